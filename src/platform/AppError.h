@@ -1,0 +1,39 @@
+#pragma once
+// The error numbers the program shows after its messages ("Error loading program:  3044").
+// They keep the numbers of the old database engine and runtime so that the messages read the same.
+
+#include <QString>
+#include <stdexcept>
+
+namespace hk {
+
+namespace err {
+inline constexpr int Overflow = 6;
+inline constexpr int DivisionByZero = 11;
+inline constexpr int TypeMismatch = 13;
+inline constexpr int InvalidUseOfNull = 94;
+inline constexpr int NoCurrentRecord = 3021;
+inline constexpr int DuplicateKey = 3022;
+inline constexpr int FileNotFound = 3024;
+inline constexpr int TableNotFound = 3011;
+inline constexpr int ObjectNotFound = 3078;
+inline constexpr int PathNotFound = 3044;
+inline constexpr int FileInUse = 3045;
+inline constexpr int CannotOpen = 3051;
+inline constexpr int FieldNotFound = 3265;
+inline constexpr int ValueTooLong = 3163;
+inline constexpr int DatabaseFailure = 3049;
+} // namespace err
+
+// A failure with the number the user is shown.
+class AppError : public std::runtime_error {
+public:
+    AppError(int number, const QString &what)
+        : std::runtime_error(what.toStdString()), m_number(number) {}
+    int number() const { return m_number; }
+
+private:
+    int m_number;
+};
+
+} // namespace hk

@@ -1,0 +1,24 @@
+#pragma once
+// Every message box of the program goes through this layer, so tests can answer them.
+
+#include <QString>
+
+namespace hk {
+
+enum class Buttons { OK, YesNo };
+enum class Icon { None, Critical, Question, Exclamation, Information };
+
+namespace answer {
+inline constexpr int OK = 1;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+} // namespace answer
+
+class DialogLayer {
+public:
+    virtual ~DialogLayer() = default;
+    // Lines of text are separated by CR or CR LF. An empty title shows no title.
+    virtual int show(const QString &text, const QString &title, Buttons buttons, Icon icon) = 0;
+};
+
+} // namespace hk

@@ -1,0 +1,13 @@
+#pragma once
+// The dialog layer of the running program: a real message box.
+
+#include "platform/DialogLayer.h"
+
+namespace hk {
+
+class MessageBoxDialogLayer : public DialogLayer {
+public:
+    int show(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
+};
+
+} // namespace hk

@@ -1,0 +1,58 @@
+#pragma once
+// The one application state: the open job, the settings in memory and the shared scratch values.
+// Nothing else in the program is global; tests make a fresh one with resetAppState().
+
+#include "platform/DialogLayer.h"
+#include "shared/CompanySettings.h"
+#include "shared/JobConditions.h"
+#include "shared/RoomRecord.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace hk {
+
+struct AppState {
+    // The open job.
+    RoomList Rooms;
+    std::int16_t CurrentRoom = 1;
+    JobConditions Conditions;              // JobConditions
+    ParameterChangeFlags ChangeFlags;      // ParameterChangeFlags
+    QString ConstructionQuality;           // "Custom", "Poor", "Normal" or "Best"
+    QString JobStatus;                     // "NEW", "EXISTING" or empty
+    QString CustomerChanged;               // "Changed" or empty
+    QString JobSaved;                      // "Yes" after a save
+    std::int16_t RoomChanged = 0;
+    std::int16_t DuctRoomChanged = 0;
+    std::int16_t RoomParamsChanged = 0;
+
+    // Settings in memory.
+    CompanySettings Company;               // CompanySettings
+    DuctSizeTables DuctSizes;              // DuctSizeTables
+    QString ProgramFolder;                 // ends with a separator
+    QString DatabasePath;
+    QString ConnectString = QStringLiteral(";pwd=KVX"); // accepted by the database layer, never shown
+    int PrintTopMargin = 0;
+
+    // Which window is current: "MainMenu", "LoadCalc", "LDuct", ...
+    QString CurrentForm;
+
+    // Questions and scratch values shared between handlers.
+    QString MessageText;
+    int MessageAnswer = 0;
+    QString WorkText;
+    std::int32_t WorkNumber = 0;
+    std::int32_t WorkNumber2 = 0;
+    double WorkValue = 0.0;
+    std::int16_t RoomLoop = 0;
+    std::int16_t LoopCounter = 0;
+    QString AllowedKeys = QStringLiteral("0123456789.");
+
+    // Services installed by the program (or by a test).
+    DialogLayer *Dialogs = nullptr;
+};
+
+AppState &appState();
+void resetAppState();
+
+} // namespace hk

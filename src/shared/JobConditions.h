@@ -1,0 +1,43 @@
+#pragma once
+// The open job's design conditions and operating-cost values, one member per Projects field.
+
+#include <QString>
+#include <array>
+
+namespace hk {
+
+// Design text members, in the order the job record lists them.
+#define HK_JOB_TEXT_MEMBERS(X)                                                                     \
+    X(TM) X(TMB) X(TI) X(IW) X(TN) X(A2W) X(AW) X(AWB) X(TR) X(TR2) X(RW) X(RW2) X(TF) X(TF2)      \
+    X(TF3) X(TF4) X(FW) X(FW2) X(FW3) X(FW4) X(DefaultFloor) X(DefaultRoof) X(DefaultOutsideTemp)  \
+    X(U1) X(U1B) X(U2) X(UR) X(URB) X(UF) X(UFB) X(UFC) X(UD) X(UG) X(UC) X(UW) X(FS) X(FL) X(FI)  \
+    X(DSF) X(DW) X(HW) X(HS) X(CMP) X(ACF) X(SF) X(HCFM) X(HYDR) X(SEER) X(OPHOURS) X(COOLBTUH)    \
+    X(HEATBTUH)
+
+// Single-precision members: costs, efficiencies and fuel contents.
+#define HK_JOB_SINGLE_MEMBERS(X)                                                                   \
+    X(ELECCOST) X(NGASCOST) X(LPGASCOST) X(FUELOILCOST) X(DEGREEDAYS) X(NGASEFF) X(LPGASEFF)        \
+    X(HEATPUMPCOP) X(FUELOILEFF) X(NGOUTPUT) X(LPOUTPUT) X(OILOUTPUT)
+
+struct JobConditions {
+#define HK_DECLARE_TEXT(name) QString name;
+    HK_JOB_TEXT_MEMBERS(HK_DECLARE_TEXT)
+#undef HK_DECLARE_TEXT
+#define HK_DECLARE_SINGLE(name) float name = 0.0f;
+    HK_JOB_SINGLE_MEMBERS(HK_DECLARE_SINGLE)
+#undef HK_DECLARE_SINGLE
+};
+
+// One "Yes"/"No" flag per design value shown on the Room Details tabs; empty counts as not changed.
+#define HK_CHANGE_FLAGS(X)                                                                         \
+    X(TM) X(TMB) X(TI) X(IW) X(TN) X(A2W) X(AW) X(AWB) X(TR) X(RW) X(TF) X(FW) X(U1) X(U1B) X(U2)   \
+    X(UR) X(UF) X(UFB) X(UFC) X(UD) X(UG) X(FS) X(FL) X(FI) X(DSF) X(DW) X(HW) X(HS) X(CMP) X(ACF)  \
+    X(SF) X(HCFM) X(HYDR)
+
+struct ParameterChangeFlags {
+#define HK_DECLARE_FLAG(name) QString name;
+    HK_CHANGE_FLAGS(HK_DECLARE_FLAG)
+#undef HK_DECLARE_FLAG
+};
+
+} // namespace hk
