@@ -1,0 +1,15 @@
+#include "shared/Messages.h"
+
+#include "shared/AppState.h"
+
+namespace hk {
+
+int showMessage(const QString &text, Buttons buttons, const QString &title, Icon icon)
+{
+    DialogLayer *layer = appState().Dialogs;
+    if (!layer) // no layer installed: nobody can answer, so the box counts as confirmed
+        return buttons == Buttons::YesNo ? answer::Yes : answer::OK;
+    return layer->show(text, title, buttons, icon);
+}
+
+} // namespace hk

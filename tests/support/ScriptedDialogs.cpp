@@ -1,0 +1,30 @@
+#include "support/ScriptedDialogs.h"
+
+#include "shared/AppState.h"
+
+namespace hk::test {
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    appState().Dialogs = this;
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    if (appState().Dialogs == this)
+        appState().Dialogs = nullptr;
+}
+
+int ScriptedDialogs::show(const QString &text, const QString &title, Buttons buttons, Icon icon)
+{
+    m_shown.push_back({text, title, buttons, icon});
+    if (buttons == Buttons::OK)
+        return answer::OK;
+    if (m_answers.empty())
+        return answer::No;
+    const int next = m_answers.front();
+    m_answers.pop_front();
+    return next;
+}
+
+} // namespace hk::test

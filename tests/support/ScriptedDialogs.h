@@ -1,0 +1,38 @@
+#pragma once
+// A dialog layer for tests: records every box shown and answers as the test scripted.
+
+#include "platform/DialogLayer.h"
+
+#include <QList>
+#include <QString>
+#include <deque>
+
+namespace hk::test {
+
+struct ShownBox {
+    QString text;
+    QString title;
+    Buttons buttons;
+    Icon icon;
+};
+
+class ScriptedDialogs : public DialogLayer {
+public:
+    // Installs itself as the dialog layer of the current application state.
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // The next Yes/No box gets this answer; unscripted questions are answered No.
+    void answerNext(int answer) { m_answers.push_back(answer); }
+    int show(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
+
+    const QList<ShownBox> &shown() const { return m_shown; }
+    QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.back().text; }
+    void clear() { m_shown.clear(); }
+
+private:
+    QList<ShownBox> m_shown;
+    std::deque<int> m_answers;
+};
+
+} // namespace hk::test
