@@ -1,0 +1,33 @@
+#pragma once
+// What a picked job's record gives the open job besides its header: the construction quality to
+// show, the six module labels and the design and operating-cost values.
+
+#include "jobs/JobRecord.h"
+#include "shared/JobConditions.h"
+#include "shared/JobRecords.h"
+
+#include <QString>
+
+namespace hk {
+
+// The job's construction quality as the option buttons show it: the stored text when it is one
+// of the four (exact), otherwise "Normal" with no button to choose.
+struct StoredQuality {
+    QString option;   // "Custom", "Poor", "Normal" or "Best"
+    bool enabled;     // the set option can be clicked (a known stored value)
+};
+StoredQuality storedQuality(const JobRecord &record);
+
+// A module is done when its flag holds exactly "Y"; Null, missing or any other text is not done.
+bool isDone(const JobRecord &record, const QString &field);
+
+// Copies the thirteen header fields, the quality and the six done flags into `header`.
+void loadJobHeader(const JobRecord &record, JobHeader &header);
+
+// Copies the design and operating-cost fields into `conditions`: Null or missing fields give "0"
+// or 0; a number field that is not a number leaves its member as it was. The members that the
+// job record only keeps for its first save (U1B, URB, UFB, UFC and the three default choices)
+// are left alone.
+void loadJobConditions(const JobRecord &record, JobConditions &conditions);
+
+} // namespace hk
