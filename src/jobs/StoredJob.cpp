@@ -58,16 +58,13 @@ void loadText(const JobRecord &record, const char *field, QString &member)
 void loadSingle(const JobRecord &record, const char *field, float &member)
 {
     const QString name = QLatin1StringView(field);
-    const QVariant v = record.value(name);
+    const FieldValue v = record.value(name);
     if (v.isNull()) {
         member = 0.0f;
         return;
     }
     try {
-        if (v.typeId() == QMetaType::QString)
-            member = num::toSingle(v.toString());
-        else
-            member = num::toSingle(v.toDouble());
+        member = v.isNumber() ? num::toSingle(v.number()) : num::toSingle(v.text());
     } catch (const AppError &) {
         // not a number: the member keeps what it held
     }

@@ -1,0 +1,42 @@
+#include "jobs/JobRooms.h"
+
+#include "jobs/JobDatabase.h"
+#include "jobs/RoomTableReader.h"
+#include "platform/AppError.h"
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+
+namespace hk {
+
+namespace {
+
+void reportFailure(int number)
+{
+    AppState &state = appState();
+    state.MessageText = QStringLiteral("Error getting job data: ") + num::errorNumberText(number);
+    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Database Error"));
+}
+
+} // namespace
+
+bool loadJobRooms(std::int64_t jobNumber)
+{
+    AppState &state = appState();
+    const RoomTableRead read = readRoomTable(jobDatabasePath(), jobNumber, state.Rooms);
+    if (read.slotsFilled > 0)
+        state.CurrentRoom = static_cast<std::int16_t>(read.slotsFilled + 1);
+    if (read.failure) {
+        reportFailure(read.failure->number());
+        return false;
+    }
+    return true;
+}
+
+void reportBadJobNumber()
+{
+    appState().Rooms.erase();
+    reportFailure(err::InvalidName);
+}
+
+} // namespace hk

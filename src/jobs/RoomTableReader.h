@@ -1,0 +1,26 @@
+#pragma once
+// Reading a stored job's room table back into room slots: one slot per row in slot-number order,
+// every stored member from its column (names without regard to case), the return air flow from
+// the room's supply air flow, and a room named "na" read as an empty slot.
+
+#include "platform/AppError.h"
+#include "shared/RoomRecord.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace hk {
+
+struct RoomTableRead {
+    int slotsFilled = 0;            // rows read completely or in part
+    std::optional<AppError> failure; // why the read stopped early
+};
+
+// Empties `rooms`, then fills slots from 1 upward from the room table of `jobNumber` in the job
+// database at `databasePath`. A Null column reads as the empty text. Stops with a failure when
+// the database or the table cannot be opened, the table has no rows, or it has more rows than
+// there are slots; the slots read so far stay filled.
+RoomTableRead readRoomTable(const QString &databasePath, std::int64_t jobNumber, RoomList &rooms);
+
+} // namespace hk
