@@ -3,8 +3,7 @@
 // rules decide how they are read, stored and shown. Numbers always use "." and "," whatever the
 // system's locale, since stored texts are read back by other windows. Nothing else formats a number.
 //
-// The rules, one a function (specification: the Conventions of every piece; design.md, "Decisions
-// that hold across issues"):
+// The rules, one a function:
 //
 // - leadingNumber: the lenient reading (the old Val). Blanks, tabs and line feeds are skipped
 //   wherever they stand ("1 2" reads 12); then an optional sign, digits with at most one "." and

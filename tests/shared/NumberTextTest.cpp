@@ -1,5 +1,5 @@
-// The text-and-number rules (src/shared/NumberText.h), table by table. Each row names where its
-// example comes from when the specification gives it (piece and Part, or design.md).
+// The text-and-number rules (src/shared/NumberText.h), table by table, with the examples the
+// program's windows and reports rely on.
 
 #include "shared/NumberText.h"
 
@@ -45,18 +45,18 @@ TEST(NumberText, LeadingNumber)
         double expected;
     };
     const Row rows[] = {
-        {"", 0},                     // "" reads 0 (piece-01 Conventions)
-        {"na", 0},                   // "na" reads 0 (piece-01 Conventions)
+        {"", 0},                     // "" reads 0
+        {"na", 0},                   // "na" reads 0
         {"0", 0},
-        {"0.00", 0},                 // piece-03 Part 6.141
+        {"0.00", 0},
         {"12", 12},
         {"  12", 12},                // leading blanks skipped
-        {"12abc", 12},               // piece-03 Part 6.151: a pasted 12abc counts as 12
-        {"-5", -5},                  // piece-03 Part 6.151: a pasted -5 counts as -5
-        {"1.2.3", 1.2},              // piece-03 Parts 6.141 and 6.151
-        {"1,000.00", 1},             // piece-03 Part 6.141: a thousands separator stops it
-        {"10x6", 10},                // piece-03 Part 7.111: a grille size 10x6 reads 10
-        {".", 0},                    // piece-03 Part 6.151: a lone decimal point counts 0
+        {"12abc", 12},               // a pasted 12abc counts as 12
+        {"-5", -5},                  // a pasted -5 counts as -5
+        {"1.2.3", 1.2},
+        {"1,000.00", 1},             // a thousands separator stops it
+        {"10x6", 10},                // a grille size 10x6 reads 10
+        {".", 0},                    // a lone decimal point counts 0
         {"-", 0},
         {"+", 0},
         {"abc12", 0},
@@ -66,18 +66,18 @@ TEST(NumberText, LeadingNumber)
         {"+7", 7},
         {"400.0", 400},
         {"0.08", 0.08},
-        {"1500.50", 1500.5},         // piece-03 Part 6.151
-        {"1 2", 12},                 // piece-03 Part 6.151: blanks ignored wherever they stand
+        {"1500.50", 1500.5},
+        {"1 2", 12},                 // blanks ignored wherever they stand
         {"1 . 5", 1.5},
-        {"\t1\n2", 12},              // piece-05: blanks, tabs and line feeds anywhere are skipped
+        {"\t1\n2", 12},              // blanks, tabs and line feeds anywhere are skipped
         {"- 5", -5},
         {"\r12", 0},                 // a carriage return is not skipped
         {"--5", 0},
         {"1-2", 1},
-        {"12E", 12},                 // design.md: "12E" reads 12
+        {"12E", 12},                 // "12E" reads 12
         {"12E+", 12},
         {"12 E", 12},
-        {"5.772666E-05", 5.772666E-05}, // design.md
+        {"5.772666E-05", 5.772666E-05},
         {"1e3", 1000},
         {"1E+3", 1000},
         {"2D2", 200},                // the old reading's D exponent
@@ -87,7 +87,7 @@ TEST(NumberText, LeadingNumber)
         {"0.000000000000000000001", 1e-21},
         {"00012.500", 12.5},
         {"3 runs", 3},
-        {"&H10", 0},                 // no piece reads hexadecimal texts
+        {"&H10", 0},                 // hexadecimal texts are not read
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.text);
@@ -124,8 +124,8 @@ TEST(NumberText, StrictToDouble)
         {"\t12\r\n", 12, NoError},
         {"-12.5", -12.5, NoError},
         {"+3", 3, NoError},
-        {"1,234.5", 1234.5, NoError},       // thousands separators (piece-04 Conventions)
-        {"1,000.00", 1000, NoError},        // piece-03 Part 6.141
+        {"1,234.5", 1234.5, NoError},       // thousands separators
+        {"1,000.00", 1000, NoError},
         {"12,345", 12345, NoError},         // a total stored as the worksheet shows it
         {"1,234,567", 1234567, NoError},
         {"12,34", 1234, NoError},           // separators are not checked for place
@@ -141,8 +141,8 @@ TEST(NumberText, StrictToDouble)
         {"", 0, err::TypeMismatch},          // the empty text fails
         {" ", 0, err::TypeMismatch},
         {"na", 0, err::TypeMismatch},
-        {".", 0, err::TypeMismatch},         // a lone decimal point (piece-03 Part 6.141)
-        {"1.2.3", 0, err::TypeMismatch},     // piece-03 Part 6.141
+        {".", 0, err::TypeMismatch},         // a lone decimal point
+        {"1.2.3", 0, err::TypeMismatch},
         {"12abc", 0, err::TypeMismatch},
         {"12E", 0, err::TypeMismatch},
         {"1e+", 0, err::TypeMismatch},
@@ -248,11 +248,11 @@ TEST(NumberText, RoundHalfEven)
         double expected;
     };
     const Row rows[] = {
-        {612.5, 612}, {613.5, 614},  // piece-01 Conventions
-        {200.5, 200}, {201.5, 202},  // piece-03 Conventions
-        {12.5, 12},   {13.5, 14},    // piece-04 Part 7.205
-        {2.5, 2},     {3.5, 4},      // piece-03 Part 7.111
-        {234.5, 234}, {235.5, 236},  // piece-04 Part 7.206
+        {612.5, 612}, {613.5, 614},
+        {200.5, 200}, {201.5, 202},
+        {12.5, 12},   {13.5, 14},
+        {2.5, 2},     {3.5, 4},
+        {234.5, 234}, {235.5, 236},
         {-12.4, -12}, {-2.5, -2},    {-3.5, -4}, {-2.6, -3},
         {100.5, 100}, {1.5, 2},      {0.5, 0},   {0.49999999999999994, 0},
         {962.4, 962}, {962.6, 963},  {7, 7},
@@ -326,21 +326,21 @@ TEST(NumberText, SingleText)
     };
     const Row rows[] = {
         {0.0f, "0"},
-        {-0.0f, "0"},                    // never "-0" (design.md)
-        {0.08f, "0.08"},                 // piece-02 Part 4.105: eight cents show as 0.08
-        {65.0f, "65"},                   // piece-02 Part 4.105
+        {-0.0f, "0"},                    // never "-0"
+        {0.08f, "0.08"},                 // eight cents show as 0.08
+        {65.0f, "65"},
         {0.5f, "0.5"},                   // the leading zero stays
         {1890.0f / 400.0f, "4.725"},
-        {401.0f / 3.0f, "133.6667"},     // piece-01 Part 2.107: 3 runs of 133.6667 CFM
+        {401.0f / 3.0f, "133.6667"},     // 3 runs of 133.6667 CFM
         {12.5f, "12.5"},
         {-12.5f, "-12.5"},
         {100.0f, "100"},
         {0.1f, "0.1"},
         {1.0f / 3.0f, "0.3333333"},
-        {0.0001f, "0.0001"},             // design.md
-        {1e-05f, "1E-05"},               // design.md
-        {1e7f, "1E+07"},                 // design.md
-        {12345678.0f, "1.234568E+07"},   // design.md
+        {0.0001f, "0.0001"},
+        {1e-05f, "1E-05"},
+        {1e7f, "1E+07"},
+        {12345678.0f, "1.234568E+07"},
         {9999999.0f, "9999999"},
         {1234567.0f, "1234567"},
         {0.00012345f, "0.00012345"},
@@ -369,8 +369,8 @@ TEST(NumberText, DoubleText)
     const Row rows[] = {
         {0.0, "0"},
         {-0.0, "0"},
-        {1750.5, "1750.5"},              // piece-03 Part 6.151: 1500 and 250.5 give 1750.5
-        {0.1 + 0.2, "0.3"},              // piece-03 Part 6.151: 0.1 and 0.2 give 0.3
+        {1750.5, "1750.5"},              // 1500 and 250.5 give 1750.5
+        {0.1 + 0.2, "0.3"},              // 0.1 and 0.2 give 0.3
         {1500.0, "1500"},
         {1.0 / 3.0, "0.333333333333333"},
         {2.675, "2.675"},
@@ -401,7 +401,7 @@ TEST(NumberText, FormatDouble)
         const char *expected;
     };
     const Row rows[] = {
-        // loads "######,###" (piece-01 Conventions)
+        // loads "######,###"
         {0, "######,###", ""},                       // zero gives empty text
         {1234.5, "######,###", "1,235"},             // halves away from zero
         {1234.4, "######,###", "1,234"},
@@ -424,21 +424,21 @@ TEST(NumberText, FormatDouble)
         {12.5, "######,###.00", "12.50"},
         {0, "######,###.00", ".00"},
         {1234.567, "######,###.00", "1,234.57"},
-        {12.5, "######,###.##", "12.5"},             // piece-01 Part 2.106
+        {12.5, "######,###.##", "12.5"},
         {12, "######,###.##", "12."},
-        // "0.##" (piece-04 Parts 7.205, 7.206)
+        // "0.##"
         {3.456, "0.##", "3.46"},
         {3, "0.##", "3."},
         {0, "0.##", "0."},
         {0.999, "0.##", "1."},
-        // "##########" (piece-02 Part 4.105)
+        // "##########"
         {962.4, "##########", "962"},
         {962.5, "##########", "963"},
         {0, "##########", ""},
-        // "######" (piece-01 Part 2.107)
+        // "######"
         {2500, "######", "2500"},
         {0, "######", ""},
-        // "##,###0.00" and "##,###.00" (piece-04 Parts 7.212, 7.211)
+        // "##,###0.00" and "##,###.00"
         {1234.5, "##,###0.00", "1,234.50"},
         {0.5, "##,###0.00", "0.50"},
         {0, "##,###0.00", "0.00"},
@@ -449,7 +449,7 @@ TEST(NumberText, FormatDouble)
         {-5, "##,###.00", "-5.00"},
         {-12.5, "##,###.00", "-12.50"},
         {99999.995, "##,###.00", "100,000.00"},
-        // "####0.00", "#####0.00", "####0" (piece-04 Parts 7.212, 8.x cooling report)
+        // "####0.00", "#####0.00", "####0"
         {999.5, "####0.00", "999.50"},
         {12345.678, "####0.00", "12345.68"},
         {0.5, "####0.00", "0.50"},
@@ -461,21 +461,21 @@ TEST(NumberText, FormatDouble)
         {-2.5, "####0", "-3"},
         {0, "####0", "0"},
         // money "$###,##0.00", "###,##0.00", "$###0.00", "##0.00", "$0.00"
-        {-250, "$###,##0.00", "-$250.00"},           // piece-03 Part 6.141
-        {-4, "###,##0.00", "-4.00"},                 // piece-03 Part 6.141
+        {-250, "$###,##0.00", "-$250.00"},
+        {-4, "###,##0.00", "-4.00"},
         {1234567.891, "$###,##0.00", "$1,234,567.89"},
-        {0, "$###,##0.00", "$0.00"},                 // piece-03 Part 6.101
-        {0.456, "$###0.00", "$0.46"},                // piece-04: a cost of 0.456 prints as $0.46
+        {0, "$###,##0.00", "$0.00"},
+        {0.456, "$###0.00", "$0.46"},                // a cost of 0.456 prints as $0.46
         {10000.5, "$###0.00", "$10000.50"},
         {0.0875, "##0.00", "0.09"},
         {1234.5, "##0.00", "1234.50"},
         {0, "$0.00", "$0.00"},
-        // "######0.#", "######0.##", "###0.##" (piece-04 Parts 7.205, 7.206)
+        // "######0.#", "######0.##", "###0.##"
         {523.46, "######0.#", "523.5"},
         {523, "######0.#", "523."},
         {1.5, "######0.##", "1.5"},
         {12.345, "###0.##", "12.35"},                // 15-digit text first: 12.345, then up
-        // the double's 15-digit text decides the half (design.md)
+        // the double's 15-digit text decides the half
         {2.675, "0.00", "2.68"},
         {1.005, "0.00", "1.01"},
         {9.995, "0.00", "10.00"},
@@ -523,14 +523,14 @@ TEST(NumberText, FormatSingle)
         const char *expected;
     };
     const Row rows[] = {
-        {1890.0f / 400.0f, "0.00", "4.73"},           // design.md: a payback of 1890/400
+        {1890.0f / 400.0f, "0.00", "4.73"},           // a payback of 1890/400
         {1890.0f / 400.0f, "###,##0.00", "4.73"},
         {1890.0f / 400.0f, "$###,##0.00", "$4.73"},
         {1890.0f / 400.0f, "0.###", "4.725"},
-        {0.0875f, "##0.00", "0.09"},                   // piece-04: a price of 0.0875 prints $0.09
+        {0.0875f, "##0.00", "0.09"},                   // a price of 0.0875 prints $0.09
         {2.675f, "0.00", "2.68"},
         {1.15f, "0.0", "1.2"},
-        {523.46f, "######0.#", "523.5"},               // piece-04 Part 7.206
+        {523.46f, "######0.#", "523.5"},
         {523.0f, "######0.#", "523."},
         {1234.5f, "######,###", "1,235"},
         {0.0f, "######,###", ""},
@@ -564,7 +564,7 @@ TEST(NumberText, FormatText)
     const Row rows[] = {
         {"1,234.5", "##,###.00", "1,234.50"},   // a numeric text with separators is a number
         {"1234567", "##,###.00", "1,234,567.00"},
-        {"", "##,###.00", ""},                  // "" stays "" (piece-04 Conventions)
+        {"", "##,###.00", ""},                  // "" stays ""
         {"12abc", "##,###.00", "12abc"},         // other text passes unchanged
         {"na", "0.##", "na"},
         {"1.2.3", "0.00", "1.2.3"},
@@ -594,12 +594,12 @@ TEST(NumberText, PrintNumber)
 {
     EXPECT_EQ(str(num::printNumber(12.0)), " 12 ");
     EXPECT_EQ(str(num::printNumber(-12.5)), "-12.5 ");
-    EXPECT_EQ(str(num::printNumber(-12)), "-12 ");          // piece-04 Part 7.206: -12 and a blank
+    EXPECT_EQ(str(num::printNumber(-12)), "-12 ");          // -12 and a blank
     EXPECT_EQ(str(num::printNumber(0.0)), " 0 ");
     EXPECT_EQ(str(num::printNumber(-0.0)), " 0 ");
     EXPECT_EQ(str(num::printNumber(0.5)), " 0.5 ");
-    EXPECT_EQ(str(num::printNumber(80.0f)), " 80 ");         // piece-04: an efficiency of 80
-    EXPECT_EQ(str(num::printNumber(523.5f)), " 523.5 ");     // piece-04 Part 7.206
+    EXPECT_EQ(str(num::printNumber(80.0f)), " 80 ");         // an efficiency of 80
+    EXPECT_EQ(str(num::printNumber(523.5f)), " 523.5 ");
     EXPECT_EQ(str(num::printNumber(1.0 / 3.0)), " 0.333333333333333 ");
     EXPECT_EQ(str(num::printNumber(1.0f / 3.0f)), " 0.3333333 ");
     EXPECT_EQ(str(num::printNumber(962)), " 962 ");
