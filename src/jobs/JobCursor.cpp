@@ -52,7 +52,7 @@ void JobCursor::refresh()
                             .arg(jobNumber, name, sqlname::quoted(QLatin1StringView(info.column)),
                                  sqlname::quoted(ProjectsTable), searchedExpression(info));
 
-    Database db = Database::open(m_database, Database::ReadOnly);
+    Database db = Database::open(m_database, OpenMode::ReadOnly);
     Recordset rows = db.openQuery(sql, {FieldValue(m_pattern->likePattern())});
     const bool check = m_pattern->needsExactCheck();
     for (; !rows.eof(); rows.moveNext()) {
@@ -68,7 +68,7 @@ void JobCursor::refresh()
 
 bool JobCursor::findJob(std::int64_t jobNumber)
 {
-    Database db = Database::open(m_database, Database::ReadOnly);
+    Database db = Database::open(m_database, OpenMode::ReadOnly);
     Recordset rows = db.openQuery(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
                                       .arg(sqlname::quoted(ProjectsTable),
                                            sqlname::quoted(QStringLiteral("JobNumber"))),

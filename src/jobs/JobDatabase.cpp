@@ -1,5 +1,6 @@
 #include "jobs/JobDatabase.h"
 
+#include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
 #include "shared/AppState.h"
 
@@ -7,9 +8,7 @@ namespace hk {
 
 QString jobDatabasePath()
 {
-    const QString path = joinPath(appState().Company.NetworkPath, QStringLiteral("LPROJECTS.MDB"));
-    const QString found = findFileNoCase(path);
-    return found.isEmpty() ? path : found;
+    return joinPath(appState().Company.NetworkPath, dbfile::jobs());
 }
 
 } // namespace hk

@@ -5,7 +5,7 @@
 
 namespace hk {
 
-// The job database in the data folder, found without regard to the file name's case.
+// The job database in the data folder; opening it finds the file without regard to case.
 QString jobDatabasePath();
 
 } // namespace hk

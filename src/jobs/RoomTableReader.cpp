@@ -29,7 +29,7 @@ RoomTableRead readRoomTable(const QString &databasePath, std::int64_t jobNumber,
     RoomTableRead result;
     try {
         const QString table = sqlname::quoted(sqlname::roomTableName(QString::number(jobNumber)));
-        Database db = Database::open(databasePath, Database::ReadOnly);
+        Database db = Database::open(databasePath, OpenMode::ReadOnly);
         Recordset rows = db.openQuery(
             QStringLiteral("SELECT * FROM %1 ORDER BY \"RRnum\" IS NULL, \"RRnum\", rowid").arg(table), {});
         if (rows.eof())

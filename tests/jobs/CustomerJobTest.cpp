@@ -1,0 +1,272 @@
+// Opening stored jobs, starting new ones and going on to the worksheets from the customer window.
+#include "jobs/CustomerWindowFixture.h"
+
+#include "platform/Database.h"
+#include "shared/AppState.h"
+#include "shared/NumberText.h"
+#include "shared/widgets/ControlProps.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace hk;
+using hk::test::Fields;
+using hk::test::roomRow;
+
+namespace {
+
+const QColor Black(0, 0, 0);
+const QColor LightGrey(192, 192, 192);
+
+class CustomerJob : public test::CustomerWindowTest {
+protected:
+    void SetUp() override
+    {
+        CustomerWindowTest::SetUp();
+        fixture.addJob(11, {{"Customername", FieldValue("Smith")},
+                            {"Address1", FieldValue("12 Elm Street")},
+                            {"City", FieldValue("Dover")},
+                            {"JobDate", FieldValue("1/2/2024")},
+                            {"OptnButton", FieldValue("Best")},
+                            {"LoadDone", FieldValue("Y")},
+                            {"BidDone", FieldValue("y")},
+                            {"PayBackDone", FieldValue("Y")},
+                            {"TM", FieldValue("95")},
+                            {"TR2", FieldValue::null()},
+                            {"ELECCOST", FieldValue(0.12)}});
+        fixture.addRoomTable(11, {roomRow(1, "Kitchen", {{"GTHG", FieldValue("24000")}, {"ROOMCFM", FieldValue("120")}}),
+                                  roomRow(2, "Den"), roomRow(3, "na")});
+        fixture.addJob(12, {{"Customername", FieldValue("smith")}, {"OptnButton", FieldValue("best")}});
+        fixture.addRoomTable(12, {roomRow(1, "Attic")});
+        showFrom(QStringLiteral("LoadCalc"));
+    }
+
+    QColor labelColour(const char *name) const { return foreColour(widget(QLatin1StringView(name))); }
+};
+
+} // namespace
+
+TEST_F(CustomerJob, PickingARowOpensThatJobWithItsRoomsAndValues)
+{
+    openJob(QStringLiteral("s"), 0);
+    AppState &state = appState();
+    EXPECT_FALSE(window->inSearchMode());
+    EXPECT_FALSE(list()->isVisible());
+    EXPECT_EQ(text(QStringLiteral("txtCustomername")), QStringLiteral("Smith"));
+    EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("11"));
+    EXPECT_EQ(text(QStringLiteral("txtCity")), QStringLiteral("Dover"));
+    EXPECT_EQ(state.Header.City, QStringLiteral("Dover"));
+    EXPECT_EQ(state.Header.JobNumber, QStringLiteral("11"));
+    EXPECT_TRUE(box(QStringLiteral("txtJobNumber"))->isReadOnly());
+
+    EXPECT_EQ(state.Rooms[1].S, QStringLiteral("Kitchen"));
+    EXPECT_EQ(state.Rooms[1].GTHG, QStringLiteral("24000"));
+    EXPECT_EQ(state.Rooms[1].ROOMRETURNCFM, QStringLiteral("120"));
+    EXPECT_EQ(state.Rooms[3].S, QString());
+    EXPECT_EQ(state.CurrentRoom, 4);
+    EXPECT_EQ(state.Conditions.TM, QStringLiteral("95"));
+    EXPECT_EQ(state.Conditions.TR2, QStringLiteral("0"));
+    EXPECT_FLOAT_EQ(state.Conditions.ELECCOST, 0.12f);
+
+    EXPECT_TRUE(option(QStringLiteral("optnBest"))->isChecked());
+    EXPECT_TRUE(option(QStringLiteral("optnBest"))->isEnabled());
+    EXPECT_FALSE(option(QStringLiteral("optnNormal"))->isEnabled());
+    EXPECT_EQ(labelColour("LblLoad"), Black);
+    EXPECT_EQ(labelColour("lblBid"), LightGrey);
+    EXPECT_EQ(labelColour("LblPayback"), Black);
+    EXPECT_EQ(labelColour("LblHeat"), LightGrey);
+    EXPECT_TRUE(button(QStringLiteral("cmdCloseCustomerWindow"))->isHidden());
+    EXPECT_EQ(state.JobStatus, QStringLiteral("EXISTING"));
+    EXPECT_TRUE(state.CustomerChanged.isEmpty());
+    EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
+}
+
+TEST_F(CustomerJob, NamesThatDifferOnlyInCaseOpenEachByItsOwnRow)
+{
+    openJob(QStringLiteral("s"), 1);
+    EXPECT_EQ(text(QStringLiteral("txtCustomername")), QStringLiteral("smith"));
+    EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("12"));
+    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Attic"));
+    // An unknown stored quality shows "Normal" with no option to choose.
+    EXPECT_TRUE(option(QStringLiteral("optnNormal"))->isChecked());
+    for (const char *name : {"optnCustom", "optnNormal", "optnPoor", "optnBest"})
+        EXPECT_FALSE(option(QLatin1StringView(name))->isEnabled()) << name;
+}
+
+TEST_F(CustomerJob, EitherColumnOfAJobNumberRowOpensThatJob)
+{
+    search(QStringLiteral("txtJobNumber"), QStringLiteral("1"));
+    ASSERT_EQ(list()->item(1, 1)->text(), QStringLiteral("smith"));
+    clickListCell(1, 1);
+    EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("12"));
+    EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
+}
+
+TEST_F(CustomerJob, AClickBelowTheJobsOnlyHidesTheList)
+{
+    search(QStringLiteral("txtCustomername"), QStringLiteral("s"));
+    clickListCell(5, 0);
+    EXPECT_FALSE(list()->isVisible());
+    EXPECT_TRUE(window->inSearchMode());
+    EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QString());
+    EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
+}
+
+TEST_F(CustomerJob, AJobDeletedSinceTheSearchIsNotFound)
+{
+    search(QStringLiteral("txtCustomername"), QStringLiteral("s"));
+    {
+        Database db = Database::open(fixture.folder.jobsDatabase());
+        db.execute(QStringLiteral("DELETE FROM \"Projects\" WHERE \"JobNumber\" = ?"), {FieldValue(11)});
+    }
+    clickListCell(0, 0);
+    ASSERT_EQ(fixture.dialogs->shown().size(), 1);
+    EXPECT_EQ(fixture.dialogs->lastText(), QStringLiteral("Record Not Found"));
+    EXPECT_EQ(fixture.dialogs->shown().back().title, QStringLiteral("Customers"));
+    EXPECT_TRUE(window->inSearchMode());
+}
+
+TEST_F(CustomerJob, AMissingRoomTableIsReportedAndTheJobStillOpens)
+{
+    fixture.addJob(13, {{"Customername", FieldValue("Tanner")}});
+    openJob(QStringLiteral("Tan"));
+    ASSERT_EQ(fixture.dialogs->shown().size(), 1);
+    EXPECT_TRUE(fixture.dialogs->lastText().startsWith(QStringLiteral("Error getting job data:  ")));
+    EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("13"));
+    EXPECT_TRUE(button(QStringLiteral("cmdCloseCustomerWindow"))->isHidden());
+}
+
+TEST_F(CustomerJob, WorksheetOpensAStoredJobOnTheLoadWorksheet)
+{
+    openJob(QStringLiteral("Smith"));
+    calls.clear();
+    click(QStringLiteral("ImgGotoWorksheet"));
+    EXPECT_EQ(calls, (QStringList{"load bring up", "load focus", "load room 1",
+                                  "load title Load Calculation Worksheet for Smith", "load room list"}));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(button(QStringLiteral("cmdCloseCustomerWindow"))->isHidden());
+    EXPECT_EQ(appState().JobStatus, QStringLiteral("EXISTING"));
+}
+
+TEST_F(CustomerJob, EditedCustomerDataMarksTheWorksheetUnsaved)
+{
+    openJob(QStringLiteral("Smith"));
+    QTest::keyClick(box(QStringLiteral("txtAddress2")), Qt::Key_Delete);
+    EXPECT_TRUE(appState().CustomerChanged.isEmpty());
+    type(QStringLiteral("txtAddress2"), QStringLiteral("x"));
+    EXPECT_EQ(appState().CustomerChanged, QStringLiteral("Changed"));
+    EXPECT_EQ(appState().Header.Address2, QStringLiteral("x"));
+    appState().CurrentForm = QStringLiteral("LDuct");
+    calls.clear();
+    click(QStringLiteral("ImgGotoWorksheet"));
+    EXPECT_EQ(calls, (QStringList{"duct bring up", "duct clear", "duct room 1",
+                                  "duct title Branch Duct Sizing Calculations for Smith", "duct focus",
+                                  "duct room list", "duct unsaved"}));
+}
+
+TEST_F(CustomerJob, GoingToTheMainMenuDropsTheJob)
+{
+    openJob(QStringLiteral("Smith"));
+    calls.clear();
+    click(QStringLiteral("cmdCancel"));
+    EXPECT_EQ(calls, (QStringList{"main menu in front", "load hide", "duct hide", "unload others"}));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(appState().Rooms[1].S, QString());
+    EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
+    EXPECT_FALSE(window->dataFind().hasCurrent());
+    EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
+}
+
+TEST_F(CustomerJob, ActivationPlacesTheWindowAndShowsTheBoundJobsFlags)
+{
+    openJob(QStringLiteral("Smith"));
+    window->hide();
+    placeOfForm = QPoint(1200, 600);
+    showFrom(QStringLiteral("LDuct"));
+    EXPECT_TRUE(calls.contains(QStringLiteral("place LDuct")));
+    EXPECT_EQ(window->leftTwips(), 2875);
+    EXPECT_EQ(window->topTwips(), 1425);
+    EXPECT_FALSE(window->dataFind().hasRecordSource());
+    EXPECT_TRUE(window->dataFind().hasCurrent());
+    EXPECT_EQ(labelColour("LblLoad"), Black);
+    // A stored job's quality cannot be changed.
+    for (const char *name : {"optnCustom", "optnNormal", "optnPoor", "optnBest"})
+        EXPECT_FALSE(option(QLatin1StringView(name))->isEnabled()) << name;
+
+    calls.clear();
+    window->hide();
+    showFrom(QStringLiteral("LSetup2"));
+    EXPECT_FALSE(calls.contains(QStringLiteral("place LSetup2")));
+    EXPECT_EQ(window->leftTwips(), 2875);
+}
+
+TEST_F(CustomerJob, NewStartsAnEmptyJobOfNormalQuality)
+{
+    openJob(QStringLiteral("Smith"));
+    calls.clear();
+    click(QStringLiteral("cmdNewJob"));
+    AppState &state = appState();
+    EXPECT_EQ(state.JobStatus, QStringLiteral("NEW"));
+    EXPECT_EQ(calls, (QStringList{"load clear", "duct clear"}));
+    EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
+    EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QString());
+    EXPECT_EQ(text(QStringLiteral("txtJobDate")), num::shortDate(QDate::currentDate()));
+    EXPECT_EQ(state.Rooms[1].S, QString());
+    EXPECT_TRUE(option(QStringLiteral("optnNormal"))->isChecked());
+    for (const char *name : {"optnCustom", "optnNormal", "optnPoor", "optnBest"})
+        EXPECT_TRUE(option(QLatin1StringView(name))->isEnabled()) << name;
+    for (const char *name : {"LblLoad", "LblDuct", "LblHeat", "LblCool", "lblBid", "LblPayback"})
+        EXPECT_EQ(labelColour(name), LightGrey) << name;
+    EXPECT_TRUE(box(QStringLiteral("txtCustomername"))->hasFocus());
+    EXPECT_FALSE(button(QStringLiteral("cmdCloseCustomerWindow"))->isHidden());
+    EXPECT_TRUE(button(QStringLiteral("cmdNewJob"))->isHidden());
+
+    click(QStringLiteral("optnBest"));
+    click(QStringLiteral("imgNewJob"));
+    EXPECT_TRUE(option(QStringLiteral("optnNormal"))->isChecked());
+    EXPECT_EQ(fixture.dialogs->lastText(), QStringLiteral("The current job is a new job. It has not been saved"));
+    EXPECT_EQ(fixture.dialogs->shown().back().title, QStringLiteral("New Job"));
+}
+
+TEST_F(CustomerJob, TheGreyWorksheetButtonExplains)
+{
+    click(QStringLiteral("cmdCloseCustomerWindow"));
+    EXPECT_EQ(fixture.dialogs->lastText(), QStringLiteral("A Customer Name is required."));
+    EXPECT_EQ(fixture.dialogs->shown().back().title, QStringLiteral("Customer Information"));
+    box(QStringLiteral("txtCustomername"))->setText(QStringLiteral("Ames"));
+    click(QStringLiteral("cmdCloseCustomerWindow"));
+    EXPECT_EQ(fixture.dialogs->lastText(),
+              QStringLiteral("You must start a new job or select an existing\rjob before proceeding to the worksheet."));
+}
+
+TEST_F(CustomerJob, GoToWorkSheetWantsANameExceptForTheMainMenu)
+{
+    window->GoToWorkSheet();
+    EXPECT_EQ(fixture.dialogs->lastText(), QStringLiteral(" A Customer Name is required."));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(calls.filter(QStringLiteral("load")).isEmpty());
+
+    appState().CurrentForm = QStringLiteral("MainMenu");
+    window->GoToWorkSheet();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(fixture.dialogs->shown().size(), 1);
+}
+
+TEST_F(CustomerJob, TheCloseBoxEmptiesTheWindowForItsNextShow)
+{
+    openJob(QStringLiteral("Smith"));
+    calls.clear();
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(calls, (QStringList{"main menu shown", "load clear", "duct clear"}));
+    EXPECT_EQ(appState().Rooms[1].S, QString());
+    showFrom(QStringLiteral("LoadCalc"));
+    EXPECT_EQ(window->widthTwips(), 6300);
+    EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
+    EXPECT_FALSE(window->dataFind().hasCurrent());
+    EXPECT_TRUE(option(QStringLiteral("optnNormal"))->isChecked());
+}

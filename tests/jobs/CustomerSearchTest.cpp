@@ -1,0 +1,183 @@
+// Searching the job database from the customer window.
+#include "jobs/CustomerWindowFixture.h"
+
+#include "shared/AppState.h"
+#include "shared/Twips.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace hk;
+using hk::test::Fields;
+
+namespace {
+
+class CustomerSearch : public test::CustomerWindowTest {
+protected:
+    void SetUp() override
+    {
+        CustomerWindowTest::SetUp();
+        job(1, "Smith", "12 Elm Street", "555-1000");
+        job(2, "smith", " 12 Oak Lane", "555-2000");
+        job(3, "D'Arcy", "4 High Street", "777-1234");
+        job(4, "D Arcy", "9 Low Road", "");
+        job(5, "Jones", "", "555-3000");
+        job(50, "Baker", "50 Mill Road", "");
+        job(55, "Archer", "", "");
+        job(105, "Cole", "", "");
+        showFrom(QStringLiteral("LoadCalc"));
+    }
+
+    void job(int number, const char *name, const char *address, const char *phone)
+    {
+        fixture.addJob(number, {{"Customername", FieldValue(name)},
+                                {"Address1", FieldValue(address)},
+                                {"Phone1", FieldValue(phone)}});
+    }
+
+    QStringList column(int c) const
+    {
+        QStringList cells;
+        for (int row = 0; row < list()->rowCount(); ++row) {
+            const QTableWidgetItem *item = list()->item(row, c);
+            cells << (item ? item->text() : QString());
+        }
+        while (!cells.isEmpty() && cells.back().isEmpty())
+            cells.removeLast();
+        return cells;
+    }
+};
+
+} // namespace
+
+TEST_F(CustomerSearch, EachSearchBoxListsItsMatchesBesideTheBox)
+{
+    const struct {
+        const char *box;
+        const char *typed;
+        const char *pattern;
+        int top, height, column0;
+        int column1; // 0: the second column is not used
+        QStringList values;
+        QStringList names;
+        int rows;
+    } cases[] = {
+        {"txtCustomername", "s", "s*", 390, 1725, 4395, 0, {"Smith", "smith"}, {}, 8},
+        {"txtAddress1", " 12", " 12*", 690, 1725, 4395, 0, {" 12 Oak Lane"}, {}, 8},
+        {"txtPhone1", "  555", "555*", 1590, 1725, 1120, 3275, {"555-1000", "555-2000", "555-3000"},
+         {"Smith", "smith", "Jones"}, 8},
+        {"txtJobNumber", "5", "5*", 870, 1695, 1000, 3395, {"5", "50", "55"}, {"Jones", "Baker", "Archer"}, 8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        calls.clear();
+        search(QLatin1StringView(c.box), QLatin1StringView(c.typed));
+        EXPECT_EQ(window->searchValue(), QLatin1StringView(c.pattern));
+        ASSERT_TRUE(list()->isVisible());
+        EXPECT_EQ(list()->geometry(), QRect(twips(1680), twips(c.top), twips(4395), twips(c.height)));
+        EXPECT_EQ(list()->columnWidth(0), twips(c.column0));
+        if (c.column1)
+            EXPECT_EQ(list()->columnWidth(1), twips(c.column1));
+        EXPECT_EQ(list()->rowCount(), c.rows);
+        EXPECT_EQ(column(0), c.values);
+        EXPECT_EQ(column(1), c.names);
+        click(QStringLiteral("cmdCancelFind"));
+    }
+}
+
+TEST_F(CustomerSearch, RowCountsFollowTheNumberOfMatches)
+{
+    for (int n = 200; n < 206; ++n)
+        job(n, "Row", "", "");
+    search(QStringLiteral("txtJobNumber"), QStringLiteral("20"));
+    EXPECT_EQ(list()->rowCount(), 7); // six matches
+    type(QStringLiteral("txtJobNumber"), QStringLiteral("5"));
+    EXPECT_EQ(list()->rowCount(), 8); // one match
+}
+
+TEST_F(CustomerSearch, ApostrophesAndPatternCharactersAreSafe)
+{
+    search(QStringLiteral("txtCustomername"), QStringLiteral("D'Arcy"));
+    EXPECT_EQ(window->searchValue(), QStringLiteral("D?Arcy*"));
+    EXPECT_EQ(column(0), (QStringList{"D'Arcy", "D Arcy"}));
+
+    click(QStringLiteral("cmdCancelFind"));
+    search(QStringLiteral("txtCustomername"), QStringLiteral("%"));
+    EXPECT_FALSE(list()->isVisible()); // a literal "%", not everything
+    EXPECT_EQ(fixture.dialogs->shown().size(), 1);
+}
+
+TEST_F(CustomerSearch, BlanksOnlyListEveryNamedJob)
+{
+    search(QStringLiteral("txtCustomername"), QStringLiteral("  "));
+    EXPECT_EQ(window->searchValue(), QStringLiteral("*"));
+    EXPECT_EQ(column(0).size(), 8);
+    EXPECT_EQ(list()->rowCount(), 9);
+}
+
+TEST_F(CustomerSearch, NoMatchKeepsTheEarlierList)
+{
+    search(QStringLiteral("txtCustomername"), QStringLiteral("Sm"));
+    ASSERT_EQ(column(0), (QStringList{"Smith", "smith"}));
+    type(QStringLiteral("txtCustomername"), QStringLiteral("z"));
+    ASSERT_EQ(fixture.dialogs->shown().size(), 1);
+    EXPECT_EQ(fixture.dialogs->lastText(),
+              QStringLiteral("No records were found that matched your search criteria.\rTry revising your criteria."));
+    EXPECT_EQ(fixture.dialogs->shown().back().title, QStringLiteral("Find Customer\\Job"));
+    EXPECT_TRUE(list()->isVisible());
+    EXPECT_EQ(column(0), (QStringList{"Smith", "smith"}));
+    // The list still opens its own rows.
+    clickListCell(1, 0);
+    EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("2"));
+}
+
+TEST_F(CustomerSearch, OneCriterionAtATimeAndNoQueryOutsideASearch)
+{
+    type(QStringLiteral("txtPhone1"), QStringLiteral("555"));
+    EXPECT_FALSE(list()->isVisible());
+    EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
+
+    search(QStringLiteral("txtCustomername"), QStringLiteral("Jo"));
+    type(QStringLiteral("txtPhone1"), QStringLiteral("7"));
+    EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
+    EXPECT_EQ(column(1), (QStringList{"D'Arcy"}));
+}
+
+TEST_F(CustomerSearch, OpenSearchEmptiesTheWindowAndTheJob)
+{
+    appState().Rooms[1].S = QStringLiteral("Kitchen");
+    box(QStringLiteral("txtCity"))->setText(QStringLiteral("Dover"));
+    click(QStringLiteral("cmdFindCustomer"));
+    EXPECT_EQ(appState().JobStatus, QStringLiteral("EXISTING"));
+    EXPECT_EQ(appState().Rooms[1].S, QString());
+    EXPECT_EQ(text(QStringLiteral("txtCity")), QString());
+    EXPECT_TRUE(window->inSearchMode());
+    EXPECT_FALSE(widget(QStringLiteral("Pix2"))->isVisible());
+    EXPECT_FALSE(box(QStringLiteral("txtJobNumber"))->isReadOnly());
+    for (const char *name : {"optnCustom", "optnNormal", "optnPoor", "optnBest"}) {
+        EXPECT_FALSE(option(QLatin1StringView(name))->isChecked()) << name;
+        EXPECT_FALSE(option(QLatin1StringView(name))->isEnabled()) << name;
+    }
+}
+
+TEST_F(CustomerSearch, CancelFindLeavesTheWindowReadyForANewJob)
+{
+    search(QStringLiteral("txtCustomername"), QStringLiteral("S"));
+    click(QStringLiteral("cmdCancelFind"));
+    EXPECT_FALSE(window->inSearchMode());
+    EXPECT_TRUE(widget(QStringLiteral("Pix2"))->isVisible());
+    EXPECT_FALSE(list()->isVisible());
+    for (const char *name : {"txtCustomername", "txtAddress1", "txtPhone1", "txtJobNumber"})
+        EXPECT_EQ(text(QLatin1StringView(name)), QString()) << name;
+    EXPECT_TRUE(box(QStringLiteral("txtJobNumber"))->isReadOnly());
+    EXPECT_TRUE(box(QStringLiteral("txtJobNumber"))->font().bold());
+    EXPECT_TRUE(option(QStringLiteral("optnNormal"))->isChecked());
+    for (const char *name : {"optnCustom", "optnNormal", "optnPoor", "optnBest"})
+        EXPECT_TRUE(option(QLatin1StringView(name))->isEnabled()) << name;
+    EXPECT_TRUE(button(QStringLiteral("cmdNewJob"))->isHidden());
+    EXPECT_TRUE(box(QStringLiteral("txtCustomername"))->hasFocus());
+    EXPECT_FALSE(window->dataFind().hasRecordSource());
+    EXPECT_EQ(appState().JobStatus, QStringLiteral("EXISTING"));
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The customer window on a temporary job database, its links recorded instead of other windows.
+
+#include "jobs/JobFixture.h"
+#include "jobs/LCustInfo.h"
+
+#include <QPoint>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QWidget;
+
+namespace hk::test {
+
+class CustomerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Shows the window as a worksheet of that name would.
+    void showFrom(const QString &form);
+
+    QWidget *widget(const QString &name) const;
+    QLineEdit *box(const QString &name) const;
+    QPushButton *button(const QString &name) const;
+    QRadioButton *option(const QString &name) const;
+    QTableWidget *list() const;
+    QString text(const QString &boxName) const;
+
+    // Types into a box as the user does: focus, then one key press and release a character.
+    void type(const QString &boxName, const QString &text);
+    void click(const QString &name);
+    void clickListCell(int row, int column);
+    // The "Open/Search" button, then typing into a search box.
+    void search(const QString &boxName, const QString &text);
+    // Search by name and open the job in that row.
+    void openJob(const QString &name, int row = 0);
+
+    JobFixture fixture;
+    std::unique_ptr<LCustInfo> window;
+    QStringList calls; // the links the window used, in order
+    std::optional<QPoint> placeOfForm;
+};
+
+} // namespace hk::test
