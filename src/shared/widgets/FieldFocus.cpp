@@ -70,11 +70,12 @@ bool FieldFocus::eventFilter(QObject *watched, QEvent *event)
     if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && !g_restoringFocus) {
         auto *box = static_cast<QWidget *>(watched);
         const auto found = m_boxes.constFind(box);
-        if (found != m_boxes.constEnd() && movesWithinWindow(static_cast<QFocusEvent *>(event)->reason())) {
+        if (found != m_boxes.constEnd()) {
             const Rules rules = found.value();
-            if (type == QEvent::FocusIn)
+            if (type == QEvent::FocusIn && m_current != box)
                 enter(box, rules);
-            else
+            else if (type == QEvent::FocusOut && m_current == box
+                     && movesWithinWindow(static_cast<QFocusEvent *>(event)->reason()))
                 leave(box, rules);
         }
     }
@@ -83,6 +84,10 @@ bool FieldFocus::eventFilter(QObject *watched, QEvent *event)
 
 void FieldFocus::enter(QWidget *box, const Rules &rules)
 {
+    // A box that lost the focus while its window was not active never saw its leave.
+    if (m_current && m_colouring)
+        setBackColour(m_current, colour::White);
+    m_current = box;
     if (m_promptLine)
         m_promptLine->setText(rules.prompt);
     if (m_colouring)
@@ -99,6 +104,7 @@ bool FieldFocus::leave(QWidget *box, const Rules &rules)
         g_restoringFocus = false;
         return false;
     }
+    m_current = nullptr;
     if (m_promptLine)
         m_promptLine->clear();
     if (m_colouring)

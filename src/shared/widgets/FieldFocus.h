@@ -6,7 +6,8 @@
 //     empty nor numeric shows "Please check input Value" under that title and the leave is
 //     refused: the focus stays in the box, which stays yellow with its prompt;
 //   leaving otherwise: the prompt line is emptied; the box turns white (&H00FFFFFF).
-// Focus lost to a message box, a menu or another window is not a leave.
+// Focus lost to a message box, a menu or another window is not a leave, and getting it back is
+// not an entry; a window's first focus is.
 
 #include <QHash>
 #include <QObject>
@@ -50,6 +51,7 @@ private:
     bool leave(QWidget *box, const Rules &rules);
 
     QHash<QWidget *, Rules> m_boxes;
+    QPointer<QWidget> m_current; // the box entered and not yet left
     QPointer<QLabel> m_promptLine;
     bool m_colouring = true;
 };

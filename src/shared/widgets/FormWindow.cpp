@@ -76,7 +76,11 @@ void FormWindow::setVisible(bool visible)
     if (visible && !m_loaded)
         load(); // its load handler may show the window itself
     const bool appears = visible && isHidden();
+    const bool created = testAttribute(Qt::WA_WState_Created);
     QWidget::setVisible(visible);
+    // The frame's size is known once the window exists: the outer size set before is kept.
+    if (!created && m_setSizePixels.isValid())
+        resizeTwips(m_setSizeTwips.width(), m_setSizeTwips.height());
     if (appears && isVisible()) {
         m_activationEchoDue = true;
         activate();
