@@ -281,6 +281,24 @@ TEST_F(ToolkitWindow, LeavingABoxThatIsNotANumberIsRefusedUnderItsSubject)
     }
 }
 
+TEST_F(ToolkitWindow, ClickOnAButtonThatWouldLeaveABadBoxDoesNotAct)
+{
+    showActive();
+    QSignalSpy greyClicks(sheet.calculate, &PendingActionPair::greyClicked);
+    auto *grey = control<QPushButton>(&sheet, QStringLiteral("cmdCalculate"));
+    focusBox("txtRoomWidth");
+    sheet.box("txtRoomWidth")->setText(QStringLiteral("12..5"));
+    QTest::mouseClick(grey, Qt::LeftButton);
+    EXPECT_EQ(dialogs->lastText(), QStringLiteral("Please check input Value"));
+    EXPECT_TRUE(sheet.box("txtRoomWidth")->hasFocus());
+    EXPECT_EQ(greyClicks.count(), 0);
+
+    sheet.box("txtRoomWidth")->setText(QStringLiteral("12.5"));
+    QTest::mouseClick(grey, Qt::LeftButton);
+    EXPECT_EQ(greyClicks.count(), 1);
+    EXPECT_TRUE(grey->hasFocus());
+}
+
 TEST_F(ToolkitWindow, PendingPairOffersOneOfItsTwoButtonsEvenWhileHidden)
 {
     auto *grey = control<QPushButton>(&sheet, QStringLiteral("cmdCalculate"));

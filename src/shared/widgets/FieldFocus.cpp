@@ -5,6 +5,8 @@
 #include "shared/NumberText.h"
 #include "shared/widgets/ControlProps.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,33 @@ bool movesWithinWindow(Qt::FocusReason reason)
         return false;
     }
 }
+
+// A leave refused because a button was clicked keeps that click from acting: the old forms
+// checked the box before the button's click and dropped the click when the check failed.
+class DropClick : public QObject {
+public:
+    explicit DropClick(QAbstractButton *button)
+        : QObject(button)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::MouseButtonRelease:
+            watched->removeEventFilter(this);
+            deleteLater();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 } // namespace
 
@@ -76,7 +105,7 @@ bool FieldFocus::eventFilter(QObject *watched, QEvent *event)
                 enter(box, rules);
             else if (type == QEvent::FocusOut && m_current == box
                      && movesWithinWindow(static_cast<QFocusEvent *>(event)->reason()))
-                leave(box, rules);
+                leave(box, rules, static_cast<QFocusEvent *>(event)->reason());
         }
     }
     return QObject::eventFilter(watched, event);
@@ -95,9 +124,12 @@ void FieldFocus::enter(QWidget *box, const Rules &rules)
     emit entered(box);
 }
 
-bool FieldFocus::leave(QWidget *box, const Rules &rules)
+bool FieldFocus::leave(QWidget *box, const Rules &rules, Qt::FocusReason reason)
 {
     if (!rules.checkTitle.isEmpty() && !passesNumberCheck(boxText(box))) {
+        if (auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+            button && reason == Qt::MouseFocusReason)
+            new DropClick(button);
         showMessage(QStringLiteral("Please check input Value"), Buttons::OK, rules.checkTitle);
         g_restoringFocus = true;
         box->setFocus(Qt::OtherFocusReason);

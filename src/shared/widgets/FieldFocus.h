@@ -48,7 +48,7 @@ private:
         QString checkTitle;
     };
     void enter(QWidget *box, const Rules &rules);
-    bool leave(QWidget *box, const Rules &rules);
+    bool leave(QWidget *box, const Rules &rules, Qt::FocusReason reason);
 
     QHash<QWidget *, Rules> m_boxes;
     QPointer<QWidget> m_current; // the box entered and not yet left

@@ -14,6 +14,10 @@ namespace hk {
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
+    // The outer size of every main window.
+    static constexpr int MainWidthTwips = 9600;
+    static constexpr int MainHeightTwips = 7200;
+
     explicit FormWindow(const QString &name, QWidget *parent = nullptr);
 
     // Load: runs onLoad once until the next unload. Showing an unloaded window loads it first.
