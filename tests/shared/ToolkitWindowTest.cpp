@@ -95,6 +95,18 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // A real modal box over the sheet comes and goes, as the window system reports it.
+    void closeRealMessageBox()
+    {
+        QDialog box(&sheet);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QCoreApplication::processEvents();
+        box.hide();
+        QApplication::setActiveWindow(&sheet);
+        QCoreApplication::processEvents();
+    }
+
     void focusBox(const char *name)
     {
         sheet.box(name)->setFocus(Qt::MouseFocusReason);
@@ -220,13 +232,7 @@ TEST_F(ToolkitWindow, FocusedBoxIsYellowWithItsPromptAndWhiteAfter)
     EXPECT_EQ(prompt(), QStringLiteral("Room length in feet"));
 
     QSignalSpy entered(&sheet.focus, &FieldFocus::entered);
-    QDialog box(&sheet); // a message box takes the focus and gives it back: no leave, no entry
-    box.show();
-    QApplication::setActiveWindow(&box);
-    QCoreApplication::processEvents();
-    box.hide();
-    QApplication::setActiveWindow(&sheet);
-    QCoreApplication::processEvents();
+    closeRealMessageBox(); // it takes the focus and gives it back: no leave, no entry
     ASSERT_TRUE(sheet.box("txtRoomLength")->hasFocus());
     EXPECT_EQ(backColour(sheet.box("txtRoomLength")), yellow);
     EXPECT_EQ(prompt(), QStringLiteral("Room length in feet"));
@@ -340,13 +346,7 @@ TEST_F(ToolkitWindow, ActivatedWhenShownOrEnteredFromAnotherWindowOnly)
     showActive();
     EXPECT_EQ(sheet.activations, 1) << "showing activates once, the window system's echo is no second";
 
-    QDialog box(&sheet); // a message box comes and goes
-    box.show();
-    QApplication::setActiveWindow(&box);
-    QCoreApplication::processEvents();
-    box.hide();
-    QApplication::setActiveWindow(&sheet);
-    QCoreApplication::processEvents();
+    closeRealMessageBox();
     EXPECT_EQ(sheet.activations, 1);
 
     QApplication::setActiveWindow(nullptr); // another application in front, then back

@@ -157,28 +157,16 @@ void FormWindow::resizeTwips(int width, int height)
     m_setSizePixels = frameGeometry().size();
 }
 
-int FormWindow::leftTwips() const
+QPoint FormWindow::positionTwips() const
 {
     const QPoint at = frameGeometry().topLeft();
-    return at == m_setPosPixels ? m_setPosTwips.x() : pixelsToTwips(at.x());
+    return at == m_setPosPixels ? m_setPosTwips : QPoint(pixelsToTwips(at.x()), pixelsToTwips(at.y()));
 }
 
-int FormWindow::topTwips() const
-{
-    const QPoint at = frameGeometry().topLeft();
-    return at == m_setPosPixels ? m_setPosTwips.y() : pixelsToTwips(at.y());
-}
-
-int FormWindow::widthTwips() const
+QSize FormWindow::sizeTwips() const
 {
     const QSize size = frameGeometry().size();
-    return size == m_setSizePixels ? m_setSizeTwips.width() : pixelsToTwips(size.width());
-}
-
-int FormWindow::heightTwips() const
-{
-    const QSize size = frameGeometry().size();
-    return size == m_setSizePixels ? m_setSizeTwips.height() : pixelsToTwips(size.height());
+    return size == m_setSizePixels ? m_setSizeTwips : QSize(pixelsToTwips(size.width()), pixelsToTwips(size.height()));
 }
 
 void FormWindow::centreOnScreen()

@@ -35,10 +35,10 @@ public:
     void setGeometryTwips(int left, int top, int width, int height);
     void moveTwips(int left, int top);
     void resizeTwips(int width, int height);
-    int leftTwips() const;
-    int topTwips() const;
-    int widthTwips() const;
-    int heightTwips() const;
+    int leftTwips() const { return positionTwips().x(); }
+    int topTwips() const { return positionTwips().y(); }
+    int widthTwips() const { return sizeTwips().width(); }
+    int heightTwips() const { return sizeTwips().height(); }
     void centreOnScreen();
 
     // The help topic (an anchor of the help page) that F1 and the Help entries open; by default
@@ -63,6 +63,8 @@ protected:
 private:
     void activate();
     QMargins frameExtents() const;
+    QPoint positionTwips() const;
+    QSize sizeTwips() const;
 
     bool m_loaded = false;
     bool m_loading = false;
