@@ -398,4 +398,12 @@ TEST_F(ToolkitWindow, UnloadCanBeCancelledAndLoadsAgainAfterwards)
     EXPECT_FALSE(sheet.isLoaded());
     sheet.show();
     EXPECT_EQ(sheet.loads, 2);
+
+    sheet.hide(); // a window loaded hidden unloads as well
+    EXPECT_TRUE(sheet.unload());
+    EXPECT_EQ(unloaded.count(), 2);
+    EXPECT_FALSE(sheet.isLoaded());
+    sheet.load();
+    EXPECT_EQ(sheet.loads, 3);
+    EXPECT_FALSE(sheet.isVisible());
 }
