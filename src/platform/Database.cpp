@@ -51,7 +51,17 @@ Database Database::open(const QString &path, OpenMode mode, const QString &conne
     db.m_connection = openConnection(actual, flags);
     db.m_path = actual;
     // Reading the schema proves the file is a database and that no other holder locks it out.
-    db.m_connection->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    try {
+        db.m_connection->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const AppError &error) {
+        // A writer that died mid-save left its rollback journal; a read-only connection cannot
+        // apply it, so one read-write open puts the file right first.
+        if (mode != OpenMode::ReadOnly || error.number() != err::ReadOnly)
+            throw;
+        openConnection(actual, SQLITE_OPEN_READWRITE)->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        db.m_connection = openConnection(actual, flags);
+        db.m_connection->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    }
     if (mode != OpenMode::ReadOnly)
         db.m_connection->run(QStringLiteral("PRAGMA journal_mode=DELETE"));
     if (mode == OpenMode::Exclusive) {
