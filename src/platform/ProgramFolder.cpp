@@ -28,14 +28,18 @@ QString resolveProgramFolder(const QString &executableFolder, const QString &per
 {
     if (holdsWritableDatabases(executableFolder))
         return withTrailingSeparator(executableFolder);
+    return fillPerUserFolder(executableFolder, perUserFolder);
+}
 
+QString fillPerUserFolder(const QString &factoryFolder, const QString &perUserFolder)
+{
     if (!QDir().mkpath(perUserFolder))
         throw AppError(err::CannotOpen, QStringLiteral("Cannot make the folder '%1'.").arg(perUserFolder));
     // Only missing files are copied: the user's own data is never overwritten by a factory copy.
     for (const QString &name : dbfile::all()) {
         if (!findFileNoCase(joinPath(perUserFolder, name)).isEmpty())
             continue;
-        const QString factory = findFileNoCase(joinPath(executableFolder, name));
+        const QString factory = findFileNoCase(joinPath(factoryFolder, name));
         const QString target = joinPath(perUserFolder, name);
         if (factory.isEmpty() || !QFile::copy(factory, target))
             throw AppError(err::CannotOpen, QStringLiteral("Cannot copy the factory database '%1'.").arg(name));

@@ -14,6 +14,10 @@ QString resolveProgramFolder(const QString &executableFolder, const QString &per
 // The same for this run: the application's folder and QStandardPaths::AppDataLocation.
 QString resolveProgramFolder();
 
+// Copies each factory database the per-user folder lacks (never one it has, which holds the
+// user's data) and returns the folder, ending in a separator. Throws AppError(CannotOpen).
+QString fillPerUserFolder(const QString &factoryFolder, const QString &perUserFolder);
+
 // True when every database file is in the folder (any letter case) and the folder and the files
 // may be written.
 bool holdsWritableDatabases(const QString &folder);
