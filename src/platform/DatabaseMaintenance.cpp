@@ -59,6 +59,15 @@ QString vacuumBeside(Database &source, const QString &target)
     return scratch;
 }
 
+// Writes the compacted copy beside the target, then renames it over the target in one step.
+void compactInto(const QString &source, const QString &target)
+{
+    Database db = Database::open(source, OpenMode::Exclusive);
+    const QString scratch = vacuumBeside(db, target);
+    db.close();
+    replaceFile(scratch, target);
+}
+
 // Copies a table's rows in their order; a table damaged part-way gives the rows before the damage.
 void copyRows(Database &source, const QString &table)
 {
@@ -94,19 +103,13 @@ void compactDatabase(const QString &source, const QString &destination)
         throw AppError(err::PathNotFound, QStringLiteral("'%1' isn't a valid path.").arg(destination));
     if (QFileInfo::exists(destination))
         throw AppError(err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(destination));
-    Database db = Database::open(from, OpenMode::Exclusive);
-    const QString scratch = vacuumBeside(db, destination);
-    db.close();
-    replaceFile(scratch, destination);
+    compactInto(from, destination);
 }
 
 void compactInPlace(const QString &path)
 {
     const QString file = existingFile(path);
-    Database db = Database::open(file, OpenMode::Exclusive);
-    const QString scratch = vacuumBeside(db, file);
-    db.close();
-    replaceFile(scratch, file);
+    compactInto(file, file);
 }
 
 void repairDatabase(const QString &path)

@@ -59,6 +59,22 @@ struct Recordset::Impl {
         throw AppError(err::FieldNotFound, QStringLiteral("Item '%1' not found in this collection.").arg(name));
     }
 
+    // The index of the current row; throws when there is none or it was deleted.
+    size_t currentRow() const
+    {
+        if (!hasCurrent())
+            noCurrentRecord();
+        if (deleted[static_cast<size_t>(pos)])
+            throw AppError(err::RecordDeleted, QStringLiteral("Record is deleted."));
+        return static_cast<size_t>(pos);
+    }
+
+    void requireEditing() const
+    {
+        if (mode == Mode::None)
+            throw AppError(err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    }
+
     void requireUpdatable() const
     {
         if (!updatable)
@@ -279,11 +295,7 @@ FieldValue Recordset::field(int index) const
         throw AppError(err::FieldNotFound, QStringLiteral("Item not found in this collection."));
     if (d->mode != Impl::Mode::None)
         return d->buffer[static_cast<size_t>(index)];
-    if (!d->hasCurrent())
-        noCurrentRecord();
-    if (d->deleted[static_cast<size_t>(d->pos)])
-        throw AppError(err::RecordDeleted, QStringLiteral("Record is deleted."));
-    return d->rows[static_cast<size_t>(d->pos)][static_cast<size_t>(index)];
+    return d->rows[d->currentRow()][static_cast<size_t>(index)];
 }
 
 void Recordset::addNew()
@@ -301,19 +313,16 @@ void Recordset::edit()
     if (!d)
         noCurrentRecord();
     d->requireUpdatable();
-    if (!d->hasCurrent())
-        noCurrentRecord();
-    if (d->deleted[static_cast<size_t>(d->pos)])
-        throw AppError(err::RecordDeleted, QStringLiteral("Record is deleted."));
+    d->buffer = d->rows[d->currentRow()];
     d->mode = Impl::Mode::Edit;
-    d->buffer = d->rows[static_cast<size_t>(d->pos)];
     d->assigned.assign(static_cast<size_t>(d->fields.size()), false);
 }
 
 void Recordset::setField(const QString &name, const FieldValue &value)
 {
-    if (!d || d->mode == Impl::Mode::None)
-        throw AppError(err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    if (!d)
+        noCurrentRecord();
+    d->requireEditing();
     const int index = d->indexOf(name);
     d->buffer[static_cast<size_t>(index)] = valueForField(value, d->fields.at(index));
     d->assigned[static_cast<size_t>(index)] = true;
@@ -321,8 +330,9 @@ void Recordset::setField(const QString &name, const FieldValue &value)
 
 void Recordset::update()
 {
-    if (!d || d->mode == Impl::Mode::None)
-        throw AppError(err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    if (!d)
+        noCurrentRecord();
+    d->requireEditing();
     // The row under edit stays pending when the write fails, as the engine kept it.
     if (d->mode == Impl::Mode::Edit)
         d->writeEdit();
@@ -344,15 +354,12 @@ void Recordset::deleteRecord()
     if (!d)
         noCurrentRecord();
     d->requireUpdatable();
-    if (!d->hasCurrent())
-        noCurrentRecord();
-    if (d->deleted[static_cast<size_t>(d->pos)])
-        throw AppError(err::RecordDeleted, QStringLiteral("Record is deleted."));
+    const size_t row = d->currentRow();
     SqliteStatement statement(*d->connection,
                               QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sqlname::quoted(d->table)));
-    statement.bind(1, FieldValue(d->rowids[static_cast<size_t>(d->pos)]));
+    statement.bind(1, FieldValue(d->rowids[row]));
     statement.step();
-    d->deleted[static_cast<size_t>(d->pos)] = true;
+    d->deleted[row] = true;
     d->mode = Impl::Mode::None;
 }
 

@@ -1,5 +1,6 @@
 // Failures carry the error numbers the program's messages show.
 
+#include "support/ErrorNumber.h"
 #include "support/TempDataFolder.h"
 
 #include "platform/AppError.h"
@@ -14,15 +15,7 @@ using namespace hk;
 
 namespace {
 
-int errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const AppError &error) {
-        return error.number();
-    }
-    return 0;
-}
+using test::errorNumberOf;
 
 class ErrorNumbers : public ::testing::Test {
 protected:
@@ -48,7 +41,7 @@ TEST_F(ErrorNumbers, OpeningAFile)
         {"name in another case", folder.file("linifile.Mdb"), 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(errorOf([&] { Database::open(c.path); }), c.expected) << c.what;
+        EXPECT_EQ(errorNumberOf([&] { Database::open(c.path); }), c.expected) << c.what;
     // Opening never creates a file.
     EXPECT_FALSE(QFile::exists(folder.file("NOWHERE.MDB")));
 }
@@ -84,7 +77,7 @@ TEST_F(ErrorNumbers, TablesAndFields)
         {"a text read as a number", [&] { FieldValue("12").number(); }, err::TypeMismatch},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(errorOf(c.action), c.expected) << c.what;
+        EXPECT_EQ(errorNumberOf(c.action), c.expected) << c.what;
 }
 
 TEST_F(ErrorNumbers, NamesBuiltFromDataAreCheckedBeforeUse)
@@ -108,20 +101,20 @@ TEST_F(ErrorNumbers, NamesBuiltFromDataAreCheckedBeforeUse)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.jobNumber.toStdString());
         if (c.table.isEmpty())
-            EXPECT_EQ(errorOf([&] { sqlname::roomTableName(c.jobNumber); }), err::InvalidName);
+            EXPECT_EQ(errorNumberOf([&] { sqlname::roomTableName(c.jobNumber); }), err::InvalidName);
         else
             EXPECT_EQ(sqlname::roomTableName(c.jobNumber), c.table);
     }
     EXPECT_EQ(sqlname::cityTableName("TX"), "TXCITY");
-    EXPECT_EQ(errorOf([] { sqlname::cityTableName("tx"); }), err::InvalidName);
-    EXPECT_EQ(errorOf([] { sqlname::cityTableName("Texas"); }), err::InvalidName);
+    EXPECT_EQ(errorNumberOf([] { sqlname::cityTableName("tx"); }), err::InvalidName);
+    EXPECT_EQ(errorNumberOf([] { sqlname::cityTableName("Texas"); }), err::InvalidName);
     EXPECT_EQ(sqlname::quoted("Winter F."), "\"Winter F.\"");
     for (const QString &bad : QStringList({"", "a\"b", "sqlite_master", "x]", "tab\tname"}))
-        EXPECT_EQ(errorOf([&] { sqlname::quoted(bad); }), err::InvalidName) << bad.toStdString();
+        EXPECT_EQ(errorNumberOf([&] { sqlname::quoted(bad); }), err::InvalidName) << bad.toStdString();
 
     // A refused name reaches no statement: the tables stay as they were.
     Database db = Database::open(folder.jobsDatabase());
-    EXPECT_EQ(errorOf([&] { db.openTable("Projects\" WHERE 1; --"); }), err::ObjectNotFound);
+    EXPECT_EQ(errorNumberOf([&] { db.openTable("Projects\" WHERE 1; --"); }), err::ObjectNotFound);
     EXPECT_EQ(db.tableNames(), QStringList({"JobNumber", "Projects"}));
 }
 
@@ -131,11 +124,11 @@ TEST_F(ErrorNumbers, AFileHeldExclusivelyIsInUse)
     Database::setBusyTimeout(50);
     {
         Database holder = Database::open(folder.settingsDatabase(), OpenMode::Exclusive, ";pwd=KVX");
-        EXPECT_EQ(errorOf([&] { Database::open(folder.settingsDatabase()); }), err::FileInUse);
-        EXPECT_EQ(errorOf([&] { Database::open(folder.settingsDatabase(), OpenMode::Exclusive); }), err::FileInUse);
+        EXPECT_EQ(errorNumberOf([&] { Database::open(folder.settingsDatabase()); }), err::FileInUse);
+        EXPECT_EQ(errorNumberOf([&] { Database::open(folder.settingsDatabase(), OpenMode::Exclusive); }), err::FileInUse);
         EXPECT_EQ(holder.openTable("Table1").recordCount(), 1);
     }
-    EXPECT_EQ(errorOf([&] { Database::open(folder.settingsDatabase()); }), 0);
+    EXPECT_EQ(errorNumberOf([&] { Database::open(folder.settingsDatabase()); }), 0);
     Database::setBusyTimeout(saved);
 }
 
@@ -146,14 +139,14 @@ TEST_F(ErrorNumbers, ReadOnlyAndDuplicateKeysRefuseTheWrite)
         Recordset rs = db.openTable("DEFOPCOST");
         rs.edit();
         rs.setField("VALUE", FieldValue("9"));
-        EXPECT_EQ(errorOf([&] { rs.update(); }), err::ReadOnly);
+        EXPECT_EQ(errorNumberOf([&] { rs.update(); }), err::ReadOnly);
     }
     Database jobs = Database::open(folder.jobsDatabase());
     Recordset projects = jobs.openTable("Projects");
     for (int attempt = 0; attempt < 2; ++attempt) {
         projects.addNew();
         projects.setField("JobNumber", FieldValue("7"));
-        EXPECT_EQ(errorOf([&] { projects.update(); }), attempt == 0 ? 0 : err::DuplicateKey);
+        EXPECT_EQ(errorNumberOf([&] { projects.update(); }), attempt == 0 ? 0 : err::DuplicateKey);
     }
     EXPECT_EQ(jobs.openTable("Projects").recordCount(), 1);
 }

@@ -1,6 +1,7 @@
 // Compacting and repairing keep every row in its order, and a failure leaves the file alone.
 
 #include "platform/DatabaseDump.h"
+#include "support/ErrorNumber.h"
 #include "support/TempDataFolder.h"
 
 #include "platform/AppError.h"
@@ -16,15 +17,7 @@ using namespace hk;
 
 namespace {
 
-int errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const AppError &error) {
-        return error.number();
-    }
-    return 0;
-}
+using test::errorNumberOf;
 
 class Maintenance : public ::testing::Test {
 protected:
@@ -63,8 +56,8 @@ TEST_F(Maintenance, CompactingWritesACopyWithEveryRowInOrder)
     EXPECT_EQ(test::dumpDatabase(folder.jobsDatabase()), before);
     EXPECT_LT(QFileInfo(copy).size(), QFileInfo(folder.jobsDatabase()).size());
 
-    EXPECT_EQ(errorOf([&] { compactDatabase(folder.jobsDatabase(), copy); }), err::DatabaseExists);
-    EXPECT_EQ(errorOf([&] { compactDatabase(folder.file("NONE.MDB"), folder.file("NEW.MDB")); }), err::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { compactDatabase(folder.jobsDatabase(), copy); }), err::DatabaseExists);
+    EXPECT_EQ(errorNumberOf([&] { compactDatabase(folder.file("NONE.MDB"), folder.file("NEW.MDB")); }), err::FileNotFound);
     EXPECT_FALSE(QFile::exists(folder.file("NEW.MDB")));
 }
 
@@ -86,7 +79,7 @@ TEST_F(Maintenance, CompactingInPlaceAndRepairingKeepEveryRowInOrder)
     EXPECT_EQ(test::dumpDatabase(folder.designDatabase()), design);
     // The unique job number survives the rebuild.
     Database db = Database::open(folder.jobsDatabase());
-    EXPECT_EQ(errorOf([&] { db.execute("INSERT INTO Projects (JobNumber) VALUES (20)"); }), err::DuplicateKey);
+    EXPECT_EQ(errorNumberOf([&] { db.execute("INSERT INTO Projects (JobNumber) VALUES (20)"); }), err::DuplicateKey);
     // No scratch files are left behind.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
@@ -99,10 +92,10 @@ TEST_F(Maintenance, RepairingSomethingThatIsNoDatabaseLeavesItAlone)
     file.write(QByteArray(8192, 'z'));
     file.close();
 
-    EXPECT_EQ(errorOf([&] { repairDatabase(path); }), err::NotADatabase);
+    EXPECT_EQ(errorNumberOf([&] { repairDatabase(path); }), err::NotADatabase);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray(8192, 'z'));
-    EXPECT_EQ(errorOf([&] { repairDatabase(folder.file("NONE.MDB")); }), err::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { repairDatabase(folder.file("NONE.MDB")); }), err::FileNotFound);
 }
 
 TEST_F(Maintenance, AFileInUseIsNeitherCompactedNorRepaired)
@@ -110,8 +103,8 @@ TEST_F(Maintenance, AFileInUseIsNeitherCompactedNorRepaired)
     const int saved = Database::busyTimeout();
     Database::setBusyTimeout(50);
     Database holder = Database::open(folder.jobsDatabase(), OpenMode::Exclusive);
-    EXPECT_EQ(errorOf([&] { compactInPlace(folder.jobsDatabase()); }), err::FileInUse);
-    EXPECT_EQ(errorOf([&] { repairDatabase(folder.jobsDatabase()); }), err::FileInUse);
+    EXPECT_EQ(errorNumberOf([&] { compactInPlace(folder.jobsDatabase()); }), err::FileInUse);
+    EXPECT_EQ(errorNumberOf([&] { repairDatabase(folder.jobsDatabase()); }), err::FileInUse);
     Database::setBusyTimeout(saved);
 }
 
