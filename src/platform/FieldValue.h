@@ -15,7 +15,8 @@ public:
     FieldValue(const QString &text) : m_kind(Kind::Text), m_text(text) {}
     FieldValue(const char *text) : FieldValue(QString::fromUtf8(text)) {}
     FieldValue(int value) : m_kind(Kind::Integer), m_integer(value) {}
-    FieldValue(std::int64_t value) : m_kind(Kind::Integer), m_integer(value) {}
+    FieldValue(long value) : m_kind(Kind::Integer), m_integer(value) {}
+    FieldValue(long long value) : m_kind(Kind::Integer), m_integer(value) {}
     FieldValue(double value) : m_kind(Kind::Real), m_real(value) {}
     FieldValue(float value) : m_kind(Kind::Real), m_real(static_cast<double>(value)) {}
     static FieldValue null() { return {}; }
