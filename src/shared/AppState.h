@@ -5,15 +5,21 @@
 #include "platform/DialogLayer.h"
 #include "shared/CompanySettings.h"
 #include "shared/JobConditions.h"
+#include "shared/JobRecords.h"
 #include "shared/RoomRecord.h"
 
 #include <QString>
+#include <QUrl>
 #include <cstdint>
+#include <functional>
 
 namespace hk {
 
 struct AppState {
     // The open job.
+    JobHeader Header;                      // the customer window's job fields
+    JobBid Bid;                            // the bid worksheet's fields
+    JobPayback Payback;                    // the payback worksheet's fields
     RoomList Rooms;
     std::int16_t CurrentRoom = 1;
     JobConditions Conditions;              // JobConditions
@@ -50,6 +56,8 @@ struct AppState {
 
     // Services installed by the program (or by a test).
     DialogLayer *Dialogs = nullptr;
+    // Opens a file or web address in the desktop's viewer; empty means QDesktopServices.
+    std::function<bool(const QUrl &)> OpenUrl;
 };
 
 AppState &appState();
