@@ -10,9 +10,11 @@
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlProps.h"
+#include "shared/widgets/ControlTable.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/PendingActionPair.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

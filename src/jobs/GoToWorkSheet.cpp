@@ -4,6 +4,7 @@
 #include "jobs/LCustInfo.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
+#include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QRadioButton>

@@ -6,9 +6,11 @@
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
+#include "shared/widgets/ControlTable.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/PendingActionPair.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>

@@ -14,7 +14,9 @@
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QDate>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>

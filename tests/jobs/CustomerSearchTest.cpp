@@ -78,8 +78,9 @@ TEST_F(CustomerSearch, EachSearchBoxListsItsMatchesBesideTheBox)
         ASSERT_TRUE(list()->isVisible());
         EXPECT_EQ(list()->geometry(), QRect(twips(1680), twips(c.top), twips(4395), twips(c.height)));
         EXPECT_EQ(list()->columnWidth(0), twips(c.column0));
-        if (c.column1)
+        if (c.column1) {
             EXPECT_EQ(list()->columnWidth(1), twips(c.column1));
+        }
         EXPECT_EQ(list()->rowCount(), c.rows);
         EXPECT_EQ(column(0), c.values);
         EXPECT_EQ(column(1), c.names);
