@@ -270,3 +270,29 @@ TEST_F(CustomerJob, TheCloseBoxEmptiesTheWindowForItsNextShow)
     EXPECT_FALSE(window->dataFind().hasCurrent());
     EXPECT_TRUE(option(QStringLiteral("optnNormal"))->isChecked());
 }
+
+TEST_F(CustomerJob, ANewJobOpensWithTheChosenQualityOnEitherWorksheet)
+{
+    for (const char *form : {"LoadCalc", "LDuct"}) {
+        SCOPED_TRACE(form);
+        window->hide();
+        showFrom(QLatin1StringView(form));
+        click(QStringLiteral("cmdNewJob"));
+        type(QStringLiteral("txtCustomername"), QStringLiteral("Ames"));
+        EXPECT_TRUE(button(QStringLiteral("cmdCloseCustomerWindow"))->isHidden()); // the job can be opened
+        // Every character after the first is typed with the job ready to open.
+        EXPECT_EQ(appState().CustomerChanged, QStringLiteral("Changed"));
+        click(QStringLiteral("optnBest"));
+        appState().ConstructionQuality = QStringLiteral("Normal");
+        calls.clear();
+        click(QStringLiteral("ImgGotoWorksheet"));
+        EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
+        EXPECT_EQ(appState().ConstructionQuality, QStringLiteral("Best"));
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(appState().Header.CustomerName, QStringLiteral("Ames"));
+        EXPECT_EQ(appState().Header.OptnButton, QStringLiteral("Best"));
+    }
+    EXPECT_EQ(calls, (QStringList{"duct bring up", "duct clear",
+                                  "duct title Branch Duct Sizing Calculations for Ames", "duct focus",
+                                  "duct room list", "duct unsaved"}));
+}
