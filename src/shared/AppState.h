@@ -5,6 +5,7 @@
 #include "platform/DialogLayer.h"
 #include "shared/CompanySettings.h"
 #include "shared/JobConditions.h"
+#include "shared/JobRecords.h"
 #include "shared/RoomRecord.h"
 
 #include <QString>
@@ -14,6 +15,9 @@ namespace hk {
 
 struct AppState {
     // The open job.
+    JobHeader Header;                      // the customer window's job fields
+    JobBid Bid;                            // the bid worksheet's fields
+    JobPayback Payback;                    // the payback worksheet's fields
     RoomList Rooms;
     std::int16_t CurrentRoom = 1;
     JobConditions Conditions;              // JobConditions
