@@ -16,7 +16,7 @@ namespace {
 
 const QString Title = QStringLiteral("Room Load Sizing");
 const QString NothingStored =
-    QStringLiteral("Please correct it and calculate again; nothing was stored for this room.");
+    QStringLiteral("Nothing was stored for this room; please correct the value and calculate again.");
 
 void reportStop(const RoomLoadOutcome &outcome, int slot, const RoomRecord &room)
 {

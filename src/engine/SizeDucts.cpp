@@ -18,7 +18,7 @@ namespace {
 
 const QString Title = QStringLiteral("Duct Sizing");
 const QString NothingSized =
-    QStringLiteral("Please correct it and size the ducts again; no duct size was changed.");
+    QStringLiteral("No duct size was changed; please correct the value and size the ducts again.");
 // Rooms above the return table cannot be given a room return.
 constexpr float LargestSizedCFM = 4000;
 

@@ -58,7 +58,7 @@ def pattern(v, pat, digits):
         int_text = '0' * (int_required - len(int_text)) + int_text
     if ',' in int_pat and int_text:
         int_text = '{:,}'.format(int(int_text))
-    text = int_text + ('.' + frac if frac else '')
+    text = int_text + ('.' + frac if dec_pat else '')  # the point stays without decimals
     if text == '':
         return ''
     return ('-' if neg and text.strip('0.,') else '') + text
