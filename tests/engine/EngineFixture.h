@@ -2,14 +2,33 @@
 // A fresh application state with recorded message boxes, recognisable duct size tables and
 // helpers to put rooms into slots.
 
+#include "engine/DuctSizing.h"
 #include "engine/WorksheetViews.h"
 #include "shared/AppState.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <ostream>
 #include <memory>
 #include <utility>
+
+// Readable failure output.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace hk::engine {
+inline void PrintTo(const DuctPair &pair, std::ostream *os)
+{
+    *os << '{' << pair.duct.toStdString() << ", " << pair.grille.toStdString() << '}';
+}
+inline void PrintTo(const ListEntry &entry, std::ostream *os)
+{
+    *os << '{' << entry.text.toStdString() << ", " << entry.itemData << '}';
+}
+} // namespace hk::engine
 
 namespace hk::test {
 
