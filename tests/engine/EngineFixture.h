@@ -49,6 +49,11 @@ void setMembers(RoomRecord &room, const Members &members)
     }
 }
 
+inline void setMembers(RoomRecord &room, MemberTexts members)
+{
+    setMembers<MemberTexts>(room, members);
+}
+
 // Supply band k (0-based) has duct "<k+4> in" and grille "<k+10>x6"; return band k has duct
 // "<k+6> in R" and grille "<k+12>x12".
 inline DuctSizeTables recognisableDuctSizes()
@@ -63,6 +68,25 @@ inline DuctSizeTables recognisableDuctSizes()
         tables.ReturnGrilleSizes[size_t(k)] = QStringLiteral("%1x12").arg(k + 12);
     }
     return tables;
+}
+
+// A room ready to be calculated: design values, choices, and inputs that differ with `size`.
+inline void calculableRoom(RoomRecord &room, const QString &name, int size)
+{
+    setMembers(room, {{"TM", "95"},   {"TMB", "72"},  {"TI", "75"},  {"IW", "70"},   {"TN", "88"},
+                      {"A2W", "55"},  {"AW", "5"},    {"AWB", "38"}, {"TR", "125"},  {"RW", "15"},
+                      {"TF", "68"},   {"FW", "48"},   {"U1", "0.08"}, {"U2", "0.15"}, {"UR", "0.04"},
+                      {"UFB", "0.21"}, {"UD", "0.45"}, {"UG", "0.55"}, {"FS", "245"}, {"FL", "205"},
+                      {"FI", "0.25"}, {"DSF", "20"},  {"DW", "25"},  {"HW", "0.35"}, {"HS", "0.22"},
+                      {"CMP", "15"},  {"ACF", "0.7"}, {"SF", "0.65"}, {"HCFM", "400"},
+                      {"HYDR", "550"}, {"H", "8"},    {"WE", "12"},  {"NP", "2"},    {"DL", "20"},
+                      {"DefaultFloor", "Concrete Slab Below"},
+                      {"DefaultRoof", "Attic or Crawl Space Above"},
+                      {"DefaultOutsideTemp", "Exposed Walls Above Grade"}});
+    room.S = name;
+    room.A = QString::number(10 + size);
+    room.B = QString::number(8 + size % 7);
+    room.L1 = QString::number(10 + size);
 }
 
 class EngineTest : public ::testing::Test {
@@ -93,10 +117,5 @@ protected:
     engine::DuctWorksheetView duct;
     engine::QualityOptions options;
 };
-
-inline void setMembers(RoomRecord &room, MemberTexts members)
-{
-    setMembers<MemberTexts>(room, members);
-}
 
 } // namespace hk::test
