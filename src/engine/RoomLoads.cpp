@@ -41,15 +41,6 @@ float single(double value, const char *what)
     }
 }
 
-const QString AtticAbove = QStringLiteral("Attic or Crawl Space Above");
-const QString ConditionedAbove = QStringLiteral("Conditioned Space Above");
-const QString SlabBelow = QStringLiteral("Concrete Slab Below");
-const QString BasementBelow = QStringLiteral("Unheated Basement Below");
-const QString CrawlSpaceBelow = QStringLiteral("Crawl Space Below");
-const QString ConditionedBelow = QStringLiteral("Conditioned Space Below");
-const QString WallsAboveGrade = QStringLiteral("Exposed Walls Above Grade");
-const QString WallsBelowGrade = QStringLiteral("Exposed Walls Below Grade");
-
 constexpr float Fallback = 0.001f;
 constexpr int PassLimit = 25;
 
@@ -58,6 +49,50 @@ struct Surface {
     float summer = Fallback;
     float winter = Fallback;
 };
+
+// A room parameter choice and the members it selects: U-factor, summer and winter temperature.
+struct Member {
+    QString RoomRecord::*text;
+    const char *name;
+};
+#define HK_MEMBER(name) Member{&RoomRecord::name, #name}
+
+struct Choice {
+    const char *text;
+    Member u, summer, winter;
+};
+
+const Choice CeilingChoices[] = {
+    {"Attic or Crawl Space Above", HK_MEMBER(UR), HK_MEMBER(TR), HK_MEMBER(RW)},
+    {"Conditioned Space Above", HK_MEMBER(UFC), HK_MEMBER(TI), HK_MEMBER(IW)},
+};
+const Choice FloorChoices[] = {
+    {"Concrete Slab Below", HK_MEMBER(UFB), HK_MEMBER(TF), HK_MEMBER(FW)},
+    {"Unheated Basement Below", HK_MEMBER(UF), HK_MEMBER(TF2), HK_MEMBER(FW2)},
+    {"Crawl Space Below", HK_MEMBER(UF), HK_MEMBER(TF4), HK_MEMBER(FW4)},
+    {"Conditioned Space Below", HK_MEMBER(UFC), HK_MEMBER(TI), HK_MEMBER(IW)},
+};
+const Choice WallChoices[] = {
+    {"Exposed Walls Above Grade", HK_MEMBER(U1), HK_MEMBER(TM), HK_MEMBER(AW)},
+    {"Exposed Walls Below Grade", HK_MEMBER(U1B), HK_MEMBER(TMB), HK_MEMBER(AWB)},
+};
+#undef HK_MEMBER
+
+float read(const RoomRecord &room, const Member &member)
+{
+    return read(room.*member.text, member.name);
+}
+
+// Only the members a choice selects are read, so an unused surface's text cannot stop the
+// calculation; any other text keeps the fallback surface.
+template <size_t N>
+Surface surface(const RoomRecord &room, const QString &choice, const Choice (&table)[N])
+{
+    for (const Choice &c : table)
+        if (choice == QLatin1String(c.text))
+            return {read(room, c.u), read(room, c.summer), read(room, c.winter)};
+    return {};
+}
 
 #define HK_READ(name) const float name = read(room.name, #name)
 
@@ -72,28 +107,9 @@ RoomLoadOutcome calculate(const RoomRecord &room)
     HK_READ(CMP); HK_READ(ACF); HK_READ(SF); HK_READ(HCFM); HK_READ(HYDR);
     float DL = read(room.DL, "DL");
 
-    // Only the members a choice selects are read, so an unused surface's text cannot stop it.
-    Surface ceil;
-    if (room.DefaultRoof == AtticAbove)
-        ceil = {read(room.UR, "UR"), read(room.TR, "TR"), read(room.RW, "RW")};
-    else if (room.DefaultRoof == ConditionedAbove)
-        ceil = {read(room.UFC, "UFC"), TI, IW};
-
-    Surface floor;
-    if (room.DefaultFloor == SlabBelow)
-        floor = {read(room.UFB, "UFB"), read(room.TF, "TF"), read(room.FW, "FW")};
-    else if (room.DefaultFloor == BasementBelow)
-        floor = {read(room.UF, "UF"), read(room.TF2, "TF2"), read(room.FW2, "FW2")};
-    else if (room.DefaultFloor == CrawlSpaceBelow)
-        floor = {read(room.UF, "UF"), read(room.TF4, "TF4"), read(room.FW4, "FW4")};
-    else if (room.DefaultFloor == ConditionedBelow)
-        floor = {read(room.UFC, "UFC"), TI, IW};
-
-    Surface walls;
-    if (room.DefaultOutsideTemp == WallsAboveGrade)
-        walls = {read(room.U1, "U1"), read(room.TM, "TM"), read(room.AW, "AW")};
-    else if (room.DefaultOutsideTemp == WallsBelowGrade)
-        walls = {read(room.U1B, "U1B"), read(room.TMB, "TMB"), read(room.AWB, "AWB")};
+    const Surface ceil = surface(room, room.DefaultRoof, CeilingChoices);
+    const Surface floor = surface(room, room.DefaultFloor, FloorChoices);
+    const Surface walls = surface(room, room.DefaultOutsideTemp, WallChoices);
 
     if (DL <= 0.0f)
         DL = Fallback;
