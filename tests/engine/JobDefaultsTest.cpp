@@ -4,6 +4,11 @@
 #include "EngineFixture.h"
 #include "engine/DesignData.h"
 #include "engine/JobDefaults.h"
+#include "engine/SizeDucts.h"
+#include "platform/Database.h"
+#include "support/TempDataFolder.h"
+
+#include <QFile>
 
 using namespace hk;
 using namespace hk::engine;
@@ -112,6 +117,138 @@ TEST(DefaultConditions, EveryRoomGetsTheDesignValuesAndLosesItsChoices)
     EXPECT_EQ(rooms[3].A, "12");
     EXPECT_EQ(rooms[3].BTU, "9000");
     EXPECT_EQ(rooms[31].TM, "old");
+}
+
+class DefaultsFromDatabase : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        appState().ProgramFolder = folder.path();
+        appState().Company.NetworkPath = folder.path();
+    }
+    void change(const char *sql) { Database::open(folder.designDatabase()).execute(QString::fromUtf8(sql)); }
+    TempDataFolder folder;
+};
+
+TEST_F(DefaultsFromDatabase, EachQualityFillsTheJobAndAllRoomsFromItsColumn)
+{
+    // Every cell names its column and row, so the test sees which cell each member came from.
+    for (const char *table : {"DEFTEMPERATURE", "DEFUFACTORS", "DEFCONDITIONS"})
+        change(QStringLiteral("UPDATE \"%1\" SET C = 'C' || rowid, P = 'P' || rowid, "
+                              "N = 'N' || rowid, B = 'B' || rowid").arg(table).toUtf8());
+    const std::pair<const char *, const char *> qualities[] = {
+        {"Custom", "C"}, {"Poor", "P"}, {"Normal", "N"}, {"Best", "B"}, {"best", "N"}};
+    for (const auto &[quality, column] : qualities) {
+        SCOPED_TRACE(quality);
+        appState().ConstructionQuality = quality;
+        room(2).DefaultFloor = "Concrete Slab Below";
+        ASSERT_TRUE(ApplyJobDefaults()) << dialogs->lastText().toStdString();
+        const JobConditions &c = appState().Conditions;
+        const QString col = QString::fromLatin1(column);
+        EXPECT_EQ(c.TM, col + "1");
+        EXPECT_EQ(c.TF2, col + "7");
+        EXPECT_EQ(c.FW2, col + "14");
+        EXPECT_EQ(c.AWB, col + "20");
+        EXPECT_EQ(c.UFB, col + "9");
+        EXPECT_EQ(c.UC, col + "3");
+        EXPECT_EQ(c.HCFM, col + "11");
+        EXPECT_EQ(c.HYDR, col + "12");
+        EXPECT_EQ(c.ELECCOST, 0.15f);
+        EXPECT_EQ(c.OPHOURS, "1000");
+        EXPECT_EQ(c.SEER, "14");
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+            EXPECT_EQ(room(slot).TM, col + "1") << slot;
+            EXPECT_EQ(room(slot).UFC, col + "10") << slot;
+            EXPECT_EQ(room(slot).HYDR, col + "12") << slot;
+            EXPECT_TRUE(room(slot).DefaultFloor.isEmpty()) << slot;
+        }
+    }
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
+TEST_F(DefaultsFromDatabase, AnUnreadableTableIsNamedAndNothingIsApplied)
+{
+    struct Case {
+        const char *change; // SQL, or empty to remove the file
+        const char *table;
+        const char *detail;
+    } cases[] = {
+        {"", "DEFTEMPERATURE", "cannot be opened"},
+        {"DROP TABLE \"DEFCONDITIONS\"", "DEFCONDITIONS", "the table cannot be opened"},
+        {"DELETE FROM \"DEFUFACTORS\" WHERE rowid = 10", "DEFUFACTORS", "it has 9 rows where 10 are needed"},
+        {"UPDATE \"DEFTEMPERATURE\" SET N = NULL WHERE rowid = 12", "DEFTEMPERATURE", "row 12 of column N holds no value"},
+        {"DELETE FROM \"DEFOPCOST\" WHERE rowid > 13", "DEFOPCOST", "it has 13 rows where 14 are needed"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        TearDown();
+        SetUp();
+        TempDataFolder own;
+        appState().ProgramFolder = own.path();
+        if (*c.change)
+            Database::open(own.designDatabase()).execute(QString::fromUtf8(c.change));
+        else
+            QFile::remove(own.designDatabase());
+        appState().ConstructionQuality = "Normal";
+        appState().Conditions.TM = "old TM";
+        appState().Conditions.ELECCOST = 0.5f;
+        room(7).TM = "old room TM";
+        room(7).DefaultFloor = "Crawl Space Below";
+
+        EXPECT_FALSE(ApplyJobDefaults());
+
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        const ShownBox &box = dialogs->shown()[0];
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("The default table %1 could not be read: ").arg(c.table)))
+            << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.detail))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith("The new job has not been given its default design values."));
+        EXPECT_EQ(box.title, "New Job Defaults");
+        EXPECT_EQ(appState().Conditions.TM, "old TM");
+        EXPECT_EQ(appState().Conditions.ELECCOST, 0.5f);
+        EXPECT_EQ(room(7).TM, "old room TM");
+        EXPECT_EQ(room(7).DefaultFloor, "Crawl Space Below");
+    }
+}
+
+TEST_F(DefaultsFromDatabase, UnreadRowsMayHoldNothing)
+{
+    change("UPDATE \"DEFTEMPERATURE\" SET N = NULL WHERE rowid IN (6, 13, 15, 16)");
+    change("UPDATE \"DEFUFACTORS\" SET N = NULL WHERE rowid = 8");
+    change("INSERT INTO \"DEFUFACTORS\" (C, P, N, B) VALUES (NULL, NULL, NULL, NULL)");
+    appState().ConstructionQuality = "Normal";
+    EXPECT_TRUE(ApplyJobDefaults());
+    EXPECT_EQ(appState().Conditions.UFC, ".24");
+}
+
+TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxIsEmpty)
+{
+    change("UPDATE \"DEFCONDITIONS\" SET N = '412.5', B = ' 450 CFM', C = 'none' WHERE ID = 11");
+    struct Case {
+        QualityOptions options;
+        const char *roomCFM;
+    } cases[] = {
+        {{false, false, true, false}, "412"}, // halves to even
+        {{false, false, false, true}, "450"},
+        {{true, false, true, false}, "0"},    // Custom is tested first; its text is no number
+    };
+    for (const Case &c : cases) {
+        setMembers(room(1), {{"S", "Living"}, {"BTU", "12000"}, {"A", "10"}, {"B", "10"}, {"H", "8"}});
+        duct.txtDefaultCFM.clear();
+        options = c.options;
+        appState().CurrentRoom = 1;
+        ASSERT_TRUE(SizeDucts(load, duct, options)) << dialogs->lastText().toStdString();
+        EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
+        EXPECT_EQ(appState().DatabasePath, folder.path() + "LoadData.Mdb");
+    }
+
+    change("UPDATE \"DEFCONDITIONS\" SET ID = 99 WHERE ID = 11");
+    duct.txtDefaultCFM.clear();
+    const QString before = room(1).ROOMCFM;
+    EXPECT_FALSE(SizeDucts(load, duct, options));
+    EXPECT_EQ(room(1).ROOMCFM, before);
+    EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
 }
 
 } // namespace
