@@ -284,10 +284,15 @@ TEST_F(CustomerJob, ANewJobOpensWithTheChosenQualityOnEitherWorksheet)
         EXPECT_EQ(appState().CustomerChanged, QStringLiteral("Changed"));
         click(QStringLiteral("optnBest"));
         appState().ConstructionQuality = QStringLiteral("Normal");
+        appState().Conditions.TR.clear();
         calls.clear();
         click(QStringLiteral("ImgGotoWorksheet"));
         EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
         EXPECT_EQ(appState().ConstructionQuality, QStringLiteral("Best"));
+        // The attic temperature of the "Best" defaults (120 for Normal) in the job and its rooms.
+        EXPECT_EQ(appState().Conditions.TR, QStringLiteral("110"));
+        EXPECT_EQ(appState().Rooms[1].TR, QStringLiteral("110"));
+        EXPECT_EQ(appState().Rooms[30].TR, QStringLiteral("110"));
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(appState().Header.CustomerName, QStringLiteral("Ames"));
         EXPECT_EQ(appState().Header.OptnButton, QStringLiteral("Best"));
