@@ -1,0 +1,47 @@
+#pragma once
+// The room parameter dialog: what lies above the current room's ceiling, below its floor, and
+// which exposed walls it has. It stands over the worksheet, which stays disabled until OK.
+
+#include <QString>
+#include <QWidget>
+
+class QListWidget;
+
+namespace hk::worksheet {
+
+// The one text the parameter line shows while the current room has no room parameters.
+QString roomParametersHint();
+
+class RoomParam : public QWidget {
+    Q_OBJECT
+public:
+    // The worksheet whose parameter line, Calculate and Room Parameters pairs the dialog writes.
+    explicit RoomParam(QWidget *worksheet);
+
+    QListWidget *aboveCeiling() const { return m_aboveCeiling; }
+    QListWidget *belowFloor() const { return m_belowFloor; }
+    QListWidget *walls() const { return m_walls; }
+
+    // A list's text: its selected item, or empty text when nothing is selected.
+    static QString listText(const QListWidget *list);
+    // Selects the item with this text; a text the list lacks leaves its selection as it is.
+    static void selectText(QListWidget *list, const QString &text);
+
+    // Top-left corner in pixels for the worksheet's current place and size.
+    QPoint placement() const;
+
+    void clickOk();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QWidget *m_worksheet;
+    QListWidget *m_aboveCeiling = nullptr;
+    QListWidget *m_belowFloor = nullptr;
+    QListWidget *m_walls = nullptr;
+};
+
+} // namespace hk::worksheet
