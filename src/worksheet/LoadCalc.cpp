@@ -19,6 +19,10 @@ LoadCalc::LoadCalc(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("LoadCalc"));
     setWindowTitle(QStringLiteral("Hestwick Kelvoran - Load Calculations"));
+    // The layout is measured for a small sans serif face, as the captions' dot leaders assume.
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setPixelSize(11);
+    setFont(face);
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("LoadCalcClient"));
     setCentralWidget(client);

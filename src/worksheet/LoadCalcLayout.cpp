@@ -94,7 +94,7 @@ const ControlTable &worksheetControls()
         t.push_back({QStringLiteral("Command1"), Kind::Button, QStringLiteral("List"), {}, 4035, 405,
                      495, 315});
         t.push_back({QStringLiteral("lblRoomParameters"), Kind::Label, {}, {}, LeftCaptionX, 3930,
-                     9240, RowHeight, colour::Blue, DefaultColour, Bold});
+                     9240, RowHeight, colour::Blue, DefaultColour, Plain});
 
         // Pending-action pairs: the yellow image lies under its grey button.
         struct Command {

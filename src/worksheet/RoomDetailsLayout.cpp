@@ -8,6 +8,7 @@ namespace {
 constexpr int RowHeight = 255;
 constexpr int CloseLeft = 3120, CloseTop = 4860, CloseWidth = 2685, CloseHeight = 375;
 constexpr QRgb PanelBlue = 0x1F3F7F; // behind the white title
+constexpr QRgb PageGrey = 0xECECEC;
 
 QString name(const char *text) { return QString::fromLatin1(text); }
 
@@ -22,7 +23,8 @@ const DetailBox &boxOfRow(const QString &rowLabel)
 void addPage(ControlTable &t, const char *page, const char *caption, const char *heading,
              const char *headingText, const char *panel, int index)
 {
-    t.push_back({name(page), Kind::Page, name(caption), QStringLiteral("SSTabConditions"), 0, 0, 0, 0});
+    t.push_back({name(page), Kind::Page, name(caption), QStringLiteral("SSTabConditions"), 0, 0, 0, 0,
+                 DefaultColour, PageGrey});
     if (heading)
         t.push_back({name(heading), Kind::Label, name(headingText), name(page), 120, 60, 8640,
                      RowHeight, colour::Blue, DefaultColour, Bold | Centred});

@@ -25,6 +25,9 @@ RoomParam::RoomParam(QWidget *worksheet)
 {
     setObjectName(QStringLiteral("RoomParam"));
     setWindowTitle(QString());
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setPixelSize(11);
+    setFont(face);
     setFixedSize(px(RoomParamWidth), px(RoomParamHeight));
     buildControls(this, roomParamControls());
     m_aboveCeiling = findChild<QListWidget *>(QStringLiteral("LstAboveCeiling"));
