@@ -1,24 +1,14 @@
 // The red marks of the selected design values and the Calculated Values tab of Room Details.
 #include "shared/AppState.h"
 #include "worksheet/CalculatedValues.h"
-#include "worksheet/ControlBuilder.h"
+#include "shared/ClassicColor.h"
+#include "shared/widgets/ControlProps.h"
 #include "worksheet/LoadCalc.h"
 #include "worksheet/RoomParam.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QScrollBar>
 
 namespace hk::worksheet {
-
-namespace {
-void setLabelColour(QLabel *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-} // namespace
 
 void LoadCalc::markSelections()
 {
@@ -26,14 +16,13 @@ void LoadCalc::markSelections()
                                                  RoomParam::listText(m_roomParam->belowFloor()),
                                                  RoomParam::listText(m_roomParam->walls()));
     for (const QString &name : marked)
-        setLabelColour(label(name), QColor(0xFF0000));
+        setForeColour(label(name), colour::Red);
 }
 
 void LoadCalc::ResetLabelColors()
 {
-    const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
     for (const QString &name : resettableRowLabels())
-        setLabelColour(label(name), buttonText);
+        setForeColour(label(name), colour::ButtonText);
 }
 
 void LoadCalc::showCalculatedValues()
@@ -53,15 +42,6 @@ void LoadCalc::showStructureTotals()
     label(QStringLiteral("lblGrandTotalLatent"))->setText(totals.latent);
     label(QStringLiteral("lblGrandTotalSensible"))->setText(totals.sensible);
     label(QStringLiteral("lblGrandTotalHeatLoss"))->setText(totals.heatLoss);
-}
-
-void LoadCalc::scrollCalculatedValues(int value)
-{
-    auto *bar = findChild<QScrollBar *>(QStringLiteral("VScroll1"));
-    if (value >= bar->maximum())
-        QApplication::beep();
-    QWidget *values = findChild<QWidget *>(QStringLiteral("pixDetails"));
-    values->move(values->x(), value > 0 ? -px(value) : 0);
 }
 
 } // namespace hk::worksheet

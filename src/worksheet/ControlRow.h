@@ -1,15 +1,15 @@
 #pragma once
-// One control of a window's layout, kept as data: name, kind, caption, parent and place in twips.
+// One control of the worksheet's layout, kept as data: name, kind, caption, parent, place in
+// twips, classic colours, and the few looks the toolkit's table leaves to the window.
 
-#include <QRgb>
+#include "shared/ClassicColor.h"
+#include "shared/widgets/ControlTable.h"
+
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace hk::worksheet {
-
-enum class Kind { Label, TextBox, Button, Image, Panel, List, Grid, Tabs, Page, ScrollBar };
-
-inline constexpr QRgb DefaultColour = 0xFF000000u >> 1; // no colour given: the style's own
 
 enum Style : unsigned {
     Plain = 0,
@@ -19,30 +19,30 @@ enum Style : unsigned {
     MultiLine = 8,
     Small = 16,
     RightAligned = 32,
-    DotLeader = 64, // the caption is followed by a row of dots up to the control's right edge
+    DotLeader = 64, // the caption is followed by a row of dots up to the label's right edge
 };
 
 struct ControlRow {
     QString name;
-    Kind kind;
+    ControlKind kind;
     QString caption;
     QString parent; // empty: the window itself
     int left, top, width, height;
-    QRgb fore = DefaultColour;
-    QRgb back = DefaultColour;
+    std::uint32_t fore = DefaultColour;
+    std::uint32_t back = DefaultColour;
     unsigned style = Plain;
 };
 
-namespace colour {
-inline constexpr QRgb Yellow = 0xFFFF00;      // &H0000FFFF
-inline constexpr QRgb White = 0xFFFFFF;       // &H00FFFFFF
-inline constexpr QRgb Red = 0xFF0000;         // &H000000FF
-inline constexpr QRgb Blue = 0x0000FF;
-inline constexpr QRgb LightYellow = 0xFFFFC0; // &H00C0FFFF
-inline constexpr QRgb LightOrange = 0xFFE0C0; // &H00C0E0FF
-inline constexpr QRgb Grey = 0x808080;
-} // namespace colour
-
 using ControlTable = std::vector<ControlRow>;
+
+namespace tint {
+inline constexpr std::uint32_t LightOrange = 0x00C0E0FF; // the prompt line's band
+inline constexpr std::uint32_t PanelBlue = 0x007F3F1F;   // behind white titles
+inline constexpr std::uint32_t PageGrey = 0x00ECECEC;
+} // namespace tint
+
+// Builds the table onto the widget with the toolkit, then gives the labels their alignment,
+// dot leaders and small type.
+void buildLayout(QWidget *root, const ControlTable &table);
 
 } // namespace hk::worksheet

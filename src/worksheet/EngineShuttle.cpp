@@ -6,10 +6,9 @@ void LoadCalc::showRoom() {}
 void LoadCalc::saveRoomInputs() {}
 void LoadCalc::saveRoomParameters() {}
 void LoadCalc::showRoomParameters() {}
-void LoadCalc::calculateRoom() {}
-void LoadCalc::sizeDucts() {}
-void LoadCalc::fillRoomList() {}
+bool LoadCalc::calculateRoom(bool) { return true; }
 void LoadCalc::removeRoom() {}
 void LoadCalc::applyToAllRooms() {}
+bool LoadCalc::recalculateAllRooms(bool) { return true; }
 UFactorRows readUFactorTable(const QString &) { return {}; }
 }

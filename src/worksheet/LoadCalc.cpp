@@ -1,66 +1,66 @@
 #include "worksheet/LoadCalc.h"
 
 #include "shared/AppState.h"
-#include "worksheet/ControlBuilder.h"
+#include "shared/Twips.h"
+#include "shared/widgets/ControlTable.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/PixBackground.h"
 #include "worksheet/LoadCalcLayout.h"
 #include "worksheet/RoomInputTable.h"
 #include "worksheet/RoomParam.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace hk::worksheet {
 
-LoadCalc::LoadCalc(QWidget *parent) : QMainWindow(parent)
+LoadCalc::LoadCalc(QWidget *parent) : FormWindow(QStringLiteral("LoadCalc"), parent)
 {
-    setObjectName(QStringLiteral("LoadCalc"));
     setWindowTitle(QStringLiteral("Hestwick Kelvoran - Load Calculations"));
     // The layout is measured for a small sans serif face, as the captions' dot leaders assume.
     QFont face(QStringLiteral("Liberation Sans"));
     face.setPixelSize(11);
     setFont(face);
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("LoadCalcClient"));
-    setCentralWidget(client);
-    buildControls(client, worksheetControls());
-    buildControls(client, roomDetailsControls());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_menuBar = new QMenuBar(this);
+    layout->setMenuBar(m_menuBar);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("LoadCalcClient"));
+    layout->addWidget(m_client);
+    buildLayout(m_client, worksheetControls());
+    buildLayout(m_client, roomDetailsControls());
+    m_calculatePair = PendingActionPair::attach(m_client, QStringLiteral("cmdCalculate"), QStringLiteral("ImgCalc"));
+    m_parametersPair =
+        PendingActionPair::attach(m_client, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
+    m_savePair = PendingActionPair::attach(m_client, QStringLiteral("cmdSaveJob"), QStringLiteral("imgSave"));
     buildMenuBar();
-    // An image takes no focus, so clicking it runs no check on leaving a box.
-    for (const char *image : {"ImgCalc", "Imgparameters", "imgSave"})
-        button(QLatin1String(image))->setFocusPolicy(Qt::NoFocus);
     wireRoomInputs();
     wireRoomDetails();
     wireUFactorLists();
-
-    // Loading: once, while start-up keeps the window hidden.
-    AppState &state = appState();
-    state.JobStatus = QStringLiteral("NEW");
-    state.CurrentRoom = 1;
-    setFixedSize(px(WorksheetWidth), px(WorksheetHeight));
-    if (m_links.mainMenuPosition)
-        move(m_links.mainMenuPosition());
-    findChild<QWidget *>(QStringLiteral("PixBackground"))->lower();
     m_roomParam = new RoomParam(this);
 }
 
 LoadCalc::~LoadCalc() { delete m_roomParam; }
 
-QLineEdit *LoadCalc::box(const QString &name) const { return findChild<QLineEdit *>(name); }
-QLabel *LoadCalc::label(const QString &name) const { return findChild<QLabel *>(name); }
-QPushButton *LoadCalc::button(const QString &name) const { return findChild<QPushButton *>(name); }
-QListWidget *LoadCalc::roomList() const { return findChild<QListWidget *>(QStringLiteral("lstRoom")); }
+QLineEdit *LoadCalc::box(const QString &name) const { return control<QLineEdit>(m_client, name); }
+QLabel *LoadCalc::label(const QString &name) const { return control<QLabel>(m_client, name); }
+QPushButton *LoadCalc::button(const QString &name) const { return control<QPushButton>(m_client, name); }
+QListWidget *LoadCalc::roomList() const { return control<QListWidget>(m_client, QStringLiteral("lstRoom")); }
 QTableWidget *LoadCalc::uFactorGrid() const
 {
-    return findChild<QTableWidget *>(QStringLiteral("GridUfactors"));
+    return control<QTableWidget>(m_client, QStringLiteral("GridUfactors"));
 }
 
-bool LoadCalc::calculationDue() const { return button(QStringLiteral("cmdCalculate"))->isHidden(); }
-bool LoadCalc::jobUnsaved() const { return button(QStringLiteral("cmdSaveJob"))->isHidden(); }
-void LoadCalc::markJobUnsaved() { button(QStringLiteral("cmdSaveJob"))->hide(); }
+bool LoadCalc::calculationDue() const { return m_calculatePair->isPending(); }
+bool LoadCalc::jobUnsaved() const { return m_savePair->isPending(); }
+void LoadCalc::markJobUnsaved() { m_savePair->setPending(true); }
 
 void LoadCalc::DisableCmdButtons() { setEnabled(false); }
 void LoadCalc::EnableCmdButtons() { setEnabled(true); }
@@ -76,27 +76,27 @@ void LoadCalc::ClearFields()
     label(QStringLiteral("lblRoomParameters"))->clear();
 }
 
-void LoadCalc::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    activate();
-}
-
-void LoadCalc::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        activate();
-}
-
-void LoadCalc::activate()
+void LoadCalc::onLoad()
 {
     AppState &state = appState();
-    findChild<QWidget *>(QStringLiteral("PixBackground"))->lower();
+    state.JobStatus = QStringLiteral("NEW");
+    state.CurrentRoom = 1;
+    resizeTwips(MainWidthTwips, MainHeightTwips);
     if (m_links.mainMenuPosition)
         move(m_links.mainMenuPosition());
-    if (!isVisible())
-        show();
+    auto *background = control<PixBackground>(m_client, QStringLiteral("PixBackground"));
+    background->move(twips(60), 0);
+    // A background picture that cannot be read leaves the worksheet plain; nothing else depends on it.
+    background->tryLoadBackground();
+}
+
+void LoadCalc::onActivate()
+{
+    AppState &state = appState();
+    control<QWidget>(m_client, QStringLiteral("PixBackground"))->lower();
+    resizeTwips(MainWidthTwips, MainHeightTwips);
+    if (m_links.mainMenuPosition)
+        move(m_links.mainMenuPosition());
     raise();
     if (state.CurrentForm == QLatin1String("MainMenu")) {
         DisableCmdButtons();
@@ -114,13 +114,13 @@ void LoadCalc::activate()
         state.WorkText = roomParametersHint();
         label(QStringLiteral("lblRoomParameters"))->setText(state.WorkText);
     }
-    findChild<QWidget *>(QStringLiteral("PixDetail"))->hide();
+    control<QWidget>(m_client, QStringLiteral("PixDetail"))->hide();
 }
 
 // The worksheet is never unloaded: closing it drops the open job and returns to the main menu.
-void LoadCalc::closeEvent(QCloseEvent *event)
+void LoadCalc::onUnload(bool &cancel)
 {
-    event->ignore();
+    cancel = true;
     AppState &state = appState();
     if (state.CurrentForm == QLatin1String("LoadCalc") && m_links.showMainMenu)
         m_links.showMainMenu();

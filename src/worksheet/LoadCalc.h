@@ -2,27 +2,33 @@
 // The load calculation worksheet: the window in which the rooms of the open job are entered and
 // calculated one at a time, with its Room Details panel and its menu bar.
 
+#include "shared/widgets/FormWindow.h"
 #include "worksheet/WorksheetLinks.h"
-
-#include <QMainWindow>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QTableWidget;
+
+namespace hk {
+class FieldFocus;
+class PendingActionPair;
+} // namespace hk
 
 namespace hk::worksheet {
 
 class RoomParam;
 
-class LoadCalc : public QMainWindow {
+class LoadCalc : public FormWindow {
     Q_OBJECT
 public:
     explicit LoadCalc(QWidget *parent = nullptr);
     ~LoadCalc() override;
 
     void setLinks(WorksheetLinks links) { m_links = std::move(links); }
+    const WorksheetLinks &links() const { return m_links; }
     RoomParam *roomParam() const { return m_roomParam; }
 
     // Public procedures other windows call.
@@ -38,27 +44,29 @@ public:
     QPushButton *button(const QString &name) const;
     QListWidget *roomList() const;
     QTableWidget *uFactorGrid() const;
+    QMenuBar *menuBar() const { return m_menuBar; }
 
-    // The grey button of a pending-action pair hidden: the action under it is due.
+    // Pending-action pairs: pending while the grey button is hidden.
+    PendingActionPair *calculatePair() const { return m_calculatePair; }
+    PendingActionPair *parametersPair() const { return m_parametersPair; }
+    PendingActionPair *savePair() const { return m_savePair; }
     bool calculationDue() const;
     bool jobUnsaved() const;
     void markJobUnsaved();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload(bool &cancel) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Window and job-level commands.
     void buildMenuBar();
-    void activate();
     void switchWorksheet(const QString &target);
     void unsavedDataPrompt();
     void mainMenu();
     void customer();
-    void help();
     void saveJobExplained();
     void saveJob();
     void toggleNotes();
@@ -86,29 +94,30 @@ private:
     void markSelections();
     void showCalculatedValues();
     void showStructureTotals();
-    void scrollCalculatedValues(int value);
 
     // U-factor lists.
     void wireUFactorLists();
     void showUFactorList(int list);
     void pickUFactor(int row);
-    void highlightUFactorBox(const QString &boxName);
+    void highlightUFactorBox(QWidget *target);
 
-    // Engine shuttles: the worksheet's fields to and from the engine's view of them.
+    // The engine's procedures on the current room, through the worksheet's fields.
     void showRoom();
     void saveRoomInputs();
     void saveRoomParameters();
     void showRoomParameters();
-    void calculateRoom();
-    void sizeDucts();
-    void fillRoomList();
+    bool calculateRoom(bool sizeDucts);
     void removeRoom();
-
-    bool checkOnLeaving(QLineEdit *box);
+    bool recalculateAllRooms(bool sizeDucts);
 
     WorksheetLinks m_links;
+    QWidget *m_client = nullptr;
+    QMenuBar *m_menuBar = nullptr;
     RoomParam *m_roomParam = nullptr;
-    QString m_currentUFactorTitle;
+    PendingActionPair *m_calculatePair = nullptr;
+    PendingActionPair *m_parametersPair = nullptr;
+    PendingActionPair *m_savePair = nullptr;
+    FieldFocus *m_roomFocus = nullptr;
 };
 
 } // namespace hk::worksheet

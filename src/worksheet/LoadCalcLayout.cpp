@@ -16,17 +16,17 @@ void addRoomInputs(ControlTable &table)
         const bool left = input.left < RightCaptionX;
         const int captionX = left ? LeftCaptionX : RightCaptionX;
         const QString label = QString::fromLatin1(input.label);
-        table.push_back({label, Kind::Label, QString::fromLatin1(input.words), {}, captionX,
+        table.push_back({label, ControlKind::Label, QString::fromLatin1(input.words), {}, captionX,
                          input.top, input.left - captionX - 30, RowHeight, DefaultColour,
                          DefaultColour, DotLeader});
-        table.push_back({QString::fromLatin1(input.box), Kind::TextBox, {}, {}, input.left,
+        table.push_back({QString::fromLatin1(input.box), ControlKind::TextBox, {}, {}, input.left,
                          input.top, input.width, RoomBoxHeight, DefaultColour, colour::White});
         // The unit stands right of the box; two of them are small labels of their own.
         const bool separateUnit = input.member == 7 || input.member == 20;
         const QString unit = separateUnit ? QString::fromLatin1(input.member == 7 ? "Sq. Ft." : "BTUH")
                                           : QString::fromLatin1(input.unit);
         if (!unit.isEmpty())
-            table.push_back({label + QStringLiteral("Unit"), Kind::Label, unit, {},
+            table.push_back({label + QStringLiteral("Unit"), ControlKind::Label, unit, {},
                              input.left + input.width + 60, input.top, 840, RowHeight,
                              DefaultColour, DefaultColour, separateUnit ? Small : Plain});
     }
@@ -47,18 +47,18 @@ void addResults(ControlTable &table)
         {"Cooling (Tons)", "LblRoomTons", "LblTotalTons"},
         {"Hydronic Heat (Lin. Ft.)", "lblRoomHydronic", "lblTotalHydronic"},
     };
-    table.push_back({QStringLiteral("lblRoomTitle"), Kind::Label, QStringLiteral("This Room:"), {},
+    table.push_back({QStringLiteral("lblRoomTitle"), ControlKind::Label, QStringLiteral("This Room:"), {},
                      LeftCaptionX, ResultsY, 2000, RowHeight, colour::Blue, DefaultColour, Bold});
-    table.push_back({QStringLiteral("lblHouseTitle"), Kind::Label, QStringLiteral("All Rooms:"), {},
+    table.push_back({QStringLiteral("lblHouseTitle"), ControlKind::Label, QStringLiteral("All Rooms:"), {},
                      RightCaptionX, ResultsY, 2000, RowHeight, colour::Blue, DefaultColour, Bold});
     int y = ResultsY + ResultStep;
     for (const Result &row : rows) {
         const QString caption = QString::fromLatin1(row.caption);
         for (const auto &[x, value] : {std::pair{LeftCaptionX, row.room}, std::pair{RightCaptionX, row.total}}) {
             const QString name = QString::fromLatin1(value);
-            table.push_back({name + QStringLiteral("Caption"), Kind::Label, caption, {}, x, y, 2900,
+            table.push_back({name + QStringLiteral("Caption"), ControlKind::Label, caption, {}, x, y, 2900,
                              RowHeight, DefaultColour, DefaultColour, DotLeader});
-            table.push_back({name, Kind::Label, {}, {}, x + 2940, y, 1500, RowHeight, DefaultColour,
+            table.push_back({name, ControlKind::Label, {}, {}, x + 2940, y, 1500, RowHeight, DefaultColour,
                              DefaultColour, Bold | RightAligned});
         }
         y += ResultStep;
@@ -70,9 +70,9 @@ const ControlTable &worksheetControls()
 {
     static const ControlTable table = [] {
         ControlTable t;
-        t.push_back({QStringLiteral("PixBackground"), Kind::Panel, {}, {}, 60, 0, WorksheetWidth,
+        t.push_back({QStringLiteral("PixBackground"), ControlKind::Background, {}, {}, 60, 0, WorksheetWidth,
                      WorksheetHeight});
-        t.push_back({QStringLiteral("lbLloadCalcTitle"), Kind::Label,
+        t.push_back({QStringLiteral("lbLloadCalcTitle"), ControlKind::Label,
                      QStringLiteral("Load Calculation Worksheet "), {}, RightCaptionX, 120, 4440, 285,
                      colour::Blue, DefaultColour, Bold | Centred});
         struct Heading {
@@ -88,12 +88,12 @@ const ControlTable &worksheetControls()
             {"lblHeadingMotors", "Electric Motors and Appliances:", RightCaptionX, 2535},
         };
         for (const Heading &h : headings)
-            t.push_back({QString::fromLatin1(h.name), Kind::Label, QString::fromLatin1(h.caption), {},
+            t.push_back({QString::fromLatin1(h.name), ControlKind::Label, QString::fromLatin1(h.caption), {},
                          h.left, h.top, 3000, RowHeight, colour::Blue, DefaultColour, Bold});
         addRoomInputs(t);
-        t.push_back({QStringLiteral("Command1"), Kind::Button, QStringLiteral("List"), {}, 4035, 405,
+        t.push_back({QStringLiteral("Command1"), ControlKind::CommandButton, QStringLiteral("List"), {}, 4035, 405,
                      495, 315});
-        t.push_back({QStringLiteral("lblRoomParameters"), Kind::Label, {}, {}, LeftCaptionX, 3930,
+        t.push_back({QStringLiteral("lblRoomParameters"), ControlKind::Label, {}, {}, LeftCaptionX, 3930,
                      9240, RowHeight, colour::Blue, DefaultColour, Plain});
 
         // Pending-action pairs: the yellow image lies under its grey button.
@@ -111,15 +111,15 @@ const ControlTable &worksheetControls()
         };
         for (const Command &c : commands) {
             if (c.image)
-                t.push_back({QString::fromLatin1(c.image), Kind::Image, QString::fromLatin1(c.caption),
+                t.push_back({QString::fromLatin1(c.image), ControlKind::ImageButton, QString::fromLatin1(c.caption),
                              {}, c.left, CommandRowY, c.width, ButtonHeight, DefaultColour,
                              colour::Yellow, Bold});
-            t.push_back({QString::fromLatin1(c.button), Kind::Button, QString::fromLatin1(c.caption),
+            t.push_back({QString::fromLatin1(c.button), ControlKind::CommandButton, QString::fromLatin1(c.caption),
                          {}, c.left, CommandRowY, c.width, ButtonHeight});
         }
         addResults(t);
-        t.push_back({QStringLiteral("lblpromptline"), Kind::Label, {}, {}, LeftCaptionX, 6000, 9240,
-                     RowHeight, colour::Red, colour::LightOrange});
+        t.push_back({QStringLiteral("lblpromptline"), ControlKind::Label, {}, {}, LeftCaptionX, 6000, 9240,
+                     RowHeight, colour::Red, tint::LightOrange});
         static constexpr Command jobCommands[] = {
             {nullptr, "cmdCustomerInfo", "Customer", 120, 1455},
             {"imgSave", "cmdSaveJob", "Save Job", 1665, 1455},
@@ -128,23 +128,23 @@ const ControlTable &worksheetControls()
         };
         for (const Command &c : jobCommands) {
             if (c.image)
-                t.push_back({QString::fromLatin1(c.image), Kind::Image, QString::fromLatin1(c.caption),
+                t.push_back({QString::fromLatin1(c.image), ControlKind::ImageButton, QString::fromLatin1(c.caption),
                              {}, c.left, JobRowY, c.width, ButtonHeight, DefaultColour,
                              colour::Yellow, Bold});
-            t.push_back({QString::fromLatin1(c.button), Kind::Button, QString::fromLatin1(c.caption),
+            t.push_back({QString::fromLatin1(c.button), ControlKind::CommandButton, QString::fromLatin1(c.caption),
                          {}, c.left, JobRowY, c.width, ButtonHeight});
         }
         // Out of view until the List button places it under the name box.
-        t.push_back({QStringLiteral("lstRoom"), Kind::List, {}, {}, -2400, 720, 2295, 1785,
+        t.push_back({QStringLiteral("lstRoom"), ControlKind::ListBox, {}, {}, -2400, 720, 2295, 1785,
                      DefaultColour, colour::LightYellow, Hidden});
-        t.push_back({QStringLiteral("PixNotes"), Kind::Panel, {}, {}, 2310, 1020, 4845, 2895,
+        t.push_back({QStringLiteral("PixNotes"), ControlKind::PicturePanel, {}, {}, 2310, 1020, 4845, 2895,
                      DefaultColour, colour::LightYellow, Hidden});
-        t.push_back({QStringLiteral("lblNote"), Kind::Label, QStringLiteral("Note for Current Room"),
+        t.push_back({QStringLiteral("lblNote"), ControlKind::Label, QStringLiteral("Note for Current Room"),
                      QStringLiteral("PixNotes"), 120, 120, 4605, 255, colour::Red, DefaultColour,
                      Bold | Centred});
-        t.push_back({QStringLiteral("txtLoadNote"), Kind::TextBox, {}, QStringLiteral("PixNotes"), 120,
+        t.push_back({QStringLiteral("txtLoadNote"), ControlKind::TextBox, {}, QStringLiteral("PixNotes"), 120,
                      420, 4605, 1950, DefaultColour, colour::White, MultiLine});
-        t.push_back({QStringLiteral("cmdCloseNote"), Kind::Button, QStringLiteral("OK/Close Window"),
+        t.push_back({QStringLiteral("cmdCloseNote"), ControlKind::CommandButton, QStringLiteral("OK/Close Window"),
                      QStringLiteral("PixNotes"), 1335, 2460, 2175, 315});
         return t;
     }();
@@ -172,23 +172,23 @@ const ControlTable &roomParamControls()
             "The above selections specify the UFactors and temperatures used to calculate this room. "
             "Click on the choices that apply. Click on Room Details to view/change the values used.");
         return ControlTable{
-            {QStringLiteral("CmdOKParameters"), Kind::Button, QStringLiteral("OK / Close Window"), {},
+            {QStringLiteral("CmdOKParameters"), ControlKind::CommandButton, QStringLiteral("OK / Close Window"), {},
              990, 3930, 1875, 315},
-            {QStringLiteral("Label1"), Kind::Label, QStringLiteral("Room Parameters"), {}, 1110, 90,
+            {QStringLiteral("Label1"), ControlKind::Label, QStringLiteral("Room Parameters"), {}, 1110, 90,
              1785, 255, colour::Red, DefaultColour, Bold | Centred},
-            {QStringLiteral("Label2"), Kind::Label, QStringLiteral("Ceiling"), {}, 1080, 330, 1785, 255,
+            {QStringLiteral("Label2"), ControlKind::Label, QStringLiteral("Ceiling"), {}, 1080, 330, 1785, 255,
              colour::Blue, DefaultColour, Bold | Centred},
-            {QStringLiteral("LstAboveCeiling"), Kind::List, {}, {}, 270, 570, 3345, 420, DefaultColour,
+            {QStringLiteral("LstAboveCeiling"), ControlKind::ListBox, {}, {}, 270, 570, 3345, 420, DefaultColour,
              colour::LightYellow},
-            {QStringLiteral("Label3"), Kind::Label, QStringLiteral("Floors"), {}, 1080, 1080, 1785, 255,
+            {QStringLiteral("Label3"), ControlKind::Label, QStringLiteral("Floors"), {}, 1080, 1080, 1785, 255,
              colour::Blue, DefaultColour, Bold | Centred},
-            {QStringLiteral("LstBelowFloor"), Kind::List, {}, {}, 270, 1320, 3345, 810, DefaultColour,
+            {QStringLiteral("LstBelowFloor"), ControlKind::ListBox, {}, {}, 270, 1320, 3345, 810, DefaultColour,
              colour::LightYellow},
-            {QStringLiteral("Label4"), Kind::Label, QStringLiteral("Walls"), {}, 1080, 2250, 1785, 255,
+            {QStringLiteral("Label4"), ControlKind::Label, QStringLiteral("Walls"), {}, 1080, 2250, 1785, 255,
              colour::Blue, DefaultColour, Bold | Centred},
-            {QStringLiteral("LstWalls"), Kind::List, {}, {}, 300, 2490, 3345, 420, DefaultColour,
+            {QStringLiteral("LstWalls"), ControlKind::ListBox, {}, {}, 300, 2490, 3345, 420, DefaultColour,
              colour::LightYellow},
-            {QStringLiteral("lblInstructions"), Kind::Label, instructions, {}, 210, 3030, 3585, 825,
+            {QStringLiteral("lblInstructions"), ControlKind::Label, instructions, {}, 210, 3030, 3585, 825,
              DefaultColour, DefaultColour, MultiLine},
         };
     }();

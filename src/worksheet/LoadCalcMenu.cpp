@@ -2,7 +2,9 @@
 #include "shared/AppState.h"
 #include "shared/Messages.h"
 #include "worksheet/LoadCalc.h"
-#include "worksheet/ControlBuilder.h"
+#include "shared/Twips.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/ControlTable.h"
 #include "worksheet/LoadCalcLayout.h"
 
 #include <QLabel>
@@ -21,21 +23,20 @@ void LoadCalc::buildMenuBar()
         if (name == QLatin1String("MainMenuBar"))
             connect(action, &QAction::triggered, this, &LoadCalc::mainMenu);
         else if (name == QLatin1String("HelpBar"))
-            connect(action, &QAction::triggered, this, &LoadCalc::help);
+            connect(action, &QAction::triggered, this, &LoadCalc::showHelp);
         else
             connect(action, &QAction::triggered, this, [this, target] { switchWorksheet(target); });
     }
     connect(button(QStringLiteral("cmdCustomerInfo")), &QPushButton::clicked, this, &LoadCalc::customer);
-    connect(button(QStringLiteral("cmdSaveJob")), &QPushButton::clicked, this,
-            &LoadCalc::saveJobExplained);
-    connect(button(QStringLiteral("imgSave")), &QPushButton::clicked, this, &LoadCalc::saveJob);
+    connect(m_savePair, &PendingActionPair::greyClicked, this, &LoadCalc::saveJobExplained);
+    connect(m_savePair, &PendingActionPair::yellowClicked, this, &LoadCalc::saveJob);
     connect(button(QStringLiteral("cmdPrint")), &QPushButton::clicked, this, [this] {
         if (m_links.openPrint)
             m_links.openPrint();
     });
     connect(button(QStringLiteral("CmdNote")), &QPushButton::clicked, this, &LoadCalc::toggleNotes);
     connect(button(QStringLiteral("cmdCloseNote")), &QPushButton::clicked, this,
-            [this] { findChild<QWidget *>(QStringLiteral("PixNotes"))->hide(); });
+            [this] { control<QWidget>(m_client, QStringLiteral("PixNotes"))->hide(); });
 }
 
 void LoadCalc::unsavedDataPrompt()
@@ -97,12 +98,6 @@ void LoadCalc::customer()
     DisableCmdButtons();
 }
 
-void LoadCalc::help()
-{
-    if (!m_links.openHelp || !m_links.openHelp())
-        showMessage(QStringLiteral("Help File Not Found"));
-}
-
 void LoadCalc::saveJobExplained()
 {
     AppState &state = appState();
@@ -127,12 +122,12 @@ void LoadCalc::saveJob()
 
 void LoadCalc::toggleNotes()
 {
-    QWidget *notes = findChild<QWidget *>(QStringLiteral("PixNotes"));
+    QWidget *notes = control<QWidget>(m_client, QStringLiteral("PixNotes"));
     if (!notes->isHidden()) {
         notes->hide();
         return;
     }
-    notes->move(px(2310), px(1020));
+    notes->move(twips(2310), twips(1020));
     notes->show();
     notes->raise();
 }

@@ -2,11 +2,15 @@
 // room or to all rooms.
 #include "shared/AppState.h"
 #include "shared/Messages.h"
-#include "worksheet/ControlBuilder.h"
+#include "shared/Twips.h"
+#include "shared/widgets/ControlTable.h"
+#include "shared/widgets/FieldFocus.h"
+#include "shared/widgets/ScrollingPanel.h"
 #include "worksheet/LoadCalc.h"
 #include "worksheet/RoomDetailsTable.h"
 
-#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -15,12 +19,29 @@ namespace hk::worksheet {
 namespace {
 const QString RoomDetailsTitle = QStringLiteral("Room Details");
 const QString RecalculateCurrentRoom = QStringLiteral("Recalculate Current Room");
+constexpr int CalculatedValuesEnd = 4700; // twips the values panel scrolls
 } // namespace
 
 void LoadCalc::wireRoomDetails()
 {
-    for (const DetailBox &detail : detailBoxes())
-        box(QLatin1String(detail.box))->installEventFilter(this);
+    // Temperatures and conditions prompt on their tab's line; U-factor boxes are coloured apart.
+    auto *temperatures = new FieldFocus(this);
+    temperatures->setPromptLine(label(QStringLiteral("lblMessageTemperatures")));
+    auto *conditions = new FieldFocus(this);
+    conditions->setPromptLine(label(QStringLiteral("Label41")));
+    auto *uFactors = new FieldFocus(this);
+    uFactors->setColouring(false);
+    connect(uFactors, &FieldFocus::entered, this, &LoadCalc::highlightUFactorBox);
+    for (const DetailBox &detail : detailBoxes()) {
+        FieldFocus *focus = detail.tab == DetailTab::Temperatures ? temperatures
+                            : detail.tab == DetailTab::Conditions ? conditions
+                                                                  : uFactors;
+        QLineEdit *edit = box(QLatin1String(detail.box));
+        focus->addBox(edit, QLatin1String(detail.prompt), QLatin1String(detail.checkTitle));
+        edit->installEventFilter(this);
+    }
+    new ScrollingPanel(control<QScrollBar>(m_client, QStringLiteral("VScroll1")),
+                       control<QWidget>(m_client, QStringLiteral("pixDetails")), CalculatedValuesEnd);
     connect(button(QStringLiteral("cmdDesignConditions")), &QPushButton::clicked, this,
             &LoadCalc::openRoomDetails);
     for (int tab = 0; tab < 4; ++tab)
@@ -55,8 +76,8 @@ void LoadCalc::openRoomDetails()
         state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, RoomDetailsTitle);
         return;
     }
-    QWidget *panel = findChild<QWidget *>(QStringLiteral("PixDetail"));
-    panel->move(px(180), px(120));
+    QWidget *panel = control<QWidget>(m_client, QStringLiteral("PixDetail"));
+    panel->move(twips(180), twips(120));
     panel->show();
     panel->raise();
     ResetChangeVariables();
@@ -71,14 +92,14 @@ void LoadCalc::closeRoomDetails()
     // Only a complete room can be applied; for another the red marks stay until it is.
     if (roomInputsComplete()) {
         if (appState().RoomChanged == 1) {
-            QWidget *apply = findChild<QWidget *>(QStringLiteral("PixDesign"));
-            apply->move(px(2390), px(870));
+            QWidget *apply = control<QWidget>(m_client, QStringLiteral("PixDesign"));
+            apply->move(twips(2390), twips(870));
             apply->show();
             apply->raise();
         }
         ResetLabelColors();
     }
-    findChild<QWidget *>(QStringLiteral("PixDetail"))->hide();
+    control<QWidget>(m_client, QStringLiteral("PixDetail"))->hide();
 }
 
 void LoadCalc::applyToCurrentRoom()
@@ -92,11 +113,20 @@ void LoadCalc::applyToCurrentRoom()
         applyToAllRooms();
         return;
     }
-    findChild<QWidget *>(QStringLiteral("PixDesign"))->hide();
+    control<QWidget>(m_client, QStringLiteral("PixDesign"))->hide();
+    // A value the engine cannot use leaves the room as it was and the panel open for correcting.
+    const RoomRecord before = state.Rooms[state.CurrentRoom];
+    const auto changedBefore = state.RoomChanged;
     saveRoomInputs();
     saveRoomParameters();
-    calculateRoom();
-    sizeDucts();
+    if (!calculateRoom(true)) {
+        state.Rooms[state.CurrentRoom] = before;
+        state.RoomChanged = changedBefore;
+        QWidget *panel = control<QWidget>(m_client, QStringLiteral("PixDetail"));
+        panel->show();
+        panel->raise();
+        return;
+    }
     state.MessageText = QStringLiteral("The current room has been recalculated to\r"
                                        "reflect your temperature\\condition changes.");
     if (state.ChangeFlags.HYDR == QLatin1String("Yes"))

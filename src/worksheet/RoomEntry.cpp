@@ -2,8 +2,10 @@
 // list, Delete Room and the Room Parameters pair.
 #include "shared/AppState.h"
 #include "shared/Messages.h"
-#include "shared/NumberText.h"
-#include "worksheet/ControlBuilder.h"
+#include "shared/Twips.h"
+#include "shared/widgets/FieldFocus.h"
+#include "shared/widgets/NumericKeyFilter.h"
+#include "shared/widgets/PendingActionPair.h"
 #include "worksheet/LoadCalc.h"
 #include "worksheet/RoomInputTable.h"
 #include "worksheet/RoomParam.h"
@@ -22,19 +24,25 @@ const QString CalculateCurrentRoom = QStringLiteral("Calculate the current room"
 
 void LoadCalc::wireRoomInputs()
 {
+    m_roomFocus = new FieldFocus(this);
+    m_roomFocus->setPromptLine(label(QStringLiteral("lblpromptline")));
+    auto *keyFilter = new NumericKeyFilter(this);
     QWidget *previous = nullptr;
     for (const RoomInput &input : roomInputs()) {
         QLineEdit *edit = box(QLatin1String(input.box));
         edit->setMaxLength(input.member == 0 ? RoomNameMaxLength : RoomNumberMaxLength);
+        m_roomFocus->addBox(edit, QLatin1String(input.prompt), QLatin1String(input.checkTitle));
+        if (input.member != 0)
+            keyFilter->attach(edit);
+        // Installed last, so it sees every key before the filter drops one.
         edit->installEventFilter(this);
         if (previous)
             setTabOrder(previous, edit);
         previous = edit;
     }
     setTabOrder(previous, button(QStringLiteral("Command1")));
-    connect(button(QStringLiteral("ImgCalc")), &QPushButton::clicked, this, &LoadCalc::calculate);
-    connect(button(QStringLiteral("cmdCalculate")), &QPushButton::clicked, this,
-            &LoadCalc::calculateExplained);
+    connect(m_calculatePair, &PendingActionPair::yellowClicked, this, &LoadCalc::calculate);
+    connect(m_calculatePair, &PendingActionPair::greyClicked, this, &LoadCalc::calculateExplained);
     connect(button(QStringLiteral("cmdNextRoom")), &QPushButton::clicked, this, &LoadCalc::nextRoom);
     connect(button(QStringLiteral("cmdPreviousRoom")), &QPushButton::clicked, this,
             &LoadCalc::previousRoom);
@@ -42,10 +50,8 @@ void LoadCalc::wireRoomInputs()
     connect(roomList(), &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { pickRoom(roomList()->row(item)); });
     connect(button(QStringLiteral("cmdDeleteRoom")), &QPushButton::clicked, this, &LoadCalc::deleteRoom);
-    connect(button(QStringLiteral("cmdParameters")), &QPushButton::clicked, this,
-            &LoadCalc::openRoomParameters);
-    connect(button(QStringLiteral("Imgparameters")), &QPushButton::clicked, this,
-            &LoadCalc::openRoomParameters);
+    connect(m_parametersPair, &PendingActionPair::greyClicked, this, &LoadCalc::openRoomParameters);
+    connect(m_parametersPair, &PendingActionPair::yellowClicked, this, &LoadCalc::openRoomParameters);
 }
 
 bool LoadCalc::roomInputsComplete() const
@@ -58,7 +64,7 @@ bool LoadCalc::roomInputsComplete() const
 
 void LoadCalc::updateCalculateOffer()
 {
-    button(QStringLiteral("cmdCalculate"))->setVisible(!roomInputsComplete());
+    m_calculatePair->setPending(roomInputsComplete());
 }
 
 // Pasted text passes the key filter and the yellow Calculate takes no focus, so a box may hold
@@ -69,8 +75,7 @@ bool LoadCalc::firstBadNumber(QLineEdit **bad, QString *title) const
         if (input.member == 0)
             continue;
         QLineEdit *edit = box(QLatin1String(input.box));
-        const QString text = edit->text().trimmed();
-        if (!text.isEmpty() && !num::isNumeric(text)) {
+        if (!FieldFocus::passesNumberCheck(edit->text())) {
             *bad = edit;
             *title = QLatin1String(input.checkTitle);
             return true;
@@ -104,9 +109,9 @@ void LoadCalc::calculate()
         return;
     }
     saveRoomInputs();
-    calculateRoom();
-    sizeDucts();
-    button(QStringLiteral("cmdCalculate"))->show();
+    // A room the engine refused stays due, so the user corrects it and calculates again.
+    if (calculateRoom(true))
+        m_calculatePair->setPending(false);
     markJobUnsaved();
 }
 
@@ -180,7 +185,7 @@ void LoadCalc::toggleRoomList()
         return;
     }
     QListWidget *list = roomList();
-    list->move(px(1710), px(720));
+    list->move(twips(1710), twips(720));
     list->setVisible(list->isHidden());
     if (!list->isHidden())
         list->raise();

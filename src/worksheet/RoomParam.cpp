@@ -1,10 +1,11 @@
 #include "worksheet/RoomParam.h"
 
 #include "shared/AppState.h"
-#include "worksheet/ControlBuilder.h"
+#include "shared/Twips.h"
+#include "shared/widgets/ControlTable.h"
+#include "worksheet/ControlRow.h"
 #include "worksheet/LoadCalcLayout.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,17 +20,16 @@ QString roomParametersHint()
         "Click on ROOM PARAMETERS to specify air temperatures and UFactors that affect this room");
 }
 
-RoomParam::RoomParam(QWidget *worksheet)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_worksheet(worksheet)
+RoomParam::RoomParam(FormWindow *worksheet)
+    : FormWindow(QStringLiteral("RoomParam")), m_worksheet(worksheet)
 {
-    setObjectName(QStringLiteral("RoomParam"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString());
     QFont face(QStringLiteral("Liberation Sans"));
     face.setPixelSize(11);
     setFont(face);
-    setFixedSize(px(RoomParamWidth), px(RoomParamHeight));
-    buildControls(this, roomParamControls());
+    setFixedSize(twips(RoomParamWidth), twips(RoomParamHeight));
+    buildLayout(this, roomParamControls());
     m_aboveCeiling = findChild<QListWidget *>(QStringLiteral("LstAboveCeiling"));
     m_belowFloor = findChild<QListWidget *>(QStringLiteral("LstBelowFloor"));
     m_walls = findChild<QListWidget *>(QStringLiteral("LstWalls"));
@@ -66,28 +66,27 @@ void RoomParam::selectText(QListWidget *list, const QString &text)
 
 QPoint RoomParam::placement() const
 {
-    // Worked in twips like the rest of the layout, a little above the middle (2.2, not 2).
-    const QRect sheet = m_worksheet->geometry();
-    const float sheetTop = static_cast<float>(sheet.top() * 15);
-    const float sheetLeft = static_cast<float>(sheet.left() * 15);
-    const float top = sheetTop + static_cast<float>(sheet.height() * 15 - height() * 15) / 2.2f;
-    const float left = sheetLeft + static_cast<float>(sheet.width() * 15 - width() * 15) / 2.0f;
-    return {qRound(left / 15.0f), qRound(top / 15.0f)};
+    // A little above the middle: divided by 2.2, not 2.
+    const float top = static_cast<float>(m_worksheet->topTwips()) +
+                      static_cast<float>(m_worksheet->heightTwips() - heightTwips()) / 2.2f;
+    const float left = static_cast<float>(m_worksheet->leftTwips()) +
+                       static_cast<float>(m_worksheet->widthTwips() - widthTwips()) / 2.0f;
+    return {qRound(left), qRound(top)};
 }
 
-void RoomParam::showEvent(QShowEvent *event)
+void RoomParam::onActivate()
 {
-    QWidget::showEvent(event);
-    move(placement());
+    const QPoint at = placement();
+    moveTwips(at.x(), at.y());
     raise();
     activateWindow();
     m_worksheet->setEnabled(false);
 }
 
 // Only OK gives the worksheet back; closing the frame another way does the same as OK.
-void RoomParam::closeEvent(QCloseEvent *event)
+void RoomParam::onUnload(bool &cancel)
 {
-    event->ignore();
+    cancel = true;
     clickOk();
 }
 
@@ -114,7 +113,7 @@ void RoomParam::clickOk()
     state.WorkText = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") +
                                      floor + QStringLiteral(", ") + walls
                                : roomParametersHint();
-    m_worksheet->findChild<QLabel *>(QStringLiteral("lblRoomParameters"))->setText(state.WorkText);
+    control<QLabel>(m_worksheet, QStringLiteral("lblRoomParameters"))->setText(state.WorkText);
 
     RoomRecord &room = state.Rooms[state.CurrentRoom];
     room.DefaultFloor = floor;
@@ -122,13 +121,13 @@ void RoomParam::clickOk()
     room.DefaultOutsideTemp = walls;
 
     auto filled = [this](const char *name) {
-        return !m_worksheet->findChild<QLineEdit *>(QLatin1String(name))->text().isEmpty();
+        return !control<QLineEdit>(m_worksheet, QLatin1String(name))->text().isEmpty();
     };
     if (filled("txtRoomName") && filled("txtRoomLength") && filled("txtRoomWidth") &&
         filled("txtWallHeight") && state.RoomParamsChanged == 1)
-        m_worksheet->findChild<QWidget *>(QStringLiteral("cmdCalculate"))->hide();
+        control<QWidget>(m_worksheet, QStringLiteral("cmdCalculate"))->hide();
     if (allChosen)
-        m_worksheet->findChild<QWidget *>(QStringLiteral("cmdParameters"))->show();
+        control<QWidget>(m_worksheet, QStringLiteral("cmdParameters"))->show();
 
     m_worksheet->setEnabled(true);
     hide();

@@ -2,8 +2,9 @@
 // The room parameter dialog: what lies above the current room's ceiling, below its floor, and
 // which exposed walls it has. It stands over the worksheet, which stays disabled until OK.
 
+#include "shared/widgets/FormWindow.h"
+
 #include <QString>
-#include <QWidget>
 
 class QListWidget;
 
@@ -12,11 +13,11 @@ namespace hk::worksheet {
 // The one text the parameter line shows while the current room has no room parameters.
 QString roomParametersHint();
 
-class RoomParam : public QWidget {
+class RoomParam : public FormWindow {
     Q_OBJECT
 public:
     // The worksheet whose parameter line, Calculate and Room Parameters pairs the dialog writes.
-    explicit RoomParam(QWidget *worksheet);
+    explicit RoomParam(FormWindow *worksheet);
 
     QListWidget *aboveCeiling() const { return m_aboveCeiling; }
     QListWidget *belowFloor() const { return m_belowFloor; }
@@ -27,18 +28,18 @@ public:
     // Selects the item with this text; a text the list lacks leaves its selection as it is.
     static void selectText(QListWidget *list, const QString &text);
 
-    // Top-left corner in pixels for the worksheet's current place and size.
+    // Top-left corner in twips for the worksheet's current place and size.
     QPoint placement() const;
 
     void clickOk();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void onActivate() override;
+    void onUnload(bool &cancel) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QWidget *m_worksheet;
+    FormWindow *m_worksheet;
     QListWidget *m_aboveCeiling = nullptr;
     QListWidget *m_belowFloor = nullptr;
     QListWidget *m_walls = nullptr;

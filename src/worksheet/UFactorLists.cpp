@@ -1,7 +1,9 @@
 // The U-factor choice lists: a List button shows one list table of the design-data database in
 // the grid; a pick puts the row's U-factor into the box the list's title names.
 #include "shared/AppState.h"
-#include "worksheet/ControlBuilder.h"
+#include "shared/ClassicColor.h"
+#include "shared/Twips.h"
+#include "shared/widgets/ControlProps.h"
 #include "worksheet/LoadCalc.h"
 #include "worksheet/RoomDetailsTable.h"
 #include "worksheet/UFactorTables.h"
@@ -18,21 +20,20 @@ void LoadCalc::wireUFactorLists()
 {
     QTableWidget *grid = uFactorGrid();
     grid->setColumnCount(3);
-    for (const auto &[column, twips] : {std::pair{0, 650}, std::pair{1, 4500}, std::pair{2, 695}})
-        grid->setColumnWidth(column, px(twips));
+    for (const auto &[column, width] : {std::pair{0, 650}, std::pair{1, 4500}, std::pair{2, 695}})
+        grid->setColumnWidth(column, hk::twips(width));
     for (int list = 0; list < UFactorListCount; ++list)
         connect(button(QLatin1String(uFactorLists()[static_cast<size_t>(list)].button)),
                 &QPushButton::clicked, this, [this, list] { showUFactorList(list); });
     connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) { pickUFactor(row); });
 }
 
-void LoadCalc::highlightUFactorBox(const QString &boxName)
+// The target of a list, or the focused U-factor box, is yellow; the other eight are white.
+void LoadCalc::highlightUFactorBox(QWidget *target)
 {
     for (const UFactorList &list : uFactorLists()) {
         QLineEdit *edit = box(QLatin1String(list.box));
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, QColor(list.box == boxName ? 0xFFFF00 : 0xFFFFFF));
-        edit->setPalette(palette);
+        setBackColour(edit, edit == target ? colour::Yellow : colour::White);
     }
 }
 
@@ -48,7 +49,7 @@ void LoadCalc::showUFactorList(int index)
         for (int column = 0; column < 3; ++column)
             grid->setItem(row, column,
                           new QTableWidgetItem(rows[static_cast<size_t>(row)][static_cast<size_t>(column)]));
-    highlightUFactorBox(QLatin1String(list.box));
+    highlightUFactorBox(box(QLatin1String(list.box)));
 }
 
 void LoadCalc::pickUFactor(int row)

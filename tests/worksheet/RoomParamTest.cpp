@@ -39,14 +39,17 @@ TEST_F(RoomParamTest, ListsHoldTheirChoicesInOrderWithNothingSelected)
 
 TEST_F(RoomParamTest, OpensCentredHorizontallyAndAboveTheMiddleWithTheWorksheetDisabled)
 {
-    sheet->move(100, 60);
-    click("Imgparameters");
+    sheet->moveTwips(1500, 900);
+    click("cmdParameters");
     ASSERT_TRUE(dialog().isVisible());
     EXPECT_FALSE(sheet->isEnabled());
-    // (9600 - 3915) / 2 twips right and (7200 - 4365) / 2.2 twips below the worksheet's corner.
-    const QRect sheetPlace = sheet->geometry();
-    EXPECT_EQ(dialog().pos().x(), sheetPlace.x() + qRound((sheetPlace.width() * 15 - 3915) / 2.0 / 15));
-    EXPECT_EQ(dialog().pos().y(), sheetPlace.y() + qRound((sheetPlace.height() * 15 - 4365) / 2.2 / 15));
+    // Half the width to spare right of the worksheet's corner, the height to spare / 2.2 below.
+    EXPECT_EQ(sheet->widthTwips(), 9600);
+    EXPECT_EQ(sheet->heightTwips(), 7200);
+    EXPECT_EQ(dialog().width(), 3915 / 15) << "client area";
+    EXPECT_EQ(dialog().height(), 4365 / 15);
+    EXPECT_EQ(dialog().leftTwips(), 1500 + qRound((9600 - dialog().widthTwips()) / 2.0));
+    EXPECT_EQ(dialog().topTwips(), 900 + qRound((7200 - dialog().heightTwips()) / 2.2));
 
     click("CmdOKParameters");
     EXPECT_FALSE(dialog().isVisible());
@@ -55,11 +58,14 @@ TEST_F(RoomParamTest, OpensCentredHorizontallyAndAboveTheMiddleWithTheWorksheetD
 
 TEST_F(RoomParamTest, GreyAndYellowButtonsOpenTheSameDialog)
 {
-    click("cmdParameters");
-    EXPECT_TRUE(dialog().isVisible());
-    EXPECT_FALSE(sheet->isEnabled());
-    click("CmdOKParameters");
-    EXPECT_TRUE(sheet->isEnabled());
+    for (const bool pending : {false, true}) {
+        sheet->parametersPair()->setPending(pending);
+        click(pending ? "Imgparameters" : "cmdParameters");
+        EXPECT_TRUE(dialog().isVisible());
+        EXPECT_FALSE(sheet->isEnabled());
+        click("CmdOKParameters");
+        EXPECT_TRUE(sheet->isEnabled());
+    }
 }
 
 TEST_F(RoomParamTest, OkStoresTheChoicesAndShowsThemOnTheParameterLine)
@@ -110,7 +116,7 @@ TEST_F(RoomParamTest, OkWithoutAChangeMarksNoCalculationDue)
     click("CmdOKParameters");
     ASSERT_TRUE(sheet->calculationDue());
 
-    sheet->findChild<QWidget *>(QStringLiteral("cmdCalculate"))->show(); // as after a calculation
+    sheet->calculatePair()->setPending(false); // as after a calculation
     click("cmdParameters");
     click("CmdOKParameters");
     EXPECT_FALSE(sheet->calculationDue());

@@ -4,6 +4,7 @@
 
 #include "shared/AppState.h"
 #include "support/ScriptedDialogs.h"
+#include "shared/widgets/PendingActionPair.h"
 #include "worksheet/LoadCalc.h"
 #include "worksheet/RoomParam.h"
 
@@ -29,7 +30,7 @@ protected:
         links.saveData = [this] {
             ++saves;
             // The job store makes the grey Save Job visible again once the job is written.
-            sheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob"))->show();
+            sheet->savePair()->setPending(false);
         };
         links.goToWorkSheet = [this] { opened << appState().CurrentForm; };
         links.markUnsaved = [this](const QString &target) { markedUnsaved << target; };
@@ -37,7 +38,7 @@ protected:
         links.showMainMenu = [this] { ++mainMenuShown; };
         sheet->setLinks(links);
         appState().CurrentForm = QStringLiteral("LoadCalc");
-        sheet->show();
+        sheet->showForm();
         QApplication::processEvents();
     }
     void TearDown() override
