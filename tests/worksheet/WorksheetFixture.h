@@ -16,6 +16,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList &texts, std::ostream *out)
+{
+    *out << '{' << texts.join(QStringLiteral("|")).toStdString() << '}';
+}
+QT_END_NAMESPACE
+
 namespace hk::test {
 
 class WorksheetTest : public ::testing::Test {
