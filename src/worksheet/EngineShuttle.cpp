@@ -1,6 +1,5 @@
 // Interim: the engine has not landed yet.
 #include "worksheet/LoadCalc.h"
-#include "worksheet/UFactorTables.h"
 namespace hk::worksheet {
 void LoadCalc::showRoom() {}
 void LoadCalc::saveRoomInputs() {}
@@ -10,5 +9,4 @@ bool LoadCalc::calculateRoom(bool) { return true; }
 void LoadCalc::removeRoom() {}
 void LoadCalc::applyToAllRooms() {}
 bool LoadCalc::recalculateAllRooms(bool) { return true; }
-UFactorRows readUFactorTable(const QString &) { return {}; }
 }
