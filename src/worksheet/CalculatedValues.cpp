@@ -66,9 +66,9 @@ std::span<const CalculatedRow> calculatedRows() { return Rows; }
 
 QString calculatedValueText(const QString &memberText, ShowWhen when)
 {
-    if (when == ShowWhen::Tons)
-        return num::format(memberText, QStringLiteral("0.##"));
     const double value = num::leadingNumber(memberText);
+    if (when == ShowWhen::Tons)
+        return value != 0 ? num::format(memberText, QStringLiteral("0.##")) : QString();
     const bool shown = when == ShowWhen::AboveOne ? value > 1 : value != 0;
     return shown ? wholeText(value) : QString();
 }

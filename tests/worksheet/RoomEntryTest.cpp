@@ -18,7 +18,6 @@ protected:
     {
         label("lblRoomParameters")->setText(QStringLiteral("Parameters: a, b, c"));
     }
-    QLabel *label(const char *name) { return qobject_cast<QLabel *>(widget(name)); }
 };
 
 TEST_F(RoomEntryTest, NumericBoxesTakeOnlyDigitsAndAPointUpToSixCharacters)

@@ -93,6 +93,7 @@ protected:
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, keys);
     }
+    QLabel *label(const char *name) const { return qobject_cast<QLabel *>(widget(name)); }
     bool shown(const char *name) const { return !widget(name)->isHidden(); }
     QStringList boxTexts() const
     {
