@@ -1,5 +1,6 @@
 #include "worksheet/LoadCalc.h"
 
+#include "engine/WorksheetViews.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
@@ -111,7 +112,7 @@ void LoadCalc::onActivate()
         showRoom();
     }
     if (label(QStringLiteral("lblRoomParameters"))->text().isEmpty()) {
-        state.WorkText = roomParametersHint();
+        state.WorkText = engine::RoomParametersHint;
         label(QStringLiteral("lblRoomParameters"))->setText(state.WorkText);
     }
     control<QWidget>(m_client, QStringLiteral("PixDetail"))->hide();

@@ -108,7 +108,6 @@ private:
     void showRoomParameters();
     bool calculateRoom(bool sizeDucts);
     void removeRoom();
-    bool recalculateAllRooms(bool sizeDucts);
 
     WorksheetLinks m_links;
     QWidget *m_client = nullptr;

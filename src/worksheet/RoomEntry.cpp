@@ -1,5 +1,6 @@
 // Room entry and stepping: the 21 room boxes, Calculate, New\Next and Previous Room, the room
 // list, Delete Room and the Room Parameters pair.
+#include "engine/WorksheetViews.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
 #include "shared/Twips.h"
@@ -59,7 +60,7 @@ bool LoadCalc::roomInputsComplete() const
     for (const char *name : {"txtRoomName", "txtRoomLength", "txtRoomWidth", "txtWallHeight"})
         if (box(QLatin1String(name))->text().isEmpty())
             return false;
-    return label(QStringLiteral("lblRoomParameters"))->text() != roomParametersHint();
+    return label(QStringLiteral("lblRoomParameters"))->text() != engine::RoomParametersHint;
 }
 
 void LoadCalc::updateCalculateOffer()

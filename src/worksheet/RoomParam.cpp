@@ -1,5 +1,6 @@
 #include "worksheet/RoomParam.h"
 
+#include "engine/WorksheetViews.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
@@ -13,12 +14,6 @@
 #include <QPushButton>
 
 namespace hk::worksheet {
-
-QString roomParametersHint()
-{
-    return QStringLiteral(
-        "Click on ROOM PARAMETERS to specify air temperatures and UFactors that affect this room");
-}
 
 RoomParam::RoomParam(FormWindow *worksheet)
     : FormWindow(QStringLiteral("RoomParam")), m_worksheet(worksheet)
@@ -112,7 +107,7 @@ void RoomParam::clickOk()
     const bool allChosen = !ceiling.isEmpty() && !floor.isEmpty() && !walls.isEmpty();
     state.WorkText = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") +
                                      floor + QStringLiteral(", ") + walls
-                               : roomParametersHint();
+                               : engine::RoomParametersHint;
     control<QLabel>(m_worksheet, QStringLiteral("lblRoomParameters"))->setText(state.WorkText);
 
     RoomRecord &room = state.Rooms[state.CurrentRoom];

@@ -10,9 +10,6 @@ class QListWidget;
 
 namespace hk::worksheet {
 
-// The one text the parameter line shows while the current room has no room parameters.
-QString roomParametersHint();
-
 class RoomParam : public FormWindow {
     Q_OBJECT
 public:

@@ -3,6 +3,8 @@
 // menu, the customer window, the duct worksheet, the print dialog and job saving; tests wire
 // doubles. An unset link does nothing.
 
+#include "engine/WorksheetViews.h"
+
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -23,7 +25,11 @@ struct WorksheetLinks {
     std::function<void(const QString &)> markUnsaved; // hides the named worksheet's grey Save Job
     std::function<void()> openPrint;                 // loads LPrint2
     std::function<void()> saveData;                  // SaveData
-    std::function<bool()> openHelp;                  // false when the help file cannot be opened
+    // The duct worksheet's fields, which room calculation, sizing and deletion also show.
+    std::function<engine::DuctWorksheetView()> captureDuct;
+    std::function<void(const engine::DuctWorksheetView &)> showDuct;
+    // The customer window's construction-quality choice, for the CFM per ton of duct sizing.
+    std::function<engine::QualityOptions()> qualityOptions;
 };
 
 } // namespace hk::worksheet

@@ -1,9 +1,9 @@
 #include "WorksheetFixture.h"
+#include "engine/WorksheetViews.h"
 
 namespace hk::test {
 namespace {
 
-using worksheet::roomParametersHint;
 
 class RoomEntryTest : public WorksheetTest {
 protected:
@@ -65,7 +65,7 @@ TEST_F(RoomEntryTest, FocusShowsTheBoxPromptAndLeavingAFaultyNumberIsRefusedUnde
 
 TEST_F(RoomEntryTest, CalculateIsOfferedOnlyForAFilledRoomWithParameters)
 {
-    EXPECT_EQ(text("lblRoomParameters"), roomParametersHint());
+    EXPECT_EQ(text("lblRoomParameters"), engine::RoomParametersHint);
     fillBasics();
     EXPECT_FALSE(sheet->calculationDue()) << "no room parameters chosen";
     chooseParameters();

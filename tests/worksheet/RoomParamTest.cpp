@@ -1,4 +1,5 @@
 #include "WorksheetFixture.h"
+#include "engine/WorksheetViews.h"
 
 namespace hk::test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(RoomParamTest, OkWithAListUnselectedStoresAnEmptyChoiceAndShowsTheHint)
 
     EXPECT_EQ(appState().Rooms[1].DefaultFloor, "");
     EXPECT_EQ(appState().Rooms[1].DefaultRoof, "Conditioned Space Above");
-    EXPECT_EQ(text("lblRoomParameters"), worksheet::roomParametersHint());
+    EXPECT_EQ(text("lblRoomParameters"), engine::RoomParametersHint);
     EXPECT_FALSE(sheet->calculationDue()) << "length, width and height are still empty";
 }
 

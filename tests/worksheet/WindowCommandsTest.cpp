@@ -1,4 +1,5 @@
 #include "WorksheetFixture.h"
+#include "engine/WorksheetViews.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -144,7 +145,7 @@ TEST_F(WindowCommandsTest, OpenedFromTheMainMenuItClearsAndWaitsBehindTheCustome
     EXPECT_EQ(text("txtRoomName"), "");
     EXPECT_EQ(customerShown, 1);
     EXPECT_EQ(appState().CurrentForm, "LoadCalc");
-    EXPECT_EQ(text("lblRoomParameters"), worksheet::roomParametersHint());
+    EXPECT_EQ(text("lblRoomParameters"), engine::RoomParametersHint);
     EXPECT_EQ(sheet->pos(), QPoint(40, 30)) << "at the main menu's place";
     sheet->EnableCmdButtons();
     EXPECT_TRUE(sheet->isEnabled());
