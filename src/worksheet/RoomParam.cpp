@@ -36,9 +36,10 @@ RoomParam::RoomParam(FormWindow *worksheet)
     m_walls->addItems({QStringLiteral("Exposed Walls Above Grade"),
                        QStringLiteral("Exposed Walls Below Grade")});
     // A change of selection, by the user or by the room display, makes the calculation due.
-    for (QListWidget *list : {m_aboveCeiling, m_belowFloor, m_walls})
-        connect(list, &QListWidget::currentRowChanged, this,
-                [] { appState().RoomParamsChanged = 1; });
+    for (QListWidget *list : {m_aboveCeiling, m_belowFloor, m_walls}) {
+        connect(list, &QListWidget::currentRowChanged, this, [] { appState().RoomParamsChanged = 1; });
+        connect(list, &QListWidget::itemClicked, this, [] { appState().RoomParamsChanged = 1; });
+    }
     auto *ok = findChild<QPushButton *>(QStringLiteral("CmdOKParameters"));
     connect(ok, &QPushButton::clicked, this, &RoomParam::clickOk);
     setTabOrder(ok, m_aboveCeiling);
