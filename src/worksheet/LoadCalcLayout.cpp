@@ -2,6 +2,8 @@
 
 #include "worksheet/RoomInputTable.h"
 
+#include <span>
+
 namespace hk::worksheet {
 
 namespace {
@@ -34,6 +36,24 @@ void addRoomInputs(ControlTable &table)
     for (ControlRow &row : table)
         if (row.name == QLatin1String("lblWindowsEW"))
             row.caption += QStringLiteral(" .");
+}
+
+// A button; a pending action's yellow image lies under its grey button.
+struct Command {
+    const char *image, *button, *caption;
+    int left, width;
+};
+
+void addCommands(ControlTable &table, std::span<const Command> commands, int top)
+{
+    for (const Command &c : commands) {
+        const QString caption = QString::fromLatin1(c.caption);
+        if (c.image)
+            table.push_back({QString::fromLatin1(c.image), ControlKind::ImageButton, caption, {}, c.left,
+                             top, c.width, ButtonHeight, DefaultColour, colour::Yellow, Bold});
+        table.push_back({QString::fromLatin1(c.button), ControlKind::CommandButton, caption, {}, c.left,
+                         top, c.width, ButtonHeight});
+    }
 }
 
 void addResults(ControlTable &table)
@@ -97,10 +117,6 @@ const ControlTable &worksheetControls()
                      9240, RowHeight, colour::Blue, DefaultColour, Plain});
 
         // Pending-action pairs: the yellow image lies under its grey button.
-        struct Command {
-            const char *image, *button, *caption;
-            int left, width;
-        };
         static constexpr Command commands[] = {
             {"ImgCalc", "cmdCalculate", "Calculate", 120, 1335},
             {"Imgparameters", "cmdParameters", "Room Parameters", 1545, 1575},
@@ -109,14 +125,7 @@ const ControlTable &worksheetControls()
             {nullptr, "cmdDeleteRoom", "Delete Room", 6060, 1335},
             {nullptr, "cmdDesignConditions", "Room Details", 7485, 1335},
         };
-        for (const Command &c : commands) {
-            if (c.image)
-                t.push_back({QString::fromLatin1(c.image), ControlKind::ImageButton, QString::fromLatin1(c.caption),
-                             {}, c.left, CommandRowY, c.width, ButtonHeight, DefaultColour,
-                             colour::Yellow, Bold});
-            t.push_back({QString::fromLatin1(c.button), ControlKind::CommandButton, QString::fromLatin1(c.caption),
-                         {}, c.left, CommandRowY, c.width, ButtonHeight});
-        }
+        addCommands(t, commands, CommandRowY);
         addResults(t);
         t.push_back({QStringLiteral("lblpromptline"), ControlKind::Label, {}, {}, LeftCaptionX, 6000, 9240,
                      RowHeight, colour::Red, tint::LightOrange});
@@ -126,14 +135,7 @@ const ControlTable &worksheetControls()
             {nullptr, "cmdPrint", "Print", 3210, 1455},
             {nullptr, "CmdNote", "Notes", 4755, 1455},
         };
-        for (const Command &c : jobCommands) {
-            if (c.image)
-                t.push_back({QString::fromLatin1(c.image), ControlKind::ImageButton, QString::fromLatin1(c.caption),
-                             {}, c.left, JobRowY, c.width, ButtonHeight, DefaultColour,
-                             colour::Yellow, Bold});
-            t.push_back({QString::fromLatin1(c.button), ControlKind::CommandButton, QString::fromLatin1(c.caption),
-                         {}, c.left, JobRowY, c.width, ButtonHeight});
-        }
+        addCommands(t, jobCommands, JobRowY);
         // Out of view until the List button places it under the name box.
         t.push_back({QStringLiteral("lstRoom"), ControlKind::ListBox, {}, {}, -2400, 720, 2295, 1785,
                      DefaultColour, colour::LightYellow, Hidden});

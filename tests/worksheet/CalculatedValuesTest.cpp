@@ -52,9 +52,7 @@ void storeLivingResults(RoomRecord &room)
                              "675.9402", "10543.54", "0.8786283", "5742.057", "5210.362",
                              "17.40498", "37.55175", "10969.82", "19.94513"};
     for (size_t i = 0; i < std::size(members); ++i)
-        for (const auto &info : RoomRecord::members())
-            if (QLatin1String(info.name) == QLatin1String(members[i]))
-                room.*info.member = QLatin1String(results[i]);
+        setMembers(room, MemberTexts{{members[i], results[i]}});
     room.GTHL = QStringLiteral("10,970");
 }
 

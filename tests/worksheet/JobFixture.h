@@ -13,14 +13,7 @@ protected:
     {
         WorksheetTest::SetUp();
         AppState &state = appState();
-        for (int k = 0; k < DuctSizeTables::SupplyBands; ++k) {
-            state.DuctSizes.SupplyDuctSizes[size_t(k)] = QStringLiteral("%1 in").arg(k + 4);
-            state.DuctSizes.SupplyGrilleSizes[size_t(k)] = QStringLiteral("%1x6").arg(k + 10);
-        }
-        for (int k = 0; k < DuctSizeTables::ReturnBands; ++k) {
-            state.DuctSizes.ReturnDuctSizes[size_t(k)] = QStringLiteral("%1 in R").arg(k + 6);
-            state.DuctSizes.ReturnGrilleSizes[size_t(k)] = QStringLiteral("%1x12").arg(k + 12);
-        }
+        state.DuctSizes = recognisableDuctSizes();
         const std::pair<const char *, const char *> design[] = {
             {"TM", "95"},   {"TMB", "72"},  {"TI", "75"},   {"IW", "70"},   {"TN", "88"},
             {"A2W", "55"},  {"AW", "5"},    {"AWB", "38"},  {"TR", "125"},  {"RW", "15"},
@@ -31,10 +24,7 @@ protected:
             {"HW", "0.35"}, {"HS", "0.22"}, {"CMP", "15"},  {"ACF", "0.7"}, {"SF", "0.65"},
             {"HCFM", "400"}, {"HYDR", "550"}};
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-            for (const auto &[name, value] : design)
-                for (const auto &info : RoomRecord::members())
-                    if (QLatin1String(info.name) == QLatin1String(name))
-                        state.Rooms[slot].*info.member = QLatin1String(value);
+            setMembers(state.Rooms[slot], design);
         duct.txtDefaultCFM = QStringLiteral("400");
         duct.visible = false;
         worksheet::WorksheetLinks links = sheet->links();

@@ -2,6 +2,7 @@
 // A load worksheet on a fresh application state, with recorded message boxes and doubles for the
 // windows around it, driven through its widgets by their object names.
 
+#include "engine/EngineFixture.h"
 #include "shared/AppState.h"
 #include "support/ScriptedDialogs.h"
 #include "shared/widgets/PendingActionPair.h"
@@ -17,7 +18,6 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList &texts, std::ostream *out)
 {
     *out << '{' << texts.join(QStringLiteral("|")).toStdString() << '}';
