@@ -7,8 +7,8 @@
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/PixBackground.h"
 #include "worksheet/LoadCalcLayout.h"
-#include "worksheet/RoomInputTable.h"
 #include "worksheet/RoomParam.h"
+#include "worksheet/WorksheetView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -68,13 +68,9 @@ void LoadCalc::EnableCmdButtons() { setEnabled(true); }
 
 void LoadCalc::ClearFields()
 {
-    for (const RoomInput &input : roomInputs())
-        box(QLatin1String(input.box))->clear();
-    for (const char *result : {"lblRoomGain", "lblRoomLoss", "lblTotalGain", "LblTotalTons",
-                               "lblTotalLoss", "LblRoomTons", "lblRoomHydronic", "lblTotalHydronic"})
-        label(QLatin1String(result))->clear();
-    label(QStringLiteral("lbLloadCalcTitle"))->setText(QStringLiteral("Load Calculation Worksheet"));
-    label(QStringLiteral("lblRoomParameters"))->clear();
+    engine::LoadWorksheetView view = captureView(*this);
+    view.clearFields();
+    showView(*this, view);
 }
 
 void LoadCalc::onLoad()
