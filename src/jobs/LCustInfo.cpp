@@ -4,6 +4,7 @@
 #include "jobs/JobRooms.h"
 #include "jobs/LCustInfoControls.h"
 #include "jobs/StoredJob.h"
+#include "platform/AppError.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
@@ -220,6 +221,31 @@ std::optional<std::int64_t> LCustInfo::listedJob(int row) const
     if (row < 0 || row >= m_listedJobs.size())
         return std::nullopt;
     return m_listedJobs[row];
+}
+
+engine::QualityOptions LCustInfo::qualityOptions() const
+{
+    auto on = [this](const char *name) { return control<QRadioButton>(this, QLatin1StringView(name))->isChecked(); };
+    return {on("optnCustom"), on("optnPoor"), on("optnNormal"), on("optnBest")};
+}
+
+void LCustInfo::showSavedJob()
+{
+    showHeader();
+    m_newPair->setPending(false);
+    m_searchField = SearchField::JobNumber;
+    m_searchValue = appState().Header.JobNumber;
+    bool whole = false;
+    const qlonglong job = m_searchValue.toLongLong(&whole);
+    m_dataFind.setDatabase(jobDatabasePath());
+    m_dataFind.setAllJobsSource();
+    m_dataFind.refresh();
+    try {
+        if (whole)
+            m_dataFind.findJob(job);
+    } catch (const AppError &) {
+        // the job is saved; only the window's copy of its record stays as it was
+    }
 }
 
 // --- Load, activation, unload ----------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "jobs/CustomerWindowLinks.h"
 #include "jobs/JobCursor.h"
+#include "engine/WorksheetViews.h"
 #include "jobs/SearchFields.h"
 #include "shared/widgets/FormWindow.h"
 
@@ -46,6 +47,9 @@ public:
     // After a save: the job number and date the save gave, the cursor on the saved job, the grey
     // "New" shown again.
     void showSavedJob();
+
+    // The construction quality options as duct sizing reads them.
+    engine::QualityOptions qualityOptions() const;
 
     // DataFind, the job cursor the window shows.
     JobCursor &dataFind() { return m_dataFind; }
