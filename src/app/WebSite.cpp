@@ -1,0 +1,25 @@
+#include "app/WebSite.h"
+
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+
+#include <QDesktopServices>
+
+namespace hk::app {
+
+UrlOpener desktopUrlOpener()
+{
+    return [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+}
+
+void visitWebSite(const UrlOpener &open)
+{
+    // The desktop finds the browser itself; no file is needed to look it up.
+    if (open && open(QUrl(MakerWebSite)))
+        return;
+    AppState &state = appState();
+    state.MessageText = QStringLiteral("We tried to connect to the Internet but couldn't.");
+    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Connect to Internet"));
+}
+
+} // namespace hk::app
