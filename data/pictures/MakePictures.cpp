@@ -21,84 +21,77 @@ namespace {
 constexpr int HouseWidth = 577, HouseHeight = 342;
 constexpr int BackgroundWidth = 623, BackgroundHeight = 427;
 
+// The main menu's buttons cover the middle of this picture, so the house stands at the left and
+// the garden with the outdoor unit at the right.
 void drawHouse(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 240);
+    QLinearGradient sky(0, 0, 0, 260);
     sky.setColorAt(0, QColor(96, 150, 222));
     sky.setColorAt(1, QColor(198, 226, 250));
-    p.fillRect(0, 0, HouseWidth, 250, sky);
+    p.fillRect(0, 0, HouseWidth, 270, sky);
 
-    QRadialGradient sun(480, 60, 34);
+    QRadialGradient sun(530, 52, 30);
     sun.setColorAt(0, QColor(255, 244, 170));
     sun.setColorAt(1, QColor(255, 214, 90));
     p.setPen(Qt::NoPen);
     p.setBrush(sun);
-    p.drawEllipse(QPointF(480, 60), 30, 30);
-
+    p.drawEllipse(QPointF(530, 52), 26, 26);
     p.setBrush(QColor(255, 255, 255, 210));
-    for (const QPointF c : {QPointF(110, 55), QPointF(140, 48), QPointF(170, 58), QPointF(320, 80), QPointF(348, 72)})
-        p.drawEllipse(c, 28, 16);
+    for (const QPointF c : {QPointF(40, 40), QPointF(66, 34), QPointF(92, 42), QPointF(450, 96), QPointF(474, 90)})
+        p.drawEllipse(c, 24, 13);
 
-    QLinearGradient lawn(0, 240, 0, HouseHeight);
+    QLinearGradient lawn(0, 262, 0, HouseHeight);
     lawn.setColorAt(0, QColor(104, 170, 82));
     lawn.setColorAt(1, QColor(62, 122, 52));
     p.setBrush(lawn);
     QPainterPath hill;
-    hill.moveTo(0, 250);
-    hill.cubicTo(180, 228, 400, 238, HouseWidth, 246);
+    hill.moveTo(0, 276);
+    hill.cubicTo(180, 256, 400, 262, HouseWidth, 270);
     hill.lineTo(HouseWidth, HouseHeight);
     hill.lineTo(0, HouseHeight);
     hill.closeSubpath();
     p.drawPath(hill);
 
-    // Two trees either side of the house.
-    for (const int x : {70, 505}) {
-        p.setBrush(QColor(112, 78, 48));
-        p.drawRect(x - 7, 200, 14, 58);
-        p.setBrush(QColor(46, 112, 58));
-        p.drawEllipse(QPointF(x, 182), 36, 44);
-        p.setBrush(QColor(66, 136, 70));
-        p.drawEllipse(QPointF(x - 10, 170), 20, 24);
-    }
-
-    // The house: walls, roof, chimney, windows and door.
-    const QRectF walls(170, 150, 240, 120);
-    p.setBrush(QColor(236, 226, 204));
+    // The house: chimney, roof, walls, window and door.
     p.setPen(QPen(QColor(120, 100, 80), 2));
-    p.drawRect(walls);
     p.setBrush(QColor(150, 150, 150));
-    p.drawRect(QRectF(350, 76, 24, 50));
+    p.drawRect(QRectF(104, 112, 16, 40));
     p.setBrush(QColor(164, 62, 48));
-    p.drawPolygon(QPolygonF({QPointF(150, 154), QPointF(290, 70), QPointF(430, 154)}));
+    p.drawPolygon(QPolygonF({QPointF(2, 182), QPointF(76, 118), QPointF(150, 182)}));
+    p.setBrush(QColor(236, 226, 204));
+    p.drawRect(QRectF(14, 180, 124, 108));
     p.setBrush(QColor(170, 208, 236));
-    for (const qreal x : {192.0, 340.0}) {
-        const QRectF pane(x, 176, 48, 40);
-        p.drawRect(pane);
-        p.drawLine(QPointF(pane.center().x(), pane.top()), QPointF(pane.center().x(), pane.bottom()));
-        p.drawLine(QPointF(pane.left(), pane.center().y()), QPointF(pane.right(), pane.center().y()));
-    }
+    const QRectF pane(26, 200, 42, 36);
+    p.drawRect(pane);
+    p.drawLine(QPointF(pane.center().x(), pane.top()), QPointF(pane.center().x(), pane.bottom()));
+    p.drawLine(QPointF(pane.left(), pane.center().y()), QPointF(pane.right(), pane.center().y()));
     p.setBrush(QColor(116, 72, 44));
-    p.drawRect(QRectF(270, 198, 40, 72));
+    p.drawRect(QRectF(88, 222, 32, 66));
     p.setBrush(QColor(230, 200, 90));
-    p.drawEllipse(QPointF(302, 236), 3, 3);
-
-    // The outdoor unit of the air conditioner beside the house.
-    p.setBrush(QColor(200, 204, 208));
-    p.drawRect(QRectF(422, 236, 40, 34));
-    p.setPen(QPen(QColor(110, 114, 118), 1));
-    for (int y = 242; y < 268; y += 5)
-        p.drawLine(426, y, 458, y);
-
+    p.drawEllipse(QPointF(114, 256), 3, 3);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(196, 184, 160));
     QPainterPath walk;
-    walk.moveTo(274, 270);
-    walk.lineTo(306, 270);
-    walk.lineTo(340, HouseHeight);
-    walk.lineTo(240, HouseHeight);
+    walk.moveTo(90, 288);
+    walk.lineTo(118, 288);
+    walk.lineTo(136, HouseHeight);
+    walk.lineTo(70, HouseHeight);
     walk.closeSubpath();
     p.drawPath(walk);
+
+    // The garden: a tree and the outdoor unit of the air conditioner.
+    p.setBrush(QColor(112, 78, 48));
+    p.drawRect(QRectF(526, 200, 14, 76));
+    p.setBrush(QColor(46, 112, 58));
+    p.drawEllipse(QPointF(533, 178), 38, 48);
+    p.setBrush(QColor(66, 136, 70));
+    p.drawEllipse(QPointF(522, 164), 20, 24);
+    p.setPen(QPen(QColor(110, 114, 118), 1));
+    p.setBrush(QColor(200, 204, 208));
+    p.drawRect(QRectF(432, 246, 50, 42));
+    for (int y = 252; y < 284; y += 5)
+        p.drawLine(436, y, 478, y);
 }
 
 // A soft texture: a base gradient with faint random strokes.
