@@ -1,6 +1,7 @@
 #include "app/SettingsRecord.h"
 
-#include <QDir>
+#include "platform/FilePaths.h"
+
 #include <array>
 #include <utility>
 
@@ -121,11 +122,6 @@ void readDuctSizes(const FieldReader &read, DuctSizeTables &into, const ErrorRep
     readInto(into.ReturnGrilleSizes);
 }
 
-bool isPathSeparator(QChar c)
-{
-    return c == QLatin1Char('/') || c == QDir::separator();
-}
-
 CompanySettings takeOverSetupBoxes(const CompanySettings &typed, const QString &programFolder)
 {
     CompanySettings settings;
@@ -143,10 +139,9 @@ CompanySettings takeOverSetupBoxes(const CompanySettings &typed, const QString &
         const QString text = (typed.*member).trimmed();
         settings.*member = text.isEmpty() ? QStringLiteral(" ") : text;
     }
-    QString path = typed.NetworkPath.trimmed();
-    if (path.isEmpty() || !isPathSeparator(path.back()))
-        path += QDir::separator();
-    settings.NetworkPath = (path.size() == 1) ? programFolder : path;
+    const QString path = withTrailingSeparator(typed.NetworkPath.trimmed());
+    const bool named = !path.isEmpty() && !(path.size() == 1 && endsWithSeparator(path));
+    settings.NetworkPath = named ? path : programFolder;
     return settings;
 }
 

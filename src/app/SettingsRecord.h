@@ -38,7 +38,4 @@ void readDuctSizes(const FieldReader &read, DuctSizeTables &into, const ErrorRep
 // empty). `typed` holds the boxes' texts in the members they edit.
 CompanySettings takeOverSetupBoxes(const CompanySettings &typed, const QString &programFolder);
 
-// True when c closes a folder path.
-bool isPathSeparator(QChar c);
-
 } // namespace hk::app

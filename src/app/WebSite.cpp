@@ -2,20 +2,16 @@
 
 #include "shared/AppState.h"
 #include "shared/Messages.h"
+#include "shared/OpenUrl.h"
 
-#include <QDesktopServices>
+#include <QUrl>
 
 namespace hk::app {
 
-UrlOpener desktopUrlOpener()
-{
-    return [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-}
-
-void visitWebSite(const UrlOpener &open)
+void visitWebSite()
 {
     // The desktop finds the browser itself; no file is needed to look it up.
-    if (open && open(QUrl(MakerWebSite)))
+    if (openUrl(QUrl(MakerWebSite)))
         return;
     AppState &state = appState();
     state.MessageText = QStringLiteral("We tried to connect to the Internet but couldn't.");

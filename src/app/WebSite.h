@@ -2,8 +2,6 @@
 // The maker's web site and contact lines, and the main menu's link that opens the site.
 
 #include <QString>
-#include <QUrl>
-#include <functional>
 
 namespace hk::app {
 
@@ -14,12 +12,8 @@ inline const QString MakerContact1 =
 inline const QString MakerContact2 =
     QStringLiteral("Web www.hestwick.example    Technical support (555) 014-2299");
 
-// Asks the desktop to open an address; true when it could. The program uses
-// QDesktopServices::openUrl; tests put a stub in its place.
-using UrlOpener = std::function<bool(const QUrl &)>;
-UrlOpener desktopUrlOpener();
-
-// Opens the maker's web site in the user's browser, or tells the user it could not.
-void visitWebSite(const UrlOpener &open);
+// Opens the maker's web site in the user's browser (through the application state's URL opener),
+// or tells the user it could not.
+void visitWebSite();
 
 } // namespace hk::app

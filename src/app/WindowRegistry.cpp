@@ -9,49 +9,49 @@ void WindowRegistry::define(const QString &name, Factory make)
 
 bool WindowRegistry::isDefined(const QString &name) const
 {
-    return m_factories.contains(name);
+    return m_factories.contains(name) || m_instances.value(name);
 }
 
-QWidget *WindowRegistry::loaded(const QString &name) const
+FormWindow *WindowRegistry::form(const QString &name)
 {
-    return m_loaded.value(name).data();
-}
-
-QWidget *WindowRegistry::load(const QString &name)
-{
-    if (QWidget *existing = loaded(name))
+    if (FormWindow *existing = m_instances.value(name))
         return existing;
     const auto factory = m_factories.constFind(name);
     if (factory == m_factories.cend())
         return nullptr;
-    QWidget *window = (*factory)();
+    FormWindow *window = (*factory)();
     if (window)
-        m_loaded.insert(name, window);
+        m_instances.insert(name, window);
     return window;
 }
 
-void WindowRegistry::adopt(const QString &name, QWidget *window)
+FormWindow *WindowRegistry::loaded(const QString &name) const
 {
-    m_loaded.insert(name, window);
-    m_adopted.insert(name);
+    FormWindow *window = m_instances.value(name);
+    return window && window->isLoaded() ? window : nullptr;
 }
 
-void WindowRegistry::unload(const QString &name)
+FormWindow *WindowRegistry::load(const QString &name)
 {
-    QPointer<QWidget> window = m_loaded.take(name);
-    if (m_adopted.remove(name))
-        return; // its maker owns it
-    if (window) {
-        window->close();
-        delete window.data();
-    }
+    FormWindow *window = form(name);
+    if (window)
+        window->load();
+    return window;
+}
+
+void WindowRegistry::adopt(const QString &name, FormWindow *window)
+{
+    m_instances.insert(name, window);
+    m_adopted.insert(name);
 }
 
 void WindowRegistry::clear()
 {
-    const QStringList names = m_loaded.keys();
-    for (const QString &name : names)
-        unload(name);
+    for (auto it = m_instances.cbegin(); it != m_instances.cend(); ++it)
+        if (!m_adopted.contains(it.key()))
+            delete it.value().data(); // deleting does not unload: no unload handler runs
+    m_instances.clear();
+    m_adopted.clear();
     m_factories.clear();
 }
 

@@ -1,41 +1,43 @@
 #pragma once
-// The program's windows by name. A window is "loaded" while its one instance exists; loading it
-// again while it exists does nothing. Each window's own work defines how it is made
-// (WindowCatalogue.cpp), so the main menu, start-up and the setup menus open windows by name
-// and pick up every window as soon as it exists.
+// The program's windows by name. Every window has one instance, made the first time it is asked
+// for; loading it while it is loaded does nothing. Each window's own work tells how its instance
+// is made (WindowCatalogue.cpp), so the main menu, start-up and the setup menus open windows by
+// name and pick up every window as soon as it exists.
+
+#include "shared/widgets/FormWindow.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QString>
-#include <QWidget>
 #include <functional>
 
 namespace hk::app {
 
 class WindowRegistry {
 public:
-    // Makes the window and runs its load handler (which shows it or not, as the window decides).
-    using Factory = std::function<QWidget *()>;
+    // Makes the window's instance, unloaded.
+    using Factory = std::function<FormWindow *()>;
 
     void define(const QString &name, Factory make);
     bool isDefined(const QString &name) const;
 
-    // The loaded instance, or nullptr.
-    QWidget *loaded(const QString &name) const;
-    // The loaded instance, made first when there is none; nullptr when no such window is defined.
-    QWidget *load(const QString &name);
+    // The window's instance, made when there is none yet; nullptr when no such window is defined.
+    FormWindow *form(const QString &name);
+    // The instance only if it is loaded.
+    FormWindow *loaded(const QString &name) const;
+    // Loads the window (its load handler decides whether it shows itself) and returns it; nullptr
+    // when no such window is defined. Failures of the load handler reach the caller.
+    FormWindow *load(const QString &name);
     // A window made elsewhere (the main menu, made by main()) becomes the named instance.
-    void adopt(const QString &name, QWidget *window);
-    // Closes and deletes the loaded instance, if any; an adopted window is only forgotten.
-    void unload(const QString &name);
+    void adopt(const QString &name, FormWindow *window);
 
-    // Unloads every window and forgets every definition (tests start from nothing).
+    // Deletes the instances made here and forgets every definition (tests start from nothing).
     void clear();
 
 private:
     QHash<QString, Factory> m_factories;
-    QHash<QString, QPointer<QWidget>> m_loaded;
+    QHash<QString, QPointer<FormWindow>> m_instances;
     QSet<QString> m_adopted;
 };
 

@@ -1,7 +1,6 @@
 // The reading rules of the settings record and duct sizes, and Basic Setup's take-over rules.
 #include "app/SettingsRecord.h"
 
-#include <QDir>
 #include <QHash>
 #include <gtest/gtest.h>
 
@@ -132,18 +131,19 @@ TEST(SetupTakeOver, NormalisesWhatTheUserTyped)
         EXPECT_EQ(blank, QStringLiteral(" "));
     EXPECT_EQ(taken.BackgroundPix, QStringLiteral("None"));
     EXPECT_EQ(taken.StartupPix, QStringLiteral("None"));
-    EXPECT_EQ(taken.NetworkPath, QStringLiteral("/srv/jobs") + QDir::separator());
+    EXPECT_EQ(taken.NetworkPath, QStringLiteral("/srv/jobs/"));
 }
 
 TEST(SetupTakeOver, DataFolderIsClosedByASeparator)
 {
-    const QString sep = QDir::separator();
     const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("/srv/jobs"), QStringLiteral("/srv/jobs") + sep},
+        {QStringLiteral("/srv/jobs"), QStringLiteral("/srv/jobs/")},
         {QStringLiteral("/srv/jobs/"), QStringLiteral("/srv/jobs/")},
+        {QStringLiteral(" /srv/jobs "), QStringLiteral("/srv/jobs/")},
         {QString(), ProgramFolder},
         {QStringLiteral("   "), ProgramFolder},
-        {sep, ProgramFolder},
+        {QStringLiteral("/"), ProgramFolder},
+        {QStringLiteral("\\"), ProgramFolder},
     };
     for (const auto &[typedPath, stored] : cases) {
         CompanySettings typed;
