@@ -60,7 +60,8 @@ protected:
 
 TEST_F(BasicSetup, OpensAtTheMainMenuWithTheSettingsInItsBoxes)
 {
-    onSettings(QStringLiteral("UPDATE Table1 SET CoName = 'Acme', CoState = ' TX ', StartupPix = 'House1.bmp'"));
+    onSettings(QStringLiteral("UPDATE Table1 SET CoName = 'Acme', CoState = ' TX ', BackgroundPix = 'None', "
+                              "StartupPix = 'House1.bmp'"));
     startMainMenu();
     mainMenu->moveTwips(1200, 600);
     openSetup();
@@ -229,8 +230,9 @@ TEST_F(BasicSetup, TestBackgroundShowsTheNamedPictureOnThisWindowOnly)
         click("cmdTestBackground");
         EXPECT_TRUE(background->picture().isNull());
     }
-    EXPECT_EQ(appState().Company.BackgroundPix, QStringLiteral("None"));
-    EXPECT_EQ(storedSetting(QStringLiteral("BackgroundPix")), QStringLiteral("None"));
+    // Nothing is taken over or stored by a test.
+    EXPECT_EQ(appState().Company.BackgroundPix, QStringLiteral("Bkgsky.bmp"));
+    EXPECT_EQ(storedSetting(QStringLiteral("BackgroundPix")), QStringLiteral("Bkgsky.bmp"));
 }
 
 TEST_F(BasicSetup, PreviewShowsTheMainMenuPictureInItsFrame)
