@@ -1,5 +1,6 @@
 #include "app/LAbout.h"
 
+#include "app/DialogFont.h"
 #include "app/MainMenu.h"
 #include "shared/ClassicColor.h"
 #include "shared/Twips.h"
@@ -36,6 +37,7 @@ LAbout::LAbout(QWidget *parent)
     : FormWindow(QStringLiteral("LAbout"), parent)
 {
     setWindowTitle(QStringLiteral("About This Program"));
+    setFont(dialogFont());
     setFixedSize(twips(5820), twips(3720));
     buildControls(this, AboutControls);
     for (QLabel *label : findChildren<QLabel *>())

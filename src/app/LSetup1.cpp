@@ -1,5 +1,6 @@
 #include "app/LSetup1.h"
 
+#include "app/DialogFont.h"
 #include "app/FormMenuBar.h"
 #include "app/MainMenu.h"
 #include "app/ProgramPictures.h"
@@ -26,88 +27,92 @@ namespace hk::app {
 
 namespace {
 
-constexpr double SansSize = 8.25;
-
-// Columns of the lower half: background, main-menu picture, data folder.
-constexpr int ColA = 360, ColB = 3420, ColC = 6480, ColWidth = 2880;
+// The two picture columns, and the rows of the lower half.
+constexpr int ColA = 360, ColB = 4860, ColWidth = 4380, NameWidth = 1380, ButtonWidth = 2130;
+constexpr int PictureHeadingTop = 3000, PictureNoteTop = 3240, PictureNameTop = 4290, PictureButtonTop = 4665;
+constexpr int NetworkHeadingTop = 5070, NetworkNoteTop = 5310, NetworkBoxTop = 5940;
 
 constexpr ControlSpec SetupControls[] = {
     {"PixBackground", ControlKind::Background, "", "", 60, 0, 9345, 6405},
-    {"lblHeading", ControlKind::Label, "Basic Setup", "", 360, 90, 4500, 330, DefaultColour, DefaultColour, "Arial",
+    {"lblHeading", ControlKind::Label, "Basic Setup", "", 360, 60, 1900, 330, DefaultColour, DefaultColour, "Arial",
      12, true},
-    {"lblCompanyNote", ControlKind::Label,
-     "The company information below is printed on every report, proposal and other printed item.", "", 360, 450,
-     8880, 225, DefaultColour, DefaultColour, "MS Sans Serif", SansSize, true},
-    {"lblName", ControlKind::Label, "Name", "", 360, 780, 900, 225},
-    {"txtCoName", ControlKind::TextBox, "", "", 1320, 750, 3360, 315},
-    {"lblAddress", ControlKind::Label, "Address", "", 360, 1170, 900, 225},
-    {"TxtCoAddress", ControlKind::TextBox, "", "", 1320, 1140, 3360, 315},
-    {"lblCity", ControlKind::Label, "City", "", 360, 1560, 900, 225},
-    {"TxtCoCity", ControlKind::TextBox, "", "", 1320, 1530, 1800, 315},
-    {"lblState", ControlKind::Label, "State", "", 3240, 1560, 600, 225},
-    {"TxtCoState", ControlKind::TextBox, "", "", 3840, 1530, 840, 315},
-    {"lblZip", ControlKind::Label, "Zip", "", 360, 1950, 900, 225},
-    {"TxtCoZip", ControlKind::TextBox, "", "", 1320, 1920, 1200, 315},
-    {"lblPhone", ControlKind::Label, "Phone", "", 4920, 780, 900, 225},
-    {"TxtCoPhone", ControlKind::TextBox, "", "", 5880, 750, 1800, 315},
-    {"lblFax", ControlKind::Label, "Fax", "", 4920, 1170, 900, 225},
-    {"TxtCoFax", ControlKind::TextBox, "", "", 5880, 1140, 1800, 315},
-    {"lblEmail", ControlKind::Label, "Email", "", 4920, 1560, 900, 225},
-    {"TxtCoEmail", ControlKind::TextBox, "", "", 5880, 1530, 3360, 315},
-    {"lblLicenseHeading", ControlKind::Label, "Contractor License #", "", 360, 2370, 2340, 225, DefaultColour,
-     DefaultColour, "MS Sans Serif", SansSize, true},
+    {"lblCompanyNote", ControlKind::Label, "The company information below is printed on every printed item.", "",
+     2340, 150, 6900, 225, DefaultColour, DefaultColour, "", 0, true},
+    {"lblName", ControlKind::Label, "Name", "", 360, 540, 900, 225},
+    {"txtCoName", ControlKind::TextBox, "", "", 1320, 510, 3360, 315},
+    {"lblAddress", ControlKind::Label, "Address", "", 360, 930, 900, 225},
+    {"TxtCoAddress", ControlKind::TextBox, "", "", 1320, 900, 3360, 315},
+    {"lblCity", ControlKind::Label, "City", "", 360, 1320, 900, 225},
+    {"TxtCoCity", ControlKind::TextBox, "", "", 1320, 1290, 1800, 315},
+    {"lblState", ControlKind::Label, "State", "", 3240, 1320, 600, 225},
+    {"TxtCoState", ControlKind::TextBox, "", "", 3840, 1290, 840, 315},
+    {"lblZip", ControlKind::Label, "Zip", "", 360, 1710, 900, 225},
+    {"TxtCoZip", ControlKind::TextBox, "", "", 1320, 1680, 1200, 315},
+    {"lblPhone", ControlKind::Label, "Phone", "", 4920, 540, 900, 225},
+    {"TxtCoPhone", ControlKind::TextBox, "", "", 5880, 510, 1800, 315},
+    {"lblFax", ControlKind::Label, "Fax", "", 4920, 930, 900, 225},
+    {"TxtCoFax", ControlKind::TextBox, "", "", 5880, 900, 1800, 315},
+    {"lblEmail", ControlKind::Label, "Email", "", 4920, 1320, 900, 225},
+    {"TxtCoEmail", ControlKind::TextBox, "", "", 5880, 1290, 3360, 315},
+    {"lblLicenseHeading", ControlKind::Label, "Contractor License #", "", 360, 2130, 2340, 225, DefaultColour,
+     DefaultColour, "", 0, true},
     {"lblLicenseNote", ControlKind::Label,
      "To include a contractor license number (or numbers) on your printed materials, enter the information here "
      "(80 character limit).",
-     "", 2760, 2340, 6480, 420},
-    {"lblLicense", ControlKind::Label, "Lic. #", "", 360, 2850, 900, 225},
-    {"TxtLicense", ControlKind::TextBox, "", "", 1320, 2820, 7920, 315},
+     "", 2760, 2100, 6480, 420},
+    {"lblLicense", ControlKind::Label, "Lic. #", "", 360, 2610, 900, 225},
+    {"TxtLicense", ControlKind::TextBox, "", "", 1320, 2580, 7920, 315},
 
-    {"lblBackgroundHeading", ControlKind::Label, "Custom Background", "", ColA, 3270, ColWidth, 240, DefaultColour,
-     DefaultColour, "MS Sans Serif", SansSize, true},
+    {"lblBackgroundHeading", ControlKind::Label, "Custom Background", "", ColA, PictureHeadingTop, ColWidth, 240,
+     DefaultColour, DefaultColour, "", 0, true},
     {"lblBackgroundNote", ControlKind::Label,
      "To customize the appearance of the program screens, click on Select Background to choose one of the "
      "backgrounds provided or enter the name of a background you have created. See Help - Backgrounds for "
      "additional information.",
-     "", ColA, 3510, ColWidth, 1590},
-    {"lblBackgroundName", ControlKind::Label, "Background Name", "", ColA, 5130, ColWidth, 225},
-    {"TxtBackgroundName", ControlKind::TextBox, "", "", ColA, 5370, ColWidth, 315},
-    {"cmdSelectBackground", ControlKind::CommandButton, "Select Background", "", ColA, 5760, 1410, 345},
-    {"cmdTestBackground", ControlKind::CommandButton, "Test Background", "", ColA + 1470, 5760, 1410, 345},
+     "", ColA, PictureNoteTop, ColWidth, 1020},
+    {"lblBackgroundName", ControlKind::Label, "Background Name", "", ColA, PictureNameTop + 30, NameWidth, 225},
+    {"TxtBackgroundName", ControlKind::TextBox, "", "", ColA + NameWidth + 60, PictureNameTop,
+     ColWidth - NameWidth - 60, 315},
+    {"cmdSelectBackground", ControlKind::CommandButton, "Select Background", "", ColA, PictureButtonTop,
+     ButtonWidth, 345},
+    {"cmdTestBackground", ControlKind::CommandButton, "Test Background", "", ColA + ColWidth - ButtonWidth,
+     PictureButtonTop, ButtonWidth, 345},
 
-    {"lblPictureHeading", ControlKind::Label, "Main Menu Picture", "", ColB, 3270, ColWidth, 240, DefaultColour,
-     DefaultColour, "MS Sans Serif", SansSize, true},
+    {"lblPictureHeading", ControlKind::Label, "Main Menu Picture", "", ColB, PictureHeadingTop, ColWidth, 240,
+     DefaultColour, DefaultColour, "", 0, true},
     {"lblPictureNote", ControlKind::Label,
      "To customize the appearance of the Main Menu screen, click on Select Picture and choose one of the pictures "
      "provided or type in the name of a picture you have created. See Help - Backgrounds for additional "
      "information.",
-     "", ColB, 3510, ColWidth, 1590},
-    {"lblPictureName", ControlKind::Label, "Picture Name", "", ColB, 5130, ColWidth, 225},
-    {"txtPictureName", ControlKind::TextBox, "", "", ColB, 5370, ColWidth, 315},
-    {"cmdSelectPicture", ControlKind::CommandButton, "Select Picture", "", ColB, 5760, 1410, 345},
-    {"cmdPreviewPicture", ControlKind::CommandButton, "Preview Picture", "", ColB + 1470, 5760, 1410, 345},
+     "", ColB, PictureNoteTop, ColWidth, 1020},
+    {"lblPictureName", ControlKind::Label, "Picture Name", "", ColB, PictureNameTop + 30, NameWidth, 225},
+    {"txtPictureName", ControlKind::TextBox, "", "", ColB + NameWidth + 60, PictureNameTop, ColWidth - NameWidth - 60,
+     315},
+    {"cmdSelectPicture", ControlKind::CommandButton, "Select Picture", "", ColB, PictureButtonTop, ButtonWidth, 345},
+    {"cmdPreviewPicture", ControlKind::CommandButton, "Preview Picture", "", ColB + ColWidth - ButtonWidth,
+     PictureButtonTop, ButtonWidth, 345},
 
-    {"lblNetworkHeading", ControlKind::Label, "Network Path", "", ColC, 3270, ColWidth, 240, DefaultColour,
-     DefaultColour, "MS Sans Serif", SansSize, true},
+    {"lblNetworkHeading", ControlKind::Label, "Network Path", "", ColA, NetworkHeadingTop, ColWidth, 240,
+     DefaultColour, DefaultColour, "", 0, true},
     {"lblNetworkNote", ControlKind::Label,
      "By default, the program databases are located in the current program directory/folder. If the program is "
      "networked and the databases you want to access are on another computer, specify the network path in the "
      "window below (Example: \\\\computer1\\drivec\\Kelvoran). Refer to HELP: Networking for additional "
      "information. ",
-     "", ColC, 3510, ColWidth, 1590},
-    {"lblNetworkPath", ControlKind::Label, "Network Path", "", ColC, 5130, ColWidth, 225},
-    {"TxtNetworkPath", ControlKind::TextBox, "", "", ColC, 5370, ColWidth, 315},
+     "", ColA, NetworkNoteTop, 8880, 615},
+    {"lblNetworkPath", ControlKind::Label, "Network Path", "", ColA, NetworkBoxTop + 30, NameWidth, 225},
+    {"TxtNetworkPath", ControlKind::TextBox, "", "", ColA + NameWidth + 60, NetworkBoxTop, 5400, 315},
 
     // The lists open just above their boxes.
-    {"LstBackground", ControlKind::ListBox, "", "", ColA, 5370 - 1530, ColWidth, 1530, DefaultColour,
-     DefaultColour, "", 0, false, false},
-    {"LstPicture", ControlKind::ListBox, "", "", ColB, 5370 - 570, ColWidth, 570, DefaultColour, DefaultColour, "",
-     0, false, false},
+    {"LstBackground", ControlKind::ListBox, "", "", ColA + NameWidth + 60, PictureNameTop - 1530,
+     ColWidth - NameWidth - 60, 1530, DefaultColour, DefaultColour, "", 0, false, false},
+    {"LstPicture", ControlKind::ListBox, "", "", ColB + NameWidth + 60, PictureNameTop - 570, ColWidth - NameWidth - 60,
+     570, DefaultColour, DefaultColour, "", 0, false, false},
 
     {"Picture1", ControlKind::PicturePanel, "", "", 210, 60, 8880, 5985, DefaultColour, colour::ButtonFace, "", 0,
      false, false},
     {"lblPreviewHeading", ControlKind::Label, "Main Menu Picture Preview", "Picture1", 90, 90, 4500, 285,
-     colour::Red, DefaultColour, "MS Sans Serif", SansSize, true},
+     colour::Red, DefaultColour, "", 0, true},
     {"cmdCloseWindow", ControlKind::CommandButton, "Close Window", "Picture1", 7245, 45, 1500, 345},
     {"PixPreview", ControlKind::PicturePanel, "", "Picture1", 90, 420, 8655, 5130},
 };
@@ -149,6 +154,7 @@ LSetup1::LSetup1(QWidget *parent)
     : FormWindow(QStringLiteral("LSetup1"), parent)
 {
     setWindowTitle(QStringLiteral("Hestwick Kelvoran - Basic Setup"));
+    setFont(dialogFont());
     const MenuBarAndClient menu = addMenuBar(this);
     m_client = menu.client;
     connect(addMenuEntry(menu.bar, "ExitBar", QStringLiteral("Exit Setup")), &QAction::triggered, this,

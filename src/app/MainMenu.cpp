@@ -1,5 +1,6 @@
 #include "app/MainMenu.h"
 
+#include "app/DialogFont.h"
 #include "app/FormMenuBar.h"
 #include "app/StartUp.h"
 #include "app/WebSite.h"
@@ -58,6 +59,7 @@ MainMenu::MainMenu(QWidget *parent)
     , m_endProgram([] { QCoreApplication::exit(0); })
 {
     setWindowTitle(QStringLiteral("Hestwick Kelvoran - Main Menu"));
+    setFont(dialogFont());
     const MenuBarAndClient menu = addMenuBar(this);
     m_client = menu.client;
     connect(addMenuEntry(menu.bar, "ExitBar", QStringLiteral("Exit")), &QAction::triggered, this,
