@@ -2,9 +2,11 @@
 
 namespace hk::app {
 
-void WindowRegistry::define(const QString &name, Factory make)
+void WindowRegistry::define(const QString &name, Factory make, Owner owner)
 {
     m_factories.insert(name, std::move(make));
+    if (owner == Owner::Elsewhere)
+        m_ownedElsewhere.insert(name);
 }
 
 bool WindowRegistry::isDefined(const QString &name) const
@@ -42,16 +44,18 @@ FormWindow *WindowRegistry::load(const QString &name)
 void WindowRegistry::adopt(const QString &name, FormWindow *window)
 {
     m_instances.insert(name, window);
-    m_adopted.insert(name);
+    m_ownedElsewhere.insert(name);
 }
 
 void WindowRegistry::clear()
 {
+    // Deleting does not unload: no unload handler runs. A window deleted by an owner deleted
+    // before it is already gone from its guarded pointer.
     for (auto it = m_instances.cbegin(); it != m_instances.cend(); ++it)
-        if (!m_adopted.contains(it.key()))
-            delete it.value().data(); // deleting does not unload: no unload handler runs
+        if (!m_ownedElsewhere.contains(it.key()))
+            delete it.value().data();
     m_instances.clear();
-    m_adopted.clear();
+    m_ownedElsewhere.clear();
     m_factories.clear();
 }
 

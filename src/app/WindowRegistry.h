@@ -18,8 +18,11 @@ class WindowRegistry {
 public:
     // Makes the window's instance, unloaded.
     using Factory = std::function<FormWindow *()>;
+    // Whether the registry deletes the instance when cleared, or another window owns it (the room
+    // parameter dialog belongs to its worksheet).
+    enum class Owner { Registry, Elsewhere };
 
-    void define(const QString &name, Factory make);
+    void define(const QString &name, Factory make, Owner owner = Owner::Registry);
     bool isDefined(const QString &name) const;
 
     // The window's instance, made when there is none yet; nullptr when no such window is defined.
@@ -38,7 +41,7 @@ public:
 private:
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<FormWindow>> m_instances;
-    QSet<QString> m_adopted;
+    QSet<QString> m_ownedElsewhere;
 };
 
 WindowRegistry &windows();

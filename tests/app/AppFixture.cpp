@@ -19,7 +19,13 @@ AppFixture::AppFixture()
         return desktopOpens;
     };
     app::copyFactoryPictures(QStringLiteral(HK_FACTORY_DIR), folder.path());
+    resetWindows();
+}
+
+void AppFixture::resetWindows()
+{
     app::windows().clear();
+    app::defineProgramWindows(app::windows());
 }
 
 AppFixture::~AppFixture()
@@ -61,7 +67,6 @@ QString AppFixture::writeNotAPicture(const QString &name) const
 
 app::MainMenu &AppFixture::startMainMenu()
 {
-    app::defineProgramWindows(app::windows());
     mainMenu = std::make_unique<app::MainMenu>();
     app::windows().adopt(QStringLiteral("MainMenu"), mainMenu.get());
     mainMenu->setProgramEnd([this] { ++programEnds; });

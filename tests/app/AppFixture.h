@@ -30,7 +30,9 @@ protected:
     // A picture file in the program folder that is not a picture.
     QString writeNotAPicture(const QString &name) const;
     QStringList shownTexts() const;
-    // The program's windows as main() defines them, and the main menu loaded: the whole start.
+    // The program's windows as main() defines them (a test may then put stand-ins in their place).
+    void resetWindows();
+    // The main menu made and loaded: the whole start.
     app::MainMenu &startMainMenu();
     template <class T>
     T *find(const QWidget *window, const char *name) const

@@ -286,7 +286,7 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
                                                         {"DuctBar", QStringLiteral("LSetup5")}};
     for (const auto &[entry, target] : entries) {
         SCOPED_TRACE(entry);
-        windows().clear();
+        resetWindows();
         mainMenu.reset();
         QStringList log;
         auto *next = new FakeWindow(target, true, &log);
@@ -305,7 +305,7 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
         }
     }
     // A setup window not there yet: the settings are saved and Basic Setup stays open.
-    windows().clear();
+    resetWindows();
     mainMenu.reset();
     openSetup();
     type("txtCoName", QStringLiteral("Saved Anyway"));

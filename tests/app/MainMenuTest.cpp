@@ -6,6 +6,8 @@
 #include "app/WebSite.h"
 #include "platform/widgets/PicturePanel.h"
 #include "shared/Twips.h"
+#include "worksheet/LoadCalc.h"
+#include "worksheet/RoomParam.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -160,7 +162,7 @@ TEST_F(MainMenuTest, APictureThatCannotBeShownIsReportedAndTheMenuStillShows)
     for (const auto &[background, startup, messages] : cases) {
         SCOPED_TRACE(qPrintable(startup.textOr(QStringLiteral("<Null>"))));
         setPictures(background, startup);
-        windows().clear();
+        resetWindows();
         dialogs->clear();
         MainMenu &menu = startMainMenu();
         EXPECT_EQ(shownTexts(), messages);
@@ -256,7 +258,7 @@ TEST_F(MainMenuTest, ModuleButtonsOpenTheirWindowsAsSoonAsTheyExist)
     };
     for (const auto &[button, name, hidesMenu] : cases) {
         SCOPED_TRACE(button);
-        windows().clear();
+        resetWindows();
         loadLog.clear();
         defineFake(name, true);
         startMainMenu();
@@ -267,7 +269,7 @@ TEST_F(MainMenuTest, ModuleButtonsOpenTheirWindowsAsSoonAsTheyExist)
         EXPECT_EQ(mainMenu->isVisible(), !hidesMenu);
     }
     // A window whose work has not landed: the button does nothing and the menu stays.
-    windows().clear();
+    resetWindows();
     startMainMenu();
     click("Command4");
     EXPECT_TRUE(mainMenu->isVisible());
@@ -279,7 +281,7 @@ TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
     for (const auto &[button, name] : {std::pair{"Command1", QStringLiteral("LoadCalc")},
                                        std::pair{"Command2", QStringLiteral("LDuct")}}) {
         SCOPED_TRACE(button);
-        windows().clear();
+        resetWindows();
         FakeWindow *worksheet = defineFake(name, false);
         startMainMenu();
         worksheet->setEnabled(false);
@@ -290,4 +292,31 @@ TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
         EXPECT_FALSE(worksheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob"))->isHidden());
         EXPECT_FALSE(mainMenu->isVisible());
     }
+}
+
+TEST_F(MainMenuTest, TheLoadWorksheetWaitsHiddenAndComesAndGoesThroughTheMenu)
+{
+    startMainMenu();
+    FormWindow *sheet = windows().loaded(QStringLiteral("LoadCalc"));
+    FormWindow *parameters = windows().loaded(QStringLiteral("RoomParam"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_EQ(parameters, static_cast<FormWindow *>(qobject_cast<worksheet::LoadCalc *>(sheet)->roomParam()));
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_FALSE(parameters->isVisible());
+    EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
+
+    mainMenu->moveTwips(900, 600);
+    click("Command1");
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(mainMenu->isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(sheet->pos(), mainMenu->pos());
+    EXPECT_FALSE(sheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob"))->isHidden());
+
+    find<QAction>(sheet, "MainMenuBar")->trigger();
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
 }
