@@ -1,15 +1,15 @@
 -- The settings database LINIFILE.MDB (besides the factory copies of defaults.sql).
 
 -- The company record: one row. A blank " " stands for "no entry", as Basic Setup stores it.
--- An empty NetworkPath makes the program folder the data folder. No pictures until the user
--- chooses them.
+-- An empty NetworkPath makes the program folder the data folder. The main menu starts with the
+-- program's own house picture on the sky background; Basic Setup changes both.
 CREATE TABLE "Table1" (
   "CoName" TEXT(255), "CoAddress" TEXT(255), "CoCity" TEXT(255), "CoState" TEXT(255),
   "CoZip" TEXT(255), "CoPhone" TEXT(255), "CoFax" TEXT(255), "CoEmail" TEXT(255),
   "CoLicenseNumber" TEXT(255), "NetworkPath" TEXT(255), "BackgroundPix" TEXT(255),
   "StartupPix" TEXT(255));
 INSERT INTO "Table1" VALUES
-  ('Your Company Name', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '', 'None', 'None');
+  ('Your Company Name', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '', 'Bkgsky.bmp', 'House1.bmp');
 
 -- Duct and grille sizes per air-flow band: one row, duct sizes as round diameters in inches,
 -- grille sizes as width x height in inches. Supply bands end at 50, 100, 150, 200, 275, 350,

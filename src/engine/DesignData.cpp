@@ -16,6 +16,14 @@ QString withNumber(const QString &text, const AppError &error)
     return text + QStringLiteral(" (error%1)").arg(num::errorNumberText(error.number()));
 }
 
+// A field's value as text: a text as stored, blanks included; a number in its standard text form.
+QString standardText(const FieldValue &value)
+{
+    if (value.kind() == FieldValue::Kind::Real)
+        return num::doubleText(value.number());
+    return value.text();
+}
+
 // Reads the rows of one column in stored order; a row listed in `unused` is passed over.
 template <size_t N>
 void readColumn(const Database &db, const QString &table, const QString &column,
@@ -41,7 +49,7 @@ void readColumn(const Database &db, const QString &table, const QString &column,
                 throw DefaultsError{table, QStringLiteral("row %1 of column %2 holds no value")
                                                .arg(row)
                                                .arg(column)};
-            rows[row - 1] = value.text();
+            rows[row - 1] = standardText(value);
         }
         if (row < N)
             rs.moveNext();
@@ -65,9 +73,12 @@ QString defaultCfmPerTonText(const QString &databasePath, const QString &column)
 {
     const Database db = Database::open(databasePath, OpenMode::ReadOnly);
     Recordset rs = db.openTable(QStringLiteral("DEFCONDITIONS"), RecordsetKind::Snapshot);
-    if (!rs.findFirst(QStringLiteral("ID"), FieldValue(11)))
+    const bool found = rs.findFirst(QStringLiteral("ID"), FieldValue(11));
+    if (column.isEmpty())
+        return QString();
+    if (!found)
         throw AppError(err::NoCurrentRecord, QStringLiteral("DEFCONDITIONS has no row with ID 11"));
-    return rs.field(column).text();
+    return standardText(rs.field(column));
 }
 
 DefaultTables readDefaultTables(const QString &databasePath, const QString &column)

@@ -30,7 +30,8 @@ QString qualityColumn(const QString &constructionQuality);
 
 // The air-handler CFM per ton of the defaults: the given column of DEFCONDITIONS in the row
 // whose ID is 11, as text. Throws AppError when the file, the table, the row or the field
-// cannot be read.
+// cannot be read. With no column the file and table are still opened and the row looked for,
+// but no field is read: the text is empty.
 QString defaultCfmPerTonText(const QString &databasePath, const QString &column);
 
 } // namespace hk::engine

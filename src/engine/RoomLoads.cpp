@@ -96,49 +96,54 @@ Surface surface(const RoomRecord &room, const QString &choice, const Choice (&ta
 
 #define HK_READ(name) const float name = read(room.name, #name)
 
+// Each member is read where the calculation first needs it, so a warning that stops the run comes
+// before a complaint about a member only a later step uses (the winter values, the hydronic heat),
+// and of two unreadable members the one needed first is named.
 RoomLoadOutcome calculate(const RoomRecord &room)
 {
-    HK_READ(A); HK_READ(B); HK_READ(H); HK_READ(L1); HK_READ(L2);
-    HK_READ(WN); HK_READ(WE); HK_READ(WW); HK_READ(W); HK_READ(WS); HK_READ(ED); HK_READ(ND);
-    HK_READ(NP); HK_READ(LW); HK_READ(LF); HK_READ(NM); HK_READ(HP); HK_READ(ASF); HK_READ(AL);
-    HK_READ(U2); HK_READ(UD); HK_READ(UG);
-    HK_READ(TI); HK_READ(IW); HK_READ(TN); HK_READ(A2W);
-    HK_READ(FS); HK_READ(FL); HK_READ(FI); HK_READ(DSF); HK_READ(DW); HK_READ(HS); HK_READ(HW);
-    HK_READ(CMP); HK_READ(ACF); HK_READ(SF); HK_READ(HCFM); HK_READ(HYDR);
-    float DL = read(room.DL, "DL");
-
     const Surface ceil = surface(room, room.DefaultRoof, CeilingChoices);
     const Surface floor = surface(room, room.DefaultFloor, FloorChoices);
     const Surface walls = surface(room, room.DefaultOutsideTemp, WallChoices);
-
+    float DL = read(room.DL, "DL");
     if (DL <= 0.0f)
         DL = Fallback;
 
     const double Uceil = ceil.u, CeilS = ceil.summer, CeilW = ceil.winter;
     const double Ufloor = floor.u, FloorS = floor.summer, FloorW = floor.winter;
     const double Uwall = walls.u, OutS = walls.summer, OutW = walls.winter;
-    const double dS = OutS - static_cast<double>(TI); // never held in single precision
 
     RoomLoadResults r;
     // Summer gains.
+    HK_READ(L2); HK_READ(U2); HK_READ(H); HK_READ(TN); HK_READ(TI); HK_READ(L1);
+    const double dS = OutS - static_cast<double>(TI); // never held in single precision
     r.WQ = single(double(L2) * U2 * H * (double(TN) - TI) + Uwall * L1 * H * dS, "WQ");
+    HK_READ(A); HK_READ(B);
     r.QR = single(double(A) * Uceil * B * (CeilS - TI), "QR");
     r.QF = single(double(A) * Ufloor * B * (FloorS - TI), "QF");
+    HK_READ(UG); HK_READ(WE); HK_READ(WN); HK_READ(WW); HK_READ(WS);
     r.QG = single((double(UG) - Uwall) * dS * (double(WE) + WN + WW + WS), "QG");
+    HK_READ(UD); HK_READ(W); HK_READ(ED);
     r.QD = single((double(UD) - Uwall) * dS * (double(W) + ED), "QD");
+    HK_READ(SF);
     r.QS = single((double(WW) * 160 + double(WE) * 215) * SF, "QS");
     r.QT = single(double(r.QR) + r.WQ + r.QF + r.QG + r.QD + r.QS, "QT");
+    HK_READ(NP); HK_READ(FS); HK_READ(LW); HK_READ(LF); HK_READ(HP); HK_READ(NM); HK_READ(ASF);
     r.ISF = single(double(NP) * FS + LW * 3.41 + LF * 4.25 + double(HP) * NM * 3393 + ASF, "ISF");
+    HK_READ(FL); HK_READ(AL);
     r.IL = single(double(FL) * NP + AL, "IL");
 
     // Summer air loads: ventilation against infiltration.
+    HK_READ(CMP);
     float VentS = 0, VentL = 0, VentT = 0;
     if (CMP != 0.0f) {
         VentS = single(double(NP) * CMP * dS * 1.08, "VS");
-        VentL = single(double(NP) * CMP * HS * 0.67, "VL");
+        const float humidity = read(room.HS, "HS");
+        VentL = single(double(NP) * CMP * humidity * 0.67, "VL");
         VentT = single(double(VentS) + VentL, "VS");
     }
+    HK_READ(ACF); HK_READ(ND);
     const float InfS = single((double(B) * A * H * ACF * 0.0167 + double(ND) * 50) * dS * 1.08, "VS");
+    HK_READ(HS);
     const float InfL = single((double(B) * A * H * ACF * 0.0167 + double(ND) * 50) * HS * 0.67, "VL");
     const float InfT = single(double(InfS) + InfL, "VS");
     if (VentT > InfT) {
@@ -152,10 +157,11 @@ RoomLoadOutcome calculate(const RoomRecord &room)
     // Duct gain: the air flow depends on the load the duct gain adds to, so the first pass
     // (no air flow yet) gives the tons that size the duct of the second.
     const double exponent = static_cast<double>(0.50935f);
+    HK_READ(FI); HK_READ(DSF);
     float AirCFM = 0, DuctFactor = 0;
     for (int pass = 1;; ++pass) {
-        if (AirCFM < 0.0f) // a negative CFM per ton has no fractional power
-            throw InvalidValue{QStringLiteral("HCFM"), room.HCFM, false};
+        if (AirCFM < 0.0f) // a negative CFM per ton gives an air flow with no fractional power
+            throw InvalidValue{QStringLiteral("DG"), QString(), true};
         DuctFactor = single(std::pow(double(AirCFM), exponent) * 0.01266, "DG");
         r.DG = single(double(FI) * DL * DuctFactor * DSF, "DG");
         r.BS = single(double(r.QT) + r.ISF + r.VS + r.DG, "BS");
@@ -170,6 +176,7 @@ RoomLoadOutcome calculate(const RoomRecord &room)
         r.T = single(double(r.BTU) / 12000, "T");
         if (r.T < Fallback)
             r.T = Fallback;
+        HK_READ(HCFM);
         AirCFM = single(double(r.T) * HCFM, "HCFM");
         if (pass > PassLimit)
             return {LoadStop::PassLimit, {}, {}, {}, false};
@@ -178,7 +185,9 @@ RoomLoadOutcome calculate(const RoomRecord &room)
     }
 
     // Winter loss: the summer air and glass loads scaled by the winter differences.
+    HK_READ(IW);
     const float dW = single(double(IW) - OutW, "WTL");
+    HK_READ(A2W);
     const float dU = single(double(IW) - A2W, "WTL");
     const float WallsW = single(double(H) * L1 * Uwall * dW + double(H) * L2 * U2 * dU +
                                     double(B) * A * Uceil * (IW - CeilW) +
@@ -187,10 +196,12 @@ RoomLoadOutcome calculate(const RoomRecord &room)
     float VentSW = 0, VentLW = 0, VentTW = 0;
     if (CMP != 0.0f) {
         VentSW = single(double(VentS) * dW / dS, "SW");
-        VentLW = single(double(HW) * VentL / HS, "L8");
+        const float humidity = read(room.HW, "HW");
+        VentLW = single(double(humidity) * VentL / HS, "L8");
         VentTW = single(double(VentSW) + VentLW, "SW");
     }
     const float InfSW = single(double(InfS) * dW / dS, "SW");
+    HK_READ(HW);
     const float InfLW = single(double(InfL) * HW / HS, "L8");
     const float InfTW = single(double(InfLW) + InfSW, "SW");
     if (VentTW > InfTW) {
@@ -200,10 +211,12 @@ RoomLoadOutcome calculate(const RoomRecord &room)
         r.SW = InfSW;
         r.L8 = InfLW;
     }
+    HK_READ(DW);
     r.DHL = single(double(FI) * DL * DuctFactor * DW, "DHL");
     const float GlassW = single((double(r.QD) + r.QG) * dW / dS, "WTL");
     r.WTL = single(double(GlassW) + WallsW + r.DHL, "WTL");
     r.QW = single(double(r.WTL) + r.SW + r.L8, "QW");
+    HK_READ(HYDR);
     r.HHEAT = HYDR > 0.0f ? single(double(r.QW) / HYDR, "HHEAT") : 0.0f;
     return {LoadStop::None, r, {}, {}, false};
 }

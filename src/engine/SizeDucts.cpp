@@ -71,9 +71,9 @@ std::optional<std::int16_t> cfmPerTon(const DuctWorksheetView &duct, const Quali
     }
     state.DatabasePath = state.Company.NetworkPath + QStringLiteral("LoadData.Mdb");
     state.WorkText = QStringLiteral("DEFCONDITIONS");
+    // The table is opened and its row looked for even when no option is chosen; only then no
+    // field is read and the CFM per ton is 0.
     const QString column = optionColumn(options);
-    if (column.isEmpty())
-        return std::int16_t(0);
     try {
         return num::toInt16(num::leadingNumber(defaultCfmPerTonText(state.DatabasePath, column)));
     } catch (const AppError &error) {
@@ -152,8 +152,13 @@ bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOp
     RoomDuctSizing sizing;
     ReturnSizing returns;
     try {
-        sizing = sizeRoomDucts(*perTon, strict(room.BTU, "BTU"), strict(room.A, "A"),
-                               strict(room.B, "B"), strict(room.H, "H"), state.DuctSizes);
+        // Read in the order the sizing uses them: the load for the tons, then width, length and
+        // height for the floor area and volume.
+        const float btu = strict(room.BTU, "BTU");
+        const float b = strict(room.B, "B");
+        const float a = strict(room.A, "A");
+        const float h = strict(room.H, "H");
+        sizing = sizeRoomDucts(*perTon, btu, a, b, h, state.DuctSizes);
         returns = sizeReturns(allRoomsCFM(rooms, slot, num::singleText(sizing.roomCFM)),
                               state.DuctSizes);
     } catch (const Unreadable &bad) {

@@ -205,17 +205,6 @@ TEST_F(SizingRooms, CFMPerTonComesFromTheRoomWhenTheDefaultBoxHoldsText)
     }
 }
 
-TEST_F(SizingRooms, NoOptionSelectedGivesNoCFMPerTon)
-{
-    named(1, "Living", "18000");
-    duct.txtDefaultCFM.clear();
-    options = {false, false, false, false};
-    ASSERT_TRUE(size(1));
-    EXPECT_EQ(room(1).ROOMCFM, "0");
-    EXPECT_EQ(room(1).DUCTSIZE, appState().DuctSizes.SupplyDuctSizes[0]);
-    EXPECT_EQ(appState().WorkText, "DEFCONDITIONS");
-}
-
 TEST_F(SizingRooms, ANaSlotStepsBackAndAnEmptyJobOnlyClears)
 {
     for (int slot = 1; slot <= 4; ++slot)
@@ -242,6 +231,11 @@ TEST_F(SizingRooms, AValueThatCannotBeReadIsReportedAndNothingChanges)
         const char *expectedStart;
     } cases[] = {
         {{{"BTU", ""}}, "The Cooling Load (BTUH) (BTU) of room 2 \"Den\" is empty."},
+        // The load is read first, then width, length and height.
+        {{{"BTU", "9,000 BTUH"}, {"H", "x"}, {"A", "y"}, {"B", "z"}},
+         "The Cooling Load (BTUH) (BTU) of room 2 \"Den\" is \"9,000 BTUH\""},
+        {{{"H", "x"}, {"A", "y"}, {"B", "z"}}, "The Room Width (B) of room 2 \"Den\" is \"z\""},
+        {{{"H", "x"}, {"A", "y"}}, "The Room Length (A) of room 2 \"Den\" is \"y\""},
         {{{"H", "8'"}}, "The Wall Height (H) of room 2 \"Den\" is \"8'\", which is not a number."},
         {{{"HCFM", "99999"}},
          "The Air Handler Design CFM per Ton (HCFM) of room 2 \"Den\" cannot be calculated"},

@@ -232,6 +232,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
         {{false, false, true, false}, "412"}, // halves to even
         {{false, false, false, true}, "450"},
         {{true, false, true, false}, "0"},    // Custom is tested first; its text is no number
+        {{false, false, false, false}, "0"},  // no option: no field is read
     };
     for (const Case &c : cases) {
         setMembers(room(1), {{"S", "Living"}, {"BTU", "12000"}, {"A", "10"}, {"B", "10"}, {"H", "8"}});
@@ -241,14 +242,45 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
         ASSERT_TRUE(SizeDucts(load, duct, options)) << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
         EXPECT_EQ(appState().DatabasePath, folder.path() + "LoadData.Mdb");
+        EXPECT_EQ(appState().WorkText, "DEFCONDITIONS");
     }
 
     change("UPDATE \"DEFCONDITIONS\" SET ID = 99 WHERE ID = 11");
+    options = {false, false, true, false};
     duct.txtDefaultCFM.clear();
     const QString before = room(1).ROOMCFM;
     EXPECT_FALSE(SizeDucts(load, duct, options));
     EXPECT_EQ(room(1).ROOMCFM, before);
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
+
+    // With no option chosen the design-data database is still opened.
+    QFile::remove(folder.designDatabase());
+    options = {false, false, false, false};
+    duct.txtDefaultCFM.clear();
+    dialogs->clear();
+    setMembers(room(1), {{"BTU", "24000"}});
+    EXPECT_FALSE(SizeDucts(load, duct, options));
+    EXPECT_EQ(room(1).ROOMCFM, before);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
+}
+
+TEST_F(DefaultsFromDatabase, ANumberCellGivesItsStandardText)
+{
+    change("CREATE TABLE \"T\" (\"C\" REAL, \"P\" REAL, \"N\" REAL, \"B\" REAL)");
+    change("INSERT INTO \"T\" SELECT C, P, N, B FROM \"DEFUFACTORS\" ORDER BY rowid");
+    change("DROP TABLE \"DEFUFACTORS\"");
+    change("ALTER TABLE \"T\" RENAME TO \"DEFUFACTORS\"");
+    change("UPDATE \"DEFUFACTORS\" SET N = 0.1 + 0.2 WHERE rowid = 1");
+    change("UPDATE \"DEFUFACTORS\" SET N = 1000000 WHERE rowid = 2");
+    change("UPDATE \"DEFUFACTORS\" SET N = 0.00001 WHERE rowid = 3");
+    appState().ConstructionQuality = "Normal";
+    ASSERT_TRUE(ApplyJobDefaults()) << dialogs->lastText().toStdString();
+    EXPECT_EQ(appState().Conditions.U1, "0.3");
+    EXPECT_EQ(appState().Conditions.U2, "1000000");
+    EXPECT_EQ(appState().Conditions.UR, "1E-05");
+    EXPECT_EQ(appState().Conditions.UC, "1E-05");
+    EXPECT_EQ(room(5).U2, "1000000");
 }
 
 } // namespace

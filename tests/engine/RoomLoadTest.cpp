@@ -236,17 +236,22 @@ TEST_F(RoomLoad, ARoomWithoutBelowFloorChoiceOrNameIsNotReady)
 TEST_F(RoomLoad, AValueThatIsNotANumberIsReportedAndNothingIsStored)
 {
     struct Case {
-        const char *member;
-        const char *text;
+        std::vector<std::pair<const char *, const char *>> members;
         const char *expectedStart;
     } cases[] = {
-        {"A", "12'6", "The Room Length (A) of room 2 \"Rec Room\" is \"12'6\", which is not a number."},
-        {"TMB", "seventy", "The Outside Air (Below Grade) summer temperature (TMB) of room 2 \"Rec Room\" is \"seventy\""},
-        {"HCFM", "-400", "The Air Handler Design CFM per Ton (HCFM) of room 2 \"Rec Room\" is \"-400\""},
-        {"A", "1e30", "The Sensible Ventilation or Infiltration Gain (VS) of room 2 \"Rec Room\" cannot be calculated"},
+        {{{"A", "12'6"}}, "The Room Length (A) of room 2 \"Rec Room\" is \"12'6\", which is not a number."},
+        {{{"TMB", "seventy"}}, "The Outside Air (Below Grade) summer temperature (TMB) of room 2 \"Rec Room\" is \"seventy\""},
+        {{{"HCFM", "-400"}}, "The Duct Heat Gain (DG) of room 2 \"Rec Room\" cannot be calculated from the room's values."},
+        {{{"HCFM", "400 CFM"}}, "The Air Handler Design CFM per Ton (HCFM) of room 2 \"Rec Room\" is \"400 CFM\""},
+        {{{"HYDR", "n/a"}}, "The Hydronic Heat BTUH per Linear Ft. (HYDR) of room 2 \"Rec Room\" is \"n/a\""},
+        {{{"A", "1e30"}, {"B", "1e30"}}, "The Sensible Ventilation or Infiltration Gain (VS) of room 2 \"Rec Room\" cannot be calculated"},
+        // Of two unreadable members the one the calculation needs first is named: the wall gain
+        // comes before the ceiling gain, the summer values before the winter ones.
+        {{{"B", "x"}, {"L2", "y"}}, "The Length against unconditioned space (L2) of room 2 \"Rec Room\" is \"y\""},
+        {{{"A2W", "x"}, {"HS", "y"}}, "The Space Humidity Difference Inside/Outside - Summer (HS) of room 2 \"Rec Room\" is \"y\""},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.member) + "=" + c.text);
+        SCOPED_TRACE(c.expectedStart);
         TearDown();
         SetUp();
         putWorkedRoom(1, kWorkedRooms[0]);
@@ -255,9 +260,7 @@ TEST_F(RoomLoad, AValueThatIsNotANumberIsReportedAndNothingIsStored)
         ASSERT_EQ(calculate(2), CalculateOutcome::Calculated);
         const RoomList before = rooms();
         const QString totalBefore = load.lblTotalGain;
-        if (QLatin1String(c.text) == QLatin1String("1e30"))
-            setMembers(room(2), {{"B", "1e30"}});
-        setMembers(room(2), {{c.member, c.text}});
+        setMembers(room(2), c.members);
         appState().RoomChanged = 1;
 
         EXPECT_EQ(calculate(2), CalculateOutcome::Stopped);

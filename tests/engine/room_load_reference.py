@@ -91,20 +91,14 @@ EXPONENT = f32(0.50935)
 
 
 def calculate(room):
+    """Members are read where the calculation first uses them: a warning comes before a member
+    that only a later step reads, and the first unreadable member is the one reported."""
     r = lambda n: read(room, n)
-    A, B, H, L1, L2 = r('A'), r('B'), r('H'), r('L1'), r('L2')
-    WN, WE, WW, W, WS, ED, ND = r('WN'), r('WE'), r('WW'), r('W'), r('WS'), r('ED'), r('ND')
-    NP, LW, LF, NM, HP, ASF, AL = r('NP'), r('LW'), r('LF'), r('NM'), r('HP'), r('ASF'), r('AL')
-    U2, UD, UG, TI, IW, TN, A2W = r('U2'), r('UD'), r('UG'), r('TI'), r('IW'), r('TN'), r('A2W')
-    FS, FL, FI, DSF, DW, HS, HW = r('FS'), r('FL'), r('FI'), r('DSF'), r('DW'), r('HS'), r('HW')
-    CMP, ACF, SF, HCFM, HYDR = r('CMP'), r('ACF'), r('SF'), r('HCFM'), r('HYDR')
-    DL = r('DL')
-
     roof = room.get('DefaultRoof', '')
     if roof == 'Attic or Crawl Space Above':
         Uc, CS, CW = r('UR'), r('TR'), r('RW')
     elif roof == 'Conditioned Space Above':
-        Uc, CS, CW = r('UFC'), TI, IW
+        Uc, CS, CW = r('UFC'), r('TI'), r('IW')
     else:
         Uc = CS = CW = FALLBACK
     floor = room.get('DefaultFloor', '')
@@ -115,7 +109,7 @@ def calculate(room):
     elif floor == 'Crawl Space Below':
         Uf, FSm, FWn = r('UF'), r('TF4'), r('FW4')
     elif floor == 'Conditioned Space Below':
-        Uf, FSm, FWn = r('UFC'), TI, IW
+        Uf, FSm, FWn = r('UFC'), r('TI'), r('IW')
     else:
         Uf = FSm = FWn = FALLBACK
     walls = room.get('DefaultOutsideTemp', '')
@@ -125,35 +119,47 @@ def calculate(room):
         Uw, OS, OW = r('U1B'), r('TMB'), r('AWB')
     else:
         Uw = OS = OW = FALLBACK
+    DL = r('DL')
     if DL <= 0:
         DL = FALLBACK
-    dS = OS - TI
 
     o = {}
+    L2, U2, H, TN, TI, L1 = r('L2'), r('U2'), r('H'), r('TN'), r('TI'), r('L1')
+    dS = OS - TI
     o['WQ'] = f32(L2 * U2 * H * (TN - TI) + Uw * L1 * H * dS)
+    A, B = r('A'), r('B')
     o['QR'] = f32(A * Uc * B * (CS - TI))
     o['QF'] = f32(A * Uf * B * (FSm - TI))
+    UG, WE, WN, WW, WS = r('UG'), r('WE'), r('WN'), r('WW'), r('WS')
     o['QG'] = f32((UG - Uw) * dS * (WE + WN + WW + WS))
+    UD, W, ED = r('UD'), r('W'), r('ED')
     o['QD'] = f32((UD - Uw) * dS * (W + ED))
+    SF = r('SF')
     o['QS'] = f32((WW * 160 + WE * 215) * SF)
     o['QT'] = f32(o['QR'] + o['WQ'] + o['QF'] + o['QG'] + o['QD'] + o['QS'])
+    NP, FS, LW, LF, HP, NM, ASF = r('NP'), r('FS'), r('LW'), r('LF'), r('HP'), r('NM'), r('ASF')
     o['ISF'] = f32(NP * FS + LW * 3.41 + LF * 4.25 + HP * NM * 3393 + ASF)
+    FL, AL = r('FL'), r('AL')
     o['IL'] = f32(FL * NP + AL)
+    CMP = r('CMP')
     VentS = VentL = VentT = 0.0
     if CMP != 0:
         VentS = f32(NP * CMP * dS * 1.08)
-        VentL = f32(NP * CMP * HS * 0.67)
+        VentL = f32(NP * CMP * r('HS') * 0.67)
         VentT = f32(VentS + VentL)
+    ACF, ND = r('ACF'), r('ND')
     InfS = f32((B * A * H * ACF * 0.0167 + ND * 50) * dS * 1.08)
+    HS = r('HS')
     InfL = f32((B * A * H * ACF * 0.0167 + ND * 50) * HS * 0.67)
     InfT = f32(InfS + InfL)
     o['VS'], o['VL'] = (VentS, VentL) if VentT > InfT else (InfS, InfL)
 
+    FI, DSF = r('FI'), r('DSF')
     air = 0.0
     passes = 0
     while True:
         if air < 0:
-            raise Invalid('HCFM')
+            raise Invalid('DG')
         factor = f32(math.pow(air, EXPONENT) * 0.01266)
         o['DG'] = f32(FI * DL * factor * DSF)
         o['BS'] = f32(o['QT'] + o['ISF'] + o['VS'] + o['DG'])
@@ -168,29 +174,33 @@ def calculate(room):
         o['T'] = f32(o['BTU'] / 12000)
         if o['T'] < FALLBACK:
             o['T'] = FALLBACK
-        air = f32(o['T'] * HCFM)
+        air = f32(o['T'] * r('HCFM'))
         passes += 1
         if passes > 25:
             return 'PassLimit', None, passes
         if o['DG'] > 0:
             break
 
+    IW = r('IW')
     dW = f32(IW - OW)
+    A2W = r('A2W')
     dU = f32(IW - A2W)
     WallsW = f32(H * L1 * Uw * dW + H * L2 * U2 * dU + B * A * Uc * (IW - CW) + B * A * Uf * (IW - FWn))
     VentSW = VentLW = VentTW = 0.0
     if CMP != 0:
         VentSW = f32(VentS * dW / dS)
-        VentLW = f32(HW * VentL / HS)
+        VentLW = f32(r('HW') * VentL / HS)
         VentTW = f32(VentSW + VentLW)
     InfSW = f32(InfS * dW / dS)
+    HW = r('HW')
     InfLW = f32(InfL * HW / HS)
     InfTW = f32(InfLW + InfSW)
     o['SW'], o['L8'] = (VentSW, VentLW) if VentTW > InfTW else (InfSW, InfLW)
-    o['DHL'] = f32(FI * DL * factor * DW)
+    o['DHL'] = f32(FI * DL * factor * r('DW'))
     GlassW = f32((o['QD'] + o['QG']) * dW / dS)
     o['WTL'] = f32(GlassW + WallsW + o['DHL'])
     o['QW'] = f32(o['WTL'] + o['SW'] + o['L8'])
+    HYDR = r('HYDR')
     o['HHEAT'] = f32(o['QW'] / HYDR) if HYDR > 0 else 0.0
     return 'None', o, passes
 
@@ -255,6 +265,9 @@ ROOMS = [
          S='Closet', A='0', B='0', H='0', L1='0', DL='0', NP='0', ACF='0', CMP='0'),
     room('no insulation factor never gives a duct gain', (ATTIC, SLAB, ABOVE),
          S='Bath', A='8', B='6', H='8', L1='8', DL='10', FI='0'),
+    room('a warning comes before the members read after it', (ATTIC, SLAB, ABOVE),
+         S='Loft', A='12', B='12', H='8', L1='12', DL='10', HS='0', HCFM='400 cfm',
+         IW='seventy', A2W='?', HW='x', DW='-', HYDR='n/a'),
 ]
 
 TOTAL_ROOMS = [0, 1, 2, 3, 4]  # slots 1 to 5 of the totals case

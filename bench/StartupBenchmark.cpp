@@ -1,0 +1,57 @@
+// Start-up to a shown main menu: settings record, duct size tables, pictures and the window,
+// on a temporary program folder holding the factory databases and pictures.
+#include "app/MainMenu.h"
+#include "app/ProgramPictures.h"
+#include "app/WindowRegistry.h"
+#include "platform/Database.h"
+#include "shared/AppState.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDataFolder.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+void StartUpToShownMainMenu(benchmark::State &run)
+{
+    hk::test::TempDataFolder folder;
+    hk::app::copyFactoryPictures(QStringLiteral(HK_FACTORY_DIR), folder.path());
+    hk::Database::open(folder.settingsDatabase())
+        .execute(QStringLiteral("UPDATE Table1 SET BackgroundPix = 'Bkgsky.bmp', StartupPix = 'House1.bmp'"));
+    for (auto _ : run) {
+        hk::resetAppState();
+        hk::test::ScriptedDialogs dialogs;
+        hk::appState().ProgramFolder = folder.path();
+        hk::app::WindowRegistry &windows = hk::app::windows();
+        windows.clear();
+        hk::app::defineProgramWindows(windows);
+
+        auto menu = std::make_unique<hk::app::MainMenu>();
+        windows.adopt(QStringLiteral("MainMenu"), menu.get());
+        menu->setProgramEnd([] {});
+        menu->load();
+        QCoreApplication::processEvents();
+        if (!menu->isVisible() || !dialogs.shown().isEmpty())
+            run.SkipWithError("the main menu did not start cleanly");
+
+        run.PauseTiming();
+        windows.clear();
+        menu.reset();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(StartUpToShownMainMenu)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,56 @@
+#include "app/LAbout.h"
+
+#include "app/DialogFont.h"
+#include "app/MainMenu.h"
+#include "shared/ClassicColor.h"
+#include "shared/Twips.h"
+#include "shared/widgets/ControlTable.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace hk::app {
+
+namespace {
+
+constexpr double SansSize = 8.25;
+
+constexpr ControlSpec AboutControls[] = {
+    {"lblTitle", ControlKind::Label, "About This Program", "", 180, 150, 5505, 285, colour::Red, DefaultColour,
+     "MS Sans Serif", SansSize, true},
+    {"lblProgramName", ControlKind::Label, "Hestwick Kelvoran", "", 150, 420, 5535, 315, DefaultColour,
+     DefaultColour, "MS Sans Serif", SansSize, true},
+    {"lblVersion", ControlKind::Label, "Version 1.05", "", 270, 690, 5325, 225, colour::Red, DefaultColour,
+     "MS Sans Serif", SansSize, true},
+    {"lblMaker", ControlKind::Label, "Hestwick", "", 150, 1020, 5535, 225, DefaultColour, DefaultColour,
+     "MS Sans Serif", SansSize, true},
+    {"lblNotice", ControlKind::Label,
+     "This program is protected by copyright law. Copying or distributing it, in whole or in part, "
+     "without the permission of Hestwick is not allowed.",
+     "", 180, 2100, 5505, 525, DefaultColour, DefaultColour, "MS Sans Serif", SansSize, false},
+    {"CmdOK", ControlKind::CommandButton, "OK", "", 2550, 3210, 765, 345},
+};
+
+} // namespace
+
+LAbout::LAbout(QWidget *parent)
+    : FormWindow(QStringLiteral("LAbout"), parent)
+{
+    setWindowTitle(QStringLiteral("About This Program"));
+    setFont(dialogFont());
+    setFixedSize(twips(5820), twips(3720));
+    buildControls(this, AboutControls);
+    for (QLabel *label : findChildren<QLabel *>())
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    connect(control<QPushButton>(this, QStringLiteral("CmdOK")), &QPushButton::clicked, this,
+            [this] { unload(); });
+}
+
+void LAbout::onLoad()
+{
+    if (const FormWindow *menu = mainMenu())
+        moveTwips(menu->leftTwips() + 1800, menu->topTwips() + 1500);
+    showForm();
+}
+
+} // namespace hk::app

@@ -1,0 +1,376 @@
+#include "app/LSetup1.h"
+
+#include "app/DialogFont.h"
+#include "app/FormMenuBar.h"
+#include "app/MainMenu.h"
+#include "app/ProgramPictures.h"
+#include "app/SettingsRecord.h"
+#include "app/SettingsStore.h"
+#include "app/WindowRegistry.h"
+#include "shared/AppState.h"
+#include "shared/ClassicColor.h"
+#include "shared/HourglassCursor.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+#include "shared/PictureFile.h"
+#include "shared/widgets/ControlProps.h"
+#include "shared/widgets/ControlTable.h"
+#include "shared/widgets/PixBackground.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace hk::app {
+
+namespace {
+
+// The two picture columns, and the rows of the lower half.
+constexpr int ColA = 360, ColB = 4860, ColWidth = 4380, NameWidth = 1380, ButtonWidth = 2130;
+constexpr int PictureHeadingTop = 3000, PictureNoteTop = 3240, PictureNameTop = 4290, PictureButtonTop = 4665;
+constexpr int NetworkHeadingTop = 5070, NetworkNoteTop = 5310, NetworkBoxTop = 5940;
+
+constexpr ControlSpec SetupControls[] = {
+    {"PixBackground", ControlKind::Background, "", "", 60, 0, 9345, 6405},
+    {"lblHeading", ControlKind::Label, "Basic Setup", "", 360, 60, 1900, 330, DefaultColour, DefaultColour, "Arial",
+     12, true},
+    {"lblCompanyNote", ControlKind::Label, "The company information below is printed on every printed item.", "",
+     2340, 150, 6900, 225, DefaultColour, DefaultColour, "", 0, true},
+    {"lblName", ControlKind::Label, "Name", "", 360, 540, 900, 225},
+    {"txtCoName", ControlKind::TextBox, "", "", 1320, 510, 3360, 315},
+    {"lblAddress", ControlKind::Label, "Address", "", 360, 930, 900, 225},
+    {"TxtCoAddress", ControlKind::TextBox, "", "", 1320, 900, 3360, 315},
+    {"lblCity", ControlKind::Label, "City", "", 360, 1320, 900, 225},
+    {"TxtCoCity", ControlKind::TextBox, "", "", 1320, 1290, 1800, 315},
+    {"lblState", ControlKind::Label, "State", "", 3240, 1320, 600, 225},
+    {"TxtCoState", ControlKind::TextBox, "", "", 3840, 1290, 840, 315},
+    {"lblZip", ControlKind::Label, "Zip", "", 360, 1710, 900, 225},
+    {"TxtCoZip", ControlKind::TextBox, "", "", 1320, 1680, 1200, 315},
+    {"lblPhone", ControlKind::Label, "Phone", "", 4920, 540, 900, 225},
+    {"TxtCoPhone", ControlKind::TextBox, "", "", 5880, 510, 1800, 315},
+    {"lblFax", ControlKind::Label, "Fax", "", 4920, 930, 900, 225},
+    {"TxtCoFax", ControlKind::TextBox, "", "", 5880, 900, 1800, 315},
+    {"lblEmail", ControlKind::Label, "Email", "", 4920, 1320, 900, 225},
+    {"TxtCoEmail", ControlKind::TextBox, "", "", 5880, 1290, 3360, 315},
+    {"lblLicenseHeading", ControlKind::Label, "Contractor License #", "", 360, 2130, 2340, 225, DefaultColour,
+     DefaultColour, "", 0, true},
+    {"lblLicenseNote", ControlKind::Label,
+     "To include a contractor license number (or numbers) on your printed materials, enter the information here "
+     "(80 character limit).",
+     "", 2760, 2100, 6480, 420},
+    {"lblLicense", ControlKind::Label, "Lic. #", "", 360, 2610, 900, 225},
+    {"TxtLicense", ControlKind::TextBox, "", "", 1320, 2580, 7920, 315},
+
+    {"lblBackgroundHeading", ControlKind::Label, "Custom Background", "", ColA, PictureHeadingTop, ColWidth, 240,
+     DefaultColour, DefaultColour, "", 0, true},
+    {"lblBackgroundNote", ControlKind::Label,
+     "To customize the appearance of the program screens, click on Select Background to choose one of the "
+     "backgrounds provided or enter the name of a background you have created. See Help - Backgrounds for "
+     "additional information.",
+     "", ColA, PictureNoteTop, ColWidth, 1020},
+    {"lblBackgroundName", ControlKind::Label, "Background Name", "", ColA, PictureNameTop + 30, NameWidth, 225},
+    {"TxtBackgroundName", ControlKind::TextBox, "", "", ColA + NameWidth + 60, PictureNameTop,
+     ColWidth - NameWidth - 60, 315},
+    {"cmdSelectBackground", ControlKind::CommandButton, "Select Background", "", ColA, PictureButtonTop,
+     ButtonWidth, 345},
+    {"cmdTestBackground", ControlKind::CommandButton, "Test Background", "", ColA + ColWidth - ButtonWidth,
+     PictureButtonTop, ButtonWidth, 345},
+
+    {"lblPictureHeading", ControlKind::Label, "Main Menu Picture", "", ColB, PictureHeadingTop, ColWidth, 240,
+     DefaultColour, DefaultColour, "", 0, true},
+    {"lblPictureNote", ControlKind::Label,
+     "To customize the appearance of the Main Menu screen, click on Select Picture and choose one of the pictures "
+     "provided or type in the name of a picture you have created. See Help - Backgrounds for additional "
+     "information.",
+     "", ColB, PictureNoteTop, ColWidth, 1020},
+    {"lblPictureName", ControlKind::Label, "Picture Name", "", ColB, PictureNameTop + 30, NameWidth, 225},
+    {"txtPictureName", ControlKind::TextBox, "", "", ColB + NameWidth + 60, PictureNameTop, ColWidth - NameWidth - 60,
+     315},
+    {"cmdSelectPicture", ControlKind::CommandButton, "Select Picture", "", ColB, PictureButtonTop, ButtonWidth, 345},
+    {"cmdPreviewPicture", ControlKind::CommandButton, "Preview Picture", "", ColB + ColWidth - ButtonWidth,
+     PictureButtonTop, ButtonWidth, 345},
+
+    {"lblNetworkHeading", ControlKind::Label, "Network Path", "", ColA, NetworkHeadingTop, ColWidth, 240,
+     DefaultColour, DefaultColour, "", 0, true},
+    {"lblNetworkNote", ControlKind::Label,
+     "By default, the program databases are located in the current program directory/folder. If the program is "
+     "networked and the databases you want to access are on another computer, specify the network path in the "
+     "window below (Example: \\\\computer1\\drivec\\Kelvoran). Refer to HELP: Networking for additional "
+     "information. ",
+     "", ColA, NetworkNoteTop, 8880, 615},
+    {"lblNetworkPath", ControlKind::Label, "Network Path", "", ColA, NetworkBoxTop + 30, NameWidth, 225},
+    {"TxtNetworkPath", ControlKind::TextBox, "", "", ColA + NameWidth + 60, NetworkBoxTop, 5400, 315},
+
+    // The lists open just above their boxes.
+    {"LstBackground", ControlKind::ListBox, "", "", ColA + NameWidth + 60, PictureNameTop - 1530,
+     ColWidth - NameWidth - 60, 1530, DefaultColour, DefaultColour, "", 0, false, false},
+    {"LstPicture", ControlKind::ListBox, "", "", ColB + NameWidth + 60, PictureNameTop - 570, ColWidth - NameWidth - 60,
+     570, DefaultColour, DefaultColour, "", 0, false, false},
+
+    {"Picture1", ControlKind::PicturePanel, "", "", 210, 60, 8880, 5985, DefaultColour, colour::ButtonFace, "", 0,
+     false, false},
+    {"lblPreviewHeading", ControlKind::Label, "Main Menu Picture Preview", "Picture1", 90, 90, 4500, 285,
+     colour::Red, DefaultColour, "", 0, true},
+    {"cmdCloseWindow", ControlKind::CommandButton, "Close Window", "Picture1", 7245, 45, 1500, 345},
+    {"PixPreview", ControlKind::PicturePanel, "", "Picture1", 90, 420, 8655, 5130},
+};
+
+// The boxes, the settings member (and Table1 field) each one edits, and the characters it takes.
+struct SetupBox {
+    const char *box;
+    const char *field;
+    int maxLength; // 0: no limit
+};
+constexpr SetupBox SetupBoxes[] = {
+    {"txtCoName", "CoName", 40},         {"TxtCoAddress", "CoAddress", 40},
+    {"TxtCoCity", "CoCity", 25},         {"TxtCoState", "CoState", 12},
+    {"TxtCoZip", "CoZip", 10},           {"TxtCoPhone", "CoPhone", 12},
+    {"TxtCoFax", "CoFax", 12},           {"TxtCoEmail", "CoEmail", 40},
+    {"TxtLicense", "CoLicenseNumber", 80}, {"TxtBackgroundName", "BackgroundPix", 0},
+    {"txtPictureName", "StartupPix", 0}, {"TxtNetworkPath", "NetworkPath", 60},
+};
+
+const QString None = QStringLiteral("None");
+const QString BitmapRequired = QStringLiteral(". A Windows bitmap .BMP filename is required.");
+
+void reportError(const QString &text, const AppError &error, const QString &hint = QString())
+{
+    restoreNormalPointer();
+    AppState &state = appState();
+    state.MessageText = text + num::errorNumberText(error.number()) + hint;
+    showMessage(state.MessageText);
+}
+
+void reportPicture(const QString &what, const AppError &error)
+{
+    reportError(what, error, BitmapRequired);
+}
+
+} // namespace
+
+LSetup1::LSetup1(QWidget *parent)
+    : FormWindow(QStringLiteral("LSetup1"), parent)
+{
+    setWindowTitle(QStringLiteral("Hestwick Kelvoran - Basic Setup"));
+    setFont(dialogFont());
+    const MenuBarAndClient menu = addMenuBar(this);
+    m_client = menu.client;
+    connect(addMenuEntry(menu.bar, "ExitBar", QStringLiteral("Exit Setup")), &QAction::triggered, this,
+            &LSetup1::exitSetup);
+    const std::pair<const char *, const char *> setupEntries[] = {
+        {"TemperaturesBar", "Temperatures and Conditions"},
+        {"MaintenanceBar", "Program Maintenance"},
+        {"PrintBar", "Print Setup"},
+        {"DuctBar", "Duct Specifications"},
+    };
+    const char *const targets[] = {"LSetup2", "LSetup4", "LPrintSetup", "LSetup5"};
+    for (std::size_t i = 0; i < std::size(setupEntries); ++i) {
+        const QString target = QString::fromLatin1(targets[i]);
+        connect(addMenuEntry(menu.bar, setupEntries[i].first, QString::fromLatin1(setupEntries[i].second)),
+                &QAction::triggered, this, [this, target] { goToSetupWindow(target); });
+    }
+    connect(addMenuEntry(menu.bar, "HelpBar", QStringLiteral("Help")), &QAction::triggered, this,
+            &LSetup1::showHelp);
+
+    buildControls(m_client, SetupControls);
+    for (const SetupBox &box : SetupBoxes)
+        if (box.maxLength > 0)
+            control<QLineEdit>(this, QString::fromLatin1(box.box))->setMaxLength(box.maxLength);
+
+    auto *backgrounds = control<QListWidget>(this, QStringLiteral("LstBackground"));
+    backgrounds->addItems(QStringList{None} + BackgroundPictures);
+    auto *pictures = control<QListWidget>(this, QStringLiteral("LstPicture"));
+    pictures->addItems(QStringList{None} + MainMenuPictures);
+    auto *backgroundName = control<QLineEdit>(this, QStringLiteral("TxtBackgroundName"));
+    auto *pictureName = control<QLineEdit>(this, QStringLiteral("txtPictureName"));
+    backgroundName->installEventFilter(this);
+    connect(backgrounds, &QListWidget::itemClicked, this, [=, this] { pick(backgrounds, backgroundName); });
+    connect(pictures, &QListWidget::itemClicked, this, [=, this] { pick(pictures, pictureName); });
+
+    const auto onClick = [this](const char *name, auto handler) {
+        connect(control<QPushButton>(this, QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
+    };
+    onClick("cmdSelectBackground", [=, this] { toggleList(backgrounds); });
+    onClick("cmdSelectPicture", [=, this] { toggleList(pictures); });
+    onClick("cmdTestBackground", [this] { testBackground(); });
+    onClick("cmdPreviewPicture", [this] { previewPicture(); });
+    onClick("cmdCloseWindow", [this] { control<QWidget>(this, QStringLiteral("Picture1"))->hide(); });
+}
+
+void LSetup1::onLoad()
+{
+    restoreNormalPointer();
+    for (const char *hidden : {"LstBackground", "LstPicture", "Picture1"})
+        control<QWidget>(this, QString::fromLatin1(hidden))->hide();
+    if (const FormWindow *menu = mainMenu())
+        moveTwips(menu->leftTwips(), menu->topTwips());
+    resizeTwips(MainWidthTwips, MainHeightTwips);
+    try {
+        control<PixBackground>(this, QStringLiteral("PixBackground"))->loadBackground();
+    } catch (const AppError &error) {
+        reportError(QStringLiteral("Error loading Basic Setup Screen: "), error);
+    }
+    showForm();
+    FillSetupScreen();
+    appState().CurrentForm = QStringLiteral("LSetup1");
+    raise();
+    activateWindow();
+}
+
+void LSetup1::FillSetupScreen()
+{
+    const CompanySettings &settings = appState().Company;
+    for (const SetupBox &box : SetupBoxes) {
+        auto *edit = control<QLineEdit>(this, QString::fromLatin1(box.box));
+        const QString &text = settingsMember(settings, QString::fromLatin1(box.field));
+        // A stored text longer than the box takes is shown whole, so that saving loses nothing.
+        if (box.maxLength > 0)
+            edit->setMaxLength(std::max<int>(box.maxLength, text.size()));
+        edit->setText(text);
+    }
+}
+
+bool LSetup1::ExitSetup1()
+{
+    AppState &state = appState();
+    CompanySettings typed;
+    for (const SetupBox &box : SetupBoxes)
+        settingsMember(typed, QString::fromLatin1(box.field)) = control<QLineEdit>(this, QString::fromLatin1(box.box))->text();
+    const CompanySettings taken = takeOverSetupBoxes(typed, state.ProgramFolder);
+    if (!QFileInfo(taken.NetworkPath).isDir()) {
+        // A data folder that is not there would send every job and design-data file astray.
+        state.MessageText = QStringLiteral("The network path ") + taken.NetworkPath
+                            + QStringLiteral(" does not exist or cannot be reached.\rPlease check the path. "
+                                             "Nothing has been saved.");
+        showMessage(state.MessageText, Buttons::OK, QStringLiteral("Network Path"));
+        control<QLineEdit>(this, QStringLiteral("TxtNetworkPath"))->setFocus();
+        return false;
+    }
+    state.Company = taken;
+    state.WorkText.clear();
+    SaveCoData();
+    return true;
+}
+
+void LSetup1::SaveCoData()
+{
+    HourglassCursor hourglass;
+    try {
+        saveSettingsRecord(appState().Company, appState().ProgramFolder);
+    } catch (const AppError &error) {
+        reportError(QStringLiteral("Error saving company data: "), error);
+    }
+}
+
+void LSetup1::exitSetup()
+{
+    if (!ExitSetup1())
+        return;
+    HourglassCursor hourglass;
+    const CompanySettings &settings = appState().Company;
+    auto *menu = qobject_cast<MainMenu *>(mainMenu());
+    FormWindow *worksheet = windows().loaded(QStringLiteral("LoadCalc"));
+    auto *worksheetBackground = worksheet ? worksheet->findChild<PixBackground *>(QStringLiteral("PixBackground")) : nullptr;
+    if (menu) {
+        try {
+            if (settings.BackgroundPix == None)
+                menu->clearBackgroundPicture();
+            else
+                menu->showBackgroundPicture();
+        } catch (const AppError &error) {
+            reportPicture(QStringLiteral("Error loading background picture: "), error);
+        }
+        // The main menu shows the picture just chosen, whatever the background.
+        try {
+            menu->showMainMenuPicture();
+        } catch (const AppError &error) {
+            reportPicture(QStringLiteral("Error loading main menu picture: "), error);
+        }
+    }
+    if (worksheetBackground)
+        worksheetBackground->tryLoadBackground(); // the same file: a failure was reported just above
+    returnToMainMenu(this);
+    unload();
+}
+
+void LSetup1::goToSetupWindow(const QString &name)
+{
+    if (!ExitSetup1())
+        return;
+    if (name == QLatin1String("LSetup2"))
+        appState().WorkText = control<QLineEdit>(this, QStringLiteral("TxtCoState"))->text();
+    // The next window's load places it, shows it and makes it the current form; a window not
+    // there yet leaves the user here, with the settings saved.
+    if (!windows().load(name))
+        return;
+    unload();
+}
+
+void LSetup1::onUnload(bool &cancel)
+{
+    (void)cancel;
+    if (appState().CurrentForm == QLatin1String("LSetup1"))
+        returnToMainMenu(this);
+}
+
+void LSetup1::testBackground()
+{
+    auto *background = control<PixBackground>(this, QStringLiteral("PixBackground"));
+    background->lower();
+    QString name = control<QLineEdit>(this, QStringLiteral("TxtBackgroundName"))->text().trimmed();
+    if (name.isEmpty())
+        name = None;
+    if (name == None) {
+        background->clearPicture();
+        return;
+    }
+    try {
+        background->setPicture(QPixmap::fromImage(readPicture(name)));
+    } catch (const AppError &error) {
+        reportPicture(QStringLiteral("Error loading background picture: "), error);
+    }
+}
+
+void LSetup1::previewPicture()
+{
+    auto *frame = control<QWidget>(this, QStringLiteral("Picture1"));
+    placeTwips(frame, 210, 60, 8880, 5985);
+    const QString text = control<QLineEdit>(this, QStringLiteral("txtPictureName"))->text();
+    AppState &state = appState();
+    state.WorkText = (text.isEmpty() || text == None) ? QString() : text.trimmed();
+    auto *preview = control<PicturePanel>(this, QStringLiteral("PixPreview"));
+    try {
+        preview->setPicture(QPixmap::fromImage(readPicture(state.WorkText)));
+    } catch (const AppError &error) {
+        preview->clearPicture();
+        reportPicture(QStringLiteral("Error loading main menu picture: "), error);
+        return;
+    }
+    frame->show();
+    frame->raise();
+}
+
+void LSetup1::toggleList(QListWidget *list)
+{
+    list->setVisible(list->isHidden());
+    if (list->isVisible())
+        list->raise();
+}
+
+void LSetup1::pick(QListWidget *list, QLineEdit *box)
+{
+    if (QListWidgetItem *item = list->currentItem())
+        box->setText(item->text());
+    list->hide();
+}
+
+bool LSetup1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->objectName() == QLatin1String("TxtBackgroundName"))
+        control<QWidget>(this, QStringLiteral("LstBackground"))->hide();
+    return FormWindow::eventFilter(watched, event);
+}
+
+} // namespace hk::app

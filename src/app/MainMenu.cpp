@@ -1,0 +1,214 @@
+#include "app/MainMenu.h"
+
+#include "app/DialogFont.h"
+#include "app/FormMenuBar.h"
+#include "app/StartUp.h"
+#include "app/WebSite.h"
+#include "app/WindowRegistry.h"
+#include "shared/AppState.h"
+#include "shared/PictureFile.h"
+#include "shared/widgets/ControlTable.h"
+#include "shared/widgets/PixBackground.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace hk::app {
+
+namespace {
+
+constexpr std::uint32_t DarkBlue = 0x00C00000;
+constexpr double SansSize = 8.25;
+
+constexpr ControlSpec MainMenuControls[] = {
+    {"PixBackground", ControlKind::Background, "", "", 60, 0, 9345, 6405},
+    {"PixBackground2", ControlKind::PicturePanel, "", "PixBackground", 330, 450, 8655, 5130},
+    {"lblTitle", ControlKind::Label, "Hestwick Kelvoran", "PixBackground", 360, 90, 2895, 315, DarkBlue,
+     DefaultColour, "Arial", 12, true},
+    {"Label1", ControlKind::Label, "Residential and Light Commercial Heat Load Calculation Program",
+     "PixBackground", 3480, 150, 5625, 225, DarkBlue, DefaultColour, "MS Sans Serif", SansSize, true},
+    {"lblCompanyName", ControlKind::Label, "Hestwick", "PixBackground", 570, 5640, 8175, 225, DarkBlue,
+     DefaultColour, "MS Sans Serif", SansSize, true},
+    {"lblContact1", ControlKind::Label, "", "PixBackground", 570, 5850, 8175, 195, DarkBlue, DefaultColour,
+     "MS Sans Serif", SansSize, true},
+    {"lblContact2", ControlKind::Label, "", "PixBackground", 570, 6060, 8175, 195, DarkBlue, DefaultColour,
+     "MS Sans Serif", SansSize, true},
+    {"cmdAbout", ControlKind::CommandButton, "About This Program", "PixBackground2", 2280, 3360, 3855, 345},
+    {"amdHelp", ControlKind::CommandButton, "Help", "PixBackground2", 2280, 4140, 3855, 345},
+    {"cmdExit", ControlKind::CommandButton, "Exit", "PixBackground2", 2280, 4530, 3855, 345},
+    {"Command1", ControlKind::CommandButton, "Residential Load Calculation", "", 2730, 750, 3855, 345},
+    {"Command2", ControlKind::CommandButton, "Branch Duct Sizing Calculations", "", 2730, 1140, 3855, 345},
+    {"Command3", ControlKind::CommandButton, "Cooling Operating Cost", "", 2730, 1530, 3855, 345},
+    {"Command4", ControlKind::CommandButton, "Heating Operating Cost", "", 2730, 1920, 3855, 345},
+    {"Command5", ControlKind::CommandButton, "Payback Analysis", "", 2730, 2310, 3855, 345},
+    {"Command6", ControlKind::CommandButton, "Prepare Bid", "", 2730, 2700, 3855, 345},
+    {"Command7", ControlKind::CommandButton, "Print Reports", "", 2730, 3090, 3855, 345},
+    {"Command8", ControlKind::CommandButton, "Setup and Maintenance", "", 2730, 3480, 3855, 345},
+    {"Command9", ControlKind::CommandButton, "", "", 2730, 4260, 3855, 345},
+};
+
+// The windows start-up loads ahead of their first use, in this order.
+const char *const WorkWindows[] = {"LCustInfo", "LoadCalc", "LDuct", "RoomParam"};
+
+} // namespace
+
+MainMenu::MainMenu(QWidget *parent)
+    : FormWindow(QStringLiteral("MainMenu"), parent)
+    , m_endProgram([] { QCoreApplication::exit(0); })
+{
+    setWindowTitle(QStringLiteral("Hestwick Kelvoran - Main Menu"));
+    setFont(dialogFont());
+    const MenuBarAndClient menu = addMenuBar(this);
+    m_client = menu.client;
+    connect(addMenuEntry(menu.bar, "ExitBar", QStringLiteral("Exit")), &QAction::triggered, this,
+            &MainMenu::endProgram);
+
+    buildControls(m_client, MainMenuControls);
+    for (const char *name : {"lblTitle", "lblCompanyName", "lblContact1", "lblContact2"})
+        control<QLabel>(this, QString::fromLatin1(name))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    control<QLabel>(this, QStringLiteral("Label1"))->setWordWrap(false);
+    control<QLabel>(this, QStringLiteral("lblContact1"))->setText(MakerContact1);
+    control<QLabel>(this, QStringLiteral("lblContact2"))->setText(MakerContact2);
+    control<QPushButton>(this, QStringLiteral("Command9"))->setText(QStringLiteral("Internet - ") + MakerWebSite);
+
+    auto *background = control<QWidget>(this, QStringLiteral("PixBackground"));
+    auto *picture = control<QWidget>(this, QStringLiteral("PixBackground2"));
+    background->setFocusPolicy(Qt::TabFocus);
+    picture->setFocusPolicy(Qt::StrongFocus);
+    QWidget *previous = nullptr;
+    for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                             "Command8", "Command9", "PixBackground", "PixBackground2", "cmdExit", "cmdAbout",
+                             "amdHelp"}) {
+        QWidget *next = control<QWidget>(this, QString::fromLatin1(name));
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+
+    const auto onClick = [this](const char *name, auto handler) {
+        connect(control<QPushButton>(this, QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
+    };
+    onClick("Command1", [this] { openJobWorksheet(QStringLiteral("LoadCalc")); });
+    onClick("Command2", [this] { openJobWorksheet(QStringLiteral("LDuct")); });
+    onClick("Command3", [this] { openModule(QStringLiteral("LCool"), true); });
+    onClick("Command4", [this] { openModule(QStringLiteral("LHeat"), true); });
+    onClick("Command5", [this] { openModule(QStringLiteral("LPaybak"), true); });
+    onClick("Command6", [this] { openModule(QStringLiteral("LBid"), true); });
+    onClick("Command7", [this] { openModule(QStringLiteral("LPrint"), false); });
+    onClick("Command8", [this] { openModule(QStringLiteral("LSetup1"), true); });
+    onClick("Command9", [] { visitWebSite(); });
+    onClick("cmdAbout", [this] { openModule(QStringLiteral("LAbout"), false); });
+    onClick("amdHelp", [this] { showHelp(); });
+    onClick("cmdExit", [this] { endProgram(); });
+}
+
+void MainMenu::onLoad()
+{
+    AppState &state = appState();
+    // Bare file names (a data folder left empty, pictures) are found in the program folder.
+    QDir::setCurrent(state.ProgramFolder);
+    startupStep([this] { startUp(); });
+    if (state.Company.BackgroundPix != QLatin1String("None"))
+        startupStep([this] { showBackgroundPicture(); });
+    if (state.Company.StartupPix != QLatin1String("None"))
+        startupStep([this] { showMainMenuPicture(); });
+    control<QWidget>(this, QStringLiteral("PixBackground"))->lower();
+    showForm();
+}
+
+void MainMenu::startUp()
+{
+    if (!readStartupSettings(appState()))
+        return;
+    loadWorkWindowsHidden();
+}
+
+void MainMenu::loadWorkWindowsHidden()
+{
+    for (const char *name : WorkWindows) {
+        // A window whose work has not landed yet is simply not there to load.
+        FormWindow *window = nullptr;
+        startupStep([&] { window = windows().load(QString::fromLatin1(name)); });
+        if (window)
+            window->hide();
+    }
+}
+
+void MainMenu::showBackgroundPicture()
+{
+    control<PixBackground>(this, QStringLiteral("PixBackground"))->loadBackground();
+}
+
+void MainMenu::clearBackgroundPicture()
+{
+    control<PixBackground>(this, QStringLiteral("PixBackground"))->clearPicture();
+}
+
+void MainMenu::showMainMenuPicture()
+{
+    auto *panel = control<PicturePanel>(this, QStringLiteral("PixBackground2"));
+    const QString &name = appState().Company.StartupPix;
+    // An unreadable picture leaves the panel as it was.
+    panel->setPicture(name == QLatin1String("None") ? QPixmap() : QPixmap::fromImage(readPicture(name)));
+}
+
+void MainMenu::onActivate()
+{
+    resizeTwips(MainWidthTwips, MainHeightTwips);
+    centreOnScreen();
+    appState().CurrentForm = QStringLiteral("MainMenu");
+    control<QWidget>(this, QStringLiteral("PixBackground2"))->setFocus();
+}
+
+void MainMenu::onUnload(bool &cancel)
+{
+    (void)cancel;
+    endProgram();
+}
+
+void MainMenu::openJobWorksheet(const QString &name)
+{
+    // The load and duct worksheets stay loaded; enabled first, their activation then sees the
+    // main menu as the current form and puts the customer window in front.
+    FormWindow *worksheet = windows().form(name);
+    if (!worksheet)
+        return;
+    worksheet->setEnabled(true);
+    worksheet->showForm();
+    if (auto *saveJob = worksheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob")))
+        saveJob->setVisible(true);
+    hide();
+}
+
+void MainMenu::openModule(const QString &name, bool hideMenu)
+{
+    // Loading a window that is still open does nothing; the window shows itself when it loads.
+    FormWindow *window = windows().load(name);
+    if (window && hideMenu)
+        hide();
+}
+
+void MainMenu::endProgram()
+{
+    if (m_endProgram)
+        m_endProgram();
+}
+
+FormWindow *mainMenu()
+{
+    return windows().form(QStringLiteral("MainMenu"));
+}
+
+void returnToMainMenu(const FormWindow *from)
+{
+    FormWindow *menu = mainMenu();
+    if (!menu)
+        return;
+    if (from)
+        menu->moveTwips(from->leftTwips(), from->topTwips());
+    menu->showForm();
+}
+
+} // namespace hk::app

@@ -1,0 +1,46 @@
+#pragma once
+// The main menu: the program's first window and its home. Its load runs the start-up; every
+// module opens from it and comes back to it.
+
+#include "shared/widgets/FormWindow.h"
+
+#include <functional>
+
+namespace hk::app {
+
+class MainMenu : public FormWindow {
+    Q_OBJECT
+public:
+    explicit MainMenu(QWidget *parent = nullptr);
+
+    // How the program ends at once (Exit, ExitBar, the close box). The program quits its event
+    // loop; tests count the calls instead.
+    void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
+
+    // The main menu's two picture panels, as start-up and Basic Setup's Exit Setup fill them.
+    void showBackgroundPicture();   // CompanySettings.BackgroundPix; throws AppError when unreadable
+    void showMainMenuPicture();     // CompanySettings.StartupPix; throws AppError when unreadable
+    void clearBackgroundPicture();
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload(bool &cancel) override;
+
+private:
+    void startUp();
+    void loadWorkWindowsHidden();
+    void openJobWorksheet(const QString &name);
+    void openModule(const QString &name, bool hideMenu);
+    void endProgram();
+
+    QWidget *m_client = nullptr;
+    std::function<void()> m_endProgram;
+};
+
+// The return to the main menu from another window: the main menu takes that window's top and
+// left (when given), becomes visible and comes to the front, which activates it.
+void returnToMainMenu(const FormWindow *from = nullptr);
+FormWindow *mainMenu();
+
+} // namespace hk::app

@@ -1,0 +1,23 @@
+#include "app/ProgramPictures.h"
+
+#include "platform/FilePaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace hk::app {
+
+void copyFactoryPictures(const QString &executableFolder, const QString &programFolder)
+{
+    if (QFileInfo(executableFolder).canonicalFilePath() == QFileInfo(programFolder).canonicalFilePath())
+        return;
+    for (const QString &name : BackgroundPictures + MainMenuPictures) {
+        const QString target = joinPath(programFolder, name);
+        const QString factory = joinPath(executableFolder, name);
+        if (findFileNoCase(target).isEmpty() && QFileInfo(factory).isFile())
+            QFile::copy(factory, target); // a picture that cannot be copied is reported when shown
+    }
+}
+
+} // namespace hk::app

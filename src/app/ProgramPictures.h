@@ -1,0 +1,19 @@
+#pragma once
+// The pictures that come with the program, installed beside the executable.
+
+#include <QString>
+#include <QStringList>
+
+namespace hk::app {
+
+inline const QStringList BackgroundPictures = {
+    QStringLiteral("Bkgsky.bmp"),   QStringLiteral("Bkgcarml.bmp"), QStringLiteral("Bkgmarbl.bmp"),
+    QStringLiteral("Bkgyello.bmp"), QStringLiteral("Bkgpurpl.bmp"),
+};
+inline const QStringList MainMenuPictures = {QStringLiteral("House1.bmp")};
+
+// A program folder apart from the executable's (the per-user one) gets the pictures it lacks, so
+// that bare picture names are found there. The user's own files are never replaced.
+void copyFactoryPictures(const QString &executableFolder, const QString &programFolder);
+
+} // namespace hk::app

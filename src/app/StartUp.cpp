@@ -1,0 +1,98 @@
+#include "app/StartUp.h"
+
+#include "app/SettingsRecord.h"
+#include "platform/Database.h"
+#include "platform/FilePaths.h"
+#include "shared/HourglassCursor.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+
+namespace hk::app {
+
+namespace {
+
+FieldReader readerOf(const Recordset &row)
+{
+    return [&row](const QString &field) -> std::optional<QString> {
+        const FieldValue value = row.field(field);
+        if (value.isNull())
+            return std::nullopt;
+        return value.text();
+    };
+}
+
+// The settings record of the program folder's copy; false when there is none to read. A failure
+// to open the database or its table is reported once: everything after it would only fail again.
+bool readSettings(AppState &state)
+{
+    state.DatabasePath = joinPath(state.ProgramFolder, QLatin1String(SettingsDatabaseName));
+    try {
+        Database settings = Database::open(state.DatabasePath, OpenMode::Exclusive, state.ConnectString);
+        Recordset table1 = settings.openTable(QStringLiteral("Table1"));
+        if (table1.recordCount() == 0)
+            return false;
+        table1.moveFirst();
+        readSettingsRecord(readerOf(table1), state.ProgramFolder, state.Company, reportStartupError);
+        return true;
+    } catch (const AppError &error) {
+        reportStartupError(error);
+        return false;
+    }
+}
+
+// The duct size row of the data folder's copy. Every entry is empty text unless read.
+void readDuctSizeTables(AppState &state)
+{
+    state.DuctSizes = DuctSizeTables{};
+    // The data folder is joined with a separator, so that a folder stored without its closing one
+    // still finds its files.
+    state.DatabasePath = joinPath(state.Company.NetworkPath, QStringLiteral("linifile.Mdb"));
+    Database data = Database::open(state.DatabasePath, OpenMode::Shared);
+    state.WorkText = QStringLiteral("DuctSpec");
+    Recordset ductSpec = data.openTable(state.WorkText, RecordsetKind::Snapshot);
+    if (ductSpec.recordCount() == 0) // one message for the missing row, not one per field
+        throw AppError(err::NoCurrentRecord, QStringLiteral("DuctSpec has no row"));
+    ductSpec.moveFirst();
+    readDuctSizes(readerOf(ductSpec), state.DuctSizes, reportStartupError);
+}
+
+void fallBackToLocalDatabases(AppState &state)
+{
+    restoreNormalPointer();
+    state.MessageText = QStringLiteral("Database not found. Possible program network data path\r"
+                                       "error. Check network path in setup\r"
+                                       "Will attempt to open program using local databases.");
+    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Database Error"));
+    state.Company.NetworkPath = state.ProgramFolder;
+}
+
+} // namespace
+
+void reportStartupError(const AppError &error)
+{
+    restoreNormalPointer();
+    showMessage(QStringLiteral("Error loading program: ") + num::errorNumberText(error.number()));
+}
+
+bool readStartupSettings(AppState &state)
+{
+    if (!readSettings(state)) {
+        showMessage(QStringLiteral("No records in initialization table!"));
+        return false;
+    }
+    try {
+        readDuctSizeTables(state);
+    } catch (const AppError &error) {
+        if (error.number() != err::PathNotFound) {
+            reportStartupError(error);
+        } else {
+            // The data folder cannot be reached: the run goes on with the program folder's files.
+            fallBackToLocalDatabases(state);
+            startupStep([&] { readDuctSizeTables(state); });
+        }
+    }
+    state.PrintTopMargin = ReportTopMargin;
+    return true;
+}
+
+} // namespace hk::app

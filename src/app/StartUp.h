@@ -1,0 +1,32 @@
+#pragma once
+// Start-up's work without windows: the settings record of the program folder's settings
+// database into CompanySettings, the duct size tables of the data folder's copy into
+// DuctSizeTables, and the report top margin. Shows start-up's messages through the dialog layer.
+
+#include "platform/AppError.h"
+#include "shared/AppState.h"
+
+namespace hk::app {
+
+inline constexpr char SettingsDatabaseName[] = "Linifile.Mdb";
+inline constexpr int ReportTopMargin = 180;
+
+// False when the start ends early: the settings record could not be read (no row, no table, no
+// database), after "No records in initialization table!". The work windows are then not loaded.
+bool readStartupSettings(AppState &state);
+
+// Start-up's error message: "Error loading program: " and the error number.
+void reportStartupError(const AppError &error);
+
+// Runs one start-up step; a failure is reported and the start goes on.
+template <class Step>
+void startupStep(Step &&step)
+{
+    try {
+        step();
+    } catch (const AppError &error) {
+        reportStartupError(error);
+    }
+}
+
+} // namespace hk::app

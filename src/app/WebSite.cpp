@@ -1,0 +1,21 @@
+#include "app/WebSite.h"
+
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+#include "shared/OpenUrl.h"
+
+#include <QUrl>
+
+namespace hk::app {
+
+void visitWebSite()
+{
+    // The desktop finds the browser itself; no file is needed to look it up.
+    if (openUrl(QUrl(MakerWebSite)))
+        return;
+    AppState &state = appState();
+    state.MessageText = QStringLiteral("We tried to connect to the Internet but couldn't.");
+    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Connect to Internet"));
+}
+
+} // namespace hk::app

@@ -1,0 +1,68 @@
+#include "app/WindowRegistry.h"
+
+namespace hk::app {
+
+void WindowRegistry::define(const QString &name, Factory make, Owner owner)
+{
+    m_factories.insert(name, std::move(make));
+    if (owner == Owner::Elsewhere)
+        m_ownedElsewhere.insert(name);
+}
+
+bool WindowRegistry::isDefined(const QString &name) const
+{
+    return m_factories.contains(name) || m_instances.value(name);
+}
+
+FormWindow *WindowRegistry::form(const QString &name)
+{
+    if (FormWindow *existing = m_instances.value(name))
+        return existing;
+    const auto factory = m_factories.constFind(name);
+    if (factory == m_factories.cend())
+        return nullptr;
+    FormWindow *window = (*factory)();
+    if (window)
+        m_instances.insert(name, window);
+    return window;
+}
+
+FormWindow *WindowRegistry::loaded(const QString &name) const
+{
+    FormWindow *window = m_instances.value(name);
+    return window && window->isLoaded() ? window : nullptr;
+}
+
+FormWindow *WindowRegistry::load(const QString &name)
+{
+    FormWindow *window = form(name);
+    if (window)
+        window->load();
+    return window;
+}
+
+void WindowRegistry::adopt(const QString &name, FormWindow *window)
+{
+    m_instances.insert(name, window);
+    m_ownedElsewhere.insert(name);
+}
+
+void WindowRegistry::clear()
+{
+    // Deleting does not unload: no unload handler runs. A window deleted by an owner deleted
+    // before it is already gone from its guarded pointer.
+    for (auto it = m_instances.cbegin(); it != m_instances.cend(); ++it)
+        if (!m_ownedElsewhere.contains(it.key()))
+            delete it.value().data();
+    m_instances.clear();
+    m_ownedElsewhere.clear();
+    m_factories.clear();
+}
+
+WindowRegistry &windows()
+{
+    static WindowRegistry registry;
+    return registry;
+}
+
+} // namespace hk::app

@@ -1,0 +1,42 @@
+#pragma once
+// A stand-in for a window of other work: records its loads and activations, and shows itself on
+// load when the real one does.
+
+#include "shared/AppState.h"
+#include "shared/widgets/FormWindow.h"
+
+#include <QStringList>
+
+namespace hk::test {
+
+class FakeWindow : public FormWindow {
+public:
+    FakeWindow(const QString &name, bool showsOnLoad, QStringList *log)
+        : FormWindow(name), m_showsOnLoad(showsOnLoad), m_log(log)
+    {
+        auto *saveJob = new QWidget(this);
+        saveJob->setObjectName(QStringLiteral("cmdSaveJob"));
+        saveJob->hide();
+        resize(200, 100);
+    }
+    QString currentFormAtActivation;
+    bool setsCurrentForm = false; // a setup window makes itself the current form on load
+
+protected:
+    void onLoad() override
+    {
+        if (m_log)
+            *m_log << objectName();
+        if (setsCurrentForm)
+            appState().CurrentForm = objectName();
+        if (m_showsOnLoad)
+            showForm();
+    }
+    void onActivate() override { currentFormAtActivation = appState().CurrentForm; }
+
+private:
+    bool m_showsOnLoad;
+    QStringList *m_log;
+};
+
+} // namespace hk::test

@@ -1,0 +1,322 @@
+// The main menu: the start to a shown menu with its pictures, activation, the module buttons,
+// About, the web-site link, Help and the ways out.
+#include "AppFixture.h"
+#include "FakeWindow.h"
+
+#include "app/WebSite.h"
+#include "platform/widgets/PicturePanel.h"
+#include "shared/Twips.h"
+#include "worksheet/LoadCalc.h"
+#include "worksheet/RoomParam.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace hk;
+using namespace hk::app;
+using hk::test::AppFixture;
+using hk::test::FakeWindow;
+
+namespace {
+
+class MainMenuTest : public AppFixture {
+protected:
+    void setPictures(const FieldValue &background, const FieldValue &picture)
+    {
+        onSettings(QStringLiteral("UPDATE Table1 SET BackgroundPix = ?, StartupPix = ?"), {background, picture});
+    }
+    FakeWindow *defineFake(const QString &name, bool showsOnLoad)
+    {
+        auto *fake = new FakeWindow(name, showsOnLoad, &loadLog);
+        windows().define(name, [fake] { return fake; });
+        return fake;
+    }
+    QPixmap picture(const char *panel) const { return find<PicturePanel>(mainMenu.get(), panel)->picture(); }
+    void click(const char *button) const { QTest::mouseClick(find<QPushButton>(mainMenu.get(), button), Qt::LeftButton); }
+    QPoint centredTopLeft(const QWidget *window) const
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize outer = window->frameGeometry().size();
+        return {area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2};
+    }
+
+    QStringList loadLog;
+};
+
+} // namespace
+
+TEST_F(MainMenuTest, StartsToAShownMainMenuWithItsPictures)
+{
+    setPictures(QStringLiteral("Bkgsky.bmp"), QStringLiteral("House1.bmp"));
+    MainMenu &menu = startMainMenu();
+
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral("Hestwick Kelvoran - Main Menu"));
+    EXPECT_EQ(picture("PixBackground").size(), QSize(623, 427));
+    EXPECT_EQ(picture("PixBackground2").size(), QSize(577, 342));
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(appState().PrintTopMargin, 180);
+    EXPECT_EQ(menu.widthTwips(), 9600);
+    EXPECT_EQ(menu.heightTwips(), 7200);
+    EXPECT_EQ(menu.frameGeometry().topLeft(), centredTopLeft(&menu));
+    EXPECT_TRUE(find<QWidget>(&menu, "PixBackground2")->hasFocus() || !QGuiApplication::focusWindow());
+}
+
+TEST_F(MainMenuTest, ControlsStandWhereTheyBelongWithTheirCaptions)
+{
+    MainMenu &menu = startMainMenu();
+    struct Expected {
+        const char *name;
+        const char *parent;
+        QString caption;
+        QRect twipsRect;
+    };
+    const Expected controls[] = {
+        {"Command1", "client", QStringLiteral("Residential Load Calculation"), {2730, 750, 3855, 345}},
+        {"Command2", "client", QStringLiteral("Branch Duct Sizing Calculations"), {2730, 1140, 3855, 345}},
+        {"Command7", "client", QStringLiteral("Print Reports"), {2730, 3090, 3855, 345}},
+        {"Command8", "client", QStringLiteral("Setup and Maintenance"), {2730, 3480, 3855, 345}},
+        {"Command9", "client", QStringLiteral("Internet - https://www.hestwick.example"), {2730, 4260, 3855, 345}},
+        {"cmdAbout", "PixBackground2", QStringLiteral("About This Program"), {2280, 3360, 3855, 345}},
+        {"amdHelp", "PixBackground2", QStringLiteral("Help"), {2280, 4140, 3855, 345}},
+        {"cmdExit", "PixBackground2", QStringLiteral("Exit"), {2280, 4530, 3855, 345}},
+        {"lblTitle", "PixBackground", QStringLiteral("Hestwick Kelvoran"), {360, 90, 2895, 315}},
+        {"lblCompanyName", "PixBackground", QStringLiteral("Hestwick"), {570, 5640, 8175, 225}},
+        {"PixBackground2", "PixBackground", QString(), {330, 450, 8655, 5130}},
+    };
+    for (const Expected &c : controls) {
+        SCOPED_TRACE(c.name);
+        QWidget *widget = find<QWidget>(&menu, c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(c.parent));
+        const QRect r = c.twipsRect;
+        EXPECT_EQ(widget->geometry(), QRect(twips(r.x()), twips(r.y()), twips(r.width()), twips(r.height())));
+        if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            EXPECT_EQ(button->text(), c.caption);
+        }
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            EXPECT_EQ(label->text(), c.caption);
+        }
+    }
+    EXPECT_EQ(find<QLabel>(&menu, "lblContact1")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    EXPECT_TRUE(find<QLabel>(&menu, "lblContact1")->text().contains(QStringLiteral("hestwick.example")));
+    auto *exitBar = find<QAction>(&menu, "ExitBar");
+    ASSERT_NE(exitBar, nullptr);
+    EXPECT_EQ(exitBar->text(), QStringLiteral("Exit"));
+
+    // The tab stops in focus-chain order, from Command1 round to it again.
+    QStringList order;
+    QWidget *first = find<QWidget>(&menu, "Command1");
+    QWidget *at = first;
+    do {
+        if (at->focusPolicy() & Qt::TabFocus)
+            order << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != first);
+    EXPECT_EQ(order, (QStringList{"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                                  "Command8", "Command9", "PixBackground", "PixBackground2", "cmdExit", "cmdAbout",
+                                  "amdHelp"}));
+}
+
+TEST_F(MainMenuTest, StartUpLoadsTheFourWorkWindowsHiddenInOrder)
+{
+    defineFake(QStringLiteral("RoomParam"), false);
+    FakeWindow *duct = defineFake(QStringLiteral("LDuct"), true); // shows itself when loaded
+    defineFake(QStringLiteral("LoadCalc"), false);
+    defineFake(QStringLiteral("LCustInfo"), false);
+    startMainMenu();
+    EXPECT_EQ(loadLog, (QStringList{"LCustInfo", "LoadCalc", "LDuct", "RoomParam"}));
+    for (const QString &name : loadLog) {
+        ASSERT_NE(windows().loaded(name), nullptr) << qPrintable(name);
+        EXPECT_FALSE(windows().loaded(name)->isVisible()) << qPrintable(name);
+    }
+    EXPECT_FALSE(duct->isVisible());
+}
+
+TEST_F(MainMenuTest, WithoutASettingsRecordTheMenuShowsWithoutPicturesOrWorkWindows)
+{
+    onSettings(QStringLiteral("DELETE FROM Table1"));
+    defineFake(QStringLiteral("LCustInfo"), false);
+    MainMenu &menu = startMainMenu();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("No records in initialization table!")});
+    EXPECT_TRUE(loadLog.isEmpty());
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(picture("PixBackground").isNull());
+    EXPECT_TRUE(picture("PixBackground2").isNull());
+    EXPECT_EQ(appState().PrintTopMargin, 0);
+}
+
+TEST_F(MainMenuTest, APictureThatCannotBeShownIsReportedAndTheMenuStillShows)
+{
+    writeNotAPicture(QStringLiteral("Broken.bmp"));
+    const std::tuple<FieldValue, FieldValue, QStringList> cases[] = {
+        {QStringLiteral("Bkgsky.bmp"), QStringLiteral("Broken.bmp"), {QStringLiteral("Error loading program:  481")}},
+        {QStringLiteral("none"), QStringLiteral("House1.bmp"), {QStringLiteral("Error loading program:  53")}},
+        {FieldValue::null(), QString(), {}},
+    };
+    for (const auto &[background, startup, messages] : cases) {
+        SCOPED_TRACE(qPrintable(startup.textOr(QStringLiteral("<Null>"))));
+        setPictures(background, startup);
+        resetWindows();
+        dialogs->clear();
+        MainMenu &menu = startMainMenu();
+        EXPECT_EQ(shownTexts(), messages);
+        EXPECT_TRUE(menu.isVisible());
+    }
+    // The last case: no background and an empty picture name show nothing and say nothing.
+    EXPECT_TRUE(picture("PixBackground").isNull());
+    EXPECT_TRUE(picture("PixBackground2").isNull());
+}
+
+TEST_F(MainMenuTest, EveryReturnCentresTheMenuAndMakesItTheCurrentForm)
+{
+    MainMenu &menu = startMainMenu();
+    menu.hide();
+    menu.move(3, 5);
+    menu.resize(300, 200);
+    appState().CurrentForm = QStringLiteral("LCool");
+    returnToMainMenu();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(menu.widthTwips(), 9600);
+    EXPECT_EQ(menu.heightTwips(), 7200);
+    EXPECT_EQ(menu.frameGeometry().topLeft(), centredTopLeft(&menu));
+}
+
+TEST_F(MainMenuTest, ExitExitBarAndTheCloseBoxEndTheProgramAtOnce)
+{
+    MainMenu &menu = startMainMenu();
+    click("cmdAbout"); // an open About box does not hold the end back
+    click("cmdExit");
+    EXPECT_EQ(programEnds, 1);
+    find<QAction>(&menu, "ExitBar")->trigger();
+    EXPECT_EQ(programEnds, 2);
+    menu.close();
+    EXPECT_EQ(programEnds, 3);
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
+TEST_F(MainMenuTest, AboutOpensBesideTheMenuOnceAndClosesWithOK)
+{
+    MainMenu &menu = startMainMenu();
+    menu.moveTwips(1500, 900);
+    click("cmdAbout");
+    FormWindow *about = windows().loaded(QStringLiteral("LAbout"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(about->leftTwips(), 1500 + 1800);
+    EXPECT_EQ(about->topTwips(), 900 + 1500);
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About This Program"));
+    EXPECT_EQ(find<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.05"));
+    EXPECT_EQ(find<QLabel>(about, "lblProgramName")->text(), QStringLiteral("Hestwick Kelvoran"));
+    EXPECT_EQ(find<QLabel>(about, "lblTitle")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    about->moveTwips(0, 0);
+    click("cmdAbout"); // already loaded: nothing happens
+    EXPECT_EQ(about->leftTwips(), 0);
+
+    QTest::mouseClick(find<QPushButton>(about, "CmdOK"), Qt::LeftButton);
+    EXPECT_EQ(windows().loaded(QStringLiteral("LAbout")), nullptr);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(MainMenuTest, TheWebSiteOpensInTheBrowserOrTheUserIsTold)
+{
+    startMainMenu();
+    click("Command9");
+    EXPECT_EQ(openedUrls, QList<QUrl>{QUrl(QStringLiteral("https://www.hestwick.example"))});
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+
+    desktopOpens = false;
+    click("Command9");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("We tried to connect to the Internet but couldn't."));
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Connect to Internet"));
+    EXPECT_TRUE(mainMenu->isVisible());
+}
+
+TEST_F(MainMenuTest, HelpWithoutAHelpFileSaysSo)
+{
+    startMainMenu();
+    click("amdHelp");
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Help File Not Found")});
+}
+
+TEST_F(MainMenuTest, ModuleButtonsOpenTheirWindowsAsSoonAsTheyExist)
+{
+    const std::tuple<const char *, QString, bool> cases[] = {
+        {"Command3", QStringLiteral("LCool"), true},   {"Command4", QStringLiteral("LHeat"), true},
+        {"Command5", QStringLiteral("LPaybak"), true}, {"Command6", QStringLiteral("LBid"), true},
+        {"Command7", QStringLiteral("LPrint"), false},
+    };
+    for (const auto &[button, name, hidesMenu] : cases) {
+        SCOPED_TRACE(button);
+        resetWindows();
+        loadLog.clear();
+        defineFake(name, true);
+        startMainMenu();
+        click(button);
+        EXPECT_EQ(loadLog, QStringList{name});
+        ASSERT_NE(windows().loaded(name), nullptr);
+        EXPECT_TRUE(windows().loaded(name)->isVisible());
+        EXPECT_EQ(mainMenu->isVisible(), !hidesMenu);
+    }
+    // A window whose work has not landed: the button does nothing and the menu stays.
+    resetWindows();
+    startMainMenu();
+    click("Command4");
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
+TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
+{
+    for (const auto &[button, name] : {std::pair{"Command1", QStringLiteral("LoadCalc")},
+                                       std::pair{"Command2", QStringLiteral("LDuct")}}) {
+        SCOPED_TRACE(button);
+        resetWindows();
+        FakeWindow *worksheet = defineFake(name, false);
+        startMainMenu();
+        worksheet->setEnabled(false);
+        click(button);
+        EXPECT_TRUE(worksheet->isEnabled());
+        EXPECT_TRUE(worksheet->isVisible());
+        EXPECT_EQ(worksheet->currentFormAtActivation, QStringLiteral("MainMenu"));
+        EXPECT_FALSE(worksheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob"))->isHidden());
+        EXPECT_FALSE(mainMenu->isVisible());
+    }
+}
+
+TEST_F(MainMenuTest, TheLoadWorksheetWaitsHiddenAndComesAndGoesThroughTheMenu)
+{
+    startMainMenu();
+    FormWindow *sheet = windows().loaded(QStringLiteral("LoadCalc"));
+    FormWindow *parameters = windows().loaded(QStringLiteral("RoomParam"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_EQ(parameters, static_cast<FormWindow *>(qobject_cast<worksheet::LoadCalc *>(sheet)->roomParam()));
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_FALSE(parameters->isVisible());
+    EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
+
+    mainMenu->moveTwips(900, 600);
+    click("Command1");
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(mainMenu->isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(sheet->pos(), mainMenu->pos());
+    EXPECT_FALSE(sheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob"))->isHidden());
+
+    find<QAction>(sheet, "MainMenuBar")->trigger();
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+}

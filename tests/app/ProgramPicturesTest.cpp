@@ -1,0 +1,38 @@
+// The program's own pictures reach a program folder apart from the executable's, without
+// replacing the user's files.
+#include "app/ProgramPictures.h"
+#include "platform/FilePaths.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace hk;
+using namespace hk::app;
+
+TEST(ProgramPictures, APerUserFolderGetsTheMissingPicturesOnly)
+{
+    QTemporaryDir perUser;
+    const QString own = joinPath(perUser.path(), QStringLiteral("bkgsky.BMP")); // the user's, any case
+    {
+        QFile file(own);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    copyFactoryPictures(QStringLiteral(HK_FACTORY_DIR), perUser.path());
+
+    const std::pair<QString, QSize> expected[] = {
+        {QStringLiteral("House1.bmp"), {577, 342}},   {QStringLiteral("Bkgcarml.bmp"), {623, 427}},
+        {QStringLiteral("Bkgmarbl.bmp"), {623, 427}}, {QStringLiteral("Bkgyello.bmp"), {623, 427}},
+        {QStringLiteral("Bkgpurpl.bmp"), {623, 427}},
+    };
+    for (const auto &[name, size] : expected) {
+        QImageReader reader(joinPath(perUser.path(), name));
+        EXPECT_EQ(reader.size(), size) << qPrintable(name);
+    }
+    EXPECT_FALSE(QFile::exists(joinPath(perUser.path(), QStringLiteral("Bkgsky.bmp"))));
+    QFile kept(own);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("mine"));
+}

@@ -1,0 +1,215 @@
+// Start-up's reading of the settings record and the duct size tables, on temporary folders.
+#include "AppFixture.h"
+
+#include "app/SettingsRecord.h"
+#include "app/StartUp.h"
+#include "platform/FilePaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace hk;
+using namespace hk::app;
+using hk::test::AppFixture;
+
+namespace {
+
+const QString NoRecords = QStringLiteral("No records in initialization table!");
+const QString DatabaseErrorText = QStringLiteral("Database not found. Possible program network data path\r"
+                                                 "error. Check network path in setup\r"
+                                                 "Will attempt to open program using local databases.");
+
+class StartUp : public AppFixture {
+protected:
+    // Gives every DuctSpec field its own text: " <name> " (blanks kept), RDSize5 Null.
+    void fillDuctSpec(Database &database)
+    {
+        for (const QString &field : ductSpecFieldNames())
+            database.execute(QStringLiteral("UPDATE DuctSpec SET \"%1\" = ?").arg(field),
+                             {QStringLiteral(" %1 ").arg(field)});
+        database.execute(QStringLiteral("UPDATE DuctSpec SET RDSize5 = NULL"));
+    }
+    void expectDuctSpecFilled(const DuctSizeTables &sizes)
+    {
+        const QStringList &names = ductSpecFieldNames();
+        QStringList read;
+        for (const auto *entries : {&sizes.SupplyDuctSizes, &sizes.SupplyGrilleSizes})
+            for (const QString &entry : *entries)
+                read << entry;
+        for (const auto *entries : {&sizes.ReturnDuctSizes, &sizes.ReturnGrilleSizes})
+            for (const QString &entry : *entries)
+                read << entry;
+        ASSERT_EQ(read.size(), 64);
+        for (int i = 0; i < 64; ++i) {
+            const QString expected = names[i] == QLatin1String("RDSize5") ? QString() : QStringLiteral(" %1 ").arg(names[i]);
+            EXPECT_EQ(read[i], expected) << qPrintable(names[i]);
+        }
+    }
+    static void expectDuctSizesEmpty(const DuctSizeTables &sizes)
+    {
+        for (const QString &entry : sizes.SupplyDuctSizes)
+            EXPECT_TRUE(entry.isEmpty());
+        for (const QString &entry : sizes.ReturnGrilleSizes)
+            EXPECT_TRUE(entry.isEmpty());
+        EXPECT_TRUE(sizes.SupplyGrilleSizes[0].isEmpty());
+        EXPECT_TRUE(sizes.ReturnDuctSizes[22].isEmpty());
+    }
+    void setDataFolder(const QString &path)
+    {
+        onSettings(QStringLiteral("UPDATE Table1 SET NetworkPath = ?"), {path});
+    }
+};
+
+} // namespace
+
+TEST_F(StartUp, FullStartReadsEveryMemberAndAllDuctSizes)
+{
+    {
+        Database database = settingsDatabase();
+        database.execute(QStringLiteral("UPDATE Table1 SET CoName = ?, CoAddress = ?, CoCity = NULL, CoState = ?, "
+                                        "CoZip = ?, CoPhone = ?, CoFax = ?, CoEmail = ?, CoLicenseNumber = ?, "
+                                        "NetworkPath = NULL, BackgroundPix = ?, StartupPix = NULL"),
+                         {QStringLiteral("  Acme Heating & Air "), QStringLiteral(" 1 Main St"), QStringLiteral("TX "),
+                          QStringLiteral(" "), QStringLiteral("555-0100"), QStringLiteral(""),
+                          QStringLiteral("office@acme.example"), QStringLiteral(" Lic. 4711 "),
+                          QStringLiteral(" Bkgsky.bmp ")});
+        fillDuctSpec(database);
+    }
+    AppState &state = appState();
+    ASSERT_TRUE(readStartupSettings(state));
+
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    const CompanySettings &company = state.Company;
+    EXPECT_EQ(company.CoName, QStringLiteral("Acme Heating & Air"));
+    EXPECT_EQ(company.CoAddress, QStringLiteral("1 Main St"));
+    EXPECT_EQ(company.CoCity, QString());
+    EXPECT_EQ(company.CoState, QStringLiteral("TX"));
+    EXPECT_EQ(company.CoZip, QString());
+    EXPECT_EQ(company.CoPhone, QStringLiteral("555-0100"));
+    EXPECT_EQ(company.CoFax, QString());
+    EXPECT_EQ(company.CoEmail, QStringLiteral("office@acme.example"));
+    EXPECT_EQ(company.CoLicenseNumber, QStringLiteral("Lic. 4711"));
+    EXPECT_EQ(company.NetworkPath, programFolder());
+    EXPECT_EQ(company.BackgroundPix, QStringLiteral("Bkgsky.bmp"));
+    EXPECT_EQ(company.StartupPix, QStringLiteral("None"));
+    expectDuctSpecFilled(state.DuctSizes);
+    EXPECT_EQ(state.PrintTopMargin, 180);
+    EXPECT_EQ(state.WorkText, QStringLiteral("DuctSpec"));
+    EXPECT_EQ(state.DatabasePath, programFolder() + QStringLiteral("linifile.Mdb"));
+}
+
+TEST_F(StartUp, FactoryDatabasesStartWithoutAMessage)
+{
+    ASSERT_TRUE(readStartupSettings(appState()));
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_EQ(appState().Company.NetworkPath, programFolder());
+    EXPECT_FALSE(appState().DuctSizes.SupplyDuctSizes[0].isEmpty());
+    EXPECT_FALSE(appState().DuctSizes.ReturnGrilleSizes[22].isEmpty());
+}
+
+TEST_F(StartUp, WithoutASettingsRecordItEndsEarly)
+{
+    using Spoil = std::function<void(const test::TempDataFolder &)>;
+    const auto onSettingsOf = [](const test::TempDataFolder &f, const QString &sql) {
+        Database::open(f.settingsDatabase(), OpenMode::Shared).execute(sql);
+    };
+    const std::tuple<const char *, Spoil, QStringList> cases[] = {
+        {"Table1 without a row", [&](const auto &f) { onSettingsOf(f, QStringLiteral("DELETE FROM Table1")); },
+         {NoRecords}},
+        {"no table Table1", [&](const auto &f) { onSettingsOf(f, QStringLiteral("DROP TABLE Table1")); },
+         {QStringLiteral("Error loading program:  3078"), NoRecords}},
+        {"no settings database", [](const auto &f) { QFile::remove(f.settingsDatabase()); },
+         {QStringLiteral("Error loading program:  3024"), NoRecords}},
+    };
+    for (const auto &[what, spoil, messages] : cases) {
+        SCOPED_TRACE(what);
+        test::TempDataFolder fresh;
+        spoil(fresh);
+        resetAppState();
+        test::ScriptedDialogs boxes;
+        AppState &state = appState();
+        state.ProgramFolder = fresh.path();
+
+        EXPECT_FALSE(readStartupSettings(state));
+        QStringList shown;
+        for (const test::ShownBox &box : boxes.shown()) {
+            shown << box.text;
+            EXPECT_TRUE(box.title.isEmpty());
+        }
+        EXPECT_EQ(shown, messages);
+        for (const QString &member : settingsFieldNames())
+            EXPECT_TRUE(settingsMember(state.Company, member).isEmpty()) << qPrintable(member);
+        expectDuctSizesEmpty(state.DuctSizes);
+        EXPECT_EQ(state.PrintTopMargin, 0);
+    }
+}
+
+TEST_F(StartUp, ADataFolderThatDoesNotExistFallsBackToTheProgramFolder)
+{
+    setDataFolder(QStringLiteral("/no/such/folder/of/hestwick/"));
+    {
+        Database database = settingsDatabase();
+        fillDuctSpec(database);
+    }
+    AppState &state = appState();
+    ASSERT_TRUE(readStartupSettings(state));
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown()[0].text, DatabaseErrorText);
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Database Error"));
+    EXPECT_EQ(state.MessageText, DatabaseErrorText);
+    EXPECT_EQ(state.MessageAnswer, answer::OK);
+    EXPECT_EQ(state.Company.NetworkPath, programFolder());
+    // The start goes on with the local databases.
+    expectDuctSpecFilled(state.DuctSizes);
+    EXPECT_EQ(state.PrintTopMargin, 180);
+}
+
+TEST_F(StartUp, DataFolderFailuresLeaveTheDuctSizesEmptyAndGoOn)
+{
+    QTemporaryDir dataFolder;
+    const QString data = withTrailingSeparator(dataFolder.path());
+    const std::tuple<const char *, std::function<void(Database &)>, QString> cases[] = {
+        {"DuctSpec without a row", [](Database &d) { d.execute(QStringLiteral("DELETE FROM DuctSpec")); },
+         QStringLiteral("Error loading program:  3021")},
+        {"no table DuctSpec", [](Database &d) { d.dropTable(QStringLiteral("DuctSpec")); },
+         QStringLiteral("Error loading program:  3078")},
+        {"data folder without a settings database", nullptr, QStringLiteral("Error loading program:  3024")},
+    };
+    for (const auto &[what, spoil, message] : cases) {
+        SCOPED_TRACE(what);
+        QFile::remove(joinPath(data, QStringLiteral("LINIFILE.MDB")));
+        if (spoil) {
+            ASSERT_TRUE(QFile::copy(folder.settingsDatabase(), joinPath(data, QStringLiteral("LINIFILE.MDB"))));
+            Database copy = Database::open(joinPath(data, QStringLiteral("LINIFILE.MDB")), OpenMode::Shared);
+            spoil(copy);
+        }
+        setDataFolder(data);
+        resetAppState();
+        test::ScriptedDialogs boxes;
+        AppState &state = appState();
+        state.ProgramFolder = programFolder();
+
+        ASSERT_TRUE(readStartupSettings(state));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].text, message);
+        EXPECT_EQ(state.Company.NetworkPath, data);
+        expectDuctSizesEmpty(state.DuctSizes);
+        EXPECT_EQ(state.PrintTopMargin, 180);
+    }
+}
+
+TEST_F(StartUp, ADataFolderStoredWithoutItsClosingSeparatorStillFindsItsFiles)
+{
+    QTemporaryDir dataFolder;
+    ASSERT_TRUE(QFile::copy(folder.settingsDatabase(), joinPath(dataFolder.path(), QStringLiteral("LINIFILE.MDB"))));
+    {
+        Database copy = Database::open(joinPath(dataFolder.path(), QStringLiteral("LINIFILE.MDB")));
+        fillDuctSpec(copy);
+    }
+    setDataFolder(dataFolder.path());
+    ASSERT_TRUE(readStartupSettings(appState()));
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_EQ(appState().Company.NetworkPath, dataFolder.path());
+    expectDuctSpecFilled(appState().DuctSizes);
+}
