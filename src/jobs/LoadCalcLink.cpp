@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 
 namespace hk {
 
@@ -33,30 +32,34 @@ void unselect(QListWidget *list)
 
 } // namespace
 
-JobWorksheetLink loadWorksheetLink(worksheet::LoadCalc &target)
+JobWorksheetLink loadWorksheetLink(std::function<worksheet::LoadCalc *()> sheetOf)
 {
-    QPointer<worksheet::LoadCalc> sheet(&target);
     JobWorksheetLink link;
-    link.bringUp = [sheet] {
+    link.bringUp = [sheetOf] {
+        worksheet::LoadCalc *sheet = sheetOf();
         if (!sheet)
             return;
         sheet->setVisible(true);
         sheet->setEnabled(true);
         sheet->EnableCmdButtons();
     };
-    link.clearFields = [sheet] {
+    link.clearFields = [sheetOf] {
+        worksheet::LoadCalc *sheet = sheetOf();
         if (sheet)
             sheet->ClearFields();
     };
-    link.hide = [sheet] {
+    link.hide = [sheetOf] {
+        worksheet::LoadCalc *sheet = sheetOf();
         if (sheet)
             sheet->hide();
     };
-    link.focusRoom = [sheet] {
+    link.focusRoom = [sheetOf] {
+        worksheet::LoadCalc *sheet = sheetOf();
         if (sheet)
             sheet->box(QStringLiteral("txtRoomName"))->setFocus();
     };
-    link.showNewJob = [sheet] {
+    link.showNewJob = [sheetOf] {
+        worksheet::LoadCalc *sheet = sheetOf();
         if (!sheet)
             return;
         if (worksheet::RoomParam *param = sheet->roomParam()) {
@@ -67,7 +70,8 @@ JobWorksheetLink loadWorksheetLink(worksheet::LoadCalc &target)
         sheet->label(QStringLiteral("lblRoomParameters"))->setText(engine::RoomParametersHint);
         sheet->parametersPair()->setPending(true);
     };
-    link.showStoredRoom = [sheet] {
+    link.showStoredRoom = [sheetOf] {
+        worksheet::LoadCalc *sheet = sheetOf();
         if (!sheet)
             return;
         // The duct worksheet is filled on its own when the job is opened there.
@@ -75,15 +79,18 @@ JobWorksheetLink loadWorksheetLink(worksheet::LoadCalc &target)
         throughView(*sheet, [&duct](engine::LoadWorksheetView &view) { engine::CalculateRoom(view, duct); });
         throughView(*sheet, [](engine::LoadWorksheetView &view) { engine::ShowRoom(view); });
     };
-    link.setTitle = [sheet](const QString &title) {
+    link.setTitle = [sheetOf](const QString &title) {
+        worksheet::LoadCalc *sheet = sheetOf();
         if (sheet)
             sheet->label(QStringLiteral("lbLloadCalcTitle"))->setText(title);
     };
-    link.fillRoomList = [sheet] {
+    link.fillRoomList = [sheetOf] {
+        worksheet::LoadCalc *sheet = sheetOf();
         if (sheet)
             throughView(*sheet, [](engine::LoadWorksheetView &view) { engine::FillRoomList(view); });
     };
-    link.markUnsaved = [sheet] {
+    link.markUnsaved = [sheetOf] {
+        worksheet::LoadCalc *sheet = sheetOf();
         if (sheet)
             sheet->markJobUnsaved();
     };

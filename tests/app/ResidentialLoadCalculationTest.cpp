@@ -1,0 +1,69 @@
+// The road into a new job from the main menu: "Residential Load Calculation", the customer
+// window, and the load worksheet filled with the defaults of the chosen quality.
+#include "AppFixture.h"
+
+#include "jobs/LCustInfo.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "worksheet/LoadCalc.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace hk::test {
+
+namespace {
+
+class ResidentialLoadCalculation : public AppFixture {
+protected:
+    void click(QWidget *window, const char *name)
+    {
+        QWidget *target = find<QWidget>(window, name);
+        ASSERT_TRUE(target->isVisible()) << name;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    }
+};
+
+} // namespace
+
+TEST_F(ResidentialLoadCalculation, ANewJobOpensOnTheWorksheetWithTheDefaultsOfItsQuality)
+{
+    app::MainMenu &menu = startMainMenu();
+    click(&menu, "Command1");
+    auto *customer = qobject_cast<LCustInfo *>(app::windows().loaded(QStringLiteral("LCustInfo")));
+    auto *sheet = qobject_cast<worksheet::LoadCalc *>(app::windows().loaded(QStringLiteral("LoadCalc")));
+    ASSERT_NE(customer, nullptr);
+    ASSERT_NE(sheet, nullptr);
+    QApplication::setActiveWindow(customer);
+    ASSERT_TRUE(customer->isVisible());
+    EXPECT_FALSE(sheet->isEnabled()); // waits for a job
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(customer->leftTwips(), sheet->leftTwips() + 1675);
+    EXPECT_EQ(customer->topTwips(), sheet->topTwips() + 825);
+
+    // A name is required.
+    click(customer, "cmdCloseCustomerWindow");
+    EXPECT_EQ(dialogs->shown().back().text, QStringLiteral("A Customer Name is required."));
+
+    auto *name = find<QLineEdit>(customer, "txtCustomername");
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Lund"));
+    click(customer, "optnBest");
+    click(customer, "ImgGotoWorksheet");
+
+    EXPECT_FALSE(customer->isVisible());
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(sheet->isEnabled());
+    EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
+    EXPECT_EQ(appState().ConstructionQuality, QStringLiteral("Best"));
+    EXPECT_EQ(appState().Conditions.TR, QStringLiteral("110")); // attic temperature, "Best" column
+    EXPECT_EQ(appState().Rooms[1].TR, QStringLiteral("110"));
+    EXPECT_EQ(find<QLabel>(sheet, "lbLloadCalcTitle")->text(), QStringLiteral("Load Calculation Worksheet for Lund"));
+    EXPECT_TRUE(sheet->parametersPair()->isPending());
+    EXPECT_EQ(dialogs->shown().size(), 1);
+}
+
+} // namespace hk::test
