@@ -2,7 +2,6 @@
 
 #include "shared/NumberText.h"
 
-#include <QStringList>
 
 namespace hk::jobstore {
 
@@ -14,8 +13,8 @@ class FieldList {
 public:
     explicit FieldList(SaveMode mode) : m_insert(mode == SaveMode::AddNew) {}
 
-    void both(const char *name, const QVariant &value) { m_fields.push_back({QString::fromLatin1(name), value}); }
-    void insertOnly(const char *name, const QVariant &value)
+    void both(const char *name, const FieldValue &value) { m_fields.push_back({QString::fromLatin1(name), value}); }
+    void insertOnly(const char *name, const FieldValue &value)
     {
         if (m_insert)
             both(name, value);
@@ -59,7 +58,7 @@ void addHeader(FieldList &f, const JobHeader &h, int jobNumber)
     f.both("Fax", h.Fax);
     f.both("Email", h.Email);
     f.both("Note", h.Note);
-    f.insertOnly("JobNumber", jobNumber);
+    f.insertOnly("JobNumber", FieldValue(jobNumber));
     f.both("JobDate", h.JobDate);
     static const QStringList qualities = {QStringLiteral("Custom"), QStringLiteral("Poor"),
                                           QStringLiteral("Normal"), QStringLiteral("Best")};
@@ -102,10 +101,10 @@ void addCosts(FieldList &f, const JobConditions &c)
          {std::pair{"ELECCOST", c.ELECCOST}, {"NGASCOST", c.NGASCOST}, {"LPGASCOST", c.LPGASCOST},
           {"FUELOILCOST", c.FUELOILCOST}, {"DEGREEDAYS", c.DEGREEDAYS}, {"NGASEFF", c.NGASEFF},
           {"LPGASEFF", c.LPGASEFF}, {"HEATPUMPCOP", c.HEATPUMPCOP}, {"FUELOILEFF", c.FUELOILEFF}})
-        f.both(name, value);
-    f.insertOnly("NGOUTPUT", c.NGOUTPUT);
-    f.insertOnly("LPOUTPUT", c.LPOUTPUT);
-    f.insertOnly("OILOUTPUT", c.OILOUTPUT);
+        f.both(name, FieldValue(value));
+    f.insertOnly("NGOUTPUT", FieldValue(c.NGOUTPUT));
+    f.insertOnly("LPOUTPUT", FieldValue(c.LPOUTPUT));
+    f.insertOnly("OILOUTPUT", FieldValue(c.OILOUTPUT));
 }
 
 void addPayback(FieldList &f, const JobPayback &p)
@@ -162,7 +161,7 @@ std::vector<ProjectField> projectFields(SaveMode mode, ProjectSource &source)
     FieldList f(mode);
     addHeader(f, source.header, source.jobNumber);
     for (const QString &flag : completionFlags(mode, source.currentForm, source.loadTotalShown))
-        f.both(flag.toLatin1().constData(), Y);
+        f.both(flag.toLatin1().constData(), FieldValue(Y));
     const JobConditions &c = source.conditions;
     addConditions(f, c);
     addCosts(f, c);

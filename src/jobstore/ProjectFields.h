@@ -7,8 +7,10 @@
 #include "shared/JobRecords.h"
 #include "shared/RoomRecord.h"
 
+#include "platform/FieldValue.h"
+
 #include <QString>
-#include <QVariant>
+#include <QStringList>
 #include <vector>
 
 namespace hk::jobstore {
@@ -17,7 +19,7 @@ enum class SaveMode { AddNew, Edit };
 
 struct ProjectField {
     QString name;
-    QVariant value; // QString for text, float for the cost fields, int for JobNumber
+    FieldValue value; // text; a single for the cost fields; a whole number for JobNumber
 };
 
 // What the record is built from. room1 is room slot 1, whose job totals stand in for empty

@@ -72,7 +72,7 @@ QList<OversizeValue> oversizeValues(const RoomList &rooms)
     for (int slot = 1; slot <= StoredRoomSlots; ++slot) {
         for (int c = 1; c < RoomColumnCount; ++c) {
             const RoomColumn &column = roomColumns()[static_cast<size_t>(c)];
-            if (column.type != ColumnType::Text)
+            if (column.type != FieldType::Text)
                 continue;
             const QString &value = rooms[slot].*columnMembers()[static_cast<size_t>(c)];
             if (value.size() > column.size)
@@ -91,13 +91,13 @@ QString oversizeMessage(const OversizeValue &value)
                                       .arg(value.size);
 }
 
-std::vector<QVariant> roomRowValues(const RoomRecord &room, int slot)
+QList<FieldValue> roomRowValues(const RoomRecord &room, int slot)
 {
-    std::vector<QVariant> values;
+    QList<FieldValue> values;
     values.reserve(RoomColumnCount);
-    values.emplace_back(slot);
+    values.push_back(FieldValue(slot));
     for (int c = 1; c < RoomColumnCount; ++c)
-        values.emplace_back(room.*columnMembers()[static_cast<size_t>(c)]);
+        values.push_back(FieldValue(room.*columnMembers()[static_cast<size_t>(c)]));
     return values;
 }
 

@@ -3,12 +3,11 @@
 // that every value fits its column, and the values of one row in column order.
 
 #include "jobstore/RoomTableSchema.h"
+#include "platform/FieldValue.h"
 #include "shared/RoomRecord.h"
 
 #include <QList>
 #include <QString>
-#include <QVariant>
-#include <vector>
 
 namespace hk::jobstore {
 
@@ -31,6 +30,6 @@ QList<OversizeValue> oversizeValues(const RoomList &rooms);
 QString oversizeMessage(const OversizeValue &value);
 
 // The values of one row, in the order of roomColumns(): the slot number, then the members.
-std::vector<QVariant> roomRowValues(const RoomRecord &room, int slot);
+QList<FieldValue> roomRowValues(const RoomRecord &room, int slot);
 
 } // namespace hk::jobstore

@@ -5,9 +5,9 @@
 namespace hk::jobstore {
 
 namespace {
-constexpr ColumnType Int = ColumnType::Integer;
-constexpr ColumnType Text = ColumnType::Text;
-constexpr ColumnType Memo = ColumnType::Memo;
+constexpr FieldType Int = FieldType::Integer;
+constexpr FieldType Text = FieldType::Text;
+constexpr FieldType Memo = FieldType::Memo;
 constexpr RoomColumn T21(const char *name) { return {name, Text, 21}; }
 } // namespace
 
@@ -47,9 +47,12 @@ const RoomColumn *roomColumnFor(const char *memberName)
     return nullptr;
 }
 
-QString roomTableName(int jobNumber)
+QList<FieldDef> roomFieldDefs()
 {
-    return QString::number(jobNumber) + QLatin1Char('L');
+    QList<FieldDef> fields;
+    for (const RoomColumn &column : roomColumns())
+        fields.push_back({QString::fromLatin1(column.name), column.type, column.size});
+    return fields;
 }
 
 } // namespace hk::jobstore

@@ -3,17 +3,17 @@
 // holding one row per room slot. The columns, their order, types and sizes are fixed; the program
 // checks sizes itself because the database would store a longer text without complaint.
 
-#include <QString>
+#include "platform/FieldDef.h"
+
+#include <QList>
 #include <array>
 
 namespace hk::jobstore {
 
-enum class ColumnType { Integer, Text, Memo };
-
 struct RoomColumn {
     const char *name;
-    ColumnType type;
-    int size; // characters for Text, 0 otherwise
+    FieldType type; // Integer (16-bit) for RRnum, Text or Memo for the rest
+    int size;       // characters for Text, 0 otherwise
 };
 
 inline constexpr int RoomColumnCount = 117;
@@ -25,7 +25,7 @@ const std::array<RoomColumn, RoomColumnCount> &roomColumns();
 // The column of a room member, or nullptr for a member that is not stored.
 const RoomColumn *roomColumnFor(const char *memberName);
 
-// "25L" for job 25. Built only from a whole number, so it never needs more than quoting.
-QString roomTableName(int jobNumber);
+// The definition a new room table is created with.
+QList<FieldDef> roomFieldDefs();
 
 } // namespace hk::jobstore
