@@ -1,0 +1,33 @@
+#pragma once
+// A job database in a temporary data folder and an open job to save into it.
+
+#include "platform/Database.h"
+#include "shared/AppState.h"
+
+#include <QMap>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace hk::test {
+
+class JobDataFolder {
+public:
+    JobDataFolder();
+    QString folder() const; // with its closing separator, as NetworkPath holds it
+    QString jobDatabasePath() const;
+    Database open() const;
+
+    void setCounter(int next);
+    int counter() const;
+    // The job's Projects record, field by field; empty when the job has none.
+    QMap<QString, FieldValue> record(int jobNumber) const;
+    QByteArray fileBytes() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A job as the worksheets leave it: customer data, conditions, three named rooms.
+void fillOpenJob(AppState &state);
+
+} // namespace hk::test
