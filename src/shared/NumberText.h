@@ -1,11 +1,66 @@
 #pragma once
 // The one place where numbers turn into text and text into numbers. Job values are text; these
 // rules decide how they are read, stored and shown. Numbers always use "." and "," whatever the
-// system's locale, since stored texts are read back by other windows.
+// system's locale, since stored texts are read back by other windows. Nothing else formats a number.
+//
+// The rules, one a function:
+//
+// - leadingNumber: the lenient reading (the old Val). Blanks, tabs and line feeds are skipped
+//   wherever they stand ("1 2" reads 12); then an optional sign, digits with at most one "." and
+//   an optional exponent (E or D, optional sign, digits; "12E" reads 12, "5.772666E-05" reads
+//   5.772666E-05) up to the first character that cannot continue the number ("1,000.00" reads 1,
+//   "1.2.3" reads 1.2, "10x6" reads 10). A text that spells no number ("", "na", "-", ".") reads
+//   0. Never fails: a number beyond the double range reads as the largest double with its sign.
+//   Never -0.
+// - toDouble / toSingle(text): the strict reading (the old CDbl / CSng). The whole text must be a
+//   number: optional blanks around it, an optional leading sign, digits with "," as thousands
+//   separators anywhere among the integer digits ("1,234.5", "12,34" = 1234), one optional ".",
+//   an optional exponent (E or D, optional sign, at least one digit). "" and any other text throw
+//   AppError(err::TypeMismatch); a value beyond the target's range throws AppError(err::Overflow).
+//   A single is read as a double and then stored into a single. Never -0.
+// - tryToDouble / isNumeric: the strict reading without an exception (nullopt / false on both
+//   failures).
+// - toSingle(double): storing into a single rounds to the nearest float; beyond the float range
+//   (or not a number) throws AppError(err::Overflow).
+// - roundHalfEven: the nearest whole number, halves to the even neighbour (612.5 -> 612, 613.5 ->
+//   614, -2.5 -> -2). toInt16 / toInt32 (the old CInt / CLng): the same rounding, then a value
+//   outside the type's range throws AppError(err::Overflow).
+// - singleText / doubleText (the old CStr): the shortest text of the value to 7 (single) or 15
+//   (double) significant digits: no trailing zeros, a point only with a fraction, the leading zero
+//   kept ("0.5"), "-" when negative, no separators; exponent form below 0.0001 and from 1E+07
+//   (single) or 1E+15 (double): "0.0001", "1E-05", "1E+07", "1.234568E+07", "1E+15". A value that
+//   is zero is "0", never "-0". singleTextOf(double) stores the double into a single first.
+// - format(value, pattern) (the old Format): the value is first taken as its standard text (7
+//   significant digits for a single, 15 for a double: so 1890/400 held as a single, 4.7249999...,
+//   is 4.725 and shows "4.73" with "0.00", and 2.675 held as a double shows "2.68"), then rounded
+//   to the pattern's decimals with halves away from zero (1234.5 with "######,###" gives
+//   "1,235"). Pattern characters: "0" a digit always shown, "#" a digit shown only when
+//   significant (integer digits beyond the placeholders are all shown), "." the decimal point,
+//   written even when no decimal digit follows (2 with "0.###" gives "2.", 0 with "#.###" gives
+//   "."), "," among the integer digits groups thousands with ",", a "," right after the last
+//   integer digit placeholder divides by 1000, "%" multiplies by 100 and is shown; "\x" and
+//   "quoted text" are literals; every other character ("$", blanks, "-") is shown as it stands.
+//   Up to three sections separated by ";" (positive and zero; negative, shown without its sign;
+//   zero). A negative value is written with "-" in front of everything ("-$250.00"), but only when
+//   something non-zero is shown: a value that rounds to zero never carries "-" (-0.001 with
+//   "0.00" gives "0.00", -0.4 with "######" gives ""). Zero with only "#" integer placeholders and
+//   no decimals gives "" (0 with "######,###"). An empty pattern gives the standard text; the
+//   named formats "General Number", "Fixed", "Standard" and "Percent" are understood.
+//   Scientific patterns ("0.00E+00") are not supported: their letters are shown as literals.
+// - format(text, pattern): a text that the strict reading accepts (thousands separators included)
+//   is formatted as a double ("1,234.5" with "##,###.00" gives "1,234.50"); "" gives ""; any other
+//   text passes unchanged ("12abc").
+// - printNumber (the printed form of a number, Print): a blank in place of the sign when not
+//   negative, "-" otherwise, the standard text (15 digits for a double, 7 for a single), one
+//   trailing blank: " 12 ", "-12.5 ", " 0.5 ", " 0 ".
+// - errorNumberText (the old Str of an error number): a blank in place of the sign: " 3044".
+// - shortDate ("Short Date"): the locale's short date pattern with its year widened to four
+//   digits (en_US: "12/12/2026", "1/5/2026"; de_DE: "12.12.2026").
 
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 
@@ -35,16 +90,32 @@ std::int32_t toInt32(double value);
 // with a fraction; exponent form below 0.0001 and from 1E+07 (single) / 1E+15 (double); never "-0".
 QString singleText(float value);
 QString doubleText(double value);
+// A double stored into a single (toSingle, so beyond float's range throws Overflow), as its text.
+QString singleTextOf(double value);
 
 // Display patterns ("######,###", "0.###", "$###,##0.00", ...): halves away from zero, after the
 // number is first taken as its standard text (7 digits for a single, 15 for a double).
 QString format(double value, const QString &pattern);
 QString format(float value, const QString &pattern);
+// Whole numbers (int, long, ...) are formatted as doubles; this overload only avoids ambiguity.
+template <typename T>
+    requires std::integral<T>
+QString format(T value, const QString &pattern)
+{
+    return format(static_cast<double>(value), pattern);
+}
 // Text through a pattern: a numeric text is formatted as a double; other text passes unchanged.
 QString format(const QString &text, const QString &pattern);
 
 // The printed form of a number: a blank for a positive sign and a trailing blank (" 12 ").
 QString printNumber(double value);
+QString printNumber(float value);
+template <typename T>
+    requires std::integral<T>
+QString printNumber(T value)
+{
+    return printNumber(static_cast<double>(value));
+}
 // An error number as messages append it: with a leading blank (" 3044").
 QString errorNumberText(int number);
 
