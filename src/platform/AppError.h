@@ -11,7 +11,9 @@ namespace err {
 inline constexpr int Overflow = 6;
 inline constexpr int DivisionByZero = 11;
 inline constexpr int TypeMismatch = 13;
+inline constexpr int FileNotFoundOnDisk = 53; // a picture or other plain file is missing
 inline constexpr int InvalidUseOfNull = 94;
+inline constexpr int InvalidPicture = 481;
 inline constexpr int NoCurrentRecord = 3021;
 inline constexpr int DuplicateKey = 3022;
 inline constexpr int FileNotFound = 3024;

@@ -9,7 +9,9 @@
 #include "shared/RoomRecord.h"
 
 #include <QString>
+#include <QUrl>
 #include <cstdint>
+#include <functional>
 
 namespace hk {
 
@@ -54,6 +56,8 @@ struct AppState {
 
     // Services installed by the program (or by a test).
     DialogLayer *Dialogs = nullptr;
+    // Opens a file or web address in the desktop's viewer; empty means QDesktopServices.
+    std::function<bool(const QUrl &)> OpenUrl;
 };
 
 AppState &appState();

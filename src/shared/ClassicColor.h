@@ -1,0 +1,25 @@
+#pragma once
+// Colours are given as the classic &H00BBGGRR values (red + 256 x green + 65536 x blue); a value
+// with the high bit set (&H800000nn) names a system colour, taken from the desktop's palette.
+
+#include <QColor>
+#include <cstdint>
+
+namespace hk {
+
+namespace colour {
+inline constexpr std::uint32_t Red = 0x000000FF;
+inline constexpr std::uint32_t Yellow = 0x0000FFFF;
+inline constexpr std::uint32_t White = 0x00FFFFFF;
+inline constexpr std::uint32_t Blue = 0x00FF0000;
+inline constexpr std::uint32_t LightGrey = 0x00E0E0E0;   // a locked box
+inline constexpr std::uint32_t LightYellow = 0x00C0FFFF; // panels and prompt lines
+inline constexpr std::uint32_t ButtonFace = 0x8000000F;
+inline constexpr std::uint32_t ButtonText = 0x80000012;
+inline constexpr std::uint32_t WindowBackground = 0x80000005;
+inline constexpr std::uint32_t WindowText = 0x80000008;
+} // namespace colour
+
+QColor classicColor(std::uint32_t value);
+
+} // namespace hk

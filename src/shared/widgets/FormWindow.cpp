@@ -1,0 +1,182 @@
+#include "shared/widgets/FormWindow.h"
+
+#include "shared/Help.h"
+#include "shared/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QShortcut>
+
+namespace hk {
+
+namespace {
+
+// The window of the program that was activated last, by the program or by the user.
+QPointer<FormWindow> &lastActivated()
+{
+    static QPointer<FormWindow> window;
+    return window;
+}
+
+} // namespace
+
+FormWindow::FormWindow(const QString &name, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_helpTopic(name)
+{
+    setObjectName(name);
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &FormWindow::showHelp);
+}
+
+void FormWindow::load()
+{
+    if (m_loaded || m_loading)
+        return;
+    m_loading = true;
+    try {
+        onLoad();
+    } catch (...) {
+        m_loading = false;
+        throw;
+    }
+    m_loading = false;
+    m_loaded = true;
+}
+
+bool FormWindow::unload()
+{
+    if (!m_loaded)
+        return true;
+    return close();
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_loaded) {
+        event->accept();
+        return;
+    }
+    bool cancel = false;
+    onUnload(cancel);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    m_loaded = false;
+    event->accept();
+    emit unloaded();
+}
+
+void FormWindow::setVisible(bool visible)
+{
+    if (visible && !m_loaded)
+        load(); // its load handler may show the window itself
+    const bool appears = visible && isHidden();
+    const bool created = testAttribute(Qt::WA_WState_Created);
+    QWidget::setVisible(visible);
+    // The frame's size is known once the window exists: the outer size set before is kept.
+    if (!created && m_setSizePixels.isValid())
+        resizeTwips(m_setSizeTwips.width(), m_setSizeTwips.height());
+    if (appears && isVisible()) {
+        m_activationEchoDue = true;
+        activate();
+    }
+}
+
+void FormWindow::showForm()
+{
+    if (isVisible() && lastActivated() != this) {
+        m_activationEchoDue = true;
+        activate();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::activate()
+{
+    lastActivated() = this;
+    onActivate();
+    emit activated();
+}
+
+bool FormWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        // The window system's activations arrive in order, so an echo still due for another
+        // window will not come any more.
+        const bool echo = m_activationEchoDue;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<FormWindow *>(top))
+                form->m_activationEchoDue = false;
+        if (!echo && lastActivated() != this && isVisible())
+            activate();
+    }
+    return QWidget::event(event);
+}
+
+void FormWindow::showHelp()
+{
+    hk::showHelp(m_helpTopic);
+}
+
+QMargins FormWindow::frameExtents() const
+{
+    if (!testAttribute(Qt::WA_WState_Created))
+        return {};
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+void FormWindow::setGeometryTwips(int left, int top, int width, int height)
+{
+    moveTwips(left, top);
+    resizeTwips(width, height);
+}
+
+void FormWindow::moveTwips(int left, int top)
+{
+    move(twips(left), twips(top));
+    m_setPosTwips = {left, top};
+    m_setPosPixels = frameGeometry().topLeft();
+}
+
+void FormWindow::resizeTwips(int width, int height)
+{
+    const QMargins frame = frameExtents();
+    resize(qMax(0, twips(width) - frame.left() - frame.right()),
+           qMax(0, twips(height) - frame.top() - frame.bottom()));
+    m_setSizeTwips = {width, height};
+    m_setSizePixels = frameGeometry().size();
+}
+
+QPoint FormWindow::positionTwips() const
+{
+    const QPoint at = frameGeometry().topLeft();
+    return at == m_setPosPixels ? m_setPosTwips : QPoint(pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+}
+
+QSize FormWindow::sizeTwips() const
+{
+    const QSize size = frameGeometry().size();
+    return size == m_setSizePixels ? m_setSizeTwips : QSize(pixelsToTwips(size.width()), pixelsToTwips(size.height()));
+}
+
+void FormWindow::centreOnScreen()
+{
+    QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return;
+    const QRect area = shownOn->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
+
+} // namespace hk

@@ -1,0 +1,81 @@
+#pragma once
+// The base of every window of the program: a top-level widget named like its window, placed in
+// twips, with the load, activation and unload hooks of a classic form.
+//
+// Activation means what it meant for those forms: the window is activated when the program shows
+// it, or when the user moves to it from another window of the program. Coming back to it from a
+// message box, a print dialog or another application is not an activation, although the window
+// system activates the window then too.
+
+#include <QWidget>
+
+namespace hk {
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The outer size of every main window.
+    static constexpr int MainWidthTwips = 9600;
+    static constexpr int MainHeightTwips = 7200;
+
+    explicit FormWindow(const QString &name, QWidget *parent = nullptr);
+
+    // Load: runs onLoad once until the next unload. Showing an unloaded window loads it first.
+    void load();
+    bool isLoaded() const { return m_loaded; }
+    // Unload: runs onUnload, which may cancel; then the window is hidden. False when cancelled.
+    bool unload();
+
+    // Show: loads, makes visible and brings to the front. A window already visible is activated
+    // when another window of the program was the active one.
+    void showForm();
+    void setVisible(bool visible) override;
+
+    // Outer geometry in twips, as Top, Left, Width and Height of the window.
+    void setGeometryTwips(int left, int top, int width, int height);
+    void moveTwips(int left, int top);
+    void resizeTwips(int width, int height);
+    int leftTwips() const { return positionTwips().x(); }
+    int topTwips() const { return positionTwips().y(); }
+    int widthTwips() const { return sizeTwips().width(); }
+    int heightTwips() const { return sizeTwips().height(); }
+    void centreOnScreen();
+
+    // The help topic (an anchor of the help page) that F1 and the Help entries open; by default
+    // the window's name.
+    QString helpTopic() const { return m_helpTopic; }
+    void setHelpTopic(const QString &topic) { m_helpTopic = topic; }
+    // F1 and every Help entry: opens the help at this window's topic, or says it is not found.
+    void showHelp();
+
+signals:
+    void activated();
+    void unloaded();
+
+protected:
+    virtual void onLoad() {}
+    virtual void onActivate() {}
+    virtual void onUnload(bool &cancel) { (void)cancel; }
+
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void activate();
+    QMargins frameExtents() const;
+    QPoint positionTwips() const;
+    QSize sizeTwips() const;
+
+    bool m_loaded = false;
+    bool m_loading = false;
+    // Set when the program has shown the window and already run its activation: the window
+    // system's own activation that follows is only its echo.
+    bool m_activationEchoDue = false;
+    QString m_helpTopic;
+    // Twips last set, returned while the window still stands where they put it, so that
+    // positions that are not whole pixels read back as they were set.
+    QPoint m_setPosTwips, m_setPosPixels{-1, -1};
+    QSize m_setSizeTwips, m_setSizePixels{-1, -1};
+};
+
+} // namespace hk

@@ -1,0 +1,36 @@
+#include "shared/widgets/NumericKeyFilter.h"
+
+#include "shared/AppState.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace hk {
+
+NumericKeyFilter::NumericKeyFilter(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void NumericKeyFilter::attach(QWidget *box)
+{
+    box->installEventFilter(this);
+}
+
+bool NumericKeyFilter::accepts(QChar typed)
+{
+    return typed.unicode() <= 26 || appState().AllowedKeys.contains(typed);
+}
+
+bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent *>(event)->text();
+        for (QChar c : typed)
+            if (!accepts(c))
+                return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace hk

@@ -1,0 +1,24 @@
+#pragma once
+// The background picture panel of a main window: shows the picture named by
+// CompanySettings.BackgroundPix (found in the program folder) unless that is "None", and lies
+// behind every other control of its parent.
+
+#include "platform/widgets/PicturePanel.h"
+
+namespace hk {
+
+class PixBackground : public PicturePanel {
+    Q_OBJECT
+public:
+    explicit PixBackground(QWidget *parent = nullptr);
+
+    // Loads the picture and sends the panel to the back. A picture that cannot be read throws
+    // AppError (file not found, invalid picture) and leaves the panel empty, for callers that
+    // report it; "None" or an empty name clear the panel.
+    void loadBackground();
+    // The same for windows that skip a failing step silently: false when the picture could not
+    // be read.
+    bool tryLoadBackground() noexcept;
+};
+
+} // namespace hk
