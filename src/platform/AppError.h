@@ -12,6 +12,7 @@ inline constexpr int Overflow = 6;
 inline constexpr int DivisionByZero = 11;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int FileNotFoundOnDisk = 53; // a picture or other plain file is missing
+inline constexpr int ObjectNotSet = 91;
 inline constexpr int InvalidUseOfNull = 94;
 inline constexpr int InvalidPicture = 481;
 inline constexpr int NoCurrentRecord = 3021;
@@ -25,6 +26,13 @@ inline constexpr int CannotOpen = 3051;
 inline constexpr int FieldNotFound = 3265;
 inline constexpr int ValueTooLong = 3163;
 inline constexpr int DatabaseFailure = 3049;
+inline constexpr int TableExists = 3010;
+inline constexpr int UpdateWithoutEdit = 3020;
+inline constexpr int ReadOnly = 3027;
+inline constexpr int InvalidName = 3125;
+inline constexpr int RecordDeleted = 3167;
+inline constexpr int DatabaseExists = 3204;
+inline constexpr int NotADatabase = 3343;
 } // namespace err
 
 // A failure with the number the user is shown.

@@ -1,0 +1,145 @@
+// Builds one factory database file from the reviewable files of data/:
+//
+//   hk_makedb OUTPUT [--sql FILE]... [--cities CSV CODE CITY WINTER SUMMER GRAINS]...
+//
+// --sql runs the statements of a file. --cities makes one city table per state or province code
+// found in column CODE ("TX" gives TXCITY), rows in the file's order; GRAINS "-" means the data
+// has none. Values the data lacks stay empty text. The file is written under a scratch name and
+// renamed at the end, so a failed run never leaves a half-made database behind.
+
+#include "CsvFile.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Db {
+public:
+    explicit Db(const std::string &path)
+    {
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot create " + path);
+    }
+    ~Db() { sqlite3_close(m_db); }
+    Db(const Db &) = delete;
+    Db &operator=(const Db &) = delete;
+
+    void exec(const std::string &sql)
+    {
+        char *message = nullptr;
+        if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+            const std::string text = message ? message : "unknown error";
+            sqlite3_free(message);
+            throw std::runtime_error(text);
+        }
+    }
+
+    void insert(const std::string &sql, const std::vector<std::string> &texts, long long key)
+    {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        sqlite3_bind_int64(stmt, 1, key);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            sqlite3_bind_text(stmt, static_cast<int>(i + 2), texts[i].c_str(), -1, SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool isCode(const std::string &code)
+{
+    return code.size() == 2 && code[0] >= 'A' && code[0] <= 'Z' && code[1] >= 'A' && code[1] <= 'Z';
+}
+
+// The city tables' layout: a hidden key, then the four columns the city grid shows.
+void addCities(Db &db, const std::vector<std::string> &spec)
+{
+    const hkdata::CsvFile csv = hkdata::CsvFile::read(spec[0]);
+    const std::size_t code = csv.column(spec[1]);
+    std::vector<std::size_t> columns = {csv.column(spec[2]), csv.column(spec[3]), csv.column(spec[4])};
+    const bool hasGrains = spec[5] != "-";
+    const std::size_t grains = hasGrains ? csv.column(spec[5]) : 0;
+
+    std::map<std::string, long long> nextKey;
+    for (const auto &row : csv.rows) {
+        if (!isCode(row[code]))
+            throw std::runtime_error("not a state or province code: " + row[code]);
+        const std::string table = "\"" + row[code] + "CITY\"";
+        if (nextKey.find(row[code]) == nextKey.end()) {
+            db.exec("CREATE TABLE " + table +
+                    " (\"ID\" INTEGER PRIMARY KEY, \"City\" TEXT(50), \"Winter F.\" TEXT(10),"
+                    " \"Summer F.\" TEXT(10), \"Grains\" TEXT(10))");
+            nextKey[row[code]] = 1;
+        }
+        std::vector<std::string> values;
+        for (std::size_t column : columns)
+            values.push_back(row[column]);
+        values.push_back(hasGrains ? row[grains] : std::string());
+        db.insert("INSERT INTO " + table + " VALUES (?, ?, ?, ?, ?)", values, nextKey[row[code]]++);
+    }
+}
+
+int run(int argc, char **argv)
+{
+    if (argc < 2)
+        throw std::runtime_error("usage: hk_makedb OUTPUT [--sql FILE]... [--cities CSV CODE CITY WINTER SUMMER GRAINS]...");
+    const std::filesystem::path output = argv[1];
+    const std::filesystem::path scratch = output.string() + ".part";
+    std::filesystem::remove(scratch);
+    {
+        Db db(scratch.string());
+        db.exec("PRAGMA journal_mode=DELETE");
+        db.exec("BEGIN");
+        for (int i = 2; i < argc; ++i) {
+            const std::string option = argv[i];
+            if (option == "--sql" && i + 1 < argc) {
+                db.exec(readFile(argv[++i]));
+            } else if (option == "--cities" && i + 6 < argc) {
+                addCities(db, std::vector<std::string>(argv + i + 1, argv + i + 7));
+                i += 6;
+            } else {
+                throw std::runtime_error("unknown or incomplete option " + option);
+            }
+        }
+        db.exec("COMMIT");
+    }
+    std::filesystem::rename(scratch, output);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "hk_makedb: %s\n", error.what());
+        return 1;
+    }
+}

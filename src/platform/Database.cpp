@@ -1,0 +1,210 @@
+#include "platform/Database.h"
+
+#include "platform/AppError.h"
+#include "platform/FilePaths.h"
+#include "platform/SqlNames.h"
+#include "platform/SqliteStatement.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <atomic>
+#include <sqlite3.h>
+
+namespace hk {
+
+namespace {
+std::atomic<int> g_busyTimeout{5000};
+
+void requireFolder(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        throw AppError(err::PathNotFound, QStringLiteral("'%1' isn't a valid path.").arg(folder));
+}
+
+std::shared_ptr<SqliteConnection> openConnection(const QString &path, int flags)
+{
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    auto connection = std::make_shared<SqliteConnection>(db);
+    if (rc != SQLITE_OK)
+        throwSqliteError(db, rc, QStringLiteral("Could not open '%1'").arg(path));
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, g_busyTimeout.load());
+    return connection;
+}
+} // namespace
+
+void Database::setBusyTimeout(int milliseconds) { g_busyTimeout = milliseconds; }
+int Database::busyTimeout() { return g_busyTimeout.load(); }
+
+Database Database::open(const QString &path, OpenMode mode, const QString &connect)
+{
+    Q_UNUSED(connect) // a password built into the program protects nothing; see the header
+    requireFolder(path);
+    const QString actual = findFileNoCase(path);
+    if (actual.isEmpty())
+        throw AppError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    Database db;
+    db.m_connection = openConnection(actual, flags);
+    db.m_path = actual;
+    // Reading the schema proves the file is a database and that no other holder locks it out.
+    try {
+        db.m_connection->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const AppError &error) {
+        // A writer that died mid-save left its rollback journal; a read-only connection cannot
+        // apply it, so one read-write open puts the file right first.
+        if (mode != OpenMode::ReadOnly || error.number() != err::ReadOnly)
+            throw;
+        openConnection(actual, SQLITE_OPEN_READWRITE)->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        db.m_connection = openConnection(actual, flags);
+        db.m_connection->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    }
+    if (mode != OpenMode::ReadOnly)
+        db.m_connection->run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    if (mode == OpenMode::Exclusive) {
+        db.m_connection->run(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+        db.m_connection->run(QStringLiteral("BEGIN EXCLUSIVE"));
+        db.m_connection->run(QStringLiteral("COMMIT"));
+    }
+    return db;
+}
+
+Database Database::create(const QString &path)
+{
+    requireFolder(path);
+    if (QFileInfo::exists(path))
+        throw AppError(err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(path));
+    Database db;
+    db.m_connection = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    db.m_path = path;
+    db.m_connection->run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    return db;
+}
+
+Database::Database() = default;
+Database::~Database() = default;
+Database::Database(Database &&) noexcept = default;
+Database &Database::operator=(Database &&) noexcept = default;
+
+bool Database::isOpen() const { return m_connection != nullptr; }
+QString Database::path() const { return m_path; }
+
+void Database::close()
+{
+    m_connection.reset();
+    m_path.clear();
+}
+
+const SqliteConnection &Database::connection() const
+{
+    if (!m_connection)
+        throw AppError(err::ObjectNotSet, QStringLiteral("The database is not open."));
+    return *m_connection;
+}
+
+QStringList Database::tableNames() const
+{
+    SqliteStatement select(connection(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+    QStringList names;
+    while (select.step())
+        names << select.column(0).text();
+    return names;
+}
+
+QString Database::findTable(const QString &name) const
+{
+    for (const QString &table : tableNames()) {
+        if (table.compare(name, Qt::CaseInsensitive) == 0)
+            return table;
+    }
+    return {};
+}
+
+QString Database::existingTable(const QString &name) const
+{
+    const QString table = findTable(name);
+    if (table.isEmpty())
+        throw AppError(err::ObjectNotFound, QStringLiteral("Cannot find the input table or query '%1'.").arg(name));
+    return table;
+}
+
+QList<FieldDef> Database::fields(const QString &table) const
+{
+    const QString stored = existingTable(table);
+    SqliteStatement info(connection(), QStringLiteral("PRAGMA table_info(%1)").arg(sqlname::quoted(stored)));
+    QList<FieldDef> result;
+    while (info.step())
+        result << FieldDef::fromDeclared(info.column(1).text(), info.column(2).textOr(QString()));
+    return result;
+}
+
+Recordset Database::openTable(const QString &table, RecordsetKind kind) const
+{
+    return loadTable(table, QString(), {}, kind == RecordsetKind::Dynaset);
+}
+
+Recordset Database::openTable(const QString &table, const QString &condition, const QList<FieldValue> &values) const
+{
+    return loadTable(table, condition, values, true);
+}
+
+Recordset Database::loadTable(const QString &table, const QString &condition, const QList<FieldValue> &values,
+                              bool updatable) const
+{
+    const QString stored = existingTable(table);
+    const QList<FieldDef> tableFields = fields(stored);
+    QStringList names;
+    for (const FieldDef &field : tableFields)
+        names << sqlname::quoted(field.name);
+    // Every reader gets the rows in the order they were stored: positional tables depend on it.
+    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(names.join(QLatin1String(", ")), sqlname::quoted(stored));
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condition;
+    sql += QStringLiteral(" ORDER BY rowid");
+    return Recordset::load(m_connection, stored, tableFields, sql, values, updatable);
+}
+
+Recordset Database::openQuery(const QString &sql, const QList<FieldValue> &values) const
+{
+    connection();
+    return Recordset::load(m_connection, QString(), {}, sql, values, false);
+}
+
+int Database::execute(const QString &sql, const QList<FieldValue> &values)
+{
+    SqliteStatement statement(connection(), sql);
+    statement.bindAll(values);
+    while (statement.step()) {
+    }
+    return m_connection->changes();
+}
+
+void Database::createTable(const QString &name, const QList<FieldDef> &fields)
+{
+    if (hasTable(name))
+        throw AppError(err::TableExists, QStringLiteral("Table '%1' already exists.").arg(name));
+    QStringList columns;
+    for (const FieldDef &field : fields)
+        columns << sqlname::quoted(field.name) + QLatin1Char(' ') + field.declaredType();
+    execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(sqlname::quoted(name), columns.join(QLatin1String(", "))));
+}
+
+void Database::dropTable(const QString &name)
+{
+    const QString stored = findTable(name);
+    if (stored.isEmpty())
+        throw AppError(err::TableNotFound, QStringLiteral("Could not find the object '%1'.").arg(name));
+    execute(QStringLiteral("DROP TABLE %1").arg(sqlname::quoted(stored)));
+}
+
+Transaction Database::transaction()
+{
+    connection();
+    return Transaction(m_connection);
+}
+
+} // namespace hk

@@ -1,0 +1,95 @@
+#pragma once
+// A database file of the program ("LINIFILE.MDB", "LOADDATA.MDB", "LPROJECTS.MDB"), kept in
+// SQLite. Opening never creates a file: a missing file or folder is an error with the number the
+// messages show. Connections use the rollback journal and a busy timeout, since the data folder
+// may be a network share used by several machines.
+//
+//     Database db = Database::open(path, OpenMode::Shared);
+//     Recordset rs = db.openTable("DEFTEMPERATURE");
+//     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) ... rs.field("N").text() ...
+
+#include "platform/FieldDef.h"
+#include "platform/FieldValue.h"
+#include "platform/Recordset.h"
+#include "platform/Transaction.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace hk {
+
+class SqliteConnection;
+
+enum class OpenMode {
+    Shared,    // read and write, others may too
+    Exclusive, // read and write, nobody else until closed
+    ReadOnly,
+};
+
+enum class RecordsetKind {
+    Dynaset,  // updatable
+    Snapshot, // a read-only copy
+};
+
+class Database {
+public:
+    // Throws AppError: PathNotFound (3044) when the folder cannot be reached, FileNotFound (3024),
+    // FileInUse (3045) when another holder has it locked, NotADatabase (3343). The file name is
+    // found without regard to case. The connect string (";pwd=...") is accepted for the callers
+    // that pass one; SQLite has no password and the text is neither kept nor shown.
+    static Database open(const QString &path, OpenMode mode = OpenMode::Shared, const QString &connect = {});
+    // A new, empty database file. Throws DatabaseExists (3204) when the file is there already.
+    static Database create(const QString &path);
+
+    // How long an open or a write waits for another machine's lock before failing with 3045.
+    static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
+
+    Database();
+    ~Database();
+    Database(Database &&) noexcept;
+    Database &operator=(Database &&) noexcept;
+
+    bool isOpen() const;
+    QString path() const;
+    void close();
+
+    // Tables in the order they were created.
+    QStringList tableNames() const;
+    // The stored name of a table, found without regard to case; empty text when there is none.
+    QString findTable(const QString &name) const;
+    bool hasTable(const QString &name) const { return !findTable(name).isEmpty(); }
+    // A table's fields in their order. Throws ObjectNotFound (3078) for a missing table.
+    QList<FieldDef> fields(const QString &table) const;
+
+    // A table's rows in stored order. Throws ObjectNotFound (3078) for a missing table.
+    Recordset openTable(const QString &table, RecordsetKind kind = RecordsetKind::Dynaset) const;
+    // The rows of a table that meet a condition with bound values ("JobNumber = ?"), in stored
+    // order, updatable.
+    Recordset openTable(const QString &table, const QString &condition, const QList<FieldValue> &values) const;
+    // A read-only query; every value is bound.
+    Recordset openQuery(const QString &sql, const QList<FieldValue> &values = {}) const;
+    // A statement with bound values; returns the number of rows changed.
+    int execute(const QString &sql, const QList<FieldValue> &values = {});
+
+    // Throws TableExists (3010) when a table of that name (in any case) exists.
+    void createTable(const QString &name, const QList<FieldDef> &fields);
+    // Throws TableNotFound (3011) when there is no such table.
+    void dropTable(const QString &name);
+
+    // Rolls back unless committed; a nested one is a savepoint.
+    Transaction transaction();
+
+private:
+    const SqliteConnection &connection() const;
+    QString existingTable(const QString &name) const;
+    Recordset loadTable(const QString &table, const QString &condition, const QList<FieldValue> &values,
+                        bool updatable) const;
+
+    std::shared_ptr<SqliteConnection> m_connection;
+    QString m_path;
+};
+
+} // namespace hk

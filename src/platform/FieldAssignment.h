@@ -1,0 +1,14 @@
+#pragma once
+// What a field makes of a value assigned to it, as the old engine did: a number field takes a
+// number or a text that is one, rounded for whole-number fields; a text field takes any value as
+// text, up to its size.
+
+#include "platform/FieldDef.h"
+#include "platform/FieldValue.h"
+
+namespace hk {
+
+// Throws AppError: TypeMismatch (no number), Overflow (beyond the field's range), ValueTooLong.
+FieldValue valueForField(const FieldValue &value, const FieldDef &field);
+
+} // namespace hk

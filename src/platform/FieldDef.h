@@ -1,0 +1,31 @@
+#pragma once
+// A field of a table as the program creates it. The types are those of the old engine; each maps
+// to an SQLite declared type whose affinity keeps texts as typed ("072", ".5", "-5").
+
+#include <QString>
+
+namespace hk {
+
+enum class FieldType {
+    Integer, // 16-bit whole number
+    Long,    // 32-bit whole number
+    Single,  // single-precision number
+    Double,  // double-precision number
+    Text,    // text of at most `size` characters
+    Memo,    // text without a size
+};
+
+struct FieldDef {
+    QString name;
+    FieldType type = FieldType::Text;
+    int size = 0; // characters, for Text
+
+    // "SMALLINT", "INTEGER", "REAL", "DOUBLE", "TEXT(21)", "TEXT".
+    QString declaredType() const;
+    // Reads a declared type back; an unknown type counts as Memo, which accepts any text.
+    static FieldDef fromDeclared(const QString &name, const QString &declaredType);
+    bool isNumeric() const { return type != FieldType::Text && type != FieldType::Memo; }
+    bool operator==(const FieldDef &) const = default;
+};
+
+} // namespace hk

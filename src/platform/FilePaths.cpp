@@ -1,0 +1,45 @@
+#include "platform/FilePaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace hk {
+
+bool endsWithSeparator(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'));
+}
+
+QString withTrailingSeparator(const QString &folder)
+{
+    if (folder.isEmpty() || endsWithSeparator(folder))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    QString tail = name;
+    while (endsWithSeparator(tail.left(1)))
+        tail.remove(0, 1);
+    return withTrailingSeparator(folder) + tail;
+}
+
+QString findFileNoCase(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return path;
+    const QDir folder = info.dir();
+    if (!folder.exists())
+        return {};
+    const QString wanted = info.fileName();
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+            return folder.filePath(entry);
+    }
+    return {};
+}
+
+} // namespace hk

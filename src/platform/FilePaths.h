@@ -1,0 +1,20 @@
+#pragma once
+// Paths of the program's files. Folders are joined explicitly (the program never changes its
+// current directory), and file names are found without regard to letter case, since the
+// program's own code spells "LINIFILE.MDB" as "linifile.Mdb" and Linux file systems care.
+
+#include <QString>
+
+namespace hk {
+
+// True for "/" and, as the old data-folder settings wrote it, "\".
+bool endsWithSeparator(const QString &folder);
+// The folder with one closing separator; an empty folder stays empty.
+QString withTrailingSeparator(const QString &folder);
+// folder + name with exactly one separator between them; an empty folder gives the name.
+QString joinPath(const QString &folder, const QString &name);
+// The existing file whose name matches the path's file name without regard to case, in the
+// path's folder (taken as it is written); empty text when there is none.
+QString findFileNoCase(const QString &path);
+
+} // namespace hk

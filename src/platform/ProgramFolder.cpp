@@ -1,0 +1,58 @@
+#include "platform/ProgramFolder.h"
+
+#include "platform/AppError.h"
+#include "platform/DatabaseFiles.h"
+#include "platform/FilePaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace hk {
+
+bool holdsWritableDatabases(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isWritable())
+        return false;
+    for (const QString &name : dbfile::all()) {
+        const QString file = findFileNoCase(joinPath(folder, name));
+        if (file.isEmpty() || !QFileInfo(file).isWritable())
+            return false;
+    }
+    return true;
+}
+
+QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder)
+{
+    if (holdsWritableDatabases(executableFolder))
+        return withTrailingSeparator(executableFolder);
+    return fillPerUserFolder(executableFolder, perUserFolder);
+}
+
+QString fillPerUserFolder(const QString &factoryFolder, const QString &perUserFolder)
+{
+    if (!QDir().mkpath(perUserFolder))
+        throw AppError(err::CannotOpen, QStringLiteral("Cannot make the folder '%1'.").arg(perUserFolder));
+    // Only missing files are copied: the user's own data is never overwritten by a factory copy.
+    for (const QString &name : dbfile::all()) {
+        if (!findFileNoCase(joinPath(perUserFolder, name)).isEmpty())
+            continue;
+        const QString factory = findFileNoCase(joinPath(factoryFolder, name));
+        const QString target = joinPath(perUserFolder, name);
+        if (factory.isEmpty() || !QFile::copy(factory, target))
+            throw AppError(err::CannotOpen, QStringLiteral("Cannot copy the factory database '%1'.").arg(name));
+        // Installed files are often read-only; the user's copy must not be.
+        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+    }
+    return withTrailingSeparator(perUserFolder);
+}
+
+QString resolveProgramFolder()
+{
+    return resolveProgramFolder(QCoreApplication::applicationDirPath(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+} // namespace hk

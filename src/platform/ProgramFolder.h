@@ -1,0 +1,25 @@
+#pragma once
+// The program folder: where the program finds its databases, pictures and help file. It is the
+// executable's folder when that folder holds the databases and may be written (a build, or a
+// portable copy); otherwise a per-user folder, filled on first start with copies of the factory
+// databases installed beside the executable.
+
+#include <QString>
+
+namespace hk {
+
+// The folder, ending in a separator. Throws AppError(CannotOpen) when the per-user folder cannot
+// be made or filled.
+QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder);
+// The same for this run: the application's folder and QStandardPaths::AppDataLocation.
+QString resolveProgramFolder();
+
+// Copies each factory database the per-user folder lacks (never one it has, which holds the
+// user's data) and returns the folder, ending in a separator. Throws AppError(CannotOpen).
+QString fillPerUserFolder(const QString &factoryFolder, const QString &perUserFolder);
+
+// True when every database file is in the folder (any letter case) and the folder and the files
+// may be written.
+bool holdsWritableDatabases(const QString &folder);
+
+} // namespace hk

@@ -1,0 +1,67 @@
+#include "platform/SqlNames.h"
+
+#include "platform/AppError.h"
+
+#include <QRegularExpression>
+
+namespace hk::sqlname {
+
+namespace {
+[[noreturn]] void refuse(const QString &name)
+{
+    throw AppError(err::InvalidName, QStringLiteral("'%1' isn't a valid name.").arg(name));
+}
+
+bool matches(const QString &pattern, const QString &text)
+{
+    const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
+    return expression.match(text).hasMatch();
+}
+} // namespace
+
+bool isValid(const QString &name)
+{
+    if (name.isEmpty() || name.size() > 64 || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 32 || c == QLatin1Char('"') || c == QLatin1Char('[') || c == QLatin1Char(']')
+            || c == QLatin1Char('`'))
+            return false;
+    }
+    return name.front() != QLatin1Char(' ');
+}
+
+QString quoted(const QString &name)
+{
+    if (!isValid(name))
+        refuse(name);
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+QString roomTableName(const QString &jobNumberText)
+{
+    const QString name = jobNumberText + QLatin1Char('L');
+    if (!isRoomTableName(name))
+        refuse(name);
+    return name;
+}
+
+bool isRoomTableName(const QString &name)
+{
+    return matches(QStringLiteral("[0-9]{1,10}L"), name);
+}
+
+QString cityTableName(const QString &code)
+{
+    const QString name = code + QStringLiteral("CITY");
+    if (!isCityTableName(name))
+        refuse(name);
+    return name;
+}
+
+bool isCityTableName(const QString &name)
+{
+    return matches(QStringLiteral("[A-Z]{2}CITY"), name);
+}
+
+} // namespace hk::sqlname

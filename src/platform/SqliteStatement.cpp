@@ -1,0 +1,156 @@
+#include "platform/SqliteStatement.h"
+
+#include "platform/AppError.h"
+
+#include <sqlite3.h>
+
+namespace hk {
+
+int errorNumberForSqlite(int extendedCode)
+{
+    switch (extendedCode) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return err::DuplicateKey;
+    default:
+        break;
+    }
+    switch (extendedCode & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return err::FileInUse;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return err::CannotOpen;
+    case SQLITE_READONLY:
+        return err::ReadOnly;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return err::NotADatabase;
+    case SQLITE_MISMATCH:
+        return err::TypeMismatch;
+    case SQLITE_TOOBIG:
+        return err::ValueTooLong;
+    default:
+        return err::DatabaseFailure;
+    }
+}
+
+void throwSqliteError(sqlite3 *db, int code, const QString &context)
+{
+    const int extended = db ? sqlite3_extended_errcode(db) : code;
+    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+    throw AppError(errorNumberForSqlite(extended ? extended : code), context + QStringLiteral(": ") + detail);
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    sqlite3_close_v2(m_db);
+}
+
+void SqliteConnection::run(const QString &sql)
+{
+    SqliteStatement statement(*this, sql);
+    while (statement.step()) {
+    }
+}
+
+bool SqliteConnection::inTransaction() const
+{
+    return sqlite3_get_autocommit(m_db) == 0;
+}
+
+int SqliteConnection::changes() const
+{
+    return sqlite3_changes(m_db);
+}
+
+std::int64_t SqliteConnection::lastInsertRowid() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+SqliteStatement::SqliteStatement(const SqliteConnection &connection, const QString &sql)
+    : m_db(connection.handle()), m_sql(sql)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &m_stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        throwSqliteError(m_db, rc, QStringLiteral("Preparing a statement"));
+    }
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+void SqliteStatement::bind(int index, const FieldValue &value)
+{
+    int rc = SQLITE_OK;
+    switch (value.kind()) {
+    case FieldValue::Kind::Null:
+        rc = sqlite3_bind_null(m_stmt, index);
+        break;
+    case FieldValue::Kind::Integer:
+        rc = sqlite3_bind_int64(m_stmt, index, value.integer());
+        break;
+    case FieldValue::Kind::Real:
+        rc = sqlite3_bind_double(m_stmt, index, value.number());
+        break;
+    case FieldValue::Kind::Text: {
+        const QByteArray utf8 = value.text().toUtf8();
+        rc = sqlite3_bind_text(m_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (rc != SQLITE_OK)
+        throwSqliteError(m_db, rc, QStringLiteral("Binding a value"));
+}
+
+void SqliteStatement::bindAll(const QList<FieldValue> &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        bind(i + 1, values.at(i));
+}
+
+bool SqliteStatement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throwSqliteError(m_db, rc, QStringLiteral("Database operation failed"));
+}
+
+int SqliteStatement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QString SqliteStatement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
+}
+
+FieldValue SqliteStatement::column(int column) const
+{
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return FieldValue(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, column)));
+    case SQLITE_FLOAT:
+        return FieldValue(sqlite3_column_double(m_stmt, column));
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+        return FieldValue(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)));
+    }
+    }
+}
+
+} // namespace hk

@@ -1,0 +1,30 @@
+#pragma once
+// A transaction that rolls back unless committed, so a multi-statement write (a job save, a room
+// table rewrite) lands whole or not at all. Nested transactions become savepoints.
+
+#include <memory>
+
+namespace hk {
+
+class SqliteConnection;
+
+class Transaction {
+public:
+    explicit Transaction(std::shared_ptr<SqliteConnection> connection);
+    ~Transaction();
+    Transaction(Transaction &&other) noexcept;
+    Transaction &operator=(Transaction &&) = delete;
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+    void rollback();
+    bool isActive() const { return m_active; }
+
+private:
+    std::shared_ptr<SqliteConnection> m_connection;
+    bool m_savepoint = false;
+    bool m_active = false;
+};
+
+} // namespace hk

@@ -1,0 +1,99 @@
+// Paths are joined explicitly, found without regard to case, and the program folder is the
+// executable's folder or a per-user folder filled with the factory databases.
+
+#include "support/TempDataFolder.h"
+
+#include "platform/AppError.h"
+#include "platform/Database.h"
+#include "platform/DatabaseFiles.h"
+#include "platform/FilePaths.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace hk;
+
+namespace {
+
+TEST(FilePaths, JoiningNeverDoublesOrDropsASeparator)
+{
+    struct Case {
+        QString folder, name, joined;
+    };
+    const QList<Case> cases = {
+        {"/data/jobs/", "LPROJECTS.MDB", "/data/jobs/LPROJECTS.MDB"},
+        {"/data/jobs", "LPROJECTS.MDB", "/data/jobs/LPROJECTS.MDB"},
+        {"/data/jobs/", "/LPROJECTS.MDB", "/data/jobs/LPROJECTS.MDB"},
+        {"D:\\Jobs\\", "linifile.Mdb", "D:\\Jobs\\linifile.Mdb"},
+        {"", "House1.bmp", "House1.bmp"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(joinPath(c.folder, c.name), c.joined) << c.folder.toStdString();
+    EXPECT_EQ(withTrailingSeparator("/data"), "/data/");
+    EXPECT_EQ(withTrailingSeparator("/data/"), "/data/");
+    EXPECT_EQ(withTrailingSeparator(""), "");
+}
+
+TEST(FilePaths, FilesAreFoundWithoutRegardToCase)
+{
+    test::TempDataFolder folder;
+    for (const QString name : {"LINIFILE.MDB", "linifile.Mdb", "Linifile.Mdb", "LoadData.Mdb"})
+        EXPECT_FALSE(findFileNoCase(folder.file(name)).isEmpty()) << name.toStdString();
+    EXPECT_EQ(findFileNoCase(folder.file("linifile.Mdb")), folder.settingsDatabase());
+    EXPECT_TRUE(findFileNoCase(folder.file("LINIFILE.MD")).isEmpty());
+    EXPECT_TRUE(findFileNoCase(folder.file("gone/LINIFILE.MDB")).isEmpty());
+}
+
+TEST(ProgramFolder, TheBuildFolderServesAsItIs)
+{
+    QTemporaryDir user;
+    const QString perUser = user.filePath("hestwick");
+    EXPECT_EQ(resolveProgramFolder(QStringLiteral(HK_FACTORY_DIR), perUser), QStringLiteral(HK_FACTORY_DIR "/"));
+    EXPECT_FALSE(QDir(perUser).exists());
+}
+
+TEST(ProgramFolder, APerUserFolderGetsTheFactoryDatabasesOnceAndKeepsTheUsersData)
+{
+    test::TempDataFolder installed;
+    QTemporaryDir user;
+    const QString perUser = user.filePath("hestwick");
+    const QString folder = fillPerUserFolder(installed.path(), perUser);
+    EXPECT_EQ(folder, perUser + "/");
+    EXPECT_TRUE(holdsWritableDatabases(folder));
+    {
+        Database db = Database::open(joinPath(folder, dbfile::jobs()));
+        db.execute("UPDATE JobNumber SET JobNumber = 77");
+    }
+    EXPECT_EQ(fillPerUserFolder(installed.path(), perUser), folder);
+    Database db = Database::open(joinPath(folder, dbfile::jobs()));
+    EXPECT_EQ(db.openTable("JobNumber").field("JobNumber").integer(), 77);
+
+    // With nothing to copy from, the failure is reported, not a half-filled folder used.
+    QTemporaryDir empty;
+    EXPECT_THROW(fillPerUserFolder(empty.path(), user.filePath("other")), AppError);
+}
+
+TEST(ProgramFolder, AnInstallFolderThatCannotBeWrittenIsReplacedByThePerUserFolder)
+{
+    test::TempDataFolder installed;
+    for (const QString &name : dbfile::all())
+        QFile::setPermissions(installed.file(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (holdsWritableDatabases(installed.path()))
+        GTEST_SKIP() << "read-only files stay writable for this user (root)";
+    QTemporaryDir user;
+    EXPECT_EQ(resolveProgramFolder(installed.path(), user.filePath("hestwick")), user.filePath("hestwick") + "/");
+}
+
+TEST(ProgramFolder, AFolderMissingADatabaseIsNotTheProgramFolder)
+{
+    test::TempDataFolder partial;
+    QFile::remove(partial.jobsDatabase());
+    EXPECT_FALSE(holdsWritableDatabases(partial.path()));
+    test::TempDataFolder whole;
+    EXPECT_TRUE(holdsWritableDatabases(whole.path()));
+}
+
+} // namespace
