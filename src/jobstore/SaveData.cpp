@@ -2,6 +2,7 @@
 
 #include "jobstore/JobSavedListener.h"
 #include "jobstore/JobWriter.h"
+#include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
 #include "platform/FilePaths.h"
 #include "shared/AppState.h"

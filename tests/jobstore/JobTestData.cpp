@@ -1,28 +1,17 @@
 #include "JobTestData.h"
 
-#include "platform/FilePaths.h"
-
 #include <QFile>
-#include <gtest/gtest.h>
 
 namespace hk::test {
 
-JobDataFolder::JobDataFolder()
-{
-    const QString factory = QStringLiteral(HK_FACTORY_DIR "/LPROJECTS.MDB");
-    const bool copied = QFile::copy(factory, jobDatabasePath());
-    EXPECT_TRUE(copied) << "no factory job database at " << factory.toStdString();
-    QFile::setPermissions(jobDatabasePath(), QFile::ReadOwner | QFile::WriteOwner);
-}
-
 QString JobDataFolder::folder() const
 {
-    return withTrailingSeparator(m_dir.path());
+    return m_folder.path();
 }
 
 QString JobDataFolder::jobDatabasePath() const
 {
-    return joinPath(m_dir.path(), QStringLiteral("LPROJECTS.MDB"));
+    return m_folder.jobsDatabase();
 }
 
 Database JobDataFolder::open() const
@@ -60,6 +49,15 @@ QByteArray JobDataFolder::fileBytes() const
 {
     QFile file(jobDatabasePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList storedDifferences(const RoomRecord &a, const RoomRecord &b)
+{
+    QStringList names;
+    for (const auto &info : RoomRecord::members())
+        if (info.stored && a.*info.member != b.*info.member)
+            names << QString::fromLatin1(info.name);
+    return names;
 }
 
 void fillOpenJob(AppState &state)

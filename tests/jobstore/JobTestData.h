@@ -3,16 +3,15 @@
 
 #include "platform/Database.h"
 #include "shared/AppState.h"
+#include "support/TempDataFolder.h"
 
 #include <QMap>
 #include <QString>
-#include <QTemporaryDir>
 
 namespace hk::test {
 
 class JobDataFolder {
 public:
-    JobDataFolder();
     QString folder() const; // with its closing separator, as NetworkPath holds it
     QString jobDatabasePath() const;
     Database open() const;
@@ -24,8 +23,11 @@ public:
     QByteArray fileBytes() const;
 
 private:
-    QTemporaryDir m_dir;
+    TempDataFolder m_folder;
 };
+
+// The stored members in which two rooms differ, by name.
+QStringList storedDifferences(const RoomRecord &a, const RoomRecord &b);
 
 // A job as the worksheets leave it: customer data, conditions, three named rooms.
 void fillOpenJob(AppState &state);

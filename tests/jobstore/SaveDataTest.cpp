@@ -49,9 +49,8 @@ bool sameRooms(const QList<RoomRecord> &a, const QList<RoomRecord> &b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        for (const auto &info : RoomRecord::members())
-            if (a[i].*info.member != b[i].*info.member)
-                return false;
+        if (!test::storedDifferences(a[i], b[i]).isEmpty())
+            return false;
     return true;
 }
 
@@ -121,9 +120,7 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
     }
     // The substitutes are in memory too; slots beyond 30 are untouched.
     for (int slot = 1; slot <= 30; ++slot)
-        for (const auto &info : RoomRecord::members())
-            if (info.stored)
-                EXPECT_EQ(state().Rooms[slot].*info.member, rows[slot - 1].*info.member) << slot << info.name;
+        EXPECT_EQ(test::storedDifferences(state().Rooms[slot], rows[slot - 1]), QStringList()) << slot;
     EXPECT_EQ(state().Rooms[32].S, "left alone");
     EXPECT_TRUE(state().Rooms[31].A.isEmpty());
 }
@@ -212,17 +209,17 @@ TEST_F(SaveDataTest, EachWorksheetSetsItsOwnDoneFlags)
         EXPECT_EQ(result.jobNumber, job) << c.form;
         auto record = data.record(job);
         for (const QString &flag : all) {
-            if (c.flags.contains(flag))
-                EXPECT_EQ(record[flag], "Y") << c.form << " " << flag.toStdString();
-            else
-                EXPECT_TRUE(record[flag].isNull()) << c.form << " " << flag.toStdString();
+            const FieldValue expected = c.flags.contains(flag) ? FieldValue("Y") : FieldValue::null();
+            EXPECT_EQ(record[flag], expected) << c.form << " " << flag.toStdString();
         }
         EXPECT_EQ(record["BTOTAL"].isNull(), QString(c.form) != "LBid") << c.form;
         EXPECT_EQ(record["PPAYBACKPERIOD"].isNull(), QString(c.form) != "LPaybak") << c.form;
-        if (QString(c.form) == "LBid")
+        if (QString(c.form) == "LBid") {
             EXPECT_EQ(record["BTOTAL"], "$5,000.00");
-        if (QString(c.form) == "LPaybak")
+        }
+        if (QString(c.form) == "LPaybak") {
             EXPECT_EQ(record["PPAYBACKPERIOD"], "4.7");
+        }
         ++job;
     }
 
@@ -242,7 +239,6 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
                    "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");
     }
     const QByteArray before = data.fileBytes();
-    const RoomList roomsBefore = state().Rooms;
     dialogs->clear();
     int heard = 0;
     JobSavedListener listener([&](const SaveResult &) { ++heard; });
@@ -251,7 +247,7 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     state().JobStatus = "";
     state().CustomerChanged = "Changed";
     state().Rooms[1].A = "99";
-    state().Rooms[5].S = "Den"; // would get substitutes if saved
+    state().Rooms[7].B.clear(); // would read "0" if saved
     const SaveResult result = SaveData();
 
     EXPECT_FALSE(result.saved);
@@ -263,7 +259,7 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     EXPECT_EQ(dialogs->shown()[1].text, "The job has not been saved.");
     EXPECT_EQ(state().JobStatus, "");
     EXPECT_EQ(state().CustomerChanged, "Changed");
-    EXPECT_TRUE(state().Rooms[5].A.isEmpty());
+    EXPECT_TRUE(state().Rooms[7].B.isEmpty());
     EXPECT_TRUE(data.record(25)["CoolDone"].isNull());
     EXPECT_EQ(storedRooms(25)[0].A, "13");
 }
@@ -334,7 +330,7 @@ TEST_F(SaveDataTest, ValuesTooLongForTheirColumnsAreRefusedBeforeWriting)
         const char *message;
     } cases[] = {
         {2, &RoomRecord::S, 41, "The room name of room 2 has 41 characters; at most 40 fit."},
-        {30, &RoomRecord::DefaultFloor, 31, "The below-floor choice of room 30 has 31 characters; at most 30 fit."},
+        {3, &RoomRecord::DefaultFloor, 31, "The below-floor choice of room 3 has 31 characters; at most 30 fit."},
         {1, &RoomRecord::GTTONS, 22, "The value GTTONS of room 1 has 22 characters; at most 21 fit."},
     };
     const QByteArray before = data.fileBytes();
@@ -397,23 +393,25 @@ TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
     state().Rooms[4].ROOMNOTE = QString(3000, 'n') + "\r\n" + "end";
     state().Rooms[5].S = QString(40, 'R');
     state().Rooms[6].A = " ";
+    int n = 0;
+#define HK_SET_TEXT(name) state().Conditions.name = QStringLiteral("7.%1").arg(++n);
+    HK_JOB_TEXT_MEMBERS(HK_SET_TEXT)
+#undef HK_SET_TEXT
+#define HK_SET_SINGLE(name) state().Conditions.name = 0.1f * static_cast<float>(++n);
+    HK_JOB_SINGLE_MEMBERS(HK_SET_SINGLE)
+#undef HK_SET_SINGLE
     const RoomList saved = state().Rooms;
     ASSERT_TRUE(SaveData().saved);
 
     const auto rows = storedRooms(25);
     ASSERT_EQ(rows.size(), 30);
-    for (int slot = 1; slot <= 30; ++slot)
-        for (const auto &info : RoomRecord::members())
-            if (info.stored) {
-                EXPECT_EQ(rows[slot - 1].*info.member, saved[slot].*info.member) << slot << info.name;
-                EXPECT_EQ(state().Rooms[slot].*info.member, saved[slot].*info.member) << slot << info.name;
-            }
+    for (int slot = 1; slot <= 30; ++slot) {
+        EXPECT_EQ(test::storedDifferences(rows[slot - 1], saved[slot]), QStringList()) << slot;
+        EXPECT_EQ(test::storedDifferences(state().Rooms[slot], saved[slot]), QStringList()) << slot;
+    }
 
     auto record = data.record(25);
-#define HK_CHECK_TEXT(name)                                                                        \
-    if (QStringLiteral(#name) != "SEER" && QStringLiteral(#name) != "OPHOURS"                      \
-        && QStringLiteral(#name) != "COOLBTUH" && QStringLiteral(#name) != "HEATBTUH")             \
-        EXPECT_EQ(record[#name].text(), state().Conditions.name) << #name;
+#define HK_CHECK_TEXT(name) EXPECT_EQ(record[#name].text(), state().Conditions.name) << #name;
     HK_JOB_TEXT_MEMBERS(HK_CHECK_TEXT)
 #undef HK_CHECK_TEXT
 #define HK_CHECK_SINGLE(name)                                                                      \
