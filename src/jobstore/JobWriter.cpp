@@ -3,9 +3,11 @@
 #include "jobstore/RoomRows.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
+#include "platform/FieldAssignment.h"
 #include "platform/SqlNames.h"
 #include "shared/NumberText.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace hk::jobstore {
@@ -99,19 +101,47 @@ QString ensureRoomTable(Database &db, int jobNumber)
     return name;
 }
 
-// Rows go in slot order, which is the order the table gives them back.
+// The table's own definition of each room column, found without regard to case. A table made
+// elsewhere that lacks a column cannot hold the rooms whole, so the save stops.
+QList<FieldDef> roomTableFields(const Database &db, const QString &table)
+{
+    const QList<FieldDef> defined = db.fields(table);
+    QList<FieldDef> fields;
+    for (const RoomColumn &column : roomColumns()) {
+        const QString name = QString::fromLatin1(column.name);
+        auto found = std::find_if(defined.begin(), defined.end(), [&](const FieldDef &def) {
+            return def.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (found == defined.end())
+            throw AppError(err::FieldNotFound, QStringLiteral("Item not found in this collection."));
+        fields << *found;
+    }
+    return fields;
+}
+
+// All 30 rows in one statement, in slot order, which is the order the table gives them back.
+// Each value passes the field's own rules (size, number), as a recordset would apply them.
 void writeRoomRows(Database &db, const QString &table, const RoomList &rooms)
 {
-    db.execute(QStringLiteral("DELETE FROM ") + sqlname::quoted(table));
-    Recordset rows = db.openTable(table);
-    const auto &columns = roomColumns();
+    const QList<FieldDef> fields = roomTableFields(db, table);
+    QStringList columns;
+    for (const FieldDef &field : fields)
+        columns << sqlname::quoted(field.name);
+    const QString row = QStringLiteral("(") + QStringList(fields.size(), QStringLiteral("?")).join(QLatin1Char(','))
+                      + QLatin1Char(')');
+
+    QList<FieldValue> values;
+    values.reserve(StoredRoomSlots * RoomColumnCount);
     for (int slot = 1; slot <= StoredRoomSlots; ++slot) {
-        const QList<FieldValue> values = roomRowValues(rooms[slot], slot);
-        rows.addNew();
-        for (int c = 0; c < RoomColumnCount; ++c)
-            rows.setField(QString::fromLatin1(columns[static_cast<size_t>(c)].name), values[c]);
-        rows.update();
+        const QList<FieldValue> rowValues = roomRowValues(rooms[slot], slot);
+        for (qsizetype c = 0; c < rowValues.size(); ++c)
+            values << valueForField(rowValues[c], fields[c]);
     }
+    db.execute(QStringLiteral("DELETE FROM ") + sqlname::quoted(table));
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                   .arg(sqlname::quoted(table), columns.join(QLatin1Char(',')),
+                        QStringList(StoredRoomSlots, row).join(QLatin1Char(','))),
+               values);
 }
 
 void markCompleted(JobHeader &header, SaveMode mode, const QString &currentForm, bool loadTotalShown)

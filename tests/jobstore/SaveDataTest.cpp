@@ -282,6 +282,28 @@ TEST_F(SaveDataTest, FailureOfANewJobUsesNoNumber)
     EXPECT_EQ(dialogs->shown().size(), 2);
 }
 
+TEST_F(SaveDataTest, ARoomTableMadeElsewhereWithoutAColumnStopsTheSave)
+{
+    {
+        Database db = data.open();
+        QList<FieldDef> fields = roomFieldDefs();
+        fields.removeIf([](const FieldDef &f) { return f.name == "GTHHEAT"; });
+        db.createTable("25l", fields); // another letter case is the same table
+    }
+    data.setCounter(25);
+    // The counter points at a number whose table exists: the new job skips it.
+    ASSERT_TRUE(SaveData().saved);
+    EXPECT_EQ(state().Header.JobNumber, "26");
+
+    state().Header.JobNumber = "25"; // a job whose record is gone but whose old table is short
+    dialogs->clear();
+    const QByteArray afterFirst = data.fileBytes();
+    EXPECT_FALSE(SaveData().saved);
+    EXPECT_EQ(data.fileBytes(), afterFirst);
+    ASSERT_EQ(dialogs->shown().size(), 2);
+    EXPECT_EQ(dialogs->shown()[0].text, "Error saving data:  3265");
+}
+
 TEST_F(SaveDataTest, UnreachableDataFolderStopsAtOnce)
 {
     state().Company.NetworkPath = data.folder() + "missing/";
