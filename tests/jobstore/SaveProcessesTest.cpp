@@ -1,4 +1,5 @@
-// A save whose process dies in the middle leaves the old job or the new one, never a mix.
+// Saves in other processes: one killed mid-way leaves the old job or the new, never a mix; two at
+// once each get their own number.
 #include "JobTestData.h"
 
 #include "jobstore/RoomTableReader.h"
@@ -7,6 +8,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include <signal.h>
 #include <sqlite3.h>
@@ -55,7 +57,7 @@ void changeEveryRoom(AppState &state)
 
 } // namespace
 
-TEST(SaveInterrupted, KilledMidTransactionLeavesTheOldJob)
+TEST(SaveAcrossProcesses, KilledMidTransactionLeavesTheOldJob)
 {
     resetAppState();
     test::ScriptedDialogs dialogs;
@@ -101,7 +103,7 @@ TEST(SaveInterrupted, KilledMidTransactionLeavesTheOldJob)
     EXPECT_EQ(data.counter(), 26);
 }
 
-TEST(SaveInterrupted, AChildThatFinishesLeavesTheNewJob)
+TEST(SaveAcrossProcesses, AChildThatFinishesLeavesTheNewJob)
 {
     resetAppState();
     test::ScriptedDialogs dialogs;
@@ -130,4 +132,35 @@ TEST(SaveInterrupted, AChildThatFinishesLeavesTheNewJob)
         EXPECT_EQ(rows[slot - 1].S, QStringLiteral("New room %1").arg(slot));
         EXPECT_EQ(rows[slot - 1].A, QStringLiteral("%1").arg(100 + slot));
     }
+}
+
+TEST(SaveAcrossProcesses, TwoProcessesSavingNewJobsAtOnceGetTwoNumbers)
+{
+    resetAppState();
+    test::ScriptedDialogs dialogs;
+    test::JobDataFolder data;
+    data.setCounter(25);
+    appState().Company.NetworkPath = data.folder();
+    test::fillOpenJob(appState());
+
+    pid_t children[2];
+    for (pid_t &child : children) {
+        child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            ::_exit(SaveData().jobNumber); // 0 when the save failed
+    }
+    QList<int> numbers;
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        numbers << WEXITSTATUS(status);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (QList<int>{25, 26}));
+    EXPECT_EQ(data.counter(), 27);
+    EXPECT_EQ(data.record(25)["Customername"], "Ann Smith");
+    EXPECT_EQ(data.record(26)["Customername"], "Ann Smith");
+    EXPECT_EQ(readRoomRows(data.open(), 26).size(), 30);
 }
