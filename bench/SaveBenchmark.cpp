@@ -2,31 +2,28 @@
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/SaveData.h"
 #include "platform/Database.h"
-#include "platform/FilePaths.h"
 #include "shared/AppState.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempDataFolder.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace hk;
 
 namespace {
 
+// Job 1 with 30 rooms, every stored member filled, saved once into a fresh job database.
 struct SavedJob {
-    QTemporaryDir dir;
+    test::TempDataFolder folder;
     test::ScriptedDialogs dialogs;
 
     SavedJob()
     {
         resetAppState();
         appState().Dialogs = &dialogs;
-        QFile::copy(QStringLiteral(HK_FACTORY_DIR "/LPROJECTS.MDB"), joinPath(dir.path(), "LPROJECTS.MDB"));
-        QFile::setPermissions(joinPath(dir.path(), "LPROJECTS.MDB"), QFile::ReadOwner | QFile::WriteOwner);
         AppState &state = appState();
-        state.Company.NetworkPath = withTrailingSeparator(dir.path());
+        state.Company.NetworkPath = folder.path();
         state.CurrentForm = QStringLiteral("LoadCalc");
         state.Header.CustomerName = QStringLiteral("Benchmark customer");
         for (int slot = 1; slot <= 30; ++slot)
@@ -52,7 +49,7 @@ BENCHMARK(BM_SaveThirtyRoomJob)->Unit(benchmark::kMillisecond);
 void BM_ReadThirtyRoomJob(benchmark::State &run)
 {
     SavedJob job;
-    const QString path = joinPath(appState().Company.NetworkPath, "LPROJECTS.MDB");
+    const QString path = job.folder.jobsDatabase();
     for (auto _ : run) {
         Database db = Database::open(path, OpenMode::Shared);
         Recordset record = db.openTable(QStringLiteral("Projects"), QStringLiteral("JobNumber = ?"), {FieldValue(1)});

@@ -3,10 +3,13 @@
 
 #include "platform/Database.h"
 #include "shared/AppState.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 
 #include <QMap>
 #include <QString>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace hk::test {
 
@@ -31,5 +34,23 @@ QStringList storedDifferences(const RoomRecord &a, const RoomRecord &b);
 
 // A job as the worksheets leave it: customer data, conditions, three named rooms.
 void fillOpenJob(AppState &state);
+
+// A test with a job database whose counter stands at 25 and an open job filled in memory, not
+// yet saved, with scripted message boxes.
+class OpenJobTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetAppState();
+        dialogs = std::make_unique<ScriptedDialogs>();
+        appState().Company.NetworkPath = data.folder();
+        data.setCounter(25);
+        fillOpenJob(appState());
+    }
+    void TearDown() override { dialogs.reset(); }
+
+    JobDataFolder data;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+};
 
 } // namespace hk::test

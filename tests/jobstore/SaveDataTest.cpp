@@ -14,22 +14,11 @@
 
 using namespace hk;
 using namespace hk::jobstore;
-using hk::test::JobDataFolder;
 
 namespace {
 
-class SaveDataTest : public ::testing::Test {
+class SaveDataTest : public test::OpenJobTest {
 protected:
-    void SetUp() override
-    {
-        resetAppState();
-        dialogs = std::make_unique<test::ScriptedDialogs>();
-        state().Company.NetworkPath = data.folder();
-        data.setCounter(25);
-        test::fillOpenJob(state());
-    }
-    void TearDown() override { dialogs.reset(); }
-
     static AppState &state() { return appState(); }
     QList<RoomRecord> storedRooms(int job) { return readRoomRows(data.open(), job); }
     QStringList shownTexts() const
@@ -39,9 +28,6 @@ protected:
             texts << box.text;
         return texts;
     }
-
-    JobDataFolder data;
-    std::unique_ptr<test::ScriptedDialogs> dialogs;
 };
 
 bool sameRooms(const QList<RoomRecord> &a, const QList<RoomRecord> &b)

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <memory>
 #include <cstring>
 #include <signal.h>
 #include <sqlite3.h>
@@ -55,16 +56,12 @@ void changeEveryRoom(AppState &state)
     state.CurrentForm = QStringLiteral("LHeat");
 }
 
+using SaveAcrossProcesses = test::OpenJobTest;
+
 } // namespace
 
-TEST(SaveAcrossProcesses, KilledMidTransactionLeavesTheOldJob)
+TEST_F(SaveAcrossProcesses, KilledMidTransactionLeavesTheOldJob)
 {
-    resetAppState();
-    test::ScriptedDialogs dialogs;
-    test::JobDataFolder data;
-    data.setCounter(25);
-    appState().Company.NetworkPath = data.folder();
-    test::fillOpenJob(appState());
     ASSERT_TRUE(SaveData().saved);
     const auto oldRecord = data.record(25);
     const auto oldRows = readRoomRows(data.open(), 25);
@@ -103,14 +100,8 @@ TEST(SaveAcrossProcesses, KilledMidTransactionLeavesTheOldJob)
     EXPECT_EQ(data.counter(), 26);
 }
 
-TEST(SaveAcrossProcesses, AChildThatFinishesLeavesTheNewJob)
+TEST_F(SaveAcrossProcesses, AChildThatFinishesLeavesTheNewJob)
 {
-    resetAppState();
-    test::ScriptedDialogs dialogs;
-    test::JobDataFolder data;
-    data.setCounter(25);
-    appState().Company.NetworkPath = data.folder();
-    test::fillOpenJob(appState());
     ASSERT_TRUE(SaveData().saved);
 
     const pid_t child = ::fork();
@@ -134,14 +125,8 @@ TEST(SaveAcrossProcesses, AChildThatFinishesLeavesTheNewJob)
     }
 }
 
-TEST(SaveAcrossProcesses, TwoProcessesSavingNewJobsAtOnceGetTwoNumbers)
+TEST_F(SaveAcrossProcesses, TwoProcessesSavingNewJobsAtOnceGetTwoNumbers)
 {
-    resetAppState();
-    test::ScriptedDialogs dialogs;
-    test::JobDataFolder data;
-    data.setCounter(25);
-    appState().Company.NetworkPath = data.folder();
-    test::fillOpenJob(appState());
 
     pid_t children[2];
     for (pid_t &child : children) {
