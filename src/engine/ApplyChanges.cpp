@@ -1,0 +1,57 @@
+#include "engine/ApplyChanges.h"
+
+#include "shared/AppState.h"
+
+namespace hk::engine {
+
+namespace {
+
+struct FlaggedValue {
+    QString ParameterChangeFlags::*flag;
+    QString LoadWorksheetView::*box;
+    QString JobConditions::*job;
+    QString RoomRecord::*room;
+};
+
+// X(flag, member, box) in the order the values are applied.
+#define HK_FLAGGED_VALUES(X)                                                                       \
+    X(TM, TM, txtOutsideSummer) X(TMB, TMB, txtOutsideSummerB) X(TI, TI, txtInsideSummer)          \
+    X(IW, IW, txtInsideWinter) X(TN, TN, txtUnconditionedSummer)                                   \
+    X(A2W, A2W, txtUnconditionedWinter) X(AW, AW, txtOutsideWinter)                                \
+    X(AWB, AWB, txtOutsideWinterB) X(TR, TR, txtAboveCeilingSummer)                                \
+    X(RW, RW, txtAboveCeilingWinter) X(TF, TF, txtSummerSlab) X(TF, TF2, txtSummerBasement)        \
+    X(TF, TF4, txtSummerCrawlSpace) X(FW, FW, txtWinterSlab) X(FW, FW2, txtWinterBasement)         \
+    X(FW, FW4, txtWinterCrawlSpace) X(U1, U1, txtUFactorExposedWallA)                              \
+    X(U1B, U1B, txtUFactorExposedWallB) X(U2, U2, txtUFactorPartition) X(UR, UR, txtUFactorRoof)   \
+    X(UF, UF, txtUFactorFloor) X(UFB, UFB, txtUFactorFloorB) X(UFC, UFC, txtUFactorFloorC)         \
+    X(UD, UD, txtUFactorDoor) X(UG, UG, txtUFactorWindow) X(FS, FS, txtOccupantSensibleLoad)       \
+    X(FL, FL, txtOccupantLatentload) X(FI, FI, txtDuctInsulationFactor)                            \
+    X(DSF, DSF, txtDuctTemperatureDiffSummer) X(DW, DW, txtDuctTemperatureDiffWinter)              \
+    X(HW, HW, txtHumidityDiffWinter) X(HS, HS, txtHumidityDiffSummer) X(CMP, CMP, txtCFMAir)       \
+    X(ACF, ACF, txtAirChangeFactor) X(SF, SF, txtSpaceShadingFactor)                               \
+    X(HCFM, HCFM, txtAirHandlerCFM) X(HYDR, HYDR, txtHydronicHeat)
+
+const FlaggedValue FlaggedValues[] = {
+#define HK_FLAGGED_ROW(flag, member, box)                                                          \
+    {&ParameterChangeFlags::flag, &LoadWorksheetView::box, &JobConditions::member,                 \
+     &RoomRecord::member},
+    HK_FLAGGED_VALUES(HK_FLAGGED_ROW)
+#undef HK_FLAGGED_ROW
+};
+
+} // namespace
+
+void ApplyChangesToAllRooms(const LoadWorksheetView &load)
+{
+    AppState &state = appState();
+    for (const FlaggedValue &value : FlaggedValues) {
+        if (state.ChangeFlags.*value.flag != QLatin1String("Yes"))
+            continue;
+        const QString &text = load.*value.box;
+        state.Conditions.*value.job = text;
+        for (state.RoomLoop = 1; state.RoomLoop <= RoomList::MaxRooms; ++state.RoomLoop)
+            state.Rooms[state.RoomLoop].*value.room = text;
+    }
+}
+
+} // namespace hk::engine

@@ -1,0 +1,95 @@
+#include "engine/CalculateRoom.h"
+
+#include "engine/RoomDisplay.h"
+#include "engine/RoomLoads.h"
+#include "engine/StructureTotals.h"
+#include "engine/ValueMessages.h"
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+
+#include <algorithm>
+
+namespace hk::engine {
+
+namespace {
+
+const QString Title = QStringLiteral("Room Load Sizing");
+const QString NothingStored =
+    QStringLiteral("Nothing was stored for this room; please correct the value and calculate again.");
+
+void reportStop(const RoomLoadOutcome &outcome, int slot, const RoomRecord &room)
+{
+    if (outcome.stop == LoadStop::InvalidValue) {
+        const QString text = outcome.computed
+            ? cannotCalculateText(slot, room, outcome.badMember, NothingStored)
+            : notANumberText(slot, room, outcome.badMember, outcome.badText, NothingStored);
+        showMessage(text, Buttons::OK, Title, Icon::Exclamation);
+        return;
+    }
+    const Icon icon = outcome.stop == LoadStop::PassLimit ? Icon::None : Icon::Critical;
+    showMessage(loadStopText(outcome.stop), Buttons::OK, Title, icon);
+}
+
+void showRoomResults(LoadWorksheetView &load, const RoomRecord &room, const RoomLoadResults &r)
+{
+    load.lblRoomGain = num::format(r.BTU, QStringLiteral("######,###"));
+    load.lblRoomLoss = num::format(r.QW, QStringLiteral("######,###"));
+    load.LblRoomTons = num::format(r.T, QStringLiteral("0.###"));
+    load.lblRoomHydronic = num::format(num::toDouble(room.HHEAT), QStringLiteral("######,###.00"));
+}
+
+void showDetailLabels(LoadWorksheetView &load, const RoomRecord &room)
+{
+#define HK_SHOW_DETAIL(member, label)                                                              \
+    load.label = num::leadingNumber(room.member) != 0 ? room.member : QString();
+    HK_ROOM_DETAIL_LABELS(HK_SHOW_DETAIL)
+#undef HK_SHOW_DETAIL
+    // A duct gain of 1 BTUH or less comes from the minimum duct length alone; it is not shown.
+    if (num::leadingNumber(room.DG) <= 1)
+        load.LblSummerDuctVentValue.clear();
+}
+
+} // namespace
+
+CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct)
+{
+    AppState &state = appState();
+    RoomList &rooms = state.Rooms;
+    if (rooms[1].isEmptySlot()) {
+        load.clearFields();
+        duct.clearFields();
+        load.lblRoomParameters = RoomParametersHint;
+        return CalculateOutcome::NoRoom;
+    }
+    state.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(state.CurrentRoom, 1, RoomList::MaxRooms));
+    while (rooms[state.CurrentRoom].S == QLatin1String("na"))
+        --state.CurrentRoom;
+
+    const int slot = state.CurrentRoom;
+    RoomRecord &room = rooms[slot];
+    if (room.S.isEmpty() || room.DefaultFloor.size() < 4) {
+        load.lblRoomParameters = RoomParametersHint;
+        load.cmdCalculateVisible = true;
+        return CalculateOutcome::NotReady;
+    }
+
+    const RoomLoadOutcome outcome = calculateRoomLoads(room);
+    if (outcome.stop != LoadStop::None) {
+        reportStop(outcome, slot, room);
+        return CalculateOutcome::Stopped;
+    }
+    storeRoomLoadResults(room, outcome.results);
+
+    showRoomResults(load, room, outcome.results);
+    showStructureTotals(load, sumStructureTotals(rooms));
+    showDetailLabels(load, room);
+
+    StoreTotalsInRooms(load);
+    state.RoomChanged = 0;
+    FillRoomList(load);
+    state.JobStatus.clear();
+    return CalculateOutcome::Calculated;
+}
+
+} // namespace hk::engine

@@ -1,0 +1,19 @@
+#pragma once
+// Calculating the current room on the worksheets: the room's loads, its display, the structure
+// totals and the totals copied into every room.
+
+#include "engine/WorksheetViews.h"
+
+namespace hk::engine {
+
+enum class CalculateOutcome {
+    NoRoom,     // room 1 has no name: both worksheets cleared
+    NotReady,   // no name or no below-floor choice: the hint is shown
+    Calculated, // results stored and shown, totals updated
+    Stopped,    // a warning or a value that is not a number: nothing stored
+};
+
+// Calculates the room numbered CurrentRoom (stepping back over "na" slots) and shows it.
+CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct);
+
+} // namespace hk::engine

@@ -1,0 +1,89 @@
+#include "engine/DeleteRoom.h"
+
+#include "engine/CalculateRoom.h"
+#include "engine/DuctRoomDisplay.h"
+#include "engine/RoomDisplay.h"
+#include "engine/RoomLoads.h"
+#include "engine/SizeDucts.h"
+#include "shared/AppState.h"
+
+#include <algorithm>
+
+namespace hk::engine {
+
+namespace {
+
+// Members holding a job-wide value stay in their slot; every other member moves with its room.
+bool staysInSlot(QString RoomRecord::*member)
+{
+    static const QString RoomRecord::*const staying[] = {
+        &RoomRecord::TOTALCFM,           &RoomRecord::CENTRALRETURNGRILL,
+        &RoomRecord::CENTRALRETURNCFM,   &RoomRecord::CENTRALRETURNDUCT,
+        &RoomRecord::MULTIPLERETURNGRILL, &RoomRecord::NUMBERRETURNS,
+        &RoomRecord::MULTIPLERETURNDUCT, &RoomRecord::MULTIPLERETURNCFM,
+        &RoomRecord::UC,                 &RoomRecord::UW,
+        &RoomRecord::GTTONS,             &RoomRecord::Reserved29,
+        &RoomRecord::Reserved47};
+    return std::find(std::begin(staying), std::end(staying), member) != std::end(staying);
+}
+
+void moveRoom(RoomRecord &to, const RoomRecord &from)
+{
+    for (const auto &info : RoomRecord::members())
+        if (!staysInSlot(info.member))
+            to.*info.member = from.*info.member;
+}
+
+// The last slot no longer holds a room: no inputs, no ducts, and no results or note either, so
+// that it adds nothing to the totals and a room entered there starts clean.
+void emptyLastSlot(RoomRecord &room)
+{
+    room.S = QStringLiteral("na");
+    for (QString *member :
+         {&room.A, &room.B, &room.H, &room.L1, &room.L2, &room.WN, &room.WE, &room.WW, &room.W,
+          &room.WS, &room.ED, &room.ND, &room.NP, &room.LW, &room.LF, &room.DL, &room.NM,
+          &room.HP, &room.ASF, &room.AL, &room.SQFT, &room.CUFT, &room.ROOMCFM, &room.DUCTCFM,
+          &room.DUCTSIZE, &room.GRILLSIZE, &room.MULTIPLEDUCTSIZE, &room.MULTIPLEGRILLSIZE,
+          &room.NUMSUPPLYRUNS, &room.ROOMCFMPEROUTLET, &room.ROOMRETURNGRILL,
+          &room.ROOMRETURNCFM, &room.ROOMRETURNDUCT, &room.DUCTNOTE, &room.ROOMNOTE})
+        member->clear();
+#define HK_CLEAR_RESULT(name) room.name.clear();
+    HK_ROOM_RESULTS(HK_CLEAR_RESULT)
+#undef HK_CLEAR_RESULT
+}
+
+} // namespace
+
+void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options)
+{
+    AppState &state = appState();
+    RoomList &rooms = state.Rooms;
+    state.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(state.CurrentRoom, 1, RoomList::MaxRooms));
+    for (state.RoomLoop = state.CurrentRoom; state.RoomLoop < RoomList::MaxRooms; ++state.RoomLoop)
+        moveRoom(rooms[state.RoomLoop], rooms[state.RoomLoop + 1]);
+    emptyLastSlot(rooms[RoomList::MaxRooms]);
+
+    ShowRoom(load);
+    ShowDuctRoom(duct);
+    const QString &name = rooms[state.CurrentRoom].S;
+    if (!name.trimmed().isEmpty() && name != QLatin1String("na")) {
+        CalculateRoom(load, duct);
+        SizeDucts(load, duct, options);
+    } else if (state.CurrentRoom == 1) {
+        FillRoomList(load);
+        FillDuctRoomList(duct); // the duct list must not offer the deleted room either
+        load.lblRoomGain.clear();
+        load.lblRoomLoss.clear();
+        load.lblTotalGain.clear();
+        load.lblTotalLoss.clear();
+        load.lblRoomParameters = RoomParametersHint;
+    } else {
+        --state.CurrentRoom;
+        ShowRoom(load);
+        CalculateRoom(load, duct);
+        ShowDuctRoom(duct);
+        SizeDucts(load, duct, options);
+    }
+}
+
+} // namespace hk::engine

@@ -1,0 +1,92 @@
+#include "engine/DesignData.h"
+
+#include "platform/AppError.h"
+#include "platform/Database.h"
+#include "shared/NumberText.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace hk::engine {
+
+namespace {
+
+QString withNumber(const QString &text, const AppError &error)
+{
+    return text + QStringLiteral(" (error%1)").arg(num::errorNumberText(error.number()));
+}
+
+// Reads the rows of one column in stored order; a row listed in `unused` is passed over.
+template <size_t N>
+void readColumn(const Database &db, const QString &table, const QString &column,
+                std::initializer_list<int> unused, std::array<QString, N> &rows)
+{
+    Recordset rs;
+    try {
+        rs = db.openTable(table, RecordsetKind::Snapshot);
+    } catch (const AppError &error) {
+        throw DefaultsError{table, withNumber(QStringLiteral("the table cannot be opened"), error)};
+    }
+    if (rs.recordCount() < int(N))
+        throw DefaultsError{table, QStringLiteral("it has %1 rows where %2 are needed")
+                                       .arg(rs.recordCount())
+                                       .arg(N)};
+    if (!rs.fieldNames().contains(column, Qt::CaseInsensitive))
+        throw DefaultsError{table, QStringLiteral("it has no column %1").arg(column)};
+    rs.moveFirst();
+    for (size_t row = 1; row <= N; ++row) {
+        if (std::find(unused.begin(), unused.end(), int(row)) == unused.end()) {
+            const FieldValue value = rs.field(column);
+            if (value.isNull())
+                throw DefaultsError{table, QStringLiteral("row %1 of column %2 holds no value")
+                                               .arg(row)
+                                               .arg(column)};
+            rows[row - 1] = value.text();
+        }
+        if (row < N)
+            rs.moveNext();
+    }
+}
+
+} // namespace
+
+QString qualityColumn(const QString &constructionQuality)
+{
+    if (constructionQuality == QLatin1String("Custom"))
+        return QStringLiteral("C");
+    if (constructionQuality == QLatin1String("Poor"))
+        return QStringLiteral("P");
+    if (constructionQuality == QLatin1String("Best"))
+        return QStringLiteral("B");
+    return QStringLiteral("N");
+}
+
+QString defaultCfmPerTonText(const QString &databasePath, const QString &column)
+{
+    const Database db = Database::open(databasePath, OpenMode::ReadOnly);
+    Recordset rs = db.openTable(QStringLiteral("DEFCONDITIONS"), RecordsetKind::Snapshot);
+    if (!rs.findFirst(QStringLiteral("ID"), FieldValue(11)))
+        throw AppError(err::NoCurrentRecord, QStringLiteral("DEFCONDITIONS has no row with ID 11"));
+    return rs.field(column).text();
+}
+
+DefaultTables readDefaultTables(const QString &databasePath, const QString &column)
+{
+    Database db;
+    try {
+        db = Database::open(databasePath, OpenMode::ReadOnly);
+    } catch (const AppError &error) {
+        throw DefaultsError{QStringLiteral("DEFTEMPERATURE"),
+                            withNumber(QStringLiteral("the design-data database %1 cannot be opened")
+                                           .arg(databasePath),
+                                       error)};
+    }
+    DefaultTables tables;
+    readColumn(db, QStringLiteral("DEFTEMPERATURE"), column, {6, 13, 15, 16}, tables.temperatures);
+    readColumn(db, QStringLiteral("DEFUFACTORS"), column, {8}, tables.uFactors);
+    readColumn(db, QStringLiteral("DEFCONDITIONS"), column, {}, tables.conditions);
+    readColumn(db, QStringLiteral("DEFOPCOST"), QStringLiteral("VALUE"), {}, tables.operatingCosts);
+    return tables;
+}
+
+} // namespace hk::engine

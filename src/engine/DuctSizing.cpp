@@ -1,0 +1,111 @@
+#include "engine/DuctSizing.h"
+
+#include "shared/NumberText.h"
+
+#include <array>
+
+namespace hk::engine {
+
+namespace {
+
+constexpr std::array<float, DuctSizeTables::SupplyBands> SupplyBounds{50,  100, 150, 200, 275,
+                                                                      350, 600, 900, 1200};
+constexpr std::array<float, DuctSizeTables::ReturnBands> ReturnBounds{
+    50,  100, 125,  175,  225,  300,  400,  500,  600,  700,  800, 900,
+    1000, 1200, 1400, 1500, 1600, 1800, 2000, 2500, 3000, 3500, 4000};
+
+template <size_t N>
+int band(float value, const std::array<float, N> &bounds)
+{
+    for (size_t k = 0; k < N; ++k)
+        if (value <= bounds[k])
+            return static_cast<int>(k);
+    return -1;
+}
+
+template <size_t N>
+DuctPair sizesOf(int k, const std::array<QString, N> &ducts, const std::array<QString, N> &grilles)
+{
+    if (k < 0)
+        return {OutOfRange, OutOfRange};
+    return {ducts[static_cast<size_t>(k)], grilles[static_cast<size_t>(k)]};
+}
+
+constexpr int MaxRuns = 200;
+constexpr float MaxCFMPerRun = 200;
+constexpr int MaxReturns = 100;
+constexpr float MaxCFMPerReturn = 1000;
+
+} // namespace
+
+int supplyBand(float cfm)
+{
+    return band(cfm, SupplyBounds);
+}
+
+int returnBand(float cfm)
+{
+    return band(cfm, ReturnBounds);
+}
+
+DuctPair supplySizes(float cfm, const DuctSizeTables &tables)
+{
+    return sizesOf(supplyBand(cfm), tables.SupplyDuctSizes, tables.SupplyGrilleSizes);
+}
+
+DuctPair returnSizes(float cfm, const DuctSizeTables &tables)
+{
+    return sizesOf(returnBand(cfm), tables.ReturnDuctSizes, tables.ReturnGrilleSizes);
+}
+
+RoomDuctSizing sizeRoomDucts(std::int16_t cfmPerTon, float btu, float a, float b, float h,
+                             const DuctSizeTables &tables)
+{
+    RoomDuctSizing sizing;
+    const float tons = num::toSingle(double(btu) / 12000);
+    sizing.floorArea = num::toSingle(double(b) * a);
+    sizing.volume = num::toSingle(double(sizing.floorArea) * h);
+    const float product = num::toSingle(double(cfmPerTon) * tons);
+    sizing.roomCFM = num::toSingle(num::roundHalfEven(product));
+
+    sizing.singleRun = supplySizes(sizing.roomCFM, tables);
+    if (sizing.roomCFM > MaxCFMPerRun) {
+        for (int n = 2; n <= MaxRuns; ++n) {
+            sizing.cfmPerRun = num::toSingle(double(sizing.roomCFM) / n);
+            if (sizing.cfmPerRun <= MaxCFMPerRun) {
+                sizing.runs = static_cast<std::int16_t>(n);
+                sizing.perRun = supplySizes(sizing.cfmPerRun, tables);
+                break;
+            }
+        }
+    }
+    sizing.roomReturn = returnSizes(sizing.roomCFM, tables);
+    return sizing;
+}
+
+ReturnSizing sizeReturns(float allRoomsCFM, const DuctSizeTables &tables)
+{
+    ReturnSizing sizing;
+    sizing.allRoomsCFM = allRoomsCFM;
+    sizing.central = returnSizes(allRoomsCFM, tables);
+    if (allRoomsCFM <= MaxCFMPerReturn) {
+        sizing.cfmPerReturn = num::toSingle(double(allRoomsCFM) / 2);
+        sizing.count = 2;
+        sizing.multiple = returnSizes(sizing.cfmPerReturn, tables);
+        return sizing;
+    }
+    sizing.overThousand = true;
+    for (int n = 2; n <= MaxReturns; ++n) {
+        sizing.cfmPerReturn = num::toSingle(double(allRoomsCFM) / n);
+        if (sizing.cfmPerReturn <= MaxCFMPerReturn) {
+            sizing.count = static_cast<std::int16_t>(n);
+            sizing.multiple = returnSizes(sizing.cfmPerReturn, tables);
+            return sizing;
+        }
+    }
+    // More than a hundred returns would be needed: no size fits.
+    sizing.multiple = {OutOfRange, OutOfRange};
+    return sizing;
+}
+
+} // namespace hk::engine

@@ -1,0 +1,102 @@
+#include "engine/JobDefaults.h"
+
+#include "engine/DesignData.h"
+#include "platform/AppError.h"
+#include "platform/DatabaseFiles.h"
+#include "platform/FilePaths.h"
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+
+namespace hk::engine {
+
+namespace {
+
+float costValue(const QString &text, int row)
+{
+    try {
+        return num::toSingle(num::leadingNumber(text));
+    } catch (const AppError &) {
+        throw DefaultsError{QStringLiteral("DEFOPCOST"),
+                            QStringLiteral("the value of row %1 is out of range").arg(row)};
+    }
+}
+
+} // namespace
+
+JobConditions conditionsFromDefaults(const DefaultTables &tables, JobConditions c)
+{
+    const auto &t = tables.temperatures;
+    c.TM = t[0];  c.TI = t[1];  c.TN = t[2];  c.TR = t[3];  c.TF = t[4];
+    c.TF2 = t[6]; c.AW = t[7];  c.IW = t[8];  c.A2W = t[9]; c.RW = t[10];
+    c.FW = t[11]; c.FW2 = t[13]; c.TF4 = t[16]; c.FW4 = t[17]; c.TMB = t[18]; c.AWB = t[19];
+
+    const auto &u = tables.uFactors;
+    c.U1 = u[0]; c.U2 = u[1]; c.UR = u[2]; c.UF = u[3]; c.UD = u[4]; c.UG = u[5];
+    c.U1B = u[6]; c.UFB = u[8]; c.UFC = u[9];
+    c.UC = c.UR;
+    c.UW = c.UF;
+
+    const auto &d = tables.conditions;
+    c.FS = d[0]; c.FL = d[1]; c.FI = d[2]; c.DSF = d[3]; c.DW = d[4]; c.HW = d[5];
+    c.HS = d[6]; c.CMP = d[7]; c.ACF = d[8]; c.SF = d[9]; c.HCFM = d[10]; c.HYDR = d[11];
+
+    const auto &o = tables.operatingCosts;
+    c.ELECCOST = costValue(o[0], 1);
+    c.NGASCOST = costValue(o[1], 2);
+    c.LPGASCOST = costValue(o[2], 3);
+    c.FUELOILCOST = costValue(o[3], 4);
+    c.DEGREEDAYS = costValue(o[4], 5);
+    c.NGASEFF = costValue(o[5], 6);
+    c.LPGASEFF = costValue(o[6], 7);
+    c.HEATPUMPCOP = costValue(o[7], 8);
+    c.FUELOILEFF = costValue(o[8], 9);
+    c.OPHOURS = o[9];
+    c.NGOUTPUT = costValue(o[10], 11);
+    c.LPOUTPUT = costValue(o[11], 12);
+    c.OILOUTPUT = costValue(o[12], 13);
+    c.SEER = o[13];
+    return c;
+}
+
+void copyDefaultsIntoRooms(const JobConditions &c, RoomList &rooms)
+{
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        RoomRecord &room = rooms[slot];
+        room.TM = c.TM;   room.TMB = c.TMB; room.TI = c.TI;   room.IW = c.IW;   room.TN = c.TN;
+        room.A2W = c.A2W; room.AW = c.AW;   room.AWB = c.AWB; room.TR = c.TR;   room.TR2 = c.TR2;
+        room.RW = c.RW;   room.RW2 = c.RW2; room.TF = c.TF;   room.TF2 = c.TF2; room.TF3 = c.TF3;
+        room.TF4 = c.TF4; room.FW = c.FW;   room.FW2 = c.FW2; room.FW3 = c.FW3; room.FW4 = c.FW4;
+        room.UFC = c.UFC;
+        room.DefaultFloor.clear();
+        room.DefaultRoof.clear();
+        room.DefaultOutsideTemp.clear();
+        room.U1 = c.U1;   room.U1B = c.U1B; room.U2 = c.U2;   room.UR = c.UR;   room.URB = c.URB;
+        room.UF = c.UF;   room.UFB = c.UFB; room.UD = c.UD;   room.UG = c.UG;   room.UC = c.UC;
+        room.UW = c.UW;
+        room.FS = c.FS;   room.FL = c.FL;   room.FI = c.FI;   room.DSF = c.DSF; room.DW = c.DW;
+        room.HW = c.HW;   room.HS = c.HS;   room.CMP = c.CMP; room.ACF = c.ACF; room.SF = c.SF;
+        room.HCFM = c.HCFM; room.HYDR = c.HYDR;
+    }
+}
+
+bool ApplyJobDefaults()
+{
+    AppState &state = appState();
+    const QString path = joinPath(state.ProgramFolder, dbfile::designData());
+    try {
+        const DefaultTables tables = readDefaultTables(path, qualityColumn(state.ConstructionQuality));
+        const JobConditions conditions = conditionsFromDefaults(tables, state.Conditions);
+        state.Conditions = conditions;
+        copyDefaultsIntoRooms(conditions, state.Rooms);
+        return true;
+    } catch (const DefaultsError &error) {
+        showMessage(QStringLiteral("The default table %1 could not be read: %2.\r\n"
+                                   "The new job has not been given its default design values.")
+                        .arg(error.table, error.detail),
+                    Buttons::OK, QStringLiteral("New Job Defaults"), Icon::Exclamation);
+        return false;
+    }
+}
+
+} // namespace hk::engine

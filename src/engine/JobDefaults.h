@@ -1,0 +1,24 @@
+#pragma once
+// A new job's design conditions and operating-cost values from the default tables of its
+// construction quality, copied into every room.
+
+#include "engine/DesignData.h"
+#include "shared/JobConditions.h"
+#include "shared/RoomRecord.h"
+
+
+namespace hk::engine {
+
+// The job's conditions with the defaults in place (UC and UW copied from UR and UF); members
+// the tables do not fill keep their values from `conditions`. Throws DefaultsError when a cost
+// value is beyond the single-precision range.
+JobConditions conditionsFromDefaults(const DefaultTables &tables, JobConditions conditions);
+
+// Copies the job's design values into rooms 1 to 30 and clears their room parameter choices.
+void copyDefaultsIntoRooms(const JobConditions &conditions, RoomList &rooms);
+
+// Reads the defaults of the job's ConstructionQuality and applies them to the job and all 30
+// rooms. When a table cannot be read it says which in a message and changes nothing.
+bool ApplyJobDefaults();
+
+} // namespace hk::engine

@@ -1,0 +1,143 @@
+#include "engine/RoomDisplay.h"
+
+#include "shared/AppState.h"
+#include "shared/NumberText.h"
+
+namespace hk::engine {
+
+namespace {
+
+RoomRecord &currentRoom()
+{
+    AppState &state = appState();
+    return state.Rooms[state.CurrentRoom];
+}
+
+int listPosition(const QString &choice, std::initializer_list<const char *> entries)
+{
+    int position = 0;
+    for (const char *entry : entries) {
+        if (choice == QLatin1String(entry))
+            return position;
+        ++position;
+    }
+    return NoSelection;
+}
+
+void selectChoice(int &list, const QString &choice, std::initializer_list<const char *> entries)
+{
+    const int position = listPosition(choice, entries);
+    if (position != NoSelection)
+        list = position;
+}
+
+QString shownNumber(const QString &text)
+{
+    return num::leadingNumber(text) == 0 ? QString() : text;
+}
+
+} // namespace
+
+void SaveRoomInputs(const LoadWorksheetView &load)
+{
+    RoomRecord &room = currentRoom();
+#define HK_SAVE_BOX(member, box) room.member = load.box;
+    HK_ROOM_INPUT_BOXES(HK_SAVE_BOX)
+#undef HK_SAVE_BOX
+}
+
+void SaveRoomParameters(const LoadWorksheetView &load)
+{
+    RoomRecord &room = currentRoom();
+#define HK_SAVE_BOX(member, box) room.member = load.box;
+    HK_ROOM_DETAIL_BOXES(HK_SAVE_BOX)
+#undef HK_SAVE_BOX
+}
+
+void ShowRoomParameters(LoadWorksheetView &load)
+{
+    const RoomRecord &room = currentRoom();
+#define HK_SHOW_BOX(member, box) load.box = room.member;
+    HK_ROOM_DETAIL_BOXES(HK_SHOW_BOX)
+#undef HK_SHOW_BOX
+}
+
+void ShowRoom(LoadWorksheetView &load)
+{
+    AppState &state = appState();
+    if (state.Rooms[1].isEmptySlot()) {
+        load.clearFields();
+        return;
+    }
+    RoomRecord &room = currentRoom();
+
+    load.txtRoomName = room.S == QLatin1String("na") ? QString() : room.S;
+#define HK_SHOW_NUMBER(member, box)                                                                \
+    if (&room.member != &room.S)                                                                   \
+        load.box = shownNumber(room.member);
+    HK_ROOM_INPUT_BOXES(HK_SHOW_NUMBER)
+#undef HK_SHOW_NUMBER
+
+    // A new room starts with the choices of the room before it.
+    if (room.DefaultFloor.isEmpty() || room.DefaultFloor == QLatin1String("na")) {
+        state.RoomLoop = static_cast<std::int16_t>(state.CurrentRoom - 1);
+        if (state.RoomLoop >= 1) {
+            const RoomRecord &previous = state.Rooms[state.RoomLoop];
+            room.DefaultFloor = previous.DefaultFloor;
+            room.DefaultRoof = previous.DefaultRoof;
+            room.DefaultOutsideTemp = previous.DefaultOutsideTemp;
+        }
+    }
+    if (room.DefaultFloor.size() >= 4) {
+        state.WorkText = QStringLiteral("Parameters: ") + room.DefaultRoof + QStringLiteral(", ") +
+                         room.DefaultFloor + QStringLiteral(", ") + room.DefaultOutsideTemp;
+        load.lblRoomParameters = state.WorkText;
+    } else {
+        load.lblRoomParameters = RoomParametersHint;
+    }
+    selectChoice(load.LstBelowFloor, room.DefaultFloor,
+                 {"Unheated Basement Below", "Conditioned Space Below", "Concrete Slab Below",
+                  "Crawl Space Below"});
+    selectChoice(load.LstAboveCeiling, room.DefaultRoof,
+                 {"Attic or Crawl Space Above", "Conditioned Space Above"});
+    selectChoice(load.LstWalls, room.DefaultOutsideTemp,
+                 {"Exposed Walls Above Grade", "Exposed Walls Below Grade"});
+    load.cmdParametersVisible = true;
+
+    // Every design box, the hydronic heat included, so that no box shows another room's value.
+    ShowRoomParameters(load);
+
+    const bool hasResults = num::leadingNumber(room.QW) != 0 && room.S != QLatin1String("na") &&
+                            !room.S.isEmpty() && room.S != QLatin1String("0");
+    if (hasResults) {
+        load.lblRoomGain = num::format(room.BTU, QStringLiteral("######,###"));
+        load.lblRoomLoss = num::format(room.QW, QStringLiteral("######,###"));
+        load.LblRoomTons = num::format(room.T, QStringLiteral("0.###"));
+        load.lblRoomHydronic = num::format(room.HHEAT, QStringLiteral("######,###.##"));
+    } else {
+        load.lblRoomGain.clear();
+        load.lblRoomLoss.clear();
+        load.LblRoomTons.clear();
+        load.lblRoomHydronic.clear();
+    }
+    if (load.lblRoomGain.isEmpty() && state.CurrentRoom == 1) {
+        load.lblTotalGain.clear();
+        load.LblTotalTons.clear();
+        load.lblTotalLoss.clear();
+        load.lblTotalHydronic.clear();
+    }
+
+    load.txtLoadNote = room.ROOMNOTE == QLatin1String("na") ? QString() : room.ROOMNOTE;
+
+    const bool due = load.lblRoomGain.isEmpty() && load.lblRoomParameters != RoomParametersHint &&
+                     !load.txtRoomName.isEmpty() && !load.txtRoomLength.isEmpty() &&
+                     !load.txtRoomWidth.isEmpty() && !load.txtWallHeight.isEmpty();
+    load.cmdCalculateVisible = !due;
+}
+
+void FillRoomList(LoadWorksheetView &load)
+{
+    load.lstRoom = namedRoomEntries(appState().Rooms);
+}
+
+} // namespace hk::engine

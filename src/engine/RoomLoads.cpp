@@ -1,0 +1,252 @@
+#include "engine/RoomLoads.h"
+
+#include "platform/AppError.h"
+#include "shared/NumberText.h"
+
+#include <cmath>
+
+namespace hk::engine {
+
+namespace {
+
+// Thrown inside the calculation only; calculateRoomLoads turns it into its outcome.
+struct InvalidValue {
+    QString member;
+    QString text;
+    bool computed;
+};
+
+// The reading rule: blank text is 0, anything else must be a complete number.
+float read(const QString &text, const char *member)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0f;
+    try {
+        return num::toSingle(text);
+    } catch (const AppError &) {
+        throw InvalidValue{QString::fromLatin1(member), text, false};
+    }
+}
+
+// Storing a formula's value: one rounding to single precision. A NaN, an infinity or a value
+// beyond the single range means the room's numbers cannot give this result.
+float single(double value, const char *what)
+{
+    if (!std::isfinite(value))
+        throw InvalidValue{QString::fromLatin1(what), QString(), true};
+    try {
+        return num::toSingle(value);
+    } catch (const AppError &) {
+        throw InvalidValue{QString::fromLatin1(what), QString(), true};
+    }
+}
+
+constexpr float Fallback = 0.001f;
+constexpr int PassLimit = 25;
+
+struct Surface {
+    float u = Fallback;
+    float summer = Fallback;
+    float winter = Fallback;
+};
+
+// A room parameter choice and the members it selects: U-factor, summer and winter temperature.
+struct Member {
+    QString RoomRecord::*text;
+    const char *name;
+};
+#define HK_MEMBER(name) Member{&RoomRecord::name, #name}
+
+struct Choice {
+    const char *text;
+    Member u, summer, winter;
+};
+
+const Choice CeilingChoices[] = {
+    {"Attic or Crawl Space Above", HK_MEMBER(UR), HK_MEMBER(TR), HK_MEMBER(RW)},
+    {"Conditioned Space Above", HK_MEMBER(UFC), HK_MEMBER(TI), HK_MEMBER(IW)},
+};
+const Choice FloorChoices[] = {
+    {"Concrete Slab Below", HK_MEMBER(UFB), HK_MEMBER(TF), HK_MEMBER(FW)},
+    {"Unheated Basement Below", HK_MEMBER(UF), HK_MEMBER(TF2), HK_MEMBER(FW2)},
+    {"Crawl Space Below", HK_MEMBER(UF), HK_MEMBER(TF4), HK_MEMBER(FW4)},
+    {"Conditioned Space Below", HK_MEMBER(UFC), HK_MEMBER(TI), HK_MEMBER(IW)},
+};
+const Choice WallChoices[] = {
+    {"Exposed Walls Above Grade", HK_MEMBER(U1), HK_MEMBER(TM), HK_MEMBER(AW)},
+    {"Exposed Walls Below Grade", HK_MEMBER(U1B), HK_MEMBER(TMB), HK_MEMBER(AWB)},
+};
+#undef HK_MEMBER
+
+float read(const RoomRecord &room, const Member &member)
+{
+    return read(room.*member.text, member.name);
+}
+
+// Only the members a choice selects are read, so an unused surface's text cannot stop the
+// calculation; any other text keeps the fallback surface.
+template <size_t N>
+Surface surface(const RoomRecord &room, const QString &choice, const Choice (&table)[N])
+{
+    for (const Choice &c : table)
+        if (choice == QLatin1String(c.text))
+            return {read(room, c.u), read(room, c.summer), read(room, c.winter)};
+    return {};
+}
+
+#define HK_READ(name) const float name = read(room.name, #name)
+
+RoomLoadOutcome calculate(const RoomRecord &room)
+{
+    HK_READ(A); HK_READ(B); HK_READ(H); HK_READ(L1); HK_READ(L2);
+    HK_READ(WN); HK_READ(WE); HK_READ(WW); HK_READ(W); HK_READ(WS); HK_READ(ED); HK_READ(ND);
+    HK_READ(NP); HK_READ(LW); HK_READ(LF); HK_READ(NM); HK_READ(HP); HK_READ(ASF); HK_READ(AL);
+    HK_READ(U2); HK_READ(UD); HK_READ(UG);
+    HK_READ(TI); HK_READ(IW); HK_READ(TN); HK_READ(A2W);
+    HK_READ(FS); HK_READ(FL); HK_READ(FI); HK_READ(DSF); HK_READ(DW); HK_READ(HS); HK_READ(HW);
+    HK_READ(CMP); HK_READ(ACF); HK_READ(SF); HK_READ(HCFM); HK_READ(HYDR);
+    float DL = read(room.DL, "DL");
+
+    const Surface ceil = surface(room, room.DefaultRoof, CeilingChoices);
+    const Surface floor = surface(room, room.DefaultFloor, FloorChoices);
+    const Surface walls = surface(room, room.DefaultOutsideTemp, WallChoices);
+
+    if (DL <= 0.0f)
+        DL = Fallback;
+
+    const double Uceil = ceil.u, CeilS = ceil.summer, CeilW = ceil.winter;
+    const double Ufloor = floor.u, FloorS = floor.summer, FloorW = floor.winter;
+    const double Uwall = walls.u, OutS = walls.summer, OutW = walls.winter;
+    const double dS = OutS - static_cast<double>(TI); // never held in single precision
+
+    RoomLoadResults r;
+    // Summer gains.
+    r.WQ = single(double(L2) * U2 * H * (double(TN) - TI) + Uwall * L1 * H * dS, "WQ");
+    r.QR = single(double(A) * Uceil * B * (CeilS - TI), "QR");
+    r.QF = single(double(A) * Ufloor * B * (FloorS - TI), "QF");
+    r.QG = single((double(UG) - Uwall) * dS * (double(WE) + WN + WW + WS), "QG");
+    r.QD = single((double(UD) - Uwall) * dS * (double(W) + ED), "QD");
+    r.QS = single((double(WW) * 160 + double(WE) * 215) * SF, "QS");
+    r.QT = single(double(r.QR) + r.WQ + r.QF + r.QG + r.QD + r.QS, "QT");
+    r.ISF = single(double(NP) * FS + LW * 3.41 + LF * 4.25 + double(HP) * NM * 3393 + ASF, "ISF");
+    r.IL = single(double(FL) * NP + AL, "IL");
+
+    // Summer air loads: ventilation against infiltration.
+    float VentS = 0, VentL = 0, VentT = 0;
+    if (CMP != 0.0f) {
+        VentS = single(double(NP) * CMP * dS * 1.08, "VS");
+        VentL = single(double(NP) * CMP * HS * 0.67, "VL");
+        VentT = single(double(VentS) + VentL, "VS");
+    }
+    const float InfS = single((double(B) * A * H * ACF * 0.0167 + double(ND) * 50) * dS * 1.08, "VS");
+    const float InfL = single((double(B) * A * H * ACF * 0.0167 + double(ND) * 50) * HS * 0.67, "VL");
+    const float InfT = single(double(InfS) + InfL, "VS");
+    if (VentT > InfT) {
+        r.VS = VentS;
+        r.VL = VentL;
+    } else {
+        r.VS = InfS;
+        r.VL = InfL;
+    }
+
+    // Duct gain: the air flow depends on the load the duct gain adds to, so the first pass
+    // (no air flow yet) gives the tons that size the duct of the second.
+    const double exponent = static_cast<double>(0.50935f);
+    float AirCFM = 0, DuctFactor = 0;
+    for (int pass = 1;; ++pass) {
+        if (AirCFM < 0.0f) // a negative CFM per ton has no fractional power
+            throw InvalidValue{QStringLiteral("HCFM"), room.HCFM, false};
+        DuctFactor = single(std::pow(double(AirCFM), exponent) * 0.01266, "DG");
+        r.DG = single(double(FI) * DL * DuctFactor * DSF, "DG");
+        r.BS = single(double(r.QT) + r.ISF + r.VS + r.DG, "BS");
+        r.BL = single(double(r.VL) + r.IL, "BL");
+        r.BTU = single(double(r.BL) + r.BS, "BTU");
+        if (r.BTU == 0.0f)
+            return {LoadStop::ZeroLoad, {}, {}, {}, false};
+        if (HS == 0.0f)
+            return {LoadStop::ZeroHumidity, {}, {}, {}, false};
+        if (walls.summer == TI)
+            return {LoadStop::EqualTemperatures, {}, {}, {}, false};
+        r.T = single(double(r.BTU) / 12000, "T");
+        if (r.T < Fallback)
+            r.T = Fallback;
+        AirCFM = single(double(r.T) * HCFM, "HCFM");
+        if (pass > PassLimit)
+            return {LoadStop::PassLimit, {}, {}, {}, false};
+        if (r.DG > 0.0f)
+            break;
+    }
+
+    // Winter loss: the summer air and glass loads scaled by the winter differences.
+    const float dW = single(double(IW) - OutW, "WTL");
+    const float dU = single(double(IW) - A2W, "WTL");
+    const float WallsW = single(double(H) * L1 * Uwall * dW + double(H) * L2 * U2 * dU +
+                                    double(B) * A * Uceil * (IW - CeilW) +
+                                    double(B) * A * Ufloor * (IW - FloorW),
+                                "WTL");
+    float VentSW = 0, VentLW = 0, VentTW = 0;
+    if (CMP != 0.0f) {
+        VentSW = single(double(VentS) * dW / dS, "SW");
+        VentLW = single(double(HW) * VentL / HS, "L8");
+        VentTW = single(double(VentSW) + VentLW, "SW");
+    }
+    const float InfSW = single(double(InfS) * dW / dS, "SW");
+    const float InfLW = single(double(InfL) * HW / HS, "L8");
+    const float InfTW = single(double(InfLW) + InfSW, "SW");
+    if (VentTW > InfTW) {
+        r.SW = VentSW;
+        r.L8 = VentLW;
+    } else {
+        r.SW = InfSW;
+        r.L8 = InfLW;
+    }
+    r.DHL = single(double(FI) * DL * DuctFactor * DW, "DHL");
+    const float GlassW = single((double(r.QD) + r.QG) * dW / dS, "WTL");
+    r.WTL = single(double(GlassW) + WallsW + r.DHL, "WTL");
+    r.QW = single(double(r.WTL) + r.SW + r.L8, "QW");
+    r.HHEAT = HYDR > 0.0f ? single(double(r.QW) / HYDR, "HHEAT") : 0.0f;
+    return {LoadStop::None, r, {}, {}, false};
+}
+
+#undef HK_READ
+
+} // namespace
+
+RoomLoadOutcome calculateRoomLoads(const RoomRecord &room)
+{
+    try {
+        return calculate(room);
+    } catch (const InvalidValue &invalid) {
+        return {LoadStop::InvalidValue, {}, invalid.member, invalid.text, invalid.computed};
+    }
+}
+
+void storeRoomLoadResults(RoomRecord &room, const RoomLoadResults &results)
+{
+#define HK_STORE_RESULT(name) room.name = num::singleText(results.name);
+    HK_ROOM_RESULTS(HK_STORE_RESULT)
+#undef HK_STORE_RESULT
+}
+
+QString loadStopText(LoadStop stop)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    const QString divide = QStringLiteral("Divide by Zero detected! ") + crlf;
+    const QString invalid = crlf + QStringLiteral("Consider all room data invalid until resolved");
+    switch (stop) {
+    case LoadStop::ZeroLoad:
+        return divide + QStringLiteral("Verify input affecting total BTU load then re-calculate") + invalid;
+    case LoadStop::ZeroHumidity:
+        return divide + QStringLiteral("Verify Humidity Diff Summer and re-calculate") + invalid;
+    case LoadStop::EqualTemperatures:
+        return divide + QStringLiteral("Verify Outside/Indoor Temp Summer and re-calculate") + invalid;
+    case LoadStop::PassLimit:
+        return QStringLiteral("Unable to perform calculaton, CHECK INPUT VALUES!");
+    case LoadStop::None:
+    case LoadStop::InvalidValue:
+        break;
+    }
+    return QString();
+}
+
+} // namespace hk::engine

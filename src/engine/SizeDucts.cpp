@@ -1,0 +1,183 @@
+#include "engine/SizeDucts.h"
+
+#include "engine/DesignData.h"
+#include "engine/DuctRoomDisplay.h"
+#include "engine/DuctSizing.h"
+#include "engine/ValueMessages.h"
+#include "platform/AppError.h"
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace hk::engine {
+
+namespace {
+
+const QString Title = QStringLiteral("Duct Sizing");
+const QString NothingSized =
+    QStringLiteral("No duct size was changed; please correct the value and size the ducts again.");
+// Rooms above the return table cannot be given a room return.
+constexpr float LargestSizedCFM = 4000;
+
+struct Unreadable {
+    QString member;
+    QString text;
+};
+
+float strict(const QString &text, const char *member)
+{
+    try {
+        return num::toSingle(text);
+    } catch (const AppError &) {
+        throw Unreadable{QString::fromLatin1(member), text};
+    }
+}
+
+QString optionColumn(const QualityOptions &options)
+{
+    if (options.optnCustom)
+        return QStringLiteral("C");
+    if (options.optnPoor)
+        return QStringLiteral("P");
+    if (options.optnNormal)
+        return QStringLiteral("N");
+    if (options.optnBest)
+        return QStringLiteral("B");
+    return QString();
+}
+
+// The CFM per ton; nullopt after a reported failure.
+std::optional<std::int16_t> cfmPerTon(const DuctWorksheetView &duct, const QualityOptions &options,
+                                      int slot, const RoomRecord &room)
+{
+    AppState &state = appState();
+    if (!duct.txtDefaultCFM.isEmpty()) {
+        double value = num::leadingNumber(room.HCFM);
+        const char *member = "HCFM";
+        if (value == 0) {
+            value = num::leadingNumber(room.DUCTCFM);
+            member = "DUCTCFM";
+        }
+        try {
+            return num::toInt16(value);
+        } catch (const AppError &) {
+            showMessage(cannotCalculateText(slot, room, QString::fromLatin1(member), NothingSized),
+                        Buttons::OK, Title, Icon::Exclamation);
+            return std::nullopt;
+        }
+    }
+    state.DatabasePath = state.Company.NetworkPath + QStringLiteral("LoadData.Mdb");
+    state.WorkText = QStringLiteral("DEFCONDITIONS");
+    const QString column = optionColumn(options);
+    if (column.isEmpty())
+        return std::int16_t(0);
+    try {
+        return num::toInt16(num::leadingNumber(defaultCfmPerTonText(state.DatabasePath, column)));
+    } catch (const AppError &error) {
+        showMessage(QStringLiteral("The default CFM per ton could not be read from the table "
+                                   "DEFCONDITIONS of %1:%2\r\n%3")
+                        .arg(state.DatabasePath, num::errorNumberText(error.number()), NothingSized),
+                    Buttons::OK, Title, Icon::Exclamation);
+        return std::nullopt;
+    }
+}
+
+void writeRoomSizes(RoomRecord &room, const RoomDuctSizing &sizing)
+{
+    room.SQFT = num::singleText(sizing.floorArea);
+    room.CUFT = num::singleText(sizing.volume);
+    room.ROOMCFM = num::singleText(sizing.roomCFM);
+    room.DUCTSIZE = sizing.singleRun.duct;
+    room.GRILLSIZE = sizing.singleRun.grille;
+    room.ROOMRETURNGRILL = sizing.roomReturn.grille;
+    room.ROOMRETURNDUCT = sizing.roomReturn.duct;
+    room.ROOMRETURNCFM = num::singleText(sizing.roomCFM);
+    room.MULTIPLEDUCTSIZE = sizing.perRun.duct;
+    room.MULTIPLEGRILLSIZE = sizing.perRun.grille;
+    room.NUMSUPPLYRUNS = QString::number(sizing.runs);
+    room.ROOMCFMPEROUTLET = num::singleText(sizing.cfmPerRun);
+}
+
+void writeReturns(RoomList &rooms, const ReturnSizing &returns)
+{
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        RoomRecord &room = rooms[slot];
+        room.CENTRALRETURNDUCT = returns.central.duct;
+        room.CENTRALRETURNGRILL = returns.central.grille;
+        room.CENTRALRETURNCFM = num::singleText(returns.allRoomsCFM);
+        room.MULTIPLERETURNDUCT = returns.multiple.duct;
+        room.MULTIPLERETURNGRILL = returns.multiple.grille;
+        room.MULTIPLERETURNCFM = num::singleText(returns.cfmPerReturn);
+        room.NUMBERRETURNS = QString::number(returns.count);
+        room.TOTALCFM = num::singleText(returns.allRoomsCFM);
+    }
+}
+
+// The air flow of all 30 slots, the current one with the CFM it is about to receive.
+float allRoomsCFM(const RoomList &rooms, int current, const QString &currentCFM)
+{
+    float total = 0;
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        const QString &cfm = slot == current ? currentCFM : rooms[slot].ROOMCFM;
+        total = num::toSingle(double(total) + num::leadingNumber(cfm));
+    }
+    return total;
+}
+
+} // namespace
+
+bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options)
+{
+    AppState &state = appState();
+    RoomList &rooms = state.Rooms;
+    if (rooms[1].isEmptySlot()) {
+        load.clearFields();
+        duct.clearFields();
+        return false;
+    }
+    state.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(state.CurrentRoom, 1, RoomList::MaxRooms));
+    while (rooms[state.CurrentRoom].S == QLatin1String("na"))
+        --state.CurrentRoom;
+    const int slot = state.CurrentRoom;
+    RoomRecord &room = rooms[slot];
+
+    const std::optional<std::int16_t> perTon = cfmPerTon(duct, options, slot, room);
+    if (!perTon)
+        return false;
+
+    // Everything that can fail comes before the first member is written.
+    RoomDuctSizing sizing;
+    ReturnSizing returns;
+    try {
+        sizing = sizeRoomDucts(*perTon, strict(room.BTU, "BTU"), strict(room.A, "A"),
+                               strict(room.B, "B"), strict(room.H, "H"), state.DuctSizes);
+        returns = sizeReturns(allRoomsCFM(rooms, slot, num::singleText(sizing.roomCFM)),
+                              state.DuctSizes);
+    } catch (const Unreadable &bad) {
+        showMessage(notANumberText(slot, room, bad.member, bad.text, NothingSized), Buttons::OK,
+                    Title, Icon::Exclamation);
+        return false;
+    } catch (const AppError &) {
+        showMessage(cannotCalculateText(slot, room, QStringLiteral("ROOMCFM"), NothingSized),
+                    Buttons::OK, Title, Icon::Exclamation);
+        return false;
+    }
+    writeRoomSizes(room, sizing);
+    if (sizing.roomCFM > LargestSizedCFM)
+        showMessage(QStringLiteral("WARNING: Duct size larger than program range(25 inches)"));
+
+    duct.lblMultipleReturnTitle = returns.overThousand
+                                      ? QStringLiteral("Multiple Returns (Less than 1000 CFM each)")
+                                      : QStringLiteral("Multiple Returns");
+    writeReturns(rooms, returns);
+
+    state.DuctRoomChanged = 0;
+    FillDuctRoomList(duct);
+    ShowDuctRoom(duct);
+    return true;
+}
+
+} // namespace hk::engine

@@ -1,0 +1,52 @@
+#include "engine/StructureTotals.h"
+
+#include "shared/AppState.h"
+#include "shared/NumberText.h"
+
+namespace hk::engine {
+
+namespace {
+double resultValue(const QString &text)
+{
+    return num::tryToDouble(text).value_or(0.0);
+}
+} // namespace
+
+StructureTotals sumStructureTotals(const RoomList &rooms)
+{
+    StructureTotals totals;
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        const RoomRecord &room = rooms[slot];
+        if (room.S.trimmed().isEmpty())
+            break;
+        if (room.isEmptySlot())
+            continue;
+        totals.SumBTU += resultValue(room.BTU);
+        totals.SumQW += resultValue(room.QW);
+        totals.SumT += resultValue(room.T);
+        totals.SumHHEAT += resultValue(room.HHEAT);
+    }
+    return totals;
+}
+
+void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals)
+{
+    load.lblTotalGain = num::format(totals.SumBTU, QStringLiteral("######,###"));
+    load.lblTotalLoss = num::format(totals.SumQW, QStringLiteral("######,###"));
+    load.LblTotalTons = num::format(totals.SumT, QStringLiteral("#.###"));
+    load.lblTotalHydronic = num::format(totals.SumHHEAT, QStringLiteral("######,###.00"));
+}
+
+void StoreTotalsInRooms(const LoadWorksheetView &load)
+{
+    RoomList &rooms = appState().Rooms;
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        RoomRecord &room = rooms[slot];
+        room.GTHG = load.lblTotalGain;
+        room.GTHL = load.lblTotalLoss;
+        room.GTHHEAT = load.lblTotalHydronic;
+        room.GTTONS = load.LblTotalTons;
+    }
+}
+
+} // namespace hk::engine

@@ -1,0 +1,65 @@
+#include "worksheet/ControlRow.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <deque>
+
+namespace hk::worksheet {
+
+namespace {
+QString withDots(const QLabel *label, const QString &caption)
+{
+    const QFontMetrics metrics(label->font());
+    QString text = caption + QLatin1Char(' ');
+    while (metrics.horizontalAdvance(text + QLatin1Char('.')) < label->width())
+        text += QLatin1Char('.');
+    return text;
+}
+
+void finishLabel(QLabel *label, const ControlRow &row)
+{
+    label->setWordWrap(row.style & MultiLine);
+    const Qt::Alignment across = row.style & Centred        ? Qt::AlignHCenter
+                                 : row.style & RightAligned ? Qt::AlignRight
+                                                            : Qt::AlignLeft;
+    label->setAlignment(across | (row.style & MultiLine ? Qt::AlignTop : Qt::AlignVCenter));
+    if (row.style & Small) {
+        QFont font = label->font();
+        font.setPixelSize(qMax(8, font.pixelSize() - 2));
+        label->setFont(font);
+    }
+    if (row.style & DotLeader)
+        label->setText(withDots(label, row.caption));
+}
+} // namespace
+
+void buildLayout(QWidget *root, const ControlTable &table)
+{
+    std::deque<QByteArray> texts; // the specs point into these while the table is built
+    auto keep = [&texts](const QString &text) { return texts.emplace_back(text.toUtf8()).constData(); };
+    std::vector<ControlSpec> specs;
+    specs.reserve(table.size());
+    for (const ControlRow &row : table) {
+        ControlSpec spec;
+        spec.name = keep(row.name);
+        spec.kind = row.kind == ControlKind::TextBox && (row.style & MultiLine) ? ControlKind::TextArea
+                                                                                : row.kind;
+        spec.caption = keep(row.caption);
+        spec.parent = keep(row.parent);
+        spec.left = row.left;
+        spec.top = row.top;
+        spec.width = row.width;
+        spec.height = row.height;
+        spec.foreColour = row.fore;
+        spec.backColour = row.back;
+        spec.bold = row.style & Bold;
+        spec.visible = !(row.style & Hidden);
+        specs.push_back(spec);
+    }
+    buildControls(root, specs);
+    for (const ControlRow &row : table)
+        if (row.kind == ControlKind::Label)
+            finishLabel(root->findChild<QLabel *>(row.name), row);
+}
+
+} // namespace hk::worksheet

@@ -1,0 +1,161 @@
+// Deleting a room: the shift, the emptied last slot, and the recalculated job.
+
+#include "EngineFixture.h"
+#include "engine/CalculateRoom.h"
+#include "engine/DeleteRoom.h"
+#include "engine/SizeDucts.h"
+#include "shared/NumberText.h"
+
+using namespace hk;
+using namespace hk::engine;
+using namespace hk::test;
+
+namespace {
+
+class Deletion : public EngineTest {
+protected:
+    // Rooms 1..count, each calculated and sized; room n is called "Room n".
+    void job(int count)
+    {
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+            room(slot).UC = "0.04"; // the defaults give every slot the job's copy
+        for (int slot = 1; slot <= count; ++slot) {
+            calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot);
+            room(slot).ROOMNOTE = QStringLiteral("note %1").arg(slot);
+            appState().CurrentRoom = static_cast<std::int16_t>(slot);
+            ASSERT_EQ(CalculateRoom(load, duct), CalculateOutcome::Calculated);
+            ASSERT_TRUE(SizeDucts(load, duct, options));
+        }
+    }
+    void remove(int slot)
+    {
+        appState().CurrentRoom = static_cast<std::int16_t>(slot);
+        appState().RoomChanged = 1;
+        DeleteRoom(load, duct, options);
+    }
+    // The totals a job of exactly these rooms has when calculated afresh.
+    QStringList freshTotals(const QStringList &names)
+    {
+        const RoomList kept = rooms();
+        RoomList fresh;
+        LoadWorksheetView freshLoad;
+        DuctWorksheetView freshDuct;
+        for (int i = 0; i < names.size(); ++i)
+            for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+                if (kept[slot].S == names[i])
+                    fresh[i + 1] = kept[slot];
+        appState().Rooms = fresh;
+        for (int slot = 1; slot <= names.size(); ++slot) {
+            appState().CurrentRoom = static_cast<std::int16_t>(slot);
+            CalculateRoom(freshLoad, freshDuct);
+        }
+        appState().Rooms = kept;
+        return {freshLoad.lblTotalGain, freshLoad.lblTotalLoss, freshLoad.LblTotalTons,
+                freshLoad.lblTotalHydronic};
+    }
+    QStringList shownTotals() const
+    {
+        return {load.lblTotalGain, load.lblTotalLoss, load.LblTotalTons, load.lblTotalHydronic};
+    }
+    void expectJobWideValuesAlike()
+    {
+        for (int slot = 2; slot <= RoomList::MaxRooms; ++slot) {
+            EXPECT_EQ(room(slot).TOTALCFM, room(1).TOTALCFM) << slot;
+            EXPECT_EQ(room(slot).NUMBERRETURNS, room(1).NUMBERRETURNS) << slot;
+            EXPECT_EQ(room(slot).GTHG, room(1).GTHG) << slot;
+            EXPECT_EQ(room(slot).GTTONS, room(1).GTTONS) << slot;
+            EXPECT_EQ(room(slot).UC, room(1).UC) << slot;
+        }
+    }
+};
+
+TEST_F(Deletion, TheRoomsAfterMoveUpAndTheFollowingRoomIsRecalculated)
+{
+    job(5);
+    const QString room4Load = room(4).BTU;
+    remove(3);
+    EXPECT_EQ(room(3).S, "Room 4");
+    EXPECT_EQ(room(4).S, "Room 5");
+    EXPECT_EQ(room(3).BTU, room4Load);
+    EXPECT_EQ(room(3).ROOMNOTE, "note 4");
+    EXPECT_TRUE(room(5).S.isEmpty()); // what slot 6 held
+    EXPECT_EQ(room(30).S, "na");
+    EXPECT_EQ(appState().CurrentRoom, 3);
+    EXPECT_EQ(appState().RoomChanged, 0);
+    EXPECT_EQ(load.txtRoomName, "Room 4");
+    EXPECT_EQ(duct.txtCurrentRoom, "Room 4");
+    EXPECT_EQ(load.lstRoom.size(), 4);
+    EXPECT_EQ(duct.lstDuctRoom.size(), 4);
+    EXPECT_EQ(shownTotals(), freshTotals({"Room 1", "Room 2", "Room 4", "Room 5"}));
+    expectJobWideValuesAlike();
+    EXPECT_EQ(room(1).TOTALCFM,
+              num::singleText(float(num::toDouble(room(1).ROOMCFM) + num::toDouble(room(2).ROOMCFM) +
+                                    num::toDouble(room(3).ROOMCFM) + num::toDouble(room(4).ROOMCFM))));
+}
+
+TEST_F(Deletion, DeletingTheLastRoomMakesTheOneBeforeCurrent)
+{
+    for (bool naAfter : {false, true}) {
+        TearDown();
+        SetUp();
+        job(5);
+        if (naAfter)
+            room(6).S = "na";
+        remove(5);
+        EXPECT_EQ(appState().CurrentRoom, 4);
+        EXPECT_EQ(load.txtRoomName, "Room 4");
+        EXPECT_EQ(duct.txtCurrentRoom, "Room 4");
+        EXPECT_EQ(load.lstRoom.size(), 4);
+        EXPECT_EQ(shownTotals(), freshTotals({"Room 1", "Room 2", "Room 3", "Room 4"}));
+    }
+}
+
+TEST_F(Deletion, DeletingTheOnlyRoomClearsBothWorksheets)
+{
+    job(1);
+    remove(1);
+    EXPECT_EQ(room(1).S, QString());
+    EXPECT_EQ(appState().CurrentRoom, 1);
+    EXPECT_TRUE(load.lstRoom.isEmpty());
+    EXPECT_TRUE(duct.lstDuctRoom.isEmpty()); // the duct list no longer offers the deleted room
+    EXPECT_EQ(load.lblRoomGain, QString());
+    EXPECT_EQ(load.lblRoomLoss, QString());
+    EXPECT_EQ(load.lblTotalGain, QString());
+    EXPECT_EQ(load.lblTotalLoss, QString());
+    EXPECT_EQ(load.lblRoomParameters, RoomParametersHint);
+    EXPECT_EQ(load.txtRoomName, QString());
+    EXPECT_EQ(duct.txtRoomCFM, QString());
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
+TEST_F(Deletion, TheEmptiedSlotOfAFullJobAddsNothingToTheTotals)
+{
+    for (int deleted : {30, 5}) {
+        SCOPED_TRACE(deleted);
+        TearDown();
+        SetUp();
+        job(30);
+        QStringList remaining;
+        for (int slot = 1; slot <= 30; ++slot)
+            if (slot != deleted)
+                remaining << QStringLiteral("Room %1").arg(slot);
+        remove(deleted);
+
+        const RoomRecord &last = room(30);
+        EXPECT_EQ(last.S, "na");
+        EXPECT_TRUE(last.BTU.isEmpty());
+        EXPECT_TRUE(last.QW.isEmpty());
+        EXPECT_TRUE(last.T.isEmpty());
+        EXPECT_TRUE(last.HHEAT.isEmpty());
+        EXPECT_TRUE(last.ROOMCFM.isEmpty());
+        EXPECT_TRUE(last.ROOMNOTE.isEmpty());
+        EXPECT_EQ(last.DefaultFloor, room(29).DefaultFloor); // choices stay for a new room
+        EXPECT_EQ(room(29).S, deleted == 30 ? "Room 29" : "Room 30");
+        EXPECT_EQ(shownTotals(), freshTotals(remaining));
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+            EXPECT_EQ(room(slot).GTHG, load.lblTotalGain) << slot;
+        expectJobWideValuesAlike();
+    }
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#pragma once
+// A fresh application state with recorded message boxes, recognisable duct size tables and
+// helpers to put rooms into slots.
+
+#include "engine/DuctSizing.h"
+#include "engine/WorksheetViews.h"
+#include "shared/AppState.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <ostream>
+#include <memory>
+#include <utility>
+
+// Readable failure output.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace hk::engine {
+inline void PrintTo(const DuctPair &pair, std::ostream *os)
+{
+    *os << '{' << pair.duct.toStdString() << ", " << pair.grille.toStdString() << '}';
+}
+inline void PrintTo(const ListEntry &entry, std::ostream *os)
+{
+    *os << '{' << entry.text.toStdString() << ", " << entry.itemData << '}';
+}
+} // namespace hk::engine
+
+namespace hk::test {
+
+using MemberTexts = std::initializer_list<std::pair<const char *, const char *>>;
+
+// Sets members of a room record by name.
+template <typename Members>
+void setMembers(RoomRecord &room, const Members &members)
+{
+    for (const auto &[name, text] : members) {
+        bool found = false;
+        for (const auto &info : RoomRecord::members())
+            if (QLatin1String(info.name) == QLatin1String(name)) {
+                room.*info.member = QString::fromUtf8(text);
+                found = true;
+            }
+        ASSERT_TRUE(found) << name;
+    }
+}
+
+inline void setMembers(RoomRecord &room, MemberTexts members)
+{
+    setMembers<MemberTexts>(room, members);
+}
+
+// Supply band k (0-based) has duct "<k+4> in" and grille "<k+10>x6"; return band k has duct
+// "<k+6> in R" and grille "<k+12>x12".
+inline DuctSizeTables recognisableDuctSizes()
+{
+    DuctSizeTables tables;
+    for (int k = 0; k < DuctSizeTables::SupplyBands; ++k) {
+        tables.SupplyDuctSizes[size_t(k)] = QStringLiteral("%1 in").arg(k + 4);
+        tables.SupplyGrilleSizes[size_t(k)] = QStringLiteral("%1x6").arg(k + 10);
+    }
+    for (int k = 0; k < DuctSizeTables::ReturnBands; ++k) {
+        tables.ReturnDuctSizes[size_t(k)] = QStringLiteral("%1 in R").arg(k + 6);
+        tables.ReturnGrilleSizes[size_t(k)] = QStringLiteral("%1x12").arg(k + 12);
+    }
+    return tables;
+}
+
+// A room ready to be calculated: design values, choices, and inputs that differ with `size`.
+inline void calculableRoom(RoomRecord &room, const QString &name, int size)
+{
+    setMembers(room, {{"TM", "95"},   {"TMB", "72"},  {"TI", "75"},  {"IW", "70"},   {"TN", "88"},
+                      {"A2W", "55"},  {"AW", "5"},    {"AWB", "38"}, {"TR", "125"},  {"RW", "15"},
+                      {"TF", "68"},   {"FW", "48"},   {"U1", "0.08"}, {"U2", "0.15"}, {"UR", "0.04"},
+                      {"UFB", "0.21"}, {"UD", "0.45"}, {"UG", "0.55"}, {"FS", "245"}, {"FL", "205"},
+                      {"FI", "0.25"}, {"DSF", "20"},  {"DW", "25"},  {"HW", "0.35"}, {"HS", "0.22"},
+                      {"CMP", "15"},  {"ACF", "0.7"}, {"SF", "0.65"}, {"HCFM", "400"},
+                      {"HYDR", "550"}, {"H", "8"},    {"WE", "12"},  {"NP", "2"},    {"DL", "20"},
+                      {"DefaultFloor", "Concrete Slab Below"},
+                      {"DefaultRoof", "Attic or Crawl Space Above"},
+                      {"DefaultOutsideTemp", "Exposed Walls Above Grade"}});
+    room.S = name;
+    room.A = QString::number(10 + size);
+    room.B = QString::number(8 + size % 7);
+    room.L1 = QString::number(10 + size);
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetAppState();
+        load = {};
+        duct = {};
+        options = {};
+        dialogs = std::make_unique<ScriptedDialogs>();
+        appState().DuctSizes = recognisableDuctSizes();
+        // A CFM per ton in the box: sizing takes it from the room, not from the defaults.
+        duct.txtDefaultCFM = QStringLiteral("400");
+        duct.visible = true;
+    }
+    void TearDown() override
+    {
+        dialogs.reset();
+        resetAppState();
+    }
+
+    RoomList &rooms() { return appState().Rooms; }
+    RoomRecord &room(int slot) { return appState().Rooms[slot]; }
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    engine::LoadWorksheetView load;
+    engine::DuctWorksheetView duct;
+    engine::QualityOptions options;
+};
+
+} // namespace hk::test

@@ -1,0 +1,254 @@
+// A new job's defaults: the column of the construction quality, the rows each member comes
+// from, and the copy into every room.
+
+#include "EngineFixture.h"
+#include "engine/DesignData.h"
+#include "engine/JobDefaults.h"
+#include "engine/SizeDucts.h"
+#include "platform/Database.h"
+#include "support/TempDataFolder.h"
+
+#include <QFile>
+
+using namespace hk;
+using namespace hk::engine;
+using namespace hk::test;
+
+namespace {
+
+TEST(QualityColumn, ChosenByExactName)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Custom", "C"}, {"Poor", "P"}, {"Best", "B"}, {"Normal", "N"},
+        {"best", "N"},   {"custom", "N"}, {"", "N"},   {" Best", "N"}};
+    for (const auto &[quality, column] : cases)
+        EXPECT_EQ(qualityColumn(quality), column) << quality;
+}
+
+DefaultTables numberedTables()
+{
+    DefaultTables t;
+    for (size_t i = 0; i < t.temperatures.size(); ++i)
+        t.temperatures[i] = QStringLiteral("t%1").arg(i + 1);
+    for (size_t i = 0; i < t.uFactors.size(); ++i)
+        t.uFactors[i] = QStringLiteral("u%1").arg(i + 1);
+    for (size_t i = 0; i < t.conditions.size(); ++i)
+        t.conditions[i] = QStringLiteral("c%1").arg(i + 1);
+    t.operatingCosts = {"0.085", "$0.85", "", "1.25", "5200", "0.8", "0.82", "2.5",
+                        "0.78",  "1200",  "100000", "91500 BTU", "138500", "13"};
+    return t;
+}
+
+TEST(DefaultConditions, EachMemberComesFromItsRow)
+{
+    JobConditions before;
+    before.TR2 = "kept";
+    before.COOLBTUH = "24000";
+    before.URB = "0.03";
+    const JobConditions c = conditionsFromDefaults(numberedTables(), before);
+
+    const std::pair<QString, QString> rows[] = {
+        {c.TM, "t1"},  {c.TI, "t2"},   {c.TN, "t3"},   {c.TR, "t4"},   {c.TF, "t5"},
+        {c.TF2, "t7"}, {c.AW, "t8"},   {c.IW, "t9"},   {c.A2W, "t10"}, {c.RW, "t11"},
+        {c.FW, "t12"}, {c.FW2, "t14"}, {c.TF4, "t17"}, {c.FW4, "t18"}, {c.TMB, "t19"},
+        {c.AWB, "t20"}, {c.U1, "u1"},  {c.U2, "u2"},   {c.UR, "u3"},   {c.UF, "u4"},
+        {c.UD, "u5"},  {c.UG, "u6"},   {c.U1B, "u7"},  {c.UFB, "u9"},  {c.UFC, "u10"},
+        {c.UC, "u3"},  {c.UW, "u4"},   {c.FS, "c1"},   {c.FL, "c2"},   {c.FI, "c3"},
+        {c.DSF, "c4"}, {c.DW, "c5"},   {c.HW, "c6"},   {c.HS, "c7"},   {c.CMP, "c8"},
+        {c.ACF, "c9"}, {c.SF, "c10"},  {c.HCFM, "c11"}, {c.HYDR, "c12"}, {c.OPHOURS, "1200"},
+        {c.SEER, "13"}, {c.TR2, "kept"}, {c.COOLBTUH, "24000"}, {c.URB, "0.03"}};
+    for (const auto &[actual, expected] : rows)
+        EXPECT_EQ(actual, expected);
+
+    EXPECT_EQ(c.ELECCOST, 0.085f);
+    EXPECT_EQ(c.NGASCOST, 0.0f); // a leading dollar sign is no number
+    EXPECT_EQ(c.LPGASCOST, 0.0f);
+    EXPECT_EQ(c.FUELOILCOST, 1.25f);
+    EXPECT_EQ(c.DEGREEDAYS, 5200.0f);
+    EXPECT_EQ(c.HEATPUMPCOP, 2.5f);
+    EXPECT_EQ(c.NGOUTPUT, 100000.0f);
+    EXPECT_EQ(c.LPOUTPUT, 91500.0f);
+    EXPECT_EQ(c.OILOUTPUT, 138500.0f);
+}
+
+TEST(DefaultConditions, ACostBeyondTheSingleRangeNamesItsTable)
+{
+    DefaultTables t = numberedTables();
+    t.operatingCosts[4] = "1e39";
+    try {
+        conditionsFromDefaults(t, {});
+        FAIL() << "no error";
+    } catch (const DefaultsError &error) {
+        EXPECT_EQ(error.table, "DEFOPCOST");
+        EXPECT_TRUE(error.detail.contains("row 5"));
+    }
+}
+
+TEST(DefaultConditions, EveryRoomGetsTheDesignValuesAndLosesItsChoices)
+{
+    RoomList rooms;
+    rooms[3].S = "Den";
+    rooms[3].A = "12";
+    rooms[3].BTU = "9000";
+    rooms[3].DefaultFloor = "Concrete Slab Below";
+    rooms[3].DefaultRoof = "Conditioned Space Above";
+    rooms[3].DefaultOutsideTemp = "Exposed Walls Above Grade";
+    rooms[31].TM = "old";
+    JobConditions before;
+    before.TR2 = "tr2";
+    before.URB = "urb";
+    const JobConditions c = conditionsFromDefaults(numberedTables(), before);
+    copyDefaultsIntoRooms(c, rooms);
+
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        const RoomRecord &r = rooms[slot];
+#define HK_EXPECT_COPIED(member, box) EXPECT_EQ(r.member, c.member) << #member << " " << slot;
+        HK_ROOM_DETAIL_BOXES(HK_EXPECT_COPIED)
+#undef HK_EXPECT_COPIED
+        EXPECT_EQ(r.UC, "u3");
+        EXPECT_EQ(r.UW, "u4");
+        EXPECT_EQ(r.TR2, "tr2");
+        EXPECT_EQ(r.URB, "urb");
+        EXPECT_TRUE(r.DefaultFloor.isEmpty());
+        EXPECT_TRUE(r.DefaultRoof.isEmpty());
+        EXPECT_TRUE(r.DefaultOutsideTemp.isEmpty());
+    }
+    EXPECT_EQ(rooms[3].S, "Den");
+    EXPECT_EQ(rooms[3].A, "12");
+    EXPECT_EQ(rooms[3].BTU, "9000");
+    EXPECT_EQ(rooms[31].TM, "old");
+}
+
+class DefaultsFromDatabase : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        appState().ProgramFolder = folder.path();
+        appState().Company.NetworkPath = folder.path();
+    }
+    void change(const char *sql) { Database::open(folder.designDatabase()).execute(QString::fromUtf8(sql)); }
+    TempDataFolder folder;
+};
+
+TEST_F(DefaultsFromDatabase, EachQualityFillsTheJobAndAllRoomsFromItsColumn)
+{
+    // Every cell names its column and row, so the test sees which cell each member came from.
+    for (const char *table : {"DEFTEMPERATURE", "DEFUFACTORS", "DEFCONDITIONS"})
+        change(QStringLiteral("UPDATE \"%1\" SET C = 'C' || rowid, P = 'P' || rowid, "
+                              "N = 'N' || rowid, B = 'B' || rowid").arg(table).toUtf8());
+    const std::pair<const char *, const char *> qualities[] = {
+        {"Custom", "C"}, {"Poor", "P"}, {"Normal", "N"}, {"Best", "B"}, {"best", "N"}};
+    for (const auto &[quality, column] : qualities) {
+        SCOPED_TRACE(quality);
+        appState().ConstructionQuality = quality;
+        room(2).DefaultFloor = "Concrete Slab Below";
+        ASSERT_TRUE(ApplyJobDefaults()) << dialogs->lastText().toStdString();
+        const JobConditions &c = appState().Conditions;
+        const QString col = QString::fromLatin1(column);
+        EXPECT_EQ(c.TM, col + "1");
+        EXPECT_EQ(c.TF2, col + "7");
+        EXPECT_EQ(c.FW2, col + "14");
+        EXPECT_EQ(c.AWB, col + "20");
+        EXPECT_EQ(c.UFB, col + "9");
+        EXPECT_EQ(c.UC, col + "3");
+        EXPECT_EQ(c.HCFM, col + "11");
+        EXPECT_EQ(c.HYDR, col + "12");
+        EXPECT_EQ(c.ELECCOST, 0.15f);
+        EXPECT_EQ(c.OPHOURS, "1000");
+        EXPECT_EQ(c.SEER, "14");
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+            EXPECT_EQ(room(slot).TM, col + "1") << slot;
+            EXPECT_EQ(room(slot).UFC, col + "10") << slot;
+            EXPECT_EQ(room(slot).HYDR, col + "12") << slot;
+            EXPECT_TRUE(room(slot).DefaultFloor.isEmpty()) << slot;
+        }
+    }
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
+TEST_F(DefaultsFromDatabase, AnUnreadableTableIsNamedAndNothingIsApplied)
+{
+    struct Case {
+        const char *change; // SQL, or empty to remove the file
+        const char *table;
+        const char *detail;
+    } cases[] = {
+        {"", "DEFTEMPERATURE", "cannot be opened"},
+        {"DROP TABLE \"DEFCONDITIONS\"", "DEFCONDITIONS", "the table cannot be opened"},
+        {"DELETE FROM \"DEFUFACTORS\" WHERE rowid = 10", "DEFUFACTORS", "it has 9 rows where 10 are needed"},
+        {"UPDATE \"DEFTEMPERATURE\" SET N = NULL WHERE rowid = 12", "DEFTEMPERATURE", "row 12 of column N holds no value"},
+        {"DELETE FROM \"DEFOPCOST\" WHERE rowid > 13", "DEFOPCOST", "it has 13 rows where 14 are needed"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        TearDown();
+        SetUp();
+        TempDataFolder own;
+        appState().ProgramFolder = own.path();
+        if (*c.change)
+            Database::open(own.designDatabase()).execute(QString::fromUtf8(c.change));
+        else
+            QFile::remove(own.designDatabase());
+        appState().ConstructionQuality = "Normal";
+        appState().Conditions.TM = "old TM";
+        appState().Conditions.ELECCOST = 0.5f;
+        room(7).TM = "old room TM";
+        room(7).DefaultFloor = "Crawl Space Below";
+
+        EXPECT_FALSE(ApplyJobDefaults());
+
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        const ShownBox &box = dialogs->shown()[0];
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("The default table %1 could not be read: ").arg(c.table)))
+            << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.detail))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith("The new job has not been given its default design values."));
+        EXPECT_EQ(box.title, "New Job Defaults");
+        EXPECT_EQ(appState().Conditions.TM, "old TM");
+        EXPECT_EQ(appState().Conditions.ELECCOST, 0.5f);
+        EXPECT_EQ(room(7).TM, "old room TM");
+        EXPECT_EQ(room(7).DefaultFloor, "Crawl Space Below");
+    }
+}
+
+TEST_F(DefaultsFromDatabase, UnreadRowsMayHoldNothing)
+{
+    change("UPDATE \"DEFTEMPERATURE\" SET N = NULL WHERE rowid IN (6, 13, 15, 16)");
+    change("UPDATE \"DEFUFACTORS\" SET N = NULL WHERE rowid = 8");
+    change("INSERT INTO \"DEFUFACTORS\" (C, P, N, B) VALUES (NULL, NULL, NULL, NULL)");
+    appState().ConstructionQuality = "Normal";
+    EXPECT_TRUE(ApplyJobDefaults());
+    EXPECT_EQ(appState().Conditions.UFC, ".24");
+}
+
+TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxIsEmpty)
+{
+    change("UPDATE \"DEFCONDITIONS\" SET N = '412.5', B = ' 450 CFM', C = 'none' WHERE ID = 11");
+    struct Case {
+        QualityOptions options;
+        const char *roomCFM;
+    } cases[] = {
+        {{false, false, true, false}, "412"}, // halves to even
+        {{false, false, false, true}, "450"},
+        {{true, false, true, false}, "0"},    // Custom is tested first; its text is no number
+    };
+    for (const Case &c : cases) {
+        setMembers(room(1), {{"S", "Living"}, {"BTU", "12000"}, {"A", "10"}, {"B", "10"}, {"H", "8"}});
+        duct.txtDefaultCFM.clear();
+        options = c.options;
+        appState().CurrentRoom = 1;
+        ASSERT_TRUE(SizeDucts(load, duct, options)) << dialogs->lastText().toStdString();
+        EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
+        EXPECT_EQ(appState().DatabasePath, folder.path() + "LoadData.Mdb");
+    }
+
+    change("UPDATE \"DEFCONDITIONS\" SET ID = 99 WHERE ID = 11");
+    duct.txtDefaultCFM.clear();
+    const QString before = room(1).ROOMCFM;
+    EXPECT_FALSE(SizeDucts(load, duct, options));
+    EXPECT_EQ(room(1).ROOMCFM, before);
+    EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
+}
+
+} // namespace

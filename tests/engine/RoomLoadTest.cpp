@@ -1,0 +1,285 @@
+// The room load calculation against worked rooms.
+//
+// The expected texts in RoomLoadCases.inc were worked out by room_load_reference.py, an
+// independent Python rendering of the calculation rules (single-precision rounding through
+// struct.pack('f') at every stored value, double precision inside the formulas, its own
+// single-precision text form and display patterns). Regenerate with
+//   python3 room_load_reference.py > RoomLoadCases.inc
+
+#include "EngineFixture.h"
+#include "engine/CalculateRoom.h"
+#include "engine/RoomLoads.h"
+
+#include <array>
+#include <vector>
+
+using namespace hk;
+using namespace hk::engine;
+using namespace hk::test;
+
+namespace {
+
+struct WorkedRoom {
+    const char *label;
+    std::vector<std::pair<const char *, const char *>> members;
+    LoadStop stop;
+    std::array<const char *, 22> results;   // WQ .. HHEAT
+    std::array<const char *, 4> roomLabels; // gain, loss, tons, hydronic
+    std::array<const char *, 19> details;   // the Calculated Values labels
+};
+
+#include "RoomLoadCases.inc"
+
+const char *const ResultNames[] = {"WQ", "QR", "QF",  "QG", "QD", "QS",  "QT",  "ISF",
+                                   "IL", "VS", "VL",  "DG", "BS", "BL",  "BTU", "T",
+                                   "WTL", "SW", "L8", "DHL", "QW", "HHEAT"};
+
+QString member(const RoomRecord &room, const char *name)
+{
+    for (const auto &info : RoomRecord::members())
+        if (QLatin1String(info.name) == QLatin1String(name))
+            return room.*info.member;
+    ADD_FAILURE() << name;
+    return {};
+}
+
+std::array<QString, 19> detailLabels(const LoadWorksheetView &load)
+{
+    return {load.lblSummerWallValue,         load.LblSummerRoofValue,
+            load.LblSummerFloorValue,        load.LblSummerGlassValue,
+            load.LblSummerDoorValue,         load.LblSummerSolarValue,
+            load.LblSummerTransValue,        load.LblSummerSensibleValue,
+            load.LblSummerlatentValue,       load.LblSummerSensibleVentValue,
+            load.lblSummerLatentVentValue,   load.LblSummerDuctVentValue,
+            load.LblSummerTotalSensibleValue, load.LblSummerTotalLatentValue,
+            load.LblSummerCoolingLoadValue,  load.LblWinterTransValue,
+            load.LblWinterSensibleValue,     load.LblWinterLatentValue,
+            load.LblWinterHeatingLoadValue};
+}
+
+class RoomLoad : public EngineTest {
+protected:
+    CalculateOutcome calculate(int slot)
+    {
+        appState().CurrentRoom = static_cast<std::int16_t>(slot);
+        return CalculateRoom(load, duct);
+    }
+    void putWorkedRoom(int slot, const WorkedRoom &worked) { setMembers(room(slot), worked.members); }
+};
+
+TEST_F(RoomLoad, WorkedRoomsGiveTheReferenceTexts)
+{
+    for (const WorkedRoom &worked : kWorkedRooms) {
+        SCOPED_TRACE(worked.label);
+        TearDown();
+        SetUp();
+        putWorkedRoom(1, worked);
+        appState().RoomChanged = 1;
+        appState().JobStatus = QStringLiteral("NEW");
+
+        const CalculateOutcome outcome = calculate(1);
+
+        if (worked.stop != LoadStop::None) {
+            EXPECT_EQ(outcome, CalculateOutcome::Stopped);
+            for (const char *name : ResultNames)
+                EXPECT_EQ(member(room(1), name), QString()) << name;
+            EXPECT_EQ(load.lblRoomGain, QString());
+            EXPECT_EQ(appState().RoomChanged, 1);
+            EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
+            ASSERT_EQ(dialogs->shown().size(), 1);
+            EXPECT_EQ(dialogs->lastText(), loadStopText(worked.stop));
+            continue;
+        }
+        ASSERT_EQ(outcome, CalculateOutcome::Calculated);
+        EXPECT_TRUE(dialogs->shown().isEmpty());
+        for (size_t i = 0; i < worked.results.size(); ++i)
+            EXPECT_EQ(member(room(1), ResultNames[i]), QString::fromUtf8(worked.results[i]))
+                << ResultNames[i];
+        EXPECT_EQ(load.lblRoomGain, QString::fromUtf8(worked.roomLabels[0]));
+        EXPECT_EQ(load.lblRoomLoss, QString::fromUtf8(worked.roomLabels[1]));
+        EXPECT_EQ(load.LblRoomTons, QString::fromUtf8(worked.roomLabels[2]));
+        EXPECT_EQ(load.lblRoomHydronic, QString::fromUtf8(worked.roomLabels[3]));
+        const auto shown = detailLabels(load);
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i], QString::fromUtf8(worked.details[i])) << "detail label " << i;
+        EXPECT_EQ(appState().RoomChanged, 0);
+        EXPECT_EQ(appState().JobStatus, QString());
+        EXPECT_EQ(load.lstRoom, (QList<ListEntry>{{room(1).S, 1}}));
+    }
+}
+
+TEST_F(RoomLoad, WarningsHaveTheirExactTextsTitleAndIcon)
+{
+    const QString tail = QStringLiteral("\r\nConsider all room data invalid until resolved");
+    struct Case {
+        LoadStop stop;
+        QString text;
+        Icon icon;
+    } cases[] = {
+        {LoadStop::ZeroLoad,
+         "Divide by Zero detected! \r\nVerify input affecting total BTU load then re-calculate" + tail,
+         Icon::Critical},
+        {LoadStop::ZeroHumidity,
+         "Divide by Zero detected! \r\nVerify Humidity Diff Summer and re-calculate" + tail,
+         Icon::Critical},
+        {LoadStop::EqualTemperatures,
+         "Divide by Zero detected! \r\nVerify Outside/Indoor Temp Summer and re-calculate" + tail,
+         Icon::Critical},
+        {LoadStop::PassLimit, "Unable to perform calculaton, CHECK INPUT VALUES!", Icon::None},
+    };
+    for (const Case &c : cases) {
+        const auto worked = std::find_if(std::begin(kWorkedRooms), std::end(kWorkedRooms),
+                                         [&](const WorkedRoom &w) { return w.stop == c.stop; });
+        ASSERT_NE(worked, std::end(kWorkedRooms));
+        SCOPED_TRACE(worked->label);
+        dialogs->clear();
+        rooms().erase();
+        putWorkedRoom(1, *worked);
+        EXPECT_EQ(calculate(1), CalculateOutcome::Stopped);
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(dialogs->shown()[0].text, c.text);
+        EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Room Load Sizing"));
+        EXPECT_EQ(dialogs->shown()[0].buttons, Buttons::OK);
+        EXPECT_EQ(dialogs->shown()[0].icon, c.icon);
+    }
+}
+
+TEST_F(RoomLoad, StructureTotalsOverSeveralRoomsAreShownAndStoredInEverySlot)
+{
+    int slot = 1;
+    for (int index : kTotalRooms)
+        putWorkedRoom(slot++, kWorkedRooms[index]);
+    for (int s = 1; s < slot; ++s)
+        ASSERT_EQ(calculate(s), CalculateOutcome::Calculated);
+
+    EXPECT_EQ(load.lblTotalGain, QString::fromUtf8(kTotalTexts[0]));
+    EXPECT_EQ(load.lblTotalLoss, QString::fromUtf8(kTotalTexts[1]));
+    EXPECT_EQ(load.LblTotalTons, QString::fromUtf8(kTotalTexts[2]));
+    EXPECT_EQ(load.lblTotalHydronic, QString::fromUtf8(kTotalTexts[3]));
+    for (int s = 1; s <= RoomList::MaxRooms; ++s) {
+        EXPECT_EQ(room(s).GTHG, load.lblTotalGain) << s;
+        EXPECT_EQ(room(s).GTHL, load.lblTotalLoss) << s;
+        EXPECT_EQ(room(s).GTTONS, load.LblTotalTons) << s;
+        EXPECT_EQ(room(s).GTHHEAT, load.lblTotalHydronic) << s;
+    }
+    EXPECT_EQ(load.lstRoom.size(), slot - 1);
+}
+
+TEST_F(RoomLoad, TotalsCountRoomsWithoutResultsAndEmptySlotsAsNothingAndStopAtABlankName)
+{
+    putWorkedRoom(1, kWorkedRooms[0]);
+    putWorkedRoom(2, kWorkedRooms[1]); // named, never calculated: no results yet
+    setMembers(room(3), {{"S", "na"}, {"BTU", "5000"}, {"QW", "4000"}, {"T", "0.4"}, {"HHEAT", "3"}});
+    setMembers(room(4), {{"S", "Attic Room"}, {"BTU", "abc"}, {"QW", "1e"}, {"T", ""}});
+    setMembers(room(5), {{"S", "   "}});
+    setMembers(room(6), {{"S", "Behind"}, {"BTU", "9000"}, {"QW", "9000"}, {"T", "0.75"}});
+
+    ASSERT_EQ(calculate(1), CalculateOutcome::Calculated);
+
+    // Only room 1 adds anything; the empty slot, the rooms without numbers and the room
+    // behind the blank name add nothing, and nothing aborts.
+    EXPECT_EQ(load.lblTotalGain, load.lblRoomGain);
+    EXPECT_EQ(load.lblTotalLoss, load.lblRoomLoss);
+    EXPECT_EQ(load.LblTotalTons, QStringLiteral(".879"));
+    EXPECT_EQ(load.lblTotalHydronic, QStringLiteral("19.95"));
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
+TEST_F(RoomLoad, AJobWithoutRoomsClearsBothWorksheets)
+{
+    for (const char *name : {"", "na"}) {
+        setMembers(room(1), {{"S", name}, {"BTU", "1"}});
+        load.txtRoomLength = QStringLiteral("12");
+        load.lblTotalGain = QStringLiteral("1,000");
+        duct.txtRoomCFM = QStringLiteral("100");
+        EXPECT_EQ(calculate(3), CalculateOutcome::NoRoom);
+        EXPECT_EQ(load.txtRoomLength, QString());
+        EXPECT_EQ(load.lblTotalGain, QString());
+        EXPECT_EQ(load.lblRoomParameters, RoomParametersHint);
+        EXPECT_EQ(duct.txtRoomCFM, QString());
+        EXPECT_EQ(room(1).BTU, QStringLiteral("1"));
+    }
+}
+
+TEST_F(RoomLoad, ANaSlotStepsBackToTheLastNamedRoom)
+{
+    putWorkedRoom(1, kWorkedRooms[0]);
+    putWorkedRoom(2, kWorkedRooms[1]);
+    room(3).S = QStringLiteral("na");
+    room(4).S = QStringLiteral("na");
+    EXPECT_EQ(calculate(4), CalculateOutcome::Calculated);
+    EXPECT_EQ(appState().CurrentRoom, 2);
+    EXPECT_EQ(room(2).BTU, QString::fromUtf8(kWorkedRooms[1].results[14]));
+}
+
+TEST_F(RoomLoad, ARoomWithoutBelowFloorChoiceOrNameIsNotReady)
+{
+    struct Case {
+        const char *name;
+        const char *floor;
+    } cases[] = {{"Den", ""}, {"Den", "na"}, {"Den", "0"}, {"Den", "Sla"}, {"", "Concrete Slab Below"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.floor);
+        rooms().erase();
+        putWorkedRoom(1, kWorkedRooms[0]);
+        putWorkedRoom(2, kWorkedRooms[1]);
+        setMembers(room(2), {{"S", c.name}, {"DefaultFloor", c.floor}});
+        load.cmdCalculateVisible = false;
+        EXPECT_EQ(calculate(2), CalculateOutcome::NotReady);
+        EXPECT_EQ(load.lblRoomParameters, RoomParametersHint);
+        EXPECT_TRUE(load.cmdCalculateVisible);
+        EXPECT_EQ(room(2).BTU, QString());
+        EXPECT_TRUE(dialogs->shown().isEmpty());
+    }
+}
+
+TEST_F(RoomLoad, AValueThatIsNotANumberIsReportedAndNothingIsStored)
+{
+    struct Case {
+        const char *member;
+        const char *text;
+        const char *expectedStart;
+    } cases[] = {
+        {"A", "12'6", "The Room Length (A) of room 2 \"Rec Room\" is \"12'6\", which is not a number."},
+        {"TMB", "seventy", "The Outside Air (Below Grade) summer temperature (TMB) of room 2 \"Rec Room\" is \"seventy\""},
+        {"HCFM", "-400", "The Air Handler Design CFM per Ton (HCFM) of room 2 \"Rec Room\" is \"-400\""},
+        {"A", "1e30", "The Sensible Ventilation or Infiltration Gain (VS) of room 2 \"Rec Room\" cannot be calculated"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.member) + "=" + c.text);
+        TearDown();
+        SetUp();
+        putWorkedRoom(1, kWorkedRooms[0]);
+        putWorkedRoom(2, kWorkedRooms[1]);
+        ASSERT_EQ(calculate(1), CalculateOutcome::Calculated);
+        ASSERT_EQ(calculate(2), CalculateOutcome::Calculated);
+        const RoomList before = rooms();
+        const QString totalBefore = load.lblTotalGain;
+        if (QLatin1String(c.text) == QLatin1String("1e30"))
+            setMembers(room(2), {{"B", "1e30"}});
+        setMembers(room(2), {{c.member, c.text}});
+        appState().RoomChanged = 1;
+
+        EXPECT_EQ(calculate(2), CalculateOutcome::Stopped);
+
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_TRUE(dialogs->lastText().startsWith(QString::fromUtf8(c.expectedStart)))
+            << dialogs->lastText().toStdString();
+        EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Room Load Sizing"));
+        for (const char *name : ResultNames)
+            EXPECT_EQ(member(room(2), name), member(before[2], name)) << name;
+        EXPECT_EQ(room(5).GTHG, before[5].GTHG);
+        EXPECT_EQ(load.lblTotalGain, totalBefore);
+        EXPECT_EQ(appState().RoomChanged, 1);
+    }
+}
+
+TEST_F(RoomLoad, AMemberNoChoiceSelectsIsNotRead)
+{
+    putWorkedRoom(1, kWorkedRooms[0]); // walls above grade, attic, slab
+    setMembers(room(1), {{"U1B", "n/a"}, {"TMB", "?"}, {"UF", "x"}, {"UFC", "-"}});
+    EXPECT_EQ(calculate(1), CalculateOutcome::Calculated);
+    EXPECT_EQ(room(1).BTU, QString::fromUtf8(kWorkedRooms[0].results[14]));
+}
+
+} // namespace

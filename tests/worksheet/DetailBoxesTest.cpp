@@ -1,0 +1,87 @@
+#include "WorksheetFixture.h"
+
+#include <QTabWidget>
+
+namespace hk::test {
+namespace {
+
+class DetailBoxesTest : public WorksheetTest {
+protected:
+    void SetUp() override
+    {
+        WorksheetTest::SetUp();
+        for (const char *name : {"txtRoomName", "txtRoomLength", "txtRoomWidth", "txtWallHeight"})
+            box(name)->setText(QStringLiteral("9"));
+        label("lblRoomParameters")->setText(QStringLiteral("Parameters: chosen"));
+        click("cmdDesignConditions");
+    }
+    void page(int index) { qobject_cast<QTabWidget *>(widget("SSTabConditions"))->setCurrentIndex(index); }
+};
+
+TEST_F(DetailBoxesTest, BoxesWithACheckRefuseTextThatIsNoNumberOthersTakeAnyText)
+{
+    page(1);
+    type("txtUFactorFloorB", "abc");
+    QTest::keyClick(box("txtUFactorFloorB"), Qt::Key_Tab);
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+
+    type("txtUFactorDoor", "abc");
+    QTest::keyClick(box("txtUFactorDoor"), Qt::Key_Tab);
+    ASSERT_EQ(boxTexts(), QStringList{"Please check input Value"});
+    EXPECT_EQ(dialogs->shown().back().title, "Door");
+    EXPECT_TRUE(box("txtUFactorDoor")->hasFocus());
+
+    box("txtUFactorDoor")->clear();
+    page(2);
+    dialogs->clear();
+    type("txtHumidityDiffWinter", "1..2");
+    EXPECT_EQ(text("Label41"), "Enter Humidity Difference Winter");
+    QTest::keyClick(box("txtHumidityDiffWinter"), Qt::Key_Tab);
+    EXPECT_EQ(dialogs->shown().back().title, "Space Hummidity Difference Inside/Outside - Winter");
+}
+
+TEST_F(DetailBoxesTest, KeysSetTheSharedFlagOfTheirValue)
+{
+    struct Case {
+        const char *box;
+        QString ParameterChangeFlags::*flag;
+    };
+    const Case cases[] = {
+        {"txtWinterBasement", &ParameterChangeFlags::FW},
+        {"txtSummerCrawlSpace", &ParameterChangeFlags::TF},
+        {"txtUFactorFloorC", &ParameterChangeFlags::UFC},
+        {"txtUFactorExposedWallB", &ParameterChangeFlags::U1B},
+        {"txtAirHandlerCFM", &ParameterChangeFlags::HCFM},
+    };
+    for (const Case &c : cases) {
+        sheet->ResetChangeVariables();
+        QTest::keyClick(box(c.box), Qt::Key_Left); // changes no text, still counts
+        EXPECT_EQ(appState().ChangeFlags.*(c.flag), "Yes") << c.box;
+        EXPECT_EQ(appState().RoomChanged, 1);
+    }
+    EXPECT_EQ(appState().ChangeFlags.FW, "No") << "reset by ResetChangeVariables";
+}
+
+TEST_F(DetailBoxesTest, ClosingOffersTheApplyPanelOnlyAfterAKey)
+{
+    click("cmdCloseConditions0");
+    EXPECT_FALSE(shown("PixDetail"));
+    EXPECT_FALSE(shown("PixDesign"));
+
+    click("cmdDesignConditions");
+    QTest::keyClick(box("txtOutsideSummer"), Qt::Key_Right);
+    click("cmdCloseConditions0");
+    EXPECT_TRUE(shown("PixDesign"));
+    EXPECT_EQ(widget("PixDesign")->pos(), QPoint(2390 / 15, 870 / 15));
+}
+
+TEST_F(DetailBoxesTest, TemperaturePromptsShowOnTheirLine)
+{
+    box("txtInsideWinter")->setFocus();
+    EXPECT_EQ(text("lblMessageTemperatures"), "Enter Indoor Design Temperature");
+    QTest::keyClick(box("txtInsideWinter"), Qt::Key_Tab);
+    EXPECT_NE(text("lblMessageTemperatures"), "Enter Indoor Design Temperature");
+}
+
+} // namespace
+} // namespace hk::test
