@@ -16,7 +16,7 @@ struct SaveRequest {
 
 struct SaveResult {
     bool saved = false;    // written whole; false means nothing was written
-    int jobNumber = 0;     // the job's number; 0 when a new job was not saved
+    int jobNumber = 0;     // the saved job's number; 0 when nothing was saved
     bool inserted = false; // the job's record was created by this save
 };
 
