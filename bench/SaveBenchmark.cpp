@@ -1,0 +1,74 @@
+// Saving a 30-room job and reading it back, on a temporary copy of the factory job database.
+#include "jobstore/RoomTableReader.h"
+#include "jobstore/SaveData.h"
+#include "platform/Database.h"
+#include "shared/AppState.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDataFolder.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+using namespace hk;
+
+namespace {
+
+// Job 1 with 30 rooms, every stored member filled, saved once into a fresh job database.
+struct SavedJob {
+    test::TempDataFolder folder;
+    test::ScriptedDialogs dialogs;
+
+    SavedJob()
+    {
+        resetAppState();
+        appState().Dialogs = &dialogs;
+        AppState &state = appState();
+        state.Company.NetworkPath = folder.path();
+        state.CurrentForm = QStringLiteral("LoadCalc");
+        state.Header.CustomerName = QStringLiteral("Benchmark customer");
+        for (int slot = 1; slot <= 30; ++slot)
+            for (const auto &info : RoomRecord::members())
+                if (info.stored)
+                    state.Rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
+        jobstore::SaveData();
+    }
+};
+
+void BM_SaveThirtyRoomJob(benchmark::State &run)
+{
+    SavedJob job;
+    for (auto _ : run) {
+        const bool saved = jobstore::SaveData().saved;
+        job.dialogs.clear();
+        if (!saved)
+            run.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveThirtyRoomJob)->Unit(benchmark::kMillisecond);
+
+void BM_ReadThirtyRoomJob(benchmark::State &run)
+{
+    SavedJob job;
+    const QString path = job.folder.jobsDatabase();
+    for (auto _ : run) {
+        Database db = Database::open(path, OpenMode::Shared);
+        Recordset record = db.openTable(QStringLiteral("Projects"), QStringLiteral("JobNumber = ?"), {FieldValue(1)});
+        benchmark::DoNotOptimize(record.recordCount());
+        const auto rooms = jobstore::readRoomRows(db, 1);
+        if (rooms.size() != 30)
+            run.SkipWithError("rooms missing");
+    }
+}
+BENCHMARK(BM_ReadThirtyRoomJob)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

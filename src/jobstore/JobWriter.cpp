@@ -1,0 +1,231 @@
+#include "jobstore/JobWriter.h"
+
+#include "jobstore/RoomRows.h"
+#include "jobstore/RoomTableSchema.h"
+#include "platform/AppError.h"
+#include "platform/FieldAssignment.h"
+#include "platform/SqlNames.h"
+#include "shared/NumberText.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace hk::jobstore {
+
+namespace {
+
+const QString CounterTable = QStringLiteral("JobNumber");
+const QString JobTable = QStringLiteral("Projects");
+const QString JobNumberField = QStringLiteral("JobNumber");
+
+// A number is taken when a stored job has it, or a room table of that number is left over.
+bool numberTaken(const Database &db, int number)
+{
+    if (db.hasTable(sqlname::roomTableName(QString::number(number))))
+        return true;
+    const Recordset found = db.openQuery(
+        QStringLiteral("SELECT JobNumber FROM Projects WHERE JobNumber = ? LIMIT 1"), {FieldValue(number)});
+    return found.recordCount() > 0;
+}
+
+// The counter's number, or the next free one after it; the counter moves past the number taken,
+// so a counter set back by maintenance never hands out a stored job's number.
+int takeJobNumber(Database &db)
+{
+    Recordset counter = db.openTable(CounterTable);
+    counter.moveFirst();
+    const double next = counter.field(JobNumberField).number();
+    int number = next < 1.0 ? 1 : num::toInt32(next);
+    while (numberTaken(db, number)) {
+        if (number == std::numeric_limits<int>::max())
+            throw AppError(err::Overflow, QStringLiteral("no job number left"));
+        ++number;
+    }
+    if (number == std::numeric_limits<int>::max())
+        throw AppError(err::Overflow, QStringLiteral("no job number left"));
+    counter.edit();
+    counter.setField(JobNumberField, FieldValue(number + 1));
+    counter.update();
+    return number;
+}
+
+QString fieldDescription(const QString &field)
+{
+    static const QList<std::pair<QString, QString>> names = {
+        {"Customername", "The customer name"}, {"Address1", "The address"},
+        {"Address2", "The second address line"}, {"City", "The city"}, {"State", "The state"},
+        {"Zip", "The ZIP code"}, {"Phone1", "The phone number"}, {"Phone2", "The second phone number"},
+        {"Fax", "The fax number"}, {"Email", "The e-mail address"}, {"Note", "The job note"},
+    };
+    for (const auto &[name, description] : names)
+        if (name.compare(field, Qt::CaseInsensitive) == 0)
+            return description;
+    return QStringLiteral("The job value ") + field;
+}
+
+// The layer would refuse a text longer than its field too, but only with an error number.
+void checkRecordFits(const std::vector<ProjectField> &fields, const QList<FieldDef> &defs)
+{
+    QStringList reasons;
+    for (const ProjectField &field : fields) {
+        if (field.value.kind() != FieldValue::Kind::Text)
+            continue;
+        for (const FieldDef &def : defs) {
+            if (def.type != FieldType::Text || def.name.compare(field.name, Qt::CaseInsensitive) != 0)
+                continue;
+            const auto length = field.value.text().size();
+            if (length > def.size)
+                reasons << fieldDescription(field.name)
+                               + QStringLiteral(" has %1 characters; at most %2 fit.").arg(length).arg(def.size);
+        }
+    }
+    if (!reasons.isEmpty())
+        throw SaveRefused(reasons);
+}
+
+void writeRecord(Recordset &record, const std::vector<ProjectField> &fields)
+{
+    for (const ProjectField &field : fields)
+        record.setField(field.name, field.value);
+    record.update();
+}
+
+// The job's room table, created with its full definition when the job has none yet.
+QString ensureRoomTable(Database &db, int jobNumber)
+{
+    const QString name = sqlname::roomTableName(QString::number(jobNumber));
+    const QString existing = db.findTable(name);
+    if (!existing.isEmpty())
+        return existing;
+    db.createTable(name, roomFieldDefs());
+    return name;
+}
+
+// The table's own definition of each room column, found without regard to case. A table made
+// elsewhere that lacks a column cannot hold the rooms whole, so the save stops.
+QList<FieldDef> roomTableFields(const Database &db, const QString &table)
+{
+    const QList<FieldDef> defined = db.fields(table);
+    QList<FieldDef> fields;
+    for (const RoomColumn &column : roomColumns()) {
+        const QString name = QString::fromLatin1(column.name);
+        auto found = std::find_if(defined.begin(), defined.end(), [&](const FieldDef &def) {
+            return def.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (found == defined.end())
+            throw AppError(err::FieldNotFound, QStringLiteral("Item not found in this collection."));
+        fields << *found;
+    }
+    return fields;
+}
+
+// All 30 rows in one statement, in slot order, which is the order the table gives them back.
+// Each value passes the field's own rules (size, number), as a recordset would apply them.
+void writeRoomRows(Database &db, const QString &table, const RoomList &rooms)
+{
+    const QList<FieldDef> fields = roomTableFields(db, table);
+    QStringList columns;
+    for (const FieldDef &field : fields)
+        columns << sqlname::quoted(field.name);
+    const QString row = QStringLiteral("(") + QStringList(fields.size(), QStringLiteral("?")).join(QLatin1Char(','))
+                      + QLatin1Char(')');
+
+    QList<FieldValue> values;
+    values.reserve(StoredRoomSlots * RoomColumnCount);
+    for (int slot = 1; slot <= StoredRoomSlots; ++slot) {
+        const QList<FieldValue> rowValues = roomRowValues(rooms[slot], slot);
+        for (qsizetype c = 0; c < rowValues.size(); ++c)
+            values << valueForField(rowValues[c], fields[c]);
+    }
+    db.execute(QStringLiteral("DELETE FROM ") + sqlname::quoted(table));
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                   .arg(sqlname::quoted(table), columns.join(QLatin1Char(',')),
+                        QStringList(StoredRoomSlots, row).join(QLatin1Char(','))),
+               values);
+}
+
+void markCompleted(JobHeader &header, SaveMode mode, const QString &currentForm, bool loadTotalShown)
+{
+    static const QList<std::pair<QString, QString JobHeader::*>> flags = {
+        {"LoadDone", &JobHeader::LoadDone}, {"DuctDone", &JobHeader::DuctDone},
+        {"BidDone", &JobHeader::BidDone},   {"HeatDone", &JobHeader::HeatDone},
+        {"CoolDone", &JobHeader::CoolDone}, {"PayBackDone", &JobHeader::PayBackDone},
+    };
+    const QStringList set = completionFlags(mode, currentForm, loadTotalShown);
+    for (const auto &[name, member] : flags)
+        if (set.contains(name))
+            header.*member = QStringLiteral("Y");
+    if (mode == SaveMode::AddNew)
+        header.Saved = QStringLiteral("Yes");
+}
+
+} // namespace
+
+std::optional<int> jobNumberFromText(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 10)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    const double value = num::toDouble(text);
+    if (value < 1.0 || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return num::toInt32(value);
+}
+
+void prepareRooms(JobToWrite &job)
+{
+    for (int slot = 1; slot <= StoredRoomSlots; ++slot)
+        applyStoredSubstitutes(job.rooms[slot]);
+    QStringList reasons;
+    for (const OversizeValue &value : oversizeValues(job.rooms))
+        reasons << oversizeMessage(value);
+    if (!reasons.isEmpty())
+        throw SaveRefused(reasons);
+}
+
+WrittenJob writeJob(Database &db, JobToWrite &job)
+{
+    WrittenJob written;
+    Transaction transaction = db.transaction();
+
+    if (job.header.JobNumber.isEmpty()) {
+        written.jobNumber = takeJobNumber(db);
+        job.header.JobDate = job.today;
+    } else {
+        const std::optional<int> number = jobNumberFromText(job.header.JobNumber);
+        if (!number)
+            throw SaveRefused({QStringLiteral("\"%1\" is not a job number.").arg(job.header.JobNumber)});
+        written.jobNumber = *number;
+    }
+    job.header.JobNumber = QString::number(written.jobNumber);
+
+    Recordset record = db.openTable(JobTable, JobNumberField + QStringLiteral(" = ?"),
+                                    {FieldValue(written.jobNumber)});
+    written.mode = record.recordCount() == 0 ? SaveMode::AddNew : SaveMode::Edit;
+    ProjectSource source{job.header,      job.conditions,     job.bid,
+                         job.payback,     job.rooms[1],       job.currentForm,
+                         job.loadTotalShown, written.jobNumber};
+    const std::vector<ProjectField> fields = projectFields(written.mode, source);
+    checkRecordFits(fields, record.fields());
+
+    // Insert first, then the room table, then an update: the order the job has always been saved in.
+    if (written.mode == SaveMode::AddNew) {
+        record.addNew();
+        writeRecord(record, fields);
+    }
+    const QString roomTable = ensureRoomTable(db, written.jobNumber);
+    if (written.mode == SaveMode::Edit) {
+        record.moveFirst();
+        record.edit();
+        writeRecord(record, fields);
+    }
+    writeRoomRows(db, roomTable, job.rooms);
+
+    transaction.commit();
+    markCompleted(job.header, written.mode, job.currentForm, job.loadTotalShown);
+    return written;
+}
+
+} // namespace hk::jobstore

@@ -1,0 +1,60 @@
+#pragma once
+// The database half of a save: the job number, the job's Projects record, its room table and the
+// 30 room rows, written in one transaction into an open job database.
+
+#include "jobstore/ProjectFields.h"
+#include "platform/Database.h"
+#include "shared/JobConditions.h"
+#include "shared/JobRecords.h"
+#include "shared/RoomRecord.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+namespace hk::jobstore {
+
+// The open job as a save writes it. writeJob fills in what the save decides: a new job's number
+// and date, the completion flags, the stored substitutes of the rooms and the load fallbacks.
+struct JobToWrite {
+    JobHeader header; // JobNumber empty for a job never saved
+    JobConditions conditions;
+    JobBid bid;
+    JobPayback payback;
+    RoomList rooms;
+    QString currentForm;
+    bool loadTotalShown = false;
+    QString today; // the short date a new job is given
+};
+
+struct WrittenJob {
+    int jobNumber = 0;
+    SaveMode mode = SaveMode::AddNew;
+};
+
+// A save refused before anything was written, with the reasons the user is shown.
+class SaveRefused : public std::runtime_error {
+public:
+    explicit SaveRefused(QStringList reasons)
+        : std::runtime_error("save refused"), m_reasons(std::move(reasons)) {}
+    const QStringList &reasons() const { return m_reasons; }
+
+private:
+    QStringList m_reasons;
+};
+
+// The job number in the job number box: plain digits naming a number from 1 up; nullopt else.
+std::optional<int> jobNumberFromText(const QString &text);
+
+// Gives the rooms their stored substitutes and refuses values longer than their columns. Throws
+// SaveRefused; touches no database.
+void prepareRooms(JobToWrite &job);
+
+// Writes the prepared job as one transaction: all of it, or nothing (the transaction rolls back
+// on any throw). A new job takes the counter's number, or the next one that no stored job has,
+// and the counter moves past it. Throws AppError for database failures, SaveRefused for a value
+// the job record cannot hold.
+WrittenJob writeJob(Database &db, JobToWrite &job);
+
+} // namespace hk::jobstore

@@ -1,0 +1,47 @@
+#pragma once
+// The fields a save writes into the job's Projects record, with their values: which fields an
+// insert writes and which an update, the completion flags by the worksheet saved from, and the
+// value rules of the cooling cost and load fields.
+
+#include "shared/JobConditions.h"
+#include "shared/JobRecords.h"
+#include "shared/RoomRecord.h"
+
+#include "platform/FieldValue.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace hk::jobstore {
+
+enum class SaveMode { AddNew, Edit };
+
+struct ProjectField {
+    QString name;
+    FieldValue value; // text; a single for the cost fields; a whole number for JobNumber
+};
+
+// What the record is built from. room1 is room slot 1, whose job totals stand in for empty
+// cooling and heating loads; an empty total there is set to "0", as the record then stores it.
+struct ProjectSource {
+    const JobHeader &header;
+    const JobConditions &conditions;
+    const JobBid &bid;
+    const JobPayback &payback;
+    RoomRecord &room1;
+    QString currentForm;      // the worksheet the save was started from
+    bool loadTotalShown = false; // the load worksheet shows an all-rooms heat loss
+    int jobNumber = 0;
+};
+
+// The fields in the order the record is written.
+std::vector<ProjectField> projectFields(SaveMode mode, ProjectSource &source);
+
+// The completion flags a save from this worksheet sets to "Y".
+QStringList completionFlags(SaveMode mode, const QString &currentForm, bool loadTotalShown);
+
+// Leading and trailing blanks removed, as bid and payback texts are stored; other white space stays.
+QString trimBlanks(const QString &text);
+
+} // namespace hk::jobstore

@@ -1,0 +1,90 @@
+#include "jobstore/SaveData.h"
+
+#include "jobstore/JobSavedListener.h"
+#include "jobstore/JobWriter.h"
+#include "jobstore/RoomTableSchema.h"
+#include "platform/AppError.h"
+#include "platform/FilePaths.h"
+#include "shared/AppState.h"
+#include "shared/HourglassCursor.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+
+#include <QDate>
+
+namespace hk::jobstore {
+
+namespace {
+
+const QString SaveDataTitle = QStringLiteral("Save Data");
+const QString SaveJobTitle = QStringLiteral("Save Job");
+const QString NotSavedText = QStringLiteral("The job has not been saved.");
+constexpr int ReasonsShown = 8;
+
+JobToWrite jobFromState(const AppState &state, const SaveRequest &request)
+{
+    return {state.Header,  state.Conditions,  state.Bid,
+            state.Payback, state.Rooms,       state.CurrentForm,
+            request.loadTotalShown, num::shortDate(QDate::currentDate())};
+}
+
+// Only slots 1 to 30 are stored; the slots beyond stay as they were.
+void takeBack(AppState &state, const JobToWrite &job)
+{
+    state.Header = job.header;
+    for (int slot = 1; slot <= StoredRoomSlots; ++slot)
+        state.Rooms[slot] = job.rooms[slot];
+}
+
+void showRefusal(const QStringList &reasons)
+{
+    QStringList lines = reasons.mid(0, ReasonsShown);
+    if (reasons.size() > ReasonsShown)
+        lines << QStringLiteral("... and %1 more.").arg(reasons.size() - ReasonsShown);
+    lines << NotSavedText;
+    showMessage(lines.join(QLatin1Char('\r')), Buttons::OK, SaveDataTitle);
+}
+
+void showFailure(int errorNumber)
+{
+    showMessage(QStringLiteral("Error saving data: ") + num::errorNumberText(errorNumber), Buttons::OK,
+                SaveDataTitle);
+    showMessage(NotSavedText, Buttons::OK, SaveJobTitle);
+}
+
+} // namespace
+
+SaveResult SaveData(const SaveRequest &request)
+{
+    AppState &state = appState();
+    JobToWrite job = jobFromState(state, request);
+    SaveResult result;
+    try {
+        prepareRooms(job);
+        HourglassCursor hourglass;
+        Database db = Database::open(joinPath(state.Company.NetworkPath, QStringLiteral("LPROJECTS.MDB")),
+                                     OpenMode::Shared);
+        const WrittenJob written = writeJob(db, job);
+        result = {true, written.jobNumber, written.mode == SaveMode::AddNew};
+    } catch (const SaveRefused &refused) {
+        showRefusal(refused.reasons());
+        return result;
+    } catch (const AppError &error) {
+        showFailure(error.number());
+        return result;
+    } catch (const std::exception &) {
+        showFailure(err::DatabaseFailure);
+        return result;
+    }
+
+    takeBack(state, job);
+    state.JobSaved = QStringLiteral("Yes");
+    state.MessageText = QStringLiteral("Job ") + state.Header.JobNumber + QStringLiteral(" has been saved");
+    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, SaveJobTitle);
+    state.JobStatus = QStringLiteral("EXISTING");
+    JobSavedListener::notifyAll(result);
+    state.CustomerChanged.clear();
+    return result;
+}
+
+} // namespace hk::jobstore

@@ -1,0 +1,30 @@
+#pragma once
+// SaveData: the one routine that writes the open job to the job database of the data folder.
+// Every worksheet calls it; the windows apply the outcome (the grey Save Job buttons, the
+// customer window's job cursor) from the result or from a JobSavedListener.
+
+#include <QString>
+
+namespace hk::jobstore {
+
+// What the calling worksheet knows that the application state does not.
+struct SaveRequest {
+    // The load worksheet shows an all-rooms heat loss (its lblTotalLoss is not empty). Only a new
+    // job first saved from the duct worksheet asks.
+    bool loadTotalShown = false;
+};
+
+struct SaveResult {
+    bool saved = false;    // written whole; false means nothing was written
+    int jobNumber = 0;     // the saved job's number; 0 when nothing was saved
+    bool inserted = false; // the job's record was created by this save
+};
+
+// Writes the open job (appState(): Header, Conditions, Rooms, Bid, Payback, CurrentForm) in one
+// transaction, shows the hourglass meanwhile and then "Job n has been saved". On success the job
+// has its number and date in Header, Rooms hold their stored substitutes, JobStatus is
+// "EXISTING", CustomerChanged is empty, and the listeners hear of it. On failure the user is told
+// why and that the job was not saved; memory and the database are as they were.
+SaveResult SaveData(const SaveRequest &request = {});
+
+} // namespace hk::jobstore

@@ -1,0 +1,56 @@
+#pragma once
+// A job database in a temporary data folder and an open job to save into it.
+
+#include "platform/Database.h"
+#include "shared/AppState.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDataFolder.h"
+
+#include <QMap>
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace hk::test {
+
+class JobDataFolder {
+public:
+    QString folder() const; // with its closing separator, as NetworkPath holds it
+    QString jobDatabasePath() const;
+    Database open() const;
+
+    void setCounter(int next);
+    int counter() const;
+    // The job's Projects record, field by field; empty when the job has none.
+    QMap<QString, FieldValue> record(int jobNumber) const;
+    QByteArray fileBytes() const;
+
+private:
+    TempDataFolder m_folder;
+};
+
+// The stored members in which two rooms differ, by name.
+QStringList storedDifferences(const RoomRecord &a, const RoomRecord &b);
+
+// A job as the worksheets leave it: customer data, conditions, three named rooms.
+void fillOpenJob(AppState &state);
+
+// A test with a job database whose counter stands at 25 and an open job filled in memory, not
+// yet saved, with scripted message boxes.
+class OpenJobTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetAppState();
+        dialogs = std::make_unique<ScriptedDialogs>();
+        appState().Company.NetworkPath = data.folder();
+        data.setCounter(25);
+        fillOpenJob(appState());
+    }
+    void TearDown() override { dialogs.reset(); }
+
+    JobDataFolder data;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+};
+
+} // namespace hk::test

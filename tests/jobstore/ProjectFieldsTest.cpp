@@ -1,0 +1,158 @@
+// Which Projects fields a save writes, from which worksheet, with which value rules.
+#include "jobstore/ProjectFields.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace hk;
+using namespace hk::jobstore;
+
+namespace {
+
+struct Job {
+    JobHeader header;
+    JobConditions conditions;
+    JobBid bid;
+    JobPayback payback;
+    RoomRecord room1;
+
+    std::map<QString, FieldValue> fields(SaveMode mode, const QString &form, bool loadTotal = false)
+    {
+        ProjectSource source{header, conditions, bid, payback, room1, form, loadTotal, 25};
+        std::map<QString, FieldValue> byName;
+        for (const auto &field : projectFields(mode, source))
+            EXPECT_TRUE(byName.emplace(field.name, field.value).second) << "twice: " << field.name.toStdString();
+        return byName;
+    }
+};
+
+} // namespace
+
+TEST(ProjectFields, InsertWritesTheFirstSaveFieldsUpdateLeavesThem)
+{
+    Job job;
+    job.header.CustomerName = "Ann Smith";
+    job.header.JobDate = "03/14/2024";
+    job.header.OptnButton = "Best";
+    job.conditions.U1B = "0.07";
+    job.conditions.NGOUTPUT = 1030.0f;
+    job.conditions.ELECCOST = 0.11f;
+    const QStringList insertOnly = {"JobNumber", "OptnButton", "Saved", "DefaultFloor", "DefaultRoof",
+                                    "DefaultOutsideTemp", "U1B", "UFB", "UFC", "NGOUTPUT", "LPOUTPUT", "OILOUTPUT"};
+
+    auto inserted = job.fields(SaveMode::AddNew, "LoadCalc");
+    auto updated = job.fields(SaveMode::Edit, "LoadCalc");
+    for (const QString &name : insertOnly) {
+        EXPECT_EQ(inserted.count(name), 1u) << name.toStdString();
+        EXPECT_EQ(updated.count(name), 0u) << name.toStdString();
+    }
+    EXPECT_EQ(inserted.size(), updated.size() + insertOnly.size());
+    EXPECT_EQ(inserted["JobNumber"].integer(), 25);
+    EXPECT_EQ(inserted["Saved"], "Yes");
+    EXPECT_EQ(inserted["OptnButton"], "Best");
+    EXPECT_EQ(static_cast<float>(inserted["NGOUTPUT"].number()), 1030.0f);
+    EXPECT_EQ(static_cast<float>(updated["ELECCOST"].number()), 0.11f);
+    EXPECT_EQ(updated["Customername"], "Ann Smith");
+    EXPECT_EQ(updated["JobDate"], "03/14/2024");
+    EXPECT_EQ(updated.count("URB"), 1u);
+    EXPECT_EQ(updated.count("BIDTITLE"), 0u);
+
+    job.header.OptnButton = "";
+    EXPECT_EQ(job.fields(SaveMode::AddNew, "LoadCalc").count("OptnButton"), 0u);
+}
+
+TEST(ProjectFields, CompletionFlagsByWorksheet)
+{
+    struct Case {
+        const char *form;
+        SaveMode mode;
+        bool loadTotal;
+        QStringList flags;
+    } cases[] = {
+        {"LoadCalc", SaveMode::AddNew, false, {"LoadDone", "DuctDone"}},
+        {"LoadCalc", SaveMode::Edit, false, {"LoadDone", "DuctDone"}},
+        {"LDuct", SaveMode::AddNew, true, {"LoadDone", "DuctDone"}},
+        {"LDuct", SaveMode::AddNew, false, {"DuctDone"}},
+        {"LDuct", SaveMode::Edit, true, {"DuctDone"}},
+        {"LBid", SaveMode::Edit, false, {"BidDone"}},
+        {"LHeat", SaveMode::AddNew, false, {"HeatDone"}},
+        {"LCool", SaveMode::Edit, false, {"CoolDone"}},
+        {"LPaybak", SaveMode::AddNew, false, {"PayBackDone"}},
+        {"MainMenu", SaveMode::AddNew, true, {}},
+        {"lpaybak", SaveMode::AddNew, false, {}}, // exact comparison
+    };
+    const QStringList all = {"LoadDone", "DuctDone", "BidDone", "HeatDone", "CoolDone", "PayBackDone"};
+    for (const Case &c : cases) {
+        EXPECT_EQ(completionFlags(c.mode, c.form, c.loadTotal), c.flags) << c.form;
+        Job job;
+        auto fields = job.fields(c.mode, c.form, c.loadTotal);
+        for (const QString &flag : all)
+            EXPECT_EQ(fields.count(flag), c.flags.contains(flag) ? 1u : 0u) << c.form << flag.toStdString();
+        for (const QString &flag : c.flags)
+            EXPECT_EQ(fields[flag], "Y");
+    }
+}
+
+TEST(ProjectFields, SeerAndHoursStoreZeroOnlyOnTheFirstSave)
+{
+    struct Case {
+        const char *text;
+        SaveMode mode;
+        const char *stored;
+    } cases[] = {
+        {"", SaveMode::AddNew, "0"},    {"abc", SaveMode::AddNew, "0"}, {" 0.0", SaveMode::AddNew, "0"},
+        {"13", SaveMode::AddNew, "13"}, {"", SaveMode::Edit, ""},       {"abc", SaveMode::Edit, "abc"},
+    };
+    for (const Case &c : cases) {
+        Job job;
+        job.conditions.SEER = c.text;
+        job.conditions.OPHOURS = c.text;
+        auto fields = job.fields(c.mode, "LCool");
+        EXPECT_EQ(fields["SEER"], c.stored) << c.text;
+        EXPECT_EQ(fields["OPHOURS"], c.stored) << c.text;
+    }
+}
+
+TEST(ProjectFields, LoadsFallBackToTheJobTotalsOfRoomOne)
+{
+    Job job;
+    job.conditions.COOLBTUH = "0";
+    job.room1.GTHG = "36000";
+    job.conditions.HEATBTUH = "";
+    job.room1.GTHL = "";
+    auto fields = job.fields(SaveMode::Edit, "LHeat");
+    EXPECT_EQ(fields["COOLBTUH"], "36000");
+    EXPECT_EQ(fields["HEATBTUH"], "0");
+    EXPECT_EQ(job.room1.GTHL, "0"); // the total reads as stored
+    EXPECT_EQ(job.room1.GTHG, "36000");
+
+    job.conditions.COOLBTUH = "24,000";
+    job.conditions.HEATBTUH = "52000";
+    fields = job.fields(SaveMode::AddNew, "LHeat");
+    EXPECT_EQ(fields["COOLBTUH"], "24,000");
+    EXPECT_EQ(fields["HEATBTUH"], "52000");
+}
+
+TEST(ProjectFields, BidAndPaybackOnlyFromTheirOwnWorksheetTrimmed)
+{
+    Job job;
+    job.payback.PPAYBACKPERIOD = "  3.5 ";
+    job.payback.PSTANDARDNAME = "Std unit";
+    job.bid.BTOTAL = " $4,200.00  ";
+    job.bid.BNOTES = "line one\r\nline two\r\n ";
+
+    auto payback = job.fields(SaveMode::Edit, "LPaybak");
+    EXPECT_EQ(payback["PPAYBACKPERIOD"], "3.5");
+    EXPECT_EQ(payback["PSTANDARDNAME"], "Std unit");
+    EXPECT_EQ(payback.count("PSAVINGSAMOUNT20"), 1u);
+    EXPECT_EQ(payback.count("BTOTAL"), 0u);
+
+    auto bid = job.fields(SaveMode::AddNew, "LBid");
+    EXPECT_EQ(bid["BTOTAL"], "$4,200.00");
+    EXPECT_EQ(bid["BNOTES"], "line one\r\nline two\r\n");
+    EXPECT_EQ(bid.count("PPAYBACKPERIOD"), 0u);
+
+    auto other = job.fields(SaveMode::AddNew, "LCool");
+    EXPECT_EQ(other.count("BTOTAL") + other.count("PPAYBACKPERIOD"), 0u);
+}
