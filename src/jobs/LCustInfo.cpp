@@ -4,6 +4,7 @@
 #include "jobs/JobRooms.h"
 #include "jobs/LCustInfoControls.h"
 #include "jobs/StoredJob.h"
+#include "jobstore/JobSavedListener.h"
 #include "platform/AppError.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/AppState.h"
@@ -107,6 +108,7 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), 
         widget->installEventFilter(this);
     }
     connectHeaderBoxes();
+    m_savedListener = std::make_unique<jobstore::JobSavedListener>([this](const jobstore::SaveResult &) { showSavedJob(); });
     for (const char *name : QualityOptions) {
         connect(control<QRadioButton>(this, QLatin1StringView(name)), &QRadioButton::toggled, this, [name](bool on) {
             if (on)
@@ -114,6 +116,8 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), 
         });
     }
 }
+
+LCustInfo::~LCustInfo() = default;
 
 // --- Header boxes and JobHeader -------------------------------------------------------------
 

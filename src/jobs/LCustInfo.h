@@ -10,6 +10,7 @@
 #include "shared/widgets/FormWindow.h"
 
 #include <QList>
+#include <memory>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,10 @@ class QWidget;
 
 namespace hk {
 
+namespace jobstore {
+class JobSavedListener;
+}
+
 class FieldFocus;
 class ImageButton;
 class PendingActionPair;
@@ -32,6 +37,7 @@ class LCustInfo : public FormWindow {
     Q_OBJECT
 public:
     explicit LCustInfo(QWidget *parent = nullptr);
+    ~LCustInfo() override;
 
     void setLinks(CustomerWindowLinks links) { m_links = std::move(links); }
 
@@ -115,6 +121,7 @@ private:
     std::optional<SearchField> m_searchField;
     QString m_searchValue;
     QList<std::int64_t> m_listedJobs;
+    std::unique_ptr<jobstore::JobSavedListener> m_savedListener;
 };
 
 } // namespace hk
