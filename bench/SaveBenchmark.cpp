@@ -3,6 +3,7 @@
 #include "jobstore/SaveData.h"
 #include "platform/Database.h"
 #include "shared/AppState.h"
+#include "support/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 
@@ -65,10 +66,5 @@ BENCHMARK(BM_ReadThirtyRoomJob)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return hk::test::runBenchmarks(argc, argv);
 }

@@ -3,10 +3,10 @@
 #include "jobs/LCustInfo.h"
 #include "platform/Database.h"
 #include "shared/AppState.h"
+#include "support/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -91,11 +91,5 @@ BENCHMARK(AddressPrefix)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_setup.reset();
-    return 0;
+    return hk::test::runBenchmarks(argc, argv, [] { g_setup.reset(); });
 }

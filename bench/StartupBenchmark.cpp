@@ -5,6 +5,7 @@
 #include "app/WindowRegistry.h"
 #include "platform/Database.h"
 #include "shared/AppState.h"
+#include "support/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 
@@ -48,10 +49,5 @@ BENCHMARK(StartUpToShownMainMenu)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return hk::test::runBenchmarks(argc, argv);
 }
