@@ -107,8 +107,6 @@ MainMenu::MainMenu(QWidget *parent)
 void MainMenu::onLoad()
 {
     AppState &state = appState();
-    // Bare file names (a data folder left empty, pictures) are found in the program folder.
-    QDir::setCurrent(state.ProgramFolder);
     startupStep([this] { startUp(); });
     if (state.Company.BackgroundPix != QLatin1String("None"))
         startupStep([this] { showBackgroundPicture(); });

@@ -13,7 +13,8 @@ inline const QStringList BackgroundPictures = {
 inline const QStringList MainMenuPictures = {QStringLiteral("House1.bmp")};
 
 // A program folder apart from the executable's (the per-user one) gets the pictures it lacks, so
-// that bare picture names are found there. The user's own files are never replaced.
-void copyFactoryPictures(const QString &executableFolder, const QString &programFolder);
+// that bare picture names are found there, and the installed help. The user's own pictures are
+// never replaced.
+void copyFactoryFiles(const QString &executableFolder, const QString &programFolder);
 
 } // namespace hk::app

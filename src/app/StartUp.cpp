@@ -46,7 +46,7 @@ void readDuctSizeTables(AppState &state)
     state.DuctSizes = DuctSizeTables{};
     // The data folder is joined with a separator, so that a folder stored without its closing one
     // still finds its files.
-    state.DatabasePath = joinPath(state.Company.NetworkPath, QStringLiteral("linifile.Mdb"));
+    state.DatabasePath = state.dataFile(QStringLiteral("linifile.Mdb"));
     Database data = Database::open(state.DatabasePath, OpenMode::Shared);
     state.WorkText = QStringLiteral("DuctSpec");
     Recordset ductSpec = data.openTable(state.WorkText, RecordsetKind::Snapshot);

@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     state.Dialogs = &dialogs;
     try {
         state.ProgramFolder = hk::resolveProgramFolder();
-        hk::app::copyFactoryPictures(QApplication::applicationDirPath(), state.ProgramFolder);
+        hk::app::copyFactoryFiles(QApplication::applicationDirPath(), state.ProgramFolder);
     } catch (const hk::AppError &error) {
         hk::showMessage(QStringLiteral("Error loading program: ") + hk::num::errorNumberText(error.number()));
         return 1;

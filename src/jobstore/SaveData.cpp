@@ -4,7 +4,6 @@
 #include "jobstore/JobWriter.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
-#include "platform/FilePaths.h"
 #include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
@@ -62,7 +61,7 @@ SaveResult SaveData(const SaveRequest &request)
     try {
         prepareRooms(job);
         HourglassCursor hourglass;
-        Database db = Database::open(joinPath(state.Company.NetworkPath, QStringLiteral("LPROJECTS.MDB")),
+        Database db = Database::open(state.dataFile(QStringLiteral("LPROJECTS.MDB")),
                                      OpenMode::Shared);
         const WrittenJob written = writeJob(db, job);
         result = {true, written.jobNumber, written.mode == SaveMode::AddNew};

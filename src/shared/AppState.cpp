@@ -1,5 +1,7 @@
 #include "shared/AppState.h"
 
+#include "platform/FilePaths.h"
+
 #include <memory>
 
 namespace hk {
@@ -11,6 +13,11 @@ std::unique_ptr<AppState> &instance()
     return state;
 }
 } // namespace
+
+QString AppState::dataFile(const QString &name) const
+{
+    return joinPath(Company.NetworkPath.isEmpty() ? ProgramFolder : Company.NetworkPath, name);
+}
 
 AppState &appState()
 {

@@ -54,6 +54,10 @@ struct AppState {
     std::int16_t LoopCounter = 0;
     QString AllowedKeys = QStringLiteral("0123456789.");
 
+    // A file of the data folder. An empty data folder means the program folder: the program never
+    // changes its working directory, so bare names are never left to it.
+    QString dataFile(const QString &name) const;
+
     // Services installed by the program (or by a test).
     DialogLayer *Dialogs = nullptr;
     // Opens a file or web address in the desktop's viewer; empty means QDesktopServices.

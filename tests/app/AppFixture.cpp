@@ -18,7 +18,7 @@ AppFixture::AppFixture()
         openedUrls << url;
         return desktopOpens;
     };
-    app::copyFactoryPictures(QStringLiteral(HK_FACTORY_DIR), folder.path());
+    app::copyFactoryFiles(QStringLiteral(HK_FACTORY_DIR), folder.path());
     resetWindows();
 }
 

@@ -20,7 +20,12 @@ TEST(ProgramPictures, APerUserFolderGetsTheMissingPicturesOnly)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("mine");
     }
-    copyFactoryPictures(QStringLiteral(HK_FACTORY_DIR), perUser.path());
+    {
+        QFile oldHelp(joinPath(perUser.path(), QStringLiteral("LOADHELP.html")));
+        ASSERT_TRUE(oldHelp.open(QIODevice::WriteOnly));
+        oldHelp.write("old help");
+    }
+    copyFactoryFiles(QStringLiteral(HK_FACTORY_DIR), perUser.path());
 
     const std::pair<QString, QSize> expected[] = {
         {QStringLiteral("House1.bmp"), {577, 342}},   {QStringLiteral("Bkgcarml.bmp"), {623, 427}},
@@ -35,4 +40,7 @@ TEST(ProgramPictures, APerUserFolderGetsTheMissingPicturesOnly)
     QFile kept(own);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("mine"));
+    QFile help(joinPath(perUser.path(), QStringLiteral("LOADHELP.html")));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(help.readAll().contains("<html")) << "the installed help replaces an older copy";
 }
