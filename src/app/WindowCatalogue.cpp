@@ -4,6 +4,7 @@
 #include "app/LSetup1.h"
 #include "app/MainMenu.h"
 #include "app/WindowRegistry.h"
+#include "jobstore/SaveData.h"
 #include "worksheet/LoadCalc.h"
 #include "worksheet/RoomParam.h"
 
@@ -25,9 +26,10 @@ worksheet::WorksheetLinks loadCalcLinks(WindowRegistry &registry)
             if (auto *saveJob = target->findChild<QWidget *>(QStringLiteral("cmdSaveJob")))
                 saveJob->hide();
     };
+    links.saveData = [] { jobstore::SaveData(); };
     // Still to join as their windows land: the customer window (showCustomer, hideCustomer,
     // clearCustomer, releaseJobCursor, goToWorkSheet, qualityOptions), the duct worksheet
-    // (ductVisible, hideDuct, clearDuct, captureDuct, showDuct), LPrint2 (openPrint) and SaveData.
+    // (ductVisible, hideDuct, clearDuct, captureDuct, showDuct) and LPrint2 (openPrint).
     return links;
 }
 
