@@ -6,6 +6,7 @@
 #include "app/WindowRegistry.h"
 #include "jobs/LCustInfo.h"
 #include "jobs/LoadCalcLink.h"
+#include "jobstore/SaveData.h"
 #include "worksheet/LoadCalc.h"
 #include "worksheet/RoomParam.h"
 
@@ -58,8 +59,9 @@ worksheet::WorksheetLinks loadCalcLinks(WindowRegistry &registry)
         LCustInfo *customer = customerWindow(registry);
         return customer ? customer->qualityOptions() : engine::QualityOptions{};
     };
-    // Still to join as their windows land: the duct worksheet
-    // (ductVisible, hideDuct, clearDuct, captureDuct, showDuct), LPrint2 (openPrint) and SaveData.
+    links.saveData = [] { jobstore::SaveData(); };
+    // Still to join as their windows land: the duct worksheet (ductVisible, hideDuct, clearDuct,
+    // captureDuct, showDuct) and LPrint2 (openPrint).
     return links;
 }
 

@@ -1,6 +1,7 @@
 #include "worksheet/LoadCalc.h"
 
 #include "engine/WorksheetViews.h"
+#include "jobstore/JobSavedListener.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
@@ -41,6 +42,8 @@ LoadCalc::LoadCalc(QWidget *parent) : FormWindow(QStringLiteral("LoadCalc"), par
     m_parametersPair =
         PendingActionPair::attach(m_client, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
     m_savePair = PendingActionPair::attach(m_client, QStringLiteral("cmdSaveJob"), QStringLiteral("imgSave"));
+    m_jobSaved = std::make_unique<jobstore::JobSavedListener>(
+        [this](const jobstore::SaveResult &) { m_savePair->setPending(false); });
     buildMenuBar();
     wireRoomInputs();
     wireRoomDetails();

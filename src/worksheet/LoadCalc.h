@@ -5,6 +5,8 @@
 #include "shared/widgets/FormWindow.h"
 #include "worksheet/WorksheetLinks.h"
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -15,6 +17,9 @@ class QTableWidget;
 namespace hk {
 class FieldFocus;
 class PendingActionPair;
+namespace jobstore {
+class JobSavedListener;
+}
 } // namespace hk
 
 namespace hk::worksheet {
@@ -117,6 +122,8 @@ private:
     PendingActionPair *m_parametersPair = nullptr;
     PendingActionPair *m_savePair = nullptr;
     FieldFocus *m_roomFocus = nullptr;
+    // A save from any window leaves nothing unsaved here.
+    std::unique_ptr<jobstore::JobSavedListener> m_jobSaved;
 };
 
 } // namespace hk::worksheet

@@ -244,6 +244,7 @@ TEST_F(MainMenuTest, TheWebSiteOpensInTheBrowserOrTheUserIsTold)
 
 TEST_F(MainMenuTest, HelpWithoutAHelpFileSaysSo)
 {
+    QFile::remove(appState().ProgramFolder + QStringLiteral("LOADHELP.html"));
     startMainMenu();
     click("amdHelp");
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Help File Not Found")});
