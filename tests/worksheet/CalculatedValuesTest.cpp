@@ -158,6 +158,8 @@ TEST_F(CalculatedValuesTest, ScrollingMovesTheValuesAndBeepsAtTheEnd)
     EXPECT_EQ(bar->maximum(), 4700);
     EXPECT_EQ(bar->singleStep(), 100);
     EXPECT_EQ(bar->pageStep(), 400);
+    EXPECT_EQ(bar->geometry(), QRect((8475 - 285) / 15, 0, 285 / 15, 4485 / 15)) << "along the right edge";
+    EXPECT_EQ(widget("pixDetailsBkg")->width(), 8475 / 15);
     const int beeps = beepCount();
     bar->setValue(600);
     EXPECT_EQ(widget("pixDetails")->y(), -40);
