@@ -132,6 +132,16 @@ TEST_F(CalculatedValuesTest, TheRoomsChoicesAreMarkedRedUntilTheCloseButtonReset
     openDetails();
     EXPECT_EQ(redLabels(), QStringList({"lblSummerTemp_0", "lblSummerTemp_1", "lblUFactors_1",
                                         "lblUFactors_9", "lblWinterTemp_0", "lblWinterTemp_1"}));
+
+    // A room without its dimensions is not complete: its marks go as well, so the next room
+    // opened shows only its own.
+    box("txtRoomWidth")->clear();
+    click("cmdCloseConditions0");
+    choose("Attic or Crawl Space Above", "Concrete Slab Below", "Exposed Walls Above Grade");
+    openDetails();
+    EXPECT_EQ(redLabels(), QStringList({"lblSummerTemp_0", "lblSummerTemp_3", "lblSummerTemp_5",
+                                        "lblUFactors_0", "lblUFactors_1", "lblUFactors_8",
+                                        "lblWinterTemp_0", "lblWinterTemp_3", "lblWinterTemp_5"}));
 }
 
 TEST_F(CalculatedValuesTest, OpeningIsRefusedWhileACalculationIsDueOrTheRoomHasNoName)
