@@ -1,5 +1,7 @@
 #include "worksheet/ControlRow.h"
 
+#include "shared/Twips.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <deque>
@@ -7,13 +9,18 @@
 namespace hk::worksheet {
 
 namespace {
-QString withDots(const QLabel *label, const QString &caption)
+QString withDots(const QLabel *label, const QString &caption, const UnitTail &tail)
 {
     const QFontMetrics metrics(label->font());
+    const int dotsTo = tail.dotsTo > 0 ? twips(tail.dotsTo) : label->width();
     QString text = caption + QLatin1Char(' ');
-    while (metrics.horizontalAdvance(text + QLatin1Char('.')) < label->width())
+    while (metrics.horizontalAdvance(text + QLatin1Char('.')) < dotsTo)
         text += QLatin1Char('.');
-    return text;
+    if (tail.unit.isEmpty())
+        return text;
+    while (metrics.horizontalAdvance(text) < twips(tail.unitAt))
+        text += QLatin1Char(' ');
+    return text + tail.unit;
 }
 
 void finishLabel(QLabel *label, const ControlRow &row)
@@ -29,7 +36,7 @@ void finishLabel(QLabel *label, const ControlRow &row)
         label->setFont(font);
     }
     if (row.style & DotLeader)
-        label->setText(withDots(label, row.caption));
+        label->setText(withDots(label, row.caption, row.tail));
 }
 } // namespace
 

@@ -22,6 +22,14 @@ enum Style : unsigned {
     DotLeader = 64, // the caption is followed by a row of dots up to the label's right edge
 };
 
+// A caption that runs on under the box beside it to the unit right of that box: the words, the
+// dot leader up to the box, blanks across it, then the unit.
+struct UnitTail {
+    QString unit;   // empty: the caption ends with the dots
+    int dotsTo = 0; // twips from the label's left where the dots stop (the box's left, less a gap)
+    int unitAt = 0; // twips from the label's left where the unit begins
+};
+
 struct ControlRow {
     QString name;
     ControlKind kind;
@@ -31,6 +39,7 @@ struct ControlRow {
     std::uint32_t fore = DefaultColour;
     std::uint32_t back = DefaultColour;
     unsigned style = Plain;
+    UnitTail tail = {};
 };
 
 using ControlTable = std::vector<ControlRow>;

@@ -9,50 +9,55 @@ namespace hk::worksheet {
 namespace {
 constexpr int LeftCaptionX = 120, RightCaptionX = 4920;
 constexpr int RowHeight = 255, ButtonHeight = 375;
-constexpr int CommandRowY = 4230, JobRowY = 6330;
-constexpr int ResultsY = 4680, ResultStep = 255;
+// Everything stands within the client area that a 7200 twips high window keeps below its title
+// and menu bars (some 6400 twips): the job-level buttons stand in a column beside the results.
+constexpr int CommandRowY = 4200;
+constexpr int ResultsY = 4620, ResultStep = 255;
+constexpr int HouseResultsX = 3780, ResultCaptionWidth = 2300, ResultValueWidth = 1080;
+constexpr int JobColumnX = 7440, JobButtonWidth = 1950, JobButtonHeight = 300, JobButtonStep = 315;
+constexpr int PromptLineY = 5985;
 
 void addRoomInputs(ControlTable &table)
 {
+    constexpr int UnitGap = 60, UnitWidth = 840, DotsGap = 30;
     for (const RoomInput &input : roomInputs()) {
         const bool left = input.left < RightCaptionX;
         const int captionX = left ? LeftCaptionX : RightCaptionX;
         const QString label = QString::fromLatin1(input.label);
+        const int boxAt = input.left - captionX;
+        const int unitAt = boxAt + input.width + UnitGap;
+        // The caption runs on under its box to the unit; two captions have no unit of their own:
+        // the E and W windows caption ends in a lone point, and both units stand apart in small type.
+        const bool separateUnit = input.member == 7 || input.member == 20;
+        UnitTail tail{QString::fromLatin1(input.member == 7 ? "." : input.unit), boxAt - DotsGap, unitAt};
+        const int width = tail.unit.isEmpty() ? boxAt - DotsGap : unitAt + UnitWidth;
         table.push_back({label, ControlKind::Label, QString::fromLatin1(input.words), {}, captionX,
-                         input.top, input.left - captionX - 30, RowHeight, DefaultColour,
-                         DefaultColour, DotLeader});
+                         input.top, width, RowHeight, DefaultColour, DefaultColour, DotLeader, tail});
         table.push_back({QString::fromLatin1(input.box), ControlKind::TextBox, {}, {}, input.left,
                          input.top, input.width, RoomBoxHeight, DefaultColour, colour::White});
-        // The unit stands right of the box; two of them are small labels of their own.
-        const bool separateUnit = input.member == 7 || input.member == 20;
-        const QString unit = separateUnit ? QString::fromLatin1(input.member == 7 ? "Sq. Ft." : "BTUH")
-                                          : QString::fromLatin1(input.unit);
-        if (!unit.isEmpty())
-            table.push_back({label + QStringLiteral("Unit"), ControlKind::Label, unit, {},
-                             input.left + input.width + 60, input.top, 840, RowHeight,
-                             DefaultColour, DefaultColour, separateUnit ? Small : Plain});
+        if (separateUnit)
+            table.push_back({label + QStringLiteral("Unit"), ControlKind::Label,
+                             QString::fromLatin1(input.member == 7 ? "Sq. Ft." : "BTUH"), {},
+                             captionX + unitAt + (input.member == 7 ? 90 : 0), input.top, UnitWidth,
+                             RowHeight, DefaultColour, DefaultColour, Small});
     }
-    // The E and W windows caption ends in a lone point before its separate unit.
-    for (ControlRow &row : table)
-        if (row.name == QLatin1String("lblWindowsEW"))
-            row.caption += QStringLiteral(" .");
 }
 
 // A button; a pending action's yellow image lies under its grey button.
 struct Command {
     const char *image, *button, *caption;
-    int left, width;
+    int left, top, width, height;
 };
 
-void addCommands(ControlTable &table, std::span<const Command> commands, int top)
+void addCommands(ControlTable &table, std::span<const Command> commands)
 {
     for (const Command &c : commands) {
         const QString caption = QString::fromLatin1(c.caption);
         if (c.image)
             table.push_back({QString::fromLatin1(c.image), ControlKind::ImageButton, caption, {}, c.left,
-                             top, c.width, ButtonHeight, DefaultColour, colour::Yellow, Bold});
+                             c.top, c.width, c.height, DefaultColour, colour::Yellow, Bold});
         table.push_back({QString::fromLatin1(c.button), ControlKind::CommandButton, caption, {}, c.left,
-                         top, c.width, ButtonHeight});
+                         c.top, c.width, c.height});
     }
 }
 
@@ -70,15 +75,16 @@ void addResults(ControlTable &table)
     table.push_back({QStringLiteral("lblRoomTitle"), ControlKind::Label, QStringLiteral("This Room:"), {},
                      LeftCaptionX, ResultsY, 2000, RowHeight, colour::Blue, DefaultColour, Bold});
     table.push_back({QStringLiteral("lblHouseTitle"), ControlKind::Label, QStringLiteral("All Rooms:"), {},
-                     RightCaptionX, ResultsY, 2000, RowHeight, colour::Blue, DefaultColour, Bold});
+                     HouseResultsX, ResultsY, 2000, RowHeight, colour::Blue, DefaultColour, Bold});
     int y = ResultsY + ResultStep;
     for (const Result &row : rows) {
         const QString caption = QString::fromLatin1(row.caption);
-        for (const auto &[x, value] : {std::pair{LeftCaptionX, row.room}, std::pair{RightCaptionX, row.total}}) {
+        for (const auto &[x, value] : {std::pair{LeftCaptionX, row.room}, std::pair{HouseResultsX, row.total}}) {
             const QString name = QString::fromLatin1(value);
-            table.push_back({name + QStringLiteral("Caption"), ControlKind::Label, caption, {}, x, y, 2900,
-                             RowHeight, DefaultColour, DefaultColour, DotLeader});
-            table.push_back({name, ControlKind::Label, {}, {}, x + 2940, y, 1500, RowHeight, DefaultColour,
+            table.push_back({name + QStringLiteral("Caption"), ControlKind::Label, caption, {}, x, y,
+                             ResultCaptionWidth, RowHeight, DefaultColour, DefaultColour, DotLeader});
+            table.push_back({name, ControlKind::Label, {}, {}, x + ResultCaptionWidth + 40, y,
+                             ResultValueWidth, RowHeight, DefaultColour,
                              DefaultColour, Bold | RightAligned});
         }
         y += ResultStep;
@@ -118,24 +124,27 @@ const ControlTable &worksheetControls()
 
         // Pending-action pairs: the yellow image lies under its grey button.
         static constexpr Command commands[] = {
-            {"ImgCalc", "cmdCalculate", "Calculate", 120, 1335},
-            {"Imgparameters", "cmdParameters", "Room Parameters", 1545, 1575},
-            {nullptr, "cmdNextRoom", "New\\Next Room", 3210, 1335},
-            {nullptr, "cmdPreviousRoom", "Previous Room", 4635, 1335},
-            {nullptr, "cmdDeleteRoom", "Delete Room", 6060, 1335},
-            {nullptr, "cmdDesignConditions", "Room Details", 7485, 1335},
+            {"ImgCalc", "cmdCalculate", "Calculate", 120, CommandRowY, 1335, ButtonHeight},
+            {"Imgparameters", "cmdParameters", "Room Parameters", 1545, CommandRowY, 1575, ButtonHeight},
+            {nullptr, "cmdNextRoom", "New\\Next Room", 3210, CommandRowY, 1335, ButtonHeight},
+            {nullptr, "cmdPreviousRoom", "Previous Room", 4635, CommandRowY, 1335, ButtonHeight},
+            {nullptr, "cmdDeleteRoom", "Delete Room", 6060, CommandRowY, 1335, ButtonHeight},
+            {nullptr, "cmdDesignConditions", "Room Details", 7485, CommandRowY, 1335, ButtonHeight},
         };
-        addCommands(t, commands, CommandRowY);
+        addCommands(t, commands);
         addResults(t);
-        t.push_back({QStringLiteral("lblpromptline"), ControlKind::Label, {}, {}, LeftCaptionX, 6000, 9240,
+        t.push_back({QStringLiteral("lblpromptline"), ControlKind::Label, {}, {}, LeftCaptionX, PromptLineY, 9240,
                      RowHeight, colour::Red, tint::LightOrange});
         static constexpr Command jobCommands[] = {
-            {nullptr, "cmdCustomerInfo", "Customer", 120, 1455},
-            {"imgSave", "cmdSaveJob", "Save Job", 1665, 1455},
-            {nullptr, "cmdPrint", "Print", 3210, 1455},
-            {nullptr, "CmdNote", "Notes", 4755, 1455},
+            {nullptr, "cmdCustomerInfo", "Customer", JobColumnX, ResultsY, JobButtonWidth, JobButtonHeight},
+            {"imgSave", "cmdSaveJob", "Save Job", JobColumnX, ResultsY + JobButtonStep, JobButtonWidth,
+             JobButtonHeight},
+            {nullptr, "cmdPrint", "Print", JobColumnX, ResultsY + 2 * JobButtonStep, JobButtonWidth,
+             JobButtonHeight},
+            {nullptr, "CmdNote", "Notes", JobColumnX, ResultsY + 3 * JobButtonStep, JobButtonWidth,
+             JobButtonHeight},
         };
-        addCommands(t, jobCommands, JobRowY);
+        addCommands(t, jobCommands);
         // Out of view until the List button places it under the name box.
         t.push_back({QStringLiteral("lstRoom"), ControlKind::ListBox, {}, {}, -2400, 720, 2295, 1785,
                      DefaultColour, colour::LightYellow, Hidden});

@@ -89,16 +89,15 @@ void LoadCalc::openRoomDetails()
 
 void LoadCalc::closeRoomDetails()
 {
-    // Only a complete room can be applied; for another the red marks stay until it is.
-    if (roomInputsComplete()) {
-        if (appState().RoomChanged == 1) {
-            QWidget *apply = control<QWidget>(m_client, QStringLiteral("PixDesign"));
-            apply->move(twips(2390), twips(870));
-            apply->show();
-            apply->raise();
-        }
-        ResetLabelColors();
+    // Only a complete room can be applied. The red marks go for every room, complete or not, so
+    // that the next opening marks only what its own room selects.
+    if (roomInputsComplete() && appState().RoomChanged == 1) {
+        QWidget *apply = control<QWidget>(m_client, QStringLiteral("PixDesign"));
+        apply->move(twips(2390), twips(870));
+        apply->show();
+        apply->raise();
     }
+    ResetLabelColors();
     control<QWidget>(m_client, QStringLiteral("PixDetail"))->hide();
 }
 

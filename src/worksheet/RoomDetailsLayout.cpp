@@ -37,8 +37,9 @@ void addRow(ControlTable &t, const RowLabel &label, const char *panel, int capti
             int captionWidth, int boxWidth)
 {
     const QString rowName = rowLabelName(label.array, label.element);
+    // Drawn in the button-text colour that ResetLabelColors gives back after a red mark.
     t.push_back({rowName, ControlKind::Label, name(label.caption), name(panel), captionX, y, captionWidth,
-                 RowHeight, DefaultColour, DefaultColour, DotLeader});
+                 RowHeight, colour::ButtonText, DefaultColour, DotLeader});
     t.push_back({name(boxOfRow(rowName).box), ControlKind::TextBox, {}, name(panel),
                  captionX + captionWidth + 30, y, boxWidth, RowHeight, DefaultColour, colour::White});
 }
@@ -137,7 +138,7 @@ void addCalculatedValues(ControlTable &t)
                  180, 120, 8475, 4530});
     t.push_back({QStringLiteral("pixDetails"), ControlKind::PicturePanel, {}, QStringLiteral("pixDetailsBkg"), 0, 0,
                  8150, 9500, DefaultColour, colour::LightYellow});
-    t.push_back({QStringLiteral("VScroll1"), ControlKind::ScrollBar, {}, QStringLiteral("pixDetailsBkg"), 8175,
+    t.push_back({QStringLiteral("VScroll1"), ControlKind::ScrollBar, {}, QStringLiteral("pixDetailsBkg"), 8475 - 285,
                  0, 285, 4485});
     int y = 120;
     int row = 0;

@@ -35,9 +35,10 @@ RoomParam::RoomParam(FormWindow *worksheet)
                             QStringLiteral("Concrete Slab Below"), QStringLiteral("Crawl Space Below")});
     m_walls->addItems({QStringLiteral("Exposed Walls Above Grade"),
                        QStringLiteral("Exposed Walls Below Grade")});
-    // A change of selection, by the user or by the room display, makes the calculation due.
+    // A change of selection, by the user or by the room display, makes the calculation due. The
+    // focus entering a list sets its current row without selecting anything: that is no change.
     for (QListWidget *list : {m_aboveCeiling, m_belowFloor, m_walls}) {
-        connect(list, &QListWidget::currentRowChanged, this, [] { appState().RoomParamsChanged = 1; });
+        connect(list, &QListWidget::itemSelectionChanged, this, [] { appState().RoomParamsChanged = 1; });
         connect(list, &QListWidget::itemClicked, this, [] { appState().RoomParamsChanged = 1; });
     }
     auto *ok = findChild<QPushButton *>(QStringLiteral("CmdOKParameters"));

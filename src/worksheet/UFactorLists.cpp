@@ -20,6 +20,13 @@ void LoadCalc::wireUFactorLists()
 {
     QTableWidget *grid = uFactorGrid();
     grid->setColumnCount(3);
+    // A list to pick from, not to edit: the column titles stand above it in lblLocation2.
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(hk::twips(240)); // a grid row's standard height
     for (const auto &[column, width] : {std::pair{0, 650}, std::pair{1, 4500}, std::pair{2, 695}})
         grid->setColumnWidth(column, hk::twips(width));
     for (int list = 0; list < UFactorListCount; ++list)

@@ -132,6 +132,16 @@ TEST_F(CalculatedValuesTest, TheRoomsChoicesAreMarkedRedUntilTheCloseButtonReset
     openDetails();
     EXPECT_EQ(redLabels(), QStringList({"lblSummerTemp_0", "lblSummerTemp_1", "lblUFactors_1",
                                         "lblUFactors_9", "lblWinterTemp_0", "lblWinterTemp_1"}));
+
+    // A room without its dimensions is not complete: its marks go as well, so the next room
+    // opened shows only its own.
+    box("txtRoomWidth")->clear();
+    click("cmdCloseConditions0");
+    choose("Attic or Crawl Space Above", "Concrete Slab Below", "Exposed Walls Above Grade");
+    openDetails();
+    EXPECT_EQ(redLabels(), QStringList({"lblSummerTemp_0", "lblSummerTemp_3", "lblSummerTemp_5",
+                                        "lblUFactors_0", "lblUFactors_1", "lblUFactors_8",
+                                        "lblWinterTemp_0", "lblWinterTemp_3", "lblWinterTemp_5"}));
 }
 
 TEST_F(CalculatedValuesTest, OpeningIsRefusedWhileACalculationIsDueOrTheRoomHasNoName)
@@ -158,6 +168,8 @@ TEST_F(CalculatedValuesTest, ScrollingMovesTheValuesAndBeepsAtTheEnd)
     EXPECT_EQ(bar->maximum(), 4700);
     EXPECT_EQ(bar->singleStep(), 100);
     EXPECT_EQ(bar->pageStep(), 400);
+    EXPECT_EQ(bar->geometry(), QRect((8475 - 285) / 15, 0, 285 / 15, 4485 / 15)) << "along the right edge";
+    EXPECT_EQ(widget("pixDetailsBkg")->width(), 8475 / 15);
     const int beeps = beepCount();
     bar->setValue(600);
     EXPECT_EQ(widget("pixDetails")->y(), -40);

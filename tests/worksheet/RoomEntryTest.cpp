@@ -1,6 +1,8 @@
 #include "WorksheetFixture.h"
 #include "engine/WorksheetViews.h"
 
+#include <QFontMetrics>
+
 namespace hk::test {
 namespace {
 
@@ -27,6 +29,71 @@ TEST_F(RoomEntryTest, NumericBoxesTakeOnlyDigitsAndAPointUpToSixCharacters)
     type("txtRoomName", "Kitchen, 2nd-floor");
     EXPECT_EQ(text("txtRoomName"), "Kitchen, 2nd-floor");
     EXPECT_EQ(box("txtRoomName")->maxLength(), 50);
+}
+
+// Each caption runs on under its box: the words, a dot leader, blanks and the unit right of the
+// box. The E and W windows caption ends in a lone point and, like appliance latent, has its unit
+// in a small label of its own.
+TEST_F(RoomEntryTest, CaptionsCarryTheirUnitRightOfTheBox)
+{
+    struct Case {
+        const char *label, *box, *words, *unit;
+        int left, top, width; // the box, twips
+    };
+    const Case cases[] = {
+        {"lblRoomName", "txtRoomName", "Room Name", "", 1710, 450, 2295},
+        {"lblRoomLength", "txtRoomLength", "Room Length", "Lin. Ft.", 3450, 720, 555},
+        {"lblWindowsEW", "txtWindowsEW", "Windows facing E and  W", ".", 3450, 2790, 555},
+        {"lblWindowsSouth", "txtWindowsSouth", "Windows facing South", "Sq. Ft.", 3450, 3600, 555},
+        {"lbkSqFtDoors", "txtSqFtDoors", "Exterior Doors", "Sq. Ft.", 8040, 450, 555},
+        {"lblNumberPeople", "txtNumberPeople", "Number of people normally in room", "Each", 8040, 1230, 555},
+        {"lblMotorHorsepower", "txtMotorHorsepower", "Average electric motor horsepower", "H.P.", 8040, 3060, 555},
+        {"lblApplianceLatent", "txtApplianceLatent", "Total Appliance Latent Heat", "", 8040, 3600, 555},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(box(c.box)->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, 255 / 15)) << c.box;
+        const QString caption = text(c.label);
+        EXPECT_TRUE(caption.startsWith(QLatin1String(c.words) + QStringLiteral(" .."))) << caption.toStdString();
+        const QString unit = QLatin1String(c.unit);
+        if (unit.isEmpty()) {
+            EXPECT_TRUE(caption.endsWith('.')) << c.label;
+            EXPECT_LE(label(c.label)->geometry().right(), box(c.box)->x()) << c.label;
+            continue;
+        }
+        EXPECT_TRUE(caption.endsWith(QStringLiteral(". ") + unit) || caption.endsWith(QStringLiteral("  ") + unit))
+            << caption.toStdString();
+        const QFontMetrics metrics(label(c.label)->font());
+        const int unitStart = label(c.label)->x() + metrics.horizontalAdvance(caption.chopped(unit.size()));
+        EXPECT_GT(unitStart, box(c.box)->geometry().right()) << "the unit stands right of the box: " << c.label;
+    }
+    EXPECT_EQ(text("lblWindowsEWUnit"), "Sq. Ft.");
+    EXPECT_EQ(text("lblApplianceLatentUnit"), "BTUH");
+    EXPECT_GT(label("lblApplianceLatentUnit")->x(), box("txtApplianceLatent")->geometry().right());
+}
+
+// Tab walks the 21 boxes in record order to the List button. The Tab key only moves the focus:
+// it marks nothing changed and offers no calculation for a calculated room.
+TEST_F(RoomEntryTest, TabWalksTheBoxesInRecordOrderAndIsNoKeyOfTheBox)
+{
+    const char *order[] = {"txtRoomName", "txtRoomLength", "txtRoomWidth", "txtWallHeight",
+                           "txtExposedLength", "txtUnconditionedLength", "txtWindowsNENW",
+                           "txtWindowsEW", "txtWindowsSESW", "txtWindowsNorth", "txtWindowsSouth",
+                           "txtSqFtDoors", "txtNumberExtDoors", "txtNumberPeople",
+                           "txtWattsIncendescent", "txtWattsFourescent", "txtDuctLength",
+                           "txtNumberMotors", "txtMotorHorsepower", "txtApplianceSensible",
+                           "txtApplianceLatent", "Command1"};
+    for (const char *name : {"txtRoomName", "txtRoomLength", "txtRoomWidth", "txtWallHeight"})
+        box(name)->setText(QStringLiteral("9"));
+    chooseParameters();
+    sheet->calculatePair()->setPending(false); // as after a calculation
+    box("txtRoomName")->setFocus();
+    for (size_t i = 0; i + 1 < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), widget(order[i + 1])) << "after " << order[i];
+        EXPECT_EQ(box(order[i])->maxLength(), i == 0 ? 50 : 6) << order[i];
+    }
+    EXPECT_EQ(appState().RoomChanged, 0);
+    EXPECT_FALSE(sheet->calculationDue());
 }
 
 TEST_F(RoomEntryTest, FocusShowsTheBoxPromptAndLeavingAFaultyNumberIsRefusedUnderItsTitle)

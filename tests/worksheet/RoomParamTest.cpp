@@ -110,6 +110,17 @@ TEST_F(RoomParamTest, OkWithoutAChangeMarksNoCalculationDue)
 {
     for (const char *name : {"txtRoomName", "txtRoomLength", "txtRoomWidth", "txtWallHeight"})
         type(name, "9");
+    // The focus passing through the lists changes no selection.
+    click("cmdParameters");
+    QApplication::setActiveWindow(&dialog());
+    widget("CmdOKParameters")->setFocus();
+    QTest::keyClick(widget("CmdOKParameters"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), widget("LstAboveCeiling"));
+    QTest::keyClick(widget("LstAboveCeiling"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), widget("LstBelowFloor"));
+    click("CmdOKParameters");
+    EXPECT_FALSE(sheet->calculationDue());
+    EXPECT_EQ(RoomParam::listText(list("LstAboveCeiling")), "");
     click("cmdParameters");
     pick("LstAboveCeiling", 0);
     pick("LstBelowFloor", 0);

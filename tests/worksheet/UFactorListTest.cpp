@@ -50,6 +50,14 @@ TEST_F(UFactorListTest, AWallListFillsTheGridAndAPickFillsItsBox)
     EXPECT_EQ(appState().RoomChanged, 1);
     pickRow(4);
     EXPECT_EQ(text("txtUFactorExposedWallA"), ".06") << "a second pick replaces the first";
+
+    // A list to pick from: its rows start at its top left, under the column titles of
+    // lblLocation2, and a double click edits nothing.
+    const int frame = grid()->frameWidth();
+    EXPECT_EQ(grid()->viewport()->geometry().topLeft(), QPoint(frame, frame));
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {},
+                       grid()->visualItemRect(grid()->item(1, 2)).center());
+    EXPECT_EQ(grid()->findChild<QLineEdit *>(), nullptr) << "no editor opened";
     EXPECT_EQ(appState().ChangeFlags.U1B, "No");
 }
 

@@ -100,6 +100,19 @@ TEST_F(WindowCommandsTest, CustomerAsksTheLongerQuestionAndDisablesTheWorksheet)
     EXPECT_EQ(appState().CurrentForm, "LoadCalc");
 }
 
+// The window is 7200 twips high with its title and menu bars: its controls stand within the
+// 6400 twips or so that those leave, the Room Details panel lowest of all.
+TEST_F(WindowCommandsTest, EveryControlStandsWithinTheClientArea)
+{
+    QWidget *client = widget("LoadCalcClient");
+    for (QWidget *control : client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->objectName() == QLatin1String("PixBackground"))
+            continue;
+        EXPECT_LE(control->geometry().bottom(), 6315 / 15) << control->objectName().toStdString();
+        EXPECT_LE(control->geometry().right(), 9600 / 15) << control->objectName().toStdString();
+    }
+}
+
 TEST_F(WindowCommandsTest, SaveJobPairExplainsRefusesOrSaves)
 {
     click("cmdSaveJob");
