@@ -22,11 +22,9 @@ constexpr ControlSpec AboutControls[] = {
      DefaultColour, "MS Sans Serif", SansSize, true},
     {"lblVersion", ControlKind::Label, "Version 1.05", "", 270, 690, 5325, 225, colour::Red, DefaultColour,
      "MS Sans Serif", SansSize, true},
-    {"lblMaker", ControlKind::Label, "Hestwick", "", 150, 1020, 5535, 225, DefaultColour, DefaultColour,
-     "MS Sans Serif", SansSize, true},
     {"lblNotice", ControlKind::Label,
-     "This program is protected by copyright law. Copying or distributing it, in whole or in part, "
-     "without the permission of Hestwick is not allowed.",
+     "This program is protected by copyright law. Copying or distributing it without permission is "
+     "not allowed.",
      "", 180, 2100, 5505, 525, DefaultColour, DefaultColour, "MS Sans Serif", SansSize, false},
     {"CmdOK", ControlKind::CommandButton, "OK", "", 2550, 3210, 765, 345},
 };

@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::uint32_t DarkBlue = 0x00C00000;
 constexpr double SansSize = 8.25;
+constexpr int PanelBorderPixels = 2;
 
 constexpr ControlSpec MainMenuControls[] = {
     {"PixBackground", ControlKind::Background, "", "", 60, 0, 9345, 6405},
@@ -66,6 +67,16 @@ MainMenu::MainMenu(QWidget *parent)
             &MainMenu::endProgram);
 
     buildControls(m_client, MainMenuControls);
+    // The picture panels are sunken boxes, and the controls they hold are placed within their
+    // border: that is what keeps About, Help and Exit in the column of the module buttons.
+    for (const char *name : {"PixBackground", "PixBackground2"}) {
+        auto *panel = control<PicturePanel>(this, QString::fromLatin1(name));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setLineWidth(PanelBorderPixels);
+        const QPoint inside = panel->contentsRect().topLeft();
+        for (QWidget *held : panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            held->move(held->pos() + inside);
+    }
     for (const char *name : {"lblTitle", "lblCompanyName", "lblContact1", "lblContact2"})
         control<QLabel>(this, QString::fromLatin1(name))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     control<QLabel>(this, QStringLiteral("Label1"))->setWordWrap(false);
@@ -127,8 +138,13 @@ void MainMenu::loadWorkWindowsHidden()
 {
     for (const char *name : WorkWindows) {
         // A window whose work has not landed yet is simply not there to load.
+        // A load that fails is reported, and the window is hidden all the same.
         FormWindow *window = nullptr;
-        startupStep([&] { window = windows().load(QString::fromLatin1(name)); });
+        startupStep([&] {
+            window = windows().form(QString::fromLatin1(name));
+            if (window)
+                window->load();
+        });
         if (window)
             window->hide();
     }

@@ -2,6 +2,7 @@
 // A stand-in for a window of other work: records its loads and activations, and shows itself on
 // load when the real one does.
 
+#include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/widgets/FormWindow.h"
 
@@ -21,6 +22,7 @@ public:
     }
     QString currentFormAtActivation;
     bool setsCurrentForm = false; // a setup window makes itself the current form on load
+    int failsOnLoad = 0;          // an error number the load fails with, after the rest of it
 
 protected:
     void onLoad() override
@@ -31,6 +33,8 @@ protected:
             appState().CurrentForm = objectName();
         if (m_showsOnLoad)
             showForm();
+        if (failsOnLoad)
+            throw AppError(failsOnLoad, QStringLiteral("load failed"));
     }
     void onActivate() override { currentFormAtActivation = appState().CurrentForm; }
 

@@ -187,14 +187,30 @@ TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMain
     EXPECT_EQ(find<PicturePanel>(mainMenu.get(), "PixBackground")->picture().size(), QSize(623, 427));
     EXPECT_EQ(find<PicturePanel>(mainMenu.get(), "PixBackground2")->picture().size(), QSize(577, 342));
 
-    // Background "None" clears the main menu's background; the picture follows its own choice.
-    openSetup();
-    type("TxtBackgroundName", QStringLiteral("None"));
-    type("txtPictureName", QStringLiteral("None"));
-    menuEntry("ExitBar");
-    EXPECT_TRUE(find<PicturePanel>(mainMenu.get(), "PixBackground")->picture().isNull());
-    EXPECT_TRUE(find<PicturePanel>(mainMenu.get(), "PixBackground2")->picture().isNull());
-    EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    FormWindow *worksheet = windows().loaded(QStringLiteral("LoadCalc"));
+    ASSERT_NE(worksheet, nullptr);
+    const auto worksheetBackground = [worksheet] {
+        return worksheet->findChild<PicturePanel *>(QStringLiteral("PixBackground"))->picture();
+    };
+    EXPECT_EQ(worksheetBackground().size(), QSize(623, 427));
+
+    // A picture of "None" never clears the picture shown; with background "None" the main menu and
+    // the load worksheet lose their background and the main menu keeps its picture.
+    const std::tuple<QString, QString, bool> later[] = {
+        {QStringLiteral("Bkgsky.bmp"), QStringLiteral("None"), true},
+        {QStringLiteral("None"), QStringLiteral("None"), false},
+    };
+    for (const auto &[background, picture, hasBackground] : later) {
+        SCOPED_TRACE(qPrintable(background));
+        openSetup();
+        type("TxtBackgroundName", background);
+        type("txtPictureName", picture);
+        menuEntry("ExitBar");
+        EXPECT_EQ(find<PicturePanel>(mainMenu.get(), "PixBackground")->picture().isNull(), !hasBackground);
+        EXPECT_EQ(worksheetBackground().isNull(), !hasBackground);
+        EXPECT_EQ(find<PicturePanel>(mainMenu.get(), "PixBackground2")->picture().size(), QSize(577, 342));
+        EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    }
 }
 
 TEST_F(BasicSetup, AnUnreadablePictureIsReportedAndStillStored)

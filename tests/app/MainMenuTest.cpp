@@ -94,14 +94,29 @@ TEST_F(MainMenuTest, ControlsStandWhereTheyBelongWithTheirCaptions)
         QWidget *widget = find<QWidget>(&menu, c.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(c.parent));
+        // Positions count from the inner edge of the panel that holds the control.
         const QRect r = c.twipsRect;
-        EXPECT_EQ(widget->geometry(), QRect(twips(r.x()), twips(r.y()), twips(r.width()), twips(r.height())));
+        const QPoint inside = widget->parentWidget()->contentsRect().topLeft();
+        EXPECT_EQ(widget->geometry().translated(-inside),
+                  QRect(twips(r.x()), twips(r.y()), twips(r.width()), twips(r.height())));
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             EXPECT_EQ(button->text(), c.caption);
         }
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             EXPECT_EQ(label->text(), c.caption);
         }
+    }
+    // On the window the twelve buttons form one column, none over another.
+    QList<QRect> column;
+    for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                             "Command8", "cmdAbout", "Command9", "amdHelp", "cmdExit"}) {
+        const QWidget *button = find<QWidget>(&menu, name);
+        const QRect onWindow(button->mapTo(&menu, QPoint(0, 0)), button->size());
+        if (!column.isEmpty()) {
+            EXPECT_EQ(onWindow.left(), column.first().left()) << name;
+            EXPECT_GT(onWindow.top(), column.last().bottom()) << name;
+        }
+        column << onWindow;
     }
     EXPECT_EQ(find<QLabel>(&menu, "lblContact1")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
     EXPECT_TRUE(find<QLabel>(&menu, "lblContact1")->text().contains(QStringLiteral("hestwick.example")));
@@ -136,6 +151,20 @@ TEST_F(MainMenuTest, StartUpLoadsTheFourWorkWindowsHiddenInOrder)
         EXPECT_FALSE(windows().loaded(name)->isVisible()) << qPrintable(name);
     }
     EXPECT_FALSE(duct->isVisible());
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+
+    // A load that fails is reported once; that window is hidden all the same and the rest load.
+    resetWindows();
+    loadLog.clear();
+    defineFake(QStringLiteral("RoomParam"), false);
+    defineFake(QStringLiteral("LDuct"), true)->failsOnLoad = 91;
+    defineFake(QStringLiteral("LoadCalc"), false);
+    defineFake(QStringLiteral("LCustInfo"), false);
+    startMainMenu();
+    EXPECT_EQ(loadLog, (QStringList{"LCustInfo", "LoadCalc", "LDuct", "RoomParam"}));
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error loading program:  91")});
+    EXPECT_FALSE(windows().form(QStringLiteral("LDuct"))->isVisible());
+    EXPECT_NE(windows().loaded(QStringLiteral("RoomParam")), nullptr);
 }
 
 TEST_F(MainMenuTest, WithoutASettingsRecordTheMenuShowsWithoutPicturesOrWorkWindows)
