@@ -1,5 +1,5 @@
 // Saving a 30-room job and reading it back, on a temporary copy of the factory job database.
-#include "jobstore/RoomTableReader.h"
+#include "jobs/RoomTableReader.h"
 #include "jobstore/SaveData.h"
 #include "platform/Database.h"
 #include "shared/AppState.h"
@@ -55,8 +55,9 @@ void BM_ReadThirtyRoomJob(benchmark::State &run)
         Database db = Database::open(path, OpenMode::Shared);
         Recordset record = db.openTable(QStringLiteral("Projects"), QStringLiteral("JobNumber = ?"), {FieldValue(1)});
         benchmark::DoNotOptimize(record.recordCount());
-        const auto rooms = jobstore::readRoomRows(db, 1);
-        if (rooms.size() != 30)
+        RoomList rooms;
+        const RoomTableRead read = readRoomTable(path, 1, rooms);
+        if (read.failure || read.slotsFilled != 30)
             run.SkipWithError("rooms missing");
     }
 }

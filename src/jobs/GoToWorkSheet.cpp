@@ -87,6 +87,9 @@ void LCustInfo::GoToWorkSheet()
             call(duct.markUnsaved);
     } else if (form == QLatin1StringView("LCool") || form == QLatin1StringView("LHeat")
                || form == QLatin1StringView("LBid") || form == QLatin1StringView("LPaybak")) {
+        // Their defaults, too, are those of the quality chosen here.
+        if (newJob)
+            state.ConstructionQuality = chosenQuality();
         if (m_links.openOtherWorksheet)
             m_links.openOtherWorksheet(form);
     }

@@ -24,8 +24,8 @@ bool loadJobRooms(std::int64_t jobNumber)
 {
     AppState &state = appState();
     const RoomTableRead read = readRoomTable(jobDatabasePath(), jobNumber, state.Rooms);
-    if (read.slotsFilled > 0)
-        state.CurrentRoom = static_cast<std::int16_t>(read.slotsFilled + 1);
+    if (read.slotCounter > 0)
+        state.CurrentRoom = static_cast<std::int16_t>(read.slotCounter);
     if (read.failure) {
         reportFailure(read.failure->number());
         return false;

@@ -62,9 +62,11 @@ constexpr ModuleLabel ModuleLabels[] = {
 // Windows whose place the customer window takes its own from.
 constexpr const char *PlacingWindows[] = {"LoadCalc", "LDuct", "LCool", "LHeat", "LBid", "LPaybak", "MainMenu"};
 
+// Tab moves the focus and types nothing, so it neither marks a change nor empties a search box.
 bool typesCharacter(const QKeyEvent *event)
 {
-    return !event->text().isEmpty() && event->key() != Qt::Key_Delete;
+    const int key = event->key();
+    return !event->text().isEmpty() && key != Qt::Key_Delete && key != Qt::Key_Tab && key != Qt::Key_Backtab;
 }
 
 } // namespace
@@ -73,6 +75,8 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), 
 {
     setWindowTitle(QStringLiteral("Hestwick Kelvoran - Customer/Job Information"));
     buildControls(this, custinfo::controlTable());
+    // Tab leaves the note for the job date, as it leaves every other box.
+    control<QPlainTextEdit>(this, QStringLiteral("txtNote"))->setTabChangesFocus(true);
 
     m_list = control<QTableWidget>(this, QStringLiteral("GridCustomer"));
     m_list->setColumnCount(2);

@@ -13,14 +13,15 @@
 namespace hk {
 
 struct RoomTableRead {
-    int slotsFilled = 0;            // rows read completely or in part
+    int slotsFilled = 0;             // rows read completely or in part
+    int slotCounter = 0;             // the slot the read was at when it ended; 0 before the first row
     std::optional<AppError> failure; // why the read stopped early
 };
 
 // Empties `rooms`, then fills slots from 1 upward from the room table of `jobNumber` in the job
 // database at `databasePath`. A Null column reads as the empty text. Stops with a failure when
-// the database or the table cannot be opened, the table has no rows, or it has more rows than
-// there are slots; the slots read so far stay filled.
+// the database, the table or a column cannot be opened, the table has no rows, or it has more
+// rows than there are slots; the slots and members read so far stay filled.
 RoomTableRead readRoomTable(const QString &databasePath, std::int64_t jobNumber, RoomList &rooms);
 
 } // namespace hk

@@ -6,6 +6,7 @@
 #include "shared/NumberText.h"
 #include "shared/widgets/ControlProps.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
@@ -300,4 +301,36 @@ TEST_F(CustomerJob, ANewJobOpensWithTheChosenQualityOnEitherWorksheet)
     EXPECT_EQ(calls, (QStringList{"duct bring up", "duct clear",
                                   "duct title Branch Duct Sizing Calculations for Ames", "duct focus",
                                   "duct room list", "duct unsaved"}));
+
+    // The cost, bid and payback worksheets fill a new job from the same choice.
+    window->hide();
+    showFrom(QStringLiteral("LHeat"));
+    click(QStringLiteral("cmdNewJob"));
+    type(QStringLiteral("txtCustomername"), QStringLiteral("Ames"));
+    click(QStringLiteral("optnPoor"));
+    appState().ConstructionQuality = QStringLiteral("Normal");
+    calls.clear();
+    click(QStringLiteral("ImgGotoWorksheet"));
+    EXPECT_EQ(appState().ConstructionQuality, QStringLiteral("Poor"));
+    EXPECT_EQ(calls, QStringList{QStringLiteral("open LHeat")});
+}
+
+TEST_F(CustomerJob, TabRunsDownTheBoxesThenTheJobDateTheJobNumberAndTheButtons)
+{
+    openJob(QStringLiteral("Smith"));
+    box(QStringLiteral("txtCustomername"))->setFocus();
+    QStringList order;
+    for (int i = 0; i < 15; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        order << focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.mid(0, 13),
+              (QStringList{"txtCustomername", "txtAddress1", "txtAddress2", "txtCity", "txtState", "txtZip",
+                           "txtPhone1", "txtPhone2", "txtfax", "txtEmail", "txtNote", "txtJobDate",
+                           "txtJobNumber"}));
+    EXPECT_TRUE(order.mid(13).contains(QStringLiteral("cmdFindCustomer")));
+    EXPECT_EQ(appState().Header.Note, QString()); // Tab typed nothing into the note
+    EXPECT_TRUE(appState().CustomerChanged.isEmpty());
 }

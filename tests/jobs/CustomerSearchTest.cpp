@@ -182,3 +182,17 @@ TEST_F(CustomerSearch, CancelFindLeavesTheWindowReadyForANewJob)
     EXPECT_FALSE(window->dataFind().hasRecordSource());
     EXPECT_EQ(appState().JobStatus, QStringLiteral("EXISTING"));
 }
+
+TEST_F(CustomerSearch, AJobDatabaseThatCannotBeOpenedIsReportedAndFindsNothing)
+{
+    appState().Company.NetworkPath = fixture.folder.path() + QStringLiteral("missing/");
+    search(QStringLiteral("txtCustomername"), QStringLiteral("S"));
+    ASSERT_EQ(fixture.dialogs->shown().size(), 2);
+    EXPECT_TRUE(fixture.dialogs->shown()[0].text.startsWith(QStringLiteral("Error performing search: ")))
+        << fixture.dialogs->shown()[0].text.toStdString();
+    EXPECT_FALSE(fixture.dialogs->shown()[0].text.startsWith(QStringLiteral("Error performing search:  ")));
+    EXPECT_EQ(fixture.dialogs->shown()[0].title, QStringLiteral("Program Error"));
+    EXPECT_EQ(fixture.dialogs->shown()[1].title, QStringLiteral("Find Customer\\Job"));
+    EXPECT_FALSE(list()->isVisible());
+    EXPECT_TRUE(window->inSearchMode());
+}

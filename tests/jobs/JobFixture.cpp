@@ -26,12 +26,12 @@ void JobFixture::addJob(std::int64_t jobNumber, const Fields &fields)
     projects.update();
 }
 
-void JobFixture::addRoomTable(std::int64_t jobNumber, const QList<Fields> &rows)
+void JobFixture::addRoomTable(std::int64_t jobNumber, const QList<Fields> &rows, const QStringList &leftOut)
 {
     Database db = Database::open(folder.jobsDatabase());
     QList<FieldDef> columns{{QStringLiteral("RRnum"), FieldType::Integer, 0}};
     for (const auto &member : RoomRecord::members()) {
-        if (member.stored)
+        if (member.stored && !leftOut.contains(QLatin1StringView(member.name)))
             columns.append({QLatin1StringView(member.name), FieldType::Text, 255});
     }
     const QString table = sqlname::roomTableName(QString::number(jobNumber));

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -21,8 +22,9 @@ public:
 
     // A Projects record with these fields; the others stay Null.
     void addJob(std::int64_t jobNumber, const Fields &fields);
-    // A room table for the job with one row per entry; RRnum is given by the row's fields.
-    void addRoomTable(std::int64_t jobNumber, const QList<Fields> &rows);
+    // A room table for the job with one row per entry; RRnum is given by the row's fields. The
+    // columns named in `leftOut` are not created.
+    void addRoomTable(std::int64_t jobNumber, const QList<Fields> &rows, const QStringList &leftOut = {});
 
     TempDataFolder folder;
     std::unique_ptr<ScriptedDialogs> dialogs;

@@ -51,6 +51,8 @@ TEST(RoomTableReader, FailuresKeepWhatWasRead)
     for (int slot = 1; slot <= 35; ++slot)
         many.append(roomRow(slot, QStringLiteral("Room %1").arg(slot)));
     fixture.addRoomTable(8, many);
+    fixture.addRoomTable(9, {roomRow(1, QStringLiteral("na"), {{"HYDR", FieldValue("3")}, {"WQ", FieldValue("9")}})},
+                         {QStringLiteral("HHEAT")});
 
     RoomList rooms;
     RoomTableRead read = readRoomTable(jobDatabasePath(), 99, rooms); // no table
@@ -65,6 +67,16 @@ TEST(RoomTableReader, FailuresKeepWhatWasRead)
     ASSERT_TRUE(read.failure.has_value());
     EXPECT_EQ(read.slotsFilled, 34);
     EXPECT_EQ(rooms[34].S, QStringLiteral("Room 34"));
+    EXPECT_EQ(read.slotCounter, 35);
+
+    read = readRoomTable(jobDatabasePath(), 9, rooms); // a column missing part-way through the row
+    ASSERT_TRUE(read.failure.has_value());
+    EXPECT_EQ(read.failure->number(), err::FieldNotFound);
+    EXPECT_EQ(read.slotsFilled, 1);
+    EXPECT_EQ(read.slotCounter, 1);
+    EXPECT_EQ(rooms[1].S, QString()); // "na" is emptied as soon as it is read
+    EXPECT_EQ(rooms[1].HYDR, QStringLiteral("3")); // the design conditions come before HHEAT
+    EXPECT_EQ(rooms[1].WQ, QString());             // the load results after it
 }
 
 TEST(RoomTableReader, LoadJobRoomsSetsCurrentRoomAndReportsFailures)
@@ -77,6 +89,14 @@ TEST(RoomTableReader, LoadJobRoomsSetsCurrentRoomAndReportsFailures)
     EXPECT_EQ(appState().CurrentRoom, 3);
     EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Hall"));
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
+
+    fixture.addRoomTable(7, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("Den"))},
+                         {QStringLiteral("DUCTNOTE")});
+    EXPECT_FALSE(loadJobRooms(7));
+    EXPECT_EQ(appState().CurrentRoom, 1); // the slot that was being filled
+    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Hall"));
+    EXPECT_EQ(appState().Rooms[2].S, QString());
+    fixture.dialogs->clear();
 
     appState().CurrentRoom = 9;
     EXPECT_FALSE(loadJobRooms(6));

@@ -1,5 +1,7 @@
 #include "JobTestData.h"
 
+#include "jobs/RoomTableReader.h"
+
 #include <QFile>
 
 namespace hk::test {
@@ -43,6 +45,16 @@ QMap<QString, FieldValue> JobDataFolder::record(int jobNumber) const
     for (const QString &name : found.fieldNames())
         fields.insert(name, found.field(name));
     return fields;
+}
+
+QList<RoomRecord> JobDataFolder::storedRooms(int jobNumber) const
+{
+    RoomList rooms;
+    const RoomTableRead read = readRoomTable(jobDatabasePath(), jobNumber, rooms);
+    QList<RoomRecord> list;
+    for (int slot = 1; slot <= read.slotsFilled; ++slot)
+        list.append(rooms[slot]);
+    return list;
 }
 
 QByteArray JobDataFolder::fileBytes() const

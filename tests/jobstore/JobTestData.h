@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@ public:
     int counter() const;
     // The job's Projects record, field by field; empty when the job has none.
     QMap<QString, FieldValue> record(int jobNumber) const;
+    // The job's rooms as the customer window reads them back, slot 1 first (an unnamed slot's
+    // "na" reads as an empty name); empty when the job has no room table or no rows.
+    QList<RoomRecord> storedRooms(int jobNumber) const;
     QByteArray fileBytes() const;
 
 private:

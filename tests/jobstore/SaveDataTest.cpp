@@ -2,7 +2,6 @@
 #include "JobTestData.h"
 
 #include "jobstore/JobSavedListener.h"
-#include "jobstore/RoomTableReader.h"
 #include "jobstore/RoomTableSchema.h"
 #include "jobstore/SaveData.h"
 #include "shared/NumberText.h"
@@ -20,7 +19,7 @@ namespace {
 class SaveDataTest : public test::OpenJobTest {
 protected:
     static AppState &state() { return appState(); }
-    QList<RoomRecord> storedRooms(int job) { return readRoomRows(data.open(), job); }
+    QList<RoomRecord> storedRooms(int job) const { return data.storedRooms(job); }
     QStringList shownTexts() const
     {
         QStringList texts;
@@ -99,14 +98,21 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
     EXPECT_EQ(rows[2].L1, "0");
     EXPECT_EQ(rows[2].ROOMNOTE, "na");
     for (int i = 3; i < 30; ++i) {
-        EXPECT_EQ(rows[i].S, "na");
+        EXPECT_EQ(rows[i].S, ""); // stored as "na", read back as an unnamed slot
         EXPECT_EQ(rows[i].DefaultRoof, "na");
         EXPECT_EQ(rows[i].DUCTNOTE, "na");
         EXPECT_EQ(rows[i].GTHHEAT, "0");
     }
     // The substitutes are in memory too; slots beyond 30 are untouched.
-    for (int slot = 1; slot <= 30; ++slot)
-        EXPECT_EQ(test::storedDifferences(state().Rooms[slot], rows[slot - 1]), QStringList()) << slot;
+    for (int slot = 1; slot <= 30; ++slot) {
+        const bool named = slot <= 3;
+        EXPECT_EQ(test::storedDifferences(state().Rooms[slot], rows[slot - 1]),
+                  named ? QStringList() : QStringList{"S"})
+            << slot;
+        if (!named) {
+            EXPECT_EQ(state().Rooms[slot].S, "na") << slot;
+        }
+    }
     EXPECT_EQ(state().Rooms[32].S, "left alone");
     EXPECT_TRUE(state().Rooms[31].A.isEmpty());
 }

@@ -2,7 +2,6 @@
 // once each get their own number.
 #include "JobTestData.h"
 
-#include "jobstore/RoomTableReader.h"
 #include "jobstore/SaveData.h"
 #include "support/ScriptedDialogs.h"
 
@@ -64,7 +63,7 @@ TEST_F(SaveAcrossProcesses, KilledMidTransactionLeavesTheOldJob)
 {
     ASSERT_TRUE(SaveData().saved);
     const auto oldRecord = data.record(25);
-    const auto oldRows = readRoomRows(data.open(), 25);
+    const auto oldRows = data.storedRooms(25);
 
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
@@ -91,7 +90,7 @@ TEST_F(SaveAcrossProcesses, KilledMidTransactionLeavesTheOldJob)
     EXPECT_TRUE(WIFSIGNALED(status));
 
     EXPECT_EQ(data.record(25), oldRecord);
-    const auto rows = readRoomRows(data.open(), 25);
+    const auto rows = data.storedRooms(25);
     ASSERT_EQ(rows.size(), oldRows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].S, oldRows[i].S);
@@ -117,7 +116,7 @@ TEST_F(SaveAcrossProcesses, AChildThatFinishesLeavesTheNewJob)
 
     EXPECT_EQ(data.record(25)["Customername"], "New customer");
     EXPECT_EQ(data.record(25)["HeatDone"], "Y");
-    const auto rows = readRoomRows(data.open(), 25);
+    const auto rows = data.storedRooms(25);
     ASSERT_EQ(rows.size(), 30);
     for (int slot = 1; slot <= 30; ++slot) {
         EXPECT_EQ(rows[slot - 1].S, QStringLiteral("New room %1").arg(slot));
@@ -147,5 +146,5 @@ TEST_F(SaveAcrossProcesses, TwoProcessesSavingNewJobsAtOnceGetTwoNumbers)
     EXPECT_EQ(data.counter(), 27);
     EXPECT_EQ(data.record(25)["Customername"], "Ann Smith");
     EXPECT_EQ(data.record(26)["Customername"], "Ann Smith");
-    EXPECT_EQ(readRoomRows(data.open(), 26).size(), 30);
+    EXPECT_EQ(data.storedRooms(26).size(), 30);
 }
