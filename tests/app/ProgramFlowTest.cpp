@@ -50,6 +50,9 @@ Room den()
             1, 3, 0};
 }
 
+const std::string UnsavedQuestion = "You have unsaved data. Click on YES to save it.\r"
+                                    "Click on NO to continue without saving.";
+
 // Every box and label text of a window, by object name.
 using Texts = QMap<QString, QString>;
 
@@ -183,6 +186,7 @@ protected:
         click(roomParam(), "CmdOKParameters");
         EXPECT_FALSE(roomParam()->isVisible());
         ASSERT_TRUE(sheet()->isEnabled());
+        EXPECT_EQ(activeName(), "LoadCalc") << "the worksheet takes the keys again";
         ASSERT_TRUE(sheet()->calculationDue()) << room.name;
         click(sheet(), "ImgCalc");
         ASSERT_FALSE(sheet()->calculationDue()) << room.name << boxes();
@@ -244,7 +248,20 @@ protected:
     // The message boxes shown so far, in order.
     std::string boxes() const { return shownTexts().join(QStringLiteral(" | ")).toStdString(); }
 
-    bool saveJobShown() const { return !sheet()->savePair()->isPending(); }
+    // The worksheet's "Main Menu" with unsaved changes: the question, answered so, and the way
+    // back to the main menu.
+    void leaveAnswering(int answer)
+    {
+        dialogs->clear();
+        dialogs->answerNext(answer);
+        menu(sheet(), "MainMenuBar");
+        EXPECT_TRUE(mainMenu->isVisible());
+        EXPECT_EQ(activeName(), "MainMenu");
+        EXPECT_FALSE(sheet()->isVisible());
+    }
+
+    // The grey Save Job on the screen: nothing is left to save.
+    bool saveJobShown() const { return sheet()->savePair()->grey()->isVisible(); }
 };
 
 } // namespace
@@ -273,6 +290,7 @@ TEST_F(ProgramFlow, ANewJobIsSavedReopenedChangedAndSavedAgainOnTheWayOut)
     menu(sheet(), "MainMenuBar");
     EXPECT_TRUE(dialogs->shown().isEmpty()) << "nothing unsaved, nothing asked";
     EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(activeName(), "MainMenu");
     EXPECT_FALSE(sheet()->isVisible());
     EXPECT_FALSE(customer()->isVisible());
 
@@ -292,13 +310,8 @@ TEST_F(ProgramFlow, ANewJobIsSavedReopenedChangedAndSavedAgainOnTheWayOut)
     click(sheet(), "cmdPreviousRoom");
     const Texts changedOne = shownOnSheet();
     EXPECT_FALSE(saveJobShown());
-    dialogs->clear();
-    dialogs->answerNext(answer::Yes);
-    menu(sheet(), "MainMenuBar");
-    EXPECT_EQ(boxes(), "You have unsaved data. Click on YES to save it.\r"
-                       "Click on NO to continue without saving. | Job 1 has been saved");
-    EXPECT_TRUE(mainMenu->isVisible());
-    EXPECT_FALSE(sheet()->isVisible());
+    leaveAnswering(answer::Yes);
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
     EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{{1, "Marlow"}}));
 
     reopen(QStringLiteral("Marl"));
@@ -320,13 +333,8 @@ TEST_F(ProgramFlow, DecliningToSaveOnTheWayOutDropsTheChange)
     replace(sheet(), "txtWindowsEW", QStringLiteral("40"));
     click(sheet(), "ImgCalc");
     EXPECT_NE(shownOnSheet().value("lblRoomGain"), saved.value("lblRoomGain"));
-    dialogs->clear();
-    dialogs->answerNext(answer::No);
-    menu(sheet(), "MainMenuBar");
-    EXPECT_EQ(boxes(), "You have unsaved data. Click on YES to save it.\r"
-                       "Click on NO to continue without saving.");
-    EXPECT_TRUE(mainMenu->isVisible());
-    EXPECT_FALSE(sheet()->isVisible());
+    leaveAnswering(answer::No);
+    EXPECT_EQ(boxes(), UnsavedQuestion);
 
     reopen(QStringLiteral("Oka"));
     EXPECT_EQ(differences(saved, shownOnSheet()), "");
