@@ -191,6 +191,12 @@ void MainMenu::openJobWorksheet(const QString &name)
         return;
     worksheet->setEnabled(true);
     worksheet->showForm();
+    // The worksheet's activation put the customer window up, and the worksheet then came to the
+    // front over it: the window it waits for goes back in front, or the user faces a greyed-out
+    // worksheet with the customer window hidden behind it.
+    FormWindow *customer = windows().loaded(QStringLiteral("LCustInfo"));
+    if (!worksheet->isEnabled() && customer && customer->isVisible())
+        customer->showForm();
     if (auto *saveJob = worksheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob")))
         saveJob->setVisible(true);
     hide();

@@ -1,5 +1,6 @@
 // Every window of the program, by the name other windows open it with. A window joins here as
 // soon as it exists; until then the buttons and menu entries that open it do nothing.
+#include "app/DialogFont.h"
 #include "app/LAbout.h"
 #include "app/LSetup1.h"
 #include "app/MainMenu.h"
@@ -105,6 +106,9 @@ void defineProgramWindows(WindowRegistry &registry)
     registry.define(QStringLiteral("LAbout"), [] { return new LAbout; });
     registry.define(QStringLiteral("LCustInfo"), [&registry] {
         auto *customer = new LCustInfo;
+        // Its captions, options and buttons are measured for the dialog font, like the main
+        // menu's: in the desktop's larger default font they are cut off.
+        customer->setFont(dialogFont());
         customer->setLinks(customerLinks(registry));
         return customer;
     });

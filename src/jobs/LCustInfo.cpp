@@ -275,6 +275,9 @@ void LCustInfo::onLoad()
     m_worksheetPair->setPending(false);
     for (QWidget *box : m_boxes)
         setBackColour(box, custinfo::White);
+    // The box that had the focus when the window was closed is white now too: the next focus in
+    // it enters it afresh and turns it yellow, which the name box's key release relies on.
+    m_focus->forgetCurrent();
     setJobNumberLocked(true);
     m_focus->setColouring(true);
     enableQualities(true);

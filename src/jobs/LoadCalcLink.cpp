@@ -55,8 +55,12 @@ JobWorksheetLink loadWorksheetLink(std::function<worksheet::LoadCalc *()> sheetO
     };
     link.focusRoom = [sheetOf] {
         worksheet::LoadCalc *sheet = sheetOf();
-        if (sheet)
-            sheet->box(QStringLiteral("txtRoomName"))->setFocus();
+        if (!sheet)
+            return;
+        // The focus moves into the worksheet, so the worksheet becomes the active window: the
+        // customer window hides next, and the user types straight into the room name.
+        sheet->activateWindow();
+        sheet->box(QStringLiteral("txtRoomName"))->setFocus();
     };
     link.showNewJob = [sheetOf] {
         worksheet::LoadCalc *sheet = sheetOf();

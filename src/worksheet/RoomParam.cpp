@@ -128,6 +128,9 @@ void RoomParam::clickOk()
 
     m_worksheet->setEnabled(true);
     hide();
+    // The worksheet the dialog gives back becomes the active window again, so the keys reach it
+    // without another click.
+    m_worksheet->activateWindow();
 }
 
 } // namespace hk::worksheet

@@ -30,6 +30,8 @@ public:
     // Yellow while focused, white after; on by default.
     void setColouring(bool on) { m_colouring = on; }
     bool colouring() const { return m_colouring; }
+    // A window loaded afresh: no box counts as entered, so the next focus in one is an entry.
+    void forgetCurrent() { m_current = nullptr; }
 
     // The check on leaving, for any text: true when it may be left.
     static bool passesNumberCheck(const QString &text);

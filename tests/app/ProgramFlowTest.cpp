@@ -1,0 +1,412 @@
+// A contractor's day with the program, window by window: the real windows of the program from the
+// main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
+#include "AppFixture.h"
+
+#include "jobs/LCustInfo.h"
+#include "platform/Recordset.h"
+#include "platform/widgets/ImageButton.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "worksheet/LoadCalc.h"
+#include "worksheet/RoomParam.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace hk::test {
+
+namespace {
+
+struct Room {
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> inputs;
+    int ceiling, floor, walls; // rows of the room parameter lists
+};
+
+Room kitchen()
+{
+    return {"Kitchen",
+            {{"txtRoomLength", "14"}, {"txtRoomWidth", "12.5"}, {"txtWallHeight", "8"},
+             {"txtExposedLength", "26.5"}, {"txtWindowsEW", "15"}, {"txtWindowsNorth", "6"},
+             {"txtSqFtDoors", "20"}, {"txtNumberExtDoors", "1"}, {"txtNumberPeople", "2"},
+             {"txtWattsIncendescent", "180"}, {"txtDuctLength", "18"}, {"txtApplianceSensible", "800"},
+             {"txtApplianceLatent", "400"}},
+            0, 2, 0};
+}
+
+Room den()
+{
+    return {"Den",
+            {{"txtRoomLength", "16"}, {"txtRoomWidth", "11"}, {"txtWallHeight", "7.5"},
+             {"txtExposedLength", "16"}, {"txtWindowsSESW", "12"}, {"txtNumberPeople", "3"},
+             {"txtWattsFourescent", "120"}, {"txtNumberMotors", "1"}, {"txtMotorHorsepower", "0.5"}},
+            1, 3, 0};
+}
+
+const std::string UnsavedQuestion = "You have unsaved data. Click on YES to save it.\r"
+                                    "Click on NO to continue without saving.";
+
+// Every box and label text of a window, by object name.
+using Texts = QMap<QString, QString>;
+
+class ProgramFlow : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        startMainMenu();
+        settle();
+    }
+
+    static void settle() { QApplication::processEvents(); }
+    static std::string activeName()
+    {
+        const QWidget *active = QApplication::activeWindow();
+        return active ? active->objectName().toStdString() : "<none>";
+    }
+
+    LCustInfo *customer() const
+    {
+        return qobject_cast<LCustInfo *>(app::windows().form(QStringLiteral("LCustInfo")));
+    }
+    worksheet::LoadCalc *sheet() const
+    {
+        return qobject_cast<worksheet::LoadCalc *>(app::windows().form(QStringLiteral("LoadCalc")));
+    }
+    worksheet::RoomParam *roomParam() const { return sheet()->roomParam(); }
+
+    // The user can click only what is on the screen and not greyed out.
+    void click(QWidget *window, const char *name)
+    {
+        QWidget *target = find<QWidget>(window, name);
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->isVisible()) << name << " is not on the screen";
+        ASSERT_TRUE(target->isEnabled()) << name << " is greyed out";
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        settle();
+    }
+    void type(QWidget *window, const char *name, const QString &keys)
+    {
+        auto *box = find<QLineEdit>(window, name);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible()) << name;
+        ASSERT_TRUE(box->isEnabled()) << name;
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        box->setFocus();
+        settle();
+        QTest::keyClicks(box, keys);
+        settle();
+    }
+    void replace(QWidget *window, const char *name, const QString &keys)
+    {
+        auto *box = find<QLineEdit>(window, name);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, keys);
+        settle();
+    }
+    void menu(QWidget *window, const char *entry)
+    {
+        auto *bar = window->findChild<QMenuBar *>();
+        ASSERT_NE(bar, nullptr);
+        QAction *action = nullptr;
+        for (QAction *each : bar->actions())
+            if (each->objectName() == QLatin1String(entry))
+                action = each;
+        ASSERT_NE(action, nullptr) << entry;
+        ASSERT_TRUE(bar->isVisible() && bar->isEnabled()) << entry;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+        settle();
+    }
+    void pickRow(QWidget *window, const char *listName, int row)
+    {
+        auto *list = find<QListWidget>(window, listName);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->isVisible() && list->isEnabled()) << listName;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        settle();
+    }
+    void pickCell(QTableWidget *grid, int row, int column)
+    {
+        ASSERT_TRUE(grid->isVisible() && grid->isEnabled());
+        const QModelIndex index = grid->model()->index(row, column);
+        grid->scrollTo(index);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+        settle();
+    }
+
+    // "Residential Load Calculation": the customer window over the waiting worksheet.
+    void openLoadCalculation()
+    {
+        click(mainMenu.get(), "Command1");
+        ASSERT_NE(customer(), nullptr);
+        ASSERT_NE(sheet(), nullptr);
+        EXPECT_FALSE(mainMenu->isVisible());
+        EXPECT_TRUE(customer()->isVisible());
+        EXPECT_TRUE(sheet()->isVisible());
+        EXPECT_FALSE(sheet()->isEnabled()) << "the worksheet waits for a job";
+        EXPECT_TRUE(customer()->isEnabled());
+        EXPECT_EQ(activeName(), "LCustInfo") << "the customer window is in front";
+    }
+
+    // A new job of that quality for that customer, opened on the worksheet.
+    void startNewJob(const QString &name, const QString &address, const char *quality)
+    {
+        openLoadCalculation();
+        type(customer(), "txtCustomername", name);
+        type(customer(), "txtAddress1", address);
+        click(customer(), quality);
+        click(customer(), "ImgGotoWorksheet");
+        EXPECT_FALSE(customer()->isVisible());
+        ASSERT_TRUE(sheet()->isVisible());
+        ASSERT_TRUE(sheet()->isEnabled());
+        EXPECT_EQ(activeName(), "LoadCalc");
+    }
+
+    // Types the room into the boxes, chooses its parameters and calculates it.
+    void enterRoom(const Room &room)
+    {
+        type(sheet(), "txtRoomName", QLatin1String(room.name));
+        for (const auto &[name, value] : room.inputs)
+            type(sheet(), name, QLatin1String(value));
+        click(sheet(), sheet()->parametersPair()->isPending() ? "Imgparameters" : "cmdParameters");
+        ASSERT_TRUE(roomParam()->isVisible());
+        EXPECT_FALSE(sheet()->isEnabled()) << "the worksheet waits for the room parameters";
+        pickRow(roomParam(), "LstAboveCeiling", room.ceiling);
+        pickRow(roomParam(), "LstBelowFloor", room.floor);
+        pickRow(roomParam(), "LstWalls", room.walls);
+        click(roomParam(), "CmdOKParameters");
+        EXPECT_FALSE(roomParam()->isVisible());
+        ASSERT_TRUE(sheet()->isEnabled());
+        EXPECT_EQ(activeName(), "LoadCalc") << "the worksheet takes the keys again";
+        ASSERT_TRUE(sheet()->calculationDue()) << room.name;
+        click(sheet(), "ImgCalc");
+        ASSERT_FALSE(sheet()->calculationDue()) << room.name << boxes();
+    }
+
+    // Search the stored jobs by customer name and open the first match on the worksheet.
+    void reopen(const QString &name)
+    {
+        openLoadCalculation();
+        click(customer(), "cmdFindCustomer");
+        type(customer(), "txtCustomername", name);
+        auto *grid = find<QTableWidget>(customer(), "GridCustomer");
+        ASSERT_TRUE(grid->isVisible()) << boxes();
+        pickCell(grid, 0, 0);
+        click(customer(), "ImgGotoWorksheet");
+        ASSERT_TRUE(sheet()->isVisible());
+        ASSERT_TRUE(sheet()->isEnabled());
+    }
+
+    // What the worksheet shows: every box and label on the screen, but the prompt line, which
+    // follows the focus, and the yellow pending-action images, which tests read from their pairs.
+    Texts shownOnSheet() const
+    {
+        Texts texts;
+        for (const QLineEdit *box : sheet()->findChildren<QLineEdit *>())
+            if (box->isVisibleTo(sheet()))
+                texts[box->objectName()] = box->text();
+        for (const QLabel *label : sheet()->findChildren<QLabel *>())
+            if (label->isVisibleTo(sheet()) && !qobject_cast<const ImageButton *>(label)
+                && !label->objectName().isEmpty()
+                && label->objectName() != QLatin1String("lblpromptline"))
+                texts[label->objectName()] = label->text();
+        return texts;
+    }
+    // The controls whose text changed, one a line; empty when none did.
+    static std::string differences(const Texts &before, const Texts &after)
+    {
+        QString found;
+        for (auto it = before.begin(); it != before.end(); ++it)
+            if (after.value(it.key()) != it.value())
+                found += it.key() + ": \"" + it.value() + "\" -> \"" + after.value(it.key()) + "\"\n";
+        return found.toStdString();
+    }
+
+    // The stored jobs: number -> customer name.
+    QMap<qint64, QString> storedJobs() const
+    {
+        QMap<qint64, QString> jobs;
+        Database database = Database::open(folder.jobsDatabase(), OpenMode::Shared);
+        Recordset projects = database.openTable(QStringLiteral("Projects"));
+        if (projects.recordCount() == 0)
+            return jobs;
+        for (projects.moveFirst(); !projects.eof(); projects.moveNext())
+            jobs[projects.field(QStringLiteral("JobNumber")).text().toLongLong()] =
+                projects.field(QStringLiteral("Customername")).text();
+        return jobs;
+    }
+
+    // The message boxes shown so far, in order.
+    std::string boxes() const { return shownTexts().join(QStringLiteral(" | ")).toStdString(); }
+
+    // The worksheet's "Main Menu" with unsaved changes: the question, answered so, and the way
+    // back to the main menu.
+    void leaveAnswering(int answer)
+    {
+        dialogs->clear();
+        dialogs->answerNext(answer);
+        menu(sheet(), "MainMenuBar");
+        EXPECT_TRUE(mainMenu->isVisible());
+        EXPECT_EQ(activeName(), "MainMenu");
+        EXPECT_FALSE(sheet()->isVisible());
+    }
+
+    // The grey Save Job on the screen: nothing is left to save.
+    bool saveJobShown() const { return sheet()->savePair()->grey()->isVisible(); }
+};
+
+} // namespace
+
+TEST_F(ProgramFlow, ANewJobIsSavedReopenedChangedAndSavedAgainOnTheWayOut)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
+    enterRoom(kitchen());
+    click(sheet(), "cmdNextRoom");
+    enterRoom(den());
+    click(sheet(), "cmdPreviousRoom");
+    const Texts roomOne = shownOnSheet();
+    click(sheet(), "cmdNextRoom");
+    const Texts roomTwo = shownOnSheet();
+    EXPECT_EQ(roomOne.value("txtRoomName").toStdString(), "Kitchen");
+    EXPECT_FALSE(roomOne.value("lblTotalGain").isEmpty());
+
+    dialogs->clear();
+    EXPECT_FALSE(saveJobShown());
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_TRUE(saveJobShown()) << "nothing is left to save";
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{{1, "Marlow"}}));
+
+    dialogs->clear();
+    menu(sheet(), "MainMenuBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << "nothing unsaved, nothing asked";
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(activeName(), "MainMenu");
+    EXPECT_FALSE(sheet()->isVisible());
+    EXPECT_FALSE(customer()->isVisible());
+
+    reopen(QStringLiteral("Marl"));
+    EXPECT_TRUE(saveJobShown());
+    EXPECT_EQ(differences(roomOne, shownOnSheet()), "");
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(differences(roomTwo, shownOnSheet()), "");
+
+    // A wider den, calculated, then left through the menu bar: saved under the same number.
+    replace(sheet(), "txtRoomWidth", QStringLiteral("13"));
+    ASSERT_TRUE(sheet()->calculationDue());
+    click(sheet(), "ImgCalc");
+    const Texts changedTwo = shownOnSheet();
+    EXPECT_NE(changedTwo.value("lblRoomGain"), roomTwo.value("lblRoomGain"));
+    EXPECT_NE(changedTwo.value("lblTotalGain"), roomTwo.value("lblTotalGain"));
+    click(sheet(), "cmdPreviousRoom");
+    const Texts changedOne = shownOnSheet();
+    EXPECT_FALSE(saveJobShown());
+    leaveAnswering(answer::Yes);
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{{1, "Marlow"}}));
+
+    reopen(QStringLiteral("Marl"));
+    EXPECT_EQ(differences(changedOne, shownOnSheet()), "");
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(differences(changedTwo, shownOnSheet()), "");
+}
+
+TEST_F(ProgramFlow, DecliningToSaveOnTheWayOutDropsTheChange)
+{
+    startNewJob(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    menu(sheet(), "MainMenuBar");
+
+    reopen(QStringLiteral("Oka"));
+    const Texts saved = shownOnSheet();
+    EXPECT_EQ(saved.value("txtWindowsEW").toStdString(), "15");
+    replace(sheet(), "txtWindowsEW", QStringLiteral("40"));
+    click(sheet(), "ImgCalc");
+    EXPECT_NE(shownOnSheet().value("lblRoomGain"), saved.value("lblRoomGain"));
+    leaveAnswering(answer::No);
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+
+    reopen(QStringLiteral("Oka"));
+    EXPECT_EQ(differences(saved, shownOnSheet()), "");
+    EXPECT_TRUE(saveJobShown());
+}
+
+TEST_F(ProgramFlow, ASecondNewJobGetsTheNextNumberAndLeavesTheFirstAlone)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    const Texts first = shownOnSheet();
+    menu(sheet(), "MainMenuBar");
+
+    // Nothing of the first job is left in the customer window or on the worksheet.
+    openLoadCalculation();
+    for (const char *box : {"txtCustomername", "txtAddress1", "txtJobNumber", "txtJobDate"})
+        EXPECT_EQ(find<QLineEdit>(customer(), box)->text().toStdString(), "") << box;
+    EXPECT_TRUE(find<QRadioButton>(customer(), "optnNormal")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(customer(), "optnBest")->isEnabled());
+    type(customer(), "txtCustomername", QStringLiteral("Brennan"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isEnabled());
+    EXPECT_EQ(find<QLabel>(sheet(), "lbLloadCalcTitle")->text().toStdString(),
+              "Load Calculation Worksheet for Brennan");
+    for (const char *name : {"txtRoomName", "txtRoomLength", "lblRoomGain", "lblTotalGain", "lblTotalLoss"})
+        EXPECT_EQ(shownOnSheet().value(QLatin1String(name)).toStdString(), "") << name;
+    EXPECT_EQ(appState().Conditions.TR, QStringLiteral("120")) << "the Normal defaults, not the first job's";
+    EXPECT_TRUE(sheet()->parametersPair()->isPending()) << "no room parameters chosen yet";
+    EXPECT_FALSE(sheet()->calculationDue());
+    enterRoom(den());
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 2 has been saved");
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{{1, "Marlow"}, {2, "Brennan"}}));
+    menu(sheet(), "MainMenuBar");
+
+    reopen(QStringLiteral("Marl"));
+    EXPECT_EQ(differences(first, shownOnSheet()), "");
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtJobNumber")->text().toStdString(), "1");
+}
+
+TEST_F(ProgramFlow, TheCustomerWindowGoesBackToTheMainMenuWithNothingSaved)
+{
+    openLoadCalculation();
+    type(customer(), "txtCustomername", QStringLiteral("Dunmore"));
+    click(customer(), "cmdCancel");
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(activeName(), "MainMenu");
+    EXPECT_FALSE(customer()->isVisible());
+    EXPECT_FALSE(sheet()->isVisible());
+
+    // The close box: the window is unloaded, the main menu is there to start again.
+    openLoadCalculation();
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text().toStdString(), "");
+    type(customer(), "txtCustomername", QStringLiteral("Dunmore"));
+    ASSERT_TRUE(customer()->close());
+    settle();
+    EXPECT_FALSE(customer()->isVisible());
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+
+    mainMenu->activateWindow();
+    settle();
+    openLoadCalculation();
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text().toStdString(), "");
+    type(customer(), "txtCustomername", QStringLiteral("Dunmore"));
+    click(customer(), "ImgGotoWorksheet");
+    EXPECT_TRUE(sheet()->isEnabled());
+    EXPECT_EQ(activeName(), "LoadCalc");
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
+}
+
+} // namespace hk::test
