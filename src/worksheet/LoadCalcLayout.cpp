@@ -16,6 +16,7 @@ constexpr int ResultsY = 4620, ResultStep = 255;
 constexpr int HouseResultsX = 3780, ResultCaptionWidth = 2300, ResultValueWidth = 1080;
 constexpr int JobColumnX = 7440, JobButtonWidth = 1950, JobButtonHeight = 300, JobButtonStep = 315;
 constexpr int PromptLineY = 5985;
+constexpr int TitleX = 3240;
 
 void addRoomInputs(ControlTable &table)
 {
@@ -98,8 +99,10 @@ const ControlTable &worksheetControls()
         ControlTable t;
         t.push_back({QStringLiteral("PixBackground"), ControlKind::Background, {}, {}, 60, 0, WorksheetWidth,
                      WorksheetHeight});
+        // The title carries the customer's name once a job is open: it spans from beside the
+        // "Room:" heading to the right margin, so that a long name is not cut.
         t.push_back({QStringLiteral("lbLloadCalcTitle"), ControlKind::Label,
-                     QStringLiteral("Load Calculation Worksheet "), {}, RightCaptionX, 120, 4440, 285,
+                     QStringLiteral("Load Calculation Worksheet "), {}, TitleX, 120, 9480 - TitleX, 285,
                      colour::Blue, DefaultColour, Bold | Centred});
         struct Heading {
             const char *name, *caption;

@@ -167,8 +167,10 @@ const ControlTable &roomDetailsControls()
                      QStringLiteral("Hestwick Kelvoran - Details and Calculated Values for Current Room"),
                      QStringLiteral("PixDetail"), 0, 90, 9120, RowHeight, colour::White, DefaultColour,
                      Bold | Centred});
+        // The tab control and the apply buttons are button-face grey, as on any form: on the
+        // panel's dark blue their captions would be dark on dark.
         t.push_back({QStringLiteral("SSTabConditions"), ControlKind::TabWidget, {}, QStringLiteral("PixDetail"), 97,
-                     420, 8925, 5655});
+                     420, 8925, 5655, DefaultColour, colour::ButtonFace});
         addTemperatures(t);
         addUFactors(t);
         addConditions(t);
@@ -177,9 +179,9 @@ const ControlTable &roomDetailsControls()
                      DefaultColour, tint::PanelBlue, Hidden});
         t.push_back({QStringLiteral("cmdThisRoomOnly"), ControlKind::CommandButton,
                      QStringLiteral("Apply to Current Room Only"), QStringLiteral("PixDesign"), 600, 780,
-                     3615, 495});
+                     3615, 495, DefaultColour, colour::ButtonFace});
         t.push_back({QStringLiteral("cmdApplyToAll"), ControlKind::CommandButton, QStringLiteral("Apply to All Rooms"),
-                     QStringLiteral("PixDesign"), 600, 1620, 3615, 495});
+                     QStringLiteral("PixDesign"), 600, 1620, 3615, 495, DefaultColour, colour::ButtonFace});
         return t;
     }();
     return table;

@@ -1,5 +1,9 @@
 #include "WorksheetFixture.h"
 
+#include <cmath>
+
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace hk::test {
@@ -81,6 +85,52 @@ TEST_F(DetailBoxesTest, TemperaturePromptsShowOnTheirLine)
     EXPECT_EQ(text("lblMessageTemperatures"), "Enter Indoor Design Temperature");
     QTest::keyClick(box("txtInsideWinter"), Qt::Key_Tab);
     EXPECT_NE(text("lblMessageTemperatures"), "Enter Indoor Design Temperature");
+}
+
+// Each control of the panel, tab by tab, stands within the panel that holds it; only the tall
+// panel of calculated values reaches beyond its window, which scrolls it.
+TEST_F(DetailBoxesTest, EveryControlStandsWithinItsPanelOnEachTab)
+{
+    auto checkWithin = [](QWidget *holder) {
+        for (QWidget *control : holder->findChildren<QWidget *>()) {
+            const QString name = control->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || name == QLatin1String("pixDetails") ||
+                !control->isVisibleTo(holder))
+                continue;
+            EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
+                << name.toStdString() << " in " << control->parentWidget()->objectName().toStdString();
+        }
+    };
+    auto *tabs = qobject_cast<QTabWidget *>(widget("SSTabConditions"));
+    for (int index = 0; index < tabs->count(); ++index) {
+        page(index);
+        QApplication::processEvents();
+        checkWithin(tabs->currentWidget());
+    }
+    checkWithin(widget("PixDetail"));
+    checkWithin(widget("PixDesign"));
+}
+
+// The panels are dark blue: the tab captions and the buttons on them keep a contrast that can be
+// read.
+TEST_F(DetailBoxesTest, CaptionsOfTheTabsAndButtonsCanBeRead)
+{
+    auto luminance = [](const QColor &colour) {
+        auto channel = [](qreal value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    auto contrast = [&luminance](const QWidget *control) {
+        const double text = luminance(control->palette().color(QPalette::ButtonText));
+        const double back = luminance(control->palette().color(QPalette::Button));
+        return (std::max(text, back) + 0.05) / (std::min(text, back) + 0.05);
+    };
+    EXPECT_GE(contrast(qobject_cast<QTabWidget *>(widget("SSTabConditions"))->tabBar()), 4.5);
+    for (const char *name : {"cmdCloseConditions0", "cmdCloseConditions3", "cmdThisRoomOnly", "cmdApplyToAll",
+                             "lstUFactorCeiling"})
+        EXPECT_GE(contrast(widget(name)), 4.5) << name;
 }
 
 } // namespace

@@ -113,6 +113,14 @@ TEST_F(WindowCommandsTest, EveryControlStandsWithinTheClientArea)
     }
 }
 
+TEST_F(WindowCommandsTest, TheTitleHoldsALongCustomerName)
+{
+    QLabel *title = label("lbLloadCalcTitle");
+    const QString text = QStringLiteral("Load Calculation Worksheet for Johnson Brothers Construction Co.");
+    EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(text), title->contentsRect().width());
+    EXPECT_LE(title->geometry().bottom(), widget("Command1")->y()) << "above the List button";
+}
+
 TEST_F(WindowCommandsTest, SaveJobPairExplainsRefusesOrSaves)
 {
     click("cmdSaveJob");
