@@ -12,6 +12,7 @@
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlProps.h"
+#include "shared/widgets/DotLeader.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/PendingActionPair.h"
 
@@ -69,12 +70,28 @@ bool typesCharacter(const QKeyEvent *event)
     return !event->text().isEmpty() && key != Qt::Key_Delete && key != Qt::Key_Tab && key != Qt::Key_Backtab;
 }
 
+// The captions that end in a dot leader had their dots counted for the classic dialog font; in
+// another face the row of dots wraps out of sight. Each leader is filled anew to its label's
+// width in whatever font the window is shown in.
+void keepCaptionLeaders(const QWidget *window)
+{
+    for (const ControlSpec &spec : custinfo::controlTable()) {
+        QString words = QString::fromUtf8(spec.caption);
+        if (spec.kind != ControlKind::Label || !words.endsWith(QLatin1StringView("..")))
+            continue;
+        while (words.endsWith(QLatin1Char('.')))
+            words.chop(1);
+        keepDotLeader(control<QLabel>(window, QString::fromUtf8(spec.name)), words);
+    }
+}
+
 } // namespace
 
 LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), parent)
 {
     setWindowTitle(QStringLiteral("Hestwick Kelvoran - Customer/Job Information"));
     buildControls(this, custinfo::controlTable());
+    keepCaptionLeaders(this);
     // Tab leaves the note for the job date, as it leaves every other box.
     control<QPlainTextEdit>(this, QStringLiteral("txtNote"))->setTabChangesFocus(true);
 
@@ -82,6 +99,12 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), 
     m_list->setColumnCount(2);
     m_list->horizontalHeader()->hide();
     m_list->verticalHeader()->hide();
+    // The style's least row height follows its font and can exceed the grid's standard row.
+    m_list->verticalHeader()->setMinimumSectionSize(twips(custinfo::GridRowHeight));
+    m_list->verticalHeader()->setDefaultSectionSize(twips(custinfo::GridRowHeight));
+    // The columns are as wide as the list, so there is nothing to scroll to across: the second
+    // column of a name or address search lies out of view on purpose.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -19,5 +19,6 @@ inline constexpr std::uint32_t LightYellow = 0x00C0FFFFu;
 
 inline constexpr int WindowWidth = 6300;
 inline constexpr int WindowHeight = 4755;
+inline constexpr int GridRowHeight = 240; // twips: a grid row's standard height
 
 } // namespace hk::custinfo

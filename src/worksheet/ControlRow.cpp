@@ -1,6 +1,7 @@
 #include "worksheet/ControlRow.h"
 
 #include "shared/Twips.h"
+#include "shared/widgets/DotLeader.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -13,9 +14,7 @@ QString withDots(const QLabel *label, const QString &caption, const UnitTail &ta
 {
     const QFontMetrics metrics(label->font());
     const int dotsTo = tail.dotsTo > 0 ? twips(tail.dotsTo) : label->width();
-    QString text = caption + QLatin1Char(' ');
-    while (metrics.horizontalAdvance(text + QLatin1Char('.')) < dotsTo)
-        text += QLatin1Char('.');
+    QString text = withDotLeader(label->font(), caption + QLatin1Char(' '), dotsTo);
     if (tail.unit.isEmpty())
         return text;
     while (metrics.horizontalAdvance(text) < twips(tail.unitAt))

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -270,6 +272,45 @@ TEST_F(CustomerJob, TheCloseBoxEmptiesTheWindowForItsNextShow)
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
     EXPECT_FALSE(window->dataFind().hasCurrent());
     EXPECT_TRUE(option(QStringLiteral("optnNormal"))->isChecked());
+}
+
+TEST_F(CustomerJob, CaptionsRunInDotsUpToTheirBoxesInTheWindowsFont)
+{
+    const struct {
+        const char *label;
+        const char *words; // what comes before the dots
+    } dotted[] = {
+        {"lblCustomername", "Customer Name "}, {"lblAddress1", "Address1 "},
+        {"lblAddress2", "Address2 "},          {"lblCity", "City "},
+        {"lblPhone1", "Phone1"},               {"lblEmail", "E-mail "},
+        {"lblNote", "Note "},                  {"lblJobNumber", "Job Number "},
+        {"lblJobDate", "Job Date "},           {"lblDesignConditions", "Design Conditions "},
+        {"lblProjectIncludes", "Project Includes "},
+    };
+    // The dialog face the window is shown in, then a smaller one: the leaders are filled anew.
+    for (const double points : {8.25, 7.5}) {
+        QFont face(QStringLiteral("Liberation Sans"));
+        face.setPointSizeF(points);
+        window->setFont(face);
+        for (const auto &c : dotted) {
+            SCOPED_TRACE(std::string(c.label) + " at " + std::to_string(points) + " points");
+            const auto *label = window->findChild<QLabel *>(QLatin1StringView(c.label));
+            ASSERT_NE(label, nullptr);
+            const QString text = label->text();
+            ASSERT_TRUE(text.startsWith(QLatin1StringView(c.words))) << text.toStdString();
+            const QString dots = text.mid(static_cast<int>(qstrlen(c.words)));
+            EXPECT_EQ(dots, QString(dots.size(), QLatin1Char('.')));
+            EXPECT_GE(dots.size(), 2);
+            // One line that ends at the label's right edge: one dot more would not fit.
+            const QFontMetrics metrics(label->font());
+            EXPECT_LT(metrics.horizontalAdvance(text), label->width());
+            EXPECT_GE(metrics.horizontalAdvance(text + QLatin1Char('.')), label->width());
+        }
+    }
+    // The short captions beside the boxes keep their words as they are.
+    for (auto [label, caption] : {std::pair{"lblState", "State "}, std::pair{"lblZip", "Zip"},
+                                  std::pair{"lblPhone2", "Phone2"}, std::pair{"lblFax", "Fax "}})
+        EXPECT_EQ(window->findChild<QLabel *>(QLatin1StringView(label))->text(), QLatin1StringView(caption));
 }
 
 TEST_F(CustomerJob, ANewJobOpensWithTheChosenQualityOnEitherWorksheet)

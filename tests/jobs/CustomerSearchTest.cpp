@@ -4,9 +4,11 @@
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 using namespace hk;
@@ -82,6 +84,11 @@ TEST_F(CustomerSearch, EachSearchBoxListsItsMatchesBesideTheBox)
             EXPECT_EQ(list()->columnWidth(1), twips(c.column1));
         }
         EXPECT_EQ(list()->rowCount(), c.rows);
+        for (int row = 0; row < list()->rowCount(); ++row)
+            EXPECT_EQ(list()->rowHeight(row), twips(240)) << "row " << row; // a grid row's standard height
+        // The columns fill the list's width: nothing to scroll to across.
+        QApplication::processEvents();
+        EXPECT_FALSE(list()->horizontalScrollBar()->isVisible());
         EXPECT_EQ(column(0), c.values);
         EXPECT_EQ(column(1), c.names);
         click(QStringLiteral("cmdCancelFind"));

@@ -1,0 +1,20 @@
+#pragma once
+// Captions that run on in a row of dots up to the box they name. The number of dots follows the
+// font the caption is drawn in, so the row ends where the label ends in any face.
+
+#include <QString>
+
+class QFont;
+class QLabel;
+
+namespace hk {
+
+// The words followed by as many dots as fit before `dotsTo` pixels in that font. The words keep
+// their own trailing blank, if any, before the first dot.
+QString withDotLeader(const QFont &font, const QString &words, int dotsTo);
+
+// The label shows the words with a dot leader to its right edge, on one line, and fills the
+// leader again whenever its font or its width changes.
+void keepDotLeader(QLabel *label, const QString &words);
+
+} // namespace hk
