@@ -77,13 +77,13 @@ bool isCode(const std::string &code)
 }
 
 // The city tables' layout: a hidden key, then the four columns the city grid shows.
-void addCities(Db &db, const std::vector<std::string> &spec)
+void addCities(Db &db, const std::vector<std::string> &args)
 {
-    const hkdata::CsvFile csv = hkdata::CsvFile::read(spec[0]);
-    const std::size_t code = csv.column(spec[1]);
-    std::vector<std::size_t> columns = {csv.column(spec[2]), csv.column(spec[3]), csv.column(spec[4])};
-    const bool hasGrains = spec[5] != "-";
-    const std::size_t grains = hasGrains ? csv.column(spec[5]) : 0;
+    const hkdata::CsvFile csv = hkdata::CsvFile::read(args[0]);
+    const std::size_t code = csv.column(args[1]);
+    std::vector<std::size_t> columns = {csv.column(args[2]), csv.column(args[3]), csv.column(args[4])};
+    const bool hasGrains = args[5] != "-";
+    const std::size_t grains = hasGrains ? csv.column(args[5]) : 0;
 
     std::map<std::string, long long> nextKey;
     for (const auto &row : csv.rows) {

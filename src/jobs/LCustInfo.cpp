@@ -75,13 +75,13 @@ bool typesCharacter(const QKeyEvent *event)
 // width in whatever font the window is shown in.
 void keepCaptionLeaders(const QWidget *window)
 {
-    for (const ControlSpec &spec : custinfo::controlTable()) {
-        QString words = QString::fromUtf8(spec.caption);
-        if (spec.kind != ControlKind::Label || !words.endsWith(QLatin1StringView("..")))
+    for (const ControlSpec &entry : custinfo::controlTable()) {
+        QString words = QString::fromUtf8(entry.caption);
+        if (entry.kind != ControlKind::Label || !words.endsWith(QLatin1StringView("..")))
             continue;
         while (words.endsWith(QLatin1Char('.')))
             words.chop(1);
-        keepDotLeader(control<QLabel>(window, QString::fromUtf8(spec.name)), words);
+        keepDotLeader(control<QLabel>(window, QString::fromUtf8(entry.name)), words);
     }
 }
 

@@ -20,9 +20,9 @@ ControlSpec box(const char *name, int left, int top, int width, int height = 285
 
 ControlSpec moduleLabel(const char *name, const char *text, int left, int width)
 {
-    ControlSpec spec{name, K::Label, text, "PixCheck", left, 30, width, 255};
-    spec.foreColour = LightGrey;
-    return spec;
+    ControlSpec control{name, K::Label, text, "PixCheck", left, 30, width, 255};
+    control.foreColour = LightGrey;
+    return control;
 }
 
 ControlSpec button(const char *name, const char *text, const char *parent, int left, int width)
@@ -32,9 +32,9 @@ ControlSpec button(const char *name, const char *text, const char *parent, int l
 
 ControlSpec image(const char *name, const char *text, int left, int width)
 {
-    ControlSpec spec{name, K::ImageButton, text, "Pix2", left, 0, width, 315};
-    spec.backColour = Yellow;
-    return spec;
+    ControlSpec control{name, K::ImageButton, text, "Pix2", left, 0, width, 315};
+    control.backColour = Yellow;
+    return control;
 }
 
 ControlSpec option(const char *name, const char *text, int left, int width)
@@ -44,24 +44,24 @@ ControlSpec option(const char *name, const char *text, int left, int width)
 
 ControlSpec jobNumberBox()
 {
-    ControlSpec spec = box("txtJobNumber", 1680, 2580, 975);
-    spec.foreColour = Red;
-    spec.bold = true;
-    return spec;
+    ControlSpec control = box("txtJobNumber", 1680, 2580, 975);
+    control.foreColour = Red;
+    control.bold = true;
+    return control;
 }
 
-ControlSpec hiddenSpec(ControlSpec spec)
+ControlSpec hiddenSpec(ControlSpec control)
 {
-    spec.visible = false;
-    return spec;
+    control.visible = false;
+    return control;
 }
 
 ControlSpec resultList()
 {
-    ControlSpec spec{"GridCustomer", K::Grid, "", "", 1680, 390, 4395, 1725};
-    spec.backColour = LightYellow;
-    spec.visible = false;
-    return spec;
+    ControlSpec control{"GridCustomer", K::Grid, "", "", 1680, 390, 4395, 1725};
+    control.backColour = LightYellow;
+    control.visible = false;
+    return control;
 }
 
 // Boxes in tab order: name down to the note, then job date, then job number.

@@ -46,21 +46,21 @@ void buildLayout(QWidget *root, const ControlTable &table)
     std::vector<ControlSpec> specs;
     specs.reserve(table.size());
     for (const ControlRow &row : table) {
-        ControlSpec spec;
-        spec.name = keep(row.name);
-        spec.kind = row.kind == ControlKind::TextBox && (row.style & MultiLine) ? ControlKind::TextArea
+        ControlSpec entry;
+        entry.name = keep(row.name);
+        entry.kind = row.kind == ControlKind::TextBox && (row.style & MultiLine) ? ControlKind::TextArea
                                                                                 : row.kind;
-        spec.caption = keep(row.caption);
-        spec.parent = keep(row.parent);
-        spec.left = row.left;
-        spec.top = row.top;
-        spec.width = row.width;
-        spec.height = row.height;
-        spec.foreColour = row.fore;
-        spec.backColour = row.back;
-        spec.bold = row.style & Bold;
-        spec.visible = !(row.style & Hidden);
-        specs.push_back(spec);
+        entry.caption = keep(row.caption);
+        entry.parent = keep(row.parent);
+        entry.left = row.left;
+        entry.top = row.top;
+        entry.width = row.width;
+        entry.height = row.height;
+        entry.foreColour = row.fore;
+        entry.backColour = row.back;
+        entry.bold = row.style & Bold;
+        entry.visible = !(row.style & Hidden);
+        specs.push_back(entry);
     }
     buildControls(root, specs);
     for (const ControlRow &row : table)

@@ -22,10 +22,10 @@ namespace hk {
 
 namespace {
 
-QWidget *createControl(const ControlSpec &spec, QWidget *parent)
+QWidget *createControl(const ControlSpec &entry, QWidget *parent)
 {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+    const QString caption = QString::fromUtf8(entry.caption);
+    switch (entry.kind) {
     case ControlKind::Label: {
         auto *label = new QLabel(caption, parent);
         label->setWordWrap(true);
@@ -67,7 +67,7 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
     case ControlKind::TabPage: {
         auto *tabs = qobject_cast<QTabWidget *>(parent);
         if (!tabs)
-            throw std::invalid_argument(std::string("tab page outside a tab widget: ") + spec.name);
+            throw std::invalid_argument(std::string("tab page outside a tab widget: ") + entry.name);
         auto *page = new QWidget;
         tabs->addTab(page, caption);
         return page;
@@ -75,19 +75,19 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
     case ControlKind::ScrollBar:
         return new QScrollBar(Qt::Vertical, parent);
     }
-    throw std::invalid_argument(std::string("unknown control kind: ") + spec.name);
+    throw std::invalid_argument(std::string("unknown control kind: ") + entry.name);
 }
 
-void applyFont(QWidget *control, const ControlSpec &spec)
+void applyFont(QWidget *control, const ControlSpec &entry)
 {
-    if (!*spec.fontName && spec.fontSize <= 0 && !spec.bold)
+    if (!*entry.fontName && entry.fontSize <= 0 && !entry.bold)
         return;
     QFont font = control->font();
-    if (*spec.fontName)
-        font.setFamily(QString::fromUtf8(spec.fontName));
-    if (spec.fontSize > 0)
-        font.setPointSizeF(spec.fontSize);
-    font.setBold(spec.bold);
+    if (*entry.fontName)
+        font.setFamily(QString::fromUtf8(entry.fontName));
+    if (entry.fontSize > 0)
+        font.setPointSizeF(entry.fontSize);
+    font.setBold(entry.bold);
     control->setFont(font);
 }
 
@@ -96,28 +96,28 @@ void applyFont(QWidget *control, const ControlSpec &spec)
 void buildControls(QWidget *window, std::span<const ControlSpec> table)
 {
     QHash<QString, QWidget *> built;
-    for (const ControlSpec &spec : table) {
-        const QString name = QString::fromUtf8(spec.name);
+    for (const ControlSpec &entry : table) {
+        const QString name = QString::fromUtf8(entry.name);
         if (name.isEmpty() || built.contains(name))
             throw std::invalid_argument("control name empty or repeated: " + name.toStdString());
         QWidget *parent = window;
-        if (*spec.parent) {
-            parent = built.value(QString::fromUtf8(spec.parent));
+        if (*entry.parent) {
+            parent = built.value(QString::fromUtf8(entry.parent));
             if (!parent)
                 throw std::invalid_argument("parent not built before " + name.toStdString());
         }
-        QWidget *control = createControl(spec, parent);
+        QWidget *control = createControl(entry, parent);
         control->setObjectName(name);
-        if (spec.kind != ControlKind::TabPage)
-            placeTwips(control, spec.left, spec.top, spec.width, spec.height);
-        if (spec.backColour != DefaultColour)
-            setBackColour(control, spec.backColour);
-        if (spec.foreColour != DefaultColour)
-            setForeColour(control, spec.foreColour);
-        applyFont(control, spec);
-        control->setEnabled(spec.enabled);
-        if (spec.kind != ControlKind::TabPage)
-            control->setVisible(spec.visible);
+        if (entry.kind != ControlKind::TabPage)
+            placeTwips(control, entry.left, entry.top, entry.width, entry.height);
+        if (entry.backColour != DefaultColour)
+            setBackColour(control, entry.backColour);
+        if (entry.foreColour != DefaultColour)
+            setForeColour(control, entry.foreColour);
+        applyFont(control, entry);
+        control->setEnabled(entry.enabled);
+        if (entry.kind != ControlKind::TabPage)
+            control->setVisible(entry.visible);
         built.insert(name, control);
     }
 }
