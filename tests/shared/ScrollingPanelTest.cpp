@@ -71,7 +71,7 @@ TEST_F(Scrolling, DraggingMovesThePanelOnlyOnRelease)
 
 TEST(ScrollingSetupEditor, FirstChangeSetsRangeAndStepsBeforeTheEndTest)
 {
-    // The duct specification editor: designed 0 to 4965 with steps of 1, then 9800 - 4785.
+    // The duct size editor: designed 0 to 4965 with steps of 1, then 9800 - 4785.
     QWidget viewport;
     auto *panel = new QWidget(&viewport);
     auto *bar = new QScrollBar(Qt::Vertical, &viewport);
