@@ -5,6 +5,7 @@
 #include "engine/RoomDisplay.h"
 #include "engine/RoomLoads.h"
 #include "engine/SizeDucts.h"
+#include "engine/StructureTotals.h"
 #include "shared/AppState.h"
 
 #include <algorithm>
@@ -52,6 +53,17 @@ void emptyLastSlot(RoomRecord &room)
 #undef HK_CLEAR_RESULT
 }
 
+// Calculates the current room. The structure totals must lose the deleted room even when this
+// room cannot be calculated (a warning, a value that is no number, no choices made): they are then
+// added up from the results the rooms hold.
+void recalculate(LoadWorksheetView &load, DuctWorksheetView &duct)
+{
+    if (CalculateRoom(load, duct) == CalculateOutcome::Calculated)
+        return;
+    showStructureTotals(load, sumStructureTotals(appState().Rooms));
+    StoreTotalsInRooms(load);
+}
+
 } // namespace
 
 void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options)
@@ -67,7 +79,7 @@ void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityO
     ShowDuctRoom(duct);
     const QString &name = rooms[state.CurrentRoom].S;
     if (!name.trimmed().isEmpty() && name != QLatin1String("na")) {
-        CalculateRoom(load, duct);
+        recalculate(load, duct);
         SizeDucts(load, duct, options);
     } else if (state.CurrentRoom == 1) {
         FillRoomList(load);
@@ -80,7 +92,7 @@ void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityO
     } else {
         --state.CurrentRoom;
         ShowRoom(load);
-        CalculateRoom(load, duct);
+        recalculate(load, duct);
         ShowDuctRoom(duct);
         SizeDucts(load, duct, options);
     }

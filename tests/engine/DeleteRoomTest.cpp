@@ -158,4 +158,27 @@ TEST_F(Deletion, TheEmptiedSlotOfAFullJobAddsNothingToTheTotals)
     }
 }
 
+TEST_F(Deletion, TheTotalsLoseTheDeletedRoomWhenTheRoomAfterItCannotBeCalculated)
+{
+    struct Case {
+        const char *member;
+        const char *text;
+    } cases[] = {{"HS", "0"}, {"HS", "x"}, {"DefaultFloor", "Sla"}}; // a warning, no number, no choice
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        TearDown();
+        SetUp();
+        job(3);
+        setMembers(room(3), {{c.member, c.text}}); // room 3 keeps the results calculated before
+        remove(2);
+        EXPECT_EQ(room(2).S, "Room 3");
+        EXPECT_EQ(shownTotals(), freshTotals({"Room 1", "Room 3"}));
+        EXPECT_EQ(load.lblTotalGain,
+                  num::format(num::toDouble(room(1).BTU) + num::toDouble(room(2).BTU),
+                              QStringLiteral("######,###")));
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+            EXPECT_EQ(room(slot).GTHG, load.lblTotalGain) << slot;
+    }
+}
+
 } // namespace
