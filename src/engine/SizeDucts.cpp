@@ -148,9 +148,11 @@ bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOp
     if (!perTon)
         return false;
 
-    // Everything that can fail comes before the first member is written.
+    // Everything that can fail comes before the first member is written. A value beyond the
+    // single range is reported as the first result that cannot hold it.
     RoomDuctSizing sizing;
     ReturnSizing returns;
+    const char *step = "SQFT";
     try {
         // Read in the order the sizing uses them: the load for the tons, then width, length and
         // height for the floor area and volume.
@@ -158,7 +160,12 @@ bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOp
         const float b = strict(room.B, "B");
         const float a = strict(room.A, "A");
         const float h = strict(room.H, "H");
+        const float floorArea = num::toSingle(double(b) * a);
+        step = "CUFT";
+        num::toSingle(double(floorArea) * h);
+        step = "ROOMCFM";
         sizing = sizeRoomDucts(*perTon, btu, a, b, h, state.DuctSizes);
+        step = "TOTALCFM";
         returns = sizeReturns(allRoomsCFM(rooms, slot, num::singleText(sizing.roomCFM)),
                               state.DuctSizes);
     } catch (const Unreadable &bad) {
@@ -166,7 +173,7 @@ bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOp
                     Title, Icon::Exclamation);
         return false;
     } catch (const AppError &) {
-        showMessage(cannotCalculateText(slot, room, QStringLiteral("ROOMCFM"), NothingSized),
+        showMessage(cannotCalculateText(slot, room, QString::fromLatin1(step), NothingSized),
                     Buttons::OK, Title, Icon::Exclamation);
         return false;
     }

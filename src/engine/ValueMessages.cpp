@@ -91,6 +91,7 @@ const QHash<QString, QString> &captions()
         {"CUFT", "Room Volume"},
         {"ROOMCFM", "Room CFM"},
         {"DUCTCFM", "Default CFM per Ton"},
+        {"TOTALCFM", "Air Handler CFM"},
     };
     return table;
 }
@@ -112,11 +113,12 @@ QString roomDescription(int slot, const RoomRecord &room)
 QString notANumberText(int slot, const RoomRecord &room, const QString &memberName,
                        const QString &text, const QString &consequence)
 {
-    const QString problem = text.trimmed().isEmpty()
-                                ? QStringLiteral("The %1 of %2 is empty.")
-                                : QStringLiteral("The %1 of %2 is \"%3\", which is not a number.");
-    return problem.arg(memberCaption(memberName), roomDescription(slot, room), text) +
-           QStringLiteral("\r\n") + consequence;
+    const QString problem =
+        text.trimmed().isEmpty()
+            ? QStringLiteral("The %1 of %2 is empty.").arg(memberCaption(memberName), roomDescription(slot, room))
+            : QStringLiteral("The %1 of %2 is \"%3\", which is not a number.")
+                  .arg(memberCaption(memberName), roomDescription(slot, room), text);
+    return problem + QStringLiteral("\r\n") + consequence;
 }
 
 QString cannotCalculateText(int slot, const RoomRecord &room, const QString &memberName,

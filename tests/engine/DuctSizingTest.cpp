@@ -241,6 +241,11 @@ TEST_F(SizingRooms, AValueThatCannotBeReadIsReportedAndNothingChanges)
          "The Air Handler Design CFM per Ton (HCFM) of room 2 \"Den\" cannot be calculated"},
         {{{"BTU", "3e38"}, {"HCFM", "32000"}},
          "The Room CFM (ROOMCFM) of room 2 \"Den\" cannot be calculated"},
+        // The first result beyond the single range is named: floor area, then volume.
+        {{{"A", "1E+38"}, {"B", "1E+38"}},
+         "The Floor Area (SQFT) of room 2 \"Den\" cannot be calculated"},
+        {{{"A", "1E+19"}, {"B", "1E+19"}, {"H", "1E+19"}},
+         "The Room Volume (CUFT) of room 2 \"Den\" cannot be calculated"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expectedStart);
@@ -257,6 +262,23 @@ TEST_F(SizingRooms, AValueThatCannotBeReadIsReportedAndNothingChanges)
             << dialogs->lastText().toStdString();
         EXPECT_EQ(dialogs->shown()[0].title, "Duct Sizing");
     }
+}
+
+QStringList qtWarnings;
+
+TEST_F(SizingRooms, AnEmptyValueIsReportedWithoutAComplaintAboutTheMessageText)
+{
+    qtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { qtWarnings << text; });
+    named(1, "Den", "9000");
+    room(1).BTU = "  ";
+    EXPECT_FALSE(size(1));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(dialogs->lastText(), "The Cooling Load (BTUH) (BTU) of room 1 \"Den\" is empty.\r\n"
+                                   "No duct size was changed; please correct the value and size the "
+                                   "ducts again.");
+    EXPECT_EQ(qtWarnings, QStringList());
 }
 
 TEST_F(SizingRooms, ARoomBeyondTheReturnTableIsWarnedAboutAfterItsSizesAreWritten)
