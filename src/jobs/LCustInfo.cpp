@@ -47,6 +47,18 @@ constexpr HeaderBox HeaderBoxes[] = {
     {"txtJobDate", &JobHeader::JobDate},
 };
 
+// The note as the job keeps it: every line break CR LF, whichever break the editor gives back
+// (it turns CR LF into LF).
+QString withCrLfBreaks(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+        .replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
 constexpr const char *SearchBoxes[] = {"txtCustomername", "txtAddress1", "txtPhone1", "txtJobNumber"};
 constexpr const char *QualityOptions[] = {"optnCustom", "optnNormal", "optnPoor", "optnBest"};
 
@@ -158,7 +170,7 @@ void LCustInfo::connectHeaderBoxes()
                     [member](const QString &text) { appState().Header.*member = text; });
         } else if (auto *area = qobject_cast<QPlainTextEdit *>(widget)) {
             connect(area, &QPlainTextEdit::textChanged, this,
-                    [member, area] { appState().Header.*member = area->toPlainText(); });
+                    [member, area] { appState().Header.*member = withCrLfBreaks(area->toPlainText()); });
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "jobs/SearchPattern.h"
 
-#include <QStringView>
+#include <QList>
 
 namespace hk {
 
@@ -16,9 +16,13 @@ QString cleanSearchText(const QString &value)
 
 namespace {
 
+// Patterns and values are compared character by character, a character being a code point: an
+// emoji is one character, as it is to the database's LIKE.
+using Chars = QList<uint>;
+
 // Position of the "]" that closes a list opened at `open`, or -1 when it stays open: an unclosed
 // "[" is taken as itself.
-qsizetype closingBracket(const QString &pattern, qsizetype open)
+qsizetype closingBracket(const Chars &pattern, qsizetype open)
 {
     qsizetype i = open + 1;
     if (i < pattern.size() && pattern[i] == u'!')
@@ -32,37 +36,39 @@ qsizetype closingBracket(const QString &pattern, qsizetype open)
     return -1;
 }
 
-bool sameLetter(QChar a, QChar b)
+uint folded(uint c)
 {
-    return a == b || a.toCaseFolded() == b.toCaseFolded();
+    return static_cast<uint>(QChar::toCaseFolded(static_cast<char32_t>(c)));
 }
 
-bool inList(QStringView list, QChar c)
+bool sameLetter(uint a, uint b)
+{
+    return a == b || folded(a) == folded(b);
+}
+
+bool inList(const Chars &pattern, qsizetype first, qsizetype end, uint c)
 {
     bool negated = false;
-    if (!list.isEmpty() && list.front() == u'!') {
+    if (first < end && pattern[first] == u'!') {
         negated = true;
-        list = list.mid(1);
+        ++first;
     }
     bool found = false;
-    for (qsizetype i = 0; i < list.size() && !found; ++i) {
-        if (i + 2 < list.size() && list[i + 1] == u'-') {
-            const QChar low = list[i].toCaseFolded();
-            const QChar high = list[i + 2].toCaseFolded();
-            const QChar folded = c.toCaseFolded();
-            found = low <= folded && folded <= high;
+    for (qsizetype i = first; i < end && !found; ++i) {
+        if (i + 2 < end && pattern[i + 1] == u'-') {
+            found = folded(pattern[i]) <= folded(c) && folded(c) <= folded(pattern[i + 2]);
             i += 2;
         } else {
-            found = sameLetter(list[i], c);
+            found = sameLetter(pattern[i], c);
         }
     }
     return found != negated;
 }
 
-bool matchFrom(const QString &pattern, qsizetype p, const QString &value, qsizetype v)
+bool matchFrom(const Chars &pattern, qsizetype p, const Chars &value, qsizetype v)
 {
     while (p < pattern.size()) {
-        const QChar c = pattern[p];
+        const uint c = pattern[p];
         if (c == u'*') {
             while (p < pattern.size() && pattern[p] == u'*')
                 ++p;
@@ -79,12 +85,12 @@ bool matchFrom(const QString &pattern, qsizetype p, const QString &value, qsizet
         if (c == u'?') {
             ++p;
         } else if (c == u'#') {
-            if (!value[v].isDigit())
+            if (!QChar::isDigit(static_cast<char32_t>(value[v])))
                 return false;
             ++p;
         } else if (c == u'[' && closingBracket(pattern, p) >= 0) {
             const qsizetype close = closingBracket(pattern, p);
-            if (!inList(QStringView(pattern).mid(p + 1, close - p - 1), value[v]))
+            if (!inList(pattern, p + 1, close, value[v]))
                 return false;
             p = close + 1;
         } else {
@@ -101,9 +107,10 @@ bool matchFrom(const QString &pattern, qsizetype p, const QString &value, qsizet
 
 SearchPattern::SearchPattern(const QString &pattern) : m_text(pattern)
 {
+    const Chars chars = pattern.toUcs4();
     m_like.reserve(pattern.size() + 4);
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        const uint c = chars[i];
         if (c == u'*') {
             m_like += u'%';
         } else if (c == u'?') {
@@ -111,25 +118,27 @@ SearchPattern::SearchPattern(const QString &pattern) : m_text(pattern)
         } else if (c == u'#') {
             m_like += u'_';
             m_needsCheck = true;
-        } else if (c == u'[' && closingBracket(pattern, i) >= 0) {
+        } else if (c == u'[' && closingBracket(chars, i) >= 0) {
             m_like += u'_';
             m_needsCheck = true;
-            i = closingBracket(pattern, i);
-        } else if (c.unicode() > 127 && c.toCaseFolded() != c.toUpper()) {
-            // LIKE folds only ASCII letters; any other cased letter is left to the exact check.
+            i = closingBracket(chars, i);
+        } else if (c > 127) {
+            // LIKE folds only ASCII letters, and a character outside ASCII may fold to another one
+            // whose own upper case is not it (the capital sharp s to the small one), so the
+            // exact check decides every such character.
             m_like += u'_';
             m_needsCheck = true;
         } else {
-            if (c == u'%' || c == u'_' || c == QChar(EscapeChar))
+            if (c == u'%' || c == u'_' || c == EscapeChar)
                 m_like += QChar(EscapeChar);
-            m_like += c;
+            m_like += QChar(static_cast<char16_t>(c));
         }
     }
 }
 
 bool SearchPattern::exactMatch(const QString &value) const
 {
-    return matchFrom(m_text, 0, value, 0);
+    return matchFrom(m_text.toUcs4(), 0, value.toUcs4(), 0);
 }
 
 } // namespace hk

@@ -17,13 +17,15 @@ public:
     explicit SearchPattern(const QString &pattern);
 
     const QString &text() const { return m_text; }
-    // The LIKE pattern with "\" as its escape character. "#", lists and non-ASCII letters become
-    // "_" (LIKE can neither ask for a digit nor fold those letters); exactMatch() then decides.
+    // The LIKE pattern with "\" as its escape character. "#", lists and characters outside ASCII
+    // become "_" (LIKE can neither ask for a digit nor fold those letters); exactMatch() then
+    // decides. A character is a code point, so an emoji is one "_".
     const QString &likePattern() const { return m_like; }
     static constexpr char16_t EscapeChar = u'\\';
     // True when the LIKE pattern matches more than the typed pattern.
     bool needsExactCheck() const { return m_needsCheck; }
-    // The typed pattern against a whole value, letters compared without regard to case.
+    // The typed pattern against a whole value, character by character (code points), letters
+    // compared by their case folding.
     bool exactMatch(const QString &value) const;
 
 private:

@@ -33,6 +33,7 @@ protected:
         fixture.addJob(11, {{"Customername", FieldValue("Smith")},
                             {"Address1", FieldValue("12 Elm Street")},
                             {"City", FieldValue("Dover")},
+                            {"Note", FieldValue("Two storey\r\nbasement")},
                             {"JobDate", FieldValue("1/2/2024")},
                             {"OptnButton", FieldValue("Best")},
                             {"LoadDone", FieldValue("Y")},
@@ -63,6 +64,8 @@ TEST_F(CustomerJob, PickingARowOpensThatJobWithItsRoomsAndValues)
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("11"));
     EXPECT_EQ(text(QStringLiteral("txtCity")), QStringLiteral("Dover"));
     EXPECT_EQ(state.Header.City, QStringLiteral("Dover"));
+    // The note box gives its lines back with LF; the job keeps its CR LF.
+    EXPECT_EQ(state.Header.Note, QStringLiteral("Two storey\r\nbasement"));
     EXPECT_EQ(state.Header.JobNumber, QStringLiteral("11"));
     EXPECT_TRUE(box(QStringLiteral("txtJobNumber"))->isReadOnly());
 
@@ -372,6 +375,6 @@ TEST_F(CustomerJob, TabRunsDownTheBoxesThenTheJobDateTheJobNumberAndTheButtons)
                            "txtPhone1", "txtPhone2", "txtfax", "txtEmail", "txtNote", "txtJobDate",
                            "txtJobNumber"}));
     EXPECT_TRUE(order.mid(13).contains(QStringLiteral("cmdFindCustomer")));
-    EXPECT_EQ(appState().Header.Note, QString()); // Tab typed nothing into the note
+    EXPECT_EQ(appState().Header.Note, QStringLiteral("Two storey\r\nbasement")); // Tab typed nothing into it
     EXPECT_TRUE(appState().CustomerChanged.isEmpty());
 }

@@ -39,6 +39,9 @@ TEST(SearchPattern, TranslatesToAnEscapedLikePattern)
         {"[!a-c]*", "_%", true},
         {"a[b*", "a[b%", false}, // an unclosed list is a plain "["
         {"\xc3\xa9mile*", "_mile%", true},
+        {"stra\xc3\x9f" "e*", "stra_e%", true},       // the small sharp s: its capital folds to it
+        {"\xf0\x9f\x98\x80*", "_%", true},            // an emoji is one character
+        {"1\xc2\xbd*", "1_%", true},                   // any character outside ASCII
     };
     for (const auto &c : cases) {
         const SearchPattern p(QString::fromUtf8(c.pattern));
@@ -67,6 +70,9 @@ TEST(SearchPattern, ExactMatchFollowsTheTypedSyntaxWithoutRegardToCase)
         {"[!a-c]x*", "dx", true},
         {"a[b*", "A[bc", true},
         {"\xc3\xa9mile*", "\xc3\x89MILE Zola", true},
+        {"stra\xc3\x9f" "e*", "STRA\xe1\xba\x9e" "E", true},
+        {"?\xc3\xbc*", "\xf0\x9f\x98\x80\xc3\xbc", true}, // "?" takes the whole emoji
+        {"??\xc3\xbc*", "\xf0\x9f\x98\x80\xc3\xbc", false},
         {"*", "", true},
         {"ab", "abc", false},
     };

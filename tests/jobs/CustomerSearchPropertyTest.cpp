@@ -1,0 +1,222 @@
+// Property: the customer search lists exactly the jobs that the search rules say match, each row
+// carrying its own job, and a pick opens exactly that job. A few hundred random jobs, random typed
+// prefixes and patterns in each of the four search boxes, and a matcher written here from the
+// rules: the typed text (name and phone trimmed), apostrophe, "|", "[" and "#" turned into "?",
+// a "*" appended, then "*" any run, "?" any one character, everything else itself without regard
+// to case.
+#include "jobs/CustomerWindowFixture.h"
+#include "jobs/RandomJobText.h"
+#include "jobs/SearchFields.h"
+#include "shared/AppState.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <vector>
+
+using namespace hk;
+
+namespace {
+
+const std::uint32_t Seed = test::propertySeed(7051);
+const int Searches = test::propertyRuns(240);
+constexpr int StoredJobs = 300;
+
+struct StoredJob {
+    std::int64_t number = 0;
+    FieldValue name, address, phone; // Null for a field never written
+    QString note;
+};
+
+// Whole-value match of a cleaned pattern, character by character (an emoji is one character).
+bool matches(const QString &pattern, const QString &value)
+{
+    const QList<uint> p = pattern.toUcs4();
+    const QList<uint> v = value.toUcs4();
+    // can[j]: the pattern read so far matches the first j characters of the value.
+    std::vector<bool> can(static_cast<size_t>(v.size()) + 1, false);
+    can[0] = true;
+    for (const uint c : p) {
+        std::vector<bool> next(can.size(), false);
+        for (size_t j = 0; j < can.size(); ++j) {
+            if (c == u'*') {
+                next[j] = can[j] || (j > 0 && next[j - 1]);
+            } else if (j > 0 && can[j - 1]) {
+                const uint x = v[static_cast<qsizetype>(j - 1)];
+                next[j] = c == u'?' || QChar::toCaseFolded(c) == QChar::toCaseFolded(x);
+            }
+        }
+        can = std::move(next);
+    }
+    return can.back();
+}
+
+QString searchPatternFor(const QString &typed, bool trimmed)
+{
+    QString value = trimmed ? typed.trimmed() : typed;
+    for (QChar &c : value)
+        if (c == u'\'' || c == u'|' || c == u'[' || c == u'#')
+            c = u'?';
+    return value + QLatin1Char('*');
+}
+
+class CustomerSearchProperty : public test::CustomerWindowTest {
+protected:
+    void SetUp() override
+    {
+        CustomerWindowTest::SetUp();
+        test::RandomText r(Seed ^ 0x5eedu);
+        static const QStringList names = {
+            "Smith", "smith", "SMITH", "Smithers", "M\xc3\xbcller", "M\xc3\x9cLLER", "Mueller", "\xc3\x98rsted",
+            "\xc3\xb8rsted", "\xc5\xbdi\xc5\xbe" "ek", "\xc5\xbe", "D'Arcy", "D Arcy", "D?Arcy", "100% Co_op",
+            "O\"Neil", "[Bracket] Inc", "#1 Heating", "a*b", "q?x", "back\\slash", "pipe|line",
+            "\xf0\x9f\x98\x80 Smile", "\xf0\x9f\x98\x80\xc3\xbc", " leading", "trailing ", "Stra\xc3\x9f" "e",
+            "STRA\xe1\xba\x9e" "E", "\xce\xa3\xcf\x82", "\xc3\xbf", "\xc5\xb8"};
+        std::vector<bool> used(4000, false);
+        for (int i = 0; i < StoredJobs; ++i) {
+            StoredJob job;
+            do
+                job.number = 1 + r.below(3999);
+            while (used[static_cast<size_t>(job.number)]);
+            used[static_cast<size_t>(job.number)] = true;
+            auto field = [&r](int nullPercent, const QString &value) {
+                return r.chance(nullPercent) ? FieldValue() : FieldValue(value);
+            };
+            const QString name = r.chance(50) ? r.pick(names) + (r.chance(50) ? r.boxText(6) : QString()) : r.boxText(12);
+            job.name = field(5, r.chance(3) ? QString() : name);
+            job.address = field(10, r.chance(5) ? QString() : r.boxText(14));
+            job.phone = field(10, r.chance(40) ? QStringLiteral("555-%1").arg(r.below(10000), 4, 10, QLatin1Char('0'))
+                                               : r.boxText(10));
+            job.note = r.note();
+            fixture.addJob(job.number, {{"Customername", job.name},
+                                        {"Address1", job.address},
+                                        {"Phone1", job.phone},
+                                        {"Note", FieldValue(job.note)}});
+            jobs.push_back(job);
+        }
+        showFrom(QStringLiteral("LoadCalc"));
+    }
+
+    static FieldValue searched(const StoredJob &job, SearchField field)
+    {
+        switch (field) {
+        case SearchField::CustomerName:
+            return job.name;
+        case SearchField::Phone1:
+            return job.phone;
+        case SearchField::Address1:
+            return job.address;
+        case SearchField::JobNumber:
+            break;
+        }
+        return FieldValue(QString::number(job.number));
+    }
+
+    // What the user types: a piece of a stored value, its case changed, with pattern characters
+    // and blanks, or a few random characters.
+    QString typedFor(test::RandomText &r, SearchField field)
+    {
+        QString typed;
+        const StoredJob &job = jobs[static_cast<size_t>(r.below(static_cast<int>(jobs.size())))];
+        const QString stored = searched(job, field).textOr(QString());
+        if (r.chance(70) && !stored.isEmpty()) {
+            const QList<uint> points = stored.toUcs4();
+            const qsizetype length = 1 + r.below(static_cast<int>(points.size()));
+            typed = QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData()), length);
+            typed = test::mixCase(r, typed);
+        } else {
+            typed = r.text(1 + r.below(3));
+        }
+        if (r.chance(20))
+            typed.insert(r.below(static_cast<int>(typed.size()) + 1), r.pick({"*", "?", "#", "[", "'", "|", "%", "_"}));
+        if (r.chance(10))
+            typed.prepend(QLatin1Char(' '));
+        if (r.chance(5))
+            typed = QStringLiteral("  ");
+        return typed;
+    }
+
+    std::vector<StoredJob> jobs;
+};
+
+} // namespace
+
+TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
+{
+    test::RandomText r(Seed);
+    AppState &state = appState();
+    for (int search = 0; search < Searches; ++search) {
+        const SearchFieldInfo &info = searchFields()[static_cast<size_t>(r.below(4))];
+        const QString typed = typedFor(r, info.field);
+        SCOPED_TRACE(testing::Message() << "search " << search << " of seed " << Seed << " in " << info.box
+                                        << " for '" << typed.toStdString() << "'");
+
+        if (!window->inSearchMode())
+            click(QStringLiteral("cmdFindCustomer"));
+        for (const SearchFieldInfo &other : searchFields())
+            box(QLatin1StringView(other.box))->setText(QString());
+        QLineEdit *target = box(QLatin1StringView(info.box));
+        target->setText(typed);
+        fixture.dialogs->clear();
+        QTest::keyRelease(target, Qt::Key_Shift); // every key release searches, Shift too
+
+        const QString pattern = searchPatternFor(typed, info.trimmed);
+        int matched = 0;
+        std::vector<const StoredJob *> listed;
+        for (const StoredJob &job : jobs) {
+            const FieldValue value = searched(job, info.field);
+            if (value.isNull() || !matches(pattern, value.text()))
+                continue;
+            ++matched;
+            if (!value.text().isEmpty())
+                listed.push_back(&job);
+        }
+
+        if (matched == 0) {
+            EXPECT_TRUE(fixture.dialogs->lastText().startsWith(QStringLiteral("No records were found")))
+                << "listed " << list()->rowCount() << " rows";
+            continue;
+        }
+        ASSERT_TRUE(fixture.dialogs->shown().isEmpty()) << fixture.dialogs->lastText().toStdString();
+        ASSERT_TRUE(list()->isVisible());
+        ASSERT_EQ(list()->rowCount(), resultListRows(matched));
+        for (int row = 0; row < list()->rowCount(); ++row) {
+            const QTableWidgetItem *cell0 = list()->item(row, 0);
+            const QTableWidgetItem *cell1 = list()->item(row, 1);
+            if (row >= static_cast<int>(listed.size())) {
+                EXPECT_TRUE(!cell0 || cell0->text().isEmpty()) << "row " << row;
+                EXPECT_FALSE(window->listedJob(row).has_value()) << "row " << row;
+                continue;
+            }
+            const StoredJob &job = *listed[static_cast<size_t>(row)];
+            ASSERT_TRUE(cell0) << "row " << row;
+            EXPECT_EQ(cell0->text().toStdString(), searched(job, info.field).text().toStdString()) << "row " << row;
+            if (info.listsCustomerName) {
+                EXPECT_EQ(cell1 ? cell1->text().toStdString() : std::string(),
+                          job.name.textOr(QString()).toStdString())
+                    << "row " << row;
+            }
+            EXPECT_EQ(window->listedJob(row), std::optional<std::int64_t>(job.number)) << "row " << row;
+        }
+        if (HasFailure())
+            return;
+
+        // A pick of any listed row, in either column where the list has two, opens that job.
+        if (listed.empty() || r.chance(30))
+            continue;
+        const int row = r.below(static_cast<int>(listed.size()));
+        const StoredJob &job = *listed[static_cast<size_t>(row)];
+        clickListCell(row, info.listsCustomerName ? r.below(2) : 0);
+        ASSERT_FALSE(window->inSearchMode()) << fixture.dialogs->lastText().toStdString();
+        EXPECT_EQ(state.Header.JobNumber, QString::number(job.number));
+        EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QString::number(job.number));
+        EXPECT_EQ(state.Header.CustomerName.toStdString(), job.name.textOr(QString()).toStdString());
+        EXPECT_EQ(state.Header.Address1.toStdString(), job.address.textOr(QString()).toStdString());
+        EXPECT_EQ(state.Header.Phone1.toStdString(), job.phone.textOr(QString()).toStdString());
+        EXPECT_EQ(state.Header.Note.toStdString(), job.note.toStdString());
+        ASSERT_TRUE(window->dataFind().hasCurrent());
+        EXPECT_EQ(window->dataFind().current().value(QStringLiteral("JobNumber")).integer(), job.number);
+        if (HasFailure())
+            return;
+    }
+}
