@@ -166,33 +166,6 @@ TEST_F(Maintenance, ACompactionThatCannotRunLeavesTheFileAndItsFolderAlone)
     EXPECT_EQ(test::filesIn(folder.path()), databaseFilesOnly());
 }
 
-// Runs an operation with the n-th file operation failing, for every n until it runs through, and
-// hands each outcome to `check` with the file's state afterwards (a hot journal rolled back).
-template <typename Operation, typename Check>
-void failEveryStep(test::FaultyFileSystem &files, const std::function<void()> &reset, Operation operation, Check check,
-                   bool lasting)
-{
-    int steps = 0;
-    for (int n = 1; n < 5000; ++n) {
-        reset();
-        files.failAt(n, lasting);
-        bool succeeded = true;
-        try {
-            operation();
-        } catch (const AppError &) {
-            succeeded = false;
-        }
-        const bool failed = files.hasFailed();
-        files.heal();
-        check(succeeded, n);
-        if (succeeded && !failed) {
-            steps = n;
-            break;
-        }
-    }
-    EXPECT_GT(steps, 10) << "the operation never ran through";
-}
-
 TEST_F(Maintenance, AFailureAtAnyStepOfACompactionLeavesTheFileAsItWas)
 {
     fillJobs(8, 300);
@@ -207,7 +180,7 @@ TEST_F(Maintenance, AFailureAtAnyStepOfACompactionLeavesTheFileAsItWas)
         test::writeFileBytes(folder.jobsDatabase(), bytes);
     };
     for (const bool lasting : {false, true}) {
-        failEveryStep(
+        test::failEachStep(
             files, reset, [&] { compactDatabase(folder.jobsDatabase()); },
             [&](bool succeeded, int n) {
                 SCOPED_TRACE(testing::Message() << "failing from step " << n << (lasting ? " on" : ""));
@@ -424,7 +397,7 @@ TEST_F(Maintenance, AFailureAtAnyStepOfARepairLeavesTheDamagedFileOrTheRepairedO
         test::writeFileBytes(folder.jobsDatabase(), damaged);
     };
     for (const bool lasting : {false, true}) {
-        failEveryStep(
+        test::failEachStep(
             files, reset, [&] { repairDatabase(folder.jobsDatabase(), dbfile::positionalTables()); },
             [&](bool succeeded, int n) {
                 SCOPED_TRACE(testing::Message() << "failing from step " << n << (lasting ? " on" : ""));

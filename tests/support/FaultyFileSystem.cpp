@@ -1,5 +1,7 @@
 #include "support/FaultyFileSystem.h"
 
+#include "platform/AppError.h"
+
 #include <QFileInfo>
 #include <QStringList>
 #include <atomic>
@@ -178,6 +180,31 @@ bool FaultyFileSystem::hasFailed() const { return g_failed.load(); }
 void FaultyFileSystem::writeProtect(const QString &path)
 {
     g_protected << QFileInfo(path).canonicalFilePath();
+}
+
+void failEachStep(FaultyFileSystem &files, const std::function<void()> &reset, const std::function<void()> &operation,
+                  const std::function<void(bool succeeded, int step)> &check, bool lasting)
+{
+    constexpr int MostSteps = 5000;
+    int steps = 0;
+    for (int n = 1; n < MostSteps && steps == 0; ++n) {
+        reset();
+        files.failAt(n, lasting);
+        bool succeeded = true;
+        try {
+            operation();
+        } catch (const AppError &) {
+            succeeded = false;
+        } catch (const std::exception &) {
+            succeeded = false; // an operation's own refusal that carries the failure on
+        }
+        const bool failed = files.hasFailed();
+        files.heal();
+        check(succeeded, n);
+        if (succeeded && !failed)
+            steps = n;
+    }
+    EXPECT_GT(steps, 5) << "the operation never ran through, or took hardly a step";
 }
 
 } // namespace hk::test

@@ -13,6 +13,7 @@
 //     }
 
 #include <QString>
+#include <functional>
 
 namespace hk::test {
 
@@ -37,5 +38,12 @@ public:
     // file's permissions mean nothing).
     void writeProtect(const QString &path);
 };
+
+// Runs `operation` once with each of its file operations failing in turn (the first, then the
+// second, ...; with `lasting`, that one and all after it), until it runs through. Before each run
+// `reset` puts the files back; after it `check` gets whether the operation reported success and
+// the step that failed. Expects the operation to take more than a few steps.
+void failEachStep(FaultyFileSystem &files, const std::function<void()> &reset, const std::function<void()> &operation,
+                  const std::function<void(bool succeeded, int step)> &check, bool lasting);
 
 } // namespace hk::test
