@@ -12,23 +12,41 @@
 
 namespace hk {
 
-bool holdsWritableDatabases(const QString &folder)
+namespace {
+
+bool holdsDatabases(const QString &folder, bool writable)
 {
-    if (folder.isEmpty() || !QFileInfo(folder).isWritable())
+    if (folder.isEmpty() || (writable && !QFileInfo(folder).isWritable()))
         return false;
     for (const QString &name : dbfile::all()) {
         const QString file = findFileNoCase(joinPath(folder, name));
-        if (file.isEmpty() || !QFileInfo(file).isWritable())
+        if (file.isEmpty() || (writable && !QFileInfo(file).isWritable()))
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool holdsWritableDatabases(const QString &folder)
+{
+    return holdsDatabases(folder, true);
+}
+
+QString factoryFolder(const QString &executableFolder)
+{
+    if (holdsDatabases(executableFolder, false))
+        return executableFolder;
+    // Installed: the command in <prefix>/bin, its files in <prefix>/share/hestwick.
+    const QString installed = QDir::cleanPath(joinPath(executableFolder, QStringLiteral("../share/hestwick")));
+    return holdsDatabases(installed, false) ? installed : executableFolder;
 }
 
 QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder)
 {
     if (holdsWritableDatabases(executableFolder))
         return withTrailingSeparator(executableFolder);
-    return fillPerUserFolder(executableFolder, perUserFolder);
+    return fillPerUserFolder(factoryFolder(executableFolder), perUserFolder);
 }
 
 QString fillPerUserFolder(const QString &factoryFolder, const QString &perUserFolder)

@@ -2,7 +2,8 @@
 // The program folder: where the program finds its databases, pictures and help file. It is the
 // executable's folder when that folder holds the databases and may be written (a build, or a
 // portable copy); otherwise a per-user folder, filled on first start with copies of the factory
-// databases installed beside the executable.
+// databases. An installed program (command in <prefix>/bin, files in <prefix>/share/hestwick)
+// always works in the per-user folder and never writes its installed files.
 
 #include <QString>
 
@@ -13,6 +14,11 @@ namespace hk {
 QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder);
 // The same for this run: the application's folder and QStandardPaths::AppDataLocation.
 QString resolveProgramFolder();
+
+// The folder of the factory files (databases, pictures, help, icon): the executable's own folder
+// when it holds the databases, else the installed data folder ../share/hestwick beside it when
+// that one does, else the executable's folder. Never the current directory.
+QString factoryFolder(const QString &executableFolder);
 
 // Copies each factory database the per-user folder lacks (never one it has, which holds the
 // user's data) and returns the folder, ending in a separator. Throws AppError(CannotOpen).

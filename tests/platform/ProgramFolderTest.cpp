@@ -87,6 +87,46 @@ TEST(ProgramFolder, AnInstallFolderThatCannotBeWrittenIsReplacedByThePerUserFold
     EXPECT_EQ(resolveProgramFolder(installed.path(), user.filePath("hestwick")), user.filePath("hestwick") + "/");
 }
 
+// <prefix>/bin and <prefix>/share/hestwick with the factory databases, as an install lays them out.
+struct InstalledLayout {
+    QTemporaryDir prefix;
+    QString bin = prefix.filePath("bin"), data = prefix.filePath("share/hestwick");
+    InstalledLayout()
+    {
+        QDir().mkpath(bin);
+        QDir().mkpath(data);
+        for (const QString &name : dbfile::all())
+            EXPECT_TRUE(QFile::copy(joinPath(HK_FACTORY_DIR, name), joinPath(data, name))) << name.toStdString();
+    }
+};
+
+TEST(ProgramFolder, FactoryFilesAreBesideTheExecutableOrInTheInstalledDataFolder)
+{
+    InstalledLayout installed;
+    test::TempDataFolder portable;
+    QTemporaryDir empty;
+    EXPECT_EQ(factoryFolder(installed.bin), installed.data);
+    EXPECT_EQ(factoryFolder(installed.bin + "/"), installed.data);
+    EXPECT_EQ(factoryFolder(portable.path()), portable.path());
+    // Files beside the executable come first, even with an installed data folder next to it.
+    for (const QString &name : dbfile::all())
+        QFile::copy(joinPath(installed.data, name), joinPath(installed.bin, name));
+    EXPECT_EQ(factoryFolder(installed.bin), installed.bin);
+    // With neither, the executable's folder, whose missing databases are then reported.
+    EXPECT_EQ(factoryFolder(empty.path()), empty.path());
+}
+
+TEST(ProgramFolder, AnInstalledProgramWorksInThePerUserFolderEvenWhereItMayWriteItsFiles)
+{
+    InstalledLayout installed;
+    ASSERT_TRUE(holdsWritableDatabases(installed.data));
+    QTemporaryDir user;
+    const QString perUser = user.filePath("hestwick");
+    EXPECT_EQ(resolveProgramFolder(installed.bin, perUser), perUser + "/");
+    EXPECT_TRUE(holdsWritableDatabases(perUser));
+    EXPECT_EQ(QDir(installed.bin).entryList(QDir::Files), QStringList());
+}
+
 TEST(ProgramFolder, AFolderMissingADatabaseIsNotTheProgramFolder)
 {
     test::TempDataFolder partial;
