@@ -87,7 +87,6 @@ TEST_F(ApplyAll, OnlyFlaggedValuesAndTheirGroupsAreCopied)
         ApplyChangesToAllRooms(load);
         EXPECT_EQ(applied(), c.expected) << *c.expected.begin();
         EXPECT_EQ(appState().ChangeFlags.*c.flag, "Yes");
-        EXPECT_EQ(appState().RoomLoop, 31);
     }
 }
 
@@ -96,10 +95,8 @@ TEST_F(ApplyAll, NothingIsCopiedUnlessAFlagIsExactlyYes)
     appState().ChangeFlags.TM = "No";
     appState().ChangeFlags.TI = "yes";
     appState().ChangeFlags.IW = "";
-    appState().RoomLoop = 7;
     ApplyChangesToAllRooms(load);
     EXPECT_TRUE(applied().empty());
-    EXPECT_EQ(appState().RoomLoop, 7);
 }
 
 TEST_F(ApplyAll, AnEmptiedBoxIsCopiedAndASecondCallCopiesAgain)

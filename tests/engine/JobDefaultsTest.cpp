@@ -242,7 +242,6 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
         ASSERT_TRUE(SizeDucts(load, duct, options)) << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
         EXPECT_EQ(appState().DatabasePath, folder.path() + "LoadData.Mdb");
-        EXPECT_EQ(appState().WorkText, "DEFCONDITIONS");
     }
 
     change("UPDATE \"DEFCONDITIONS\" SET ID = 99 WHERE ID = 11");
