@@ -12,21 +12,27 @@
 
 namespace hk {
 
-bool holdsWritableDatabases(const QString &folder)
+bool userMayWrite(const QString &path)
 {
-    if (folder.isEmpty() || !QFileInfo(folder).isWritable())
+    return QFileInfo(path).isWritable();
+}
+
+bool holdsWritableDatabases(const QString &folder, WritableTest writable)
+{
+    if (folder.isEmpty() || !writable(folder))
         return false;
     for (const QString &name : dbfile::all()) {
         const QString file = findFileNoCase(joinPath(folder, name));
-        if (file.isEmpty() || !QFileInfo(file).isWritable())
+        if (file.isEmpty() || !writable(file))
             return false;
     }
     return true;
 }
 
-QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder)
+QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder,
+                             WritableTest writable)
 {
-    if (holdsWritableDatabases(executableFolder))
+    if (holdsWritableDatabases(executableFolder, writable))
         return withTrailingSeparator(executableFolder);
     return fillPerUserFolder(executableFolder, perUserFolder);
 }
