@@ -282,6 +282,19 @@ TEST_P(UnreadableValue, IsReportedAndNothingIsStored)
 }
 INSTANTIATE_TEST_SUITE_P(RoomLoad, UnreadableValue, ::testing::ValuesIn(UnreadableCases));
 
+// The first two worked rooms have the base design that the later ones vary; the worksheet's
+// tests type those rooms in on the fixtures' design values and expect their results.
+TEST(ReferenceDesign, TheFixturesDesignValuesAreThoseOfTheFirstWorkedRooms)
+{
+    for (const WorkedRoom &worked : {kWorkedRooms[0], kWorkedRooms[1]}) {
+        RoomRecord expected, fixture;
+        setMembers(expected, worked.members);
+        setMembers(fixture, ReferenceDesignValues);
+        for (const auto &[name, text] : ReferenceDesignValues)
+            EXPECT_EQ(member(fixture, name), member(expected, name)) << worked.label << ": " << name;
+    }
+}
+
 TEST_F(RoomLoad, AMemberNoChoiceSelectsIsNotRead)
 {
     putWorkedRoom(1, kWorkedRooms[0]); // walls above grade, attic, slab
