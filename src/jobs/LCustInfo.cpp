@@ -15,6 +15,7 @@
 #include "shared/widgets/DotLeader.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TextArea.h"
 
 #include <QDate>
 #include <QHeaderView>
@@ -46,18 +47,6 @@ constexpr HeaderBox HeaderBoxes[] = {
     {"txtNote", &JobHeader::Note},                 {"txtJobNumber", &JobHeader::JobNumber},
     {"txtJobDate", &JobHeader::JobDate},
 };
-
-// The note as the job keeps it: every line break CR LF, whichever break the editor gives back
-// (it turns CR LF into LF).
-QString withCrLfBreaks(const QString &text)
-{
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'))
-        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
-        .replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-}
 
 constexpr const char *SearchBoxes[] = {"txtCustomername", "txtAddress1", "txtPhone1", "txtJobNumber"};
 constexpr const char *QualityOptions[] = {"optnCustom", "optnNormal", "optnPoor", "optnBest"};
@@ -187,7 +176,9 @@ void LCustInfo::setBoxText(const char *name, const QString &text)
         if (line->text() != text)
             line->setText(text);
     } else if (auto *area = qobject_cast<QPlainTextEdit *>(widget)) {
-        if (area->toPlainText() != text)
+        // The box gives line breaks back as LF, the job keeps them as CR LF: the same note is not
+        // put in again on every activation, which would send the cursor to the start.
+        if (withCrLfBreaks(area->toPlainText()) != withCrLfBreaks(text))
             area->setPlainText(text);
     }
 }
