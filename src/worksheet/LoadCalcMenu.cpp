@@ -5,11 +5,13 @@
 #include "shared/Twips.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/TextArea.h"
 #include "worksheet/LoadCalcLayout.h"
 
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPlainTextEdit>
 
 namespace hk::worksheet {
 
@@ -48,6 +50,15 @@ void LoadCalc::unsavedDataPrompt()
     if (state.MessageAnswer == answer::Yes && m_links.saveData)
         m_links.saveData();
 }
+    // What the user writes in the note is the current room's note from the first key on, so it
+    // stays with the room when the user moves on, is saved, and moves with it when a room before
+    // it is deleted. The room display fills the box without passing through here.
+    auto *note = control<QPlainTextEdit>(m_client, QStringLiteral("txtLoadNote"));
+    connect(note, &QPlainTextEdit::textChanged, this, [this, note] {
+        AppState &state = appState();
+        state.Rooms[state.CurrentRoom].ROOMNOTE = withCrLfBreaks(note->toPlainText());
+        markJobUnsaved();
+    });
 
 void LoadCalc::switchWorksheet(const QString &target)
 {

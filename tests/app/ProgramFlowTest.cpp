@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -171,6 +172,15 @@ protected:
         EXPECT_EQ(activeName(), "LoadCalc");
     }
 
+    // A new job with the kitchen in room 1 and the den in room 2, both calculated.
+    void startKitchenAndDen(const QString &name, const QString &address, const char *quality)
+    {
+        startNewJob(name, address, quality);
+        enterRoom(kitchen());
+        click(sheet(), "cmdNextRoom");
+        enterRoom(den());
+    }
+
     // Types the room into the boxes, chooses its parameters and calculates it.
     void enterRoom(const Room &room)
     {
@@ -268,10 +278,7 @@ protected:
 
 TEST_F(ProgramFlow, ANewJobIsSavedReopenedChangedAndSavedAgainOnTheWayOut)
 {
-    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
-    enterRoom(kitchen());
-    click(sheet(), "cmdNextRoom");
-    enterRoom(den());
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
     click(sheet(), "cmdPreviousRoom");
     const Texts roomOne = shownOnSheet();
     click(sheet(), "cmdNextRoom");
@@ -407,6 +414,51 @@ TEST_F(ProgramFlow, TheCustomerWindowGoesBackToTheMainMenuWithNothingSaved)
     EXPECT_TRUE(sheet()->isEnabled());
     EXPECT_EQ(activeName(), "LoadCalc");
     EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
+}
+
+// A note typed for a room is that room's note: it stays with the room while the user moves on, is
+// saved and read back with the job, and moves with its room when a room before it is deleted.
+TEST_F(ProgramFlow, ATypedRoomNoteStaysWithItsRoomThroughSaveReopenAndDeletion)
+{
+    startKitchenAndDen(QStringLiteral("Lindqvist"), QStringLiteral("9 Elm Court"), "optnNormal");
+    click(sheet(), "CmdNote");
+    auto *note = find<QPlainTextEdit>(sheet(), "txtLoadNote");
+    ASSERT_TRUE(note->isVisible());
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("Window faces the street"));
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, QStringLiteral("Check the sill"));
+    settle();
+    click(sheet(), "cmdCloseNote");
+    const QString typed = QStringLiteral("Window faces the street\nCheck the sill");
+
+    click(sheet(), "cmdPreviousRoom");
+    EXPECT_EQ(note->toPlainText(), QString());
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(note->toPlainText(), typed);
+
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    {
+        Database database = Database::open(folder.jobsDatabase(), OpenMode::Shared);
+        Recordset rooms = database.openTable(QStringLiteral("1L"));
+        rooms.moveFirst();
+        EXPECT_EQ(rooms.field(QStringLiteral("ROOMNOTE")).text(), QStringLiteral("na"));
+        rooms.moveNext();
+        EXPECT_EQ(rooms.field(QStringLiteral("ROOMNOTE")).text(),
+                  QStringLiteral("Window faces the street\r\nCheck the sill"));
+    }
+    menu(sheet(), "MainMenuBar");
+
+    reopen(QStringLiteral("Lind"));
+    EXPECT_EQ(note->toPlainText(), QString());
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(note->toPlainText(), typed);
+    click(sheet(), "cmdPreviousRoom");
+    click(sheet(), "cmdDeleteRoom");
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Den"));
+    EXPECT_EQ(note->toPlainText(), typed);
 }
 
 } // namespace hk::test
