@@ -461,4 +461,35 @@ TEST_F(ProgramFlow, ATypedRoomNoteStaysWithItsRoomThroughSaveReopenAndDeletion)
     EXPECT_EQ(note->toPlainText(), typed);
 }
 
+// The heating cost and duct sizing worksheets are not there to be shown: the load worksheet stays
+// in front, on its room, with its unsaved state, and goes on working.
+TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
+{
+    startKitchenAndDen(QStringLiteral("Brandt"), QStringLiteral("2 Quay Street"), "optnNormal");
+    click(sheet(), "imgSave");
+
+    dialogs->clear();
+    menu(sheet(), "HeatingBar");
+    EXPECT_EQ(boxes(), "");
+    EXPECT_TRUE(sheet()->isVisible());
+    EXPECT_TRUE(sheet()->isEnabled());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+
+    replace(sheet(), "txtRoomWidth", QStringLiteral("13"));
+    click(sheet(), "ImgCalc");
+    ASSERT_FALSE(saveJobShown());
+    dialogs->answerNext(answer::No);
+    menu(sheet(), "DuctBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+    EXPECT_TRUE(sheet()->isVisible());
+    EXPECT_FALSE(saveJobShown()) << "still unsaved";
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(appState().CurrentRoom, 2) << "still on the den";
+
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(appState().Rooms[2].B, QStringLiteral("13"));
+}
+
 } // namespace hk::test
