@@ -36,7 +36,7 @@ void LCustInfo::GoToWorkSheet()
     state.WorkText.clear();
     const QString form = state.CurrentForm;
     const QString customer = boxText("txtCustomername");
-    if (form != QLatin1StringView("MainMenu") && customer.isEmpty()) {
+    if (form != QLatin1StringView("MainMenu") && !hasCustomerName()) {
         state.MessageText = QStringLiteral(" A Customer Name is required.");
         state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Customer Information"));
         return;

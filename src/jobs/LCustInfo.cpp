@@ -245,6 +245,12 @@ void LCustInfo::setJobNumberLocked(bool locked)
         setForeColour(box, palette().color(QPalette::Text));
 }
 
+// Blanks alone name nobody.
+bool LCustInfo::hasCustomerName() const
+{
+    return !boxText("txtCustomername").trimmed().isEmpty();
+}
+
 bool LCustInfo::inSearchMode() const
 {
     return ownVisible(control<QPushButton>(this, QStringLiteral("cmdCancelFind")));
@@ -335,7 +341,7 @@ void LCustInfo::onActivate()
             moveTwips(place->x() + 1675, place->y() + 825);
     }
 
-    const bool named = !boxText("txtCustomername").isEmpty();
+    const bool named = hasCustomerName();
     m_worksheetPair->setPending(named);
     if (named) {
         QWidget *bar = control<QWidget>(this, QStringLiteral("Pix2"));
@@ -429,7 +435,7 @@ void LCustInfo::worksheetImageClicked()
 void LCustInfo::worksheetButtonClicked()
 {
     AppState &state = appState();
-    const bool named = !boxText("txtCustomername").isEmpty();
+    const bool named = hasCustomerName();
     state.MessageText = named ? QStringLiteral("You must start a new job or select an existing\r"
                                                "job before proceeding to the worksheet.")
                               : QStringLiteral("A Customer Name is required.");
@@ -499,9 +505,10 @@ void LCustInfo::boxKeyRelease(QWidget *box)
     const bool boxYellow = backColour(box) == YellowColour;
     if (name == QLatin1StringView("txtCustomername")) {
         const bool numberYellow = backColour(control<QWidget>(this, QStringLiteral("txtJobNumber"))) == YellowColour;
-        if (!numberYellow && boxYellow && hasText)
-            m_worksheetPair->setPending(true); // a new customer's name: the job can be opened
-        else if (!boxYellow && !hasText)
+        if (!numberYellow && boxYellow && hasText) {
+            if (hasCustomerName())
+                m_worksheetPair->setPending(true); // a new customer's name: the job can be opened
+        } else if (!boxYellow && !hasText)
             m_worksheetPair->setPending(false);
         else if (numberYellow && boxYellow && hasText)
             setSearchCriteria();

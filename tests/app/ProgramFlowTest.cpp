@@ -492,4 +492,28 @@ TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
     EXPECT_EQ(appState().Rooms[2].B, QStringLiteral("13"));
 }
 
+// A name of blanks is no name, whichever Worksheet button is on the screen.
+TEST_F(ProgramFlow, ACustomerNameOfBlanksOpensNoWorksheet)
+{
+    openLoadCalculation();
+    type(customer(), "txtCustomername", QStringLiteral("   "));
+    EXPECT_FALSE(customer()->findChild<QWidget *>(QStringLiteral("ImgGotoWorksheet"))->isVisible());
+    click(customer(), "cmdCloseCustomerWindow");
+    EXPECT_EQ(boxes(), "A Customer Name is required.");
+
+    // A name typed and then rubbed out to blanks.
+    dialogs->clear();
+    replace(customer(), "txtCustomername", QStringLiteral("Ng"));
+    replace(customer(), "txtCustomername", QStringLiteral("  "));
+    const char *worksheet = customer()->findChild<QWidget *>(QStringLiteral("ImgGotoWorksheet"))->isVisible()
+                                ? "ImgGotoWorksheet"
+                                : "cmdCloseCustomerWindow";
+    click(customer(), worksheet);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->lastText().trimmed(), QStringLiteral("A Customer Name is required."));
+    EXPECT_TRUE(customer()->isVisible());
+    EXPECT_FALSE(sheet()->isEnabled());
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
+}
+
 } // namespace hk::test
