@@ -10,6 +10,9 @@
 #include "worksheet/RoomParam.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -514,6 +517,25 @@ TEST_F(ProgramFlow, ACustomerNameOfBlanksOpensNoWorksheet)
     EXPECT_TRUE(customer()->isVisible());
     EXPECT_FALSE(sheet()->isEnabled());
     EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
+}
+
+// The help page is there but nothing can show it: the user learns where it lies.
+TEST_F(ProgramFlow, HelpWithoutAViewerNamesTheHelpFilesPlace)
+{
+    desktopOpens = false;
+    click(mainMenu.get(), "amdHelp");
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("No program on this computer could show the help file.\r"
+                                         "You can open it by hand in a web browser:\r")
+                          + QDir::toNativeSeparators(QFileInfo(QDir(programFolder()).filePath(QStringLiteral("LOADHELP.html")))
+                                                         .absoluteFilePath())});
+    EXPECT_EQ(openedUrls.size(), 1);
+
+    dialogs->clear();
+    QFile::remove(QDir(programFolder()).filePath(QStringLiteral("LOADHELP.html")));
+    click(mainMenu.get(), "amdHelp");
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Help File Not Found")});
+    EXPECT_EQ(openedUrls.size(), 1) << "nothing to open";
 }
 
 } // namespace hk::test
