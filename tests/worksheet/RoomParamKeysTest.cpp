@@ -35,5 +35,27 @@ TEST_F(RoomParamKeysTest, TheFirstArrowKeyInAListWithoutASelectionSelectsTheFirs
     EXPECT_EQ(appState().RoomParamsChanged, 1);
 }
 
+// Pasted text that is no number stays in its box while the dialog opens: neither button runs the
+// box's check; Calculate does, later.
+TEST_F(RoomParamKeysTest, OpeningTheDialogDoesNotCheckTheBoxThatHadTheFocus)
+{
+    for (const char *button : {"Imgparameters", "cmdParameters"}) {
+        SCOPED_TRACE(button);
+        dialogs->clear();
+        sheet->parametersPair()->setPending(QLatin1String(button) == QLatin1String("Imgparameters"));
+        type("txtRoomLength", QString());
+        box("txtRoomLength")->setText(QStringLiteral("12x")); // as a paste leaves it
+        box("txtRoomLength")->setFocus();
+        click(button);
+        EXPECT_TRUE(dialogs->shown().isEmpty()) << boxTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(sheet->roomParam()->isVisible());
+        EXPECT_FALSE(sheet->isEnabled());
+        click("CmdOKParameters");
+        EXPECT_TRUE(sheet->isEnabled());
+        EXPECT_EQ(text("txtRoomLength"), "12x");
+        box("txtRoomLength")->clear();
+    }
+}
+
 } // namespace
 } // namespace hk::test
