@@ -246,10 +246,31 @@ bool LSetup1::ExitSetup1()
         control<QLineEdit>(this, QStringLiteral("TxtNetworkPath"))->setFocus();
         return false;
     }
-    state.Company = taken;
+    CompanySettings kept = taken;
+    keepReadablePicture(kept.BackgroundPix, state.Company.BackgroundPix, QStringLiteral("TxtBackgroundName"),
+                        QStringLiteral("Error loading background picture: "));
+    keepReadablePicture(kept.StartupPix, state.Company.StartupPix, QStringLiteral("txtPictureName"),
+                        QStringLiteral("Error loading main menu picture: "));
+    state.Company = kept;
     state.WorkText.clear();
     SaveCoData();
     return true;
+}
+
+// A picture name that cannot be read would leave every later start without it and reporting it:
+// the previous picture stays, and the box shows it again.
+void LSetup1::keepReadablePicture(QString &chosen, const QString &previous, const QString &boxName,
+                                  const QString &what)
+{
+    if (chosen == None || chosen == previous)
+        return;
+    try {
+        readPicture(chosen);
+    } catch (const AppError &error) {
+        reportError(what, error, BitmapRequired + QStringLiteral("\rThe picture stays ") + previous + QLatin1Char('.'));
+        chosen = previous;
+        control<QLineEdit>(this, boxName)->setText(previous);
+    }
 }
 
 void LSetup1::SaveCoData()

@@ -6,6 +6,9 @@
 #include "app/WebSite.h"
 #include "app/WindowRegistry.h"
 #include "shared/AppState.h"
+#include "shared/HourglassCursor.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
 #include "shared/PictureFile.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PixBackground.h"
@@ -52,6 +55,26 @@ constexpr ControlSpec MainMenuControls[] = {
 
 // The windows start-up loads ahead of their first use, in this order.
 const char *const WorkWindows[] = {"LCustInfo", "LoadCalc", "LDuct", "RoomParam"};
+
+// A picture that cannot be read (deleted or damaged since it was chosen) is named once, and the
+// start goes on without it: the user can choose another in Basic Setup.
+template <class Step>
+void showStartupPicture(Step &&step, const QString &name, QString &unreadable)
+{
+    try {
+        step();
+    } catch (const AppError &error) {
+        if (unreadable == name)
+            return;
+        unreadable = name;
+        restoreNormalPointer();
+        showMessage(QStringLiteral("The picture ") + name + QStringLiteral(" cannot be read:")
+                        + num::errorNumberText(error.number())
+                        + QStringLiteral(".\rThe program goes on without it. Choose another picture in "
+                                         "Basic Setup."),
+                    Buttons::OK, QStringLiteral("Pictures"));
+    }
+}
 
 } // namespace
 
@@ -119,10 +142,11 @@ void MainMenu::onLoad()
 {
     AppState &state = appState();
     startupStep([this] { startUp(); });
+    QString unreadable;
     if (state.Company.BackgroundPix != QLatin1String("None"))
-        startupStep([this] { showBackgroundPicture(); });
+        showStartupPicture([this] { showBackgroundPicture(); }, state.Company.BackgroundPix, unreadable);
     if (state.Company.StartupPix != QLatin1String("None"))
-        startupStep([this] { showMainMenuPicture(); });
+        showStartupPicture([this] { showMainMenuPicture(); }, state.Company.StartupPix, unreadable);
     control<QWidget>(this, QStringLiteral("PixBackground"))->lower();
     showForm();
 }

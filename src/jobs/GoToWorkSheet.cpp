@@ -35,7 +35,7 @@ void LCustInfo::GoToWorkSheet()
     AppState &state = appState();
     const QString form = state.CurrentForm;
     const QString customer = boxText("txtCustomername");
-    if (form != QLatin1StringView("MainMenu") && customer.isEmpty()) {
+    if (form != QLatin1StringView("MainMenu") && !hasCustomerName()) {
         showMessage(QStringLiteral(" A Customer Name is required."), Buttons::OK,
                     QStringLiteral("Customer Information"));
         return;

@@ -5,13 +5,26 @@
 #include "shared/Twips.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/TextArea.h"
 #include "worksheet/LoadCalcLayout.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace hk::worksheet {
+
+namespace {
+bool worksheetShown(const QString &name)
+{
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return true;
+    return false;
+}
+} // namespace
 
 void LoadCalc::buildMenuBar()
 {
@@ -37,6 +50,15 @@ void LoadCalc::buildMenuBar()
     connect(button(QStringLiteral("CmdNote")), &QPushButton::clicked, this, &LoadCalc::toggleNotes);
     connect(button(QStringLiteral("cmdCloseNote")), &QPushButton::clicked, this,
             [this] { control<QWidget>(m_client, QStringLiteral("PixNotes"))->hide(); });
+    // What the user writes in the note is the current room's note from the first key on, so it
+    // stays with the room when the user moves on, is saved, and moves with it when a room before
+    // it is deleted. The room display fills the box without passing through here.
+    auto *note = control<QPlainTextEdit>(m_client, QStringLiteral("txtLoadNote"));
+    connect(note, &QPlainTextEdit::textChanged, this, [this, note] {
+        AppState &state = appState();
+        state.Rooms[state.CurrentRoom].ROOMNOTE = withCrLfBreaks(note->toPlainText());
+        markJobUnsaved();
+    });
 }
 
 void LoadCalc::unsavedDataPrompt()
@@ -52,9 +74,18 @@ void LoadCalc::switchWorksheet(const QString &target)
 {
     if (jobUnsaved())
         unsavedDataPrompt();
-    appState().CurrentForm = target;
+    AppState &state = appState();
+    const std::int16_t room = state.CurrentRoom;
+    state.CurrentForm = target;
     if (m_links.goToWorkSheet)
         m_links.goToWorkSheet();
+    // A worksheet that could not be shown leaves this one where it is, on the room it shows:
+    // hidden, it would leave the user with no window at all.
+    if (!worksheetShown(target)) {
+        state.CurrentForm = objectName();
+        state.CurrentRoom = room;
+        return;
+    }
     // Declining to save carries the unsaved state along with the job.
     if (jobUnsaved() && m_links.markUnsaved)
         m_links.markUnsaved(target);

@@ -51,6 +51,9 @@ void LoadCalc::wireRoomInputs()
     connect(roomList(), &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { pickRoom(roomList()->row(item)); });
     connect(button(QStringLiteral("cmdDeleteRoom")), &QPushButton::clicked, this, &LoadCalc::deleteRoom);
+    // Like the yellow image, the grey button takes no focus: opening the dialog is no leaving of
+    // the room box, whose check waits for Calculate.
+    button(QStringLiteral("cmdParameters"))->setFocusPolicy(Qt::NoFocus);
     connect(m_parametersPair, &PendingActionPair::greyClicked, this, &LoadCalc::openRoomParameters);
     connect(m_parametersPair, &PendingActionPair::yellowClicked, this, &LoadCalc::openRoomParameters);
 }

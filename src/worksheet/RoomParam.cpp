@@ -8,6 +8,7 @@
 #include "worksheet/ControlRow.h"
 #include "worksheet/LoadCalcLayout.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +40,7 @@ RoomParam::RoomParam(FormWindow *worksheet)
     // A change of selection, by the user or by the room display, makes the calculation due. The
     // focus entering a list sets its current row without selecting anything: that is no change.
     for (QListWidget *list : {m_aboveCeiling, m_belowFloor, m_walls}) {
+        list->installEventFilter(this);
         connect(list, &QListWidget::itemSelectionChanged, this, [] { appState().RoomParamsChanged = 1; });
         connect(list, &QListWidget::itemClicked, this, [] { appState().RoomParamsChanged = 1; });
     }
@@ -86,6 +88,21 @@ void RoomParam::onUnload(bool &cancel)
 {
     cancel = true;
     clickOk();
+}
+
+// The focus entering a list makes its first entry current without selecting it: the first arrow
+// key selects that entry instead of moving past it.
+bool RoomParam::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *list = qobject_cast<QListWidget *>(watched);
+    if (list && event->type() == QEvent::KeyPress && list->selectedItems().isEmpty() && list->count() > 0) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+    }
+    return FormWindow::eventFilter(watched, event);
 }
 
 void RoomParam::paintEvent(QPaintEvent *event)
