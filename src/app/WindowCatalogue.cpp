@@ -8,8 +8,8 @@
 #include "jobs/LCustInfo.h"
 #include "jobs/LoadCalcLink.h"
 #include "jobstore/SaveData.h"
-#include "worksheet/LoadCalc.h"
-#include "worksheet/RoomParam.h"
+#include "loadsheet/LoadCalc.h"
+#include "loadsheet/RoomParam.h"
 
 namespace hk::app {
 
@@ -21,9 +21,9 @@ LCustInfo *customerWindow(WindowRegistry &registry)
 }
 
 // What the load worksheet asks of the windows around it, as far as those windows exist.
-worksheet::WorksheetLinks loadCalcLinks(WindowRegistry &registry)
+loadsheet::WorksheetLinks loadCalcLinks(WindowRegistry &registry)
 {
-    worksheet::WorksheetLinks links;
+    loadsheet::WorksheetLinks links;
     links.mainMenuPosition = [] {
         const FormWindow *menu = mainMenu();
         return menu ? menu->pos() : QPoint();
@@ -92,7 +92,7 @@ CustomerWindowLinks customerLinks(WindowRegistry &registry)
         }
     };
     links.load = loadWorksheetLink(
-        [&registry] { return qobject_cast<worksheet::LoadCalc *>(registry.form(QStringLiteral("LoadCalc"))); });
+        [&registry] { return qobject_cast<loadsheet::LoadCalc *>(registry.form(QStringLiteral("LoadCalc"))); });
     // Still to join as their windows land: the duct worksheet (duct) and the cost, bid and
     // payback worksheets (openOtherWorksheet).
     return links;
@@ -113,14 +113,14 @@ void defineProgramWindows(WindowRegistry &registry)
         return customer;
     });
     registry.define(QStringLiteral("LoadCalc"), [&registry] {
-        auto *sheet = new worksheet::LoadCalc;
+        auto *sheet = new loadsheet::LoadCalc;
         sheet->setLinks(loadCalcLinks(registry));
         return sheet;
     });
     registry.define(
         QStringLiteral("RoomParam"),
         [&registry]() -> FormWindow * {
-            auto *sheet = qobject_cast<worksheet::LoadCalc *>(registry.form(QStringLiteral("LoadCalc")));
+            auto *sheet = qobject_cast<loadsheet::LoadCalc *>(registry.form(QStringLiteral("LoadCalc")));
             return sheet ? sheet->roomParam() : nullptr;
         },
         WindowRegistry::Owner::Elsewhere);

@@ -3,9 +3,9 @@
 #include "engine/CalculateRoom.h"
 #include "engine/RoomDisplay.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "worksheet/LoadCalc.h"
-#include "worksheet/RoomParam.h"
-#include "worksheet/WorksheetView.h"
+#include "loadsheet/LoadCalc.h"
+#include "loadsheet/RoomParam.h"
+#include "loadsheet/WorksheetView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +17,11 @@ namespace {
 
 // Runs an engine procedure on the worksheet's fields and shows what it left.
 template <class Work>
-void throughView(worksheet::LoadCalc &sheet, Work work)
+void throughView(loadsheet::LoadCalc &sheet, Work work)
 {
-    engine::LoadWorksheetView view = worksheet::captureView(sheet);
+    engine::LoadWorksheetView view = loadsheet::captureView(sheet);
     work(view);
-    worksheet::showView(sheet, view);
+    loadsheet::showView(sheet, view);
 }
 
 void unselect(QListWidget *list)
@@ -32,11 +32,11 @@ void unselect(QListWidget *list)
 
 } // namespace
 
-JobWorksheetLink loadWorksheetLink(std::function<worksheet::LoadCalc *()> sheetOf)
+JobWorksheetLink loadWorksheetLink(std::function<loadsheet::LoadCalc *()> sheetOf)
 {
     JobWorksheetLink link;
     link.bringUp = [sheetOf] {
-        worksheet::LoadCalc *sheet = sheetOf();
+        loadsheet::LoadCalc *sheet = sheetOf();
         if (!sheet)
             return;
         sheet->setVisible(true);
@@ -44,17 +44,17 @@ JobWorksheetLink loadWorksheetLink(std::function<worksheet::LoadCalc *()> sheetO
         sheet->EnableCmdButtons();
     };
     link.clearFields = [sheetOf] {
-        worksheet::LoadCalc *sheet = sheetOf();
+        loadsheet::LoadCalc *sheet = sheetOf();
         if (sheet)
             sheet->ClearFields();
     };
     link.hide = [sheetOf] {
-        worksheet::LoadCalc *sheet = sheetOf();
+        loadsheet::LoadCalc *sheet = sheetOf();
         if (sheet)
             sheet->hide();
     };
     link.focusRoom = [sheetOf] {
-        worksheet::LoadCalc *sheet = sheetOf();
+        loadsheet::LoadCalc *sheet = sheetOf();
         if (!sheet)
             return;
         // The focus moves into the worksheet, so the worksheet becomes the active window: the
@@ -63,10 +63,10 @@ JobWorksheetLink loadWorksheetLink(std::function<worksheet::LoadCalc *()> sheetO
         sheet->box(QStringLiteral("txtRoomName"))->setFocus();
     };
     link.showNewJob = [sheetOf] {
-        worksheet::LoadCalc *sheet = sheetOf();
+        loadsheet::LoadCalc *sheet = sheetOf();
         if (!sheet)
             return;
-        if (worksheet::RoomParam *param = sheet->roomParam()) {
+        if (loadsheet::RoomParam *param = sheet->roomParam()) {
             unselect(param->aboveCeiling());
             unselect(param->belowFloor());
             unselect(param->walls());
@@ -75,7 +75,7 @@ JobWorksheetLink loadWorksheetLink(std::function<worksheet::LoadCalc *()> sheetO
         sheet->parametersPair()->setPending(true);
     };
     link.showStoredRoom = [sheetOf] {
-        worksheet::LoadCalc *sheet = sheetOf();
+        loadsheet::LoadCalc *sheet = sheetOf();
         if (!sheet)
             return;
         // The duct worksheet is filled on its own when the job is opened there.
@@ -84,17 +84,17 @@ JobWorksheetLink loadWorksheetLink(std::function<worksheet::LoadCalc *()> sheetO
         throughView(*sheet, [](engine::LoadWorksheetView &view) { engine::ShowRoom(view); });
     };
     link.setTitle = [sheetOf](const QString &title) {
-        worksheet::LoadCalc *sheet = sheetOf();
+        loadsheet::LoadCalc *sheet = sheetOf();
         if (sheet)
             sheet->label(QStringLiteral("lbLloadCalcTitle"))->setText(title);
     };
     link.fillRoomList = [sheetOf] {
-        worksheet::LoadCalc *sheet = sheetOf();
+        loadsheet::LoadCalc *sheet = sheetOf();
         if (sheet)
             throughView(*sheet, [](engine::LoadWorksheetView &view) { engine::FillRoomList(view); });
     };
     link.markUnsaved = [sheetOf] {
-        worksheet::LoadCalc *sheet = sheetOf();
+        loadsheet::LoadCalc *sheet = sheetOf();
         if (sheet)
             sheet->markJobUnsaved();
     };

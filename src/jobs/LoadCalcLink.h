@@ -5,13 +5,13 @@
 
 #include <functional>
 
-namespace hk::worksheet {
+namespace hk::loadsheet {
 class LoadCalc;
 }
 
 namespace hk {
 
 // The worksheet is asked for at each use, so it may be made after the customer window.
-JobWorksheetLink loadWorksheetLink(std::function<worksheet::LoadCalc *()> sheet);
+JobWorksheetLink loadWorksheetLink(std::function<loadsheet::LoadCalc *()> sheet);
 
 } // namespace hk

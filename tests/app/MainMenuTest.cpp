@@ -6,8 +6,8 @@
 #include "app/WebSite.h"
 #include "platform/widgets/PicturePanel.h"
 #include "shared/Twips.h"
-#include "worksheet/LoadCalc.h"
-#include "worksheet/RoomParam.h"
+#include "loadsheet/LoadCalc.h"
+#include "loadsheet/RoomParam.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -331,7 +331,7 @@ TEST_F(MainMenuTest, TheLoadWorksheetWaitsHiddenAndComesAndGoesThroughTheMenu)
     FormWindow *parameters = windows().loaded(QStringLiteral("RoomParam"));
     ASSERT_NE(sheet, nullptr);
     ASSERT_NE(parameters, nullptr);
-    EXPECT_EQ(parameters, static_cast<FormWindow *>(qobject_cast<worksheet::LoadCalc *>(sheet)->roomParam()));
+    EXPECT_EQ(parameters, static_cast<FormWindow *>(qobject_cast<loadsheet::LoadCalc *>(sheet)->roomParam()));
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_FALSE(parameters->isVisible());
     EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));

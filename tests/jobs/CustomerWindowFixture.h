@@ -1,7 +1,7 @@
 #pragma once
 // The customer window on a temporary job database, its links recorded instead of other windows.
 
-#include "jobs/JobFixture.h"
+#include "jobs/JobDatabaseFixture.h"
 #include "jobs/LCustInfo.h"
 
 #include <QPoint>
@@ -41,7 +41,7 @@ protected:
     // Search by name and open the job in that row.
     void openJob(const QString &name, int row = 0);
 
-    JobFixture fixture;
+    JobDatabaseFixture fixture;
     std::unique_ptr<LCustInfo> window;
     QStringList calls; // the links the window used, in order
     std::optional<QPoint> placeOfForm;

@@ -1,0 +1,135 @@
+// The worksheet's menu bar and its job-level buttons: Customer, Save Job, Print, Notes.
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+#include "loadsheet/LoadCalc.h"
+#include "shared/Twips.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/ControlTable.h"
+#include "loadsheet/LoadCalcLayout.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace hk::loadsheet {
+
+void LoadCalc::buildMenuBar()
+{
+    for (const MenuEntry &entry : menuEntries()) {
+        QAction *action = menuBar()->addAction(QString::fromLatin1(entry.caption));
+        action->setObjectName(QLatin1String(entry.name));
+        const QString name = QLatin1String(entry.name);
+        const QString target = QLatin1String(entry.target);
+        if (name == QLatin1String("MainMenuBar"))
+            connect(action, &QAction::triggered, this, &LoadCalc::mainMenu);
+        else if (name == QLatin1String("HelpBar"))
+            connect(action, &QAction::triggered, this, &LoadCalc::showHelp);
+        else
+            connect(action, &QAction::triggered, this, [this, target] { switchWorksheet(target); });
+    }
+    connect(button(QStringLiteral("cmdCustomerInfo")), &QPushButton::clicked, this, &LoadCalc::customer);
+    connect(m_savePair, &PendingActionPair::greyClicked, this, &LoadCalc::saveJobExplained);
+    connect(m_savePair, &PendingActionPair::yellowClicked, this, &LoadCalc::saveJob);
+    connect(button(QStringLiteral("cmdPrint")), &QPushButton::clicked, this, [this] {
+        if (m_links.openPrint)
+            m_links.openPrint();
+    });
+    connect(button(QStringLiteral("CmdNote")), &QPushButton::clicked, this, &LoadCalc::toggleNotes);
+    connect(button(QStringLiteral("cmdCloseNote")), &QPushButton::clicked, this,
+            [this] { control<QWidget>(m_client, QStringLiteral("PixNotes"))->hide(); });
+}
+
+void LoadCalc::unsavedDataPrompt()
+{
+    AppState &state = appState();
+    state.MessageText = QStringLiteral("You have unsaved data. Click on YES to save it.\r"
+                                       "Click on NO to continue without saving.");
+    state.MessageAnswer = showMessage(state.MessageText, Buttons::YesNo, QStringLiteral("Save Data"));
+    if (state.MessageAnswer == answer::Yes && m_links.saveData)
+        m_links.saveData();
+}
+
+void LoadCalc::switchWorksheet(const QString &target)
+{
+    if (jobUnsaved())
+        unsavedDataPrompt();
+    appState().CurrentForm = target;
+    if (m_links.goToWorkSheet)
+        m_links.goToWorkSheet();
+    // Declining to save carries the unsaved state along with the job.
+    if (jobUnsaved() && m_links.markUnsaved)
+        m_links.markUnsaved(target);
+    hide();
+}
+
+void LoadCalc::mainMenu()
+{
+    if (jobUnsaved())
+        unsavedDataPrompt();
+    appState().Rooms.erase();
+    if (m_links.clearCustomer)
+        m_links.clearCustomer();
+    if (m_links.clearDuct)
+        m_links.clearDuct();
+    ClearFields();
+    if (m_links.showMainMenu)
+        m_links.showMainMenu();
+    if (m_links.hideCustomer)
+        m_links.hideCustomer();
+    hide();
+    if (m_links.releaseJobCursor)
+        m_links.releaseJobCursor();
+}
+
+void LoadCalc::customer()
+{
+    AppState &state = appState();
+    if (jobUnsaved()) {
+        state.MessageText =
+            QStringLiteral("You have unsaved data. To prevent the loss of some or all of that data, \r"
+                           "click on YES to save it. Click on NO to continue without saving.");
+        state.MessageAnswer =
+            showMessage(state.MessageText, Buttons::YesNo, QStringLiteral("Save Data"));
+        if (state.MessageAnswer == answer::Yes && m_links.saveData)
+            m_links.saveData();
+    }
+    if (m_links.showCustomer)
+        m_links.showCustomer();
+    DisableCmdButtons();
+}
+
+void LoadCalc::saveJobExplained()
+{
+    AppState &state = appState();
+    state.MessageText = QStringLiteral("When you have new data or changes to save,\r"
+                                       "the SAVE JOB button will turn yellow.");
+    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Save Data"));
+}
+
+void LoadCalc::saveJob()
+{
+    AppState &state = appState();
+    if (!calculationDue()) {
+        if (m_links.saveData)
+            m_links.saveData();
+        return;
+    }
+    state.MessageText = QStringLiteral("You have made changes or added new data but have not\r"
+                                       "calculated the results. Click on CALCUATE to update your\r"
+                                       "totals and then click on SAVE JOB.");
+    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Save Data"));
+}
+
+void LoadCalc::toggleNotes()
+{
+    QWidget *notes = control<QWidget>(m_client, QStringLiteral("PixNotes"));
+    if (!notes->isHidden()) {
+        notes->hide();
+        return;
+    }
+    notes->move(twips(2310), twips(1020));
+    notes->show();
+    notes->raise();
+}
+
+} // namespace hk::loadsheet

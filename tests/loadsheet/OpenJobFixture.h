@@ -1,0 +1,104 @@
+#pragma once
+// A worksheet with an open job: the design values of the engine's worked rooms in every slot,
+// duct sizes in memory and a duct worksheet double, so rooms can be typed in and calculated.
+
+#include "WorksheetFixture.h"
+#include "engine/WorksheetViews.h"
+
+namespace hk::test {
+
+class JobTest : public WorksheetTest {
+protected:
+    void SetUp() override
+    {
+        WorksheetTest::SetUp();
+        AppState &state = appState();
+        state.DuctSizes = recognisableDuctSizes();
+        const std::pair<const char *, const char *> design[] = {
+            {"TM", "95"},   {"TMB", "72"},  {"TI", "75"},   {"IW", "70"},   {"TN", "88"},
+            {"A2W", "55"},  {"AW", "5"},    {"AWB", "38"},  {"TR", "125"},  {"RW", "15"},
+            {"TF", "68"},   {"TF2", "64"},  {"TF4", "82"},  {"FW", "48"},   {"FW2", "52"},
+            {"FW4", "30"},  {"U1", "0.08"}, {"U1B", "0.12"}, {"U2", "0.15"}, {"UR", "0.04"},
+            {"UF", "0.09"}, {"UFB", "0.21"}, {"UFC", "0.33"}, {"UD", "0.45"}, {"UG", "0.55"},
+            {"FS", "245"},  {"FL", "205"},  {"FI", "0.25"}, {"DSF", "20"},  {"DW", "25"},
+            {"HW", "0.35"}, {"HS", "0.22"}, {"CMP", "15"},  {"ACF", "0.7"}, {"SF", "0.65"},
+            {"HCFM", "400"}, {"HYDR", "550"}};
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+            setMembers(state.Rooms[slot], design);
+        duct.txtDefaultCFM = QStringLiteral("400");
+        duct.visible = false;
+        loadsheet::WorksheetLinks links = sheet->links();
+        links.captureDuct = [this] { return duct; };
+        links.showDuct = [this](const engine::DuctWorksheetView &shown) { duct = shown; };
+        sheet->setLinks(links);
+        sheet->ClearFields();
+        label("lblRoomParameters")->setText(engine::RoomParametersHint);
+    }
+
+    struct Room {
+        const char *name;
+        std::vector<std::pair<const char *, const char *>> inputs;
+        int ceiling, floor, walls; // rows of the dialog's lists
+    };
+    // The three worked rooms of the engine's reference table.
+    static Room living()
+    {
+        return {"Living",
+                {{"txtRoomLength", "18.5"}, {"txtRoomWidth", "14"}, {"txtWallHeight", "8"},
+                 {"txtExposedLength", "32.5"}, {"txtUnconditionedLength", "6"},
+                 {"txtWindowsNENW", "12"}, {"txtWindowsEW", "20"}, {"txtWindowsSESW", "15.5"},
+                 {"txtWindowsNorth", "9"}, {"txtWindowsSouth", "10"}, {"txtSqFtDoors", "21"},
+                 {"txtNumberExtDoors", "1"}, {"txtNumberPeople", "3"},
+                 {"txtWattsIncendescent", "300"}, {"txtWattsFourescent", "120"},
+                 {"txtDuctLength", "24"}, {"txtApplianceSensible", "150"},
+                 {"txtApplianceLatent", "50"}},
+                0, 2, 0};
+    }
+    static Room recRoom()
+    {
+        return {"Rec Room",
+                {{"txtRoomLength", "22"}, {"txtRoomWidth", "16.25"}, {"txtWallHeight", "7.5"},
+                 {"txtExposedLength", "38"}, {"txtWindowsEW", "6"}, {"txtWindowsNorth", "4"},
+                 {"txtNumberPeople", "4"}, {"txtWattsIncendescent", "200"}, {"txtDuctLength", "12"},
+                 {"txtNumberMotors", "1"}, {"txtMotorHorsepower", "0.75"}},
+                1, 1, 1};
+    }
+    static Room bedroom()
+    {
+        return {"Bedroom 2",
+                {{"txtRoomLength", "12"}, {"txtRoomWidth", "11"}, {"txtWallHeight", "8"},
+                 {"txtExposedLength", "23"}, {"txtNumberPeople", "2"}, {"txtNumberMotors", "0"}},
+                0, 3, 0};
+    }
+
+    void pickRow(const char *listName, int row)
+    {
+        auto *list = qobject_cast<QListWidget *>(widget(listName));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+    // Types the room into the boxes, chooses its parameters and calculates it.
+    void enterAndCalculate(const Room &room)
+    {
+        type("txtRoomName", QLatin1String(room.name));
+        for (const auto &[name, value] : room.inputs)
+            type(name, QLatin1String(value));
+        click("cmdParameters");
+        pickRow("LstAboveCeiling", room.ceiling);
+        pickRow("LstBelowFloor", room.floor);
+        pickRow("LstWalls", room.walls);
+        click("CmdOKParameters");
+        ASSERT_TRUE(sheet->calculationDue()) << room.name;
+        click("ImgCalc");
+        ASSERT_FALSE(sheet->calculationDue()) << room.name << boxTexts().join(" / ").toStdString();
+    }
+    QStringList results()
+    {
+        return {text("lblRoomGain"), text("lblRoomLoss"), text("LblRoomTons"), text("lblRoomHydronic")};
+    }
+    QStringList totals() { return {text("lblTotalGain"), text("lblTotalLoss")}; }
+
+    engine::DuctWorksheetView duct;
+};
+
+} // namespace hk::test
