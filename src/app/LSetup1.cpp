@@ -271,33 +271,27 @@ void LSetup1::exitSetup()
     HourglassCursor hourglass;
     const CompanySettings &settings = appState().Company;
     auto *menu = qobject_cast<MainMenu *>(mainMenu());
-    FormWindow *worksheet = windows().loaded(QStringLiteral("LoadCalc"));
-    auto *worksheetBackground = worksheet ? worksheet->findChild<PixBackground *>(QStringLiteral("PixBackground")) : nullptr;
     // The main menu takes the new pictures only with a background: with "None" it loses its
     // background and keeps the picture it shows, which the next start replaces.
     if (settings.BackgroundPix == None) {
         if (menu)
             menu->clearBackgroundPicture();
-        if (worksheetBackground)
-            worksheetBackground->clearPicture();
-    } else {
-        if (menu) {
+    } else if (menu) {
+        try {
+            menu->showBackgroundPicture();
+        } catch (const AppError &error) {
+            reportPicture(QStringLiteral("Error loading background picture: "), error);
+        }
+        if (settings.StartupPix != None) {
             try {
-                menu->showBackgroundPicture();
+                menu->showMainMenuPicture();
             } catch (const AppError &error) {
-                reportPicture(QStringLiteral("Error loading background picture: "), error);
-            }
-            if (settings.StartupPix != None) {
-                try {
-                    menu->showMainMenuPicture();
-                } catch (const AppError &error) {
-                    reportPicture(QStringLiteral("Error loading main menu picture: "), error);
-                }
+                reportPicture(QStringLiteral("Error loading main menu picture: "), error);
             }
         }
-        if (worksheetBackground)
-            worksheetBackground->tryLoadBackground(); // the same file: a failure was reported just above
     }
+    // The worksheets show the same file: a failure was reported just above.
+    emit backgroundPictureChanged();
     returnToMainMenu(this);
     unload();
 }

@@ -5,6 +5,7 @@
 #include "app/StartUp.h"
 #include "app/WebSite.h"
 #include "app/WindowRegistry.h"
+#include "shared/JobWorksheet.h"
 #include "shared/AppState.h"
 #include "shared/PictureFile.h"
 #include "shared/widgets/ControlTable.h"
@@ -197,8 +198,8 @@ void MainMenu::openJobWorksheet(const QString &name)
     FormWindow *customer = windows().loaded(QStringLiteral("LCustInfo"));
     if (!worksheet->isEnabled() && customer && customer->isVisible())
         customer->showForm();
-    if (auto *saveJob = worksheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob")))
-        saveJob->setVisible(true);
+    if (auto *job = dynamic_cast<JobWorksheet *>(worksheet))
+        job->setJobUnsaved(false);
     hide();
 }
 

@@ -4,7 +4,6 @@
 #include "jobs/JobRooms.h"
 #include "jobs/LCustInfoControls.h"
 #include "jobs/StoredJob.h"
-#include "jobstore/JobSavedListener.h"
 #include "platform/AppError.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/AppState.h"
@@ -147,16 +146,42 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), 
         widget->installEventFilter(this);
     }
     connectHeaderBoxes();
-    m_savedListener = std::make_unique<jobstore::JobSavedListener>([this](const jobstore::SaveResult &) { showSavedJob(); });
     for (const char *name : QualityOptions) {
-        connect(control<QRadioButton>(this, QLatin1StringView(name)), &QRadioButton::toggled, this, [name](bool on) {
+        connect(control<QRadioButton>(this, QLatin1StringView(name)), &QRadioButton::toggled, this, [this, name](bool on) {
             if (on)
                 appState().Header.OptnButton = QLatin1StringView(name).mid(4);
+            emit qualityOptionsChanged(qualityOptions());
         });
     }
 }
 
 LCustInfo::~LCustInfo() = default;
+
+QStringList LCustInfo::missingConnections() const
+{
+    QStringList missing = FormWindow::missingConnections();
+    if (!m_load)
+        missing << QStringLiteral("load worksheet");
+    if (!m_duct)
+        missing << QStringLiteral("duct worksheet");
+    if (!m_places)
+        missing << QStringLiteral("window places");
+    return missing;
+}
+
+RoomWorksheet &LCustInfo::loadSheet() const
+{
+    if (!m_load)
+        throw std::logic_error("the customer window has no load worksheet");
+    return *m_load;
+}
+
+RoomWorksheet &LCustInfo::ductSheet() const
+{
+    if (!m_duct)
+        throw std::logic_error("the customer window has no duct worksheet");
+    return *m_duct;
+}
 
 // --- Header boxes and JobHeader -------------------------------------------------------------
 
@@ -272,6 +297,12 @@ engine::QualityOptions LCustInfo::qualityOptions() const
     return {on("optnCustom"), on("optnPoor"), on("optnNormal"), on("optnBest")};
 }
 
+void LCustInfo::releaseJobCursor()
+{
+    m_dataFind.clearRecordSource();
+    m_dataFind.refresh();
+}
+
 void LCustInfo::showSavedJob()
 {
     showHeader();
@@ -338,9 +369,9 @@ void LCustInfo::onActivate()
     for (const char *name : PlacingWindows) {
         if (state.CurrentForm != QLatin1StringView(name))
             continue;
-        if (!m_links.windowPlace)
+        if (!m_places)
             break;
-        if (const std::optional<QPoint> place = m_links.windowPlace(state.CurrentForm))
+        if (const std::optional<QPoint> place = m_places->placeTwips(state.CurrentForm))
             moveTwips(place->x() + 1675, place->y() + 825);
     }
 
@@ -372,8 +403,7 @@ void LCustInfo::onActivate()
 void LCustInfo::onUnload(bool &cancel)
 {
     cancel = false;
-    if (m_links.showMainMenu)
-        m_links.showMainMenu(false);
+    emit mainMenuShowRequested(false);
     appState().Rooms.erase();
     ClearFields();
     clearWorksheets();
@@ -394,10 +424,8 @@ void LCustInfo::ClearFields()
 
 void LCustInfo::clearWorksheets()
 {
-    for (const JobWorksheetLink *sheet : {&m_links.load, &m_links.duct}) {
-        if (sheet->clearFields)
-            sheet->clearFields();
-    }
+    loadSheet().clearFields();
+    ductSheet().clearFields();
 }
 
 void LCustInfo::newJobClicked()
@@ -449,15 +477,11 @@ void LCustInfo::worksheetButtonClicked()
 
 void LCustInfo::mainMenuClicked()
 {
-    if (m_links.showMainMenu)
-        m_links.showMainMenu(true);
+    emit mainMenuShowRequested(true);
     hide();
-    for (const JobWorksheetLink *sheet : {&m_links.load, &m_links.duct}) {
-        if (sheet->hide)
-            sheet->hide();
-    }
-    if (m_links.unloadOtherWorksheets)
-        m_links.unloadOtherWorksheets();
+    loadSheet().hideSheet();
+    ductSheet().hideSheet();
+    emit otherWorksheetsUnloadRequested();
     ClearFields();
     m_dataFind.clearRecordSource();
     m_dataFind.refresh();

@@ -3,14 +3,14 @@
 // header, searches the stored jobs, opens a picked one with its rooms and conditions, starts a
 // new one of a chosen construction quality, and opens the job in the worksheet that asked.
 
-#include "jobs/CustomerWindowLinks.h"
 #include "jobs/JobCursor.h"
 #include "engine/WorksheetViews.h"
 #include "jobs/SearchFields.h"
+#include "shared/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
+#include "shared/widgets/WindowPlaces.h"
 
 #include <QList>
-#include <memory>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -25,21 +25,26 @@ class QWidget;
 
 namespace hk {
 
-namespace jobstore {
-class JobSavedListener;
-}
-
 class FieldFocus;
 class ImageButton;
 class PendingActionPair;
 
+// Its connections to the other windows (app/WindowCatalogue.cpp): the signals below, the load
+// and duct worksheets it opens the job in, the window places it opens beside, and the slots the
+// load worksheet and job saving drive.
 class LCustInfo : public FormWindow {
     Q_OBJECT
 public:
     explicit LCustInfo(QWidget *parent = nullptr);
     ~LCustInfo() override;
 
-    void setLinks(CustomerWindowLinks links) { m_links = std::move(links); }
+    void setWorksheets(RoomWorksheet *load, RoomWorksheet *duct)
+    {
+        m_load = load;
+        m_duct = duct;
+    }
+    void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
+    QStringList missingConnections() const override;
 
     // Runs the search for the box that holds text and lists the matches beside it.
     void StartSearch();
@@ -50,9 +55,14 @@ public:
     // Opens the open job in the worksheet named by CurrentForm.
     void GoToWorkSheet();
 
+public slots:
     // After a save: the job number and date the save gave, the cursor on the saved job, the grey
     // "New" shown again.
     void showSavedJob();
+    // DataFind emptied and refreshed: the open job's record is let go.
+    void releaseJobCursor();
+
+public:
 
     // The construction quality options as duct sizing reads them.
     engine::QualityOptions qualityOptions() const;
@@ -61,11 +71,18 @@ public:
     JobCursor &dataFind() { return m_dataFind; }
 
     // The search as the last key release left it.
-    std::optional<SearchField> searchField() const { return m_searchField; }
     const QString &searchValue() const { return m_searchValue; }
     bool inSearchMode() const;
     // The job of each row of the result list; a row past the matches has none.
     std::optional<std::int64_t> listedJob(int row) const;
+
+signals:
+    void mainMenuShowRequested(bool toFront);
+    void otherWorksheetsUnloadRequested(); // LHeat, LCool, LBid, LPaybak
+    // Fills and shows the cost, bid or payback worksheet of that name.
+    void otherWorksheetOpenRequested(const QString &worksheet);
+    // Every change of the construction quality options, for duct sizing on the load worksheet.
+    void qualityOptionsChanged(const hk::engine::QualityOptions &options);
 
 protected:
     void onLoad() override;
@@ -110,7 +127,12 @@ private:
     QString boxText(const char *name) const;
     void setBoxText(const char *name, const QString &text);
 
-    CustomerWindowLinks m_links;
+    RoomWorksheet &loadSheet() const;
+    RoomWorksheet &ductSheet() const;
+
+    RoomWorksheet *m_load = nullptr;
+    RoomWorksheet *m_duct = nullptr;
+    const WindowPlaces *m_places = nullptr;
     JobCursor m_dataFind;
     FieldFocus *m_focus = nullptr;
     PendingActionPair *m_newPair = nullptr;
@@ -121,7 +143,6 @@ private:
     std::optional<SearchField> m_searchField;
     QString m_searchValue;
     QList<std::int64_t> m_listedJobs;
-    std::unique_ptr<jobstore::JobSavedListener> m_savedListener;
 };
 
 } // namespace hk

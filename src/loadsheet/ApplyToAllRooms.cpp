@@ -36,7 +36,7 @@ void LoadCalc::applyToAllRooms()
     const auto changedBefore = state.RoomChanged;
     const std::int16_t remembered = state.CurrentRoom;
     const engine::LoadWorksheetView viewBefore = captureView(*this);
-    const engine::DuctWorksheetView ductBefore = captureDuct(m_links);
+    const engine::DuctWorksheetView ductBefore = captureDuct();
 
     engine::LoadWorksheetView view = viewBefore;
     engine::DuctWorksheetView duct = ductBefore;
@@ -51,7 +51,7 @@ void LoadCalc::applyToAllRooms()
             state.CurrentRoom = state.LoopCounter;
             bool done = engine::CalculateRoom(view, duct) != engine::CalculateOutcome::Stopped;
             if (done && sizing)
-                done = engine::SizeDucts(view, duct, qualityOptions(m_links));
+                done = engine::SizeDucts(view, duct, m_quality);
             if (!done) {
                 failed = state.LoopCounter;
                 break;
@@ -65,7 +65,7 @@ void LoadCalc::applyToAllRooms()
         state.RoomChanged = changedBefore;
         state.CurrentRoom = remembered;
         showView(*this, viewBefore);
-        showDuct(m_links, ductBefore);
+        showDuct(ductBefore);
         state.MessageText = QStringLiteral("The changes could not be applied: ") + room +
                             QStringLiteral(" could not be recalculated with them.\r"
                                            "No room has been changed. Please correct the value "
@@ -79,7 +79,7 @@ void LoadCalc::applyToAllRooms()
     state.CurrentRoom = remembered;
     engine::ShowRoom(view);
     showView(*this, view);
-    showDuct(m_links, duct);
+    showDuct(duct);
     state.MessageText =
         QStringLiteral("All rooms have been recalculated to reflect your temperature\\condition\r"
                        "changes. Note that the new temperatures\\conditions will be used in\r"

@@ -103,20 +103,15 @@ void showView(LoadCalc &sheet, const engine::LoadWorksheetView &view)
     setListPosition(sheet.roomParam()->walls(), view.LstWalls);
 }
 
-engine::DuctWorksheetView captureDuct(const WorksheetLinks &links)
+engine::DuctWorksheetView LoadCalc::captureDuct() const
 {
-    return links.captureDuct ? links.captureDuct() : engine::DuctWorksheetView{};
+    return m_duct ? m_duct->captureDuct() : engine::DuctWorksheetView{};
 }
 
-void showDuct(const WorksheetLinks &links, const engine::DuctWorksheetView &duct)
+void LoadCalc::showDuct(const engine::DuctWorksheetView &duct)
 {
-    if (links.showDuct)
-        links.showDuct(duct);
-}
-
-engine::QualityOptions qualityOptions(const WorksheetLinks &links)
-{
-    return links.qualityOptions ? links.qualityOptions() : engine::QualityOptions{};
+    if (m_duct)
+        m_duct->showDuct(duct);
 }
 
 void LoadCalc::showRoom()
@@ -136,12 +131,12 @@ void LoadCalc::showRoomParameters()
 bool LoadCalc::calculateRoom(bool sizing)
 {
     engine::LoadWorksheetView view = captureView(*this);
-    engine::DuctWorksheetView duct = captureDuct(m_links);
+    engine::DuctWorksheetView duct = captureDuct();
     const engine::CalculateOutcome outcome = engine::CalculateRoom(view, duct);
     if (sizing && outcome != engine::CalculateOutcome::Stopped)
-        engine::SizeDucts(view, duct, qualityOptions(m_links));
+        engine::SizeDucts(view, duct, m_quality);
     showView(*this, view);
-    showDuct(m_links, duct);
+    showDuct(duct);
     return outcome != engine::CalculateOutcome::Stopped;
 }
 
@@ -151,10 +146,10 @@ void LoadCalc::saveRoomParameters() { engine::SaveRoomParameters(captureView(*th
 void LoadCalc::removeRoom()
 {
     engine::LoadWorksheetView view = captureView(*this);
-    engine::DuctWorksheetView duct = captureDuct(m_links);
-    engine::DeleteRoom(view, duct, qualityOptions(m_links));
+    engine::DuctWorksheetView duct = captureDuct();
+    engine::DeleteRoom(view, duct, m_quality);
     showView(*this, view);
-    showDuct(m_links, duct);
+    showDuct(duct);
 }
 
 } // namespace hk::loadsheet

@@ -1,7 +1,6 @@
 #include "loadsheet/LoadCalc.h"
 
 #include "engine/WorksheetViews.h"
-#include "jobstore/JobSavedListener.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
@@ -42,8 +41,6 @@ LoadCalc::LoadCalc(QWidget *parent) : FormWindow(QStringLiteral("LoadCalc"), par
     m_parametersPair =
         PendingActionPair::attach(m_client, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
     m_savePair = PendingActionPair::attach(m_client, QStringLiteral("cmdSaveJob"), QStringLiteral("imgSave"));
-    m_jobSaved = std::make_unique<jobstore::JobSavedListener>(
-        [this](const jobstore::SaveResult &) { m_savePair->setPending(false); });
     buildMenuBar();
     wireRoomInputs();
     wireRoomDetails();
@@ -63,8 +60,31 @@ QTableWidget *LoadCalc::uFactorGrid() const
 }
 
 bool LoadCalc::calculationDue() const { return m_calculatePair->isPending(); }
-bool LoadCalc::jobUnsaved() const { return m_savePair->isPending(); }
-void LoadCalc::markJobUnsaved() { m_savePair->setPending(true); }
+
+QStringList LoadCalc::missingConnections() const
+{
+    QStringList missing = FormWindow::missingConnections();
+    if (!m_duct)
+        missing << QStringLiteral("duct fields");
+    if (!m_home)
+        missing << QStringLiteral("home window");
+    return missing;
+}
+
+void LoadCalc::moveToHome()
+{
+    if (m_home)
+        move(m_home->pos());
+}
+
+void LoadCalc::showBackgroundPicture()
+{
+    auto *background = control<PixBackground>(m_client, QStringLiteral("PixBackground"));
+    if (appState().Company.BackgroundPix == QLatin1String("None"))
+        background->clearPicture();
+    else
+        background->tryLoadBackground();
+}
 
 void LoadCalc::DisableCmdButtons() { setEnabled(false); }
 void LoadCalc::EnableCmdButtons() { setEnabled(true); }
@@ -82,8 +102,7 @@ void LoadCalc::onLoad()
     state.JobStatus = QStringLiteral("NEW");
     state.CurrentRoom = 1;
     resizeTwips(MainWidthTwips, MainHeightTwips);
-    if (m_links.mainMenuPosition)
-        move(m_links.mainMenuPosition());
+    moveToHome();
     auto *background = control<PixBackground>(m_client, QStringLiteral("PixBackground"));
     background->move(twips(60), 0);
     // A background picture that cannot be read leaves the worksheet plain; nothing else depends on it.
@@ -95,19 +114,16 @@ void LoadCalc::onActivate()
     AppState &state = appState();
     control<QWidget>(m_client, QStringLiteral("PixBackground"))->lower();
     resizeTwips(MainWidthTwips, MainHeightTwips);
-    if (m_links.mainMenuPosition)
-        move(m_links.mainMenuPosition());
+    moveToHome();
     raise();
     if (state.CurrentForm == QLatin1String("MainMenu")) {
         DisableCmdButtons();
         ClearFields();
-        if (m_links.showCustomer)
-            m_links.showCustomer();
+        emit customerShowRequested();
     }
     state.CurrentForm = QStringLiteral("LoadCalc");
-    if (m_links.ductVisible && m_links.ductVisible()) {
-        if (m_links.hideDuct)
-            m_links.hideDuct();
+    if (m_duct && m_duct->ductShown()) {
+        m_duct->hideDuct();
         showRoom();
     }
     if (label(QStringLiteral("lblRoomParameters"))->text().isEmpty()) {
@@ -122,13 +138,12 @@ void LoadCalc::onUnload(bool &cancel)
 {
     cancel = true;
     AppState &state = appState();
-    if (state.CurrentForm == QLatin1String("LoadCalc") && m_links.showMainMenu)
-        m_links.showMainMenu();
+    if (state.CurrentForm == QLatin1String("LoadCalc"))
+        emit mainMenuShowRequested();
     state.Rooms.erase();
-    if (m_links.clearCustomer)
-        m_links.clearCustomer();
-    if (m_links.clearDuct)
-        m_links.clearDuct();
+    emit customerClearRequested();
+    if (m_duct)
+        m_duct->clearDuct();
     ClearFields();
     hide();
 }

@@ -2,10 +2,12 @@
 // The load calculation worksheet: the window in which the rooms of the open job are entered and
 // calculated one at a time, with its Room Details panel and its menu bar.
 
+#include "engine/WorksheetViews.h"
+#include "loadsheet/DuctFields.h"
+#include "shared/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
-#include "loadsheet/WorksheetLinks.h"
 
-#include <memory>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -17,23 +19,25 @@ class QTableWidget;
 namespace hk {
 class FieldFocus;
 class PendingActionPair;
-namespace jobstore {
-class JobSavedListener;
-}
 } // namespace hk
 
 namespace hk::loadsheet {
 
 class RoomParam;
 
-class LoadCalc : public FormWindow {
+// Its connections to the other windows (app/WindowCatalogue.cpp): the signals below, the duct
+// worksheet's fields, the main menu it opens at, and the slots the customer window, job saving
+// and Basic Setup drive. The customer window opens the job in it through RoomWorksheet.
+class LoadCalc : public FormWindow, public RoomWorksheet {
     Q_OBJECT
 public:
     explicit LoadCalc(QWidget *parent = nullptr);
     ~LoadCalc() override;
 
-    void setLinks(WorksheetLinks links) { m_links = std::move(links); }
-    const WorksheetLinks &links() const { return m_links; }
+    void setDuctFields(DuctFields *duct) { m_duct = duct; }
+    // The window it opens at: the main menu.
+    void setHomeWindow(const QWidget *home) { m_home = home; }
+    QStringList missingConnections() const override;
     RoomParam *roomParam() const { return m_roomParam; }
 
     // Public procedures other windows call.
@@ -56,8 +60,38 @@ public:
     PendingActionPair *parametersPair() const { return m_parametersPair; }
     PendingActionPair *savePair() const { return m_savePair; }
     bool calculationDue() const;
-    bool jobUnsaved() const;
-    void markJobUnsaved();
+    void markJobUnsaved() { setJobUnsaved(true); }
+
+    // RoomWorksheet: how the customer window opens the job here.
+    bool jobUnsaved() const override;
+    void setJobUnsaved(bool unsaved) override;
+    void bringUp() override;
+    void clearFields() override { ClearFields(); }
+    void hideSheet() override { hide(); }
+    void focusRoom() override;
+    void showNewJob() override;
+    void showStoredRoom() override;
+    void setTitle(const QString &title) override;
+    void fillRoomList() override;
+
+public slots:
+    // The customer window's construction quality, which sets the CFM per ton of duct sizing.
+    void setQualityOptions(const hk::engine::QualityOptions &options) { m_quality = options; }
+    // A save from any window leaves nothing unsaved here.
+    void jobSaved() { setJobUnsaved(false); }
+    // Basic Setup changed the background picture.
+    void showBackgroundPicture();
+
+signals:
+    void mainMenuShowRequested();      // made visible and brought to the front
+    void customerShowRequested();      // LCustInfo shown in front
+    void customerHideRequested();
+    void customerClearRequested();     // LCustInfo.ClearFields
+    void jobCursorReleaseRequested();  // LCustInfo.DataFind emptied and refreshed
+    void goToWorkSheetRequested();     // LCustInfo.GoToWorkSheet
+    void markUnsavedRequested(const QString &worksheet); // that worksheet's grey Save Job hidden
+    void printRequested();             // LPrint2
+    void saveRequested();              // SaveData
 
 protected:
     void onLoad() override;
@@ -114,7 +148,14 @@ private:
     bool calculateRoom(bool sizeDucts);
     void removeRoom();
 
-    WorksheetLinks m_links;
+    // The engine's duct view of the duct worksheet, before and after a calculation.
+    engine::DuctWorksheetView captureDuct() const;
+    void showDuct(const engine::DuctWorksheetView &duct);
+    void moveToHome();
+
+    DuctFields *m_duct = nullptr;
+    QPointer<const QWidget> m_home;
+    engine::QualityOptions m_quality;
     QWidget *m_client = nullptr;
     QMenuBar *m_menuBar = nullptr;
     RoomParam *m_roomParam = nullptr;
@@ -122,8 +163,6 @@ private:
     PendingActionPair *m_parametersPair = nullptr;
     PendingActionPair *m_savePair = nullptr;
     FieldFocus *m_roomFocus = nullptr;
-    // A save from any window leaves nothing unsaved here.
-    std::unique_ptr<jobstore::JobSavedListener> m_jobSaved;
 };
 
 } // namespace hk::loadsheet

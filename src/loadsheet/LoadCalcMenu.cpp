@@ -30,10 +30,7 @@ void LoadCalc::buildMenuBar()
     connect(button(QStringLiteral("cmdCustomerInfo")), &QPushButton::clicked, this, &LoadCalc::customer);
     connect(m_savePair, &PendingActionPair::greyClicked, this, &LoadCalc::saveJobExplained);
     connect(m_savePair, &PendingActionPair::yellowClicked, this, &LoadCalc::saveJob);
-    connect(button(QStringLiteral("cmdPrint")), &QPushButton::clicked, this, [this] {
-        if (m_links.openPrint)
-            m_links.openPrint();
-    });
+    connect(button(QStringLiteral("cmdPrint")), &QPushButton::clicked, this, &LoadCalc::printRequested);
     connect(button(QStringLiteral("CmdNote")), &QPushButton::clicked, this, &LoadCalc::toggleNotes);
     connect(button(QStringLiteral("cmdCloseNote")), &QPushButton::clicked, this,
             [this] { control<QWidget>(m_client, QStringLiteral("PixNotes"))->hide(); });
@@ -45,8 +42,8 @@ void LoadCalc::unsavedDataPrompt()
     state.MessageText = QStringLiteral("You have unsaved data. Click on YES to save it.\r"
                                        "Click on NO to continue without saving.");
     state.MessageAnswer = showMessage(state.MessageText, Buttons::YesNo, QStringLiteral("Save Data"));
-    if (state.MessageAnswer == answer::Yes && m_links.saveData)
-        m_links.saveData();
+    if (state.MessageAnswer == answer::Yes)
+        emit saveRequested();
 }
 
 void LoadCalc::switchWorksheet(const QString &target)
@@ -54,11 +51,10 @@ void LoadCalc::switchWorksheet(const QString &target)
     if (jobUnsaved())
         unsavedDataPrompt();
     appState().CurrentForm = target;
-    if (m_links.goToWorkSheet)
-        m_links.goToWorkSheet();
+    emit goToWorkSheetRequested();
     // Declining to save carries the unsaved state along with the job.
-    if (jobUnsaved() && m_links.markUnsaved)
-        m_links.markUnsaved(target);
+    if (jobUnsaved())
+        emit markUnsavedRequested(target);
     hide();
 }
 
@@ -67,18 +63,14 @@ void LoadCalc::mainMenu()
     if (jobUnsaved())
         unsavedDataPrompt();
     appState().Rooms.erase();
-    if (m_links.clearCustomer)
-        m_links.clearCustomer();
-    if (m_links.clearDuct)
-        m_links.clearDuct();
+    emit customerClearRequested();
+    if (m_duct)
+        m_duct->clearDuct();
     ClearFields();
-    if (m_links.showMainMenu)
-        m_links.showMainMenu();
-    if (m_links.hideCustomer)
-        m_links.hideCustomer();
+    emit mainMenuShowRequested();
+    emit customerHideRequested();
     hide();
-    if (m_links.releaseJobCursor)
-        m_links.releaseJobCursor();
+    emit jobCursorReleaseRequested();
 }
 
 void LoadCalc::customer()
@@ -90,11 +82,10 @@ void LoadCalc::customer()
                            "click on YES to save it. Click on NO to continue without saving.");
         state.MessageAnswer =
             showMessage(state.MessageText, Buttons::YesNo, QStringLiteral("Save Data"));
-        if (state.MessageAnswer == answer::Yes && m_links.saveData)
-            m_links.saveData();
+        if (state.MessageAnswer == answer::Yes)
+            emit saveRequested();
     }
-    if (m_links.showCustomer)
-        m_links.showCustomer();
+    emit customerShowRequested();
     DisableCmdButtons();
 }
 
@@ -110,8 +101,7 @@ void LoadCalc::saveJob()
 {
     AppState &state = appState();
     if (!calculationDue()) {
-        if (m_links.saveData)
-            m_links.saveData();
+        emit saveRequested();
         return;
     }
     state.MessageText = QStringLiteral("You have made changes or added new data but have not\r"

@@ -313,6 +313,10 @@ TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
         SCOPED_TRACE(button);
         resetWindows();
         FakeWindow *worksheet = defineFake(name, false);
+        // The real customer window and room parameter dialog connect only to the real worksheet.
+        if (name == QLatin1String("LoadCalc"))
+            for (const QString &other : {QStringLiteral("LCustInfo"), QStringLiteral("RoomParam")})
+                defineFake(other, false);
         startMainMenu();
         worksheet->setEnabled(false);
         click(button);

@@ -25,12 +25,9 @@ protected:
             {"HCFM", "400"}, {"HYDR", "550"}};
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
             setMembers(state.Rooms[slot], design);
-        duct.txtDefaultCFM = QStringLiteral("400");
-        duct.visible = false;
-        loadsheet::WorksheetLinks links = sheet->links();
-        links.captureDuct = [this] { return duct; };
-        links.showDuct = [this](const engine::DuctWorksheetView &shown) { duct = shown; };
-        sheet->setLinks(links);
+        ductFields.holds = true;
+        ductFields.view.txtDefaultCFM = QStringLiteral("400");
+        ductFields.view.visible = false;
         sheet->ClearFields();
         label("lblRoomParameters")->setText(engine::RoomParametersHint);
     }
@@ -98,7 +95,7 @@ protected:
     }
     QStringList totals() { return {text("lblTotalGain"), text("lblTotalLoss")}; }
 
-    engine::DuctWorksheetView duct;
+    engine::DuctWorksheetView &duct = ductFields.view;
 };
 
 } // namespace hk::test

@@ -5,6 +5,7 @@
 #include "engine/EngineFixture.h"
 #include "shared/AppState.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WorksheetDoubles.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
@@ -26,6 +27,8 @@ QT_END_NAMESPACE
 
 namespace hk::test {
 
+using loadsheet::LoadCalc;
+
 class WorksheetTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -33,18 +36,20 @@ protected:
         resetAppState();
         dialogs = std::make_unique<ScriptedDialogs>();
         sheet = std::make_unique<loadsheet::LoadCalc>();
-        loadsheet::WorksheetLinks links;
-        links.mainMenuPosition = [] { return QPoint(40, 30); };
-        links.saveData = [this] {
+        home.move(40, 30);
+        sheet->setHomeWindow(&home);
+        sheet->setDuctFields(&ductFields);
+        LoadCalc *window = sheet.get();
+        QObject::connect(window, &LoadCalc::saveRequested, [this] {
             ++saves;
             // The job store makes the grey Save Job visible again once the job is written.
-            sheet->savePair()->setPending(false);
-        };
-        links.goToWorkSheet = [this] { opened << appState().CurrentForm; };
-        links.markUnsaved = [this](const QString &target) { markedUnsaved << target; };
-        links.showCustomer = [this] { ++customerShown; };
-        links.showMainMenu = [this] { ++mainMenuShown; };
-        sheet->setLinks(links);
+            sheet->jobSaved();
+        });
+        QObject::connect(window, &LoadCalc::goToWorkSheetRequested, [this] { opened << appState().CurrentForm; });
+        QObject::connect(window, &LoadCalc::markUnsavedRequested,
+                         [this](const QString &target) { markedUnsaved << target; });
+        QObject::connect(window, &LoadCalc::customerShowRequested, [this] { ++customerShown; });
+        QObject::connect(window, &LoadCalc::mainMenuShowRequested, [this] { ++mainMenuShown; });
         appState().CurrentForm = QStringLiteral("LoadCalc");
         sheet->showForm();
         QApplication::processEvents();
@@ -104,6 +109,8 @@ protected:
     }
 
     std::unique_ptr<ScriptedDialogs> dialogs;
+    QWidget home; // the main menu, where the worksheet opens
+    DuctFieldsDouble ductFields;
     std::unique_ptr<loadsheet::LoadCalc> sheet;
     int saves = 0;
     int customerShown = 0;
