@@ -15,7 +15,7 @@ namespace {
 
 constexpr double SansSize = 8.25;
 
-constexpr ControlSpec AboutControls[] = {
+const ControlSpec AboutControls[] = {
     {"lblTitle", ControlKind::Label, "About This Program", "", 180, 150, 5505, 285, colour::Red, DefaultColour,
      "MS Sans Serif", SansSize, true},
     {"lblProgramName", ControlKind::Label, "Hestwick Kelvoran", "", 150, 420, 5535, 315, DefaultColour,

@@ -32,7 +32,7 @@ constexpr int ColA = 360, ColB = 4860, ColWidth = 4380, NameWidth = 1380, Button
 constexpr int PictureHeadingTop = 3000, PictureNoteTop = 3240, PictureNameTop = 4290, PictureButtonTop = 4665;
 constexpr int NetworkHeadingTop = 5070, NetworkNoteTop = 5310, NetworkBoxTop = 5940;
 
-constexpr ControlSpec SetupControls[] = {
+const ControlSpec SetupControls[] = {
     {"PixBackground", ControlKind::Background, "", "", 60, 0, 9345, 6405},
     {"lblHeading", ControlKind::Label, "Basic Setup", "", 360, 60, 1900, 330, DefaultColour, DefaultColour, "Arial",
      12, true},

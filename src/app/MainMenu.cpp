@@ -24,7 +24,7 @@ constexpr std::uint32_t DarkBlue = 0x00C00000;
 constexpr double SansSize = 8.25;
 constexpr int PanelBorderPixels = 2;
 
-constexpr ControlSpec MainMenuControls[] = {
+const ControlSpec MainMenuControls[] = {
     {"PixBackground", ControlKind::Background, "", "", 60, 0, 9345, 6405},
     {"PixBackground2", ControlKind::PicturePanel, "", "PixBackground", 330, 450, 8655, 5130},
     {"lblTitle", ControlKind::Label, "Hestwick Kelvoran", "PixBackground", 360, 90, 2895, 315, DarkBlue,

@@ -87,12 +87,12 @@ bool typesCharacter(const QKeyEvent *event)
 void keepCaptionLeaders(const QWidget *window)
 {
     for (const ControlSpec &entry : custinfo::controlTable()) {
-        QString words = QString::fromUtf8(entry.caption);
+        QString words = entry.caption;
         if (entry.kind != ControlKind::Label || !words.endsWith(QLatin1StringView("..")))
             continue;
         while (words.endsWith(QLatin1Char('.')))
             words.chop(1);
-        keepDotLeader(control<QLabel>(window, QString::fromUtf8(entry.name)), words);
+        keepDotLeader(control<QLabel>(window, entry.name), words);
     }
 }
 

@@ -35,8 +35,8 @@ LoadCalc::LoadCalc(QWidget *parent) : FormWindow(QStringLiteral("LoadCalc"), par
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("LoadCalcClient"));
     layout->addWidget(m_client);
-    buildLayout(m_client, worksheetControls());
-    buildLayout(m_client, roomDetailsControls());
+    buildControls(m_client, worksheetControls());
+    buildControls(m_client, roomDetailsControls());
     m_calculatePair = PendingActionPair::attach(m_client, QStringLiteral("cmdCalculate"), QStringLiteral("ImgCalc"));
     m_parametersPair =
         PendingActionPair::attach(m_client, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));

@@ -1,7 +1,7 @@
 #pragma once
 // The layout of the load worksheet, its Room Details panel and the room parameter dialog, as data.
 
-#include "loadsheet/ControlRow.h"
+#include "loadsheet/LayoutRow.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
-#include "loadsheet/ControlRow.h"
+#include "loadsheet/LayoutRow.h"
 #include "loadsheet/LoadCalcLayout.h"
 
 #include <QLabel>
@@ -24,7 +24,7 @@ RoomParam::RoomParam(FormWindow *worksheet)
     face.setPixelSize(11);
     setFont(face);
     setFixedSize(twips(RoomParamWidth), twips(RoomParamHeight));
-    buildLayout(this, roomParamControls());
+    buildControls(this, roomParamControls());
     m_aboveCeiling = findChild<QListWidget *>(QStringLiteral("LstAboveCeiling"));
     m_belowFloor = findChild<QListWidget *>(QStringLiteral("LstBelowFloor"));
     m_walls = findChild<QListWidget *>(QStringLiteral("LstWalls"));

@@ -24,7 +24,7 @@ using namespace hk;
 
 namespace {
 
-constexpr ControlSpec RoomSheetControls[] = {
+const ControlSpec RoomSheetControls[] = {
     {.name = "PixBackground", .kind = ControlKind::Background, .left = 60, .width = 9345, .height = 6405},
     {.name = "txtRoomName", .kind = ControlKind::TextBox, .left = 1500, .top = 300, .width = 2400, .height = 285},
     {.name = "txtRoomLength", .kind = ControlKind::TextBox, .left = 1500, .top = 660, .width = 900, .height = 285},
