@@ -7,15 +7,16 @@
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PendingActionPair.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace hk {
 
 QString LCustInfo::chosenQuality() const
 {
-    for (const char *name : {"optnCustom", "optnPoor", "optnBest"}) {
-        if (control<QRadioButton>(this, QLatin1StringView(name))->isChecked())
-            return QLatin1StringView(name).mid(4);
+    for (const QRadioButton *button : {m_ui.optnCustom, m_ui.optnPoor, m_ui.optnBest}) {
+        if (button->isChecked())
+            return button->objectName().mid(4);
     }
     return QStringLiteral("Normal");
 }
@@ -25,7 +26,7 @@ void LCustInfo::GoToWorkSheet()
     AppState &state = appState();
     state.WorkText.clear();
     const QString form = state.CurrentForm;
-    const QString customer = boxText("txtCustomername");
+    const QString customer = boxText(m_ui.txtCustomername);
     if (form != QLatin1StringView("MainMenu") && customer.isEmpty()) {
         state.MessageText = QStringLiteral(" A Customer Name is required.");
         state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Customer Information"));

@@ -104,6 +104,7 @@ private:
     void findCustomerClicked();
     void cancelFindClicked();
     void setSearchCriteria();
+    QWidget *searchBox(const char *name) const;
     void layOutResultList(const SearchFieldInfo &info, int rows);
     void fillResultList(const SearchFieldInfo &info);
 
@@ -119,13 +120,31 @@ private:
     void enableQualities(bool enabled);
     void colourModuleLabels(const JobRecord &record);
     void greyModuleLabels();
-    void setSearchBoxesBackground(bool yellow);
+    // Entering a job's header, or searching the stored jobs by one of four boxes.
+    enum class Mode { Entering, Searching };
+    // The mode and what shows it: the search boxes yellow and the job number open while
+    // searching, Cancel Find in place of the button bar, no focus colouring.
+    void setMode(Mode mode);
     void setJobNumberLocked(bool locked);
     void clearWorksheets();
     QString chosenQuality() const;
 
-    QString boxText(const char *name) const;
-    void setBoxText(const char *name, const QString &text);
+    static QString boxText(const QWidget *box);
+    static void setBoxText(QWidget *box, const QString &text);
+
+    // The controls the window works with, taken once from the built window (HK_CONTROL).
+    struct Controls {
+        QLineEdit *txtCustomername, *txtAddress1, *txtPhone1, *txtJobNumber, *txtJobDate;
+        QPlainTextEdit *txtNote;
+        QRadioButton *optnCustom, *optnNormal, *optnPoor, *optnBest;
+        QPushButton *cmdFindCustomer, *cmdCancel, *CmdHelp, *cmdCancelFind;
+        QWidget *Pix2, *Pix3;
+        QTableWidget *GridCustomer;
+    };
+    Controls m_ui;
+    QList<QRadioButton *> m_qualityOptions; // Custom, Normal, Poor, Best
+    QList<QWidget *> m_searchBoxes;         // name, address, phone, job number
+    QList<QWidget *> m_moduleLabels;        // in the order of ModuleLabels
 
     RoomWorksheet &loadSheet() const;
     RoomWorksheet &ductSheet() const;
@@ -138,11 +157,12 @@ private:
     PendingActionPair *m_newPair = nullptr;
     PendingActionPair *m_worksheetPair = nullptr;
     QTableWidget *m_list = nullptr;
-    QList<QWidget *> m_boxes;
+    QList<QWidget *> m_boxes; // the header boxes, in the order of HeaderBoxes
 
     std::optional<SearchField> m_searchField;
     QString m_searchValue;
     QList<std::int64_t> m_listedJobs;
+    Mode m_mode = Mode::Entering;
 };
 
 } // namespace hk

@@ -91,4 +91,9 @@ T *control(const QWidget *window, const QString &name)
     return found;
 }
 
+// One member of a window's typed controls, taken from the built window by the member's own name,
+// which is the control's object name:
+//     m_ui = {HK_CONTROL(this, QPushButton, cmdCancel), HK_CONTROL(this, QLineEdit, txtCity)};
+#define HK_CONTROL(window, Type, name) .name = ::hk::control<Type>(window, QStringLiteral(#name))
+
 } // namespace hk
