@@ -1,11 +1,12 @@
-// Every test program runs under the offscreen platform with one QApplication.
-#include <QApplication>
+// Every test program runs under the offscreen platform with the program's own application object.
+#include "app/GuardedApplication.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    hk::app::GuardedApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
