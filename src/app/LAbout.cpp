@@ -2,7 +2,7 @@
 
 #include "app/DialogFont.h"
 #include "app/MainMenu.h"
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
 

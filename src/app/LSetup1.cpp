@@ -8,7 +8,7 @@
 #include "app/SettingsStore.h"
 #include "app/WindowRegistry.h"
 #include "shared/AppState.h"
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
 #include "shared/NumberText.h"

@@ -7,6 +7,7 @@
 #include "app/WindowRegistry.h"
 #include "shared/JobWorksheet.h"
 #include "shared/AppState.h"
+#include "shared/ClassicColour.h"
 #include "shared/PictureFile.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PixBackground.h"
@@ -20,22 +21,21 @@ namespace hk::app {
 
 namespace {
 
-constexpr std::uint32_t DarkBlue = 0x00C00000;
 constexpr double SansSize = 8.25;
 constexpr int PanelBorderPixels = 2;
 
 const ControlSpec MainMenuControls[] = {
     {"PixBackground", ControlKind::Background, "", "", 60, 0, 9345, 6405},
     {"PixBackground2", ControlKind::PicturePanel, "", "PixBackground", 330, 450, 8655, 5130},
-    {"lblTitle", ControlKind::Label, "Hestwick Kelvoran", "PixBackground", 360, 90, 2895, 315, DarkBlue,
+    {"lblTitle", ControlKind::Label, "Hestwick Kelvoran", "PixBackground", 360, 90, 2895, 315, colour::DarkBlue,
      DefaultColour, "Arial", 12, true},
     {"Label1", ControlKind::Label, "Residential and Light Commercial Heat Load Calculation Program",
-     "PixBackground", 3480, 150, 5625, 225, DarkBlue, DefaultColour, "MS Sans Serif", SansSize, true},
-    {"lblCompanyName", ControlKind::Label, "Hestwick", "PixBackground", 570, 5640, 8175, 225, DarkBlue,
+     "PixBackground", 3480, 150, 5625, 225, colour::DarkBlue, DefaultColour, "MS Sans Serif", SansSize, true},
+    {"lblCompanyName", ControlKind::Label, "Hestwick", "PixBackground", 570, 5640, 8175, 225, colour::DarkBlue,
      DefaultColour, "MS Sans Serif", SansSize, true},
-    {"lblContact1", ControlKind::Label, "", "PixBackground", 570, 5850, 8175, 195, DarkBlue, DefaultColour,
+    {"lblContact1", ControlKind::Label, "", "PixBackground", 570, 5850, 8175, 195, colour::DarkBlue, DefaultColour,
      "MS Sans Serif", SansSize, true},
-    {"lblContact2", ControlKind::Label, "", "PixBackground", 570, 6060, 8175, 195, DarkBlue, DefaultColour,
+    {"lblContact2", ControlKind::Label, "", "PixBackground", 570, 6060, 8175, 195, colour::DarkBlue, DefaultColour,
      "MS Sans Serif", SansSize, true},
     {"cmdAbout", ControlKind::CommandButton, "About This Program", "PixBackground2", 2280, 3360, 3855, 345},
     {"amdHelp", ControlKind::CommandButton, "Help", "PixBackground2", 2280, 4140, 3855, 345},

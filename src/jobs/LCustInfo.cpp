@@ -8,7 +8,7 @@
 #include "platform/widgets/ImageButton.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlProps.h"
@@ -246,14 +246,14 @@ void LCustInfo::enableQualities(bool enabled)
 void LCustInfo::greyModuleLabels()
 {
     for (QWidget *label : m_moduleLabels)
-        setForeColour(label, custinfo::LightGrey);
+        setForeColour(label, colour::Grey);
 }
 
 void LCustInfo::colourModuleLabels(const JobRecord &record)
 {
     for (size_t index = 0; index < std::size(ModuleLabels); ++index) {
         const bool done = isDone(record, QLatin1StringView(ModuleLabels[index].field));
-        setForeColour(m_moduleLabels[static_cast<qsizetype>(index)], done ? custinfo::Black : custinfo::LightGrey);
+        setForeColour(m_moduleLabels[static_cast<qsizetype>(index)], done ? colour::Black : colour::Grey);
     }
 }
 
@@ -262,7 +262,7 @@ void LCustInfo::setMode(Mode mode)
     m_mode = mode;
     const bool searching = mode == Mode::Searching;
     for (QWidget *box : m_searchBoxes)
-        setBackColour(box, searching ? classicColor(custinfo::Yellow) : palette().color(QPalette::Base));
+        setBackColour(box, searching ? classicColour(colour::Yellow) : palette().color(QPalette::Base));
     setJobNumberLocked(!searching);
     m_ui.Pix2->setVisible(!searching);
     m_ui.Pix3->setVisible(searching);
@@ -278,7 +278,7 @@ void LCustInfo::setJobNumberLocked(bool locked)
     font.setBold(locked);
     box->setFont(font);
     if (locked)
-        setForeColour(box, custinfo::Red);
+        setForeColour(box, colour::Red);
     else
         setForeColour(box, palette().color(QPalette::Text));
 }
@@ -342,7 +342,7 @@ void LCustInfo::onLoad()
     m_newPair->setPending(false);
     m_worksheetPair->setPending(false);
     for (QWidget *box : m_boxes)
-        setBackColour(box, custinfo::White);
+        setBackColour(box, colour::White);
     // The box that had the focus when the window was closed is white now too: the next focus in
     // it enters it afresh and turns it yellow, which the name box's key release relies on.
     m_focus->forgetCurrent();
@@ -519,7 +519,7 @@ void LCustInfo::boxKeyRelease(QWidget *box)
     if (box == m_ui.txtCustomername) {
         // Outside a search the name box is yellow while it has the focus; a box that kept the
         // focus through the end of a search stays white until it is entered again.
-        const bool highlighted = backColour(box) == classicColor(custinfo::Yellow);
+        const bool highlighted = backColour(box) == classicColour(colour::Yellow);
         if (!searching && highlighted && hasText)
             m_worksheetPair->setPending(true); // a new customer's name: the job can be opened
         else if (!highlighted && !hasText)

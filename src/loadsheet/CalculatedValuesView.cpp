@@ -1,7 +1,7 @@
 // The red marks of the selected design values and the Calculated Values tab of Room Details.
 #include "shared/AppState.h"
 #include "loadsheet/CalculatedValues.h"
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"

@@ -3,7 +3,7 @@
 // place and colours in order, then the looks. The worksheet's labels stand on one line unless
 // they are MultiLine.
 
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/widgets/ControlTable.h"
 
 #include <QString>
@@ -37,11 +37,5 @@ inline ControlSpec spec(const QString &name, ControlKind kind, const QString &ca
             .labelLook = (style & 0xFFu) | (multiLine ? 0u : unsigned(OneLine)),
             .tail = tail};
 }
-
-namespace tint {
-inline constexpr std::uint32_t LightOrange = 0x00C0E0FF; // the prompt line's band
-inline constexpr std::uint32_t PanelBlue = 0x007F3F1F;   // behind white titles
-inline constexpr std::uint32_t PageGrey = 0x00ECECEC;
-} // namespace tint
 
 } // namespace hk::loadsheet

@@ -137,7 +137,7 @@ const ControlTable &worksheetControls()
         addCommands(t, commands);
         addResults(t);
         t.push_back(spec(QStringLiteral("lblpromptline"), ControlKind::Label, {}, {}, LeftCaptionX, PromptLineY, 9240,
-                     RowHeight, colour::Red, tint::LightOrange));
+                     RowHeight, colour::Red, colour::LightOrange));
         static constexpr Command jobCommands[] = {
             {nullptr, "cmdCustomerInfo", "Customer", JobColumnX, ResultsY, JobButtonWidth, JobButtonHeight},
             {"imgSave", "cmdSaveJob", "Save Job", JobColumnX, ResultsY + JobButtonStep, JobButtonWidth,

@@ -22,7 +22,7 @@ void addPage(ControlTable &t, const char *page, const char *caption, const char 
              const char *headingText, const char *panel, int index)
 {
     t.push_back(spec(name(page), ControlKind::TabPage, name(caption), QStringLiteral("SSTabConditions"), 0, 0, 0, 0,
-                 DefaultColour, tint::PageGrey));
+                 DefaultColour, colour::PageGrey));
     if (heading)
         t.push_back(spec(name(heading), ControlKind::Label, name(headingText), name(page), 120, 60, 8640,
                      RowHeight, colour::Blue, DefaultColour, Bold | Centred));
@@ -162,7 +162,7 @@ const ControlTable &roomDetailsControls()
     static const ControlTable table = [] {
         ControlTable t;
         t.push_back(spec(QStringLiteral("PixDetail"), ControlKind::PicturePanel, {}, {}, 180, 120, 9120, 6195,
-                     DefaultColour, tint::PanelBlue, Hidden));
+                     DefaultColour, colour::PanelBlue, Hidden));
         t.push_back(spec(QStringLiteral("Label37"), ControlKind::Label,
                      QStringLiteral("Hestwick Kelvoran - Details and Calculated Values for Current Room"),
                      QStringLiteral("PixDetail"), 0, 90, 9120, RowHeight, colour::White, DefaultColour,
@@ -176,7 +176,7 @@ const ControlTable &roomDetailsControls()
         addConditions(t);
         addCalculatedValues(t);
         t.push_back(spec(QStringLiteral("PixDesign"), ControlKind::PicturePanel, {}, {}, 2390, 870, 4815, 2895,
-                     DefaultColour, tint::PanelBlue, Hidden));
+                     DefaultColour, colour::PanelBlue, Hidden));
         t.push_back(spec(QStringLiteral("cmdThisRoomOnly"), ControlKind::CommandButton,
                      QStringLiteral("Apply to Current Room Only"), QStringLiteral("PixDesign"), 600, 780,
                      3615, 495, DefaultColour, colour::ButtonFace));

@@ -1,7 +1,7 @@
 // The U-factor choice lists: a List button shows one list table of the design-data database in
 // the grid; a pick puts the row's U-factor into the box the list's title names.
 #include "shared/AppState.h"
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlProps.h"
 #include "loadsheet/LoadCalc.h"

@@ -1,5 +1,5 @@
 #include "WorksheetFixture.h"
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/widgets/Beep.h"
 #include "shared/widgets/ControlProps.h"
 #include "loadsheet/CalculatedValues.h"
@@ -31,7 +31,7 @@ protected:
     {
         QStringList red;
         for (QLabel *label : sheet->findChildren<QLabel *>())
-            if (foreColour(label) == classicColor(colour::Red) &&
+            if (foreColour(label) == classicColour(colour::Red) &&
                 (label->objectName().startsWith("lblSummerTemp") ||
                  label->objectName().startsWith("lblWinterTemp") ||
                  label->objectName().startsWith("lblUFactors")))

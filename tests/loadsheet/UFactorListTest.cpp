@@ -1,5 +1,5 @@
 #include "WorksheetFixture.h"
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
 #include "support/TempDataFolder.h"
 
@@ -27,7 +27,7 @@ protected:
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
                           grid()->visualItemRect(grid()->item(row, 1)).center());
     }
-    bool yellow(const char *name) { return backColour(widget(name)) == classicColor(colour::Yellow); }
+    bool yellow(const char *name) { return backColour(widget(name)) == classicColour(colour::Yellow); }
 
     TempDataFolder data;
 };

@@ -1,7 +1,7 @@
 // A small window built from a control table, driven as a user would drive it.
 #include "platform/widgets/ImageButton.h"
 #include "shared/AppState.h"
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"

@@ -1,4 +1,4 @@
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -46,7 +46,7 @@ QColor systemColour(std::uint32_t index)
 
 } // namespace
 
-QColor classicColor(std::uint32_t value)
+QColor classicColour(std::uint32_t value)
 {
     if (value & 0x80000000u)
         return systemColour(value & 0xFFu);
