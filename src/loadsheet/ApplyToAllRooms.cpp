@@ -10,6 +10,7 @@
 #include "shared/Messages.h"
 #include "shared/widgets/ControlTable.h"
 #include "loadsheet/LoadCalc.h"
+#include "loadsheet/RoomDetailsPanel.h"
 #include "loadsheet/WorksheetView.h"
 
 namespace hk::loadsheet {
@@ -71,9 +72,8 @@ void LoadCalc::applyToAllRooms()
                                            "No room has been changed. Please correct the value "
                                            "and apply the changes again.");
         state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, RecalculateAllRooms);
-        QWidget *panel = control<QWidget>(m_client, QStringLiteral("PixDetail"));
-        panel->show();
-        panel->raise();
+        m_details->show();
+        m_details->raise();
         return;
     }
     state.CurrentRoom = remembered;

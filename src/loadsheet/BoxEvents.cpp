@@ -1,8 +1,6 @@
-// Keys in the room boxes and the Room Details boxes: what they mark as changed and when the
-// calculation is offered.
+// Keys in the room boxes: what they mark as changed and when the calculation is offered.
 #include "shared/AppState.h"
 #include "loadsheet/LoadCalc.h"
-#include "loadsheet/RoomDetailsTable.h"
 #include "loadsheet/RoomInputTable.h"
 
 #include <QKeyEvent>
@@ -17,21 +15,6 @@ const RoomInput *roomInputOf(const QObject *object)
         if (object->objectName() == QLatin1String(input.box))
             return &input;
     return nullptr;
-}
-
-const DetailBox *detailBoxOf(const QObject *object)
-{
-    for (const DetailBox &detail : detailBoxes())
-        if (object->objectName() == QLatin1String(detail.box))
-            return &detail;
-    return nullptr;
-}
-
-void markChanged(const DetailBox &detail)
-{
-    AppState &state = appState();
-    state.RoomChanged = 1;
-    state.ChangeFlags.*(detail.flag) = QStringLiteral("Yes");
 }
 } // namespace
 
@@ -51,10 +34,6 @@ bool LoadCalc::eventFilter(QObject *watched, QEvent *event)
             appState().RoomChanged = 1;
         if (type == QEvent::KeyRelease)
             updateCalculateOffer();
-    } else if (const DetailBox *detail = detailBoxOf(watched)) {
-        const bool onRelease = detail->flagOn == FlagOn::KeyUp;
-        if ((type == QEvent::KeyRelease) == onRelease)
-            markChanged(*detail);
     }
     return FormWindow::eventFilter(watched, event);
 }

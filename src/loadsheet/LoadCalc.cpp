@@ -7,6 +7,7 @@
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/PixBackground.h"
 #include "loadsheet/LoadCalcLayout.h"
+#include "loadsheet/RoomDetailsPanel.h"
 #include "loadsheet/RoomParam.h"
 #include "loadsheet/WorksheetView.h"
 
@@ -44,7 +45,6 @@ LoadCalc::LoadCalc(QWidget *parent) : FormWindow(QStringLiteral("LoadCalc"), par
     buildMenuBar();
     wireRoomInputs();
     wireRoomDetails();
-    wireUFactorLists();
     m_roomParam = new RoomParam(this);
 }
 
@@ -54,10 +54,6 @@ QLineEdit *LoadCalc::box(const QString &name) const { return control<QLineEdit>(
 QLabel *LoadCalc::label(const QString &name) const { return control<QLabel>(m_client, name); }
 QPushButton *LoadCalc::button(const QString &name) const { return control<QPushButton>(m_client, name); }
 QListWidget *LoadCalc::roomList() const { return control<QListWidget>(m_client, QStringLiteral("lstRoom")); }
-QTableWidget *LoadCalc::uFactorGrid() const
-{
-    return control<QTableWidget>(m_client, QStringLiteral("GridUfactors"));
-}
 
 bool LoadCalc::calculationDue() const { return m_calculatePair->isPending(); }
 
@@ -130,7 +126,7 @@ void LoadCalc::onActivate()
         state.WorkText = engine::RoomParametersHint;
         label(QStringLiteral("lblRoomParameters"))->setText(state.WorkText);
     }
-    control<QWidget>(m_client, QStringLiteral("PixDetail"))->hide();
+    m_details->hide();
 }
 
 // The worksheet is never unloaded: closing it drops the open job and returns to the main menu.

@@ -23,6 +23,7 @@ class PendingActionPair;
 
 namespace hk::loadsheet {
 
+class RoomDetailsPanel;
 class RoomParam;
 
 // Its connections to the other windows (app/WindowCatalogue.cpp): the signals below, the duct
@@ -52,7 +53,7 @@ public:
     QLabel *label(const QString &name) const;
     QPushButton *button(const QString &name) const;
     QListWidget *roomList() const;
-    QTableWidget *uFactorGrid() const;
+    RoomDetailsPanel *roomDetails() const { return m_details; }
     QMenuBar *menuBar() const { return m_menuBar; }
 
     // Pending-action pairs: pending while the grey button is hidden.
@@ -124,21 +125,12 @@ private:
     void openRoomParameters();
     bool firstBadNumber(QLineEdit **bad, QString *title) const;
 
-    // Room Details.
+    // Room Details: the panel shows; opening, closing and applying are the worksheet's.
     void wireRoomDetails();
     void openRoomDetails();
     void closeRoomDetails();
     void applyToCurrentRoom();
     void applyToAllRooms();
-    void markSelections();
-    void showCalculatedValues();
-    void showStructureTotals();
-
-    // U-factor lists.
-    void wireUFactorLists();
-    void showUFactorList(int list);
-    void pickUFactor(int row);
-    void highlightUFactorBox(QWidget *target);
 
     // The engine's procedures on the current room, through the worksheet's fields.
     void showRoom();
@@ -159,6 +151,7 @@ private:
     QWidget *m_client = nullptr;
     QMenuBar *m_menuBar = nullptr;
     RoomParam *m_roomParam = nullptr;
+    RoomDetailsPanel *m_details = nullptr;
     PendingActionPair *m_calculatePair = nullptr;
     PendingActionPair *m_parametersPair = nullptr;
     PendingActionPair *m_savePair = nullptr;

@@ -4,13 +4,11 @@
 #include "shared/Messages.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
-#include "shared/widgets/FieldFocus.h"
-#include "shared/widgets/ScrollingPanel.h"
 #include "loadsheet/LoadCalc.h"
-#include "loadsheet/RoomDetailsTable.h"
+#include "loadsheet/RoomDetailsPanel.h"
+#include "loadsheet/RoomParam.h"
 
 #include <QLabel>
-#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,38 +17,24 @@ namespace hk::loadsheet {
 namespace {
 const QString RoomDetailsTitle = QStringLiteral("Room Details");
 const QString RecalculateCurrentRoom = QStringLiteral("Recalculate Current Room");
-constexpr int CalculatedValuesEnd = 4700; // twips the values panel scrolls
 } // namespace
 
 void LoadCalc::wireRoomDetails()
 {
-    // Temperatures and conditions prompt on their tab's line; U-factor boxes are coloured apart.
-    auto *temperatures = new FieldFocus(this);
-    temperatures->setPromptLine(label(QStringLiteral("lblMessageTemperatures")));
-    auto *conditions = new FieldFocus(this);
-    conditions->setPromptLine(label(QStringLiteral("Label41")));
-    auto *uFactors = new FieldFocus(this);
-    uFactors->setColouring(false);
-    connect(uFactors, &FieldFocus::entered, this, &LoadCalc::highlightUFactorBox);
-    for (const DetailBox &detail : detailBoxes()) {
-        FieldFocus *focus = detail.tab == DetailTab::Temperatures ? temperatures
-                            : detail.tab == DetailTab::Conditions ? conditions
-                                                                  : uFactors;
-        QLineEdit *edit = box(QLatin1String(detail.box));
-        focus->addBox(edit, QLatin1String(detail.prompt), QLatin1String(detail.checkTitle));
-        edit->installEventFilter(this);
-    }
-    new ScrollingPanel(control<QScrollBar>(m_client, QStringLiteral("VScroll1")),
-                       control<QWidget>(m_client, QStringLiteral("pixDetails")), CalculatedValuesEnd);
+    m_details = control<RoomDetailsPanel>(m_client, QStringLiteral("PixDetail"));
+    m_details->takeControls();
+    connect(m_details, &RoomDetailsPanel::closeRequested, this, &LoadCalc::closeRoomDetails);
     connect(button(QStringLiteral("cmdDesignConditions")), &QPushButton::clicked, this,
             &LoadCalc::openRoomDetails);
-    for (int tab = 0; tab < 4; ++tab)
-        connect(button(QStringLiteral("cmdCloseConditions%1").arg(tab)), &QPushButton::clicked, this,
-                &LoadCalc::closeRoomDetails);
     connect(button(QStringLiteral("cmdThisRoomOnly")), &QPushButton::clicked, this,
             &LoadCalc::applyToCurrentRoom);
     connect(button(QStringLiteral("cmdApplyToAll")), &QPushButton::clicked, this,
             &LoadCalc::applyToAllRooms);
+}
+
+void LoadCalc::ResetLabelColors()
+{
+    m_details->resetRowColours();
 }
 
 void LoadCalc::ResetChangeVariables()
@@ -76,15 +60,16 @@ void LoadCalc::openRoomDetails()
         state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, RoomDetailsTitle);
         return;
     }
-    QWidget *panel = control<QWidget>(m_client, QStringLiteral("PixDetail"));
-    panel->move(twips(180), twips(120));
-    panel->show();
-    panel->raise();
+    m_details->move(twips(180), twips(120));
+    m_details->show();
+    m_details->raise();
     ResetChangeVariables();
     showRoomParameters();
-    markSelections();
-    showCalculatedValues();
-    showStructureTotals();
+    m_details->markSelections(RoomParam::listText(m_roomParam->aboveCeiling()),
+                              RoomParam::listText(m_roomParam->belowFloor()),
+                              RoomParam::listText(m_roomParam->walls()));
+    m_details->showCalculatedValues(state.Rooms[state.CurrentRoom]);
+    m_details->showStructureTotals(state.Rooms);
 }
 
 void LoadCalc::closeRoomDetails()
@@ -98,7 +83,7 @@ void LoadCalc::closeRoomDetails()
         apply->raise();
     }
     ResetLabelColors();
-    control<QWidget>(m_client, QStringLiteral("PixDetail"))->hide();
+    m_details->hide();
 }
 
 void LoadCalc::applyToCurrentRoom()
@@ -121,9 +106,8 @@ void LoadCalc::applyToCurrentRoom()
     if (!calculateRoom(true)) {
         state.Rooms[state.CurrentRoom] = before;
         state.RoomChanged = changedBefore;
-        QWidget *panel = control<QWidget>(m_client, QStringLiteral("PixDetail"));
-        panel->show();
-        panel->raise();
+        m_details->show();
+        m_details->raise();
         return;
     }
     state.MessageText = QStringLiteral("The current room has been recalculated to\r"

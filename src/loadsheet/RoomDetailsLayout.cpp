@@ -1,6 +1,8 @@
 #include "loadsheet/CalculatedValues.h"
 #include "loadsheet/LoadCalcLayout.h"
+#include "loadsheet/RoomDetailsPanel.h"
 #include "loadsheet/RoomDetailsTable.h"
+#include "loadsheet/UFactorListPanel.h"
 
 namespace hk::loadsheet {
 
@@ -161,8 +163,10 @@ const ControlTable &roomDetailsControls()
 {
     static const ControlTable table = [] {
         ControlTable t;
-        t.push_back(spec(QStringLiteral("PixDetail"), ControlKind::PicturePanel, {}, {}, 180, 120, 9120, 6195,
-                     DefaultColour, colour::PanelBlue, Hidden));
+        ControlSpec panel = spec(QStringLiteral("PixDetail"), ControlKind::Custom, {}, {}, 180, 120, 9120, 6195,
+                                 DefaultColour, colour::PanelBlue, Hidden);
+        panel.make = [](QWidget *parent) -> QWidget * { return new RoomDetailsPanel(parent); };
+        t.push_back(panel);
         t.push_back(spec(QStringLiteral("Label37"), ControlKind::Label,
                      QStringLiteral("Hestwick Kelvoran - Details and Calculated Values for Current Room"),
                      QStringLiteral("PixDetail"), 0, 90, 9120, RowHeight, colour::White, DefaultColour,
@@ -173,6 +177,11 @@ const ControlTable &roomDetailsControls()
                      420, 8925, 5655, DefaultColour, colour::ButtonFace));
         addTemperatures(t);
         addUFactors(t);
+        for (ControlSpec &row : t)
+            if (row.name == QLatin1String("Picture9")) {
+                row.kind = ControlKind::Custom;
+                row.make = [](QWidget *parent) -> QWidget * { return new UFactorListPanel(parent); };
+            }
         addConditions(t);
         addCalculatedValues(t);
         t.push_back(spec(QStringLiteral("PixDesign"), ControlKind::PicturePanel, {}, {}, 2390, 870, 4815, 2895,

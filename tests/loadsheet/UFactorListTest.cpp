@@ -1,4 +1,6 @@
 #include "WorksheetFixture.h"
+#include "loadsheet/RoomDetailsPanel.h"
+#include "loadsheet/UFactorListPanel.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
 #include "support/TempDataFolder.h"
@@ -21,7 +23,7 @@ protected:
         ResetFlags();
     }
     void ResetFlags() { sheet->ResetChangeVariables(); appState().RoomChanged = 0; }
-    QTableWidget *grid() { return sheet->uFactorGrid(); }
+    QTableWidget *grid() { return sheet->roomDetails()->uFactors()->grid(); }
     void pickRow(int row)
     {
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},

@@ -77,6 +77,10 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
     }
     case ControlKind::ScrollBar:
         return new QScrollBar(Qt::Vertical, parent);
+    case ControlKind::Custom:
+        if (!entry.make)
+            throw std::invalid_argument("custom control without a maker: " + entry.name.toStdString());
+        return entry.make(parent);
     }
     throw std::invalid_argument("unknown control kind: " + entry.name.toStdString());
 }

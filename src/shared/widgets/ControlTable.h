@@ -28,6 +28,7 @@ enum class ControlKind {
     TabWidget,     // QTabWidget
     TabPage,       // a page of the tab widget named as parent; caption is the tab's text
     ScrollBar,     // vertical QScrollBar
+    Custom,        // a panel of the window's own class, made by the row's `make`; may hold controls
 };
 
 // A colour left as the style gives it.
@@ -71,6 +72,7 @@ struct ControlSpec {
     bool enabled = true;
     unsigned labelLook = Wrapped; // LabelLook flags
     UnitTail tail = {};           // with DotLeader
+    QWidget *(*make)(QWidget *parent) = nullptr; // Custom: makes the panel
 };
 
 using ControlTable = std::vector<ControlSpec>;
