@@ -30,7 +30,7 @@ int namedRoomCount(const RoomList &rooms)
 void LoadCalc::applyToAllRooms()
 {
     AppState &state = appState();
-    control<QWidget>(m_client, QStringLiteral("PixDesign"))->hide();
+    m_ui.PixDesign->hide();
     // Everything the loop may change, so that a room the engine refuses leaves no room changed.
     const RoomList roomsBefore = state.Rooms;
     const JobConditions conditionsBefore = state.Conditions;

@@ -8,6 +8,7 @@
 #include "shared/widgets/PixBackground.h"
 #include "loadsheet/LoadCalcLayout.h"
 #include "loadsheet/RoomDetailsPanel.h"
+#include "loadsheet/RoomInputTable.h"
 #include "loadsheet/RoomParam.h"
 #include "loadsheet/WorksheetView.h"
 
@@ -38,6 +39,31 @@ LoadCalc::LoadCalc(QWidget *parent) : FormWindow(QStringLiteral("LoadCalc"), par
     layout->addWidget(m_client);
     buildControls(m_client, worksheetControls());
     buildControls(m_client, roomDetailsControls());
+    m_ui = {HK_CONTROL(m_client, QLineEdit, txtRoomName),
+            HK_CONTROL(m_client, QLineEdit, txtRoomLength),
+            HK_CONTROL(m_client, QLineEdit, txtRoomWidth),
+            HK_CONTROL(m_client, QLineEdit, txtWallHeight),
+            HK_CONTROL(m_client, QLabel, lblRoomParameters),
+            HK_CONTROL(m_client, QLabel, lblpromptline),
+            HK_CONTROL(m_client, QLabel, lbLloadCalcTitle),
+            HK_CONTROL(m_client, QLabel, lblRoomLoss),
+            HK_CONTROL(m_client, QPushButton, cmdCustomerInfo),
+            HK_CONTROL(m_client, QPushButton, cmdPrint),
+            HK_CONTROL(m_client, QPushButton, CmdNote),
+            HK_CONTROL(m_client, QPushButton, cmdCloseNote),
+            HK_CONTROL(m_client, QPushButton, Command1),
+            HK_CONTROL(m_client, QPushButton, cmdNextRoom),
+            HK_CONTROL(m_client, QPushButton, cmdPreviousRoom),
+            HK_CONTROL(m_client, QPushButton, cmdDeleteRoom),
+            HK_CONTROL(m_client, QPushButton, cmdDesignConditions),
+            HK_CONTROL(m_client, QPushButton, cmdThisRoomOnly),
+            HK_CONTROL(m_client, QPushButton, cmdApplyToAll),
+            HK_CONTROL(m_client, QListWidget, lstRoom),
+            HK_CONTROL(m_client, QWidget, PixNotes),
+            HK_CONTROL(m_client, QWidget, PixDesign),
+            HK_CONTROL(m_client, hk::PixBackground, PixBackground)};
+    for (const RoomInput &input : roomInputs())
+        m_roomBoxes << box(QLatin1String(input.box));
     m_calculatePair = PendingActionPair::attach(m_client, QStringLiteral("cmdCalculate"), QStringLiteral("ImgCalc"));
     m_parametersPair =
         PendingActionPair::attach(m_client, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
@@ -46,14 +72,19 @@ LoadCalc::LoadCalc(QWidget *parent) : FormWindow(QStringLiteral("LoadCalc"), par
     wireRoomInputs();
     wireRoomDetails();
     m_roomParam = new RoomParam(this);
+    connect(m_roomParam, &RoomParam::chosen, this, &LoadCalc::takeRoomParameters);
 }
 
 LoadCalc::~LoadCalc() { delete m_roomParam; }
 
 QLineEdit *LoadCalc::box(const QString &name) const { return control<QLineEdit>(m_client, name); }
 QLabel *LoadCalc::label(const QString &name) const { return control<QLabel>(m_client, name); }
-QPushButton *LoadCalc::button(const QString &name) const { return control<QPushButton>(m_client, name); }
-QListWidget *LoadCalc::roomList() const { return control<QListWidget>(m_client, QStringLiteral("lstRoom")); }
+QListWidget *LoadCalc::roomList() const { return m_ui.lstRoom; }
+
+QList<QLineEdit *> LoadCalc::requiredBoxes() const
+{
+    return {m_ui.txtRoomName, m_ui.txtRoomLength, m_ui.txtRoomWidth, m_ui.txtWallHeight};
+}
 
 bool LoadCalc::calculationDue() const { return m_calculatePair->isPending(); }
 
@@ -75,7 +106,7 @@ void LoadCalc::moveToHome()
 
 void LoadCalc::showBackgroundPicture()
 {
-    auto *background = control<PixBackground>(m_client, QStringLiteral("PixBackground"));
+    PixBackground *background = m_ui.PixBackground;
     if (appState().Company.BackgroundPix == QLatin1String("None"))
         background->clearPicture();
     else
@@ -99,7 +130,7 @@ void LoadCalc::onLoad()
     state.CurrentRoom = 1;
     resizeTwips(MainWidthTwips, MainHeightTwips);
     moveToHome();
-    auto *background = control<PixBackground>(m_client, QStringLiteral("PixBackground"));
+    PixBackground *background = m_ui.PixBackground;
     background->move(twips(60), 0);
     // A background picture that cannot be read leaves the worksheet plain; nothing else depends on it.
     background->tryLoadBackground();
@@ -108,7 +139,7 @@ void LoadCalc::onLoad()
 void LoadCalc::onActivate()
 {
     AppState &state = appState();
-    control<QWidget>(m_client, QStringLiteral("PixBackground"))->lower();
+    m_ui.PixBackground->lower();
     resizeTwips(MainWidthTwips, MainHeightTwips);
     moveToHome();
     raise();
@@ -122,9 +153,9 @@ void LoadCalc::onActivate()
         m_duct->hideDuct();
         showRoom();
     }
-    if (label(QStringLiteral("lblRoomParameters"))->text().isEmpty()) {
+    if (m_ui.lblRoomParameters->text().isEmpty()) {
         state.WorkText = engine::RoomParametersHint;
-        label(QStringLiteral("lblRoomParameters"))->setText(state.WorkText);
+        m_ui.lblRoomParameters->setText(state.WorkText);
     }
     m_details->hide();
 }

@@ -7,6 +7,7 @@
 #include "shared/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
 
+#include <QList>
 #include <QPointer>
 
 class QLabel;
@@ -19,6 +20,7 @@ class QTableWidget;
 namespace hk {
 class FieldFocus;
 class PendingActionPair;
+class PixBackground;
 } // namespace hk
 
 namespace hk::loadsheet {
@@ -48,10 +50,9 @@ public:
     void ResetChangeVariables();
     void ResetLabelColors();
 
-    // Controls by name.
+    // Controls by name, for the engine's view of every field (WorksheetView.h).
     QLineEdit *box(const QString &name) const;
     QLabel *label(const QString &name) const;
-    QPushButton *button(const QString &name) const;
     QListWidget *roomList() const;
     RoomDetailsPanel *roomDetails() const { return m_details; }
     QMenuBar *menuBar() const { return m_menuBar; }
@@ -123,6 +124,9 @@ private:
     void pickRoom(int row);
     void deleteRoom();
     void openRoomParameters();
+    // The room parameter dialog's OK: its line shown, Calculate offered when the room has its
+    // name and size and a choice changed, the grey Room Parameters back once all three are chosen.
+    void takeRoomParameters(const QString &parametersLine, bool allChosen);
     bool firstBadNumber(QLineEdit **bad, QString *title) const;
 
     // Room Details: the panel shows; opening, closing and applying are the worksheet's.
@@ -144,6 +148,22 @@ private:
     engine::DuctWorksheetView captureDuct() const;
     void showDuct(const engine::DuctWorksheetView &duct);
     void moveToHome();
+
+    // The controls the worksheet works with, taken once from the built window (HK_CONTROL).
+    struct Controls {
+        QLineEdit *txtRoomName, *txtRoomLength, *txtRoomWidth, *txtWallHeight;
+        QLabel *lblRoomParameters, *lblpromptline, *lbLloadCalcTitle, *lblRoomLoss;
+        QPushButton *cmdCustomerInfo, *cmdPrint, *CmdNote, *cmdCloseNote, *Command1, *cmdNextRoom,
+            *cmdPreviousRoom, *cmdDeleteRoom, *cmdDesignConditions, *cmdThisRoomOnly, *cmdApplyToAll;
+        QListWidget *lstRoom;
+        QWidget *PixNotes, *PixDesign;
+        hk::PixBackground *PixBackground;
+    };
+    Controls m_ui{};
+    QList<QLineEdit *> m_roomBoxes; // in the order of roomInputs()
+    // The room's name and size, which a calculation needs.
+    QList<QLineEdit *> requiredBoxes() const;
+    bool filledButNotCalculated() const;
 
     DuctFields *m_duct = nullptr;
     QPointer<const QWidget> m_home;

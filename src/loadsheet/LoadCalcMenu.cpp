@@ -27,13 +27,13 @@ void LoadCalc::buildMenuBar()
         else
             connect(action, &QAction::triggered, this, [this, target] { switchWorksheet(target); });
     }
-    connect(button(QStringLiteral("cmdCustomerInfo")), &QPushButton::clicked, this, &LoadCalc::customer);
+    connect(m_ui.cmdCustomerInfo, &QPushButton::clicked, this, &LoadCalc::customer);
     connect(m_savePair, &PendingActionPair::greyClicked, this, &LoadCalc::saveJobExplained);
     connect(m_savePair, &PendingActionPair::yellowClicked, this, &LoadCalc::saveJob);
-    connect(button(QStringLiteral("cmdPrint")), &QPushButton::clicked, this, &LoadCalc::printRequested);
-    connect(button(QStringLiteral("CmdNote")), &QPushButton::clicked, this, &LoadCalc::toggleNotes);
-    connect(button(QStringLiteral("cmdCloseNote")), &QPushButton::clicked, this,
-            [this] { control<QWidget>(m_client, QStringLiteral("PixNotes"))->hide(); });
+    connect(m_ui.cmdPrint, &QPushButton::clicked, this, &LoadCalc::printRequested);
+    connect(m_ui.CmdNote, &QPushButton::clicked, this, &LoadCalc::toggleNotes);
+    connect(m_ui.cmdCloseNote, &QPushButton::clicked, this,
+            [this] { m_ui.PixNotes->hide(); });
 }
 
 void LoadCalc::unsavedDataPrompt()
@@ -112,7 +112,7 @@ void LoadCalc::saveJob()
 
 void LoadCalc::toggleNotes()
 {
-    QWidget *notes = control<QWidget>(m_client, QStringLiteral("PixNotes"));
+    QWidget *notes = m_ui.PixNotes;
     if (!notes->isHidden()) {
         notes->hide();
         return;

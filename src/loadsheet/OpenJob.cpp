@@ -47,7 +47,7 @@ void LoadCalc::focusRoom()
     // The focus moves into the worksheet, so the worksheet becomes the active window: the
     // customer window hides next, and the user types straight into the room name.
     activateWindow();
-    box(QStringLiteral("txtRoomName"))->setFocus();
+    m_ui.txtRoomName->setFocus();
 }
 
 void LoadCalc::showNewJob()
@@ -55,7 +55,7 @@ void LoadCalc::showNewJob()
     unselect(m_roomParam->aboveCeiling());
     unselect(m_roomParam->belowFloor());
     unselect(m_roomParam->walls());
-    label(QStringLiteral("lblRoomParameters"))->setText(engine::RoomParametersHint);
+    m_ui.lblRoomParameters->setText(engine::RoomParametersHint);
     m_parametersPair->setPending(true);
 }
 
@@ -69,7 +69,7 @@ void LoadCalc::showStoredRoom()
 
 void LoadCalc::setTitle(const QString &title)
 {
-    label(QStringLiteral("lbLloadCalcTitle"))->setText(title);
+    m_ui.lbLloadCalcTitle->setText(title);
 }
 
 void LoadCalc::fillRoomList()

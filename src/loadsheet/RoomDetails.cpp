@@ -24,11 +24,11 @@ void LoadCalc::wireRoomDetails()
     m_details = control<RoomDetailsPanel>(m_client, QStringLiteral("PixDetail"));
     m_details->takeControls();
     connect(m_details, &RoomDetailsPanel::closeRequested, this, &LoadCalc::closeRoomDetails);
-    connect(button(QStringLiteral("cmdDesignConditions")), &QPushButton::clicked, this,
+    connect(m_ui.cmdDesignConditions, &QPushButton::clicked, this,
             &LoadCalc::openRoomDetails);
-    connect(button(QStringLiteral("cmdThisRoomOnly")), &QPushButton::clicked, this,
+    connect(m_ui.cmdThisRoomOnly, &QPushButton::clicked, this,
             &LoadCalc::applyToCurrentRoom);
-    connect(button(QStringLiteral("cmdApplyToAll")), &QPushButton::clicked, this,
+    connect(m_ui.cmdApplyToAll, &QPushButton::clicked, this,
             &LoadCalc::applyToAllRooms);
 }
 
@@ -53,7 +53,7 @@ void LoadCalc::openRoomDetails()
         state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, RoomDetailsTitle);
         return;
     }
-    if (box(QStringLiteral("txtRoomName"))->text().isEmpty()) {
+    if (m_ui.txtRoomName->text().isEmpty()) {
         state.MessageText =
             QStringLiteral("Enter a Room Name and the room dimensions or select \r"
                            "an existing room to see the details for that room.");
@@ -77,7 +77,7 @@ void LoadCalc::closeRoomDetails()
     // Only a complete room can be applied. The red marks go for every room, complete or not, so
     // that the next opening marks only what its own room selects.
     if (roomInputsComplete() && appState().RoomChanged == 1) {
-        QWidget *apply = control<QWidget>(m_client, QStringLiteral("PixDesign"));
+        QWidget *apply = m_ui.PixDesign;
         apply->move(twips(2390), twips(870));
         apply->show();
         apply->raise();
@@ -97,7 +97,7 @@ void LoadCalc::applyToCurrentRoom()
         applyToAllRooms();
         return;
     }
-    control<QWidget>(m_client, QStringLiteral("PixDesign"))->hide();
+    m_ui.PixDesign->hide();
     // A value the engine cannot use leaves the room as it was and the panel open for correcting.
     const RoomRecord before = state.Rooms[state.CurrentRoom];
     const auto changedBefore = state.RoomChanged;

@@ -26,11 +26,12 @@ const QString CalculateCurrentRoom = QStringLiteral("Calculate the current room"
 void LoadCalc::wireRoomInputs()
 {
     m_roomFocus = new FieldFocus(this);
-    m_roomFocus->setPromptLine(label(QStringLiteral("lblpromptline")));
+    m_roomFocus->setPromptLine(m_ui.lblpromptline);
     auto *keyFilter = new NumericKeyFilter(this);
     QWidget *previous = nullptr;
-    for (const RoomInput &input : roomInputs()) {
-        QLineEdit *edit = box(QLatin1String(input.box));
+    for (size_t index = 0; index < roomInputs().size(); ++index) {
+        const RoomInput &input = roomInputs()[index];
+        QLineEdit *edit = m_roomBoxes[static_cast<qsizetype>(index)];
         edit->setMaxLength(input.member == 0 ? RoomNameMaxLength : RoomNumberMaxLength);
         m_roomFocus->addBox(edit, QLatin1String(input.prompt), QLatin1String(input.checkTitle));
         if (input.member != 0)
@@ -41,26 +42,26 @@ void LoadCalc::wireRoomInputs()
             setTabOrder(previous, edit);
         previous = edit;
     }
-    setTabOrder(previous, button(QStringLiteral("Command1")));
+    setTabOrder(previous, m_ui.Command1);
     connect(m_calculatePair, &PendingActionPair::yellowClicked, this, &LoadCalc::calculate);
     connect(m_calculatePair, &PendingActionPair::greyClicked, this, &LoadCalc::calculateExplained);
-    connect(button(QStringLiteral("cmdNextRoom")), &QPushButton::clicked, this, &LoadCalc::nextRoom);
-    connect(button(QStringLiteral("cmdPreviousRoom")), &QPushButton::clicked, this,
+    connect(m_ui.cmdNextRoom, &QPushButton::clicked, this, &LoadCalc::nextRoom);
+    connect(m_ui.cmdPreviousRoom, &QPushButton::clicked, this,
             &LoadCalc::previousRoom);
-    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &LoadCalc::toggleRoomList);
+    connect(m_ui.Command1, &QPushButton::clicked, this, &LoadCalc::toggleRoomList);
     connect(roomList(), &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { pickRoom(roomList()->row(item)); });
-    connect(button(QStringLiteral("cmdDeleteRoom")), &QPushButton::clicked, this, &LoadCalc::deleteRoom);
+    connect(m_ui.cmdDeleteRoom, &QPushButton::clicked, this, &LoadCalc::deleteRoom);
     connect(m_parametersPair, &PendingActionPair::greyClicked, this, &LoadCalc::openRoomParameters);
     connect(m_parametersPair, &PendingActionPair::yellowClicked, this, &LoadCalc::openRoomParameters);
 }
 
 bool LoadCalc::roomInputsComplete() const
 {
-    for (const char *name : {"txtRoomName", "txtRoomLength", "txtRoomWidth", "txtWallHeight"})
-        if (box(QLatin1String(name))->text().isEmpty())
+    for (const QLineEdit *edit : requiredBoxes())
+        if (edit->text().isEmpty())
             return false;
-    return label(QStringLiteral("lblRoomParameters"))->text() != engine::RoomParametersHint;
+    return m_ui.lblRoomParameters->text() != engine::RoomParametersHint;
 }
 
 void LoadCalc::updateCalculateOffer()
@@ -72,10 +73,11 @@ void LoadCalc::updateCalculateOffer()
 // text that is no number: every numeric box is checked before anything is stored.
 bool LoadCalc::firstBadNumber(QLineEdit **bad, QString *title) const
 {
-    for (const RoomInput &input : roomInputs()) {
+    for (size_t index = 0; index < roomInputs().size(); ++index) {
+        const RoomInput &input = roomInputs()[index];
         if (input.member == 0)
             continue;
-        QLineEdit *edit = box(QLatin1String(input.box));
+        QLineEdit *edit = m_roomBoxes[static_cast<qsizetype>(index)];
         if (!FieldFocus::passesNumberCheck(edit->text())) {
             *bad = edit;
             *title = QLatin1String(input.checkTitle);
@@ -87,18 +89,13 @@ bool LoadCalc::firstBadNumber(QLineEdit **bad, QString *title) const
 
 void LoadCalc::calculate()
 {
-    struct Required {
-        const char *box, *message;
-    };
-    static constexpr Required required[] = {
-        {"txtRoomName", "A Room Name is required"},
-        {"txtRoomLength", "The Room Length is required"},
-        {"txtRoomWidth", "The Room Width is required"},
-        {"txtWallHeight", "The Wall Height is required"},
-    };
-    for (const Required &r : required) {
-        if (box(QLatin1String(r.box))->text().trimmed().isEmpty()) {
-            showMessage(QLatin1String(r.message), Buttons::OK, QStringLiteral("Calculate"));
+    // In the order of requiredBoxes().
+    static constexpr const char *required[] = {"A Room Name is required", "The Room Length is required",
+                                               "The Room Width is required", "The Wall Height is required"};
+    const QList<QLineEdit *> boxes = requiredBoxes();
+    for (qsizetype index = 0; index < boxes.size(); ++index) {
+        if (boxes[index]->text().trimmed().isEmpty()) {
+            showMessage(QLatin1String(required[index]), Buttons::OK, QStringLiteral("Calculate"));
             return;
         }
     }
@@ -129,24 +126,22 @@ void LoadCalc::calculateExplained()
     state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Calculate"));
 }
 
-namespace {
-bool filledButNotCalculated(const LoadCalc &sheet)
+bool LoadCalc::filledButNotCalculated() const
 {
-    for (const char *name : {"txtRoomName", "txtRoomLength", "txtRoomWidth", "txtWallHeight"})
-        if (sheet.box(QLatin1String(name))->text().isEmpty())
+    for (const QLineEdit *edit : requiredBoxes())
+        if (edit->text().isEmpty())
             return false;
-    return sheet.label(QStringLiteral("lblRoomLoss"))->text().isEmpty();
+    return m_ui.lblRoomLoss->text().isEmpty();
 }
-} // namespace
 
 void LoadCalc::nextRoom()
 {
     AppState &state = appState();
-    if (box(QStringLiteral("txtRoomName"))->text().isEmpty()) {
+    if (m_ui.txtRoomName->text().isEmpty()) {
         showMessage(QStringLiteral("Enter a name for this room"), Buttons::OK, RoomLoadCalculation);
         return;
     }
-    if (filledButNotCalculated(*this) || state.RoomChanged == 1) {
+    if (filledButNotCalculated() || state.RoomChanged == 1) {
         showMessage(CalculateCurrentRoom, Buttons::OK, RoomLoadCalculation);
         return;
     }
@@ -157,13 +152,13 @@ void LoadCalc::nextRoom()
                     QStringLiteral("Room Load Sizing"));
     }
     showRoom();
-    box(QStringLiteral("txtRoomName"))->setFocus();
+    m_ui.txtRoomName->setFocus();
 }
 
 void LoadCalc::previousRoom()
 {
     AppState &state = appState();
-    if (state.RoomChanged == 1 || filledButNotCalculated(*this)) {
+    if (state.RoomChanged == 1 || filledButNotCalculated()) {
         state.MessageText = CalculateCurrentRoom;
         state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, RoomLoadCalculation);
         return;
@@ -208,6 +203,18 @@ void LoadCalc::deleteRoom()
 {
     removeRoom();
     markJobUnsaved();
+}
+
+void LoadCalc::takeRoomParameters(const QString &parametersLine, bool allChosen)
+{
+    m_ui.lblRoomParameters->setText(parametersLine);
+    bool sized = true;
+    for (const QLineEdit *edit : requiredBoxes())
+        sized = sized && !edit->text().isEmpty();
+    if (sized && appState().RoomParamsChanged == 1)
+        m_calculatePair->grey()->hide();
+    if (allChosen)
+        m_parametersPair->grey()->show();
 }
 
 void LoadCalc::openRoomParameters()

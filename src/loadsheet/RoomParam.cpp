@@ -107,24 +107,14 @@ void RoomParam::clickOk()
     const QString floor = listText(m_belowFloor);
     const QString walls = listText(m_walls);
     const bool allChosen = !ceiling.isEmpty() && !floor.isEmpty() && !walls.isEmpty();
-    state.WorkText = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") +
-                                     floor + QStringLiteral(", ") + walls
-                               : engine::RoomParametersHint;
-    control<QLabel>(m_worksheet, QStringLiteral("lblRoomParameters"))->setText(state.WorkText);
-
     RoomRecord &room = state.Rooms[state.CurrentRoom];
     room.DefaultFloor = floor;
     room.DefaultRoof = ceiling;
     room.DefaultOutsideTemp = walls;
-
-    auto filled = [this](const char *name) {
-        return !control<QLineEdit>(m_worksheet, QLatin1String(name))->text().isEmpty();
-    };
-    if (filled("txtRoomName") && filled("txtRoomLength") && filled("txtRoomWidth") &&
-        filled("txtWallHeight") && state.RoomParamsChanged == 1)
-        control<QWidget>(m_worksheet, QStringLiteral("cmdCalculate"))->hide();
-    if (allChosen)
-        control<QWidget>(m_worksheet, QStringLiteral("cmdParameters"))->show();
+    state.WorkText = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") +
+                                     floor + QStringLiteral(", ") + walls
+                               : engine::RoomParametersHint;
+    emit chosen(state.WorkText, allChosen);
 
     m_worksheet->setEnabled(true);
     hide();

@@ -30,6 +30,11 @@ public:
 
     void clickOk();
 
+signals:
+    // OK: the parameter line for the worksheet, and whether all three lists have a choice. The
+    // room record already holds the choices.
+    void chosen(const QString &parametersLine, bool allChosen);
+
 protected:
     void onActivate() override;
     void onUnload(bool &cancel) override;
