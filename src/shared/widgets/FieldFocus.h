@@ -1,6 +1,5 @@
 #pragma once
-// What happens to a window's text boxes as the focus moves between them, in the order the
-// classic form ran it:
+// What happens to a window's text boxes as the focus moves between them, in this order:
 //   entering a box: the prompt line shows the box's prompt; the box turns yellow (&H0000FFFF);
 //   leaving a box with a check title: a text that, less leading and trailing blanks, is neither
 //     empty nor numeric shows "Please check input Value" under that title and the leave is
@@ -29,7 +28,6 @@ public:
     void setPromptLine(QLabel *line) { m_promptLine = line; }
     // Yellow while focused, white after; on by default.
     void setColouring(bool on) { m_colouring = on; }
-    bool colouring() const { return m_colouring; }
     // A window loaded afresh: no box counts as entered, so the next focus in one is an entry.
     void forgetCurrent() { m_current = nullptr; }
 
