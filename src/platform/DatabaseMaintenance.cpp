@@ -389,11 +389,7 @@ RepairReport applyRecoveredCopy(RecoveredCopy &&copy)
     // From here on the copy of the damaged file is the user's to keep.
     report.backup = std::exchange(copy.m_backup, QString());
     report.replaced = true;
-    const QStringList problems = target.integrityProblems();
-    if (!problems.isEmpty())
-        throw AppError(err::NotADatabase, QStringLiteral("'%1' still fails its check after the repair: %2. The damaged file "
-                                                         "is kept as '%3'.")
-                                              .arg(file, problems.first(), report.backup));
+    report.stillFound = target.integrityProblems();
     return report;
 }
 

@@ -51,6 +51,7 @@ struct RepairReport {
     QList<TableRecovery> tables;      // every table of the file, in its order
     QString backup;                   // the damaged file's dated copy, once it has been replaced
     bool replaced = false;
+    QStringList stillFound;           // what the check finds in the replaced file (nothing, normally)
     bool sound() const { return problems.isEmpty(); }
 };
 
