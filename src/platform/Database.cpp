@@ -256,7 +256,8 @@ QStringList Database::integrityProblems(const QString &schema, int limit) const
     } catch (const AppError &error) {
         if (error.number() != err::NotADatabase)
             throw; // a failure to read is no finding about the file
-        problems << QString::fromUtf8(error.what());
+        const QString what = QString::fromUtf8(error.what());
+        problems << QStringLiteral("The check stopped: ") + what.section(QStringLiteral(": "), -1);
     }
     return problems;
 }

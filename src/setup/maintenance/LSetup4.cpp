@@ -35,8 +35,9 @@ const QString WindowName = QStringLiteral("LSetup4");
 const QString DatabaseManagement = QStringLiteral("Database Management");
 const QString NoEntries = QStringLiteral("The project database contains no entries.");
 
-// The job list's columns (twips) and the empty rows below the jobs.
-constexpr int ColumnWidths[] = {1000, 4200, 800};
+// The job list's columns (twips) and the empty rows below the jobs. The date column is as wide as
+// a date of ten characters ("12/31/2026") in the window's type, the customer column gives way.
+constexpr int ColumnWidths[] = {1000, 4000, 1000};
 constexpr int EmptyRowsBelow = 7;
 constexpr int GridRowHeight = 240;
 
@@ -50,9 +51,10 @@ ControlSpec heading(const char *name, const char *caption, int left, int top, in
             .foreColour = colour::Red, .bold = true, .labelLook = OneLine};
 }
 
-ControlSpec text(const char *name, const char *caption, int left, int top, int width, int height)
+ControlSpec text(const char *name, const char *caption, int left, int top, int width, int height, unsigned look = Wrapped)
 {
-    return {.name = name, .kind = K::Label, .caption = caption, .left = left, .top = top, .width = width, .height = height};
+    return {.name = name, .kind = K::Label, .caption = caption, .left = left, .top = top, .width = width, .height = height,
+            .labelLook = look};
 }
 
 ControlSpec button(const char *name, const char *caption, int left, int top, int width)
@@ -72,7 +74,7 @@ const ControlTable &maintenanceControls()
              "number you specify (Example: 10000). Consider using the first two digits to identify the year (21000 = "
              "year 2001, 220000 = year 2002,  etc.). To avoid overwriting existing projects make certain that any new "
              "starting number is greater than any existing project number.",
-             270, 300, 8955, 645),
+             270, 300, 8955, 780),
         {.name = "txtJobNumber", .kind = K::TextBox, .left = 4050, .top = 960, .width = 1095, .height = 285},
 
         heading("lblDeleteTitle", "Delete Job", 3570, 1290, 2600),
@@ -112,7 +114,7 @@ const ControlTable &maintenanceControls()
         heading("lblRestoreDefaults", "Restore Program Defaults", LeftColumn, 5700, ColumnWidth),
         text("lblRestoreDefaults2",
              "If you change your Program Defaults (Temperatures, UFactors, etc.) and they become unusable, click here:",
-             LeftColumn, 5940, 6300, 420),
+             LeftColumn, 5940, 5900, 420),
         button("CmdRestoreDefaults", "Restore Defaults", 450 + 2 * (ButtonWidth + 330), 5955, ButtonWidth),
     };
     return table;

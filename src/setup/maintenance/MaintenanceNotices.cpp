@@ -12,6 +12,14 @@ namespace {
 constexpr qsizetype LinesShown = 6;
 const QChar Line = QLatin1Char('\r');
 
+// What the integrity check found, without its heading lines ("*** in database main ***").
+QStringList findings(const QStringList &problems)
+{
+    QStringList found = problems;
+    found.removeIf([](const QString &line) { return line.startsWith(QLatin1String("*** in database")); });
+    return found;
+}
+
 // At most a few lines of a list, and how many more there were.
 QStringList firstLines(const QStringList &lines)
 {
@@ -116,7 +124,7 @@ QString repairedNotice(const RepairReport &report)
         lines << QStringLiteral("No damage was found in %1; it was not changed.").arg(report.database);
         return lines.join(Line);
     }
-    lines << QStringLiteral("Found in %1:").arg(report.database) << firstLines(report.problems);
+    lines << QStringLiteral("Found in %1:").arg(report.database) << firstLines(findings(report.problems));
     QStringList losses;
     for (const TableRecovery &table : report.tables)
         if (table.lostRows())
@@ -136,7 +144,7 @@ QString repairFailedNotice(const QString &database, const AppError &error)
     QStringList lines{QStringLiteral("Error repairing database: ") + num::errorNumberText(error.number())};
     if (const auto *refused = dynamic_cast<const RepairRefused *>(&error)) {
         if (!refused->report().problems.isEmpty())
-            lines << QStringLiteral("Found in %1:").arg(database) << firstLines(refused->report().problems);
+            lines << QStringLiteral("Found in %1:").arg(database) << firstLines(findings(refused->report().problems));
         lines << QStringLiteral("The repair would not keep it whole:") << firstLines(refused->reasons());
     }
     lines << leftAsItWas(database);

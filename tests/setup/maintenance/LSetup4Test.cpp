@@ -173,8 +173,8 @@ TEST_F(ProgramMaintenance, OpensAtTheMainMenusPlaceWithTheNextNumberAndTheJobs)
     EXPECT_EQ(numberBox()->text(), "28");
     ASSERT_EQ(grid()->columnCount(), 3);
     EXPECT_EQ(grid()->columnWidth(0), twips(1000));
-    EXPECT_EQ(grid()->columnWidth(1), twips(4200));
-    EXPECT_EQ(grid()->columnWidth(2), twips(800));
+    EXPECT_EQ(grid()->columnWidth(1), twips(4000));
+    EXPECT_EQ(grid()->columnWidth(2), twips(1000));
     EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
     EXPECT_TRUE(grid()->selectedItems().isEmpty());
 
