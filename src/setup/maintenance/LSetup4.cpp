@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
 
 namespace hk::setup {
 
@@ -139,6 +140,30 @@ const QString RestoredNotice = QStringList{
 QString programFile(const QString &name)
 {
     return joinPath(appState().ProgramFolder, name);
+}
+
+// Runs a database operation under the hourglass, then shows what came of it with the title: its
+// notice, or the notice of its failure. True when it succeeded.
+bool runAndTell(const QString &title, const std::function<QString()> &operation,
+                const std::function<QString(const AppError &)> &failureNotice)
+{
+    QString notice;
+    try {
+        HourglassCursor hourglass;
+        notice = operation();
+    } catch (const AppError &error) {
+        showMessage(failureNotice(error), Buttons::OK, title);
+        return false;
+    }
+    showMessage(notice, Buttons::OK, title);
+    return true;
+}
+
+bool repair(const QString &database, const QString &title)
+{
+    return runAndTell(
+        title, [&] { return repairedNotice(repairDatabase(database, dbfile::positionalTables())); },
+        [&](const AppError &error) { return repairFailedNotice(database, error); });
 }
 
 } // namespace
@@ -350,50 +375,24 @@ void LSetup4::confirmDelete()
 
 void LSetup4::compactProject()
 {
-    const QString title = QStringLiteral("Compact Project Database");
     const QString database = jobDatabase();
-    QString notice;
-    try {
-        HourglassCursor hourglass;
-        notice = compactedNotice(compactDatabase(database));
-    } catch (const AppError &error) {
-        showMessage(compactFailedNotice(database, error), Buttons::OK, title);
-        return;
-    }
-    showMessage(notice, Buttons::OK, title);
+    const bool compacted = runAndTell(
+        QStringLiteral("Compact Project Database"), [&] { return compactedNotice(compactDatabase(database)); },
+        [&](const AppError &error) { return compactFailedNotice(database, error); });
     // The list is read again, so it shows what the file now holds.
-    fillJobList(false, NoEntries, DatabaseManagement);
+    if (compacted)
+        fillJobList(false, NoEntries, DatabaseManagement);
 }
 
 void LSetup4::repairProject()
 {
-    const QString title = QStringLiteral("Repair Project Database");
-    const QString database = jobDatabase();
-    QString notice;
-    try {
-        HourglassCursor hourglass;
-        notice = repairedNotice(repairDatabase(database, dbfile::positionalTables()));
-    } catch (const AppError &error) {
-        showMessage(repairFailedNotice(database, error), Buttons::OK, title);
-        return;
-    }
-    showMessage(notice, Buttons::OK, title);
-    fillJobList(false, NoEntries, DatabaseManagement);
+    if (repair(jobDatabase(), QStringLiteral("Repair Project Database")))
+        fillJobList(false, NoEntries, DatabaseManagement);
 }
 
 void LSetup4::repairDefaults()
 {
-    const QString title = QStringLiteral("Repair Program Database");
-    const QString database = programFile(dbfile::designData());
-    QString notice;
-    try {
-        HourglassCursor hourglass;
-        notice = repairedNotice(repairDatabase(database, dbfile::positionalTables()));
-    } catch (const AppError &error) {
-        showMessage(repairFailedNotice(database, error), Buttons::OK, title);
-        return;
-    }
-    showMessage(notice, Buttons::OK, title);
+    repair(programFile(dbfile::designData()), QStringLiteral("Repair Program Database"));
 }
 
 // ---- Restoring the factory defaults ------------------------------------------------------------
