@@ -224,6 +224,7 @@ TEST_F(Maintenance, RepairingADamagedIndexRecoversEveryRowInTheSameFile)
     const RepairReport report = repairDatabase(folder.jobsDatabase(), dbfile::positionalTables());
     EXPECT_FALSE(report.sound());
     EXPECT_TRUE(report.replaced);
+    EXPECT_TRUE(report.stillFound.isEmpty());
     for (const TableRecovery &table : report.tables)
         EXPECT_FALSE(table.lostRows()) << table.table.toStdString();
     EXPECT_EQ(report.backup, todaysCopy());

@@ -338,7 +338,8 @@ void LSetup4::saveJobNumber()
             jobstore::setNextJobNumber(jobDatabase(), m_shownJobNumber.value_or(QString()), typed);
         const QString refusal = nextJobNumberRefusal(result, typed);
         if (!refusal.isEmpty())
-            showMessage(refusal, Buttons::OK, QStringLiteral("Program Maintenance"));
+            showMessage(refusal + QStringLiteral("\rJob database: ") + jobDatabase(), Buttons::OK,
+                        QStringLiteral("Program Maintenance"));
     } catch (const AppError &error) {
         showMessage(QStringLiteral("Error exiting Program Maintenance: ") + num::errorNumberText(error.number())
                         + QStringLiteral("\rThe next job number was not saved in ") + jobDatabase() + QLatin1Char('.'),

@@ -234,6 +234,7 @@ TEST_F(ProgramMaintenance, TheNextNumberIsWrittenOnClosingOnlyWhenChangedAndAbov
         } else {
             ASSERT_EQ(dialogs->shown().size(), 1);
             EXPECT_TRUE(dialogs->shown().first().text.startsWith(c.notice)) << dialogs->shown().first().text.toStdString();
+            EXPECT_TRUE(dialogs->shown().first().text.endsWith("\rJob database: " + folder.jobsDatabase()));
             EXPECT_EQ(dialogs->shown().first().title, "Program Maintenance");
         }
         if (c.stored == 28) {
