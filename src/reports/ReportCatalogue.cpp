@@ -1,5 +1,8 @@
 #include "reports/ReportCatalogue.h"
 
+#include "reports/DesignCriteriaReport.h"
+#include "reports/DuctSizingReport.h"
+#include "reports/LoadDetailReport.h"
 #include "reports/LoadSummaryReport.h"
 
 #include <array>
@@ -31,6 +34,9 @@ struct ReportEntry {
 // One line a report.
 constexpr ReportEntry Reports[] = {
     {"Check1", PrintLoadSummary},
+    {"Check2", PrintLoadDetail},
+    {"Check7", PrintDesignCriteria},
+    {"Check6", PrintDuctSizing},
 };
 
 } // namespace

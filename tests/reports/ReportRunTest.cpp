@@ -89,9 +89,10 @@ TEST_F(ReportRunTest, TickedBoxesPrintInTheFixedOrderAndUnbuiltReportsAreLeftOut
 
     const QList<ScheduledReport> scheduled =
         scheduleReports({QStringLiteral("Check11"), QStringLiteral("Check6"), QStringLiteral("Check1")});
-    ASSERT_EQ(scheduled.size(), 1);
+    ASSERT_EQ(scheduled.size(), 2);
     EXPECT_EQ(scheduled[0].name, QStringLiteral("Load Calculation Summary Report"));
-    EXPECT_TRUE(scheduleReports({QStringLiteral("Check2")}).isEmpty());
+    EXPECT_EQ(scheduled[1].name, QStringLiteral("Duct Sizing"));
+    EXPECT_TRUE(scheduleReports({QStringLiteral("Check8")}).isEmpty());
 }
 
 TEST_F(ReportRunTest, AFailingReportIsNamedOnceAndTheRunGoesOn)
