@@ -90,7 +90,7 @@ TEST_F(LoadSummaryTest, RoomsAndTotalsStandInTheirColumns)
                {"/", 7065}, {" 1000 ", 7110}, {" 2500 ", 8325}, {"1.46", 9405}, {" 416 ", 10305}},
               8, false);
     expectRow(FirstRowY + Line8,
-              {{"Kitchen", 1485}, {"100.5", 3375}, {" 14 ", 4230}, {" 0 ", 5490}, {" 50 ", 6480}, {"/", 7065},
+              {{"Kitchen", 1485}, {"100.5", 3375}, {" 14 ", 4230}, {"--", 5490}, {" 50 ", 6480}, {"/", 7065},
                {" 600 ", 7110}, {" 1500 ", 8325}, {"2.", 9405}, {" 0 ", 10305}},
               8, false);
     expectRow(FirstRowY + 2 * Line8,
@@ -171,6 +171,29 @@ TEST_F(LoadSummaryTest, FromTheJobListTheChosenJobsRoomsAndNameArePrinted)
     EXPECT_DOUBLE_EQ(text(QStringLiteral("Den")).y, FirstRowY);
     EXPECT_DOUBLE_EQ(text(QStringLiteral(" 2001 ")).x, 4095); // the heating loss total
     EXPECT_TRUE(textList().filter(QStringLiteral("another job")).isEmpty());
+    EXPECT_TRUE(job.dialogs->shown().isEmpty());
+}
+
+TEST_F(LoadSummaryTest, ValuesThatAreNoNumbersPrintDashesAndCountNothing)
+{
+    // Empty, not a number, beyond range: the cell prints "--" and the sums take 0; the floor
+    // area and the air flow read the number the text begins with, as always.
+    setRoom(1, {{"S", "Den"}, {"SQFT", "abc"}, {"QW", ""}, {"HHEAT", "na"}, {"BL", "12abc"}, {"BS", "1E+400"},
+                {"BTU", "--"}, {"T", "x"}, {"ROOMCFM", "1E+30"}, {"GTHL", "n/a"}, {"GTHHEAT", "1E+39"},
+                {"GTHG", ""}, {"GTTONS", ""}, {"TOTALCFM", "none"}});
+    setRoom(2, {{"S", "Hall"}, {"SQFT", "50"}, {"QW", "100"}, {"HHEAT", "1"}, {"BL", "20"}, {"BS", "30"},
+                {"BTU", "40"}, {"T", "0.5"}, {"ROOMCFM", "60"}});
+    print();
+    expectRow(FirstRowY,
+              {{"Den", 1485}, {"abc", 3375}, {"--", 4230}, {"--", 5490}, {"--", 6480}, {"/", 7065}, {"--", 7110},
+               {"--", 8325}, {"x", 9405}, {" 1E+30 ", 10305}},
+              8, false);
+    const double totalsY = FirstRowY + 3 * Line8 + 90;
+    expectRow(totalsY,
+              {{"TOTALS", 1485}, {" 50 ", 3240}, {"--", 4095}, {"--", 5490}, {" 20 ", 6390}, {"/", 7065},
+               {" 30 ", 7200}, {"--", 8235}, {"--", 10215}},
+              10, true);
+    ASSERT_EQ(printer.documents().size(), 1);
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
 }
 
