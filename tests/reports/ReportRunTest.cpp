@@ -151,11 +151,12 @@ TEST_F(ReportRunTest, TheLoadSummaryPrintsAsOneDocument)
     ASSERT_EQ(printers.documents.size(), 1);
     EXPECT_TRUE(printers.firstPageTexts(0).contains(QStringLiteral("Heat Load Summary Report for Smith")));
 
-    // A value that is no number stops that report, with its name in the message.
+    // A value that is no number does not stop the report: its cell shows "--".
     appState().Rooms[1].QW = QStringLiteral("abc");
-    EXPECT_EQ(printReports(scheduleReports({QStringLiteral("Check1")}), printers, {}), 0);
-    EXPECT_EQ(printers.documents.size(), 1);
-    EXPECT_EQ(job.dialogs->lastText(), QStringLiteral("Error printing Load Calculation Summary Report:  13"));
+    EXPECT_EQ(printReports(scheduleReports({QStringLiteral("Check1")}), printers, {}), 1);
+    ASSERT_EQ(printers.documents.size(), 2);
+    EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("--")));
+    EXPECT_TRUE(job.dialogs->shown().isEmpty());
 }
 
 } // namespace
