@@ -116,11 +116,8 @@ TEST_F(DesignCriteriaTest, TheSavedJobsValuesAndTheSizeTablesStandAtTheirPlaces)
     page.at(4500, QStringLiteral("Supply Ducts"));
     page.last(6660, QStringLiteral("Supply Grills"));
     page.font(8, false);
-    const char *supply[] = {"0 to 50 CFM :",    "50 to 100 CFM :",  "100 to 150 CFM :",
-                            "151 to 200 CFM :", "201 to 275 CFM :", "276 to 350 CFM :",
-                            "351 to 600 CFM :", "601 to 900 CFM :", "901 to 1200 CFM :"};
     for (int k = 1; k <= 9; ++k) {
-        page.at(2800, QString::fromLatin1(supply[k - 1]));
+        page.at(2800, QString::fromLatin1(SupplyBandLabels[k - 1]));
         page.at(4500, QStringLiteral("%1 in").arg(k + 3));
         page.last(6660, QStringLiteral("%1x6").arg(k + 9));
     }
@@ -128,14 +125,8 @@ TEST_F(DesignCriteriaTest, TheSavedJobsValuesAndTheSizeTablesStandAtTheirPlaces)
     page.at(4500, QStringLiteral("Return Ducts"));
     page.last(6660, QStringLiteral("Return Grills"));
     page.font(8, false);
-    const char *returns[] = {
-        "0 to 50 CFM :",      "51 to 100 CFM :",    "101 to 125 CFM :",   "126 to 175 CFM :",   "176 to 225 CFM :",
-        "226 to 300 CFM :",   "301 to 400 CFM :",   "401 to 500 CFM :",   "501 to 600 CFM :",   "601 to 700 CFM :",
-        "701 to 800 CFM :",   "801 to 900 CFM :",   "901 to 1000 CFM :",  "1001 to 1200 CFM :", "1201 to 1400 CFM :",
-        "1401 to 1500 CFM :", "1501 to 1600 CFM :", "1601 to 1800 CFM :", "1801 to 2000 CFM :", "2001 to 2500 CFM :",
-        "2501 to 3000 CFM :", "3001 to 3500 CFM :", "3501 to 4000 CFM :"};
     for (int k = 1; k <= 23; ++k) {
-        page.at(2800, QString::fromLatin1(returns[k - 1]));
+        page.at(2800, QString::fromLatin1(ReturnBandLabels[k - 1]));
         page.at(4500, QStringLiteral("%1 in R").arg(k + 5));
         page.last(6660, QStringLiteral("%1x12").arg(k + 11));
     }

@@ -95,6 +95,17 @@ private:
     QList<PrintItem> m_items;
 };
 
+// The band labels of the duct size tables, as the reports print them.
+inline constexpr const char *SupplyBandLabels[] = {
+    "0 to 50 CFM :",    "50 to 100 CFM :",  "100 to 150 CFM :", "151 to 200 CFM :", "201 to 275 CFM :",
+    "276 to 350 CFM :", "351 to 600 CFM :", "601 to 900 CFM :", "901 to 1200 CFM :"};
+inline constexpr const char *ReturnBandLabels[] = {
+    "0 to 50 CFM :",      "51 to 100 CFM :",    "101 to 125 CFM :",   "126 to 175 CFM :",   "176 to 225 CFM :",
+    "226 to 300 CFM :",   "301 to 400 CFM :",   "401 to 500 CFM :",   "501 to 600 CFM :",   "601 to 700 CFM :",
+    "701 to 800 CFM :",   "801 to 900 CFM :",   "901 to 1000 CFM :",  "1001 to 1200 CFM :", "1201 to 1400 CFM :",
+    "1401 to 1500 CFM :", "1501 to 1600 CFM :", "1601 to 1800 CFM :", "1801 to 2000 CFM :", "2001 to 2500 CFM :",
+    "2501 to 3000 CFM :", "3001 to 3500 CFM :", "3501 to 4000 CFM :"};
+
 // The texts of a recorded page, compared with the expected ones in order: text, place and font.
 inline void expectPage(const QList<PrintItem> &page, const ExpectedPage &expected)
 {

@@ -6,27 +6,13 @@
 #include "reports/WorkedJob.h"
 
 #include "platform/PdfFileTarget.h"
-#include "platform/PrintService.h"
 #include "reports/ReportRun.h"
+#include "support/RecordingPrintService.h"
 
 #include <cstdio>
 
 namespace hk::test {
 namespace {
-
-class OneFile : public PrintService {
-public:
-    explicit OneFile(const QString &path) : m_path(path) {}
-    bool hasPrinters() const override { return false; }
-    std::unique_ptr<PrintTarget> startRun() override
-    {
-        return std::make_unique<PdfFileTarget>(m_path, QPageSize(QPageSize::Letter));
-    }
-    void setup() override {}
-
-private:
-    QString m_path;
-};
 
 using ReportSamples = ReportTest;
 
@@ -59,13 +45,18 @@ TEST_F(ReportSamples, LoadAndDuctReportsOfTheWorkedJob)
 
     const QString file = qEnvironmentVariableIsEmpty("HK_REPORTS_FILE") ? QStringLiteral("reports.pdf")
                                                                         : qEnvironmentVariable("HK_REPORTS_FILE");
-    OneFile service(file);
+    // The print run as the print dialog makes it, its documents painted into one file.
+    RecordingPrintService service;
     reports::ReportJob run{false, &saved};
     const int printed = reports::printReports(
         reports::scheduleReports({QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check7"),
                                   QStringLiteral("Check6")}),
         service, run);
     EXPECT_EQ(printed, 4);
+    PdfFileTarget target(file, QPageSize(QPageSize::Letter));
+    for (const PrintDocument &document : service.documents)
+        target.send(document);
+    target.finish();
     std::printf("%s\n", qPrintable(file));
 }
 
