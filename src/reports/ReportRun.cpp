@@ -4,7 +4,6 @@
 #include "platform/PaintingPrinter.h"
 #include "platform/PrintService.h"
 #include "reports/ReportCatalogue.h"
-#include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
 #include "shared/NumberText.h"
@@ -17,9 +16,8 @@ namespace {
 
 void reportFailure(const QString &what, int number)
 {
-    AppState &state = appState();
-    state.MessageText = QStringLiteral("Error printing ") + what + QStringLiteral(": ") + num::errorNumberText(number);
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Print Reports"));
+    showMessage(QStringLiteral("Error printing ") + what + QStringLiteral(": ") + num::errorNumberText(number),
+                Buttons::OK, QStringLiteral("Print Reports"));
 }
 
 // Runs one report on its own print job; the error number when it failed.

@@ -69,7 +69,6 @@ TEST_F(ReportNotesTest, ANoteHoldingNoValueIsAnEmptyNote)
 
 TEST_F(ReportNotesTest, ANoteThatCannotBeReadIsReportedAndNothingStaleIsPrinted)
 {
-    appState().WorkText = QStringLiteral("scratch text of another routine");
     {
         Database db = Database::open(job.folder.settingsDatabase());
         db.execute(QStringLiteral("DELETE FROM \"PrintText\""));
