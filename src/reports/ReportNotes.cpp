@@ -40,15 +40,14 @@ QString GetReportNote(const QString &key)
     const QString field = noteField(key);
     if (field.isEmpty())
         return {};
-    AppState &state = appState();
     try {
-        Database db = Database::open(state.dataFile(dbfile::settings()), OpenMode::ReadOnly);
+        Database db = Database::open(appState().dataFile(dbfile::settings()), OpenMode::ReadOnly);
         Recordset notes = db.openTable(QStringLiteral("PrintText"), RecordsetKind::Snapshot);
         notes.moveFirst();
         return notes.field(field).textOr(QString());
     } catch (const AppError &failure) {
-        showMessage(QStringLiteral("Error getting job data: ") + num::errorNumberText(failure.number()),
-                    Buttons::OK, QStringLiteral("Database Error"));
+        showMessage(QStringLiteral("Error getting job data: ") + num::errorNumberText(failure.number()), Buttons::OK,
+                    QStringLiteral("Database Error"));
         return {};
     }
 }
