@@ -361,4 +361,18 @@ TEST_F(DuctSizingTest, WithoutARoomNothingIsPrintedAndTheUserIsTold)
     }
 }
 
+TEST_F(DuctSizingTest, ARoomTableThatCannotBeReadIsNamedBeforeTheNoDataMessage)
+{
+    job.addJob(42, {});
+    appState().CurrentForm = QStringLiteral("MainMenu");
+    JobRecord saved;
+    saved.set(QStringLiteral("JobNumber"), FieldValue(42));
+    print(true, &saved);
+    EXPECT_TRUE(printer.operations().isEmpty());
+    ASSERT_EQ(job.dialogs->shown().size(), 2);
+    EXPECT_TRUE(job.dialogs->shown()[0].text.startsWith(QLatin1String("Error getting job data: ")));
+    EXPECT_EQ(job.dialogs->shown()[0].title, QStringLiteral("Database Error"));
+    EXPECT_EQ(job.dialogs->shown()[1].text, QStringLiteral("There is no data to print."));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // top margin 180, so a column at X 765 stands at 1485 and Y 1980 at 2160.
 
 #include "ReportFixture.h"
+#include "WorkedJob.h"
 
 #include "reports/LoadSummaryReport.h"
 
@@ -195,6 +196,47 @@ TEST_F(LoadSummaryTest, ValuesThatAreNoNumbersPrintDashesAndCountNothing)
               10, true);
     ASSERT_EQ(printer.documents().size(), 1);
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
+}
+
+TEST_F(LoadSummaryTest, TheWorkedJobPrintsTheSameFromBothSources)
+{
+    saveWorkedJob(job);
+    const JobRecord saved = workedJobRecord(job);
+    for (bool fromJobList : {false, true}) {
+        SCOPED_TRACE(fromJobList ? "job list" : "open job");
+        printer = RecordingPrinter(12240);
+        AppState &state = appState();
+        state.Rooms.erase();
+        state.Header.CustomerName = QStringLiteral("Jane Smith");
+        if (fromJobList)
+            state.CurrentForm = QStringLiteral("MainMenu");
+        else
+            putWorkedRoomsInMemory();
+        print(fromJobList, &saved);
+
+        EXPECT_EQ(text(QStringLiteral("Heat Load Summary Report for Jane Smith")).font, arialFont(12, true));
+        // Halves go to the even neighbour: 5300.5 -> 5300, 5999.5 -> 6000, 1202.5 -> 1202.
+        expectRow(FirstRowY,
+                  {{"Living Room", 1485}, {"300", 3375}, {" 7223 ", 4230}, {" 13.13 ", 5490}, {" 1835 ", 6480},
+                   {"/", 7065}, {" 7573 ", 7110}, {" 9409 ", 8325}, {"0.78", 9405}, {" 314 ", 10305}},
+                  8, false);
+        expectRow(FirstRowY + Line8,
+                  {{"Kitchen", 1485}, {"150.5", 3375}, {" 5300 ", 4230}, {" 9.64 ", 5490}, {" 1202 ", 6480},
+                   {"/", 7065}, {" 3400 ", 7110}, {" 4603 ", 8325}, {"0.38", 9405}, {" 134 ", 10305}},
+                  8, false);
+        expectRow(FirstRowY + 2 * Line8,
+                  {{"Bedroom", 1485}, {"143.75", 3375}, {" 6000 ", 4230}, {" 10.91 ", 5490}, {" 300 ", 6480},
+                   {"/", 7065}, {" 2450 ", 7110}, {" 2750 ", 8325}, {"0.23", 9405}, {" 92 ", 10305}},
+                  8, false);
+        // Area 300 + 150.5 = 450.5 -> 450, + 143.75 = 593.75 -> 594; the job totals of room 1.
+        expectRow(FirstRowY + 4 * Line8 + 90,
+                  {{"TOTALS", 1485}, {" 594 ", 3240}, {" 18523 ", 4095}, {" 33.68 ", 5490}, {" 3337 ", 6390},
+                   {"/", 7065}, {" 13423 ", 7200}, {" 16762 ", 8235}, {"1.4", 9405}, {" 540 ", 10215}},
+                  10, true);
+        ASSERT_EQ(printer.documents().size(), 1);
+        EXPECT_EQ(printer.documents()[0].pages.size(), 1);
+        EXPECT_TRUE(job.dialogs->shown().isEmpty());
+    }
 }
 
 TEST_F(LoadSummaryTest, OnAWiderSheetTheColumnsMoveWithTheBand)
