@@ -108,7 +108,7 @@ void putWorkedRoomsInMemory()
     }
 }
 
-void saveWorkedJob(JobFixture &job)
+void saveWorkedJob(JobDatabaseFixture &job)
 {
     Fields record{{QStringLiteral("Customername"), FieldValue(QStringLiteral("Jane Smith"))},
                   {QStringLiteral("LoadDone"), FieldValue(QStringLiteral("Y"))},
@@ -147,7 +147,7 @@ void saveWorkedJob(JobFixture &job)
     job.addRoomTable(WorkedJobNumber, rows);
 }
 
-JobRecord workedJobRecord(const JobFixture &job)
+JobRecord workedJobRecord(const JobDatabaseFixture &job)
 {
     JobCursor cursor;
     cursor.setDatabase(job.folder.jobsDatabase());

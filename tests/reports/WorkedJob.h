@@ -6,7 +6,7 @@
 
 #include "jobs/JobRecord.h"
 #include "shared/RoomRecord.h"
-#include "support/JobFixture.h"
+#include "support/JobDatabaseFixture.h"
 
 #include <utility>
 #include <vector>
@@ -29,8 +29,8 @@ void setRoomMembers(RoomRecord &room, const Members &members);
 void putWorkedRoomsInMemory();
 // Job 25 saved with the customer "Jane Smith": its record and its room table of 30 rows, the
 // slots after the rooms stored as saving stores empty slots.
-void saveWorkedJob(JobFixture &job);
+void saveWorkedJob(JobDatabaseFixture &job);
 // Job 25's saved record as the print dialog's job cursor reads it.
-JobRecord workedJobRecord(const JobFixture &job);
+JobRecord workedJobRecord(const JobDatabaseFixture &job);
 
 } // namespace hk::test
