@@ -1,7 +1,7 @@
 #pragma once
 // The customer window on a temporary job database, what it asks of other windows recorded.
 
-#include "jobs/JobDatabaseFixture.h"
+#include "support/JobDatabaseFixture.h"
 #include "jobs/LCustInfo.h"
 #include "support/WorksheetDoubles.h"
 

@@ -1,5 +1,5 @@
 #include "jobs/JobDatabase.h"
-#include "jobs/JobDatabaseFixture.h"
+#include "support/JobDatabaseFixture.h"
 #include "jobs/JobRooms.h"
 #include "jobs/RoomTableReader.h"
 #include "platform/AppError.h"

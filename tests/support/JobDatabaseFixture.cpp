@@ -1,4 +1,4 @@
-#include "jobs/JobDatabaseFixture.h"
+#include "support/JobDatabaseFixture.h"
 
 #include "platform/Database.h"
 #include "platform/SqlNames.h"

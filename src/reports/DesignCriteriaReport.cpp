@@ -1,0 +1,177 @@
+#include "reports/DesignCriteriaReport.h"
+
+#include "platform/Printer.h"
+#include "reports/DuctSizeBands.h"
+#include "reports/ReportColumns.h"
+#include "reports/ReportFrame.h"
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+
+#include <functional>
+
+namespace hk::reports {
+
+namespace {
+
+// A design value: the field of the job's record, and the member of the open job's conditions
+// that the field saves.
+struct DesignValue {
+    const char *field;
+    QString JobConditions::*member;
+};
+#define HK_DESIGN_VALUE(name) DesignValue{#name, &JobConditions::name}
+
+struct CriteriaRow {
+    const char *left;
+    DesignValue leftValue;
+    const char *right; // nullptr: a condition alone
+    DesignValue rightValue;
+};
+
+const CriteriaRow TemperatureRows[] = {
+    {"Inside (Thermostat setting) : ", HK_DESIGN_VALUE(TI), "Inside (Thermostat setting) : ", HK_DESIGN_VALUE(IW)},
+    {"Outside (Above ground): ", HK_DESIGN_VALUE(TM), "Outside (Above ground : ", HK_DESIGN_VALUE(AW)},
+    {"Outside (Below ground): ", HK_DESIGN_VALUE(TMB), "Outside (Below ground) : ", HK_DESIGN_VALUE(AWB)},
+    {"Unconditioned Space : ", HK_DESIGN_VALUE(TN), "Unconditioned Space : ", HK_DESIGN_VALUE(A2W)},
+    {"Above Ceiling (Attic/Crawl Space) : ", HK_DESIGN_VALUE(TR), "Above Ceiling (Attic/Crawl Space) : ",
+     HK_DESIGN_VALUE(RW)},
+    {"Concrete Slab (Ground temperature) : ", HK_DESIGN_VALUE(TF), "Concrete Salb (Ground temperature) : ",
+     HK_DESIGN_VALUE(FW)},
+    {"Unconditioned Basement : ", HK_DESIGN_VALUE(TF2), "Unconditioned Basement : ", HK_DESIGN_VALUE(FW2)},
+    {"Below Floor Crawl Space : ", HK_DESIGN_VALUE(TF4), "Below Floor Crawl Space : ", HK_DESIGN_VALUE(FW4)},
+};
+
+const CriteriaRow ConditionRows[] = {
+    {"Occupant Sensible Load (BTUH per person) :", HK_DESIGN_VALUE(FS), "Exposed Walls (Above Ground) :",
+     HK_DESIGN_VALUE(U1)},
+    {"Occupant Latent Load (BTUH per person) :", HK_DESIGN_VALUE(FL), "Exposed Walls (Below Ground) :",
+     HK_DESIGN_VALUE(U1B)},
+    {"Duct Insulation Factor :", HK_DESIGN_VALUE(FI), "Partitions :", HK_DESIGN_VALUE(U2)},
+    {"Duct Temperature Difference (Summer) :", HK_DESIGN_VALUE(DSF), "Roof/Ceiling :", HK_DESIGN_VALUE(UR)},
+    {"Duct Temperature Difference (Winter) :", HK_DESIGN_VALUE(DW), "Floor (Above basement) :", HK_DESIGN_VALUE(UF)},
+    {"Space Humidity Difference Inside/Outside (Summer) :", HK_DESIGN_VALUE(HS), "Floor (Concrete slab) :",
+     HK_DESIGN_VALUE(UFB)},
+    {"Space Humidity Difference Inside/Outside (Winter) :", HK_DESIGN_VALUE(HW),
+     "Floor (Between conditioned spaces) :", HK_DESIGN_VALUE(UFC)},
+    {"Fresh Air Per Person (CFM) :", HK_DESIGN_VALUE(CMP), "Doors :", HK_DESIGN_VALUE(UD)},
+    {"Air Change Factor (Air change per hour) :", HK_DESIGN_VALUE(ACF), "Windows :", HK_DESIGN_VALUE(UG)},
+    {"Space Shading Factor :", HK_DESIGN_VALUE(SF), nullptr, {}},
+    {"Air Handler Design Cooling (CFM per ton) :", HK_DESIGN_VALUE(HCFM), nullptr, {}},
+    {"Hydronic Heat (BTUH per linear ft :", HK_DESIGN_VALUE(HYDR), nullptr, {}},
+};
+#undef HK_DESIGN_VALUE
+
+// Where a row's pairs stand.
+constexpr double LeftLabel = 720;
+constexpr double LeftValue = 4680;
+constexpr double RightLabel = 6050;
+constexpr double RightValue = 9720;
+
+// The size tables: band label, duct and grille.
+constexpr double BandLabel = 2800;
+constexpr double BandDuct = 4500;
+constexpr double BandGrille = 6660;
+
+constexpr double ClosingLinesY = 13320;
+const char *const ClosingLines[] = {
+    "These are the current default system design conditions. These values can be adjusted by the user on a global",
+    "or room-by-room basis. To review the actual values for a specified room, print the Detailed Load Analysis "
+    "Report.",
+    "It is not uncommon, particularly in complex or multi-story structures, for temperatures, U-factors, and other "
+    "design",
+    "conditions to vary between floors and or rooms.",
+};
+
+using ValueOf = std::function<QString(const DesignValue &)>;
+
+void criteriaRows(Columns &columns, const CriteriaRow *rows, size_t count, const ValueOf &valueOf)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const CriteriaRow &row = rows[i];
+        columns.at(LeftLabel, QString::fromLatin1(row.left));
+        if (!row.right) {
+            columns.last(LeftValue, valueOf(row.leftValue));
+            continue;
+        }
+        columns.at(LeftValue, valueOf(row.leftValue));
+        columns.at(RightLabel, QString::fromLatin1(row.right));
+        columns.last(RightValue, valueOf(row.rightValue));
+    }
+}
+
+void bandHeadings(Printer &printer, Columns &columns, const QString &ducts, const QString &grilles)
+{
+    printer.setFontSize(8);
+    printer.setBold(true);
+    columns.at(BandDuct, ducts);
+    columns.last(BandGrille, grilles);
+    printer.setBold(false);
+}
+
+void band(Columns &columns, const QString &label, const BandSizes &sizes)
+{
+    columns.at(BandLabel, label);
+    columns.at(BandDuct, sizes.duct);
+    columns.last(BandGrille, sizes.grille);
+}
+
+} // namespace
+
+void PrintDesignCriteria(ReportContext &context)
+{
+    const AppState &state = appState();
+    // The saved record's values; a job never saved has none, and prints the conditions it holds.
+    ValueOf valueOf;
+    if (context.savedJob) {
+        const JobRecord &saved = *context.savedJob;
+        valueOf = [&saved](const DesignValue &value) { return saved.text(QLatin1StringView(value.field)); };
+    } else if (!context.fromJobList) {
+        valueOf = [&state](const DesignValue &value) { return state.Conditions.*value.member; };
+    } else {
+        showMessage(QStringLiteral("There is no data to print."), Buttons::OK, QStringLiteral("Print Reports"));
+        return;
+    }
+
+    Printer &printer = context.printer;
+    ReportFrame frame(printer);
+    Columns columns(printer, frame);
+    frame.letterhead(state.Company);
+    frame.title(QStringLiteral("Project Default Calculation Values for "), titleCustomerName(context));
+
+    printer.setFontSize(10);
+    printer.print(QString());
+    frame.printCentred(QStringLiteral("Indoor/Outdoor Design Temperatures (Degrees Farenheit)"));
+    printer.setFontSize(8);
+    columns.at(1820, QStringLiteral("Summer"));
+    columns.last(7740, QStringLiteral("Winter"));
+    printer.setBold(false);
+    criteriaRows(columns, TemperatureRows, std::size(TemperatureRows), valueOf);
+    printer.print(QString());
+
+    printer.setFontSize(10);
+    printer.setBold(true);
+    columns.at(1800, QStringLiteral("Design Conditions"));
+    columns.last(6640, QStringLiteral("Insulation Values (U-Factors)"));
+    printer.setFontSize(8);
+    printer.setBold(false);
+    criteriaRows(columns, ConditionRows, std::size(ConditionRows), valueOf);
+    printer.print(QString());
+
+    printer.setFontSize(10);
+    printer.setBold(true);
+    frame.printCentred(QStringLiteral("Duct and Grill Sizing"));
+    bandHeadings(printer, columns, QStringLiteral("Supply Ducts"), QStringLiteral("Supply Grills"));
+    for (int n = 1; n <= DuctSizeTables::SupplyBands; ++n)
+        band(columns, supplyBandLabel(n), supplySizes(state.DuctSizes, n));
+    bandHeadings(printer, columns, QStringLiteral("Return Ducts"), QStringLiteral("Return Grills"));
+    for (int n = 1; n <= DuctSizeTables::ReturnBands; ++n)
+        band(columns, returnBandLabel(n), returnSizes(state.DuctSizes, n));
+
+    printer.setCurrentY(ClosingLinesY);
+    for (const char *line : ClosingLines)
+        frame.printCentred(QString::fromLatin1(line));
+    frame.footer(context.today);
+    printer.endDoc();
+}
+
+} // namespace hk::reports

@@ -1,0 +1,253 @@
+#include "reports/DuctSizingReport.h"
+
+#include "platform/Printer.h"
+#include "reports/DuctSizeBands.h"
+#include "reports/ReportColumns.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportNotes.h"
+#include "reports/ReportNumbers.h"
+#include "reports/RoomPages.h"
+#include "shared/AppState.h"
+#include "shared/NumberText.h"
+
+namespace hk::reports {
+
+namespace {
+
+// Where the label and value pairs stand: the room values, then the duct sizes of the room and
+// of the central returns, whose right values stand 10 twips further left.
+constexpr double LeftLabel = 1440;
+constexpr double LeftValue = 4140;
+constexpr double RightLabel = 5870;
+constexpr double RoomRightValue = 8930;
+constexpr double DuctRightValue = 8920;
+
+// The size tables: band label, duct and grille of the left and the right half.
+constexpr double BandLabel = 180;
+constexpr double BandDuct = 1620;
+constexpr double BandGrille = 3420;
+constexpr double RightBandLabel = 5870;
+constexpr double RightBandDuct = 7670;
+constexpr double RightBandGrille = 9470;
+
+// The room note's place below the tables, on the sheet.
+constexpr double RoomNotesY = 11880;
+constexpr double RoomNoteX = 5760;
+
+// A room load rounded to a whole number, halves to the even one, or "--" when it reads 0.
+QString roundedLoad(const QString &text)
+{
+    const double value = numberOf(text).value_or(num::leadingNumber(text));
+    return value == 0 ? NoValue : num::printNumber(wholeOf(value));
+}
+
+// The runs a room needs: shown from two on.
+QString supplyRuns(const QString &text)
+{
+    return num::leadingNumber(text) >= 2 ? text : NoValue;
+}
+
+class DuctPage {
+public:
+    DuctPage(Printer &printer, ReportFrame &frame) : m_printer(printer), m_frame(frame), m_columns(printer, frame) {}
+
+    void print(int roomNumber, int rooms, const RoomRecord &room, const DuctSizeTables &tables)
+    {
+        font(8, false);
+        m_frame.printCentred(roomOfRooms(roomNumber, rooms));
+        m_printer.print(QString());
+        roomValues(room);
+        roomDucts(room);
+        centralReturns(room);
+        supplyTable(tables);
+        returnTable(tables);
+        roomNote(room.DUCTNOTE);
+    }
+
+private:
+    void font(double size, bool bold)
+    {
+        m_printer.setFontSize(size);
+        m_printer.setBold(bold);
+    }
+
+    void heading(const QString &left, const QString &right)
+    {
+        font(10, true);
+        m_columns.at(LeftLabel, left);
+        m_columns.last(RightLabel, right);
+        font(8, false);
+        m_printer.print(QString());
+    }
+
+    void pair(double labelX, const QString &label, double valueX, const QString &value, bool endsLine)
+    {
+        m_columns.at(labelX, label);
+        if (endsLine)
+            m_columns.last(valueX, value);
+        else
+            m_columns.at(valueX, value);
+    }
+
+    // A row of two pairs; without a left label the row holds its right pair only.
+    void row(const char *left, const QString &leftValue, const char *right, const QString &rightValue,
+             double rightValueX)
+    {
+        if (left)
+            pair(LeftLabel, QString::fromLatin1(left), LeftValue, leftValue, false);
+        pair(RightLabel, QString::fromLatin1(right), rightValueX, rightValue, true);
+    }
+
+    void roomValues(const RoomRecord &room)
+    {
+        heading(QStringLiteral("Room Specifications: ") + room.S,
+                QStringLiteral("Calculated Results and Default Values"));
+        row("Room Length (Ft.) : ", storedOrNoValue(room.A), "Area of Room (Square Feet.) : ",
+            storedOrNoValue(room.SQFT), RoomRightValue);
+        row("Room Height :", storedOrNoValue(room.H), "Area of Room (Cubic Feet) : ", storedOrNoValue(room.CUFT),
+            RoomRightValue);
+        row("Room Width (Ft.) : ", storedOrNoValue(room.B), "Heating BTUH This Room : ", roundedLoad(room.QW),
+            RoomRightValue);
+
+        // The cooling load in bold, and the CFM per ton the room was sized with: the design
+        // value in bold; a value the system-size adjustment changed in regular type, and the
+        // minimum air-handler CFM after it too.
+        m_printer.setBold(true);
+        pair(LeftLabel, QStringLiteral("COOLING BTUH THIS ROOM :"), LeftValue, roundedLoad(room.BTU), false);
+        if (num::leadingNumber(room.HCFM) == num::leadingNumber(room.DUCTCFM)) {
+            pair(RightLabel, QStringLiteral("Air Handler Design CFM Per Ton : "), RoomRightValue,
+                 storedOrNoValue(room.HCFM), true);
+        } else {
+            m_columns.at(RightLabel, QStringLiteral("Adjusted Air Handler CFM Per Ton : "));
+            m_printer.setBold(false);
+            m_columns.last(RoomRightValue, storedOrNoValue(room.DUCTCFM));
+        }
+        row(nullptr, {}, "Minimum Air Handler CFM : ", storedOrNoValue(room.TOTALCFM), RoomRightValue);
+        m_printer.setBold(true);
+        row(nullptr, {}, "CFM FOR THIS ROOM : ", storedOrNoValue(room.ROOMCFM), RoomRightValue);
+        m_printer.print(QString());
+        m_printer.print(QString());
+    }
+
+    void roomDucts(const RoomRecord &room)
+    {
+        heading(QStringLiteral("Single Run Room Duct and Grill Size"),
+                QStringLiteral("Multiple Run Room Duct and Grill Size"));
+        pair(LeftLabel, QStringLiteral("Supply Round Duct Size (In.) : "), LeftValue, storedOrNoValue(room.DUCTSIZE),
+             false);
+        m_columns.last(RightLabel, QStringLiteral("(To keep room supply CFM under 200 per run) "));
+        row("Supply Grill Size (In.) : ", storedOrNoValue(room.GRILLSIZE), "Supply Round Duct Size (In.) : ",
+            storedOrNoValue(room.MULTIPLEDUCTSIZE), DuctRightValue);
+        row("Return Round Duct Size (In.) : ", storedOrNoValue(room.ROOMRETURNDUCT), "Supply Grill Size (In.) : ",
+            storedOrNoValue(room.MULTIPLEGRILLSIZE), DuctRightValue);
+        row("Return Grill Size (In.) : ", storedOrNoValue(room.ROOMRETURNGRILL), "Number of Runs Required : ",
+            supplyRuns(room.NUMSUPPLYRUNS), DuctRightValue);
+        row(nullptr, {}, "CFM per run : ", storedOrNoValue(room.ROOMCFMPEROUTLET), DuctRightValue);
+        m_printer.print(QString());
+        m_printer.print(QString());
+    }
+
+    void centralReturns(const RoomRecord &room)
+    {
+        heading(QStringLiteral("Single Central Return Air Duct and Grill Size"),
+                QStringLiteral("Multiple Central Return Air Duct and Grill Size"));
+        row("Return Duct Size (In.) : ", storedOrNoValue(room.CENTRALRETURNDUCT), "Return Duct Size (In.) : ",
+            storedOrNoValue(room.MULTIPLERETURNDUCT), DuctRightValue);
+        row("Return Grill Size (In.) : ", storedOrNoValue(room.CENTRALRETURNGRILL), "Return Grill Size (In.) : ",
+            storedOrNoValue(room.MULTIPLERETURNGRILL), DuctRightValue);
+        row(nullptr, {}, "Number of Runs Required : ", storedOrNoValue(room.NUMBERRETURNS), DuctRightValue);
+        row(nullptr, {}, "CFM per run : ", storedOrNoValue(room.MULTIPLERETURNCFM), DuctRightValue);
+        m_printer.print(QString());
+        m_printer.print(QString());
+    }
+
+    void tableHeading(const QString &title, const QString &ducts, const QString &grilles)
+    {
+        font(10, true);
+        m_frame.printCentred(title);
+        font(8, true);
+        m_printer.print(QString());
+        m_columns.at(BandDuct, ducts);
+        m_columns.at(BandGrille, grilles);
+        m_columns.at(RightBandDuct, ducts);
+        m_columns.last(RightBandGrille, grilles);
+        m_printer.setBold(false);
+    }
+
+    void band(const QString &label, const BandSizes &sizes, bool left, bool endsLine)
+    {
+        m_columns.at(left ? BandLabel : RightBandLabel, label);
+        m_columns.at(left ? BandDuct : RightBandDuct, sizes.duct);
+        const double grilleX = left ? BandGrille : RightBandGrille;
+        if (endsLine)
+            m_columns.last(grilleX, sizes.grille);
+        else
+            m_columns.at(grilleX, sizes.grille);
+    }
+
+    // Bands 1 to 5 on the left beside 6 to 9 on the right.
+    void supplyTable(const DuctSizeTables &tables)
+    {
+        tableHeading(QStringLiteral("Duct Sizing Specifications - Supply"), QStringLiteral("Supply Ducts"),
+                     QStringLiteral("Supply Grills"));
+        for (int row = 1; row <= 5; ++row) {
+            const bool alone = row + 5 > DuctSizeTables::SupplyBands;
+            band(supplyBandLabel(row), supplySizes(tables, row), true, alone);
+            if (!alone)
+                band(supplyBandLabel(row + 5), supplySizes(tables, row + 5), false, true);
+        }
+        m_printer.print(QString());
+    }
+
+    // Bands 1 to 12 on the left beside 13 to 23 on the right.
+    void returnTable(const DuctSizeTables &tables)
+    {
+        tableHeading(QStringLiteral("Duct Sizing Specifications - Returns"), QStringLiteral("Return Ducts"),
+                     QStringLiteral("Return Grills"));
+        for (int row = 1; row <= 12; ++row) {
+            const bool alone = row + 12 > DuctSizeTables::ReturnBands;
+            band(returnBandLabel(row), returnSizes(tables, row), true, alone);
+            if (!alone)
+                band(returnBandLabel(row + 12), returnSizes(tables, row + 12), false, true);
+        }
+    }
+
+    // The room's own duct note. One that does not fit beside its place in one line is wrapped
+    // as the report notes are, across the band from the note indent.
+    void roomNote(const QString &note)
+    {
+        m_printer.setCurrentY(RoomNotesY);
+        font(10, true);
+        m_frame.printCentred(QStringLiteral("Room Notes"));
+        m_printer.print(QString());
+        font(8, false);
+        if (note.isEmpty() || note == QLatin1String("na"))
+            return;
+        const bool fits = !note.contains(QLatin1Char('\r')) &&
+                          m_printer.textWidth(note) <= ReportFrame::BandWidth - RoomNoteX;
+        if (fits) {
+            m_columns.last(RoomNoteX, note);
+            return;
+        }
+        for (const QString &line : FormatNoteText(note, m_printer))
+            m_columns.last(ReportFrame::NoteIndent, line);
+    }
+
+    Printer &m_printer;
+    ReportFrame &m_frame;
+    Columns m_columns;
+};
+
+} // namespace
+
+void PrintDuctSizing(ReportContext &context)
+{
+    const AppState &state = appState();
+    printRoomPages(context, QStringLiteral("Duct Sizing Report for "), QStringLiteral("Duct"),
+                   [&state](ReportFrame &frame, int roomNumber, int rooms) {
+                       DuctPage(frame.printer(), frame)
+                           .print(roomNumber, rooms, state.Rooms[roomNumber], state.DuctSizes);
+                   });
+}
+
+} // namespace hk::reports

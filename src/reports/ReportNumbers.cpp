@@ -1,0 +1,63 @@
+#include "reports/ReportNumbers.h"
+
+#include "platform/AppError.h"
+#include "shared/NumberText.h"
+
+namespace hk::reports {
+
+QString storedOrNoValue(const QString &text)
+{
+    return num::leadingNumber(text) != 0 ? text : NoValue;
+}
+
+std::optional<double> numberOf(const QString &text)
+{
+    try {
+        return num::tryToDouble(text);
+    } catch (const AppError &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<float> singleOf(const QString &text)
+{
+    const std::optional<double> value = numberOf(text);
+    if (!value)
+        return std::nullopt;
+    try {
+        return num::toSingle(*value);
+    } catch (const AppError &) {
+        return std::nullopt;
+    }
+}
+
+double wholeOf(double value)
+{
+    return num::roundHalfEven(value);
+}
+
+std::optional<double> wholeOf(std::optional<double> value)
+{
+    if (!value)
+        return std::nullopt;
+    return wholeOf(*value);
+}
+
+std::optional<float> throughPattern(std::optional<float> value, const QString &pattern)
+{
+    if (!value)
+        return std::nullopt;
+    return singleOf(num::format(*value, pattern));
+}
+
+QString printedOrNoValue(std::optional<double> value)
+{
+    return value ? num::printNumber(*value) : NoValue;
+}
+
+QString printedOrNoValue(std::optional<float> value)
+{
+    return value ? num::printNumber(*value) : NoValue;
+}
+
+} // namespace hk::reports
