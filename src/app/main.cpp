@@ -10,7 +10,6 @@
 #include "shared/NumberText.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,8 +22,6 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Hestwick"));
     // The program ends only through the main menu, never because its windows are all hidden.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The windows are laid out for the old dialog font; Liberation Sans keeps their texts in place.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
     const QString factoryFolder = hk::factoryFolder(QApplication::applicationDirPath());
     QApplication::setWindowIcon(hk::app::programIcon(factoryFolder));

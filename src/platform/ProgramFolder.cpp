@@ -14,13 +14,15 @@ namespace hk {
 
 namespace {
 
-bool holdsDatabases(const QString &folder, bool writable)
+// Every database file is in the folder (any letter case); with a writability test, the folder and
+// the files may also be written.
+bool holdsDatabases(const QString &folder, WritableTest writable)
 {
-    if (folder.isEmpty() || (writable && !QFileInfo(folder).isWritable()))
+    if (folder.isEmpty() || (writable && !writable(folder)))
         return false;
     for (const QString &name : dbfile::all()) {
         const QString file = findFileNoCase(joinPath(folder, name));
-        if (file.isEmpty() || (writable && !QFileInfo(file).isWritable()))
+        if (file.isEmpty() || (writable && !writable(file)))
             return false;
     }
     return true;
@@ -28,23 +30,29 @@ bool holdsDatabases(const QString &folder, bool writable)
 
 } // namespace
 
-bool holdsWritableDatabases(const QString &folder)
+bool userMayWrite(const QString &path)
 {
-    return holdsDatabases(folder, true);
+    return QFileInfo(path).isWritable();
+}
+
+bool holdsWritableDatabases(const QString &folder, WritableTest writable)
+{
+    return holdsDatabases(folder, writable ? writable : userMayWrite);
 }
 
 QString factoryFolder(const QString &executableFolder)
 {
-    if (holdsDatabases(executableFolder, false))
+    if (holdsDatabases(executableFolder, nullptr))
         return executableFolder;
     // Installed: the command in <prefix>/bin, its files in <prefix>/share/hestwick.
     const QString installed = QDir::cleanPath(joinPath(executableFolder, QStringLiteral("../share/hestwick")));
-    return holdsDatabases(installed, false) ? installed : executableFolder;
+    return holdsDatabases(installed, nullptr) ? installed : executableFolder;
 }
 
-QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder)
+QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder,
+                             WritableTest writable)
 {
-    if (holdsWritableDatabases(executableFolder))
+    if (holdsWritableDatabases(executableFolder, writable))
         return withTrailingSeparator(executableFolder);
     return fillPerUserFolder(factoryFolder(executableFolder), perUserFolder);
 }

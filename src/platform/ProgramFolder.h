@@ -9,9 +9,15 @@
 
 namespace hk {
 
+// Whether this user may write a file or folder. The program asks the file system; a test may
+// answer for it (root may write to read-only files).
+using WritableTest = bool (*)(const QString &path);
+bool userMayWrite(const QString &path);
+
 // The folder, ending in a separator. Throws AppError(CannotOpen) when the per-user folder cannot
 // be made or filled.
-QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder);
+QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder,
+                             WritableTest writable = userMayWrite);
 // The same for this run: the application's folder and QStandardPaths::AppDataLocation.
 QString resolveProgramFolder();
 
@@ -26,6 +32,6 @@ QString fillPerUserFolder(const QString &factoryFolder, const QString &perUserFo
 
 // True when every database file is in the folder (any letter case) and the folder and the files
 // may be written.
-bool holdsWritableDatabases(const QString &folder);
+bool holdsWritableDatabases(const QString &folder, WritableTest writable = userMayWrite);
 
 } // namespace hk

@@ -76,15 +76,24 @@ TEST(ProgramFolder, APerUserFolderGetsTheFactoryDatabasesOnceAndKeepsTheUsersDat
     EXPECT_THROW(fillPerUserFolder(empty.path(), user.filePath("other")), AppError);
 }
 
+// The file's own permission bits, as an ordinary user meets them; root may write to any file.
+bool ownerMayWrite(const QString &path)
+{
+    return QFile::permissions(path) & QFile::WriteOwner;
+}
+
 TEST(ProgramFolder, AnInstallFolderThatCannotBeWrittenIsReplacedByThePerUserFolder)
 {
     test::TempDataFolder installed;
+    ASSERT_TRUE(holdsWritableDatabases(installed.path(), ownerMayWrite));
     for (const QString &name : dbfile::all())
         QFile::setPermissions(installed.file(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (holdsWritableDatabases(installed.path()))
-        GTEST_SKIP() << "read-only files stay writable for this user (root)";
+    EXPECT_FALSE(holdsWritableDatabases(installed.path(), ownerMayWrite));
     QTemporaryDir user;
-    EXPECT_EQ(resolveProgramFolder(installed.path(), user.filePath("hestwick")), user.filePath("hestwick") + "/");
+    const QString perUser = user.filePath("hestwick");
+    EXPECT_EQ(resolveProgramFolder(installed.path(), perUser, ownerMayWrite), perUser + "/");
+    // The user's copies may be written, whatever the installed files' bits.
+    EXPECT_TRUE(holdsWritableDatabases(perUser, ownerMayWrite));
 }
 
 // <prefix>/bin and <prefix>/share/hestwick with the factory databases, as an install lays them out.
