@@ -8,6 +8,7 @@
 #include "platform/AppError.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/AppState.h"
+#include "shared/LineBreaks.h"
 #include "shared/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
@@ -46,18 +47,6 @@ constexpr HeaderBox HeaderBoxes[] = {
     {"txtNote", &JobHeader::Note},                 {"txtJobNumber", &JobHeader::JobNumber},
     {"txtJobDate", &JobHeader::JobDate},
 };
-
-// The note as the job keeps it: every line break CR LF, whichever break the editor gives back
-// (it turns CR LF into LF).
-QString withCrLfBreaks(const QString &text)
-{
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'))
-        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
-        .replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-}
 
 constexpr const char *SearchBoxes[] = {"txtCustomername", "txtAddress1", "txtPhone1", "txtJobNumber"};
 constexpr const char *QualityOptions[] = {"optnCustom", "optnNormal", "optnPoor", "optnBest"};
