@@ -1,6 +1,6 @@
 #include "app/MainMenu.h"
 
-#include "app/DialogFont.h"
+#include "shared/widgets/DialogFont.h"
 #include "app/FormMenuBar.h"
 #include "app/StartUp.h"
 #include "app/WebSite.h"
@@ -20,7 +20,7 @@ namespace hk::app {
 namespace {
 
 constexpr std::uint32_t DarkBlue = 0x00C00000;
-constexpr double SansSize = 8.25;
+constexpr double SansSize = DialogFontPoints;
 constexpr int PanelBorderPixels = 2;
 
 constexpr ControlSpec MainMenuControls[] = {
@@ -29,13 +29,13 @@ constexpr ControlSpec MainMenuControls[] = {
     {"lblTitle", ControlKind::Label, "Hestwick Kelvoran", "PixBackground", 360, 90, 2895, 315, DarkBlue,
      DefaultColour, "Arial", 12, true},
     {"Label1", ControlKind::Label, "Residential and Light Commercial Heat Load Calculation Program",
-     "PixBackground", 3480, 150, 5625, 225, DarkBlue, DefaultColour, "MS Sans Serif", SansSize, true},
+     "PixBackground", 3480, 150, 5625, 225, DarkBlue, DefaultColour, DialogFontFamily, SansSize, true},
     {"lblCompanyName", ControlKind::Label, "Hestwick", "PixBackground", 570, 5640, 8175, 225, DarkBlue,
-     DefaultColour, "MS Sans Serif", SansSize, true},
+     DefaultColour, DialogFontFamily, SansSize, true},
     {"lblContact1", ControlKind::Label, "", "PixBackground", 570, 5850, 8175, 195, DarkBlue, DefaultColour,
-     "MS Sans Serif", SansSize, true},
+     DialogFontFamily, SansSize, true},
     {"lblContact2", ControlKind::Label, "", "PixBackground", 570, 6060, 8175, 195, DarkBlue, DefaultColour,
-     "MS Sans Serif", SansSize, true},
+     DialogFontFamily, SansSize, true},
     {"cmdAbout", ControlKind::CommandButton, "About This Program", "PixBackground2", 2280, 3360, 3855, 345},
     {"amdHelp", ControlKind::CommandButton, "Help", "PixBackground2", 2280, 4140, 3855, 345},
     {"cmdExit", ControlKind::CommandButton, "Exit", "PixBackground2", 2280, 4530, 3855, 345},

@@ -71,8 +71,8 @@ bool typesCharacter(const QKeyEvent *event)
     return !event->text().isEmpty() && key != Qt::Key_Delete && key != Qt::Key_Tab && key != Qt::Key_Backtab;
 }
 
-// The captions that end in a dot leader had their dots counted for the classic dialog font; in
-// another face the row of dots wraps out of sight. Each leader is filled anew to its label's
+// The captions that end in a dot leader have their dots counted for one face at one size; in
+// another the row of dots wraps out of sight. Each leader is filled anew to its label's
 // width in whatever font the window is shown in.
 void keepCaptionLeaders(const QWidget *window)
 {
@@ -413,8 +413,8 @@ void LCustInfo::newJobImageClicked()
     AppState &state = appState();
     state.JobStatus = QStringLiteral("NEW");
     setQuality(QStringLiteral("Normal"));
-    state.MessageText = QStringLiteral("The current job is a new job. It has not been saved");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("New Job"));
+    showMessage(QStringLiteral("The current job is a new job. It has not been saved"), Buttons::OK,
+                QStringLiteral("New Job"));
 }
 
 void LCustInfo::worksheetImageClicked()
@@ -426,12 +426,11 @@ void LCustInfo::worksheetImageClicked()
 
 void LCustInfo::worksheetButtonClicked()
 {
-    AppState &state = appState();
     const bool named = !boxText("txtCustomername").isEmpty();
-    state.MessageText = named ? QStringLiteral("You must start a new job or select an existing\r"
-                                               "job before proceeding to the worksheet.")
-                              : QStringLiteral("A Customer Name is required.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Customer Information"));
+    showMessage(named ? QStringLiteral("You must start a new job or select an existing\r"
+                                       "job before proceeding to the worksheet.")
+                      : QStringLiteral("A Customer Name is required."),
+                Buttons::OK, QStringLiteral("Customer Information"));
     if (named)
         control<QWidget>(this, QStringLiteral("Pix2"))->setFocus();
 }

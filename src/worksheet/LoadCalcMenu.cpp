@@ -41,11 +41,10 @@ void LoadCalc::buildMenuBar()
 
 void LoadCalc::unsavedDataPrompt()
 {
-    AppState &state = appState();
-    state.MessageText = QStringLiteral("You have unsaved data. Click on YES to save it.\r"
-                                       "Click on NO to continue without saving.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::YesNo, QStringLiteral("Save Data"));
-    if (state.MessageAnswer == answer::Yes && m_links.saveData)
+    const int reply = showMessage(QStringLiteral("You have unsaved data. Click on YES to save it.\r"
+                                                 "Click on NO to continue without saving."),
+                                  Buttons::YesNo, QStringLiteral("Save Data"));
+    if (reply == answer::Yes && m_links.saveData)
         m_links.saveData();
 }
 
@@ -83,14 +82,12 @@ void LoadCalc::mainMenu()
 
 void LoadCalc::customer()
 {
-    AppState &state = appState();
     if (jobUnsaved()) {
-        state.MessageText =
+        const int reply = showMessage(
             QStringLiteral("You have unsaved data. To prevent the loss of some or all of that data, \r"
-                           "click on YES to save it. Click on NO to continue without saving.");
-        state.MessageAnswer =
-            showMessage(state.MessageText, Buttons::YesNo, QStringLiteral("Save Data"));
-        if (state.MessageAnswer == answer::Yes && m_links.saveData)
+                           "click on YES to save it. Click on NO to continue without saving."),
+            Buttons::YesNo, QStringLiteral("Save Data"));
+        if (reply == answer::Yes && m_links.saveData)
             m_links.saveData();
     }
     if (m_links.showCustomer)
@@ -100,24 +97,22 @@ void LoadCalc::customer()
 
 void LoadCalc::saveJobExplained()
 {
-    AppState &state = appState();
-    state.MessageText = QStringLiteral("When you have new data or changes to save,\r"
-                                       "the SAVE JOB button will turn yellow.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Save Data"));
+    showMessage(QStringLiteral("When you have new data or changes to save,\r"
+                               "the SAVE JOB button will turn yellow."),
+                Buttons::OK, QStringLiteral("Save Data"));
 }
 
 void LoadCalc::saveJob()
 {
-    AppState &state = appState();
     if (!calculationDue()) {
         if (m_links.saveData)
             m_links.saveData();
         return;
     }
-    state.MessageText = QStringLiteral("You have made changes or added new data but have not\r"
-                                       "calculated the results. Click on CALCUATE to update your\r"
-                                       "totals and then click on SAVE JOB.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Save Data"));
+    showMessage(QStringLiteral("You have made changes or added new data but have not\r"
+                               "calculated the results. Click on CALCUATE to update your\r"
+                               "totals and then click on SAVE JOB."),
+                Buttons::OK, QStringLiteral("Save Data"));
 }
 
 void LoadCalc::toggleNotes()

@@ -4,6 +4,7 @@
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/DialogFont.h"
 #include "worksheet/ControlRow.h"
 #include "worksheet/LoadCalcLayout.h"
 
@@ -20,7 +21,7 @@ RoomParam::RoomParam(FormWindow *worksheet)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString());
-    QFont face(QStringLiteral("Liberation Sans"));
+    QFont face(QString::fromLatin1(DialogFontFamily));
     face.setPixelSize(11);
     setFont(face);
     setFixedSize(twips(RoomParamWidth), twips(RoomParamHeight));
@@ -107,10 +108,10 @@ void RoomParam::clickOk()
     const QString floor = listText(m_belowFloor);
     const QString walls = listText(m_walls);
     const bool allChosen = !ceiling.isEmpty() && !floor.isEmpty() && !walls.isEmpty();
-    state.WorkText = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") +
-                                     floor + QStringLiteral(", ") + walls
-                               : engine::RoomParametersHint;
-    control<QLabel>(m_worksheet, QStringLiteral("lblRoomParameters"))->setText(state.WorkText);
+    const QString caption = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") +
+                                            floor + QStringLiteral(", ") + walls
+                                      : engine::RoomParametersHint;
+    control<QLabel>(m_worksheet, QStringLiteral("lblRoomParameters"))->setText(caption);
 
     RoomRecord &room = state.Rooms[state.CurrentRoom];
     room.DefaultFloor = floor;

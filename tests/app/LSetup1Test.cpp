@@ -260,7 +260,6 @@ TEST_F(BasicSetup, PreviewShowsTheMainMenuPictureInItsFrame)
     click("cmdPreviewPicture");
     EXPECT_FALSE(frame->isHidden());
     EXPECT_EQ(preview->picture().size(), QSize(577, 342));
-    EXPECT_EQ(appState().WorkText, QStringLiteral("House1.bmp"));
     click("cmdCloseWindow");
     EXPECT_TRUE(frame->isHidden());
 

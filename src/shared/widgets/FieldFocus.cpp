@@ -35,8 +35,8 @@ bool movesWithinWindow(Qt::FocusReason reason)
     }
 }
 
-// A leave refused because a button was clicked keeps that click from acting: the old forms
-// checked the box before the button's click and dropped the click when the check failed.
+// A leave refused because a button was clicked keeps that click from acting: the box is checked
+// before the click, and a value that fails its check must not reach the button's action.
 class DropClick : public QObject {
 public:
     explicit DropClick(QAbstractButton *button)
