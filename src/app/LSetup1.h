@@ -22,6 +22,10 @@ public:
     // CompanySettings into Table1 of the program folder's settings database.
     void SaveCoData();
 
+signals:
+    // Exit Setup took a new background picture setting: the worksheets show it too.
+    void backgroundPictureChanged();
+
 protected:
     void onLoad() override;
     void onUnload(bool &cancel) override;
@@ -34,6 +38,8 @@ private:
     void previewPicture();
     void toggleList(QListWidget *list);
     void pick(QListWidget *list, QLineEdit *box);
+    void keepReadablePicture(QString &chosen, const QString &previous, const QString &boxName,
+                             const QString &what);
 
     QWidget *m_client = nullptr;
 };

@@ -7,6 +7,7 @@
 //   python3 room_load_reference.py > RoomLoadCases.inc
 
 #include "EngineFixture.h"
+#include "WorkedRoom.h"
 #include "engine/CalculateRoom.h"
 #include "engine/RoomLoads.h"
 
@@ -18,19 +19,6 @@ using namespace hk::engine;
 using namespace hk::test;
 
 namespace {
-
-struct WorkedRoom {
-    const char *label;
-    std::vector<std::pair<const char *, const char *>> members;
-    LoadStop stop;
-    std::array<const char *, 22> results;   // WQ .. HHEAT
-    std::array<const char *, 4> roomLabels; // gain, loss, tons, hydronic
-    std::array<const char *, 19> details;   // the Calculated Values labels
-};
-void PrintTo(const WorkedRoom &worked, std::ostream *os)
-{
-    *os << worked.label;
-}
 
 #include "RoomLoadCases.inc"
 
@@ -169,7 +157,9 @@ TEST_F(RoomLoad, StructureTotalsOverSeveralRoomsAreShownAndStoredInEverySlot)
     EXPECT_EQ(load.lstRoom.size(), slot - 1);
 }
 
-TEST_F(RoomLoad, TotalsCountRoomsWithoutResultsAndEmptySlotsAsNothingAndStopAtABlankName)
+// Room 1 gives BTU 10543.54, QW 10969.82, T 0.8786283, HHEAT 19.94513 (the worked room); the
+// slot named "na" adds 5000, 4000, 0.4 and 3 like any other slot.
+TEST_F(RoomLoad, TotalsCountNaSlotsAndRoomsWithoutResultsAsNothingAndStopAtABlankName)
 {
     putWorkedRoom(1, kWorkedRooms[0]);
     putWorkedRoom(2, kWorkedRooms[1]); // named, never calculated: no results yet
@@ -180,12 +170,12 @@ TEST_F(RoomLoad, TotalsCountRoomsWithoutResultsAndEmptySlotsAsNothingAndStopAtAB
 
     ASSERT_EQ(calculate(1), CalculateOutcome::Calculated);
 
-    // Only room 1 adds anything; the empty slot, the rooms without numbers and the room
-    // behind the blank name add nothing, and nothing aborts.
-    EXPECT_EQ(load.lblTotalGain, load.lblRoomGain);
-    EXPECT_EQ(load.lblTotalLoss, load.lblRoomLoss);
-    EXPECT_EQ(load.LblTotalTons, QStringLiteral(".879"));
-    EXPECT_EQ(load.lblTotalHydronic, QStringLiteral("19.95"));
+    // Room 1 and the "na" slot add up; the rooms without numbers and the room behind the blank
+    // name add nothing, and nothing aborts.
+    EXPECT_EQ(load.lblTotalGain, QStringLiteral("15,544"));
+    EXPECT_EQ(load.lblTotalLoss, QStringLiteral("14,970"));
+    EXPECT_EQ(load.LblTotalTons, QStringLiteral("1.279"));
+    EXPECT_EQ(load.lblTotalHydronic, QStringLiteral("22.95"));
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
@@ -252,6 +242,12 @@ struct UnreadableCase {
     {{{"B", "x"}, {"L2", "y"}}, "The Length against unconditioned space (L2) of room 2 \"Rec Room\" is \"y\""},
     {{{"A2W", "x"}, {"HS", "y"}}, "The Space Humidity Difference Inside/Outside - Summer (HS) of room 2 \"Rec Room\" is \"y\""},
 };
+
+void PrintTo(const UnreadableCase &c, std::ostream *os)
+{
+    for (const auto &[name, value] : c.members)
+        *os << name << "=" << value << " ";
+}
 
 class UnreadableValue : public RoomLoad, public ::testing::WithParamInterface<UnreadableCase> {};
 

@@ -1,6 +1,6 @@
 #include "setup/maintenance/ReportNoteBoxes.h"
 
-#include "shared/LineBreaks.h"
+#include "shared/widgets/TextArea.h"
 
 namespace hk::setup {
 

@@ -1,6 +1,6 @@
 #include "shared/widgets/FieldFocus.h"
 
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/ControlProps.h"
@@ -103,7 +103,9 @@ bool FieldFocus::eventFilter(QObject *watched, QEvent *event)
             const Rules rules = found.value();
             if (type == QEvent::FocusIn && m_current != box)
                 enter(box, rules);
-            else if (type == QEvent::FocusOut && m_current == box
+            // A box greyed out with its window (a dialog opened over it) loses the focus without
+            // being left: the user moved nowhere within the window.
+            else if (type == QEvent::FocusOut && m_current == box && box->isEnabled()
                      && movesWithinWindow(static_cast<QFocusEvent *>(event)->reason()))
                 leave(box, rules, static_cast<QFocusEvent *>(event)->reason());
         }
