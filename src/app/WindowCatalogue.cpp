@@ -97,8 +97,20 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &customer, &LCustInfo::showSavedJob);
 }
 
+// What every setup window asks of the others: the main menu's place, another setup window in its
+// own place, and the main menu back.
+void connectSetupWindow(setup::SetupWindow &window, WindowRegistry &registry)
+{
+    window.setHomeWindow(mainMenu());
+    QObject::connect(&window, &setup::SetupWindow::setupWindowRequested, &window,
+                     [&registry](const QString &name) { registry.load(name); });
+    QObject::connect(&window, &setup::SetupWindow::mainMenuReturnRequested, &window,
+                     [&window] { returnToMainMenu(&window); });
+}
+
 void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
 {
+    connectSetupWindow(setup, registry);
     QObject::connect(&setup, &LSetup1::backgroundPictureChanged, &setup, [&registry] {
         if (auto *sheet = registry.loadedAs<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")))
             sheet->showBackgroundPicture();
