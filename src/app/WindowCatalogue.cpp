@@ -15,6 +15,8 @@
 #include "jobstore/SaveData.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
+#include "setup/maintenance/LPrintSetup.h"
+#include "setup/maintenance/LSetup5.h"
 
 namespace hk::app {
 
@@ -125,6 +127,12 @@ void defineProgramWindows(WindowRegistry &registry)
         QStringLiteral("LSetup1"), [] { return new LSetup1; },
         [&registry](LSetup1 &setup) { connectBasicSetup(setup, registry); });
     registry.define(QStringLiteral("LAbout"), [] { return new LAbout; });
+    registry.define<setup::LSetup5>(
+        QStringLiteral("LSetup5"), [] { return new setup::LSetup5; },
+        [&registry](setup::LSetup5 &window) { connectSetupWindow(window, registry); });
+    registry.define<setup::LPrintSetup>(
+        QStringLiteral("LPrintSetup"), [] { return new setup::LPrintSetup; },
+        [&registry](setup::LPrintSetup &window) { connectSetupWindow(window, registry); });
     registry.define<LCustInfo>(
         QStringLiteral("LCustInfo"),
         [] {
@@ -143,8 +151,7 @@ void defineProgramWindows(WindowRegistry &registry)
         [&registry]() -> FormWindow * { return registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")).roomParam(); },
         {}, WindowRegistry::Owner::Elsewhere);
     // Still to join: "LDuct" (loaded hidden at start-up), "LCool", "LHeat", "LPaybak",
-    // "LBid", "LPrint" (main menu), "LSetup2", "LSetup4", "LPrintSetup", "LSetup5" (Basic Setup's
-    // menu bar).
+    // "LBid", "LPrint" (main menu), "LSetup2", "LSetup4" (the setup menu bar).
 }
 
 } // namespace hk::app
