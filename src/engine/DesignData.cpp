@@ -2,6 +2,10 @@
 
 #include "platform/AppError.h"
 #include "platform/Database.h"
+#include "platform/DatabaseFiles.h"
+#include "platform/FilePaths.h"
+#include "shared/AppState.h"
+#include "shared/Messages.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>
@@ -77,6 +81,18 @@ QList<QStringList> readReferenceTable(const QString &databasePath, const QString
         rows << row;
     }
     return rows;
+}
+
+QList<QStringList> readReferenceList(const QString &table, const QString &what, const QString &title)
+{
+    try {
+        return readReferenceTable(joinPath(appState().ProgramFolder, dbfile::designData()), table);
+    } catch (const AppError &error) {
+        // The list stays empty; the boxes beside it can still be typed into.
+        showMessage(QStringLiteral("Error reading the %1 %2:%3").arg(what, table, num::errorNumberText(error.number())),
+                    Buttons::OK, title);
+        return {};
+    }
 }
 
 QString qualityColumn(const QString &constructionQuality)
