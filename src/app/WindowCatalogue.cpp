@@ -15,6 +15,7 @@
 #include "jobstore/SaveData.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
+#include "setup/defaults/LSetup2.h"
 #include "setup/maintenance/LPrintSetup.h"
 #include "setup/maintenance/LSetup5.h"
 
@@ -127,6 +128,9 @@ void defineProgramWindows(WindowRegistry &registry)
         QStringLiteral("LSetup1"), [] { return new LSetup1; },
         [&registry](LSetup1 &setup) { connectBasicSetup(setup, registry); });
     registry.define(QStringLiteral("LAbout"), [] { return new LAbout; });
+    registry.define<setup::LSetup2>(
+        QStringLiteral("LSetup2"), [] { return new setup::LSetup2; },
+        [&registry](setup::LSetup2 &window) { connectSetupWindow(window, registry); });
     registry.define<setup::LSetup5>(
         QStringLiteral("LSetup5"), [] { return new setup::LSetup5; },
         [&registry](setup::LSetup5 &window) { connectSetupWindow(window, registry); });
@@ -151,7 +155,7 @@ void defineProgramWindows(WindowRegistry &registry)
         [&registry]() -> FormWindow * { return registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")).roomParam(); },
         {}, WindowRegistry::Owner::Elsewhere);
     // Still to join: "LDuct" (loaded hidden at start-up), "LCool", "LHeat", "LPaybak",
-    // "LBid", "LPrint" (main menu), "LSetup2", "LSetup4" (the setup menu bar).
+    // "LBid", "LPrint" (main menu), "LSetup4" (the setup menu bar).
 }
 
 } // namespace hk::app

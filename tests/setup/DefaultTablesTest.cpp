@@ -6,6 +6,7 @@
 #include "platform/Database.h"
 #include "setup/defaults/DefaultTableStore.h"
 #include "support/TempDataFolder.h"
+#include "DefaultTableCells.h"
 
 #include <QFile>
 #include <QSet>
@@ -15,28 +16,17 @@ using namespace hk;
 using namespace hk::setup;
 using hk::engine::DefaultsError;
 using hk::test::TempDataFolder;
+using hk::test::cellText;
 
 namespace {
 
 const DefaultTableLayout &layout(DefaultTab tab) { return defaultTableLayout(tab); }
 
-// The text that a cell of the table holds in these tests: its row and column, "r7N", "r13VALUE".
-QString cellText(int row, const QString &column) { return QStringLiteral("r%1%2").arg(row).arg(column); }
-
 class DefaultTables : public ::testing::Test {
 protected:
     Database design() const { return Database::open(folder.designDatabase(), OpenMode::Shared); }
 
-    // Gives every cell of the table (and of one row past its layout) its own text.
-    void fillDistinct(const DefaultTableLayout &table)
-    {
-        Database db = design();
-        db.execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(table.table)));
-        for (int row = 1; row <= table.rows + 1; ++row)
-            for (const QString &column : table.columns())
-                db.execute(QStringLiteral("UPDATE %1 SET \"%2\" = ? WHERE rowid = ?").arg(QLatin1String(table.table), column),
-                           {cellText(row, column), row});
-    }
+    void fillDistinct(const DefaultTableLayout &table) { test::fillDistinctCells(folder.designDatabase(), table); }
 
     // The table's cells in stored order, "C|P|N|B" per row; ID included where the table has it.
     QStringList stored(const DefaultTableLayout &table) const
