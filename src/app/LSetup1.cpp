@@ -288,7 +288,7 @@ void LSetup1::exitSetup()
     }
     // The worksheets show the same file: a failure was reported just above.
     emit backgroundPictureChanged();
-    emit mainMenuReturnRequested();
+    emit mainMenuShowRequested();
     unload();
 }
 

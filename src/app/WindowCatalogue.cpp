@@ -17,6 +17,7 @@
 #include "loadsheet/RoomParam.h"
 #include "setup/defaults/LSetup2.h"
 #include "setup/maintenance/LPrintSetup.h"
+#include "setup/maintenance/LSetup4.h"
 #include "setup/maintenance/LSetup5.h"
 
 namespace hk::app {
@@ -104,10 +105,10 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
 // own place, and the main menu back.
 void connectSetupWindow(setup::SetupWindow &window, WindowRegistry &registry)
 {
-    window.setHomeWindow(mainMenu());
+    window.setWindowPlaces(&registry);
     QObject::connect(&window, &setup::SetupWindow::setupWindowRequested, &window,
                      [&registry](const QString &name) { registry.load(name); });
-    QObject::connect(&window, &setup::SetupWindow::mainMenuReturnRequested, &window,
+    QObject::connect(&window, &setup::SetupWindow::mainMenuShowRequested, &window,
                      [&window] { returnToMainMenu(&window); });
 }
 
@@ -154,8 +155,11 @@ void defineProgramWindows(WindowRegistry &registry)
         QStringLiteral("RoomParam"),
         [&registry]() -> FormWindow * { return registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")).roomParam(); },
         {}, WindowRegistry::Owner::Elsewhere);
+    registry.define<setup::LSetup4>(
+        QStringLiteral("LSetup4"), [] { return new setup::LSetup4; },
+        [&registry](setup::LSetup4 &window) { connectSetupWindow(window, registry); });
     // Still to join: "LDuct" (loaded hidden at start-up), "LCool", "LHeat", "LPaybak",
-    // "LBid", "LPrint" (main menu), "LSetup4" (the setup menu bar).
+    // "LBid", "LPrint" (main menu).
 }
 
 } // namespace hk::app

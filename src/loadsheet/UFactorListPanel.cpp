@@ -18,12 +18,11 @@ UFactorListPanel::UFactorListPanel(QWidget *parent) : PicturePanel(parent) {}
 
 void UFactorListPanel::takeControls()
 {
-    m_grid = control<QTableWidget>(this, QStringLiteral("GridUfactors"));
-    m_title = control<QLabel>(this, QStringLiteral("lblSelectUFactor"));
+    m_ui = {HK_CONTROL(this, QTableWidget, GridUfactors), HK_CONTROL(this, QLabel, lblSelectUFactor)};
     for (size_t list = 0; list < m_boxes.size(); ++list)
         m_boxes[list] = control<QLineEdit>(this, QLatin1String(uFactorLists()[list].box));
 
-    QTableWidget *grid = m_grid;
+    QTableWidget *grid = m_ui.GridUfactors;
     // A list to pick from, not to edit: the column titles stand above it in lblLocation2.
     setUpReferenceGrid(grid, {650, 4500, 695});
     for (int list = 0; list < UFactorListCount; ++list)
@@ -41,20 +40,21 @@ void UFactorListPanel::highlightBox(QWidget *target)
 void UFactorListPanel::showList(int index)
 {
     const UFactorList &list = uFactorLists()[static_cast<size_t>(index)];
-    m_title->setText(QLatin1String(list.title));
-    showReferenceRows(m_grid, engine::readReferenceList(QLatin1String(list.table), QStringLiteral("U-factor list"),
-                                                        QStringLiteral("U-Factors")));
+    m_ui.lblSelectUFactor->setText(QLatin1String(list.title));
+    showReferenceRows(m_ui.GridUfactors, engine::readReferenceList(QLatin1String(list.table),
+                                                                   QStringLiteral("U-factor list"),
+                                                                   QStringLiteral("U-Factors")));
     highlightBox(m_boxes[static_cast<size_t>(index)]);
 }
 
 void UFactorListPanel::pick(int row)
 {
-    const QTableWidgetItem *cell = m_grid->item(row, 2);
+    const QTableWidgetItem *cell = m_ui.GridUfactors->item(row, 2);
     const QString uFactor = cell ? cell->text().trimmed() : QString();
     if (uFactor.isEmpty())
         return;
     AppState &state = appState();
-    const QString title = m_title->text();
+    const QString title = m_ui.lblSelectUFactor->text();
     for (size_t list = 0; list < m_boxes.size(); ++list) {
         if (title == QLatin1String(uFactorLists()[list].title)) {
             m_boxes[list]->setText(uFactor);

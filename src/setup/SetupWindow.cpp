@@ -38,16 +38,17 @@ SetupWindow::SetupWindow(const QString &name, const QString &title, std::span<co
 QStringList SetupWindow::missingConnections() const
 {
     QStringList missing = FormWindow::missingConnections();
-    if (!m_home)
-        missing << QStringLiteral("home window");
+    if (!m_places)
+        missing << QStringLiteral("WindowPlaces");
     return missing;
 }
 
 void SetupWindow::openFrame(const QString &loadErrorText)
 {
     restoreNormalPointer();
-    if (m_home)
-        moveTwips(m_home->leftTwips(), m_home->topTwips());
+    if (m_places)
+        if (const std::optional<QPoint> place = m_places->placeTwips(QStringLiteral("MainMenu")))
+            moveTwips(place->x(), place->y());
     resizeTwips(MainWidthTwips, MainHeightTwips);
     auto *background = control<PixBackground>(m_client, QStringLiteral("PixBackground"));
     try {
@@ -91,7 +92,7 @@ void SetupWindow::onUnload(bool &cancel)
     (void)cancel;
     saveOnUnload();
     if (appState().CurrentForm == objectName())
-        emit mainMenuReturnRequested();
+        emit mainMenuShowRequested();
 }
 
 } // namespace hk::setup

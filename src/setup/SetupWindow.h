@@ -9,12 +9,13 @@
 // saveOnUnload() and then the return step: the main menu comes back only while CurrentForm still
 // names the window, that is unless another setup window was opened in its place.
 //
-// Connections (WindowCatalogue.cpp): setHomeWindow(main menu), setupWindowRequested -> load that
-// window, mainMenuReturnRequested -> the main menu at this window's place, in front.
+// Connections (WindowCatalogue.cpp): setWindowPlaces (where the main menu stands),
+// setupWindowRequested -> load that window, mainMenuShowRequested -> the main menu at this
+// window's place, in front.
 
 #include "shared/widgets/FormWindow.h"
+#include "shared/widgets/WindowPlaces.h"
 
-#include <QPointer>
 #include <span>
 
 class QMenuBar;
@@ -31,8 +32,8 @@ struct SetupMenuEntry {
 class SetupWindow : public FormWindow {
     Q_OBJECT
 public:
-    // The window the setup windows open over and return to: the main menu.
-    void setHomeWindow(const FormWindow *home) { m_home = home; }
+    // Where the main menu stands: the setup windows open in its place.
+    void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
     QStringList missingConnections() const override;
 
     // "Exit Setup": by default the window closes, which saves and returns to the main menu.
@@ -43,7 +44,7 @@ signals:
     // become the current form.
     void setupWindowRequested(const QString &name);
     // The main menu, placed where this window stands, made visible and brought to the front.
-    void mainMenuReturnRequested();
+    void mainMenuShowRequested();
 
 protected:
     SetupWindow(const QString &name, const QString &title, std::span<const SetupMenuEntry> switches,
@@ -69,7 +70,7 @@ private:
 
     QMenuBar *m_menuBar = nullptr;
     QWidget *m_client = nullptr;
-    QPointer<const FormWindow> m_home;
+    const WindowPlaces *m_places = nullptr;
 };
 
 } // namespace hk::setup

@@ -22,7 +22,8 @@ using WindowCatalogueTest = test::AppFixture;
 TEST_F(WindowCatalogueTest, EveryWindowOfTheProgramIsMadeWithAllItsConnections)
 {
     startMainMenu();
-    for (const char *name : {"LSetup1", "LSetup2", "LSetup5", "LPrintSetup", "LAbout", "LCustInfo", "LoadCalc", "RoomParam"}) {
+    for (const char *name :
+         {"LSetup1", "LSetup2", "LSetup4", "LSetup5", "LPrintSetup", "LAbout", "LCustInfo", "LoadCalc", "RoomParam"}) {
         SCOPED_TRACE(name);
         FormWindow *window = nullptr;
         ASSERT_NO_THROW(window = windows().form(QLatin1String(name)));

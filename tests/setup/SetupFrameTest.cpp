@@ -60,10 +60,10 @@ protected:
             startMainMenu();
         mainMenu->moveTwips(900, 450);
         auto window = std::make_unique<TestSetup>(loadError);
-        window->setHomeWindow(mainMenu.get());
+        window->setWindowPlaces(&app::windows());
         QObject::connect(window.get(), &SetupWindow::setupWindowRequested,
                          [](const QString &name) { app::windows().load(name); });
-        QObject::connect(window.get(), &SetupWindow::mainMenuReturnRequested, window.get(),
+        QObject::connect(window.get(), &SetupWindow::mainMenuShowRequested, window.get(),
                          [w = window.get()] { app::returnToMainMenu(w); });
         dialogs->clear();
         window->load();
@@ -186,7 +186,7 @@ TEST_F(SetupFrame, AWindowWithoutItsConnectionsIsRefused)
 {
     TestSetup window;
     EXPECT_EQ(window.missingConnections(),
-              (QStringList{"setupWindowRequested", "mainMenuReturnRequested", "home window"}));
+              (QStringList{"setupWindowRequested", "mainMenuShowRequested", "WindowPlaces"}));
 }
 
 } // namespace

@@ -274,7 +274,7 @@ void LSetup2::tabChanged(int index)
 
 void LSetup2::exitSetup()
 {
-    emit mainMenuReturnRequested();
+    emit mainMenuShowRequested();
     unload();
     restoreNormalPointer();
 }
