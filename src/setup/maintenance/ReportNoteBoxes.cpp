@@ -1,5 +1,6 @@
 #include "setup/maintenance/ReportNoteBoxes.h"
 
+#include "jobstore/ProjectFields.h"
 #include "shared/widgets/TextArea.h"
 
 namespace hk::setup {
@@ -17,14 +18,7 @@ const QList<RowField> &reportNoteBoxes()
 
 QString storedNoteText(const QString &typed)
 {
-    QString text = withCrLfBreaks(typed);
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
+    return jobstore::trimBlanks(withCrLfBreaks(typed));
 }
 
 } // namespace hk::setup
