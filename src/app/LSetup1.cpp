@@ -1,12 +1,9 @@
 #include "app/LSetup1.h"
 
-#include "shared/widgets/DialogFont.h"
-#include "app/FormMenuBar.h"
 #include "app/MainMenu.h"
 #include "app/ProgramPictures.h"
 #include "app/SettingsRecord.h"
 #include "app/SettingsStore.h"
-#include "app/WindowRegistry.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/HourglassCursor.h"
@@ -148,31 +145,21 @@ void reportPicture(const QString &what, const AppError &error)
 
 } // namespace
 
-LSetup1::LSetup1(QWidget *parent)
-    : FormWindow(QStringLiteral("LSetup1"), parent)
-{
-    setWindowTitle(QStringLiteral("Hestwick Kelvoran - Basic Setup"));
-    setFont(dialogFont());
-    const MenuBarAndClient menu = addMenuBar(this);
-    m_client = menu.client;
-    connect(addMenuEntry(menu.bar, "ExitBar", QStringLiteral("Exit Setup")), &QAction::triggered, this,
-            &LSetup1::exitSetup);
-    const std::pair<const char *, const char *> setupEntries[] = {
-        {"TemperaturesBar", "Temperatures and Conditions"},
-        {"MaintenanceBar", "Program Maintenance"},
-        {"PrintBar", "Print Setup"},
-        {"DuctBar", "Duct Specifications"},
-    };
-    const char *const targets[] = {"LSetup2", "LSetup4", "LPrintSetup", "LSetup5"};
-    for (std::size_t i = 0; i < std::size(setupEntries); ++i) {
-        const QString target = QString::fromLatin1(targets[i]);
-        connect(addMenuEntry(menu.bar, setupEntries[i].first, QString::fromLatin1(setupEntries[i].second)),
-                &QAction::triggered, this, [this, target] { goToSetupWindow(target); });
-    }
-    connect(addMenuEntry(menu.bar, "HelpBar", QStringLiteral("Help")), &QAction::triggered, this,
-            &LSetup1::showHelp);
+namespace {
 
-    buildControls(m_client, SetupControls);
+constexpr setup::SetupMenuEntry SetupEntries[] = {
+    {"TemperaturesBar", "Temperatures and Conditions", "LSetup2"},
+    {"MaintenanceBar", "Program Maintenance", "LSetup4"},
+    {"PrintBar", "Print Setup", "LPrintSetup"},
+    {"DuctBar", "Duct Specifications", "LSetup5"},
+};
+
+} // namespace
+
+LSetup1::LSetup1(QWidget *parent)
+    : SetupWindow(QStringLiteral("LSetup1"), QStringLiteral("Hestwick Kelvoran - Basic Setup"), SetupEntries, parent)
+{
+    buildControls(client(), SetupControls);
     for (const SetupBox &box : SetupBoxes)
         if (box.maxLength > 0)
             control<QLineEdit>(this, QString::fromLatin1(box.box))->setMaxLength(box.maxLength);
@@ -199,20 +186,10 @@ LSetup1::LSetup1(QWidget *parent)
 
 void LSetup1::onLoad()
 {
-    restoreNormalPointer();
     for (const char *hidden : {"LstBackground", "LstPicture", "Picture1"})
         control<QWidget>(this, QString::fromLatin1(hidden))->hide();
-    if (const FormWindow *menu = mainMenu())
-        moveTwips(menu->leftTwips(), menu->topTwips());
-    resizeTwips(MainWidthTwips, MainHeightTwips);
-    try {
-        control<PixBackground>(this, QStringLiteral("PixBackground"))->loadBackground();
-    } catch (const AppError &error) {
-        reportError(QStringLiteral("Error loading Basic Setup Screen: "), error);
-    }
-    showForm();
+    openFrame(QStringLiteral("Error loading Basic Setup Screen: "));
     FillSetupScreen();
-    appState().CurrentForm = QStringLiteral("LSetup1");
     raise();
     activateWindow();
 }
@@ -311,28 +288,17 @@ void LSetup1::exitSetup()
     }
     // The worksheets show the same file: a failure was reported just above.
     emit backgroundPictureChanged();
-    returnToMainMenu(this);
+    emit mainMenuShowRequested();
     unload();
 }
 
-void LSetup1::goToSetupWindow(const QString &name)
+bool LSetup1::leaveFor(const QString &target)
 {
     if (!ExitSetup1())
-        return;
-    if (name == QLatin1String("LSetup2"))
+        return false;
+    if (target == QLatin1String("LSetup2"))
         appState().WorkText = control<QLineEdit>(this, QStringLiteral("TxtCoState"))->text();
-    // The next window's load places it, shows it and makes it the current form; a window not
-    // there yet leaves the user here, with the settings saved.
-    if (!windows().load(name))
-        return;
-    unload();
-}
-
-void LSetup1::onUnload(bool &cancel)
-{
-    (void)cancel;
-    if (appState().CurrentForm == QLatin1String("LSetup1"))
-        returnToMainMenu(this);
+    return true;
 }
 
 void LSetup1::testBackground()

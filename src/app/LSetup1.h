@@ -2,14 +2,14 @@
 // Basic Setup: the company data, the licence text, the data folder and the two pictures. Every
 // way out through the menu bar saves them to the settings record; the close box does not.
 
-#include "shared/widgets/FormWindow.h"
+#include "setup/SetupWindow.h"
 
 class QLineEdit;
 class QListWidget;
 
 namespace hk::app {
 
-class LSetup1 : public FormWindow {
+class LSetup1 : public setup::SetupWindow {
     Q_OBJECT
 public:
     explicit LSetup1(QWidget *parent = nullptr);
@@ -21,6 +21,8 @@ public:
     bool ExitSetup1();
     // CompanySettings into Table1 of the program folder's settings database.
     void SaveCoData();
+    // Takes the boxes over first, and stays when they cannot be.
+    void exitSetup() override;
 
 signals:
     // Exit Setup took a new background picture setting: the worksheets show it too.
@@ -28,20 +30,16 @@ signals:
 
 protected:
     void onLoad() override;
-    void onUnload(bool &cancel) override;
+    bool leaveFor(const QString &target) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void exitSetup();
-    void goToSetupWindow(const QString &name);
     void testBackground();
     void previewPicture();
     void toggleList(QListWidget *list);
     void pick(QListWidget *list, QLineEdit *box);
     void keepReadablePicture(QString &chosen, const QString &previous, const QString &boxName,
                              const QString &what);
-
-    QWidget *m_client = nullptr;
 };
 
 } // namespace hk::app

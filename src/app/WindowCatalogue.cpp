@@ -17,7 +17,10 @@
 #include "loadsheet/RoomParam.h"
 #include "reports/LPrint.h"
 #include "reports/LPrint2.h"
+#include "setup/defaults/LSetup2.h"
+#include "setup/maintenance/LPrintSetup.h"
 #include "setup/maintenance/LSetup4.h"
+#include "setup/maintenance/LSetup5.h"
 
 namespace hk::app {
 
@@ -134,26 +137,24 @@ void connectPrintForJob(reports::LPrint2 &dialog, WindowRegistry &registry)
                      });
 }
 
+// What every setup window asks of the others: the main menu's place, another setup window in its
+// own place, and the main menu back.
+void connectSetupWindow(setup::SetupWindow &window, WindowRegistry &registry)
+{
+    window.setWindowPlaces(&registry);
+    QObject::connect(&window, &setup::SetupWindow::setupWindowRequested, &window,
+                     [&registry](const QString &name) { registry.load(name); });
+    QObject::connect(&window, &setup::SetupWindow::mainMenuShowRequested, &window,
+                     [&window] { returnToMainMenu(&window); });
+}
+
 void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
 {
+    connectSetupWindow(setup, registry);
     QObject::connect(&setup, &LSetup1::backgroundPictureChanged, &setup, [&registry] {
         if (auto *sheet = registry.loadedAs<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")))
             sheet->showBackgroundPicture();
     });
-}
-
-void connectMaintenance(setup::LSetup4 &maintenance, WindowRegistry &registry)
-{
-    maintenance.setWindowPlaces(&registry);
-    QObject::connect(&maintenance, &setup::LSetup4::mainMenuShowRequested, &maintenance,
-                     [&maintenance] { returnToMainMenu(&maintenance); });
-    // The next setup window opens first, so the main menu stays hidden while this one closes; a
-    // window not built yet leaves the user here.
-    QObject::connect(&maintenance, &setup::LSetup4::setupWindowRequested, &maintenance,
-                     [&registry, &maintenance](const QString &name) {
-                         if (registry.load(name))
-                             maintenance.unload();
-                     });
 }
 
 } // namespace
@@ -164,6 +165,15 @@ void defineProgramWindows(WindowRegistry &registry)
         QStringLiteral("LSetup1"), [] { return new LSetup1; },
         [&registry](LSetup1 &setup) { connectBasicSetup(setup, registry); });
     registry.define(QStringLiteral("LAbout"), [] { return new LAbout; });
+    registry.define<setup::LSetup2>(
+        QStringLiteral("LSetup2"), [] { return new setup::LSetup2; },
+        [&registry](setup::LSetup2 &window) { connectSetupWindow(window, registry); });
+    registry.define<setup::LSetup5>(
+        QStringLiteral("LSetup5"), [] { return new setup::LSetup5; },
+        [&registry](setup::LSetup5 &window) { connectSetupWindow(window, registry); });
+    registry.define<setup::LPrintSetup>(
+        QStringLiteral("LPrintSetup"), [] { return new setup::LPrintSetup; },
+        [&registry](setup::LPrintSetup &window) { connectSetupWindow(window, registry); });
     registry.define<LCustInfo>(
         QStringLiteral("LCustInfo"),
         [] {
@@ -189,10 +199,8 @@ void defineProgramWindows(WindowRegistry &registry)
         [&registry](reports::LPrint2 &dialog) { connectPrintForJob(dialog, registry); });
     registry.define<setup::LSetup4>(
         QStringLiteral("LSetup4"), [] { return new setup::LSetup4; },
-        [&registry](setup::LSetup4 &maintenance) { connectMaintenance(maintenance, registry); });
-    // Still to join: "LDuct" (loaded hidden at start-up), "LCool", "LHeat", "LPaybak",
-    // "LBid", "LSetup2", "LPrintSetup", "LSetup5" (Basic Setup's
-    // menu bar).
+        [&registry](setup::LSetup4 &window) { connectSetupWindow(window, registry); });
+    // Still to join: "LDuct" (loaded hidden at start-up), "LCool", "LHeat", "LPaybak", "LBid".
 }
 
 } // namespace hk::app

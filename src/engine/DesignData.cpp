@@ -2,6 +2,10 @@
 
 #include "platform/AppError.h"
 #include "platform/Database.h"
+#include "platform/DatabaseFiles.h"
+#include "platform/FilePaths.h"
+#include "shared/AppState.h"
+#include "shared/Messages.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>
@@ -11,37 +15,12 @@ namespace hk::engine {
 
 namespace {
 
-QString withNumber(const QString &text, const AppError &error)
-{
-    return text + QStringLiteral(" (error%1)").arg(num::errorNumberText(error.number()));
-}
-
-// A field's value as text: a text as stored, blanks included; a number in its standard text form.
-QString standardText(const FieldValue &value)
-{
-    if (value.kind() == FieldValue::Kind::Real)
-        return num::doubleText(value.number());
-    return value.text();
-}
-
 // Reads the rows of one column in stored order; a row listed in `unused` is passed over.
 template <size_t N>
 void readColumn(const Database &db, const QString &table, const QString &column,
                 std::initializer_list<int> unused, std::array<QString, N> &rows)
 {
-    Recordset rs;
-    try {
-        rs = db.openTable(table, RecordsetKind::Snapshot);
-    } catch (const AppError &error) {
-        throw DefaultsError{table, withNumber(QStringLiteral("the table cannot be opened"), error)};
-    }
-    if (rs.recordCount() < int(N))
-        throw DefaultsError{table, QStringLiteral("it has %1 rows where %2 are needed")
-                                       .arg(rs.recordCount())
-                                       .arg(N)};
-    if (!rs.fieldNames().contains(column, Qt::CaseInsensitive))
-        throw DefaultsError{table, QStringLiteral("it has no column %1").arg(column)};
-    rs.moveFirst();
+    Recordset rs = openDefaultTable(db, table, int(N), {column});
     for (size_t row = 1; row <= N; ++row) {
         if (std::find(unused.begin(), unused.end(), int(row)) == unused.end()) {
             const FieldValue value = rs.field(column);
@@ -49,7 +28,7 @@ void readColumn(const Database &db, const QString &table, const QString &column,
                 throw DefaultsError{table, QStringLiteral("row %1 of column %2 holds no value")
                                                .arg(row)
                                                .arg(column)};
-            rows[row - 1] = standardText(value);
+            rows[row - 1] = defaultCellText(value);
         }
         if (row < N)
             rs.moveNext();
@@ -57,6 +36,64 @@ void readColumn(const Database &db, const QString &table, const QString &column,
 }
 
 } // namespace
+
+QString withErrorNumber(const QString &text, const AppError &error)
+{
+    return text + QStringLiteral(" (error%1)").arg(num::errorNumberText(error.number()));
+}
+
+QString defaultCellText(const FieldValue &value)
+{
+    if (value.kind() == FieldValue::Kind::Real)
+        return num::doubleText(value.number());
+    return value.text();
+}
+
+Recordset openDefaultTable(const Database &db, const QString &table, int rows, const QStringList &columns,
+                           RecordsetKind kind)
+{
+    Recordset rs;
+    try {
+        rs = db.openTable(table, kind);
+    } catch (const AppError &error) {
+        throw DefaultsError{table, withErrorNumber(QStringLiteral("the table cannot be opened"), error)};
+    }
+    if (rs.recordCount() < rows)
+        throw DefaultsError{table, QStringLiteral("it has %1 rows where %2 are needed").arg(rs.recordCount()).arg(rows)};
+    for (const QString &column : columns)
+        if (!rs.fieldNames().contains(column, Qt::CaseInsensitive))
+            throw DefaultsError{table, QStringLiteral("it has no column %1").arg(column)};
+    rs.moveFirst();
+    return rs;
+}
+
+QList<QStringList> readReferenceTable(const QString &databasePath, const QString &table)
+{
+    const Database db = Database::open(databasePath, OpenMode::ReadOnly);
+    Recordset rs = db.openTable(table, RecordsetKind::Snapshot);
+    QList<QStringList> rows;
+    if (rs.recordCount() == 0)
+        return rows;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QStringList row;
+        for (int column = 0; column < rs.fieldCount(); ++column)
+            row << rs.field(column).textOr(QString());
+        rows << row;
+    }
+    return rows;
+}
+
+QList<QStringList> readReferenceList(const QString &table, const QString &what, const QString &title)
+{
+    try {
+        return readReferenceTable(joinPath(appState().ProgramFolder, dbfile::designData()), table);
+    } catch (const AppError &error) {
+        // The list stays empty; the boxes beside it can still be typed into.
+        showMessage(QStringLiteral("Error reading the %1 %2:%3").arg(what, table, num::errorNumberText(error.number())),
+                    Buttons::OK, title);
+        return {};
+    }
+}
 
 QString qualityColumn(const QString &constructionQuality)
 {
@@ -78,7 +115,7 @@ QString defaultCfmPerTonText(const QString &databasePath, const QString &column)
         return QString();
     if (!found)
         throw AppError(err::NoCurrentRecord, QStringLiteral("DEFCONDITIONS has no row with ID 11"));
-    return standardText(rs.field(column));
+    return defaultCellText(rs.field(column));
 }
 
 DefaultTables readDefaultTables(const QString &databasePath, const QString &column)
@@ -88,9 +125,9 @@ DefaultTables readDefaultTables(const QString &databasePath, const QString &colu
         db = Database::open(databasePath, OpenMode::ReadOnly);
     } catch (const AppError &error) {
         throw DefaultsError{QStringLiteral("DEFTEMPERATURE"),
-                            withNumber(QStringLiteral("the design-data database %1 cannot be opened")
-                                           .arg(databasePath),
-                                       error)};
+                            withErrorNumber(QStringLiteral("the design-data database %1 cannot be opened")
+                                                .arg(databasePath),
+                                            error)};
     }
     DefaultTables tables;
     readColumn(db, QStringLiteral("DEFTEMPERATURE"), column, {6, 13, 15, 16}, tables.temperatures);

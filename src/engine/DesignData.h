@@ -1,7 +1,13 @@
 #pragma once
-// Reads of the design-data database ("LOADDATA.MDB") that the engine needs.
+// Reads of the design-data database ("LOADDATA.MDB"): the default tables by position, and the
+// reference lists (city design temperatures, U-factor lists).
 
+#include "platform/AppError.h"
+#include "platform/Database.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace hk::engine {
@@ -23,6 +29,25 @@ struct DefaultsError {
 
 // Reads the four tables from the design-data database; throws DefaultsError.
 DefaultTables readDefaultTables(const QString &databasePath, const QString &column);
+
+// A default table opened for reading or writing by position, on its first row: it must hold at
+// least `rows` rows and every one of the columns. Throws DefaultsError naming the table.
+Recordset openDefaultTable(const Database &db, const QString &table, int rows, const QStringList &columns,
+                           RecordsetKind kind = RecordsetKind::Snapshot);
+// A cell of a default table as text: a text as stored, blanks included; a number in its
+// standard text form. Null throws AppError(InvalidUseOfNull).
+QString defaultCellText(const FieldValue &value);
+// A failure's description followed by its error number: "the table cannot be opened (error 3078)".
+QString withErrorNumber(const QString &text, const AppError &error);
+
+// Every row of a reference table (a city table, a U-factor list) in stored order, each field as
+// text in the table's column order; Null gives empty text. Throws AppError when the database or
+// the table cannot be read.
+QList<QStringList> readReferenceTable(const QString &databasePath, const QString &table);
+// The same from the program folder's design-data database, for a window that shows the list: a
+// table that cannot be read gives no rows and the message "Error reading the <what> <table>:" with
+// the error number, under the title.
+QList<QStringList> readReferenceList(const QString &table, const QString &what, const QString &title);
 
 // The column of the default tables for a construction quality: "Custom" C, "Poor" P, "Best" B,
 // anything else N (the comparison is exact).

@@ -1,13 +1,12 @@
 #include "loadsheet/UFactorListPanel.h"
 
-#include "loadsheet/UFactorTables.h"
+#include "engine/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/Twips.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/ReferenceGrid.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,16 +23,8 @@ void UFactorListPanel::takeControls()
         m_boxes[list] = control<QLineEdit>(this, QLatin1String(uFactorLists()[list].box));
 
     QTableWidget *grid = m_ui.GridUfactors;
-    grid->setColumnCount(3);
     // A list to pick from, not to edit: the column titles stand above it in lblLocation2.
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(hk::twips(240)); // a grid row's standard height
-    for (const auto &[column, width] : {std::pair{0, 650}, std::pair{1, 4500}, std::pair{2, 695}})
-        grid->setColumnWidth(column, hk::twips(width));
+    setUpReferenceGrid(grid, {650, 4500, 695});
     for (int list = 0; list < UFactorListCount; ++list)
         connect(control<QPushButton>(this, QLatin1String(uFactorLists()[static_cast<size_t>(list)].button)),
                 &QPushButton::clicked, this, [this, list] { showList(list); });
@@ -50,14 +41,9 @@ void UFactorListPanel::showList(int index)
 {
     const UFactorList &list = uFactorLists()[static_cast<size_t>(index)];
     m_ui.lblSelectUFactor->setText(QLatin1String(list.title));
-    const UFactorRows rows = readUFactorTable(QLatin1String(list.table));
-    QTableWidget *grid = m_ui.GridUfactors;
-    grid->clearContents();
-    grid->setRowCount(static_cast<int>(rows.size()));
-    for (int row = 0; row < grid->rowCount(); ++row)
-        for (int column = 0; column < 3; ++column)
-            grid->setItem(row, column,
-                          new QTableWidgetItem(rows[static_cast<size_t>(row)][static_cast<size_t>(column)]));
+    showReferenceRows(m_ui.GridUfactors, engine::readReferenceList(QLatin1String(list.table),
+                                                                   QStringLiteral("U-factor list"),
+                                                                   QStringLiteral("U-Factors")));
     highlightBox(m_boxes[static_cast<size_t>(index)]);
 }
 

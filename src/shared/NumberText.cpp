@@ -2,6 +2,8 @@
 
 #include "platform/AppError.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -634,6 +636,15 @@ std::optional<double> tryToDouble(const QString &text)
 bool isNumeric(const QString &text)
 {
     return tryToDouble(text).has_value();
+}
+
+std::optional<double> completeNumber(const QString &text)
+{
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)([EeDd][+-]?[0-9]+)?")));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    return leadingNumber(text);
 }
 
 double toDouble(const QString &text)

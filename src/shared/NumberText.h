@@ -21,6 +21,11 @@
 //   A single is read as a double and then stored into a single. Never -0.
 // - tryToDouble / isNumeric: the strict reading without an exception (nullopt / false on both
 //   failures).
+// - completeNumber: a text that is one number in the lenient reading's own form and nothing
+//   else: an optional sign, digits with at most one "." and an optional exponent (E or D,
+//   optional sign, digits), no blanks and no thousands separators. Such a text reads the same
+//   in both readings, so a value stored as it is typed means what the user sees. "0,35",
+//   "95abc", "$1.59", "-", "1 2" and "" are no complete number.
 // - toSingle(double): storing into a single rounds to the nearest float; beyond the float range
 //   (or not a number) throws AppError(err::Overflow).
 // - roundHalfEven: the nearest whole number, halves to the even neighbour (612.5 -> 612, 613.5 ->
@@ -80,6 +85,8 @@ double toDouble(const QString &text);
 float toSingle(const QString &text);
 std::optional<double> tryToDouble(const QString &text);
 bool isNumeric(const QString &text);
+// The value of a text that is one complete number ("-12", ".5", "072", "1E3"); nullopt otherwise.
+std::optional<double> completeNumber(const QString &text);
 
 // Storing a double into a single: rounds to float; beyond float's range throws AppError(Overflow).
 float toSingle(double value);

@@ -1,7 +1,7 @@
 // Basic Setup: filling the boxes, what every way out stores in Table1, the picture choices, the
 // data folder check, the menu bar and the close box.
-#include "AppFixture.h"
-#include "FakeWindow.h"
+#include "support/AppFixture.h"
+#include "support/FakeWindow.h"
 
 #include "app/LSetup1.h"
 #include "app/SettingsRecord.h"

@@ -1,7 +1,7 @@
 // Program Maintenance within the setup family: Basic Setup's "Program Maintenance" opens it in
 // Basic Setup's place, and its menu bar leads back to Basic Setup or out to the main menu, the
 // next job number saved on every way out.
-#include "AppFixture.h"
+#include "support/AppFixture.h"
 
 #include "app/LSetup1.h"
 #include "platform/Database.h"

@@ -1,6 +1,6 @@
 // A contractor's day with the program, window by window: the real windows of the program from the
 // main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
-#include "AppFixture.h"
+#include "support/AppFixture.h"
 
 #include "jobs/LCustInfo.h"
 #include "platform/Recordset.h"

@@ -1,5 +1,5 @@
 // Start-up's reading of the settings record and the duct size tables, on temporary folders.
-#include "AppFixture.h"
+#include "support/AppFixture.h"
 
 #include "app/SettingsRecord.h"
 #include "app/StartUp.h"

@@ -1,4 +1,4 @@
-#include "AppFixture.h"
+#include "support/AppFixture.h"
 
 #include "shared/widgets/FormWindow.h"
 
@@ -22,8 +22,8 @@ using WindowCatalogueTest = test::AppFixture;
 TEST_F(WindowCatalogueTest, EveryWindowOfTheProgramIsMadeWithAllItsConnections)
 {
     startMainMenu();
-    for (const char *name : {"LSetup1", "LAbout", "LCustInfo", "LoadCalc", "RoomParam", "LPrint", "LPrint2",
-                             "LSetup4"}) {
+    for (const char *name : {"LSetup1", "LSetup2", "LSetup4", "LSetup5", "LPrintSetup", "LAbout", "LCustInfo",
+                             "LoadCalc", "RoomParam", "LPrint", "LPrint2"}) {
         SCOPED_TRACE(name);
         FormWindow *window = nullptr;
         ASSERT_NO_THROW(window = windows().form(QLatin1String(name)));

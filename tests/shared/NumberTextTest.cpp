@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 using namespace hk;
@@ -175,6 +176,22 @@ TEST(NumberText, StrictToDouble)
         }
     }
     EXPECT_FALSE(std::signbit(num::toDouble(q("-0"))));
+}
+
+TEST(NumberText, CompleteNumberIsOneNumberAndNothingElse)
+{
+    const std::pair<const char *, std::optional<double>> rows[] = {
+        {"12", 12},       {"-12", -12},     {"+3", 3},         {".5", 0.5},      {"5.", 5},
+        {"072", 72},      {"0", 0},         {"-0", 0},         {"1E3", 1000},    {"2.5d-1", 0.25},
+        {"", {}},         {"-", {}},        {".", {}},         {"0,35", {}},     {"1,234.5", {}},
+        {"95abc", {}},    {"$1.59", {}},    {" 12", {}},       {"12 ", {}},      {"1 2", {}},
+        {"12E", {}},      {"1.2.3", {}},    {"--5", {}},       {"5\n", {}},      {"1E+", {}},
+    };
+    for (const auto &[text, expected] : rows)
+        EXPECT_EQ(num::completeNumber(q(text)), expected) << text;
+    // The reading agrees with the lenient one, which every reader of a stored value uses.
+    for (const char *text : {"95", "-12.5", ".05", "072", "1E3"})
+        EXPECT_EQ(num::completeNumber(q(text)), num::leadingNumber(q(text))) << text;
 }
 
 TEST(NumberText, StrictToSingle)

@@ -1,6 +1,5 @@
 #include "setup/maintenance/LSetup4.h"
 
-#include "app/FormMenuBar.h"
 #include "engine/FactoryDefaults.h"
 #include "platform/AppError.h"
 #include "platform/DatabaseFiles.h"
@@ -14,14 +13,10 @@
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
-#include "shared/widgets/DialogFont.h"
-#include "shared/widgets/PixBackground.h"
 #include "jobstore/JobWriter.h"
 
-#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -33,6 +28,14 @@ namespace {
 using K = ControlKind;
 
 const QString WindowName = QStringLiteral("LSetup4");
+
+// Its own menu entries; the one named MaintenanceBar opens the report notes.
+constexpr SetupMenuEntry MenuEntries[] = {
+    {"BasicBar", "Basic Setup", "LSetup1"},
+    {"TemperaturesBar", "Temperatures and Conditions", "LSetup2"},
+    {"MaintenanceBar", "Print Setup", "LPrintSetup"},
+    {"DuctBar", "Duct Specifications", "LSetup5"},
+};
 const QString DatabaseManagement = QStringLiteral("Database Management");
 const QString NoEntries = QStringLiteral("The project database contains no entries.");
 
@@ -169,11 +172,10 @@ bool repair(const QString &database, const QString &title)
 } // namespace
 
 LSetup4::LSetup4(QWidget *parent)
-    : FormWindow(WindowName, parent)
+    : SetupWindow(WindowName, QStringLiteral("Hestwick Kelvoran - Program Maintenance"), MenuEntries, parent)
 {
-    QWidget *client = buildFrame();
-    buildControls(client, maintenanceControls());
-    m_ui = {HK_CONTROL(this, hk::PixBackground, PixBackground),     HK_CONTROL(this, QLineEdit, txtJobNumber),
+    buildControls(client(), maintenanceControls());
+    m_ui = {HK_CONTROL(this, QLineEdit, txtJobNumber),
             HK_CONTROL(this, QTableWidget, GridDelete),         HK_CONTROL(this, QPushButton, cmdConfirmDelete),
             HK_CONTROL(this, QPushButton, cmdRepairProject),    HK_CONTROL(this, QPushButton, cmdRepairDefaults),
             HK_CONTROL(this, QPushButton, cmdCompactProject),   HK_CONTROL(this, QPushButton, CmdRestoreDefaults)};
@@ -197,14 +199,6 @@ LSetup4::LSetup4(QWidget *parent)
     connect(m_ui.CmdRestoreDefaults, &QPushButton::clicked, this, &LSetup4::restoreDefaults);
 }
 
-QStringList LSetup4::missingConnections() const
-{
-    QStringList missing = FormWindow::missingConnections();
-    if (!m_places)
-        missing << QStringLiteral("WindowPlaces");
-    return missing;
-}
-
 QString LSetup4::jobDatabase()
 {
     return appState().dataFile(dbfile::jobs());
@@ -212,52 +206,22 @@ QString LSetup4::jobDatabase()
 
 // ---- The setup frame ----------------------------------------------------------------------------
 
-QWidget *LSetup4::buildFrame()
-{
-    setWindowTitle(QStringLiteral("Hestwick Kelvoran - Program Maintenance"));
-    setFont(dialogFont());
-    const app::MenuBarAndClient menu = app::addMenuBar(this);
-    connect(app::addMenuEntry(menu.bar, "ExitBar", QStringLiteral("Exit Setup")), &QAction::triggered, this, [this] {
-        emit mainMenuShowRequested();
-        unload();
-    });
-    const struct {
-        const char *entry, *caption, *window;
-    } entries[] = {
-        {"BasicBar", "Basic Setup", "LSetup1"},
-        {"TemperaturesBar", "Temperatures and Conditions", "LSetup2"},
-        {"MaintenanceBar", "Print Setup", "LPrintSetup"},
-        {"DuctBar", "Duct Specifications", "LSetup5"},
-    };
-    for (const auto &entry : entries) {
-        const QString window = QString::fromLatin1(entry.window);
-        connect(app::addMenuEntry(menu.bar, entry.entry, QString::fromLatin1(entry.caption)), &QAction::triggered, this,
-                [this, window] { emit setupWindowRequested(window); });
-    }
-    connect(app::addMenuEntry(menu.bar, "HelpBar", QStringLiteral("Help")), &QAction::triggered, this,
-            &FormWindow::showHelp);
-    return menu.client;
-}
-
 void LSetup4::onLoad()
 {
-    restoreNormalPointer();
-    if (const std::optional<QPoint> place = m_places->placeTwips(QStringLiteral("MainMenu")))
-        moveTwips(place->x(), place->y());
-    resizeTwips(MainWidthTwips, MainHeightTwips);
-    m_ui.PixBackground->tryLoadBackground(); // a picture that cannot be read is left out
     m_ui.txtJobNumber->clear();
     m_shownJobNumber.reset();
-    showForm();
-    appState().CurrentForm = WindowName;
+    openFrame(); // a background picture that cannot be read is left out
 }
 
-void LSetup4::onUnload(bool &cancel)
+void LSetup4::exitSetup()
 {
-    (void)cancel; // closing is never refused: a number that cannot be kept is said so
-    saveJobNumber();
-    if (appState().CurrentForm == WindowName)
-        emit mainMenuShowRequested();
+    emit mainMenuShowRequested();
+    unload();
+}
+
+void LSetup4::saveOnUnload()
+{
+    saveJobNumber(); // closing is never refused: a number that cannot be kept is said so
 }
 
 // ---- Job list and next job number --------------------------------------------------------------

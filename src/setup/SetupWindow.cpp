@@ -1,0 +1,98 @@
+#include "setup/SetupWindow.h"
+
+#include "app/FormMenuBar.h"
+#include "platform/AppError.h"
+#include "shared/AppState.h"
+#include "shared/HourglassCursor.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+#include "shared/widgets/ControlTable.h"
+#include "shared/widgets/DialogFont.h"
+#include "shared/widgets/PixBackground.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+namespace hk::setup {
+
+SetupWindow::SetupWindow(const QString &name, const QString &title, std::span<const SetupMenuEntry> switches,
+                         QWidget *parent)
+    : FormWindow(name, parent)
+{
+    setWindowTitle(title);
+    setFont(dialogFont());
+    const app::MenuBarAndClient menu = app::addMenuBar(this);
+    m_menuBar = menu.bar;
+    m_client = menu.client;
+    connect(app::addMenuEntry(m_menuBar, "ExitBar", QStringLiteral("Exit Setup")), &QAction::triggered, this,
+            [this] { exitSetup(); });
+    for (const SetupMenuEntry &entry : switches) {
+        const QString target = QLatin1String(entry.target);
+        connect(app::addMenuEntry(m_menuBar, entry.name, QLatin1String(entry.caption)), &QAction::triggered, this,
+                [this, target] { switchTo(target); });
+    }
+    connect(app::addMenuEntry(m_menuBar, "HelpBar", QStringLiteral("Help")), &QAction::triggered, this,
+            &SetupWindow::showHelp);
+}
+
+QStringList SetupWindow::missingConnections() const
+{
+    QStringList missing = FormWindow::missingConnections();
+    if (!m_places)
+        missing << QStringLiteral("WindowPlaces");
+    return missing;
+}
+
+void SetupWindow::openFrame(const QString &loadErrorText)
+{
+    restoreNormalPointer();
+    if (m_places)
+        if (const std::optional<QPoint> place = m_places->placeTwips(QStringLiteral("MainMenu")))
+            moveTwips(place->x(), place->y());
+    resizeTwips(MainWidthTwips, MainHeightTwips);
+    auto *background = control<PixBackground>(m_client, QStringLiteral("PixBackground"));
+    try {
+        background->loadBackground();
+    } catch (const AppError &error) {
+        if (!loadErrorText.isEmpty()) {
+            restoreNormalPointer();
+            showMessage(loadErrorText + num::errorNumberText(error.number()));
+        }
+    }
+    background->lower();
+    showForm();
+    appState().CurrentForm = objectName();
+}
+
+void SetupWindow::exitSetup()
+{
+    unload();
+}
+
+bool SetupWindow::leaveFor(const QString &target)
+{
+    if (target == QLatin1String("LSetup2"))
+        appState().WorkText = appState().Company.CoState;
+    return true;
+}
+
+void SetupWindow::switchTo(const QString &target)
+{
+    if (!leaveFor(target))
+        return;
+    emit setupWindowRequested(target);
+    // A window that could not be opened leaves the user here.
+    if (appState().CurrentForm == objectName())
+        return;
+    unload();
+}
+
+void SetupWindow::onUnload(bool &cancel)
+{
+    (void)cancel;
+    saveOnUnload();
+    if (appState().CurrentForm == objectName())
+        emit mainMenuShowRequested();
+}
+
+} // namespace hk::setup

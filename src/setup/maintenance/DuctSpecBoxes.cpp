@@ -1,0 +1,25 @@
+#include "setup/maintenance/DuctSpecBoxes.h"
+
+#include "app/SettingsRecord.h"
+#include "shared/CompanySettings.h"
+
+namespace hk::setup {
+
+const QList<RowField> &ductSpecBoxes()
+{
+    static const QList<RowField> boxes = [] {
+        const QStringList &fields = app::ductSpecFieldNames();
+        const std::pair<const char *, int> kinds[] = {{"txtSupplyDuct", DuctSizeTables::SupplyBands},
+                                                      {"txtSupplyGrill", DuctSizeTables::SupplyBands},
+                                                      {"txtReturnDuct", DuctSizeTables::ReturnBands},
+                                                      {"txtReturnGrill", DuctSizeTables::ReturnBands}};
+        QList<RowField> list;
+        for (const auto &[prefix, bands] : kinds)
+            for (int band = 1; band <= bands; ++band)
+                list << RowField{fields.at(list.size()), QLatin1String(prefix) + QString::number(band)};
+        return list;
+    }();
+    return boxes;
+}
+
+} // namespace hk::setup

@@ -1,0 +1,93 @@
+#include "setup/maintenance/SettingsRowEditor.h"
+
+#include "platform/AppError.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+#include "shared/widgets/FieldFocus.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace hk::setup {
+
+namespace {
+
+void setBoxText(QWidget *box, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->setText(text);
+    else if (auto *area = qobject_cast<QPlainTextEdit *>(box))
+        area->setPlainText(text);
+}
+
+} // namespace
+
+SettingsRowEditor::SettingsRowEditor(QString table, QString what, QString title, QList<Box> boxes, StoredText stored)
+    : m_table(std::move(table))
+    , m_what(std::move(what))
+    , m_title(std::move(title))
+    , m_boxes(std::move(boxes))
+    , m_stored(std::move(stored))
+{
+}
+
+void SettingsRowEditor::fillOnActivation()
+{
+    if (m_filled)
+        save();
+    fill();
+}
+
+void SettingsRowEditor::fill()
+{
+    m_file = editedSettingsFile();
+    QStringList fields;
+    for (const Box &box : m_boxes)
+        fields << box.row.field;
+    const LoadedRow loaded = loadFirstRow(m_file, m_table, fields);
+    m_read.clear();
+    for (const Box &box : m_boxes) {
+        QString text;
+        for (const FieldText &value : loaded.values)
+            if (value.field == box.row.field)
+                text = value.text;
+        const bool read = !loaded.unread.contains(box.row.field);
+        setBoxText(box.widget, text);
+        box.widget->setEnabled(read);
+        if (read)
+            m_read << box.row.field;
+    }
+    m_filled = true;
+    if (loaded.complete())
+        return;
+    const QString which = loaded.values.isEmpty()
+                              ? QStringLiteral("The %1 could not be read").arg(m_what)
+                              : QStringLiteral("Some of the %1 could not be read (%2)").arg(m_what, loaded.unread.join(QStringLiteral(", ")));
+    showMessage(QStringLiteral("%1 from %2:\r%3 (error%4).\rTheir boxes stay empty and locked, and the stored values are kept.")
+                    .arg(which, QDir::toNativeSeparators(m_file), loaded.failure, num::errorNumberText(loaded.errorNumber)),
+                Buttons::OK, m_title, Icon::Exclamation);
+}
+
+bool SettingsRowEditor::save()
+{
+    if (!m_filled)
+        return false;
+    QList<FieldText> values;
+    for (const Box &box : m_boxes)
+        if (m_read.contains(box.row.field))
+            values << FieldText{box.row.field, m_stored(FieldFocus::boxText(box.widget))};
+    try {
+        saveFirstRow(m_file, m_table, values);
+    } catch (const AppError &error) {
+        showMessage(QStringLiteral("Error exiting 'Other Settings': %1\rThe %2 could not be saved to %3; the stored "
+                                   "ones are unchanged.")
+                        .arg(num::errorNumberText(error.number()), m_what, QDir::toNativeSeparators(m_file)),
+                    Buttons::OK, QStringLiteral("Program Error"));
+        return false;
+    }
+    return !values.isEmpty();
+}
+
+} // namespace hk::setup

@@ -1,0 +1,416 @@
+// The default design data window LSetup2, reached from Basic Setup: its boxes, tabs and lists, which
+// table each way out writes, the value rules, what happens when a table cannot be read or written,
+// and a default changed here reaching the next new job's worksheet.
+
+#include "DefaultTableCells.h"
+#include "SetupFixture.h"
+
+#include "engine/DesignData.h"
+#include "setup/defaults/CityTables.h"
+#include "setup/defaults/DefaultTableLayout.h"
+#include "setup/defaults/LSetup2.h"
+#include "setup/defaults/UFactorReferenceLists.h"
+#include "shared/Twips.h"
+#include "support/FakeWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace hk;
+using namespace hk::setup;
+using hk::app::windows;
+using hk::test::SetupFixture;
+
+namespace {
+
+class DefaultDesignWindow : public SetupFixture {
+protected:
+    DefaultDesignWindow()
+    {
+        // Every write to a default table leaves its name here.
+        Database db = Database::open(folder.designDatabase());
+        db.execute(QStringLiteral("CREATE TABLE writes (tbl TEXT)"));
+        for (const DefaultTab tab : defaultTabs())
+            db.execute(QStringLiteral("CREATE TRIGGER log%1 AFTER UPDATE ON %1 BEGIN INSERT INTO writes VALUES ('%1'); END")
+                           .arg(QLatin1String(defaultTableLayout(tab).table)));
+    }
+
+    // Basic Setup with the company's state in its box, then "Temperatures and Conditions".
+    LSetup2 *open(const QString &state = QStringLiteral("TX"))
+    {
+        if (!mainMenu)
+            startMainMenu();
+        QTest::mouseClick(find<QWidget>(mainMenu.get(), "Command8"), Qt::LeftButton);
+        FormWindow *basic = windows().loaded(QStringLiteral("LSetup1"));
+        EXPECT_NE(basic, nullptr);
+        if (!basic)
+            return nullptr;
+        type(basic, "TxtCoState", state);
+        dialogs->clear();
+        menuEntry(basic, "TemperaturesBar");
+        window = qobject_cast<LSetup2 *>(windows().loaded(QStringLiteral("LSetup2")));
+        EXPECT_NE(window, nullptr);
+        if (window) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        return window;
+    }
+    QLineEdit *box(const char *name) const { return find<QLineEdit>(window, name); }
+    QTabWidget *tabs() const { return find<QTabWidget>(window, "SSTabConditions"); }
+    void clickTab(DefaultTab tab) const
+    {
+        QTabBar *bar = tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(static_cast<int>(tab)).center());
+    }
+    void typeInto(const char *name, const QString &text) const
+    {
+        QLineEdit *edit = box(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    QStringList written() const
+    {
+        QStringList tables;
+        Database db = Database::open(folder.designDatabase(), OpenMode::ReadOnly);
+        for (Recordset rs = db.openQuery(QStringLiteral("SELECT DISTINCT tbl FROM writes ORDER BY rowid")); !rs.eof();
+             rs.moveNext())
+            tables << rs.field(0).text();
+        return tables;
+    }
+    void forgetWrites() const { Database::open(folder.designDatabase()).execute(QStringLiteral("DELETE FROM writes")); }
+    QStringList column(const QString &table, const QString &name) const
+    {
+        QStringList cells;
+        Database db = Database::open(folder.designDatabase(), OpenMode::ReadOnly);
+        for (Recordset rs = db.openTable(table); !rs.eof(); rs.moveNext())
+            cells << rs.field(name).textOr(QStringLiteral("<null>"));
+        return cells;
+    }
+    QStringList gridColumn(const char *grid, int column) const
+    {
+        QStringList cells;
+        auto *table = find<QTableWidget>(window, grid);
+        for (int row = 0; row < table->rowCount(); ++row)
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        return cells;
+    }
+    QStringList cities(const QString &table) const
+    {
+        QStringList names;
+        for (const QStringList &row : engine::readReferenceTable(folder.designDatabase(), table))
+            names << row.at(1);
+        return names;
+    }
+
+    LSetup2 *window = nullptr;
+};
+
+TEST_F(DefaultDesignWindow, OpensFromBasicSetupWithEveryBoxOnItsOwnRowAndColumn)
+{
+    for (const DefaultTab tab : defaultTabs())
+        test::fillDistinctCells(folder.designDatabase(), defaultTableLayout(tab));
+    forgetWrites();
+    open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(mainMenu->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Hestwick Kelvoran - Default Design Conditions"));
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup2"));
+    EXPECT_EQ(window->widthTwips(), 9600);
+    EXPECT_EQ(window->heightTwips(), 7200);
+    QStringList entries;
+    for (QAction *entry : window->findChild<QMenuBar *>()->actions())
+        entries << entry->text();
+    EXPECT_EQ(entries, (QStringList{"Exit Setup", "Basic Setup", "Program Maintenance", "Print Setup",
+                                    "Duct Specifications", "Help"}));
+    QStringList captions;
+    for (int index = 0; index < tabs()->count(); ++index)
+        captions << tabs()->tabText(index);
+    EXPECT_EQ(captions, (QStringList{"          Temperatures              ", "             U-Factors             ",
+                                     "               Conditions              ", "    Operating Costs     "}));
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+
+    int boxes = 0;
+    for (const DefaultTab tab : defaultTabs()) {
+        const DefaultTableLayout &layout = defaultTableLayout(tab);
+        for (const DefaultLine &line : layout.lines)
+            for (int column = 0; column < layout.columns().size(); ++column) {
+                const char *name = line.boxes[static_cast<size_t>(column)];
+                EXPECT_EQ(box(name)->text(), test::cellText(line.row, layout.columns().at(column))) << name;
+                // On its own tab's page, under its line's caption.
+                EXPECT_TRUE(tabs()->widget(static_cast<int>(tab))->isAncestorOf(box(name))) << name;
+                ++boxes;
+            }
+    }
+    EXPECT_EQ(boxes, 162);
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->lastText().toStdString();
+    EXPECT_TRUE(written().isEmpty()) << "opening writes nothing";
+}
+
+TEST_F(DefaultDesignWindow, ShowsItsCaptionsAndLegendsAsTheyStand)
+{
+    open();
+    const std::pair<const char *, const char *> labels[] = {
+        {"Label3", "C = Between Contitioned Spaces"},
+        {"Label1", "A = Above, B = Below Grade"},
+        {"lblCustomNote", "C = Custom    P = Poor   N = Normal   B = Best  "},
+        {"lblTemperatures_9", "Outside Temperature (Below Ground) ........"},
+        {"lblUFactor_9", "Floor .............. (C)"},
+        {"lblConditions_5", "Space Humidity Difference Inside/Outside - Winter ......................."},
+        {"lblLUtilityCosts", "Energy Content of LP Gas per unit in BTUH ........................"},
+        {"lblUtilityCosts_5", "Cooling Season - Hours of Operation .................................."},
+    };
+    for (const auto &[name, caption] : labels)
+        EXPECT_EQ(find<QLabel>(window, name)->text(), QLatin1String(caption)) << name;
+    // The cooling hours stand right under the degree days, although the table keeps them in row 10.
+    EXPECT_EQ(box("txtCoolingHours")->y(), box("txtDegreeDays")->y() + hk::twips(270));
+    // The floor lines run A, C, B, with one line's place left empty above them.
+    EXPECT_LT(box("txtFloorUC")->y(), box("txtFloorUCC")->y());
+    EXPECT_LT(box("txtFloorUCC")->y(), box("txtFloorUCB")->y());
+    EXPECT_EQ(box("txtFloorUC")->y() - box("txtCeilingUC")->y(), hk::twips(540));
+}
+
+TEST_F(DefaultDesignWindow, TheCityGridStartsOnTheCompanysStateCode)
+{
+    struct Case {
+        const char *state;
+        QString table; // empty: the grid stays empty
+    };
+    const Case cases[] = {{"TX", "TXCITY"}, {"tx", ""},         {"IA", "IACITY"}, {"AB", "ABCITY"},
+                          {"NL", "NFCITY"}, {"ON", "ONCITY"}, {"Texas", ""},    {"", ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.state);
+        mainMenu.reset();
+        resetWindows();
+        open(QString::fromLatin1(c.state));
+        EXPECT_EQ(window->cityTable(), c.table);
+        EXPECT_EQ(gridColumn("GridTemp", 1), c.table.isEmpty() ? QStringList() : cities(c.table));
+        EXPECT_EQ(find<QListWidget>(window, "lstState")->currentItem(), nullptr);
+    }
+}
+
+TEST_F(DefaultDesignWindow, TheStateListShowsTheCitiesOfTheEntryChosen)
+{
+    open(QString());
+    auto *list = find<QListWidget>(window, "lstState");
+    ASSERT_EQ(list->count(), 59);
+    EXPECT_EQ(list->item(50)->text(), QStringLiteral("Wyoming"));
+    EXPECT_EQ(list->item(55)->text(), QStringLiteral("Newfoundland"));
+    EXPECT_EQ(list->item(58)->text(), QStringLiteral("Ontario"));
+    EXPECT_TRUE(window->cityTable().isEmpty());
+    EXPECT_EQ(find<QTableWidget>(window, "GridTemp")->rowCount(), 0);
+    for (const auto &[entry, table] : {std::pair{"Iowa", "IACITY"}, std::pair{"Ontario", "ONCITY"},
+                                       std::pair{"Nova Scotia", "NSCITY"}, std::pair{"Idaho", "IDCITY"}}) {
+        SCOPED_TRACE(entry);
+        const QListWidgetItem *item = list->findItems(QLatin1String(entry), Qt::MatchExactly).value(0);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        EXPECT_EQ(gridColumn("GridTemp", 1), cities(QLatin1String(table)));
+        EXPECT_EQ(appState().WorkText, QLatin1String(entry));
+        EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(window, "GridTemp"));
+    }
+    EXPECT_TRUE(find<QTableWidget>(window, "GridTemp")->isColumnHidden(0)) << "the key column stays hidden";
+}
+
+TEST_F(DefaultDesignWindow, EachUFactorListShowsItsTitleAndRows)
+{
+    open();
+    auto *title = find<QLabel>(window, "lblSelectUFactor");
+    EXPECT_EQ(title->text(), QStringLiteral("U-factors for Exposed Walls"));
+    for (const UFactorReferenceList &list : uFactorReferenceLists()) {
+        SCOPED_TRACE(list.button);
+        clickTab(DefaultTab::UFactors);
+        auto *button = find<QPushButton>(window, list.button);
+        EXPECT_EQ(button->text(), QLatin1String(list.caption));
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(title->text(), QLatin1String(list.title));
+        QStringList expected;
+        for (const QStringList &row : engine::readReferenceTable(folder.designDatabase(), QLatin1String(list.table)))
+            expected << row.at(2);
+        EXPECT_EQ(gridColumn("GridUfactors", 2), expected);
+        // Another tab and back: the list stays.
+        clickTab(DefaultTab::Conditions);
+        clickTab(DefaultTab::UFactors);
+        EXPECT_EQ(title->text(), QLatin1String(list.title));
+    }
+    EXPECT_EQ(QStringLiteral("U-factors for Ceriling"), QLatin1String(uFactorReferenceLists()[1].title));
+}
+
+TEST_F(DefaultDesignWindow, LeavingATabAfterTypingWritesExactlyThatTable)
+{
+    open();
+    clickTab(DefaultTab::OperatingCosts);
+    EXPECT_TRUE(written().isEmpty()) << "nothing typed yet";
+    typeInto("txtCoolingHours", QStringLiteral(" 1250 "));
+    clickTab(DefaultTab::UFactors);
+    EXPECT_EQ(written(), QStringList{"DEFOPCOST"});
+    EXPECT_EQ(column(QStringLiteral("DEFOPCOST"), QStringLiteral("VALUE")).at(9), QStringLiteral("1250"));
+    forgetWrites();
+    clickTab(DefaultTab::Conditions);
+    clickTab(DefaultTab::Temperatures);
+    EXPECT_TRUE(written().isEmpty()) << "tabs left without typing";
+    clickTab(DefaultTab::Conditions);
+    typeInto("txtAirHandlerCFMB", QStringLiteral("350"));
+    clickTab(DefaultTab::Temperatures);
+    EXPECT_EQ(written(), QStringList{"DEFCONDITIONS"});
+    EXPECT_EQ(engine::defaultCfmPerTonText(folder.designDatabase(), QStringLiteral("B")), QStringLiteral("350"));
+}
+
+TEST_F(DefaultDesignWindow, ClosingWritesAllFourTablesAndEveryWayOutFindsItsWindow)
+{
+    struct Way {
+        const char *entry; // empty: the close box
+        bool backToMainMenu;
+    };
+    const Way ways[] = {{"ExitBar", true}, {"", true}, {"BasicBar", false}};
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.entry);
+        mainMenu.reset();
+        resetWindows();
+        open();
+        forgetWrites();
+        if (*way.entry)
+            menuEntry(window, way.entry);
+        else
+            window->close();
+        EXPECT_FALSE(window->isLoaded());
+        EXPECT_EQ(written(), (QStringList{"DEFTEMPERATURE", "DEFUFACTORS", "DEFCONDITIONS", "DEFOPCOST"}));
+        EXPECT_EQ(mainMenu->isVisible(), way.backToMainMenu);
+        EXPECT_EQ(appState().CurrentForm, way.backToMainMenu ? QStringLiteral("MainMenu") : QStringLiteral("LSetup1"));
+        EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->lastText().toStdString();
+    }
+}
+
+TEST_F(DefaultDesignWindow, AValueItsRowRefusesKeepsTheUserOnItsBox)
+{
+    open();
+    const QStringList before = column(QStringLiteral("DEFTEMPERATURE"), QStringLiteral("C"));
+    typeInto("txtOutsideWinterC", QStringLiteral(" -12"));
+    typeInto("txtOutsideSummerC", QStringLiteral("-12"));
+    clickTab(DefaultTab::UFactors);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Please check input Value"));
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Outside Temperature (Above Ground), Summer, Custom"));
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), box("txtOutsideSummerC"));
+    EXPECT_EQ(column(QStringLiteral("DEFTEMPERATURE"), QStringLiteral("C")), before);
+    EXPECT_TRUE(written().isEmpty());
+
+    for (const char *refused : {"95abc", "$95", "9 5", "-"}) {
+        dialogs->clear();
+        typeInto("txtOutsideSummerC", QLatin1String(refused));
+        clickTab(DefaultTab::Conditions);
+        EXPECT_EQ(dialogs->shown().size(), 1) << refused;
+        EXPECT_EQ(tabs()->currentIndex(), 0) << refused;
+    }
+    typeInto("txtOutsideSummerC", QStringLiteral(" 97 "));
+    clickTab(DefaultTab::Conditions);
+    EXPECT_EQ(tabs()->currentIndex(), 2);
+    const QStringList after = column(QStringLiteral("DEFTEMPERATURE"), QStringLiteral("C"));
+    EXPECT_EQ(after.at(0), QStringLiteral("97"));
+    EXPECT_EQ(after.at(7), QStringLiteral("-12")); // a winter row takes a sign
+}
+
+TEST_F(DefaultDesignWindow, ATableThatCannotBeReadIsNamedAndNeverWritten)
+{
+    Database::open(folder.designDatabase()).execute(QStringLiteral("DELETE FROM DEFUFACTORS WHERE rowid = 10"));
+    const QStringList before = column(QStringLiteral("DEFUFACTORS"), QStringLiteral("N"));
+    open();
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->lastText().contains(QStringLiteral("DEFUFACTORS"))) << dialogs->lastText().toStdString();
+    EXPECT_FALSE(dialogs->lastText().contains(QStringLiteral("DEFTEMPERATURE")));
+    EXPECT_FALSE(box("txtFloorUNC")->isEnabled());
+    EXPECT_EQ(box("txtFloorUNC")->text(), QString());
+    EXPECT_TRUE(box("txtOutsideSummerN")->isEnabled());
+    dialogs->clear();
+    menuEntry(window, "ExitBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_EQ(written(), (QStringList{"DEFTEMPERATURE", "DEFCONDITIONS", "DEFOPCOST"}));
+    EXPECT_EQ(column(QStringLiteral("DEFUFACTORS"), QStringLiteral("N")), before);
+    EXPECT_TRUE(mainMenu->isVisible());
+}
+
+TEST_F(DefaultDesignWindow, AFailedWriteIsReportedAndTheOthersAreStillSaved)
+{
+    Database::open(folder.designDatabase())
+        .execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON DEFOPCOST BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    const QStringList costs = column(QStringLiteral("DEFOPCOST"), QStringLiteral("VALUE"));
+    open();
+    // Leaving the Operating Costs tab after typing: the failure is reported, and the typing stays.
+    clickTab(DefaultTab::OperatingCosts);
+    typeInto("txtElectricCost", QStringLiteral(".12"));
+    clickTab(DefaultTab::Temperatures);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->lastText().startsWith(QStringLiteral("The default table DEFOPCOST could not be saved")));
+    EXPECT_EQ(box("txtElectricCost")->text(), QStringLiteral(".12"));
+    EXPECT_TRUE(window->hasUnsavedEdits(DefaultTab::OperatingCosts));
+
+    // Closing: each table on its own, one message, and back to the main menu.
+    dialogs->clear();
+    forgetWrites();
+    typeInto("txtInsideWinterN", QStringLiteral("68"));
+    window->close();
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->lastText().contains(QStringLiteral("DEFOPCOST"))) << dialogs->lastText().toStdString();
+    EXPECT_EQ(written(), (QStringList{"DEFTEMPERATURE", "DEFUFACTORS", "DEFCONDITIONS"}));
+    EXPECT_EQ(column(QStringLiteral("DEFTEMPERATURE"), QStringLiteral("N")).at(8), QStringLiteral("68"));
+    EXPECT_EQ(column(QStringLiteral("DEFOPCOST"), QStringLiteral("VALUE")), costs);
+    EXPECT_FALSE(window->isLoaded());
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+}
+
+TEST_F(DefaultDesignWindow, ComingBackToTheWindowKeepsWhatWasTyped)
+{
+    open();
+    typeInto("txtHydronicC", QStringLiteral("600"));
+    clickTab(DefaultTab::Conditions);
+    typeInto("txtHydronicC", QStringLiteral("600"));
+    // Another window of the program in front, then this one again: an activation.
+    test::FakeWindow other(QStringLiteral("LOther"), false, nullptr);
+    other.showForm();
+    window->showForm();
+    EXPECT_EQ(box("txtHydronicC")->text(), QStringLiteral("600"));
+    EXPECT_EQ(column(QStringLiteral("DEFCONDITIONS"), QStringLiteral("C")).at(11), QStringLiteral("600"));
+    EXPECT_EQ(tabs()->currentIndex(), 0) << "an activation brings the Temperatures tab to the front";
+    other.close();
+}
+
+TEST_F(DefaultDesignWindow, ADefaultChangedHereIsOnTheNextNewJobsWorksheet)
+{
+    open();
+    typeInto("txtOutsideSummerN", QStringLiteral("101"));
+    typeInto("txtOutsideWinterN", QStringLiteral("-8"));
+    clickTab(DefaultTab::UFactors);
+    typeInto("txtWindowUN", QStringLiteral(".33"));
+    menuEntry(window, "ExitBar");
+    ASSERT_TRUE(mainMenu->isVisible());
+
+    // A new job of normal construction, from the main menu.
+    QTest::mouseClick(find<QWidget>(mainMenu.get(), "Command1"), Qt::LeftButton);
+    FormWindow *customer = windows().loaded(QStringLiteral("LCustInfo"));
+    ASSERT_NE(customer, nullptr);
+    type(customer, "txtCustomername", QStringLiteral("Lindgren"));
+    QTest::mouseClick(find<QRadioButton>(customer, "optnNormal"), Qt::LeftButton);
+    QTest::mouseClick(find<QWidget>(customer, "ImgGotoWorksheet"), Qt::LeftButton);
+    FormWindow *sheet = windows().loaded(QStringLiteral("LoadCalc"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->isEnabled());
+    // Room Details of the first room.
+    type(sheet, "txtRoomName", QStringLiteral("Kitchen"));
+    QTest::mouseClick(find<QPushButton>(sheet, "cmdDesignConditions"), Qt::LeftButton);
+    EXPECT_EQ(find<QLineEdit>(sheet, "txtOutsideSummer")->text(), QStringLiteral("101"));
+    EXPECT_EQ(find<QLineEdit>(sheet, "txtOutsideWinter")->text(), QStringLiteral("-8"));
+    EXPECT_EQ(find<QLineEdit>(sheet, "txtUFactorWindow")->text(), QStringLiteral(".33"));
+    EXPECT_EQ(appState().Conditions.TM, QStringLiteral("101"));
+}
+
+} // namespace
