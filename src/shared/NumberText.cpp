@@ -636,6 +636,11 @@ bool isNumeric(const QString &text)
     return tryToDouble(text).has_value();
 }
 
+bool isBlankOrNumeric(const QString &text)
+{
+    return text.trimmed().isEmpty() || isNumeric(text);
+}
+
 double toDouble(const QString &text)
 {
     double value = 0.0;

@@ -77,6 +77,8 @@ double toDouble(const QString &text);
 float toSingle(const QString &text);
 std::optional<double> tryToDouble(const QString &text);
 bool isNumeric(const QString &text);
+// The check on leaving a numeric box: less its surrounding blanks, empty or a number.
+bool isBlankOrNumeric(const QString &text);
 
 // Storing a double into a single: rounds to float; beyond float's range throws AppError(Overflow).
 float toSingle(double value);
