@@ -1,5 +1,5 @@
-// Draws the program's own pictures: the main-menu house and five calm backgrounds.
-// Run at build time: MakePictures <output folder>. Every picture is drawn from fixed seeds,
+// Draws the program's own pictures: the main-menu house, five calm backgrounds and the program
+// icon in the sizes of the desktop's icon theme. Run at build time: MakePictures <output folder>. Every picture is drawn from fixed seeds,
 // so each build produces the same files.
 
 #include <QColor>
@@ -147,6 +147,77 @@ void drawMarble(QPainter &p)
     p.drawImage(0, 0, image);
 }
 
+// The program icon: a house whose front shows a thermometer. Small sizes get their own pixel-aligned
+// drawing on a 16 grid, since a scaled one blurs into a smudge; larger ones draw on a 32 grid.
+const QColor IconOutline(52, 46, 44), IconRoof(58, 96, 150), IconWall(246, 236, 210), IconGlass(255, 255, 255),
+    IconMercury(214, 36, 30), IconChimney(150, 146, 140);
+
+void drawSmallIcon(QPainter &p)
+{
+    p.setPen(Qt::NoPen);
+    p.fillRect(11, 1, 2, 4, IconOutline); // chimney
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(IconOutline);
+    p.drawPolygon(QPolygonF({QPointF(0, 8.5), QPointF(8, 0.5), QPointF(16, 8.5)}));
+    p.setBrush(IconRoof);
+    p.drawPolygon(QPolygonF({QPointF(2.4, 7.5), QPointF(8, 1.9), QPointF(13.6, 7.5)}));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(2, 8, 12, 8, IconOutline);
+    p.fillRect(3, 8, 10, 7, IconWall);
+    // The thermometer: a tube with its column, and a round bulb low on the wall.
+    p.fillRect(6, 2, 4, 10, IconOutline);
+    p.fillRect(7, 3, 2, 3, IconGlass);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(IconOutline);
+    p.drawEllipse(QPointF(8, 12.6), 3.4, 3.4);
+    p.setBrush(IconMercury);
+    p.drawEllipse(QPointF(8, 12.6), 2.2, 2.2);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(7, 6, 2, 6, IconMercury);
+}
+
+void drawLargeIcon(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(IconOutline, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(IconChimney);
+    p.drawRect(QRectF(21, 3, 5, 9));
+    p.setBrush(IconWall);
+    p.drawRect(QRectF(5, 15, 22, 15));
+    p.setPen(QPen(IconOutline, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(IconRoof);
+    p.drawPolygon(QPolygonF({QPointF(1.5, 16), QPointF(16, 2), QPointF(30.5, 16)}));
+    p.setBrush(IconGlass);
+    p.drawRoundedRect(QRectF(13, 5, 6, 19), 3, 3);
+    p.drawEllipse(QPointF(16, 25), 5, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(IconMercury);
+    p.drawRect(QRectF(15, 11, 2, 14));
+    p.drawEllipse(QPointF(16, 25), 3, 3);
+}
+
+bool saveIcon(const QString &folder, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        if (size < 32) {
+            painter.scale(size / 16.0, size / 16.0);
+            drawSmallIcon(painter);
+        } else {
+            painter.scale(size / 32.0, size / 32.0);
+            drawLargeIcon(painter);
+        }
+    }
+    const QString path = QDir(folder).filePath(QStringLiteral("hestwick-%1.png").arg(size));
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "MakePictures: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 bool save(const QString &folder, const QString &name, int width, int height,
           const std::function<void(QPainter &)> &draw)
 {
@@ -187,5 +258,7 @@ int main(int argc, char **argv)
     ok = save(folder, QStringLiteral("Bkgpurpl.bmp"), w, h, [](QPainter &p) {
         drawTexture(p, QColor(196, 176, 226), QColor(146, 118, 190), QColor(90, 60, 140), 41, 700);
     }) && ok;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        ok = saveIcon(folder, size) && ok;
     return ok ? 0 : 1;
 }

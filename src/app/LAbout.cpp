@@ -1,6 +1,6 @@
 #include "app/LAbout.h"
 
-#include "app/DialogFont.h"
+#include "shared/widgets/DialogFont.h"
 #include "app/MainMenu.h"
 #include "shared/ClassicColor.h"
 #include "shared/Twips.h"
@@ -13,19 +13,19 @@ namespace hk::app {
 
 namespace {
 
-constexpr double SansSize = 8.25;
+constexpr double SansSize = DialogFontPoints;
 
 constexpr ControlSpec AboutControls[] = {
     {"lblTitle", ControlKind::Label, "About This Program", "", 180, 150, 5505, 285, colour::Red, DefaultColour,
-     "MS Sans Serif", SansSize, true},
+     DialogFontFamily, SansSize, true},
     {"lblProgramName", ControlKind::Label, "Hestwick Kelvoran", "", 150, 420, 5535, 315, DefaultColour,
-     DefaultColour, "MS Sans Serif", SansSize, true},
+     DefaultColour, DialogFontFamily, SansSize, true},
     {"lblVersion", ControlKind::Label, "Version 1.05", "", 270, 690, 5325, 225, colour::Red, DefaultColour,
-     "MS Sans Serif", SansSize, true},
+     DialogFontFamily, SansSize, true},
     {"lblNotice", ControlKind::Label,
      "This program is protected by copyright law. Copying or distributing it without permission is "
      "not allowed.",
-     "", 180, 2100, 5505, 525, DefaultColour, DefaultColour, "MS Sans Serif", SansSize, false},
+     "", 180, 2100, 5505, 525, DefaultColour, DefaultColour, DialogFontFamily, SansSize, false},
     {"CmdOK", ControlKind::CommandButton, "OK", "", 2550, 3210, 765, 345},
 };
 

@@ -1,6 +1,6 @@
 #include "app/LSetup1.h"
 
-#include "app/DialogFont.h"
+#include "shared/widgets/DialogFont.h"
 #include "app/FormMenuBar.h"
 #include "app/MainMenu.h"
 #include "app/ProgramPictures.h"
@@ -138,9 +138,7 @@ const QString BitmapRequired = QStringLiteral(". A Windows bitmap .BMP filename 
 void reportError(const QString &text, const AppError &error, const QString &hint = QString())
 {
     restoreNormalPointer();
-    AppState &state = appState();
-    state.MessageText = text + num::errorNumberText(error.number()) + hint;
-    showMessage(state.MessageText);
+    showMessage(text + num::errorNumberText(error.number()) + hint);
 }
 
 void reportPicture(const QString &what, const AppError &error)
@@ -241,17 +239,38 @@ bool LSetup1::ExitSetup1()
     const CompanySettings taken = takeOverSetupBoxes(typed, state.ProgramFolder);
     if (!QFileInfo(taken.NetworkPath).isDir()) {
         // A data folder that is not there would send every job and design-data file astray.
-        state.MessageText = QStringLiteral("The network path ") + taken.NetworkPath
-                            + QStringLiteral(" does not exist or cannot be reached.\rPlease check the path. "
-                                             "Nothing has been saved.");
-        showMessage(state.MessageText, Buttons::OK, QStringLiteral("Network Path"));
+        showMessage(QStringLiteral("The network path ") + taken.NetworkPath
+                        + QStringLiteral(" does not exist or cannot be reached.\rPlease check the path. "
+                                         "Nothing has been saved."),
+                    Buttons::OK, QStringLiteral("Network Path"));
         control<QLineEdit>(this, QStringLiteral("TxtNetworkPath"))->setFocus();
         return false;
     }
-    state.Company = taken;
+    CompanySettings kept = taken;
+    keepReadablePicture(kept.BackgroundPix, state.Company.BackgroundPix, QStringLiteral("TxtBackgroundName"),
+                        QStringLiteral("Error loading background picture: "));
+    keepReadablePicture(kept.StartupPix, state.Company.StartupPix, QStringLiteral("txtPictureName"),
+                        QStringLiteral("Error loading main menu picture: "));
+    state.Company = kept;
     state.WorkText.clear();
     SaveCoData();
     return true;
+}
+
+// A picture name that cannot be read would leave every later start without it and reporting it:
+// the previous picture stays, and the box shows it again.
+void LSetup1::keepReadablePicture(QString &chosen, const QString &previous, const QString &boxName,
+                                  const QString &what)
+{
+    if (chosen == None || chosen == previous)
+        return;
+    try {
+        readPicture(chosen);
+    } catch (const AppError &error) {
+        reportError(what, error, BitmapRequired + QStringLiteral("\rThe picture stays ") + previous + QLatin1Char('.'));
+        chosen = previous;
+        control<QLineEdit>(this, boxName)->setText(previous);
+    }
 }
 
 void LSetup1::SaveCoData()
@@ -345,11 +364,10 @@ void LSetup1::previewPicture()
     auto *frame = control<QWidget>(this, QStringLiteral("Picture1"));
     placeTwips(frame, 210, 60, 8880, 5985);
     const QString text = control<QLineEdit>(this, QStringLiteral("txtPictureName"))->text();
-    AppState &state = appState();
-    state.WorkText = (text.isEmpty() || text == None) ? QString() : text.trimmed();
+    const QString picture = (text.isEmpty() || text == None) ? QString() : text.trimmed();
     auto *preview = control<PicturePanel>(this, QStringLiteral("PixPreview"));
     try {
-        preview->setPicture(QPixmap::fromImage(readPicture(state.WorkText)));
+        preview->setPicture(QPixmap::fromImage(readPicture(picture)));
     } catch (const AppError &error) {
         preview->clearPicture();
         reportPicture(QStringLiteral("Error loading main menu picture: "), error);

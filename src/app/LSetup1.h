@@ -34,6 +34,8 @@ private:
     void previewPicture();
     void toggleList(QListWidget *list);
     void pick(QListWidget *list, QLineEdit *box);
+    void keepReadablePicture(QString &chosen, const QString &previous, const QString &boxName,
+                             const QString &what);
 
     QWidget *m_client = nullptr;
 };

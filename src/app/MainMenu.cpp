@@ -1,11 +1,14 @@
 #include "app/MainMenu.h"
 
-#include "app/DialogFont.h"
+#include "shared/widgets/DialogFont.h"
 #include "app/FormMenuBar.h"
 #include "app/StartUp.h"
 #include "app/WebSite.h"
 #include "app/WindowRegistry.h"
 #include "shared/AppState.h"
+#include "shared/HourglassCursor.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
 #include "shared/PictureFile.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PixBackground.h"
@@ -20,7 +23,7 @@ namespace hk::app {
 namespace {
 
 constexpr std::uint32_t DarkBlue = 0x00C00000;
-constexpr double SansSize = 8.25;
+constexpr double SansSize = DialogFontPoints;
 constexpr int PanelBorderPixels = 2;
 
 constexpr ControlSpec MainMenuControls[] = {
@@ -29,13 +32,13 @@ constexpr ControlSpec MainMenuControls[] = {
     {"lblTitle", ControlKind::Label, "Hestwick Kelvoran", "PixBackground", 360, 90, 2895, 315, DarkBlue,
      DefaultColour, "Arial", 12, true},
     {"Label1", ControlKind::Label, "Residential and Light Commercial Heat Load Calculation Program",
-     "PixBackground", 3480, 150, 5625, 225, DarkBlue, DefaultColour, "MS Sans Serif", SansSize, true},
+     "PixBackground", 3480, 150, 5625, 225, DarkBlue, DefaultColour, DialogFontFamily, SansSize, true},
     {"lblCompanyName", ControlKind::Label, "Hestwick", "PixBackground", 570, 5640, 8175, 225, DarkBlue,
-     DefaultColour, "MS Sans Serif", SansSize, true},
+     DefaultColour, DialogFontFamily, SansSize, true},
     {"lblContact1", ControlKind::Label, "", "PixBackground", 570, 5850, 8175, 195, DarkBlue, DefaultColour,
-     "MS Sans Serif", SansSize, true},
+     DialogFontFamily, SansSize, true},
     {"lblContact2", ControlKind::Label, "", "PixBackground", 570, 6060, 8175, 195, DarkBlue, DefaultColour,
-     "MS Sans Serif", SansSize, true},
+     DialogFontFamily, SansSize, true},
     {"cmdAbout", ControlKind::CommandButton, "About This Program", "PixBackground2", 2280, 3360, 3855, 345},
     {"amdHelp", ControlKind::CommandButton, "Help", "PixBackground2", 2280, 4140, 3855, 345},
     {"cmdExit", ControlKind::CommandButton, "Exit", "PixBackground2", 2280, 4530, 3855, 345},
@@ -52,6 +55,26 @@ constexpr ControlSpec MainMenuControls[] = {
 
 // The windows start-up loads ahead of their first use, in this order.
 const char *const WorkWindows[] = {"LCustInfo", "LoadCalc", "LDuct", "RoomParam"};
+
+// A picture that cannot be read (deleted or damaged since it was chosen) is named once, and the
+// start goes on without it: the user can choose another in Basic Setup.
+template <class Step>
+void showStartupPicture(Step &&step, const QString &name, QString &unreadable)
+{
+    try {
+        step();
+    } catch (const AppError &error) {
+        if (unreadable == name)
+            return;
+        unreadable = name;
+        restoreNormalPointer();
+        showMessage(QStringLiteral("The picture ") + name + QStringLiteral(" cannot be read:")
+                        + num::errorNumberText(error.number())
+                        + QStringLiteral(".\rThe program goes on without it. Choose another picture in "
+                                         "Basic Setup."),
+                    Buttons::OK, QStringLiteral("Pictures"));
+    }
+}
 
 } // namespace
 
@@ -119,10 +142,11 @@ void MainMenu::onLoad()
 {
     AppState &state = appState();
     startupStep([this] { startUp(); });
+    QString unreadable;
     if (state.Company.BackgroundPix != QLatin1String("None"))
-        startupStep([this] { showBackgroundPicture(); });
+        showStartupPicture([this] { showBackgroundPicture(); }, state.Company.BackgroundPix, unreadable);
     if (state.Company.StartupPix != QLatin1String("None"))
-        startupStep([this] { showMainMenuPicture(); });
+        showStartupPicture([this] { showMainMenuPicture(); }, state.Company.StartupPix, unreadable);
     control<QWidget>(this, QStringLiteral("PixBackground"))->lower();
     showForm();
 }

@@ -8,23 +8,32 @@
 
 namespace hk::app {
 
-void copyFactoryFiles(const QString &executableFolder, const QString &programFolder)
+void copyFactoryFiles(const QString &factoryFolder, const QString &programFolder)
 {
-    if (QFileInfo(executableFolder).canonicalFilePath() == QFileInfo(programFolder).canonicalFilePath())
+    if (QFileInfo(factoryFolder).canonicalFilePath() == QFileInfo(programFolder).canonicalFilePath())
         return;
     for (const QString &name : BackgroundPictures + MainMenuPictures) {
         const QString target = joinPath(programFolder, name);
-        const QString factory = joinPath(executableFolder, name);
+        const QString factory = joinPath(factoryFolder, name);
         if (findFileNoCase(target).isEmpty() && QFileInfo(factory).isFile())
             QFile::copy(factory, target); // a picture that cannot be copied is reported when shown
     }
     // The help belongs to the installed version, so an older copy is replaced.
-    const QString help = joinPath(executableFolder, QStringLiteral("LOADHELP.html"));
+    const QString help = joinPath(factoryFolder, QStringLiteral("LOADHELP.html"));
     const QString helpCopy = joinPath(programFolder, QStringLiteral("LOADHELP.html"));
     if (QFileInfo(help).isFile()) {
         QFile::remove(helpCopy);
         QFile::copy(help, helpCopy);
     }
+}
+
+QIcon programIcon(const QString &factoryFolder)
+{
+    QIcon icon;
+    const QDir folder(factoryFolder);
+    for (const QString &name : folder.entryList({QStringLiteral("hestwick-*.png")}, QDir::Files))
+        icon.addFile(folder.filePath(name));
+    return icon;
 }
 
 } // namespace hk::app

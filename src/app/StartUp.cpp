@@ -48,8 +48,7 @@ void readDuctSizeTables(AppState &state)
     // still finds its files.
     state.DatabasePath = state.dataFile(QStringLiteral("linifile.Mdb"));
     Database data = Database::open(state.DatabasePath, OpenMode::Shared);
-    state.WorkText = QStringLiteral("DuctSpec");
-    Recordset ductSpec = data.openTable(state.WorkText, RecordsetKind::Snapshot);
+    Recordset ductSpec = data.openTable(QStringLiteral("DuctSpec"), RecordsetKind::Snapshot);
     if (ductSpec.recordCount() == 0) // one message for the missing row, not one per field
         throw AppError(err::NoCurrentRecord, QStringLiteral("DuctSpec has no row"));
     ductSpec.moveFirst();
@@ -59,10 +58,10 @@ void readDuctSizeTables(AppState &state)
 void fallBackToLocalDatabases(AppState &state)
 {
     restoreNormalPointer();
-    state.MessageText = QStringLiteral("Database not found. Possible program network data path\r"
-                                       "error. Check network path in setup\r"
-                                       "Will attempt to open program using local databases.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Database Error"));
+    showMessage(QStringLiteral("Database not found. Possible program network data path\r"
+                               "error. Check network path in setup\r"
+                               "Will attempt to open program using local databases."),
+                Buttons::OK, QStringLiteral("Database Error"));
     state.Company.NetworkPath = state.ProgramFolder;
 }
 

@@ -13,9 +13,8 @@ void visitWebSite()
     // The desktop finds the browser itself; no file is needed to look it up.
     if (openUrl(QUrl(MakerWebSite)))
         return;
-    AppState &state = appState();
-    state.MessageText = QStringLiteral("We tried to connect to the Internet but couldn't.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Connect to Internet"));
+    showMessage(QStringLiteral("We tried to connect to the Internet but couldn't."), Buttons::OK,
+                QStringLiteral("Connect to Internet"));
 }
 
 } // namespace hk::app

@@ -1,6 +1,6 @@
 // Every window of the program, by the name other windows open it with. A window joins here as
 // soon as it exists; until then the buttons and menu entries that open it do nothing.
-#include "app/DialogFont.h"
+#include "shared/widgets/DialogFont.h"
 #include "app/LAbout.h"
 #include "app/LSetup1.h"
 #include "app/MainMenu.h"

@@ -10,7 +10,10 @@
 #include "shared/NumberText.h"
 
 #include <QApplication>
-#include <QFont>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -19,15 +22,16 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Hestwick"));
     // The program ends only through the main menu, never because its windows are all hidden.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The windows are laid out for the old dialog font; Liberation Sans keeps their texts in place.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    const QString factoryFolder = hk::factoryFolder(QApplication::applicationDirPath());
+    QApplication::setWindowIcon(hk::app::programIcon(factoryFolder));
 
     hk::MessageBoxDialogLayer dialogs;
     hk::AppState &state = hk::appState();
     state.Dialogs = &dialogs;
     try {
         state.ProgramFolder = hk::resolveProgramFolder();
-        hk::app::copyFactoryFiles(QApplication::applicationDirPath(), state.ProgramFolder);
+        hk::app::copyFactoryFiles(factoryFolder, state.ProgramFolder);
     } catch (const hk::AppError &error) {
         hk::showMessage(QStringLiteral("Error loading program: ") + hk::num::errorNumberText(error.number()));
         return 1;
@@ -38,6 +42,24 @@ int main(int argc, char *argv[])
     auto *mainMenu = new hk::app::MainMenu;
     windows.adopt(QStringLiteral("MainMenu"), mainMenu);
     mainMenu->load();
+    // --check-start: an installation check. The program starts as usual, says whether the main
+    // menu is shown, where its program folder is and which icon sizes it has, and ends.
+    if (QApplication::arguments().contains(QStringLiteral("--check-start"))) {
+        QTimer::singleShot(0, mainMenu, [mainMenu, &state] {
+            QList<int> widths;
+            for (const QSize size : mainMenu->windowIcon().availableSizes())
+                widths << size.width();
+            std::sort(widths.begin(), widths.end());
+            QStringList iconSizes;
+            for (const int width : widths)
+                iconSizes << QString::number(width);
+            std::printf("Main menu shown: %s\nProgram folder: %s\nWindow icon sizes: %s\n",
+                        mainMenu->isVisible() ? "yes" : "no", qPrintable(state.ProgramFolder),
+                        qPrintable(iconSizes.join(QLatin1Char(' '))));
+            std::fflush(stdout);
+            QApplication::exit(mainMenu->isVisible() ? 0 : 1);
+        });
+    }
     const int result = QApplication::exec();
     // Ending is immediate: no window's unload handler runs.
     windows.clear();

@@ -49,8 +49,8 @@ void ApplyChangesToAllRooms(const LoadWorksheetView &load)
             continue;
         const QString &text = load.*value.box;
         state.Conditions.*value.job = text;
-        for (state.RoomLoop = 1; state.RoomLoop <= RoomList::MaxRooms; ++state.RoomLoop)
-            state.Rooms[state.RoomLoop].*value.room = text;
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+            state.Rooms[slot].*value.room = text;
     }
 }
 

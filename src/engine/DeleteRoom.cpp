@@ -71,8 +71,8 @@ void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityO
     AppState &state = appState();
     RoomList &rooms = state.Rooms;
     state.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(state.CurrentRoom, 1, RoomList::MaxRooms));
-    for (state.RoomLoop = state.CurrentRoom; state.RoomLoop < RoomList::MaxRooms; ++state.RoomLoop)
-        moveRoom(rooms[state.RoomLoop], rooms[state.RoomLoop + 1]);
+    for (int slot = state.CurrentRoom; slot < RoomList::MaxRooms; ++slot)
+        moveRoom(rooms[slot], rooms[slot + 1]);
     emptyLastSlot(rooms[RoomList::MaxRooms]);
 
     ShowRoom(load);

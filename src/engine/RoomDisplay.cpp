@@ -80,21 +80,19 @@ void ShowRoom(LoadWorksheetView &load)
 
     // A new room starts with the choices of the room before it.
     if (room.DefaultFloor.isEmpty() || room.DefaultFloor == QLatin1String("na")) {
-        state.RoomLoop = static_cast<std::int16_t>(state.CurrentRoom - 1);
-        if (state.RoomLoop >= 1) {
-            const RoomRecord &previous = state.Rooms[state.RoomLoop];
+        const int before = state.CurrentRoom - 1;
+        if (before >= 1) {
+            const RoomRecord &previous = state.Rooms[before];
             room.DefaultFloor = previous.DefaultFloor;
             room.DefaultRoof = previous.DefaultRoof;
             room.DefaultOutsideTemp = previous.DefaultOutsideTemp;
         }
     }
-    if (room.DefaultFloor.size() >= 4) {
-        state.WorkText = QStringLiteral("Parameters: ") + room.DefaultRoof + QStringLiteral(", ") +
-                         room.DefaultFloor + QStringLiteral(", ") + room.DefaultOutsideTemp;
-        load.lblRoomParameters = state.WorkText;
-    } else {
+    if (room.DefaultFloor.size() >= 4)
+        load.lblRoomParameters = QStringLiteral("Parameters: ") + room.DefaultRoof + QStringLiteral(", ") +
+                                 room.DefaultFloor + QStringLiteral(", ") + room.DefaultOutsideTemp;
+    else
         load.lblRoomParameters = RoomParametersHint;
-    }
     selectChoice(load.LstBelowFloor, room.DefaultFloor,
                  {"Unheated Basement Below", "Conditioned Space Below", "Concrete Slab Below",
                   "Crawl Space Below"});

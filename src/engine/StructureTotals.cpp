@@ -17,10 +17,10 @@ StructureTotals sumStructureTotals(const RoomList &rooms)
     StructureTotals totals;
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
         const RoomRecord &room = rooms[slot];
+        // A slot named "na" before the first empty name counts like any other: a deleted room's
+        // slot has no results left, and a slot without results adds 0.
         if (room.S.trimmed().isEmpty())
             break;
-        if (room.isEmptySlot())
-            continue;
         totals.SumBTU += resultValue(room.BTU);
         totals.SumQW += resultValue(room.QW);
         totals.SumT += resultValue(room.T);

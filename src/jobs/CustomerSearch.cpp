@@ -66,7 +66,6 @@ void LCustInfo::StartSearch()
 {
     if (!m_searchField)
         return;
-    AppState &state = appState();
     const SearchFieldInfo &info = searchFieldInfo(*m_searchField);
     m_searchValue = cleanSearchText(m_searchValue) + QLatin1Char('*');
 
@@ -78,13 +77,13 @@ void LCustInfo::StartSearch()
         m_dataFind.refresh();
         matches = static_cast<int>(m_dataFind.matches().size());
     } catch (const AppError &error) {
-        state.MessageText = QStringLiteral("Error performing search:") + num::errorNumberText(error.number());
-        state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Program Error"));
+        showMessage(QStringLiteral("Error performing search:") + num::errorNumberText(error.number()),
+                    Buttons::OK, QStringLiteral("Program Error"));
     }
     if (matches == 0) {
-        state.MessageText = QStringLiteral("No records were found that matched your search criteria.\r"
-                                           "Try revising your criteria.");
-        state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Find Customer\\Job"));
+        showMessage(QStringLiteral("No records were found that matched your search criteria.\r"
+                                   "Try revising your criteria."),
+                    Buttons::OK, QStringLiteral("Find Customer\\Job"));
         return;
     }
     layOutResultList(info, resultListRows(matches));

@@ -33,12 +33,11 @@ QString LCustInfo::chosenQuality() const
 void LCustInfo::GoToWorkSheet()
 {
     AppState &state = appState();
-    state.WorkText.clear();
     const QString form = state.CurrentForm;
     const QString customer = boxText("txtCustomername");
-    if (form != QLatin1StringView("MainMenu") && customer.isEmpty()) {
-        state.MessageText = QStringLiteral(" A Customer Name is required.");
-        state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Customer Information"));
+    if (form != QLatin1StringView("MainMenu") && !hasCustomerName()) {
+        showMessage(QStringLiteral(" A Customer Name is required."), Buttons::OK,
+                    QStringLiteral("Customer Information"));
         return;
     }
     m_worksheetPair->setPending(false);

@@ -19,7 +19,6 @@ namespace hk {
 
 void LCustInfo::resultListClicked(int row, int /*column*/)
 {
-    AppState &state = appState();
     m_list->hide();
     // Each row carries its job, so either column of a row opens that row's job, and two jobs of
     // the same name open each by its own row.
@@ -36,8 +35,7 @@ void LCustInfo::resultListClicked(int row, int /*column*/)
         found = false;
     }
     if (!found) {
-        state.MessageText = QStringLiteral("Record Not Found");
-        state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Customers"));
+        showMessage(QStringLiteral("Record Not Found"), Buttons::OK, QStringLiteral("Customers"));
         return;
     }
 

@@ -13,9 +13,8 @@ namespace {
 
 void reportFailure(int number)
 {
-    AppState &state = appState();
-    state.MessageText = QStringLiteral("Error getting job data: ") + num::errorNumberText(number);
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Database Error"));
+    showMessage(QStringLiteral("Error getting job data: ") + num::errorNumberText(number), Buttons::OK,
+                QStringLiteral("Database Error"));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "shared/widgets/DotLeader.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TextArea.h"
 
 #include <QDate>
 #include <QHeaderView>
@@ -47,18 +48,6 @@ constexpr HeaderBox HeaderBoxes[] = {
     {"txtJobDate", &JobHeader::JobDate},
 };
 
-// The note as the job keeps it: every line break CR LF, whichever break the editor gives back
-// (it turns CR LF into LF).
-QString withCrLfBreaks(const QString &text)
-{
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'))
-        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
-        .replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-}
-
 constexpr const char *SearchBoxes[] = {"txtCustomername", "txtAddress1", "txtPhone1", "txtJobNumber"};
 constexpr const char *QualityOptions[] = {"optnCustom", "optnNormal", "optnPoor", "optnBest"};
 
@@ -82,8 +71,8 @@ bool typesCharacter(const QKeyEvent *event)
     return !event->text().isEmpty() && key != Qt::Key_Delete && key != Qt::Key_Tab && key != Qt::Key_Backtab;
 }
 
-// The captions that end in a dot leader had their dots counted for the classic dialog font; in
-// another face the row of dots wraps out of sight. Each leader is filled anew to its label's
+// The captions that end in a dot leader have their dots counted for one face at one size; in
+// another the row of dots wraps out of sight. Each leader is filled anew to its label's
 // width in whatever font the window is shown in.
 void keepCaptionLeaders(const QWidget *window)
 {
@@ -187,7 +176,9 @@ void LCustInfo::setBoxText(const char *name, const QString &text)
         if (line->text() != text)
             line->setText(text);
     } else if (auto *area = qobject_cast<QPlainTextEdit *>(widget)) {
-        if (area->toPlainText() != text)
+        // The box gives line breaks back as LF, the job keeps them as CR LF: the same note is not
+        // put in again on every activation, which would send the cursor to the start.
+        if (withCrLfBreaks(area->toPlainText()) != withCrLfBreaks(text))
             area->setPlainText(text);
     }
 }
@@ -252,6 +243,12 @@ void LCustInfo::setJobNumberLocked(bool locked)
         setForeColour(box, custinfo::Red);
     else
         setForeColour(box, palette().color(QPalette::Text));
+}
+
+// Blanks alone name nobody.
+bool LCustInfo::hasCustomerName() const
+{
+    return !boxText("txtCustomername").trimmed().isEmpty();
 }
 
 bool LCustInfo::inSearchMode() const
@@ -344,7 +341,7 @@ void LCustInfo::onActivate()
             moveTwips(place->x() + 1675, place->y() + 825);
     }
 
-    const bool named = !boxText("txtCustomername").isEmpty();
+    const bool named = hasCustomerName();
     m_worksheetPair->setPending(named);
     if (named) {
         QWidget *bar = control<QWidget>(this, QStringLiteral("Pix2"));
@@ -424,8 +421,8 @@ void LCustInfo::newJobImageClicked()
     AppState &state = appState();
     state.JobStatus = QStringLiteral("NEW");
     setQuality(QStringLiteral("Normal"));
-    state.MessageText = QStringLiteral("The current job is a new job. It has not been saved");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("New Job"));
+    showMessage(QStringLiteral("The current job is a new job. It has not been saved"), Buttons::OK,
+                QStringLiteral("New Job"));
 }
 
 void LCustInfo::worksheetImageClicked()
@@ -437,12 +434,11 @@ void LCustInfo::worksheetImageClicked()
 
 void LCustInfo::worksheetButtonClicked()
 {
-    AppState &state = appState();
-    const bool named = !boxText("txtCustomername").isEmpty();
-    state.MessageText = named ? QStringLiteral("You must start a new job or select an existing\r"
-                                               "job before proceeding to the worksheet.")
-                              : QStringLiteral("A Customer Name is required.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Customer Information"));
+    const bool named = hasCustomerName();
+    showMessage(named ? QStringLiteral("You must start a new job or select an existing\r"
+                                       "job before proceeding to the worksheet.")
+                      : QStringLiteral("A Customer Name is required."),
+                Buttons::OK, QStringLiteral("Customer Information"));
     if (named)
         control<QWidget>(this, QStringLiteral("Pix2"))->setFocus();
 }
@@ -508,9 +504,10 @@ void LCustInfo::boxKeyRelease(QWidget *box)
     const bool boxYellow = backColour(box) == YellowColour;
     if (name == QLatin1StringView("txtCustomername")) {
         const bool numberYellow = backColour(control<QWidget>(this, QStringLiteral("txtJobNumber"))) == YellowColour;
-        if (!numberYellow && boxYellow && hasText)
-            m_worksheetPair->setPending(true); // a new customer's name: the job can be opened
-        else if (!boxYellow && !hasText)
+        if (!numberYellow && boxYellow && hasText) {
+            if (hasCustomerName())
+                m_worksheetPair->setPending(true); // a new customer's name: the job can be opened
+        } else if (!boxYellow && !hasText)
             m_worksheetPair->setPending(false);
         else if (numberYellow && boxYellow && hasText)
             setSearchCriteria();

@@ -64,6 +64,7 @@ public:
     std::optional<SearchField> searchField() const { return m_searchField; }
     const QString &searchValue() const { return m_searchValue; }
     bool inSearchMode() const;
+    bool hasCustomerName() const;
     // The job of each row of the result list; a row past the matches has none.
     std::optional<std::int64_t> listedJob(int row) const;
 

@@ -9,7 +9,7 @@ namespace hk {
 
 namespace {
 
-// The runtime's number for an index past the end of an array: a table with more rows than slots.
+// The error number of a room table with more rows than the job has slots.
 constexpr int SubscriptOutOfRange = 9;
 
 struct Column {

@@ -1,6 +1,6 @@
 #pragma once
 // The job search's pattern text: what the user types, cleaned, and turned into a LIKE pattern that
-// is bound as a parameter. The typed pattern syntax is the job database's old one: "*" any run,
+// is bound as a parameter. The typed pattern syntax is the one users know from the job database: "*" any run,
 // "?" any one character, "#" any digit, "[...]" a list or range ("[!...]" negated).
 
 #include <QString>

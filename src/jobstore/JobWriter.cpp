@@ -210,7 +210,8 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
     const std::vector<ProjectField> fields = projectFields(written.mode, source);
     checkRecordFits(fields, record.fields());
 
-    // Insert first, then the room table, then an update: the order the job has always been saved in.
+    // All of it in one transaction: another machine on the shared job file sees the old job or the
+    // new one whole, never a record without its room table.
     if (written.mode == SaveMode::AddNew) {
         record.addNew();
         writeRecord(record, fields);

@@ -77,9 +77,8 @@ SaveResult SaveData(const SaveRequest &request)
     }
 
     takeBack(state, job);
-    state.JobSaved = QStringLiteral("Yes");
-    state.MessageText = QStringLiteral("Job ") + state.Header.JobNumber + QStringLiteral(" has been saved");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, SaveJobTitle);
+    showMessage(QStringLiteral("Job ") + state.Header.JobNumber + QStringLiteral(" has been saved"), Buttons::OK,
+                SaveJobTitle);
     state.JobStatus = QStringLiteral("EXISTING");
     JobSavedListener::notifyAll(result);
     state.CustomerChanged.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // The error numbers the program shows after its messages ("Error loading program:  3044").
-// They keep the numbers of the old database engine and runtime so that the messages read the same.
+// Each number keeps one meaning for good, so that a user who reports a message names its cause
+// (3044: the data folder cannot be reached), whatever the version or the machine.
 
 #include <QString>
 #include <stdexcept>

@@ -1,5 +1,6 @@
 #pragma once
-// What a field makes of a value assigned to it, as the old engine did: a number field takes a
+// What a field makes of a value assigned to it, whatever SQLite's affinity would allow, so that a
+// stored file holds only values its readers can take back: a number field takes a
 // number or a text that is one, rounded for whole-number fields; a text field takes any value as
 // text, up to its size.
 

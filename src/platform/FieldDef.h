@@ -1,6 +1,7 @@
 #pragma once
-// A field of a table as the program creates it. The types are those of the old engine; each maps
-// to an SQLite declared type whose affinity keeps texts as typed ("072", ".5", "-5").
+// A field of a table as the program creates it. The types are those the stored files' tables
+// declare; each maps to an SQLite declared type whose affinity keeps texts as typed ("072", ".5",
+// "-5").
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #pragma once
 // One value of a database field. Null is distinct from the empty text: reading a Null as text
-// fails as the old engine did ("Invalid use of Null"), unless the caller gives a fallback.
+// fails ("Invalid use of Null"), unless the caller gives a fallback: a missing value is a fault
+// of the stored file, never silently empty text.
 
 #include <QString>
 #include <cstdint>

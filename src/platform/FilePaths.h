@@ -7,7 +7,7 @@
 
 namespace hk {
 
-// True for "/" and, as the old data-folder settings wrote it, "\".
+// True for "/" and "\": data-folder settings stored on other systems may use either.
 bool endsWithSeparator(const QString &folder);
 // The folder with one closing separator; an empty folder stays empty.
 QString withTrailingSeparator(const QString &folder);

@@ -12,23 +12,49 @@
 
 namespace hk {
 
-bool holdsWritableDatabases(const QString &folder)
+namespace {
+
+// Every database file is in the folder (any letter case); with a writability test, the folder and
+// the files may also be written.
+bool holdsDatabases(const QString &folder, WritableTest writable)
 {
-    if (folder.isEmpty() || !QFileInfo(folder).isWritable())
+    if (folder.isEmpty() || (writable && !writable(folder)))
         return false;
     for (const QString &name : dbfile::all()) {
         const QString file = findFileNoCase(joinPath(folder, name));
-        if (file.isEmpty() || !QFileInfo(file).isWritable())
+        if (file.isEmpty() || (writable && !writable(file)))
             return false;
     }
     return true;
 }
 
-QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder)
+} // namespace
+
+bool userMayWrite(const QString &path)
 {
-    if (holdsWritableDatabases(executableFolder))
+    return QFileInfo(path).isWritable();
+}
+
+bool holdsWritableDatabases(const QString &folder, WritableTest writable)
+{
+    return holdsDatabases(folder, writable ? writable : userMayWrite);
+}
+
+QString factoryFolder(const QString &executableFolder)
+{
+    if (holdsDatabases(executableFolder, nullptr))
+        return executableFolder;
+    // Installed: the command in <prefix>/bin, its files in <prefix>/share/hestwick.
+    const QString installed = QDir::cleanPath(joinPath(executableFolder, QStringLiteral("../share/hestwick")));
+    return holdsDatabases(installed, nullptr) ? installed : executableFolder;
+}
+
+QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder,
+                             WritableTest writable)
+{
+    if (holdsWritableDatabases(executableFolder, writable))
         return withTrailingSeparator(executableFolder);
-    return fillPerUserFolder(executableFolder, perUserFolder);
+    return fillPerUserFolder(factoryFolder(executableFolder), perUserFolder);
 }
 
 QString fillPerUserFolder(const QString &factoryFolder, const QString &perUserFolder)

@@ -1,5 +1,5 @@
 #pragma once
-// The rows of a table or a query, as the old engine's recordsets gave them: in stored order
+// The rows of a table or a query: in stored order
 // (a table's rows by rowid, the order they were added in), with a current row, moves, a field
 // by name without regard to case, find-first, and add, edit, update and delete on tables.
 //

@@ -1,5 +1,6 @@
 #pragma once
-// The one application state: the open job, the settings in memory and the shared scratch values.
+// The one application state: the open job, the settings in memory, and what one routine leaves
+// for another to read later. Values a routine needs only while it runs are its own locals.
 // Nothing else in the program is global; tests make a fresh one with resetAppState().
 
 #include "platform/DialogLayer.h"
@@ -27,7 +28,6 @@ struct AppState {
     QString ConstructionQuality;           // "Custom", "Poor", "Normal" or "Best"
     QString JobStatus;                     // "NEW", "EXISTING" or empty
     QString CustomerChanged;               // "Changed" or empty
-    QString JobSaved;                      // "Yes" after a save
     std::int16_t RoomChanged = 0;
     std::int16_t DuctRoomChanged = 0;
     std::int16_t RoomParamsChanged = 0;
@@ -43,15 +43,10 @@ struct AppState {
     // Which window is current: "MainMenu", "LoadCalc", "LDuct", ...
     QString CurrentForm;
 
-    // Questions and scratch values shared between handlers.
-    QString MessageText;
-    int MessageAnswer = 0;
+    // The State box's text, untrimmed, that Basic Setup hands to the default design data window,
+    // which selects that state's cities from it; emptied when Basic Setup takes its boxes over.
     QString WorkText;
-    std::int32_t WorkNumber = 0;
-    std::int32_t WorkNumber2 = 0;
-    double WorkValue = 0.0;
-    std::int16_t RoomLoop = 0;
-    std::int16_t LoopCounter = 0;
+    // The characters the numeric boxes accept, set by the window that shows them.
     QString AllowedKeys = QStringLiteral("0123456789.");
 
     // A file of the data folder. An empty data folder means the program folder: the program never

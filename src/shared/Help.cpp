@@ -4,6 +4,7 @@
 #include "shared/Messages.h"
 #include "shared/OpenUrl.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -17,14 +18,19 @@ QString helpFilePath()
 bool showHelp(const QString &topic)
 {
     const QFileInfo file(helpFilePath());
-    if (file.isFile()) {
-        QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
-        if (!topic.isEmpty())
-            url.setFragment(topic);
-        if (openUrl(url))
-            return true;
+    if (!file.isFile()) {
+        showMessage(QStringLiteral("Help File Not Found"));
+        return false;
     }
-    showMessage(QStringLiteral("Help File Not Found"));
+    QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+    if (!topic.isEmpty())
+        url.setFragment(topic);
+    if (openUrl(url))
+        return true;
+    // The file is there: the user can still open it by hand.
+    showMessage(QStringLiteral("No program on this computer could show the help file.\r"
+                               "You can open it by hand in a web browser:\r")
+                + QDir::toNativeSeparators(file.absoluteFilePath()));
     return false;
 }
 

@@ -11,7 +11,8 @@ inline constexpr char HelpFileName[] = "LOADHELP.html";
 QString helpFilePath();
 
 // Opens the help at the topic (an anchor; empty opens the top of the page). When the file is
-// missing or no viewer takes it, shows "Help File Not Found" (OK, no title) and returns false.
+// missing, shows "Help File Not Found" (OK, no title); when no viewer takes it, says so and
+// names the file's place. False in both cases.
 bool showHelp(const QString &topic);
 
 } // namespace hk

@@ -281,7 +281,7 @@ Decimal decimalOf(double value, int significant)
     return d;
 }
 
-// The old CStr: %G with 7 or 15 digits, "E" upper case, never "-0".
+// The standard text: %G with 7 or 15 digits, "E" upper case, never "-0".
 QString generalText(double value, int significant)
 {
     if (value == 0.0)

@@ -5,15 +5,16 @@
 //
 // The rules, one a function:
 //
-// - leadingNumber: the lenient reading (the old Val). Blanks, tabs and line feeds are skipped
+// - leadingNumber: the lenient reading, for stored values that must never stop a routine: the
+//   number a text starts with. Blanks, tabs and line feeds are skipped
 //   wherever they stand ("1 2" reads 12); then an optional sign, digits with at most one "." and
 //   an optional exponent (E or D, optional sign, digits; "12E" reads 12, "5.772666E-05" reads
 //   5.772666E-05) up to the first character that cannot continue the number ("1,000.00" reads 1,
 //   "1.2.3" reads 1.2, "10x6" reads 10). A text that spells no number ("", "na", "-", ".") reads
 //   0. Never fails: a number beyond the double range reads as the largest double with its sign.
 //   Never -0.
-// - toDouble / toSingle(text): the strict reading (the old CDbl / CSng). The whole text must be a
-//   number: optional blanks around it, an optional leading sign, digits with "," as thousands
+// - toDouble / toSingle(text): the strict reading, for values that must be numbers. The whole
+//   text must be a number: optional blanks around it, an optional leading sign, digits with "," as thousands
 //   separators anywhere among the integer digits ("1,234.5", "12,34" = 1234), one optional ".",
 //   an optional exponent (E or D, optional sign, at least one digit). "" and any other text throw
 //   AppError(err::TypeMismatch); a value beyond the target's range throws AppError(err::Overflow).
@@ -23,14 +24,15 @@
 // - toSingle(double): storing into a single rounds to the nearest float; beyond the float range
 //   (or not a number) throws AppError(err::Overflow).
 // - roundHalfEven: the nearest whole number, halves to the even neighbour (612.5 -> 612, 613.5 ->
-//   614, -2.5 -> -2). toInt16 / toInt32 (the old CInt / CLng): the same rounding, then a value
+//   614, -2.5 -> -2). toInt16 / toInt32 (the 16- and 32-bit
+//   whole numbers of the job files): the same rounding, then a value
 //   outside the type's range throws AppError(err::Overflow).
-// - singleText / doubleText (the old CStr): the shortest text of the value to 7 (single) or 15
+// - singleText / doubleText: the standard text of a number, as job values are stored: the shortest text of the value to 7 (single) or 15
 //   (double) significant digits: no trailing zeros, a point only with a fraction, the leading zero
 //   kept ("0.5"), "-" when negative, no separators; exponent form below 0.0001 and from 1E+07
 //   (single) or 1E+15 (double): "0.0001", "1E-05", "1E+07", "1.234568E+07", "1E+15". A value that
 //   is zero is "0", never "-0". singleTextOf(double) stores the double into a single first.
-// - format(value, pattern) (the old Format): the value is first taken as its standard text (7
+// - format(value, pattern): the display patterns of the windows and reports. The value is first taken as its standard text (7
 //   significant digits for a single, 15 for a double: so 1890/400 held as a single, 4.7249999...,
 //   is 4.725 and shows "4.73" with "0.00", and 2.675 held as a double shows "2.68"), then rounded
 //   to the pattern's decimals with halves away from zero (1234.5 with "######,###" gives
@@ -50,11 +52,11 @@
 // - format(text, pattern): a text that the strict reading accepts (thousands separators included)
 //   is formatted as a double ("1,234.5" with "##,###.00" gives "1,234.50"); "" gives ""; any other
 //   text passes unchanged ("12abc").
-// - printNumber (the printed form of a number, Print): a blank in place of the sign when not
+// - printNumber (a number as the reports print it): a blank in place of the sign when not
 //   negative, "-" otherwise, the standard text (15 digits for a double, 7 for a single), one
 //   trailing blank: " 12 ", "-12.5 ", " 0.5 ", " 0 ".
-// - errorNumberText (the old Str of an error number): a blank in place of the sign: " 3044".
-// - shortDate ("Short Date"): the locale's short date pattern with its year widened to four
+// - errorNumberText (an error number as the messages show it): a blank in place of the sign: " 3044".
+// - shortDate (the job date): the locale's short date pattern with its year widened to four
 //   digits (en_US: "12/12/2026", "1/5/2026"; de_DE: "12.12.2026").
 
 #include <QDate>

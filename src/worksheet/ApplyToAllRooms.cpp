@@ -46,14 +46,14 @@ void LoadCalc::applyToAllRooms()
         HourglassCursor hourglass;
         engine::SaveRoomInputs(view);
         engine::ApplyChangesToAllRooms(view);
-        state.WorkNumber = namedRoomCount(state.Rooms);
-        for (state.LoopCounter = 1; state.LoopCounter <= state.WorkNumber; ++state.LoopCounter) {
-            state.CurrentRoom = state.LoopCounter;
+        const int named = namedRoomCount(state.Rooms);
+        for (std::int16_t slot = 1; slot <= named; ++slot) {
+            state.CurrentRoom = slot;
             bool done = engine::CalculateRoom(view, duct) != engine::CalculateOutcome::Stopped;
             if (done && sizing)
                 done = engine::SizeDucts(view, duct, qualityOptions(m_links));
             if (!done) {
-                failed = state.LoopCounter;
+                failed = slot;
                 break;
             }
         }
@@ -66,11 +66,11 @@ void LoadCalc::applyToAllRooms()
         state.CurrentRoom = remembered;
         showView(*this, viewBefore);
         showDuct(m_links, ductBefore);
-        state.MessageText = QStringLiteral("The changes could not be applied: ") + room +
-                            QStringLiteral(" could not be recalculated with them.\r"
-                                           "No room has been changed. Please correct the value "
-                                           "and apply the changes again.");
-        state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, RecalculateAllRooms);
+        showMessage(QStringLiteral("The changes could not be applied: ") + room +
+                        QStringLiteral(" could not be recalculated with them.\r"
+                                       "No room has been changed. Please correct the value "
+                                       "and apply the changes again."),
+                    Buttons::OK, RecalculateAllRooms);
         QWidget *panel = control<QWidget>(m_client, QStringLiteral("PixDetail"));
         panel->show();
         panel->raise();
@@ -80,11 +80,10 @@ void LoadCalc::applyToAllRooms()
     engine::ShowRoom(view);
     showView(*this, view);
     showDuct(m_links, duct);
-    state.MessageText =
-        QStringLiteral("All rooms have been recalculated to reflect your temperature\\condition\r"
-                       "changes. Note that the new temperatures\\conditions will be used in\r"
-                       "calculating any rooms that are added to this project.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, RecalculateAllRooms);
+    showMessage(QStringLiteral("All rooms have been recalculated to reflect your temperature\\condition\r"
+                               "changes. Note that the new temperatures\\conditions will be used in\r"
+                               "calculating any rooms that are added to this project."),
+                Buttons::OK, RecalculateAllRooms);
     markJobUnsaved();
 }
 

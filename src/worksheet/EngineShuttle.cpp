@@ -6,6 +6,7 @@
 #include "engine/SizeDucts.h"
 #include "shared/AppState.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TextArea.h"
 #include "worksheet/LoadCalc.h"
 #include "worksheet/RoomParam.h"
 #include "worksheet/WorksheetView.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 namespace hk::worksheet {
 
@@ -88,8 +90,11 @@ void showView(LoadCalc &sheet, const engine::LoadWorksheetView &view)
     HK_SHOW_LABEL(, lblTotalHydronic)
 #undef HK_SHOW_LABEL
     auto *note = sheet.findChild<QPlainTextEdit *>(QStringLiteral("txtLoadNote"));
-    if (note->toPlainText() != view.txtLoadNote)
+    if (withCrLfBreaks(note->toPlainText()) != withCrLfBreaks(view.txtLoadNote)) {
+        // Showing a room's note is no edit of it.
+        const QSignalBlocker shown(note);
         note->setPlainText(view.txtLoadNote);
+    }
     sheet.calculatePair()->setPending(!view.cmdCalculateVisible);
     sheet.parametersPair()->setPending(!view.cmdParametersVisible);
     QListWidget *list = sheet.roomList();

@@ -5,6 +5,7 @@
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/DialogFont.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/PixBackground.h"
 #include "worksheet/LoadCalcLayout.h"
@@ -25,7 +26,7 @@ LoadCalc::LoadCalc(QWidget *parent) : FormWindow(QStringLiteral("LoadCalc"), par
 {
     setWindowTitle(QStringLiteral("Hestwick Kelvoran - Load Calculations"));
     // The layout is measured for a small sans serif face, as the captions' dot leaders assume.
-    QFont face(QStringLiteral("Liberation Sans"));
+    QFont face(QString::fromLatin1(DialogFontFamily));
     face.setPixelSize(11);
     setFont(face);
     auto *layout = new QVBoxLayout(this);
@@ -110,10 +111,8 @@ void LoadCalc::onActivate()
             m_links.hideDuct();
         showRoom();
     }
-    if (label(QStringLiteral("lblRoomParameters"))->text().isEmpty()) {
-        state.WorkText = engine::RoomParametersHint;
-        label(QStringLiteral("lblRoomParameters"))->setText(state.WorkText);
-    }
+    if (label(QStringLiteral("lblRoomParameters"))->text().isEmpty())
+        label(QStringLiteral("lblRoomParameters"))->setText(engine::RoomParametersHint);
     control<QWidget>(m_client, QStringLiteral("PixDetail"))->hide();
 }
 

@@ -5,13 +5,26 @@
 #include "shared/Twips.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/TextArea.h"
 #include "worksheet/LoadCalcLayout.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace hk::worksheet {
+
+namespace {
+bool worksheetShown(const QString &name)
+{
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return true;
+    return false;
+}
+} // namespace
 
 void LoadCalc::buildMenuBar()
 {
@@ -37,15 +50,23 @@ void LoadCalc::buildMenuBar()
     connect(button(QStringLiteral("CmdNote")), &QPushButton::clicked, this, &LoadCalc::toggleNotes);
     connect(button(QStringLiteral("cmdCloseNote")), &QPushButton::clicked, this,
             [this] { control<QWidget>(m_client, QStringLiteral("PixNotes"))->hide(); });
+    // What the user writes in the note is the current room's note from the first key on, so it
+    // stays with the room when the user moves on, is saved, and moves with it when a room before
+    // it is deleted. The room display fills the box without passing through here.
+    auto *note = control<QPlainTextEdit>(m_client, QStringLiteral("txtLoadNote"));
+    connect(note, &QPlainTextEdit::textChanged, this, [this, note] {
+        AppState &state = appState();
+        state.Rooms[state.CurrentRoom].ROOMNOTE = withCrLfBreaks(note->toPlainText());
+        markJobUnsaved();
+    });
 }
 
 void LoadCalc::unsavedDataPrompt()
 {
-    AppState &state = appState();
-    state.MessageText = QStringLiteral("You have unsaved data. Click on YES to save it.\r"
-                                       "Click on NO to continue without saving.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::YesNo, QStringLiteral("Save Data"));
-    if (state.MessageAnswer == answer::Yes && m_links.saveData)
+    const int reply = showMessage(QStringLiteral("You have unsaved data. Click on YES to save it.\r"
+                                                 "Click on NO to continue without saving."),
+                                  Buttons::YesNo, QStringLiteral("Save Data"));
+    if (reply == answer::Yes && m_links.saveData)
         m_links.saveData();
 }
 
@@ -53,9 +74,18 @@ void LoadCalc::switchWorksheet(const QString &target)
 {
     if (jobUnsaved())
         unsavedDataPrompt();
-    appState().CurrentForm = target;
+    AppState &state = appState();
+    const std::int16_t room = state.CurrentRoom;
+    state.CurrentForm = target;
     if (m_links.goToWorkSheet)
         m_links.goToWorkSheet();
+    // A worksheet that could not be shown leaves this one where it is, on the room it shows:
+    // hidden, it would leave the user with no window at all.
+    if (!worksheetShown(target)) {
+        state.CurrentForm = objectName();
+        state.CurrentRoom = room;
+        return;
+    }
     // Declining to save carries the unsaved state along with the job.
     if (jobUnsaved() && m_links.markUnsaved)
         m_links.markUnsaved(target);
@@ -83,14 +113,12 @@ void LoadCalc::mainMenu()
 
 void LoadCalc::customer()
 {
-    AppState &state = appState();
     if (jobUnsaved()) {
-        state.MessageText =
+        const int reply = showMessage(
             QStringLiteral("You have unsaved data. To prevent the loss of some or all of that data, \r"
-                           "click on YES to save it. Click on NO to continue without saving.");
-        state.MessageAnswer =
-            showMessage(state.MessageText, Buttons::YesNo, QStringLiteral("Save Data"));
-        if (state.MessageAnswer == answer::Yes && m_links.saveData)
+                           "click on YES to save it. Click on NO to continue without saving."),
+            Buttons::YesNo, QStringLiteral("Save Data"));
+        if (reply == answer::Yes && m_links.saveData)
             m_links.saveData();
     }
     if (m_links.showCustomer)
@@ -100,24 +128,22 @@ void LoadCalc::customer()
 
 void LoadCalc::saveJobExplained()
 {
-    AppState &state = appState();
-    state.MessageText = QStringLiteral("When you have new data or changes to save,\r"
-                                       "the SAVE JOB button will turn yellow.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Save Data"));
+    showMessage(QStringLiteral("When you have new data or changes to save,\r"
+                               "the SAVE JOB button will turn yellow."),
+                Buttons::OK, QStringLiteral("Save Data"));
 }
 
 void LoadCalc::saveJob()
 {
-    AppState &state = appState();
     if (!calculationDue()) {
         if (m_links.saveData)
             m_links.saveData();
         return;
     }
-    state.MessageText = QStringLiteral("You have made changes or added new data but have not\r"
-                                       "calculated the results. Click on CALCUATE to update your\r"
-                                       "totals and then click on SAVE JOB.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Save Data"));
+    showMessage(QStringLiteral("You have made changes or added new data but have not\r"
+                               "calculated the results. Click on CALCUATE to update your\r"
+                               "totals and then click on SAVE JOB."),
+                Buttons::OK, QStringLiteral("Save Data"));
 }
 
 void LoadCalc::toggleNotes()

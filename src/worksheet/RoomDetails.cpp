@@ -62,18 +62,16 @@ void LoadCalc::ResetChangeVariables()
 
 void LoadCalc::openRoomDetails()
 {
-    AppState &state = appState();
     if (calculationDue()) {
-        state.MessageText = QStringLiteral("You must calculate the current room\r"
-                                           "before proceeding to the Details screen.");
-        state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, RoomDetailsTitle);
+        showMessage(QStringLiteral("You must calculate the current room\r"
+                                   "before proceeding to the Details screen."),
+                    Buttons::OK, RoomDetailsTitle);
         return;
     }
     if (box(QStringLiteral("txtRoomName"))->text().isEmpty()) {
-        state.MessageText =
-            QStringLiteral("Enter a Room Name and the room dimensions or select \r"
-                           "an existing room to see the details for that room.");
-        state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, RoomDetailsTitle);
+        showMessage(QStringLiteral("Enter a Room Name and the room dimensions or select \r"
+                                   "an existing room to see the details for that room."),
+                    Buttons::OK, RoomDetailsTitle);
         return;
     }
     QWidget *panel = control<QWidget>(m_client, QStringLiteral("PixDetail"));
@@ -105,10 +103,9 @@ void LoadCalc::applyToCurrentRoom()
 {
     AppState &state = appState();
     if (state.ChangeFlags.HCFM == QLatin1String("Yes")) {
-        state.MessageText =
-            QStringLiteral("Air Handler design CFM changes can only be applied to all rooms.\r"
-                           "Note: any other changes will also be applied to all rooms.");
-        state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, RecalculateCurrentRoom);
+        showMessage(QStringLiteral("Air Handler design CFM changes can only be applied to all rooms.\r"
+                                   "Note: any other changes will also be applied to all rooms."),
+                    Buttons::OK, RecalculateCurrentRoom);
         applyToAllRooms();
         return;
     }
@@ -126,12 +123,12 @@ void LoadCalc::applyToCurrentRoom()
         panel->raise();
         return;
     }
-    state.MessageText = QStringLiteral("The current room has been recalculated to\r"
-                                       "reflect your temperature\\condition changes.");
+    QString done = QStringLiteral("The current room has been recalculated to\r"
+                                  "reflect your temperature\\condition changes.");
     if (state.ChangeFlags.HYDR == QLatin1String("Yes"))
-        state.MessageText += QStringLiteral("\r\rNote that the total Hydronic Heat value \r"
-                                            "for the structure includes different pipe sizes.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, RecalculateCurrentRoom);
+        done += QStringLiteral("\r\rNote that the total Hydronic Heat value \r"
+                               "for the structure includes different pipe sizes.");
+    showMessage(done, Buttons::OK, RecalculateCurrentRoom);
     markJobUnsaved();
 }
 

@@ -51,6 +51,9 @@ void LoadCalc::wireRoomInputs()
     connect(roomList(), &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { pickRoom(roomList()->row(item)); });
     connect(button(QStringLiteral("cmdDeleteRoom")), &QPushButton::clicked, this, &LoadCalc::deleteRoom);
+    // Like the yellow image, the grey button takes no focus: opening the dialog is no leaving of
+    // the room box, whose check waits for Calculate.
+    button(QStringLiteral("cmdParameters"))->setFocusPolicy(Qt::NoFocus);
     connect(m_parametersPair, &PendingActionPair::greyClicked, this, &LoadCalc::openRoomParameters);
     connect(m_parametersPair, &PendingActionPair::yellowClicked, this, &LoadCalc::openRoomParameters);
 }
@@ -118,15 +121,13 @@ void LoadCalc::calculate()
 
 void LoadCalc::calculateExplained()
 {
-    AppState &state = appState();
-    state.MessageText =
-        QStringLiteral("When a room name, length, width, and height, have been entered,\r"
-                       "and you have specified ROOM PARAMETERS for this room,\r"
-                       "this button will turn yellow, allowing you to calculate.\r"
-                       "\r"
-                       "If the room has already been calculated, changing any value will\r"
-                       "enable the calculate function.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Calculate"));
+    showMessage(QStringLiteral("When a room name, length, width, and height, have been entered,\r"
+                               "and you have specified ROOM PARAMETERS for this room,\r"
+                               "this button will turn yellow, allowing you to calculate.\r"
+                               "\r"
+                               "If the room has already been calculated, changing any value will\r"
+                               "enable the calculate function."),
+                Buttons::OK, QStringLiteral("Calculate"));
 }
 
 namespace {
@@ -164,8 +165,7 @@ void LoadCalc::previousRoom()
 {
     AppState &state = appState();
     if (state.RoomChanged == 1 || filledButNotCalculated(*this)) {
-        state.MessageText = CalculateCurrentRoom;
-        state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, RoomLoadCalculation);
+        showMessage(CalculateCurrentRoom, Buttons::OK, RoomLoadCalculation);
         return;
     }
     state.CurrentRoom = static_cast<std::int16_t>(state.CurrentRoom - 1);
@@ -174,8 +174,7 @@ void LoadCalc::previousRoom()
         return;
     }
     state.CurrentRoom = 1;
-    state.MessageText = QStringLiteral("This is the first room.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Previous Room"));
+    showMessage(QStringLiteral("This is the first room."), Buttons::OK, QStringLiteral("Previous Room"));
 }
 
 void LoadCalc::toggleRoomList()

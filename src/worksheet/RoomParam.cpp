@@ -4,9 +4,11 @@
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/DialogFont.h"
 #include "worksheet/ControlRow.h"
 #include "worksheet/LoadCalcLayout.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +22,7 @@ RoomParam::RoomParam(FormWindow *worksheet)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString());
-    QFont face(QStringLiteral("Liberation Sans"));
+    QFont face(QString::fromLatin1(DialogFontFamily));
     face.setPixelSize(11);
     setFont(face);
     setFixedSize(twips(RoomParamWidth), twips(RoomParamHeight));
@@ -38,6 +40,7 @@ RoomParam::RoomParam(FormWindow *worksheet)
     // A change of selection, by the user or by the room display, makes the calculation due. The
     // focus entering a list sets its current row without selecting anything: that is no change.
     for (QListWidget *list : {m_aboveCeiling, m_belowFloor, m_walls}) {
+        list->installEventFilter(this);
         connect(list, &QListWidget::itemSelectionChanged, this, [] { appState().RoomParamsChanged = 1; });
         connect(list, &QListWidget::itemClicked, this, [] { appState().RoomParamsChanged = 1; });
     }
@@ -87,6 +90,21 @@ void RoomParam::onUnload(bool &cancel)
     clickOk();
 }
 
+// The focus entering a list makes its first entry current without selecting it: the first arrow
+// key selects that entry instead of moving past it.
+bool RoomParam::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *list = qobject_cast<QListWidget *>(watched);
+    if (list && event->type() == QEvent::KeyPress && list->selectedItems().isEmpty() && list->count() > 0) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+    }
+    return FormWindow::eventFilter(watched, event);
+}
+
 void RoomParam::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
@@ -107,10 +125,10 @@ void RoomParam::clickOk()
     const QString floor = listText(m_belowFloor);
     const QString walls = listText(m_walls);
     const bool allChosen = !ceiling.isEmpty() && !floor.isEmpty() && !walls.isEmpty();
-    state.WorkText = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") +
-                                     floor + QStringLiteral(", ") + walls
-                               : engine::RoomParametersHint;
-    control<QLabel>(m_worksheet, QStringLiteral("lblRoomParameters"))->setText(state.WorkText);
+    const QString caption = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") +
+                                            floor + QStringLiteral(", ") + walls
+                                      : engine::RoomParametersHint;
+    control<QLabel>(m_worksheet, QStringLiteral("lblRoomParameters"))->setText(caption);
 
     RoomRecord &room = state.Rooms[state.CurrentRoom];
     room.DefaultFloor = floor;

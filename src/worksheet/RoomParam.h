@@ -34,6 +34,7 @@ protected:
     void onActivate() override;
     void onUnload(bool &cancel) override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     FormWindow *m_worksheet;

@@ -213,16 +213,42 @@ TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMain
     }
 }
 
-TEST_F(BasicSetup, AnUnreadablePictureIsReportedAndStillStored)
+// A name that cannot be read would break every later start: the previous picture stays, stored
+// and shown, and the user is told so.
+TEST_F(BasicSetup, AnUnreadablePictureIsReportedAndThePreviousOneKept)
 {
     writeNotAPicture(QStringLiteral("Broken.bmp"));
-    openSetup();
-    type("txtPictureName", QStringLiteral("Broken.bmp"));
-    menuEntry("ExitBar");
-    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error loading main menu picture:  481. A Windows bitmap .BMP "
-                                                       "filename is required.")});
-    EXPECT_EQ(storedSetting(QStringLiteral("StartupPix")), QStringLiteral("Broken.bmp"));
-    EXPECT_TRUE(mainMenu->isVisible());
+    struct Case {
+        const char *box, *field, *name, *message;
+    };
+    const Case cases[] = {
+        {"txtPictureName", "StartupPix", "Broken.bmp",
+         "Error loading main menu picture:  481. A Windows bitmap .BMP filename is required.\r"
+         "The picture stays House1.bmp."},
+        {"TxtBackgroundName", "BackgroundPix", "Gone.bmp",
+         "Error loading background picture:  53. A Windows bitmap .BMP filename is required.\r"
+         "The picture stays Bkgsky.bmp."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->clear();
+        openSetup();
+        type(c.box, QString::fromLatin1(c.name));
+        menuEntry("ExitBar");
+        EXPECT_EQ(shownTexts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_NE(storedSetting(QString::fromLatin1(c.field)), QString::fromLatin1(c.name));
+        EXPECT_TRUE(mainMenu->isVisible());
+    }
+    EXPECT_EQ(storedSetting(QStringLiteral("StartupPix")), QStringLiteral("House1.bmp"));
+    EXPECT_EQ(storedSetting(QStringLiteral("BackgroundPix")), QStringLiteral("Bkgsky.bmp"));
+    EXPECT_FALSE(find<PicturePanel>(mainMenu.get(), "PixBackground2")->picture().isNull());
+
+    // The next start shows both pictures and says nothing.
+    dialogs->clear();
+    resetWindows();
+    startMainMenu();
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_FALSE(find<PicturePanel>(mainMenu.get(), "PixBackground")->picture().isNull());
 }
 
 TEST_F(BasicSetup, TestBackgroundShowsTheNamedPictureOnThisWindowOnly)
@@ -260,7 +286,6 @@ TEST_F(BasicSetup, PreviewShowsTheMainMenuPictureInItsFrame)
     click("cmdPreviewPicture");
     EXPECT_FALSE(frame->isHidden());
     EXPECT_EQ(preview->picture().size(), QSize(577, 342));
-    EXPECT_EQ(appState().WorkText, QStringLiteral("House1.bmp"));
     click("cmdCloseWindow");
     EXPECT_TRUE(frame->isHidden());
 

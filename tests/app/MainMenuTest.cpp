@@ -180,12 +180,19 @@ TEST_F(MainMenuTest, WithoutASettingsRecordTheMenuShowsWithoutPicturesOrWorkWind
     EXPECT_EQ(appState().PrintTopMargin, 0);
 }
 
-TEST_F(MainMenuTest, APictureThatCannotBeShownIsReportedAndTheMenuStillShows)
+// A picture deleted or damaged since it was chosen is named once, and the start goes on without it.
+TEST_F(MainMenuTest, APictureThatCannotBeShownIsNamedAndTheMenuStillShows)
 {
     writeNotAPicture(QStringLiteral("Broken.bmp"));
+    const auto named = [](const char *name, const char *number) {
+        return QStringLiteral("The picture ") + QLatin1String(name) + QStringLiteral(" cannot be read: ")
+               + QLatin1String(number)
+               + QStringLiteral(".\rThe program goes on without it. Choose another picture in Basic Setup.");
+    };
     const std::tuple<FieldValue, FieldValue, QStringList> cases[] = {
-        {QStringLiteral("Bkgsky.bmp"), QStringLiteral("Broken.bmp"), {QStringLiteral("Error loading program:  481")}},
-        {QStringLiteral("none"), QStringLiteral("House1.bmp"), {QStringLiteral("Error loading program:  53")}},
+        {QStringLiteral("Bkgsky.bmp"), QStringLiteral("Broken.bmp"), {named("Broken.bmp", "481")}},
+        {QStringLiteral("none"), QStringLiteral("House1.bmp"), {named("none", "53")}},
+        {QStringLiteral("Gone.bmp"), QStringLiteral("Gone.bmp"), {named("Gone.bmp", "53")}},
         {FieldValue::null(), QString(), {}},
     };
     for (const auto &[background, startup, messages] : cases) {

@@ -10,11 +10,15 @@
 #include "worksheet/RoomParam.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -171,6 +175,15 @@ protected:
         EXPECT_EQ(activeName(), "LoadCalc");
     }
 
+    // A new job with the kitchen in room 1 and the den in room 2, both calculated.
+    void startKitchenAndDen(const QString &name, const QString &address, const char *quality)
+    {
+        startNewJob(name, address, quality);
+        enterRoom(kitchen());
+        click(sheet(), "cmdNextRoom");
+        enterRoom(den());
+    }
+
     // Types the room into the boxes, chooses its parameters and calculates it.
     void enterRoom(const Room &room)
     {
@@ -268,10 +281,7 @@ protected:
 
 TEST_F(ProgramFlow, ANewJobIsSavedReopenedChangedAndSavedAgainOnTheWayOut)
 {
-    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
-    enterRoom(kitchen());
-    click(sheet(), "cmdNextRoom");
-    enterRoom(den());
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
     click(sheet(), "cmdPreviousRoom");
     const Texts roomOne = shownOnSheet();
     click(sheet(), "cmdNextRoom");
@@ -407,6 +417,125 @@ TEST_F(ProgramFlow, TheCustomerWindowGoesBackToTheMainMenuWithNothingSaved)
     EXPECT_TRUE(sheet()->isEnabled());
     EXPECT_EQ(activeName(), "LoadCalc");
     EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
+}
+
+// A note typed for a room is that room's note: it stays with the room while the user moves on, is
+// saved and read back with the job, and moves with its room when a room before it is deleted.
+TEST_F(ProgramFlow, ATypedRoomNoteStaysWithItsRoomThroughSaveReopenAndDeletion)
+{
+    startKitchenAndDen(QStringLiteral("Lindqvist"), QStringLiteral("9 Elm Court"), "optnNormal");
+    click(sheet(), "CmdNote");
+    auto *note = find<QPlainTextEdit>(sheet(), "txtLoadNote");
+    ASSERT_TRUE(note->isVisible());
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("Window faces the street"));
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, QStringLiteral("Check the sill"));
+    settle();
+    click(sheet(), "cmdCloseNote");
+    const QString typed = QStringLiteral("Window faces the street\nCheck the sill");
+
+    click(sheet(), "cmdPreviousRoom");
+    EXPECT_EQ(note->toPlainText(), QString());
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(note->toPlainText(), typed);
+
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    {
+        Database database = Database::open(folder.jobsDatabase(), OpenMode::Shared);
+        Recordset rooms = database.openTable(QStringLiteral("1L"));
+        rooms.moveFirst();
+        EXPECT_EQ(rooms.field(QStringLiteral("ROOMNOTE")).text(), QStringLiteral("na"));
+        rooms.moveNext();
+        EXPECT_EQ(rooms.field(QStringLiteral("ROOMNOTE")).text(),
+                  QStringLiteral("Window faces the street\r\nCheck the sill"));
+    }
+    menu(sheet(), "MainMenuBar");
+
+    reopen(QStringLiteral("Lind"));
+    EXPECT_EQ(note->toPlainText(), QString());
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(note->toPlainText(), typed);
+    click(sheet(), "cmdPreviousRoom");
+    click(sheet(), "cmdDeleteRoom");
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Den"));
+    EXPECT_EQ(note->toPlainText(), typed);
+}
+
+// The heating cost and duct sizing worksheets are not there to be shown: the load worksheet stays
+// in front, on its room, with its unsaved state, and goes on working.
+TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
+{
+    startKitchenAndDen(QStringLiteral("Brandt"), QStringLiteral("2 Quay Street"), "optnNormal");
+    click(sheet(), "imgSave");
+
+    dialogs->clear();
+    menu(sheet(), "HeatingBar");
+    EXPECT_EQ(boxes(), "");
+    EXPECT_TRUE(sheet()->isVisible());
+    EXPECT_TRUE(sheet()->isEnabled());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+
+    replace(sheet(), "txtRoomWidth", QStringLiteral("13"));
+    click(sheet(), "ImgCalc");
+    ASSERT_FALSE(saveJobShown());
+    dialogs->answerNext(answer::No);
+    menu(sheet(), "DuctBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+    EXPECT_TRUE(sheet()->isVisible());
+    EXPECT_FALSE(saveJobShown()) << "still unsaved";
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(appState().CurrentRoom, 2) << "still on the den";
+
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(appState().Rooms[2].B, QStringLiteral("13"));
+}
+
+// A name of blanks is no name, whichever Worksheet button is on the screen.
+TEST_F(ProgramFlow, ACustomerNameOfBlanksOpensNoWorksheet)
+{
+    openLoadCalculation();
+    type(customer(), "txtCustomername", QStringLiteral("   "));
+    EXPECT_FALSE(customer()->findChild<QWidget *>(QStringLiteral("ImgGotoWorksheet"))->isVisible());
+    click(customer(), "cmdCloseCustomerWindow");
+    EXPECT_EQ(boxes(), "A Customer Name is required.");
+
+    // A name typed and then rubbed out to blanks.
+    dialogs->clear();
+    replace(customer(), "txtCustomername", QStringLiteral("Ng"));
+    replace(customer(), "txtCustomername", QStringLiteral("  "));
+    const char *worksheet = customer()->findChild<QWidget *>(QStringLiteral("ImgGotoWorksheet"))->isVisible()
+                                ? "ImgGotoWorksheet"
+                                : "cmdCloseCustomerWindow";
+    click(customer(), worksheet);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->lastText().trimmed(), QStringLiteral("A Customer Name is required."));
+    EXPECT_TRUE(customer()->isVisible());
+    EXPECT_FALSE(sheet()->isEnabled());
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
+}
+
+// The help page is there but nothing can show it: the user learns where it lies.
+TEST_F(ProgramFlow, HelpWithoutAViewerNamesTheHelpFilesPlace)
+{
+    desktopOpens = false;
+    click(mainMenu.get(), "amdHelp");
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("No program on this computer could show the help file.\r"
+                                         "You can open it by hand in a web browser:\r")
+                          + QDir::toNativeSeparators(QFileInfo(QDir(programFolder()).filePath(QStringLiteral("LOADHELP.html")))
+                                                         .absoluteFilePath())});
+    EXPECT_EQ(openedUrls.size(), 1);
+
+    dialogs->clear();
+    QFile::remove(QDir(programFolder()).filePath(QStringLiteral("LOADHELP.html")));
+    click(mainMenu.get(), "amdHelp");
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Help File Not Found")});
+    EXPECT_EQ(openedUrls.size(), 1) << "nothing to open";
 }
 
 } // namespace hk::test

@@ -4,9 +4,13 @@
 #include "platform/FilePaths.h"
 
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace hk;
 using namespace hk::app;
@@ -43,4 +47,27 @@ TEST(ProgramPictures, APerUserFolderGetsTheMissingPicturesOnly)
     QFile help(joinPath(perUser.path(), QStringLiteral("LOADHELP.html")));
     ASSERT_TRUE(help.open(QIODevice::ReadOnly));
     EXPECT_TRUE(help.readAll().contains("<html")) << "the installed help replaces an older copy";
+}
+
+TEST(ProgramPictures, TheProgramIconHasASharpPictureForEachThemeSize)
+{
+    const QIcon icon = programIcon(QStringLiteral(HK_FACTORY_DIR));
+    QList<int> widths;
+    for (const QSize size : icon.availableSizes())
+        widths << size.width();
+    std::sort(widths.begin(), widths.end());
+    EXPECT_EQ(widths, QList<int>({16, 32, 48, 64, 128, 256}));
+    for (const int size : {16, 32}) {
+        SCOPED_TRACE(size);
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size)); // drawn at that size, not scaled from another
+        // The house fills the picture down to its bottom, clear of the top corners; the
+        // thermometer's column is red.
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size * 15 / 16)), 255);
+        const QRgb column = image.pixel(size / 2, size / 2);
+        EXPECT_GT(qRed(column), 180);
+        EXPECT_LT(qGreen(column), 80);
+    }
+    EXPECT_TRUE(programIcon(QTemporaryDir().path()).isNull());
 }

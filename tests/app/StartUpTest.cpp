@@ -95,7 +95,6 @@ TEST_F(StartUp, FullStartReadsEveryMemberAndAllDuctSizes)
     EXPECT_EQ(company.StartupPix, QStringLiteral("None"));
     expectDuctSpecFilled(state.DuctSizes);
     EXPECT_EQ(state.PrintTopMargin, 180);
-    EXPECT_EQ(state.WorkText, QStringLiteral("DuctSpec"));
     EXPECT_EQ(state.DatabasePath, programFolder() + QStringLiteral("linifile.Mdb"));
 }
 
@@ -157,8 +156,6 @@ TEST_F(StartUp, ADataFolderThatDoesNotExistFallsBackToTheProgramFolder)
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->shown()[0].text, DatabaseErrorText);
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Database Error"));
-    EXPECT_EQ(state.MessageText, DatabaseErrorText);
-    EXPECT_EQ(state.MessageAnswer, answer::OK);
     EXPECT_EQ(state.Company.NetworkPath, programFolder());
     // The start goes on with the local databases.
     expectDuctSpecFilled(state.DuctSizes);

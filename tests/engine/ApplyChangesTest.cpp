@@ -65,41 +65,43 @@ protected:
     }
 };
 
-TEST_F(ApplyAll, OnlyFlaggedValuesAndTheirGroupsAreCopied)
+struct FlaggedCase {
+    QString ParameterChangeFlags::*flag;
+    std::set<std::string> expected;
+} const FlaggedCases[] = {
+    {&ParameterChangeFlags::FW, {"FW", "FW2", "FW4"}},
+    {&ParameterChangeFlags::TF, {"TF", "TF2", "TF4"}},
+    {&ParameterChangeFlags::UFB, {"UFB"}},
+    {&ParameterChangeFlags::UFC, {"UFC"}},
+    {&ParameterChangeFlags::UR, {"UR"}},
+    {&ParameterChangeFlags::TMB, {"TMB"}},
+    {&ParameterChangeFlags::HCFM, {"HCFM"}},
+    {&ParameterChangeFlags::HYDR, {"HYDR"}},
+};
+void PrintTo(const FlaggedCase &c, std::ostream *os)
 {
-    struct Case {
-        QString ParameterChangeFlags::*flag;
-        std::set<std::string> expected;
-    } cases[] = {
-        {&ParameterChangeFlags::FW, {"FW", "FW2", "FW4"}},
-        {&ParameterChangeFlags::TF, {"TF", "TF2", "TF4"}},
-        {&ParameterChangeFlags::UFB, {"UFB"}},
-        {&ParameterChangeFlags::UFC, {"UFC"}},
-        {&ParameterChangeFlags::UR, {"UR"}},
-        {&ParameterChangeFlags::TMB, {"TMB"}},
-        {&ParameterChangeFlags::HCFM, {"HCFM"}},
-        {&ParameterChangeFlags::HYDR, {"HYDR"}},
-    };
-    for (const Case &c : cases) {
-        TearDown();
-        SetUp();
-        appState().ChangeFlags.*c.flag = "Yes";
-        ApplyChangesToAllRooms(load);
-        EXPECT_EQ(applied(), c.expected) << *c.expected.begin();
-        EXPECT_EQ(appState().ChangeFlags.*c.flag, "Yes");
-        EXPECT_EQ(appState().RoomLoop, 31);
-    }
+    *os << *c.expected.begin();
 }
+
+class FlaggedValue : public ApplyAll, public ::testing::WithParamInterface<FlaggedCase> {};
+
+TEST_P(FlaggedValue, AndItsGroupAloneAreCopied)
+{
+    const FlaggedCase &c = GetParam();
+    appState().ChangeFlags.*c.flag = "Yes";
+    ApplyChangesToAllRooms(load);
+    EXPECT_EQ(applied(), c.expected) << *c.expected.begin();
+    EXPECT_EQ(appState().ChangeFlags.*c.flag, "Yes");
+}
+INSTANTIATE_TEST_SUITE_P(ApplyAll, FlaggedValue, ::testing::ValuesIn(FlaggedCases));
 
 TEST_F(ApplyAll, NothingIsCopiedUnlessAFlagIsExactlyYes)
 {
     appState().ChangeFlags.TM = "No";
     appState().ChangeFlags.TI = "yes";
     appState().ChangeFlags.IW = "";
-    appState().RoomLoop = 7;
     ApplyChangesToAllRooms(load);
     EXPECT_TRUE(applied().empty());
-    EXPECT_EQ(appState().RoomLoop, 7);
 }
 
 TEST_F(ApplyAll, AnEmptiedBoxIsCopiedAndASecondCallCopiesAgain)

@@ -93,22 +93,23 @@ TEST_F(Deletion, TheRoomsAfterMoveUpAndTheFollowingRoomIsRecalculated)
                                     num::toDouble(room(3).ROOMCFM) + num::toDouble(room(4).ROOMCFM))));
 }
 
-TEST_F(Deletion, DeletingTheLastRoomMakesTheOneBeforeCurrent)
+// With and without an "na" slot after the last room.
+class DeletingTheLastRoom : public Deletion, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DeletingTheLastRoom, MakesTheOneBeforeCurrent)
 {
-    for (bool naAfter : {false, true}) {
-        TearDown();
-        SetUp();
-        job(5);
-        if (naAfter)
-            room(6).S = "na";
-        remove(5);
-        EXPECT_EQ(appState().CurrentRoom, 4);
-        EXPECT_EQ(load.txtRoomName, "Room 4");
-        EXPECT_EQ(duct.txtCurrentRoom, "Room 4");
-        EXPECT_EQ(load.lstRoom.size(), 4);
-        EXPECT_EQ(shownTotals(), freshTotals({"Room 1", "Room 2", "Room 3", "Room 4"}));
-    }
+    const bool naAfter = GetParam();
+    job(5);
+    if (naAfter)
+        room(6).S = "na";
+    remove(5);
+    EXPECT_EQ(appState().CurrentRoom, 4);
+    EXPECT_EQ(load.txtRoomName, "Room 4");
+    EXPECT_EQ(duct.txtCurrentRoom, "Room 4");
+    EXPECT_EQ(load.lstRoom.size(), 4);
+    EXPECT_EQ(shownTotals(), freshTotals({"Room 1", "Room 2", "Room 3", "Room 4"}));
 }
+INSTANTIATE_TEST_SUITE_P(Deletion, DeletingTheLastRoom, ::testing::Bool());
 
 TEST_F(Deletion, DeletingTheOnlyRoomClearsBothWorksheets)
 {
@@ -128,57 +129,64 @@ TEST_F(Deletion, DeletingTheOnlyRoomClearsBothWorksheets)
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
-TEST_F(Deletion, TheEmptiedSlotOfAFullJobAddsNothingToTheTotals)
-{
-    for (int deleted : {30, 5}) {
-        SCOPED_TRACE(deleted);
-        TearDown();
-        SetUp();
-        job(30);
-        QStringList remaining;
-        for (int slot = 1; slot <= 30; ++slot)
-            if (slot != deleted)
-                remaining << QStringLiteral("Room %1").arg(slot);
-        remove(deleted);
+// The slot deleted from a job of 30 rooms: the last one, or one in the middle.
+class DeletingFromAFullJob : public Deletion, public ::testing::WithParamInterface<int> {};
 
-        const RoomRecord &last = room(30);
-        EXPECT_EQ(last.S, "na");
-        EXPECT_TRUE(last.BTU.isEmpty());
-        EXPECT_TRUE(last.QW.isEmpty());
-        EXPECT_TRUE(last.T.isEmpty());
-        EXPECT_TRUE(last.HHEAT.isEmpty());
-        EXPECT_TRUE(last.ROOMCFM.isEmpty());
-        EXPECT_TRUE(last.ROOMNOTE.isEmpty());
-        EXPECT_EQ(last.DefaultFloor, room(29).DefaultFloor); // choices stay for a new room
-        EXPECT_EQ(room(29).S, deleted == 30 ? "Room 29" : "Room 30");
-        EXPECT_EQ(shownTotals(), freshTotals(remaining));
-        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-            EXPECT_EQ(room(slot).GTHG, load.lblTotalGain) << slot;
-        expectJobWideValuesAlike();
-    }
+TEST_P(DeletingFromAFullJob, TheEmptiedSlotAddsNothingToTheTotals)
+{
+    const int deleted = GetParam();
+    SCOPED_TRACE(deleted);
+    job(30);
+    QStringList remaining;
+    for (int slot = 1; slot <= 30; ++slot)
+        if (slot != deleted)
+            remaining << QStringLiteral("Room %1").arg(slot);
+    remove(deleted);
+
+    const RoomRecord &last = room(30);
+    EXPECT_EQ(last.S, "na");
+    EXPECT_TRUE(last.BTU.isEmpty());
+    EXPECT_TRUE(last.QW.isEmpty());
+    EXPECT_TRUE(last.T.isEmpty());
+    EXPECT_TRUE(last.HHEAT.isEmpty());
+    EXPECT_TRUE(last.ROOMCFM.isEmpty());
+    EXPECT_TRUE(last.ROOMNOTE.isEmpty());
+    EXPECT_EQ(last.DefaultFloor, room(29).DefaultFloor); // choices stay for a new room
+    EXPECT_EQ(room(29).S, deleted == 30 ? "Room 29" : "Room 30");
+    EXPECT_EQ(shownTotals(), freshTotals(remaining));
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        EXPECT_EQ(room(slot).GTHG, load.lblTotalGain) << slot;
+    expectJobWideValuesAlike();
+}
+INSTANTIATE_TEST_SUITE_P(Deletion, DeletingFromAFullJob, ::testing::Values(30, 5));
+
+struct UncalculableRoom {
+    const char *member;
+    const char *text;
+} const UncalculableRooms[] = {{"HS", "0"}, {"HS", "x"}, {"DefaultFloor", "Sla"}}; // a warning, no number, no choice
+void PrintTo(const UncalculableRoom &room, std::ostream *os)
+{
+    *os << room.member << " = " << room.text;
 }
 
-TEST_F(Deletion, TheTotalsLoseTheDeletedRoomWhenTheRoomAfterItCannotBeCalculated)
+class DeletingBeforeARoomThatCannotBeCalculated : public Deletion,
+                                                  public ::testing::WithParamInterface<UncalculableRoom> {};
+
+TEST_P(DeletingBeforeARoomThatCannotBeCalculated, TheTotalsLoseTheDeletedRoom)
 {
-    struct Case {
-        const char *member;
-        const char *text;
-    } cases[] = {{"HS", "0"}, {"HS", "x"}, {"DefaultFloor", "Sla"}}; // a warning, no number, no choice
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.text);
-        TearDown();
-        SetUp();
-        job(3);
-        setMembers(room(3), {{c.member, c.text}}); // room 3 keeps the results calculated before
-        remove(2);
-        EXPECT_EQ(room(2).S, "Room 3");
-        EXPECT_EQ(shownTotals(), freshTotals({"Room 1", "Room 3"}));
-        EXPECT_EQ(load.lblTotalGain,
-                  num::format(num::toDouble(room(1).BTU) + num::toDouble(room(2).BTU),
-                              QStringLiteral("######,###")));
-        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-            EXPECT_EQ(room(slot).GTHG, load.lblTotalGain) << slot;
-    }
+    const UncalculableRoom &c = GetParam();
+    SCOPED_TRACE(c.text);
+    job(3);
+    setMembers(room(3), {{c.member, c.text}}); // room 3 keeps the results calculated before
+    remove(2);
+    EXPECT_EQ(room(2).S, "Room 3");
+    EXPECT_EQ(shownTotals(), freshTotals({"Room 1", "Room 3"}));
+    EXPECT_EQ(load.lblTotalGain,
+              num::format(num::toDouble(room(1).BTU) + num::toDouble(room(2).BTU),
+                          QStringLiteral("######,###")));
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        EXPECT_EQ(room(slot).GTHG, load.lblTotalGain) << slot;
 }
+INSTANTIATE_TEST_SUITE_P(Deletion, DeletingBeforeARoomThatCannotBeCalculated, ::testing::ValuesIn(UncalculableRooms));
 
 } // namespace

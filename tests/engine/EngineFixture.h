@@ -70,16 +70,23 @@ inline DuctSizeTables recognisableDuctSizes()
     return tables;
 }
 
+// The design values of the worked rooms (RoomLoadCases.inc): every temperature, U-factor and
+// factor a room calculation may read, whichever choices the room has.
+inline constexpr std::pair<const char *, const char *> ReferenceDesignValues[] = {
+    {"TM", "95"},    {"TMB", "72"},   {"TI", "75"},    {"IW", "70"},    {"TN", "88"},
+    {"A2W", "55"},   {"AW", "5"},     {"AWB", "38"},   {"TR", "125"},   {"RW", "15"},
+    {"TF", "68"},    {"TF2", "64"},   {"TF4", "82"},   {"FW", "48"},    {"FW2", "52"},
+    {"FW4", "30"},   {"U1", "0.08"},  {"U1B", "0.12"}, {"U2", "0.15"},  {"UR", "0.04"},
+    {"UF", "0.09"},  {"UFB", "0.21"}, {"UFC", "0.33"}, {"UD", "0.45"},  {"UG", "0.55"},
+    {"FS", "245"},   {"FL", "205"},   {"FI", "0.25"},  {"DSF", "20"},   {"DW", "25"},
+    {"HW", "0.35"},  {"HS", "0.22"},  {"CMP", "15"},   {"ACF", "0.7"},  {"SF", "0.65"},
+    {"HCFM", "400"}, {"HYDR", "550"}};
+
 // A room ready to be calculated: design values, choices, and inputs that differ with `size`.
 inline void calculableRoom(RoomRecord &room, const QString &name, int size)
 {
-    setMembers(room, {{"TM", "95"},   {"TMB", "72"},  {"TI", "75"},  {"IW", "70"},   {"TN", "88"},
-                      {"A2W", "55"},  {"AW", "5"},    {"AWB", "38"}, {"TR", "125"},  {"RW", "15"},
-                      {"TF", "68"},   {"FW", "48"},   {"U1", "0.08"}, {"U2", "0.15"}, {"UR", "0.04"},
-                      {"UFB", "0.21"}, {"UD", "0.45"}, {"UG", "0.55"}, {"FS", "245"}, {"FL", "205"},
-                      {"FI", "0.25"}, {"DSF", "20"},  {"DW", "25"},  {"HW", "0.35"}, {"HS", "0.22"},
-                      {"CMP", "15"},  {"ACF", "0.7"}, {"SF", "0.65"}, {"HCFM", "400"},
-                      {"HYDR", "550"}, {"H", "8"},    {"WE", "12"},  {"NP", "2"},    {"DL", "20"},
+    setMembers(room, ReferenceDesignValues);
+    setMembers(room, {{"H", "8"},    {"WE", "12"},  {"NP", "2"},    {"DL", "20"},
                       {"DefaultFloor", "Concrete Slab Below"},
                       {"DefaultRoof", "Attic or Crawl Space Above"},
                       {"DefaultOutsideTemp", "Exposed Walls Above Grade"}});

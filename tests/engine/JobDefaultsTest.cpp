@@ -167,50 +167,56 @@ TEST_F(DefaultsFromDatabase, EachQualityFillsTheJobAndAllRoomsFromItsColumn)
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
-TEST_F(DefaultsFromDatabase, AnUnreadableTableIsNamedAndNothingIsApplied)
+struct UnreadableTable {
+    const char *change; // SQL, or empty to remove the file
+    const char *table;
+    const char *detail;
+} const UnreadableTables[] = {
+    {"", "DEFTEMPERATURE", "cannot be opened"},
+    {"DROP TABLE \"DEFCONDITIONS\"", "DEFCONDITIONS", "the table cannot be opened"},
+    {"DELETE FROM \"DEFUFACTORS\" WHERE rowid = 10", "DEFUFACTORS", "it has 9 rows where 10 are needed"},
+    {"UPDATE \"DEFTEMPERATURE\" SET N = NULL WHERE rowid = 12", "DEFTEMPERATURE", "row 12 of column N holds no value"},
+    {"DELETE FROM \"DEFOPCOST\" WHERE rowid > 13", "DEFOPCOST", "it has 13 rows where 14 are needed"},
+};
+void PrintTo(const UnreadableTable &c, std::ostream *os)
 {
-    struct Case {
-        const char *change; // SQL, or empty to remove the file
-        const char *table;
-        const char *detail;
-    } cases[] = {
-        {"", "DEFTEMPERATURE", "cannot be opened"},
-        {"DROP TABLE \"DEFCONDITIONS\"", "DEFCONDITIONS", "the table cannot be opened"},
-        {"DELETE FROM \"DEFUFACTORS\" WHERE rowid = 10", "DEFUFACTORS", "it has 9 rows where 10 are needed"},
-        {"UPDATE \"DEFTEMPERATURE\" SET N = NULL WHERE rowid = 12", "DEFTEMPERATURE", "row 12 of column N holds no value"},
-        {"DELETE FROM \"DEFOPCOST\" WHERE rowid > 13", "DEFOPCOST", "it has 13 rows where 14 are needed"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.table);
-        TearDown();
-        SetUp();
-        TempDataFolder own;
-        appState().ProgramFolder = own.path();
-        if (*c.change)
-            Database::open(own.designDatabase()).execute(QString::fromUtf8(c.change));
-        else
-            QFile::remove(own.designDatabase());
-        appState().ConstructionQuality = "Normal";
-        appState().Conditions.TM = "old TM";
-        appState().Conditions.ELECCOST = 0.5f;
-        room(7).TM = "old room TM";
-        room(7).DefaultFloor = "Crawl Space Below";
-
-        EXPECT_FALSE(ApplyJobDefaults());
-
-        ASSERT_EQ(dialogs->shown().size(), 1);
-        const ShownBox &box = dialogs->shown()[0];
-        EXPECT_TRUE(box.text.startsWith(QStringLiteral("The default table %1 could not be read: ").arg(c.table)))
-            << box.text.toStdString();
-        EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.detail))) << box.text.toStdString();
-        EXPECT_TRUE(box.text.endsWith("The new job has not been given its default design values."));
-        EXPECT_EQ(box.title, "New Job Defaults");
-        EXPECT_EQ(appState().Conditions.TM, "old TM");
-        EXPECT_EQ(appState().Conditions.ELECCOST, 0.5f);
-        EXPECT_EQ(room(7).TM, "old room TM");
-        EXPECT_EQ(room(7).DefaultFloor, "Crawl Space Below");
-    }
+    *os << c.table << ": " << c.detail;
 }
+
+class UnreadableDefaultTable : public DefaultsFromDatabase,
+                               public ::testing::WithParamInterface<UnreadableTable> {};
+
+TEST_P(UnreadableDefaultTable, IsNamedAndNothingIsApplied)
+{
+    const UnreadableTable &c = GetParam();
+    SCOPED_TRACE(c.table);
+    TempDataFolder own;
+    appState().ProgramFolder = own.path();
+    if (*c.change)
+        Database::open(own.designDatabase()).execute(QString::fromUtf8(c.change));
+    else
+        QFile::remove(own.designDatabase());
+    appState().ConstructionQuality = "Normal";
+    appState().Conditions.TM = "old TM";
+    appState().Conditions.ELECCOST = 0.5f;
+    room(7).TM = "old room TM";
+    room(7).DefaultFloor = "Crawl Space Below";
+
+    EXPECT_FALSE(ApplyJobDefaults());
+
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    const ShownBox &box = dialogs->shown()[0];
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("The default table %1 could not be read: ").arg(c.table)))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.detail))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.endsWith("The new job has not been given its default design values."));
+    EXPECT_EQ(box.title, "New Job Defaults");
+    EXPECT_EQ(appState().Conditions.TM, "old TM");
+    EXPECT_EQ(appState().Conditions.ELECCOST, 0.5f);
+    EXPECT_EQ(room(7).TM, "old room TM");
+    EXPECT_EQ(room(7).DefaultFloor, "Crawl Space Below");
+}
+INSTANTIATE_TEST_SUITE_P(DefaultsFromDatabase, UnreadableDefaultTable, ::testing::ValuesIn(UnreadableTables));
 
 TEST_F(DefaultsFromDatabase, UnreadRowsMayHoldNothing)
 {
@@ -242,7 +248,6 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
         ASSERT_TRUE(SizeDucts(load, duct, options)) << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
         EXPECT_EQ(appState().DatabasePath, folder.path() + "LoadData.Mdb");
-        EXPECT_EQ(appState().WorkText, "DEFCONDITIONS");
     }
 
     change("UPDATE \"DEFCONDITIONS\" SET ID = 99 WHERE ID = 11");

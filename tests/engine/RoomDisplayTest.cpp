@@ -73,7 +73,6 @@ TEST_F(LoadDisplay, ShowRoomShowsNumbersOnlyWhenTheyReadAsNonZero)
     EXPECT_EQ(load.lblRoomHydronic, "12.5");
     EXPECT_EQ(load.lblRoomParameters,
               "Parameters: Attic or Crawl Space Above, Concrete Slab Below, Exposed Walls Above Grade");
-    EXPECT_EQ(appState().WorkText, load.lblRoomParameters);
     EXPECT_EQ(load.LstBelowFloor, 2);
     EXPECT_EQ(load.LstAboveCeiling, 0);
     EXPECT_EQ(load.LstWalls, 0);
@@ -103,7 +102,6 @@ TEST_F(LoadDisplay, ARoomWithoutChoicesTakesThoseOfTheRoomJustBefore)
     EXPECT_EQ(load.LstBelowFloor, 3);
     EXPECT_EQ(load.LstAboveCeiling, 1);
     EXPECT_EQ(load.LstWalls, 1);
-    EXPECT_EQ(appState().RoomLoop, 2);
 
     // Only the room just before is looked at.
     room(4).S = "Hall";

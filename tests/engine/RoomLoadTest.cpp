@@ -7,6 +7,7 @@
 //   python3 room_load_reference.py > RoomLoadCases.inc
 
 #include "EngineFixture.h"
+#include "WorkedRoom.h"
 #include "engine/CalculateRoom.h"
 #include "engine/RoomLoads.h"
 
@@ -18,15 +19,6 @@ using namespace hk::engine;
 using namespace hk::test;
 
 namespace {
-
-struct WorkedRoom {
-    const char *label;
-    std::vector<std::pair<const char *, const char *>> members;
-    LoadStop stop;
-    std::array<const char *, 22> results;   // WQ .. HHEAT
-    std::array<const char *, 4> roomLabels; // gain, loss, tons, hydronic
-    std::array<const char *, 19> details;   // the Calculated Values labels
-};
 
 #include "RoomLoadCases.inc"
 
@@ -67,46 +59,46 @@ protected:
     void putWorkedRoom(int slot, const WorkedRoom &worked) { setMembers(room(slot), worked.members); }
 };
 
-TEST_F(RoomLoad, WorkedRoomsGiveTheReferenceTexts)
+class WorkedRoomLoad : public RoomLoad, public ::testing::WithParamInterface<WorkedRoom> {};
+
+TEST_P(WorkedRoomLoad, GivesTheReferenceTexts)
 {
-    for (const WorkedRoom &worked : kWorkedRooms) {
-        SCOPED_TRACE(worked.label);
-        TearDown();
-        SetUp();
-        putWorkedRoom(1, worked);
-        appState().RoomChanged = 1;
-        appState().JobStatus = QStringLiteral("NEW");
+    const WorkedRoom &worked = GetParam();
+    SCOPED_TRACE(worked.label);
+    putWorkedRoom(1, worked);
+    appState().RoomChanged = 1;
+    appState().JobStatus = QStringLiteral("NEW");
 
-        const CalculateOutcome outcome = calculate(1);
+    const CalculateOutcome outcome = calculate(1);
 
-        if (worked.stop != LoadStop::None) {
-            EXPECT_EQ(outcome, CalculateOutcome::Stopped);
-            for (const char *name : ResultNames)
-                EXPECT_EQ(member(room(1), name), QString()) << name;
-            EXPECT_EQ(load.lblRoomGain, QString());
-            EXPECT_EQ(appState().RoomChanged, 1);
-            EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
-            ASSERT_EQ(dialogs->shown().size(), 1);
-            EXPECT_EQ(dialogs->lastText(), loadStopText(worked.stop));
-            continue;
-        }
-        ASSERT_EQ(outcome, CalculateOutcome::Calculated);
-        EXPECT_TRUE(dialogs->shown().isEmpty());
-        for (size_t i = 0; i < worked.results.size(); ++i)
-            EXPECT_EQ(member(room(1), ResultNames[i]), QString::fromUtf8(worked.results[i]))
-                << ResultNames[i];
-        EXPECT_EQ(load.lblRoomGain, QString::fromUtf8(worked.roomLabels[0]));
-        EXPECT_EQ(load.lblRoomLoss, QString::fromUtf8(worked.roomLabels[1]));
-        EXPECT_EQ(load.LblRoomTons, QString::fromUtf8(worked.roomLabels[2]));
-        EXPECT_EQ(load.lblRoomHydronic, QString::fromUtf8(worked.roomLabels[3]));
-        const auto shown = detailLabels(load);
-        for (size_t i = 0; i < shown.size(); ++i)
-            EXPECT_EQ(shown[i], QString::fromUtf8(worked.details[i])) << "detail label " << i;
-        EXPECT_EQ(appState().RoomChanged, 0);
-        EXPECT_EQ(appState().JobStatus, QString());
-        EXPECT_EQ(load.lstRoom, (QList<ListEntry>{{room(1).S, 1}}));
+    if (worked.stop != LoadStop::None) {
+        EXPECT_EQ(outcome, CalculateOutcome::Stopped);
+        for (const char *name : ResultNames)
+            EXPECT_EQ(member(room(1), name), QString()) << name;
+        EXPECT_EQ(load.lblRoomGain, QString());
+        EXPECT_EQ(appState().RoomChanged, 1);
+        EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(dialogs->lastText(), loadStopText(worked.stop));
+        return;
     }
+    ASSERT_EQ(outcome, CalculateOutcome::Calculated);
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    for (size_t i = 0; i < worked.results.size(); ++i)
+        EXPECT_EQ(member(room(1), ResultNames[i]), QString::fromUtf8(worked.results[i]))
+            << ResultNames[i];
+    EXPECT_EQ(load.lblRoomGain, QString::fromUtf8(worked.roomLabels[0]));
+    EXPECT_EQ(load.lblRoomLoss, QString::fromUtf8(worked.roomLabels[1]));
+    EXPECT_EQ(load.LblRoomTons, QString::fromUtf8(worked.roomLabels[2]));
+    EXPECT_EQ(load.lblRoomHydronic, QString::fromUtf8(worked.roomLabels[3]));
+    const auto shown = detailLabels(load);
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], QString::fromUtf8(worked.details[i])) << "detail label " << i;
+    EXPECT_EQ(appState().RoomChanged, 0);
+    EXPECT_EQ(appState().JobStatus, QString());
+    EXPECT_EQ(load.lstRoom, (QList<ListEntry>{{room(1).S, 1}}));
 }
+INSTANTIATE_TEST_SUITE_P(RoomLoad, WorkedRoomLoad, ::testing::ValuesIn(kWorkedRooms));
 
 TEST_F(RoomLoad, WarningsHaveTheirExactTextsTitleAndIcon)
 {
@@ -165,7 +157,9 @@ TEST_F(RoomLoad, StructureTotalsOverSeveralRoomsAreShownAndStoredInEverySlot)
     EXPECT_EQ(load.lstRoom.size(), slot - 1);
 }
 
-TEST_F(RoomLoad, TotalsCountRoomsWithoutResultsAndEmptySlotsAsNothingAndStopAtABlankName)
+// Room 1 gives BTU 10543.54, QW 10969.82, T 0.8786283, HHEAT 19.94513 (the worked room); the
+// slot named "na" adds 5000, 4000, 0.4 and 3 like any other slot.
+TEST_F(RoomLoad, TotalsCountNaSlotsAndRoomsWithoutResultsAsNothingAndStopAtABlankName)
 {
     putWorkedRoom(1, kWorkedRooms[0]);
     putWorkedRoom(2, kWorkedRooms[1]); // named, never calculated: no results yet
@@ -176,12 +170,12 @@ TEST_F(RoomLoad, TotalsCountRoomsWithoutResultsAndEmptySlotsAsNothingAndStopAtAB
 
     ASSERT_EQ(calculate(1), CalculateOutcome::Calculated);
 
-    // Only room 1 adds anything; the empty slot, the rooms without numbers and the room
-    // behind the blank name add nothing, and nothing aborts.
-    EXPECT_EQ(load.lblTotalGain, load.lblRoomGain);
-    EXPECT_EQ(load.lblTotalLoss, load.lblRoomLoss);
-    EXPECT_EQ(load.LblTotalTons, QStringLiteral(".879"));
-    EXPECT_EQ(load.lblTotalHydronic, QStringLiteral("19.95"));
+    // Room 1 and the "na" slot add up; the rooms without numbers and the room behind the blank
+    // name add nothing, and nothing aborts.
+    EXPECT_EQ(load.lblTotalGain, QStringLiteral("15,544"));
+    EXPECT_EQ(load.lblTotalLoss, QStringLiteral("14,970"));
+    EXPECT_EQ(load.LblTotalTons, QStringLiteral("1.279"));
+    EXPECT_EQ(load.lblTotalHydronic, QStringLiteral("22.95"));
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
@@ -233,47 +227,61 @@ TEST_F(RoomLoad, ARoomWithoutBelowFloorChoiceOrNameIsNotReady)
     }
 }
 
-TEST_F(RoomLoad, AValueThatIsNotANumberIsReportedAndNothingIsStored)
+struct UnreadableCase {
+    std::vector<std::pair<const char *, const char *>> members;
+    const char *expectedStart;
+} const UnreadableCases[] = {
+    {{{"A", "12'6"}}, "The Room Length (A) of room 2 \"Rec Room\" is \"12'6\", which is not a number."},
+    {{{"TMB", "seventy"}}, "The Outside Air (Below Grade) summer temperature (TMB) of room 2 \"Rec Room\" is \"seventy\""},
+    {{{"HCFM", "-400"}}, "The Duct Heat Gain (DG) of room 2 \"Rec Room\" cannot be calculated from the room's values."},
+    {{{"HCFM", "400 CFM"}}, "The Air Handler Design CFM per Ton (HCFM) of room 2 \"Rec Room\" is \"400 CFM\""},
+    {{{"HYDR", "n/a"}}, "The Hydronic Heat BTUH per Linear Ft. (HYDR) of room 2 \"Rec Room\" is \"n/a\""},
+    {{{"A", "1e30"}, {"B", "1e30"}}, "The Sensible Ventilation or Infiltration Gain (VS) of room 2 \"Rec Room\" cannot be calculated"},
+    // Of two unreadable members the one the calculation needs first is named: the wall gain
+    // comes before the ceiling gain, the summer values before the winter ones.
+    {{{"B", "x"}, {"L2", "y"}}, "The Length against unconditioned space (L2) of room 2 \"Rec Room\" is \"y\""},
+    {{{"A2W", "x"}, {"HS", "y"}}, "The Space Humidity Difference Inside/Outside - Summer (HS) of room 2 \"Rec Room\" is \"y\""},
+};
+
+class UnreadableValue : public RoomLoad, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableValue, IsReportedAndNothingIsStored)
 {
-    struct Case {
-        std::vector<std::pair<const char *, const char *>> members;
-        const char *expectedStart;
-    } cases[] = {
-        {{{"A", "12'6"}}, "The Room Length (A) of room 2 \"Rec Room\" is \"12'6\", which is not a number."},
-        {{{"TMB", "seventy"}}, "The Outside Air (Below Grade) summer temperature (TMB) of room 2 \"Rec Room\" is \"seventy\""},
-        {{{"HCFM", "-400"}}, "The Duct Heat Gain (DG) of room 2 \"Rec Room\" cannot be calculated from the room's values."},
-        {{{"HCFM", "400 CFM"}}, "The Air Handler Design CFM per Ton (HCFM) of room 2 \"Rec Room\" is \"400 CFM\""},
-        {{{"HYDR", "n/a"}}, "The Hydronic Heat BTUH per Linear Ft. (HYDR) of room 2 \"Rec Room\" is \"n/a\""},
-        {{{"A", "1e30"}, {"B", "1e30"}}, "The Sensible Ventilation or Infiltration Gain (VS) of room 2 \"Rec Room\" cannot be calculated"},
-        // Of two unreadable members the one the calculation needs first is named: the wall gain
-        // comes before the ceiling gain, the summer values before the winter ones.
-        {{{"B", "x"}, {"L2", "y"}}, "The Length against unconditioned space (L2) of room 2 \"Rec Room\" is \"y\""},
-        {{{"A2W", "x"}, {"HS", "y"}}, "The Space Humidity Difference Inside/Outside - Summer (HS) of room 2 \"Rec Room\" is \"y\""},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.expectedStart);
-        TearDown();
-        SetUp();
-        putWorkedRoom(1, kWorkedRooms[0]);
-        putWorkedRoom(2, kWorkedRooms[1]);
-        ASSERT_EQ(calculate(1), CalculateOutcome::Calculated);
-        ASSERT_EQ(calculate(2), CalculateOutcome::Calculated);
-        const RoomList before = rooms();
-        const QString totalBefore = load.lblTotalGain;
-        setMembers(room(2), c.members);
-        appState().RoomChanged = 1;
+    const UnreadableCase &c = GetParam();
+    SCOPED_TRACE(c.expectedStart);
+    putWorkedRoom(1, kWorkedRooms[0]);
+    putWorkedRoom(2, kWorkedRooms[1]);
+    ASSERT_EQ(calculate(1), CalculateOutcome::Calculated);
+    ASSERT_EQ(calculate(2), CalculateOutcome::Calculated);
+    const RoomList before = rooms();
+    const QString totalBefore = load.lblTotalGain;
+    setMembers(room(2), c.members);
+    appState().RoomChanged = 1;
 
-        EXPECT_EQ(calculate(2), CalculateOutcome::Stopped);
+    EXPECT_EQ(calculate(2), CalculateOutcome::Stopped);
 
-        ASSERT_EQ(dialogs->shown().size(), 1);
-        EXPECT_TRUE(dialogs->lastText().startsWith(QString::fromUtf8(c.expectedStart)))
-            << dialogs->lastText().toStdString();
-        EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Room Load Sizing"));
-        for (const char *name : ResultNames)
-            EXPECT_EQ(member(room(2), name), member(before[2], name)) << name;
-        EXPECT_EQ(room(5).GTHG, before[5].GTHG);
-        EXPECT_EQ(load.lblTotalGain, totalBefore);
-        EXPECT_EQ(appState().RoomChanged, 1);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->lastText().startsWith(QString::fromUtf8(c.expectedStart)))
+        << dialogs->lastText().toStdString();
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Room Load Sizing"));
+    for (const char *name : ResultNames)
+        EXPECT_EQ(member(room(2), name), member(before[2], name)) << name;
+    EXPECT_EQ(room(5).GTHG, before[5].GTHG);
+    EXPECT_EQ(load.lblTotalGain, totalBefore);
+    EXPECT_EQ(appState().RoomChanged, 1);
+}
+INSTANTIATE_TEST_SUITE_P(RoomLoad, UnreadableValue, ::testing::ValuesIn(UnreadableCases));
+
+// The first two worked rooms have the base design that the later ones vary; the worksheet's
+// tests type those rooms in on the fixtures' design values and expect their results.
+TEST(ReferenceDesign, TheFixturesDesignValuesAreThoseOfTheFirstWorkedRooms)
+{
+    for (const WorkedRoom &worked : {kWorkedRooms[0], kWorkedRooms[1]}) {
+        RoomRecord expected, fixture;
+        setMembers(expected, worked.members);
+        setMembers(fixture, ReferenceDesignValues);
+        for (const auto &[name, text] : ReferenceDesignValues)
+            EXPECT_EQ(member(fixture, name), member(expected, name)) << worked.label << ": " << name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/ControlProps.h"
+#include "shared/widgets/DialogFont.h"
 
 #include <QApplication>
 #include <QDate>
@@ -292,7 +293,7 @@ TEST_F(CustomerJob, CaptionsRunInDotsUpToTheirBoxesInTheWindowsFont)
     };
     // The dialog face the window is shown in, then a smaller one: the leaders are filled anew.
     for (const double points : {8.25, 7.5}) {
-        QFont face(QStringLiteral("Liberation Sans"));
+        QFont face(QString::fromLatin1(DialogFontFamily));
         face.setPointSizeF(points);
         window->setFont(face);
         for (const auto &c : dotted) {

@@ -1,18 +1,17 @@
 // Saves in other processes: one killed mid-way leaves the old job or the new, never a mix; two at
-// once each get their own number.
+// once each get their own number. Each other process is this test program started again
+// (support/ChildProcess.h), so it has its own Qt application and its own database connections.
 #include "JobTestData.h"
 
 #include "jobstore/SaveData.h"
+#include "support/ChildProcess.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <memory>
 #include <cstring>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace hk;
@@ -20,18 +19,19 @@ using namespace hk::jobstore;
 
 namespace {
 
+constexpr int ChildTimeoutMs = 60000;
+constexpr char StoppedMark = 'x';
+
 // In the child: stop for good once the save has written this many rows of table 25L, after
-// telling the parent through the pipe.
+// telling the parent through standard output.
 int g_stopAfterRows = 0;
 int g_rowsWritten = 0;
-int g_pipe = -1;
 
 void stopMidSave(void *, int operation, const char *, const char *table, sqlite3_int64)
 {
     if (operation != SQLITE_INSERT || std::strcmp(table, "25L") != 0 || ++g_rowsWritten != g_stopAfterRows)
         return;
-    const char ready = 'x';
-    [[maybe_unused]] const auto written = ::write(g_pipe, &ready, 1);
+    [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, &StoppedMark, 1);
     for (;;)
         ::pause();
 }
@@ -55,6 +55,38 @@ void changeEveryRoom(AppState &state)
     state.CurrentForm = QStringLiteral("LHeat");
 }
 
+// The open job of the fixture in the child's own state, saving into the data folder given first.
+void openJobInChild(const QStringList &arguments)
+{
+    resetAppState();
+    appState().Company.NetworkPath = arguments.value(0);
+    test::fillOpenJob(appState());
+}
+
+// Child: job 25 reopened with every room changed and saved again; with a row count given second,
+// the save stops for good after writing that many room rows.
+int saveChangedJob(const QStringList &arguments)
+{
+    test::ScriptedDialogs dialogs;
+    openJobInChild(arguments);
+    appState().Header.JobNumber = QStringLiteral("25");
+    changeEveryRoom(appState());
+    g_stopAfterRows = arguments.value(1).toInt();
+    if (g_stopAfterRows > 0)
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
+    return SaveData().saved ? 0 : 1;
+}
+const test::ChildRoutineName SaveChangedJob("save-changed-job", &saveChangedJob);
+
+// Child: the open job saved as a new job; exits with its number, 0 when the save failed.
+int saveNewJob(const QStringList &arguments)
+{
+    test::ScriptedDialogs dialogs;
+    openJobInChild(arguments);
+    return SaveData().jobNumber;
+}
+const test::ChildRoutineName SaveNewJob("save-new-job", &saveNewJob);
+
 using SaveAcrossProcesses = test::OpenJobTest;
 
 } // namespace
@@ -65,29 +97,14 @@ TEST_F(SaveAcrossProcesses, KilledMidTransactionLeavesTheOldJob)
     const auto oldRecord = data.record(25);
     const auto oldRows = data.storedRooms(25);
 
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(fds[0]);
-        g_pipe = fds[1];
-        g_stopAfterRows = 15;
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
-        changeEveryRoom(appState());
-        SaveData();
-        ::_exit(3); // the hook never lets the save finish
-    }
-    ::close(fds[1]);
-    char ready = 0;
-    ASSERT_EQ(::read(fds[0], &ready, 1), 1) << "the child never reached the middle of its save";
-    ::close(fds[0]);
+    const auto child = test::startChild(QStringLiteral("save-changed-job"), {data.folder(), QStringLiteral("15")});
+    ASSERT_TRUE(child->waitForReadyRead(ChildTimeoutMs)) << "the child never reached the middle of its save";
+    EXPECT_TRUE(child->readAllStandardOutput().contains(StoppedMark));
     // The save is half done: its journal is on disk beside the database.
     EXPECT_TRUE(QFile::exists(data.jobDatabasePath() + "-journal"));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status));
+    child->kill();
+    ASSERT_TRUE(child->waitForFinished(ChildTimeoutMs));
+    EXPECT_EQ(child->exitStatus(), QProcess::CrashExit);
 
     EXPECT_EQ(data.record(25), oldRecord);
     const auto rows = data.storedRooms(25);
@@ -103,16 +120,10 @@ TEST_F(SaveAcrossProcesses, AChildThatFinishesLeavesTheNewJob)
 {
     ASSERT_TRUE(SaveData().saved);
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        changeEveryRoom(appState());
-        ::_exit(SaveData().saved ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto child = test::startChild(QStringLiteral("save-changed-job"), {data.folder()});
+    ASSERT_TRUE(child->waitForFinished(ChildTimeoutMs));
+    ASSERT_EQ(child->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child->exitCode(), 0) << child->readAllStandardError().toStdString();
 
     EXPECT_EQ(data.record(25)["Customername"], "New customer");
     EXPECT_EQ(data.record(25)["HeatDone"], "Y");
@@ -126,20 +137,13 @@ TEST_F(SaveAcrossProcesses, AChildThatFinishesLeavesTheNewJob)
 
 TEST_F(SaveAcrossProcesses, TwoProcessesSavingNewJobsAtOnceGetTwoNumbers)
 {
-
-    pid_t children[2];
-    for (pid_t &child : children) {
-        child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            ::_exit(SaveData().jobNumber); // 0 when the save failed
-    }
+    const auto first = test::startChild(QStringLiteral("save-new-job"), {data.folder()});
+    const auto second = test::startChild(QStringLiteral("save-new-job"), {data.folder()});
     QList<int> numbers;
-    for (pid_t child : children) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        numbers << WEXITSTATUS(status);
+    for (QProcess *child : {first.get(), second.get()}) {
+        ASSERT_TRUE(child->waitForFinished(ChildTimeoutMs));
+        ASSERT_EQ(child->exitStatus(), QProcess::NormalExit);
+        numbers << child->exitCode();
     }
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (QList<int>{25, 26}));

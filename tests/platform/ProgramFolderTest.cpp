@@ -76,15 +76,64 @@ TEST(ProgramFolder, APerUserFolderGetsTheFactoryDatabasesOnceAndKeepsTheUsersDat
     EXPECT_THROW(fillPerUserFolder(empty.path(), user.filePath("other")), AppError);
 }
 
+// The file's own permission bits, as an ordinary user meets them; root may write to any file.
+bool ownerMayWrite(const QString &path)
+{
+    return QFile::permissions(path) & QFile::WriteOwner;
+}
+
 TEST(ProgramFolder, AnInstallFolderThatCannotBeWrittenIsReplacedByThePerUserFolder)
 {
     test::TempDataFolder installed;
+    ASSERT_TRUE(holdsWritableDatabases(installed.path(), ownerMayWrite));
     for (const QString &name : dbfile::all())
         QFile::setPermissions(installed.file(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (holdsWritableDatabases(installed.path()))
-        GTEST_SKIP() << "read-only files stay writable for this user (root)";
+    EXPECT_FALSE(holdsWritableDatabases(installed.path(), ownerMayWrite));
     QTemporaryDir user;
-    EXPECT_EQ(resolveProgramFolder(installed.path(), user.filePath("hestwick")), user.filePath("hestwick") + "/");
+    const QString perUser = user.filePath("hestwick");
+    EXPECT_EQ(resolveProgramFolder(installed.path(), perUser, ownerMayWrite), perUser + "/");
+    // The user's copies may be written, whatever the installed files' bits.
+    EXPECT_TRUE(holdsWritableDatabases(perUser, ownerMayWrite));
+}
+
+// <prefix>/bin and <prefix>/share/hestwick with the factory databases, as an install lays them out.
+struct InstalledLayout {
+    QTemporaryDir prefix;
+    QString bin = prefix.filePath("bin"), data = prefix.filePath("share/hestwick");
+    InstalledLayout()
+    {
+        QDir().mkpath(bin);
+        QDir().mkpath(data);
+        for (const QString &name : dbfile::all())
+            EXPECT_TRUE(QFile::copy(joinPath(HK_FACTORY_DIR, name), joinPath(data, name))) << name.toStdString();
+    }
+};
+
+TEST(ProgramFolder, FactoryFilesAreBesideTheExecutableOrInTheInstalledDataFolder)
+{
+    InstalledLayout installed;
+    test::TempDataFolder portable;
+    QTemporaryDir empty;
+    EXPECT_EQ(factoryFolder(installed.bin), installed.data);
+    EXPECT_EQ(factoryFolder(installed.bin + "/"), installed.data);
+    EXPECT_EQ(factoryFolder(portable.path()), portable.path());
+    // Files beside the executable come first, even with an installed data folder next to it.
+    for (const QString &name : dbfile::all())
+        QFile::copy(joinPath(installed.data, name), joinPath(installed.bin, name));
+    EXPECT_EQ(factoryFolder(installed.bin), installed.bin);
+    // With neither, the executable's folder, whose missing databases are then reported.
+    EXPECT_EQ(factoryFolder(empty.path()), empty.path());
+}
+
+TEST(ProgramFolder, AnInstalledProgramWorksInThePerUserFolderEvenWhereItMayWriteItsFiles)
+{
+    InstalledLayout installed;
+    ASSERT_TRUE(holdsWritableDatabases(installed.data));
+    QTemporaryDir user;
+    const QString perUser = user.filePath("hestwick");
+    EXPECT_EQ(resolveProgramFolder(installed.bin, perUser), perUser + "/");
+    EXPECT_TRUE(holdsWritableDatabases(perUser));
+    EXPECT_EQ(QDir(installed.bin).entryList(QDir::Files), QStringList());
 }
 
 TEST(ProgramFolder, AFolderMissingADatabaseIsNotTheProgramFolder)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -64,12 +65,18 @@ TEST_F(Help, OpensTheProgramFoldersPageAtTheTopic)
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
-TEST_F(Help, ViewerThatCannotStartCountsAsNotFound)
+// The file is there, so it is not "not found": the user is told where it lies.
+TEST_F(Help, ViewerThatCannotStartNamesTheFilesPlace)
 {
     writeHelpFile();
     viewerWorks = false;
     EXPECT_FALSE(showHelp(QString()));
-    EXPECT_EQ(dialogs->lastText(), QStringLiteral("Help File Not Found"));
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->lastText(),
+              QStringLiteral("No program on this computer could show the help file.\r"
+                             "You can open it by hand in a web browser:\r")
+                  + QDir::toNativeSeparators(QFileInfo(folder.filePath(QLatin1String(HelpFileName))).absoluteFilePath()));
+    EXPECT_TRUE(dialogs->shown()[0].title.isEmpty());
 }
 
 TEST_F(Help, F1InAWindowOpensItsTopic)

@@ -80,7 +80,7 @@ TEST(NumberText, LeadingNumber)
         {"5.772666E-05", 5.772666E-05},
         {"1e3", 1000},
         {"1E+3", 1000},
-        {"2D2", 200},                // the old reading's D exponent
+        {"2D2", 200},                // D as the exponent letter, as stored texts may have it
         {"1.5e 2", 150},
         {"1e-400", 0},               // below the double range
         {"123456789012345678901234567890", 1.2345678901234568e29},

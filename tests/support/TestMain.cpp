@@ -1,4 +1,7 @@
-// Every test program runs under the offscreen platform with one QApplication.
+// Every test program runs under the offscreen platform with one QApplication. Started with a child
+// routine's name (support/ChildProcess.h), it runs that routine instead of the tests.
+#include "support/ChildProcess.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -6,6 +9,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (const std::optional<int> exitCode = hk::test::runChildRoutine(QApplication::arguments()))
+        return *exitCode;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

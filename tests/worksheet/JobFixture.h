@@ -14,17 +14,8 @@ protected:
         WorksheetTest::SetUp();
         AppState &state = appState();
         state.DuctSizes = recognisableDuctSizes();
-        const std::pair<const char *, const char *> design[] = {
-            {"TM", "95"},   {"TMB", "72"},  {"TI", "75"},   {"IW", "70"},   {"TN", "88"},
-            {"A2W", "55"},  {"AW", "5"},    {"AWB", "38"},  {"TR", "125"},  {"RW", "15"},
-            {"TF", "68"},   {"TF2", "64"},  {"TF4", "82"},  {"FW", "48"},   {"FW2", "52"},
-            {"FW4", "30"},  {"U1", "0.08"}, {"U1B", "0.12"}, {"U2", "0.15"}, {"UR", "0.04"},
-            {"UF", "0.09"}, {"UFB", "0.21"}, {"UFC", "0.33"}, {"UD", "0.45"}, {"UG", "0.55"},
-            {"FS", "245"},  {"FL", "205"},  {"FI", "0.25"}, {"DSF", "20"},  {"DW", "25"},
-            {"HW", "0.35"}, {"HS", "0.22"}, {"CMP", "15"},  {"ACF", "0.7"}, {"SF", "0.65"},
-            {"HCFM", "400"}, {"HYDR", "550"}};
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-            setMembers(state.Rooms[slot], design);
+            setMembers(state.Rooms[slot], ReferenceDesignValues);
         duct.txtDefaultCFM = QStringLiteral("400");
         duct.visible = false;
         worksheet::WorksheetLinks links = sheet->links();

@@ -1,7 +1,5 @@
 #include "JobFixture.h"
 
-#include <QElapsedTimer>
-
 namespace hk::test {
 namespace {
 
@@ -81,31 +79,6 @@ TEST_F(RoomFlowTest, NextRoomStopsAtThirty)
     EXPECT_EQ(dialogs->shown().back().title, "Room Load Sizing");
     EXPECT_EQ(appState().CurrentRoom, 30);
     EXPECT_EQ(text("txtRoomName"), "Room 30");
-}
-
-} // namespace
-} // namespace hk::test
-
-namespace hk::test {
-namespace {
-
-// Not a check: with HK_SHOW_SECONDS set, a calculated room stays on a real display that long,
-// for a screenshot of the worksheet.
-TEST_F(RoomFlowTest, ShownForAScreenshot)
-{
-    const int seconds = qEnvironmentVariableIntValue("HK_SHOW_SECONDS");
-    if (seconds <= 0)
-        GTEST_SKIP() << "HK_SHOW_SECONDS not set";
-    sheet->moveTwips(0, 0);
-    enterAndCalculate(living());
-    click("cmdNextRoom");
-    enterAndCalculate(recRoom());
-    click("cmdPreviousRoom");
-    box("txtRoomLength")->setFocus();
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < seconds * 1000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 } // namespace

@@ -46,7 +46,17 @@ TEST_F(WindowCommandsTest, SwitchingAsksAboutUnsavedDataAndCarriesADeclinedSave)
         {"PaybackBar", "LPaybak", true, answer::No, 0, true},
         {"BidBar", "LBid", false, 0, 0, false},
     };
+    // The worksheet the job is opened on comes up in front.
+    QWidget target;
+    worksheet::WorksheetLinks links = sheet->links();
+    links.goToWorkSheet = [this, &target] {
+        opened << appState().CurrentForm;
+        target.setObjectName(appState().CurrentForm);
+        target.show();
+    };
+    sheet->setLinks(links);
     for (const Case &c : cases) {
+        target.hide();
         sheet->showForm();
         saves = 0;
         opened.clear();

@@ -11,7 +11,7 @@ int MessageBoxDialogLayer::show(const QString &text, const QString &title, Butto
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(shown);
-    // A box without a title shows the program's name, as the old runtime did.
+    // A box without a title shows the program's name, so the user still sees whose box it is.
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;

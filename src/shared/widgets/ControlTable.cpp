@@ -3,6 +3,7 @@
 #include "platform/widgets/ImageButton.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/PixBackground.h"
+#include "shared/widgets/TextArea.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,7 +36,7 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
     case ControlKind::TextBox:
         return new QLineEdit(caption, parent);
     case ControlKind::TextArea: {
-        auto *area = new QPlainTextEdit(caption, parent);
+        auto *area = new TextArea(caption, parent);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return area;
     }

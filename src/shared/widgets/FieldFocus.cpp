@@ -35,8 +35,8 @@ bool movesWithinWindow(Qt::FocusReason reason)
     }
 }
 
-// A leave refused because a button was clicked keeps that click from acting: the old forms
-// checked the box before the button's click and dropped the click when the check failed.
+// A leave refused because a button was clicked keeps that click from acting: the box is checked
+// before the click, and a value that fails its check must not reach the button's action.
 class DropClick : public QObject {
 public:
     explicit DropClick(QAbstractButton *button)
@@ -102,7 +102,9 @@ bool FieldFocus::eventFilter(QObject *watched, QEvent *event)
             const Rules rules = found.value();
             if (type == QEvent::FocusIn && m_current != box)
                 enter(box, rules);
-            else if (type == QEvent::FocusOut && m_current == box
+            // A box greyed out with its window (a dialog opened over it) loses the focus without
+            // being left: the user moved nowhere within the window.
+            else if (type == QEvent::FocusOut && m_current == box && box->isEnabled()
                      && movesWithinWindow(static_cast<QFocusEvent *>(event)->reason()))
                 leave(box, rules, static_cast<QFocusEvent *>(event)->reason());
         }

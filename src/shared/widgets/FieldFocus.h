@@ -1,6 +1,5 @@
 #pragma once
-// What happens to a window's text boxes as the focus moves between them, in the order the
-// classic form ran it:
+// What happens to a window's text boxes as the focus moves between them, in this order:
 //   entering a box: the prompt line shows the box's prompt; the box turns yellow (&H0000FFFF);
 //   leaving a box with a check title: a text that, less leading and trailing blanks, is neither
 //     empty nor numeric shows "Please check input Value" under that title and the leave is

@@ -1,8 +1,8 @@
 #pragma once
 // The base of every window of the program: a top-level widget named like its window, placed in
-// twips, with the load, activation and unload hooks of a classic form.
+// twips, with load, activation and unload hooks.
 //
-// Activation means what it meant for those forms: the window is activated when the program shows
+// Activation is the program's own notion: the window is activated when the program shows
 // it, or when the user moves to it from another window of the program. Coming back to it from a
 // message box, a print dialog or another application is not an activation, although the window
 // system activates the window then too.
