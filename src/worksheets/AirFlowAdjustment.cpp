@@ -75,10 +75,9 @@ void ShowAdjustWindow(AdjustmentPanelView &panel)
     panel.txtUserSystemBTUH.clear();
     panel.lblNewCFM.clear();
     const RoomRecord &room = currentRoom();
-    AppState &state = appState();
     if (num::leadingNumber(room.GTHG) == 0) {
-        state.MessageText = QStringLiteral("System Size cannot be adjusted until load has been calculated");
-        state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Adjust System Size"));
+        showMessage(QStringLiteral("System Size cannot be adjusted until load has been calculated"), Buttons::OK,
+                    QStringLiteral("Adjust System Size"));
         return;
     }
     panel.lblCalculatedSystemSize = room.GTHG;
@@ -147,8 +146,8 @@ DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetVi
     }
     state.CurrentRoom = shownRoom;
     engine::ShowDuctRoom(duct);
-    state.MessageText = QStringLiteral("All rooms have been recalculated to reflect your changes.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Recalculate All Rooms"));
+    showMessage(QStringLiteral("All rooms have been recalculated to reflect your changes."), Buttons::OK,
+                QStringLiteral("Recalculate All Rooms"));
     engine::MarkCfmPerTonAdjusted(duct);
     duct.txtDefaultCFM = cfmText;
     return {DuctSizingResult::Outcome::Sized, nullptr};

@@ -62,10 +62,9 @@ void ExplainDuctCalculate(const DuctWorksheetView &duct)
     if (num::leadingNumber(duct.txtCoolingBTUH) != 0 && !duct.txtCurrentRoom.isEmpty()
         && !duct.txtSpaceLength.isEmpty() && !duct.txtSpaceWidth.isEmpty() && !duct.txtSpaceHeight.isEmpty())
         return;
-    AppState &state = appState();
-    state.MessageText = QStringLiteral("You must specify a Room Name, Room Width, Room Height,\r"
-                                       "and Cooling BTUH prior to calculating.");
-    state.MessageAnswer = showMessage(state.MessageText, Buttons::OK, QStringLiteral("Calculate Duct Size"));
+    showMessage(QStringLiteral("You must specify a Room Name, Room Width, Room Height,\r"
+                               "and Cooling BTUH prior to calculating."),
+                Buttons::OK, QStringLiteral("Calculate Duct Size"));
 }
 
 DuctSizingResult CalculateDuctRoom(engine::LoadWorksheetView &load, DuctWorksheetView &duct,

@@ -82,115 +82,115 @@ protected:
     AdjustmentPanelView panel;
 };
 
-TEST_F(AirFlowAdjustment, WorkedCasesCalculateAndApplyAsWorkedOut)
+class WorkedAdjustment : public AirFlowAdjustment, public ::testing::WithParamInterface<AdjustmentCase> {};
+
+TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
 {
-    for (const AdjustmentCase &c : kAdjustmentCases) {
-        SCOPED_TRACE(c.label);
-        TearDown();
-        SetUp();
-        panel = {};
-        job(c.hcfm, c.gthg);
+    const AdjustmentCase &c = GetParam();
+    SCOPED_TRACE(c.label);
+    job(c.hcfm, c.gthg);
 
-        ShowAdjustWindow(panel);
-        const bool loadCalculated = c.outcome != Outcome::LoadNotCalculated;
-        EXPECT_EQ(panel.PixAdjustmentVisible, loadCalculated);
-        if (loadCalculated) {
-            EXPECT_EQ(panel.lblCalculatedSystemSize, c.gthg);
-            EXPECT_EQ(panel.lblDefaultCFM, c.hcfm);
-            EXPECT_TRUE(dialogs->shown().isEmpty());
-        } else {
-            EXPECT_EQ(dialogs->lastText(), "System Size cannot be adjusted until load has been calculated");
-            EXPECT_EQ(dialogs->shown().back().title, "Adjust System Size");
-            panel.lblDefaultCFM = c.hcfm; // as a previous opening left it
-        }
-        dialogs->clear();
-        typeInstalled(c.installed);
-        CalculateAdjustment(panel);
-        EXPECT_EQ(adjustedCfmPerTon(c.installed, c.gthg, c.hcfm).outcome, c.outcome);
-        EXPECT_EQ(panel.lblNewCFM, c.newCFM);
-        EXPECT_TRUE(panel.CmdCalculateAdjustmentVisible);
-        switch (c.outcome) {
-        case Outcome::Calculated:
-            EXPECT_TRUE(dialogs->shown().isEmpty());
-            break;
-        case Outcome::LoadNotCalculated:
-            EXPECT_EQ(dialogs->lastText(), "You must perform your load calculations first.");
-            EXPECT_EQ(dialogs->shown().back().title, QString());
-            break;
-        case Outcome::OutOfRange:
-            EXPECT_EQ(dialogs->lastText(), "The Adjusted CFM must lie between 1 and 32767.\r"
-                                           "Please check the Installed System Cooling BTUH.");
-            break;
-        }
-        dialogs->clear();
-
-        const RoomList before = rooms();
-        panel.PixAdjustmentVisible = true;
-        if (!c.applies) {
-            EXPECT_EQ(apply(), DuctSizingResult::Outcome::Refused);
-            EXPECT_EQ(dialogs->lastText(), NothingToApply);
-            EXPECT_EQ(dialogs->shown().back().title, "Apply New CFM");
-            EXPECT_TRUE(sameRooms(rooms(), before));
-            EXPECT_TRUE(panel.PixAdjustmentVisible);
-            continue;
-        }
-        ASSERT_EQ(apply(), DuctSizingResult::Outcome::Sized);
-        // Each room beyond the size tables is reported as it is sized.
-        qsizetype beyondTables = 0;
-        for (const AdjustedRoom &r : c.rooms)
-            beyondTables += QString::fromLatin1(r.ROOMCFM).toDouble() > 4000;
-        ASSERT_EQ(dialogs->shown().size(), beyondTables + 1);
-        for (qsizetype i = 0; i < beyondTables; ++i)
-            EXPECT_EQ(dialogs->shown()[i].text, "WARNING: Duct size larger than program range(25 inches)");
-        EXPECT_EQ(dialogs->lastText(), Recalculated);
-        EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
-        EXPECT_FALSE(panel.PixAdjustmentVisible);
-        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-            EXPECT_EQ(room(slot).HCFM, c.newCFM) << slot;
-            EXPECT_EQ(room(slot).DUCTCFM, c.newCFM) << slot;
-        }
-        for (int slot = 1; slot <= 4; ++slot) {
-            SCOPED_TRACE(slot);
-            const AdjustedRoom &e = c.rooms[slot - 1];
-            const RoomRecord &r = room(slot);
-            EXPECT_EQ(r.ROOMCFM, e.ROOMCFM);
-            EXPECT_EQ(r.DUCTSIZE, e.DUCTSIZE);
-            EXPECT_EQ(r.GRILLSIZE, e.GRILLSIZE);
-            EXPECT_EQ(r.NUMSUPPLYRUNS, e.NUMSUPPLYRUNS);
-            EXPECT_EQ(r.ROOMCFMPEROUTLET, e.ROOMCFMPEROUTLET);
-            EXPECT_EQ(r.MULTIPLEDUCTSIZE, e.MULTIPLEDUCTSIZE);
-            EXPECT_EQ(r.MULTIPLEGRILLSIZE, e.MULTIPLEGRILLSIZE);
-            EXPECT_EQ(r.ROOMRETURNDUCT, e.ROOMRETURNDUCT);
-            EXPECT_EQ(r.ROOMRETURNGRILL, e.ROOMRETURNGRILL);
-        }
-        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-            SCOPED_TRACE(slot);
-            EXPECT_EQ(room(slot).TOTALCFM, c.job.TOTALCFM);
-            EXPECT_EQ(room(slot).CENTRALRETURNDUCT, c.job.CENTRALRETURNDUCT);
-            EXPECT_EQ(room(slot).NUMBERRETURNS, c.job.NUMBERRETURNS);
-            EXPECT_EQ(room(slot).MULTIPLERETURNCFM, c.job.MULTIPLERETURNCFM);
-            EXPECT_EQ(room(slot).MULTIPLERETURNDUCT, c.job.MULTIPLERETURNDUCT);
-        }
-        // The room beyond the first empty slot gets the CFM per ton but is not sized again.
-        EXPECT_EQ(room(6).ROOMCFM, "150");
-        EXPECT_EQ(room(6).DUCTSIZE, QString());
-        // The current room took the worksheet's boxes, its load as the box shows it.
-        EXPECT_EQ(room(kCurrentRoom).BTU, "8438");
-        EXPECT_EQ(appState().CurrentRoom, kCurrentRoom);
-        EXPECT_EQ(duct.txtCurrentRoom, "Kitchen");
-        EXPECT_EQ(duct.txtRoomCFM, c.rooms[kCurrentRoom - 1].ROOMCFM);
-        EXPECT_EQ(duct.txtDefaultCFM, c.newCFM);
-        EXPECT_EQ(duct.lblDefaultAirHandlerCFM, AdjustedCfmCaption);
-        EXPECT_TRUE(duct.lblDefaultAirHandlerCFMRed);
-        EXPECT_EQ(appState().DuctRoomChanged, 0);
-
-        // The next room display shows the new CFM per ton as the setup's.
-        ShowDuctRoom(duct);
-        EXPECT_EQ(duct.txtDefaultCFM, c.newCFM);
-        EXPECT_EQ(duct.lblDefaultAirHandlerCFM, DefaultCfmCaption);
-        EXPECT_FALSE(duct.lblDefaultAirHandlerCFMRed);
+    ShowAdjustWindow(panel);
+    const bool loadCalculated = c.outcome != Outcome::LoadNotCalculated;
+    EXPECT_EQ(panel.PixAdjustmentVisible, loadCalculated);
+    if (loadCalculated) {
+        EXPECT_EQ(panel.lblCalculatedSystemSize, c.gthg);
+        EXPECT_EQ(panel.lblDefaultCFM, c.hcfm);
+        EXPECT_TRUE(dialogs->shown().isEmpty());
+    } else {
+        EXPECT_EQ(dialogs->lastText(), "System Size cannot be adjusted until load has been calculated");
+        EXPECT_EQ(dialogs->shown().back().title, "Adjust System Size");
+        panel.lblDefaultCFM = c.hcfm; // as a previous opening left it
     }
+    dialogs->clear();
+    typeInstalled(c.installed);
+    CalculateAdjustment(panel);
+    EXPECT_EQ(adjustedCfmPerTon(c.installed, c.gthg, c.hcfm).outcome, c.outcome);
+    EXPECT_EQ(panel.lblNewCFM, c.newCFM);
+    EXPECT_TRUE(panel.CmdCalculateAdjustmentVisible);
+    switch (c.outcome) {
+    case Outcome::Calculated:
+        EXPECT_TRUE(dialogs->shown().isEmpty());
+        break;
+    case Outcome::LoadNotCalculated:
+        EXPECT_EQ(dialogs->lastText(), "You must perform your load calculations first.");
+        EXPECT_EQ(dialogs->shown().back().title, QString());
+        break;
+    case Outcome::OutOfRange:
+        EXPECT_EQ(dialogs->lastText(), "The Adjusted CFM must lie between 1 and 32767.\r"
+                                       "Please check the Installed System Cooling BTUH.");
+        break;
+    }
+    dialogs->clear();
+
+    const RoomList before = rooms();
+    panel.PixAdjustmentVisible = true;
+    if (!c.applies) {
+        EXPECT_EQ(apply(), DuctSizingResult::Outcome::Refused);
+        EXPECT_EQ(dialogs->lastText(), NothingToApply);
+        EXPECT_EQ(dialogs->shown().back().title, "Apply New CFM");
+        EXPECT_TRUE(sameRooms(rooms(), before));
+        EXPECT_TRUE(panel.PixAdjustmentVisible);
+        return;
+    }
+    ASSERT_EQ(apply(), DuctSizingResult::Outcome::Sized);
+    // Each room beyond the size tables is reported as it is sized.
+    qsizetype beyondTables = 0;
+    for (const AdjustedRoom &r : c.rooms)
+        beyondTables += QString::fromLatin1(r.ROOMCFM).toDouble() > 4000;
+    ASSERT_EQ(dialogs->shown().size(), beyondTables + 1);
+    for (qsizetype i = 0; i < beyondTables; ++i)
+        EXPECT_EQ(dialogs->shown()[i].text, "WARNING: Duct size larger than program range(25 inches)");
+    EXPECT_EQ(dialogs->lastText(), Recalculated);
+    EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
+    EXPECT_FALSE(panel.PixAdjustmentVisible);
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        EXPECT_EQ(room(slot).HCFM, c.newCFM) << slot;
+        EXPECT_EQ(room(slot).DUCTCFM, c.newCFM) << slot;
+    }
+    for (int slot = 1; slot <= 4; ++slot) {
+        SCOPED_TRACE(slot);
+        const AdjustedRoom &e = c.rooms[slot - 1];
+        const RoomRecord &r = room(slot);
+        EXPECT_EQ(r.ROOMCFM, e.ROOMCFM);
+        EXPECT_EQ(r.DUCTSIZE, e.DUCTSIZE);
+        EXPECT_EQ(r.GRILLSIZE, e.GRILLSIZE);
+        EXPECT_EQ(r.NUMSUPPLYRUNS, e.NUMSUPPLYRUNS);
+        EXPECT_EQ(r.ROOMCFMPEROUTLET, e.ROOMCFMPEROUTLET);
+        EXPECT_EQ(r.MULTIPLEDUCTSIZE, e.MULTIPLEDUCTSIZE);
+        EXPECT_EQ(r.MULTIPLEGRILLSIZE, e.MULTIPLEGRILLSIZE);
+        EXPECT_EQ(r.ROOMRETURNDUCT, e.ROOMRETURNDUCT);
+        EXPECT_EQ(r.ROOMRETURNGRILL, e.ROOMRETURNGRILL);
+    }
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(room(slot).TOTALCFM, c.job.TOTALCFM);
+        EXPECT_EQ(room(slot).CENTRALRETURNDUCT, c.job.CENTRALRETURNDUCT);
+        EXPECT_EQ(room(slot).NUMBERRETURNS, c.job.NUMBERRETURNS);
+        EXPECT_EQ(room(slot).MULTIPLERETURNCFM, c.job.MULTIPLERETURNCFM);
+        EXPECT_EQ(room(slot).MULTIPLERETURNDUCT, c.job.MULTIPLERETURNDUCT);
+    }
+    // The room beyond the first empty slot gets the CFM per ton but is not sized again.
+    EXPECT_EQ(room(6).ROOMCFM, "150");
+    EXPECT_EQ(room(6).DUCTSIZE, QString());
+    // The current room took the worksheet's boxes, its load as the box shows it.
+    EXPECT_EQ(room(kCurrentRoom).BTU, "8438");
+    EXPECT_EQ(appState().CurrentRoom, kCurrentRoom);
+    EXPECT_EQ(duct.txtCurrentRoom, "Kitchen");
+    EXPECT_EQ(duct.txtRoomCFM, c.rooms[kCurrentRoom - 1].ROOMCFM);
+    EXPECT_EQ(duct.txtDefaultCFM, c.newCFM);
+    EXPECT_EQ(duct.lblDefaultAirHandlerCFM, AdjustedCfmCaption);
+    EXPECT_TRUE(duct.lblDefaultAirHandlerCFMRed);
+    EXPECT_EQ(appState().DuctRoomChanged, 0);
+
+    // The next room display shows the new CFM per ton as the setup's.
+    ShowDuctRoom(duct);
+    EXPECT_EQ(duct.txtDefaultCFM, c.newCFM);
+    EXPECT_EQ(duct.lblDefaultAirHandlerCFM, DefaultCfmCaption);
+    EXPECT_FALSE(duct.lblDefaultAirHandlerCFMRed);
 }
+
+INSTANTIATE_TEST_SUITE_P(AirFlowAdjustment, WorkedAdjustment, ::testing::ValuesIn(kAdjustmentCases));
 
 TEST_F(AirFlowAdjustment, ApplyIsRefusedUntilCalculateGaveACfmPerTonForTheSizeInTheBox)
 {
@@ -294,7 +294,6 @@ TEST_F(AirFlowAdjustment, ThePanelShowsTheCurrentRoomsSizesAndTogglesOnEachClick
     EXPECT_TRUE(panel.PixAdjustmentVisible);
     EXPECT_EQ(panel.txtUserSystemBTUH, QString());
     EXPECT_EQ(dialogs->lastText(), "System Size cannot be adjusted until load has been calculated");
-    EXPECT_EQ(appState().MessageAnswer, answer::OK);
 }
 
 } // namespace
