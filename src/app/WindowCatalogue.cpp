@@ -67,7 +67,7 @@ void connectLoadCalc(loadsheet::LoadCalc &sheet, WindowRegistry &registry)
     });
     // Still to join: LPrint2.
     QObject::connect(&sheet, &LoadCalc::printRequested, &sheet, [&registry] { registry.load(QStringLiteral("LPrint2")); });
-    QObject::connect(&sheet, &LoadCalc::saveRequested, [] { jobstore::SaveData(); });
+    QObject::connect(&sheet, &LoadCalc::saveRequested, [](const jobstore::SaveRequest &request) { jobstore::SaveData(request); });
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &LoadCalc::jobSaved);
 }
 

@@ -21,7 +21,7 @@ const QString RecalculateCurrentRoom = QStringLiteral("Recalculate Current Room"
 
 void LoadCalc::wireRoomDetails()
 {
-    m_details = control<RoomDetailsPanel>(m_client, QStringLiteral("PixDetail"));
+    m_details = control<RoomDetailsPanel>(client(), QStringLiteral("PixDetail"));
     m_details->takeControls();
     connect(m_details, &RoomDetailsPanel::closeRequested, this, &LoadCalc::closeRoomDetails);
     connect(m_ui.cmdDesignConditions, &QPushButton::clicked, this,
