@@ -464,7 +464,7 @@ TEST_F(ProgramFlow, ATypedRoomNoteStaysWithItsRoomThroughSaveReopenAndDeletion)
     EXPECT_EQ(note->toPlainText(), typed);
 }
 
-// The heating cost and duct sizing worksheets are not there to be shown: the load worksheet stays
+// The heating and cooling cost worksheets are not there to be shown: the load worksheet stays
 // in front, on its room, with its unsaved state, and goes on working.
 TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
 {
@@ -482,7 +482,7 @@ TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
     click(sheet(), "ImgCalc");
     ASSERT_FALSE(saveJobShown());
     dialogs->answerNext(answer::No);
-    menu(sheet(), "DuctBar");
+    menu(sheet(), "CoolingBar");
     EXPECT_EQ(boxes(), UnsavedQuestion);
     EXPECT_TRUE(sheet()->isVisible());
     EXPECT_FALSE(saveJobShown()) << "still unsaved";
