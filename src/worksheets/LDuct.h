@@ -81,8 +81,8 @@ private:
     void wireRoomCommands();
     // Room commands: each gathers the fields, runs the command and shows what it left.
     void calculate();
-    void nextRoom();
-    void previousRoom();
+    // New \ Next Room or Previous Room: the room it moved to shown, the focus in its name.
+    void stepRoom(bool (*step)(engine::DuctWorksheetView &));
     void toggleRoomList();
     void pickRoom(QListWidgetItem *item);
     void deleteRoom();

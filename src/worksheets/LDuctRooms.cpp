@@ -52,8 +52,8 @@ void LDuct::wireRoomCommands()
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, &LDuct::calculate);
     connect(calculatePair(), &PendingActionPair::greyClicked, this,
             [this] { ExplainDuctCalculate(captureDuct()); });
-    connect(m_ui.cmdNextRoom, &QPushButton::clicked, this, &LDuct::nextRoom);
-    connect(m_ui.cmdPreviousRoom, &QPushButton::clicked, this, &LDuct::previousRoom);
+    connect(m_ui.cmdNextRoom, &QPushButton::clicked, this, [this] { stepRoom(NextDuctRoom); });
+    connect(m_ui.cmdPreviousRoom, &QPushButton::clicked, this, [this] { stepRoom(PreviousDuctRoom); });
     connect(m_ui.cmdRoomList, &QPushButton::clicked, this, &LDuct::toggleRoomList);
     connect(m_ui.lstDuctRoom, &QListWidget::itemClicked, this, &LDuct::pickRoom);
     connect(m_ui.cmdDeleteRoom, &QPushButton::clicked, this, &LDuct::deleteRoom);
@@ -139,19 +139,10 @@ void LDuct::applyAdjustment()
         focusBox(result.badBox->name);
 }
 
-void LDuct::nextRoom()
+void LDuct::stepRoom(bool (*step)(engine::DuctWorksheetView &))
 {
     engine::DuctWorksheetView view = captureDuct();
-    if (!NextDuctRoom(view))
-        return;
-    showDuct(view);
-    m_ui.txtCurrentRoom->setFocus();
-}
-
-void LDuct::previousRoom()
-{
-    engine::DuctWorksheetView view = captureDuct();
-    if (!PreviousDuctRoom(view))
+    if (!step(view))
         return;
     showDuct(view);
     m_ui.txtCurrentRoom->setFocus();

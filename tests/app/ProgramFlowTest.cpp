@@ -1,6 +1,7 @@
 // A contractor's day with the program, window by window: the real windows of the program from the
 // main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
 #include "AppFixture.h"
+#include "support/UserInput.h"
 
 #include "jobs/LCustInfo.h"
 #include "platform/Recordset.h"
@@ -112,10 +113,7 @@ protected:
     {
         auto *box = find<QLineEdit>(window, name);
         ASSERT_NE(box, nullptr);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, keys);
+        replaceKeys(box, keys);
         settle();
     }
     void menu(QWidget *window, const char *entry)

@@ -70,14 +70,6 @@ protected:
     }
     DuctSizingResult::Outcome apply() { return ApplyNewCfm(panel, load, duct, options).outcome; }
 
-    static bool sameRooms(const RoomList &a, const RoomList &b)
-    {
-        for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
-            for (const auto &info : RoomRecord::members())
-                if (a[slot].*info.member != b[slot].*info.member)
-                    return false;
-        return true;
-    }
 
     AdjustmentPanelView panel;
 };

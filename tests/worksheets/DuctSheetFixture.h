@@ -8,6 +8,7 @@
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UserInput.h"
 #include "support/WorksheetDoubles.h"
 #include "worksheets/AdjustmentPanel.h"
 #include "worksheets/LDuct.h"
@@ -95,20 +96,8 @@ protected:
         QApplication::processEvents();
     }
     // Types into a box as the user does: focus, then keys.
-    void type(const char *name, const QString &keys)
-    {
-        QWidget *target = widget(name);
-        target->setFocus();
-        QTest::keyClicks(target, keys);
-    }
-    void replace(const char *name, const QString &keys)
-    {
-        QLineEdit *edit = box(name);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, keys);
-    }
+    void type(const char *name, const QString &keys) { typeKeys(widget(name), keys); }
+    void replace(const char *name, const QString &keys) { replaceKeys(box(name), keys); }
     void choose(const char *entry)
     {
         auto *action = sheet->menuBar()->findChild<QAction *>(QLatin1String(entry));
