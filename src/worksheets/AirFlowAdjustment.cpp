@@ -146,11 +146,15 @@ DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetVi
     }
     state.CurrentRoom = shownRoom;
     engine::ShowDuctRoom(duct);
-    showMessage(QStringLiteral("All rooms have been recalculated to reflect your changes."), Buttons::OK,
-                QStringLiteral("Recalculate All Rooms"));
     engine::MarkCfmPerTonAdjusted(duct);
     duct.txtDefaultCFM = cfmText;
     return {DuctSizingResult::Outcome::Sized, nullptr};
+}
+
+void NoticeAllRoomsRecalculated()
+{
+    showMessage(QStringLiteral("All rooms have been recalculated to reflect your changes."), Buttons::OK,
+                QStringLiteral("Recalculate All Rooms"));
 }
 
 } // namespace hk::worksheets

@@ -49,8 +49,10 @@ void CalculateAdjustment(AdjustmentPanelView &panel);
 // "Apply New CFM": the adjusted CFM per ton into every room slot and every named room sized
 // again. Refused, before anything changes, until the panel's Calculate has given a CFM per ton
 // from 1 to 32767 for the installed size now in the box, and while a numeric room box holds a
-// text that is not a number. Sized when applied: the job then has unsaved changes.
+// text that is not a number. Sized when applied: the job then has unsaved changes, and the
+// window shows the rooms as they now stand, then NoticeAllRoomsRecalculated.
 DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetView &load,
                              engine::DuctWorksheetView &duct, const engine::QualityOptions &options);
+void NoticeAllRoomsRecalculated();
 
 } // namespace hk::worksheets

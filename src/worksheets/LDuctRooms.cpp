@@ -133,10 +133,12 @@ void LDuct::applyAdjustment()
         result = ApplyNewCfm(panel, load, duct, m_quality);
     });
     m_adjustment->showView(panel);
-    if (result.outcome == DuctSizingResult::Outcome::Sized)
+    if (result.outcome == DuctSizingResult::Outcome::Sized) {
         markJobUnsaved();
-    else if (result.badBox)
+        NoticeAllRoomsRecalculated();
+    } else if (result.badBox) {
         focusBox(result.badBox->name);
+    }
 }
 
 void LDuct::stepRoom(bool (*step)(engine::DuctWorksheetView &))

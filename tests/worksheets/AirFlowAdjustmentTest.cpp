@@ -68,7 +68,14 @@ protected:
         typeInstalled(installed);
         CalculateAdjustment(panel);
     }
-    DuctSizingResult::Outcome apply() { return ApplyNewCfm(panel, load, duct, options).outcome; }
+    // As the window applies it: the rooms shown as they now stand, then the notice.
+    DuctSizingResult::Outcome apply()
+    {
+        const DuctSizingResult result = ApplyNewCfm(panel, load, duct, options);
+        if (result.outcome == DuctSizingResult::Outcome::Sized)
+            NoticeAllRoomsRecalculated();
+        return result.outcome;
+    }
 
 
     AdjustmentPanelView panel;
