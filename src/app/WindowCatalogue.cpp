@@ -15,6 +15,7 @@
 #include "jobstore/SaveData.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
+#include "setup/maintenance/LSetup4.h"
 #include "worksheets/LDuct.h"
 
 namespace hk::app {
@@ -99,6 +100,20 @@ void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
     });
 }
 
+void connectMaintenance(setup::LSetup4 &maintenance, WindowRegistry &registry)
+{
+    maintenance.setWindowPlaces(&registry);
+    QObject::connect(&maintenance, &setup::LSetup4::mainMenuShowRequested, &maintenance,
+                     [&maintenance] { returnToMainMenu(&maintenance); });
+    // The next setup window opens first, so the main menu stays hidden while this one closes; a
+    // window not built yet leaves the user here.
+    QObject::connect(&maintenance, &setup::LSetup4::setupWindowRequested, &maintenance,
+                     [&registry, &maintenance](const QString &name) {
+                         if (registry.load(name))
+                             maintenance.unload();
+                     });
+}
+
 } // namespace
 
 void defineProgramWindows(WindowRegistry &registry)
@@ -127,8 +142,11 @@ void defineProgramWindows(WindowRegistry &registry)
         QStringLiteral("RoomParam"),
         [&registry]() -> FormWindow * { return registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")).roomParam(); },
         {}, WindowRegistry::Owner::Elsewhere);
+    registry.define<setup::LSetup4>(
+        QStringLiteral("LSetup4"), [] { return new setup::LSetup4; },
+        [&registry](setup::LSetup4 &maintenance) { connectMaintenance(maintenance, registry); });
     // Still to join: "LCool", "LHeat", "LPaybak",
-    // "LBid", "LPrint" (main menu), "LSetup2", "LSetup4", "LPrintSetup", "LSetup5" (Basic Setup's
+    // "LBid", "LPrint" (main menu), "LSetup2", "LPrintSetup", "LSetup5" (Basic Setup's
     // menu bar).
 }
 

@@ -26,15 +26,7 @@ LoadCalc::LoadCalc(QWidget *parent)
     QWidget *root = client();
     buildControls(root, worksheetControls());
     buildControls(root, roomDetailsControls());
-    m_ui = {HK_CONTROL(root, QLineEdit, txtRoomName),
-            HK_CONTROL(root, QLineEdit, txtRoomLength),
-            HK_CONTROL(root, QLineEdit, txtRoomWidth),
-            HK_CONTROL(root, QLineEdit, txtWallHeight),
-            HK_CONTROL(root, QLabel, lblRoomParameters),
-            HK_CONTROL(root, QLabel, lblpromptline),
-            HK_CONTROL(root, QLabel, lbLloadCalcTitle),
-            HK_CONTROL(root, QLabel, lblRoomLoss),
-            HK_CONTROL(root, QLabel, lblTotalLoss),
+    m_ui = {HK_CONTROL(root, QLabel, lblpromptline),
             HK_CONTROL(root, QPushButton, CmdNote),
             HK_CONTROL(root, QPushButton, cmdCloseNote),
             HK_CONTROL(root, QPushButton, Command1),
@@ -45,11 +37,12 @@ LoadCalc::LoadCalc(QWidget *parent)
             HK_CONTROL(root, QPushButton, cmdThisRoomOnly),
             HK_CONTROL(root, QPushButton, cmdApplyToAll),
             HK_CONTROL(root, QListWidget, lstRoom),
-            HK_CONTROL(root, QPlainTextEdit, txtLoadNote),
             HK_CONTROL(root, QWidget, PixNotes),
-            HK_CONTROL(root, QWidget, PixDesign)};
+            HK_CONTROL(root, QWidget, PixDesign),
+            HK_CONTROL(root, RoomDetailsPanel, PixDetail)};
+    m_fields = takeViewFields(root);
     for (const RoomInput &input : roomInputs())
-        m_roomBoxes << box(QLatin1String(input.box));
+        m_roomBoxes << control<QLineEdit>(root, QLatin1String(input.box));
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("ImgCalc")});
     m_parametersPair =
         PendingActionPair::attach(root, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
@@ -62,13 +55,11 @@ LoadCalc::LoadCalc(QWidget *parent)
 
 LoadCalc::~LoadCalc() { delete m_roomParam; }
 
-QLineEdit *LoadCalc::box(const QString &name) const { return control<QLineEdit>(client(), name); }
-QLabel *LoadCalc::label(const QString &name) const { return control<QLabel>(client(), name); }
 QListWidget *LoadCalc::roomList() const { return m_ui.lstRoom; }
 
 QList<QLineEdit *> LoadCalc::requiredBoxes() const
 {
-    return {m_ui.txtRoomName, m_ui.txtRoomLength, m_ui.txtRoomWidth, m_ui.txtWallHeight};
+    return {m_fields.txtRoomName, m_fields.txtRoomLength, m_fields.txtRoomWidth, m_fields.txtWallHeight};
 }
 
 QStringList LoadCalc::missingConnections() const
@@ -108,9 +99,9 @@ void LoadCalc::onWorksheetActivate()
         m_duct->hideDuct();
         showRoom();
     }
-    if (m_ui.lblRoomParameters->text().isEmpty())
-        m_ui.lblRoomParameters->setText(engine::RoomParametersHint);
-    m_details->hide();
+    if (m_fields.lblRoomParameters->text().isEmpty())
+        m_fields.lblRoomParameters->setText(engine::RoomParametersHint);
+    m_ui.PixDetail->hide();
 }
 
 void LoadCalc::clearJobFields()

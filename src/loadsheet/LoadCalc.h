@@ -4,6 +4,7 @@
 
 #include "engine/WorksheetViews.h"
 #include "loadsheet/DuctFields.h"
+#include "loadsheet/WorksheetView.h"
 #include "shared/JobWorksheet.h"
 #include "worksheets/LoadFields.h"
 #include "worksheets/WorksheetShell.h"
@@ -48,11 +49,10 @@ public:
     void ResetChangeVariables();
     void ResetLabelColors();
 
-    // Controls by name, for the engine's view of every field (WorksheetView.h).
-    QLineEdit *box(const QString &name) const;
-    QLabel *label(const QString &name) const;
+    // The controls behind the engine's view of every field (WorksheetView.h).
+    const ViewFields &fields() const { return m_fields; }
     QListWidget *roomList() const;
-    RoomDetailsPanel *roomDetails() const { return m_details; }
+    RoomDetailsPanel *roomDetails() const { return m_ui.PixDetail; }
 
     // The Room Parameters pair: pending while the grey button is hidden.
     PendingActionPair *parametersPair() const { return m_parametersPair; }
@@ -131,16 +131,17 @@ private:
     void showDuct(const engine::DuctWorksheetView &duct);
 
     // The controls the worksheet works with, taken once from the built window (HK_CONTROL).
+    // The room boxes, result captions and note are in m_fields.
     struct Controls {
-        QLineEdit *txtRoomName, *txtRoomLength, *txtRoomWidth, *txtWallHeight;
-        QLabel *lblRoomParameters, *lblpromptline, *lbLloadCalcTitle, *lblRoomLoss, *lblTotalLoss;
+        QLabel *lblpromptline;
         QPushButton *CmdNote, *cmdCloseNote, *Command1, *cmdNextRoom,
             *cmdPreviousRoom, *cmdDeleteRoom, *cmdDesignConditions, *cmdThisRoomOnly, *cmdApplyToAll;
         QListWidget *lstRoom;
-        QPlainTextEdit *txtLoadNote;
         QWidget *PixNotes, *PixDesign;
+        RoomDetailsPanel *PixDetail;
     };
     Controls m_ui{};
+    ViewFields m_fields{};
     QList<QLineEdit *> m_roomBoxes; // in the order of roomInputs()
     // The room's name and size, which a calculation needs.
     QList<QLineEdit *> requiredBoxes() const;
@@ -149,7 +150,6 @@ private:
     DuctFields *m_duct = nullptr;
     engine::QualityOptions m_quality;
     RoomParam *m_roomParam = nullptr;
-    RoomDetailsPanel *m_details = nullptr;
     PendingActionPair *m_parametersPair = nullptr;
     FieldFocus *m_roomFocus = nullptr;
 };
