@@ -21,65 +21,56 @@
 #include "setup/maintenance/LPrintSetup.h"
 #include "setup/maintenance/LSetup4.h"
 #include "setup/maintenance/LSetup5.h"
+#include "worksheets/LDuct.h"
 
 namespace hk::app {
 
 namespace {
 
-// The duct worksheet until it is built: the load worksheet's duct results go nowhere, and the
-// customer window's duct steps do nothing. LDuct replaces it, as a RoomWorksheet and DuctFields.
-class DuctWorksheetNotBuilt final : public RoomWorksheet, public loadsheet::DuctFields {
-public:
-    bool jobUnsaved() const override { return false; }
-    void setJobUnsaved(bool) override {}
-    void bringUp() override {}
-    void clearFields() override {}
-    void hideSheet() override {}
-    void focusRoom() override {}
-    void showNewJob() override {}
-    void showStoredRoom() override {}
-    void setTitle(const QString &) override {}
-    void fillRoomList() override {}
-    bool ductShown() const override { return false; }
-    void hideDuct() override {}
-    void clearDuct() override {}
-    engine::DuctWorksheetView captureDuct() const override { return {}; }
-    void showDuct(const engine::DuctWorksheetView &) override {}
-};
-
-DuctWorksheetNotBuilt &ductWorksheetNotBuilt()
+// What every job worksheet asks of the others through its shell: the main menu, the customer
+// window, opening the job in another worksheet, the print dialog and saving.
+void connectShell(worksheets::WorksheetShell &sheet, WindowRegistry &registry)
 {
-    static DuctWorksheetNotBuilt duct;
-    return duct;
-}
-
-void connectLoadCalc(loadsheet::LoadCalc &sheet, WindowRegistry &registry)
-{
-    using loadsheet::LoadCalc;
+    using worksheets::WorksheetShell;
     auto &customer = registry.as<LCustInfo>(QStringLiteral("LCustInfo"));
     sheet.setHomeWindow(mainMenu());
-    sheet.setDuctFields(&ductWorksheetNotBuilt());
-    QObject::connect(&sheet, &LoadCalc::mainMenuShowRequested, [] { returnToMainMenu(); });
-    QObject::connect(&sheet, &LoadCalc::customerShowRequested, &customer, &LCustInfo::showForm);
-    QObject::connect(&sheet, &LoadCalc::customerHideRequested, &customer, &LCustInfo::hide);
-    QObject::connect(&sheet, &LoadCalc::customerClearRequested, &customer, &LCustInfo::ClearFields);
-    QObject::connect(&sheet, &LoadCalc::jobCursorReleaseRequested, &customer, &LCustInfo::releaseJobCursor);
-    QObject::connect(&sheet, &LoadCalc::goToWorkSheetRequested, &customer, &LCustInfo::GoToWorkSheet);
-    QObject::connect(&sheet, &LoadCalc::markUnsavedRequested, &sheet, [&registry](const QString &name) {
+    QObject::connect(&sheet, &WorksheetShell::mainMenuShowRequested, [] { returnToMainMenu(); });
+    QObject::connect(&sheet, &WorksheetShell::customerShowRequested, &customer, &LCustInfo::showForm);
+    QObject::connect(&sheet, &WorksheetShell::customerHideRequested, &customer, &LCustInfo::hide);
+    QObject::connect(&sheet, &WorksheetShell::customerClearRequested, &customer, &LCustInfo::ClearFields);
+    QObject::connect(&sheet, &WorksheetShell::jobCursorReleaseRequested, &customer, &LCustInfo::releaseJobCursor);
+    QObject::connect(&sheet, &WorksheetShell::goToWorkSheetRequested, &customer, &LCustInfo::GoToWorkSheet);
+    QObject::connect(&sheet, &WorksheetShell::markUnsavedRequested, &sheet, [&registry](const QString &name) {
         // A worksheet not built yet is not there to mark.
         if (FormWindow *target = registry.load(name))
             if (auto *worksheet = dynamic_cast<JobWorksheet *>(target))
                 worksheet->setJobUnsaved(true);
     });
-    QObject::connect(&sheet, &LoadCalc::printRequested, &sheet, [&registry] { registry.load(QStringLiteral("LPrint2")); });
-    QObject::connect(&sheet, &LoadCalc::saveRequested, [] { jobstore::SaveData(); });
-    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &LoadCalc::jobSaved);
+    QObject::connect(&sheet, &WorksheetShell::printRequested, &sheet,
+                     [&registry] { registry.load(QStringLiteral("LPrint2")); });
+    QObject::connect(&sheet, &WorksheetShell::saveRequested,
+                     [](const jobstore::SaveRequest &request) { jobstore::SaveData(request); });
+}
+
+void connectLoadCalc(loadsheet::LoadCalc &sheet, WindowRegistry &registry)
+{
+    connectShell(sheet, registry);
+    sheet.setDuctFields(&registry.as<worksheets::LDuct>(QStringLiteral("LDuct")));
+    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &loadsheet::LoadCalc::jobSaved);
+}
+
+void connectDuct(worksheets::LDuct &duct, WindowRegistry &registry)
+{
+    connectShell(duct, registry);
+    duct.setLoadFields(&registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")));
+    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &duct, &worksheets::LDuct::jobSaved);
 }
 
 void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
 {
     auto &sheet = registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc"));
-    customer.setWorksheets(&sheet, &ductWorksheetNotBuilt());
+    auto &duct = registry.as<worksheets::LDuct>(QStringLiteral("LDuct"));
+    customer.setWorksheets(&sheet, &duct);
     customer.setWindowPlaces(&registry);
     QObject::connect(&customer, &LCustInfo::mainMenuShowRequested, [](bool toFront) {
         FormWindow *menu = mainMenu();
@@ -98,7 +89,9 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
     // Still to join as their windows land: the cost, bid and payback worksheets.
     QObject::connect(&customer, &LCustInfo::otherWorksheetOpenRequested, &customer, [](const QString &) {});
     QObject::connect(&customer, &LCustInfo::qualityOptionsChanged, &sheet, &loadsheet::LoadCalc::setQualityOptions);
+    QObject::connect(&customer, &LCustInfo::qualityOptionsChanged, &duct, &worksheets::LDuct::setQualityOptions);
     sheet.setQualityOptions(customer.qualityOptions());
+    duct.setQualityOptions(customer.qualityOptions());
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &customer, &LCustInfo::showSavedJob);
 }
 
@@ -152,8 +145,9 @@ void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
 {
     connectSetupWindow(setup, registry);
     QObject::connect(&setup, &LSetup1::backgroundPictureChanged, &setup, [&registry] {
-        if (auto *sheet = registry.loadedAs<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")))
-            sheet->showBackgroundPicture();
+        for (const char *name : {"LoadCalc", "LDuct"})
+            if (auto *sheet = registry.loadedAs<worksheets::WorksheetShell>(QLatin1String(name)))
+                sheet->showBackgroundPicture();
     });
 }
 
@@ -187,6 +181,9 @@ void defineProgramWindows(WindowRegistry &registry)
     registry.define<loadsheet::LoadCalc>(
         QStringLiteral("LoadCalc"), [] { return new loadsheet::LoadCalc; },
         [&registry](loadsheet::LoadCalc &sheet) { connectLoadCalc(sheet, registry); });
+    registry.define<worksheets::LDuct>(
+        QStringLiteral("LDuct"), [] { return new worksheets::LDuct; },
+        [&registry](worksheets::LDuct &duct) { connectDuct(duct, registry); });
     registry.define(
         QStringLiteral("RoomParam"),
         [&registry]() -> FormWindow * { return registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")).roomParam(); },
@@ -200,7 +197,7 @@ void defineProgramWindows(WindowRegistry &registry)
     registry.define<setup::LSetup4>(
         QStringLiteral("LSetup4"), [] { return new setup::LSetup4; },
         [&registry](setup::LSetup4 &window) { connectSetupWindow(window, registry); });
-    // Still to join: "LDuct" (loaded hidden at start-up), "LCool", "LHeat", "LPaybak", "LBid".
+    // Still to join: "LCool", "LHeat", "LPaybak", "LBid".
 }
 
 } // namespace hk::app

@@ -66,16 +66,25 @@ void ShowDuctRoom(DuctWorksheetView &duct)
     if (!room.TOTALCFM.isEmpty())
         duct.txtAirHandlerCFM = num::format(room.TOTALCFM, QStringLiteral("######"));
 
+    ShowCfmPerTon(duct, room);
+}
+
+void ShowCfmPerTon(DuctWorksheetView &duct, const RoomRecord &room)
+{
     const bool adjusted = num::leadingNumber(room.HCFM) != 0 && room.HCFM != room.DUCTCFM;
     duct.txtDefaultCFM = adjusted ? room.HCFM : room.DUCTCFM;
     if (duct.txtDefaultCFM == room.DUCTCFM) {
-        duct.lblDefaultAirHandlerCFM = QStringLiteral("Default CFM Specified in Setup ..........");
+        duct.lblDefaultAirHandlerCFM = DefaultCfmCaption;
         duct.lblDefaultAirHandlerCFMRed = false;
     } else {
-        duct.lblDefaultAirHandlerCFM =
-            QStringLiteral("Adjusted CFM .......................................");
-        duct.lblDefaultAirHandlerCFMRed = true;
+        MarkCfmPerTonAdjusted(duct);
     }
+}
+
+void MarkCfmPerTonAdjusted(DuctWorksheetView &duct)
+{
+    duct.lblDefaultAirHandlerCFM = AdjustedCfmCaption;
+    duct.lblDefaultAirHandlerCFMRed = true;
 }
 
 void SaveDuctRoom(const DuctWorksheetView &duct)

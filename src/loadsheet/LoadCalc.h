@@ -6,10 +6,10 @@
 #include "loadsheet/DuctFields.h"
 #include "loadsheet/WorksheetView.h"
 #include "shared/JobWorksheet.h"
-#include "shared/widgets/FormWindow.h"
+#include "worksheets/LoadFields.h"
+#include "worksheets/WorksheetShell.h"
 
 #include <QList>
-#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -30,25 +30,25 @@ namespace hk::loadsheet {
 class RoomDetailsPanel;
 class RoomParam;
 
-// Its connections to the other windows (app/WindowCatalogue.cpp): the signals below, the duct
-// worksheet's fields, the main menu it opens at, and the slots the customer window, job saving
-// and Basic Setup drive. The customer window opens the job in it through RoomWorksheet; the
+// Its connections to the other windows (app/WindowCatalogue.cpp): the worksheet shell's signals
+// and slots, the duct worksheet's fields and the main menu it opens at. The customer window
+// opens the job in it through RoomWorksheet; the duct worksheet uses its fields (LoadFields); the
 // in-job print dialog reads its calculated data through PrintedWorksheet.
-class LoadCalc : public FormWindow, public RoomWorksheet, public PrintedWorksheet {
+class LoadCalc : public worksheets::WorksheetShell,
+                 public RoomWorksheet,
+                 public PrintedWorksheet,
+                 public worksheets::LoadFields {
     Q_OBJECT
 public:
     explicit LoadCalc(QWidget *parent = nullptr);
     ~LoadCalc() override;
 
     void setDuctFields(DuctFields *duct) { m_duct = duct; }
-    // The window it opens at: the main menu.
-    void setHomeWindow(const QWidget *home) { m_home = home; }
     QStringList missingConnections() const override;
     RoomParam *roomParam() const { return m_roomParam; }
 
-    // Public procedures other windows call.
-    void DisableCmdButtons();
-    void EnableCmdButtons();
+    // Public procedures other windows call (besides the shell's DisableCmdButtons and
+    // EnableCmdButtons).
     void ClearFields();
     void ResetChangeVariables();
     void ResetLabelColors();
@@ -57,18 +57,11 @@ public:
     const ViewFields &fields() const { return m_fields; }
     QListWidget *roomList() const;
     RoomDetailsPanel *roomDetails() const { return m_ui.PixDetail; }
-    QMenuBar *menuBar() const { return m_menuBar; }
 
-    // Pending-action pairs: pending while the grey button is hidden.
-    PendingActionPair *calculatePair() const { return m_calculatePair; }
+    // The Room Parameters pair: pending while the grey button is hidden.
     PendingActionPair *parametersPair() const { return m_parametersPair; }
-    PendingActionPair *savePair() const { return m_savePair; }
-    bool calculationDue() const;
-    void markJobUnsaved() { setJobUnsaved(true); }
 
     // RoomWorksheet: how the customer window opens the job here.
-    bool jobUnsaved() const override;
-    void setJobUnsaved(bool unsaved) override;
     void bringUp() override;
     void clearFields() override { ClearFields(); }
     void hideSheet() override { hide(); }
@@ -80,41 +73,31 @@ public:
 
     // PrintedWorksheet: the room's heating load, empty until a room's results are shown.
     QString calculatedResult() const override;
+    // LoadFields: what the duct worksheet shows and clears here.
+    engine::LoadWorksheetView captureLoad() const override;
+    void showLoad(const engine::LoadWorksheetView &view) override;
+    void clearLoad() override { ClearFields(); }
+    void hideLoad() override { hide(); }
+    bool loadTotalShown() const override;
 
 public slots:
     // The customer window's construction quality, which sets the CFM per ton of duct sizing.
     void setQualityOptions(const hk::engine::QualityOptions &options) { m_quality = options; }
-    // A save from any window leaves nothing unsaved here.
-    void jobSaved() { setJobUnsaved(false); }
-    // Basic Setup changed the background picture.
-    void showBackgroundPicture();
-
-signals:
-    void mainMenuShowRequested();      // made visible and brought to the front
-    void customerShowRequested();      // LCustInfo shown in front
-    void customerHideRequested();
-    void customerClearRequested();     // LCustInfo.ClearFields
-    void jobCursorReleaseRequested();  // LCustInfo.DataFind emptied and refreshed
-    void goToWorkSheetRequested();     // LCustInfo.GoToWorkSheet
-    void markUnsavedRequested(const QString &worksheet); // that worksheet's grey Save Job hidden
-    void printRequested();             // LPrint2
-    void saveRequested();              // SaveData
 
 protected:
     void onLoad() override;
-    void onActivate() override;
-    void onUnload(bool &cancel) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The shell's hooks.
+    void waitForJob() override;
+    void onWorksheetActivate() override;
+    void customerClicked() override;
+    void saveJobExplained() override;
+    void clearJobFields() override;
+
 private:
-    // Window and job-level commands.
-    void buildMenuBar();
-    void switchWorksheet(const QString &target);
-    void unsavedDataPrompt();
-    void mainMenu();
-    void customer();
-    void saveJobExplained();
-    void saveJob();
+    // Job-level commands beside the shell's.
+    void wireNotes();
     void toggleNotes();
 
     // Room entry and stepping.
@@ -152,17 +135,15 @@ private:
     // The engine's duct view of the duct worksheet, before and after a calculation.
     engine::DuctWorksheetView captureDuct() const;
     void showDuct(const engine::DuctWorksheetView &duct);
-    void moveToHome();
 
     // The controls the worksheet works with, taken once from the built window (HK_CONTROL).
     // The room boxes, result captions and note are in m_fields.
     struct Controls {
         QLabel *lblpromptline;
-        QPushButton *cmdCustomerInfo, *cmdPrint, *CmdNote, *cmdCloseNote, *Command1, *cmdNextRoom,
+        QPushButton *CmdNote, *cmdCloseNote, *Command1, *cmdNextRoom,
             *cmdPreviousRoom, *cmdDeleteRoom, *cmdDesignConditions, *cmdThisRoomOnly, *cmdApplyToAll;
         QListWidget *lstRoom;
         QWidget *PixNotes, *PixDesign;
-        hk::PixBackground *PixBackground;
         RoomDetailsPanel *PixDetail;
     };
     Controls m_ui{};
@@ -173,14 +154,9 @@ private:
     bool filledButNotCalculated() const;
 
     DuctFields *m_duct = nullptr;
-    QPointer<const QWidget> m_home;
     engine::QualityOptions m_quality;
-    QWidget *m_client = nullptr;
-    QMenuBar *m_menuBar = nullptr;
     RoomParam *m_roomParam = nullptr;
-    PendingActionPair *m_calculatePair = nullptr;
     PendingActionPair *m_parametersPair = nullptr;
-    PendingActionPair *m_savePair = nullptr;
     FieldFocus *m_roomFocus = nullptr;
 };
 

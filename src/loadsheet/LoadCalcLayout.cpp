@@ -165,20 +165,6 @@ const ControlTable &worksheetControls()
     return table;
 }
 
-const std::array<MenuEntry, 7> &menuEntries()
-{
-    static const std::array<MenuEntry, 7> entries{{
-        {"MainMenuBar", "Main Menu", ""},
-        {"DuctBar", "Duct Sizing", "LDuct"},
-        {"HeatingBar", "Heating Cost", "LHeat"},
-        {"CoolingBar", "Cooling Cost", "LCool"},
-        {"PaybackBar", "Payback Analysis", "LPaybak"},
-        {"BidBar", "Prepare Bid", "LBid"},
-        {"HelpBar", "Help", ""},
-    }};
-    return entries;
-}
-
 const ControlTable &roomParamControls()
 {
     static const ControlTable table = [] {

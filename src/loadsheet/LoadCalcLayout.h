@@ -14,13 +14,6 @@ const ControlTable &roomDetailsControls();
 // The room parameter dialog.
 const ControlTable &roomParamControls();
 
-struct MenuEntry {
-    const char *name;
-    const char *caption;
-    const char *target; // the window a switch opens; empty for Main Menu and Help
-};
-const std::array<MenuEntry, 7> &menuEntries();
-
 // Twips of the fixed windows.
 inline constexpr int WorksheetWidth = 9600, WorksheetHeight = 7200;
 inline constexpr int RoomParamWidth = 3915, RoomParamHeight = 4365;

@@ -1,5 +1,5 @@
-// How the customer window opens the job here (RoomWorksheet), and the Save Job pair other
-// windows set.
+// How the customer window opens the job here (RoomWorksheet), and what the duct worksheet uses
+// of its fields (LoadFields).
 #include "engine/CalculateRoom.h"
 #include "engine/RoomDisplay.h"
 #include "loadsheet/LoadCalc.h"
@@ -31,9 +31,6 @@ void unselect(QListWidget *list)
 }
 
 } // namespace
-
-bool LoadCalc::jobUnsaved() const { return m_savePair->isPending(); }
-void LoadCalc::setJobUnsaved(bool unsaved) { m_savePair->setPending(unsaved); }
 
 void LoadCalc::bringUp()
 {
@@ -76,5 +73,9 @@ void LoadCalc::fillRoomList()
 {
     throughView(*this, [](engine::LoadWorksheetView &view) { engine::FillRoomList(view); });
 }
+
+engine::LoadWorksheetView LoadCalc::captureLoad() const { return captureView(*this); }
+void LoadCalc::showLoad(const engine::LoadWorksheetView &view) { showView(*this, view); }
+bool LoadCalc::loadTotalShown() const { return !m_fields.lblTotalLoss->text().isEmpty(); }
 
 } // namespace hk::loadsheet

@@ -43,8 +43,8 @@ void LoadCalc::wireRoomInputs()
         previous = edit;
     }
     setTabOrder(previous, m_ui.Command1);
-    connect(m_calculatePair, &PendingActionPair::yellowClicked, this, &LoadCalc::calculate);
-    connect(m_calculatePair, &PendingActionPair::greyClicked, this, &LoadCalc::calculateExplained);
+    connect(calculatePair(), &PendingActionPair::yellowClicked, this, &LoadCalc::calculate);
+    connect(calculatePair(), &PendingActionPair::greyClicked, this, &LoadCalc::calculateExplained);
     connect(m_ui.cmdNextRoom, &QPushButton::clicked, this, &LoadCalc::nextRoom);
     connect(m_ui.cmdPreviousRoom, &QPushButton::clicked, this,
             &LoadCalc::previousRoom);
@@ -69,7 +69,7 @@ bool LoadCalc::roomInputsComplete() const
 
 void LoadCalc::updateCalculateOffer()
 {
-    m_calculatePair->setPending(roomInputsComplete());
+    calculatePair()->setPending(roomInputsComplete());
 }
 
 // Pasted text passes the key filter and the yellow Calculate takes no focus, so a box may hold
@@ -112,7 +112,7 @@ void LoadCalc::calculate()
     saveRoomInputs();
     // A room the engine refused stays due, so the user corrects it and calculates again.
     if (calculateRoom(true))
-        m_calculatePair->setPending(false);
+        calculatePair()->setPending(false);
     markJobUnsaved();
 }
 
@@ -211,7 +211,7 @@ void LoadCalc::takeRoomParameters(const QString &parametersLine, bool allChosen)
     for (const QLineEdit *edit : requiredBoxes())
         sized = sized && !edit->text().isEmpty();
     if (sized && appState().RoomParamsChanged == 1)
-        m_calculatePair->grey()->hide();
+        calculatePair()->grey()->hide();
     if (allChosen)
         m_parametersPair->grey()->show();
 }

@@ -16,7 +16,7 @@ public:
     virtual void setJobUnsaved(bool unsaved) = 0;
 };
 
-class RoomWorksheet : public JobWorksheet {
+class RoomWorksheet : public virtual JobWorksheet {
 public:
     virtual void bringUp() = 0;     // visible, enabled, EnableCmdButtons
     virtual void clearFields() = 0; // its ClearFields

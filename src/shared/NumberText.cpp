@@ -647,6 +647,11 @@ std::optional<double> completeNumber(const QString &text)
     return leadingNumber(text);
 }
 
+bool isBlankOrNumeric(const QString &text)
+{
+    return text.trimmed().isEmpty() || isNumeric(text);
+}
+
 double toDouble(const QString &text)
 {
     double value = 0.0;

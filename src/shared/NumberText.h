@@ -87,6 +87,8 @@ std::optional<double> tryToDouble(const QString &text);
 bool isNumeric(const QString &text);
 // The value of a text that is one complete number ("-12", ".5", "072", "1E3"); nullopt otherwise.
 std::optional<double> completeNumber(const QString &text);
+// The check on leaving a numeric box: less its surrounding blanks, empty or a number.
+bool isBlankOrNumeric(const QString &text);
 
 // Storing a double into a single: rounds to float; beyond float's range throws AppError(Overflow).
 float toSingle(double value);

@@ -317,9 +317,11 @@ TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
         SCOPED_TRACE(button);
         resetWindows();
         FakeWindow *worksheet = defineFake(name, false);
-        // The real customer window and room parameter dialog connect only to the real worksheet.
-        if (name == QLatin1String("LoadCalc"))
-            for (const QString &other : {QStringLiteral("LCustInfo"), QStringLiteral("RoomParam")})
+        // The real customer window, worksheets and room parameter dialog connect only to each
+        // other: with one of them a stand-in, the others are stand-ins too.
+        for (const QString &other : {QStringLiteral("LCustInfo"), QStringLiteral("LoadCalc"), QStringLiteral("LDuct"),
+                                     QStringLiteral("RoomParam")})
+            if (other != name)
                 defineFake(other, false);
         startMainMenu();
         worksheet->setEnabled(false);

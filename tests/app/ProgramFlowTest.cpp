@@ -1,6 +1,7 @@
 // A contractor's day with the program, window by window: the real windows of the program from the
 // main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
 #include "support/AppFixture.h"
+#include "support/UserInput.h"
 
 #include "jobs/LCustInfo.h"
 #include "platform/Recordset.h"
@@ -9,6 +10,7 @@
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
 #include "support/RecordingPrintService.h"
+#include "worksheets/LDuct.h"
 
 #include <QApplication>
 #include <QDir>
@@ -112,10 +114,7 @@ protected:
     {
         auto *box = find<QLineEdit>(window, name);
         ASSERT_NE(box, nullptr);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, keys);
+        replaceKeys(box, keys);
         settle();
     }
     void menu(QWidget *window, const char *entry)
@@ -465,7 +464,7 @@ TEST_F(ProgramFlow, ATypedRoomNoteStaysWithItsRoomThroughSaveReopenAndDeletion)
     EXPECT_EQ(note->toPlainText(), typed);
 }
 
-// The heating cost and duct sizing worksheets are not there to be shown: the load worksheet stays
+// The heating and cooling cost worksheets are not there to be shown: the load worksheet stays
 // in front, on its room, with its unsaved state, and goes on working.
 TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
 {
@@ -483,7 +482,7 @@ TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
     click(sheet(), "ImgCalc");
     ASSERT_FALSE(saveJobShown());
     dialogs->answerNext(answer::No);
-    menu(sheet(), "DuctBar");
+    menu(sheet(), "CoolingBar");
     EXPECT_EQ(boxes(), UnsavedQuestion);
     EXPECT_TRUE(sheet()->isVisible());
     EXPECT_FALSE(saveJobShown()) << "still unsaved";
@@ -578,6 +577,180 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     EXPECT_TRUE(mainMenu->isEnabled());
     EXPECT_FALSE(withList->isVisible());
     appState().Printers = nullptr;
+}
+
+// --- The duct sizing worksheet among the others ------------------------------------------------
+
+namespace {
+
+class DuctFlow : public ProgramFlow {
+protected:
+    worksheets::LDuct *duct() const
+    {
+        return qobject_cast<worksheets::LDuct *>(app::windows().form(QStringLiteral("LDuct")));
+    }
+    QString ductText(const char *name) const { return find<QLineEdit>(duct(), name)->text(); }
+    bool ductSaveJobShown() const { return duct()->savePair()->grey()->isVisible(); }
+
+    // "Branch Duct Sizing Calculations": the customer window over the waiting duct worksheet.
+    void openDuctSizing()
+    {
+        click(mainMenu.get(), "Command2");
+        EXPECT_FALSE(mainMenu->isVisible());
+        EXPECT_TRUE(customer()->isVisible());
+        EXPECT_TRUE(duct()->isVisible());
+        EXPECT_FALSE(duct()->isEnabled()) << "the worksheet waits for a job";
+        EXPECT_EQ(activeName(), "LCustInfo") << "the customer window is in front";
+        EXPECT_EQ(appState().CurrentForm, QStringLiteral("LDuct"));
+    }
+    void enterDuctRoom(const char *name, const char *length, const char *width, const char *height, const char *btu)
+    {
+        for (const auto &[box, text] : {std::pair{"txtCurrentRoom", name}, std::pair{"txtSpaceLength", length},
+                                        std::pair{"txtSpaceWidth", width}, std::pair{"txtSpaceHeight", height},
+                                        std::pair{"txtCoolingBTUH", btu}})
+            replace(duct(), box, QLatin1String(text));
+        ASSERT_TRUE(duct()->calculationDue()) << name;
+        click(duct(), "imgCalculateDuct");
+        ASSERT_FALSE(duct()->calculationDue()) << name << boxes();
+    }
+    // The stored job's field; "<Null>" for Null.
+    QString storedField(qint64 job, const char *field) const
+    {
+        Database database = Database::open(folder.jobsDatabase(), OpenMode::Shared);
+        Recordset projects = database.openTable(QStringLiteral("Projects"));
+        for (projects.moveFirst(); !projects.eof(); projects.moveNext())
+            if (projects.field(QStringLiteral("JobNumber")).text().toLongLong() == job) {
+                const auto value = projects.field(QLatin1String(field));
+                return value.isNull() ? QStringLiteral("<Null>") : value.text();
+            }
+        return QStringLiteral("<no job>");
+    }
+};
+
+} // namespace
+
+// Start-up loads the duct worksheet hidden; the main menu opens it for a new job through the
+// customer window, and the job moves between the load and duct worksheets by their menu bars,
+// with its unsaved state, until the duct worksheet's Main Menu drops it.
+TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
+{
+    ASSERT_NE(app::windows().loaded(QStringLiteral("LDuct")), nullptr);
+    EXPECT_FALSE(duct()->isVisible());
+
+    openDuctSizing();
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(duct()->isEnabled());
+    EXPECT_FALSE(customer()->isVisible());
+    EXPECT_EQ(activeName(), "LDuct");
+    EXPECT_EQ(find<QLabel>(duct(), "lblDuctTitle")->text(), "Branch Duct Sizing Calculations for Okafor");
+    EXPECT_FALSE(ductSaveJobShown()) << "a typed customer is a change";
+
+    // The factory tables at the setup's 400 CFM per ton: 375 CFM in a 12 inch duct, 281 in a 10.
+    enterDuctRoom("Living", "20", "15", "8", "11250");
+    EXPECT_EQ(ductText("txtRoomCFM"), "375");
+    EXPECT_EQ(ductText("txtDuctSize"), "12");
+    click(duct(), "cmdNextRoom");
+    enterDuctRoom("Kitchen", "14", "12", "8", "8437.5");
+    EXPECT_EQ(ductText("txtRoomCFM"), "281");
+    EXPECT_EQ(ductText("txtDuctSize"), "10");
+    EXPECT_EQ(ductText("txtAirHandlerCFM"), "656");
+
+    dialogs->clear();
+    click(duct(), "imgSaveDuct");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_TRUE(ductSaveJobShown());
+    EXPECT_EQ(storedField(1, "DuctDone"), "Y");
+    EXPECT_EQ(storedField(1, "LoadDone"), "<Null>") << "the load worksheet shows no total";
+
+    // Nothing unsaved: no question on the way to the load worksheet, which shows room 1.
+    dialogs->clear();
+    menu(duct(), "LoadBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << boxes();
+    ASSERT_TRUE(sheet()->isVisible());
+    EXPECT_FALSE(duct()->isVisible());
+    EXPECT_TRUE(duct()->isLoaded());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "Living");
+    EXPECT_TRUE(saveJobShown());
+
+    // And back, to room 1.
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    EXPECT_FALSE(sheet()->isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LDuct"));
+    EXPECT_EQ(ductText("txtCurrentRoom"), "Living");
+    EXPECT_EQ(find<QListWidget>(duct(), "lstDuctRoom")->count(), 2);
+
+    // A note is a change; declined on the way out, the load worksheet shows it unsaved.
+    click(duct(), "txtNotes");
+    QTest::keyClicks(find<QPlainTextEdit>(duct(), "txtNotes"), QStringLiteral("Long run"));
+    ASSERT_FALSE(ductSaveJobShown());
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    menu(duct(), "LoadBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+    ASSERT_TRUE(sheet()->isVisible());
+    EXPECT_FALSE(saveJobShown()) << "the unsaved note goes along";
+
+    // Saved on the way back, the duct worksheet opens with nothing left to save.
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(sheet(), "DuctBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    ASSERT_TRUE(duct()->isVisible());
+    EXPECT_TRUE(ductSaveJobShown());
+    EXPECT_EQ(find<QPlainTextEdit>(duct(), "txtNotes")->toPlainText(), "Long run");
+
+    // Main Menu from the duct worksheet drops the job and hides both room worksheets.
+    dialogs->clear();
+    menu(duct(), "MainMenuBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(activeName(), "MainMenu");
+    EXPECT_FALSE(duct()->isVisible());
+    EXPECT_FALSE(sheet()->isVisible());
+    EXPECT_FALSE(customer()->isVisible());
+    EXPECT_TRUE(appState().Rooms[1].isEmptySlot());
+    EXPECT_EQ(ductText("txtCurrentRoom"), "");
+}
+
+// The stored job opened from the main menu's duct sizing shows its first room as it was saved;
+// the close box goes back to the main menu without a question and keeps the window loaded.
+TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
+{
+    openDuctSizing();
+    type(customer(), "txtCustomername", QStringLiteral("Lindqvist"));
+    click(customer(), "ImgGotoWorksheet");
+    enterDuctRoom("Den", "16", "11", "7.5", "6000");
+    click(duct(), "cmdNextRoom");
+    enterDuctRoom("Hall", "10", "4", "8", "1500");
+    click(duct(), "imgSaveDuct");
+    menu(duct(), "MainMenuBar");
+
+    openDuctSizing();
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Lind"));
+    pickCell(find<QTableWidget>(customer(), "GridCustomer"), 0, 0);
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(duct()->isEnabled());
+    EXPECT_EQ(appState().CurrentRoom, 1);
+    EXPECT_EQ(ductText("txtCurrentRoom"), "Den");
+    EXPECT_EQ(ductText("txtRoomCFM"), "200");
+    EXPECT_EQ(ductText("txtAirHandlerCFM"), "250");
+    EXPECT_EQ(find<QListWidget>(duct(), "lstDuctRoom")->count(), 2);
+    EXPECT_TRUE(ductSaveJobShown());
+
+    replace(duct(), "txtSpaceWidth", QStringLiteral("12"));
+    click(duct(), "imgCalculateDuct");
+    ASSERT_FALSE(ductSaveJobShown());
+    dialogs->clear();
+    duct()->close();
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << "closing asks nothing";
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_FALSE(duct()->isVisible());
+    EXPECT_TRUE(duct()->isLoaded());
+    EXPECT_TRUE(appState().Rooms[1].isEmptySlot());
 }
 
 } // namespace hk::test

@@ -119,14 +119,6 @@ protected:
         appState().CurrentRoom = static_cast<std::int16_t>(slot);
         return SizeDucts(load, duct, options);
     }
-    static bool sameRooms(const RoomList &a, const RoomList &b)
-    {
-        for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
-            for (const auto &info : RoomRecord::members())
-                if (a[slot].*info.member != b[slot].*info.member)
-                    return false;
-        return true;
-    }
 };
 
 TEST_F(SizingRooms, ARoomGetsItsRunsAndReturnAndTheJobItsReturns)

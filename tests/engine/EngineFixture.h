@@ -96,6 +96,16 @@ inline void calculableRoom(RoomRecord &room, const QString &name, int size)
     room.L1 = QString::number(10 + size);
 }
 
+// Every member of every slot the same.
+inline bool sameRooms(const RoomList &a, const RoomList &b)
+{
+    for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
+        for (const auto &info : RoomRecord::members())
+            if (a[slot].*info.member != b[slot].*info.member)
+                return false;
+    return true;
+}
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override

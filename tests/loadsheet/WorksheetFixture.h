@@ -5,6 +5,7 @@
 #include "engine/EngineFixture.h"
 #include "shared/AppState.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UserInput.h"
 #include "support/WorksheetDoubles.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadCalc.h"
@@ -84,20 +85,8 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton);
     }
     // Types into a box as the user does: focus, then keys.
-    void type(const char *name, const QString &keys)
-    {
-        QLineEdit *edit = box(name);
-        edit->setFocus();
-        QTest::keyClicks(edit, keys);
-    }
-    void replace(const char *name, const QString &keys)
-    {
-        QLineEdit *edit = box(name);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, keys);
-    }
+    void type(const char *name, const QString &keys) { typeKeys(box(name), keys); }
+    void replace(const char *name, const QString &keys) { replaceKeys(box(name), keys); }
     QLabel *label(const char *name) const { return qobject_cast<QLabel *>(widget(name)); }
     bool shown(const char *name) const { return !widget(name)->isHidden(); }
     QStringList boxTexts() const

@@ -5,6 +5,7 @@
 #include "loadsheet/DuctFields.h"
 #include "shared/AppState.h"
 #include "shared/JobWorksheet.h"
+#include "worksheets/LoadFields.h"
 
 #include <QStringList>
 
@@ -27,6 +28,26 @@ public:
         if (holds)
             view = duct;
     }
+};
+
+// The load worksheet's fields, never shown: what the duct worksheet left in them, and how often
+// it cleared or hid them.
+class LoadFieldsDouble : public worksheets::LoadFields {
+public:
+    engine::LoadWorksheetView view;
+    bool totalShown = false;
+    int cleared = 0;
+    int hidden = 0;
+
+    engine::LoadWorksheetView captureLoad() const override { return view; }
+    void showLoad(const engine::LoadWorksheetView &shown) override { view = shown; }
+    void clearLoad() override
+    {
+        ++cleared;
+        view.clearFields();
+    }
+    void hideLoad() override { ++hidden; }
+    bool loadTotalShown() const override { return totalShown; }
 };
 
 // A load or duct worksheet as the customer window opens a job in it: every step is logged as

@@ -89,8 +89,7 @@ QString FieldFocus::boxText(const QWidget *box)
 
 bool FieldFocus::passesNumberCheck(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() || num::isNumeric(text);
+    return num::isBlankOrNumeric(text);
 }
 
 bool FieldFocus::eventFilter(QObject *watched, QEvent *event)

@@ -1,0 +1,117 @@
+#pragma once
+// LDuct: the branch duct sizing worksheet. It shows the open job room by room with the air flow,
+// duct and grille sizes that duct sizing gives each room and the whole house; the user types or
+// corrects a room's name, size and cooling load and its duct note, steps through the rooms, and
+// may adjust the air flow of every room to the installed system. It is loaded at start-up and
+// stays loaded for the whole run: shown and hidden, never unloaded.
+
+#include "engine/WorksheetViews.h"
+#include "loadsheet/DuctFields.h"
+#include "shared/JobWorksheet.h"
+#include "worksheets/LoadFields.h"
+#include "worksheets/WorksheetShell.h"
+
+#include <QList>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace hk {
+class FieldFocus;
+}
+
+namespace hk::worksheets {
+
+class AdjustmentPanel;
+struct DuctSizingResult;
+
+// Its connections to the other windows (app/WindowCatalogue.cpp): the worksheet shell's signals
+// and slots, the load worksheet's fields (LoadFields) and the main menu it opens at. The
+// customer window opens the job in it through RoomWorksheet; the load worksheet shows its duct
+// results in it through DuctFields.
+class LDuct : public WorksheetShell, public RoomWorksheet, public loadsheet::DuctFields {
+    Q_OBJECT
+public:
+    explicit LDuct(QWidget *parent = nullptr);
+
+    void setLoadFields(LoadFields *load) { m_load = load; }
+    QStringList missingConnections() const override;
+
+    // Public procedure other windows call (besides the shell's DisableCmdButtons and
+    // EnableCmdButtons): empties the room and size boxes.
+    void ClearFields();
+
+    AdjustmentPanel *adjustmentPanel() const { return m_adjustment; }
+
+    // RoomWorksheet: how the customer window opens the job here.
+    void bringUp() override;
+    void clearFields() override { ClearFields(); }
+    void hideSheet() override { hide(); }
+    void focusRoom() override;
+    void showNewJob() override {}
+    void showStoredRoom() override;
+    void setTitle(const QString &title) override;
+    void fillRoomList() override;
+
+    // DuctFields: what the load worksheet shows and clears here.
+    bool ductShown() const override { return isVisible(); }
+    void hideDuct() override { hide(); }
+    void clearDuct() override { ClearFields(); }
+    engine::DuctWorksheetView captureDuct() const override;
+    void showDuct(const engine::DuctWorksheetView &duct) override;
+
+public slots:
+    // The customer window's construction quality, which sets the CFM per ton of duct sizing.
+    void setQualityOptions(const hk::engine::QualityOptions &options) { m_quality = options; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The shell's hooks.
+    void onWorksheetActivate() override;
+    jobstore::SaveRequest saveRequest() const override;
+    void clearJobFields() override;
+    void hideOtherJobWindows() override;
+
+private:
+    void wireRoomCommands();
+    // Room commands: each gathers the fields, runs the command and shows what it left.
+    void calculate();
+    // New \ Next Room or Previous Room: the room it moved to shown, the focus in its name.
+    void stepRoom(bool (*step)(engine::DuctWorksheetView &));
+    void toggleRoomList();
+    void pickRoom(QListWidgetItem *item);
+    void deleteRoom();
+    void applyAdjustment();
+    void storeNote();
+    // The outcome of a command that sized ducts on the buttons and focus.
+    void takeSizing(const DuctSizingResult &result);
+    void focusBox(const char *name);
+
+    // The load worksheet's fields around a run of the engine that shows results on both.
+    template <class Work>
+    void onBothWorksheets(Work work);
+
+    // The controls the worksheet works with, taken once from the built window (HK_CONTROL).
+    struct Controls {
+        QLineEdit *txtCurrentRoom, *txtCoolingBTUH;
+        QLabel *lblDuctTitle, *lblDefaultAirHandlerCFM, *lblMultipleReturnTitle;
+        QPlainTextEdit *txtNotes;
+        QListWidget *lstDuctRoom;
+        QPushButton *cmdRoomList, *cmdNextRoom, *cmdPreviousRoom, *cmdDeleteRoom, *CmdShowAdjustWindow;
+    };
+    Controls m_ui{};
+    QList<QLineEdit *> m_inputBoxes;  // in the order of ductInputBoxes()
+    QList<QLineEdit *> m_resultBoxes; // in the order of ductResultBoxes()
+    AdjustmentPanel *m_adjustment = nullptr;
+    FieldFocus *m_focus = nullptr;
+
+    LoadFields *m_load = nullptr;
+    engine::QualityOptions m_quality;
+};
+
+} // namespace hk::worksheets

@@ -1,0 +1,188 @@
+// The duct worksheet's room commands: the five room boxes and the note, Calculate, New \ Next
+// Room, Previous Room, the room list, Delete Room and the air-flow adjustment.
+#include "engine/DeleteRoom.h"
+#include "shared/AppState.h"
+#include "shared/Twips.h"
+#include "shared/widgets/FieldFocus.h"
+#include "shared/widgets/NumericKeyFilter.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TextArea.h"
+#include "worksheets/AdjustmentPanel.h"
+#include "worksheets/DuctRoomCommands.h"
+#include "worksheets/LDuct.h"
+#include "worksheets/LDuctLayout.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace hk::worksheets {
+
+namespace {
+constexpr int RoomNameMaxLength = 50, RoomNumberMaxLength = 6;
+} // namespace
+
+void LDuct::wireRoomCommands()
+{
+    m_focus = new FieldFocus(this);
+    auto *keyFilter = new NumericKeyFilter(this);
+    QWidget *previous = nullptr;
+    for (QLineEdit *edit : m_inputBoxes) {
+        const NumericRoomBox *numeric = nullptr;
+        for (const NumericRoomBox &candidate : numericRoomBoxes())
+            if (edit->objectName() == QLatin1String(candidate.name))
+                numeric = &candidate;
+        edit->setMaxLength(numeric ? RoomNumberMaxLength : RoomNameMaxLength);
+        m_focus->addBox(edit, QString(), numeric ? QLatin1String(numeric->checkTitle) : QString());
+        if (numeric)
+            keyFilter->attach(edit);
+        // Installed last, so it sees every key before the filter drops one.
+        edit->installEventFilter(this);
+        if (previous)
+            setTabOrder(previous, edit);
+        previous = edit;
+    }
+    m_ui.txtNotes->setFocusPolicy(Qt::ClickFocus);
+    m_focus->addBox(m_ui.txtNotes);
+    connect(m_ui.txtNotes, &QPlainTextEdit::textChanged, this, &LDuct::storeNote);
+
+    connect(calculatePair(), &PendingActionPair::yellowClicked, this, &LDuct::calculate);
+    connect(calculatePair(), &PendingActionPair::greyClicked, this,
+            [this] { ExplainDuctCalculate(captureDuct()); });
+    connect(m_ui.cmdNextRoom, &QPushButton::clicked, this, [this] { stepRoom(NextDuctRoom); });
+    connect(m_ui.cmdPreviousRoom, &QPushButton::clicked, this, [this] { stepRoom(PreviousDuctRoom); });
+    connect(m_ui.cmdRoomList, &QPushButton::clicked, this, &LDuct::toggleRoomList);
+    connect(m_ui.lstDuctRoom, &QListWidget::itemClicked, this, &LDuct::pickRoom);
+    connect(m_ui.cmdDeleteRoom, &QPushButton::clicked, this, &LDuct::deleteRoom);
+    connect(m_ui.CmdShowAdjustWindow, &QPushButton::clicked, m_adjustment, &AdjustmentPanel::toggle);
+    connect(m_adjustment, &AdjustmentPanel::applyRequested, this, &LDuct::applyAdjustment);
+}
+
+// Any key pressed in a room box marks the room changed, also one that changes no text or that
+// the key filter drops; after each key released the calculation is offered or withdrawn.
+bool LDuct::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto type = event->type();
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !edit || !m_inputBoxes.contains(edit))
+        return WorksheetShell::eventFilter(watched, event);
+    // Tab moves the focus and is no key of the box: it is pressed in the box being left and
+    // released in the box being entered, and neither counts.
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return WorksheetShell::eventFilter(watched, event);
+    if (type == QEvent::KeyPress)
+        appState().DuctRoomChanged = 1;
+    else
+        calculatePair()->setPending(calculationOffered(captureDuct(), edit == m_ui.txtCoolingBTUH));
+    return WorksheetShell::eventFilter(watched, event);
+}
+
+template <class Work>
+void LDuct::onBothWorksheets(Work work)
+{
+    engine::LoadWorksheetView load = m_load ? m_load->captureLoad() : engine::LoadWorksheetView{};
+    engine::DuctWorksheetView duct = captureDuct();
+    work(load, duct);
+    showDuct(duct);
+    if (m_load)
+        m_load->showLoad(load);
+}
+
+void LDuct::focusBox(const char *name)
+{
+    for (QLineEdit *edit : m_inputBoxes)
+        if (edit->objectName() == QLatin1String(name))
+            edit->setFocus();
+}
+
+void LDuct::takeSizing(const DuctSizingResult &result)
+{
+    switch (result.outcome) {
+    case DuctSizingResult::Outcome::Refused:
+        if (result.badBox)
+            focusBox(result.badBox->name);
+        return;
+    case DuctSizingResult::Outcome::NotSized:
+        // The inputs are stored; the room stays due until it can be sized.
+        break;
+    case DuctSizingResult::Outcome::Sized:
+        calculatePair()->setPending(false);
+        break;
+    }
+    markJobUnsaved();
+}
+
+void LDuct::calculate()
+{
+    DuctSizingResult result;
+    onBothWorksheets([&](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct) {
+        result = CalculateDuctRoom(load, duct, m_quality);
+    });
+    takeSizing(result);
+}
+
+void LDuct::applyAdjustment()
+{
+    AdjustmentPanelView panel = m_adjustment->view();
+    DuctSizingResult result;
+    onBothWorksheets([&](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct) {
+        result = ApplyNewCfm(panel, load, duct, m_quality);
+    });
+    m_adjustment->showView(panel);
+    if (result.outcome == DuctSizingResult::Outcome::Sized) {
+        markJobUnsaved();
+        NoticeAllRoomsRecalculated();
+    } else if (result.badBox) {
+        focusBox(result.badBox->name);
+    }
+}
+
+void LDuct::stepRoom(bool (*step)(engine::DuctWorksheetView &))
+{
+    engine::DuctWorksheetView view = captureDuct();
+    if (!step(view))
+        return;
+    showDuct(view);
+    m_ui.txtCurrentRoom->setFocus();
+}
+
+void LDuct::toggleRoomList()
+{
+    if (!DuctRoomMayBeLeft())
+        return;
+    QListWidget *list = m_ui.lstDuctRoom;
+    list->move(twips(RoomListLeft), twips(RoomListTop));
+    list->setVisible(list->isHidden());
+    if (!list->isHidden())
+        list->raise();
+}
+
+void LDuct::pickRoom(QListWidgetItem *item)
+{
+    m_ui.lstDuctRoom->hide();
+    engine::DuctWorksheetView view = captureDuct();
+    PickDuctRoom(view, item->data(Qt::UserRole).toInt());
+    showDuct(view);
+}
+
+void LDuct::deleteRoom()
+{
+    onBothWorksheets([this](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct) {
+        engine::DeleteRoom(load, duct, m_quality);
+    });
+    markJobUnsaved();
+}
+
+// The note is the current room's note from the first key on; a named room's note is a change
+// of the job.
+void LDuct::storeNote()
+{
+    if (StoreDuctNote(captureDuct()))
+        markJobUnsaved();
+}
+
+} // namespace hk::worksheets

@@ -1,0 +1,140 @@
+#pragma once
+// The shell every job worksheet shares: the load, duct, heating and cooling cost, payback and bid
+// worksheets. It is the window at the main menu's place and size with its background picture,
+// its menu bar ("Main Menu", every other job worksheet, "Help"), its activation, the Customer,
+// Print and Save Job commands, Help, enabling and disabling, the question about unsaved data, the
+// moves between worksheets, the return to the main menu and what closing the window does.
+//
+// A worksheet derives from it, builds its controls on client() (the shell's own rows from
+// ShellLayout.h among them, or rows of its own under the same names), calls finishShell() and
+// implements the hooks it needs. Its connections are the shell's signals and slots.
+
+#include "jobstore/SaveData.h"
+#include "shared/JobWorksheet.h"
+#include "shared/widgets/FormWindow.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class QMenuBar;
+class QPushButton;
+
+namespace hk {
+class PendingActionPair;
+class PixBackground;
+} // namespace hk
+
+namespace hk::worksheets {
+
+// Whether the window lives for the whole run (the load and duct worksheets: shown and hidden,
+// never unloaded) or is loaded when entered and unloaded when left (the other four).
+enum class Lifetime { StaysLoaded, LoadedWhileUsed };
+
+// The names of a worksheet's yellow images, which lie under the grey Save Job and Calculate.
+struct ShellImages {
+    QString saveJob;
+    QString calculate;
+};
+
+class WorksheetShell : public FormWindow, public virtual JobWorksheet {
+    Q_OBJECT
+public:
+    // The window it opens at and returns to: the main menu.
+    void setHomeWindow(const QWidget *home) { m_home = home; }
+    QStringList missingConnections() const override;
+
+    // Public procedures other windows call: the whole window, not single buttons.
+    void DisableCmdButtons() { setEnabled(false); }
+    void EnableCmdButtons() { setEnabled(true); }
+
+    QMenuBar *menuBar() const { return m_menuBar; }
+    QWidget *client() const { return m_client; }
+
+    // Pending-action pairs: pending while the grey button is hidden.
+    PendingActionPair *savePair() const { return m_savePair; }
+    PendingActionPair *calculatePair() const { return m_calculatePair; }
+    bool calculationDue() const;
+
+    // JobWorksheet: the grey Save Job hidden while the job has unsaved changes.
+    bool jobUnsaved() const override;
+    void setJobUnsaved(bool unsaved) override;
+    void markJobUnsaved() { setJobUnsaved(true); }
+
+public slots:
+    // A save that shows this worksheet's grey Save Job again.
+    void jobSaved() { setJobUnsaved(false); }
+    // Basic Setup changed the background picture.
+    void showBackgroundPicture();
+
+signals:
+    void mainMenuShowRequested();     // made visible and brought to the front
+    void customerShowRequested();     // LCustInfo shown in front
+    void customerHideRequested();
+    void customerClearRequested();    // LCustInfo.ClearFields
+    void jobCursorReleaseRequested(); // LCustInfo.DataFind emptied and refreshed
+    void goToWorkSheetRequested();    // LCustInfo.GoToWorkSheet, for the worksheet CurrentForm names
+    void markUnsavedRequested(const QString &worksheet); // that worksheet's grey Save Job hidden
+    void printRequested();            // LPrint2
+    void saveRequested(const hk::jobstore::SaveRequest &request); // SaveData
+
+protected:
+    // `caption` is the window's title; the worksheet's controls go on client() after this.
+    WorksheetShell(const QString &name, const QString &caption, Lifetime lifetime, QWidget *parent = nullptr);
+
+    // Once the controls are built: takes PixBackground, cmdCustomerInfo, cmdPrint and the two
+    // pending-action pairs, and connects them and the menu bar.
+    void finishShell(const ShellImages &images);
+
+    // --- What a worksheet may change -------------------------------------------------------
+    // Activation from the main menu, before any job is open: by default the window waits,
+    // disabled, behind the customer window.
+    virtual void waitForJob();
+    // The worksheet's own step of each activation.
+    virtual void onWorksheetActivate() {}
+    // Customer: by default the window is disabled and the customer window shown.
+    virtual void customerClicked();
+    // Print: false keeps the print dialog closed (the worksheet has said why).
+    virtual bool printAllowed() { return true; }
+    // The grey Save Job: nothing by default.
+    virtual void saveJobExplained() {}
+    // The yellow Save Job: by default saves unless a calculation is due, which it explains.
+    virtual void saveJobClicked();
+    // What the save needs to know of this worksheet.
+    virtual jobstore::SaveRequest saveRequest() const { return {}; }
+    // Just before GoToWorkSheet opens the job in `target` (a switch from this window).
+    virtual void openingWorksheet(const QString &target) { (void)target; }
+    // The room worksheets' fields when the job is dropped, and the other room worksheet hidden
+    // on the way to the main menu.
+    virtual void clearJobFields() {}
+    virtual void hideOtherJobWindows() {}
+
+    // --- The shell's steps, for a worksheet's own handlers ------------------------------------
+    // The question before a worksheet is left with unsaved changes; Yes saves.
+    void unsavedDataPrompt();
+    // A menu entry to another job worksheet.
+    void switchWorksheet(const QString &target);
+    // "Main Menu".
+    void mainMenu();
+    void requestSave() { emit saveRequested(saveRequest()); }
+    void placeAtHome();
+    PixBackground *background() const { return m_background; }
+
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload(bool &cancel) override;
+
+private:
+    void buildMenuBar();
+    // The job dropped from memory and the main menu in front.
+    void dropJobAndShowMainMenu();
+
+    Lifetime m_lifetime;
+    QPointer<const QWidget> m_home;
+    QMenuBar *m_menuBar = nullptr;
+    QWidget *m_client = nullptr;
+    PixBackground *m_background = nullptr;
+    PendingActionPair *m_savePair = nullptr;
+    PendingActionPair *m_calculatePair = nullptr;
+};
+
+} // namespace hk::worksheets

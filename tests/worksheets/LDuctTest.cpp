@@ -1,0 +1,527 @@
+// The duct sizing worksheet driven through its controls: a job of several rooms typed, sized,
+// stepped through, listed, deleted and noted; the air-flow adjustment; the checks of its boxes.
+//
+// Sizes are worked out by hand at 400 CFM per ton with the recognisable test tables (supply band
+// k: "<k+4> in" and "<k+10>x6"; return band k: "<k+6> in R" and "<k+12>x12"):
+//   Living  20 x 15 x 8, 11250 BTUH: 0.9375 tons, 375 CFM (350-600: band 6), 2 runs of 187.5
+//           (band 3), room return 300-400 (band 6).
+//   Kitchen 14 x 12 x 8, 8437.5 BTUH: 281.25 gives 281 CFM (band 5), 2 runs of 140.5 (band 2),
+//           room return 225-300 (band 5).
+//   Bath    8 x 6 x 8, 1812.5 BTUH: 60.42 gives 60 CFM (band 1), one run, return band 1.
+//   The three: 716 CFM, central return 700-800 (band 10), 2 returns of 358 (band 6).
+
+#include "DuctSheetFixture.h"
+#include "engine/DuctRoomDisplay.h"
+#include "shared/Twips.h"
+
+namespace hk::test {
+namespace {
+
+class DuctSheet : public DuctSheetTest {
+protected:
+    // A new job as the defaults leave it: every slot has the setup's CFM per ton, which the
+    // worksheet shows when it comes to the front.
+    void prepareJob() override
+    {
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+            setMembers(appState().Rooms[slot], {{"HCFM", "400"}, {"DUCTCFM", "400"}});
+    }
+    // The job's cooling gain as the load worksheet left it in every room.
+    void newJob(const char *coolingGain = "")
+    {
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+            room(slot).GTHG = QLatin1String(coolingGain);
+        ASSERT_EQ(text("txtDefaultCFM"), "400");
+    }
+    void threeRooms()
+    {
+        enterRoom("Living", "20", "15", "8", "11250");
+        click("cmdNextRoom");
+        enterRoom("Kitchen", "14", "12", "8", "8437.5");
+        click("cmdNextRoom");
+        enterRoom("Bath", "8", "6", "8", "1812.5");
+    }
+    void expectShown(std::initializer_list<std::pair<const char *, const char *>> boxes)
+    {
+        for (const auto &[name, expected] : boxes)
+            EXPECT_EQ(text(name), expected) << name;
+    }
+    RoomRecord &room(int slot) { return appState().Rooms[slot]; }
+};
+
+TEST_F(DuctSheet, SeveralRoomsAreSizedSteppedThroughAndListed)
+{
+    newJob();
+    threeRooms();
+    expectShown({{"txtCurrentRoom", "Bath"}, {"txtSqFt", "48"}, {"txtCuFt", "384"}, {"txtRoomCFM", "60"},
+                 {"txtDuctSize", "5 in"}, {"txtSupplyGrillSize", "11x6"}, {"txtMultipleRunSize", "na"},
+                 {"txtSupplyGrillSize2", "na"}, {"txtNumberofRuns", "na"}, {"txtMultipleRunCFM", "na"},
+                 {"txtRoomReturnDuctSize", "7 in R"}, {"txtRoomReturnGrillSize", "13x12"},
+                 {"txtAirHandlerCFM", "716"}, {"txtReturnDuctSize", "16 in R"},
+                 {"txtReturnGrillSize", "22x12"}, {"txtMultipleReturnDuctSize", "12 in R"},
+                 {"txtMultipleReturnGrillSize", "18x12"}, {"txtMultipleNumberofReturns", "2"},
+                 {"txtMultipleCFMPerReturn", "358"}, {"txtHeatingBTUH", "na"}, {"txtDefaultCFM", "400"}});
+    EXPECT_EQ(text("lblMultipleReturnTitle"), "Multiple Returns");
+    EXPECT_EQ(listed(), QStringList({"Living", "Kitchen", "Bath"}));
+    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_EQ(appState().DuctRoomChanged, 0);
+
+    click("cmdPreviousRoom");
+    expectShown({{"txtCurrentRoom", "Kitchen"}, {"txtCoolingBTUH", "8438"}, {"txtRoomCFM", "281"},
+                 {"txtDuctSize", "9 in"}, {"txtMultipleRunSize", "6 in"}, {"txtNumberofRuns", "2"},
+                 {"txtMultipleRunCFM", "140.5"}, {"txtRoomReturnDuctSize", "11 in R"}});
+    EXPECT_EQ(room(2).BTU, "8437.5") << "stepping stores nothing";
+    click("cmdPreviousRoom");
+    expectShown({{"txtCurrentRoom", "Living"}, {"txtRoomCFM", "375"}, {"txtDuctSize", "10 in"},
+                 {"txtMultipleRunSize", "7 in"}, {"txtMultipleRunCFM", "187.5"}, {"txtAirHandlerCFM", "716"}});
+    dialogs->clear();
+    click("cmdPreviousRoom");
+    EXPECT_EQ(boxTexts(), QStringList{"This is the first room entry"});
+    EXPECT_EQ(dialogs->shown().back().title, "Branch Duct Sizing");
+    EXPECT_EQ(text("txtCurrentRoom"), "Living");
+    EXPECT_EQ(widget("txtCurrentRoom"), QApplication::focusWidget());
+
+    // The list opens under the name box, and a pick shows the room.
+    click("cmdRoomList");
+    EXPECT_EQ(widget("lstDuctRoom")->pos(), QPoint(twips(1320), twips(840)));
+    pickRoom(2);
+    EXPECT_FALSE(widget("lstDuctRoom")->isVisible());
+    EXPECT_EQ(appState().CurrentRoom, 3);
+    EXPECT_EQ(text("txtCurrentRoom"), "Bath");
+    click("cmdRoomList");
+    click("cmdRoomList");
+    EXPECT_FALSE(widget("lstDuctRoom")->isVisible()) << "a second click closes it";
+
+    // On from the last room: a blank new room that keeps its CFM per ton.
+    click("cmdNextRoom");
+    EXPECT_EQ(appState().CurrentRoom, 4);
+    expectShown({{"txtCurrentRoom", ""}, {"txtRoomCFM", ""}, {"txtNumberofRuns", ""}, {"txtDefaultCFM", "400"}});
+    EXPECT_EQ(widget("txtCurrentRoom"), QApplication::focusWidget());
+}
+
+TEST_F(DuctSheet, AChangedRoomMustBeCalculatedBeforeItIsLeftAndAPickDropsTheChange)
+{
+    newJob();
+    enterRoom("Living", "20", "15", "8", "11250");
+    click("cmdNextRoom");
+    enterRoom("Kitchen", "14", "12", "8", "8437.5");
+    // An arrow key changes nothing, but the room counts as changed.
+    box("txtSpaceLength")->setFocus();
+    QTest::keyClick(box("txtSpaceLength"), Qt::Key_Left);
+    EXPECT_EQ(appState().DuctRoomChanged, 1);
+    dialogs->clear();
+    for (const char *button : {"cmdNextRoom", "cmdPreviousRoom", "cmdRoomList"})
+        click(button);
+    EXPECT_EQ(boxTexts(), QStringList(3, "Please calculate the current room"));
+    EXPECT_FALSE(widget("lstDuctRoom")->isVisible());
+    EXPECT_EQ(appState().CurrentRoom, 2);
+
+    // The list opened before the change still picks, and drops what was typed.
+    appState().DuctRoomChanged = 0;
+    click("cmdRoomList");
+    replace("txtSpaceWidth", QStringLiteral("99"));
+    pickRoom(1);
+    EXPECT_EQ(appState().DuctRoomChanged, 0);
+    EXPECT_EQ(text("txtCurrentRoom"), "Kitchen");
+    EXPECT_EQ(text("txtSpaceWidth"), "12");
+    EXPECT_EQ(room(2).B, "12");
+
+    // New \ Next Room checks the name first, then the four sizes.
+    replace("txtCurrentRoom", QStringLiteral("  "));
+    appState().DuctRoomChanged = 0;
+    dialogs->clear();
+    click("cmdNextRoom");
+    replace("txtCurrentRoom", QStringLiteral("Kitchen"));
+    replace("txtSpaceHeight", QString());
+    appState().DuctRoomChanged = 0;
+    click("cmdNextRoom");
+    EXPECT_EQ(boxTexts(), QStringList({"Please enter a name for this room",
+                                       "Please supply the required length,width,height,BTUH for this room"}));
+    EXPECT_EQ(appState().CurrentRoom, 2);
+}
+
+TEST_F(DuctSheet, CalculateIsOfferedOnceTheFiveInputsHoldTextAndExplainsOtherwise)
+{
+    newJob();
+    EXPECT_FALSE(sheet->calculationDue());
+    dialogs->clear();
+    click("cmdCalculate");
+    EXPECT_EQ(boxTexts(), QStringList{"You must specify a Room Name, Room Width, Room Height,\r"
+                                      "and Cooling BTUH prior to calculating."});
+    EXPECT_EQ(dialogs->shown().back().title, "Calculate Duct Size");
+    type("txtCurrentRoom", QStringLiteral("Den"));
+    type("txtSpaceLength", QStringLiteral("12"));
+    type("txtSpaceWidth", QStringLiteral("10"));
+    type("txtSpaceHeight", QStringLiteral("8"));
+    EXPECT_FALSE(sheet->calculationDue());
+    type("txtCoolingBTUH", QStringLiteral("0"));
+    EXPECT_FALSE(sheet->calculationDue()) << "a load of 0 in its own box is no load";
+    type("txtCurrentRoom", QStringLiteral(" "));
+    EXPECT_TRUE(sheet->calculationDue()) << "in another box, any text will do";
+    // Letters never reach a numeric box.
+    type("txtCoolingBTUH", QStringLiteral("x,5"));
+    EXPECT_EQ(text("txtCoolingBTUH"), "05");
+    EXPECT_EQ(box("txtCoolingBTUH")->maxLength(), 6);
+    EXPECT_EQ(box("txtCurrentRoom")->maxLength(), 50);
+}
+
+// A text pasted into a numeric box passes the key filter, and the yellow Calculate takes no
+// focus: Calculate checks the four boxes itself and stores nothing while one is no number.
+TEST_F(DuctSheet, CalculateRefusesAPastedValueThatIsNoNumberAndStoresNothing)
+{
+    newJob();
+
+    enterRoom("Living", "20", "15", "8", "11250");
+    const RoomRecord before = room(1);
+    replace("txtCurrentRoom", QStringLiteral("Great Room"));
+    box("txtSpaceWidth")->setText(QStringLiteral("1.2.3"));
+    box("txtCurrentRoom")->setFocus();
+    ASSERT_TRUE(sheet->calculationDue());
+    dialogs->clear();
+    click("imgCalculateDuct");
+    EXPECT_EQ(boxTexts(), QStringList{"Please check input Value"});
+    EXPECT_EQ(dialogs->shown().back().title, "Width of Space");
+    EXPECT_EQ(QApplication::focusWidget(), widget("txtSpaceWidth"));
+    EXPECT_EQ(room(1).S, before.S);
+    EXPECT_EQ(room(1).B, before.B);
+    EXPECT_TRUE(sheet->calculationDue());
+}
+
+TEST_F(DuctSheet, LeavingANumericBoxThatHoldsNoNumberIsRefusedUnderItsTitle)
+{
+    newJob();
+    const struct {
+        const char *box, *title;
+    } boxes[] = {{"txtSpaceLength", "Length of Space"},
+                 {"txtSpaceWidth", "Width of Space"},
+                 {"txtSpaceHeight", "Height of Space"},
+                 {"txtCoolingBTUH", "Design Cooling BTUH for Space"}};
+    for (const auto &b : boxes) {
+        replace(b.box, QStringLiteral("1..2"));
+        EXPECT_EQ(backColour(widget(b.box)), classicColour(colour::Yellow)) << b.box;
+        dialogs->clear();
+        QTest::keyClick(widget(b.box), Qt::Key_Tab);
+        EXPECT_EQ(boxTexts(), QStringList{"Please check input Value"}) << b.box;
+        EXPECT_EQ(dialogs->shown().back().title, b.title);
+        EXPECT_EQ(QApplication::focusWidget(), widget(b.box));
+        replace(b.box, QStringLiteral("12"));
+        QTest::keyClick(widget(b.box), Qt::Key_Tab);
+        EXPECT_EQ(backColour(widget(b.box)), classicColour(colour::White)) << b.box;
+    }
+}
+
+TEST_F(DuctSheet, DeleteRoomRemovesTheRoomAtOnceAndSizesTheJobAgain)
+{
+    newJob();
+    threeRooms();
+    click("cmdPreviousRoom");
+    sheet->jobSaved();
+    dialogs->clear();
+    click("cmdDeleteRoom");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << "no question";
+    EXPECT_EQ(room(2).S, "Bath");
+    EXPECT_TRUE(room(3).isEmptySlot());
+    EXPECT_EQ(text("txtCurrentRoom"), "Bath");
+    EXPECT_EQ(listed(), QStringList({"Living", "Bath"}));
+    // 375 + 60 CFM: central return 400-500 (band 7).
+    EXPECT_EQ(text("txtAirHandlerCFM"), "435");
+    EXPECT_EQ(text("txtReturnDuctSize"), "13 in R");
+    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_EQ(loadFields.view.txtRoomName, "Bath") << "the load worksheet shows the room in its place";
+
+    // Deleting the only room leaves the worksheet blank.
+    click("cmdDeleteRoom");
+    click("cmdPreviousRoom");
+    click("cmdDeleteRoom");
+    EXPECT_TRUE(room(1).isEmptySlot());
+    EXPECT_EQ(text("txtCurrentRoom"), "");
+    EXPECT_EQ(text("txtRoomCFM"), "");
+}
+
+TEST_F(DuctSheet, TheNoteIsTheRoomsNoteAndChangesTheJobUnderANamedRoom)
+{
+    newJob();
+    enterRoom("Living", "20", "15", "8", "11250");
+    click("cmdNextRoom");
+    enterRoom("Kitchen", "14", "12", "8", "8437.5");
+    sheet->jobSaved();
+    type("txtNotes", QStringLiteral("Undercut door"));
+    QTest::keyClick(widget("txtNotes"), Qt::Key_Return);
+    QTest::keyClicks(widget("txtNotes"), QStringLiteral("Return in hall"));
+    EXPECT_EQ(room(2).DUCTNOTE, "Undercut door\r\nReturn in hall");
+    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_EQ(appState().DuctRoomChanged, 0) << "a note is no change of the room's sizes";
+
+    click("cmdPreviousRoom");
+    EXPECT_EQ(qobject_cast<QPlainTextEdit *>(widget("txtNotes"))->toPlainText(), "");
+    click("cmdNextRoom");
+    EXPECT_EQ(qobject_cast<QPlainTextEdit *>(widget("txtNotes"))->toPlainText(), "Undercut door\nReturn in hall");
+
+    // Under a room without a name the note is kept, but the job counts as saved.
+    click("cmdNextRoom");
+    sheet->jobSaved();
+    type("txtNotes", QStringLiteral("Later"));
+    EXPECT_EQ(room(3).DUCTNOTE, "Later");
+    EXPECT_FALSE(sheet->jobUnsaved());
+}
+
+TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
+{
+    newJob("26,000");
+    threeRooms();
+    click("cmdPreviousRoom");
+    click("cmdPreviousRoom");
+    sheet->jobSaved();
+    auto *panel = sheet->adjustmentPanel();
+    click("CmdShowAdjustWindow");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->pos(), QPoint(twips(2280), twips(360)));
+    EXPECT_EQ(text("lblCalculatedSystemSize"), "26,000");
+    EXPECT_EQ(text("lblDefaultCFM"), "400");
+
+    // Apply before Calculate is refused; nothing changes.
+    dialogs->clear();
+    click("CmdApplyAdjust");
+    EXPECT_EQ(boxTexts(), QStringList{"Please calculate an Adjusted CFM for the installed system first.\r"
+                                      "The Adjusted CFM must lie between 1 and 32767."});
+    EXPECT_EQ(room(3).HCFM, "400");
+    EXPECT_FALSE(sheet->jobUnsaved());
+
+    // 400 x 41000 / 26000 is 630.8: 631 CFM per ton.
+    type("txtUserSystemBTUH", QStringLiteral("41000"));
+    click("imgCalculate");
+    EXPECT_EQ(text("lblNewCFM"), "631");
+    EXPECT_FALSE(widget("imgCalculate")->isVisible());
+    dialogs->clear();
+    click("CmdApplyAdjust");
+    EXPECT_EQ(boxTexts(), QStringList{"All rooms have been recalculated to reflect your changes."});
+    EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), engine::AdjustedCfmCaption);
+    EXPECT_TRUE(red("lblDefaultAirHandlerCFM"));
+    // Living: 0.9375 x 631 = 591.6, 592 CFM in 3 runs of 197.3333; the house 592 + 444 + 95.
+    expectShown({{"txtCurrentRoom", "Living"}, {"txtDefaultCFM", "631"}, {"txtRoomCFM", "592"},
+                 {"txtNumberofRuns", "3"}, {"txtMultipleRunCFM", "197.3333"}, {"txtAirHandlerCFM", "1131"},
+                 {"txtMultipleCFMPerReturn", "566"}});
+    EXPECT_EQ(text("lblMultipleReturnTitle"), "Multiple Returns (Less than 1000 CFM each)");
+    EXPECT_EQ(room(2).ROOMCFM, "444");
+    EXPECT_EQ(room(3).ROOMCFM, "95");
+    for (int slot : {1, 4, 30})
+        EXPECT_EQ(room(slot).DUCTCFM, "631") << slot;
+
+    // The next room display shows the new CFM per ton as the setup's.
+    click("cmdNextRoom");
+    EXPECT_EQ(text("txtDefaultCFM"), "631");
+    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), engine::DefaultCfmCaption);
+    EXPECT_FALSE(red("lblDefaultAirHandlerCFM"));
+
+    // An installed size whose CFM per ton a room cannot hold is refused, and so is its Apply.
+    click("CmdShowAdjustWindow");
+    type("txtUserSystemBTUH", QStringLiteral("99999999999"));
+    dialogs->clear();
+    click("imgCalculate");
+    click("CmdApplyAdjust");
+    EXPECT_EQ(boxTexts(), QStringList({"The Adjusted CFM must lie between 1 and 32767.\r"
+                                       "Please check the Installed System Cooling BTUH.",
+                                       "Please calculate an Adjusted CFM for the installed system first.\r"
+                                       "The Adjusted CFM must lie between 1 and 32767."}));
+    EXPECT_EQ(room(1).HCFM, "631");
+    click("CmdAdjustCancel");
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(DuctSheet, TheAdjustmentWaitsForACalculatedLoad)
+{
+    newJob();
+    enterRoom("Living", "20", "15", "8", "11250");
+    dialogs->clear();
+    click("CmdShowAdjustWindow");
+    EXPECT_EQ(boxTexts(), QStringList{"System Size cannot be adjusted until load has been calculated"});
+    EXPECT_EQ(dialogs->shown().back().title, "Adjust System Size");
+    EXPECT_FALSE(sheet->adjustmentPanel()->isVisible());
+}
+
+TEST_F(DuctSheet, SaveJobSavesOnlyWhatIsCalculatedAndTellsWhetherTheLoadWorksheetShowsATotal)
+{
+    newJob();
+    click("cmdSaveJob");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << "the grey Save Job does nothing here";
+    type("txtCurrentRoom", QStringLiteral("Den"));
+    type("txtSpaceLength", QStringLiteral("12"));
+    type("txtSpaceWidth", QStringLiteral("10"));
+    type("txtSpaceHeight", QStringLiteral("8"));
+    type("txtCoolingBTUH", QStringLiteral("6000"));
+    sheet->markJobUnsaved();
+    click("imgSaveDuct");
+    EXPECT_EQ(boxTexts(), QStringList{"You have made changes or added new data but have not\r"
+                                      "calculated the results. Click on CALCUATE to update your\r"
+                                      "totals and then click on SAVE JOB."});
+    EXPECT_TRUE(saveRequests.isEmpty());
+    click("imgCalculateDuct");
+    loadFields.totalShown = true;
+    click("imgSaveDuct");
+    EXPECT_EQ(saveRequests, QList<bool>{true});
+    EXPECT_FALSE(sheet->jobUnsaved());
+}
+
+TEST_F(DuctSheet, TheShellPlacesTheWindowAndShowsTheCfmPerTonOnEachActivation)
+{
+    EXPECT_EQ(sheet->windowTitle(), "Hestwick Kelvoran - Branch Duct Sizing");
+    QStringList captions, names;
+    for (QAction *action : sheet->menuBar()->actions()) {
+        captions << action->text();
+        names << action->objectName();
+    }
+    EXPECT_EQ(captions, QStringList({"Main Menu", "Load Calc", "Heating Cost", "Cooling Cost", "Payback Analysis",
+                                     "Prepare Bid", "Help"}));
+    EXPECT_EQ(names, QStringList({"MainMenuBar", "LoadBar", "HeatingBar", "CoolingBar", "PaybackBar", "BidBar",
+                                  "HelpBar"}));
+    EXPECT_EQ(text("cmdCustomerInfo"), "Customer");
+
+    // Moved and resized by the user, it goes back to the main menu's place and size.
+    setMembers(room(1), {{"HCFM", "450"}, {"DUCTCFM", "400"}});
+    sheet->move(300, 200);
+    sheet->resize(200, 100);
+    sheet->hide();
+    sheet->showForm();
+    EXPECT_EQ(sheet->pos(), home.pos());
+    EXPECT_EQ(sheet->widthTwips(), 9600);
+    EXPECT_EQ(sheet->heightTwips(), 7200);
+    EXPECT_EQ(text("txtDefaultCFM"), "450");
+    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), engine::AdjustedCfmCaption);
+    EXPECT_TRUE(red("lblDefaultAirHandlerCFM"));
+
+    setMembers(room(1), {{"HCFM", "0"}});
+    sheet->hide();
+    sheet->showForm();
+    EXPECT_EQ(text("txtDefaultCFM"), "400");
+    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), engine::DefaultCfmCaption);
+    EXPECT_FALSE(red("lblDefaultAirHandlerCFM"));
+
+    // Every control stands within the client area, above the window's lower edge.
+    for (QWidget *control : sheet->client()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->objectName() == QLatin1String("PixBackground"))
+            continue;
+        EXPECT_LE(control->geometry().bottom(), 6315 / 15) << control->objectName().toStdString();
+        EXPECT_LE(control->geometry().right(), 9480 / 15) << control->objectName().toStdString();
+    }
+}
+
+TEST_F(DuctSheet, FromTheMainMenuItWaitsDisabledBehindTheCustomerWindow)
+{
+    sheet->hide();
+    appState().CurrentForm = QStringLiteral("MainMenu");
+    sheet->setEnabled(true);
+    sheet->showForm();
+    EXPECT_FALSE(sheet->isEnabled());
+    EXPECT_EQ(log, QStringList{"customer shown"});
+    EXPECT_EQ(appState().CurrentForm, "LDuct");
+    sheet->EnableCmdButtons();
+    EXPECT_TRUE(sheet->isEnabled());
+
+    // Customer disables it and brings the customer window up again; Print asks for the dialog.
+    log.clear();
+    click("cmdCustomerInfo");
+    EXPECT_FALSE(sheet->isEnabled());
+    EXPECT_EQ(log, QStringList{"customer shown"});
+    sheet->EnableCmdButtons();
+    click("cmdPrint");
+    EXPECT_EQ(log.last(), "print");
+    EXPECT_EQ(appState().CurrentForm, "LDuct");
+}
+
+TEST_F(DuctSheet, TheMenuBarSwitchesAfterAskingAndCarriesADeclinedSave)
+{
+    const QString unsavedQuestion = QStringLiteral("You have unsaved data. Click on YES to save it.\r"
+                                                   "Click on NO to continue without saving.");
+    // The worksheet the job is opened on comes up in front.
+    QWidget target;
+    QObject::connect(sheet.get(), &LDuct::goToWorkSheetRequested, &target, [&target] {
+        target.setObjectName(appState().CurrentForm);
+        target.show();
+    });
+    const struct {
+        const char *entry, *target;
+        bool unsaved;
+        int answer;
+        int saves;
+        bool carried;
+    } cases[] = {
+        {"LoadBar", "LoadCalc", false, 0, 0, false},
+        {"LoadBar", "LoadCalc", true, answer::Yes, 1, false},
+        {"LoadBar", "LoadCalc", true, answer::No, 0, true},
+        {"BidBar", "LBid", true, answer::No, 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.entry << ' ' << c.answer);
+        target.hide();
+        appState().CurrentForm = QStringLiteral("LDuct");
+        sheet->showForm();
+        saveRequests.clear();
+        opened.clear();
+        markedUnsaved.clear();
+        dialogs->clear();
+        sheet->setJobUnsaved(c.unsaved);
+        if (c.answer)
+            dialogs->answerNext(c.answer);
+        choose(c.entry);
+        EXPECT_EQ(boxTexts(), c.unsaved ? QStringList{unsavedQuestion} : QStringList{});
+        if (c.unsaved) {
+            EXPECT_EQ(dialogs->shown().back().title, "Save Data");
+        }
+        EXPECT_EQ(saveRequests.size(), c.saves);
+        EXPECT_EQ(opened, QStringList{c.target}) << "CurrentForm names the target when it opens";
+        EXPECT_EQ(markedUnsaved, c.carried ? QStringList{c.target} : QStringList{});
+        EXPECT_FALSE(sheet->isVisible());
+        EXPECT_TRUE(sheet->isLoaded());
+    }
+
+    // A worksheet that does not come up leaves this one in front, on its room.
+    QObject::disconnect(sheet.get(), &LDuct::goToWorkSheetRequested, &target, nullptr);
+    appState().CurrentForm = QStringLiteral("LDuct");
+    sheet->showForm();
+    appState().CurrentRoom = 3;
+    choose("HeatingBar");
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(appState().CurrentForm, "LDuct");
+    EXPECT_EQ(appState().CurrentRoom, 3);
+}
+
+TEST_F(DuctSheet, MainMenuAsksDropsTheJobAndHidesBothRoomWorksheets)
+{
+    newJob();
+    enterRoom("Living", "20", "15", "8", "11250");
+    loadFields.view.txtRoomName = QStringLiteral("Living");
+    log.clear();
+    dialogs->answerNext(answer::No);
+    choose("MainMenuBar");
+    EXPECT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(saveRequests.isEmpty());
+    EXPECT_TRUE(room(1).S.isEmpty());
+    EXPECT_EQ(text("txtCurrentRoom"), "");
+    EXPECT_EQ(text("txtRoomCFM"), "");
+    EXPECT_EQ(loadFields.cleared, 1);
+    EXPECT_EQ(loadFields.hidden, 1);
+    EXPECT_EQ(log, QStringList({"customer cleared", "main menu shown", "customer hidden", "job cursor released"}));
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(sheet->isLoaded());
+}
+
+TEST_F(DuctSheet, ClosingReturnsToTheMainMenuWithoutAskingAndStaysLoaded)
+{
+    newJob();
+    enterRoom("Living", "20", "15", "8", "11250");
+    dialogs->clear();
+    log.clear();
+    sheet->close();
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_TRUE(room(1).S.isEmpty());
+    EXPECT_EQ(loadFields.cleared, 1);
+    EXPECT_TRUE(log.contains("main menu shown"));
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(sheet->isLoaded());
+}
+
+} // namespace
+} // namespace hk::test
