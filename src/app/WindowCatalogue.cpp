@@ -21,6 +21,7 @@
 #include "setup/maintenance/LPrintSetup.h"
 #include "setup/maintenance/LSetup4.h"
 #include "setup/maintenance/LSetup5.h"
+#include "worksheets/LCool.h"
 #include "worksheets/LDuct.h"
 
 namespace hk::app {
@@ -64,6 +65,13 @@ void connectDuct(worksheets::LDuct &duct, WindowRegistry &registry)
     connectShell(duct, registry);
     duct.setLoadFields(&registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")));
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &duct, &worksheets::LDuct::jobSaved);
+}
+
+// The cost worksheets ask nothing of the others beyond the shell's own.
+void connectCostSheet(worksheets::CostWorksheet &sheet, WindowRegistry &registry)
+{
+    connectShell(sheet, registry);
+    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &worksheets::CostWorksheet::jobSaved);
 }
 
 void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
@@ -145,7 +153,7 @@ void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
 {
     connectSetupWindow(setup, registry);
     QObject::connect(&setup, &LSetup1::backgroundPictureChanged, &setup, [&registry] {
-        for (const char *name : {"LoadCalc", "LDuct"})
+        for (const char *name : {"LoadCalc", "LDuct", "LCool", "LHeat"})
             if (auto *sheet = registry.loadedAs<worksheets::WorksheetShell>(QLatin1String(name)))
                 sheet->showBackgroundPicture();
     });
@@ -197,7 +205,10 @@ void defineProgramWindows(WindowRegistry &registry)
     registry.define<setup::LSetup4>(
         QStringLiteral("LSetup4"), [] { return new setup::LSetup4; },
         [&registry](setup::LSetup4 &window) { connectSetupWindow(window, registry); });
-    // Still to join: "LCool", "LHeat", "LPaybak", "LBid".
+    registry.define<worksheets::LCool>(
+        QStringLiteral("LCool"), [] { return new worksheets::LCool; },
+        [&registry](worksheets::LCool &sheet) { connectCostSheet(sheet, registry); });
+    // Still to join: "LHeat", "LPaybak", "LBid".
 }
 
 } // namespace hk::app

@@ -27,6 +27,18 @@ BoxReading readCostBox(const ControlTexts &boxes, const QString &box, const QStr
     }
 }
 
+BoxReading readSavedBox(const ControlTexts &boxes, const QString &box, const QString &caption)
+{
+    const QString text = boxes.value(box);
+    if (text.trimmed().isEmpty())
+        return {0.0f, Refusal{box, caption + QStringLiteral(" is empty.\r") + JobNotSaved}};
+    BoxReading reading = readCostBox(boxes, box, caption);
+    if (reading.refusal)
+        reading.refusal->message = reading.refusal->message.section(QLatin1Char('\r'), 0, 0)
+                                   + QLatin1Char('\r') + JobNotSaved;
+    return reading;
+}
+
 bool allFilled(const ControlTexts &boxes, std::initializer_list<const char *> names)
 {
     return std::all_of(names.begin(), names.end(),

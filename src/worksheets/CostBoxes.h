@@ -33,6 +33,11 @@ inline const QString CostsNotCalculated = QStringLiteral("The costs have not bee
 // A refusal whose message is `problem` and the closing line, joined by a carriage return.
 Refusal costRefusal(const QString &box, const QString &problem);
 
+// A box Save Job takes into the job: it must hold a number; an empty box or one holding only blanks
+// is refused too, so the job never keeps a stale value while the save is reported.
+inline const QString JobNotSaved = QStringLiteral("The job has not been saved.");
+BoxReading readSavedBox(const ControlTexts &boxes, const QString &box, const QString &caption);
+
 // Whether every one of `names` holds some text (a blank counts as text).
 bool allFilled(const ControlTexts &boxes, std::initializer_list<const char *> names);
 

@@ -161,7 +161,8 @@ void WorksheetShell::unsavedDataPrompt()
     const int reply = showMessage(QStringLiteral("You have unsaved data. Click on YES to save it.\r"
                                                  "Click on NO to continue without saving."),
                                   Buttons::YesNo, QStringLiteral("Save Data"));
-    if (reply == answer::Yes)
+    // Saying Yes saves what the window shows, as its own Save Job does.
+    if (reply == answer::Yes && takeValuesIntoJob())
         requestSave();
 }
 

@@ -99,6 +99,9 @@ protected:
     virtual void saveJobExplained() {}
     // The yellow Save Job: by default saves unless a calculation is due, which it explains.
     virtual void saveJobClicked();
+    // The window's typed values into the job before any save of it; false refuses the save (the
+    // worksheet has said why). Nothing to take by default.
+    virtual bool takeValuesIntoJob() { return true; }
     // What the save needs to know of this worksheet.
     virtual jobstore::SaveRequest saveRequest() const { return {}; }
     // Just before GoToWorkSheet opens the job in `target` (a switch from this window).

@@ -1,0 +1,97 @@
+#include "worksheets/CostWorksheet.h"
+
+#include "shared/HourglassCursor.h"
+#include "shared/Messages.h"
+#include "shared/widgets/ControlTable.h"
+#include "shared/widgets/FieldFocus.h"
+#include "shared/widgets/NumericKeyFilter.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace hk::worksheets {
+
+namespace {
+const QString CostPlaceholder = QStringLiteral("0.00");
+}
+
+CostWorksheet::CostWorksheet(const QString &name, const QString &caption, QWidget *parent)
+    : WorksheetShell(name, caption, Lifetime::LoadedWhileUsed, parent)
+{
+}
+
+void CostWorksheet::takeInputs(std::initializer_list<const char *> editable, const char *firstCostLabel)
+{
+    auto *filter = new NumericKeyFilter(this);
+    auto *focus = new FieldFocus(this);
+    for (const char *name : editable) {
+        QLineEdit *edit = box(name);
+        filter->attach(edit);
+        focus->addBox(edit);
+        edit->installEventFilter(this);
+        m_inputs << edit;
+    }
+    m_firstCost = label(firstCostLabel);
+}
+
+QLineEdit *CostWorksheet::box(const char *name) const { return control<QLineEdit>(client(), QLatin1String(name)); }
+QLabel *CostWorksheet::label(const char *name) const { return control<QLabel>(client(), QLatin1String(name)); }
+
+ControlTexts CostWorksheet::boxTexts(std::initializer_list<const char *> names) const
+{
+    ControlTexts texts;
+    for (const char *name : names)
+        texts.insert(QLatin1String(name), box(name)->text());
+    return texts;
+}
+
+void CostWorksheet::showLabels(const ControlTexts &labels)
+{
+    for (auto it = labels.cbegin(); it != labels.cend(); ++it)
+        control<QLabel>(client(), it.key())->setText(it.value());
+}
+
+QString CostWorksheet::calculatedResult() const { return m_firstCost->text(); }
+
+bool CostWorksheet::tableCalculated() const { return m_firstCost->text() != CostPlaceholder; }
+
+void CostWorksheet::refuse(const Refusal &refusal, const QString &title)
+{
+    showMessage(refusal.message, Buttons::OK, title);
+    if (auto *edit = client()->findChild<QLineEdit *>(refusal.box))
+        edit->setFocus();
+}
+
+void CostWorksheet::focusButtonBar() { control<QWidget>(client(), QStringLiteral("Picture1"))->setFocus(); }
+
+bool CostWorksheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyRelease && m_inputs.contains(watched))
+        ValidateTextFields();
+    return WorksheetShell::eventFilter(watched, event);
+}
+
+bool CostWorksheet::printAllowed()
+{
+    if (tableCalculated())
+        return true;
+    showMessage(QStringLiteral("There are no calculated results to print."), Buttons::OK, QStringLiteral("Print"));
+    return false;
+}
+
+void CostWorksheet::saveJobExplained()
+{
+    showMessage(QStringLiteral("There are currently no new calculations or changes to save."), Buttons::OK,
+                QStringLiteral("Save Job"));
+}
+
+// Saved whether or not a calculation is due: the table itself is never stored.
+void CostWorksheet::saveJobClicked()
+{
+    const HourglassCursor wait;
+    if (takeValuesIntoJob())
+        requestSave();
+}
+
+} // namespace hk::worksheets

@@ -1,0 +1,55 @@
+#pragma once
+// What the heating and cooling cost worksheets share on top of the shell: numeric input boxes
+// that turn yellow while focused and re-check the Calculate readiness at each key release, the
+// table of cost labels a calculation fills, Print only once a table is shown, and Save Job that
+// takes the boxes into the job before saving it.
+
+#include "worksheets/CostBoxes.h"
+#include "worksheets/WorksheetShell.h"
+
+#include <QList>
+
+class QLabel;
+class QLineEdit;
+
+namespace hk::worksheets {
+
+class CostWorksheet : public WorksheetShell, public PrintedWorksheet {
+    Q_OBJECT
+public:
+    // Public procedure: the grey Calculate shown while a needed box is empty, hidden otherwise.
+    virtual void ValidateTextFields() = 0;
+    // PrintedWorksheet: the table's first cost, "0.00" until a table is calculated.
+    QString calculatedResult() const override;
+
+protected:
+    CostWorksheet(const QString &name, const QString &caption, QWidget *parent = nullptr);
+
+    // Once the controls are built and the shell finished: the editable boxes in tab order and the
+    // label that reads the cost placeholder until a table is calculated.
+    void takeInputs(std::initializer_list<const char *> editable, const char *firstCostLabel);
+
+    QLineEdit *box(const char *name) const;
+    QLabel *label(const char *name) const;
+    // Texts of the named boxes, by name.
+    ControlTexts boxTexts(std::initializer_list<const char *> names) const;
+    // Shows every label of `labels` by its name.
+    void showLabels(const ControlTexts &labels);
+    bool tableCalculated() const;
+    // A calculation or save that cannot run: the message under `title`, the focus in the box.
+    void refuse(const Refusal &refusal, const QString &title);
+    void focusButtonBar();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The shell's hooks.
+    bool printAllowed() override;
+    void saveJobExplained() override;
+    void saveJobClicked() override;
+
+private:
+    QList<QLineEdit *> m_inputs;
+    QLabel *m_firstCost = nullptr;
+};
+
+} // namespace hk::worksheets

@@ -1,0 +1,36 @@
+#pragma once
+// LCool: the cooling operating cost worksheet. The user checks or types the building's heat gain,
+// the SEER, the electricity price and the hours of operation, works out the seasonal cooling cost
+// table and saves the four values with the job. Loaded when entered, unloaded when left.
+
+#include "worksheets/CostWorksheet.h"
+
+class QPlainTextEdit;
+
+namespace hk::worksheets {
+
+class LCool : public CostWorksheet {
+    Q_OBJECT
+public:
+    explicit LCool(QWidget *parent = nullptr);
+
+    void ValidateTextFields() override;
+
+    // What opening a job shows: the four boxes, the title and the report's note; the table back
+    // at its placeholders.
+    void showJob(const ControlTexts &boxes, const QString &title, const QString &note);
+    // Works the table out from the boxes; false when the calculation refused (said why).
+    bool calculate();
+
+protected:
+    void onWorksheetActivate() override;
+    bool takeValuesIntoJob() override;
+
+private:
+    void calculateExplained();
+    void resetTable();
+
+    QPlainTextEdit *m_notes = nullptr;
+};
+
+} // namespace hk::worksheets
