@@ -23,6 +23,7 @@
 #include "setup/maintenance/LSetup5.h"
 #include "worksheets/LCool.h"
 #include "worksheets/LDuct.h"
+#include "worksheets/LHeat.h"
 
 namespace hk::app {
 
@@ -208,7 +209,10 @@ void defineProgramWindows(WindowRegistry &registry)
     registry.define<worksheets::LCool>(
         QStringLiteral("LCool"), [] { return new worksheets::LCool; },
         [&registry](worksheets::LCool &sheet) { connectCostSheet(sheet, registry); });
-    // Still to join: "LHeat", "LPaybak", "LBid".
+    registry.define<worksheets::LHeat>(
+        QStringLiteral("LHeat"), [] { return new worksheets::LHeat; },
+        [&registry](worksheets::LHeat &sheet) { connectCostSheet(sheet, registry); });
+    // Still to join: "LPaybak", "LBid".
 }
 
 } // namespace hk::app

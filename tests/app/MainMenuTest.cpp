@@ -305,7 +305,7 @@ TEST_F(MainMenuTest, ModuleButtonsOpenTheirWindowsAsSoonAsTheyExist)
     // A window whose work has not landed: the button does nothing and the menu stays.
     resetWindows();
     startMainMenu();
-    click("Command4");
+    click("Command5");
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
