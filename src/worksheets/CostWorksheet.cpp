@@ -16,6 +16,32 @@ namespace {
 const QString CostPlaceholder = QStringLiteral("0.00");
 }
 
+ControlSpec oneLineLabel(const QString &name, const QString &text, int left, int top, int width, int height)
+{
+    return {.name = name, .kind = ControlKind::Label, .caption = text, .left = left, .top = top, .width = width,
+            .height = height, .labelLook = OneLine};
+}
+
+ButtonBar costButtonBar(int left, int top, const QString &calculateImage)
+{
+    return {.left = left,
+            .top = top,
+            .width = 6675,
+            .customer = {0, 1635},
+            .saveJob = {1650, 1665},
+            .calculate = {3330, 1635},
+            .print = {4980, 1635},
+            .customerCaption = QStringLiteral("Customer/Job Info"),
+            .images = {.saveJob = QStringLiteral("imgSave"), .calculate = calculateImage}};
+}
+
+void CostWorksheet::explainCalculated()
+{
+    showMessage(QStringLiteral("The current input values have been calculated.\r"
+                               "If you make a change, you can recalculate."),
+                Buttons::OK, QStringLiteral("Calculate"));
+}
+
 CostWorksheet::CostWorksheet(const QString &name, const QString &caption, QWidget *parent)
     : WorksheetShell(name, caption, Lifetime::LoadedWhileUsed, parent)
 {

@@ -4,7 +4,9 @@
 // table of cost labels a calculation fills, Print only once a table is shown, and Save Job that
 // takes the boxes into the job before saving it.
 
+#include "shared/widgets/ControlTable.h"
 #include "worksheets/CostBoxes.h"
+#include "worksheets/ShellLayout.h"
 #include "worksheets/WorksheetShell.h"
 
 #include <QList>
@@ -13,6 +15,11 @@ class QLabel;
 class QLineEdit;
 
 namespace hk::worksheets {
+
+// A label of one line: captions, units and the cost table's cells.
+ControlSpec oneLineLabel(const QString &name, const QString &text, int left, int top, int width, int height);
+// The button bar both cost worksheets share, at their own place, with their Calculate image.
+ButtonBar costButtonBar(int left, int top, const QString &calculateImage);
 
 class CostWorksheet : public WorksheetShell, public PrintedWorksheet {
     Q_OBJECT
@@ -39,6 +46,8 @@ protected:
     // A calculation or save that cannot run: the message under `title`, the focus in the box.
     void refuse(const Refusal &refusal, const QString &title);
     void focusButtonBar();
+    // The grey Calculate once a table is shown.
+    void explainCalculated();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

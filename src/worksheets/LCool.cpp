@@ -35,23 +35,13 @@ constexpr int RowHeight = 255, TableTop = 1860, TableStep = 180, TableRowHeight 
 
 ControlSpec oneLine(const QString &name, const QString &text, int left, int top, int width, int height = RowHeight)
 {
-    return {.name = name, .kind = ControlKind::Label, .caption = text, .left = left, .top = top, .width = width,
-            .height = height, .labelLook = OneLine};
+    return oneLineLabel(name, text, left, top, width, height);
 }
 
 const ControlTable &coolControls()
 {
     static const ControlTable table = [] {
-        ControlTable t = shellControls({.left = 1200,
-                                        .top = 5850,
-                                        .width = 6675,
-                                        .customer = {0, 1635},
-                                        .saveJob = {1650, 1665},
-                                        .calculate = {3330, 1635},
-                                        .print = {4980, 1635},
-                                        .customerCaption = QStringLiteral("Customer/Job Info"),
-                                        .images = {.saveJob = QStringLiteral("imgSave"),
-                                                   .calculate = QStringLiteral("ImgCalc")}});
+        ControlTable t = shellControls(costButtonBar(1200, 5850, QStringLiteral("ImgCalc")));
         t.push_back({.name = QStringLiteral("lblCoolingCostTitle"), .kind = ControlKind::Label,
                      .caption = QStringLiteral("Estimated Seasonal Cooling Costs"), .left = 120, .top = 120,
                      .width = 9075, .height = 300, .foreColour = colour::Blue, .bold = true,
@@ -181,9 +171,7 @@ bool LCool::calculate()
 void LCool::calculateExplained()
 {
     if (tableCalculated())
-        showMessage(QStringLiteral("The current input values have been calculated.\r"
-                                   "If you make a change, you can recalculate."),
-                    Buttons::OK, QStringLiteral("Calculate"));
+        explainCalculated();
     else if (coolingInputsComplete(boxTexts({HeatGain, Seer, Price, Hours})))
         calculatePair()->setPending(true);
     else

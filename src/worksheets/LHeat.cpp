@@ -63,8 +63,7 @@ const QString LockedNotice = QStringLiteral("This is a Default Value specified i
 
 ControlSpec oneLine(const QString &name, const QString &text, int left, int top, int width, int height = RowHeight)
 {
-    return {.name = name, .kind = ControlKind::Label, .caption = text, .left = left, .top = top, .width = width,
-            .height = height, .labelLook = OneLine};
+    return oneLineLabel(name, text, left, top, width, height);
 }
 
 void addColumn(ControlTable &t, std::span<const InputRow> rows, int captionLeft, int boxLeft, int boxWidth)
@@ -89,16 +88,7 @@ void addColumn(ControlTable &t, std::span<const InputRow> rows, int captionLeft,
 const ControlTable &heatControls()
 {
     static const ControlTable table = [] {
-        ControlTable t = shellControls({.left = 1260,
-                                        .top = 5910,
-                                        .width = 6675,
-                                        .customer = {0, 1635},
-                                        .saveJob = {1650, 1665},
-                                        .calculate = {3330, 1635},
-                                        .print = {4980, 1635},
-                                        .customerCaption = QStringLiteral("Customer/Job Info"),
-                                        .images = {.saveJob = QStringLiteral("imgSave"),
-                                                   .calculate = QStringLiteral("imgCalculate")}});
+        ControlTable t = shellControls(costButtonBar(1260, 5910, QStringLiteral("imgCalculate")));
         t.push_back({.name = QStringLiteral("lblHeatingCostTitle"), .kind = ControlKind::Label,
                      .caption = QStringLiteral("Estimated Seasonal Heating Costs"), .left = 120, .top = 60,
                      .width = 9075, .height = 285, .foreColour = colour::Blue, .bold = true,
@@ -274,9 +264,7 @@ bool LHeat::calculate()
 void LHeat::calculateExplained()
 {
     if (tableCalculated())
-        showMessage(QStringLiteral("The current input values have been calculated.\r"
-                                   "If you make a change, you can recalculate."),
-                    Buttons::OK, QStringLiteral("Calculate"));
+        explainCalculated();
     else
         showMessage(QStringLiteral("Values for all Heating Operating Cost factors (including Total Heat Loss,\r"
                                    "Electric Cost per K.W.H., etc.) are required to calculate. When all conditions\r"
