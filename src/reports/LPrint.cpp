@@ -90,6 +90,9 @@ LPrint::LPrint(QWidget *parent) : ReportDialog(QStringLiteral("LPrint"), parent)
     grid->setColumnWidth(0, twips(1000));
     grid->setColumnWidth(1, twips(2300));
     grid->horizontalHeader()->hide();
+    // The names take what the list's scroll bar leaves them: the job number never scrolls away.
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(twips(240)); // a grid row's standard height
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
