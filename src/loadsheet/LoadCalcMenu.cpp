@@ -60,7 +60,7 @@ void LoadCalc::buildMenuBar()
 
 QString LoadCalc::calculatedResult() const
 {
-    return m_ui.lblRoomLoss->text();
+    return m_fields.lblRoomLoss->text();
 }
 
 void LoadCalc::unsavedDataPrompt()
