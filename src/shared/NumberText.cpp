@@ -752,7 +752,10 @@ QString errorNumberText(int number)
     return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
 }
 
-QString shortDate(const QDate &date, const QLocale &locale)
+namespace {
+
+// The locale's short date pattern with every year field widened to four digits.
+QString widenedShortDatePattern(const QLocale &locale)
 {
     const QString pattern = locale.dateFormat(QLocale::ShortFormat);
     QString widened;
@@ -777,7 +780,31 @@ QString shortDate(const QDate &date, const QLocale &locale)
         widened.append(c);
         ++i;
     }
-    return locale.toString(date, widened);
+    return widened;
+}
+
+} // namespace
+
+QString shortDate(const QDate &date, const QLocale &locale)
+{
+    return locale.toString(date, widenedShortDatePattern(locale));
+}
+
+std::optional<QDate> readShortDate(const QString &text, const QLocale &locale)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    QDate date = locale.toDate(trimmed, widenedShortDatePattern(locale));
+    if (!date.isValid()) {
+        // A two-digit year: 30 to 99 are the 1900s, 00 to 29 the 2000s.
+        date = locale.toDate(trimmed, widenedShortDatePattern(locale).replace(QLatin1String("yyyy"), QLatin1String("yy")));
+        if (date.isValid() && date.year() < 1930)
+            date = date.addYears(100);
+    }
+    if (!date.isValid())
+        date = QDate::fromString(trimmed, Qt::ISODate);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
 } // namespace hk::num

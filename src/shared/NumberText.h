@@ -56,6 +56,7 @@
 //   negative, "-" otherwise, the standard text (15 digits for a double, 7 for a single), one
 //   trailing blank: " 12 ", "-12.5 ", " 0.5 ", " 0 ".
 // - errorNumberText (an error number as the messages show it): a blank in place of the sign: " 3044".
+// - readShortDate: the date a stored short date stands for, so that dates sort by time, not text.
 // - shortDate (the job date): the locale's short date pattern with its year widened to four
 //   digits (en_US: "12/12/2026", "1/5/2026"; de_DE: "12.12.2026").
 
@@ -123,5 +124,9 @@ QString errorNumberText(int number);
 
 // "Short Date": the locale's short date with a four-digit year.
 QString shortDate(const QDate &date, const QLocale &locale = QLocale());
+// The date a short date text stands for: the locale's short date with a four- or two-digit year
+// (two digits: 30 to 99 in the 1900s, 00 to 29 in the 2000s) or an ISO date; nullopt for any
+// other text.
+std::optional<QDate> readShortDate(const QString &text, const QLocale &locale = QLocale());
 
 } // namespace hk::num

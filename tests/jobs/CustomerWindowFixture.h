@@ -1,7 +1,7 @@
 #pragma once
 // The customer window on a temporary job database, its links recorded instead of other windows.
 
-#include "jobs/JobFixture.h"
+#include "support/JobFixture.h"
 #include "jobs/LCustInfo.h"
 
 #include <QPoint>

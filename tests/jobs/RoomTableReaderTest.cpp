@@ -1,5 +1,5 @@
 #include "jobs/JobDatabase.h"
-#include "jobs/JobFixture.h"
+#include "support/JobFixture.h"
 #include "jobs/JobRooms.h"
 #include "jobs/RoomTableReader.h"
 #include "platform/AppError.h"

@@ -1,4 +1,4 @@
-#include "jobs/JobFixture.h"
+#include "support/JobFixture.h"
 
 #include "platform/Database.h"
 #include "platform/SqlNames.h"

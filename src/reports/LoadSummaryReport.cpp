@@ -1,0 +1,174 @@
+#include "reports/LoadSummaryReport.h"
+
+#include "platform/Printer.h"
+#include "reports/ReportFrame.h"
+#include "shared/AppState.h"
+#include "shared/NumberText.h"
+
+#include <cstdint>
+
+namespace hk::reports {
+
+namespace {
+
+// A calculated value as a whole number, halves to the even one. The whole text must be a
+// number (thousands separators allowed, as the job totals are kept); an empty value is a value
+// not calculated yet and counts 0.
+std::int32_t wholeNumber(const QString &text)
+{
+    return text.trimmed().isEmpty() ? 0 : num::toInt32(num::toDouble(text));
+}
+
+// A calculated value to at most two decimals through the pattern, read back as a number.
+float twoDecimals(const QString &text, const QString &pattern)
+{
+    const float value = text.trimmed().isEmpty() ? 0.0f : num::toSingle(text);
+    return num::toSingle(num::format(value, pattern));
+}
+
+// The air flow as the duct sizing left it: the number it begins with, rounded.
+std::int32_t airFlow(const QString &text)
+{
+    return num::toInt32(num::leadingNumber(text));
+}
+
+// Prints the report's columns at offsets from the band's left edge.
+class Columns {
+public:
+    Columns(Printer &printer, const ReportFrame &frame) : m_printer(printer), m_left(frame.left()) {}
+
+    // At an offset from the band's left edge, staying on the line.
+    void at(double x, const QString &text)
+    {
+        m_printer.setCurrentX(m_left + x);
+        m_printer.printOnLine(text);
+    }
+    template <typename T>
+    void number(double x, T value)
+    {
+        at(x, num::printNumber(value));
+    }
+    // At an offset from the band's left edge, ending the line.
+    void last(double x, const QString &text)
+    {
+        m_printer.setCurrentX(m_left + x);
+        m_printer.print(text);
+    }
+    // At a position on the sheet, ending the line.
+    void lastOnPage(double x, const QString &text)
+    {
+        m_printer.setCurrentX(x);
+        m_printer.print(text);
+    }
+    // A ruled line across the table.
+    void rule(double y) { m_printer.line(m_left + 765, y, m_left + 10125, y); }
+
+private:
+    Printer &m_printer;
+    double m_left;
+};
+
+void tableHead(Printer &printer, const ReportFrame &frame, Columns &columns)
+{
+    columns.rule(frame.top() + 1980);
+    printer.setCurrentY(frame.top() + 2070);
+    printer.setFontSize(8);
+    printer.setBold(true);
+    columns.at(765, QStringLiteral("Room"));
+    columns.at(2565, QStringLiteral("Square"));
+    columns.at(3285, QStringLiteral("Heating Loss"));
+    columns.at(4455, QStringLiteral("Hydronic Heat"));
+    columns.at(5760, QStringLiteral("Latent  /  Sensible"));
+    columns.at(7335, QStringLiteral("Cooling Gain"));
+    columns.at(8595, QStringLiteral("Cooling"));
+    // The air-flow heading stands at a place on the sheet, not in the band.
+    columns.lastOnPage(9855, QStringLiteral("Cooling"));
+
+    columns.at(765, QStringLiteral("Name"));
+    columns.at(2745, QStringLiteral("Ft."));
+    columns.at(3555, QStringLiteral("BTUH"));
+    columns.at(4635, QStringLiteral("Linear Ft."));
+    columns.at(6030, QStringLiteral(" Gain BTUH"));
+    columns.at(7605, QStringLiteral("BTUH"));
+    columns.at(8685, QStringLiteral("Tons"));
+    columns.lastOnPage(9945, QStringLiteral("CFM"));
+
+    columns.rule(frame.top() + 2520);
+    printer.print(QString());
+    printer.setBold(false);
+}
+
+bool endsRoomList(const RoomRecord &room)
+{
+    return room.S.trimmed().isEmpty() || room.S == QLatin1String("na");
+}
+
+} // namespace
+
+void PrintLoadSummary(ReportContext &context)
+{
+    Printer &printer = context.printer;
+    AppState &state = appState();
+    ReportFrame frame(printer);
+    frame.letterhead(state.Company);
+    frame.title(QStringLiteral("Heat Load Summary Report for "), titleCustomerName(context));
+
+    Columns columns(printer, frame);
+    tableHead(printer, frame, columns);
+
+    if (context.fromJobList)
+        loadChosenJobRooms(context);
+    const RoomList &rooms = state.Rooms;
+
+    std::int32_t floorArea = 0;
+    std::int32_t latent = 0;
+    std::int32_t sensible = 0;
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        const RoomRecord &room = rooms[slot];
+        if (endsRoomList(room))
+            break;
+        const std::int32_t roomLatent = wholeNumber(room.BL);
+        const std::int32_t roomSensible = wholeNumber(room.BS);
+        columns.at(765, room.S);
+        columns.at(2655, room.SQFT);
+        floorArea = num::toInt32(floorArea + num::leadingNumber(room.SQFT));
+        columns.number(3510, wholeNumber(room.QW));
+        columns.number(4770, twoDecimals(room.HHEAT, QStringLiteral("###0.##")));
+        columns.number(5760, roomLatent);
+        latent = num::toInt32(double(latent) + roomLatent);
+        columns.at(6345, QStringLiteral("/"));
+        columns.number(6390, roomSensible);
+        sensible = num::toInt32(double(sensible) + roomSensible);
+        columns.number(7605, wholeNumber(room.BTU));
+        columns.at(8685, num::format(room.T, QStringLiteral("0.##")));
+        columns.last(9585, num::printNumber(airFlow(room.ROOMCFM)));
+    }
+
+    // The totals: the sums of the listed rooms, and the job totals every room holds a copy of.
+    const RoomRecord &job = rooms[1];
+    printer.print(QString());
+    columns.rule(printer.currentY());
+    printer.setCurrentY(printer.currentY() + 90);
+    printer.setBold(true);
+    printer.setFontSize(10);
+    columns.at(765, QStringLiteral("TOTALS"));
+    columns.number(2520, floorArea);
+    columns.number(3375, wholeNumber(job.GTHL));
+    columns.number(4770, twoDecimals(job.GTHHEAT, QStringLiteral("######0.##")));
+    columns.number(5670, latent);
+    columns.at(6345, QStringLiteral("/"));
+    columns.number(6480, sensible);
+    columns.number(7515, wholeNumber(job.GTHG));
+    columns.at(8685, num::format(job.GTTONS, QStringLiteral("0.##")));
+    columns.last(9495, num::printNumber(wholeNumber(job.TOTALCFM)));
+
+    printer.setBold(false);
+    printer.setCurrentY(printer.currentY() + 90);
+    columns.rule(printer.currentY());
+
+    frame.disclaimer(QStringLiteral("LoadSummary"));
+    frame.footer(context.today);
+    printer.endDoc();
+}
+
+} // namespace hk::reports

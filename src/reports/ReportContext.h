@@ -1,0 +1,41 @@
+#pragma once
+// What a report is given when it runs: the printer it draws on, where it takes the job from and
+// the date it is printed on.
+
+#include "jobs/JobRecord.h"
+#include "shared/RoomRecord.h"
+
+#include <QDate>
+#include <QString>
+
+namespace hk {
+
+class Printer;
+
+namespace reports {
+
+struct ReportContext {
+    Printer &printer;
+    // Printed from the job list of the main menu's print dialog: the job is the saved record the
+    // list chose, and its rooms are read from the job database. Otherwise the job open in the
+    // worksheets, with its rooms in memory.
+    bool fromJobList = false;
+    // The saved record of the job being printed; nullptr when there is none (a job never saved,
+    // or missing from the job database). No record means no record: no other job's values.
+    const JobRecord *savedJob = nullptr;
+    QDate today = QDate::currentDate();
+};
+
+// The customer name of the report's title: from the saved record when printing from the job
+// list (nothing for a name holding no value), otherwise from the customer window.
+QString titleCustomerName(const ReportContext &context);
+
+// Reads the chosen job's rooms into the rooms in memory, as the job list's reports need them.
+// A failure is reported ("Error getting job data: ") and leaves the slots read so far.
+void loadChosenJobRooms(const ReportContext &context);
+
+// The first room slot whose name is empty or "na", 1 to 31: one more than the rooms of the job.
+int CountRooms(const RoomList &rooms);
+
+} // namespace reports
+} // namespace hk

@@ -1,0 +1,118 @@
+#include "reports/ReportFrame.h"
+
+#include "platform/Printer.h"
+#include "reports/ReportNotes.h"
+#include "shared/AppState.h"
+#include "shared/NumberText.h"
+
+namespace hk::reports {
+
+namespace {
+const QString ReportFont = QStringLiteral("Arial");
+constexpr double LetterheadGap = 180; // from the top margin to the company name
+} // namespace
+
+ReportFrame::ReportFrame(Printer &printer) : m_printer(printer), m_top(appState().PrintTopMargin)
+{
+    m_left = int(num::roundHalfEven((printer.pageWidth() - BandWidth) / 2));
+}
+
+void ReportFrame::printCentred(const QString &text)
+{
+    m_lineWidth = int(num::roundHalfEven(m_printer.textWidth(text)));
+    // Half the sheet's width left over, in single precision and not rounded.
+    const float x = (float(m_printer.pageWidth()) - float(m_lineWidth)) / 2.0f;
+    m_printer.setCurrentX(x);
+    m_printer.print(text);
+}
+
+QString contactLine(const CompanySettings &company)
+{
+    if (company.CoPhone.isEmpty())
+        return {};
+    const QString phone = QStringLiteral("Phone: ") + company.CoPhone;
+    if (company.CoFax.isEmpty())
+        return company.CoEmail.isEmpty() ? phone : QString();
+    const QString phoneAndFax = phone + QStringLiteral("    Fax: ") + company.CoFax;
+    if (company.CoEmail.isEmpty())
+        return phoneAndFax;
+    return phoneAndFax + QStringLiteral("    E-mail: ") + company.CoEmail;
+}
+
+void ReportFrame::letterhead(const CompanySettings &company)
+{
+    m_printer.setFontName(ReportFont);
+    m_printer.setBold(true);
+    m_printer.setFontSize(14);
+    m_printer.setCurrentY(m_top + LetterheadGap);
+    printCentred(company.CoName);
+
+    m_printer.setFontName(ReportFont);
+    m_printer.setBold(false);
+    m_printer.setFontSize(8);
+    printCentred(company.CoAddress + QStringLiteral("    ") + company.CoCity + QStringLiteral(", ") +
+                 company.CoState + QStringLiteral("    ") + company.CoZip);
+    const QString contact = contactLine(company);
+    if (!contact.isEmpty())
+        printCentred(contact);
+    if (!company.CoLicenseNumber.isEmpty())
+        printCentred(company.CoLicenseNumber);
+}
+
+void ReportFrame::title(const QString &titleText, const QString &customerName)
+{
+    m_printer.setBold(true);
+    m_printer.setFontSize(12);
+    m_printer.print(QString());
+    printCentred(titleText + customerName);
+}
+
+void ReportFrame::disclaimerHeading(DisclaimerPlace place)
+{
+    m_printer.setFontName(ReportFont);
+    m_printer.setFontSize(8);
+    m_printer.setCurrentY(place.headingY);
+    m_printer.setBold(true);
+    printCentred(QStringLiteral("Disclaimer"));
+    m_printer.setBold(false);
+    m_printer.setCurrentY(place.noteY);
+    m_printer.setCurrentX(m_left + NoteIndent);
+}
+
+void ReportFrame::printNote(const QStringList &noteLines)
+{
+    for (const QString &line : noteLines) {
+        m_printer.setCurrentX(m_left + NoteIndent);
+        m_printer.print(line);
+    }
+}
+
+QStringList ReportFrame::disclaimer(const QString &noteKey, DisclaimerPlace place)
+{
+    disclaimerHeading(place);
+    // Wrapped in the note's own font, Arial 8 pt regular.
+    const QStringList lines = FormatNoteText(GetReportNote(noteKey), m_printer);
+    printNote(lines);
+    return lines;
+}
+
+void ReportFrame::disclaimer(const QStringList &noteLines, DisclaimerPlace place)
+{
+    disclaimerHeading(place);
+    printNote(noteLines);
+}
+
+QString footerText(const QDate &date)
+{
+    return QStringLiteral("Prepared ") + num::shortDate(date) + QStringLiteral(" using Hestwick Kelvoran - Version 1.01");
+}
+
+void ReportFrame::footer(const QDate &date)
+{
+    m_printer.setCurrentY(FooterY);
+    m_printer.setFontSize(8);
+    m_printer.setBold(false);
+    printCentred(footerText(date));
+}
+
+} // namespace hk::reports

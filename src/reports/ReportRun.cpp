@@ -1,0 +1,93 @@
+#include "reports/ReportRun.h"
+
+#include "platform/AppError.h"
+#include "platform/PaintingPrinter.h"
+#include "platform/PrintService.h"
+#include "reports/ReportCatalogue.h"
+#include "shared/AppState.h"
+#include "shared/HourglassCursor.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+
+#include <optional>
+
+namespace hk::reports {
+
+namespace {
+
+void reportFailure(const QString &what, int number)
+{
+    showMessage(QStringLiteral("Error printing ") + what + QStringLiteral(": ") + num::errorNumberText(number),
+                Buttons::OK, QStringLiteral("Print Reports"));
+}
+
+// Runs one report on its own print job; the error number when it failed.
+std::optional<int> runReport(ReportProcedure print, PrintTarget &target, const ReportJob &job)
+{
+    PaintingPrinter printer(target);
+    ReportContext context{printer, job.fromJobList, job.savedJob, QDate::currentDate()};
+    try {
+        print(context);
+        printer.endDoc();
+        return std::nullopt;
+    } catch (const AppError &failure) {
+        printer.killDoc();
+        return failure.number();
+    } catch (const std::exception &) {
+        printer.killDoc();
+        return err::PrinterError;
+    }
+}
+
+} // namespace
+
+QList<ScheduledReport> scheduleReports(const QStringList &tickedBoxes)
+{
+    QList<ScheduledReport> reports;
+    for (const char *name : printingOrder()) {
+        const QString box = QLatin1StringView(name);
+        if (!tickedBoxes.contains(box))
+            continue;
+        if (ReportProcedure print = reportProcedure(box))
+            reports.append({QString::fromLatin1(reportBox(box)->caption).trimmed(), print});
+    }
+    return reports;
+}
+
+int printReports(const QList<ScheduledReport> &reports, PrintService &printers, const ReportJob &job)
+{
+    if (reports.isEmpty())
+        return 0;
+
+    std::unique_ptr<PrintTarget> target;
+    try {
+        target = printers.startRun();
+    } catch (const AppError &failure) {
+        reportFailure(QStringLiteral("reports"), failure.number());
+        return 0;
+    }
+    if (!target)
+        return 0;
+
+    int printed = 0;
+    for (const ScheduledReport &report : reports) {
+        std::optional<int> failure;
+        {
+            HourglassCursor hourglass;
+            failure = runReport(report.print, *target, job);
+        }
+        if (failure)
+            reportFailure(report.name, *failure);
+        else
+            ++printed;
+    }
+    try {
+        target->finish();
+    } catch (const AppError &failure) {
+        reportFailure(QStringLiteral("reports"), failure.number());
+        return 0;
+    }
+    return printed;
+}
+
+} // namespace hk::reports

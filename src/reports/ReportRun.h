@@ -1,0 +1,39 @@
+#pragma once
+// A print run: the reports of the ticked boxes, in printing order, each its own print job on the
+// printer of the print service.
+
+#include "jobs/JobRecord.h"
+#include "reports/ReportCatalogue.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace hk {
+
+class PrintService;
+
+namespace reports {
+
+struct ReportJob {
+    bool fromJobList = false;           // printing from the main menu's job list
+    const JobRecord *savedJob = nullptr; // the job's saved record; nullptr when there is none
+};
+
+struct ScheduledReport {
+    QString name; // as the messages name it
+    ReportProcedure print;
+};
+
+// The reports of the ticked boxes in printing order; a box whose report is not built yet prints
+// nothing.
+QList<ScheduledReport> scheduleReports(const QStringList &tickedBoxes);
+
+// Runs the reports one after the other under the hourglass. A report that fails
+// prints nothing: its print job is dropped, the pointer comes back, one message names the
+// report and the error ("Error printing <report>: " and the number, title "Print Reports"), and
+// the run goes on with the next report. When the user cancels naming the PDF file, nothing is
+// printed and nothing is said. Returns the number of reports printed.
+int printReports(const QList<ScheduledReport> &reports, PrintService &printers, const ReportJob &job);
+
+} // namespace reports
+} // namespace hk

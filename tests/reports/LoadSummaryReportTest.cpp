@@ -1,0 +1,194 @@
+// The load summary report on the recording printer: the table head, one row per listed room,
+// the totals and the frame around them. The band's left edge is 720 on the test's page and the
+// top margin 180, so a column at X 765 stands at 1485 and Y 1980 at 2160.
+
+#include "ReportFixture.h"
+
+#include "reports/LoadSummaryReport.h"
+
+using namespace hk;
+using namespace hk::reports;
+using namespace hk::test;
+
+namespace {
+
+struct Cell {
+    const char *text;
+    double x;
+};
+
+class LoadSummaryTest : public ReportTest {
+protected:
+    LoadSummaryTest()
+    {
+        AppState &state = appState();
+        state.CurrentForm = QStringLiteral("LoadCalc");
+        state.Header.CustomerName = QStringLiteral("Smith");
+        setNote(QStringLiteral("LoadNote"), FieldValue(QStringLiteral("Loads are estimates.")));
+    }
+
+    static void setRoom(int slot, std::initializer_list<std::pair<const char *, const char *>> members)
+    {
+        RoomRecord &room = appState().Rooms[slot];
+        for (const auto &[name, value] : members) {
+            for (const auto &info : RoomRecord::members())
+                if (QLatin1StringView(info.name) == QLatin1StringView(name))
+                    room.*info.member = QString::fromUtf8(value);
+        }
+    }
+
+    void print(bool fromJobList = false, const JobRecord *saved = nullptr)
+    {
+        ReportContext context{printer, fromJobList, saved, QDate(2026, 3, 9)};
+        PrintLoadSummary(context);
+    }
+
+    // The texts printed on the line at y, left to right as printed.
+    void expectRow(double y, const QList<Cell> &cells, double size, bool bold) const
+    {
+        QList<PrintOperation> row;
+        for (const PrintOperation &op : texts())
+            if (op.y == y)
+                row.append(op);
+        ASSERT_EQ(row.size(), cells.size()) << "row at " << y;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            EXPECT_EQ(row[i].text, QString::fromUtf8(cells[i].text)) << "row at " << y;
+            EXPECT_DOUBLE_EQ(row[i].x, cells[i].x) << cells[i].text;
+            EXPECT_EQ(row[i].font, arialFont(size, bold)) << cells[i].text;
+        }
+    }
+};
+
+constexpr double HeadY = 180 + 2070;
+constexpr double FirstRowY = 180 + 2520 + Line8;
+
+TEST_F(LoadSummaryTest, RoomsAndTotalsStandInTheirColumns)
+{
+    setRoom(1, {{"S", "Living Room"}, {"SQFT", "143.75"}, {"QW", "12.5"}, {"HHEAT", "12.345"}, {"BL", "100.5"},
+                {"BS", "1000"}, {"BTU", "2500"}, {"T", "1.456"}, {"ROOMCFM", "415.5"}, {"GTHL", "12,345"},
+                {"GTHHEAT", "1,234.50"}, {"GTHG", "23,456"}, {"GTTONS", "1.955"}, {"TOTALCFM", "830"}});
+    setRoom(2, {{"S", "Kitchen"}, {"SQFT", "100.5"}, {"QW", "13.5"}, {"HHEAT", ""}, {"BL", "50"}, {"BS", "600.5"},
+                {"BTU", "1500"}, {"T", "2"}, {"ROOMCFM", ""}});
+    // "NA" is a name; "na" ends the list.
+    setRoom(3, {{"S", "NA"}, {"SQFT", "0.5 sq ft"}, {"QW", "0"}, {"HHEAT", "0"}, {"BL", "0"}, {"BS", "0"},
+                {"BTU", "0"}, {"T", "0"}, {"ROOMCFM", "12x"}});
+    setRoom(4, {{"S", "na"}});
+    setRoom(5, {{"S", "Hidden"}, {"SQFT", "999"}});
+    print();
+
+    EXPECT_DOUBLE_EQ(text(QStringLiteral("Heat Load Summary Report for Smith")).y, 360 + Line14 + 3 * Line8 + Line12);
+    expectRow(HeadY,
+              {{"Room", 1485}, {"Square", 3285}, {"Heating Loss", 4005}, {"Hydronic Heat", 5175},
+               {"Latent  /  Sensible", 6480}, {"Cooling Gain", 8055}, {"Cooling", 9315}, {"Cooling", 9855}},
+              8, true);
+    expectRow(HeadY + Line8,
+              {{"Name", 1485}, {"Ft.", 3465}, {"BTUH", 4275}, {"Linear Ft.", 5355}, {" Gain BTUH", 6750},
+               {"BTUH", 8325}, {"Tons", 9405}, {"CFM", 9945}},
+              8, true);
+    expectRow(FirstRowY,
+              {{"Living Room", 1485}, {"143.75", 3375}, {" 12 ", 4230}, {" 12.35 ", 5490}, {" 100 ", 6480},
+               {"/", 7065}, {" 1000 ", 7110}, {" 2500 ", 8325}, {"1.46", 9405}, {" 416 ", 10305}},
+              8, false);
+    expectRow(FirstRowY + Line8,
+              {{"Kitchen", 1485}, {"100.5", 3375}, {" 14 ", 4230}, {" 0 ", 5490}, {" 50 ", 6480}, {"/", 7065},
+               {" 600 ", 7110}, {" 1500 ", 8325}, {"2.", 9405}, {" 0 ", 10305}},
+              8, false);
+    expectRow(FirstRowY + 2 * Line8,
+              {{"NA", 1485}, {"0.5 sq ft", 3375}, {" 0 ", 4230}, {" 0 ", 5490}, {" 0 ", 6480}, {"/", 7065},
+               {" 0 ", 7110}, {" 0 ", 8325}, {"0.", 9405}, {" 12 ", 10305}},
+              8, false);
+    EXPECT_TRUE(textList().filter(QStringLiteral("Hidden")).isEmpty());
+
+    // The floor area is rounded as it grows: 143.75 -> 144, + 100.5 -> 244, + 0.5 -> 244.
+    const double rule = FirstRowY + 4 * Line8;
+    const double totalsY = rule + 90;
+    expectRow(totalsY,
+              {{"TOTALS", 1485}, {" 244 ", 3240}, {" 12345 ", 4095}, {" 1234.5 ", 5490}, {" 150 ", 6390},
+               {"/", 7065}, {" 1600 ", 7200}, {" 23456 ", 8235}, {"1.96", 9405}, {" 830 ", 10215}},
+              10, true);
+
+    const QList<PrintOperation> ruled = lines();
+    ASSERT_EQ(ruled.size(), 4);
+    const double ruleYs[] = {2160, 2700, rule, totalsY + Line10 + 90};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(ruled[i].x, 1485);
+        EXPECT_DOUBLE_EQ(ruled[i].x2, 10845);
+        EXPECT_DOUBLE_EQ(ruled[i].y, ruleYs[i]);
+        EXPECT_DOUBLE_EQ(ruled[i].y2, ruleYs[i]);
+    }
+
+    EXPECT_DOUBLE_EQ(text(QStringLiteral("Disclaimer")).y, 13050);
+    EXPECT_DOUBLE_EQ(text(QStringLiteral("Loads are estimates.")).y, 13320);
+    EXPECT_EQ(texts().back().text, QStringLiteral("Prepared 3/9/2026 using Hestwick Kelvoran - Version 1.01"));
+    ASSERT_EQ(printer.documents().size(), 1);
+    EXPECT_EQ(printer.documents()[0].pages.size(), 1);
+}
+
+TEST_F(LoadSummaryTest, NoNamedRoomPrintsTheHeadAndZeroTotals)
+{
+    setRoom(1, {{"S", "   "}, {"GTHL", "0"}, {"GTHHEAT", "0"}, {"GTHG", "0"}, {"GTTONS", "0"}, {"TOTALCFM", "0"}});
+    setRoom(2, {{"S", "After a blank name"}});
+    print();
+    const double totalsY = FirstRowY + Line8 + 90;
+    expectRow(totalsY,
+              {{"TOTALS", 1485}, {" 0 ", 3240}, {" 0 ", 4095}, {" 0 ", 5490}, {" 0 ", 6390}, {"/", 7065},
+               {" 0 ", 7200}, {" 0 ", 8235}, {"0.", 9405}, {" 0 ", 10215}},
+              10, true);
+    EXPECT_TRUE(textList().filter(QStringLiteral("After")).isEmpty());
+}
+
+TEST_F(LoadSummaryTest, ThirtyRoomsFitOnTheOnePage)
+{
+    for (int slot = 1; slot <= 31; ++slot) {
+        setRoom(slot, {{"QW", "1"}, {"HHEAT", "1"}, {"BL", "1"}, {"BS", "1"}, {"BTU", "1"}, {"T", "1"},
+                       {"ROOMCFM", "1"}, {"SQFT", "10"}, {"GTHL", "30"}, {"GTHHEAT", "30"}, {"GTHG", "30"},
+                       {"GTTONS", "30"}, {"TOTALCFM", "30"}});
+        appState().Rooms[slot].S = QStringLiteral("Room %1").arg(slot);
+    }
+    print();
+    EXPECT_DOUBLE_EQ(text(QStringLiteral("Room 30")).y, FirstRowY + 29 * Line8);
+    EXPECT_TRUE(textList().filter(QStringLiteral("Room 31")).isEmpty());
+    EXPECT_EQ(text(QStringLiteral(" 300 ")).font, arialFont(10, true)); // the floor-area sum
+    EXPECT_LT(text(QStringLiteral("TOTALS")).y + Line10, 13050);
+    EXPECT_EQ(printer.documents()[0].pages.size(), 1);
+}
+
+TEST_F(LoadSummaryTest, FromTheJobListTheChosenJobsRoomsAndNameArePrinted)
+{
+    job.addJob(7, {{QStringLiteral("Customername"), FieldValue::null()}});
+    job.addRoomTable(7, {roomRow(1, QStringLiteral("Den"), {{QStringLiteral("SQFT"), FieldValue("120")},
+                                                           {QStringLiteral("QW"), FieldValue("2000")},
+                                                           {QStringLiteral("GTHL"), FieldValue("2,001")}}),
+                         roomRow(2, QStringLiteral("na"))});
+    appState().CurrentForm = QStringLiteral("MainMenu");
+    setRoom(1, {{"S", "Room of another job"}});
+    JobRecord saved;
+    saved.set(QStringLiteral("JobNumber"), FieldValue(7));
+    saved.set(QStringLiteral("Customername"), FieldValue::null());
+    print(true, &saved);
+
+    EXPECT_EQ(text(QStringLiteral("Heat Load Summary Report for ")).font, arialFont(12, true));
+    EXPECT_DOUBLE_EQ(text(QStringLiteral("Den")).y, FirstRowY);
+    EXPECT_DOUBLE_EQ(text(QStringLiteral(" 2001 ")).x, 4095); // the heating loss total
+    EXPECT_TRUE(textList().filter(QStringLiteral("another job")).isEmpty());
+    EXPECT_TRUE(job.dialogs->shown().isEmpty());
+}
+
+TEST_F(LoadSummaryTest, OnAWiderSheetTheColumnsMoveWithTheBand)
+{
+    RecordingPrinter wide(13680); // the band's left edge at 1440
+    setRoom(1, {{"S", "Den"}});
+    ReportContext context{wide, false, nullptr, QDate(2026, 3, 9)};
+    PrintLoadSummary(context);
+    QHash<QString, double> xs;
+    for (const PrintOperation &op : wide.operations())
+        if (op.kind == PrintOperation::Kind::Text && !xs.contains(op.text))
+            xs.insert(op.text, op.x);
+    EXPECT_DOUBLE_EQ(xs.value(QStringLiteral("Room")), 2205);
+    EXPECT_DOUBLE_EQ(xs.value(QStringLiteral("Den")), 2205);
+    EXPECT_DOUBLE_EQ(xs.value(QStringLiteral("Tons")), 10125);
+    // The air-flow headings stay where they stand on the sheet.
+    EXPECT_DOUBLE_EQ(xs.value(QStringLiteral("CFM")), 9945);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#pragma once
+// A fresh application state for report tests: a temporary data folder with the factory
+// databases, scripted message boxes, a company for the letterhead, US dates, and a recording
+// printer on a page 12240 twips wide. Widths and line heights are those of the Liberation fonts
+// (print_metrics_reference.py).
+
+#include "platform/Database.h"
+#include "platform/RecordingPrinter.h"
+#include "shared/AppState.h"
+#include "support/JobFixture.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace hk::test {
+
+// Line heights of Arial in twips.
+inline constexpr double Line8 = 183.984375;
+inline constexpr double Line10 = 229.98046875;
+inline constexpr double Line12 = 275.9765625;
+inline constexpr double Line14 = 321.97265625;
+
+class ReportTest : public ::testing::Test {
+protected:
+    ReportTest() : m_locale(QLocale())
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        AppState &state = appState();
+        state.PrintTopMargin = 180;
+        CompanySettings &company = state.Company;
+        company.CoName = QStringLiteral("Acme Heating & Cooling");
+        company.CoAddress = QStringLiteral("12 Main St");
+        company.CoCity = QStringLiteral("Springfield");
+        company.CoState = QStringLiteral("IL");
+        company.CoZip = QStringLiteral("62701");
+        company.CoPhone = QStringLiteral("555-0100");
+        company.CoFax = QStringLiteral("555-0101");
+        company.CoEmail = QStringLiteral("office@acme.test");
+        company.CoLicenseNumber = QStringLiteral("Lic. 4471");
+    }
+    ~ReportTest() override { QLocale::setDefault(m_locale); }
+
+    // Sets a note of the settings database in the data folder; a null value stores Null.
+    void setNote(const QString &field, const FieldValue &value)
+    {
+        Database db = Database::open(job.folder.settingsDatabase());
+        db.execute(QStringLiteral("UPDATE \"PrintText\" SET \"%1\" = ?").arg(field), {value});
+    }
+
+    // The texts printed so far, in order.
+    QList<PrintOperation> texts() const
+    {
+        QList<PrintOperation> found;
+        for (const PrintOperation &op : printer.operations())
+            if (op.kind == PrintOperation::Kind::Text)
+                found.append(op);
+        return found;
+    }
+    QStringList textList() const
+    {
+        QStringList list;
+        for (const PrintOperation &op : texts())
+            list << op.text;
+        return list;
+    }
+    // The first text printed that equals `text`; fails the test when there is none.
+    PrintOperation text(const QString &text) const
+    {
+        for (const PrintOperation &op : texts())
+            if (op.text == text)
+                return op;
+        ADD_FAILURE() << "not printed: " << text.toStdString();
+        return {};
+    }
+    QList<PrintOperation> lines() const
+    {
+        QList<PrintOperation> found;
+        for (const PrintOperation &op : printer.operations())
+            if (op.kind == PrintOperation::Kind::Line)
+                found.append(op);
+        return found;
+    }
+
+    JobFixture job;
+    // A page 1440 twips wider than the band, so the band's left edge is 720.
+    RecordingPrinter printer{12240};
+
+private:
+    QLocale m_locale;
+};
+
+inline PrintFont arialFont(double size, bool bold)
+{
+    PrintFont font;
+    font.size = size;
+    font.bold = bold;
+    return font;
+}
+
+} // namespace hk::test
