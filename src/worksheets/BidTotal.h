@@ -1,0 +1,29 @@
+#pragma once
+// The bid's total and the state of its Calculate button: plain functions of the two price boxes.
+
+#include <QString>
+#include <optional>
+
+namespace hk::worksheets {
+
+inline const QString BidCalculateTitle = QStringLiteral("Calculate Bid Amount");
+inline const QString BidPriceRequired = QStringLiteral("At least one price is required.");
+
+struct BidTotalResult {
+    // The new text of txtTotal; empty when the total keeps its text (no price above 0, or a
+    // price below 0).
+    std::optional<QString> total;
+    // Set when the prices cannot be added (beyond the double range): the notice shown.
+    QString failure;
+};
+
+// Each price is its leading number (blanks anywhere ignored, "1.2.3" is 1.2, "12abc" is 12); the
+// total is their sum in the general number form ("1750.5", never rounded to cents).
+BidTotalResult bidTotal(const QString &priceEquipment, const QString &priceOther);
+
+// The grey Calculate after a key in a price box: `own` is that box's text as the test sees it.
+// True hides the grey button (the total is due), false shows it, nothing leaves it as it is.
+std::optional<bool> bidCalculateDue(const QString &own, const QString &priceEquipment,
+                                    const QString &priceOther);
+
+} // namespace hk::worksheets

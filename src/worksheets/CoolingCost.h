@@ -1,0 +1,42 @@
+#pragma once
+// The seasonal cooling cost table of the cooling cost worksheet: the electricity cost of one
+// season for eleven lengths of the season, 50 hours apart around the hours entered. A plain
+// function of the worksheet's four box texts; the window shows what it returns.
+
+#include "worksheets/CostBoxes.h"
+
+#include <array>
+
+namespace hk::worksheets {
+
+// One row: its thermostat label and caption (a point of reference only), its hours and cost labels,
+// and its hours relative to the hours entered.
+struct CoolingRow {
+    const char *thermostatLabel;
+    const char *thermostatCaption;
+    const char *hoursLabel;
+    const char *costLabel;
+    int hoursOffset;
+};
+inline constexpr int CoolingRows = 11;
+extern const std::array<CoolingRow, CoolingRows> CoolingTable;
+// The row of the hours entered, drawn in red.
+inline constexpr int CoolingEnteredRow = 6;
+
+// The labels read these until the first calculation.
+inline const QString CoolingHoursPlaceholder = QStringLiteral("0000");
+inline const QString CoolingCostPlaceholder = QStringLiteral("0.00");
+
+struct CoolingCostResult {
+    std::optional<Refusal> refusal; // set: nothing below holds, nothing is to change
+    ControlTexts labels;            // the 11 thermostat captions, hours ("####0"), costs ("$###,##0.00")
+    int highlightedRow = CoolingEnteredRow;
+};
+
+// `boxes` holds the texts of txtHeatGain, txtSEER, txtCoolingHours and txtKWHCost.
+CoolingCostResult calculateCoolingCost(const ControlTexts &boxes);
+
+// The four boxes all hold text (a blank counts).
+bool coolingInputsComplete(const ControlTexts &boxes);
+
+} // namespace hk::worksheets

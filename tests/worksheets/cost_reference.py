@@ -1,0 +1,431 @@
+#!/usr/bin/env python3
+"""Independent reference for the heating cost, cooling cost, payback and bid total tests.
+
+Follows the rules of the four calculations as the worksheets state them, without the program's
+code: box texts read as single-precision numbers (struct.pack('f')), the heating and cooling costs
+worked out in double precision, the payback in single precision with every step stored as a
+single, the bid total in double precision; a display pattern rounds the number as its decimal text
+stands (7 significant digits for a single, 15 for a double), then to the pattern's decimals with
+halves away from zero.
+
+Besides the hand-picked cases it searches, with a fixed seed, for inputs whose cents come out
+differently when the inputs or the arithmetic are taken in the other precision, and keeps a few of
+each, so that the tests pin the precision down.
+
+Run it from this folder to regenerate the table:  python3 cost_reference.py > CostCases.inc
+"""
+import random
+import struct
+from decimal import Decimal, ROUND_HALF_UP
+
+
+def f32(x):
+    return struct.unpack('f', struct.pack('f', x))[0]
+
+
+def read_single(text):
+    """A cost box: blanks only count as 0, otherwise the whole text as a single."""
+    return 0.0 if text.strip(' ') == '' else f32(float(text.replace(',', '')))
+
+
+# ---- text forms ----------------------------------------------------------------------------
+
+def standard_decimal(v, digits):
+    return Decimal('%.*e' % (digits - 1, v))
+
+
+def fmt(v, pat, digits):
+    """Display pattern with an optional leading '$': '#' a digit only when significant, '0' a
+    digit always, ',' among the integer placeholders groups thousands."""
+    prefix = '$' if pat.startswith('$') else ''
+    core = pat[len(prefix):]
+    int_pat, _, dec_pat = core.partition('.')
+    d = standard_decimal(v, digits).quantize(Decimal(1).scaleb(-len(dec_pat)), rounding=ROUND_HALF_UP)
+    negative = d < 0
+    d = abs(d)
+    whole = int(d)
+    int_text = str(whole) if whole else ''
+    int_text = int_text.rjust(int_pat.count('0'), '0')
+    if ',' in int_pat and int_text:
+        int_text = '{:,}'.format(int(int_text))
+    text = prefix + int_text
+    if dec_pat:
+        text += '.' + ('%s' % (d - whole)).partition('.')[2].ljust(len(dec_pat), '0')[:len(dec_pat)]
+    return ('-' + text) if negative and d != 0 else text
+
+
+def general_double(v):
+    """The general number form of a double: 15 significant digits, no trailing zeros."""
+    s = '%.15g' % v
+    if 'e' in s:
+        raise ValueError('exponent form not used by these cases')
+    return s
+
+
+def leading_number(text):
+    import re
+    text = ''.join(c for c in text if c not in ' \t\n')
+    m = re.match(r'[-+]?(\d+\.?\d*|\.\d+)', text)
+    return float(m.group(0)) if m else 0.0
+
+
+def c_string(s):
+    return '"' + s.replace('\\', '\\\\').replace('"', '\\"') + '"'
+
+
+def c_float(v):
+    return '%.9gf' % v if '.' in '%.9g' % v or 'e' in '%.9g' % v else '%.9g.0f' % v
+
+
+# ---- heating --------------------------------------------------------------------------------
+
+HEATING_ROWS = [(80 - r) for r in range(13)]
+
+
+def heating_costs(boxes, job, single_arithmetic=False, double_inputs=False):
+    rd = (lambda t: 0.0 if t.strip(' ') == '' else float(t)) if double_inputs else read_single
+    op = f32 if single_arithmetic else (lambda x: x)
+    heat_loss = rd(boxes['txtHeatLoss'])
+    if heat_loss == 0:
+        heat_loss = f32(float(job['GTHL'].replace(',', '') or '0'))
+    elec = rd(boxes['txtKWHCost'])
+    cop = rd(boxes['txtEFFHeatPump'])
+    lp_cost = rd(boxes['txtLPGasCost'])
+    lp_eff = rd(boxes['txtEFFLPGas'])
+    dd = rd(boxes['txtDegreeDays'])
+    ng_cost = rd(boxes['txtNaturalGasCost'])
+    ng_eff = rd(boxes['txtNaturalGasEFF'])
+    oil_cost = rd(boxes['txtFuelOilCost'])
+    oil_eff = rd(boxes['txtEFFFuelOil'])
+    tout = rd(boxes['txtOutsideWinter'])
+    ng_out, lp_out, oil_out = job['NGOUTPUT'], job['LPOUTPUT'], job['OILOUTPUT']
+    rows = []
+    for t in HEATING_ROWS:
+        b = 145 - t
+        q = op(op(heat_loss * 24) * dd)
+        d = op(b - tout)
+        ccf = op(q / op(op(d * ng_out) * op(ng_eff * 0.01)))
+        kwh = op(q / op(d * 3413))
+        lp = op(q / op(op(d * lp_out) * op(lp_eff * 0.01)))
+        oil = op(q / op(op(d * oil_out) * op(oil_eff * 0.01)))
+        hp = op(q / op(op(d * 3413) * cop))
+        rows.append([op(ng_cost * ccf), op(elec * kwh), op(lp_cost * lp), op(elec * hp), op(oil_cost * oil)])
+    return rows
+
+
+def heating_texts(rows):
+    return [fmt(c, '$###0.00', 15) for row in rows for c in row]
+
+
+def heating_highlight(iw):
+    try:
+        v = float(iw)
+    except ValueError:
+        return 0
+    for i, t in enumerate(HEATING_ROWS):
+        if v == t:
+            return i + 1
+    return 0
+
+
+HEATING_BASE = {
+    'txtHeatLoss': '50000', 'txtKWHCost': '0.10', 'txtEFFHeatPump': '2.5', 'txtLPGasCost': '2.00',
+    'txtEFFLPGas': '80', 'txtDegreeDays': '5000', 'txtNaturalGasCost': '1.00',
+    'txtNaturalGasEFF': '80', 'txtFuelOilCost': '1.50', 'txtEFFFuelOil': '75',
+    'txtOutsideWinter': '5',
+}
+HEATING_JOB = {'NGOUTPUT': 100000.0, 'LPOUTPUT': 91500.0, 'OILOUTPUT': 138000.0, 'IW': '70',
+               'GTHL': '36,000'}
+
+
+def heating_case(label, changes=None, job_changes=None):
+    boxes = dict(HEATING_BASE, **(changes or {}))
+    job = dict(HEATING_JOB, **(job_changes or {}))
+    return label, boxes, job
+
+
+HEATING_CASES = [
+    heating_case('the worked example: 80 F and 68 F rows as stated'),
+    heating_case('natural gas at 103000 BTU per CCF', job_changes={'NGOUTPUT': 103000.0}),
+    heating_case('heat loss box 0: the job total 36,000 stands in', {'txtHeatLoss': '0'}),
+    heating_case('heat loss box blanks: the job total stands in', {'txtHeatLoss': '  '}),
+    heating_case('heat loss 36000 typed', {'txtHeatLoss': '36000'}),
+    heating_case('inside 70.5 marks no row', job_changes={'IW': '70.5'}),
+    heating_case('inside 66 marks no row', job_changes={'IW': '66'}),
+    heating_case('inside 80 marks the first row', job_changes={'IW': '80'}),
+    heating_case('inside 68 marks the last row', job_changes={'IW': '68'}),
+    heating_case('inside not a number marks no row', job_changes={'IW': 'na'}),
+    heating_case('LP gas price empty', {'txtLPGasCost': ''}),
+    heating_case('no degree days', {'txtDegreeDays': '0'}),
+    heating_case('outside above the base temperatures: negative costs', {'txtOutsideWinter': '80'}),
+    heating_case('outside below zero, odd prices',
+                 {'txtOutsideWinter': '-17', 'txtHeatLoss': '61250', 'txtDegreeDays': '7291',
+                  'txtKWHCost': '0.1137', 'txtNaturalGasCost': '1.239', 'txtLPGasCost': '2.579',
+                  'txtFuelOilCost': '3.129', 'txtEFFHeatPump': '3.35', 'txtNaturalGasEFF': '95.5',
+                  'txtEFFLPGas': '92.5', 'txtEFFFuelOil': '83'}),
+    heating_case('a large building in a cold place: five-digit costs',
+                 {'txtOutsideWinter': '-35', 'txtHeatLoss': '412000', 'txtDegreeDays': '10700',
+                  'txtKWHCost': '0.2', 'txtEFFHeatPump': '1.7'}),
+    heating_case('fractional outside temperature', {'txtOutsideWinter': '12.7', 'txtHeatLoss': '28750.5'}),
+    heating_case('heat loss typed with a thousands separator', {'txtHeatLoss': '42,500'}),
+]
+
+
+# ---- cooling --------------------------------------------------------------------------------
+
+def cooling_rows(boxes, double_arithmetic=True, double_inputs=False):
+    rd = (lambda t: 0.0 if t.strip(' ') == '' else float(t.replace(',', ''))) if double_inputs else read_single
+    g = rd(boxes['txtHeatGain'])
+    s = rd(boxes['txtSEER'])
+    h = rd(boxes['txtCoolingHours'])
+    p = rd(boxes['txtKWHCost'])
+    sub = f32(0.001)
+    if not s > 0:
+        s = sub
+    if not h > 0:
+        h = sub
+    out = []
+    for k in range(1, 12):
+        hk = f32(h + 50 * (k - 6))
+        if not hk > 0:
+            hk = sub
+        if double_arithmetic:
+            c = ((hk * g) / s) * (p / 1000)
+        else:
+            c = f32(f32(f32(hk * g) / s) * f32(p / 1000))
+        out.append((hk, c))
+    return out
+
+
+def cooling_texts(rows, cost_digits=15):
+    return [fmt(h, '####0', 7) for h, _ in rows], [fmt(c, '$###,##0.00', cost_digits) for _, c in rows]
+
+
+def cooling_case(label, gain, seer, hours, price):
+    return label, {'txtHeatGain': gain, 'txtSEER': seer, 'txtCoolingHours': hours, 'txtKWHCost': price}
+
+
+COOLING_CASES = [
+    cooling_case('36000 BTUH, SEER 10, 1000 hours, $0.10', '36000', '10', '1000', '0.10'),
+    cooling_case('42500 BTUH, SEER 13, 1200 hours, $0.0875', '42500', '13', '1200', '0.0875'),
+    cooling_case('100 hours: the first rows take 0.001 hours', '30000', '12', '100', '0.12'),
+    cooling_case('12.6 hours', '36000', '10', '12.6', '0.10'),
+    cooling_case('SEER 0: 0.001 stands in', '24000', '0', '800', '0.10'),
+    cooling_case('SEER of blanks', '24000', ' ', '800', '0.10'),
+    cooling_case('thousands separated', '60000', '10', '2000', '0.15'),
+    cooling_case('no heat gain', '0', '10', '1000', '0.10'),
+    cooling_case('price of blanks', '36000', '10', '1000', ' '),
+    cooling_case('hours 0', '36000', '10', '0', '0.10'),
+    cooling_case('hours of blanks', '36000', '10', ' ', '0.10'),
+    cooling_case('odd values', '27345.5', '14.5', '1375', '0.1325'),
+    cooling_case('negative heat gain', '-5000', '10', '1000', '0.10'),
+    cooling_case('heat gain typed with a separator', '48,000', '16', '900', '0.11'),
+]
+
+
+# ---- payback --------------------------------------------------------------------------------
+
+PAYBACK_NUMBERS = ['txtStandardPrice', 'txtStandardCoolingCost', 'txtStandardHeatingCost',
+                   'txtHiEFFPrice', 'txtHiEFFCoolingCost', 'txtHiEFFHeatingCost']
+PAYBACK_LABELS = ['txtStandardPrice', 'txtHiEFFPrice', 'lblPriceDifference', 'lblStdAnnualCost',
+                  'lblHiAnnualCost', 'lblAnnualSavingsAmount', 'lblPaybackPeriod', 'lblSavingsAmount1',
+                  'lblSavingsAmount5', 'lblSavingsAmount10', 'lblSavingsAmount15', 'lblSavingsAmount20']
+F32_MAX = 3.4028234663852886e38
+
+
+class Failed(Exception):
+    pass
+
+
+def strict(text):
+    t = text.strip(' ')
+    import re
+    if not re.fullmatch(r'[-+]?(\d[\d,]*\.?\d*|\.\d+)([eEdD][-+]?\d+)?', t):
+        raise Failed(text)
+    return float(t.replace(',', '').replace('d', 'e').replace('D', 'e'))
+
+
+def store(x):
+    v = f32(x) if abs(x) <= F32_MAX else float('inf')
+    if v in (float('inf'), float('-inf')) or v != v:
+        raise Failed('overflow')
+    return v
+
+
+def payback(boxes, single=True):
+    op = store if single else (lambda x: x)
+    sp, sc, sh, hp, hc, hh = [op(strict(boxes[n])) for n in PAYBACK_NUMBERS]
+    diff = op(hp - sp)
+    std_annual = op(sh + sc)
+    hi_annual = op(hc + hh)
+    savings = op(std_annual - hi_annual)
+    if savings == 0:
+        raise Failed('no savings')
+    period = op(diff / savings)
+    cum = [op(savings * n) for n in (5, 10, 15, 20)]
+    digits = 7 if single else 15
+    money = lambda v: fmt(v, '$###,##0.00', digits)
+    plain = lambda v: fmt(v, '###,##0.00', digits)
+    return [fmt(sp, '#####0.00', digits), plain(hp), money(diff), money(std_annual), money(hi_annual),
+            plain(savings), plain(period), money(savings)] + [money(c) for c in cum]
+
+
+def payback_case(label, sp, sc, sh, hp, hc, hh):
+    return label, dict(zip(PAYBACK_NUMBERS, [sp, sc, sh, hp, hc, hh]))
+
+
+PAYBACK_CASES = [
+    payback_case('the worked example', '2000', '300', '500', '3000', '200', '350'),
+    payback_case('equal prices', '2500', '400', '600', '2500', '300', '450'),
+    payback_case('high efficiency dearer to run: negative savings', '2000', '200', '350', '3000', '300', '500'),
+    payback_case('twelve thousand', '12345', '300', '500', '12345', '200', '350'),
+    payback_case('a price written with separators', '1,000.00', '300', '500', '3,000.00', '200', '350'),
+    payback_case('1890 over 400 held as a single', '1000', '1000', '1000', '2890', '800', '800'),
+    payback_case('cents of a single', '123456.78', '1234.56', '2345.67', '234567.89', '987.65', '1876.54'),
+    payback_case('equal annual costs', '2000', '300', '500', '3000', '400', '400'),
+    payback_case('one number box not a number', '2000', '300', '500', '1.2.3', '200', '350'),
+    payback_case('one number box empty', '2000', '', '500', '3000', '200', '350'),
+    payback_case('a lone point', '2000', '300', '.', '3000', '200', '350'),
+    payback_case('beyond the single range', '1E+39', '300', '500', '3000', '200', '350'),
+    payback_case('sum beyond the single range', '2000', '3E+38', '3E+38', '3000', '200', '350'),
+    payback_case('exponents', '2.5E3', '3E2', '5E2', '3.5E3', '2E2', '3.5E2'),
+    payback_case('blanks around', ' 2000 ', '300 ', ' 500', '3000', '200', '350'),
+]
+
+
+# ---- bid ------------------------------------------------------------------------------------
+
+BID_CASES = [
+    ('1500', ''), ('1500.50', '250'), ('', '250'), ('0.1', '0.2'), ('0', '0'), ('.', ''),
+    ('1.2.3', ''), ('12abc', '3'), ('-5', '100'), ('100', '-5'), ('1 000', '5'), ('', ''),
+    ('99999999.99', '0.01'), ('1234.5678', '0.0022'), ('0.000001', '2'),
+]
+
+
+def bid_total(e_text, o_text):
+    e, o = leading_number(e_text), leading_number(o_text)
+    if e > 0 and o > 0:
+        return general_double(e + o)
+    if e > 0 and o == 0:
+        return general_double(e)
+    if e == 0 and o > 0:
+        return general_double(o)
+    return None
+
+
+# ---- searches for precision-sensitive inputs ------------------------------------------------
+
+def search_heating(rng, want):
+    """Inputs whose cents differ from those of (a) double-precision inputs or (b) single-precision
+    arithmetic."""
+    found = {'inputs': [], 'arithmetic': []}
+    while len(found['inputs']) < want or len(found['arithmetic']) < want:
+        changes = {
+            'txtHeatLoss': str(rng.randint(15000, 250000)),
+            'txtDegreeDays': str(rng.randint(1500, 9500)),
+            'txtOutsideWinter': str(rng.randint(-30, 40)),
+            'txtKWHCost': '%.4f' % rng.uniform(0.05, 0.35),
+            'txtNaturalGasCost': '%.3f' % rng.uniform(0.5, 2.5),
+            'txtLPGasCost': '%.3f' % rng.uniform(1.0, 4.0),
+            'txtFuelOilCost': '%.3f' % rng.uniform(1.5, 5.0),
+            'txtEFFHeatPump': '%.2f' % rng.uniform(1.5, 4.5),
+            'txtNaturalGasEFF': '%.1f' % rng.uniform(60, 98),
+            'txtEFFLPGas': '%.1f' % rng.uniform(60, 98),
+            'txtEFFFuelOil': '%.1f' % rng.uniform(60, 90),
+        }
+        label, boxes, job = heating_case('', changes)
+        exact = heating_texts(heating_costs(boxes, job))
+        for kind, alt in (('inputs', heating_costs(boxes, job, double_inputs=True)),
+                          ('arithmetic', heating_costs(boxes, job, single_arithmetic=True))):
+            if len(found[kind]) < want and heating_texts(alt) != exact:
+                n = sum(a != b for a, b in zip(heating_texts(alt), exact))
+                found[kind].append(heating_case(
+                    'cents differ from %s in %d cells (search %d)' % (
+                        'double-precision inputs' if kind == 'inputs' else 'single-precision arithmetic',
+                        n, len(found[kind]) + 1), changes))
+    return found['inputs'] + found['arithmetic']
+
+
+def search_cooling(rng, want):
+    found = {'inputs': [], 'arithmetic': []}
+    while len(found['inputs']) < want or len(found['arithmetic']) < want:
+        boxes = {'txtHeatGain': str(rng.randint(12000, 180000)), 'txtSEER': '%.2f' % rng.uniform(8, 24),
+                 'txtCoolingHours': '%.1f' % rng.uniform(300, 3500), 'txtKWHCost': '%.4f' % rng.uniform(0.05, 0.35)}
+        exact = cooling_texts(cooling_rows(boxes))[1]
+        alts = {'inputs': cooling_texts(cooling_rows(boxes, double_inputs=True))[1],
+                'arithmetic': cooling_texts(cooling_rows(boxes, double_arithmetic=False), 7)[1]}
+        for kind, alt in alts.items():
+            if len(found[kind]) < want and alt != exact:
+                found[kind].append(('cents differ from %s (search %d)' % (
+                    'double-precision inputs' if kind == 'inputs' else 'single-precision arithmetic',
+                    len(found[kind]) + 1), boxes))
+    return found['inputs'] + found['arithmetic']
+
+
+def search_payback(rng, want):
+    found = []
+    while len(found) < want:
+        vals = ['%.2f' % rng.uniform(1000, 400000), '%.2f' % rng.uniform(100, 9000), '%.2f' % rng.uniform(100, 9000),
+                '%.2f' % rng.uniform(1000, 400000), '%.2f' % rng.uniform(50, 5000), '%.2f' % rng.uniform(50, 5000)]
+        label, boxes = payback_case('', *vals)
+        try:
+            if payback(boxes) != payback(boxes, single=False):
+                found.append(payback_case('cents differ from double precision (search %d)' % (len(found) + 1), *vals))
+        except Failed:
+            pass
+    return found
+
+
+# ---- output ---------------------------------------------------------------------------------
+
+def main():
+    rng = random.Random(20240615)
+    heating = HEATING_CASES + search_heating(rng, 3)
+    cooling = COOLING_CASES + search_cooling(rng, 3)
+    paybacks = PAYBACK_CASES + search_payback(rng, 4)
+
+    print('// Generated by cost_reference.py; do not edit by hand.')
+    print('// clang-format off')
+    print('static const HeatingCase kHeatingCases[] = {')
+    for label, boxes, job in heating:
+        texts = heating_texts(heating_costs(boxes, job))
+        print('  {%s,' % c_string(label))
+        print('   {%s},' % ', '.join('{%s, %s}' % (c_string(k), c_string(v)) for k, v in boxes.items()))
+        print('   %s, %s, %s, %s, %s,' % (c_float(job['NGOUTPUT']), c_float(job['LPOUTPUT']),
+                                         c_float(job['OILOUTPUT']), c_string(job['IW']), c_string(job['GTHL'])))
+        print('   %d,' % heating_highlight(job['IW']))
+        print('   {%s}},' % ', '.join(c_string(t) for t in texts))
+    print('};')
+
+    print('static const CoolingCase kCoolingCases[] = {')
+    for label, boxes in cooling:
+        hours, costs = cooling_texts(cooling_rows(boxes))
+        print('  {%s,' % c_string(label))
+        print('   {%s},' % ', '.join('{%s, %s}' % (c_string(k), c_string(v)) for k, v in boxes.items()))
+        print('   {%s},' % ', '.join(c_string(t) for t in hours))
+        print('   {%s}},' % ', '.join(c_string(t) for t in costs))
+    print('};')
+
+    print('static const PaybackCase kPaybackCases[] = {')
+    for label, boxes in paybacks:
+        try:
+            texts = payback(boxes)
+            result = '{%s}' % ', '.join(c_string(t) for t in texts)
+            ok = 'true'
+        except Failed:
+            result = '{}'
+            ok = 'false'
+        print('  {%s,' % c_string(label))
+        print('   {%s},' % ', '.join('{%s, %s}' % (c_string(k), c_string(v)) for k, v in boxes.items()))
+        print('   %s, %s},' % (ok, result))
+    print('};')
+
+    print('static const BidCase kBidCases[] = {')
+    for e, o in BID_CASES:
+        total = bid_total(e, o)
+        print('  {%s, %s, %s},' % (c_string(e), c_string(o), 'nullptr' if total is None else c_string(total)))
+    print('};')
+
+
+if __name__ == '__main__':
+    main()
