@@ -1,6 +1,7 @@
 #include "reports/LoadSummaryReport.h"
 
 #include "platform/Printer.h"
+#include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
@@ -32,45 +33,15 @@ std::int32_t airFlow(const QString &text)
     return num::toInt32(num::leadingNumber(text));
 }
 
-// Prints the report's columns at offsets from the band's left edge.
-class Columns {
-public:
-    Columns(Printer &printer, const ReportFrame &frame) : m_printer(printer), m_left(frame.left()) {}
-
-    // At an offset from the band's left edge, staying on the line.
-    void at(double x, const QString &text)
-    {
-        m_printer.setCurrentX(m_left + x);
-        m_printer.printOnLine(text);
-    }
-    template <typename T>
-    void number(double x, T value)
-    {
-        at(x, num::printNumber(value));
-    }
-    // At an offset from the band's left edge, ending the line.
-    void last(double x, const QString &text)
-    {
-        m_printer.setCurrentX(m_left + x);
-        m_printer.print(text);
-    }
-    // At a position on the sheet, ending the line.
-    void lastOnPage(double x, const QString &text)
-    {
-        m_printer.setCurrentX(x);
-        m_printer.print(text);
-    }
-    // A ruled line across the table.
-    void rule(double y) { m_printer.line(m_left + 765, y, m_left + 10125, y); }
-
-private:
-    Printer &m_printer;
-    double m_left;
-};
-
-void tableHead(Printer &printer, const ReportFrame &frame, Columns &columns)
+// A ruled line across the table.
+void rule(Printer &printer, const ReportColumns &columns, double y)
 {
-    columns.rule(frame.top() + 1980);
+    printer.line(columns.left() + 765, y, columns.left() + 10125, y);
+}
+
+void tableHead(Printer &printer, const ReportFrame &frame, ReportColumns &columns)
+{
+    rule(printer, columns, frame.top() + 1980);
     printer.setCurrentY(frame.top() + 2070);
     printer.setFontSize(8);
     printer.setBold(true);
@@ -93,7 +64,7 @@ void tableHead(Printer &printer, const ReportFrame &frame, Columns &columns)
     columns.at(8685, QStringLiteral("Tons"));
     columns.lastOnPage(9945, QStringLiteral("CFM"));
 
-    columns.rule(frame.top() + 2520);
+    rule(printer, columns, frame.top() + 2520);
     printer.print(QString());
     printer.setBold(false);
 }
@@ -113,7 +84,7 @@ void PrintLoadSummary(ReportContext &context)
     frame.letterhead(state.Company);
     frame.title(QStringLiteral("Heat Load Summary Report for "), titleCustomerName(context));
 
-    Columns columns(printer, frame);
+    ReportColumns columns(printer, frame);
     tableHead(printer, frame, columns);
 
     if (context.fromJobList)
@@ -147,7 +118,7 @@ void PrintLoadSummary(ReportContext &context)
     // The totals: the sums of the listed rooms, and the job totals every room holds a copy of.
     const RoomRecord &job = rooms[1];
     printer.print(QString());
-    columns.rule(printer.currentY());
+    rule(printer, columns, printer.currentY());
     printer.setCurrentY(printer.currentY() + 90);
     printer.setBold(true);
     printer.setFontSize(10);
@@ -164,7 +135,7 @@ void PrintLoadSummary(ReportContext &context)
 
     printer.setBold(false);
     printer.setCurrentY(printer.currentY() + 90);
-    columns.rule(printer.currentY());
+    rule(printer, columns, printer.currentY());
 
     frame.disclaimer(QStringLiteral("LoadSummary"));
     frame.footer(context.today);

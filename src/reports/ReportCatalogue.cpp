@@ -1,6 +1,11 @@
 #include "reports/ReportCatalogue.h"
 
 #include "reports/LoadSummaryReport.h"
+#include "reports/proposal/CoolingCostReport.h"
+#include "reports/proposal/CoverSheet.h"
+#include "reports/proposal/HeatingCostReport.h"
+#include "reports/proposal/PaybackReport.h"
+#include "reports/proposal/ProposalReport.h"
 
 #include <array>
 
@@ -31,6 +36,11 @@ struct ReportEntry {
 // One line a report.
 constexpr ReportEntry Reports[] = {
     {"Check1", PrintLoadSummary},
+    {"Check5", PrintPayback},
+    {"Check8", PrintCoolingCost},
+    {"Check9", PrintHeatingCost},
+    {"Check10", PrintProposal},
+    {"Check11", PrintCoverSheet},
 };
 
 } // namespace

@@ -89,8 +89,9 @@ TEST_F(ReportRunTest, TickedBoxesPrintInTheFixedOrderAndUnbuiltReportsAreLeftOut
 
     const QList<ScheduledReport> scheduled =
         scheduleReports({QStringLiteral("Check11"), QStringLiteral("Check6"), QStringLiteral("Check1")});
-    ASSERT_EQ(scheduled.size(), 1);
+    ASSERT_EQ(scheduled.size(), 2);
     EXPECT_EQ(scheduled[0].name, QStringLiteral("Load Calculation Summary Report"));
+    EXPECT_EQ(scheduled[1].name, QStringLiteral("Cover Sheet"));
     EXPECT_TRUE(scheduleReports({QStringLiteral("Check2")}).isEmpty());
 }
 
