@@ -94,6 +94,12 @@ protected:
                 row.append(op);
         return row;
     }
+    // The index-th text on the line at y; empty when there is none.
+    QString textAt(double y, qsizetype index) const
+    {
+        const QList<PrintOperation> row = rowAt(y);
+        return index < row.size() ? row[index].text : QString();
+    }
     void expectRow(double y, const QList<Cell> &cells) const
     {
         const QList<PrintOperation> row = rowAt(y);
