@@ -86,11 +86,12 @@ public:
     }
     ReportColumns &columns() { return m_columns; }
 
-    // Keeps the next `height` twips together: when they would pass the footer, this page ends
-    // with its footer and the body goes on under the letterhead of a new page, in its font.
+    // Keeps the next `height` twips together: when they and an empty line of the current font
+    // under them would pass the footer, this page ends with its footer and the body goes on under
+    // the letterhead of a new page, in its font.
     void keep(double height)
     {
-        if (m_printer.currentY() + height <= ReportFrame::FooterY)
+        if (m_printer.currentY() + height + m_printer.textHeight() <= ReportFrame::FooterY)
             return;
         const PrintFont body = m_printer.font();
         m_frame.footer(m_today);

@@ -133,7 +133,7 @@ protected:
         EXPECT_EQ(printer.documents()[0].pages.size(), 1);
     }
 
-    // No item of any page but its footer reaches past the footer's line.
+    // No item of any page but its footer comes closer to the footer than an empty line.
     void expectNothingPassesTheFooter() const
     {
         for (const QList<PrintItem> &page : printer.documents()[0].pages) {
@@ -143,7 +143,7 @@ protected:
             for (qsizetype i = 0; i + 1 < page.size(); ++i) {
                 const PrintItem &item = page[i];
                 const double bottom = item.kind == PrintItem::Kind::Text ? item.y + printLineHeight(item.font) : item.y;
-                EXPECT_LE(bottom, 14400) << item.text.toStdString();
+                EXPECT_LE(bottom, 14400 - Line10) << item.text.toStdString();
             }
         }
     }
