@@ -2,7 +2,7 @@
 
 #include "shared/widgets/DialogFont.h"
 #include "app/MainMenu.h"
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 constexpr double SansSize = DialogFontPoints;
 
-constexpr ControlSpec AboutControls[] = {
+const ControlSpec AboutControls[] = {
     {"lblTitle", ControlKind::Label, "About This Program", "", 180, 150, 5505, 285, colour::Red, DefaultColour,
      DialogFontFamily, SansSize, true},
     {"lblProgramName", ControlKind::Label, "Hestwick Kelvoran", "", 150, 420, 5535, 315, DefaultColour,

@@ -8,7 +8,7 @@
 #include "app/SettingsStore.h"
 #include "app/WindowRegistry.h"
 #include "shared/AppState.h"
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
 #include "shared/NumberText.h"
@@ -32,7 +32,7 @@ constexpr int ColA = 360, ColB = 4860, ColWidth = 4380, NameWidth = 1380, Button
 constexpr int PictureHeadingTop = 3000, PictureNoteTop = 3240, PictureNameTop = 4290, PictureButtonTop = 4665;
 constexpr int NetworkHeadingTop = 5070, NetworkNoteTop = 5310, NetworkBoxTop = 5940;
 
-constexpr ControlSpec SetupControls[] = {
+const ControlSpec SetupControls[] = {
     {"PixBackground", ControlKind::Background, "", "", 60, 0, 9345, 6405},
     {"lblHeading", ControlKind::Label, "Basic Setup", "", 360, 60, 1900, 330, DefaultColour, DefaultColour, "Arial",
      12, true},
@@ -290,33 +290,27 @@ void LSetup1::exitSetup()
     HourglassCursor hourglass;
     const CompanySettings &settings = appState().Company;
     auto *menu = qobject_cast<MainMenu *>(mainMenu());
-    FormWindow *worksheet = windows().loaded(QStringLiteral("LoadCalc"));
-    auto *worksheetBackground = worksheet ? worksheet->findChild<PixBackground *>(QStringLiteral("PixBackground")) : nullptr;
     // The main menu takes the new pictures only with a background: with "None" it loses its
     // background and keeps the picture it shows, which the next start replaces.
     if (settings.BackgroundPix == None) {
         if (menu)
             menu->clearBackgroundPicture();
-        if (worksheetBackground)
-            worksheetBackground->clearPicture();
-    } else {
-        if (menu) {
+    } else if (menu) {
+        try {
+            menu->showBackgroundPicture();
+        } catch (const AppError &error) {
+            reportPicture(QStringLiteral("Error loading background picture: "), error);
+        }
+        if (settings.StartupPix != None) {
             try {
-                menu->showBackgroundPicture();
+                menu->showMainMenuPicture();
             } catch (const AppError &error) {
-                reportPicture(QStringLiteral("Error loading background picture: "), error);
-            }
-            if (settings.StartupPix != None) {
-                try {
-                    menu->showMainMenuPicture();
-                } catch (const AppError &error) {
-                    reportPicture(QStringLiteral("Error loading main menu picture: "), error);
-                }
+                reportPicture(QStringLiteral("Error loading main menu picture: "), error);
             }
         }
-        if (worksheetBackground)
-            worksheetBackground->tryLoadBackground(); // the same file: a failure was reported just above
     }
+    // The worksheets show the same file: a failure was reported just above.
+    emit backgroundPictureChanged();
     returnToMainMenu(this);
     unload();
 }

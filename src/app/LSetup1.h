@@ -22,6 +22,10 @@ public:
     // CompanySettings into Table1 of the program folder's settings database.
     void SaveCoData();
 
+signals:
+    // Exit Setup took a new background picture setting: the worksheets show it too.
+    void backgroundPictureChanged();
+
 protected:
     void onLoad() override;
     void onUnload(bool &cancel) override;

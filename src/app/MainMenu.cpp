@@ -5,7 +5,9 @@
 #include "app/StartUp.h"
 #include "app/WebSite.h"
 #include "app/WindowRegistry.h"
+#include "shared/JobWorksheet.h"
 #include "shared/AppState.h"
+#include "shared/ClassicColour.h"
 #include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
 #include "shared/NumberText.h"
@@ -22,22 +24,21 @@ namespace hk::app {
 
 namespace {
 
-constexpr std::uint32_t DarkBlue = 0x00C00000;
 constexpr double SansSize = DialogFontPoints;
 constexpr int PanelBorderPixels = 2;
 
-constexpr ControlSpec MainMenuControls[] = {
+const ControlSpec MainMenuControls[] = {
     {"PixBackground", ControlKind::Background, "", "", 60, 0, 9345, 6405},
     {"PixBackground2", ControlKind::PicturePanel, "", "PixBackground", 330, 450, 8655, 5130},
-    {"lblTitle", ControlKind::Label, "Hestwick Kelvoran", "PixBackground", 360, 90, 2895, 315, DarkBlue,
+    {"lblTitle", ControlKind::Label, "Hestwick Kelvoran", "PixBackground", 360, 90, 2895, 315, colour::DarkBlue,
      DefaultColour, "Arial", 12, true},
     {"Label1", ControlKind::Label, "Residential and Light Commercial Heat Load Calculation Program",
-     "PixBackground", 3480, 150, 5625, 225, DarkBlue, DefaultColour, DialogFontFamily, SansSize, true},
-    {"lblCompanyName", ControlKind::Label, "Hestwick", "PixBackground", 570, 5640, 8175, 225, DarkBlue,
+     "PixBackground", 3480, 150, 5625, 225, colour::DarkBlue, DefaultColour, DialogFontFamily, SansSize, true},
+    {"lblCompanyName", ControlKind::Label, "Hestwick", "PixBackground", 570, 5640, 8175, 225, colour::DarkBlue,
      DefaultColour, DialogFontFamily, SansSize, true},
-    {"lblContact1", ControlKind::Label, "", "PixBackground", 570, 5850, 8175, 195, DarkBlue, DefaultColour,
+    {"lblContact1", ControlKind::Label, "", "PixBackground", 570, 5850, 8175, 195, colour::DarkBlue, DefaultColour,
      DialogFontFamily, SansSize, true},
-    {"lblContact2", ControlKind::Label, "", "PixBackground", 570, 6060, 8175, 195, DarkBlue, DefaultColour,
+    {"lblContact2", ControlKind::Label, "", "PixBackground", 570, 6060, 8175, 195, colour::DarkBlue, DefaultColour,
      DialogFontFamily, SansSize, true},
     {"cmdAbout", ControlKind::CommandButton, "About This Program", "PixBackground2", 2280, 3360, 3855, 345},
     {"amdHelp", ControlKind::CommandButton, "Help", "PixBackground2", 2280, 4140, 3855, 345},
@@ -221,8 +222,8 @@ void MainMenu::openJobWorksheet(const QString &name)
     FormWindow *customer = windows().loaded(QStringLiteral("LCustInfo"));
     if (!worksheet->isEnabled() && customer && customer->isVisible())
         customer->showForm();
-    if (auto *saveJob = worksheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob")))
-        saveJob->setVisible(true);
+    if (auto *job = dynamic_cast<JobWorksheet *>(worksheet))
+        job->setJobUnsaved(false);
     hide();
 }
 

@@ -1,82 +1,82 @@
-// Every window of the program, by the name other windows open it with. A window joins here as
-// soon as it exists; until then the buttons and menu entries that open it do nothing.
+// Every window of the program, by the name other windows open it with, and every connection
+// between windows: the one place where a window's signals meet the others' slots. A window joins
+// here as soon as it exists; until then the buttons and menu entries that open it do nothing.
+//
+// Each window has a connect function that connects its own signals and gives it the interfaces
+// it needs. The registry runs it right after making the window and refuses a window that still
+// lacks a connection (FormWindow::missingConnections).
 #include "shared/widgets/DialogFont.h"
 #include "app/LAbout.h"
 #include "app/LSetup1.h"
 #include "app/MainMenu.h"
 #include "app/WindowRegistry.h"
 #include "jobs/LCustInfo.h"
-#include "jobs/LoadCalcLink.h"
+#include "jobstore/JobSaves.h"
 #include "jobstore/SaveData.h"
-#include "worksheet/LoadCalc.h"
-#include "worksheet/RoomParam.h"
+#include "loadsheet/LoadCalc.h"
+#include "loadsheet/RoomParam.h"
 
 namespace hk::app {
 
 namespace {
 
-LCustInfo *customerWindow(WindowRegistry &registry)
+// The duct worksheet until it is built: the load worksheet's duct results go nowhere, and the
+// customer window's duct steps do nothing. LDuct replaces it, as a RoomWorksheet and DuctFields.
+class DuctWorksheetNotBuilt final : public RoomWorksheet, public loadsheet::DuctFields {
+public:
+    bool jobUnsaved() const override { return false; }
+    void setJobUnsaved(bool) override {}
+    void bringUp() override {}
+    void clearFields() override {}
+    void hideSheet() override {}
+    void focusRoom() override {}
+    void showNewJob() override {}
+    void showStoredRoom() override {}
+    void setTitle(const QString &) override {}
+    void fillRoomList() override {}
+    bool ductShown() const override { return false; }
+    void hideDuct() override {}
+    void clearDuct() override {}
+    engine::DuctWorksheetView captureDuct() const override { return {}; }
+    void showDuct(const engine::DuctWorksheetView &) override {}
+};
+
+DuctWorksheetNotBuilt &ductWorksheetNotBuilt()
 {
-    return qobject_cast<LCustInfo *>(registry.form(QStringLiteral("LCustInfo")));
+    static DuctWorksheetNotBuilt duct;
+    return duct;
 }
 
-// What the load worksheet asks of the windows around it, as far as those windows exist.
-worksheet::WorksheetLinks loadCalcLinks(WindowRegistry &registry)
+void connectLoadCalc(loadsheet::LoadCalc &sheet, WindowRegistry &registry)
 {
-    worksheet::WorksheetLinks links;
-    links.mainMenuPosition = [] {
-        const FormWindow *menu = mainMenu();
-        return menu ? menu->pos() : QPoint();
-    };
-    links.showMainMenu = [] { returnToMainMenu(); };
-    links.markUnsaved = [&registry](const QString &name) {
+    using loadsheet::LoadCalc;
+    auto &customer = registry.as<LCustInfo>(QStringLiteral("LCustInfo"));
+    sheet.setHomeWindow(mainMenu());
+    sheet.setDuctFields(&ductWorksheetNotBuilt());
+    QObject::connect(&sheet, &LoadCalc::mainMenuShowRequested, [] { returnToMainMenu(); });
+    QObject::connect(&sheet, &LoadCalc::customerShowRequested, &customer, &LCustInfo::showForm);
+    QObject::connect(&sheet, &LoadCalc::customerHideRequested, &customer, &LCustInfo::hide);
+    QObject::connect(&sheet, &LoadCalc::customerClearRequested, &customer, &LCustInfo::ClearFields);
+    QObject::connect(&sheet, &LoadCalc::jobCursorReleaseRequested, &customer, &LCustInfo::releaseJobCursor);
+    QObject::connect(&sheet, &LoadCalc::goToWorkSheetRequested, &customer, &LCustInfo::GoToWorkSheet);
+    QObject::connect(&sheet, &LoadCalc::markUnsavedRequested, &sheet, [&registry](const QString &name) {
+        // A worksheet not built yet is not there to mark.
         if (FormWindow *target = registry.load(name))
-            if (auto *saveJob = target->findChild<QWidget *>(QStringLiteral("cmdSaveJob")))
-                saveJob->hide();
-    };
-    links.showCustomer = [&registry] {
-        if (LCustInfo *customer = customerWindow(registry))
-            customer->showForm();
-    };
-    links.hideCustomer = [&registry] {
-        if (LCustInfo *customer = customerWindow(registry))
-            customer->hide();
-    };
-    links.clearCustomer = [&registry] {
-        if (LCustInfo *customer = customerWindow(registry))
-            customer->ClearFields();
-    };
-    links.releaseJobCursor = [&registry] {
-        if (LCustInfo *customer = customerWindow(registry)) {
-            customer->dataFind().clearRecordSource();
-            customer->dataFind().refresh();
-        }
-    };
-    links.goToWorkSheet = [&registry] {
-        if (LCustInfo *customer = customerWindow(registry))
-            customer->GoToWorkSheet();
-    };
-    links.qualityOptions = [&registry] {
-        LCustInfo *customer = customerWindow(registry);
-        return customer ? customer->qualityOptions() : engine::QualityOptions{};
-    };
-    links.saveData = [] { jobstore::SaveData(); };
-    // Still to join as their windows land: the duct worksheet (ductVisible, hideDuct, clearDuct,
-    // captureDuct, showDuct) and LPrint2 (openPrint).
-    return links;
+            if (auto *worksheet = dynamic_cast<JobWorksheet *>(target))
+                worksheet->setJobUnsaved(true);
+    });
+    // Still to join: LPrint2.
+    QObject::connect(&sheet, &LoadCalc::printRequested, &sheet, [&registry] { registry.load(QStringLiteral("LPrint2")); });
+    QObject::connect(&sheet, &LoadCalc::saveRequested, [] { jobstore::SaveData(); });
+    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &LoadCalc::jobSaved);
 }
 
-// What the customer window asks of the windows around it, as far as those windows exist.
-CustomerWindowLinks customerLinks(WindowRegistry &registry)
+void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
 {
-    CustomerWindowLinks links;
-    links.windowPlace = [&registry](const QString &name) -> std::optional<QPoint> {
-        const FormWindow *window = registry.loaded(name);
-        if (!window)
-            return std::nullopt;
-        return QPoint(window->leftTwips(), window->topTwips());
-    };
-    links.showMainMenu = [](bool toFront) {
+    auto &sheet = registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc"));
+    customer.setWorksheets(&sheet, &ductWorksheetNotBuilt());
+    customer.setWindowPlaces(&registry);
+    QObject::connect(&customer, &LCustInfo::mainMenuShowRequested, [](bool toFront) {
         FormWindow *menu = mainMenu();
         if (!menu)
             return;
@@ -84,46 +84,52 @@ CustomerWindowLinks customerLinks(WindowRegistry &registry)
             menu->showForm();
         else
             menu->setVisible(true);
-    };
-    links.unloadOtherWorksheets = [&registry] {
-        for (const char *name : {"LHeat", "LCool", "LBid", "LPaybak"}) {
+    });
+    QObject::connect(&customer, &LCustInfo::otherWorksheetsUnloadRequested, &customer, [&registry] {
+        for (const char *name : {"LHeat", "LCool", "LBid", "LPaybak"})
             if (FormWindow *window = registry.loaded(QLatin1StringView(name)))
                 window->unload();
-        }
-    };
-    links.load = loadWorksheetLink(
-        [&registry] { return qobject_cast<worksheet::LoadCalc *>(registry.form(QStringLiteral("LoadCalc"))); });
-    // Still to join as their windows land: the duct worksheet (duct) and the cost, bid and
-    // payback worksheets (openOtherWorksheet).
-    return links;
+    });
+    // Still to join as their windows land: the cost, bid and payback worksheets.
+    QObject::connect(&customer, &LCustInfo::otherWorksheetOpenRequested, &customer, [](const QString &) {});
+    QObject::connect(&customer, &LCustInfo::qualityOptionsChanged, &sheet, &loadsheet::LoadCalc::setQualityOptions);
+    sheet.setQualityOptions(customer.qualityOptions());
+    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &customer, &LCustInfo::showSavedJob);
+}
+
+void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
+{
+    QObject::connect(&setup, &LSetup1::backgroundPictureChanged, &setup, [&registry] {
+        if (auto *sheet = registry.loadedAs<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")))
+            sheet->showBackgroundPicture();
+    });
 }
 
 } // namespace
 
 void defineProgramWindows(WindowRegistry &registry)
 {
-    registry.define(QStringLiteral("LSetup1"), [] { return new LSetup1; });
+    registry.define<LSetup1>(
+        QStringLiteral("LSetup1"), [] { return new LSetup1; },
+        [&registry](LSetup1 &setup) { connectBasicSetup(setup, registry); });
     registry.define(QStringLiteral("LAbout"), [] { return new LAbout; });
-    registry.define(QStringLiteral("LCustInfo"), [&registry] {
-        auto *customer = new LCustInfo;
-        // Its captions, options and buttons are measured for the dialog font, like the main
-        // menu's: in the desktop's larger default font they are cut off.
-        customer->setFont(dialogFont());
-        customer->setLinks(customerLinks(registry));
-        return customer;
-    });
-    registry.define(QStringLiteral("LoadCalc"), [&registry] {
-        auto *sheet = new worksheet::LoadCalc;
-        sheet->setLinks(loadCalcLinks(registry));
-        return sheet;
-    });
+    registry.define<LCustInfo>(
+        QStringLiteral("LCustInfo"),
+        [] {
+            auto *customer = new LCustInfo;
+            // Its captions, options and buttons are measured for the dialog font, like the main
+            // menu's: in the desktop's larger default font they are cut off.
+            customer->setFont(dialogFont());
+            return customer;
+        },
+        [&registry](LCustInfo &customer) { connectCustomer(customer, registry); });
+    registry.define<loadsheet::LoadCalc>(
+        QStringLiteral("LoadCalc"), [] { return new loadsheet::LoadCalc; },
+        [&registry](loadsheet::LoadCalc &sheet) { connectLoadCalc(sheet, registry); });
     registry.define(
         QStringLiteral("RoomParam"),
-        [&registry]() -> FormWindow * {
-            auto *sheet = qobject_cast<worksheet::LoadCalc *>(registry.form(QStringLiteral("LoadCalc")));
-            return sheet ? sheet->roomParam() : nullptr;
-        },
-        WindowRegistry::Owner::Elsewhere);
+        [&registry]() -> FormWindow * { return registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")).roomParam(); },
+        {}, WindowRegistry::Owner::Elsewhere);
     // Still to join: "LDuct" (loaded hidden at start-up), "LCool", "LHeat", "LPaybak",
     // "LBid", "LPrint" (main menu), "LSetup2", "LSetup4", "LPrintSetup", "LSetup5" (Basic Setup's
     // menu bar).

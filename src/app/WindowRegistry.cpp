@@ -2,16 +2,12 @@
 
 namespace hk::app {
 
-void WindowRegistry::define(const QString &name, Factory make, Owner owner)
+void WindowRegistry::define(const QString &name, Factory make, Connector connect, Owner owner)
 {
     m_factories.insert(name, std::move(make));
+    m_connectors.insert(name, std::move(connect));
     if (owner == Owner::Elsewhere)
         m_ownedElsewhere.insert(name);
-}
-
-bool WindowRegistry::isDefined(const QString &name) const
-{
-    return m_factories.contains(name) || m_instances.value(name);
 }
 
 FormWindow *WindowRegistry::form(const QString &name)
@@ -22,9 +18,23 @@ FormWindow *WindowRegistry::form(const QString &name)
     if (factory == m_factories.cend())
         return nullptr;
     FormWindow *window = (*factory)();
-    if (window)
-        m_instances.insert(name, window);
+    if (!window)
+        return nullptr;
+    m_instances.insert(name, window);
+    if (const Connector connect = m_connectors.value(name))
+        connect(*window);
+    const QStringList missing = window->missingConnections();
+    if (!missing.isEmpty())
+        throw std::logic_error(name.toStdString() + " is not connected: " + missing.join(QStringLiteral(", ")).toStdString());
     return window;
+}
+
+std::optional<QPoint> WindowRegistry::placeTwips(const QString &window) const
+{
+    const FormWindow *found = loaded(window);
+    if (!found)
+        return std::nullopt;
+    return QPoint(found->leftTwips(), found->topTwips());
 }
 
 FormWindow *WindowRegistry::loaded(const QString &name) const
@@ -57,6 +67,7 @@ void WindowRegistry::clear()
     m_instances.clear();
     m_ownedElsewhere.clear();
     m_factories.clear();
+    m_connectors.clear();
 }
 
 WindowRegistry &windows()

@@ -1,4 +1,5 @@
 // Hestwick Kelvoran: the main menu is the start object; its load runs the whole start.
+#include "app/GuardedApplication.h"
 #include "app/MainMenu.h"
 #include "app/ProgramPictures.h"
 #include "app/WindowRegistry.h"
@@ -17,7 +18,7 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    hk::app::GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hestwick Kelvoran"));
     QApplication::setOrganizationName(QStringLiteral("Hestwick"));
     // The program ends only through the main menu, never because its windows are all hidden.

@@ -26,18 +26,12 @@ void LCustInfo::findCustomerClicked()
 {
     AppState &state = appState();
     m_newPair->setPending(false);
-    control<QWidget>(this, QStringLiteral("Pix2"))->hide();
-    control<QWidget>(this, QStringLiteral("Pix3"))->show();
     state.JobStatus = QStringLiteral("EXISTING");
-    control<QLineEdit>(this, QStringLiteral("txtCustomername"))->setReadOnly(false);
+    m_ui.txtCustomername->setReadOnly(false);
     m_dataFind.setDatabase(jobDatabasePath());
     ClearFields();
-    m_focus->setColouring(false);
-    setSearchBoxesBackground(true);
-    setJobNumberLocked(false);
-    control<QWidget>(this, QStringLiteral("cmdCancelFind"))->show();
-    for (const char *name : {"optnCustom", "optnNormal", "optnPoor", "optnBest"}) {
-        auto *button = control<QRadioButton>(this, QLatin1StringView(name));
+    setMode(Mode::Searching);
+    for (QRadioButton *button : m_qualityOptions) {
         button->setAutoExclusive(false);
         button->setChecked(false);
         button->setAutoExclusive(true);
@@ -46,12 +40,20 @@ void LCustInfo::findCustomerClicked()
     appState().Header.OptnButton.clear();
 }
 
+QWidget *LCustInfo::searchBox(const char *name) const
+{
+    for (QWidget *box : m_searchBoxes)
+        if (box->objectName() == QLatin1StringView(name))
+            return box;
+    throw std::out_of_range(std::string("no search box named ") + name);
+}
+
 void LCustInfo::setSearchCriteria()
 {
     m_searchField.reset();
     m_searchValue.clear();
     for (const SearchFieldInfo &info : searchFields()) {
-        const QString text = boxText(info.box);
+        const QString text = boxText(searchBox(info.box));
         if (text.isEmpty())
             continue;
         m_searchField = info.field;
@@ -121,22 +123,17 @@ void LCustInfo::fillResultList(const SearchFieldInfo &info)
 
 void LCustInfo::cancelFindClicked()
 {
-    control<QWidget>(this, QStringLiteral("Pix3"))->hide();
-    control<QWidget>(this, QStringLiteral("cmdCancelFind"))->hide();
-    control<QWidget>(this, QStringLiteral("Pix2"))->show();
-    for (const char *name : {"txtCustomername", "txtAddress1", "txtPhone1", "txtJobNumber"})
-        setBoxText(name, QString());
-    setSearchBoxesBackground(false);
-    setJobNumberLocked(true);
+    setMode(Mode::Entering);
+    for (QWidget *box : m_searchBoxes)
+        setBoxText(box, QString());
     ClearFields();
-    m_focus->setColouring(true);
     m_list->hide();
     m_dataFind.clearRecordSource();
     m_dataFind.refresh();
     enableQualities(true);
     setQuality(QStringLiteral("Normal"));
     m_newPair->setPending(true);
-    control<QWidget>(this, QStringLiteral("txtCustomername"))->setFocus();
+    m_ui.txtCustomername->setFocus();
 }
 
 } // namespace hk

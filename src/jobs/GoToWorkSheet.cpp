@@ -7,25 +7,16 @@
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PendingActionPair.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace hk {
 
-namespace {
-
-void call(const std::function<void()> &link)
-{
-    if (link)
-        link();
-}
-
-} // namespace
-
 QString LCustInfo::chosenQuality() const
 {
-    for (const char *name : {"optnCustom", "optnPoor", "optnBest"}) {
-        if (control<QRadioButton>(this, QLatin1StringView(name))->isChecked())
-            return QLatin1StringView(name).mid(4);
+    for (const QRadioButton *button : {m_ui.optnCustom, m_ui.optnPoor, m_ui.optnBest}) {
+        if (button->isChecked())
+            return button->objectName().mid(4);
     }
     return QStringLiteral("Normal");
 }
@@ -34,7 +25,7 @@ void LCustInfo::GoToWorkSheet()
 {
     AppState &state = appState();
     const QString form = state.CurrentForm;
-    const QString customer = boxText("txtCustomername");
+    const QString customer = boxText(m_ui.txtCustomername);
     if (form != QLatin1StringView("MainMenu") && !hasCustomerName()) {
         showMessage(QStringLiteral(" A Customer Name is required."), Buttons::OK,
                     QStringLiteral("Customer Information"));
@@ -45,52 +36,49 @@ void LCustInfo::GoToWorkSheet()
     const bool newJob = state.JobStatus == QLatin1StringView("NEW");
     const bool changed = state.CustomerChanged == QLatin1StringView("Changed");
     if (form == QLatin1StringView("LoadCalc")) {
-        const JobWorksheetLink &load = m_links.load;
-        call(load.bringUp);
-        call(load.focusRoom);
+        RoomWorksheet &load = loadSheet();
+        load.bringUp();
+        load.focusRoom();
         if (newJob) {
             state.ConstructionQuality = chosenQuality();
             engine::ApplyJobDefaults();
             state.CurrentRoom = 1;
-            call(load.showNewJob);
+            load.showNewJob();
         } else {
             state.CurrentRoom = 1;
-            call(load.showStoredRoom);
+            load.showStoredRoom();
         }
-        if (load.setTitle)
-            load.setTitle(QStringLiteral("Load Calculation Worksheet for ") + customer);
+        load.setTitle(QStringLiteral("Load Calculation Worksheet for ") + customer);
         hide();
-        call(load.fillRoomList);
+        load.fillRoomList();
         if (changed)
-            call(load.markUnsaved);
+            load.setJobUnsaved(true);
     } else if (form == QLatin1StringView("MainMenu")) {
         hide();
     } else if (form == QLatin1StringView("LDuct")) {
-        const JobWorksheetLink &duct = m_links.duct;
-        call(duct.bringUp);
-        call(duct.clearFields);
+        RoomWorksheet &duct = ductSheet();
+        duct.bringUp();
+        duct.clearFields();
         if (newJob) {
             // The quality chosen here, whichever worksheet the new job is opened on first.
             state.ConstructionQuality = chosenQuality();
             engine::ApplyJobDefaults();
         } else {
             state.CurrentRoom = 1;
-            call(duct.showStoredRoom);
+            duct.showStoredRoom();
         }
-        if (duct.setTitle)
-            duct.setTitle(QStringLiteral("Branch Duct Sizing Calculations for ") + customer);
+        duct.setTitle(QStringLiteral("Branch Duct Sizing Calculations for ") + customer);
         hide();
-        call(duct.focusRoom);
-        call(duct.fillRoomList);
+        duct.focusRoom();
+        duct.fillRoomList();
         if (changed)
-            call(duct.markUnsaved);
+            duct.setJobUnsaved(true);
     } else if (form == QLatin1StringView("LCool") || form == QLatin1StringView("LHeat")
                || form == QLatin1StringView("LBid") || form == QLatin1StringView("LPaybak")) {
         // Their defaults, too, are those of the quality chosen here.
         if (newJob)
             state.ConstructionQuality = chosenQuality();
-        if (m_links.openOtherWorksheet)
-            m_links.openOtherWorksheet(form);
+        emit otherWorksheetOpenRequested(form);
     }
 }
 

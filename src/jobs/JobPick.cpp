@@ -11,6 +11,7 @@
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -45,14 +46,9 @@ void LCustInfo::resultListClicked(int row, int /*column*/)
 
 void LCustInfo::leaveSearchMode()
 {
-    setSearchBoxesBackground(false);
+    setMode(Mode::Entering);
     loadJobHeader(m_dataFind.current(), appState().Header);
     showHeader();
-    setJobNumberLocked(true);
-    control<QWidget>(this, QStringLiteral("Pix3"))->hide();
-    control<QWidget>(this, QStringLiteral("cmdCancelFind"))->hide();
-    control<QWidget>(this, QStringLiteral("Pix2"))->show();
-    m_focus->setColouring(true);
 }
 
 void LCustInfo::showStoredJob()
@@ -60,23 +56,25 @@ void LCustInfo::showStoredJob()
     AppState &state = appState();
     const JobRecord &record = m_dataFind.current();
     GetRoomData();
-    control<QWidget>(this, QStringLiteral("txtCustomername"))->setFocus();
+    m_ui.txtCustomername->setFocus();
     m_worksheetPair->setPending(true);
 
     const StoredQuality quality = storedQuality(record);
     setQuality(quality.option);
-    control<QRadioButton>(this, QStringLiteral("optn") + quality.option)->setEnabled(quality.enabled);
+    for (QRadioButton *button : m_qualityOptions)
+        if (button->objectName().mid(4) == quality.option)
+            button->setEnabled(quality.enabled);
 
     colourModuleLabels(record);
     loadJobConditions(record, state.Conditions);
-    control<QWidget>(this, QStringLiteral("Pix2"))->setFocus();
+    m_ui.Pix2->setFocus();
     state.CustomerChanged.clear();
 }
 
 void LCustInfo::GetRoomData()
 {
     bool whole = false;
-    const qlonglong job = boxText("txtJobNumber").toLongLong(&whole);
+    const qlonglong job = boxText(m_ui.txtJobNumber).toLongLong(&whole);
     if (!whole || job < 0) {
         reportBadJobNumber();
         return;

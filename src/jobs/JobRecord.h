@@ -13,7 +13,6 @@ class JobRecord {
 public:
     void set(const QString &name, const FieldValue &value) { m_values.insert(name.toLower(), value); }
 
-    bool hasField(const QString &name) const { return m_values.contains(name.toLower()); }
     // A missing field reads as Null.
     FieldValue value(const QString &name) const { return m_values.value(name.toLower()); }
     bool isNull(const QString &name) const { return value(name).isNull(); }

@@ -4,11 +4,11 @@
 #include "jobs/JobRooms.h"
 #include "jobs/LCustInfoControls.h"
 #include "jobs/StoredJob.h"
-#include "jobstore/JobSavedListener.h"
 #include "platform/AppError.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
+#include "shared/ClassicColour.h"
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlProps.h"
@@ -31,8 +31,6 @@ namespace hk {
 
 namespace {
 
-const QColor YellowColour(255, 255, 0);
-
 // The thirteen header boxes in the order ClearFields empties them, with their JobHeader member.
 struct HeaderBox {
     const char *name;
@@ -48,8 +46,6 @@ constexpr HeaderBox HeaderBoxes[] = {
     {"txtJobDate", &JobHeader::JobDate},
 };
 
-constexpr const char *SearchBoxes[] = {"txtCustomername", "txtAddress1", "txtPhone1", "txtJobNumber"};
-constexpr const char *QualityOptions[] = {"optnCustom", "optnNormal", "optnPoor", "optnBest"};
 
 // Module labels and the done flag each shows, in the order a pick colours them.
 struct ModuleLabel {
@@ -77,12 +73,12 @@ bool typesCharacter(const QKeyEvent *event)
 void keepCaptionLeaders(const QWidget *window)
 {
     for (const ControlSpec &entry : custinfo::controlTable()) {
-        QString words = QString::fromUtf8(entry.caption);
+        QString words = entry.caption;
         if (entry.kind != ControlKind::Label || !words.endsWith(QLatin1StringView("..")))
             continue;
         while (words.endsWith(QLatin1Char('.')))
             words.chop(1);
-        keepDotLeader(control<QLabel>(window, QString::fromUtf8(entry.name)), words);
+        keepDotLeader(control<QLabel>(window, entry.name), words);
     }
 }
 
@@ -92,11 +88,24 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), 
 {
     setWindowTitle(QStringLiteral("Hestwick Kelvoran - Customer/Job Information"));
     buildControls(this, custinfo::controlTable());
+    m_ui = {HK_CONTROL(this, QLineEdit, txtCustomername), HK_CONTROL(this, QLineEdit, txtAddress1),
+            HK_CONTROL(this, QLineEdit, txtPhone1),       HK_CONTROL(this, QLineEdit, txtJobNumber),
+            HK_CONTROL(this, QLineEdit, txtJobDate),      HK_CONTROL(this, QPlainTextEdit, txtNote),
+            HK_CONTROL(this, QRadioButton, optnCustom),   HK_CONTROL(this, QRadioButton, optnNormal),
+            HK_CONTROL(this, QRadioButton, optnPoor),     HK_CONTROL(this, QRadioButton, optnBest),
+            HK_CONTROL(this, QPushButton, cmdFindCustomer), HK_CONTROL(this, QPushButton, cmdCancel),
+            HK_CONTROL(this, QPushButton, CmdHelp),       HK_CONTROL(this, QPushButton, cmdCancelFind),
+            HK_CONTROL(this, QWidget, Pix2),              HK_CONTROL(this, QWidget, Pix3),
+            HK_CONTROL(this, QTableWidget, GridCustomer)};
+    m_qualityOptions = {m_ui.optnCustom, m_ui.optnNormal, m_ui.optnPoor, m_ui.optnBest};
+    m_searchBoxes = {m_ui.txtCustomername, m_ui.txtAddress1, m_ui.txtPhone1, m_ui.txtJobNumber};
+    for (const ModuleLabel &label : ModuleLabels)
+        m_moduleLabels << control<QWidget>(this, QLatin1StringView(label.label));
     keepCaptionLeaders(this);
     // Tab leaves the note for the job date, as it leaves every other box.
-    control<QPlainTextEdit>(this, QStringLiteral("txtNote"))->setTabChangesFocus(true);
+    m_ui.txtNote->setTabChangesFocus(true);
 
-    m_list = control<QTableWidget>(this, QStringLiteral("GridCustomer"));
+    m_list = m_ui.GridCustomer;
     m_list->setColumnCount(2);
     m_list->horizontalHeader()->hide();
     m_list->verticalHeader()->hide();
@@ -119,41 +128,63 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), 
     connect(m_worksheetPair, &PendingActionPair::greyClicked, this, &LCustInfo::worksheetButtonClicked);
     connect(m_worksheetPair, &PendingActionPair::yellowClicked, this, &LCustInfo::worksheetImageClicked);
 
-    connect(control<QPushButton>(this, QStringLiteral("cmdCancel")), &QPushButton::clicked, this,
-            &LCustInfo::mainMenuClicked);
-    connect(control<QPushButton>(this, QStringLiteral("CmdHelp")), &QPushButton::clicked, this,
-            &FormWindow::showHelp);
-    connect(control<QPushButton>(this, QStringLiteral("cmdFindCustomer")), &QPushButton::clicked, this,
-            &LCustInfo::findCustomerClicked);
-    connect(control<QPushButton>(this, QStringLiteral("cmdCancelFind")), &QPushButton::clicked, this,
-            &LCustInfo::cancelFindClicked);
+    connect(m_ui.cmdCancel, &QPushButton::clicked, this, &LCustInfo::mainMenuClicked);
+    connect(m_ui.CmdHelp, &QPushButton::clicked, this, &FormWindow::showHelp);
+    connect(m_ui.cmdFindCustomer, &QPushButton::clicked, this, &LCustInfo::findCustomerClicked);
+    connect(m_ui.cmdCancelFind, &QPushButton::clicked, this, &LCustInfo::cancelFindClicked);
 
     m_focus = new FieldFocus(this);
     for (const HeaderBox &box : HeaderBoxes) {
-        QWidget *widget = control<QWidget>(this, QLatin1StringView(box.name));
+        auto *widget = control<QWidget>(this, QLatin1StringView(box.name));
         m_boxes.append(widget);
         m_focus->addBox(widget);
         widget->installEventFilter(this);
     }
     connectHeaderBoxes();
-    m_savedListener = std::make_unique<jobstore::JobSavedListener>([this](const jobstore::SaveResult &) { showSavedJob(); });
-    for (const char *name : QualityOptions) {
-        connect(control<QRadioButton>(this, QLatin1StringView(name)), &QRadioButton::toggled, this, [name](bool on) {
+    for (QRadioButton *option : m_qualityOptions) {
+        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
             if (on)
-                appState().Header.OptnButton = QLatin1StringView(name).mid(4);
+                appState().Header.OptnButton = option->objectName().mid(4);
+            emit qualityOptionsChanged(qualityOptions());
         });
     }
 }
 
 LCustInfo::~LCustInfo() = default;
 
+QStringList LCustInfo::missingConnections() const
+{
+    QStringList missing = FormWindow::missingConnections();
+    if (!m_load)
+        missing << QStringLiteral("load worksheet");
+    if (!m_duct)
+        missing << QStringLiteral("duct worksheet");
+    if (!m_places)
+        missing << QStringLiteral("window places");
+    return missing;
+}
+
+RoomWorksheet &LCustInfo::loadSheet() const
+{
+    if (!m_load)
+        throw std::logic_error("the customer window has no load worksheet");
+    return *m_load;
+}
+
+RoomWorksheet &LCustInfo::ductSheet() const
+{
+    if (!m_duct)
+        throw std::logic_error("the customer window has no duct worksheet");
+    return *m_duct;
+}
+
 // --- Header boxes and JobHeader -------------------------------------------------------------
 
 void LCustInfo::connectHeaderBoxes()
 {
-    for (const HeaderBox &box : HeaderBoxes) {
-        QWidget *widget = control<QWidget>(this, QLatin1StringView(box.name));
-        auto member = box.member;
+    for (size_t index = 0; index < std::size(HeaderBoxes); ++index) {
+        QWidget *widget = m_boxes[static_cast<qsizetype>(index)];
+        auto member = HeaderBoxes[index].member;
         if (auto *line = qobject_cast<QLineEdit *>(widget)) {
             connect(line, &QLineEdit::textChanged, this,
                     [member](const QString &text) { appState().Header.*member = text; });
@@ -164,14 +195,13 @@ void LCustInfo::connectHeaderBoxes()
     }
 }
 
-QString LCustInfo::boxText(const char *name) const
+QString LCustInfo::boxText(const QWidget *box)
 {
-    return FieldFocus::boxText(control<QWidget>(this, QLatin1StringView(name)));
+    return FieldFocus::boxText(box);
 }
 
-void LCustInfo::setBoxText(const char *name, const QString &text)
+void LCustInfo::setBoxText(QWidget *widget, const QString &text)
 {
-    QWidget *widget = control<QWidget>(this, QLatin1StringView(name));
     if (auto *line = qobject_cast<QLineEdit *>(widget)) {
         if (line->text() != text)
             line->setText(text);
@@ -187,60 +217,59 @@ void LCustInfo::showHeader()
 {
     // Copy first: each box writes its member back as it changes.
     const JobHeader header = appState().Header;
-    for (const HeaderBox &box : HeaderBoxes)
-        setBoxText(box.name, header.*box.member);
+    for (size_t index = 0; index < std::size(HeaderBoxes); ++index)
+        setBoxText(m_boxes[static_cast<qsizetype>(index)], header.*HeaderBoxes[index].member);
 }
 
 void LCustInfo::setQuality(const QString &option)
 {
-    for (const char *name : QualityOptions) {
-        auto *button = control<QRadioButton>(this, QLatin1StringView(name));
-        if (QLatin1StringView(name).mid(4) == option)
+    for (QRadioButton *button : m_qualityOptions)
+        if (button->objectName().mid(4) == option)
             button->setChecked(true);
-    }
 }
 
 void LCustInfo::enableQualities(bool enabled)
 {
-    for (const char *name : QualityOptions)
-        control<QRadioButton>(this, QLatin1StringView(name))->setEnabled(enabled);
+    for (QRadioButton *button : m_qualityOptions)
+        button->setEnabled(enabled);
 }
 
 void LCustInfo::greyModuleLabels()
 {
-    for (const ModuleLabel &label : ModuleLabels)
-        setForeColour(control<QWidget>(this, QLatin1StringView(label.label)), custinfo::LightGrey);
+    for (QWidget *label : m_moduleLabels)
+        setForeColour(label, colour::Grey);
 }
 
 void LCustInfo::colourModuleLabels(const JobRecord &record)
 {
-    for (const ModuleLabel &label : ModuleLabels) {
-        const bool done = isDone(record, QLatin1StringView(label.field));
-        setForeColour(control<QWidget>(this, QLatin1StringView(label.label)),
-                      done ? custinfo::Black : custinfo::LightGrey);
+    for (size_t index = 0; index < std::size(ModuleLabels); ++index) {
+        const bool done = isDone(record, QLatin1StringView(ModuleLabels[index].field));
+        setForeColour(m_moduleLabels[static_cast<qsizetype>(index)], done ? colour::Black : colour::Grey);
     }
 }
 
-void LCustInfo::setSearchBoxesBackground(bool yellow)
+void LCustInfo::setMode(Mode mode)
 {
-    for (const char *name : SearchBoxes) {
-        QWidget *box = control<QWidget>(this, QLatin1StringView(name));
-        if (yellow)
-            setBackColour(box, custinfo::Yellow);
-        else
-            setBackColour(box, palette().color(QPalette::Base));
-    }
+    m_mode = mode;
+    const bool searching = mode == Mode::Searching;
+    for (QWidget *box : m_searchBoxes)
+        setBackColour(box, searching ? classicColour(colour::Yellow) : palette().color(QPalette::Base));
+    setJobNumberLocked(!searching);
+    m_ui.Pix2->setVisible(!searching);
+    m_ui.Pix3->setVisible(searching);
+    m_ui.cmdCancelFind->setVisible(searching);
+    m_focus->setColouring(!searching);
 }
 
 void LCustInfo::setJobNumberLocked(bool locked)
 {
-    auto *box = control<QLineEdit>(this, QStringLiteral("txtJobNumber"));
+    QLineEdit *box = m_ui.txtJobNumber;
     box->setReadOnly(locked);
     QFont font = box->font();
     font.setBold(locked);
     box->setFont(font);
     if (locked)
-        setForeColour(box, custinfo::Red);
+        setForeColour(box, colour::Red);
     else
         setForeColour(box, palette().color(QPalette::Text));
 }
@@ -248,12 +277,12 @@ void LCustInfo::setJobNumberLocked(bool locked)
 // Blanks alone name nobody.
 bool LCustInfo::hasCustomerName() const
 {
-    return !boxText("txtCustomername").trimmed().isEmpty();
+    return !boxText(m_ui.txtCustomername).trimmed().isEmpty();
 }
 
 bool LCustInfo::inSearchMode() const
 {
-    return ownVisible(control<QPushButton>(this, QStringLiteral("cmdCancelFind")));
+    return m_mode == Mode::Searching;
 }
 
 std::optional<std::int64_t> LCustInfo::listedJob(int row) const
@@ -265,8 +294,14 @@ std::optional<std::int64_t> LCustInfo::listedJob(int row) const
 
 engine::QualityOptions LCustInfo::qualityOptions() const
 {
-    auto on = [this](const char *name) { return control<QRadioButton>(this, QLatin1StringView(name))->isChecked(); };
-    return {on("optnCustom"), on("optnPoor"), on("optnNormal"), on("optnBest")};
+    return {m_ui.optnCustom->isChecked(), m_ui.optnPoor->isChecked(), m_ui.optnNormal->isChecked(),
+            m_ui.optnBest->isChecked()};
+}
+
+void LCustInfo::releaseJobCursor()
+{
+    m_dataFind.clearRecordSource();
+    m_dataFind.refresh();
 }
 
 void LCustInfo::showSavedJob()
@@ -298,23 +333,18 @@ void LCustInfo::onLoad()
     m_list->setCurrentCell(0, 0);
 
     // A window loaded again after its close box comes up as it was first built: empty and unbound.
-    control<QWidget>(this, QStringLiteral("Pix2"))->show();
-    control<QWidget>(this, QStringLiteral("Pix3"))->hide();
-    control<QWidget>(this, QStringLiteral("cmdCancelFind"))->hide();
-    control<QWidget>(this, QStringLiteral("cmdFindCustomer"))->show();
+    setMode(Mode::Entering);
+    m_ui.cmdFindCustomer->show();
     m_list->hide();
     m_newPair->setPending(false);
     m_worksheetPair->setPending(false);
     for (QWidget *box : m_boxes)
-        setBackColour(box, custinfo::White);
+        setBackColour(box, colour::White);
     // The box that had the focus when the window was closed is white now too: the next focus in
     // it enters it afresh and turns it yellow, which the name box's key release relies on.
     m_focus->forgetCurrent();
-    setJobNumberLocked(true);
-    m_focus->setColouring(true);
     enableQualities(true);
-    for (const char *name : QualityOptions) {
-        auto *button = control<QRadioButton>(this, QLatin1StringView(name));
+    for (QRadioButton *button : m_qualityOptions) {
         button->setAutoExclusive(false);
         button->setChecked(false);
         button->setAutoExclusive(true);
@@ -335,22 +365,22 @@ void LCustInfo::onActivate()
     for (const char *name : PlacingWindows) {
         if (state.CurrentForm != QLatin1StringView(name))
             continue;
-        if (!m_links.windowPlace)
+        if (!m_places)
             break;
-        if (const std::optional<QPoint> place = m_links.windowPlace(state.CurrentForm))
+        if (const std::optional<QPoint> place = m_places->placeTwips(state.CurrentForm))
             moveTwips(place->x() + 1675, place->y() + 825);
     }
 
     const bool named = hasCustomerName();
     m_worksheetPair->setPending(named);
     if (named) {
-        QWidget *bar = control<QWidget>(this, QStringLiteral("Pix2"));
+        QWidget *bar = m_ui.Pix2;
         if (ownVisible(bar))
             bar->setFocus();
     } else {
         bool anySet = false;
-        for (const char *name : QualityOptions)
-            anySet = anySet || control<QRadioButton>(this, QLatin1StringView(name))->isChecked();
+        for (const QRadioButton *button : m_qualityOptions)
+            anySet = anySet || button->isChecked();
         if (!anySet)
             setQuality(QStringLiteral("Normal"));
         m_newPair->setPending(true);
@@ -369,8 +399,7 @@ void LCustInfo::onActivate()
 void LCustInfo::onUnload(bool &cancel)
 {
     cancel = false;
-    if (m_links.showMainMenu)
-        m_links.showMainMenu(false);
+    emit mainMenuShowRequested(false);
     appState().Rooms.erase();
     ClearFields();
     clearWorksheets();
@@ -380,8 +409,8 @@ void LCustInfo::onUnload(bool &cancel)
 
 void LCustInfo::ClearFields()
 {
-    for (const HeaderBox &box : HeaderBoxes)
-        setBoxText(box.name, QString());
+    for (QWidget *box : m_boxes)
+        setBoxText(box, QString());
     setQuality(QStringLiteral("Normal"));
     greyModuleLabels();
     appState().Rooms.erase();
@@ -391,23 +420,21 @@ void LCustInfo::ClearFields()
 
 void LCustInfo::clearWorksheets()
 {
-    for (const JobWorksheetLink *sheet : {&m_links.load, &m_links.duct}) {
-        if (sheet->clearFields)
-            sheet->clearFields();
-    }
+    loadSheet().clearFields();
+    ductSheet().clearFields();
 }
 
 void LCustInfo::newJobClicked()
 {
     AppState &state = appState();
-    control<QWidget>(this, QStringLiteral("cmdFindCustomer"))->show();
+    m_ui.cmdFindCustomer->show();
     state.JobStatus = QStringLiteral("NEW");
     ClearFields();
     clearWorksheets();
-    auto *name = control<QLineEdit>(this, QStringLiteral("txtCustomername"));
+    QLineEdit *name = m_ui.txtCustomername;
     name->setReadOnly(false);
     state.CustomerChanged.clear();
-    setBoxText("txtJobDate", num::shortDate(QDate::currentDate()));
+    setBoxText(m_ui.txtJobDate, num::shortDate(QDate::currentDate()));
     enableQualities(true);
     setQuality(QStringLiteral("Normal"));
     greyModuleLabels();
@@ -427,7 +454,7 @@ void LCustInfo::newJobImageClicked()
 
 void LCustInfo::worksheetImageClicked()
 {
-    if (boxText("txtJobNumber").isEmpty())
+    if (boxText(m_ui.txtJobNumber).isEmpty())
         appState().JobStatus = QStringLiteral("NEW");
     GoToWorkSheet();
 }
@@ -440,20 +467,16 @@ void LCustInfo::worksheetButtonClicked()
                       : QStringLiteral("A Customer Name is required."),
                 Buttons::OK, QStringLiteral("Customer Information"));
     if (named)
-        control<QWidget>(this, QStringLiteral("Pix2"))->setFocus();
+        m_ui.Pix2->setFocus();
 }
 
 void LCustInfo::mainMenuClicked()
 {
-    if (m_links.showMainMenu)
-        m_links.showMainMenu(true);
+    emit mainMenuShowRequested(true);
     hide();
-    for (const JobWorksheetLink *sheet : {&m_links.load, &m_links.duct}) {
-        if (sheet->hide)
-            sheet->hide();
-    }
-    if (m_links.unloadOtherWorksheets)
-        m_links.unloadOtherWorksheets();
+    loadSheet().hideSheet();
+    ductSheet().hideSheet();
+    emit otherWorksheetsUnloadRequested();
     ClearFields();
     m_dataFind.clearRecordSource();
     m_dataFind.refresh();
@@ -475,47 +498,33 @@ bool LCustInfo::eventFilter(QObject *watched, QEvent *event)
 
 void LCustInfo::boxKeyPress(QWidget *box)
 {
-    const QString name = box->objectName();
-    if (name != QLatin1StringView("txtJobNumber") && m_worksheetPair->isPending())
+    if (box != m_ui.txtJobNumber && m_worksheetPair->isPending())
         appState().CustomerChanged = QStringLiteral("Changed");
-
-    auto yellow = [this](const char *boxName) {
-        return backColour(control<QWidget>(this, QLatin1StringView(boxName))) == YellowColour;
-    };
     // During a search one criterion stands at a time: typing in one search box empties the others.
-    const bool nameYellow = yellow("txtCustomername");
-    const bool emptiesOthers = name == QLatin1StringView("txtCustomername") ? nameYellow && yellow("txtJobNumber")
-                                                                           : nameYellow;
-    bool isSearchBox = false;
-    for (const char *search : SearchBoxes)
-        isSearchBox = isSearchBox || name == QLatin1StringView(search);
-    if (!isSearchBox || !emptiesOthers)
+    if (m_mode != Mode::Searching || !m_searchBoxes.contains(box))
         return;
-    for (const char *other : SearchBoxes) {
-        if (name != QLatin1StringView(other))
+    for (QWidget *other : m_searchBoxes)
+        if (other != box)
             setBoxText(other, QString());
-    }
 }
 
 void LCustInfo::boxKeyRelease(QWidget *box)
 {
-    const QString name = box->objectName();
+    const bool searching = m_mode == Mode::Searching;
     const bool hasText = !FieldFocus::boxText(box).isEmpty();
-    const bool boxYellow = backColour(box) == YellowColour;
-    if (name == QLatin1StringView("txtCustomername")) {
-        const bool numberYellow = backColour(control<QWidget>(this, QStringLiteral("txtJobNumber"))) == YellowColour;
-        if (!numberYellow && boxYellow && hasText) {
+    if (box == m_ui.txtCustomername) {
+        // Outside a search the name box is yellow while it has the focus; a box that kept the
+        // focus through the end of a search stays white until it is entered again.
+        const bool highlighted = backColour(box) == classicColour(colour::Yellow);
+        if (!searching && highlighted && hasText) {
             if (hasCustomerName())
                 m_worksheetPair->setPending(true); // a new customer's name: the job can be opened
-        } else if (!boxYellow && !hasText)
+        } else if (!highlighted && !hasText)
             m_worksheetPair->setPending(false);
-        else if (numberYellow && boxYellow && hasText)
+        else if (searching && hasText)
             setSearchCriteria();
-    } else if (name == QLatin1StringView("txtAddress1") || name == QLatin1StringView("txtJobNumber")) {
-        if (inSearchMode() && boxYellow && hasText)
-            setSearchCriteria();
-    } else if (name == QLatin1StringView("txtPhone1")) {
-        if (inSearchMode() && hasText)
+    } else if (box == m_ui.txtAddress1 || box == m_ui.txtJobNumber || box == m_ui.txtPhone1) {
+        if (searching && hasText)
             setSearchCriteria();
     }
 }

@@ -3,14 +3,14 @@
 // header, searches the stored jobs, opens a picked one with its rooms and conditions, starts a
 // new one of a chosen construction quality, and opens the job in the worksheet that asked.
 
-#include "jobs/CustomerWindowLinks.h"
 #include "jobs/JobCursor.h"
 #include "engine/WorksheetViews.h"
 #include "jobs/SearchFields.h"
+#include "shared/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
+#include "shared/widgets/WindowPlaces.h"
 
 #include <QList>
-#include <memory>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -25,21 +25,26 @@ class QWidget;
 
 namespace hk {
 
-namespace jobstore {
-class JobSavedListener;
-}
-
 class FieldFocus;
 class ImageButton;
 class PendingActionPair;
 
+// Its connections to the other windows (app/WindowCatalogue.cpp): the signals below, the load
+// and duct worksheets it opens the job in, the window places it opens beside, and the slots the
+// load worksheet and job saving drive.
 class LCustInfo : public FormWindow {
     Q_OBJECT
 public:
     explicit LCustInfo(QWidget *parent = nullptr);
     ~LCustInfo() override;
 
-    void setLinks(CustomerWindowLinks links) { m_links = std::move(links); }
+    void setWorksheets(RoomWorksheet *load, RoomWorksheet *duct)
+    {
+        m_load = load;
+        m_duct = duct;
+    }
+    void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
+    QStringList missingConnections() const override;
 
     // Runs the search for the box that holds text and lists the matches beside it.
     void StartSearch();
@@ -50,9 +55,14 @@ public:
     // Opens the open job in the worksheet named by CurrentForm.
     void GoToWorkSheet();
 
+public slots:
     // After a save: the job number and date the save gave, the cursor on the saved job, the grey
     // "New" shown again.
     void showSavedJob();
+    // DataFind emptied and refreshed: the open job's record is let go.
+    void releaseJobCursor();
+
+public:
 
     // The construction quality options as duct sizing reads them.
     engine::QualityOptions qualityOptions() const;
@@ -61,12 +71,19 @@ public:
     JobCursor &dataFind() { return m_dataFind; }
 
     // The search as the last key release left it.
-    std::optional<SearchField> searchField() const { return m_searchField; }
     const QString &searchValue() const { return m_searchValue; }
     bool inSearchMode() const;
     bool hasCustomerName() const;
     // The job of each row of the result list; a row past the matches has none.
     std::optional<std::int64_t> listedJob(int row) const;
+
+signals:
+    void mainMenuShowRequested(bool toFront);
+    void otherWorksheetsUnloadRequested(); // LHeat, LCool, LBid, LPaybak
+    // Fills and shows the cost, bid or payback worksheet of that name.
+    void otherWorksheetOpenRequested(const QString &worksheet);
+    // Every change of the construction quality options, for duct sizing on the load worksheet.
+    void qualityOptionsChanged(const hk::engine::QualityOptions &options);
 
 protected:
     void onLoad() override;
@@ -88,6 +105,7 @@ private:
     void findCustomerClicked();
     void cancelFindClicked();
     void setSearchCriteria();
+    QWidget *searchBox(const char *name) const;
     void layOutResultList(const SearchFieldInfo &info, int rows);
     void fillResultList(const SearchFieldInfo &info);
 
@@ -103,26 +121,49 @@ private:
     void enableQualities(bool enabled);
     void colourModuleLabels(const JobRecord &record);
     void greyModuleLabels();
-    void setSearchBoxesBackground(bool yellow);
+    // Entering a job's header, or searching the stored jobs by one of four boxes.
+    enum class Mode { Entering, Searching };
+    // The mode and what shows it: the search boxes yellow and the job number open while
+    // searching, Cancel Find in place of the button bar, no focus colouring.
+    void setMode(Mode mode);
     void setJobNumberLocked(bool locked);
     void clearWorksheets();
     QString chosenQuality() const;
 
-    QString boxText(const char *name) const;
-    void setBoxText(const char *name, const QString &text);
+    static QString boxText(const QWidget *box);
+    static void setBoxText(QWidget *box, const QString &text);
 
-    CustomerWindowLinks m_links;
+    // The controls the window works with, taken once from the built window (HK_CONTROL).
+    struct Controls {
+        QLineEdit *txtCustomername, *txtAddress1, *txtPhone1, *txtJobNumber, *txtJobDate;
+        QPlainTextEdit *txtNote;
+        QRadioButton *optnCustom, *optnNormal, *optnPoor, *optnBest;
+        QPushButton *cmdFindCustomer, *cmdCancel, *CmdHelp, *cmdCancelFind;
+        QWidget *Pix2, *Pix3;
+        QTableWidget *GridCustomer;
+    };
+    Controls m_ui;
+    QList<QRadioButton *> m_qualityOptions; // Custom, Normal, Poor, Best
+    QList<QWidget *> m_searchBoxes;         // name, address, phone, job number
+    QList<QWidget *> m_moduleLabels;        // in the order of ModuleLabels
+
+    RoomWorksheet &loadSheet() const;
+    RoomWorksheet &ductSheet() const;
+
+    RoomWorksheet *m_load = nullptr;
+    RoomWorksheet *m_duct = nullptr;
+    const WindowPlaces *m_places = nullptr;
     JobCursor m_dataFind;
     FieldFocus *m_focus = nullptr;
     PendingActionPair *m_newPair = nullptr;
     PendingActionPair *m_worksheetPair = nullptr;
     QTableWidget *m_list = nullptr;
-    QList<QWidget *> m_boxes;
+    QList<QWidget *> m_boxes; // the header boxes, in the order of HeaderBoxes
 
     std::optional<SearchField> m_searchField;
     QString m_searchValue;
     QList<std::int64_t> m_listedJobs;
-    std::unique_ptr<jobstore::JobSavedListener> m_savedListener;
+    Mode m_mode = Mode::Entering;
 };
 
 } // namespace hk

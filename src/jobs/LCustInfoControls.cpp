@@ -1,5 +1,7 @@
 #include "jobs/LCustInfoControls.h"
 
+#include "shared/ClassicColour.h"
+
 #include <array>
 
 namespace hk::custinfo {
@@ -21,7 +23,7 @@ ControlSpec box(const char *name, int left, int top, int width, int height = 285
 ControlSpec moduleLabel(const char *name, const char *text, int left, int width)
 {
     ControlSpec control{name, K::Label, text, "PixCheck", left, 30, width, 255};
-    control.foreColour = LightGrey;
+    control.foreColour = colour::Grey;
     return control;
 }
 
@@ -33,7 +35,7 @@ ControlSpec button(const char *name, const char *text, const char *parent, int l
 ControlSpec image(const char *name, const char *text, int left, int width)
 {
     ControlSpec control{name, K::ImageButton, text, "Pix2", left, 0, width, 315};
-    control.backColour = Yellow;
+    control.backColour = colour::Yellow;
     return control;
 }
 
@@ -45,7 +47,7 @@ ControlSpec option(const char *name, const char *text, int left, int width)
 ControlSpec jobNumberBox()
 {
     ControlSpec control = box("txtJobNumber", 1680, 2580, 975);
-    control.foreColour = Red;
+    control.foreColour = colour::Red;
     control.bold = true;
     return control;
 }
@@ -59,7 +61,7 @@ ControlSpec hiddenSpec(ControlSpec control)
 ControlSpec resultList()
 {
     ControlSpec control{"GridCustomer", K::Grid, "", "", 1680, 390, 4395, 1725};
-    control.backColour = LightYellow;
+    control.backColour = colour::LightYellow;
     control.visible = false;
     return control;
 }

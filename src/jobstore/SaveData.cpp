@@ -1,6 +1,6 @@
 #include "jobstore/SaveData.h"
 
-#include "jobstore/JobSavedListener.h"
+#include "jobstore/JobSaves.h"
 #include "jobstore/JobWriter.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
@@ -80,7 +80,7 @@ SaveResult SaveData(const SaveRequest &request)
     showMessage(QStringLiteral("Job ") + state.Header.JobNumber + QStringLiteral(" has been saved"), Buttons::OK,
                 SaveJobTitle);
     state.JobStatus = QStringLiteral("EXISTING");
-    JobSavedListener::notifyAll(result);
+    emit jobSaves().saved(result);
     state.CustomerChanged.clear();
     return result;
 }

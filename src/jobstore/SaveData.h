@@ -1,7 +1,7 @@
 #pragma once
 // SaveData: the one routine that writes the open job to the job database of the data folder.
 // Every worksheet calls it; the windows apply the outcome (the grey Save Job buttons, the
-// customer window's job cursor) from the result or from a JobSavedListener.
+// customer window's job cursor) from the result or from the signal JobSaves::saved.
 
 #include <QString>
 

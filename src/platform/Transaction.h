@@ -19,7 +19,6 @@ public:
 
     void commit();
     void rollback();
-    bool isActive() const { return m_active; }
 
 private:
     std::shared_ptr<SqliteConnection> m_connection;

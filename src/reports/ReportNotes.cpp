@@ -40,9 +40,8 @@ QString GetReportNote(const QString &key)
     const QString field = noteField(key);
     if (field.isEmpty())
         return {};
-    AppState &state = appState();
     try {
-        Database db = Database::open(state.dataFile(dbfile::settings()), OpenMode::ReadOnly);
+        Database db = Database::open(appState().dataFile(dbfile::settings()), OpenMode::ReadOnly);
         Recordset notes = db.openTable(QStringLiteral("PrintText"), RecordsetKind::Snapshot);
         notes.moveFirst();
         return notes.field(field).textOr(QString());

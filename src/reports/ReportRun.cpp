@@ -4,7 +4,6 @@
 #include "platform/PaintingPrinter.h"
 #include "platform/PrintService.h"
 #include "reports/ReportCatalogue.h"
-#include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
 #include "shared/NumberText.h"

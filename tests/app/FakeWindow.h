@@ -4,22 +4,27 @@
 
 #include "platform/AppError.h"
 #include "shared/AppState.h"
+#include "shared/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
 
 #include <QStringList>
 
 namespace hk::test {
 
-class FakeWindow : public FormWindow {
+class FakeWindow : public FormWindow, public JobWorksheet {
 public:
     FakeWindow(const QString &name, bool showsOnLoad, QStringList *log)
         : FormWindow(name), m_showsOnLoad(showsOnLoad), m_log(log)
     {
-        auto *saveJob = new QWidget(this);
-        saveJob->setObjectName(QStringLiteral("cmdSaveJob"));
-        saveJob->hide();
+        m_saveJob = new QWidget(this);
+        m_saveJob->setObjectName(QStringLiteral("cmdSaveJob"));
+        m_saveJob->hide();
         resize(200, 100);
     }
+    // A job worksheet's grey Save Job: hidden while the job is unsaved.
+    bool jobUnsaved() const override { return m_saveJob->isHidden(); }
+    void setJobUnsaved(bool unsaved) override { m_saveJob->setHidden(unsaved); }
+
     QString currentFormAtActivation;
     bool setsCurrentForm = false; // a setup window makes itself the current form on load
     int failsOnLoad = 0;          // an error number the load fails with, after the rest of it
@@ -40,6 +45,7 @@ protected:
 
 private:
     bool m_showsOnLoad;
+    QWidget *m_saveJob;
     QStringList *m_log;
 };
 

@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 
 #include "jobs/LCustInfo.h"
-#include "worksheet/LoadCalc.h"
+#include "loadsheet/LoadCalc.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,9 +51,9 @@ protected:
 
     static void settle() { QApplication::processEvents(); }
     LCustInfo *customer() const { return qobject_cast<LCustInfo *>(app::windows().form(QStringLiteral("LCustInfo"))); }
-    worksheet::LoadCalc *sheet() const
+    loadsheet::LoadCalc *sheet() const
     {
-        return qobject_cast<worksheet::LoadCalc *>(app::windows().form(QStringLiteral("LoadCalc")));
+        return qobject_cast<loadsheet::LoadCalc *>(app::windows().form(QStringLiteral("LoadCalc")));
     }
     void click(QWidget *window, const char *name)
     {

@@ -6,8 +6,8 @@
 #include "platform/Recordset.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "worksheet/LoadCalc.h"
-#include "worksheet/RoomParam.h"
+#include "loadsheet/LoadCalc.h"
+#include "loadsheet/RoomParam.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,11 +79,11 @@ protected:
     {
         return qobject_cast<LCustInfo *>(app::windows().form(QStringLiteral("LCustInfo")));
     }
-    worksheet::LoadCalc *sheet() const
+    loadsheet::LoadCalc *sheet() const
     {
-        return qobject_cast<worksheet::LoadCalc *>(app::windows().form(QStringLiteral("LoadCalc")));
+        return qobject_cast<loadsheet::LoadCalc *>(app::windows().form(QStringLiteral("LoadCalc")));
     }
-    worksheet::RoomParam *roomParam() const { return sheet()->roomParam(); }
+    loadsheet::RoomParam *roomParam() const { return sheet()->roomParam(); }
 
     // The user can click only what is on the screen and not greyed out.
     void click(QWidget *window, const char *name)

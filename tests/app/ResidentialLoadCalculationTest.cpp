@@ -4,7 +4,7 @@
 
 #include "jobs/LCustInfo.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "worksheet/LoadCalc.h"
+#include "loadsheet/LoadCalc.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,7 +34,7 @@ TEST_F(ResidentialLoadCalculation, ANewJobOpensOnTheWorksheetWithTheDefaultsOfIt
     app::MainMenu &menu = startMainMenu();
     click(&menu, "Command1");
     auto *customer = qobject_cast<LCustInfo *>(app::windows().loaded(QStringLiteral("LCustInfo")));
-    auto *sheet = qobject_cast<worksheet::LoadCalc *>(app::windows().loaded(QStringLiteral("LoadCalc")));
+    auto *sheet = qobject_cast<loadsheet::LoadCalc *>(app::windows().loaded(QStringLiteral("LoadCalc")));
     ASSERT_NE(customer, nullptr);
     ASSERT_NE(sheet, nullptr);
     QApplication::setActiveWindow(customer);

@@ -243,6 +243,12 @@ struct UnreadableCase {
     {{{"A2W", "x"}, {"HS", "y"}}, "The Space Humidity Difference Inside/Outside - Summer (HS) of room 2 \"Rec Room\" is \"y\""},
 };
 
+void PrintTo(const UnreadableCase &c, std::ostream *os)
+{
+    for (const auto &[name, value] : c.members)
+        *os << name << "=" << value << " ";
+}
+
 class UnreadableValue : public RoomLoad, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableValue, IsReportedAndNothingIsStored)

@@ -1,5 +1,6 @@
 #include "jobs/CustomerWindowFixture.h"
 
+#include "jobstore/JobSaves.h"
 #include "shared/AppState.h"
 
 #include <QApplication>
@@ -14,27 +15,22 @@ namespace hk::test {
 void CustomerWindowTest::SetUp()
 {
     window = std::make_unique<LCustInfo>();
-    CustomerWindowLinks links;
-    links.windowPlace = [this](const QString &name) {
-        calls << QStringLiteral("place ") + name;
-        return placeOfForm;
-    };
-    links.showMainMenu = [this](bool front) { calls << (front ? "main menu in front" : "main menu shown"); };
-    links.unloadOtherWorksheets = [this] { calls << QStringLiteral("unload others"); };
-    links.openOtherWorksheet = [this](const QString &name) { calls << QStringLiteral("open ") + name; };
-    for (auto [sheet, prefix] : {std::pair{&links.load, "load "}, std::pair{&links.duct, "duct "}}) {
-        const QString p = QLatin1StringView(prefix);
-        sheet->bringUp = [this, p] { calls << p + "bring up"; };
-        sheet->clearFields = [this, p] { calls << p + "clear"; };
-        sheet->hide = [this, p] { calls << p + "hide"; };
-        sheet->focusRoom = [this, p] { calls << p + "focus"; };
-        sheet->showNewJob = [this, p] { calls << p + "new job"; };
-        sheet->showStoredRoom = [this, p] { calls << p + "room " + QString::number(appState().CurrentRoom); };
-        sheet->setTitle = [this, p](const QString &title) { calls << p + "title " + title; };
-        sheet->fillRoomList = [this, p] { calls << p + "room list"; };
-        sheet->markUnsaved = [this, p] { calls << p + "unsaved"; };
-    }
-    window->setLinks(std::move(links));
+    window->setWindowPlaces(&places);
+    window->setWorksheets(&loadSheet, &ductSheet);
+    LCustInfo *customer = window.get();
+    QObject::connect(customer, &LCustInfo::mainMenuShowRequested,
+                     [this](bool front) { calls << (front ? "main menu in front" : "main menu shown"); });
+    QObject::connect(customer, &LCustInfo::otherWorksheetsUnloadRequested,
+                     [this] { calls << QStringLiteral("unload others"); });
+    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, customer, &LCustInfo::showSavedJob);
+    QObject::connect(customer, &LCustInfo::otherWorksheetOpenRequested,
+                     [this](const QString &name) { calls << QStringLiteral("open ") + name; });
+}
+
+std::optional<QPoint> CustomerWindowTest::Places::placeTwips(const QString &window) const
+{
+    test.calls << QStringLiteral("place ") + window;
+    return test.placeOfForm;
 }
 
 void CustomerWindowTest::TearDown()

@@ -1,8 +1,9 @@
 #pragma once
-// The customer window on a temporary job database, its links recorded instead of other windows.
+// The customer window on a temporary job database, what it asks of other windows recorded.
 
-#include "support/JobFixture.h"
+#include "support/JobDatabaseFixture.h"
 #include "jobs/LCustInfo.h"
+#include "support/WorksheetDoubles.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -41,10 +42,20 @@ protected:
     // Search by name and open the job in that row.
     void openJob(const QString &name, int row = 0);
 
-    JobFixture fixture;
-    std::unique_ptr<LCustInfo> window;
-    QStringList calls; // the links the window used, in order
+    // The window places the customer window asks for, logged.
+    struct Places : WindowPlaces {
+        explicit Places(CustomerWindowTest &owner) : test(owner) {}
+        std::optional<QPoint> placeTwips(const QString &window) const override;
+        CustomerWindowTest &test;
+    };
+
+    JobDatabaseFixture fixture;
+    QStringList calls; // what the window asked of the others, in order
     std::optional<QPoint> placeOfForm;
+    Places places{*this};
+    RoomWorksheetDouble loadSheet{calls, QStringLiteral("load ")};
+    RoomWorksheetDouble ductSheet{calls, QStringLiteral("duct ")};
+    std::unique_ptr<LCustInfo> window;
 };
 
 } // namespace hk::test

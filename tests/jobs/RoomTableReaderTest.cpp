@@ -1,5 +1,5 @@
 #include "jobs/JobDatabase.h"
-#include "support/JobFixture.h"
+#include "support/JobDatabaseFixture.h"
 #include "jobs/JobRooms.h"
 #include "jobs/RoomTableReader.h"
 #include "platform/AppError.h"
@@ -13,7 +13,7 @@ using hk::test::roomRow;
 
 TEST(RoomTableReader, ReadsRowsInSlotOrderWithNullsAsEmptyText)
 {
-    test::JobFixture fixture;
+    test::JobDatabaseFixture fixture;
     QList<Fields> rows;
     // Stored out of slot order; the slot number decides.
     rows.append(roomRow(3, QStringLiteral("Den"), {{"ROOMCFM", FieldValue("80")}}));
@@ -45,7 +45,7 @@ TEST(RoomTableReader, ReadsRowsInSlotOrderWithNullsAsEmptyText)
 
 TEST(RoomTableReader, FailuresKeepWhatWasRead)
 {
-    test::JobFixture fixture;
+    test::JobDatabaseFixture fixture;
     fixture.addRoomTable(7, {});
     QList<Fields> many;
     for (int slot = 1; slot <= 35; ++slot)
@@ -81,7 +81,7 @@ TEST(RoomTableReader, FailuresKeepWhatWasRead)
 
 TEST(RoomTableReader, LoadJobRoomsSetsCurrentRoomAndReportsFailures)
 {
-    test::JobFixture fixture;
+    test::JobDatabaseFixture fixture;
     fixture.addRoomTable(5, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("na"))});
     appState().CurrentRoom = 9;
 

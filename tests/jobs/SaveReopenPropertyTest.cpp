@@ -2,7 +2,7 @@
 // full of awkward texts go through the save and back through the customer window's loading path
 // (the job's record into JobHeader and JobConditions, the room table into Rooms); a second save
 // of the reopened job changes nothing.
-#include "support/JobFixture.h"
+#include "support/JobDatabaseFixture.h"
 #include "jobs/JobCursor.h"
 #include "jobs/JobRooms.h"
 #include "jobs/RoomTableReader.h"
@@ -250,7 +250,7 @@ protected:
         state.Rooms = job.rooms;
     }
 
-    test::JobFixture fixture;
+    test::JobDatabaseFixture fixture;
 };
 
 } // namespace

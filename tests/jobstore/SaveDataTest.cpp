@@ -1,7 +1,7 @@
 // Saving the open job into a temporary job database: the first save, later saves, failures.
 #include "JobTestData.h"
 
-#include "jobstore/JobSavedListener.h"
+#include "jobstore/JobSaves.h"
 #include "jobstore/RoomTableSchema.h"
 #include "jobstore/SaveData.h"
 #include "shared/NumberText.h"
@@ -44,7 +44,8 @@ bool sameRooms(const QList<RoomRecord> &a, const QList<RoomRecord> &b)
 TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
 {
     QList<SaveResult> heard;
-    JobSavedListener listener([&](const SaveResult &r) { heard << r; });
+    QObject listener; // the connection ends with it
+    QObject::connect(&jobSaves(), &JobSaves::saved, &listener, [&](const SaveResult &r) { heard << r; });
 
     const SaveResult result = SaveData();
 
@@ -233,7 +234,8 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     const QByteArray before = data.fileBytes();
     dialogs->clear();
     int heard = 0;
-    JobSavedListener listener([&](const SaveResult &) { ++heard; });
+    QObject listener;
+    QObject::connect(&jobSaves(), &JobSaves::saved, &listener, [&](const SaveResult &) { ++heard; });
 
     state().CurrentForm = "LCool";
     state().JobStatus = "";

@@ -7,7 +7,7 @@
 #include "platform/Database.h"
 #include "platform/RecordingPrinter.h"
 #include "shared/AppState.h"
-#include "support/JobFixture.h"
+#include "support/JobDatabaseFixture.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ protected:
         return found;
     }
 
-    JobFixture job;
+    JobDatabaseFixture job;
     // A page 1440 twips wider than the band, so the band's left edge is 720.
     RecordingPrinter printer{12240};
 

@@ -14,8 +14,19 @@ using namespace hk::test;
 
 namespace {
 
+struct WrapCase {
+    const char *what;
+    QString text;
+    QStringList lines;
+};
+
 class ReportNotesTest : public ReportTest {
 protected:
+    void expectWrapped(const QList<WrapCase> &cases) const
+    {
+        for (const WrapCase &c : cases)
+            EXPECT_EQ(noteLines(c.text), c.lines) << c.what;
+    }
     ReportNotesTest()
     {
         printer.setFontName(QStringLiteral("Arial"));
@@ -69,7 +80,6 @@ TEST_F(ReportNotesTest, ANoteHoldingNoValueIsAnEmptyNote)
 
 TEST_F(ReportNotesTest, ANoteThatCannotBeReadIsReportedAndNothingStaleIsPrinted)
 {
-    appState().WorkText = QStringLiteral("scratch text of another routine");
     {
         Database db = Database::open(job.folder.settingsDatabase());
         db.execute(QStringLiteral("DELETE FROM \"PrintText\""));
@@ -88,13 +98,8 @@ TEST_F(ReportNotesTest, ANoteThatCannotBeReadIsReportedAndNothingStaleIsPrinted)
 
 TEST_F(ReportNotesTest, LineBreaksEndLinesWithoutLookingForABlank)
 {
-    struct Case {
-        const char *what;
-        QString text;
-        QStringList lines;
-    };
     const QString blank = QStringLiteral(" ");
-    const QList<Case> cases = {
+    const QList<WrapCase> cases = {
         {"empty note", QString(), {blank}},
         {"CR LF", QStringLiteral("ab\r\ncd"), {QStringLiteral("ab"), QStringLiteral("cd")}},
         {"two CR LF", QStringLiteral("ab\r\n\r\ncd"), {QStringLiteral("ab"), blank, QStringLiteral("cd")}},
@@ -104,8 +109,7 @@ TEST_F(ReportNotesTest, LineBreaksEndLinesWithoutLookingForABlank)
         {"short note ending in CR LF", QStringLiteral("ab\r\n"), {QStringLiteral("ab"), blank}},
         {"blanks kept", QStringLiteral("  ab  "), {QStringLiteral("  ab  ")}},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(noteLines(c.text), c.lines) << c.what;
+    expectWrapped(cases);
 
     // A note of 120 characters or more that ends in CR LF gets no blank line after it.
     const QString ten = QStringLiteral("abcdefghij");
@@ -133,13 +137,8 @@ TEST_F(ReportNotesTest, EveryLineOfALongNoteIsKept)
 
 TEST_F(ReportNotesTest, FullLinesBreakAfterTheLastBlankOfTheirSecondHalf)
 {
-    struct Case {
-        const char *what;
-        QString text;
-        QStringList lines;
-    };
     const QString blank = QStringLiteral(" ");
-    const QList<Case> cases = {
+    const QList<WrapCase> cases = {
         {"words", repeated(QStringLiteral("1234567 "), 20, QString()),
          {repeated(QStringLiteral("1234567 "), 14, QString()), repeated(QStringLiteral("1234567 "), 6, QString())}},
         {"width reached at a blank", digits(109) + blank + QStringLiteral("12345"),
@@ -149,8 +148,7 @@ TEST_F(ReportNotesTest, FullLinesBreakAfterTheLastBlankOfTheirSecondHalf)
         {"blank in the first half", digits(40) + blank + digits(100),
          {digits(40) + blank + digits(69), digits(100).mid(69)}},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(noteLines(c.text), c.lines) << c.what;
+    expectWrapped(cases);
 }
 
 TEST_F(ReportNotesTest, NoBlankIsSoughtWhenTheWidthIsReachedAtTheEnd)

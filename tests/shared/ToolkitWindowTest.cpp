@@ -1,7 +1,7 @@
 // A small window built from a control table, driven as a user would drive it.
 #include "platform/widgets/ImageButton.h"
 #include "shared/AppState.h"
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
@@ -24,7 +24,7 @@ using namespace hk;
 
 namespace {
 
-constexpr ControlSpec RoomSheetControls[] = {
+const ControlSpec RoomSheetControls[] = {
     {.name = "PixBackground", .kind = ControlKind::Background, .left = 60, .width = 9345, .height = 6405},
     {.name = "txtRoomName", .kind = ControlKind::TextBox, .left = 1500, .top = 300, .width = 2400, .height = 285},
     {.name = "txtRoomLength", .kind = ControlKind::TextBox, .left = 1500, .top = 660, .width = 900, .height = 285},

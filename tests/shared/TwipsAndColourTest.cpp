@@ -1,4 +1,4 @@
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/Twips.h"
 
 #include <QGuiApplication>
@@ -33,13 +33,13 @@ TEST(ClassicColour, ValuesAreRedGreenBlueFromTheLowByte)
         {0x00C0FFFF, QColor(255, 255, 192)}, // light yellow panels
     };
     for (const auto &c : cases)
-        EXPECT_EQ(classicColor(c.value), c.colour) << std::hex << c.value;
+        EXPECT_EQ(classicColour(c.value), c.colour) << std::hex << c.value;
 }
 
 TEST(ClassicColour, SystemValuesFollowTheDesktopPalette)
 {
     const QPalette palette = QGuiApplication::palette();
-    EXPECT_EQ(classicColor(colour::ButtonText), palette.color(QPalette::ButtonText));
-    EXPECT_EQ(classicColor(colour::ButtonFace), palette.color(QPalette::Button));
-    EXPECT_EQ(classicColor(colour::WindowBackground), palette.color(QPalette::Base));
+    EXPECT_EQ(classicColour(colour::ButtonText), palette.color(QPalette::ButtonText));
+    EXPECT_EQ(classicColour(colour::ButtonFace), palette.color(QPalette::Button));
+    EXPECT_EQ(classicColour(colour::WindowBackground), palette.color(QPalette::Base));
 }

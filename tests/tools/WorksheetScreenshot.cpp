@@ -4,7 +4,7 @@
 //   build/bin/worksheet_screenshot                        writes worksheet.png
 //   HK_SHOT_FILE=shot.png build/bin/worksheet_screenshot  writes shot.png
 // It runs through the worksheet tests' fixture, so it types and clicks as they do.
-#include "worksheet/JobFixture.h"
+#include "loadsheet/OpenJobFixture.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "shared/widgets/ControlProps.h"
 
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/Twips.h"
 
 #include <QAbstractItemView>
@@ -46,7 +46,7 @@ void setBackColour(QWidget *control, const QColor &colour)
 
 void setBackColour(QWidget *control, std::uint32_t classic)
 {
-    setBackColour(control, classicColor(classic));
+    setBackColour(control, classicColour(classic));
 }
 
 QColor backColour(const QWidget *control)
@@ -64,7 +64,7 @@ void setForeColour(QWidget *control, const QColor &colour)
 
 void setForeColour(QWidget *control, std::uint32_t classic)
 {
-    setForeColour(control, classicColor(classic));
+    setForeColour(control, classicColour(classic));
 }
 
 QColor foreColour(const QWidget *control)

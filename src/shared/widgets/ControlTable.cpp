@@ -4,9 +4,12 @@
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/PixBackground.h"
 #include "shared/widgets/TextArea.h"
+#include "shared/Twips.h"
+#include "shared/widgets/DotLeader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -25,7 +28,7 @@ namespace {
 
 QWidget *createControl(const ControlSpec &entry, QWidget *parent)
 {
-    const QString caption = QString::fromUtf8(entry.caption);
+    const QString &caption = entry.caption;
     switch (entry.kind) {
     case ControlKind::Label: {
         auto *label = new QLabel(caption, parent);
@@ -68,28 +71,63 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
     case ControlKind::TabPage: {
         auto *tabs = qobject_cast<QTabWidget *>(parent);
         if (!tabs)
-            throw std::invalid_argument(std::string("tab page outside a tab widget: ") + entry.name);
+            throw std::invalid_argument("tab page outside a tab widget: " + entry.name.toStdString());
         auto *page = new QWidget;
         tabs->addTab(page, caption);
         return page;
     }
     case ControlKind::ScrollBar:
         return new QScrollBar(Qt::Vertical, parent);
+    case ControlKind::Custom:
+        if (!entry.make)
+            throw std::invalid_argument("custom control without a maker: " + entry.name.toStdString());
+        return entry.make(parent);
     }
-    throw std::invalid_argument(std::string("unknown control kind: ") + entry.name);
+    throw std::invalid_argument("unknown control kind: " + entry.name.toStdString());
 }
 
 void applyFont(QWidget *control, const ControlSpec &entry)
 {
-    if (!*entry.fontName && entry.fontSize <= 0 && !entry.bold)
+    if (entry.fontName.isEmpty() && entry.fontSize <= 0 && !entry.bold)
         return;
     QFont font = control->font();
-    if (*entry.fontName)
-        font.setFamily(QString::fromUtf8(entry.fontName));
+    if (!entry.fontName.isEmpty())
+        font.setFamily(entry.fontName);
     if (entry.fontSize > 0)
         font.setPointSizeF(entry.fontSize);
     font.setBold(entry.bold);
     control->setFont(font);
+}
+
+QString withDots(const QLabel *label, const QString &caption, const UnitTail &tail)
+{
+    const QFontMetrics metrics(label->font());
+    const int dotsTo = tail.dotsTo > 0 ? twips(tail.dotsTo) : label->width();
+    QString text = withDotLeader(label->font(), caption + QLatin1Char(' '), dotsTo);
+    if (tail.unit.isEmpty())
+        return text;
+    while (metrics.horizontalAdvance(text) < twips(tail.unitAt))
+        text += QLatin1Char(' ');
+    return text + tail.unit;
+}
+
+void applyLabelLook(QLabel *label, const ControlSpec &entry)
+{
+    const unsigned look = entry.labelLook;
+    if (look == Wrapped)
+        return;
+    label->setWordWrap(!(look & OneLine));
+    const Qt::Alignment across = look & Centred        ? Qt::AlignHCenter
+                                 : look & RightAligned ? Qt::AlignRight
+                                                       : Qt::AlignLeft;
+    label->setAlignment(across | (look & OneLine ? Qt::AlignVCenter : Qt::AlignTop));
+    if (look & Small) {
+        QFont font = label->font();
+        font.setPixelSize(qMax(8, font.pixelSize() - 2));
+        label->setFont(font);
+    }
+    if (look & DotLeader)
+        label->setText(withDots(label, entry.caption, entry.tail));
 }
 
 } // namespace
@@ -98,12 +136,12 @@ void buildControls(QWidget *window, std::span<const ControlSpec> table)
 {
     QHash<QString, QWidget *> built;
     for (const ControlSpec &entry : table) {
-        const QString name = QString::fromUtf8(entry.name);
+        const QString &name = entry.name;
         if (name.isEmpty() || built.contains(name))
             throw std::invalid_argument("control name empty or repeated: " + name.toStdString());
         QWidget *parent = window;
-        if (*entry.parent) {
-            parent = built.value(QString::fromUtf8(entry.parent));
+        if (!entry.parent.isEmpty()) {
+            parent = built.value(entry.parent);
             if (!parent)
                 throw std::invalid_argument("parent not built before " + name.toStdString());
         }
@@ -121,6 +159,10 @@ void buildControls(QWidget *window, std::span<const ControlSpec> table)
             control->setVisible(entry.visible);
         built.insert(name, control);
     }
+    // Looks that measure the label, once every control stands in its place with its font.
+    for (const ControlSpec &entry : table)
+        if (entry.kind == ControlKind::Label)
+            applyLabelLook(static_cast<QLabel *>(built.value(entry.name)), entry);
 }
 
 } // namespace hk

@@ -1,6 +1,6 @@
 #include "shared/widgets/FieldFocus.h"
 
-#include "shared/ClassicColor.h"
+#include "shared/ClassicColour.h"
 #include "shared/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/ControlProps.h"

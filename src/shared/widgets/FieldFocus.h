@@ -28,7 +28,6 @@ public:
     void setPromptLine(QLabel *line) { m_promptLine = line; }
     // Yellow while focused, white after; on by default.
     void setColouring(bool on) { m_colouring = on; }
-    bool colouring() const { return m_colouring; }
     // A window loaded afresh: no box counts as entered, so the next focus in one is an entry.
     void forgetCurrent() { m_current = nullptr; }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
@@ -123,6 +124,18 @@ bool FormWindow::event(QEvent *event)
 void FormWindow::showHelp()
 {
     hk::showHelp(m_helpTopic);
+}
+
+QStringList FormWindow::missingConnections() const
+{
+    QStringList missing;
+    const QMetaObject *own = metaObject();
+    for (int index = staticMetaObject.methodCount(); index < own->methodCount(); ++index) {
+        const QMetaMethod method = own->method(index);
+        if (method.methodType() == QMetaMethod::Signal && !isSignalConnected(method))
+            missing << QString::fromLatin1(method.name());
+    }
+    return missing;
 }
 
 QMargins FormWindow::frameExtents() const

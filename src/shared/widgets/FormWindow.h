@@ -7,6 +7,7 @@
 // message box, a print dialog or another application is not an activation, although the window
 // system activates the window then too.
 
+#include <QStringList>
 #include <QWidget>
 
 namespace hk {
@@ -43,10 +44,15 @@ public:
 
     // The help topic (an anchor of the help page) that F1 and the Help entries open; by default
     // the window's name.
-    QString helpTopic() const { return m_helpTopic; }
     void setHelpTopic(const QString &topic) { m_helpTopic = topic; }
     // F1 and every Help entry: opens the help at this window's topic, or says it is not found.
     void showHelp();
+
+    // What the window still lacks of its connections to the others: by default each signal its
+    // own class declares that nothing is connected to. A window that also needs an interface
+    // (DuctFields, RoomWorksheet, ...) adds its name while it has none. The window registry
+    // refuses a window that lacks any, so a forgotten connection stops the program at once.
+    virtual QStringList missingConnections() const;
 
 signals:
     void activated();

@@ -1,0 +1,90 @@
+// Apply to All Rooms: the changed design values go into the job and every room, and every named
+// room is calculated again, as one change.
+#include "engine/ApplyChanges.h"
+#include "engine/CalculateRoom.h"
+#include "engine/RoomDisplay.h"
+#include "engine/SizeDucts.h"
+#include "engine/ValueMessages.h"
+#include "shared/AppState.h"
+#include "shared/HourglassCursor.h"
+#include "shared/Messages.h"
+#include "shared/widgets/ControlTable.h"
+#include "loadsheet/LoadCalc.h"
+#include "loadsheet/RoomDetailsPanel.h"
+#include "loadsheet/WorksheetView.h"
+
+namespace hk::loadsheet {
+
+namespace {
+const QString RecalculateAllRooms = QStringLiteral("Recalculate All Rooms");
+
+int namedRoomCount(const RoomList &rooms)
+{
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        if (rooms[slot].isEmptySlot())
+            return slot - 1;
+    return RoomList::MaxRooms;
+}
+} // namespace
+
+void LoadCalc::applyToAllRooms()
+{
+    AppState &state = appState();
+    m_ui.PixDesign->hide();
+    // Everything the loop may change, so that a room the engine refuses leaves no room changed.
+    const RoomList roomsBefore = state.Rooms;
+    const JobConditions conditionsBefore = state.Conditions;
+    const auto changedBefore = state.RoomChanged;
+    const std::int16_t remembered = state.CurrentRoom;
+    const engine::LoadWorksheetView viewBefore = captureView(*this);
+    const engine::DuctWorksheetView ductBefore = captureDuct();
+
+    engine::LoadWorksheetView view = viewBefore;
+    engine::DuctWorksheetView duct = ductBefore;
+    const bool sizing = state.ChangeFlags.HCFM == QLatin1String("Yes");
+    int failed = 0;
+    {
+        HourglassCursor hourglass;
+        engine::SaveRoomInputs(view);
+        engine::ApplyChangesToAllRooms(view);
+        const int named = namedRoomCount(state.Rooms);
+        for (std::int16_t slot = 1; slot <= named; ++slot) {
+            state.CurrentRoom = slot;
+            bool done = engine::CalculateRoom(view, duct) != engine::CalculateOutcome::Stopped;
+            if (done && sizing)
+                done = engine::SizeDucts(view, duct, m_quality);
+            if (!done) {
+                failed = slot;
+                break;
+            }
+        }
+    }
+    if (failed) {
+        const QString room = engine::roomDescription(failed, state.Rooms[failed]);
+        state.Rooms = roomsBefore;
+        state.Conditions = conditionsBefore;
+        state.RoomChanged = changedBefore;
+        state.CurrentRoom = remembered;
+        showView(*this, viewBefore);
+        showDuct(ductBefore);
+        showMessage(QStringLiteral("The changes could not be applied: ") + room +
+                        QStringLiteral(" could not be recalculated with them.\r"
+                                       "No room has been changed. Please correct the value "
+                                       "and apply the changes again."),
+                    Buttons::OK, RecalculateAllRooms);
+        m_details->show();
+        m_details->raise();
+        return;
+    }
+    state.CurrentRoom = remembered;
+    engine::ShowRoom(view);
+    showView(*this, view);
+    showDuct(duct);
+    showMessage(QStringLiteral("All rooms have been recalculated to reflect your temperature\\condition\r"
+                               "changes. Note that the new temperatures\\conditions will be used in\r"
+                               "calculating any rooms that are added to this project."),
+                Buttons::OK, RecalculateAllRooms);
+    markJobUnsaved();
+}
+
+} // namespace hk::loadsheet

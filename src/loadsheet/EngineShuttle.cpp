@@ -1,0 +1,160 @@
+// The worksheet's fields to and from the engine's view of them, and the engine procedures the
+// worksheet runs on the current room.
+#include "engine/CalculateRoom.h"
+#include "engine/DeleteRoom.h"
+#include "engine/RoomDisplay.h"
+#include "engine/SizeDucts.h"
+#include "shared/AppState.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TextArea.h"
+#include "loadsheet/LoadCalc.h"
+#include "loadsheet/RoomParam.h"
+#include "loadsheet/WorksheetView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+namespace hk::loadsheet {
+
+namespace {
+int listPosition(const QListWidget *list)
+{
+    const QListWidgetItem *item = list->currentItem();
+    return item && item->isSelected() ? list->row(item) : engine::NoSelection;
+}
+
+void setListPosition(QListWidget *list, int position)
+{
+    if (position != engine::NoSelection && position != listPosition(list))
+        list->setCurrentRow(position);
+}
+} // namespace
+
+engine::LoadWorksheetView captureView(const LoadCalc &sheet)
+{
+    engine::LoadWorksheetView view;
+#define HK_CAPTURE_BOX(member, name) view.name = sheet.box(QStringLiteral(#name))->text();
+    HK_ROOM_INPUT_BOXES(HK_CAPTURE_BOX)
+    HK_ROOM_DETAIL_BOXES(HK_CAPTURE_BOX)
+#undef HK_CAPTURE_BOX
+#define HK_CAPTURE_LABEL(member, name) view.name = sheet.label(QStringLiteral(#name))->text();
+    HK_ROOM_DETAIL_LABELS(HK_CAPTURE_LABEL)
+    HK_CAPTURE_LABEL(, lbLloadCalcTitle)
+    HK_CAPTURE_LABEL(, lblRoomParameters)
+    HK_CAPTURE_LABEL(, lblRoomGain)
+    HK_CAPTURE_LABEL(, lblRoomLoss)
+    HK_CAPTURE_LABEL(, LblRoomTons)
+    HK_CAPTURE_LABEL(, lblRoomHydronic)
+    HK_CAPTURE_LABEL(, lblTotalGain)
+    HK_CAPTURE_LABEL(, lblTotalLoss)
+    HK_CAPTURE_LABEL(, LblTotalTons)
+    HK_CAPTURE_LABEL(, lblTotalHydronic)
+#undef HK_CAPTURE_LABEL
+    view.txtLoadNote = sheet.findChild<QPlainTextEdit *>(QStringLiteral("txtLoadNote"))->toPlainText();
+    view.cmdCalculateVisible = !sheet.calculatePair()->isPending();
+    view.cmdParametersVisible = !sheet.parametersPair()->isPending();
+    const QListWidget *list = sheet.roomList();
+    for (int row = 0; row < list->count(); ++row)
+        view.lstRoom.append({list->item(row)->text(), list->item(row)->data(Qt::UserRole).toInt()});
+    view.LstBelowFloor = listPosition(sheet.roomParam()->belowFloor());
+    view.LstAboveCeiling = listPosition(sheet.roomParam()->aboveCeiling());
+    view.LstWalls = listPosition(sheet.roomParam()->walls());
+    return view;
+}
+
+void showView(LoadCalc &sheet, const engine::LoadWorksheetView &view)
+{
+    auto setBox = [&sheet](const char *name, const QString &text) {
+        QLineEdit *edit = sheet.box(QLatin1String(name));
+        if (edit->text() != text)
+            edit->setText(text);
+    };
+#define HK_SHOW_BOX(member, name) setBox(#name, view.name);
+    HK_ROOM_INPUT_BOXES(HK_SHOW_BOX)
+    HK_ROOM_DETAIL_BOXES(HK_SHOW_BOX)
+#undef HK_SHOW_BOX
+#define HK_SHOW_LABEL(member, name) sheet.label(QStringLiteral(#name))->setText(view.name);
+    HK_ROOM_DETAIL_LABELS(HK_SHOW_LABEL)
+    HK_SHOW_LABEL(, lbLloadCalcTitle)
+    HK_SHOW_LABEL(, lblRoomParameters)
+    HK_SHOW_LABEL(, lblRoomGain)
+    HK_SHOW_LABEL(, lblRoomLoss)
+    HK_SHOW_LABEL(, LblRoomTons)
+    HK_SHOW_LABEL(, lblRoomHydronic)
+    HK_SHOW_LABEL(, lblTotalGain)
+    HK_SHOW_LABEL(, lblTotalLoss)
+    HK_SHOW_LABEL(, LblTotalTons)
+    HK_SHOW_LABEL(, lblTotalHydronic)
+#undef HK_SHOW_LABEL
+    auto *note = sheet.findChild<QPlainTextEdit *>(QStringLiteral("txtLoadNote"));
+    if (withCrLfBreaks(note->toPlainText()) != withCrLfBreaks(view.txtLoadNote)) {
+        // Showing a room's note is no edit of it.
+        const QSignalBlocker shown(note);
+        note->setPlainText(view.txtLoadNote);
+    }
+    sheet.calculatePair()->setPending(!view.cmdCalculateVisible);
+    sheet.parametersPair()->setPending(!view.cmdParametersVisible);
+    QListWidget *list = sheet.roomList();
+    list->clear();
+    for (const engine::ListEntry &entry : view.lstRoom) {
+        auto *item = new QListWidgetItem(entry.text, list);
+        item->setData(Qt::UserRole, entry.itemData);
+    }
+    setListPosition(sheet.roomParam()->belowFloor(), view.LstBelowFloor);
+    setListPosition(sheet.roomParam()->aboveCeiling(), view.LstAboveCeiling);
+    setListPosition(sheet.roomParam()->walls(), view.LstWalls);
+}
+
+engine::DuctWorksheetView LoadCalc::captureDuct() const
+{
+    return m_duct ? m_duct->captureDuct() : engine::DuctWorksheetView{};
+}
+
+void LoadCalc::showDuct(const engine::DuctWorksheetView &duct)
+{
+    if (m_duct)
+        m_duct->showDuct(duct);
+}
+
+void LoadCalc::showRoom()
+{
+    engine::LoadWorksheetView view = captureView(*this);
+    engine::ShowRoom(view);
+    showView(*this, view);
+}
+
+void LoadCalc::showRoomParameters()
+{
+    engine::LoadWorksheetView view = captureView(*this);
+    engine::ShowRoomParameters(view);
+    showView(*this, view);
+}
+
+bool LoadCalc::calculateRoom(bool sizing)
+{
+    engine::LoadWorksheetView view = captureView(*this);
+    engine::DuctWorksheetView duct = captureDuct();
+    const engine::CalculateOutcome outcome = engine::CalculateRoom(view, duct);
+    if (sizing && outcome != engine::CalculateOutcome::Stopped)
+        engine::SizeDucts(view, duct, m_quality);
+    showView(*this, view);
+    showDuct(duct);
+    return outcome != engine::CalculateOutcome::Stopped;
+}
+
+void LoadCalc::saveRoomInputs() { engine::SaveRoomInputs(captureView(*this)); }
+void LoadCalc::saveRoomParameters() { engine::SaveRoomParameters(captureView(*this)); }
+
+void LoadCalc::removeRoom()
+{
+    engine::LoadWorksheetView view = captureView(*this);
+    engine::DuctWorksheetView duct = captureDuct();
+    engine::DeleteRoom(view, duct, m_quality);
+    showView(*this, view);
+    showDuct(duct);
+}
+
+} // namespace hk::loadsheet

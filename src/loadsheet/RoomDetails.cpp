@@ -1,0 +1,120 @@
+// The Room Details panel: opening, closing, and applying changed design values to the current
+// room or to all rooms.
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+#include "shared/Twips.h"
+#include "shared/widgets/ControlTable.h"
+#include "loadsheet/LoadCalc.h"
+#include "loadsheet/RoomDetailsPanel.h"
+#include "loadsheet/RoomParam.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace hk::loadsheet {
+
+namespace {
+const QString RoomDetailsTitle = QStringLiteral("Room Details");
+const QString RecalculateCurrentRoom = QStringLiteral("Recalculate Current Room");
+} // namespace
+
+void LoadCalc::wireRoomDetails()
+{
+    m_details = control<RoomDetailsPanel>(m_client, QStringLiteral("PixDetail"));
+    m_details->takeControls();
+    connect(m_details, &RoomDetailsPanel::closeRequested, this, &LoadCalc::closeRoomDetails);
+    connect(m_ui.cmdDesignConditions, &QPushButton::clicked, this,
+            &LoadCalc::openRoomDetails);
+    connect(m_ui.cmdThisRoomOnly, &QPushButton::clicked, this,
+            &LoadCalc::applyToCurrentRoom);
+    connect(m_ui.cmdApplyToAll, &QPushButton::clicked, this,
+            &LoadCalc::applyToAllRooms);
+}
+
+void LoadCalc::ResetLabelColors()
+{
+    m_details->resetRowColours();
+}
+
+void LoadCalc::ResetChangeVariables()
+{
+#define HK_RESET_FLAG(name) appState().ChangeFlags.name = QStringLiteral("No");
+    HK_CHANGE_FLAGS(HK_RESET_FLAG)
+#undef HK_RESET_FLAG
+}
+
+void LoadCalc::openRoomDetails()
+{
+    if (calculationDue()) {
+        showMessage(QStringLiteral("You must calculate the current room\r"
+                                   "before proceeding to the Details screen."),
+                    Buttons::OK, RoomDetailsTitle);
+        return;
+    }
+    if (m_ui.txtRoomName->text().isEmpty()) {
+        showMessage(QStringLiteral("Enter a Room Name and the room dimensions or select \r"
+                                   "an existing room to see the details for that room."),
+                    Buttons::OK, RoomDetailsTitle);
+        return;
+    }
+    m_details->move(twips(180), twips(120));
+    m_details->show();
+    m_details->raise();
+    ResetChangeVariables();
+    showRoomParameters();
+    const AppState &state = appState();
+    m_details->markSelections(RoomParam::listText(m_roomParam->aboveCeiling()),
+                              RoomParam::listText(m_roomParam->belowFloor()),
+                              RoomParam::listText(m_roomParam->walls()));
+    m_details->showCalculatedValues(state.Rooms[state.CurrentRoom]);
+    m_details->showStructureTotals(state.Rooms);
+}
+
+void LoadCalc::closeRoomDetails()
+{
+    // Only a complete room can be applied. The red marks go for every room, complete or not, so
+    // that the next opening marks only what its own room selects.
+    if (roomInputsComplete() && appState().RoomChanged == 1) {
+        QWidget *apply = m_ui.PixDesign;
+        apply->move(twips(2390), twips(870));
+        apply->show();
+        apply->raise();
+    }
+    ResetLabelColors();
+    m_details->hide();
+}
+
+void LoadCalc::applyToCurrentRoom()
+{
+    AppState &state = appState();
+    if (state.ChangeFlags.HCFM == QLatin1String("Yes")) {
+        showMessage(QStringLiteral("Air Handler design CFM changes can only be applied to all rooms.\r"
+                                   "Note: any other changes will also be applied to all rooms."),
+                    Buttons::OK, RecalculateCurrentRoom);
+        applyToAllRooms();
+        return;
+    }
+    m_ui.PixDesign->hide();
+    // A value the engine cannot use leaves the room as it was and the panel open for correcting.
+    const RoomRecord before = state.Rooms[state.CurrentRoom];
+    const auto changedBefore = state.RoomChanged;
+    saveRoomInputs();
+    saveRoomParameters();
+    if (!calculateRoom(true)) {
+        state.Rooms[state.CurrentRoom] = before;
+        state.RoomChanged = changedBefore;
+        m_details->show();
+        m_details->raise();
+        return;
+    }
+    QString done = QStringLiteral("The current room has been recalculated to\r"
+                                  "reflect your temperature\\condition changes.");
+    if (state.ChangeFlags.HYDR == QLatin1String("Yes"))
+        done += QStringLiteral("\r\rNote that the total Hydronic Heat value \r"
+                               "for the structure includes different pipe sizes.");
+    showMessage(done, Buttons::OK, RecalculateCurrentRoom);
+    markJobUnsaved();
+}
+
+} // namespace hk::loadsheet

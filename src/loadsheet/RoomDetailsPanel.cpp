@@ -1,0 +1,121 @@
+#include "loadsheet/RoomDetailsPanel.h"
+
+#include "loadsheet/CalculatedValues.h"
+#include "loadsheet/RoomDetailsTable.h"
+#include "loadsheet/UFactorListPanel.h"
+#include "shared/AppState.h"
+#include "shared/ClassicColour.h"
+#include "shared/widgets/ControlProps.h"
+#include "shared/widgets/ControlTable.h"
+#include "shared/widgets/FieldFocus.h"
+#include "shared/widgets/ScrollingPanel.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace hk::loadsheet {
+
+namespace {
+constexpr int CalculatedValuesEnd = 4700; // twips the values panel scrolls
+
+const DetailBox *detailBoxOf(const QObject *object)
+{
+    for (const DetailBox &detail : detailBoxes())
+        if (object->objectName() == QLatin1String(detail.box))
+            return &detail;
+    return nullptr;
+}
+} // namespace
+
+RoomDetailsPanel::RoomDetailsPanel(QWidget *parent) : PicturePanel(parent) {}
+
+void RoomDetailsPanel::takeControls()
+{
+    m_uFactors = control<UFactorListPanel>(this, QStringLiteral("Picture9"));
+    m_uFactors->takeControls();
+    for (const QString &name : resettableRowLabels())
+        m_rowLabels.insert(name, control<QLabel>(this, name));
+    for (const CalculatedRow &row : calculatedRows())
+        m_calculatedLabels << (row.member ? control<QLabel>(this, QLatin1String(row.label)) : nullptr);
+    m_grandLatent = control<QLabel>(this, QStringLiteral("lblGrandTotalLatent"));
+    m_grandSensible = control<QLabel>(this, QStringLiteral("lblGrandTotalSensible"));
+    m_grandHeatLoss = control<QLabel>(this, QStringLiteral("lblGrandTotalHeatLoss"));
+
+    // Temperatures and conditions prompt on their tab's line; U-factor boxes are coloured apart.
+    auto *temperatures = new FieldFocus(this);
+    temperatures->setPromptLine(control<QLabel>(this, QStringLiteral("lblMessageTemperatures")));
+    auto *conditions = new FieldFocus(this);
+    conditions->setPromptLine(control<QLabel>(this, QStringLiteral("Label41")));
+    auto *uFactorFocus = new FieldFocus(this);
+    uFactorFocus->setColouring(false);
+    connect(uFactorFocus, &FieldFocus::entered, m_uFactors, &UFactorListPanel::highlightBox);
+    for (const DetailBox &detail : detailBoxes()) {
+        FieldFocus *focus = detail.tab == DetailTab::Temperatures ? temperatures
+                            : detail.tab == DetailTab::Conditions ? conditions
+                                                                  : uFactorFocus;
+        auto *edit = control<QLineEdit>(this, QLatin1String(detail.box));
+        focus->addBox(edit, QLatin1String(detail.prompt), QLatin1String(detail.checkTitle));
+        edit->installEventFilter(this);
+    }
+    new ScrollingPanel(control<QScrollBar>(this, QStringLiteral("VScroll1")),
+                       control<QWidget>(this, QStringLiteral("pixDetails")), CalculatedValuesEnd);
+    for (int tab = 0; tab < 4; ++tab)
+        connect(control<QPushButton>(this, QStringLiteral("cmdCloseConditions%1").arg(tab)), &QPushButton::clicked,
+                this, &RoomDetailsPanel::closeRequested);
+}
+
+void RoomDetailsPanel::markSelections(const QString &aboveCeiling, const QString &belowFloor,
+                                      const QString &walls)
+{
+    for (const QString &name : selectedRowLabels(aboveCeiling, belowFloor, walls))
+        setForeColour(m_rowLabels.value(name), colour::Red);
+}
+
+void RoomDetailsPanel::resetRowColours()
+{
+    for (const QString &name : resettableRowLabels())
+        setForeColour(m_rowLabels.value(name), colour::ButtonText);
+}
+
+void RoomDetailsPanel::showCalculatedValues(const RoomRecord &room)
+{
+    const auto rows = calculatedRows();
+    for (size_t index = 0; index < rows.size(); ++index)
+        if (QLabel *label = m_calculatedLabels[static_cast<qsizetype>(index)])
+            label->setText(calculatedValueText(room.*(rows[index].member), rows[index].when));
+}
+
+void RoomDetailsPanel::showStructureTotals(const RoomList &rooms)
+{
+    const StructureTotals totals = structureTotals(rooms);
+    m_grandLatent->setText(totals.latent);
+    m_grandSensible->setText(totals.sensible);
+    m_grandHeatLoss->setText(totals.heatLoss);
+}
+
+// A key in a design value box marks the value changed: most on key press, the below-grade wall
+// box on release.
+bool RoomDetailsPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return PicturePanel::eventFilter(watched, event);
+    // Tab moves the focus and is no key of the box.
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return PicturePanel::eventFilter(watched, event);
+    if (const DetailBox *detail = detailBoxOf(watched)) {
+        const bool onRelease = detail->flagOn == FlagOn::KeyUp;
+        if ((type == QEvent::KeyRelease) == onRelease) {
+            AppState &state = appState();
+            state.RoomChanged = 1;
+            state.ChangeFlags.*(detail->flag) = QStringLiteral("Yes");
+        }
+    }
+    return PicturePanel::eventFilter(watched, event);
+}
+
+} // namespace hk::loadsheet

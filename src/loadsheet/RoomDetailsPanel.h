@@ -1,0 +1,49 @@
+#pragma once
+// The Room Details panel: four tabs of the current room's design values (temperatures,
+// U-factors, conditions) and its calculated values. It shows what the worksheet gives it, marks
+// the rows the room's parameters select, and flags each value the user changes; opening,
+// closing and applying the changes are the worksheet's.
+
+#include "platform/widgets/PicturePanel.h"
+#include "shared/RoomRecord.h"
+
+#include <QHash>
+#include <QList>
+
+class QLabel;
+
+namespace hk::loadsheet {
+
+class UFactorListPanel;
+
+class RoomDetailsPanel : public PicturePanel {
+    Q_OBJECT
+public:
+    explicit RoomDetailsPanel(QWidget *parent = nullptr);
+
+    // Takes its controls once the layout has built them into it.
+    void takeControls();
+
+    UFactorListPanel *uFactors() const { return m_uFactors; }
+
+    // The red marks of the rows the three parameter choices select.
+    void markSelections(const QString &aboveCeiling, const QString &belowFloor, const QString &walls);
+    // Every row caption back in the button-text colour (ResetLabelColors).
+    void resetRowColours();
+    void showCalculatedValues(const RoomRecord &room);
+    void showStructureTotals(const RoomList &rooms);
+
+signals:
+    void closeRequested(); // an OK \ Return to Worksheet button
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    UFactorListPanel *m_uFactors = nullptr;
+    QHash<QString, QLabel *> m_rowLabels;      // the labels selections mark, by name
+    QList<QLabel *> m_calculatedLabels;         // in the order of calculatedRows(), nullptr for a heading
+    QLabel *m_grandLatent = nullptr, *m_grandSensible = nullptr, *m_grandHeatLoss = nullptr;
+};
+
+} // namespace hk::loadsheet

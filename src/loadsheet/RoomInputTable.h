@@ -1,0 +1,27 @@
+#pragma once
+// The 21 room input boxes of the load worksheet, in tab order, which is also the order of the room
+// record members 0 to 20 that they fill.
+
+#include <array>
+
+namespace hk::loadsheet {
+
+struct RoomInput {
+    const char *box;        // objectName of the text box
+    const char *label;      // objectName of the caption label
+    const char *words;      // the caption's words (a dot leader and the unit follow)
+    const char *unit;       // the unit written after the dots; empty when it stands apart
+    const char *prompt;     // the one-line prompt while the box has the focus
+    const char *checkTitle; // title of the number check on leaving; empty for the name box
+    int member;             // room record member number
+    int left, top, width;   // twips; every box is 255 high
+};
+
+inline constexpr int RoomInputCount = 21;
+inline constexpr int RoomBoxHeight = 255;
+inline constexpr int RoomNameMaxLength = 50;
+inline constexpr int RoomNumberMaxLength = 6;
+
+const std::array<RoomInput, RoomInputCount> &roomInputs();
+
+} // namespace hk::loadsheet

@@ -1,0 +1,51 @@
+#pragma once
+// The room parameter dialog: what lies above the current room's ceiling, below its floor, and
+// which exposed walls it has. It stands over the worksheet, which stays disabled until OK.
+
+#include "shared/widgets/FormWindow.h"
+
+#include <QString>
+
+class QListWidget;
+
+namespace hk::loadsheet {
+
+class RoomParam : public FormWindow {
+    Q_OBJECT
+public:
+    // The worksheet whose parameter line, Calculate and Room Parameters pairs the dialog writes.
+    explicit RoomParam(FormWindow *worksheet);
+
+    QListWidget *aboveCeiling() const { return m_aboveCeiling; }
+    QListWidget *belowFloor() const { return m_belowFloor; }
+    QListWidget *walls() const { return m_walls; }
+
+    // A list's text: its selected item, or empty text when nothing is selected.
+    static QString listText(const QListWidget *list);
+    // Selects the item with this text; a text the list lacks leaves its selection as it is.
+    static void selectText(QListWidget *list, const QString &text);
+
+    // Top-left corner in twips for the worksheet's current place and size.
+    QPoint placement() const;
+
+    void clickOk();
+
+signals:
+    // OK: the parameter line for the worksheet, and whether all three lists have a choice. The
+    // room record already holds the choices.
+    void chosen(const QString &parametersLine, bool allChosen);
+
+protected:
+    void onActivate() override;
+    void onUnload(bool &cancel) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    FormWindow *m_worksheet;
+    QListWidget *m_aboveCeiling = nullptr;
+    QListWidget *m_belowFloor = nullptr;
+    QListWidget *m_walls = nullptr;
+};
+
+} // namespace hk::loadsheet

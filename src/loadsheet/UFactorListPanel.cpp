@@ -1,0 +1,81 @@
+#include "loadsheet/UFactorListPanel.h"
+
+#include "loadsheet/UFactorTables.h"
+#include "shared/AppState.h"
+#include "shared/ClassicColour.h"
+#include "shared/Twips.h"
+#include "shared/widgets/ControlProps.h"
+#include "shared/widgets/ControlTable.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace hk::loadsheet {
+
+UFactorListPanel::UFactorListPanel(QWidget *parent) : PicturePanel(parent) {}
+
+void UFactorListPanel::takeControls()
+{
+    m_grid = control<QTableWidget>(this, QStringLiteral("GridUfactors"));
+    m_title = control<QLabel>(this, QStringLiteral("lblSelectUFactor"));
+    for (size_t list = 0; list < m_boxes.size(); ++list)
+        m_boxes[list] = control<QLineEdit>(this, QLatin1String(uFactorLists()[list].box));
+
+    QTableWidget *grid = m_grid;
+    grid->setColumnCount(3);
+    // A list to pick from, not to edit: the column titles stand above it in lblLocation2.
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(hk::twips(240)); // a grid row's standard height
+    for (const auto &[column, width] : {std::pair{0, 650}, std::pair{1, 4500}, std::pair{2, 695}})
+        grid->setColumnWidth(column, hk::twips(width));
+    for (int list = 0; list < UFactorListCount; ++list)
+        connect(control<QPushButton>(this, QLatin1String(uFactorLists()[static_cast<size_t>(list)].button)),
+                &QPushButton::clicked, this, [this, list] { showList(list); });
+    connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) { pick(row); });
+}
+
+void UFactorListPanel::highlightBox(QWidget *target)
+{
+    for (QLineEdit *edit : m_boxes)
+        setBackColour(edit, edit == target ? colour::Yellow : colour::White);
+}
+
+void UFactorListPanel::showList(int index)
+{
+    const UFactorList &list = uFactorLists()[static_cast<size_t>(index)];
+    m_title->setText(QLatin1String(list.title));
+    const UFactorRows rows = readUFactorTable(QLatin1String(list.table));
+    m_grid->clearContents();
+    m_grid->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        for (int column = 0; column < 3; ++column)
+            m_grid->setItem(row, column,
+                            new QTableWidgetItem(rows[static_cast<size_t>(row)][static_cast<size_t>(column)]));
+    highlightBox(m_boxes[static_cast<size_t>(index)]);
+}
+
+void UFactorListPanel::pick(int row)
+{
+    const QTableWidgetItem *cell = m_grid->item(row, 2);
+    const QString uFactor = cell ? cell->text().trimmed() : QString();
+    if (uFactor.isEmpty())
+        return;
+    AppState &state = appState();
+    const QString title = m_title->text();
+    for (size_t list = 0; list < m_boxes.size(); ++list) {
+        if (title == QLatin1String(uFactorLists()[list].title)) {
+            m_boxes[list]->setText(uFactor);
+            state.ChangeFlags.*(uFactorLists()[list].flag) = QStringLiteral("Yes");
+        }
+    }
+    state.RoomChanged = 1;
+}
+
+} // namespace hk::loadsheet

@@ -1,0 +1,31 @@
+#pragma once
+// What other windows may ask of a job worksheet (load, duct, heating and cooling cost, payback,
+// bid) and, for the two worksheets with rooms, what the customer window's GoToWorkSheet does to
+// open the job in them. A worksheet implements these; the window registry hands them out by
+// name (WindowRegistry::as).
+
+#include <QString>
+
+namespace hk {
+
+class JobWorksheet {
+public:
+    virtual ~JobWorksheet() = default;
+    // The Save Job pair: pending (the grey button hidden) while the open job has unsaved changes.
+    virtual bool jobUnsaved() const = 0;
+    virtual void setJobUnsaved(bool unsaved) = 0;
+};
+
+class RoomWorksheet : public JobWorksheet {
+public:
+    virtual void bringUp() = 0;     // visible, enabled, EnableCmdButtons
+    virtual void clearFields() = 0; // its ClearFields
+    virtual void hideSheet() = 0;
+    virtual void focusRoom() = 0;      // the room name box takes the focus
+    virtual void showNewJob() = 0;     // a new job's first room: no parameters chosen yet
+    virtual void showStoredRoom() = 0; // room CurrentRoom of the job in memory
+    virtual void setTitle(const QString &title) = 0;
+    virtual void fillRoomList() = 0;
+};
+
+} // namespace hk

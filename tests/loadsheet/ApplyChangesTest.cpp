@@ -1,0 +1,128 @@
+#include "OpenJobFixture.h"
+
+#include <QTabWidget>
+
+namespace hk::test {
+namespace {
+
+class ApplyChangesTest : public JobTest {
+protected:
+    void SetUp() override
+    {
+        JobTest::SetUp();
+        enterAndCalculate(living());
+        click("cmdNextRoom");
+        enterAndCalculate(recRoom());
+        click("cmdNextRoom");
+        enterAndCalculate(bedroom());
+        click("cmdPreviousRoom"); // the Rec Room is current
+        for (int slot = 1; slot <= 3; ++slot)
+            lossBefore << appState().Rooms[slot].QW;
+        sheet->savePair()->setPending(false);
+        dialogs->clear();
+    }
+    // Opens Room Details and types a new text into a design value box.
+    void change(const char *name, const char *value)
+    {
+        click("cmdDesignConditions");
+        ASSERT_TRUE(shown("PixDetail"));
+        const bool condition = QLatin1String(name).startsWith(QLatin1String("txtHydronic")) ||
+                               QLatin1String(name).startsWith(QLatin1String("txtAirHandler"));
+        qobject_cast<QTabWidget *>(widget("SSTabConditions"))->setCurrentIndex(condition ? 2 : 0);
+        replace(name, QLatin1String(value));
+        click(condition ? "cmdCloseConditions2" : "cmdCloseConditions0");
+        ASSERT_TRUE(shown("PixDesign")) << "a changed complete room offers the apply panel";
+    }
+    QStringList winterInside()
+    {
+        return {appState().Rooms[1].IW, appState().Rooms[2].IW, appState().Rooms[3].IW};
+    }
+    QStringList losses()
+    {
+        return {appState().Rooms[1].QW, appState().Rooms[2].QW, appState().Rooms[3].QW};
+    }
+    QStringList lossBefore;
+};
+
+TEST_F(ApplyChangesTest, CurrentRoomOnlyChangesAndRecalculatesThatRoomAlone)
+{
+    change("txtInsideWinter", "75");
+    click("cmdThisRoomOnly");
+    EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to\r"
+                                      "reflect your temperature\\condition changes."});
+    EXPECT_EQ(dialogs->shown().back().title, "Recalculate Current Room");
+    EXPECT_EQ(winterInside(), QStringList({"70", "75", "70"}));
+    const QStringList after = losses();
+    EXPECT_EQ(after[0], lossBefore[0]);
+    EXPECT_NE(after[1], lossBefore[1]);
+    EXPECT_EQ(after[2], lossBefore[2]);
+    EXPECT_EQ(appState().Conditions.IW, "") << "the job's own value is left";
+    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_FALSE(shown("PixDesign"));
+}
+
+TEST_F(ApplyChangesTest, AllRoomsChangesTheJobAndRecalculatesEveryRoom)
+{
+    change("txtInsideWinter", "65");
+    click("cmdApplyToAll");
+    EXPECT_EQ(boxTexts(),
+              QStringList{"All rooms have been recalculated to reflect your temperature\\condition\r"
+                          "changes. Note that the new temperatures\\conditions will be used in\r"
+                          "calculating any rooms that are added to this project."});
+    EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
+    EXPECT_EQ(winterInside(), QStringList({"65", "65", "65"}));
+    EXPECT_EQ(appState().Rooms[30].IW, "65");
+    EXPECT_EQ(appState().Conditions.IW, "65");
+    const QStringList after = losses();
+    for (int room = 0; room < 3; ++room)
+        EXPECT_NE(after[room], lossBefore[room]) << room + 1;
+    EXPECT_EQ(appState().CurrentRoom, 2);
+    EXPECT_EQ(text("txtRoomName"), "Rec Room");
+    EXPECT_TRUE(sheet->jobUnsaved());
+}
+
+TEST_F(ApplyChangesTest, TheAirHandlerCfmGoesToAllRoomsAndAHydronicChangeIsNoted)
+{
+    change("txtAirHandlerCFM", "450");
+    click("cmdThisRoomOnly");
+    ASSERT_GE(dialogs->shown().size(), 2);
+    EXPECT_EQ(dialogs->shown()[0].text,
+              "Air Handler design CFM changes can only be applied to all rooms.\r"
+              "Note: any other changes will also be applied to all rooms.");
+    EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
+    EXPECT_EQ(appState().Rooms[1].HCFM, "450");
+    EXPECT_EQ(appState().Rooms[3].HCFM, "450");
+
+    dialogs->clear();
+    change("txtHydronicHeat", "600");
+    click("cmdThisRoomOnly");
+    EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to\r"
+                                      "reflect your temperature\\condition changes.\r\r"
+                                      "Note that the total Hydronic Heat value \r"
+                                      "for the structure includes different pipe sizes."});
+}
+
+// A value the engine cannot use stops the whole change: every room stays as it was and the user
+// learns which room failed.
+TEST_F(ApplyChangesTest, ARoomThatCannotBeRecalculatedLeavesEveryRoomAsItWas)
+{
+    const RoomList roomsBefore = appState().Rooms;
+    change("txtHydronicHeat", "abc"); // this box takes any text
+    click("cmdApplyToAll");
+    ASSERT_GE(dialogs->shown().size(), 2);
+    EXPECT_TRUE(dialogs->shown().back().text.startsWith("The changes could not be applied: room 1"))
+        << dialogs->lastText().toStdString();
+    EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        EXPECT_EQ(appState().Rooms[slot].HYDR, roomsBefore[slot].HYDR) << slot;
+    EXPECT_EQ(losses(), lossBefore);
+    EXPECT_EQ(appState().Conditions.HYDR, "");
+    EXPECT_EQ(appState().CurrentRoom, 2);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back";
+    EXPECT_TRUE(shown("PixDetail")) << "the panel is open again for the correction";
+    EXPECT_EQ(text("txtHydronicHeat"), "abc");
+    EXPECT_FALSE(sheet->jobUnsaved());
+}
+
+} // namespace
+} // namespace hk::test

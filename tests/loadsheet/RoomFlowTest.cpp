@@ -1,0 +1,85 @@
+#include "OpenJobFixture.h"
+
+namespace hk::test {
+namespace {
+
+using RoomFlowTest = JobTest;
+
+TEST_F(RoomFlowTest, ThreeRoomsEnteredSteppedThroughAndTheMiddleOneDeleted)
+{
+    enterAndCalculate(living());
+    EXPECT_EQ(results(), QStringList({"10,544", "10,970", "0.879", "19.95"}));
+    EXPECT_TRUE(sheet->jobUnsaved());
+    click("cmdNextRoom");
+    EXPECT_EQ(appState().CurrentRoom, 2);
+    EXPECT_EQ(text("txtRoomName"), "");
+    EXPECT_TRUE(box("txtRoomName")->hasFocus());
+    EXPECT_EQ(text("lblRoomParameters"), "Parameters: Attic or Crawl Space Above, Concrete Slab "
+                                         "Below, Exposed Walls Above Grade")
+        << "a new room takes the choices of the room before it";
+    enterAndCalculate(recRoom());
+    EXPECT_EQ(results(), QStringList({"5,665", "3,321", "0.472", "6.04"}));
+    click("cmdNextRoom");
+    // This room was worked without fresh air or hydronic heat.
+    appState().Rooms[3].CMP = QStringLiteral("0");
+    appState().Rooms[3].HYDR = QStringLiteral("0");
+    enterAndCalculate(bedroom());
+    EXPECT_EQ(results(), QStringList({"1,810", "2,592", "0.151", ".00"}));
+    EXPECT_EQ(totals(), QStringList({"18,019", "16,882"}));
+
+    // Back and forth: the inputs come back as typed, the results as calculated.
+    click("cmdPreviousRoom");
+    EXPECT_EQ(text("txtRoomName"), "Rec Room");
+    EXPECT_EQ(text("txtRoomWidth"), "16.25");
+    EXPECT_EQ(text("txtMotorHorsepower"), "0.75");
+    EXPECT_EQ(text("txtWindowsNENW"), "");
+    EXPECT_EQ(results(), QStringList({"5,665", "3,321", "0.472", "6.04"}));
+    click("cmdPreviousRoom");
+    EXPECT_EQ(text("txtRoomName"), "Living");
+    EXPECT_EQ(text("txtWindowsSESW"), "15.5");
+    EXPECT_EQ(results(), QStringList({"10,544", "10,970", "0.879", "19.95"}));
+    click("cmdNextRoom");
+    click("cmdNextRoom");
+    EXPECT_EQ(text("txtRoomName"), "Bedroom 2");
+    EXPECT_EQ(totals(), QStringList({"18,019", "16,882"}));
+
+    // The room list, then deleting the middle room.
+    click("Command1");
+    ASSERT_TRUE(shown("lstRoom"));
+    auto *list = sheet->roomList();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), "Rec Room");
+    EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), 2);
+    pickRow("lstRoom", 1);
+    EXPECT_FALSE(shown("lstRoom"));
+    EXPECT_EQ(appState().CurrentRoom, 2);
+    EXPECT_EQ(text("txtRoomName"), "Rec Room");
+
+    sheet->savePair()->setPending(false);
+    click("cmdDeleteRoom");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << "deleting asks nothing";
+    EXPECT_EQ(appState().CurrentRoom, 2);
+    EXPECT_EQ(text("txtRoomName"), "Bedroom 2");
+    EXPECT_EQ(results(), QStringList({"1,810", "2,592", "0.151", ".00"}));
+    EXPECT_EQ(totals(), QStringList({"12,354", "13,562"}));
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(appState().Rooms[3].S, "") << "the empty slot after the rooms moved up";
+    EXPECT_EQ(appState().Rooms[30].S, "na");
+    EXPECT_TRUE(sheet->jobUnsaved());
+}
+
+TEST_F(RoomFlowTest, NextRoomStopsAtThirty)
+{
+    for (int slot = 1; slot <= 30; ++slot)
+        appState().Rooms[slot].S = QStringLiteral("Room %1").arg(slot);
+    appState().CurrentRoom = 30;
+    box("txtRoomName")->setText(QStringLiteral("Room 30"));
+    click("cmdNextRoom");
+    EXPECT_EQ(boxTexts(), QStringList{"Number of rooms is limited to 30"});
+    EXPECT_EQ(dialogs->shown().back().title, "Room Load Sizing");
+    EXPECT_EQ(appState().CurrentRoom, 30);
+    EXPECT_EQ(text("txtRoomName"), "Room 30");
+}
+
+} // namespace
+} // namespace hk::test

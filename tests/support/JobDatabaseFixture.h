@@ -1,0 +1,36 @@
+#pragma once
+// A fresh application state on a temporary data folder whose job database the test fills.
+
+#include "platform/FieldValue.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDataFolder.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+namespace hk::test {
+
+using Fields = QHash<QString, FieldValue>;
+
+class JobDatabaseFixture {
+public:
+    JobDatabaseFixture();
+
+    // A Projects record with these fields; the others stay Null.
+    void addJob(std::int64_t jobNumber, const Fields &fields);
+    // A room table for the job with one row per entry; RRnum is given by the row's fields. The
+    // columns named in `leftOut` are not created.
+    void addRoomTable(std::int64_t jobNumber, const QList<Fields> &rows, const QStringList &leftOut = {});
+
+    TempDataFolder folder;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+};
+
+// A room row for slot `slot` with the name and the given members.
+Fields roomRow(int slot, const QString &name, const Fields &members = {});
+
+} // namespace hk::test
