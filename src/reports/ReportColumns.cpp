@@ -31,4 +31,16 @@ void ReportColumns::lastOnPage(double x, const QString &text)
     m_printer.print(text);
 }
 
+void ReportColumns::font(double size, bool bold)
+{
+    m_printer.setFontSize(size);
+    m_printer.setBold(bold);
+}
+
+void ReportColumns::empty(int lines)
+{
+    for (int i = 0; i < lines; ++i)
+        m_printer.print(QString());
+}
+
 } // namespace hk::reports

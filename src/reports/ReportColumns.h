@@ -1,7 +1,8 @@
 #pragma once
 // Printing a report's items in columns: at offsets from the print band's left edge, so that they
 // move with the band on a wider sheet, or at fixed places on the sheet. An item either stays on
-// the line (the pen waits just after it) or ends the line.
+// the line (the pen waits just after it) or ends the line. Also the font of the items and the
+// empty lines between them.
 
 #include "shared/NumberText.h"
 
@@ -33,6 +34,11 @@ public:
     void atPage(double x, const QString &text);
     // At a place on the sheet, ending the line.
     void lastOnPage(double x, const QString &text);
+
+    // The size and weight of what follows (the font name stays the frame's).
+    void font(double size, bool bold);
+    // Empty lines in the current font.
+    void empty(int lines);
 
     double left() const { return m_left; }
 

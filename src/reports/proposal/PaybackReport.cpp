@@ -74,16 +74,8 @@ public:
             m_source = Source::OpenJobRecord;
     }
 
-    void font(double size, bool bold)
-    {
-        m_printer.setFontSize(size);
-        m_printer.setBold(bold);
-    }
-    void empty(int lines)
-    {
-        for (int i = 0; i < lines; ++i)
-            m_printer.print(QString());
-    }
+    void font(double size, bool bold) { m_columns.font(size, bold); }
+    void empty(int lines) { m_columns.empty(lines); }
     void heading(const char *text) { m_frame.printCentred(QLatin1StringView(text)); }
 
     // The label, then the value at its place on the sheet, ending the line. `boldValue` sets bold

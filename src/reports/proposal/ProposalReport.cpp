@@ -70,20 +70,11 @@ public:
     void pageTop()
     {
         m_frame.letterhead(appState().Company);
-        for (int i = 0; i < 5; ++i)
-            m_printer.print(QString());
+        empty(5);
     }
 
-    void font(double size, bool bold)
-    {
-        m_printer.setFontSize(size);
-        m_printer.setBold(bold);
-    }
-    void empty(int lines)
-    {
-        for (int i = 0; i < lines; ++i)
-            m_printer.print(QString());
-    }
+    void font(double size, bool bold) { m_columns.font(size, bold); }
+    void empty(int lines) { m_columns.empty(lines); }
     ReportColumns &columns() { return m_columns; }
 
     // Keeps the next `height` twips together: when they and an empty line of the current font

@@ -22,20 +22,7 @@ namespace {
 
 class ProposalPdfTest : public ProposalReportTest {
 protected:
-    ProposalPdfTest()
-    {
-        JobBid &bid = appState().Bid;
-        bid.BINTRO = QStringLiteral(
-            "Thank you for the opportunity to quote the heating and air conditioning of your home. We propose to "
-            "furnish and install the equipment below, complete and ready to run, for the prices shown.");
-        bid.BEQUIPMENTNAME = QStringLiteral("3 Ton Acme AC-36 with 80,000 BTU Furnace");
-        bid.BEQUIPMENTTYPE = QStringLiteral("Gas Furnace and Central Air");
-        bid.BSEER = QStringLiteral("14 SEER");
-        bid.BPRICEEQUIPMENT = QStringLiteral("4250");
-        bid.BPRICEOTHER = QStringLiteral("1234.5");
-        bid.BTOTAL = QStringLiteral("5484.5");
-        bid.BNOTES = QStringLiteral("Remove the old furnace.\r\nNew return in the hall.");
-    }
+    ProposalPdfTest() { appState().Bid = workedBid(); }
 
     // Prints the reports one after the other into one PDF file on a Letter sheet.
     QString printPdf(const QString &name, std::initializer_list<ReportProcedure> reports, const Texts &worksheet = {})

@@ -51,6 +51,25 @@ inline QStringList conditionValues(const JobConditions &c)
     return values;
 }
 
+// The worked bid: an introduction of two lines, equipment, two prices and their total, two lines
+// of notes.
+inline const QString WorkedIntro = QStringLiteral(
+    "Thank you for the opportunity to quote the heating and air conditioning of your home. We propose to furnish "
+    "and install the equipment below, complete and ready to run, for the prices shown.");
+inline JobBid workedBid()
+{
+    JobBid bid;
+    bid.BINTRO = WorkedIntro;
+    bid.BEQUIPMENTNAME = QStringLiteral("3 Ton Acme AC-36 with 80,000 BTU Furnace");
+    bid.BEQUIPMENTTYPE = QStringLiteral("Gas Furnace and Central Air");
+    bid.BSEER = QStringLiteral("14 SEER");
+    bid.BPRICEEQUIPMENT = QStringLiteral("4250");
+    bid.BPRICEOTHER = QStringLiteral("1234.5");
+    bid.BTOTAL = QStringLiteral("5484.5");
+    bid.BNOTES = QStringLiteral("Remove the old furnace.\r\nNew return in the hall.");
+    return bid;
+}
+
 class ProposalReportTest : public ReportTest {
 protected:
     ProposalReportTest()

@@ -17,10 +17,6 @@ constexpr double DateY = LetterheadEnd + 5 * Line8; // five empty 8 pt lines und
 constexpr double TitleRowY = DateY + 2 * Line10;
 constexpr double IntroY = TitleRowY + 5 * Line10;
 
-const QString Intro = QStringLiteral(
-    "Thank you for the opportunity to quote the heating and air conditioning of your home. We propose to furnish "
-    "and install the equipment below, complete and ready to run, for the prices shown.");
-const QString Notes = QStringLiteral("Remove the old furnace.\r\nNew return in the hall.");
 const QString CustomerLine = QStringLiteral("Customer Signature  _______________________________________________    Date ________________");
 const QString CompanyLine = QStringLiteral("Company Representative  ___________________________________________    Date ________________");
 
@@ -36,18 +32,7 @@ QStringList wrappedAtTen(const QString &text)
 
 class ProposalTest : public ProposalReportTest {
 protected:
-    ProposalTest()
-    {
-        JobBid &bid = appState().Bid;
-        bid.BINTRO = Intro;
-        bid.BEQUIPMENTNAME = QStringLiteral("3 Ton Acme AC-36 with 80,000 BTU Furnace");
-        bid.BEQUIPMENTTYPE = QStringLiteral("Gas Furnace and Central Air");
-        bid.BSEER = QStringLiteral("14 SEER");
-        bid.BPRICEEQUIPMENT = QStringLiteral("4250");
-        bid.BPRICEOTHER = QStringLiteral("1234.5");
-        bid.BTOTAL = QStringLiteral("5484.5");
-        bid.BNOTES = Notes;
-    }
+    ProposalTest() { appState().Bid = workedBid(); }
 
     // The job as saved, with a title of its own and another customer.
     static Fields savedFields()
@@ -85,7 +70,7 @@ protected:
         expectRow(TitleRowY + 2 * Line10, {{customer.cityLine, 3060, 10, true}});
         expectRow(TitleRowY + 3 * Line10, {{QStringLiteral("Phone :  ") + customer.phone, 3060, 10, true}});
 
-        const QStringList intro = wrappedAtTen(Intro);
+        const QStringList intro = wrappedAtTen(WorkedIntro);
         ASSERT_EQ(intro.size(), 2);
         for (qsizetype i = 0; i < intro.size(); ++i)
             expectRow(IntroY + i * Line10, {{intro[i], 1440, 10, false}});
@@ -231,7 +216,7 @@ TEST_F(ProposalTest, TheIntroductionAndNotesAreWrappedInTheFontTheyPrintIn)
     printer.setFontName(QStringLiteral("Courier New"));
     printer.setFontSize(14);
     printer.setBold(true);
-    const QString longIntro = Intro + QLatin1Char(' ') + Intro;
+    const QString longIntro = WorkedIntro + QLatin1Char(' ') + WorkedIntro;
     appState().Bid.BINTRO = longIntro;
     appState().Bid.BNOTES = longIntro;
     printInJob(PrintProposal, QStringLiteral("LBid"), nullptr);
