@@ -75,16 +75,14 @@ void printFactor(Printer &printer, ReportColumns &columns, double labelX, double
                  bool endsLine)
 {
     columns.at(labelX, QLatin1StringView(factor.label));
-    QString value = factor.value;
-    if (factor.money) {
-        columns.at(valueX, QStringLiteral("$"));
-    } else {
-        printer.setCurrentX(columns.left() + valueX);
-    }
-    if (endsLine)
-        printer.print(value);
+    if (factor.money)
+        columns.at(valueX, QStringLiteral("$")); // the price follows right after it
     else
-        printer.printOnLine(value);
+        printer.setCurrentX(columns.left() + valueX);
+    if (endsLine)
+        printer.print(factor.value);
+    else
+        printer.printOnLine(factor.value);
 }
 
 } // namespace
