@@ -15,6 +15,8 @@
 #include "jobstore/SaveData.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
+#include "reports/LPrint.h"
+#include "reports/LPrint2.h"
 
 namespace hk::app {
 
@@ -65,7 +67,6 @@ void connectLoadCalc(loadsheet::LoadCalc &sheet, WindowRegistry &registry)
             if (auto *worksheet = dynamic_cast<JobWorksheet *>(target))
                 worksheet->setJobUnsaved(true);
     });
-    // Still to join: LPrint2.
     QObject::connect(&sheet, &LoadCalc::printRequested, &sheet, [&registry] { registry.load(QStringLiteral("LPrint2")); });
     QObject::connect(&sheet, &LoadCalc::saveRequested, [] { jobstore::SaveData(); });
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &LoadCalc::jobSaved);
@@ -95,6 +96,41 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
     QObject::connect(&customer, &LCustInfo::qualityOptionsChanged, &sheet, &loadsheet::LoadCalc::setQualityOptions);
     sheet.setQualityOptions(customer.qualityOptions());
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &customer, &LCustInfo::showSavedJob);
+}
+
+// The calculated results of the worksheets the in-job print dialog serves, as far as they exist.
+class WorksheetResults final : public reports::CalculatedResults {
+public:
+    explicit WorksheetResults(WindowRegistry &registry) : m_registry(registry) {}
+    std::optional<QString> calculatedResult(const QString &worksheet) const override
+    {
+        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet))
+            return sheet->calculatedResult();
+        return std::nullopt;
+    }
+
+private:
+    WindowRegistry &m_registry;
+};
+
+void connectPrint(reports::LPrint &dialog, WindowRegistry &registry)
+{
+    dialog.setWindowPlaces(&registry);
+    QObject::connect(&dialog, &reports::LPrint::mainMenuEnabledRequested, [](bool enabled) {
+        if (FormWindow *menu = mainMenu())
+            menu->setEnabled(enabled);
+    });
+}
+
+void connectPrintForJob(reports::LPrint2 &dialog, WindowRegistry &registry)
+{
+    dialog.setWindowPlaces(&registry);
+    dialog.setCalculatedResults(std::make_unique<WorksheetResults>(registry));
+    QObject::connect(&dialog, &reports::LPrint2::worksheetWaiting, &dialog,
+                     [&registry](const QString &worksheet, bool waiting) {
+                         if (FormWindow *sheet = registry.loaded(worksheet))
+                             sheet->setEnabled(!waiting);
+                     });
 }
 
 void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
@@ -130,8 +166,14 @@ void defineProgramWindows(WindowRegistry &registry)
         QStringLiteral("RoomParam"),
         [&registry]() -> FormWindow * { return registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")).roomParam(); },
         {}, WindowRegistry::Owner::Elsewhere);
+    registry.define<reports::LPrint>(
+        QStringLiteral("LPrint"), [] { return new reports::LPrint; },
+        [&registry](reports::LPrint &dialog) { connectPrint(dialog, registry); });
+    registry.define<reports::LPrint2>(
+        QStringLiteral("LPrint2"), [] { return new reports::LPrint2; },
+        [&registry](reports::LPrint2 &dialog) { connectPrintForJob(dialog, registry); });
     // Still to join: "LDuct" (loaded hidden at start-up), "LCool", "LHeat", "LPaybak",
-    // "LBid", "LPrint" (main menu), "LSetup2", "LSetup4", "LPrintSetup", "LSetup5" (Basic Setup's
+    // "LBid", "LSetup2", "LSetup4", "LPrintSetup", "LSetup5" (Basic Setup's
     // menu bar).
 }
 

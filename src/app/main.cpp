@@ -6,6 +6,7 @@
 #include "platform/AppError.h"
 #include "platform/ProgramFolder.h"
 #include "platform/widgets/MessageBoxDialogLayer.h"
+#include "platform/widgets/SystemPrintService.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
 #include "shared/NumberText.h"
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
     hk::MessageBoxDialogLayer dialogs;
     hk::AppState &state = hk::appState();
     state.Dialogs = &dialogs;
+    hk::SystemPrintService printers;
+    state.Printers = &printers;
     try {
         state.ProgramFolder = hk::resolveProgramFolder();
         hk::app::copyFactoryFiles(factoryFolder, state.ProgramFolder);

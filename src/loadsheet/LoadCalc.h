@@ -31,8 +31,9 @@ class RoomParam;
 
 // Its connections to the other windows (app/WindowCatalogue.cpp): the signals below, the duct
 // worksheet's fields, the main menu it opens at, and the slots the customer window, job saving
-// and Basic Setup drive. The customer window opens the job in it through RoomWorksheet.
-class LoadCalc : public FormWindow, public RoomWorksheet {
+// and Basic Setup drive. The customer window opens the job in it through RoomWorksheet; the
+// in-job print dialog reads its calculated data through PrintedWorksheet.
+class LoadCalc : public FormWindow, public RoomWorksheet, public PrintedWorksheet {
     Q_OBJECT
 public:
     explicit LoadCalc(QWidget *parent = nullptr);
@@ -76,6 +77,9 @@ public:
     void showStoredRoom() override;
     void setTitle(const QString &title) override;
     void fillRoomList() override;
+
+    // PrintedWorksheet: the room's heating load, empty until a room's results are shown.
+    QString calculatedResult() const override;
 
 public slots:
     // The customer window's construction quality, which sets the CFM per ton of duct sizing.

@@ -58,6 +58,11 @@ void LoadCalc::buildMenuBar()
     });
 }
 
+QString LoadCalc::calculatedResult() const
+{
+    return m_ui.lblRoomLoss->text();
+}
+
 void LoadCalc::unsavedDataPrompt()
 {
     const int reply = showMessage(QStringLiteral("You have unsaved data. Click on YES to save it.\r"

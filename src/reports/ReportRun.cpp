@@ -53,20 +53,20 @@ QList<ScheduledReport> scheduleReports(const QStringList &tickedBoxes)
     return reports;
 }
 
-int printReports(const QList<ScheduledReport> &reports, PrintService &printers, const ReportJob &job)
+PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &printers, const ReportJob &job)
 {
     if (reports.isEmpty())
-        return 0;
+        return {};
 
     std::unique_ptr<PrintTarget> target;
     try {
         target = printers.startRun();
     } catch (const AppError &failure) {
         reportFailure(QStringLiteral("reports"), failure.number());
-        return 0;
+        return {};
     }
     if (!target)
-        return 0;
+        return {.cancelled = true};
 
     int printed = 0;
     for (const ScheduledReport &report : reports) {
@@ -84,9 +84,9 @@ int printReports(const QList<ScheduledReport> &reports, PrintService &printers, 
         target->finish();
     } catch (const AppError &failure) {
         reportFailure(QStringLiteral("reports"), failure.number());
-        return 0;
+        return {};
     }
-    return printed;
+    return {.printed = printed};
 }
 
 } // namespace hk::reports

@@ -34,8 +34,12 @@ QList<ScheduledReport> scheduleReports(const QStringList &tickedBoxes);
 // prints nothing: its print job is dropped, the pointer comes back, one message names the
 // report and the error ("Error printing <report>: " and the number, title "Print Reports"), and
 // the run goes on with the next report. When the user cancels naming the PDF file, nothing is
-// printed and nothing is said. Returns the number of reports printed.
-int printReports(const QList<ScheduledReport> &reports, PrintService &printers, const ReportJob &job);
+// printed and nothing is said.
+struct PrintOutcome {
+    bool cancelled = false; // the user cancelled naming the PDF file
+    int printed = 0;        // reports printed whole
+};
+PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &printers, const ReportJob &job);
 
 } // namespace reports
 } // namespace hk

@@ -16,6 +16,8 @@
 
 namespace hk {
 
+class PrintService;
+
 struct AppState {
     // The open job.
     JobHeader Header;                      // the customer window's job fields
@@ -55,6 +57,8 @@ struct AppState {
 
     // Services installed by the program (or by a test).
     DialogLayer *Dialogs = nullptr;
+    // The printers the reports print on.
+    PrintService *Printers = nullptr;
     // Opens a file or web address in the desktop's viewer; empty means QDesktopServices.
     std::function<bool(const QUrl &)> OpenUrl;
 };

@@ -28,4 +28,13 @@ public:
     virtual void fillRoomList() = 0;
 };
 
+// What the in-job print dialog reads of the worksheet it opens from: the result it looks at
+// before printing to tell whether the worksheet holds calculated data (the load worksheet's room
+// heating load, a cost table's first cost, ...).
+class PrintedWorksheet {
+public:
+    virtual ~PrintedWorksheet() = default;
+    virtual QString calculatedResult() const = 0;
+};
+
 } // namespace hk

@@ -8,6 +8,7 @@
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
+#include "support/RecordingPrintService.h"
 
 #include <QApplication>
 #include <QDir>
@@ -536,6 +537,47 @@ TEST_F(ProgramFlow, HelpWithoutAViewerNamesTheHelpFilesPlace)
     click(mainMenu.get(), "amdHelp");
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Help File Not Found")});
     EXPECT_EQ(openedUrls.size(), 1) << "nothing to open";
+}
+
+// The load summary printed from the worksheet, which waits behind the print dialog, then from the
+// main menu's job list once the job is saved, while the main menu waits.
+TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    const auto printedTexts = [&printers](qsizetype document) { return printers.firstPageTexts(document); };
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
+    click(sheet(), "cmdPrint");
+    FormWindow *forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(forJob, nullptr);
+    EXPECT_TRUE(forJob->isVisible());
+    EXPECT_FALSE(sheet()->isEnabled()) << "the worksheet waits for the print dialog";
+    click(forJob, "Check1");
+    click(forJob, "imgPrint");
+    ASSERT_EQ(printers.documents.size(), 1) << boxes();
+    for (const char *text : {"Heat Load Summary Report for Marlow", "Kitchen", "Den"})
+        EXPECT_TRUE(printedTexts(0).contains(QLatin1StringView(text))) << text;
+    // Closed by its close box, not Exit Print: the worksheet is free all the same.
+    forJob->close();
+    settle();
+    EXPECT_TRUE(sheet()->isEnabled());
+
+    click(sheet(), "imgSave");
+    menu(sheet(), "MainMenuBar");
+    click(mainMenu.get(), "Command7");
+    FormWindow *withList = app::windows().loaded(QStringLiteral("LPrint"));
+    ASSERT_NE(withList, nullptr);
+    EXPECT_TRUE(withList->isVisible());
+    EXPECT_FALSE(mainMenu->isEnabled()) << "no job can be opened while the job list prints";
+    pickCell(find<QTableWidget>(withList, "GridJobs"), 1, 1);
+    click(withList, "Check1");
+    click(withList, "imgPrint");
+    ASSERT_EQ(printers.documents.size(), 2) << boxes();
+    EXPECT_EQ(printedTexts(1), printedTexts(0));
+    click(withList, "Command1");
+    EXPECT_TRUE(mainMenu->isEnabled());
+    EXPECT_FALSE(withList->isVisible());
+    appState().Printers = nullptr;
 }
 
 } // namespace hk::test

@@ -84,7 +84,7 @@ TEST_F(ReportPdfTest, ALoadSummaryPdfShowsTheWholeFrame)
     EXPECT_EQ(PdfFileTarget(pdf(QStringLiteral("summary.pdf")), QPageSize(QPageSize::Letter)).pageSize(),
               QSizeF(11520, 15120));
     OneFile service(pdf(QStringLiteral("summary.pdf")));
-    EXPECT_EQ(printReports(loadSummaries(1), service, {}), 1);
+    EXPECT_EQ(printReports(loadSummaries(1), service, {}).printed, 1);
 
     const QString text = pdfText(pdf(QStringLiteral("summary.pdf")));
     expectReport(text);
@@ -112,14 +112,14 @@ TEST_F(ReportPdfTest, WithoutAPrinterEachRunGoesToTheFileTheUserNames)
     if (printers.hasPrinters())
         GTEST_SKIP() << "this machine has a printer installed";
 
-    EXPECT_EQ(printReports(loadSummaries(2), printers, {}), 2);
+    EXPECT_EQ(printReports(loadSummaries(2), printers, {}).printed, 2);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(pdfPages(answer), 2); // both reports in the one file
     expectReport(pdfText(answer));
 
     // Cancelling the file name prints nothing and says nothing.
     answer.clear();
-    EXPECT_EQ(printReports(loadSummaries(1), printers, {}), 0);
+    EXPECT_EQ(printReports(loadSummaries(1), printers, {}).cancelled, true);
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
 }
@@ -130,7 +130,7 @@ TEST_F(ReportPdfTest, APrinterSetToWriteAFilePutsTheRunIntoThatFile)
     printers.printer().setOutputFormat(QPrinter::PdfFormat);
     printers.printer().setOutputFileName(pdf(QStringLiteral("printer.pdf")));
     printers.printer().setPageSize(QPageSize(QPageSize::A4));
-    EXPECT_EQ(printReports(loadSummaries(2), printers, {}), 2);
+    EXPECT_EQ(printReports(loadSummaries(2), printers, {}).printed, 2);
     EXPECT_EQ(pdfPages(pdf(QStringLiteral("printer.pdf"))), 2);
     expectReport(pdfText(pdf(QStringLiteral("printer.pdf"))));
 }
