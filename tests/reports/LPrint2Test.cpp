@@ -128,7 +128,7 @@ TEST_F(LPrint2Test, NothingPrintsUntilTheWorksheetHoldsCalculatedData)
         job.dialogs->clear();
         printers.documents.clear();
         printers.runs = 0;
-        tick(&window, "Check11"); // the cover sheet is always enabled; it prints nothing yet
+        tick(&window, "Check11"); // the cover sheet is always enabled
         tick(&window, "Check1");
         clickPrint(window);
         if (*c.title) {
@@ -139,7 +139,7 @@ TEST_F(LPrint2Test, NothingPrintsUntilTheWorksheetHoldsCalculatedData)
             EXPECT_EQ(window.tickedBoxes().size(), 2); // the ticks stay
         } else {
             EXPECT_TRUE(job.dialogs->shown().isEmpty());
-            EXPECT_EQ(printers.documents.size(), 1);
+            EXPECT_EQ(printers.documents.size(), 2); // the load summary and the cover sheet
             EXPECT_TRUE(window.tickedBoxes().isEmpty());
         }
         window.unload();
