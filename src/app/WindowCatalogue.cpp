@@ -17,6 +17,7 @@
 #include "loadsheet/RoomParam.h"
 #include "reports/LPrint.h"
 #include "reports/LPrint2.h"
+#include "reports/WorksheetTexts.h"
 
 namespace hk::app {
 
@@ -107,6 +108,10 @@ public:
         if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet))
             return sheet->calculatedResult();
         return std::nullopt;
+    }
+    QHash<QString, QString> worksheetTexts(const QString &worksheet) const override
+    {
+        return reports::worksheetTexts(m_registry.loaded(worksheet));
     }
 
 private:
