@@ -38,10 +38,11 @@ LAbout::LAbout(QWidget *parent)
     setFont(dialogFont());
     setFixedSize(twips(5820), twips(3720));
     buildControls(this, AboutControls);
+    m_ui = {HK_CONTROL(this, QPushButton, CmdOK)};
+    // Every caption of the box stands centred.
     for (QLabel *label : findChildren<QLabel *>())
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    connect(control<QPushButton>(this, QStringLiteral("CmdOK")), &QPushButton::clicked, this,
-            [this] { unload(); });
+    connect(m_ui.CmdOK, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 void LAbout::onLoad()

@@ -3,6 +3,8 @@
 
 #include "shared/widgets/FormWindow.h"
 
+class QPushButton;
+
 namespace hk::app {
 
 class LAbout : public FormWindow {
@@ -12,6 +14,13 @@ public:
 
 protected:
     void onLoad() override;
+
+private:
+    // The controls the box works with, taken once from the built window (HK_CONTROL).
+    struct Controls {
+        QPushButton *CmdOK;
+    };
+    Controls m_ui{};
 };
 
 } // namespace hk::app

@@ -91,52 +91,68 @@ MainMenu::MainMenu(QWidget *parent)
             &MainMenu::endProgram);
 
     buildControls(m_client, MainMenuControls);
+    m_ui = {HK_CONTROL(m_client, hk::PixBackground, PixBackground),
+            HK_CONTROL(m_client, PicturePanel, PixBackground2),
+            HK_CONTROL(m_client, QLabel, lblTitle),
+            HK_CONTROL(m_client, QLabel, Label1),
+            HK_CONTROL(m_client, QLabel, lblCompanyName),
+            HK_CONTROL(m_client, QLabel, lblContact1),
+            HK_CONTROL(m_client, QLabel, lblContact2),
+            HK_CONTROL(m_client, QPushButton, cmdAbout),
+            HK_CONTROL(m_client, QPushButton, amdHelp),
+            HK_CONTROL(m_client, QPushButton, cmdExit),
+            HK_CONTROL(m_client, QPushButton, Command1),
+            HK_CONTROL(m_client, QPushButton, Command2),
+            HK_CONTROL(m_client, QPushButton, Command3),
+            HK_CONTROL(m_client, QPushButton, Command4),
+            HK_CONTROL(m_client, QPushButton, Command5),
+            HK_CONTROL(m_client, QPushButton, Command6),
+            HK_CONTROL(m_client, QPushButton, Command7),
+            HK_CONTROL(m_client, QPushButton, Command8),
+            HK_CONTROL(m_client, QPushButton, Command9)};
     // The picture panels are sunken boxes, and the controls they hold are placed within their
     // border: that is what keeps About, Help and Exit in the column of the module buttons.
-    for (const char *name : {"PixBackground", "PixBackground2"}) {
-        auto *panel = control<PicturePanel>(this, QString::fromLatin1(name));
+    for (PicturePanel *panel : {static_cast<PicturePanel *>(m_ui.PixBackground), m_ui.PixBackground2}) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setLineWidth(PanelBorderPixels);
         const QPoint inside = panel->contentsRect().topLeft();
         for (QWidget *held : panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             held->move(held->pos() + inside);
     }
-    for (const char *name : {"lblTitle", "lblCompanyName", "lblContact1", "lblContact2"})
-        control<QLabel>(this, QString::fromLatin1(name))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    control<QLabel>(this, QStringLiteral("Label1"))->setWordWrap(false);
-    control<QLabel>(this, QStringLiteral("lblContact1"))->setText(MakerContact1);
-    control<QLabel>(this, QStringLiteral("lblContact2"))->setText(MakerContact2);
-    control<QPushButton>(this, QStringLiteral("Command9"))->setText(QStringLiteral("Internet - ") + MakerWebSite);
+    for (QLabel *label : {m_ui.lblTitle, m_ui.lblCompanyName, m_ui.lblContact1, m_ui.lblContact2})
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_ui.Label1->setWordWrap(false);
+    m_ui.lblContact1->setText(MakerContact1);
+    m_ui.lblContact2->setText(MakerContact2);
+    m_ui.Command9->setText(QStringLiteral("Internet - ") + MakerWebSite);
 
-    auto *background = control<QWidget>(this, QStringLiteral("PixBackground"));
-    auto *picture = control<QWidget>(this, QStringLiteral("PixBackground2"));
-    background->setFocusPolicy(Qt::TabFocus);
-    picture->setFocusPolicy(Qt::StrongFocus);
+    m_ui.PixBackground->setFocusPolicy(Qt::TabFocus);
+    m_ui.PixBackground2->setFocusPolicy(Qt::StrongFocus);
     QWidget *previous = nullptr;
-    for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
-                             "Command8", "Command9", "PixBackground", "PixBackground2", "cmdExit", "cmdAbout",
-                             "amdHelp"}) {
-        QWidget *next = control<QWidget>(this, QString::fromLatin1(name));
+    for (QWidget *next : std::initializer_list<QWidget *>{
+             m_ui.Command1, m_ui.Command2, m_ui.Command3, m_ui.Command4, m_ui.Command5, m_ui.Command6,
+             m_ui.Command7, m_ui.Command8, m_ui.Command9, m_ui.PixBackground, m_ui.PixBackground2, m_ui.cmdExit,
+             m_ui.cmdAbout, m_ui.amdHelp}) {
         if (previous)
             setTabOrder(previous, next);
         previous = next;
     }
 
-    const auto onClick = [this](const char *name, auto handler) {
-        connect(control<QPushButton>(this, QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
+    const auto onClick = [this](QPushButton *button, auto handler) {
+        connect(button, &QPushButton::clicked, this, handler);
     };
-    onClick("Command1", [this] { openJobWorksheet(QStringLiteral("LoadCalc")); });
-    onClick("Command2", [this] { openJobWorksheet(QStringLiteral("LDuct")); });
-    onClick("Command3", [this] { openModule(QStringLiteral("LCool"), true); });
-    onClick("Command4", [this] { openModule(QStringLiteral("LHeat"), true); });
-    onClick("Command5", [this] { openModule(QStringLiteral("LPaybak"), true); });
-    onClick("Command6", [this] { openModule(QStringLiteral("LBid"), true); });
-    onClick("Command7", [this] { openModule(QStringLiteral("LPrint"), false); });
-    onClick("Command8", [this] { openModule(QStringLiteral("LSetup1"), true); });
-    onClick("Command9", [] { visitWebSite(); });
-    onClick("cmdAbout", [this] { openModule(QStringLiteral("LAbout"), false); });
-    onClick("amdHelp", [this] { showHelp(); });
-    onClick("cmdExit", [this] { endProgram(); });
+    onClick(m_ui.Command1, [this] { openJobWorksheet(QStringLiteral("LoadCalc")); });
+    onClick(m_ui.Command2, [this] { openJobWorksheet(QStringLiteral("LDuct")); });
+    onClick(m_ui.Command3, [this] { openModule(QStringLiteral("LCool"), true); });
+    onClick(m_ui.Command4, [this] { openModule(QStringLiteral("LHeat"), true); });
+    onClick(m_ui.Command5, [this] { openModule(QStringLiteral("LPaybak"), true); });
+    onClick(m_ui.Command6, [this] { openModule(QStringLiteral("LBid"), true); });
+    onClick(m_ui.Command7, [this] { openModule(QStringLiteral("LPrint"), false); });
+    onClick(m_ui.Command8, [this] { openModule(QStringLiteral("LSetup1"), true); });
+    onClick(m_ui.Command9, [] { visitWebSite(); });
+    onClick(m_ui.cmdAbout, [this] { openModule(QStringLiteral("LAbout"), false); });
+    onClick(m_ui.amdHelp, [this] { showHelp(); });
+    onClick(m_ui.cmdExit, [this] { endProgram(); });
 }
 
 void MainMenu::onLoad()
@@ -148,7 +164,7 @@ void MainMenu::onLoad()
         showStartupPicture([this] { showBackgroundPicture(); }, state.Company.BackgroundPix, unreadable);
     if (state.Company.StartupPix != QLatin1String("None"))
         showStartupPicture([this] { showMainMenuPicture(); }, state.Company.StartupPix, unreadable);
-    control<QWidget>(this, QStringLiteral("PixBackground"))->lower();
+    m_ui.PixBackground->lower();
     showForm();
 }
 
@@ -177,20 +193,19 @@ void MainMenu::loadWorkWindowsHidden()
 
 void MainMenu::showBackgroundPicture()
 {
-    control<PixBackground>(this, QStringLiteral("PixBackground"))->loadBackground();
+    m_ui.PixBackground->loadBackground();
 }
 
 void MainMenu::clearBackgroundPicture()
 {
-    control<PixBackground>(this, QStringLiteral("PixBackground"))->clearPicture();
+    m_ui.PixBackground->clearPicture();
 }
 
 void MainMenu::showMainMenuPicture()
 {
-    auto *panel = control<PicturePanel>(this, QStringLiteral("PixBackground2"));
     const QString &name = appState().Company.StartupPix;
     // An unreadable picture leaves the panel as it was.
-    panel->setPicture(name == QLatin1String("None") ? QPixmap() : QPixmap::fromImage(readPicture(name)));
+    m_ui.PixBackground2->setPicture(name == QLatin1String("None") ? QPixmap() : QPixmap::fromImage(readPicture(name)));
 }
 
 void MainMenu::onActivate()
@@ -198,7 +213,7 @@ void MainMenu::onActivate()
     resizeTwips(MainWidthTwips, MainHeightTwips);
     centreOnScreen();
     appState().CurrentForm = QStringLiteral("MainMenu");
-    control<QWidget>(this, QStringLiteral("PixBackground2"))->setFocus();
+    m_ui.PixBackground2->setFocus();
 }
 
 void MainMenu::onUnload(bool &cancel)

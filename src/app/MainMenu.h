@@ -6,6 +6,14 @@
 
 #include <functional>
 
+class QLabel;
+class QPushButton;
+
+namespace hk {
+class PicturePanel;
+class PixBackground;
+} // namespace hk
+
 namespace hk::app {
 
 class MainMenu : public FormWindow {
@@ -34,6 +42,15 @@ private:
     void openModule(const QString &name, bool hideMenu);
     void endProgram();
 
+    // The controls the menu works with, taken once from the built window (HK_CONTROL).
+    struct Controls {
+        hk::PixBackground *PixBackground;
+        PicturePanel *PixBackground2;
+        QLabel *lblTitle, *Label1, *lblCompanyName, *lblContact1, *lblContact2;
+        QPushButton *cmdAbout, *amdHelp, *cmdExit, *Command1, *Command2, *Command3, *Command4, *Command5,
+            *Command6, *Command7, *Command8, *Command9;
+    };
+    Controls m_ui{};
     QWidget *m_client = nullptr;
     std::function<void()> m_endProgram;
 };

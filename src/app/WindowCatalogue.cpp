@@ -18,6 +18,7 @@
 #include "reports/LPrint.h"
 #include "reports/LPrint2.h"
 #include "reports/WorksheetTexts.h"
+#include "setup/maintenance/LSetup4.h"
 
 namespace hk::app {
 
@@ -146,6 +147,20 @@ void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
     });
 }
 
+void connectMaintenance(setup::LSetup4 &maintenance, WindowRegistry &registry)
+{
+    maintenance.setWindowPlaces(&registry);
+    QObject::connect(&maintenance, &setup::LSetup4::mainMenuShowRequested, &maintenance,
+                     [&maintenance] { returnToMainMenu(&maintenance); });
+    // The next setup window opens first, so the main menu stays hidden while this one closes; a
+    // window not built yet leaves the user here.
+    QObject::connect(&maintenance, &setup::LSetup4::setupWindowRequested, &maintenance,
+                     [&registry, &maintenance](const QString &name) {
+                         if (registry.load(name))
+                             maintenance.unload();
+                     });
+}
+
 } // namespace
 
 void defineProgramWindows(WindowRegistry &registry)
@@ -177,8 +192,11 @@ void defineProgramWindows(WindowRegistry &registry)
     registry.define<reports::LPrint2>(
         QStringLiteral("LPrint2"), [] { return new reports::LPrint2; },
         [&registry](reports::LPrint2 &dialog) { connectPrintForJob(dialog, registry); });
+    registry.define<setup::LSetup4>(
+        QStringLiteral("LSetup4"), [] { return new setup::LSetup4; },
+        [&registry](setup::LSetup4 &maintenance) { connectMaintenance(maintenance, registry); });
     // Still to join: "LDuct" (loaded hidden at start-up), "LCool", "LHeat", "LPaybak",
-    // "LBid", "LSetup2", "LSetup4", "LPrintSetup", "LSetup5" (Basic Setup's
+    // "LBid", "LSetup2", "LPrintSetup", "LSetup5" (Basic Setup's
     // menu bar).
 }
 

@@ -31,29 +31,22 @@ void LCustInfo::findCustomerClicked()
     m_dataFind.setDatabase(jobDatabasePath());
     ClearFields();
     setMode(Mode::Searching);
-    for (QRadioButton *button : m_qualityOptions) {
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
-        button->setEnabled(false);
+    for (const QualityOption &option : m_qualityOptions) {
+        option.button->setAutoExclusive(false);
+        option.button->setChecked(false);
+        option.button->setAutoExclusive(true);
+        option.button->setEnabled(false);
     }
     appState().Header.OptnButton.clear();
-}
-
-QWidget *LCustInfo::searchBox(const char *name) const
-{
-    for (QWidget *box : m_searchBoxes)
-        if (box->objectName() == QLatin1StringView(name))
-            return box;
-    throw std::out_of_range(std::string("no search box named ") + name);
 }
 
 void LCustInfo::setSearchCriteria()
 {
     m_searchField.reset();
     m_searchValue.clear();
-    for (const SearchFieldInfo &info : searchFields()) {
-        const QString text = boxText(searchBox(info.box));
+    for (size_t index = 0; index < searchFields().size(); ++index) {
+        const SearchFieldInfo &info = searchFields()[index];
+        const QString text = boxText(m_searchBoxes[static_cast<qsizetype>(index)]);
         if (text.isEmpty())
             continue;
         m_searchField = info.field;

@@ -14,9 +14,9 @@ namespace hk {
 
 QString LCustInfo::chosenQuality() const
 {
-    for (const QRadioButton *button : {m_ui.optnCustom, m_ui.optnPoor, m_ui.optnBest}) {
-        if (button->isChecked())
-            return button->objectName().mid(4);
+    for (const QualityOption &option : m_qualityOptions) {
+        if (option.button->isChecked())
+            return option.word;
     }
     return QStringLiteral("Normal");
 }

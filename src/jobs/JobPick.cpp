@@ -61,9 +61,8 @@ void LCustInfo::showStoredJob()
 
     const StoredQuality quality = storedQuality(record);
     setQuality(quality.option);
-    for (QRadioButton *button : m_qualityOptions)
-        if (button->objectName().mid(4) == quality.option)
-            button->setEnabled(quality.enabled);
+    if (QRadioButton *button = qualityButton(quality.option))
+        button->setEnabled(quality.enabled);
 
     colourModuleLabels(record);
     loadJobConditions(record, state.Conditions);

@@ -97,8 +97,12 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), 
             HK_CONTROL(this, QPushButton, CmdHelp),       HK_CONTROL(this, QPushButton, cmdCancelFind),
             HK_CONTROL(this, QWidget, Pix2),              HK_CONTROL(this, QWidget, Pix3),
             HK_CONTROL(this, QTableWidget, GridCustomer)};
-    m_qualityOptions = {m_ui.optnCustom, m_ui.optnNormal, m_ui.optnPoor, m_ui.optnBest};
-    m_searchBoxes = {m_ui.txtCustomername, m_ui.txtAddress1, m_ui.txtPhone1, m_ui.txtJobNumber};
+    m_qualityOptions = {{m_ui.optnCustom, QStringLiteral("Custom")},
+                        {m_ui.optnNormal, QStringLiteral("Normal")},
+                        {m_ui.optnPoor, QStringLiteral("Poor")},
+                        {m_ui.optnBest, QStringLiteral("Best")}};
+    for (const SearchFieldInfo &info : searchFields())
+        m_searchBoxes << control<QWidget>(this, QLatin1StringView(info.box));
     for (const ModuleLabel &label : ModuleLabels)
         m_moduleLabels << control<QWidget>(this, QLatin1StringView(label.label));
     keepCaptionLeaders(this);
@@ -141,10 +145,10 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), 
         widget->installEventFilter(this);
     }
     connectHeaderBoxes();
-    for (QRadioButton *option : m_qualityOptions) {
-        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+    for (const QualityOption &option : m_qualityOptions) {
+        connect(option.button, &QRadioButton::toggled, this, [this, word = option.word](bool on) {
             if (on)
-                appState().Header.OptnButton = option->objectName().mid(4);
+                appState().Header.OptnButton = word;
             emit qualityOptionsChanged(qualityOptions());
         });
     }
@@ -221,17 +225,24 @@ void LCustInfo::showHeader()
         setBoxText(m_boxes[static_cast<qsizetype>(index)], header.*HeaderBoxes[index].member);
 }
 
+QRadioButton *LCustInfo::qualityButton(const QString &word) const
+{
+    for (const QualityOption &option : m_qualityOptions)
+        if (option.word == word)
+            return option.button;
+    return nullptr;
+}
+
 void LCustInfo::setQuality(const QString &option)
 {
-    for (QRadioButton *button : m_qualityOptions)
-        if (button->objectName().mid(4) == option)
-            button->setChecked(true);
+    if (QRadioButton *button = qualityButton(option))
+        button->setChecked(true);
 }
 
 void LCustInfo::enableQualities(bool enabled)
 {
-    for (QRadioButton *button : m_qualityOptions)
-        button->setEnabled(enabled);
+    for (const QualityOption &option : m_qualityOptions)
+        option.button->setEnabled(enabled);
 }
 
 void LCustInfo::greyModuleLabels()
@@ -344,10 +355,10 @@ void LCustInfo::onLoad()
     // it enters it afresh and turns it yellow, which the name box's key release relies on.
     m_focus->forgetCurrent();
     enableQualities(true);
-    for (QRadioButton *button : m_qualityOptions) {
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
+    for (const QualityOption &option : m_qualityOptions) {
+        option.button->setAutoExclusive(false);
+        option.button->setChecked(false);
+        option.button->setAutoExclusive(true);
     }
     greyModuleLabels();
     m_dataFind.clearRecordSource();
@@ -379,8 +390,8 @@ void LCustInfo::onActivate()
             bar->setFocus();
     } else {
         bool anySet = false;
-        for (const QRadioButton *button : m_qualityOptions)
-            anySet = anySet || button->isChecked();
+        for (const QualityOption &option : m_qualityOptions)
+            anySet = anySet || option.button->isChecked();
         if (!anySet)
             setQuality(QStringLiteral("Normal"));
         m_newPair->setPending(true);

@@ -105,7 +105,6 @@ private:
     void findCustomerClicked();
     void cancelFindClicked();
     void setSearchCriteria();
-    QWidget *searchBox(const char *name) const;
     void layOutResultList(const SearchFieldInfo &info, int rows);
     void fillResultList(const SearchFieldInfo &info);
 
@@ -143,8 +142,14 @@ private:
         QTableWidget *GridCustomer;
     };
     Controls m_ui;
-    QList<QRadioButton *> m_qualityOptions; // Custom, Normal, Poor, Best
-    QList<QWidget *> m_searchBoxes;         // name, address, phone, job number
+    // A construction quality option and the word JobHeader.OptnButton holds for it.
+    struct QualityOption {
+        QRadioButton *button;
+        QString word;
+    };
+    QList<QualityOption> m_qualityOptions; // Custom, Normal, Poor, Best
+    QRadioButton *qualityButton(const QString &word) const; // nullptr for a word of none
+    QList<QWidget *> m_searchBoxes;        // in the order of searchFields()
     QList<QWidget *> m_moduleLabels;        // in the order of ModuleLabels
 
     RoomWorksheet &loadSheet() const;

@@ -72,8 +72,8 @@ void LoadCalc::applyToAllRooms()
                                        "No room has been changed. Please correct the value "
                                        "and apply the changes again."),
                     Buttons::OK, RecalculateAllRooms);
-        m_details->show();
-        m_details->raise();
+        m_ui.PixDetail->show();
+        m_ui.PixDetail->raise();
         return;
     }
     state.CurrentRoom = remembered;

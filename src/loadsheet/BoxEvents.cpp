@@ -8,16 +8,6 @@
 
 namespace hk::loadsheet {
 
-namespace {
-const RoomInput *roomInputOf(const QObject *object)
-{
-    for (const RoomInput &input : roomInputs())
-        if (object->objectName() == QLatin1String(input.box))
-            return &input;
-    return nullptr;
-}
-} // namespace
-
 bool LoadCalc::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
@@ -28,9 +18,10 @@ bool LoadCalc::eventFilter(QObject *watched, QEvent *event)
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return FormWindow::eventFilter(watched, event);
-    if (const RoomInput *input = roomInputOf(watched)) {
+    if (const qsizetype index = m_roomBoxes.indexOf(watched); index >= 0) {
+        const RoomInput &input = roomInputs()[static_cast<size_t>(index)];
         // Every key pressed in a numeric box counts, also one that changes no text or is dropped.
-        if (type == QEvent::KeyPress && input->member != 0)
+        if (type == QEvent::KeyPress && input.member != 0)
             appState().RoomChanged = 1;
         if (type == QEvent::KeyRelease)
             updateCalculateOffer();

@@ -5,6 +5,7 @@
 #include "engine/RoomDisplay.h"
 #include "engine/SizeDucts.h"
 #include "shared/AppState.h"
+#include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
 #include "loadsheet/LoadCalc.h"
@@ -33,27 +34,29 @@ void setListPosition(QListWidget *list, int position)
 }
 } // namespace
 
+ViewFields takeViewFields(const QWidget *client)
+{
+    return {
+#define HK_TAKE_BOX(member, name) HK_CONTROL(client, QLineEdit, name),
+        HK_ROOM_INPUT_BOXES(HK_TAKE_BOX) HK_ROOM_DETAIL_BOXES(HK_TAKE_BOX)
+#undef HK_TAKE_BOX
+#define HK_TAKE_LABEL(member, name) HK_CONTROL(client, QLabel, name),
+        HK_ROOM_DETAIL_LABELS(HK_TAKE_LABEL) HK_WORKSHEET_LABELS(HK_TAKE_LABEL)
+#undef HK_TAKE_LABEL
+        HK_CONTROL(client, QPlainTextEdit, txtLoadNote)};
+}
+
 engine::LoadWorksheetView captureView(const LoadCalc &sheet)
 {
+    const ViewFields &fields = sheet.fields();
     engine::LoadWorksheetView view;
-#define HK_CAPTURE_BOX(member, name) view.name = sheet.box(QStringLiteral(#name))->text();
-    HK_ROOM_INPUT_BOXES(HK_CAPTURE_BOX)
-    HK_ROOM_DETAIL_BOXES(HK_CAPTURE_BOX)
-#undef HK_CAPTURE_BOX
-#define HK_CAPTURE_LABEL(member, name) view.name = sheet.label(QStringLiteral(#name))->text();
-    HK_ROOM_DETAIL_LABELS(HK_CAPTURE_LABEL)
-    HK_CAPTURE_LABEL(, lbLloadCalcTitle)
-    HK_CAPTURE_LABEL(, lblRoomParameters)
-    HK_CAPTURE_LABEL(, lblRoomGain)
-    HK_CAPTURE_LABEL(, lblRoomLoss)
-    HK_CAPTURE_LABEL(, LblRoomTons)
-    HK_CAPTURE_LABEL(, lblRoomHydronic)
-    HK_CAPTURE_LABEL(, lblTotalGain)
-    HK_CAPTURE_LABEL(, lblTotalLoss)
-    HK_CAPTURE_LABEL(, LblTotalTons)
-    HK_CAPTURE_LABEL(, lblTotalHydronic)
-#undef HK_CAPTURE_LABEL
-    view.txtLoadNote = sheet.findChild<QPlainTextEdit *>(QStringLiteral("txtLoadNote"))->toPlainText();
+#define HK_CAPTURE(member, name) view.name = fields.name->text();
+    HK_ROOM_INPUT_BOXES(HK_CAPTURE)
+    HK_ROOM_DETAIL_BOXES(HK_CAPTURE)
+    HK_ROOM_DETAIL_LABELS(HK_CAPTURE)
+    HK_WORKSHEET_LABELS(HK_CAPTURE)
+#undef HK_CAPTURE
+    view.txtLoadNote = fields.txtLoadNote->toPlainText();
     view.cmdCalculateVisible = !sheet.calculatePair()->isPending();
     view.cmdParametersVisible = !sheet.parametersPair()->isPending();
     const QListWidget *list = sheet.roomList();
@@ -67,29 +70,20 @@ engine::LoadWorksheetView captureView(const LoadCalc &sheet)
 
 void showView(LoadCalc &sheet, const engine::LoadWorksheetView &view)
 {
-    auto setBox = [&sheet](const char *name, const QString &text) {
-        QLineEdit *edit = sheet.box(QLatin1String(name));
+    const ViewFields &fields = sheet.fields();
+    auto setBox = [](QLineEdit *edit, const QString &text) {
         if (edit->text() != text)
             edit->setText(text);
     };
-#define HK_SHOW_BOX(member, name) setBox(#name, view.name);
+#define HK_SHOW_BOX(member, name) setBox(fields.name, view.name);
     HK_ROOM_INPUT_BOXES(HK_SHOW_BOX)
     HK_ROOM_DETAIL_BOXES(HK_SHOW_BOX)
 #undef HK_SHOW_BOX
-#define HK_SHOW_LABEL(member, name) sheet.label(QStringLiteral(#name))->setText(view.name);
+#define HK_SHOW_LABEL(member, name) fields.name->setText(view.name);
     HK_ROOM_DETAIL_LABELS(HK_SHOW_LABEL)
-    HK_SHOW_LABEL(, lbLloadCalcTitle)
-    HK_SHOW_LABEL(, lblRoomParameters)
-    HK_SHOW_LABEL(, lblRoomGain)
-    HK_SHOW_LABEL(, lblRoomLoss)
-    HK_SHOW_LABEL(, LblRoomTons)
-    HK_SHOW_LABEL(, lblRoomHydronic)
-    HK_SHOW_LABEL(, lblTotalGain)
-    HK_SHOW_LABEL(, lblTotalLoss)
-    HK_SHOW_LABEL(, LblTotalTons)
-    HK_SHOW_LABEL(, lblTotalHydronic)
+    HK_WORKSHEET_LABELS(HK_SHOW_LABEL)
 #undef HK_SHOW_LABEL
-    auto *note = sheet.findChild<QPlainTextEdit *>(QStringLiteral("txtLoadNote"));
+    QPlainTextEdit *note = fields.txtLoadNote;
     if (withCrLfBreaks(note->toPlainText()) != withCrLfBreaks(view.txtLoadNote)) {
         // Showing a room's note is no edit of it.
         const QSignalBlocker shown(note);

@@ -41,14 +41,7 @@ LoadCalc::LoadCalc(QWidget *parent) : FormWindow(QStringLiteral("LoadCalc"), par
     layout->addWidget(m_client);
     buildControls(m_client, worksheetControls());
     buildControls(m_client, roomDetailsControls());
-    m_ui = {HK_CONTROL(m_client, QLineEdit, txtRoomName),
-            HK_CONTROL(m_client, QLineEdit, txtRoomLength),
-            HK_CONTROL(m_client, QLineEdit, txtRoomWidth),
-            HK_CONTROL(m_client, QLineEdit, txtWallHeight),
-            HK_CONTROL(m_client, QLabel, lblRoomParameters),
-            HK_CONTROL(m_client, QLabel, lblpromptline),
-            HK_CONTROL(m_client, QLabel, lbLloadCalcTitle),
-            HK_CONTROL(m_client, QLabel, lblRoomLoss),
+    m_ui = {HK_CONTROL(m_client, QLabel, lblpromptline),
             HK_CONTROL(m_client, QPushButton, cmdCustomerInfo),
             HK_CONTROL(m_client, QPushButton, cmdPrint),
             HK_CONTROL(m_client, QPushButton, CmdNote),
@@ -61,12 +54,13 @@ LoadCalc::LoadCalc(QWidget *parent) : FormWindow(QStringLiteral("LoadCalc"), par
             HK_CONTROL(m_client, QPushButton, cmdThisRoomOnly),
             HK_CONTROL(m_client, QPushButton, cmdApplyToAll),
             HK_CONTROL(m_client, QListWidget, lstRoom),
-            HK_CONTROL(m_client, QPlainTextEdit, txtLoadNote),
             HK_CONTROL(m_client, QWidget, PixNotes),
             HK_CONTROL(m_client, QWidget, PixDesign),
-            HK_CONTROL(m_client, hk::PixBackground, PixBackground)};
+            HK_CONTROL(m_client, hk::PixBackground, PixBackground),
+            HK_CONTROL(m_client, RoomDetailsPanel, PixDetail)};
+    m_fields = takeViewFields(m_client);
     for (const RoomInput &input : roomInputs())
-        m_roomBoxes << box(QLatin1String(input.box));
+        m_roomBoxes << control<QLineEdit>(m_client, QLatin1String(input.box));
     m_calculatePair = PendingActionPair::attach(m_client, QStringLiteral("cmdCalculate"), QStringLiteral("ImgCalc"));
     m_parametersPair =
         PendingActionPair::attach(m_client, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
@@ -80,13 +74,11 @@ LoadCalc::LoadCalc(QWidget *parent) : FormWindow(QStringLiteral("LoadCalc"), par
 
 LoadCalc::~LoadCalc() { delete m_roomParam; }
 
-QLineEdit *LoadCalc::box(const QString &name) const { return control<QLineEdit>(m_client, name); }
-QLabel *LoadCalc::label(const QString &name) const { return control<QLabel>(m_client, name); }
 QListWidget *LoadCalc::roomList() const { return m_ui.lstRoom; }
 
 QList<QLineEdit *> LoadCalc::requiredBoxes() const
 {
-    return {m_ui.txtRoomName, m_ui.txtRoomLength, m_ui.txtRoomWidth, m_ui.txtWallHeight};
+    return {m_fields.txtRoomName, m_fields.txtRoomLength, m_fields.txtRoomWidth, m_fields.txtWallHeight};
 }
 
 bool LoadCalc::calculationDue() const { return m_calculatePair->isPending(); }
@@ -156,9 +148,9 @@ void LoadCalc::onActivate()
         m_duct->hideDuct();
         showRoom();
     }
-    if (m_ui.lblRoomParameters->text().isEmpty())
-        m_ui.lblRoomParameters->setText(engine::RoomParametersHint);
-    m_details->hide();
+    if (m_fields.lblRoomParameters->text().isEmpty())
+        m_fields.lblRoomParameters->setText(engine::RoomParametersHint);
+    m_ui.PixDetail->hide();
 }
 
 // The worksheet is never unloaded: closing it drops the open job and returns to the main menu.

@@ -4,6 +4,7 @@
 
 #include "engine/WorksheetViews.h"
 #include "loadsheet/DuctFields.h"
+#include "loadsheet/WorksheetView.h"
 #include "shared/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
 
@@ -52,11 +53,10 @@ public:
     void ResetChangeVariables();
     void ResetLabelColors();
 
-    // Controls by name, for the engine's view of every field (WorksheetView.h).
-    QLineEdit *box(const QString &name) const;
-    QLabel *label(const QString &name) const;
+    // The controls behind the engine's view of every field (WorksheetView.h).
+    const ViewFields &fields() const { return m_fields; }
     QListWidget *roomList() const;
-    RoomDetailsPanel *roomDetails() const { return m_details; }
+    RoomDetailsPanel *roomDetails() const { return m_ui.PixDetail; }
     QMenuBar *menuBar() const { return m_menuBar; }
 
     // Pending-action pairs: pending while the grey button is hidden.
@@ -155,17 +155,18 @@ private:
     void moveToHome();
 
     // The controls the worksheet works with, taken once from the built window (HK_CONTROL).
+    // The room boxes, result captions and note are in m_fields.
     struct Controls {
-        QLineEdit *txtRoomName, *txtRoomLength, *txtRoomWidth, *txtWallHeight;
-        QLabel *lblRoomParameters, *lblpromptline, *lbLloadCalcTitle, *lblRoomLoss;
+        QLabel *lblpromptline;
         QPushButton *cmdCustomerInfo, *cmdPrint, *CmdNote, *cmdCloseNote, *Command1, *cmdNextRoom,
             *cmdPreviousRoom, *cmdDeleteRoom, *cmdDesignConditions, *cmdThisRoomOnly, *cmdApplyToAll;
         QListWidget *lstRoom;
-        QPlainTextEdit *txtLoadNote;
         QWidget *PixNotes, *PixDesign;
         hk::PixBackground *PixBackground;
+        RoomDetailsPanel *PixDetail;
     };
     Controls m_ui{};
+    ViewFields m_fields{};
     QList<QLineEdit *> m_roomBoxes; // in the order of roomInputs()
     // The room's name and size, which a calculation needs.
     QList<QLineEdit *> requiredBoxes() const;
@@ -177,7 +178,6 @@ private:
     QWidget *m_client = nullptr;
     QMenuBar *m_menuBar = nullptr;
     RoomParam *m_roomParam = nullptr;
-    RoomDetailsPanel *m_details = nullptr;
     PendingActionPair *m_calculatePair = nullptr;
     PendingActionPair *m_parametersPair = nullptr;
     PendingActionPair *m_savePair = nullptr;

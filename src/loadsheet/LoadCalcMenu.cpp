@@ -50,7 +50,7 @@ void LoadCalc::buildMenuBar()
     // What the user writes in the note is the current room's note from the first key on, so it
     // stays with the room when the user moves on, is saved, and moves with it when a room before
     // it is deleted. The room display fills the box without passing through here.
-    auto *note = m_ui.txtLoadNote;
+    auto *note = m_fields.txtLoadNote;
     connect(note, &QPlainTextEdit::textChanged, this, [this, note] {
         AppState &state = appState();
         state.Rooms[state.CurrentRoom].ROOMNOTE = withCrLfBreaks(note->toPlainText());
@@ -60,7 +60,7 @@ void LoadCalc::buildMenuBar()
 
 QString LoadCalc::calculatedResult() const
 {
-    return m_ui.lblRoomLoss->text();
+    return m_fields.lblRoomLoss->text();
 }
 
 void LoadCalc::unsavedDataPrompt()

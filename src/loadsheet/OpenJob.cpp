@@ -47,7 +47,7 @@ void LoadCalc::focusRoom()
     // The focus moves into the worksheet, so the worksheet becomes the active window: the
     // customer window hides next, and the user types straight into the room name.
     activateWindow();
-    m_ui.txtRoomName->setFocus();
+    m_fields.txtRoomName->setFocus();
 }
 
 void LoadCalc::showNewJob()
@@ -55,7 +55,7 @@ void LoadCalc::showNewJob()
     unselect(m_roomParam->aboveCeiling());
     unselect(m_roomParam->belowFloor());
     unselect(m_roomParam->walls());
-    m_ui.lblRoomParameters->setText(engine::RoomParametersHint);
+    m_fields.lblRoomParameters->setText(engine::RoomParametersHint);
     m_parametersPair->setPending(true);
 }
 
@@ -69,7 +69,7 @@ void LoadCalc::showStoredRoom()
 
 void LoadCalc::setTitle(const QString &title)
 {
-    m_ui.lbLloadCalcTitle->setText(title);
+    m_fields.lbLloadCalcTitle->setText(title);
 }
 
 void LoadCalc::fillRoomList()

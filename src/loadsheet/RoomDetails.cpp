@@ -3,7 +3,6 @@
 #include "shared/AppState.h"
 #include "shared/Messages.h"
 #include "shared/Twips.h"
-#include "shared/widgets/ControlTable.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomDetailsPanel.h"
 #include "loadsheet/RoomParam.h"
@@ -21,9 +20,8 @@ const QString RecalculateCurrentRoom = QStringLiteral("Recalculate Current Room"
 
 void LoadCalc::wireRoomDetails()
 {
-    m_details = control<RoomDetailsPanel>(m_client, QStringLiteral("PixDetail"));
-    m_details->takeControls();
-    connect(m_details, &RoomDetailsPanel::closeRequested, this, &LoadCalc::closeRoomDetails);
+    m_ui.PixDetail->takeControls();
+    connect(m_ui.PixDetail, &RoomDetailsPanel::closeRequested, this, &LoadCalc::closeRoomDetails);
     connect(m_ui.cmdDesignConditions, &QPushButton::clicked, this,
             &LoadCalc::openRoomDetails);
     connect(m_ui.cmdThisRoomOnly, &QPushButton::clicked, this,
@@ -34,7 +32,7 @@ void LoadCalc::wireRoomDetails()
 
 void LoadCalc::ResetLabelColors()
 {
-    m_details->resetRowColours();
+    m_ui.PixDetail->resetRowColours();
 }
 
 void LoadCalc::ResetChangeVariables()
@@ -52,23 +50,23 @@ void LoadCalc::openRoomDetails()
                     Buttons::OK, RoomDetailsTitle);
         return;
     }
-    if (m_ui.txtRoomName->text().isEmpty()) {
+    if (m_fields.txtRoomName->text().isEmpty()) {
         showMessage(QStringLiteral("Enter a Room Name and the room dimensions or select \r"
                                    "an existing room to see the details for that room."),
                     Buttons::OK, RoomDetailsTitle);
         return;
     }
-    m_details->move(twips(180), twips(120));
-    m_details->show();
-    m_details->raise();
+    m_ui.PixDetail->move(twips(180), twips(120));
+    m_ui.PixDetail->show();
+    m_ui.PixDetail->raise();
     ResetChangeVariables();
     showRoomParameters();
     const AppState &state = appState();
-    m_details->markSelections(RoomParam::listText(m_roomParam->aboveCeiling()),
+    m_ui.PixDetail->markSelections(RoomParam::listText(m_roomParam->aboveCeiling()),
                               RoomParam::listText(m_roomParam->belowFloor()),
                               RoomParam::listText(m_roomParam->walls()));
-    m_details->showCalculatedValues(state.Rooms[state.CurrentRoom]);
-    m_details->showStructureTotals(state.Rooms);
+    m_ui.PixDetail->showCalculatedValues(state.Rooms[state.CurrentRoom]);
+    m_ui.PixDetail->showStructureTotals(state.Rooms);
 }
 
 void LoadCalc::closeRoomDetails()
@@ -82,7 +80,7 @@ void LoadCalc::closeRoomDetails()
         apply->raise();
     }
     ResetLabelColors();
-    m_details->hide();
+    m_ui.PixDetail->hide();
 }
 
 void LoadCalc::applyToCurrentRoom()
@@ -104,8 +102,8 @@ void LoadCalc::applyToCurrentRoom()
     if (!calculateRoom(true)) {
         state.Rooms[state.CurrentRoom] = before;
         state.RoomChanged = changedBefore;
-        m_details->show();
-        m_details->raise();
+        m_ui.PixDetail->show();
+        m_ui.PixDetail->raise();
         return;
     }
     QString done = QStringLiteral("The current room has been recalculated to\r"

@@ -20,29 +20,19 @@ namespace hk::loadsheet {
 
 namespace {
 constexpr int CalculatedValuesEnd = 4700; // twips the values panel scrolls
-
-const DetailBox *detailBoxOf(const QObject *object)
-{
-    for (const DetailBox &detail : detailBoxes())
-        if (object->objectName() == QLatin1String(detail.box))
-            return &detail;
-    return nullptr;
-}
 } // namespace
 
 RoomDetailsPanel::RoomDetailsPanel(QWidget *parent) : PicturePanel(parent) {}
 
 void RoomDetailsPanel::takeControls()
 {
-    m_uFactors = control<UFactorListPanel>(this, QStringLiteral("Picture9"));
-    m_uFactors->takeControls();
+    m_ui = {HK_CONTROL(this, UFactorListPanel, Picture9), HK_CONTROL(this, QLabel, lblGrandTotalLatent),
+            HK_CONTROL(this, QLabel, lblGrandTotalSensible), HK_CONTROL(this, QLabel, lblGrandTotalHeatLoss)};
+    m_ui.Picture9->takeControls();
     for (const QString &name : resettableRowLabels())
         m_rowLabels.insert(name, control<QLabel>(this, name));
     for (const CalculatedRow &row : calculatedRows())
         m_calculatedLabels << (row.member ? control<QLabel>(this, QLatin1String(row.label)) : nullptr);
-    m_grandLatent = control<QLabel>(this, QStringLiteral("lblGrandTotalLatent"));
-    m_grandSensible = control<QLabel>(this, QStringLiteral("lblGrandTotalSensible"));
-    m_grandHeatLoss = control<QLabel>(this, QStringLiteral("lblGrandTotalHeatLoss"));
 
     // Temperatures and conditions prompt on their tab's line; U-factor boxes are coloured apart.
     auto *temperatures = new FieldFocus(this);
@@ -51,12 +41,13 @@ void RoomDetailsPanel::takeControls()
     conditions->setPromptLine(control<QLabel>(this, QStringLiteral("Label41")));
     auto *uFactorFocus = new FieldFocus(this);
     uFactorFocus->setColouring(false);
-    connect(uFactorFocus, &FieldFocus::entered, m_uFactors, &UFactorListPanel::highlightBox);
+    connect(uFactorFocus, &FieldFocus::entered, m_ui.Picture9, &UFactorListPanel::highlightBox);
     for (const DetailBox &detail : detailBoxes()) {
         FieldFocus *focus = detail.tab == DetailTab::Temperatures ? temperatures
                             : detail.tab == DetailTab::Conditions ? conditions
                                                                   : uFactorFocus;
         auto *edit = control<QLineEdit>(this, QLatin1String(detail.box));
+        m_detailBoxes << edit;
         focus->addBox(edit, QLatin1String(detail.prompt), QLatin1String(detail.checkTitle));
         edit->installEventFilter(this);
     }
@@ -91,9 +82,9 @@ void RoomDetailsPanel::showCalculatedValues(const RoomRecord &room)
 void RoomDetailsPanel::showStructureTotals(const RoomList &rooms)
 {
     const StructureTotals totals = structureTotals(rooms);
-    m_grandLatent->setText(totals.latent);
-    m_grandSensible->setText(totals.sensible);
-    m_grandHeatLoss->setText(totals.heatLoss);
+    m_ui.lblGrandTotalLatent->setText(totals.latent);
+    m_ui.lblGrandTotalSensible->setText(totals.sensible);
+    m_ui.lblGrandTotalHeatLoss->setText(totals.heatLoss);
 }
 
 // A key in a design value box marks the value changed: most on key press, the below-grade wall
@@ -107,12 +98,13 @@ bool RoomDetailsPanel::eventFilter(QObject *watched, QEvent *event)
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return PicturePanel::eventFilter(watched, event);
-    if (const DetailBox *detail = detailBoxOf(watched)) {
-        const bool onRelease = detail->flagOn == FlagOn::KeyUp;
+    if (const qsizetype index = m_detailBoxes.indexOf(watched); index >= 0) {
+        const DetailBox &detail = detailBoxes()[static_cast<size_t>(index)];
+        const bool onRelease = detail.flagOn == FlagOn::KeyUp;
         if ((type == QEvent::KeyRelease) == onRelease) {
             AppState &state = appState();
             state.RoomChanged = 1;
-            state.ChangeFlags.*(detail->flag) = QStringLiteral("Yes");
+            state.ChangeFlags.*(detail.flag) = QStringLiteral("Yes");
         }
     }
     return PicturePanel::eventFilter(watched, event);

@@ -11,6 +11,7 @@
 #include <QList>
 
 class QLabel;
+class QLineEdit;
 
 namespace hk::loadsheet {
 
@@ -24,7 +25,7 @@ public:
     // Takes its controls once the layout has built them into it.
     void takeControls();
 
-    UFactorListPanel *uFactors() const { return m_uFactors; }
+    UFactorListPanel *uFactors() const { return m_ui.Picture9; }
 
     // The red marks of the rows the three parameter choices select.
     void markSelections(const QString &aboveCeiling, const QString &belowFloor, const QString &walls);
@@ -40,10 +41,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    UFactorListPanel *m_uFactors = nullptr;
-    QHash<QString, QLabel *> m_rowLabels;      // the labels selections mark, by name
-    QList<QLabel *> m_calculatedLabels;         // in the order of calculatedRows(), nullptr for a heading
-    QLabel *m_grandLatent = nullptr, *m_grandSensible = nullptr, *m_grandHeatLoss = nullptr;
+    // The controls the panel works with, taken once from the built panel (HK_CONTROL).
+    struct Controls {
+        UFactorListPanel *Picture9;
+        QLabel *lblGrandTotalLatent, *lblGrandTotalSensible, *lblGrandTotalHeatLoss;
+    };
+    Controls m_ui{};
+    QList<QLineEdit *> m_detailBoxes;     // in the order of detailBoxes()
+    QHash<QString, QLabel *> m_rowLabels; // the labels selections mark, by name
+    QList<QLabel *> m_calculatedLabels;   // in the order of calculatedRows(), nullptr for a heading
 };
 
 } // namespace hk::loadsheet

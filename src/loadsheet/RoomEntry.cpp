@@ -64,7 +64,7 @@ bool LoadCalc::roomInputsComplete() const
     for (const QLineEdit *edit : requiredBoxes())
         if (edit->text().isEmpty())
             return false;
-    return m_ui.lblRoomParameters->text() != engine::RoomParametersHint;
+    return m_fields.lblRoomParameters->text() != engine::RoomParametersHint;
 }
 
 void LoadCalc::updateCalculateOffer()
@@ -132,13 +132,13 @@ bool LoadCalc::filledButNotCalculated() const
     for (const QLineEdit *edit : requiredBoxes())
         if (edit->text().isEmpty())
             return false;
-    return m_ui.lblRoomLoss->text().isEmpty();
+    return m_fields.lblRoomLoss->text().isEmpty();
 }
 
 void LoadCalc::nextRoom()
 {
     AppState &state = appState();
-    if (m_ui.txtRoomName->text().isEmpty()) {
+    if (m_fields.txtRoomName->text().isEmpty()) {
         showMessage(QStringLiteral("Enter a name for this room"), Buttons::OK, RoomLoadCalculation);
         return;
     }
@@ -153,7 +153,7 @@ void LoadCalc::nextRoom()
                     QStringLiteral("Room Load Sizing"));
     }
     showRoom();
-    m_ui.txtRoomName->setFocus();
+    m_fields.txtRoomName->setFocus();
 }
 
 void LoadCalc::previousRoom()
@@ -206,7 +206,7 @@ void LoadCalc::deleteRoom()
 
 void LoadCalc::takeRoomParameters(const QString &parametersLine, bool allChosen)
 {
-    m_ui.lblRoomParameters->setText(parametersLine);
+    m_fields.lblRoomParameters->setText(parametersLine);
     bool sized = true;
     for (const QLineEdit *edit : requiredBoxes())
         sized = sized && !edit->text().isEmpty();

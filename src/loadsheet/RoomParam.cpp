@@ -27,28 +27,26 @@ RoomParam::RoomParam(FormWindow *worksheet)
     setFont(face);
     setFixedSize(twips(RoomParamWidth), twips(RoomParamHeight));
     buildControls(this, roomParamControls());
-    m_aboveCeiling = findChild<QListWidget *>(QStringLiteral("LstAboveCeiling"));
-    m_belowFloor = findChild<QListWidget *>(QStringLiteral("LstBelowFloor"));
-    m_walls = findChild<QListWidget *>(QStringLiteral("LstWalls"));
-    m_aboveCeiling->addItems({QStringLiteral("Attic or Crawl Space Above"),
-                              QStringLiteral("Conditioned Space Above")});
-    m_belowFloor->addItems({QStringLiteral("Unheated Basement Below"),
-                            QStringLiteral("Conditioned Space Below"),
-                            QStringLiteral("Concrete Slab Below"), QStringLiteral("Crawl Space Below")});
-    m_walls->addItems({QStringLiteral("Exposed Walls Above Grade"),
-                       QStringLiteral("Exposed Walls Below Grade")});
+    m_ui = {HK_CONTROL(this, QListWidget, LstAboveCeiling), HK_CONTROL(this, QListWidget, LstBelowFloor),
+            HK_CONTROL(this, QListWidget, LstWalls), HK_CONTROL(this, QPushButton, CmdOKParameters)};
+    m_ui.LstAboveCeiling->addItems(
+        {QStringLiteral("Attic or Crawl Space Above"), QStringLiteral("Conditioned Space Above")});
+    m_ui.LstBelowFloor->addItems({QStringLiteral("Unheated Basement Below"),
+                                  QStringLiteral("Conditioned Space Below"), QStringLiteral("Concrete Slab Below"),
+                                  QStringLiteral("Crawl Space Below")});
+    m_ui.LstWalls->addItems(
+        {QStringLiteral("Exposed Walls Above Grade"), QStringLiteral("Exposed Walls Below Grade")});
     // A change of selection, by the user or by the room display, makes the calculation due. The
     // focus entering a list sets its current row without selecting anything: that is no change.
-    for (QListWidget *list : {m_aboveCeiling, m_belowFloor, m_walls}) {
+    for (QListWidget *list : {m_ui.LstAboveCeiling, m_ui.LstBelowFloor, m_ui.LstWalls}) {
         list->installEventFilter(this);
         connect(list, &QListWidget::itemSelectionChanged, this, [] { appState().RoomParamsChanged = 1; });
         connect(list, &QListWidget::itemClicked, this, [] { appState().RoomParamsChanged = 1; });
     }
-    auto *ok = findChild<QPushButton *>(QStringLiteral("CmdOKParameters"));
-    connect(ok, &QPushButton::clicked, this, &RoomParam::clickOk);
-    setTabOrder(ok, m_aboveCeiling);
-    setTabOrder(m_aboveCeiling, m_belowFloor);
-    setTabOrder(m_belowFloor, m_walls);
+    connect(m_ui.CmdOKParameters, &QPushButton::clicked, this, &RoomParam::clickOk);
+    setTabOrder(m_ui.CmdOKParameters, m_ui.LstAboveCeiling);
+    setTabOrder(m_ui.LstAboveCeiling, m_ui.LstBelowFloor);
+    setTabOrder(m_ui.LstBelowFloor, m_ui.LstWalls);
 }
 
 QString RoomParam::listText(const QListWidget *list)
@@ -121,9 +119,9 @@ void RoomParam::paintEvent(QPaintEvent *event)
 void RoomParam::clickOk()
 {
     AppState &state = appState();
-    const QString ceiling = listText(m_aboveCeiling);
-    const QString floor = listText(m_belowFloor);
-    const QString walls = listText(m_walls);
+    const QString ceiling = listText(m_ui.LstAboveCeiling);
+    const QString floor = listText(m_ui.LstBelowFloor);
+    const QString walls = listText(m_ui.LstWalls);
     const bool allChosen = !ceiling.isEmpty() && !floor.isEmpty() && !walls.isEmpty();
     RoomRecord &room = state.Rooms[state.CurrentRoom];
     room.DefaultFloor = floor;

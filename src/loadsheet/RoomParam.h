@@ -7,6 +7,7 @@
 #include <QString>
 
 class QListWidget;
+class QPushButton;
 
 namespace hk::loadsheet {
 
@@ -16,9 +17,9 @@ public:
     // The worksheet whose parameter line, Calculate and Room Parameters pairs the dialog writes.
     explicit RoomParam(FormWindow *worksheet);
 
-    QListWidget *aboveCeiling() const { return m_aboveCeiling; }
-    QListWidget *belowFloor() const { return m_belowFloor; }
-    QListWidget *walls() const { return m_walls; }
+    QListWidget *aboveCeiling() const { return m_ui.LstAboveCeiling; }
+    QListWidget *belowFloor() const { return m_ui.LstBelowFloor; }
+    QListWidget *walls() const { return m_ui.LstWalls; }
 
     // A list's text: its selected item, or empty text when nothing is selected.
     static QString listText(const QListWidget *list);
@@ -43,9 +44,12 @@ protected:
 
 private:
     FormWindow *m_worksheet;
-    QListWidget *m_aboveCeiling = nullptr;
-    QListWidget *m_belowFloor = nullptr;
-    QListWidget *m_walls = nullptr;
+    // The controls the dialog works with, taken once from the built window (HK_CONTROL).
+    struct Controls {
+        QListWidget *LstAboveCeiling, *LstBelowFloor, *LstWalls;
+        QPushButton *CmdOKParameters;
+    };
+    Controls m_ui{};
 };
 
 } // namespace hk::loadsheet

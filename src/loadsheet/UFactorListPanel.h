@@ -22,7 +22,7 @@ public:
     // Takes its controls once the layout has built them into it.
     void takeControls();
 
-    QTableWidget *grid() const { return m_grid; }
+    QTableWidget *grid() const { return m_ui.GridUfactors; }
 
 public slots:
     // The target of a list, or the focused U-factor box, is yellow; the other eight are white.
@@ -32,8 +32,12 @@ private:
     void showList(int list);
     void pick(int row);
 
-    QTableWidget *m_grid = nullptr;
-    QLabel *m_title = nullptr; // lblSelectUFactor
+    // The controls the panel works with, taken once from the built panel (HK_CONTROL).
+    struct Controls {
+        QTableWidget *GridUfactors;
+        QLabel *lblSelectUFactor; // the shown list's title
+    };
+    Controls m_ui{};
     std::array<QLineEdit *, UFactorListCount> m_boxes{}; // in the order of uFactorLists()
 };
 

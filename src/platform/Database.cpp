@@ -6,6 +6,8 @@
 #include "platform/SqliteStatement.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <atomic>
 #include <sqlite3.h>
@@ -32,6 +34,25 @@ std::shared_ptr<SqliteConnection> openConnection(const QString &path, int flags)
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, g_busyTimeout.load());
     return connection;
+}
+
+// Backup steps wait for other holders' locks as long as any other statement would.
+int stepBackup(sqlite3_backup *backup, int pages)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const int rc = sqlite3_backup_step(backup, pages);
+        if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || waited.elapsed() >= g_busyTimeout.load())
+            return rc;
+        sqlite3_sleep(20);
+    }
+}
+
+[[noreturn]] void throwBackupError(sqlite3 *target, int stepCode, int finishCode, const QString &context)
+{
+    const int code = stepCode != SQLITE_OK && stepCode != SQLITE_DONE ? stepCode : finishCode;
+    throwSqliteError(target, code == SQLITE_OK ? SQLITE_ERROR : code, context);
 }
 } // namespace
 
@@ -205,6 +226,96 @@ Transaction Database::transaction()
 {
     connection();
     return Transaction(m_connection);
+}
+
+void Database::forEachRow(const QString &sql, const QList<FieldValue> &values,
+                          const std::function<void(const QList<FieldValue> &)> &row) const
+{
+    SqliteStatement statement(connection(), sql);
+    statement.bindAll(values);
+    QList<FieldValue> current;
+    while (statement.step()) {
+        current.clear();
+        for (int column = 0; column < statement.columnCount(); ++column)
+            current << statement.column(column);
+        row(current);
+    }
+}
+
+QStringList Database::integrityProblems(const QString &schema, int limit) const
+{
+    const SqliteConnection &db = connection();
+    QStringList problems;
+    try {
+        SqliteStatement check(db, QStringLiteral("PRAGMA %1.integrity_check(%2)").arg(sqlname::quoted(schema)).arg(limit));
+        while (check.step()) {
+            const QString line = check.column(0).textOr(QString());
+            if (line != QLatin1String("ok"))
+                problems << line;
+        }
+    } catch (const AppError &error) {
+        if (error.number() != err::NotADatabase)
+            throw; // a failure to read is no finding about the file
+        const QString what = QString::fromUtf8(error.what());
+        problems << QStringLiteral("The check stopped: ") + what.section(QStringLiteral(": "), -1);
+    }
+    return problems;
+}
+
+void Database::copyTo(const QString &newFile, const QString &schema) const
+{
+    const SqliteConnection &source = connection();
+    requireFolder(newFile);
+    QFile placeholder(newFile);
+    if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (QFileInfo::exists(newFile))
+            throw AppError(err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(newFile));
+        throw AppError(err::CannotOpen, QStringLiteral("Cannot write '%1'.").arg(newFile));
+    }
+    placeholder.close();
+    try {
+        const auto target = openConnection(newFile, SQLITE_OPEN_READWRITE);
+        sqlite3_backup *backup = sqlite3_backup_init(target->handle(), "main", source.handle(), schema.toUtf8().constData());
+        if (!backup)
+            throwSqliteError(target->handle(), sqlite3_errcode(target->handle()), QStringLiteral("Copying the database"));
+        const int stepped = stepBackup(backup, -1);
+        const int finished = sqlite3_backup_finish(backup);
+        if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+            throwBackupError(target->handle(), stepped, finished, QStringLiteral("Copying the database"));
+    } catch (...) {
+        QFile::remove(newFile + QStringLiteral("-journal"));
+        QFile::remove(newFile);
+        throw;
+    }
+}
+
+void Database::overwriteWith(const Database &source, const std::function<void()> &whileLocked)
+{
+    const SqliteConnection &target = connection();
+    const SqliteConnection &from = source.connection();
+    // A source without a page would empty this file.
+    SqliteStatement pages(from, QStringLiteral("PRAGMA page_count"));
+    if (!pages.step() || pages.column(0).integer() < 1)
+        throw AppError(err::NotADatabase, QStringLiteral("There is nothing to copy from '%1'.").arg(source.path()));
+
+    sqlite3_backup *backup = sqlite3_backup_init(target.handle(), "main", from.handle(), "main");
+    if (!backup)
+        throwSqliteError(target.handle(), sqlite3_errcode(target.handle()), QStringLiteral("Replacing the database"));
+    // A step of no pages takes this file's write lock and copies nothing yet.
+    int stepped = stepBackup(backup, 0);
+    if (stepped == SQLITE_OK && whileLocked) {
+        try {
+            whileLocked();
+        } catch (...) {
+            sqlite3_backup_finish(backup); // rolls back: nothing was written
+            throw;
+        }
+    }
+    if (stepped == SQLITE_OK)
+        stepped = stepBackup(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+        throwBackupError(target.handle(), stepped, finished, QStringLiteral("Replacing the database"));
 }
 
 } // namespace hk

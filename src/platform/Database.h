@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace hk {
@@ -81,6 +82,25 @@ public:
 
     // Rolls back unless committed; a nested one is a savepoint.
     Transaction transaction();
+
+    // Hands each row of a query to `row` as it is read. A failure part-way throws after the rows
+    // before it were handed over, so a reader can keep what a damaged table still gives.
+    void forEachRow(const QString &sql, const QList<FieldValue> &values,
+                    const std::function<void(const QList<FieldValue> &)> &row) const;
+    // What SQLite's integrity check of a schema ("main", or an attached one) finds, at most
+    // `limit` lines; empty when the file is sound. Damage that stops the check is one line; a
+    // failure to read (an I/O error, a lock) throws.
+    QStringList integrityProblems(const QString &schema = QStringLiteral("main"), int limit = 20) const;
+
+    // Copies a schema of this connection page by page into a new file (DatabaseExists when it is
+    // there): a consistent snapshot taken under a read lock with SQLite's backup API. A copy that
+    // fails is removed again; one cut short by a crash rolls back to an empty file.
+    void copyTo(const QString &newFile, const QString &schema = QStringLiteral("main")) const;
+    // Overwrites this database with the pages of another in one transaction under this file's
+    // write lock, so other connections keep their handles and see the new contents: no file is
+    // renamed or removed. `whileLocked` runs once the lock is held and before anything is
+    // written; its throw abandons the copy and leaves the file as it was.
+    void overwriteWith(const Database &source, const std::function<void()> &whileLocked = {});
 
 private:
     const SqliteConnection &connection() const;

@@ -1,21 +1,107 @@
 #pragma once
-// Compacting and repairing a closed database file. Both write a fresh copy first and only then
-// put it in place, so a failure part-way leaves the original as it was.
+// Looking after a database file where it lies. Nothing here renames or removes a database file:
+// other connections (this program's own, another machine's on a shared data folder) may hold it
+// open, and a file replaced under them would take their later writes with it. Each operation
+// first writes a dated copy beside the file, then changes the file in one SQLite transaction, so
+// a failure or a crash at any point leaves it as it was.
 
+#include "platform/AppError.h"
+
+#include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+class QTemporaryDir;
 
 namespace hk {
 
-// Writes a compacted copy of source to destination, which must not exist (DatabaseExists).
-// The source stays unchanged; it must exist (FileNotFound) and nobody may hold it (FileInUse).
-void compactDatabase(const QString &source, const QString &destination);
+// The dated copy's name beside a database: "LPROJECTS-backup-2025-03-14.MDB", and for further
+// copies of that day "LPROJECTS-backup-2025-03-14-2.MDB" and on.
+QString datedCopyName(const QString &database, const QDate &date, int number = 1);
 
-// Compacts a file where it lies: the compacted copy replaces it in one rename.
-void compactInPlace(const QString &path);
+struct CompactResult {
+    QString database; // the file compacted
+    QString backup;   // the dated copy made first
+    std::int64_t sizeBefore = 0;
+    std::int64_t sizeAfter = 0;
+};
 
-// Rebuilds the file from everything that can still be read from it (every table with its rows
-// in their order, and the indexes), then replaces it in one rename. A healthy file keeps every
-// row. Throws NotADatabase when nothing of it can be read.
-void repairDatabase(const QString &path);
+// Checks the file, makes the dated copy, then compacts the file with SQLite's VACUUM, which
+// rewrites it in one transaction after waiting for other connections' locks. Throws AppError and
+// leaves the file and its folder as they were: FileNotFound, FileInUse, NotADatabase (the check
+// found damage: repair the file first), CannotOpen (no copy could be written), or the failure of
+// the compaction itself.
+CompactResult compactDatabase(const QString &path);
+
+// How one table came through a repair.
+struct TableRecovery {
+    QString table;
+    std::int64_t rowsRecovered = 0;
+    bool readWhole = true;        // every row could be read
+    std::int64_t rowsRefused = 0; // read, but not storable (a key that another row already has)
+    bool lostRows() const { return !readWhole || rowsRefused > 0; }
+};
+
+struct RepairReport {
+    QString database;
+    QStringList problems;             // what the integrity check found; empty: sound, not touched
+    QList<TableRecovery> tables;      // every table of the file, in its order
+    QString backup;                   // the damaged file's dated copy, once it has been replaced
+    bool replaced = false;
+    QStringList stillFound;           // what the check finds in the replaced file (nothing, normally)
+    bool sound() const { return problems.isEmpty(); }
+};
+
+// A repair refused: the recovered copy did not pass its check (its own integrity check, or a
+// table read by position without the same rows in the same order). The file is as it was.
+class RepairRefused : public AppError {
+public:
+    RepairRefused(RepairReport report, QStringList reasons);
+    const RepairReport &report() const { return m_report; }
+    const QStringList &reasons() const { return m_reasons; }
+
+private:
+    RepairReport m_report;
+    QStringList m_reasons;
+};
+
+// A damaged file's rows recovered into a new private file, checked and ready to be copied over
+// the damaged one. Holds the file and a dated copy of the damaged one until it is applied or
+// dropped (dropping it removes both: the database was not touched).
+class RecoveredCopy {
+public:
+    RecoveredCopy();
+    ~RecoveredCopy();
+    RecoveredCopy(RecoveredCopy &&) noexcept;
+    RecoveredCopy &operator=(RecoveredCopy &&) noexcept;
+
+    const RepairReport &report() const { return m_report; }
+    bool needed() const { return !m_report.sound(); }
+
+private:
+    friend RecoveredCopy recoverDatabase(const QString &, const QStringList &);
+    friend RepairReport applyRecoveredCopy(RecoveredCopy &&);
+
+    RepairReport m_report;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_recovered;
+    QString m_backup;
+    std::uint32_t m_changeCounter = 0; // the damaged file's, when it was read
+};
+
+// Repairs a file in place: an integrity check first; a sound file is left untouched. A damaged
+// one has every row that can still be read recovered into a new file, which is checked (its own
+// integrity check, and the `positionalTables` present, whose rows mean what they mean by their
+// place, with the same rows in the same order as before); a dated copy of the damaged file is
+// made; then the recovered file is copied over it with SQLite's backup API under its write lock.
+// A file that someone changed while it was recovered is left alone (FileInUse). Throws AppError
+// (RepairRefused after a failed check), and then the file is as it was.
+RepairReport repairDatabase(const QString &path, const QStringList &positionalTables);
+// The two halves of repairDatabase.
+RecoveredCopy recoverDatabase(const QString &path, const QStringList &positionalTables);
+RepairReport applyRecoveredCopy(RecoveredCopy &&copy);
 
 } // namespace hk

@@ -1,7 +1,10 @@
 #include "platform/FilePaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 namespace hk {
 
@@ -40,6 +43,17 @@ QString findFileNoCase(const QString &path)
             return folder.filePath(entry);
     }
     return {};
+}
+
+bool isSameFile(const QString &first, const QString &second)
+{
+    const QString a = findFileNoCase(first);
+    const QString b = findFileNoCase(second);
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(), error);
+    return !error && same;
 }
 
 } // namespace hk

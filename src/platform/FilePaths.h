@@ -16,5 +16,8 @@ QString joinPath(const QString &folder, const QString &name);
 // The existing file whose name matches the path's file name without regard to case, in the
 // path's folder (taken as it is written); empty text when there is none.
 QString findFileNoCase(const QString &path);
+// True when both paths name one existing file, however they are spelled (letter case of the
+// file name, a link, "..", a closing separator on the folder); false when either is missing.
+bool isSameFile(const QString &first, const QString &second);
 
 } // namespace hk

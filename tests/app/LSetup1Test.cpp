@@ -347,6 +347,7 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
     }
     // A setup window not there yet: the settings are saved and Basic Setup stays open.
     resetWindows();
+    windows().define(QStringLiteral("LSetup4"), [] { return nullptr; });
     mainMenu.reset();
     openSetup();
     type("txtCoName", QStringLiteral("Saved Anyway"));

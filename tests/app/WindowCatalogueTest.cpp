@@ -22,7 +22,7 @@ using WindowCatalogueTest = test::AppFixture;
 TEST_F(WindowCatalogueTest, EveryWindowOfTheProgramIsMadeWithAllItsConnections)
 {
     startMainMenu();
-    for (const char *name : {"LSetup1", "LAbout", "LCustInfo", "LoadCalc", "RoomParam", "LPrint", "LPrint2"}) {
+    for (const char *name : {"LSetup1", "LAbout", "LCustInfo", "LoadCalc", "RoomParam", "LPrint", "LPrint2", "LSetup4"}) {
         SCOPED_TRACE(name);
         FormWindow *window = nullptr;
         ASSERT_NO_THROW(window = windows().form(QLatin1String(name)));

@@ -1,16 +1,24 @@
-// Compacting and repairing keep every row in its order, and a failure leaves the file alone.
+// Compacting and repairing work on the file where it lies: every row kept in its order, a dated
+// copy beside it, and a failure at any point leaves the file as it was.
 
 #include "platform/DatabaseDump.h"
+#include "support/DatabaseFileTools.h"
 #include "support/ErrorNumber.h"
+#include "support/FaultyFileSystem.h"
+#include "support/QtPrinters.h"
 #include "support/TempDataFolder.h"
 
 #include "platform/AppError.h"
 #include "platform/Database.h"
+#include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace hk;
@@ -24,18 +32,18 @@ protected:
     test::TempDataFolder folder;
 
     // Jobs with room tables, some deleted again, so the file has free pages to lose.
-    void fillJobs()
+    void fillJobs(int jobs = 40, int noteLength = 2000)
     {
         Database db = Database::open(folder.jobsDatabase());
         Transaction transaction = db.transaction();
-        for (int job = 1; job <= 40; ++job) {
+        for (int job = 1; job <= jobs; ++job) {
             db.execute("INSERT INTO Projects (JobNumber, Customername, Note) VALUES (?, ?, ?)",
-                       {FieldValue(job), QStringLiteral("Customer %1").arg(job), QString(2000, 'n')});
+                       {FieldValue(job), QStringLiteral("Customer %1").arg(job), QString(noteLength, 'n')});
             db.createTable(QStringLiteral("%1L").arg(job), {{"RRnum", FieldType::Integer}, {"S", FieldType::Text, 40}});
             for (int slot = 1; slot <= 30; ++slot)
                 db.execute(QStringLiteral("INSERT INTO \"%1L\" VALUES (?, ?)").arg(job), {FieldValue(slot), "na"});
         }
-        for (int job = 1; job <= 40; job += 3) {
+        for (int job = 1; job <= jobs; job += 3) {
             db.execute("DELETE FROM Projects WHERE JobNumber = ?", {FieldValue(job)});
             db.dropTable(QStringLiteral("%1L").arg(job));
         }
@@ -43,69 +51,378 @@ protected:
         db.execute("UPDATE Projects SET Customername = 'A first' WHERE JobNumber = 20");
         transaction.commit();
     }
+
+    // A room table big enough to span several leaf pages.
+    void fillBigRoomTable(int job)
+    {
+        Database db = Database::open(folder.jobsDatabase());
+        Transaction transaction = db.transaction();
+        db.execute("INSERT INTO Projects (JobNumber, Customername) VALUES (?, ?)", {FieldValue(job), "Big job"});
+        const QString table = QStringLiteral("%1L").arg(job);
+        db.createTable(table, {{"RRnum", FieldType::Integer}, {"S", FieldType::Memo}});
+        for (int slot = 1; slot <= 120; ++slot)
+            db.execute(QStringLiteral("INSERT INTO \"%1\" VALUES (?, ?)").arg(table),
+                       {FieldValue(slot), QStringLiteral("Room %1 ").arg(slot) + QString(300, 'r')});
+        transaction.commit();
+    }
+
+    QString todaysCopy(int number = 1) const
+    {
+        return datedCopyName(folder.jobsDatabase(), QDate::currentDate(), number);
+    }
+    QStringList databaseFilesOnly() const { return {"LINIFILE.MDB", "LOADDATA.MDB", "LPROJECTS.MDB"}; }
+    // The files of the folder but a rollback journal that a failed write left and that holds
+    // nothing to roll back (SQLite ignores it, and the next write removes it).
+    static QStringList databaseFilesIn(const QString &path)
+    {
+        QStringList files = test::filesIn(path);
+        files.removeIf([](const QString &name) { return name.endsWith("-journal"); });
+        return files;
+    }
 };
 
-TEST_F(Maintenance, CompactingWritesACopyWithEveryRowInOrder)
+TEST_F(Maintenance, TheDatedCopyIsNamedByTheDayBesideTheDatabase)
 {
-    fillJobs();
-    const QStringList before = test::dumpDatabase(folder.jobsDatabase());
-    const QString copy = folder.file("XPROJECTS.MDB");
-
-    compactDatabase(folder.jobsDatabase(), copy);
-    EXPECT_EQ(test::dumpDatabase(copy), before);
-    EXPECT_EQ(test::dumpDatabase(folder.jobsDatabase()), before);
-    EXPECT_LT(QFileInfo(copy).size(), QFileInfo(folder.jobsDatabase()).size());
-
-    EXPECT_EQ(errorNumberOf([&] { compactDatabase(folder.jobsDatabase(), copy); }), err::DatabaseExists);
-    EXPECT_EQ(errorNumberOf([&] { compactDatabase(folder.file("NONE.MDB"), folder.file("NEW.MDB")); }), err::FileNotFound);
-    EXPECT_FALSE(QFile::exists(folder.file("NEW.MDB")));
+    const QDate day(2025, 3, 14);
+    EXPECT_EQ(datedCopyName("/data/LPROJECTS.MDB", day), "/data/LPROJECTS-backup-2025-03-14.MDB");
+    EXPECT_EQ(datedCopyName("/data/LPROJECTS.MDB", day, 2), "/data/LPROJECTS-backup-2025-03-14-2.MDB");
+    EXPECT_EQ(datedCopyName("/data/jobs", day), "/data/jobs-backup-2025-03-14");
 }
 
-TEST_F(Maintenance, CompactingInPlaceAndRepairingKeepEveryRowInOrder)
+TEST_F(Maintenance, CompactingKeepsEveryRowInOrderInTheSameFileAfterADatedCopy)
 {
     fillJobs();
     const QStringList before = test::dumpDatabase(folder.jobsDatabase());
     const qint64 size = QFileInfo(folder.jobsDatabase()).size();
+    const std::uint64_t identity = test::fileIdentity(folder.jobsDatabase());
 
-    compactInPlace(folder.jobsDatabase());
+    const CompactResult result = compactDatabase(folder.jobsDatabase());
+    EXPECT_EQ(result.database, folder.jobsDatabase());
+    EXPECT_EQ(result.backup, todaysCopy());
+    EXPECT_EQ(result.sizeBefore, size);
+    EXPECT_LT(result.sizeAfter, size);
+    EXPECT_EQ(QFileInfo(folder.jobsDatabase()).size(), result.sizeAfter);
     EXPECT_EQ(test::dumpDatabase(folder.jobsDatabase()), before);
-    EXPECT_LT(QFileInfo(folder.jobsDatabase()).size(), size);
-
-    repairDatabase(folder.jobsDatabase());
-    EXPECT_EQ(test::dumpDatabase(folder.jobsDatabase()), before);
-
-    const QStringList design = test::dumpDatabase(folder.designDatabase());
-    repairDatabase(folder.designDatabase());
-    EXPECT_EQ(test::dumpDatabase(folder.designDatabase()), design);
-    // The unique job number survives the rebuild.
+    EXPECT_EQ(test::dumpDatabase(result.backup), before);
+    // Compacted where it lies: the same file, never one renamed into its place.
+    EXPECT_EQ(test::fileIdentity(folder.jobsDatabase()), identity);
+    // The unique job number survives.
     Database db = Database::open(folder.jobsDatabase());
     EXPECT_EQ(errorNumberOf([&] { db.execute("INSERT INTO Projects (JobNumber) VALUES (20)"); }), err::DuplicateKey);
-    // No scratch files are left behind.
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    db.close();
+
+    // A second compaction that day keeps the first copy.
+    EXPECT_EQ(compactDatabase(folder.jobsDatabase()).backup, todaysCopy(2));
+    EXPECT_EQ(test::filesIn(folder.path()),
+              (QStringList{"LINIFILE.MDB", "LOADDATA.MDB", "LPROJECTS-backup-" + QDate::currentDate().toString("yyyy-MM-dd") + "-2.MDB",
+                           "LPROJECTS-backup-" + QDate::currentDate().toString("yyyy-MM-dd") + ".MDB", "LPROJECTS.MDB"}));
+}
+
+TEST_F(Maintenance, AConnectionHeldOpenAcrossACompactionKeepsItsLaterWrites)
+{
+    fillJobs(10);
+    Database other = Database::open(folder.jobsDatabase());
+    EXPECT_EQ(other.openTable("Projects").recordCount(), 6);
+
+    compactDatabase(folder.jobsDatabase());
+    other.execute("INSERT INTO Projects (JobNumber, Customername) VALUES (99, 'Saved after')");
+    other.close();
+
+    Database reopened = Database::open(folder.jobsDatabase(), OpenMode::ReadOnly);
+    Recordset jobs = reopened.openTable("Projects", "JobNumber = ?", {FieldValue(99)});
+    ASSERT_EQ(jobs.recordCount(), 1);
+    EXPECT_EQ(jobs.field("Customername").text(), "Saved after");
+}
+
+TEST_F(Maintenance, ACompactionThatCannotRunLeavesTheFileAndItsFolderAlone)
+{
+    fillJobs(10);
+    const QByteArray bytes = test::fileBytes(folder.jobsDatabase());
+
+    EXPECT_EQ(errorNumberOf([&] { compactDatabase(folder.file("NONE.MDB")); }), err::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { compactDatabase("/no/such/folder/LPROJECTS.MDB"); }), err::PathNotFound);
+
+    const int saved = Database::busyTimeout();
+    Database::setBusyTimeout(50);
+    {
+        Database holder = Database::open(folder.jobsDatabase(), OpenMode::Exclusive);
+        EXPECT_EQ(errorNumberOf([&] { compactDatabase(folder.jobsDatabase()); }), err::FileInUse);
+    }
+    {
+        // A reader in the middle of a read: the compaction waits for it, then gives up.
+        Database reader = Database::open(folder.jobsDatabase());
+        Transaction reading = reader.transaction();
+        EXPECT_EQ(errorNumberOf([&] { compactDatabase(folder.jobsDatabase()); }), err::FileInUse);
+    }
+    Database::setBusyTimeout(saved);
+    EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), bytes);
+    EXPECT_EQ(test::filesIn(folder.path()), databaseFilesOnly());
+
+    // A damaged file is not compacted: the damage would be copied on unseen.
+    test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "8L").first());
+    const QByteArray damaged = test::fileBytes(folder.jobsDatabase());
+    EXPECT_EQ(errorNumberOf([&] { compactDatabase(folder.jobsDatabase()); }), err::NotADatabase);
+    EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), damaged);
+    EXPECT_EQ(test::filesIn(folder.path()), databaseFilesOnly());
+}
+
+TEST_F(Maintenance, AFailureAtAnyStepOfACompactionLeavesTheFileAsItWas)
+{
+    fillJobs(8, 300);
+    const QByteArray bytes = test::fileBytes(folder.jobsDatabase());
+    const QStringList rows = test::dumpDatabase(folder.jobsDatabase());
+    test::FaultyFileSystem files;
+    // The dump rolls a hot journal back first.
+    const auto reset = [&] {
+        for (const QString &name : test::filesIn(folder.path()))
+            if (!databaseFilesOnly().contains(name))
+                QFile::remove(folder.file(name));
+        test::writeFileBytes(folder.jobsDatabase(), bytes);
+    };
+    for (const bool lasting : {false, true}) {
+        test::failEachStep(
+            files, reset, [&] { compactDatabase(folder.jobsDatabase()); },
+            [&](bool succeeded, int n) {
+                SCOPED_TRACE(testing::Message() << "failing from step " << n << (lasting ? " on" : ""));
+                EXPECT_EQ(test::dumpDatabase(folder.jobsDatabase()), rows);
+                if (succeeded) {
+                    EXPECT_TRUE(QFile::exists(todaysCopy()));
+                    EXPECT_EQ(test::dumpDatabase(todaysCopy()), rows);
+                } else {
+                    // A failure after the commit reads as a failure too; the rows are the same.
+                    EXPECT_EQ(databaseFilesIn(folder.path()), databaseFilesOnly());
+                }
+            },
+            lasting);
+    }
+}
+
+TEST_F(Maintenance, RepairingASoundFileLeavesItUntouched)
+{
+    fillJobs(10);
+    const QByteArray bytes = test::fileBytes(folder.jobsDatabase());
+    const RepairReport report = repairDatabase(folder.jobsDatabase(), dbfile::positionalTables());
+    EXPECT_TRUE(report.sound());
+    EXPECT_FALSE(report.replaced);
+    EXPECT_TRUE(report.backup.isEmpty());
+    EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), bytes);
+    EXPECT_EQ(test::filesIn(folder.path()), databaseFilesOnly());
+}
+
+TEST_F(Maintenance, RepairingADamagedIndexRecoversEveryRowInTheSameFile)
+{
+    fillJobs();
+    const QStringList before = test::dumpDatabase(folder.jobsDatabase());
+    const std::uint64_t identity = test::fileIdentity(folder.jobsDatabase());
+    test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "sqlite_autoindex_Projects_1").first());
+    const QByteArray damaged = test::fileBytes(folder.jobsDatabase());
+    {
+        Database db = Database::open(folder.jobsDatabase());
+        EXPECT_FALSE(db.integrityProblems().isEmpty());
+    }
+
+    const RepairReport report = repairDatabase(folder.jobsDatabase(), dbfile::positionalTables());
+    EXPECT_FALSE(report.sound());
+    EXPECT_TRUE(report.replaced);
+    EXPECT_TRUE(report.stillFound.isEmpty());
+    for (const TableRecovery &table : report.tables)
+        EXPECT_FALSE(table.lostRows()) << table.table.toStdString();
+    EXPECT_EQ(report.backup, todaysCopy());
+    // Page for page the damaged file; only the header's change counter is the copy's own.
+    EXPECT_EQ(test::fileBytes(report.backup).mid(100), damaged.mid(100));
+
+    EXPECT_EQ(test::dumpDatabase(folder.jobsDatabase()), before);
+    EXPECT_EQ(test::fileIdentity(folder.jobsDatabase()), identity);
+    Database db = Database::open(folder.jobsDatabase());
+    EXPECT_TRUE(db.integrityProblems().isEmpty());
+    EXPECT_EQ(errorNumberOf([&] { db.execute("INSERT INTO Projects (JobNumber) VALUES (20)"); }), err::DuplicateKey);
+}
+
+TEST_F(Maintenance, RepairingADamagedTableKeepsTheRowsOnEitherSideAndSaysWhatWasLost)
+{
+    fillJobs(10);
+    fillBigRoomTable(77);
+    QStringList otherJobs = test::dumpDatabase(folder.jobsDatabase());
+    otherJobs.removeIf([](const QString &row) { return row.startsWith("77L|"); });
+    const QList<int> leaves = test::pagesOf(folder.jobsDatabase(), "77L", "leaf");
+    ASSERT_GE(leaves.size(), 5);
+    test::damagePage(folder.jobsDatabase(), leaves.at(leaves.size() / 2));
+
+    const RepairReport report = repairDatabase(folder.jobsDatabase(), dbfile::positionalTables());
+    EXPECT_TRUE(report.replaced);
+    QStringList lost;
+    for (const TableRecovery &table : report.tables)
+        if (table.lostRows())
+            lost << table.table;
+    EXPECT_EQ(lost, QStringList{"77L"});
+    const auto big = std::find_if(report.tables.begin(), report.tables.end(), [](const TableRecovery &t) { return t.table == "77L"; });
+    EXPECT_GT(big->rowsRecovered, 60);
+    EXPECT_LT(big->rowsRecovered, 120);
+
+    Database db = Database::open(folder.jobsDatabase(), OpenMode::ReadOnly);
+    EXPECT_TRUE(db.integrityProblems().isEmpty());
+    // The first and the last rooms both came through, in their order.
+    Recordset rooms = db.openTable("77L", RecordsetKind::Snapshot);
+    EXPECT_EQ(rooms.field("RRnum").integer(), 1);
+    rooms.moveLast();
+    EXPECT_EQ(rooms.field("RRnum").integer(), 120);
+    db.close();
+    const QStringList after = test::dumpDatabase(folder.jobsDatabase());
+    for (const QString &row : otherJobs)
+        EXPECT_TRUE(after.contains(row)) << row.toStdString();
+}
+
+TEST_F(Maintenance, ARepairThatWouldMoveOrLoseAPositionalRowIsRefused)
+{
+    const QString design = folder.designDatabase();
+    test::damagePage(design, test::pagesOf(design, "DEFTEMPERATURE").first());
+    const QByteArray damaged = test::fileBytes(design);
+
+    try {
+        repairDatabase(design, dbfile::positionalTables());
+        ADD_FAILURE() << "the repair went ahead";
+    } catch (const RepairRefused &refused) {
+        EXPECT_EQ(refused.number(), err::NotADatabase);
+        EXPECT_FALSE(refused.report().problems.isEmpty());
+        ASSERT_FALSE(refused.reasons().isEmpty());
+        EXPECT_TRUE(refused.reasons().first().startsWith("DEFTEMPERATURE cannot be read whole"));
+    }
+    EXPECT_EQ(test::fileBytes(design), damaged);
+    EXPECT_EQ(test::filesIn(folder.path()), databaseFilesOnly());
+
+    // The same damage in a table read by key is repaired, the positional tables kept whole.
+    test::writeFileBytes(design, test::fileBytes(QStringLiteral(HK_FACTORY_DIR "/LOADDATA.MDB")));
+    const QStringList defaults = test::dumpDatabase(design).filter(QRegularExpression("^DEF"));
+    test::damagePage(design, test::pagesOf(design, "TXCITY").first());
+    const RepairReport report = repairDatabase(design, dbfile::positionalTables());
+    EXPECT_TRUE(report.replaced);
+    EXPECT_EQ(test::dumpDatabase(design).filter(QRegularExpression("^DEF")), defaults);
+}
+
+TEST_F(Maintenance, AFileChangedWhileItIsRecoveredIsNotReplaced)
+{
+    fillJobs(10);
+    test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "sqlite_autoindex_Projects_1").first());
+    RecoveredCopy copy = recoverDatabase(folder.jobsDatabase(), dbfile::positionalTables());
+    ASSERT_TRUE(copy.needed());
+    {
+        // Another machine saves meanwhile.
+        Database other = Database::open(folder.jobsDatabase());
+        other.execute("UPDATE JobNumber SET JobNumber = 500");
+    }
+    const QByteArray changed = test::fileBytes(folder.jobsDatabase());
+    EXPECT_EQ(errorNumberOf([&] { applyRecoveredCopy(std::move(copy)); }), err::FileInUse);
+    EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), changed);
+    copy = RecoveredCopy();
+    EXPECT_EQ(test::filesIn(folder.path()), databaseFilesOnly());
+}
+
+TEST_F(Maintenance, RepairingWhileAnotherHolderHasTheFileWaitsAndGivesUp)
+{
+    const int saved = Database::busyTimeout();
+    Database::setBusyTimeout(50);
+    {
+        Database holder = Database::open(folder.jobsDatabase(), OpenMode::Exclusive);
+        EXPECT_EQ(errorNumberOf([&] { repairDatabase(folder.jobsDatabase(), {}); }), err::FileInUse);
+    }
+    // Between the recovery and the copy: the copy waits for a reader, then gives up.
+    test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "sqlite_autoindex_Projects_1").first());
+    const QByteArray damaged = test::fileBytes(folder.jobsDatabase());
+    RecoveredCopy copy = recoverDatabase(folder.jobsDatabase(), {});
+    {
+        Database reader = Database::open(folder.jobsDatabase());
+        Transaction reading = reader.transaction();
+        EXPECT_EQ(errorNumberOf([&] { applyRecoveredCopy(std::move(copy)); }), err::FileInUse);
+    }
+    Database::setBusyTimeout(saved);
+    EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), damaged);
+}
+
+TEST_F(Maintenance, OverwritingHoldsTheWriteLockBeforeItWritesAnythingAndKeepsTheFile)
+{
+    fillJobs(4);
+    const QString other = folder.file("OTHER.MDB");
+    {
+        Database source = Database::open(folder.jobsDatabase(), OpenMode::ReadOnly);
+        source.copyTo(other);
+    }
+    Database::create(folder.file("EMPTY.MDB"));
+    const std::uint64_t identity = test::fileIdentity(folder.designDatabase());
+    const QStringList jobs = test::dumpDatabase(folder.jobsDatabase());
+    const int saved = Database::busyTimeout();
+    Database::setBusyTimeout(50);
+    {
+        Database target = Database::open(folder.designDatabase());
+        const Database source = Database::open(other, OpenMode::ReadOnly);
+        // A file without a page would leave nothing behind.
+        EXPECT_EQ(errorNumberOf([&] { target.overwriteWith(Database::open(folder.file("EMPTY.MDB"))); }), err::NotADatabase);
+        // While the callback runs nobody else may even read, and its throw leaves the file alone.
+        const QStringList design = test::dumpDatabase(folder.designDatabase());
+        EXPECT_EQ(errorNumberOf([&] {
+                      target.overwriteWith(source, [&] {
+                          EXPECT_EQ(errorNumberOf([&] { test::dumpDatabase(folder.designDatabase()); }), err::FileInUse);
+                          throw AppError(err::FileInUse, "changed meanwhile");
+                      });
+                  }),
+                  err::FileInUse);
+        EXPECT_EQ(test::dumpDatabase(folder.designDatabase()), design);
+        target.overwriteWith(source);
+    }
+    Database::setBusyTimeout(saved);
+    EXPECT_EQ(test::dumpDatabase(folder.designDatabase()), jobs);
+    EXPECT_EQ(test::fileIdentity(folder.designDatabase()), identity);
+    EXPECT_EQ(errorNumberOf([&] { Database::open(other).copyTo(other); }), err::DatabaseExists);
 }
 
 TEST_F(Maintenance, RepairingSomethingThatIsNoDatabaseLeavesItAlone)
 {
     const QString path = folder.file("BROKEN.MDB");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(8192, 'z'));
-    file.close();
-
-    EXPECT_EQ(errorNumberOf([&] { repairDatabase(path); }), err::NotADatabase);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray(8192, 'z'));
-    EXPECT_EQ(errorNumberOf([&] { repairDatabase(folder.file("NONE.MDB")); }), err::FileNotFound);
+    test::writeFileBytes(path, QByteArray(8192, 'z'));
+    EXPECT_EQ(errorNumberOf([&] { repairDatabase(path, {}); }), err::NotADatabase);
+    EXPECT_EQ(test::fileBytes(path), QByteArray(8192, 'z'));
+    EXPECT_EQ(errorNumberOf([&] { repairDatabase(folder.file("NONE.MDB"), {}); }), err::FileNotFound);
+    EXPECT_EQ(test::filesIn(folder.path()), (QStringList{"BROKEN.MDB", "LINIFILE.MDB", "LOADDATA.MDB", "LPROJECTS.MDB"}));
 }
 
-TEST_F(Maintenance, AFileInUseIsNeitherCompactedNorRepaired)
+TEST_F(Maintenance, AFailureAtAnyStepOfARepairLeavesTheDamagedFileOrTheRepairedOne)
 {
-    const int saved = Database::busyTimeout();
-    Database::setBusyTimeout(50);
-    Database holder = Database::open(folder.jobsDatabase(), OpenMode::Exclusive);
-    EXPECT_EQ(errorNumberOf([&] { compactInPlace(folder.jobsDatabase()); }), err::FileInUse);
-    EXPECT_EQ(errorNumberOf([&] { repairDatabase(folder.jobsDatabase()); }), err::FileInUse);
-    Database::setBusyTimeout(saved);
+    fillJobs(6, 200);
+    const QStringList rows = test::dumpDatabase(folder.jobsDatabase());
+    test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "sqlite_autoindex_Projects_1").first());
+    const QByteArray damaged = test::fileBytes(folder.jobsDatabase());
+    test::FaultyFileSystem files;
+    const auto reset = [&] {
+        for (const QString &name : test::filesIn(folder.path()))
+            if (!databaseFilesOnly().contains(name))
+                QFile::remove(folder.file(name));
+        test::writeFileBytes(folder.jobsDatabase(), damaged);
+    };
+    for (const bool lasting : {false, true}) {
+        test::failEachStep(
+            files, reset, [&] { repairDatabase(folder.jobsDatabase(), dbfile::positionalTables()); },
+            [&](bool succeeded, int n) {
+                SCOPED_TRACE(testing::Message() << "failing from step " << n << (lasting ? " on" : ""));
+                Database db = Database::open(folder.jobsDatabase(), OpenMode::ReadOnly); // rolls a hot journal back
+                const bool repaired = db.integrityProblems().isEmpty();
+                db.close();
+                const bool copied = QFile::exists(todaysCopy());
+                if (succeeded || repaired) {
+                    EXPECT_TRUE(repaired);
+                    EXPECT_EQ(test::dumpDatabase(folder.jobsDatabase()), rows);
+                    ASSERT_TRUE(copied);
+                } else {
+                    EXPECT_TRUE(test::fileBytes(folder.jobsDatabase()) == damaged);
+                }
+                // A copy is kept once the file may have been written, and it holds the damaged file.
+                if (copied) {
+                    EXPECT_TRUE(test::fileBytes(todaysCopy()).mid(100) == damaged.mid(100));
+                }
+                QStringList left = databaseFilesIn(folder.path());
+                left.removeAll(QFileInfo(todaysCopy()).fileName());
+                EXPECT_EQ(left, databaseFilesOnly());
+            },
+            lasting);
+    }
 }
 
 } // namespace

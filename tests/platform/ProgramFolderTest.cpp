@@ -47,6 +47,28 @@ TEST(FilePaths, FilesAreFoundWithoutRegardToCase)
     EXPECT_TRUE(findFileNoCase(folder.file("gone/LINIFILE.MDB")).isEmpty());
 }
 
+TEST(FilePaths, OneFileIsRecognisedHoweverItsPathIsWritten)
+{
+    test::TempDataFolder folder;
+    const QString jobs = folder.jobsDatabase();
+    const QString base = QDir(folder.path()).absolutePath();
+    const QString link = base + "-link";
+    ASSERT_TRUE(QFile::link(base, link));
+    const QStringList sameFile = {
+        base + "/LPROJECTS.MDB", base + "//lprojects.mdb", base + "/../" + QDir(base).dirName() + "/LProjects.mdb",
+        link + "/LPROJECTS.MDB",
+    };
+    for (const QString &path : sameFile)
+        EXPECT_TRUE(isSameFile(jobs, path)) << path.toStdString();
+    EXPECT_FALSE(isSameFile(jobs, folder.designDatabase()));
+    EXPECT_FALSE(isSameFile(jobs, folder.file("NONE.MDB")));
+    // A copy elsewhere is another file, whatever its name.
+    QTemporaryDir other;
+    ASSERT_TRUE(QFile::copy(jobs, other.filePath("LPROJECTS.MDB")));
+    EXPECT_FALSE(isSameFile(jobs, other.filePath("LPROJECTS.MDB")));
+    QFile::remove(link);
+}
+
 TEST(ProgramFolder, TheBuildFolderServesAsItIs)
 {
     QTemporaryDir user;

@@ -100,6 +100,6 @@ TEST(HelpFile, ShippedPageHasTheMainTopics)
     QFile file(QStringLiteral(HK_FACTORY_DIR "/") + QLatin1String(HelpFileName));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the build puts the help page beside the executable";
     const QByteArray page = file.readAll();
-    for (const char *topic : {"MainMenu", "LCustInfo", "LoadCalc", "LSetup1"})
+    for (const char *topic : {"MainMenu", "LCustInfo", "LoadCalc", "LSetup1", "LSetup4"})
         EXPECT_TRUE(page.contains(QByteArray("id=\"") + topic + '"')) << topic;
 }

@@ -1,0 +1,46 @@
+#pragma once
+// Restoring the factory defaults: the settings database keeps the shipped copies of the four
+// default tables, and these rows are copied over the working tables of the design-data database
+// from which new jobs take their design values.
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace hk::engine {
+
+// What is restored: the first `rows` rows of each table, paired by position, these columns only.
+// The rest (the SEER, the below-ground temperatures, the U-factors from walls below grade on,
+// the conditions' ID) stay as the user set them.
+struct RestoredTable {
+    const char *table;
+    QStringList columns;
+    int rows;
+};
+const QList<RestoredTable> &restoredTables();
+
+struct RestoredDefaults {
+    QString settingsDatabase; // read
+    QString designDatabase;   // written
+    int rows = 0;             // 49
+    int values = 0;           // 157
+};
+
+// Nothing was restored, with every reason: a table, column or row missing on either side, a file
+// that cannot be opened or written.
+class DefaultsNotRestored : public std::runtime_error {
+public:
+    DefaultsNotRestored(QStringList reasons, int errorNumber);
+    const QStringList &reasons() const { return m_reasons; }
+    int errorNumber() const { return m_errorNumber; } // 0 when no database error stopped it
+
+private:
+    QStringList m_reasons;
+    int m_errorNumber;
+};
+
+// Copies the factory rows over the working rows in one transaction and reads them back before it
+// commits: every row restored, or none. Throws DefaultsNotRestored.
+RestoredDefaults restoreFactoryDefaults(const QString &settingsDatabase, const QString &designDatabase);
+
+} // namespace hk::engine

@@ -1,0 +1,125 @@
+#include "jobstore/JobMaintenance.h"
+
+#include "platform/AppError.h"
+#include "platform/Database.h"
+#include "platform/SqlNames.h"
+
+namespace hk::jobstore {
+
+namespace {
+
+const QString CounterTable = QStringLiteral("JobNumber");
+const QString CounterField = QStringLiteral("JobNumber");
+
+std::optional<std::int64_t> highestJobNumber(const Database &db)
+{
+    Recordset highest = db.openQuery(QStringLiteral("SELECT max(CAST(JobNumber AS INTEGER)) FROM Projects"));
+    if (highest.eof() || highest.field(0).isNull())
+        return std::nullopt;
+    return highest.field(0).integer();
+}
+
+QString counterText(Recordset &counter)
+{
+    if (counter.eof())
+        return {};
+    counter.moveFirst();
+    return counter.field(CounterField).textOr(QString());
+}
+
+// The number a text of digits names, with its leading zeros dropped; nullopt for any other text.
+// Numbers too long for the counter come back as one past the largest.
+std::optional<std::int64_t> wholeNumber(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    QString digits = text;
+    while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+        digits.remove(0, 1);
+    if (digits.size() > 10)
+        return LargestNextJobNumber + 1;
+    return digits.toLongLong();
+}
+
+} // namespace
+
+QList<ListedJob> listJobs(const QString &jobsDatabase)
+{
+    const Database db = Database::open(jobsDatabase, OpenMode::ReadOnly);
+    QList<ListedJob> jobs;
+    db.forEachRow(QStringLiteral("SELECT JobNumber, Customername, JobDate FROM Projects ORDER BY rowid"), {},
+                  [&](const QList<FieldValue> &row) {
+                      jobs.append({row.at(0).textOr(QString()), row.at(1).textOr(QString()), row.at(2).textOr(QString())});
+                  });
+    return jobs;
+}
+
+NextJobNumber readNextJobNumber(const QString &jobsDatabase)
+{
+    const Database db = Database::open(jobsDatabase, OpenMode::ReadOnly);
+    Recordset counter = db.openTable(CounterTable, RecordsetKind::Snapshot);
+    return {counterText(counter), highestJobNumber(db)};
+}
+
+NextNumberResult setNextJobNumber(const QString &jobsDatabase, const QString &shownText, const QString &typedText)
+{
+    NextNumberResult result;
+    const QString typed = typedText.trimmed();
+    if (typed == shownText.trimmed()) {
+        result.stored = shownText;
+        return result;
+    }
+
+    Database db = Database::open(jobsDatabase, OpenMode::Shared);
+    Transaction transaction = db.transaction();
+    Recordset counter = db.openTable(CounterTable);
+    result.stored = counterText(counter);
+    result.highestJob = highestJobNumber(db);
+
+    const std::optional<std::int64_t> number = wholeNumber(typed);
+    if (!number)
+        result.outcome = NextNumberOutcome::NotAWholeNumber;
+    else if (*number > LargestNextJobNumber)
+        result.outcome = NextNumberOutcome::TooLarge;
+    else if (*number < 1 || (result.highestJob && *number <= *result.highestJob))
+        result.outcome = NextNumberOutcome::NotAboveJobs;
+    else
+        result.outcome = NextNumberOutcome::Written;
+    if (result.outcome != NextNumberOutcome::Written)
+        return result;
+
+    if (counter.eof()) {
+        counter.addNew();
+    } else {
+        counter.moveFirst();
+        counter.edit();
+    }
+    counter.setField(CounterField, FieldValue(static_cast<long long>(*number)));
+    counter.update();
+    transaction.commit();
+    result.stored = QString::number(*number);
+    return result;
+}
+
+DeletedJob deleteJob(const QString &jobsDatabase, std::int64_t jobNumber)
+{
+    const QString roomTable = sqlname::roomTableName(QString::number(jobNumber));
+    Database db = Database::open(jobsDatabase, OpenMode::Shared);
+    Transaction transaction = db.transaction();
+    DeletedJob deleted;
+    deleted.recordDeleted =
+        db.execute(QStringLiteral("DELETE FROM Projects WHERE JobNumber = ?"), {FieldValue(static_cast<long long>(jobNumber))}) > 0;
+    if (!deleted.recordDeleted)
+        return deleted; // deleted meanwhile elsewhere, or never saved: its table is not this job's to drop
+    if (db.hasTable(roomTable)) {
+        db.dropTable(roomTable);
+        deleted.roomTableDropped = true;
+    }
+    transaction.commit();
+    return deleted;
+}
+
+} // namespace hk::jobstore

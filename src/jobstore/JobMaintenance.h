@@ -1,0 +1,65 @@
+#pragma once
+// Program maintenance on a job database: the list of saved jobs, the number the next new job
+// receives, and deleting a job. Saving (JobWriter) gives a new job the counter's number and moves
+// the counter past it; these routines keep that number above every stored job.
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace hk::jobstore {
+
+// The largest next job number: saving stores it plus one, and a room table is named by at most
+// ten digits.
+inline constexpr std::int64_t LargestNextJobNumber = 2147483646;
+
+// One saved job as the maintenance list shows it: the stored values as text, Null as "".
+struct ListedJob {
+    QString jobNumber;
+    QString customerName;
+    QString jobDate;
+};
+
+// The jobs of Projects in stored order. Throws AppError.
+QList<ListedJob> listJobs(const QString &jobsDatabase);
+
+struct NextJobNumber {
+    QString text;                          // the counter as text; "" when it has no row or is Null
+    std::optional<std::int64_t> highestJob; // the highest number a stored job has
+};
+
+// Reads the counter and the highest job number. Throws AppError.
+NextJobNumber readNextJobNumber(const QString &jobsDatabase);
+
+enum class NextNumberOutcome {
+    Unchanged,       // the box holds what it was given: nothing is written
+    Written,         // the counter holds the new number
+    NotAWholeNumber, // empty, letters, a sign or a fraction: the counter is kept
+    NotAboveJobs,    // not above the highest stored job: the counter is kept
+    TooLarge,        // above LargestNextJobNumber: the counter is kept
+};
+
+struct NextNumberResult {
+    NextNumberOutcome outcome = NextNumberOutcome::Unchanged;
+    QString stored;                         // the counter afterwards, as text
+    std::optional<std::int64_t> highestJob; // as the check found it
+};
+
+// Sets the next job number from the box's text when it differs (blanks aside) from the text the
+// box was given. Only a whole number (digits alone) above every stored job's number is written;
+// anything else keeps the stored counter. The check and the write are one transaction, so a job
+// saved meanwhile on another machine is counted. A counter table without a row gets one. Throws
+// AppError when the database cannot be read or written; the counter is then as it was.
+NextNumberResult setNextJobNumber(const QString &jobsDatabase, const QString &shownText, const QString &typedText);
+
+struct DeletedJob {
+    bool recordDeleted = false;    // false: no job of that number was stored (nothing changed)
+    bool roomTableDropped = false; // false with a deleted record: the job had no room table
+};
+
+// Deletes the job's Projects record and drops its room table in one transaction: both go, or
+// neither. The table's name is made from the number. Throws AppError; nothing is then deleted.
+DeletedJob deleteJob(const QString &jobsDatabase, std::int64_t jobNumber);
+
+} // namespace hk::jobstore

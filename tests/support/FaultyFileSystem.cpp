@@ -1,0 +1,210 @@
+#include "support/FaultyFileSystem.h"
+
+#include "platform/AppError.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <atomic>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace hk::test {
+
+namespace {
+
+sqlite3_vfs *g_real = nullptr;
+sqlite3_vfs g_faulty;
+sqlite3_io_methods g_methods;
+std::atomic<int> g_count{0};
+std::atomic<int> g_failAt{0};
+std::atomic<bool> g_lasting{false};
+std::atomic<bool> g_failed{false};
+QStringList g_protected;
+
+struct FaultyFile {
+    sqlite3_file base;
+    sqlite3_file *real() { return reinterpret_cast<sqlite3_file *>(this + 1); }
+};
+
+FaultyFile *faulty(sqlite3_file *file) { return reinterpret_cast<FaultyFile *>(file); }
+sqlite3_file *real(sqlite3_file *file) { return faulty(file)->real(); }
+
+bool failNow()
+{
+    const int n = ++g_count;
+    const int at = g_failAt.load();
+    if (at > 0 && (n == at || (g_lasting && n > at))) {
+        g_failed = true;
+        return true;
+    }
+    return false;
+}
+
+int fileClose(sqlite3_file *file) { return real(file)->pMethods->xClose(real(file)); }
+int fileRead(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
+{
+    return failNow() ? SQLITE_IOERR_READ : real(file)->pMethods->xRead(real(file), buffer, amount, offset);
+}
+int fileWrite(sqlite3_file *file, const void *buffer, int amount, sqlite3_int64 offset)
+{
+    return failNow() ? SQLITE_IOERR_WRITE : real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
+}
+int fileTruncate(sqlite3_file *file, sqlite3_int64 size)
+{
+    return failNow() ? SQLITE_IOERR_TRUNCATE : real(file)->pMethods->xTruncate(real(file), size);
+}
+int fileSync(sqlite3_file *file, int flags)
+{
+    return failNow() ? SQLITE_IOERR_FSYNC : real(file)->pMethods->xSync(real(file), flags);
+}
+int fileSize(sqlite3_file *file, sqlite3_int64 *size) { return real(file)->pMethods->xFileSize(real(file), size); }
+int fileLock(sqlite3_file *file, int lock) { return real(file)->pMethods->xLock(real(file), lock); }
+int fileUnlock(sqlite3_file *file, int lock) { return real(file)->pMethods->xUnlock(real(file), lock); }
+int fileReserved(sqlite3_file *file, int *out) { return real(file)->pMethods->xCheckReservedLock(real(file), out); }
+int fileControl(sqlite3_file *file, int op, void *arg) { return real(file)->pMethods->xFileControl(real(file), op, arg); }
+int fileSectorSize(sqlite3_file *file) { return real(file)->pMethods->xSectorSize(real(file)); }
+int fileCharacteristics(sqlite3_file *file) { return real(file)->pMethods->xDeviceCharacteristics(real(file)); }
+
+bool isProtected(const char *name)
+{
+    if (!name)
+        return false;
+    const QString canonical = QFileInfo(QString::fromUtf8(name)).canonicalFilePath();
+    return !canonical.isEmpty() && g_protected.contains(canonical);
+}
+
+int vfsOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags, int *outFlags)
+{
+    FaultyFile *wrapper = faulty(file);
+    wrapper->base.pMethods = nullptr;
+    if (failNow())
+        return SQLITE_CANTOPEN;
+    if ((flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE) && isProtected(name))
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    const int rc = g_real->xOpen(g_real, name, wrapper->real(), flags, outFlags);
+    if (wrapper->real()->pMethods)
+        wrapper->base.pMethods = &g_methods;
+    return rc;
+}
+
+int vfsDelete(sqlite3_vfs *, const char *name, int syncDir)
+{
+    return failNow() ? SQLITE_IOERR_DELETE : g_real->xDelete(g_real, name, syncDir);
+}
+int vfsAccess(sqlite3_vfs *, const char *name, int flags, int *out) { return g_real->xAccess(g_real, name, flags, out); }
+int vfsFullPathname(sqlite3_vfs *, const char *name, int size, char *out)
+{
+    return g_real->xFullPathname(g_real, name, size, out);
+}
+void *vfsDlOpen(sqlite3_vfs *, const char *name) { return g_real->xDlOpen(g_real, name); }
+void vfsDlError(sqlite3_vfs *, int size, char *out) { g_real->xDlError(g_real, size, out); }
+void (*vfsDlSym(sqlite3_vfs *, void *handle, const char *symbol))(void) { return g_real->xDlSym(g_real, handle, symbol); }
+void vfsDlClose(sqlite3_vfs *, void *handle) { g_real->xDlClose(g_real, handle); }
+int vfsRandomness(sqlite3_vfs *, int size, char *out) { return g_real->xRandomness(g_real, size, out); }
+int vfsSleep(sqlite3_vfs *, int microseconds) { return g_real->xSleep(g_real, microseconds); }
+int vfsCurrentTime(sqlite3_vfs *, double *out) { return g_real->xCurrentTime(g_real, out); }
+int vfsLastError(sqlite3_vfs *, int size, char *out) { return g_real->xGetLastError(g_real, size, out); }
+int vfsCurrentTime64(sqlite3_vfs *, sqlite3_int64 *out) { return g_real->xCurrentTimeInt64(g_real, out); }
+
+void install()
+{
+    g_real = sqlite3_vfs_find(nullptr);
+    ASSERT_NE(g_real, nullptr);
+    std::memset(&g_faulty, 0, sizeof g_faulty);
+    g_faulty.iVersion = 2;
+    g_faulty.szOsFile = static_cast<int>(sizeof(FaultyFile)) + g_real->szOsFile;
+    g_faulty.mxPathname = g_real->mxPathname;
+    g_faulty.zName = "hk-faulty";
+    g_faulty.xOpen = vfsOpen;
+    g_faulty.xDelete = vfsDelete;
+    g_faulty.xAccess = vfsAccess;
+    g_faulty.xFullPathname = vfsFullPathname;
+    g_faulty.xDlOpen = vfsDlOpen;
+    g_faulty.xDlError = vfsDlError;
+    g_faulty.xDlSym = vfsDlSym;
+    g_faulty.xDlClose = vfsDlClose;
+    g_faulty.xRandomness = vfsRandomness;
+    g_faulty.xSleep = vfsSleep;
+    g_faulty.xCurrentTime = vfsCurrentTime;
+    g_faulty.xGetLastError = vfsLastError;
+    g_faulty.xCurrentTimeInt64 = vfsCurrentTime64;
+
+    std::memset(&g_methods, 0, sizeof g_methods);
+    g_methods.iVersion = 1; // no shared memory: the program keeps the rollback journal
+    g_methods.xClose = fileClose;
+    g_methods.xRead = fileRead;
+    g_methods.xWrite = fileWrite;
+    g_methods.xTruncate = fileTruncate;
+    g_methods.xSync = fileSync;
+    g_methods.xFileSize = fileSize;
+    g_methods.xLock = fileLock;
+    g_methods.xUnlock = fileUnlock;
+    g_methods.xCheckReservedLock = fileReserved;
+    g_methods.xFileControl = fileControl;
+    g_methods.xSectorSize = fileSectorSize;
+    g_methods.xDeviceCharacteristics = fileCharacteristics;
+    sqlite3_vfs_register(&g_faulty, 1);
+}
+
+} // namespace
+
+FaultyFileSystem::FaultyFileSystem()
+{
+    g_failAt = 0;
+    g_count = 0;
+    g_failed = false;
+    g_protected.clear();
+    install();
+}
+
+FaultyFileSystem::~FaultyFileSystem()
+{
+    sqlite3_vfs_unregister(&g_faulty);
+    sqlite3_vfs_register(g_real, 1);
+    g_protected.clear();
+}
+
+void FaultyFileSystem::failAt(int operation, bool lasting)
+{
+    g_count = 0;
+    g_failed = false;
+    g_lasting = lasting;
+    g_failAt = operation;
+}
+
+void FaultyFileSystem::heal() { g_failAt = 0; }
+int FaultyFileSystem::count() const { return g_count.load(); }
+bool FaultyFileSystem::hasFailed() const { return g_failed.load(); }
+
+void FaultyFileSystem::writeProtect(const QString &path)
+{
+    g_protected << QFileInfo(path).canonicalFilePath();
+}
+
+void failEachStep(FaultyFileSystem &files, const std::function<void()> &reset, const std::function<void()> &operation,
+                  const std::function<void(bool succeeded, int step)> &check, bool lasting)
+{
+    constexpr int MostSteps = 5000;
+    int steps = 0;
+    for (int n = 1; n < MostSteps && steps == 0; ++n) {
+        reset();
+        files.failAt(n, lasting);
+        bool succeeded = true;
+        try {
+            operation();
+        } catch (const AppError &) {
+            succeeded = false;
+        } catch (const std::exception &) {
+            succeeded = false; // an operation's own refusal that carries the failure on
+        }
+        const bool failed = files.hasFailed();
+        files.heal();
+        check(succeeded, n);
+        if (succeeded && !failed)
+            steps = n;
+    }
+    EXPECT_GT(steps, 5) << "the operation never ran through, or took hardly a step";
+}
+
+} // namespace hk::test

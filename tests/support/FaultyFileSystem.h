@@ -1,0 +1,49 @@
+#pragma once
+// A file layer under SQLite that fails when a test asks, to show that a failure at any point of
+// an operation leaves a database whole. While one lives, every connection opened uses it.
+//
+//     FaultyFileSystem files;
+//     for (int n = 1;; ++n) {
+//         restoreTheFile();
+//         files.failAt(n);              // the n-th file operation from now fails
+//         const bool done = tryTheOperation();
+//         files.heal();
+//         checkTheFile();
+//         if (done && !files.hasFailed()) break;   // ran past its last operation
+//     }
+
+#include <QString>
+#include <functional>
+
+namespace hk::test {
+
+class FaultyFileSystem {
+public:
+    FaultyFileSystem();
+    ~FaultyFileSystem();
+    FaultyFileSystem(const FaultyFileSystem &) = delete;
+    FaultyFileSystem &operator=(const FaultyFileSystem &) = delete;
+
+    // Counting starts again; the n-th operation from now (1 is the next) fails: an open, read,
+    // write, truncate, sync or delete. `lasting` fails every one after it too, as a disk gone away.
+    void failAt(int operation, bool lasting = false);
+    // No more failures; counting goes on.
+    void heal();
+    // Operations since the last failAt.
+    int count() const;
+    // Whether a failure was handed out since the last failAt.
+    bool hasFailed() const;
+
+    // Opens of this file are read-only, as of a write-protected file (even for root, to whom a
+    // file's permissions mean nothing).
+    void writeProtect(const QString &path);
+};
+
+// Runs `operation` once with each of its file operations failing in turn (the first, then the
+// second, ...; with `lasting`, that one and all after it), until it runs through. Before each run
+// `reset` puts the files back; after it `check` gets whether the operation reported success and
+// the step that failed. Expects the operation to take more than a few steps.
+void failEachStep(FaultyFileSystem &files, const std::function<void()> &reset, const std::function<void()> &operation,
+                  const std::function<void(bool succeeded, int step)> &check, bool lasting);
+
+} // namespace hk::test
