@@ -186,15 +186,15 @@ void defineProgramWindows(WindowRegistry &registry)
         QStringLiteral("RoomParam"),
         [&registry]() -> FormWindow * { return registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")).roomParam(); },
         {}, WindowRegistry::Owner::Elsewhere);
+    registry.define<setup::LSetup4>(
+        QStringLiteral("LSetup4"), [] { return new setup::LSetup4; },
+        [&registry](setup::LSetup4 &maintenance) { connectMaintenance(maintenance, registry); });
     registry.define<reports::LPrint>(
         QStringLiteral("LPrint"), [] { return new reports::LPrint; },
         [&registry](reports::LPrint &dialog) { connectPrint(dialog, registry); });
     registry.define<reports::LPrint2>(
         QStringLiteral("LPrint2"), [] { return new reports::LPrint2; },
         [&registry](reports::LPrint2 &dialog) { connectPrintForJob(dialog, registry); });
-    registry.define<setup::LSetup4>(
-        QStringLiteral("LSetup4"), [] { return new setup::LSetup4; },
-        [&registry](setup::LSetup4 &maintenance) { connectMaintenance(maintenance, registry); });
     // Still to join: "LDuct" (loaded hidden at start-up), "LCool", "LHeat", "LPaybak",
     // "LBid", "LSetup2", "LPrintSetup", "LSetup5" (Basic Setup's
     // menu bar).

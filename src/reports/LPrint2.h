@@ -11,10 +11,6 @@
 #include <memory>
 #include <optional>
 
-namespace hk {
-class WindowPlaces;
-}
-
 namespace hk::reports {
 
 // The worksheets' calculated results, by worksheet name, as the dialog checks them, and what the
@@ -39,8 +35,6 @@ public:
     explicit LPrint2(QWidget *parent = nullptr);
     ~LPrint2() override;
 
-    // Where the worksheets stand: the dialog opens 1800 twips right of its worksheet, 800 below.
-    void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
     void setCalculatedResults(std::unique_ptr<CalculatedResults> results);
     QStringList missingConnections() const override;
 
@@ -62,7 +56,6 @@ protected:
 private:
     bool holdsCalculatedData() const;
 
-    const WindowPlaces *m_places = nullptr;
     std::unique_ptr<CalculatedResults> m_results;
     QString m_worksheet;
     std::optional<JobRecord> m_savedJob;

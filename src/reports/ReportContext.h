@@ -34,6 +34,7 @@ struct ReportContext {
 // The customer name of the report's title: from the saved record when printing from the job
 // list (nothing for a name holding no value), otherwise from the customer window.
 QString titleCustomerName(const ReportContext &context);
+QString customerName(bool fromJobList, const JobRecord *savedJob);
 
 // Reads the chosen job's rooms into the rooms in memory, as the job list's reports need them.
 // A failure is reported ("Error getting job data: ") and leaves the slots read so far.

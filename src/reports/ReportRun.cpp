@@ -60,7 +60,7 @@ PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &p
 
     std::unique_ptr<PrintTarget> target;
     try {
-        target = printers.startRun();
+        target = printers.startRun(customerName(job.fromJobList, job.savedJob));
     } catch (const AppError &failure) {
         reportFailure(QStringLiteral("reports"), failure.number());
         return {};

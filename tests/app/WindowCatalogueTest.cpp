@@ -22,7 +22,8 @@ using WindowCatalogueTest = test::AppFixture;
 TEST_F(WindowCatalogueTest, EveryWindowOfTheProgramIsMadeWithAllItsConnections)
 {
     startMainMenu();
-    for (const char *name : {"LSetup1", "LAbout", "LCustInfo", "LoadCalc", "RoomParam", "LPrint", "LPrint2", "LSetup4"}) {
+    for (const char *name :
+         {"LSetup1", "LAbout", "LCustInfo", "LoadCalc", "RoomParam", "LSetup4", "LPrint", "LPrint2"}) {
         SCOPED_TRACE(name);
         FormWindow *window = nullptr;
         ASSERT_NO_THROW(window = windows().form(QLatin1String(name)));
