@@ -156,7 +156,9 @@ void LPrint2::printClicked()
 {
     if (!holdsCalculatedData())
         return;
-    printTicked({.fromJobList = false, .savedJob = m_savedJob ? &*m_savedJob : nullptr});
+    printTicked({.fromJobList = false,
+                 .savedJob = m_savedJob ? &*m_savedJob : nullptr,
+                 .worksheet = m_results ? m_results->worksheetTexts(m_worksheet) : QHash<QString, QString>()});
 }
 
 } // namespace hk::reports

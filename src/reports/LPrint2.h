@@ -7,17 +7,26 @@
 #include "jobs/JobRecord.h"
 #include "reports/ReportDialog.h"
 
+#include <QHash>
 #include <memory>
 #include <optional>
 
 namespace hk::reports {
 
-// The worksheets' calculated results, by worksheet name, as the dialog checks them.
+// The worksheets' calculated results, by worksheet name, as the dialog checks them, and what the
+// reports read of the worksheet they are printed from.
 class CalculatedResults {
 public:
     virtual ~CalculatedResults() = default;
     // The text of the worksheet's result, nullopt when that worksheet is not loaded.
     virtual std::optional<QString> calculatedResult(const QString &worksheet) const = 0;
+    // The texts of the worksheet's boxes and labels by control name (ReportContext::worksheet);
+    // nothing when that worksheet is not loaded.
+    virtual QHash<QString, QString> worksheetTexts(const QString &worksheet) const
+    {
+        (void)worksheet;
+        return {};
+    }
 };
 
 class LPrint2 : public ReportDialog {

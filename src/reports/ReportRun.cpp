@@ -24,7 +24,7 @@ void reportFailure(const QString &what, int number)
 std::optional<int> runReport(ReportProcedure print, PrintTarget &target, const ReportJob &job)
 {
     PaintingPrinter printer(target);
-    ReportContext context{printer, job.fromJobList, job.savedJob, QDate::currentDate()};
+    ReportContext context{printer, job.fromJobList, job.savedJob, QDate::currentDate(), job.worksheet};
     try {
         print(context);
         printer.endDoc();

@@ -196,11 +196,13 @@ TEST_F(LPrintTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRooms)
     // Another job's room in memory is not printed: the chosen job's rooms are read.
     appState().Rooms[1].S = QStringLiteral("Room of another job");
     tick(&window, "Check1");
-    tick(&window, "Check11"); // the cover sheet is not printable yet: left out
+    tick(&window, "Check11"); // the cover sheet prints last, for the same job
     clickPrint(window);
 
-    ASSERT_EQ(printers.documents.size(), 1);
+    ASSERT_EQ(printers.documents.size(), 2);
     EXPECT_EQ(printers.titles, QStringList{QStringLiteral("Baker")});
+    EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("PROPOSAL FOR:")));
+    EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("Baker")));
     const QStringList texts = printers.firstPageTexts(0);
     EXPECT_TRUE(texts.contains(QStringLiteral("Heat Load Summary Report for Baker")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Den")));

@@ -10,10 +10,10 @@
 #include "reports/ReportFrame.h"
 #include "reports/ReportRun.h"
 #include "support/ErrorNumber.h"
+#include "support/PdfText.h"
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace hk;
@@ -21,30 +21,6 @@ using namespace hk::reports;
 using namespace hk::test;
 
 namespace {
-
-QString pdfText(const QString &path, bool layout = true)
-{
-    QProcess process;
-    QStringList arguments;
-    if (layout)
-        arguments << QStringLiteral("-layout");
-    arguments << path << QStringLiteral("-");
-    process.start(QStringLiteral("pdftotext"), arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPages(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    process.waitForFinished(20000);
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
-    for (const QString &line : info.split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
 
 // Every run into one PDF file on a Letter sheet.
 class OneFile : public PrintService {
