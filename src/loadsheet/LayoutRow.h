@@ -18,8 +18,8 @@ inline constexpr unsigned Hidden = 1u << 9;
 inline constexpr unsigned MultiLine = 1u << 10;
 
 inline ControlSpec layoutRow(const QString &name, ControlKind kind, const QString &caption, const QString &parent,
-                       int left, int top, int width, int height, std::uint32_t fore = DefaultColour,
-                       std::uint32_t back = DefaultColour, unsigned style = Plain, const UnitTail &tail = {})
+                             int left, int top, int width, int height, std::uint32_t fore = DefaultColour,
+                             std::uint32_t back = DefaultColour, unsigned style = Plain, const UnitTail &tail = {})
 {
     const bool multiLine = style & MultiLine;
     return {.name = name,
