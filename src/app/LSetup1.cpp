@@ -160,34 +160,49 @@ LSetup1::LSetup1(QWidget *parent)
     : SetupWindow(QStringLiteral("LSetup1"), QStringLiteral("Hestwick Kelvoran - Basic Setup"), SetupEntries, parent)
 {
     buildControls(client(), SetupControls);
-    for (const SetupBox &box : SetupBoxes)
+    m_ui = {HK_CONTROL(this, hk::PixBackground, PixBackground),
+            HK_CONTROL(this, QLineEdit, TxtCoState),
+            HK_CONTROL(this, QLineEdit, TxtBackgroundName),
+            HK_CONTROL(this, QLineEdit, txtPictureName),
+            HK_CONTROL(this, QLineEdit, TxtNetworkPath),
+            HK_CONTROL(this, QListWidget, LstBackground),
+            HK_CONTROL(this, QListWidget, LstPicture),
+            HK_CONTROL(this, QPushButton, cmdSelectBackground),
+            HK_CONTROL(this, QPushButton, cmdTestBackground),
+            HK_CONTROL(this, QPushButton, cmdSelectPicture),
+            HK_CONTROL(this, QPushButton, cmdPreviewPicture),
+            HK_CONTROL(this, QPushButton, cmdCloseWindow),
+            HK_CONTROL(this, PicturePanel, Picture1),
+            HK_CONTROL(this, PicturePanel, PixPreview)};
+    for (const SetupBox &box : SetupBoxes) {
+        auto *edit = control<QLineEdit>(this, QString::fromLatin1(box.box));
         if (box.maxLength > 0)
-            control<QLineEdit>(this, QString::fromLatin1(box.box))->setMaxLength(box.maxLength);
+            edit->setMaxLength(box.maxLength);
+        m_setupBoxes.append(edit);
+    }
 
-    auto *backgrounds = control<QListWidget>(this, QStringLiteral("LstBackground"));
-    backgrounds->addItems(QStringList{None} + BackgroundPictures);
-    auto *pictures = control<QListWidget>(this, QStringLiteral("LstPicture"));
-    pictures->addItems(QStringList{None} + MainMenuPictures);
-    auto *backgroundName = control<QLineEdit>(this, QStringLiteral("TxtBackgroundName"));
-    auto *pictureName = control<QLineEdit>(this, QStringLiteral("txtPictureName"));
-    backgroundName->installEventFilter(this);
-    connect(backgrounds, &QListWidget::itemClicked, this, [=, this] { pick(backgrounds, backgroundName); });
-    connect(pictures, &QListWidget::itemClicked, this, [=, this] { pick(pictures, pictureName); });
+    m_ui.LstBackground->addItems(QStringList{None} + BackgroundPictures);
+    m_ui.LstPicture->addItems(QStringList{None} + MainMenuPictures);
+    m_ui.TxtBackgroundName->installEventFilter(this);
+    connect(m_ui.LstBackground, &QListWidget::itemClicked, this,
+            [this] { pick(m_ui.LstBackground, m_ui.TxtBackgroundName); });
+    connect(m_ui.LstPicture, &QListWidget::itemClicked, this, [this] { pick(m_ui.LstPicture, m_ui.txtPictureName); });
 
-    const auto onClick = [this](const char *name, auto handler) {
-        connect(control<QPushButton>(this, QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
+    const auto onClick = [this](QPushButton *button, auto handler) {
+        connect(button, &QPushButton::clicked, this, handler);
     };
-    onClick("cmdSelectBackground", [=, this] { toggleList(backgrounds); });
-    onClick("cmdSelectPicture", [=, this] { toggleList(pictures); });
-    onClick("cmdTestBackground", [this] { testBackground(); });
-    onClick("cmdPreviewPicture", [this] { previewPicture(); });
-    onClick("cmdCloseWindow", [this] { control<QWidget>(this, QStringLiteral("Picture1"))->hide(); });
+    onClick(m_ui.cmdSelectBackground, [this] { toggleList(m_ui.LstBackground); });
+    onClick(m_ui.cmdSelectPicture, [this] { toggleList(m_ui.LstPicture); });
+    onClick(m_ui.cmdTestBackground, [this] { testBackground(); });
+    onClick(m_ui.cmdPreviewPicture, [this] { previewPicture(); });
+    onClick(m_ui.cmdCloseWindow, [this] { m_ui.Picture1->hide(); });
 }
 
 void LSetup1::onLoad()
 {
-    for (const char *hidden : {"LstBackground", "LstPicture", "Picture1"})
-        control<QWidget>(this, QString::fromLatin1(hidden))->hide();
+    for (QWidget *hidden : {static_cast<QWidget *>(m_ui.LstBackground), static_cast<QWidget *>(m_ui.LstPicture),
+                            static_cast<QWidget *>(m_ui.Picture1)})
+        hidden->hide();
     openFrame(QStringLiteral("Error loading Basic Setup Screen: "));
     FillSetupScreen();
     raise();
@@ -197,8 +212,9 @@ void LSetup1::onLoad()
 void LSetup1::FillSetupScreen()
 {
     const CompanySettings &settings = appState().Company;
-    for (const SetupBox &box : SetupBoxes) {
-        auto *edit = control<QLineEdit>(this, QString::fromLatin1(box.box));
+    for (qsizetype i = 0; i < m_setupBoxes.size(); ++i) {
+        const SetupBox &box = SetupBoxes[i];
+        QLineEdit *edit = m_setupBoxes[i];
         const QString &text = settingsMember(settings, QString::fromLatin1(box.field));
         // A stored text longer than the box takes is shown whole, so that saving loses nothing.
         if (box.maxLength > 0)
@@ -211,8 +227,8 @@ bool LSetup1::ExitSetup1()
 {
     AppState &state = appState();
     CompanySettings typed;
-    for (const SetupBox &box : SetupBoxes)
-        settingsMember(typed, QString::fromLatin1(box.field)) = control<QLineEdit>(this, QString::fromLatin1(box.box))->text();
+    for (qsizetype i = 0; i < m_setupBoxes.size(); ++i)
+        settingsMember(typed, QString::fromLatin1(SetupBoxes[i].field)) = m_setupBoxes[i]->text();
     const CompanySettings taken = takeOverSetupBoxes(typed, state.ProgramFolder);
     if (!QFileInfo(taken.NetworkPath).isDir()) {
         // A data folder that is not there would send every job and design-data file astray.
@@ -220,13 +236,13 @@ bool LSetup1::ExitSetup1()
                         + QStringLiteral(" does not exist or cannot be reached.\rPlease check the path. "
                                          "Nothing has been saved."),
                     Buttons::OK, QStringLiteral("Network Path"));
-        control<QLineEdit>(this, QStringLiteral("TxtNetworkPath"))->setFocus();
+        m_ui.TxtNetworkPath->setFocus();
         return false;
     }
     CompanySettings kept = taken;
-    keepReadablePicture(kept.BackgroundPix, state.Company.BackgroundPix, QStringLiteral("TxtBackgroundName"),
+    keepReadablePicture(kept.BackgroundPix, state.Company.BackgroundPix, m_ui.TxtBackgroundName,
                         QStringLiteral("Error loading background picture: "));
-    keepReadablePicture(kept.StartupPix, state.Company.StartupPix, QStringLiteral("txtPictureName"),
+    keepReadablePicture(kept.StartupPix, state.Company.StartupPix, m_ui.txtPictureName,
                         QStringLiteral("Error loading main menu picture: "));
     state.Company = kept;
     state.WorkText.clear();
@@ -236,8 +252,7 @@ bool LSetup1::ExitSetup1()
 
 // A picture name that cannot be read would leave every later start without it and reporting it:
 // the previous picture stays, and the box shows it again.
-void LSetup1::keepReadablePicture(QString &chosen, const QString &previous, const QString &boxName,
-                                  const QString &what)
+void LSetup1::keepReadablePicture(QString &chosen, const QString &previous, QLineEdit *box, const QString &what)
 {
     if (chosen == None || chosen == previous)
         return;
@@ -246,7 +261,7 @@ void LSetup1::keepReadablePicture(QString &chosen, const QString &previous, cons
     } catch (const AppError &error) {
         reportError(what, error, BitmapRequired + QStringLiteral("\rThe picture stays ") + previous + QLatin1Char('.'));
         chosen = previous;
-        control<QLineEdit>(this, boxName)->setText(previous);
+        box->setText(previous);
     }
 }
 
@@ -297,15 +312,15 @@ bool LSetup1::leaveFor(const QString &target)
     if (!ExitSetup1())
         return false;
     if (target == QLatin1String("LSetup2"))
-        appState().WorkText = control<QLineEdit>(this, QStringLiteral("TxtCoState"))->text();
+        appState().WorkText = m_ui.TxtCoState->text();
     return true;
 }
 
 void LSetup1::testBackground()
 {
-    auto *background = control<PixBackground>(this, QStringLiteral("PixBackground"));
+    PixBackground *background = m_ui.PixBackground;
     background->lower();
-    QString name = control<QLineEdit>(this, QStringLiteral("TxtBackgroundName"))->text().trimmed();
+    QString name = m_ui.TxtBackgroundName->text().trimmed();
     if (name.isEmpty())
         name = None;
     if (name == None) {
@@ -321,11 +336,11 @@ void LSetup1::testBackground()
 
 void LSetup1::previewPicture()
 {
-    auto *frame = control<QWidget>(this, QStringLiteral("Picture1"));
+    PicturePanel *frame = m_ui.Picture1;
     placeTwips(frame, 210, 60, 8880, 5985);
-    const QString text = control<QLineEdit>(this, QStringLiteral("txtPictureName"))->text();
+    const QString text = m_ui.txtPictureName->text();
     const QString picture = (text.isEmpty() || text == None) ? QString() : text.trimmed();
-    auto *preview = control<PicturePanel>(this, QStringLiteral("PixPreview"));
+    PicturePanel *preview = m_ui.PixPreview;
     try {
         preview->setPicture(QPixmap::fromImage(readPicture(picture)));
     } catch (const AppError &error) {
@@ -353,8 +368,8 @@ void LSetup1::pick(QListWidget *list, QLineEdit *box)
 
 bool LSetup1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->objectName() == QLatin1String("TxtBackgroundName"))
-        control<QWidget>(this, QStringLiteral("LstBackground"))->hide();
+    if (event->type() == QEvent::KeyPress && watched == m_ui.TxtBackgroundName)
+        m_ui.LstBackground->hide();
     return FormWindow::eventFilter(watched, event);
 }
 

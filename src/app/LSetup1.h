@@ -4,8 +4,16 @@
 
 #include "setup/SetupWindow.h"
 
+#include <QList>
+
 class QLineEdit;
 class QListWidget;
+class QPushButton;
+
+namespace hk {
+class PicturePanel;
+class PixBackground;
+} // namespace hk
 
 namespace hk::app {
 
@@ -38,8 +46,19 @@ private:
     void previewPicture();
     void toggleList(QListWidget *list);
     void pick(QListWidget *list, QLineEdit *box);
-    void keepReadablePicture(QString &chosen, const QString &previous, const QString &boxName,
-                             const QString &what);
+    void keepReadablePicture(QString &chosen, const QString &previous, QLineEdit *box, const QString &what);
+
+    // The controls the window works with, taken once from the built window (HK_CONTROL).
+    struct Controls {
+        hk::PixBackground *PixBackground;
+        QLineEdit *TxtCoState, *TxtBackgroundName, *txtPictureName, *TxtNetworkPath;
+        QListWidget *LstBackground, *LstPicture;
+        QPushButton *cmdSelectBackground, *cmdTestBackground, *cmdSelectPicture, *cmdPreviewPicture,
+            *cmdCloseWindow;
+        PicturePanel *Picture1, *PixPreview;
+    };
+    Controls m_ui{};
+    QList<QLineEdit *> m_setupBoxes; // in the order of SetupBoxes
 };
 
 } // namespace hk::app

@@ -19,6 +19,7 @@
 #include "reports/LPrint2.h"
 #include "setup/defaults/LSetup2.h"
 #include "setup/maintenance/LPrintSetup.h"
+#include "reports/WorksheetTexts.h"
 #include "setup/maintenance/LSetup4.h"
 #include "setup/maintenance/LSetup5.h"
 #include "worksheets/LCool.h"
@@ -113,6 +114,10 @@ public:
         if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet))
             return sheet->calculatedResult();
         return std::nullopt;
+    }
+    QHash<QString, QString> worksheetTexts(const QString &worksheet) const override
+    {
+        return reports::worksheetTexts(m_registry.loaded(worksheet));
     }
 
 private:

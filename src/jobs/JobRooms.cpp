@@ -9,15 +9,11 @@
 
 namespace hk {
 
-namespace {
-
-void reportFailure(int number)
+void reportJobDataFailure(int errorNumber)
 {
-    showMessage(QStringLiteral("Error getting job data: ") + num::errorNumberText(number), Buttons::OK,
+    showMessage(QStringLiteral("Error getting job data: ") + num::errorNumberText(errorNumber), Buttons::OK,
                 QStringLiteral("Database Error"));
 }
-
-} // namespace
 
 bool loadJobRooms(std::int64_t jobNumber)
 {
@@ -26,7 +22,7 @@ bool loadJobRooms(std::int64_t jobNumber)
     if (read.slotCounter > 0)
         state.CurrentRoom = static_cast<std::int16_t>(read.slotCounter);
     if (read.failure) {
-        reportFailure(read.failure->number());
+        reportJobDataFailure(read.failure->number());
         return false;
     }
     return true;
@@ -35,7 +31,7 @@ bool loadJobRooms(std::int64_t jobNumber)
 void reportBadJobNumber()
 {
     appState().Rooms.erase();
-    reportFailure(err::InvalidName);
+    reportJobDataFailure(err::InvalidName);
 }
 
 } // namespace hk

@@ -14,4 +14,8 @@ bool loadJobRooms(std::int64_t jobNumber);
 // Shows the failure message for a job number that names no job.
 void reportBadJobNumber();
 
+// "Error getting job data: " with the error number, title "Database Error": a job's record,
+// rooms or report note could not be read.
+void reportJobDataFailure(int errorNumber);
+
 } // namespace hk

@@ -17,9 +17,9 @@ inline constexpr unsigned Bold = 1u << 8;
 inline constexpr unsigned Hidden = 1u << 9;
 inline constexpr unsigned MultiLine = 1u << 10;
 
-inline ControlSpec spec(const QString &name, ControlKind kind, const QString &caption, const QString &parent,
-                       int left, int top, int width, int height, std::uint32_t fore = DefaultColour,
-                       std::uint32_t back = DefaultColour, unsigned style = Plain, const UnitTail &tail = {})
+inline ControlSpec layoutRow(const QString &name, ControlKind kind, const QString &caption, const QString &parent,
+                             int left, int top, int width, int height, std::uint32_t fore = DefaultColour,
+                             std::uint32_t back = DefaultColour, unsigned style = Plain, const UnitTail &tail = {})
 {
     const bool multiLine = style & MultiLine;
     return {.name = name,

@@ -32,12 +32,12 @@ void addRoomInputs(ControlTable &table)
         const bool separateUnit = input.member == 7 || input.member == 20;
         UnitTail tail{QString::fromLatin1(input.member == 7 ? "." : input.unit), boxAt - DotsGap, unitAt};
         const int width = tail.unit.isEmpty() ? boxAt - DotsGap : unitAt + UnitWidth;
-        table.push_back(spec(label, ControlKind::Label, QString::fromLatin1(input.words), {}, captionX,
+        table.push_back(layoutRow(label, ControlKind::Label, QString::fromLatin1(input.words), {}, captionX,
                          input.top, width, RowHeight, DefaultColour, DefaultColour, DotLeader, tail));
-        table.push_back(spec(QString::fromLatin1(input.box), ControlKind::TextBox, {}, {}, input.left,
+        table.push_back(layoutRow(QString::fromLatin1(input.box), ControlKind::TextBox, {}, {}, input.left,
                          input.top, input.width, RoomBoxHeight, DefaultColour, colour::White));
         if (separateUnit)
-            table.push_back(spec(label + QStringLiteral("Unit"), ControlKind::Label,
+            table.push_back(layoutRow(label + QStringLiteral("Unit"), ControlKind::Label,
                              QString::fromLatin1(input.member == 7 ? "Sq. Ft." : "BTUH"), {},
                              captionX + unitAt + (input.member == 7 ? 90 : 0), input.top, UnitWidth,
                              RowHeight, DefaultColour, DefaultColour, Small));
@@ -55,9 +55,9 @@ void addCommands(ControlTable &table, std::span<const Command> commands)
     for (const Command &c : commands) {
         const QString caption = QString::fromLatin1(c.caption);
         if (c.image)
-            table.push_back(spec(QString::fromLatin1(c.image), ControlKind::ImageButton, caption, {}, c.left,
+            table.push_back(layoutRow(QString::fromLatin1(c.image), ControlKind::ImageButton, caption, {}, c.left,
                              c.top, c.width, c.height, DefaultColour, colour::Yellow, Bold));
-        table.push_back(spec(QString::fromLatin1(c.button), ControlKind::CommandButton, caption, {}, c.left,
+        table.push_back(layoutRow(QString::fromLatin1(c.button), ControlKind::CommandButton, caption, {}, c.left,
                          c.top, c.width, c.height));
     }
 }
@@ -73,18 +73,18 @@ void addResults(ControlTable &table)
         {"Cooling (Tons)", "LblRoomTons", "LblTotalTons"},
         {"Hydronic Heat (Lin. Ft.)", "lblRoomHydronic", "lblTotalHydronic"},
     };
-    table.push_back(spec(QStringLiteral("lblRoomTitle"), ControlKind::Label, QStringLiteral("This Room:"), {},
+    table.push_back(layoutRow(QStringLiteral("lblRoomTitle"), ControlKind::Label, QStringLiteral("This Room:"), {},
                      LeftCaptionX, ResultsY, 2000, RowHeight, colour::Blue, DefaultColour, Bold));
-    table.push_back(spec(QStringLiteral("lblHouseTitle"), ControlKind::Label, QStringLiteral("All Rooms:"), {},
+    table.push_back(layoutRow(QStringLiteral("lblHouseTitle"), ControlKind::Label, QStringLiteral("All Rooms:"), {},
                      HouseResultsX, ResultsY, 2000, RowHeight, colour::Blue, DefaultColour, Bold));
     int y = ResultsY + ResultStep;
     for (const Result &row : rows) {
         const QString caption = QString::fromLatin1(row.caption);
         for (const auto &[x, value] : {std::pair{LeftCaptionX, row.room}, std::pair{HouseResultsX, row.total}}) {
             const QString name = QString::fromLatin1(value);
-            table.push_back(spec(name + QStringLiteral("Caption"), ControlKind::Label, caption, {}, x, y,
+            table.push_back(layoutRow(name + QStringLiteral("Caption"), ControlKind::Label, caption, {}, x, y,
                              ResultCaptionWidth, RowHeight, DefaultColour, DefaultColour, DotLeader));
-            table.push_back(spec(name, ControlKind::Label, {}, {}, x + ResultCaptionWidth + 40, y,
+            table.push_back(layoutRow(name, ControlKind::Label, {}, {}, x + ResultCaptionWidth + 40, y,
                              ResultValueWidth, RowHeight, DefaultColour,
                              DefaultColour, Bold | RightAligned));
         }
@@ -97,11 +97,11 @@ const ControlTable &worksheetControls()
 {
     static const ControlTable table = [] {
         ControlTable t;
-        t.push_back(spec(QStringLiteral("PixBackground"), ControlKind::Background, {}, {}, 60, 0, WorksheetWidth,
+        t.push_back(layoutRow(QStringLiteral("PixBackground"), ControlKind::Background, {}, {}, 60, 0, WorksheetWidth,
                      WorksheetHeight));
         // The title carries the customer's name once a job is open: it spans from beside the
         // "Room:" heading to the right margin, so that a long name is not cut.
-        t.push_back(spec(QStringLiteral("lbLloadCalcTitle"), ControlKind::Label,
+        t.push_back(layoutRow(QStringLiteral("lbLloadCalcTitle"), ControlKind::Label,
                      QStringLiteral("Load Calculation Worksheet "), {}, TitleX, 120, 9480 - TitleX, 285,
                      colour::Blue, DefaultColour, Bold | Centred));
         struct Heading {
@@ -117,12 +117,12 @@ const ControlTable &worksheetControls()
             {"lblHeadingMotors", "Electric Motors and Appliances:", RightCaptionX, 2535},
         };
         for (const Heading &h : headings)
-            t.push_back(spec(QString::fromLatin1(h.name), ControlKind::Label, QString::fromLatin1(h.caption), {},
+            t.push_back(layoutRow(QString::fromLatin1(h.name), ControlKind::Label, QString::fromLatin1(h.caption), {},
                          h.left, h.top, 3000, RowHeight, colour::Blue, DefaultColour, Bold));
         addRoomInputs(t);
-        t.push_back(spec(QStringLiteral("Command1"), ControlKind::CommandButton, QStringLiteral("List"), {}, 4035, 405,
+        t.push_back(layoutRow(QStringLiteral("Command1"), ControlKind::CommandButton, QStringLiteral("List"), {}, 4035, 405,
                      495, 315));
-        t.push_back(spec(QStringLiteral("lblRoomParameters"), ControlKind::Label, {}, {}, LeftCaptionX, 3930,
+        t.push_back(layoutRow(QStringLiteral("lblRoomParameters"), ControlKind::Label, {}, {}, LeftCaptionX, 3930,
                      9240, RowHeight, colour::Blue, DefaultColour, Plain));
 
         // Pending-action pairs: the yellow image lies under its grey button.
@@ -136,7 +136,7 @@ const ControlTable &worksheetControls()
         };
         addCommands(t, commands);
         addResults(t);
-        t.push_back(spec(QStringLiteral("lblpromptline"), ControlKind::Label, {}, {}, LeftCaptionX, PromptLineY, 9240,
+        t.push_back(layoutRow(QStringLiteral("lblpromptline"), ControlKind::Label, {}, {}, LeftCaptionX, PromptLineY, 9240,
                      RowHeight, colour::Red, colour::LightOrange));
         static constexpr Command jobCommands[] = {
             {nullptr, "cmdCustomerInfo", "Customer", JobColumnX, ResultsY, JobButtonWidth, JobButtonHeight},
@@ -149,16 +149,16 @@ const ControlTable &worksheetControls()
         };
         addCommands(t, jobCommands);
         // Out of view until the List button places it under the name box.
-        t.push_back(spec(QStringLiteral("lstRoom"), ControlKind::ListBox, {}, {}, -2400, 720, 2295, 1785,
+        t.push_back(layoutRow(QStringLiteral("lstRoom"), ControlKind::ListBox, {}, {}, -2400, 720, 2295, 1785,
                      DefaultColour, colour::LightYellow, Hidden));
-        t.push_back(spec(QStringLiteral("PixNotes"), ControlKind::PicturePanel, {}, {}, 2310, 1020, 4845, 2895,
+        t.push_back(layoutRow(QStringLiteral("PixNotes"), ControlKind::PicturePanel, {}, {}, 2310, 1020, 4845, 2895,
                      DefaultColour, colour::LightYellow, Hidden));
-        t.push_back(spec(QStringLiteral("lblNote"), ControlKind::Label, QStringLiteral("Note for Current Room"),
+        t.push_back(layoutRow(QStringLiteral("lblNote"), ControlKind::Label, QStringLiteral("Note for Current Room"),
                      QStringLiteral("PixNotes"), 120, 120, 4605, 255, colour::Red, DefaultColour,
                      Bold | Centred));
-        t.push_back(spec(QStringLiteral("txtLoadNote"), ControlKind::TextBox, {}, QStringLiteral("PixNotes"), 120,
+        t.push_back(layoutRow(QStringLiteral("txtLoadNote"), ControlKind::TextBox, {}, QStringLiteral("PixNotes"), 120,
                      420, 4605, 1950, DefaultColour, colour::White, MultiLine));
-        t.push_back(spec(QStringLiteral("cmdCloseNote"), ControlKind::CommandButton, QStringLiteral("OK/Close Window"),
+        t.push_back(layoutRow(QStringLiteral("cmdCloseNote"), ControlKind::CommandButton, QStringLiteral("OK/Close Window"),
                      QStringLiteral("PixNotes"), 1335, 2460, 2175, 315));
         return t;
     }();
@@ -172,23 +172,23 @@ const ControlTable &roomParamControls()
             "The above selections specify the UFactors and temperatures used to calculate this room. "
             "Click on the choices that apply. Click on Room Details to view/change the values used.");
         return ControlTable{
-            spec(QStringLiteral("CmdOKParameters"), ControlKind::CommandButton, QStringLiteral("OK / Close Window"), {},
+            layoutRow(QStringLiteral("CmdOKParameters"), ControlKind::CommandButton, QStringLiteral("OK / Close Window"), {},
              990, 3930, 1875, 315),
-            spec(QStringLiteral("Label1"), ControlKind::Label, QStringLiteral("Room Parameters"), {}, 1110, 90,
+            layoutRow(QStringLiteral("Label1"), ControlKind::Label, QStringLiteral("Room Parameters"), {}, 1110, 90,
              1785, 255, colour::Red, DefaultColour, Bold | Centred),
-            spec(QStringLiteral("Label2"), ControlKind::Label, QStringLiteral("Ceiling"), {}, 1080, 330, 1785, 255,
+            layoutRow(QStringLiteral("Label2"), ControlKind::Label, QStringLiteral("Ceiling"), {}, 1080, 330, 1785, 255,
              colour::Blue, DefaultColour, Bold | Centred),
-            spec(QStringLiteral("LstAboveCeiling"), ControlKind::ListBox, {}, {}, 270, 570, 3345, 420, DefaultColour,
+            layoutRow(QStringLiteral("LstAboveCeiling"), ControlKind::ListBox, {}, {}, 270, 570, 3345, 420, DefaultColour,
              colour::LightYellow),
-            spec(QStringLiteral("Label3"), ControlKind::Label, QStringLiteral("Floors"), {}, 1080, 1080, 1785, 255,
+            layoutRow(QStringLiteral("Label3"), ControlKind::Label, QStringLiteral("Floors"), {}, 1080, 1080, 1785, 255,
              colour::Blue, DefaultColour, Bold | Centred),
-            spec(QStringLiteral("LstBelowFloor"), ControlKind::ListBox, {}, {}, 270, 1320, 3345, 810, DefaultColour,
+            layoutRow(QStringLiteral("LstBelowFloor"), ControlKind::ListBox, {}, {}, 270, 1320, 3345, 810, DefaultColour,
              colour::LightYellow),
-            spec(QStringLiteral("Label4"), ControlKind::Label, QStringLiteral("Walls"), {}, 1080, 2250, 1785, 255,
+            layoutRow(QStringLiteral("Label4"), ControlKind::Label, QStringLiteral("Walls"), {}, 1080, 2250, 1785, 255,
              colour::Blue, DefaultColour, Bold | Centred),
-            spec(QStringLiteral("LstWalls"), ControlKind::ListBox, {}, {}, 300, 2490, 3345, 420, DefaultColour,
+            layoutRow(QStringLiteral("LstWalls"), ControlKind::ListBox, {}, {}, 300, 2490, 3345, 420, DefaultColour,
              colour::LightYellow),
-            spec(QStringLiteral("lblInstructions"), ControlKind::Label, instructions, {}, 210, 3030, 3585, 825,
+            layoutRow(QStringLiteral("lblInstructions"), ControlKind::Label, instructions, {}, 210, 3030, 3585, 825,
              DefaultColour, DefaultColour, MultiLine),
         };
     }();

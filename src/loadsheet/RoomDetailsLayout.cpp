@@ -23,14 +23,14 @@ const DetailBox &boxOfRow(const QString &rowLabel)
 void addPage(ControlTable &t, const char *page, const char *caption, const char *heading,
              const char *headingText, const char *panel, int index)
 {
-    t.push_back(spec(name(page), ControlKind::TabPage, name(caption), QStringLiteral("SSTabConditions"), 0, 0, 0, 0,
+    t.push_back(layoutRow(name(page), ControlKind::TabPage, name(caption), QStringLiteral("SSTabConditions"), 0, 0, 0, 0,
                  DefaultColour, colour::PageGrey));
     if (heading)
-        t.push_back(spec(name(heading), ControlKind::Label, name(headingText), name(page), 120, 60, 8640,
+        t.push_back(layoutRow(name(heading), ControlKind::Label, name(headingText), name(page), 120, 60, 8640,
                      RowHeight, colour::Blue, DefaultColour, Bold | Centred));
     if (panel)
-        t.push_back(spec(name(panel), ControlKind::PicturePanel, {}, name(page), 60, 360, 8760, 4440));
-    t.push_back(spec(QStringLiteral("cmdCloseConditions%1").arg(index), ControlKind::CommandButton,
+        t.push_back(layoutRow(name(panel), ControlKind::PicturePanel, {}, name(page), 60, 360, 8760, 4440));
+    t.push_back(layoutRow(QStringLiteral("cmdCloseConditions%1").arg(index), ControlKind::CommandButton,
                  QStringLiteral("OK \\ Return to Worksheet"), name(page), CloseLeft, CloseTop,
                  CloseWidth, CloseHeight));
 }
@@ -40,9 +40,9 @@ void addRow(ControlTable &t, const RowLabel &label, const char *panel, int capti
 {
     const QString rowName = rowLabelName(label.array, label.element);
     // Drawn in the button-text colour that ResetLabelColors gives back after a red mark.
-    t.push_back(spec(rowName, ControlKind::Label, name(label.caption), name(panel), captionX, y, captionWidth,
+    t.push_back(layoutRow(rowName, ControlKind::Label, name(label.caption), name(panel), captionX, y, captionWidth,
                  RowHeight, colour::ButtonText, DefaultColour, DotLeader));
-    t.push_back(spec(name(boxOfRow(rowName).box), ControlKind::TextBox, {}, name(panel),
+    t.push_back(layoutRow(name(boxOfRow(rowName).box), ControlKind::TextBox, {}, name(panel),
                  captionX + captionWidth + 30, y, boxWidth, RowHeight, DefaultColour, colour::White));
 }
 
@@ -50,10 +50,10 @@ void addTemperatures(ControlTable &t)
 {
     addPage(t, "tabTemperatures", "    Temperatures    ", "lblIndoorOutdoor",
             "Indoor/Outdoor Design Temperatures for Current Room", "pixTempWindow", 0);
-    t.push_back(spec(QStringLiteral("Label52"), ControlKind::Label, QStringLiteral("Summer Temperatures"),
+    t.push_back(layoutRow(QStringLiteral("Label52"), ControlKind::Label, QStringLiteral("Summer Temperatures"),
                  QStringLiteral("pixTempWindow"), 60, 60, 4200, RowHeight, colour::Blue, DefaultColour,
                  Bold | Centred));
-    t.push_back(spec(QStringLiteral("Label53"), ControlKind::Label, QStringLiteral("Winter Temperatures"),
+    t.push_back(layoutRow(QStringLiteral("Label53"), ControlKind::Label, QStringLiteral("Winter Temperatures"),
                  QStringLiteral("pixTempWindow"), 4440, 60, 4200, RowHeight, colour::Blue,
                  DefaultColour, Bold | Centred));
     const auto summer = summerTempLabels();
@@ -63,7 +63,7 @@ void addTemperatures(ControlTable &t)
         addRow(t, summer[row], "pixTempWindow", 60, y, 3480, 660);
         addRow(t, winter[row], "pixTempWindow", 4440, y, 3480, 660);
     }
-    t.push_back(spec(QStringLiteral("lblMessageTemperatures"), ControlKind::Label,
+    t.push_back(layoutRow(QStringLiteral("lblMessageTemperatures"), ControlKind::Label,
                  QStringLiteral("Current Selections are in Red. When making changes, specify "
                                 "Temperatures in degrees Farenheight"),
                  QStringLiteral("pixTempWindow"), 60, 3600, 8640, 480, colour::Red,
@@ -81,7 +81,7 @@ void addUFactors(ControlTable &t)
         const QString box = rowLabelName(label.array, label.element);
         for (const UFactorList &list : uFactorLists())
             if (QLatin1String(list.box) == QLatin1String(boxOfRow(box).box))
-                t.push_back(spec(name(list.button), ControlKind::CommandButton, QStringLiteral("List"), name(panel),
+                t.push_back(layoutRow(name(list.button), ControlKind::CommandButton, QStringLiteral("List"), name(panel),
                              2580, y, 450, RowHeight));
         y += 285;
     }
@@ -102,19 +102,19 @@ void addUFactors(ControlTable &t)
          1620, 5400, MultiLine},
     };
     for (const Text &text : legend)
-        t.push_back(spec(name(text.name), ControlKind::Label, name(text.caption), name(panel), text.left,
+        t.push_back(layoutRow(name(text.name), ControlKind::Label, name(text.caption), name(panel), text.left,
                      text.top, text.width, text.style & MultiLine ? 480 : RowHeight,
                      text.name == std::string_view("Label8") ? colour::Red : DefaultColour,
                      DefaultColour, text.style));
-    t.push_back(spec(QStringLiteral("lblSelectUFactor"), ControlKind::Label,
+    t.push_back(layoutRow(QStringLiteral("lblSelectUFactor"), ControlKind::Label,
                  QStringLiteral("U-factors for Ceiling or Roof "), name(panel), 60, 2700, 6100,
                  RowHeight, colour::Blue, DefaultColour, Bold));
-    t.push_back(spec(QStringLiteral("lblLocation2"), ControlKind::Label,
+    t.push_back(layoutRow(QStringLiteral("lblLocation2"), ControlKind::Label,
                  QStringLiteral("Insulation") + QString(10, QLatin1Char(' ')) +
                      QStringLiteral("Construction Type") + QString(54, QLatin1Char(' ')) +
                      QStringLiteral("U-Factor"),
                  name(panel), 60, 2955, 6100, RowHeight));
-    t.push_back(spec(QStringLiteral("GridUfactors"), ControlKind::Grid, {}, name(panel), 60, 3210, 6100, 1185,
+    t.push_back(layoutRow(QStringLiteral("GridUfactors"), ControlKind::Grid, {}, name(panel), 60, 3210, 6100, 1185,
                  DefaultColour, colour::LightYellow));
 }
 
@@ -127,7 +127,7 @@ void addConditions(ControlTable &t)
         addRow(t, label, "pixConditions2", 60, y, 6600, 900);
         y += 300;
     }
-    t.push_back(spec(QStringLiteral("Label41"), ControlKind::Label,
+    t.push_back(layoutRow(QStringLiteral("Label41"), ControlKind::Label,
                  QStringLiteral("When making changes, specify Temperatures in degrees Farenheight"),
                  QStringLiteral("pixConditions2"), 60, 3840, 8640, RowHeight, colour::Red,
                  colour::LightYellow, Centred));
@@ -136,22 +136,22 @@ void addConditions(ControlTable &t)
 void addCalculatedValues(ControlTable &t)
 {
     addPage(t, "tabCalculatedValues", "    Calculated Values    ", nullptr, nullptr, nullptr, 3);
-    t.push_back(spec(QStringLiteral("pixDetailsBkg"), ControlKind::PicturePanel, {}, QStringLiteral("tabCalculatedValues"),
+    t.push_back(layoutRow(QStringLiteral("pixDetailsBkg"), ControlKind::PicturePanel, {}, QStringLiteral("tabCalculatedValues"),
                  180, 120, 8475, 4530));
-    t.push_back(spec(QStringLiteral("pixDetails"), ControlKind::PicturePanel, {}, QStringLiteral("pixDetailsBkg"), 0, 0,
+    t.push_back(layoutRow(QStringLiteral("pixDetails"), ControlKind::PicturePanel, {}, QStringLiteral("pixDetailsBkg"), 0, 0,
                  8150, 9500, DefaultColour, colour::LightYellow));
-    t.push_back(spec(QStringLiteral("VScroll1"), ControlKind::ScrollBar, {}, QStringLiteral("pixDetailsBkg"), 8475 - 285,
+    t.push_back(layoutRow(QStringLiteral("VScroll1"), ControlKind::ScrollBar, {}, QStringLiteral("pixDetailsBkg"), 8475 - 285,
                  0, 285, 4485));
     int y = 120;
     int row = 0;
     for (const CalculatedRow &calculated : calculatedRows()) {
         const bool heading = calculated.when == ShowWhen::Heading;
-        t.push_back(spec(QStringLiteral("lblCalculatedCaption_%1").arg(row++), ControlKind::Label,
+        t.push_back(layoutRow(QStringLiteral("lblCalculatedCaption_%1").arg(row++), ControlKind::Label,
                      name(calculated.caption), QStringLiteral("pixDetails"), heading ? 120 : 360, y,
                      heading ? 7800 : 5880, RowHeight, heading ? colour::Blue : DefaultColour,
                      DefaultColour, heading ? Bold : DotLeader));
         if (!heading)
-            t.push_back(spec(name(calculated.label), ControlKind::Label, QStringLiteral("000000"),
+            t.push_back(layoutRow(name(calculated.label), ControlKind::Label, QStringLiteral("000000"),
                          QStringLiteral("pixDetails"), 6300, y, 1500, RowHeight, DefaultColour,
                          DefaultColour, Bold | RightAligned));
         y += 285;
@@ -163,17 +163,17 @@ const ControlTable &roomDetailsControls()
 {
     static const ControlTable table = [] {
         ControlTable t;
-        ControlSpec panel = spec(QStringLiteral("PixDetail"), ControlKind::Custom, {}, {}, 180, 120, 9120, 6195,
+        ControlSpec panel = layoutRow(QStringLiteral("PixDetail"), ControlKind::Custom, {}, {}, 180, 120, 9120, 6195,
                                  DefaultColour, colour::PanelBlue, Hidden);
         panel.make = [](QWidget *parent) -> QWidget * { return new RoomDetailsPanel(parent); };
         t.push_back(panel);
-        t.push_back(spec(QStringLiteral("Label37"), ControlKind::Label,
+        t.push_back(layoutRow(QStringLiteral("Label37"), ControlKind::Label,
                      QStringLiteral("Hestwick Kelvoran - Details and Calculated Values for Current Room"),
                      QStringLiteral("PixDetail"), 0, 90, 9120, RowHeight, colour::White, DefaultColour,
                      Bold | Centred));
         // The tab control and the apply buttons are button-face grey, as on any form: on the
         // panel's dark blue their captions would be dark on dark.
-        t.push_back(spec(QStringLiteral("SSTabConditions"), ControlKind::TabWidget, {}, QStringLiteral("PixDetail"), 97,
+        t.push_back(layoutRow(QStringLiteral("SSTabConditions"), ControlKind::TabWidget, {}, QStringLiteral("PixDetail"), 97,
                      420, 8925, 5655, DefaultColour, colour::ButtonFace));
         addTemperatures(t);
         addUFactors(t);
@@ -184,12 +184,12 @@ const ControlTable &roomDetailsControls()
             }
         addConditions(t);
         addCalculatedValues(t);
-        t.push_back(spec(QStringLiteral("PixDesign"), ControlKind::PicturePanel, {}, {}, 2390, 870, 4815, 2895,
+        t.push_back(layoutRow(QStringLiteral("PixDesign"), ControlKind::PicturePanel, {}, {}, 2390, 870, 4815, 2895,
                      DefaultColour, colour::PanelBlue, Hidden));
-        t.push_back(spec(QStringLiteral("cmdThisRoomOnly"), ControlKind::CommandButton,
+        t.push_back(layoutRow(QStringLiteral("cmdThisRoomOnly"), ControlKind::CommandButton,
                      QStringLiteral("Apply to Current Room Only"), QStringLiteral("PixDesign"), 600, 780,
                      3615, 495, DefaultColour, colour::ButtonFace));
-        t.push_back(spec(QStringLiteral("cmdApplyToAll"), ControlKind::CommandButton, QStringLiteral("Apply to All Rooms"),
+        t.push_back(layoutRow(QStringLiteral("cmdApplyToAll"), ControlKind::CommandButton, QStringLiteral("Apply to All Rooms"),
                      QStringLiteral("PixDesign"), 600, 1620, 3615, 495, DefaultColour, colour::ButtonFace));
         return t;
     }();

@@ -5,6 +5,7 @@
 
 #include "platform/PrintTarget.h"
 
+#include <QString>
 #include <memory>
 
 namespace hk {
@@ -15,9 +16,10 @@ public:
 
     // Whether the system has any printer installed.
     virtual bool hasPrinters() const = 0;
-    // Starts a print run: where its documents go. nullptr when the user cancelled (naming the
-    // PDF file): nothing is printed and nothing more is said. Throws AppError.
-    virtual std::unique_ptr<PrintTarget> startRun() = 0;
+    // Starts a print run: where its documents go. `title` names what is printed (the customer),
+    // for a file name to offer. nullptr when the user cancelled naming the PDF file: nothing is
+    // printed and nothing more is said. Throws AppError.
+    virtual std::unique_ptr<PrintTarget> startRun(const QString &title) = 0;
     // Printer Setup: the system's printer dialog on the printer the reports print on.
     virtual void setup() = 0;
 };

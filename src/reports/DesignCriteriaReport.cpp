@@ -84,7 +84,7 @@ const char *const ClosingLines[] = {
 
 using ValueOf = std::function<QString(const DesignValue &)>;
 
-void criteriaRows(Columns &columns, const CriteriaRow *rows, size_t count, const ValueOf &valueOf)
+void criteriaRows(ReportColumns &columns, const CriteriaRow *rows, size_t count, const ValueOf &valueOf)
 {
     for (size_t i = 0; i < count; ++i) {
         const CriteriaRow &row = rows[i];
@@ -99,7 +99,7 @@ void criteriaRows(Columns &columns, const CriteriaRow *rows, size_t count, const
     }
 }
 
-void bandHeadings(Printer &printer, Columns &columns, const QString &ducts, const QString &grilles)
+void bandHeadings(Printer &printer, ReportColumns &columns, const QString &ducts, const QString &grilles)
 {
     printer.setFontSize(8);
     printer.setBold(true);
@@ -108,7 +108,7 @@ void bandHeadings(Printer &printer, Columns &columns, const QString &ducts, cons
     printer.setBold(false);
 }
 
-void band(Columns &columns, const QString &label, const BandSizes &sizes)
+void band(ReportColumns &columns, const QString &label, const BandSizes &sizes)
 {
     columns.at(BandLabel, label);
     columns.at(BandDuct, sizes.duct);
@@ -134,7 +134,7 @@ void PrintDesignCriteria(ReportContext &context)
 
     Printer &printer = context.printer;
     ReportFrame frame(printer);
-    Columns columns(printer, frame);
+    ReportColumns columns(printer, frame);
     frame.letterhead(state.Company);
     frame.title(QStringLiteral("Project Default Calculation Values for "), titleCustomerName(context));
 

@@ -235,7 +235,7 @@ private:
 
     Printer &m_printer;
     ReportFrame &m_frame;
-    Columns m_columns;
+    ReportColumns m_columns;
 };
 
 } // namespace

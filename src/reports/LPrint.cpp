@@ -2,15 +2,13 @@
 
 #include "jobs/JobCursor.h"
 #include "jobs/JobDatabase.h"
+#include "jobs/JobRooms.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
-#include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/DialogFont.h"
-#include "shared/widgets/WindowPlaces.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -52,27 +50,11 @@ ControlTable printControls()
         {.name = QStringLiteral("cmdListOrder"), .kind = ControlKind::CommandButton,
          .caption = QStringLiteral("List Alphabetically"), .parent = QStringLiteral("Picture1"), .top = 30,
          .width = 1950, .height = 315},
-        {.name = QStringLiteral("Command3"), .kind = ControlKind::CommandButton,
-         .caption = QStringLiteral("Printer Setup"), .parent = QStringLiteral("Picture1"), .left = 1950, .top = 30,
-         .width = 1950, .height = 315},
-        {.name = QStringLiteral("imgPrint"), .kind = ControlKind::ImageButton,
-         .caption = QStringLiteral("Print Current Selections"), .parent = QStringLiteral("Picture1"), .left = 3900,
-         .top = 30, .width = 2085, .height = 315},
-        {.name = QStringLiteral("cmdPrint"), .kind = ControlKind::CommandButton,
-         .caption = QStringLiteral("Print Current Selections"), .parent = QStringLiteral("Picture1"), .left = 3900,
-         .top = 30, .width = 2085, .height = 315},
-        {.name = QStringLiteral("Command1"), .kind = ControlKind::CommandButton,
-         .caption = QStringLiteral("Exit Print"), .parent = QStringLiteral("Picture1"), .left = 6000, .top = 30,
-         .width = 1950, .height = 315},
     };
+    ReportDialog::addPrintButtons(table, {.setupLeft = 1950, .setupWidth = 1950, .printLeft = 3900, .exitLeft = 6000,
+                                          .exitWidth = 1950});
     ReportDialog::addReportBoxes(table);
     return table;
-}
-
-void reportReadFailure(const AppError &failure)
-{
-    showMessage(QStringLiteral("Error getting job data: ") + num::errorNumberText(failure.number()), Buttons::OK,
-                QStringLiteral("Database Error"));
 }
 
 } // namespace
@@ -90,6 +72,9 @@ LPrint::LPrint(QWidget *parent) : ReportDialog(QStringLiteral("LPrint"), parent)
     grid->setColumnWidth(0, twips(1000));
     grid->setColumnWidth(1, twips(2300));
     grid->horizontalHeader()->hide();
+    // The names take what the list's scroll bar leaves them: the job number never scrolls away.
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(twips(240)); // a grid row's standard height
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -101,22 +86,10 @@ LPrint::LPrint(QWidget *parent) : ReportDialog(QStringLiteral("LPrint"), parent)
     connect(m_ui.cmdListOrder, &QPushButton::clicked, this, &LPrint::listOrderClicked);
 }
 
-QStringList LPrint::missingConnections() const
-{
-    QStringList missing = ReportDialog::missingConnections();
-    if (!m_places)
-        missing << QStringLiteral("window places");
-    return missing;
-}
-
 void LPrint::onLoad()
 {
-    restoreNormalPointer();
-    showBackground();
-    if (m_places)
-        if (const std::optional<QPoint> menu = m_places->placeTwips(QStringLiteral("MainMenu")))
-            moveTwips(menu->x() + 400, menu->y() + 800);
-    resetBoxes();
+    openFresh();
+    placeBeside(QStringLiteral("MainMenu"), 400, 800);
     m_order = JobListOrder::DateOldestFirst;
     showListOrder();
     FillGrid();
@@ -142,7 +115,7 @@ void LPrint::FillGrid()
     try {
         jobs = listJobs(jobDatabasePath(), m_order);
     } catch (const AppError &failure) {
-        reportReadFailure(failure);
+        reportJobDataFailure(failure.number());
     }
     QTableWidget *grid = m_ui.GridJobs;
     grid->clearContents();
@@ -180,7 +153,7 @@ void LPrint::jobClicked(int row)
         if (cursor.findJob(item->text().toLongLong()))
             m_chosen = cursor.current();
     } catch (const AppError &failure) {
-        reportReadFailure(failure);
+        reportJobDataFailure(failure.number());
     }
     // A job gone from the database since the list was filled is no job to print.
     const std::optional<JobRecord> &job = m_chosen;

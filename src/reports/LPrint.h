@@ -13,20 +13,12 @@
 class QPushButton;
 class QTableWidget;
 
-namespace hk {
-class WindowPlaces;
-}
-
 namespace hk::reports {
 
 class LPrint : public ReportDialog {
     Q_OBJECT
 public:
     explicit LPrint(QWidget *parent = nullptr);
-
-    // Where the main menu stands: the dialog opens 400 twips right of it and 800 below.
-    void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
-    QStringList missingConnections() const override;
 
     // Lists the jobs in the current order; no job is chosen afterwards.
     void FillGrid();
@@ -52,7 +44,6 @@ private:
         QPushButton *cmdListOrder;
     };
     Controls m_ui{};
-    const WindowPlaces *m_places = nullptr;
     JobListOrder m_order = JobListOrder::DateOldestFirst;
     std::optional<JobRecord> m_chosen;
 };

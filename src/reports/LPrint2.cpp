@@ -2,16 +2,15 @@
 
 #include "jobs/JobCursor.h"
 #include "jobs/JobDatabase.h"
+#include "jobs/JobRooms.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "shared/widgets/WindowPlaces.h"
 
 namespace hk::reports {
 
@@ -60,19 +59,9 @@ ControlTable print2Controls()
          .width = 4635, .height = 2625, .backColour = colour::LightYellow},
         {.name = QStringLiteral("Picture1"), .kind = ControlKind::PicturePanel, .left = 480, .top = 4470,
          .width = 4665, .height = 375},
-        {.name = QStringLiteral("Command3"), .kind = ControlKind::CommandButton,
-         .caption = QStringLiteral("Printer Setup"), .parent = QStringLiteral("Picture1"), .top = 30,
-         .width = 1245, .height = 315},
-        {.name = QStringLiteral("imgPrint"), .kind = ControlKind::ImageButton,
-         .caption = QStringLiteral("Print Current Selections"), .parent = QStringLiteral("Picture1"), .left = 1260,
-         .top = 30, .width = 2085, .height = 315},
-        {.name = QStringLiteral("cmdPrint"), .kind = ControlKind::CommandButton,
-         .caption = QStringLiteral("Print Current Selections"), .parent = QStringLiteral("Picture1"), .left = 1260,
-         .top = 30, .width = 2085, .height = 315},
-        {.name = QStringLiteral("Command1"), .kind = ControlKind::CommandButton,
-         .caption = QStringLiteral("Exit Print"), .parent = QStringLiteral("Picture1"), .left = 3360, .top = 30,
-         .width = 1245, .height = 315},
     };
+    ReportDialog::addPrintButtons(table, {.setupLeft = 0, .setupWidth = 1245, .printLeft = 1260, .exitLeft = 3360,
+                                          .exitWidth = 1245});
     ReportDialog::addReportBoxes(table);
     return table;
 }
@@ -90,8 +79,7 @@ std::optional<JobRecord> readSavedJob()
         if (cursor.findJob(std::int64_t(num::roundHalfEven(num::leadingNumber(number)))))
             return cursor.current();
     } catch (const AppError &failure) {
-        showMessage(QStringLiteral("Error getting job data: ") + num::errorNumberText(failure.number()),
-                    Buttons::OK, QStringLiteral("Database Error"));
+        reportJobDataFailure(failure.number());
     }
     return std::nullopt;
 }
@@ -116,8 +104,6 @@ void LPrint2::setCalculatedResults(std::unique_ptr<CalculatedResults> results)
 QStringList LPrint2::missingConnections() const
 {
     QStringList missing = ReportDialog::missingConnections();
-    if (!m_places)
-        missing << QStringLiteral("window places");
     if (!m_results)
         missing << QStringLiteral("calculated results");
     return missing;
@@ -125,15 +111,11 @@ QStringList LPrint2::missingConnections() const
 
 void LPrint2::onLoad()
 {
-    restoreNormalPointer();
-    showBackground();
-    resetBoxes();
+    openFresh();
     const QString &current = appState().CurrentForm;
     m_worksheet = resultCheck(current) ? current : QString();
     if (!m_worksheet.isEmpty()) {
-        if (m_places)
-            if (const std::optional<QPoint> sheet = m_places->placeTwips(m_worksheet))
-                moveTwips(sheet->x() + 1800, sheet->y() + 800);
+        placeBeside(m_worksheet, 1800, 800);
         emit worksheetWaiting(m_worksheet, true);
     }
     showForm();
@@ -174,7 +156,9 @@ void LPrint2::printClicked()
 {
     if (!holdsCalculatedData())
         return;
-    printTicked({.fromJobList = false, .savedJob = m_savedJob ? &*m_savedJob : nullptr});
+    printTicked({.fromJobList = false,
+                 .savedJob = m_savedJob ? &*m_savedJob : nullptr,
+                 .worksheet = m_results ? m_results->worksheetTexts(m_worksheet) : QHash<QString, QString>()});
 }
 
 } // namespace hk::reports

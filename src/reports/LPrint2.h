@@ -7,21 +7,26 @@
 #include "jobs/JobRecord.h"
 #include "reports/ReportDialog.h"
 
+#include <QHash>
 #include <memory>
 #include <optional>
 
-namespace hk {
-class WindowPlaces;
-}
-
 namespace hk::reports {
 
-// The worksheets' calculated results, by worksheet name, as the dialog checks them.
+// The worksheets' calculated results, by worksheet name, as the dialog checks them, and what the
+// reports read of the worksheet they are printed from.
 class CalculatedResults {
 public:
     virtual ~CalculatedResults() = default;
     // The text of the worksheet's result, nullopt when that worksheet is not loaded.
     virtual std::optional<QString> calculatedResult(const QString &worksheet) const = 0;
+    // The texts of the worksheet's boxes and labels by control name (ReportContext::worksheet);
+    // nothing when that worksheet is not loaded.
+    virtual QHash<QString, QString> worksheetTexts(const QString &worksheet) const
+    {
+        (void)worksheet;
+        return {};
+    }
 };
 
 class LPrint2 : public ReportDialog {
@@ -30,8 +35,6 @@ public:
     explicit LPrint2(QWidget *parent = nullptr);
     ~LPrint2() override;
 
-    // Where the worksheets stand: the dialog opens 1800 twips right of its worksheet, 800 below.
-    void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
     void setCalculatedResults(std::unique_ptr<CalculatedResults> results);
     QStringList missingConnections() const override;
 
@@ -53,7 +56,6 @@ protected:
 private:
     bool holdsCalculatedData() const;
 
-    const WindowPlaces *m_places = nullptr;
     std::unique_ptr<CalculatedResults> m_results;
     QString m_worksheet;
     std::optional<JobRecord> m_savedJob;

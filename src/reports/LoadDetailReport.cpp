@@ -132,7 +132,7 @@ QString storedValue(const QString &text)
 using ValueRule = QString (*)(const QString &);
 
 // Prints a row of two pairs at their places; the row's last value ends the line.
-void pairRow(Columns &columns, const PairPlaces &at, const QString &left, const QString &leftValue,
+void pairRow(ReportColumns &columns, const PairPlaces &at, const QString &left, const QString &leftValue,
              const QString &right, const QString &rightValue, bool hasLeft, bool hasRight)
 {
     if (hasLeft) {
@@ -147,7 +147,7 @@ void pairRow(Columns &columns, const PairPlaces &at, const QString &left, const 
     columns.last(at.rightValue, rightValue);
 }
 
-void pairRow(Columns &columns, const RoomRecord &room, const PairRow &row, ValueRule rule)
+void pairRow(ReportColumns &columns, const RoomRecord &room, const PairRow &row, ValueRule rule)
 {
     pairRow(columns, Pairs, QString::fromLatin1(row.left), row.left ? rule(room.*row.leftValue) : QString(),
             QString::fromLatin1(row.right), row.right ? rule(room.*row.rightValue) : QString(), row.left != nullptr,
@@ -335,7 +335,7 @@ private:
 
     Printer &m_printer;
     ReportFrame &m_frame;
-    Columns m_columns;
+    ReportColumns m_columns;
 };
 
 } // namespace

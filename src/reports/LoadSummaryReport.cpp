@@ -33,14 +33,14 @@ double airFlow(const QString &text)
 }
 
 // A ruled line across the table.
-void rule(Printer &printer, const ReportFrame &frame, double y)
+void rule(Printer &printer, const ReportColumns &columns, double y)
 {
-    printer.line(frame.left() + 765, y, frame.left() + 10125, y);
+    printer.line(columns.left() + 765, y, columns.left() + 10125, y);
 }
 
-void tableHead(Printer &printer, const ReportFrame &frame, Columns &columns)
+void tableHead(Printer &printer, const ReportFrame &frame, ReportColumns &columns)
 {
-    rule(printer, frame, frame.top() + 1980);
+    rule(printer, columns, frame.top() + 1980);
     printer.setCurrentY(frame.top() + 2070);
     printer.setFontSize(8);
     printer.setBold(true);
@@ -63,7 +63,7 @@ void tableHead(Printer &printer, const ReportFrame &frame, Columns &columns)
     columns.at(8685, QStringLiteral("Tons"));
     columns.lastOnPage(9945, QStringLiteral("CFM"));
 
-    rule(printer, frame, frame.top() + 2520);
+    rule(printer, columns, frame.top() + 2520);
     printer.print(QString());
     printer.setBold(false);
 }
@@ -83,7 +83,7 @@ void PrintLoadSummary(ReportContext &context)
     frame.letterhead(state.Company);
     frame.title(QStringLiteral("Heat Load Summary Report for "), titleCustomerName(context));
 
-    Columns columns(printer, frame);
+    ReportColumns columns(printer, frame);
     tableHead(printer, frame, columns);
 
     if (context.fromJobList)
@@ -118,7 +118,7 @@ void PrintLoadSummary(ReportContext &context)
     // The totals: the sums of the listed rooms, and the job totals every room holds a copy of.
     const RoomRecord &job = rooms[1];
     printer.print(QString());
-    rule(printer, frame, printer.currentY());
+    rule(printer, columns, printer.currentY());
     printer.setCurrentY(printer.currentY() + 90);
     printer.setBold(true);
     printer.setFontSize(10);
@@ -135,7 +135,7 @@ void PrintLoadSummary(ReportContext &context)
 
     printer.setBold(false);
     printer.setCurrentY(printer.currentY() + 90);
-    rule(printer, frame, printer.currentY());
+    rule(printer, columns, printer.currentY());
 
     frame.disclaimer(QStringLiteral("LoadSummary"));
     frame.footer(context.today);

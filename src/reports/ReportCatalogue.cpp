@@ -4,6 +4,11 @@
 #include "reports/DuctSizingReport.h"
 #include "reports/LoadDetailReport.h"
 #include "reports/LoadSummaryReport.h"
+#include "reports/proposal/CoolingCostReport.h"
+#include "reports/proposal/CoverSheet.h"
+#include "reports/proposal/HeatingCostReport.h"
+#include "reports/proposal/PaybackReport.h"
+#include "reports/proposal/ProposalReport.h"
 
 #include <array>
 
@@ -37,6 +42,11 @@ constexpr ReportEntry Reports[] = {
     {"Check2", PrintLoadDetail},
     {"Check7", PrintDesignCriteria},
     {"Check6", PrintDuctSizing},
+    {"Check5", PrintPayback},
+    {"Check8", PrintCoolingCost},
+    {"Check9", PrintHeatingCost},
+    {"Check10", PrintProposal},
+    {"Check11", PrintCoverSheet},
 };
 
 } // namespace

@@ -1,52 +1,51 @@
 #pragma once
-// Body items of a report at offsets from the print band's left edge: a text staying on the line
-// or ending it, a number in the printed number form, a text at a place on the sheet.
+// Printing a report's items in columns: at offsets from the print band's left edge, so that they
+// move with the band on a wider sheet, or at fixed places on the sheet. An item either stays on
+// the line (the pen waits just after it) or ends the line. Also the font of the items and the
+// empty lines between them.
 
-#include "platform/Printer.h"
-#include "reports/ReportFrame.h"
 #include "shared/NumberText.h"
 
 #include <QString>
 
-namespace hk::reports {
+namespace hk {
 
-class Columns {
+class Printer;
+
+namespace reports {
+
+class ReportFrame;
+
+class ReportColumns {
 public:
-    Columns(Printer &printer, const ReportFrame &frame) : m_printer(printer), m_left(frame.left()) {}
+    ReportColumns(Printer &printer, const ReportFrame &frame);
 
     // At an offset from the band's left edge, staying on the line.
-    void at(double x, const QString &text)
-    {
-        m_printer.setCurrentX(m_left + x);
-        m_printer.printOnLine(text);
-    }
+    void at(double x, const QString &text);
+    // A number in its printed form, staying on the line.
     template <typename T>
     void number(double x, T value)
     {
         at(x, num::printNumber(value));
     }
     // At an offset from the band's left edge, ending the line.
-    void last(double x, const QString &text)
-    {
-        m_printer.setCurrentX(m_left + x);
-        m_printer.print(text);
-    }
-    // At a position on the sheet, staying on the line.
-    void onPage(double x, const QString &text)
-    {
-        m_printer.setCurrentX(x);
-        m_printer.printOnLine(text);
-    }
-    // At a position on the sheet, ending the line.
-    void lastOnPage(double x, const QString &text)
-    {
-        m_printer.setCurrentX(x);
-        m_printer.print(text);
-    }
+    void last(double x, const QString &text);
+    // At a place on the sheet, staying on the line.
+    void atPage(double x, const QString &text);
+    // At a place on the sheet, ending the line.
+    void lastOnPage(double x, const QString &text);
+
+    // The size and weight of what follows (the font name stays the frame's).
+    void font(double size, bool bold);
+    // Empty lines in the current font.
+    void empty(int lines);
+
+    double left() const { return m_left; }
 
 private:
     Printer &m_printer;
     double m_left;
 };
 
-} // namespace hk::reports
+} // namespace reports
+} // namespace hk

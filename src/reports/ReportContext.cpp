@@ -5,11 +5,16 @@
 
 namespace hk::reports {
 
+QString customerName(bool fromJobList, const JobRecord *savedJob)
+{
+    if (!fromJobList)
+        return appState().Header.CustomerName;
+    return savedJob ? savedJob->text(QStringLiteral("CustomerName")) : QString();
+}
+
 QString titleCustomerName(const ReportContext &context)
 {
-    if (!context.fromJobList)
-        return appState().Header.CustomerName;
-    return context.savedJob ? context.savedJob->text(QStringLiteral("CustomerName")) : QString();
+    return customerName(context.fromJobList, context.savedJob);
 }
 
 void loadChosenJobRooms(const ReportContext &context)

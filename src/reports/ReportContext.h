@@ -6,6 +6,7 @@
 #include "shared/RoomRecord.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 namespace hk {
@@ -24,11 +25,16 @@ struct ReportContext {
     // or missing from the job database). No record means no record: no other job's values.
     const JobRecord *savedJob = nullptr;
     QDate today = QDate::currentDate();
+    // The texts of the boxes and labels of the worksheet the print dialog was opened from, by
+    // control name, as they stand (saved or not); empty from the job list, and when that
+    // worksheet is not open. The cost reports printed from their own worksheet read them.
+    QHash<QString, QString> worksheet = {};
 };
 
 // The customer name of the report's title: from the saved record when printing from the job
 // list (nothing for a name holding no value), otherwise from the customer window.
 QString titleCustomerName(const ReportContext &context);
+QString customerName(bool fromJobList, const JobRecord *savedJob);
 
 // Reads the chosen job's rooms into the rooms in memory, as the job list's reports need them.
 // A failure is reported ("Error getting job data: ") and leaves the slots read so far.

@@ -3,11 +3,13 @@
 #include "platform/PrintService.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
+#include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
 #include "shared/Twips.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/PixBackground.h"
+#include "shared/widgets/WindowPlaces.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -36,6 +38,24 @@ void ReportDialog::addReportBoxes(ControlTable &table)
                          .fontSize = DialogFontPoints,
                          .bold = true,
                          .enabled = false});
+}
+
+void ReportDialog::addPrintButtons(ControlTable &table, const ButtonPlaces &places)
+{
+    const QString row = QStringLiteral("Picture1");
+    const QString print = QStringLiteral("Print Current Selections");
+    constexpr int Top = 30, Height = 315, PrintWidth = 2085;
+    table.push_back({.name = QStringLiteral("Command3"), .kind = ControlKind::CommandButton,
+                     .caption = QStringLiteral("Printer Setup"), .parent = row, .left = places.setupLeft, .top = Top,
+                     .width = places.setupWidth, .height = Height});
+    // The grey button lies over the yellow image, so the image comes first.
+    table.push_back({.name = QStringLiteral("imgPrint"), .kind = ControlKind::ImageButton, .caption = print,
+                     .parent = row, .left = places.printLeft, .top = Top, .width = PrintWidth, .height = Height});
+    table.push_back({.name = QStringLiteral("cmdPrint"), .kind = ControlKind::CommandButton, .caption = print,
+                     .parent = row, .left = places.printLeft, .top = Top, .width = PrintWidth, .height = Height});
+    table.push_back({.name = QStringLiteral("Command1"), .kind = ControlKind::CommandButton,
+                     .caption = QStringLiteral("Exit Print"), .parent = row, .left = places.exitLeft, .top = Top,
+                     .width = places.exitWidth, .height = Height});
 }
 
 void ReportDialog::takeSharedControls()
@@ -71,8 +91,22 @@ void ReportDialog::enableBoxes(const std::function<bool(const ReportBox &)> &all
         m_boxes[i]->setEnabled(allowed(boxes[i]));
 }
 
-void ReportDialog::resetBoxes()
+QStringList ReportDialog::missingConnections() const
 {
+    QStringList missing = FormWindow::missingConnections();
+    if (!m_places)
+        missing << QStringLiteral("window places");
+    return missing;
+}
+
+void ReportDialog::openFresh()
+{
+    restoreNormalPointer();
+    m_ui.PixBackground->move(hk::twips(60), hk::twips(60));
+    // A background that cannot be read leaves the dialog plain.
+    if (appState().Company.BackgroundPix != QLatin1String("None"))
+        m_ui.PixBackground->tryLoadBackground();
+    m_ui.PixBackground->lower();
     for (QCheckBox *box : m_boxes) {
         box->setChecked(false);
         box->setEnabled(false);
@@ -80,13 +114,12 @@ void ReportDialog::resetBoxes()
     m_printPair->setPending(false);
 }
 
-void ReportDialog::showBackground()
+void ReportDialog::placeBeside(const QString &window, int right, int down)
 {
-    m_ui.PixBackground->move(hk::twips(60), hk::twips(60));
-    // A background that cannot be read leaves the dialog plain.
-    if (appState().Company.BackgroundPix != QLatin1String("None"))
-        m_ui.PixBackground->tryLoadBackground();
-    m_ui.PixBackground->lower();
+    if (!m_places)
+        return;
+    if (const std::optional<QPoint> place = m_places->placeTwips(window))
+        moveTwips(place->x() + right, place->y() + down);
 }
 
 void ReportDialog::tickChanged()

@@ -18,6 +18,7 @@ class QPushButton;
 namespace hk {
 class PendingActionPair;
 class PixBackground;
+class WindowPlaces;
 } // namespace hk
 
 namespace hk::reports {
@@ -30,20 +31,31 @@ public:
     // The print pair: pending (the yellow image offered) while any box is ticked.
     PendingActionPair *printPair() const { return m_printPair; }
 
-    // A dialog's rows: its own, with the nine boxes added in the check-box panel Picture2.
+    // Where the other windows stand: the dialog opens beside one of them.
+    void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
+    QStringList missingConnections() const override;
+
+    // A dialog's rows: its own, with the nine boxes added in the check-box panel Picture2 and the
+    // buttons in the button row Picture1: Printer Setup, the print pair (2085 wide), Exit Print.
     static void addReportBoxes(ControlTable &table);
+    struct ButtonPlaces {
+        int setupLeft, setupWidth, printLeft, exitLeft, exitWidth;
+    };
+    static void addPrintButtons(ControlTable &table, const ButtonPlaces &places);
 
 protected:
     ReportDialog(const QString &name, QWidget *parent);
     // Takes the shared controls from the built window and wires them.
     void takeSharedControls();
 
+    // The opening common to both dialogs: the normal pointer, the background picture, every box
+    // unticked and disabled.
+    void openFresh();
+    // Places the dialog at that offset, in twips, from the named window's top left corner.
+    void placeBeside(const QString &window, int right, int down);
+
     // Every box disabled, then those the test allows enabled.
     void enableBoxes(const std::function<bool(const ReportBox &)> &allowed);
-    // The background picture at its place, unless the settings say "None".
-    void showBackground();
-    // A fresh dialog: every box unticked and disabled.
-    void resetBoxes();
     // The ticked reports printed, then every box unticked.
     void printTicked(const ReportJob &job);
 
@@ -62,6 +74,7 @@ private:
     Controls m_ui{};
     std::array<QCheckBox *, 9> m_boxes{}; // in the order of reportBoxes()
     PendingActionPair *m_printPair = nullptr;
+    const WindowPlaces *m_places = nullptr;
 };
 
 } // namespace hk::reports

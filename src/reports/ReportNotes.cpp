@@ -1,11 +1,11 @@
 #include "reports/ReportNotes.h"
 
+#include "jobs/JobRooms.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/Printer.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>
@@ -46,8 +46,7 @@ QString GetReportNote(const QString &key)
         notes.moveFirst();
         return notes.field(field).textOr(QString());
     } catch (const AppError &failure) {
-        showMessage(QStringLiteral("Error getting job data: ") + num::errorNumberText(failure.number()), Buttons::OK,
-                    QStringLiteral("Database Error"));
+        reportJobDataFailure(failure.number());
         return {};
     }
 }

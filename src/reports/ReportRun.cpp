@@ -24,7 +24,7 @@ void reportFailure(const QString &what, int number)
 std::optional<int> runReport(ReportProcedure print, PrintTarget &target, const ReportJob &job)
 {
     PaintingPrinter printer(target);
-    ReportContext context{printer, job.fromJobList, job.savedJob, QDate::currentDate()};
+    ReportContext context{printer, job.fromJobList, job.savedJob, QDate::currentDate(), job.worksheet};
     try {
         print(context);
         printer.endDoc();
@@ -60,7 +60,7 @@ PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &p
 
     std::unique_ptr<PrintTarget> target;
     try {
-        target = printers.startRun();
+        target = printers.startRun(customerName(job.fromJobList, job.savedJob));
     } catch (const AppError &failure) {
         reportFailure(QStringLiteral("reports"), failure.number());
         return {};

@@ -5,6 +5,7 @@
 #include "jobs/JobRecord.h"
 #include "reports/ReportCatalogue.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -17,6 +18,7 @@ namespace reports {
 struct ReportJob {
     bool fromJobList = false;           // printing from the main menu's job list
     const JobRecord *savedJob = nullptr; // the job's saved record; nullptr when there is none
+    QHash<QString, QString> worksheet = {}; // the texts of the worksheet printed from (ReportContext)
 };
 
 struct ScheduledReport {

@@ -27,6 +27,22 @@ const QString HoursPattern = QStringLiteral("####0");
 
 } // namespace
 
+float coolingValueUsed(float value)
+{
+    return value > 0.0f ? value : Substitute;
+}
+
+float coolingRowHours(float hoursUsed, int hoursOffset)
+{
+    const float hours = hoursUsed + static_cast<float>(hoursOffset);
+    return hours > 0.0f ? hours : Substitute;
+}
+
+double coolingCost(float hours, float heatGain, float seerUsed, float price)
+{
+    return ((static_cast<double>(hours) * heatGain) / seerUsed) * (price / 1000.0);
+}
+
 bool coolingInputsComplete(const ControlTexts &boxes)
 {
     return allFilled(boxes, {"txtHeatGain", "txtSEER", "txtKWHCost", "txtCoolingHours"});
@@ -51,14 +67,12 @@ CoolingCostResult calculateCoolingCost(const ControlTexts &boxes)
         read[i] = reading.value;
     }
     const float gain = read[0];
-    const float seer = read[1] > 0.0f ? read[1] : Substitute;
-    const float hours = read[2] > 0.0f ? read[2] : Substitute;
+    const float seer = coolingValueUsed(read[1]);
+    const float hours = coolingValueUsed(read[2]);
     const float price = read[3];
     for (const CoolingRow &row : CoolingTable) {
-        float rowHours = hours + static_cast<float>(row.hoursOffset);
-        if (!(rowHours > 0.0f))
-            rowHours = Substitute;
-        const double cost = ((static_cast<double>(rowHours) * gain) / seer) * (price / 1000.0);
+        const float rowHours = coolingRowHours(hours, row.hoursOffset);
+        const double cost = coolingCost(rowHours, gain, seer, price);
         result.labels.insert(QLatin1StringView(row.thermostatLabel), QLatin1StringView(row.thermostatCaption));
         result.labels.insert(QLatin1StringView(row.hoursLabel), num::format(rowHours, HoursPattern));
         result.labels.insert(QLatin1StringView(row.costLabel), num::format(cost, CostPattern));

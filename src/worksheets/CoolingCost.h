@@ -33,6 +33,15 @@ struct CoolingCostResult {
     int highlightedRow = CoolingEnteredRow;
 };
 
+// The SEER and the hours as the table uses them: a value that is not above 0 becomes 0.001, so
+// that nothing divides by zero.
+float coolingValueUsed(float value);
+// A row's hours: the hours used plus the row's offset, 0.001 when that is not above 0.
+float coolingRowHours(float hoursUsed, int hoursOffset);
+// The electricity cost of a season of `hours`: ((hours x heat gain) / SEER) x (price / 1000), in
+// double precision. The printed cooling report works its table out with this too.
+double coolingCost(float hours, float heatGain, float seerUsed, float price);
+
 // `boxes` holds the texts of txtHeatGain, txtSEER, txtCoolingHours and txtKWHCost.
 CoolingCostResult calculateCoolingCost(const ControlTexts &boxes);
 

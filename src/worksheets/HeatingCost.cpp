@@ -71,6 +71,31 @@ Refusal zeroRefusal(const CostBox &box)
 
 } // namespace
 
+int baseTemperature(int thermostat)
+{
+    return BaseTemperatureSum - thermostat;
+}
+
+double seasonalHeat(double heatLoss, double degreeDays)
+{
+    return heatLoss * HoursPerDay * degreeDays;
+}
+
+HeatingRowCosts heatingRowCosts(double season, double difference, const HeatingCostValues &v,
+                                const HeatingJobValues &contents)
+{
+    const auto cost = [season](double price, double divisor) -> std::optional<double> {
+        if (divisor == 0.0)
+            return std::nullopt;
+        return price * (season / divisor);
+    };
+    return {cost(v.NGASCOST, difference * contents.NGOUTPUT * (v.NGASEFF * 0.01)),
+            cost(v.ELECCOST, difference * BtuPerKwh),
+            cost(v.LPGASCOST, difference * contents.LPOUTPUT * (v.LPGASEFF * 0.01)),
+            cost(v.ELECCOST, difference * BtuPerKwh * v.HEATPUMPCOP),
+            cost(v.FUELOILCOST, difference * contents.OILOUTPUT * (v.FUELOILEFF * 0.01))};
+}
+
 bool heatingInputsComplete(const ControlTexts &boxes)
 {
     return allFilled(boxes, {"txtHeatLoss", "txtKWHCost", "txtEFFHeatPump", "txtLPGasCost",
@@ -120,31 +145,26 @@ HeatingCostResult calculateHeatingCost(const ControlTexts &boxes, const HeatingJ
         }
     }
     for (const HeatingRow &row : HeatingTable) {
-        if (static_cast<double>(outside) == BaseTemperatureSum - row.thermostat) {
+        if (static_cast<double>(outside) == baseTemperature(row.thermostat)) {
             result.refusal = costRefusal(
                 QStringLiteral("txtOutsideWinter"),
                 QStringLiteral("The Outside Winter Design Temperature cannot be %1 F: the costs are "
                                "worked out from its difference to the base temperatures of 65 to 77 F.")
-                    .arg(BaseTemperatureSum - row.thermostat));
+                    .arg(baseTemperature(row.thermostat)));
             return result;
         }
     }
 
     const std::optional<double> inside = num::tryToDouble(job.IW);
-    const double season = static_cast<double>(heatLoss) * HoursPerDay * v.DEGREEDAYS;
+    const double season = seasonalHeat(heatLoss, v.DEGREEDAYS);
     for (int r = 0; r < HeatingRows; ++r) {
         const HeatingRow &row = HeatingTable[static_cast<std::size_t>(r)];
-        const double difference = (BaseTemperatureSum - row.thermostat) - static_cast<double>(outside);
-        const double gasCcf = season / (difference * job.NGOUTPUT * (v.NGASEFF * 0.01));
-        const double electricKwh = season / (difference * BtuPerKwh);
-        const double lpGallons = season / (difference * job.LPOUTPUT * (v.LPGASEFF * 0.01));
-        const double oilGallons = season / (difference * job.OILOUTPUT * (v.FUELOILEFF * 0.01));
-        const double heatPumpKwh = season / (difference * BtuPerKwh * v.HEATPUMPCOP);
-        const double costs[5] = {v.NGASCOST * gasCcf, v.ELECCOST * electricKwh, v.LPGASCOST * lpGallons,
-                                 v.ELECCOST * heatPumpKwh, v.FUELOILCOST * oilGallons};
+        const double difference = baseTemperature(row.thermostat) - static_cast<double>(outside);
+        // The refusals above leave no divisor at 0, so every cost has its value.
+        const HeatingRowCosts costs = heatingRowCosts(season, difference, v, job);
         result.labels.insert(QLatin1StringView(row.thermostatLabel), QLatin1StringView(row.thermostatCaption));
         for (std::size_t c = 0; c < row.costLabels.size(); ++c)
-            result.labels.insert(QLatin1StringView(row.costLabels[c]), num::format(costs[c], CostPattern));
+            result.labels.insert(QLatin1StringView(row.costLabels[c]), num::format(costs[c].value(), CostPattern));
         if (inside && *inside == row.thermostat)
             result.highlightedRow = r + 1;
     }

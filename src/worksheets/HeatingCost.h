@@ -56,6 +56,21 @@ struct HeatingCostResult {
     HeatingCostValues values;
 };
 
+// The base temperature of a thermostat setting: 80 F stands beside 65, 68 F beside 77.
+int baseTemperature(int thermostat);
+
+// The season's heat in BTU: the heat loss over the degree days, 24 hours a day.
+double seasonalHeat(double heatLoss, double degreeDays);
+
+// The seasonal costs of one row for the season's heat and the row's temperature difference (its
+// base temperature less the outside design temperature), in the table's column order: natural
+// gas, electric heat, LP gas, heat pump, fuel oil. A cost whose divisor is 0 (no temperature
+// difference, no efficiency or heat content) has no value. The printed heating report works its
+// table out with this too.
+using HeatingRowCosts = std::array<std::optional<double>, 5>;
+HeatingRowCosts heatingRowCosts(double season, double difference, const HeatingCostValues &values,
+                                const HeatingJobValues &contents);
+
 // `boxes` holds the texts of the eleven input boxes by control name.
 HeatingCostResult calculateHeatingCost(const ControlTexts &boxes, const HeatingJobValues &job);
 

@@ -13,6 +13,7 @@
 #include "worksheets/LDuct.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -751,6 +752,42 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
     EXPECT_FALSE(duct()->isVisible());
     EXPECT_TRUE(duct()->isLoaded());
     EXPECT_TRUE(appState().Rooms[1].isEmptySlot());
+}
+
+// The cover sheet of a job printed from its worksheet and again from the main menu's job list:
+// the same customer block, from the customer window and from the saved record.
+TEST_F(ProgramFlow, TheCoverSheetShowsTheSameCustomerFromTheWorksheetAndFromTheJobList)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    // The box's short caption: the user clicks on it, at the box's left.
+    const auto tickCoverSheet = [this](QWidget *dialog) {
+        auto *box = find<QCheckBox>(dialog, "Check11");
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        settle();
+    };
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
+    click(sheet(), "imgSave");
+    click(sheet(), "cmdPrint");
+    FormWindow *forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(forJob, nullptr);
+    tickCoverSheet(forJob);
+    click(forJob, "imgPrint");
+    click(forJob, "Command1");
+    menu(sheet(), "MainMenuBar");
+    click(mainMenu.get(), "Command7");
+    FormWindow *withList = app::windows().loaded(QStringLiteral("LPrint"));
+    ASSERT_NE(withList, nullptr);
+    pickCell(find<QTableWidget>(withList, "GridJobs"), 1, 1);
+    tickCoverSheet(withList);
+    click(withList, "imgPrint");
+    click(withList, "Command1");
+    ASSERT_EQ(printers.documents.size(), 2) << boxes();
+    for (const char *text : {"PROPOSAL FOR:", "Marlow", "14 Birch Lane"})
+        EXPECT_TRUE(printers.firstPageTexts(0).contains(QLatin1StringView(text))) << text;
+    EXPECT_EQ(printers.firstPageTexts(1), printers.firstPageTexts(0));
+    appState().Printers = nullptr;
 }
 
 } // namespace hk::test

@@ -15,11 +15,16 @@ namespace {
 
 struct FixedResults : CalculatedResults {
     QHash<QString, QString> *results;
+    QHash<QString, QHash<QString, QString>> *texts;
     std::optional<QString> calculatedResult(const QString &worksheet) const override
     {
         if (!results->contains(worksheet))
             return std::nullopt;
         return results->value(worksheet);
+    }
+    QHash<QString, QString> worksheetTexts(const QString &worksheet) const override
+    {
+        return texts->value(worksheet);
     }
 };
 
@@ -42,6 +47,7 @@ protected:
         dialog->setWindowPlaces(&places);
         auto fixed = std::make_unique<FixedResults>();
         fixed->results = &results;
+        fixed->texts = &worksheetTexts;
         dialog->setCalculatedResults(std::move(fixed));
         QObject::connect(dialog.get(), &LPrint2::worksheetWaiting, [this](const QString &sheet, bool waiting) {
             waits << sheet + (waiting ? QStringLiteral(" waits") : QStringLiteral(" free"));
@@ -51,6 +57,7 @@ protected:
     }
 
     QHash<QString, QString> results;
+    QHash<QString, QHash<QString, QString>> worksheetTexts;
     std::unique_ptr<LPrint2> dialog;
     QStringList waits;
 };
@@ -128,7 +135,7 @@ TEST_F(LPrint2Test, NothingPrintsUntilTheWorksheetHoldsCalculatedData)
         job.dialogs->clear();
         printers.documents.clear();
         printers.runs = 0;
-        tick(&window, "Check11"); // the cover sheet is always enabled; it prints nothing yet
+        tick(&window, "Check11"); // the cover sheet is always enabled
         tick(&window, "Check1");
         clickPrint(window);
         if (*c.title) {
@@ -139,7 +146,7 @@ TEST_F(LPrint2Test, NothingPrintsUntilTheWorksheetHoldsCalculatedData)
             EXPECT_EQ(window.tickedBoxes().size(), 2); // the ticks stay
         } else {
             EXPECT_TRUE(job.dialogs->shown().isEmpty());
-            EXPECT_EQ(printers.documents.size(), 1);
+            EXPECT_EQ(printers.documents.size(), 2); // the load summary and the cover sheet
             EXPECT_TRUE(window.tickedBoxes().isEmpty());
         }
         window.unload();
@@ -161,6 +168,23 @@ TEST_F(LPrint2Test, PrintingPrintsTheOpenJobAndLeavesItInMemory)
     EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Open Room"));
     EXPECT_EQ(waits, QStringList{QStringLiteral("LoadCalc waits")});
     EXPECT_FALSE(hourglassShown());
+}
+
+TEST_F(LPrint2Test, ACostReportPrintsTheBoxesOfItsWorksheetAsTheyStand)
+{
+    results.insert(QStringLiteral("LCool"), QStringLiteral("$343.27"));
+    worksheetTexts.insert(QStringLiteral("LCool"), {{QStringLiteral("txtHeatGain"), QStringLiteral("42500")},
+                                                    {QStringLiteral("txtSEER"), QStringLiteral("13")},
+                                                    {QStringLiteral("txtCoolingHours"), QStringLiteral("1200")},
+                                                    {QStringLiteral("txtKWHCost"), QStringLiteral("0.0875")}});
+    LPrint2 &window = open("LCool");
+    tick(&window, "Check8");
+    clickPrint(window);
+    ASSERT_EQ(printers.documents.size(), 1);
+    const QStringList texts = printers.firstPageTexts(0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Cooling Operating Cost for Open Customer")));
+    EXPECT_TRUE(texts.contains(QStringLiteral(" 42500 ")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("343.27")));
 }
 
 TEST_F(LPrint2Test, EveryWayOfClosingFreesTheWorksheet)

@@ -6,6 +6,7 @@
 #include "reports/LPrint.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 
 using namespace hk;
@@ -87,7 +88,6 @@ TEST_F(LPrintTest, OpensBesideTheMainMenuWithItsJobsOldestFirstAndNothingChosen)
     EXPECT_EQ(listed(), expected);
     EXPECT_EQ(grid()->columnCount(), 2);
     EXPECT_EQ(grid()->columnWidth(0), twips(1000));
-    EXPECT_EQ(grid()->columnWidth(1), twips(2300));
 
     EXPECT_EQ(window.chosenJob(), std::nullopt);
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());
@@ -96,6 +96,11 @@ TEST_F(LPrintTest, OpensBesideTheMainMenuWithItsJobsOldestFirstAndNothingChosen)
               QStringLiteral("List Alphabetically"));
     EXPECT_EQ(control<QCheckBox>(&window, QStringLiteral("Check7"))->text(),
               QStringLiteral("Design Criteria Used in Performing Calculations "));
+
+    // The columns fit: a click on a name never scrolls the job number out of sight.
+    choose(2);
+    EXPECT_EQ(grid()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(grid()->horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(LPrintTest, AChosenJobEnablesTheReportsItsDoneFlagsAllow)
@@ -191,10 +196,13 @@ TEST_F(LPrintTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRooms)
     // Another job's room in memory is not printed: the chosen job's rooms are read.
     appState().Rooms[1].S = QStringLiteral("Room of another job");
     tick(&window, "Check1");
-    tick(&window, "Check11"); // the cover sheet is not printable yet: left out
+    tick(&window, "Check11"); // the cover sheet prints last, for the same job
     clickPrint(window);
 
-    ASSERT_EQ(printers.documents.size(), 1);
+    ASSERT_EQ(printers.documents.size(), 2);
+    EXPECT_EQ(printers.titles, QStringList{QStringLiteral("Baker")});
+    EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("PROPOSAL FOR:")));
+    EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("Baker")));
     const QStringList texts = printers.firstPageTexts(0);
     EXPECT_TRUE(texts.contains(QStringLiteral("Heat Load Summary Report for Baker")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Den")));

@@ -10,10 +10,10 @@
 #include "reports/ReportFrame.h"
 #include "reports/ReportRun.h"
 #include "support/ErrorNumber.h"
+#include "support/PdfText.h"
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace hk;
@@ -22,36 +22,12 @@ using namespace hk::test;
 
 namespace {
 
-QString pdfText(const QString &path, bool layout = true)
-{
-    QProcess process;
-    QStringList arguments;
-    if (layout)
-        arguments << QStringLiteral("-layout");
-    arguments << path << QStringLiteral("-");
-    process.start(QStringLiteral("pdftotext"), arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPages(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    process.waitForFinished(20000);
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
-    for (const QString &line : info.split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
 // Every run into one PDF file on a Letter sheet.
 class OneFile : public PrintService {
 public:
     explicit OneFile(const QString &path) : m_path(path) {}
     bool hasPrinters() const override { return false; }
-    std::unique_ptr<PrintTarget> startRun() override
+    std::unique_ptr<PrintTarget> startRun(const QString &) override
     {
         return std::make_unique<PdfFileTarget>(m_path, QPageSize(QPageSize::Letter));
     }
@@ -129,8 +105,10 @@ TEST_F(ReportPdfTest, WithoutAPrinterEachRunGoesToTheFileTheUserNames)
 {
     int asked = 0;
     QString answer = pdf(QStringLiteral("named.pdf"));
-    SystemPrintService printers([&] {
+    QString offered;
+    SystemPrintService printers([&](const QString &title) {
         ++asked;
+        offered = pdfFileName(title);
         return answer;
     });
     if (printers.hasPrinters())
@@ -138,6 +116,7 @@ TEST_F(ReportPdfTest, WithoutAPrinterEachRunGoesToTheFileTheUserNames)
 
     EXPECT_EQ(printReports(loadSummaries(2), printers, {}).printed, 2);
     EXPECT_EQ(asked, 1);
+    EXPECT_EQ(offered, QStringLiteral("Smith.pdf")); // the customer's name
     EXPECT_EQ(pdfPages(answer), 2); // both reports in the one file
     expectReport(pdfText(answer));
 
@@ -150,13 +129,23 @@ TEST_F(ReportPdfTest, WithoutAPrinterEachRunGoesToTheFileTheUserNames)
 
 TEST_F(ReportPdfTest, APrinterSetToWriteAFilePutsTheRunIntoThatFile)
 {
-    SystemPrintService printers([] { return QString(); });
+    SystemPrintService printers([](const QString &) { return QString(); });
     printers.printer().setOutputFormat(QPrinter::PdfFormat);
     printers.printer().setOutputFileName(pdf(QStringLiteral("printer.pdf")));
     printers.printer().setPageSize(QPageSize(QPageSize::A4));
     EXPECT_EQ(printReports(loadSummaries(2), printers, {}).printed, 2);
     EXPECT_EQ(pdfPages(pdf(QStringLiteral("printer.pdf"))), 2);
     expectReport(pdfText(pdf(QStringLiteral("printer.pdf"))));
+}
+
+TEST_F(ReportPdfTest, TheFileNameOfferedIsTheCustomersName)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Jane Marlow", "Jane Marlow.pdf"}, {"A/B: C?  \"D\"", "AB C D.pdf"}, {"", "Reports.pdf"},
+        {"..", "Reports.pdf"},              {"  O'Neil \t", "O'Neil.pdf"},
+    };
+    for (const auto &[title, name] : cases)
+        EXPECT_EQ(pdfFileName(QString::fromUtf8(title)), QString::fromUtf8(name)) << title;
 }
 
 TEST_F(ReportPdfTest, AFileThatCannotBeWrittenIsAnError)

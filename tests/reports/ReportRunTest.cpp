@@ -77,7 +77,7 @@ protected:
     RecordingPrintService printers;
 };
 
-TEST_F(ReportRunTest, TickedBoxesPrintInTheFixedOrderAndUnbuiltReportsAreLeftOut)
+TEST_F(ReportRunTest, TickedBoxesPrintInTheFixedOrder)
 {
     const QStringList order{QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check5"),
                             QStringLiteral("Check7"), QStringLiteral("Check6"), QStringLiteral("Check8"),
@@ -89,10 +89,10 @@ TEST_F(ReportRunTest, TickedBoxesPrintInTheFixedOrderAndUnbuiltReportsAreLeftOut
 
     const QList<ScheduledReport> scheduled =
         scheduleReports({QStringLiteral("Check11"), QStringLiteral("Check6"), QStringLiteral("Check1")});
-    ASSERT_EQ(scheduled.size(), 2);
+    ASSERT_EQ(scheduled.size(), 3);
     EXPECT_EQ(scheduled[0].name, QStringLiteral("Load Calculation Summary Report"));
     EXPECT_EQ(scheduled[1].name, QStringLiteral("Duct Sizing"));
-    EXPECT_TRUE(scheduleReports({QStringLiteral("Check8")}).isEmpty());
+    EXPECT_EQ(scheduled[2].name, QStringLiteral("Cover Sheet"));
 }
 
 TEST_F(ReportRunTest, AFailingReportIsNamedOnceAndTheRunGoesOn)

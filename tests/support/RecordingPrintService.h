@@ -22,8 +22,11 @@ public:
     QList<PrintDocument> documents;
 
     bool hasPrinters() const override { return printersInstalled; }
-    std::unique_ptr<PrintTarget> startRun() override
+    QStringList titles; // of every run started
+
+    std::unique_ptr<PrintTarget> startRun(const QString &title) override
     {
+        titles << title;
         if (cancelFileName)
             return nullptr;
         ++runs;

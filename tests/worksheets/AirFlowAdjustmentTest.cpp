@@ -40,6 +40,11 @@ struct AdjustmentCase {
 
 #include "AirFlowAdjustmentCases.inc"
 
+void PrintTo(const AdjustmentCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 const QString Recalculated = QStringLiteral("All rooms have been recalculated to reflect your changes.");
 const QString NothingToApply = QStringLiteral("Please calculate an Adjusted CFM for the installed system first.\r"
                                               "The Adjusted CFM must lie between 1 and 32767.");

@@ -50,9 +50,9 @@ TEST(ShellLayout, TheButtonBarHoldsTheFourShellButtonsAndTheYellowImagesUnderThe
                                                          .calculate = QStringLiteral("imgCalc")}},
                                              495);
     auto row = [&table](const char *name) {
-        for (const ControlSpec &spec : table)
-            if (spec.name == QLatin1String(name))
-                return spec;
+        for (const ControlSpec &control : table)
+            if (control.name == QLatin1String(name))
+                return control;
         ADD_FAILURE() << name;
         return ControlSpec{};
     };

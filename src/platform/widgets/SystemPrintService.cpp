@@ -20,11 +20,13 @@ namespace {
 constexpr double TwipsPerInch = 1440;
 constexpr double TwipsPerPoint = 20;
 
-QString askPdfFile()
+QString askPdfFile(const QString &title)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
     QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Print to PDF File"),
-                                                QDir(folder).filePath(QStringLiteral("Reports.pdf")),
+                                                QDir(folder).filePath(pdfFileName(title)),
                                                 QStringLiteral("PDF files (*.pdf)"));
     if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
@@ -32,6 +34,19 @@ QString askPdfFile()
 }
 
 } // namespace
+
+QString pdfFileName(const QString &title)
+{
+    QString name;
+    for (const QChar c : title)
+        if (c.unicode() >= 32 && !QStringLiteral("/\\:*?\"<>|").contains(c))
+            name += c;
+    name = name.simplified();
+    // A name of dots alone would be no name, or a folder.
+    if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size())
+        name = QStringLiteral("Reports");
+    return name + QStringLiteral(".pdf");
+}
 
 SystemPrintService::SystemPrintService(PdfFileChooser choosePdfFile)
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_choosePdfFile(std::move(choosePdfFile))
@@ -52,11 +67,11 @@ bool SystemPrintService::printsToFile() const
     return m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty();
 }
 
-std::unique_ptr<PrintTarget> SystemPrintService::startRun()
+std::unique_ptr<PrintTarget> SystemPrintService::startRun(const QString &title)
 {
     if (printsToFile() || hasPrinters())
         return std::make_unique<QPrinterTarget>(*m_printer);
-    const QString path = m_choosePdfFile();
+    const QString path = m_choosePdfFile(title);
     if (path.isEmpty())
         return nullptr;
     return std::make_unique<PdfFileTarget>(path, defaultPdfPageSize());

@@ -15,15 +15,16 @@ namespace hk {
 
 class SystemPrintService : public PrintService {
 public:
-    // Asks for the PDF file of a print run; the empty text when the user cancels.
-    using PdfFileChooser = std::function<QString()>;
+    // Asks for the PDF file of a print run, offering a name for the title; the empty text when
+    // the user cancels.
+    using PdfFileChooser = std::function<QString(const QString &title)>;
 
     // With no chooser, a save-file dialog asks.
     explicit SystemPrintService(PdfFileChooser choosePdfFile = {});
     ~SystemPrintService() override;
 
     bool hasPrinters() const override;
-    std::unique_ptr<PrintTarget> startRun() override;
+    std::unique_ptr<PrintTarget> startRun(const QString &title) override;
     void setup() override;
 
     // The printer the reports print on.
@@ -35,6 +36,10 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     PdfFileChooser m_choosePdfFile;
 };
+
+// The PDF file name offered for a title: the title without the characters file names cannot
+// hold, "Reports" when nothing is left, with ".pdf".
+QString pdfFileName(const QString &title);
 
 // A QPrinter as a print target: each document its own print job, or, when the printer writes a
 // PDF file, all documents of the run in that one file.

@@ -37,11 +37,11 @@ ControlSpec label(const QString &name, const QString &caption, const QString &pa
 }
 
 // A control directly on a tab, at its place on the tab control.
-ControlSpec onTab(DefaultTab tab, ControlSpec spec)
+ControlSpec onTab(DefaultTab tab, ControlSpec row)
 {
-    spec.parent = tabPageName(tab);
-    spec.top -= TabStrip;
-    return spec;
+    row.parent = tabPageName(tab);
+    row.top -= TabStrip;
+    return row;
 }
 
 ControlSpec panel(DefaultTab tab, const char *name, int left, int top, int width, int height)

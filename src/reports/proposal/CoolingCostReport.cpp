@@ -1,0 +1,148 @@
+#include "reports/proposal/CoolingCostReport.h"
+
+#include "platform/Printer.h"
+#include "reports/ReportColumns.h"
+#include "reports/ReportFrame.h"
+#include "reports/proposal/JobValues.h"
+#include "shared/AppState.h"
+#include "shared/NumberText.h"
+#include "worksheets/CoolingCost.h"
+
+#include <array>
+#include <cstdint>
+
+namespace hk::reports {
+
+namespace {
+
+using worksheets::CoolingRows;
+using worksheets::CoolingTable;
+
+// The boxes of the cooling cost worksheet hold what the user typed: each counts the number it
+// begins with.
+float boxNumber(const ReportContext &context, const char *box)
+{
+    return num::toSingle(num::leadingNumber(context.worksheet.value(QLatin1StringView(box))));
+}
+
+CoolingReportInputs jobInputs(const JobConditions &job)
+{
+    return {num::toSingle(jobTextNumber(job.COOLBTUH)), num::toSingle(jobTextNumber(job.SEER)),
+            num::toSingle(jobTextNumber(job.OPHOURS)), job.ELECCOST};
+}
+
+struct ReportRow {
+    QString thermostat;
+    float hours = 0;   // as shown: whole hours
+    QString cost;      // "#####0.00", no thousands separators
+    bool highlighted = false;
+    double highlightSize = 14;
+    double leader1 = 90, leader2 = 90; // below the line's top
+};
+
+std::array<ReportRow, CoolingRows> tableRows(const CoolingReportInputs &in, float seer, float hours)
+{
+    std::array<ReportRow, CoolingRows> rows;
+    for (int i = 0; i < CoolingRows; ++i) {
+        const worksheets::CoolingRow &table = CoolingTable[static_cast<std::size_t>(i)];
+        ReportRow &row = rows[static_cast<std::size_t>(i)];
+        const float rowHours = worksheets::coolingRowHours(hours, table.hoursOffset);
+        row.thermostat = QString::fromLatin1(table.thermostatCaption).trimmed();
+        row.cost = num::format(worksheets::coolingCost(rowHours, in.heatGain, seer, in.price), QStringLiteral("#####0.00"));
+        row.hours = num::toSingle(num::format(rowHours, QStringLiteral("####0")));
+        row.highlighted = row.hours == hours;
+        row.highlightSize = i == 0 ? 12 : 14;
+        if (row.highlighted)
+            row.leader1 = row.leader2 = 180;
+        else if (table.hoursOffset == 0)
+            row.leader2 = 135;
+    }
+    return rows;
+}
+
+} // namespace
+
+CoolingReportInputs coolingReportInputs(const ReportContext &context)
+{
+    const bool fromWorksheet = !context.fromJobList && appState().CurrentForm == QLatin1String("LCool");
+    if (fromWorksheet && !context.worksheet.isEmpty())
+        return {boxNumber(context, "txtHeatGain"), boxNumber(context, "txtSEER"),
+                boxNumber(context, "txtCoolingHours"), boxNumber(context, "txtKWHCost")};
+    if (!fromWorksheet && (context.savedJob || context.fromJobList))
+        return jobInputs(savedConditions(context.savedJob));
+    return jobInputs(appState().Conditions);
+}
+
+void PrintCoolingCost(ReportContext &context)
+{
+    Printer &printer = context.printer;
+    ReportFrame frame(printer);
+    const CoolingReportInputs in = coolingReportInputs(context);
+    const float seer = worksheets::coolingValueUsed(in.seer);
+    const float hours = worksheets::coolingValueUsed(in.hours);
+    const std::array<ReportRow, CoolingRows> rows = tableRows(in, seer, hours);
+
+    frame.letterhead(appState().Company);
+    frame.title(QStringLiteral("Cooling Operating Cost for "), titleCustomerName(context));
+    ReportColumns columns(printer, frame);
+
+    // The criteria the costs rest on; their values stand at one place on the sheet.
+    printer.print(QString());
+    printer.setBold(false);
+    printer.setFontSize(8);
+    frame.printCentred(QStringLiteral("The cost analysis shown below was calculated using the following criteria:"));
+    printer.setFontSize(10);
+    printer.print(QString());
+    constexpr double LabelX = 3330;
+    constexpr double ValuePageX = 7290;
+    const std::int32_t heatGain = num::toInt32(in.heatGain);
+    columns.at(LabelX, QStringLiteral("Total Heat Gain for Building (BTUH): "));
+    columns.lastOnPage(ValuePageX, num::printNumber(heatGain));
+    columns.at(LabelX, QStringLiteral("SEER for Cooling System: "));
+    columns.lastOnPage(ValuePageX, num::printNumber(seer));
+    columns.at(LabelX, QStringLiteral("Electric Cost per KWH: "));
+    columns.atPage(ValuePageX, QStringLiteral("$"));
+    printer.print(num::printNumber(in.price));
+    columns.at(LabelX, QStringLiteral("Hours of Operation: "));
+    columns.lastOnPage(ValuePageX, num::printNumber(hours));
+    printer.print(QString());
+    printer.print(QString());
+
+    printer.setBold(true);
+    columns.at(1050, QStringLiteral("Thermostat"));
+    columns.at(4590, QStringLiteral("Cooling Hours"));
+    columns.last(8250, QStringLiteral("Cooling Cost"));
+    printer.print(QString());
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ReportRow &row = rows[i];
+        printer.setBold(row.highlighted);
+        printer.setFontSize(row.highlighted ? row.highlightSize : 10);
+        if (i == 0)
+            printer.print(QString());
+        columns.at(1500, row.thermostat);
+        const double y = printer.currentY();
+        // Leader lines from the setting to its hours and from the hours to the cost; the pen
+        // goes back up to the line after each.
+        printer.line(columns.left() + 2270, y + row.leader1, columns.left() + 4790, y + row.leader1);
+        printer.setCurrentY(y);
+        columns.number(4950, row.hours);
+        printer.line(columns.left() + 5760, y + row.leader2, columns.left() + 7990, y + row.leader2);
+        printer.setCurrentY(y);
+        columns.at(8460, QStringLiteral("$"));
+        printer.print(row.cost);
+        if (i + 1 < rows.size()) {
+            printer.setFontSize(10);
+            printer.print(QString());
+            printer.print(QString());
+        }
+    }
+
+    printer.setBold(false);
+    printer.setFontSize(8);
+    frame.disclaimer(QStringLiteral("Cool"));
+    frame.footer(context.today);
+    printer.endDoc();
+}
+
+} // namespace hk::reports

@@ -1,0 +1,189 @@
+#include "reports/proposal/HeatingCostReport.h"
+
+#include "jobs/JobDatabase.h"
+#include "jobs/RoomTableReader.h"
+#include "platform/AppError.h"
+#include "platform/Printer.h"
+#include "reports/ReportColumns.h"
+#include "reports/ReportFrame.h"
+#include "reports/proposal/JobValues.h"
+#include "shared/AppState.h"
+#include "shared/NumberText.h"
+#include "worksheets/CostWorksheetFill.h"
+
+namespace hk::reports {
+
+namespace {
+
+using worksheets::HeatingTable;
+
+// The prices, efficiencies, contents and the inside and outside temperatures of a job.
+HeatingReportInputs jobValues(const JobConditions &job)
+{
+    HeatingReportInputs in;
+    in.outside = num::toSingle(jobTextNumber(job.AW));
+    in.prices.ELECCOST = job.ELECCOST;
+    in.prices.NGASCOST = job.NGASCOST;
+    in.prices.LPGASCOST = job.LPGASCOST;
+    in.prices.FUELOILCOST = job.FUELOILCOST;
+    in.prices.NGASEFF = job.NGASEFF;
+    in.prices.LPGASEFF = job.LPGASEFF;
+    in.prices.FUELOILEFF = job.FUELOILEFF;
+    in.prices.HEATPUMPCOP = job.HEATPUMPCOP;
+    in.job.NGOUTPUT = job.NGOUTPUT;
+    in.job.LPOUTPUT = job.LPOUTPUT;
+    in.job.OILOUTPUT = job.OILOUTPUT;
+    in.job.IW = job.IW;
+    return in;
+}
+
+// The total heat loss of a saved job: the job total its room table keeps in every row. The job is
+// named by its saved record's number, never by what a list shows.
+double savedHeatLoss(const JobRecord *record)
+{
+    const FieldValue number = record ? record->value(QStringLiteral("JobNumber")) : FieldValue();
+    if (!number.isNumber())
+        throw AppError(err::NoCurrentRecord, QStringLiteral("No job chosen"));
+    RoomList rooms;
+    const RoomTableRead read = readRoomTable(jobDatabasePath(), number.integer(), rooms);
+    if (read.slotsFilled == 0 && read.failure)
+        throw *read.failure;
+    return jobTextNumber(rooms[1].GTHL);
+}
+
+// The heat loss the open job's heating costs were worked out from: the heating worksheet's kept
+// value, or the room loads' total when it kept none.
+double openJobHeatLoss(const AppState &state)
+{
+    const QString &kept = state.Conditions.HEATBTUH;
+    return worksheets::isPresent(kept) ? jobTextNumber(kept) : jobTextNumber(state.Rooms[1].GTHL);
+}
+
+QString money(float value)
+{
+    return num::format(value, QStringLiteral("##0.00"));
+}
+
+// A factor as the report prints it: a plain number, or a price after its "$".
+struct Factor {
+    const char *label;
+    QString value;
+    bool money = false;
+};
+
+void printFactor(Printer &printer, ReportColumns &columns, double labelX, double valueX, const Factor &factor,
+                 bool endsLine)
+{
+    columns.at(labelX, QLatin1StringView(factor.label));
+    if (factor.money)
+        columns.at(valueX, QStringLiteral("$")); // the price follows right after it
+    else
+        printer.setCurrentX(columns.left() + valueX);
+    if (endsLine)
+        printer.print(factor.value);
+    else
+        printer.printOnLine(factor.value);
+}
+
+} // namespace
+
+HeatingReportInputs heatingReportInputs(const ReportContext &context)
+{
+    const AppState &state = appState();
+    if (context.fromJobList) {
+        const JobConditions saved = savedConditions(context.savedJob);
+        HeatingReportInputs in = jobValues(saved);
+        in.degreeDays = num::toInt16(saved.DEGREEDAYS);
+        in.heatLoss = savedHeatLoss(context.savedJob);
+        return in;
+    }
+    HeatingReportInputs in = jobValues(state.Conditions);
+    if (state.CurrentForm == QLatin1String("LHeat") && !context.worksheet.isEmpty()) {
+        in.heatLoss = num::leadingNumber(context.worksheet.value(QStringLiteral("txtHeatLoss")));
+        in.degreeDays = num::toInt16(num::leadingNumber(context.worksheet.value(QStringLiteral("txtDegreeDays"))));
+    } else {
+        in.heatLoss = openJobHeatLoss(state);
+        in.degreeDays = num::toInt16(state.Conditions.DEGREEDAYS);
+    }
+    return in;
+}
+
+void PrintHeatingCost(ReportContext &context)
+{
+    Printer &printer = context.printer;
+    ReportFrame frame(printer);
+    const HeatingReportInputs in = heatingReportInputs(context);
+
+    frame.letterhead(appState().Company);
+    frame.title(QStringLiteral("Heating Operating Costs for "), titleCustomerName(context));
+    ReportColumns columns(printer, frame);
+
+    printer.setFontSize(10);
+    printer.print(QString());
+    frame.printCentred(QStringLiteral("Cost Analysis Factors"));
+    printer.print(QString());
+    printer.setBold(false);
+    printer.setFontSize(8);
+
+    const worksheets::HeatingCostValues &p = in.prices;
+    const Factor factors[7][2] = {
+        {{"Total Heat Loss for Building (BTUH) : ", num::printNumber(in.heatLoss)},
+         {"L.P. Gas Energy Content (BTUH) : ", num::printNumber(in.job.LPOUTPUT)}},
+        {{"Heating Season Length (Degree Days) : ", num::printNumber(in.degreeDays)},
+         {"Natural Gas Cost (Per Therm or C.C.F.) : ", money(p.NGASCOST), true}},
+        {{"Outside Winter Design Temperature (F.) : ", num::printNumber(in.outside)},
+         {"Natural Gas Appliance Efficiency (%) : ", num::printNumber(p.NGASEFF)}},
+        {{"Electric Cost per K.W.H. : ", money(p.ELECCOST), true},
+         {"Natural Gas Energy Content (BTUH) : ", num::printNumber(in.job.NGOUTPUT)}},
+        {{"Heat Pump Efficiency (C.O.P.) : ", num::printNumber(p.HEATPUMPCOP)},
+         {"Fuel Oil Cost Per Gallon : ", money(p.FUELOILCOST), true}},
+        {{"L.P. Gas Cost Per Gallon : ", money(p.LPGASCOST), true},
+         {"Fuel Oil Appliance Efficiency (%) : ", num::printNumber(p.FUELOILEFF)}},
+        {{"L.P. Gas Appliance Efficiency (%) : ", num::printNumber(p.LPGASEFF)},
+         {"Fuel Oil Energy Content (BTUH) : ", num::printNumber(in.job.OILOUTPUT)}},
+    };
+    for (const auto &line : factors) {
+        printFactor(printer, columns, 1620, 4680, line[0], false);
+        printFactor(printer, columns, 5760, 8840, line[1], true);
+    }
+
+    printer.print(QString());
+    printer.setFontSize(10);
+    printer.setBold(true);
+    printer.print(QString());
+    columns.at(765, QStringLiteral("Thermostat"));
+    columns.at(2385, QStringLiteral("Natural Gas"));
+    columns.at(4005, QStringLiteral("Electric Heat"));
+    columns.at(5985, QStringLiteral("L.P. Gas"));
+    columns.at(7605, QStringLiteral("Heat Pump"));
+    columns.last(9405, QStringLiteral("Fuel Oil"));
+
+    const double season = worksheets::seasonalHeat(in.heatLoss, in.degreeDays);
+    constexpr double CostX[5] = {2565, 4185, 5985, 7785, 9405};
+    for (const worksheets::HeatingRow &row : HeatingTable) {
+        printer.print(QString());
+        printer.setCurrentY(printer.currentY() + 90);
+        const double difference = worksheets::baseTemperature(row.thermostat) - static_cast<double>(in.outside);
+        const worksheets::HeatingRowCosts costs = worksheets::heatingRowCosts(season, difference, in.prices, in.job);
+        const QString label = QString::number(row.thermostat);
+        const bool inside = in.job.IW == label;
+        printer.setBold(inside);
+        printer.setFontSize(inside ? 12 : 10);
+        columns.at(1215, label);
+        for (std::size_t c = 0; c < costs.size(); ++c) {
+            const QString cell = costs[c] ? num::format(*costs[c], QStringLiteral("$###0.00")) : QStringLiteral("--");
+            if (c + 1 < costs.size())
+                columns.at(CostX[c], cell);
+            else
+                columns.last(CostX[c], cell);
+        }
+    }
+
+    printer.setBold(false);
+    printer.setFontSize(8);
+    frame.disclaimer(QStringLiteral("Heat"), RaisedDisclaimer);
+    frame.footer(context.today);
+    printer.endDoc();
+}
+
+} // namespace hk::reports

@@ -1,0 +1,183 @@
+#include "reports/proposal/PaybackReport.h"
+
+#include "platform/Printer.h"
+#include "reports/ReportColumns.h"
+#include "reports/ReportFrame.h"
+#include "shared/AppState.h"
+#include "shared/NumberText.h"
+
+#include <array>
+#include <optional>
+
+namespace hk::reports {
+
+namespace {
+
+// Where the values come from; the number patterns of the six money inputs differ by source.
+enum class Source { JobList, Worksheet, OpenJobRecord };
+
+struct PaybackRow {
+    const char *label;
+    double labelX;        // from the band's left edge
+    double valuePageX;    // on the sheet
+    const char *field;    // of the saved record
+    QString JobPayback::*member;
+    bool dollar;
+    // The number pattern of each source (JobList, Worksheet, OpenJobRecord); nullptr: as held.
+    std::array<const char *, 3> patterns;
+};
+
+constexpr std::array<const char *, 3> AsHeld{nullptr, nullptr, nullptr};
+constexpr std::array<const char *, 3> Grouped{"##,###.00", "##,###.00", "##,###.00"};
+
+const std::array<PaybackRow, 18> Rows = {{
+    {"Standard Equipment Manufacturer / Model :", 2680, 7740, "PSTANDARDNAME", &JobPayback::PSTANDARDNAME, false, AsHeld},
+    {"Standard Equipment Purchase Price :", 2680, 7740, "PSTANDARDPRICE", &JobPayback::PSTANDARDPRICE, true,
+     {"##,###0.00", "##,###0.00", "##,###.00"}},
+    {"Standard Equipment Seasonal Cooling Cost :", 2680, 7740, "PSTANDARDCOOLINGCOST",
+     &JobPayback::PSTANDARDCOOLINGCOST, true, Grouped},
+    {"Standard Equipment Seasonal Heating Cost :", 2680, 7740, "PSTANDARDHEATINGCOST",
+     &JobPayback::PSTANDARDHEATINGCOST, true, {"##,###.00", "####0.00", "##,###.00"}},
+    {"High Efficiency Equipment Manufacturer / Model :", 2680, 7740, "PHIEFFNAME", &JobPayback::PHIEFFNAME, false, AsHeld},
+    {"High Efficiency Equipment Purchase Price :", 2680, 7740, "PHIEFFPRICE", &JobPayback::PHIEFFPRICE, true, Grouped},
+    {"High Efficiency Equipment Seasonal Cooling Cost :", 2680, 7740, "PHIEFFCOOLINGCOST",
+     &JobPayback::PHIEFFCOOLINGCOST, true, {"##,###.00", "####0.00", "##,###.00"}},
+    {"High Efficiency Equipment Seasonal Heating Cost :", 2680, 7740, "PHIEFFHEATINGCOST",
+     &JobPayback::PHIEFFHEATINGCOST, true, Grouped},
+    {"Standard Equipment Estimated Annual Operating Cost :", 1960, 8640, "STDANNUALCOST",
+     &JobPayback::STDANNUALCOST, false, AsHeld},
+    {"High Efficiency Equipment Estimated Annual Operating Cost :", 1960, 8640, "PHIANNUALCOST",
+     &JobPayback::PHIANNUALCOST, false, AsHeld},
+    {"Price Difference between Standard and High Efficiency Equipment :", 1960, 8640, "PPRICEDIFFERENCE",
+     &JobPayback::PPRICEDIFFERENCE, false, AsHeld},
+    {"Annual Energy Cost Savings with High Efficiency Equipment :", 2050, 8280, "PANNUALSAVINGSAMOUNT",
+     &JobPayback::PANNUALSAVINGSAMOUNT, true, AsHeld},
+    {"Years to Recover Added Cost of High Efficiency Equipment :", 2050, 8280, "PPAYBACKPERIOD",
+     &JobPayback::PPAYBACKPERIOD, false, AsHeld},
+    {"1 Year Savings", 2880, 7200, "PSAVINGSAMOUNT1", &JobPayback::PSAVINGSAMOUNT1, false, AsHeld},
+    {"5 Year Savings", 2880, 7200, "PSAVINGSAMOUNT5", &JobPayback::PSAVINGSAMOUNT5, false, AsHeld},
+    {"10 Year Savings", 2880, 7200, "PSAVINGSAMOUNT10", &JobPayback::PSAVINGSAMOUNT10, false, AsHeld},
+    {"15 Year Savings", 2880, 7200, "PSAVINGSAMOUNT15", &JobPayback::PSAVINGSAMOUNT15, false, AsHeld},
+    {"20 Year Savings", 2880, 7200, "PSAVINGSAMOUNT20", &JobPayback::PSAVINGSAMOUNT20, false, AsHeld},
+}};
+
+class PaybackPage {
+public:
+    PaybackPage(const ReportContext &context, ReportFrame &frame)
+        : m_printer(context.printer), m_frame(frame), m_columns(context.printer, frame), m_context(context)
+    {
+        if (context.fromJobList)
+            m_source = Source::JobList;
+        else if (appState().CurrentForm == QLatin1String("LPaybak"))
+            m_source = Source::Worksheet;
+        else
+            m_source = Source::OpenJobRecord;
+    }
+
+    void font(double size, bool bold) { m_columns.font(size, bold); }
+    void empty(int lines) { m_columns.empty(lines); }
+    void heading(const char *text) { m_frame.printCentred(QLatin1StringView(text)); }
+
+    // The label, then the value at its place on the sheet, ending the line. `boldValue` sets bold
+    // on between the two.
+    void row(int number, bool boldValue = false)
+    {
+        const PaybackRow &row = Rows[static_cast<std::size_t>(number - 1)];
+        m_columns.at(row.labelX, QLatin1StringView(row.label));
+        m_printer.setCurrentX(row.valuePageX);
+        if (boldValue)
+            m_printer.setBold(true);
+        const std::optional<QString> held = value(row);
+        if (!held) {
+            m_printer.print(QStringLiteral("--"));
+            return;
+        }
+        const char *pattern = row.patterns[static_cast<std::size_t>(m_source)];
+        const QString shown = pattern ? num::format(*held, QLatin1StringView(pattern)) : *held;
+        if (row.dollar)
+            m_printer.printOnLine(QStringLiteral("$"));
+        m_printer.print(shown);
+    }
+
+private:
+    // The value as the source holds it; nullopt for a saved value that holds nothing (or no
+    // saved record at all).
+    std::optional<QString> value(const PaybackRow &row) const
+    {
+        if (m_source == Source::Worksheet)
+            return appState().Payback.*row.member;
+        const JobRecord *record = m_context.savedJob;
+        const QString field = QLatin1StringView(row.field);
+        if (!record || record->isNull(field))
+            return std::nullopt;
+        return record->text(field);
+    }
+
+    Printer &m_printer;
+    ReportFrame &m_frame;
+    ReportColumns m_columns;
+    const ReportContext &m_context;
+    Source m_source = Source::OpenJobRecord;
+};
+
+} // namespace
+
+void PrintPayback(ReportContext &context)
+{
+    Printer &printer = context.printer;
+    ReportFrame frame(printer);
+    frame.letterhead(appState().Company);
+    frame.title(QStringLiteral("Payback Analysis for "), titleCustomerName(context));
+
+    PaybackPage page(context, frame);
+    page.font(10, true);
+    page.empty(2);
+    printer.setFontSize(12);
+    page.heading("Standard Efficiency Equipment");
+    page.font(10, false);
+    page.empty(1);
+    for (int row = 1; row <= 4; ++row)
+        page.row(row);
+
+    page.font(10, true);
+    page.empty(2);
+    printer.setFontSize(12);
+    page.heading("High Efficiency Equipment");
+    page.font(10, false);
+    page.empty(1);
+    for (int row = 5; row <= 8; ++row)
+        page.row(row);
+
+    page.empty(2);
+    page.font(12, true);
+    page.heading("Cost Comparison / Analysis");
+    printer.setFontSize(10);
+    page.empty(1);
+    printer.setBold(false);
+    for (int row = 9; row <= 11; ++row)
+        page.row(row);
+
+    page.empty(2);
+    page.font(12, true);
+    page.heading("Energy Cost Savings with High Efficiency Equipment");
+    printer.setFontSize(10);
+    page.empty(1);
+    printer.setBold(false);
+    page.row(12, true);
+    printer.setBold(false);
+    page.row(13, true);
+
+    page.empty(2);
+    printer.setFontSize(14);
+    for (int row = 14; row <= 18; ++row) {
+        page.row(row);
+        if (row < 18)
+            page.empty(1);
+    }
+
+    frame.disclaimer(QStringLiteral("Payback"));
+    frame.footer(context.today);
+    printer.endDoc();
+}
+
+} // namespace hk::reports

@@ -1,0 +1,199 @@
+#include "reports/proposal/ProposalReport.h"
+
+#include "platform/Printer.h"
+#include "reports/ReportColumns.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportNotes.h"
+#include "reports/proposal/CustomerBlock.h"
+#include "shared/AppState.h"
+#include "shared/NumberText.h"
+
+namespace hk::reports {
+
+namespace {
+
+constexpr double TextX = 720;     // the wrapped texts, the date and title labels, the rule
+constexpr double ValueX = 2340;   // the date and the customer block
+constexpr double PriceLabelX = 3600;
+constexpr double PriceX = 7210;
+
+QString proposalTitle(const JobRecord *record)
+{
+    const QString field = QStringLiteral("BIDTITLE");
+    if (!record || record->isNull(field))
+        return QStringLiteral("Proposal for :");
+    return record->text(field) + QStringLiteral(" for :");
+}
+
+struct Bid {
+    CustomerBlock customer;
+    JobBid values;
+};
+
+Bid bidToPrint(const ReportContext &context)
+{
+    const AppState &state = appState();
+    if (!context.fromJobList && state.CurrentForm == QLatin1String("LBid"))
+        return {openJobCustomer(state.Header), state.Bid};
+    const JobRecord *record = context.savedJob;
+    Bid bid{savedCustomer(record), {}};
+    if (record) {
+        const auto field = [record](const char *name) { return record->text(QLatin1StringView(name)); };
+        bid.values = {field("BINTRO"),          field("BEQUIPMENTNAME"), field("BEQUIPMENTTYPE"),
+                      field("BSEER"),           field("BPRICEEQUIPMENT"), field("BPRICEOTHER"),
+                      field("BTOTAL"),          field("BNOTES")};
+    }
+    return bid;
+}
+
+PrintFont arial(double size, bool bold)
+{
+    PrintFont font;
+    font.size = size;
+    font.bold = bold;
+    return font;
+}
+
+double lineHeight(double size, bool bold)
+{
+    return printLineHeight(arial(size, bold));
+}
+
+class ProposalPages {
+public:
+    ProposalPages(ReportContext &context, ReportFrame &frame)
+        : m_printer(context.printer), m_frame(frame), m_columns(context.printer, frame), m_today(context.today)
+    {
+    }
+
+    // The letterhead and the five empty lines under it, at the top of every page.
+    void pageTop()
+    {
+        m_frame.letterhead(appState().Company);
+        empty(5);
+    }
+
+    void font(double size, bool bold) { m_columns.font(size, bold); }
+    void empty(int lines) { m_columns.empty(lines); }
+    ReportColumns &columns() { return m_columns; }
+
+    // Keeps the next `height` twips together: when they and an empty line of the current font
+    // under them would pass the footer, this page ends with its footer and the body goes on under
+    // the letterhead of a new page, in its font.
+    void keep(double height)
+    {
+        if (m_printer.currentY() + height + m_printer.textHeight() <= ReportFrame::FooterY)
+            return;
+        const PrintFont body = m_printer.font();
+        m_frame.footer(m_today);
+        m_printer.newPage();
+        pageTop();
+        font(body.size, body.bold);
+    }
+
+    // Wrapped lines at the text's place, one row each, each kept on a page.
+    void wrapped(const QStringList &lines)
+    {
+        const double height = m_printer.textHeight();
+        for (const QString &line : lines) {
+            keep(height);
+            m_columns.last(TextX, line);
+        }
+    }
+
+private:
+    Printer &m_printer;
+    ReportFrame &m_frame;
+    ReportColumns m_columns;
+    QDate m_today;
+};
+
+} // namespace
+
+QString proposalPrice(const QString &price)
+{
+    return QStringLiteral("$") + num::format(price, QStringLiteral("##,###.00"));
+}
+
+void PrintProposal(ReportContext &context)
+{
+    const QString title = proposalTitle(context.savedJob);
+    const Bid bid = bidToPrint(context);
+
+    Printer &printer = context.printer;
+    ReportFrame frame(printer);
+    ProposalPages page(context, frame);
+    ReportColumns &columns = page.columns();
+    page.pageTop();
+
+    // The date, the title and the customer.
+    page.font(10, true);
+    columns.at(TextX, QStringLiteral("Date:  "));
+    columns.last(ValueX, num::shortDate(context.today));
+    page.empty(1);
+    columns.at(TextX, title);
+    columns.last(ValueX, bid.customer.name);
+    columns.last(ValueX, bid.customer.address);
+    columns.last(ValueX, bid.customer.cityLine());
+    columns.last(ValueX, QStringLiteral("Phone :  ") + bid.customer.phone);
+    page.empty(1);
+
+    // The introduction, wrapped in the font it prints in.
+    page.font(10, false);
+    page.wrapped(FormatText(bid.values.BINTRO, printer));
+    page.empty(3);
+
+    // The equipment offered.
+    page.keep(3 * lineHeight(14, true));
+    page.font(14, true);
+    frame.printCentred(bid.values.BEQUIPMENTNAME);
+    frame.printCentred(bid.values.BEQUIPMENTTYPE);
+    frame.printCentred(bid.values.BSEER);
+    page.empty(1);
+
+    // The prices, the rule and the total.
+    page.keep(4 * lineHeight(10, false) + lineHeight(14, true));
+    page.font(10, false);
+    columns.at(PriceLabelX, QStringLiteral("Equipment, Taxes, Labor, etc. ;"));
+    columns.last(PriceX, proposalPrice(bid.values.BPRICEEQUIPMENT));
+    columns.at(PriceLabelX, QStringLiteral("Duct System and/or other charges :"));
+    columns.last(PriceX, proposalPrice(bid.values.BPRICEOTHER));
+    page.empty(1);
+    printer.line(columns.left() + TextX, printer.currentY(), columns.left() + 10440, printer.currentY());
+    page.empty(1);
+    page.font(14, true);
+    columns.at(PriceLabelX, QStringLiteral("Total Installed Price :"));
+    columns.last(PriceX, proposalPrice(bid.values.BTOTAL));
+    page.empty(2);
+
+    // The special job notes: the heading stays with the first line under it.
+    page.font(10, true);
+    page.keep(2 * lineHeight(10, true) + lineHeight(10, false));
+    frame.printCentred(QStringLiteral("**** Special Job Notes ****"));
+    page.empty(1);
+    page.font(10, false);
+    page.wrapped(FormatText(bid.values.BNOTES, printer));
+
+    // The authorization and the signatures, kept whole on one page.
+    page.keep(13 * lineHeight(10, false) + lineHeight(12, true));
+    page.empty(2);
+    page.font(12, true);
+    frame.printCentred(QStringLiteral("Authorization"));
+    page.font(10, false);
+    page.empty(2);
+    frame.printCentred(QStringLiteral("I hereby authorize the installation of the above mentioned equipment"));
+    frame.printCentred(QStringLiteral("and work at the prices and terms indicated above"));
+    page.empty(2);
+    columns.last(TextX, QStringLiteral("Customer Signature  ") + QString(47, QLatin1Char('_')) +
+                            QStringLiteral("    Date ") + QString(16, QLatin1Char('_')));
+    page.empty(2);
+    columns.last(TextX, QStringLiteral("Company Representative  ") + QString(43, QLatin1Char('_')) +
+                            QStringLiteral("    Date ") + QString(16, QLatin1Char('_')));
+    page.empty(3);
+
+    page.font(8, false);
+    frame.footer(context.today);
+    printer.endDoc();
+}
+
+} // namespace hk::reports

@@ -1,0 +1,216 @@
+// The heating operating cost report: the factors and the thirteen rows of every worked case, from
+// the heating cost worksheet, from the job list (the heat loss from the chosen job's room table)
+// and from another worksheet (the job in memory); "--" where a cost would divide by zero; no
+// window opened and no job value changed by printing.
+
+#include "CostReportCases.h"
+#include "ProposalReportFixture.h"
+
+#include "reports/proposal/HeatingCostReport.h"
+#include "support/ErrorNumber.h"
+
+#include <QApplication>
+#include <QWidget>
+
+using namespace hk;
+using namespace hk::reports;
+using namespace hk::test;
+
+namespace {
+
+// The factors under the title's 12 pt line: an empty 10 pt line, "Cost Analysis Factors", an
+// empty line; seven 8 pt lines; an empty 8 pt and an empty 10 pt line; the column heads.
+constexpr double FactorsHeadY = TitleY + Line12 + Line10;
+constexpr double FactorsY = TitleY + Line12 + 3 * Line10;
+constexpr double HeadsY = FactorsY + 8 * Line8 + Line10;
+
+const char *const Singles[] = {"ELECCOST", "NGASCOST", "LPGASCOST", "FUELOILCOST", "NGASEFF", "LPGASEFF",
+                               "FUELOILEFF", "HEATPUMPCOP", "NGOUTPUT", "LPOUTPUT", "OILOUTPUT"};
+
+class HeatingReportTest : public ProposalReportTest, public ::testing::WithParamInterface<HeatingReportCase> {
+protected:
+    HeatingReportTest() { setNote(QStringLiteral("HeatNote"), FieldValue(QStringLiteral("Heating costs vary."))); }
+
+    // The open job holding the case's prices, temperatures and degree days.
+    static void openJob(const HeatingReportCase &c)
+    {
+        JobConditions &open = appState().Conditions;
+        float *members[] = {&open.ELECCOST, &open.NGASCOST,   &open.LPGASCOST,   &open.FUELOILCOST,
+                            &open.NGASEFF,  &open.LPGASEFF,   &open.FUELOILEFF,  &open.HEATPUMPCOP,
+                            &open.NGOUTPUT, &open.LPOUTPUT,   &open.OILOUTPUT};
+        for (std::size_t i = 0; i < c.singles.size(); ++i)
+            *members[i] = c.singles[i];
+        open.AW = QString::fromUtf8(c.AW);
+        open.IW = QString::fromUtf8(c.IW);
+        open.DEGREEDAYS = num::toSingle(num::leadingNumber(c.degreeDays));
+    }
+    // The case as job 25's saved record, and its room table holding the job's total heat loss.
+    JobRecord saveJob(const HeatingReportCase &c)
+    {
+        Fields fields{{QStringLiteral("JobNumber"), FieldValue(25)},
+                      {QStringLiteral("CustomerName"), FieldValue(QStringLiteral("Jones"))},
+                      {QStringLiteral("AW"), FieldValue(QString::fromUtf8(c.AW))},
+                      {QStringLiteral("IW"), FieldValue(QString::fromUtf8(c.IW))},
+                      {QStringLiteral("DEGREEDAYS"), FieldValue(num::leadingNumber(c.degreeDays))}};
+        for (std::size_t i = 0; i < c.singles.size(); ++i)
+            fields.insert(QLatin1StringView(Singles[i]), FieldValue(c.singles[i]));
+        job.addJob(25, fields);
+        job.addRoomTable(25, {roomRow(1, QStringLiteral("Den"), {{QStringLiteral("GTHL"), FieldValue(c.heatLoss)}}),
+                              roomRow(2, QStringLiteral("Hall"), {{QStringLiteral("GTHL"), FieldValue(c.heatLoss)}})});
+        return jobRecord(fields);
+    }
+
+    // Every text of the report's body for the case, under the title for `customer`.
+    void expectReport(const HeatingReportCase &c, const QString &customer)
+    {
+        const QString title = QStringLiteral("Heating Operating Costs for ") + customer;
+        expectRow(TitleY, {{title, centredX(title, 12, true), 12, true}});
+        const QString factors = QStringLiteral("Cost Analysis Factors");
+        expectRow(FactorsHeadY, {{factors, centredX(factors, 10, true), 10, true}});
+
+        const char *const labels[7][2] = {
+            {"Total Heat Loss for Building (BTUH) : ", "L.P. Gas Energy Content (BTUH) : "},
+            {"Heating Season Length (Degree Days) : ", "Natural Gas Cost (Per Therm or C.C.F.) : "},
+            {"Outside Winter Design Temperature (F.) : ", "Natural Gas Appliance Efficiency (%) : "},
+            {"Electric Cost per K.W.H. : ", "Natural Gas Energy Content (BTUH) : "},
+            {"Heat Pump Efficiency (C.O.P.) : ", "Fuel Oil Cost Per Gallon : "},
+            {"L.P. Gas Cost Per Gallon : ", "Fuel Oil Appliance Efficiency (%) : "},
+            {"L.P. Gas Appliance Efficiency (%) : ", "Fuel Oil Energy Content (BTUH) : "},
+        };
+        // Prices: a "$" at the value's place and the price right after it.
+        const bool money[7][2] = {{false, false}, {false, true}, {false, false}, {true, false},
+                                  {false, true},  {true, false}, {false, false}};
+        for (int line = 0; line < 7; ++line) {
+            QList<Cell> cells;
+            for (int side = 0; side < 2; ++side) {
+                const double labelX = side == 0 ? 2340 : 6480;
+                const double valueX = side == 0 ? 5400 : 9560;
+                const QString value = QString::fromUtf8(c.factors[static_cast<std::size_t>(2 * line + side)]);
+                cells.append({QString::fromUtf8(labels[line][side]), labelX, 8, false});
+                if (money[line][side]) {
+                    cells.append({QStringLiteral("$"), valueX, 8, false});
+                    cells.append({value, after(valueX, QStringLiteral("$"), 8, false), 8, false});
+                } else {
+                    cells.append({value, valueX, 8, false});
+                }
+            }
+            expectRow(FactorsY + line * Line8, cells);
+        }
+
+        expectRow(HeadsY, {{QStringLiteral("Thermostat"), 1485, 10, true},
+                           {QStringLiteral("Natural Gas"), 3105, 10, true},
+                           {QStringLiteral("Electric Heat"), 4725, 10, true},
+                           {QStringLiteral("L.P. Gas"), 6705, 10, true},
+                           {QStringLiteral("Heat Pump"), 8325, 10, true},
+                           {QStringLiteral("Fuel Oil"), 10125, 10, true}});
+        double y = HeadsY + Line10;
+        double previousLine = Line10; // the empty line before a row is in the font in force
+        for (std::size_t k = 0; k < 13; ++k) {
+            y += previousLine + 90;
+            const bool inside = c.highlighted[k];
+            const double size = inside ? 12 : 10;
+            QList<Cell> cells{{QString::number(80 - int(k)), 1935, size, inside}};
+            const double xs[5] = {3285, 4905, 6705, 8505, 10125};
+            for (std::size_t col = 0; col < 5; ++col)
+                cells.append({QString::fromUtf8(c.cells[k][col]), xs[col], size, inside});
+            expectRow(y, cells);
+            previousLine = inside ? Line12 : Line10;
+            y += previousLine;
+        }
+        expectFoot(QStringLiteral("Heating costs vary."), 12690);
+        EXPECT_TRUE(lines().isEmpty());
+    }
+};
+
+TEST_P(HeatingReportTest, FromTheHeatingWorksheetItsHeatLossAndDegreeDaysAsTheyStand)
+{
+    const HeatingReportCase &c = GetParam();
+    openJob(c);
+    appState().Conditions.HEATBTUH = QStringLiteral("1");
+    appState().Rooms[1].GTHL = QStringLiteral("2");
+    printInJob(PrintHeatingCost, QStringLiteral("LHeat"), nullptr,
+               {{QStringLiteral("txtHeatLoss"), QString::fromUtf8(c.heatLoss)},
+                {QStringLiteral("txtDegreeDays"), QString::fromUtf8(c.degreeDays)},
+                {QStringLiteral("txtKWHCost"), QStringLiteral("9.99")}}); // prices come from the job
+    expectReport(c, QStringLiteral("Smith"));
+}
+
+TEST_P(HeatingReportTest, FromTheJobListTheChosenJobsRecordAndRoomTable)
+{
+    const HeatingReportCase &c = GetParam();
+    const JobRecord record = saveJob(c);
+    appState().Conditions.ELECCOST = 9.99f; // the open job's values stay out
+    appState().Rooms[1].GTHL = QStringLiteral("2");
+    printFromJobList(PrintHeatingCost, &record);
+    expectReport(c, QStringLiteral("Jones"));
+    EXPECT_TRUE(job.dialogs->shown().isEmpty());
+}
+
+TEST_P(HeatingReportTest, FromAnotherWorksheetTheJobInMemory)
+{
+    const HeatingReportCase &c = GetParam();
+    openJob(c);
+    // The heat loss the job's heating costs were worked out from, not the room loads' total.
+    appState().Conditions.HEATBTUH = QString::fromUtf8(c.heatLoss);
+    appState().Rooms[1].GTHL = QStringLiteral("36,000");
+    const JobRecord other = jobRecord({{QStringLiteral("ELECCOST"), FieldValue(9.99)}});
+    printInJob(PrintHeatingCost, QStringLiteral("LCool"), &other);
+    expectReport(c, QStringLiteral("Smith"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedCases, HeatingReportTest, ::testing::ValuesIn(HeatingReportCases));
+
+class HeatingReportMends : public HeatingReportTest {};
+
+TEST_F(HeatingReportMends, FromAnotherWorksheetWithoutAKeptHeatLossTheRoomLoadsTotal)
+{
+    const HeatingReportCase &worked = HeatingReportCases[0];
+    openJob(worked);
+    for (const char *kept : {"", "0", "-5"}) {
+        appState().Conditions.HEATBTUH = QString::fromUtf8(kept);
+        appState().Rooms[1].GTHL = QStringLiteral("50,000");
+        printInJob(PrintHeatingCost, QStringLiteral("LBid"), nullptr);
+        EXPECT_EQ(textAt(FactorsY, 1), QStringLiteral(" 50000 ")) << kept;
+        EXPECT_EQ(textAt(HeadsY + 2 * Line10 + 90, 1), QStringLiteral("$1250.00")) << kept;
+        printer = RecordingPrinter(12240);
+    }
+}
+
+TEST_F(HeatingReportMends, PrintingOpensNoWindowAndChangesNoJobValue)
+{
+    const HeatingReportCase &worked = HeatingReportCases[0];
+    openJob(worked);
+    appState().Conditions.HEATBTUH = QStringLiteral("50000");
+    const QStringList before = conditionValues(appState().Conditions);
+    const RoomRecord roomBefore = appState().Rooms[1];
+    const JobRecord record = saveJob(HeatingReportCases[1]);
+    printInJob(PrintHeatingCost, QStringLiteral("LPaybak"), &record);
+    printFromJobList(PrintHeatingCost, &record);
+    EXPECT_EQ(conditionValues(appState().Conditions), before);
+    EXPECT_EQ(appState().Rooms[1].GTHL, roomBefore.GTHL);
+    EXPECT_EQ(appState().Rooms[2].S, QString());
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    // Each printed its own job's heat loss.
+    EXPECT_EQ(textList().count(QStringLiteral(" 50000 ")), 1);
+    EXPECT_EQ(textList().count(QStringLiteral(" 61250.5 ")), 1);
+}
+
+TEST_F(HeatingReportMends, FromTheJobListTheJobIsTheOneTheRecordNumbers)
+{
+    saveJob(HeatingReportCases[0]);
+    job.addJob(8, {});
+    job.addRoomTable(8, {roomRow(1, QStringLiteral("Den"), {{QStringLiteral("GTHL"), FieldValue("12,345")}})});
+    const JobRecord eight = jobRecord({{QStringLiteral("JobNumber"), FieldValue(8)}});
+    printFromJobList(PrintHeatingCost, &eight);
+    EXPECT_EQ(textAt(FactorsY, 1), QStringLiteral(" 12345 "));
+
+    // A record without a number, or a job without its room table, prints nothing but says why
+    // (the print run names the report and the number).
+    const JobRecord unnumbered = jobRecord({{QStringLiteral("CustomerName"), FieldValue(QStringLiteral("Jones"))}});
+    EXPECT_EQ(errorNumberOf([&] { printFromJobList(PrintHeatingCost, &unnumbered); }), err::NoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { printFromJobList(PrintHeatingCost, nullptr); }), err::NoCurrentRecord);
+    const JobRecord tableless = jobRecord({{QStringLiteral("JobNumber"), FieldValue(9)}});
+    EXPECT_NE(errorNumberOf([&] { printFromJobList(PrintHeatingCost, &tableless); }), 0);
+}
+
+} // namespace
