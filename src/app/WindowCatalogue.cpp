@@ -96,8 +96,12 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
             if (FormWindow *window = registry.loaded(QLatin1StringView(name)))
                 window->unload();
     });
-    // Still to join as their windows land: the cost, bid and payback worksheets.
-    QObject::connect(&customer, &LCustInfo::otherWorksheetOpenRequested, &customer, [](const QString &) {});
+    // A worksheet not built yet leaves the customer window where it is.
+    QObject::connect(&customer, &LCustInfo::otherWorksheetOpenRequested, &customer,
+                     [&registry](const QString &name, const JobOpening &opening) {
+                         if (auto *target = dynamic_cast<OpenedWorksheet *>(registry.form(name)))
+                             target->openJob(opening);
+                     });
     QObject::connect(&customer, &LCustInfo::qualityOptionsChanged, &sheet, &loadsheet::LoadCalc::setQualityOptions);
     QObject::connect(&customer, &LCustInfo::qualityOptionsChanged, &duct, &worksheets::LDuct::setQualityOptions);
     sheet.setQualityOptions(customer.qualityOptions());

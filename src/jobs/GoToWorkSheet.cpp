@@ -78,7 +78,16 @@ void LCustInfo::GoToWorkSheet()
         // Their defaults, too, are those of the quality chosen here.
         if (newJob)
             state.ConstructionQuality = chosenQuality();
-        emit otherWorksheetOpenRequested(form);
+        // The saved values come from the job's own record, also after the cursor's record source
+        // was emptied on the way back through this window.
+        const QString jobNumber = boxText(m_ui.txtJobNumber).trimmed();
+        const bool onOpenJob = !newJob && !jobNumber.isEmpty() && m_dataFind.hasCurrent()
+                               && m_dataFind.current().text(QStringLiteral("JobNumber")).trimmed() == jobNumber;
+        emit otherWorksheetOpenRequested(
+            form, JobOpening{.newJob = newJob,
+                             .customerChanged = changed,
+                             .customerName = customer,
+                             .savedJob = onOpenJob ? &m_dataFind.current() : nullptr});
     }
 }
 

@@ -5,7 +5,7 @@
 // record source keeps the result and the current record until the next refresh, as the window's
 // activation expects.
 
-#include "jobs/JobRecord.h"
+#include "shared/JobRecord.h"
 #include "jobs/SearchFields.h"
 #include "jobs/SearchPattern.h"
 

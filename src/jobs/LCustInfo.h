@@ -80,8 +80,8 @@ public:
 signals:
     void mainMenuShowRequested(bool toFront);
     void otherWorksheetsUnloadRequested(); // LHeat, LCool, LBid, LPaybak
-    // Fills and shows the cost, bid or payback worksheet of that name.
-    void otherWorksheetOpenRequested(const QString &worksheet);
+    // Fills and shows the cost, bid or payback worksheet of that name (OpenedWorksheet).
+    void otherWorksheetOpenRequested(const QString &worksheet, const hk::JobOpening &opening);
     // Every change of the construction quality options, for duct sizing on the load worksheet.
     void qualityOptionsChanged(const hk::engine::QualityOptions &options);
 

@@ -2,7 +2,7 @@
 // What a picked job's record gives the open job besides its header: the construction quality to
 // show, the six module labels and the design and operating-cost values.
 
-#include "jobs/JobRecord.h"
+#include "shared/JobRecord.h"
 #include "shared/JobConditions.h"
 #include "shared/JobRecords.h"
 

@@ -4,7 +4,7 @@
 // print in their fixed order from the job's saved record and rooms. The main menu waits,
 // disabled, while the dialog is open, so no job can be opened meanwhile.
 
-#include "jobs/JobRecord.h"
+#include "shared/JobRecord.h"
 #include "reports/JobList.h"
 #include "reports/ReportDialog.h"
 

@@ -4,7 +4,7 @@
 // boxes are enabled by the done flags of the job's saved record and by the worksheet the dialog
 // was opened from; before printing, that worksheet must hold calculated results.
 
-#include "jobs/JobRecord.h"
+#include "shared/JobRecord.h"
 #include "reports/ReportDialog.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 // enables, and the procedure that prints each report. A report joins the printing with one line
 // in the table of procedures (ReportCatalogue.cpp); until then its box prints nothing.
 
-#include "jobs/JobRecord.h"
+#include "shared/JobRecord.h"
 #include "reports/ReportContext.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // What a report is given when it runs: the printer it draws on, where it takes the job from and
 // the date it is printed on.
 
-#include "jobs/JobRecord.h"
+#include "shared/JobRecord.h"
 #include "shared/RoomRecord.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 // A print run: the reports of the ticked boxes, in printing order, each its own print job on the
 // printer of the print service.
 
-#include "jobs/JobRecord.h"
+#include "shared/JobRecord.h"
 #include "reports/ReportCatalogue.h"
 
 #include <QHash>

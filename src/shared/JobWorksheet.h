@@ -8,6 +8,8 @@
 
 namespace hk {
 
+class JobRecord;
+
 class JobWorksheet {
 public:
     virtual ~JobWorksheet() = default;
@@ -26,6 +28,23 @@ public:
     virtual void showStoredRoom() = 0; // room CurrentRoom of the job in memory
     virtual void setTitle(const QString &title) = 0;
     virtual void fillRoomList() = 0;
+};
+
+// What GoToWorkSheet tells the cost, bid and payback worksheets of the job it opens in them.
+struct JobOpening {
+    bool newJob = false;          // JobStatus "NEW": the worksheet runs ApplyJobDefaults itself
+    bool customerChanged = false; // CustomerChanged "Changed": the worksheet opens unsaved
+    QString customerName;         // for its title
+    // The open job's saved Projects record while the customer window's job cursor stands on it;
+    // null for a job never saved.
+    const JobRecord *savedJob = nullptr;
+};
+
+// A worksheet the customer window opens the job in by a JobOpening: it loads and fills itself,
+// asks for the customer window to be hidden at its step (customerHideRequested) and shows itself.
+class OpenedWorksheet : public virtual JobWorksheet {
+public:
+    virtual void openJob(const JobOpening &opening) = 0;
 };
 
 // What the in-job print dialog reads of the worksheet it opens from: the result it looks at

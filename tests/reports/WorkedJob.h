@@ -4,7 +4,7 @@
 // them), the design values of its saved record, and the same job saved as job 25 with its room
 // table, as the print dialog of the main menu finds it.
 
-#include "jobs/JobRecord.h"
+#include "shared/JobRecord.h"
 #include "shared/RoomRecord.h"
 #include "support/JobDatabaseFixture.h"
 

@@ -2,7 +2,7 @@
 // The customer as the proposal and its cover sheet print them: from the customer window of the
 // open job, or from a saved job record.
 
-#include "jobs/JobRecord.h"
+#include "shared/JobRecord.h"
 #include "shared/JobRecords.h"
 
 #include <QString>

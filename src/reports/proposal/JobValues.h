@@ -2,7 +2,7 @@
 // The job values the cost reports print, as the job holds them: in memory for the job open in
 // the worksheets, or in the saved record that the print dialog's job cursor stands on.
 
-#include "jobs/JobRecord.h"
+#include "shared/JobRecord.h"
 #include "shared/JobConditions.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 
 #include "reports/ReportFixture.h"
 
-#include "jobs/JobRecord.h"
+#include "shared/JobRecord.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportContext.h"
 #include "shared/JobConditions.h"
