@@ -35,19 +35,37 @@ QString noteField(const QString &key)
 
 } // namespace
 
+namespace {
+
+QString readNotesField(const QString &field)
+{
+    Database db = Database::open(appState().dataFile(dbfile::settings()), OpenMode::ReadOnly);
+    Recordset notes = db.openTable(QStringLiteral("PrintText"), RecordsetKind::Snapshot);
+    notes.moveFirst();
+    return notes.field(field).textOr(QString());
+}
+
+} // namespace
+
 QString GetReportNote(const QString &key)
 {
     const QString field = noteField(key);
     if (field.isEmpty())
         return {};
     try {
-        Database db = Database::open(appState().dataFile(dbfile::settings()), OpenMode::ReadOnly);
-        Recordset notes = db.openTable(QStringLiteral("PrintText"), RecordsetKind::Snapshot);
-        notes.moveFirst();
-        return notes.field(field).textOr(QString());
+        return readNotesField(field);
     } catch (const AppError &failure) {
         reportJobDataFailure(failure.number());
         return {};
+    }
+}
+
+std::optional<QString> readPrintText(const QString &field)
+{
+    try {
+        return readNotesField(field);
+    } catch (const AppError &) {
+        return std::nullopt;
     }
 }
 

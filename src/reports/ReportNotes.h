@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace hk {
 
@@ -18,6 +19,11 @@ namespace reports {
 // holding no value. A note that cannot be read is reported ("Error getting job data: " and the
 // error number, title "Database Error") and gives the empty note.
 QString GetReportNote(const QString &key);
+
+// One field of the notes' row (CoolNote, BidTitle, ...) as the worksheets show it: the copy Setup
+// edits and the reports print, read without a word; nullopt when it cannot be read, the empty text
+// for a field holding no value.
+std::optional<QString> readPrintText(const QString &field);
 
 // Lines are wrapped to this printed width, in twips.
 inline constexpr int WrapWidth = 9720;
