@@ -37,12 +37,9 @@ Bid bidToPrint(const ReportContext &context)
         return {openJobCustomer(state.Header), state.Bid};
     const JobRecord *record = context.savedJob;
     Bid bid{savedCustomer(record), {}};
-    if (record) {
-        const auto field = [record](const char *name) { return record->text(QLatin1StringView(name)); };
-        bid.values = {field("BINTRO"),          field("BEQUIPMENTNAME"), field("BEQUIPMENTTYPE"),
-                      field("BSEER"),           field("BPRICEEQUIPMENT"), field("BPRICEOTHER"),
-                      field("BTOTAL"),          field("BNOTES")};
-    }
+    if (record)
+        for (const RecordField<JobBid> &field : BidFields)
+            bid.values.*field.member = record->text(QLatin1StringView(field.field));
     return bid;
 }
 
