@@ -115,8 +115,14 @@ void WorksheetShell::onLoad()
     // A background picture that cannot be read leaves the worksheet plain; nothing else depends on it.
     m_background->tryLoadBackground();
     m_background->lower();
-    if (m_lifetime == Lifetime::LoadedWhileUsed)
+    if (m_lifetime == Lifetime::LoadedWhileUsed) {
+        const bool fromMainMenu = appState().CurrentForm == QLatin1String("MainMenu");
         showForm();
+        // Its activation put up the customer window, which showing it then covered: the window
+        // it waits for goes back in front.
+        if (fromMainMenu && !isEnabled())
+            emit customerShowRequested();
+    }
 }
 
 void WorksheetShell::onActivate()
