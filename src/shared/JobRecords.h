@@ -8,6 +8,8 @@
 
 namespace hk {
 
+class JobRecord;
+
 struct JobHeader {
     QString CustomerName, Address1, Address2, City, State, Zip, Phone1, Phone2, Fax, Email, Note;
     QString JobNumber; // the job number box's text; empty for a job never saved
@@ -68,5 +70,10 @@ inline constexpr std::array<RecordField<JobPayback>, 18> PaybackFields = {{
     {"PSAVINGSAMOUNT15", &JobPayback::PSAVINGSAMOUNT15},
     {"PSAVINGSAMOUNT20", &JobPayback::PSAVINGSAMOUNT20},
 }};
+
+// The bid and the payback as a saved Projects record holds them: each field's text, the empty text
+// for Null; every one empty without a record.
+JobBid savedBid(const JobRecord *record);
+JobPayback savedPayback(const JobRecord *record);
 
 } // namespace hk

@@ -167,18 +167,11 @@ void LBid::openJob(const JobOpening &opening)
     const QString note = reports::readPrintText(QStringLiteral("BidNote")).value_or(QString());
     const QString title = reports::readPrintText(QStringLiteral("BidTitle")).value_or(QString());
     load();
-    const JobRecord *saved = opening.newJob ? nullptr : opening.savedJob;
-    JobBid values;
-    if (opening.newJob) {
-        for (qsizetype i = 0; i < m_boxes.size(); ++i)
-            values.*BidFields[std::size_t(i)].member = boxText(m_boxes[i]);
-    } else if (saved) {
-        for (const RecordField<JobBid> &field : BidFields)
-            values.*field.member = saved->text(QLatin1StringView(field.field));
-    }
-    // The job's own introduction once it has one; a new job, or one saved without, starts
-    // from the settings' introduction.
-    if (values.BINTRO.trimmed().isEmpty() || opening.newJob)
+    // A new job keeps what the page shows (the open job's bid is kept in step with it); a stored
+    // one shows what it saved. The job's own introduction once it has one; a new job, or one
+    // saved without, starts from the settings' introduction.
+    JobBid values = opening.newJob ? appState().Bid : savedBid(opening.savedJob);
+    if (opening.newJob || values.BINTRO.trimmed().isEmpty())
         values.BINTRO = note;
     showValues(values);
     emit customerHideRequested();

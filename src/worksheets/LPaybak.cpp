@@ -121,16 +121,6 @@ JobPayback freshValues()
     return values;
 }
 
-// A stored job's saved analysis, as stored; every field empty when there is no saved record.
-JobPayback savedValues(const JobRecord *record)
-{
-    JobPayback values;
-    if (record)
-        for (const RecordField<JobPayback> &field : PaybackFields)
-            values.*field.member = record->text(QLatin1StringView(field.field));
-    return values;
-}
-
 } // namespace
 
 LPaybak::LPaybak(QWidget *parent)
@@ -197,7 +187,7 @@ void LPaybak::openJob(const JobOpening &opening)
     } else {
         // The saved analysis, whichever way the customer window was left; its results belong to
         // its inputs, so nothing is due for calculation.
-        showValues(savedValues(opening.savedJob));
+        showValues(savedPayback(opening.savedJob));
         calculatePair()->setPending(false);
     }
     showForm();

@@ -36,11 +36,7 @@ Bid bidToPrint(const ReportContext &context)
     if (!context.fromJobList && state.CurrentForm == QLatin1String("LBid"))
         return {openJobCustomer(state.Header), state.Bid};
     const JobRecord *record = context.savedJob;
-    Bid bid{savedCustomer(record), {}};
-    if (record)
-        for (const RecordField<JobBid> &field : BidFields)
-            bid.values.*field.member = record->text(QLatin1StringView(field.field));
-    return bid;
+    return {savedCustomer(record), savedBid(record)};
 }
 
 PrintFont arial(double size, bool bold)
