@@ -3,23 +3,15 @@
 #include "engine/JobDefaults.h"
 #include "reports/ReportNotes.h"
 #include "shared/AppState.h"
-#include "shared/HourglassCursor.h"
-#include "shared/JobRecord.h"
 #include "shared/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "shared/widgets/ScrollingPanel.h"
 #include "worksheets/BidTotal.h"
-#include "worksheets/Letterhead.h"
-#include "worksheets/PageLayout.h"
-#include "worksheets/ShellLayout.h"
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 
 namespace hk::worksheets {
 
@@ -27,7 +19,6 @@ namespace {
 
 using S = PageStyle;
 
-constexpr ScrollingPage BidPage{.viewTop = 600, .viewHeight = 5385, .pageHeight = 7680, .barHeight = 5325};
 
 constexpr PageItem PageItems[] = {
     {"lblIntroText", "Text of Introductory Paragraph Appearing on Printed Bid", 390, 2190, 8235, 315,
@@ -49,32 +40,27 @@ constexpr PageItem PageItems[] = {
     {"txtBidNotes", "", 330, 6330, 8355, 915, S::TextArea},
 };
 
-const ControlTable &bidControls()
+const PageDesign &design()
 {
-    static const ControlTable table = [] {
-        ControlTable t = shellControls({.left = 1590,
-                                        .top = 6060,
-                                        .width = 5955,
-                                        .customer = {0, 1485},
-                                        .saveJob = {1500, 1455},
-                                        .calculate = {2970, 1455},
-                                        .print = {4440, 1455},
-                                        .customerCaption = QStringLiteral("Customer"),
-                                        .images = {.saveJob = QStringLiteral("ImgSaveJob"),
-                                                   .calculate = QStringLiteral("imgCalculate")}},
-                                       555);
-        t.push_back(stripHeading(QStringLiteral("lblPrepareBidTitle"), QStringLiteral("Prepare Bid")));
-        for (ControlSpec &row : scrollingPageControls(BidPage))
-            t.push_back(row);
-        for (ControlSpec &row : letterheadControls({.lefts = {1110, 1110, 1110, 1110, 1110, 1080},
-                                                    .tops = {150, 450, 660, 900, 1140, 1620},
-                                                    .titleCaption = "Proposal for Customer Name"}))
-            t.push_back(row);
-        for (const PageItem &item : PageItems)
-            t.push_back(pageControl(item));
-        return t;
-    }();
-    return table;
+    static const PageDesign design{
+        .bar = {.left = 1590,
+                .top = 6060,
+                .width = 5955,
+                .customer = {0, 1485},
+                .saveJob = {1500, 1455},
+                .calculate = {2970, 1455},
+                .print = {4440, 1455},
+                .customerCaption = QStringLiteral("Customer"),
+                .images = {.saveJob = QStringLiteral("ImgSaveJob"), .calculate = QStringLiteral("imgCalculate")}},
+        .stripHeight = 555,
+        .headingName = "lblPrepareBidTitle",
+        .heading = "Prepare Bid",
+        .page = {.viewTop = 600, .viewHeight = 5385, .pageHeight = 7680, .barHeight = 5325},
+        .letterhead = {.lefts = {1110, 1110, 1110, 1110, 1110, 1080},
+                       .tops = {150, 450, 660, 900, 1140, 1620},
+                       .titleCaption = "Proposal for Customer Name"},
+        .items = PageItems};
+    return design;
 }
 
 QString boxText(const QWidget *box)
@@ -95,11 +81,8 @@ void setBoxText(QWidget *box, const QString &text)
 } // namespace
 
 LBid::LBid(QWidget *parent)
-    : WorksheetShell(QStringLiteral("LBid"), QStringLiteral("Hestwick Kelvoran - Prepare Bid"),
-                     Lifetime::LoadedWhileUsed, parent)
+    : PageWorksheet(QStringLiteral("LBid"), QStringLiteral("Hestwick Kelvoran - Prepare Bid"), design(), parent)
 {
-    buildControls(client(), bidControls());
-    finishShell({.saveJob = QStringLiteral("ImgSaveJob"), .calculate = QStringLiteral("imgCalculate")});
     m_ui = {HK_CONTROL(client(), QPlainTextEdit, txtIntro),
             HK_CONTROL(client(), QPlainTextEdit, txtBidNotes),
             HK_CONTROL(client(), QLineEdit, txtEquipmentName),
@@ -107,8 +90,7 @@ LBid::LBid(QWidget *parent)
             HK_CONTROL(client(), QLineEdit, txtSEER),
             HK_CONTROL(client(), QLineEdit, txtPriceEquipment),
             HK_CONTROL(client(), QLineEdit, txtPriceOther),
-            HK_CONTROL(client(), QLineEdit, txtTotal),
-            HK_CONTROL(client(), QWidget, PixScrollBox)};
+            HK_CONTROL(client(), QLineEdit, txtTotal)};
     m_boxes = {m_ui.txtIntro,          m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER,
                m_ui.txtPriceEquipment, m_ui.txtPriceOther,    m_ui.txtTotal,         m_ui.txtBidNotes};
     m_markingKeys = {m_ui.txtIntro, m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER, m_ui.txtBidNotes};
@@ -134,29 +116,8 @@ LBid::LBid(QWidget *parent)
     for (QPlainTextEdit *area : {m_ui.txtIntro, m_ui.txtBidNotes})
         connect(area, &QPlainTextEdit::textChanged, this, &LBid::boxChanged);
 
-    auto *bar = control<QScrollBar>(client(), QStringLiteral("VScroll1"));
-    auto *scrolling = new ScrollingPanel(bar, m_ui.PixScrollBox, BidPage.scrollRange(), ScrollingPanel::SmallStep,
-                                         ScrollingPanel::LargeStep, this);
-    scrolling->setOnEveryChange(BidPage.scrollRange());
-
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, &LBid::calculateTotal);
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &LBid::calculateExplained);
-}
-
-void LBid::onLoad()
-{
-    control<QScrollBar>(client(), QStringLiteral("VScroll1"))->setValue(0);
-    m_ui.PixScrollBox->move(0, 0);
-    showValues({});
-    calculatePair()->setPending(false);
-    setJobUnsaved(false);
-    WorksheetShell::onLoad();
-}
-
-void LBid::startNewJob()
-{
-    showValues({});
-    calculatePair()->setPending(false);
 }
 
 void LBid::openJob(const JobOpening &opening)
@@ -174,11 +135,7 @@ void LBid::openJob(const JobOpening &opening)
     if (opening.newJob || values.BINTRO.trimmed().isEmpty())
         values.BINTRO = note;
     showValues(values);
-    emit customerHideRequested();
-    EnableCmdButtons();
-    showTexts(client(), letterhead(appState().Company));
-    control<QLabel>(client(), QStringLiteral("lblCusName"))
-        ->setText(title + QStringLiteral(" for ") + opening.customerName);
+    showForJob(title + QStringLiteral(" for ") + opening.customerName);
     showForm();
     if (opening.customerChanged)
         markJobUnsaved();
@@ -187,21 +144,6 @@ void LBid::openJob(const JobOpening &opening)
 QString LBid::calculatedResult() const
 {
     return m_ui.txtTotal->text();
-}
-
-// Saved as shown: the bid is not checked, and a total that no longer matches the prices is
-// stored as it stands. The grey Save Job comes back only once the save has been written.
-void LBid::saveJobClicked()
-{
-    const HourglassCursor wait;
-    if (takeValuesIntoJob())
-        requestSave();
-}
-
-bool LBid::takeValuesIntoJob()
-{
-    storeIntoJob();
-    return true;
 }
 
 bool LBid::eventFilter(QObject *watched, QEvent *event)
@@ -216,7 +158,7 @@ bool LBid::eventFilter(QObject *watched, QEvent *event)
         // Before the key reaches the box.
         updateCalculateState(m_ui.txtPriceOther->text());
     }
-    return WorksheetShell::eventFilter(watched, event);
+    return PageWorksheet::eventFilter(watched, event);
 }
 
 void LBid::updateCalculateState(const QString &own)

@@ -5,8 +5,7 @@
 // entered, unloaded when left; the page scrolls under the heading.
 
 #include "shared/JobRecords.h"
-#include "shared/JobWorksheet.h"
-#include "worksheets/WorksheetShell.h"
+#include "worksheets/PageWorksheet.h"
 
 #include <QList>
 
@@ -15,7 +14,7 @@ class QPlainTextEdit;
 
 namespace hk::worksheets {
 
-class LBid : public WorksheetShell, public OpenedWorksheet, public PrintedWorksheet {
+class LBid : public PageWorksheet {
     Q_OBJECT
 public:
     explicit LBid(QWidget *parent = nullptr);
@@ -25,14 +24,9 @@ public:
     // PrintedWorksheet: the total; empty means nothing to print.
     QString calculatedResult() const override;
 
-public slots:
-    // A new job was started in the customer window: the page as freshly loaded.
-    void startNewJob();
-
 protected:
-    void onLoad() override;
-    void saveJobClicked() override;
-    bool takeValuesIntoJob() override;
+    void showFreshPage() override { showValues({}); }
+    void storeIntoJob() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -41,21 +35,19 @@ private:
     void calculateExplained();
     // The grey Calculate after a key in a price box; `own` is that box's text as the test sees it.
     void updateCalculateState(const QString &own);
-    // The eight boxes, in the order of the job's bid fields, shown and taken into the open job.
+    // The eight boxes, in the order of the job's bid fields.
     void showValues(const JobBid &values);
-    void storeIntoJob();
     // A change of any box by the user leaves the bid unsaved.
     void boxChanged();
 
     struct Controls {
         QPlainTextEdit *txtIntro, *txtBidNotes;
         QLineEdit *txtEquipmentName, *txtEquipmentType, *txtSEER, *txtPriceEquipment, *txtPriceOther, *txtTotal;
-        QWidget *PixScrollBox;
     };
     Controls m_ui;
-    QList<QWidget *> m_boxes;        // in the order of the job's bid fields
-    QList<QWidget *> m_markingKeys;  // a key released in these marks the bid unsaved
-    bool m_filling = false;          // the window itself is writing the boxes
+    QList<QWidget *> m_boxes;       // in the order of the job's bid fields
+    QList<QWidget *> m_markingKeys; // a key released in these marks the bid unsaved
+    bool m_filling = false;         // the window itself is writing the boxes
 };
 
 } // namespace hk::worksheets

@@ -2,21 +2,14 @@
 
 #include "engine/JobDefaults.h"
 #include "shared/AppState.h"
-#include "shared/HourglassCursor.h"
-#include "shared/JobRecord.h"
 #include "shared/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "shared/widgets/ScrollingPanel.h"
-#include "worksheets/Letterhead.h"
-#include "worksheets/PageLayout.h"
 #include "worksheets/Payback.h"
-#include "worksheets/ShellLayout.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 
 namespace hk::worksheets {
 
@@ -24,7 +17,6 @@ namespace {
 
 using S = PageStyle;
 
-constexpr ScrollingPage PaybackPage{.viewTop = 540, .viewHeight = 5445, .pageHeight = 9800, .barHeight = 5385};
 constexpr int NameLength = 50;
 
 constexpr PageItem PageItems[] = {
@@ -83,32 +75,26 @@ constexpr PageItem PageItems[] = {
      1290, 8430, 6165, 495, S::Note},
 };
 
-const ControlTable &paybackControls()
+const PageDesign &design()
 {
-    static const ControlTable table = [] {
-        ControlTable t = shellControls({.left = 1710,
-                                        .top = 6060,
-                                        .width = 5925,
-                                        .customer = {0, 1455},
-                                        .saveJob = {1470, 1455},
-                                        .calculate = {2940, 1455},
-                                        .print = {4410, 1455},
-                                        .customerCaption = QStringLiteral("Customer"),
-                                        .images = {.saveJob = QStringLiteral("ImgSaveJob"),
-                                                   .calculate = QStringLiteral("ImgCalc")}},
-                                       495);
-        t.push_back(stripHeading(QStringLiteral("lblPayBackTitle"), QStringLiteral("Payback Analysis")));
-        for (ControlSpec &row : scrollingPageControls(PaybackPage))
-            t.push_back(row);
-        for (ControlSpec &row : letterheadControls({.lefts = {1140, 1140, 1140, 1140, 1110, 1170},
-                                                    .tops = {90, 390, 630, 870, 1110, 1590},
-                                                    .titleCaption = "Payback Analysis for Customer Name"}))
-            t.push_back(row);
-        for (const PageItem &item : PageItems)
-            t.push_back(pageControl(item));
-        return t;
-    }();
-    return table;
+    static const PageDesign design{.bar = {.left = 1710,
+                                .top = 6060,
+                                .width = 5925,
+                                .customer = {0, 1455},
+                                .saveJob = {1470, 1455},
+                                .calculate = {2940, 1455},
+                                .print = {4410, 1455},
+                                .customerCaption = QStringLiteral("Customer"),
+                                .images = {.saveJob = QStringLiteral("ImgSaveJob"), .calculate = QStringLiteral("ImgCalc")}},
+                        .stripHeight = 495,
+                        .headingName = "lblPayBackTitle",
+                        .heading = "Payback Analysis",
+                        .page = {.viewTop = 540, .viewHeight = 5445, .pageHeight = 9800, .barHeight = 5385},
+                        .letterhead = {.lefts = {1140, 1140, 1140, 1140, 1110, 1170},
+                                       .tops = {90, 390, 630, 870, 1110, 1590},
+                                       .titleCaption = "Payback Analysis for Customer Name"},
+                        .items = PageItems};
+    return design;
 }
 
 // What a freshly loaded page shows: empty boxes, "0.00" in the results and a payback period of 0.
@@ -124,12 +110,8 @@ JobPayback freshValues()
 } // namespace
 
 LPaybak::LPaybak(QWidget *parent)
-    : WorksheetShell(QStringLiteral("LPaybak"), QStringLiteral("Hestwick Kelvoran - Payback Analysis"),
-                     Lifetime::LoadedWhileUsed, parent)
+    : PageWorksheet(QStringLiteral("LPaybak"), QStringLiteral("Hestwick Kelvoran - Payback Analysis"), design(), parent)
 {
-    buildControls(client(), paybackControls());
-    finishShell({.saveJob = QStringLiteral("ImgSaveJob"), .calculate = QStringLiteral("ImgCalc")});
-    m_page = control<QWidget>(client(), QStringLiteral("PixScrollBox"));
     auto *filter = new NumericKeyFilter(this);
     for (const char *name : PaybackNumberBoxes)
         filter->attach(control<QLineEdit>(client(), QLatin1String(name)));
@@ -146,42 +128,21 @@ LPaybak::LPaybak(QWidget *parent)
     for (const char *name : PaybackResultLabels)
         m_results << control<QLabel>(client(), QLatin1String(name));
     m_standardAnnualCost = control<QLabel>(client(), QStringLiteral("lblStdAnnualCost"));
-    for (int i = 1; i < m_inputs.size(); ++i)
+    for (qsizetype i = 1; i < m_inputs.size(); ++i)
         setTabOrder(m_inputs[i - 1], m_inputs[i]);
-
-    auto *bar = control<QScrollBar>(client(), QStringLiteral("VScroll1"));
-    auto *scrolling = new ScrollingPanel(bar, m_page, PaybackPage.scrollRange(), ScrollingPanel::SmallStep,
-                                         ScrollingPanel::LargeStep, this);
-    scrolling->setOnEveryChange(PaybackPage.scrollRange());
-
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, &LPaybak::calculateClicked);
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &LPaybak::calculateExplained);
 }
 
-void LPaybak::onLoad()
-{
-    control<QScrollBar>(client(), QStringLiteral("VScroll1"))->setValue(0);
-    m_page->move(0, 0);
-    showValues(freshValues());
-    calculatePair()->setPending(false);
-    setJobUnsaved(false);
-    WorksheetShell::onLoad();
-}
-
-void LPaybak::startNewJob()
+void LPaybak::showFreshPage()
 {
     showValues(freshValues());
-    calculatePair()->setPending(false);
 }
 
 void LPaybak::openJob(const JobOpening &opening)
 {
     load();
-    emit customerHideRequested();
-    EnableCmdButtons();
-    showTexts(client(), letterhead(appState().Company));
-    control<QLabel>(client(), QStringLiteral("lblCusName"))
-        ->setText(QStringLiteral("Payback Analysis for ") + opening.customerName);
+    showForJob(QStringLiteral("Payback Analysis for ") + opening.customerName);
     if (opening.newJob) {
         engine::ApplyJobDefaults();
     } else {
@@ -205,13 +166,6 @@ void LPaybak::OKtoCalculate()
     calculatePair()->setPending(paybackInputsComplete(inputTexts()));
 }
 
-void LPaybak::SavePayback()
-{
-    const HourglassCursor wait;
-    if (takeValuesIntoJob())
-        requestSave();
-}
-
 // Coming back to the window with the inputs complete works the analysis out again; the results
 // so changed are not saved yet.
 void LPaybak::onWorksheetActivate()
@@ -225,24 +179,11 @@ void LPaybak::customerClicked()
     emit customerShowRequested();
 }
 
-// Saved as shown, whether or not the inputs were changed since the last calculation. The grey
-// Save Job comes back only once the save has been written (jobSaved).
-void LPaybak::saveJobClicked()
-{
-    SavePayback();
-}
-
-bool LPaybak::takeValuesIntoJob()
-{
-    storeIntoJob();
-    return true;
-}
-
 bool LPaybak::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyRelease && m_inputs.contains(watched))
         OKtoCalculate();
-    return WorksheetShell::eventFilter(watched, event);
+    return PageWorksheet::eventFilter(watched, event);
 }
 
 void LPaybak::calculateClicked()
@@ -251,17 +192,16 @@ void LPaybak::calculateClicked()
     calculatePair()->setPending(false);
 }
 
-bool LPaybak::calculate()
+void LPaybak::calculate()
 {
     const PaybackResult result = calculatePayback(inputTexts());
     if (!result.failure.isEmpty()) {
         showMessage(result.failure, Buttons::OK, PaybackFailureTitle);
-        return false;
+        return;
     }
     showTexts(client(), result.texts);
-    storeIntoJob();
+    storeIntoJob(); // the result labels too
     markJobUnsaved();
-    return true;
 }
 
 void LPaybak::calculateExplained()

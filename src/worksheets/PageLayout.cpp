@@ -11,95 +11,69 @@ namespace hk::worksheets {
 namespace {
 
 const QString Page = QStringLiteral("PixScrollBox");
-constexpr int ViewLeft = 60, ViewWidth = 9345, PageWidth = 9000, BarWidth = 285;
+constexpr int ViewLeft = 60, PageWidth = 9000, BarWidth = 285;
 constexpr int LetterheadWidth = 6765;
+
+struct Look {
+    PageStyle style;
+    ControlKind kind;
+    std::uint32_t foreColour, backColour;
+    double fontSize;
+    bool bold;
+    unsigned labelLook;
+};
+constexpr Look Looks[] = {
+    {PageStyle::Plain, ControlKind::Label, DefaultColour, DefaultColour, 0, false, OneLine},
+    {PageStyle::Centred, ControlKind::Label, DefaultColour, DefaultColour, 0, false, OneLine | Centred},
+    {PageStyle::CompanyName, ControlKind::Label, colour::Blue, DefaultColour, 12, true, OneLine | Centred},
+    {PageStyle::Title, ControlKind::Label, colour::Blue, DefaultColour, 9.75, true, OneLine | Centred},
+    {PageStyle::Heading, ControlKind::Label, colour::Red, DefaultColour, 8.25, true, OneLine},
+    {PageStyle::BoxHeading, ControlKind::Label, colour::Red, DefaultColour, 8.25, true, OneLine | Centred},
+    {PageStyle::BoldCaption, ControlKind::Label, DefaultColour, DefaultColour, 8.25, true, OneLine},
+    {PageStyle::Result, ControlKind::Label, colour::Red, DefaultColour, 8.25, true, OneLine | RightAligned},
+    {PageStyle::Note, ControlKind::Label, DefaultColour, DefaultColour, 8.25, true, Centred},
+    {PageStyle::Box, ControlKind::TextBox, DefaultColour, colour::White, 0, false, Wrapped},
+    {PageStyle::TextArea, ControlKind::TextArea, DefaultColour, colour::White, 0, false, Wrapped},
+};
+
+constexpr bool inStyleOrder()
+{
+    for (std::size_t i = 0; i < std::size(Looks); ++i)
+        if (static_cast<std::size_t>(Looks[i].style) != i)
+            return false;
+    return std::size(Looks) == static_cast<std::size_t>(PageStyle::TextArea) + 1;
+}
+static_assert(inStyleOrder(), "one look a style, in the order of the styles");
+
+// An item on the page PixScrollBox.
+ControlSpec pageControl(const PageItem &item)
+{
+    const Look &look = Looks[static_cast<std::size_t>(item.style)];
+    return {.name = QLatin1String(item.name), .kind = look.kind, .caption = QLatin1String(item.caption),
+            .parent = Page, .left = item.left, .top = item.top, .width = item.width, .height = item.height,
+            .foreColour = look.foreColour, .backColour = look.backColour, .fontSize = look.fontSize,
+            .bold = look.bold, .labelLook = look.labelLook};
+}
 
 } // namespace
 
-ControlTable scrollingPageControls(const ScrollingPage &page)
+ControlTable pageWorksheetControls(const PageDesign &design)
 {
+    ControlTable table = shellControls(design.bar, design.stripHeight);
+    // The heading in the strip above the page.
+    table.push_back({.name = QLatin1String(design.headingName), .caption = QLatin1String(design.heading),
+                     .left = 90, .top = 90, .width = 9075, .height = 345, .foreColour = colour::Blue,
+                     .fontSize = 9.75, .bold = true, .labelLook = OneLine | Centred});
     const QString view = QStringLiteral("PixBackground2");
-    return {
-        {.name = view, .kind = ControlKind::PicturePanel, .left = ViewLeft, .top = page.viewTop,
-         .width = ViewWidth, .height = page.viewHeight, .backColour = colour::Grey},
-        {.name = Page, .kind = ControlKind::PicturePanel, .parent = view, .width = PageWidth,
-         .height = page.pageHeight, .backColour = colour::LightYellow},
-        {.name = QStringLiteral("VScroll1"), .kind = ControlKind::ScrollBar, .parent = view, .left = PageWidth,
-         .width = BarWidth, .height = page.barHeight},
-    };
-}
+    const ScrollingPage &page = design.page;
+    table.push_back({.name = view, .kind = ControlKind::PicturePanel, .left = ViewLeft, .top = page.viewTop,
+                     .width = BackgroundWidth, .height = page.viewHeight, .backColour = colour::Grey});
+    table.push_back({.name = Page, .kind = ControlKind::PicturePanel, .parent = view, .width = PageWidth,
+                     .height = page.pageHeight, .backColour = colour::LightYellow});
+    table.push_back({.name = QStringLiteral("VScroll1"), .kind = ControlKind::ScrollBar, .parent = view,
+                     .left = PageWidth, .width = BarWidth, .height = page.barHeight});
 
-ControlSpec pageControl(const PageItem &item)
-{
-    ControlSpec spec{.name = QLatin1String(item.name), .caption = QLatin1String(item.caption), .parent = Page,
-                     .left = item.left, .top = item.top, .width = item.width, .height = item.height};
-    switch (item.style) {
-    case PageStyle::Plain:
-        spec.labelLook = OneLine;
-        break;
-    case PageStyle::Centred:
-        spec.labelLook = OneLine | Centred;
-        break;
-    case PageStyle::CompanyName:
-        spec.foreColour = colour::Blue;
-        spec.fontSize = 12;
-        spec.bold = true;
-        spec.labelLook = OneLine | Centred;
-        break;
-    case PageStyle::Title:
-        spec.foreColour = colour::Blue;
-        spec.fontSize = 9.75;
-        spec.bold = true;
-        spec.labelLook = OneLine | Centred;
-        break;
-    case PageStyle::Heading:
-        spec.foreColour = colour::Red;
-        spec.fontSize = 8.25;
-        spec.bold = true;
-        spec.labelLook = OneLine;
-        break;
-    case PageStyle::BoxHeading:
-        spec.foreColour = colour::Red;
-        spec.fontSize = 8.25;
-        spec.bold = true;
-        spec.labelLook = OneLine | Centred;
-        break;
-    case PageStyle::BoldCaption:
-        spec.fontSize = 8.25;
-        spec.bold = true;
-        spec.labelLook = OneLine;
-        break;
-    case PageStyle::Result:
-        spec.foreColour = colour::Red;
-        spec.fontSize = 8.25;
-        spec.bold = true;
-        spec.labelLook = OneLine | RightAligned;
-        break;
-    case PageStyle::Note:
-        spec.fontSize = 8.25;
-        spec.bold = true;
-        spec.labelLook = Centred;
-        break;
-    case PageStyle::Box:
-        spec.kind = ControlKind::TextBox;
-        spec.backColour = colour::White;
-        break;
-    case PageStyle::TextArea:
-        spec.kind = ControlKind::TextArea;
-        spec.backColour = colour::White;
-        break;
-    }
-    return spec;
-}
-
-ControlSpec stripHeading(const QString &name, const QString &caption)
-{
-    return {.name = name, .caption = caption, .left = 90, .top = 90, .width = 9075, .height = 345,
-            .foreColour = colour::Blue, .fontSize = 9.75, .bold = true, .labelLook = OneLine | Centred};
-}
-
-ControlTable letterheadControls(const LetterheadPlaces &places)
-{
+    const LetterheadPlaces &letterhead = design.letterhead;
     const struct {
         const char *name, *caption;
         int height;
@@ -109,11 +83,12 @@ ControlTable letterheadControls(const LetterheadPlaces &places)
                  {"lblCoCity", "City State Zip", 225, PageStyle::Centred},
                  {"lblCoPhone", "Phone  Fax", 225, PageStyle::Centred},
                  {"lblCoLicense", "License #", 225, PageStyle::Centred},
-                 {"lblCusName", places.titleCaption, 315, PageStyle::Title}};
-    ControlTable table;
-    for (int i = 0; i < 6; ++i)
-        table.push_back(pageControl({rows[i].name, rows[i].caption, places.lefts[i], places.tops[i],
+                 {"lblCusName", letterhead.titleCaption, 315, PageStyle::Title}};
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        table.push_back(pageControl({rows[i].name, rows[i].caption, letterhead.lefts[i], letterhead.tops[i],
                                      LetterheadWidth, rows[i].height, rows[i].style}));
+    for (const PageItem &item : design.items)
+        table.push_back(pageControl(item));
     return table;
 }
 

@@ -5,6 +5,9 @@
 
 #include "shared/widgets/ControlTable.h"
 #include "worksheets/CostBoxes.h"
+#include "worksheets/ShellLayout.h"
+
+#include <span>
 
 class QWidget;
 
@@ -37,15 +40,8 @@ struct PageItem {
 struct ScrollingPage {
     int viewTop, viewHeight, pageHeight, barHeight;
     // The range of the scroll bar: the page's height less the viewport's.
-    int scrollRange() const { return pageHeight - viewHeight; }
+    constexpr int scrollRange() const { return pageHeight - viewHeight; }
 };
-ControlTable scrollingPageControls(const ScrollingPage &page);
-
-// An item on the page PixScrollBox.
-ControlSpec pageControl(const PageItem &item);
-
-// The heading in the strip above the page: centred, 9.75 pt bold, blue.
-ControlSpec stripHeading(const QString &name, const QString &caption);
 
 // The letterhead and the title rows (lblCoName, lblCoAddress, lblCoCity, lblCoPhone,
 // lblCoLicense, lblCusName) with their design captions; `lefts` and `tops` in that order.
@@ -54,7 +50,19 @@ struct LetterheadPlaces {
     int tops[6];
     const char *titleCaption;
 };
-ControlTable letterheadControls(const LetterheadPlaces &places);
+
+// Everything a page worksheet is made of, in build order: the shell's rows with the button bar,
+// the top strip PixBackground with its heading, the viewport with the page and its scroll bar, the letterhead and title
+// rows, then the page's own items.
+struct PageDesign {
+    ButtonBar bar;
+    int stripHeight;
+    const char *headingName, *heading;
+    ScrollingPage page;
+    LetterheadPlaces letterhead;
+    std::span<const PageItem> items;
+};
+ControlTable pageWorksheetControls(const PageDesign &design);
 
 // Writes each text onto the control of its name among `window`'s children: a box's text, a
 // label's caption.
