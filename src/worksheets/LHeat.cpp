@@ -1,6 +1,8 @@
 #include "worksheets/LHeat.h"
 
+#include "engine/JobDefaults.h"
 #include "shared/AppState.h"
+#include "shared/JobRecord.h"
 #include "shared/ClassicColour.h"
 #include "shared/Messages.h"
 #include "shared/widgets/ControlProps.h"
@@ -194,6 +196,29 @@ bool LHeat::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return CostWorksheet::eventFilter(watched, event);
+}
+
+void LHeat::openJob(const JobOpening &opening)
+{
+    bringUpForJob();
+    focusButtonBar();
+    AppState &state = appState();
+    if (opening.newJob) {
+        engine::ApplyJobDefaults();
+    } else {
+        state.CurrentRoom = 1;
+        if (opening.savedJob)
+            state.Conditions.AW = outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
+    }
+    CostWorksheetFill fill = heatingFill(state.Conditions, state.Rooms[1].GTHL, opening.newJob);
+    if (!opening.newJob)
+        settleLoadTotal(fill, "txtHeatLoss", HeatingTotalQuestion, HeatingTotalTitle);
+    showJob(fill.boxes, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
+            reportNote(QStringLiteral("HeatNote")));
+    // Every value was saved: working the table out is the next step.
+    if (!opening.newJob && fill.complete)
+        calculatePair()->setPending(true);
+    finishOpening(opening);
 }
 
 void LHeat::showJob(const ControlTexts &boxes, const QString &title, const QString &note)
