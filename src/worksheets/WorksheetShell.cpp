@@ -156,20 +156,24 @@ void WorksheetShell::saveJobClicked()
                 Buttons::OK, QStringLiteral("Save Data"));
 }
 
-void WorksheetShell::unsavedDataPrompt()
+bool WorksheetShell::unsavedDataPrompt()
 {
     const int reply = showMessage(QStringLiteral("You have unsaved data. Click on YES to save it.\r"
                                                  "Click on NO to continue without saving."),
                                   Buttons::YesNo, QStringLiteral("Save Data"));
+    if (reply != answer::Yes)
+        return true;
     // Saying Yes saves what the window shows, as its own Save Job does.
-    if (reply == answer::Yes && takeValuesIntoJob())
-        requestSave();
+    if (!takeValuesIntoJob())
+        return false;
+    requestSave();
+    return true;
 }
 
 void WorksheetShell::switchWorksheet(const QString &target)
 {
-    if (jobUnsaved())
-        unsavedDataPrompt();
+    if (jobUnsaved() && !unsavedDataPrompt())
+        return;
     AppState &state = appState();
     const std::int16_t room = state.CurrentRoom;
     state.CurrentForm = target;
@@ -194,8 +198,8 @@ void WorksheetShell::switchWorksheet(const QString &target)
 
 void WorksheetShell::mainMenu()
 {
-    if (jobUnsaved())
-        unsavedDataPrompt();
+    if (jobUnsaved() && !unsavedDataPrompt())
+        return;
     if (m_lifetime == Lifetime::LoadedWhileUsed) {
         // Its unload returns to the main menu.
         appState().CurrentForm = QStringLiteral("MainMenu");

@@ -152,6 +152,28 @@ TEST_F(LCoolTest, YesToTheUnsavedDataQuestionTakesTheBoxesOverBeforeSaving)
     EXPECT_EQ(opened, QStringList{"LHeat"});
 }
 
+// A refused save keeps the user on the worksheet with what was typed, on every way out.
+TEST_F(LCoolTest, YesWithABoxThatCannotBeSavedKeepsTheWorksheetOpen)
+{
+    for (const char *entry : {"HeatBar", "MainMenuBar"}) {
+        SCOPED_TRACE(entry);
+        typeNewJob();
+        click("ImgCalc");
+        replace("txtSEER", QString());
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        choose(entry);
+        ASSERT_EQ(dialogs->shown().size(), 2);
+        EXPECT_EQ(lastBox().text, "S.E.E.R. for Cooling System is empty.\rThe job has not been saved.");
+        EXPECT_EQ(saves, 0);
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_TRUE(sheet->isLoaded());
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(appState().CurrentForm, "LCool");
+        EXPECT_EQ(text("txtHeatGain"), "24000");
+    }
+}
+
 TEST_F(LCoolTest, OpeningAJobShowsItsValuesAndPutsTheTableBackToItsPlaceholders)
 {
     typeNewJob();
