@@ -100,9 +100,12 @@ const ControlTable &heatControls()
         const char *headings[] = {"Thermostat", "Natural Gas", "Electric Heat", "L.P. Gas", "Hi-EFF Heat Pump ",
                                   "Fuel Oil  "};
         for (int column = 0; column < 6; ++column) {
-            const int left = column == 0 ? ThermostatLeft - 300 : CostLeft + (column - 1) * CostStep;
+            // A cost heading takes the whole step between columns, centred over its costs: the
+            // longest ("Hi-EFF Heat Pump") needs all of it.
+            const int left = column == 0 ? ThermostatLeft - 300
+                                         : CostLeft + (column - 1) * CostStep - (CostStep - CostWidth) / 2;
             ControlSpec heading = oneLine(QStringLiteral("lblHeading%1").arg(column + 1), QLatin1String(headings[column]),
-                                          left, TableTitleTop, column == 0 ? 1200 : CostWidth + 150);
+                                          left, TableTitleTop, column == 0 ? 1200 : CostStep);
             heading.foreColour = colour::Blue;
             heading.bold = true;
             heading.labelLook |= Centred;
