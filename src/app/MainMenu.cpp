@@ -143,10 +143,10 @@ MainMenu::MainMenu(QWidget *parent)
     };
     onClick(m_ui.Command1, [this] { openJobWorksheet(QStringLiteral("LoadCalc")); });
     onClick(m_ui.Command2, [this] { openJobWorksheet(QStringLiteral("LDuct")); });
-    onClick(m_ui.Command3, [this] { openModule(QStringLiteral("LCool"), true); });
-    onClick(m_ui.Command4, [this] { openModule(QStringLiteral("LHeat"), true); });
-    onClick(m_ui.Command5, [this] { openModule(QStringLiteral("LPaybak"), true); });
-    onClick(m_ui.Command6, [this] { openModule(QStringLiteral("LBid"), true); });
+    onClick(m_ui.Command3, [this] { openJobWorksheet(QStringLiteral("LCool")); });
+    onClick(m_ui.Command4, [this] { openJobWorksheet(QStringLiteral("LHeat")); });
+    onClick(m_ui.Command5, [this] { openJobWorksheet(QStringLiteral("LPaybak")); });
+    onClick(m_ui.Command6, [this] { openJobWorksheet(QStringLiteral("LBid")); });
     onClick(m_ui.Command7, [this] { openModule(QStringLiteral("LPrint"), false); });
     onClick(m_ui.Command8, [this] { openModule(QStringLiteral("LSetup1"), true); });
     onClick(m_ui.Command9, [] { visitWebSite(); });
@@ -224,8 +224,9 @@ void MainMenu::onUnload(bool &cancel)
 
 void MainMenu::openJobWorksheet(const QString &name)
 {
-    // The load and duct worksheets stay loaded; enabled first, their activation then sees the
-    // main menu as the current form and puts the customer window in front.
+    // Enabled first (the load and duct worksheets stay loaded, the others load as they show),
+    // their activation then sees the main menu as the current form and puts the customer window
+    // in front.
     FormWindow *worksheet = windows().form(name);
     if (!worksheet)
         return;

@@ -1,5 +1,6 @@
 #include "worksheets/CostWorksheet.h"
 
+#include "reports/ReportNotes.h"
 #include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
 #include "shared/widgets/ControlTable.h"
@@ -90,6 +91,36 @@ void CostWorksheet::refuse(const Refusal &refusal, const QString &title)
 }
 
 void CostWorksheet::focusButtonBar() { control<QWidget>(client(), QStringLiteral("Picture1"))->setFocus(); }
+
+void CostWorksheet::bringUpForJob()
+{
+    load();
+    setEnabled(true);
+    EnableCmdButtons();
+}
+
+void CostWorksheet::settleLoadTotal(CostWorksheetFill &fill, const char *box, const QString &question,
+                                    const QString &title)
+{
+    const Reconciliation &settle = fill.reconciliation;
+    const bool takeTotal = settle.action == TotalAction::Take
+                           || (settle.action == TotalAction::Ask
+                               && showMessage(question, Buttons::YesNo, title) == answer::Yes);
+    if (takeTotal)
+        fill.boxes.insert(QLatin1String(box), settle.total);
+}
+
+void CostWorksheet::finishOpening(const JobOpening &opening)
+{
+    emit customerHideRequested();
+    if (opening.customerChanged)
+        setJobUnsaved(true);
+}
+
+QString CostWorksheet::reportNote(const QString &field)
+{
+    return reports::readPrintText(field).value_or(QString());
+}
 
 bool CostWorksheet::eventFilter(QObject *watched, QEvent *event)
 {

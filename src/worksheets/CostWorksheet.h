@@ -6,6 +6,7 @@
 
 #include "shared/widgets/ControlTable.h"
 #include "worksheets/CostBoxes.h"
+#include "worksheets/CostWorksheetFill.h"
 #include "worksheets/ShellLayout.h"
 #include "worksheets/WorksheetShell.h"
 
@@ -21,7 +22,7 @@ ControlSpec oneLineLabel(const QString &name, const QString &text, int left, int
 // The button bar both cost worksheets share, at their own place, with their Calculate image.
 ButtonBar costButtonBar(int left, int top, const QString &calculateImage);
 
-class CostWorksheet : public WorksheetShell, public PrintedWorksheet {
+class CostWorksheet : public WorksheetShell, public PrintedWorksheet, public OpenedWorksheet {
     Q_OBJECT
 public:
     // Public procedure: the grey Calculate shown while a needed box is empty, hidden otherwise.
@@ -50,6 +51,17 @@ protected:
     void explainCalculated();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Opening a job: the window loaded (its load shows it), enabled, with its buttons.
+    void bringUpForJob();
+    // A stored job's heat gain (heat loss) box against the load calculation's latest total: the
+    // question when they differ (Yes takes the total), the total without one when nothing was saved.
+    static void settleLoadTotal(CostWorksheetFill &fill, const char *box, const QString &question,
+                                const QString &title);
+    // The last steps of opening a job: the customer window hidden, the unsaved marking.
+    void finishOpening(const JobOpening &opening);
+    // The worksheet's report note as Setup keeps it; an empty box when it cannot be read.
+    static QString reportNote(const QString &field);
 
     // The shell's hooks.
     bool printAllowed() override;

@@ -1,5 +1,6 @@
 #include "worksheets/LCool.h"
 
+#include "engine/JobDefaults.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/Messages.h"
@@ -126,6 +127,31 @@ void LCool::onWorksheetActivate()
     // A table on show is up to date.
     if (label(CoolingTable[0].costLabel)->text().startsWith(QLatin1Char('$')))
         calculatePair()->setPending(false);
+}
+
+void LCool::openJob(const JobOpening &opening)
+{
+    bringUpForJob();
+    box(HeatGain)->setFocus();
+    AppState &state = appState();
+    if (opening.newJob)
+        engine::ApplyJobDefaults();
+    else
+        state.CurrentRoom = 1;
+    CostWorksheetFill fill = coolingFill(state.Conditions, state.Rooms[1].GTHG, opening.newJob);
+    if (!opening.newJob)
+        settleLoadTotal(fill, HeatGain, CoolingTotalQuestion, CoolingTotalTitle);
+    showJob(fill.boxes, QStringLiteral("Estimated Seasonal Cooling Costs for ") + opening.customerName,
+            reportNote(QStringLiteral("CoolNote")));
+    if (!opening.newJob) {
+        // Every value was saved: the table is shown as it was worked out, nothing left to save.
+        if (fill.complete && calculate()) {
+            setJobUnsaved(false);
+            calculatePair()->setPending(false);
+        }
+        focusButtonBar();
+    }
+    finishOpening(opening);
 }
 
 void LCool::showJob(const ControlTexts &boxes, const QString &title, const QString &note)

@@ -15,6 +15,8 @@ public:
     explicit LCool(QWidget *parent = nullptr);
 
     void ValidateTextFields() override;
+    // OpenedWorksheet: the job from the customer window.
+    void openJob(const JobOpening &opening) override;
 
     // What opening a job shows: the four boxes, the title and the report's note; the table back
     // at its placeholders.

@@ -1,6 +1,8 @@
 #include "worksheets/LHeat.h"
 
+#include "engine/JobDefaults.h"
 #include "shared/AppState.h"
+#include "shared/JobRecord.h"
 #include "shared/ClassicColour.h"
 #include "shared/Messages.h"
 #include "shared/widgets/ControlProps.h"
@@ -98,9 +100,12 @@ const ControlTable &heatControls()
         const char *headings[] = {"Thermostat", "Natural Gas", "Electric Heat", "L.P. Gas", "Hi-EFF Heat Pump ",
                                   "Fuel Oil  "};
         for (int column = 0; column < 6; ++column) {
-            const int left = column == 0 ? ThermostatLeft - 300 : CostLeft + (column - 1) * CostStep;
+            // A cost heading takes the whole step between columns, centred over its costs: the
+            // longest ("Hi-EFF Heat Pump") needs all of it.
+            const int left = column == 0 ? ThermostatLeft - 300
+                                         : CostLeft + (column - 1) * CostStep - (CostStep - CostWidth) / 2;
             ControlSpec heading = oneLine(QStringLiteral("lblHeading%1").arg(column + 1), QLatin1String(headings[column]),
-                                          left, TableTitleTop, column == 0 ? 1200 : CostWidth + 150);
+                                          left, TableTitleTop, column == 0 ? 1200 : CostStep);
             heading.foreColour = colour::Blue;
             heading.bold = true;
             heading.labelLook |= Centred;
@@ -194,6 +199,29 @@ bool LHeat::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return CostWorksheet::eventFilter(watched, event);
+}
+
+void LHeat::openJob(const JobOpening &opening)
+{
+    bringUpForJob();
+    focusButtonBar();
+    AppState &state = appState();
+    if (opening.newJob) {
+        engine::ApplyJobDefaults();
+    } else {
+        state.CurrentRoom = 1;
+        if (opening.savedJob)
+            state.Conditions.AW = outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
+    }
+    CostWorksheetFill fill = heatingFill(state.Conditions, state.Rooms[1].GTHL, opening.newJob);
+    if (!opening.newJob)
+        settleLoadTotal(fill, "txtHeatLoss", HeatingTotalQuestion, HeatingTotalTitle);
+    showJob(fill.boxes, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
+            reportNote(QStringLiteral("HeatNote")));
+    // Every value was saved: working the table out is the next step.
+    if (!opening.newJob && fill.complete)
+        calculatePair()->setPending(true);
+    finishOpening(opening);
 }
 
 void LHeat::showJob(const ControlTexts &boxes, const QString &title, const QString &note)

@@ -16,6 +16,8 @@ public:
     explicit LHeat(QWidget *parent = nullptr);
 
     void ValidateTextFields() override;
+    // OpenedWorksheet: the job from the customer window.
+    void openJob(const JobOpening &opening) override;
 
     // What opening a job shows: the fourteen boxes, the title and the report's note; the table
     // back at its placeholders with no row marked.

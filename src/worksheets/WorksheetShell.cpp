@@ -115,14 +115,8 @@ void WorksheetShell::onLoad()
     // A background picture that cannot be read leaves the worksheet plain; nothing else depends on it.
     m_background->tryLoadBackground();
     m_background->lower();
-    if (m_lifetime == Lifetime::LoadedWhileUsed) {
-        const bool fromMainMenu = appState().CurrentForm == QLatin1String("MainMenu");
+    if (m_lifetime == Lifetime::LoadedWhileUsed)
         showForm();
-        // Its activation put up the customer window, which showing it then covered: the window
-        // it waits for goes back in front.
-        if (fromMainMenu && !isEnabled())
-            emit customerShowRequested();
-    }
 }
 
 void WorksheetShell::onActivate()
@@ -162,20 +156,24 @@ void WorksheetShell::saveJobClicked()
                 Buttons::OK, QStringLiteral("Save Data"));
 }
 
-void WorksheetShell::unsavedDataPrompt()
+bool WorksheetShell::unsavedDataPrompt()
 {
     const int reply = showMessage(QStringLiteral("You have unsaved data. Click on YES to save it.\r"
                                                  "Click on NO to continue without saving."),
                                   Buttons::YesNo, QStringLiteral("Save Data"));
+    if (reply != answer::Yes)
+        return true;
     // Saying Yes saves what the window shows, as its own Save Job does.
-    if (reply == answer::Yes && takeValuesIntoJob())
-        requestSave();
+    if (!takeValuesIntoJob())
+        return false;
+    requestSave();
+    return true;
 }
 
 void WorksheetShell::switchWorksheet(const QString &target)
 {
-    if (jobUnsaved())
-        unsavedDataPrompt();
+    if (jobUnsaved() && !unsavedDataPrompt())
+        return;
     AppState &state = appState();
     const std::int16_t room = state.CurrentRoom;
     state.CurrentForm = target;
@@ -200,8 +198,8 @@ void WorksheetShell::switchWorksheet(const QString &target)
 
 void WorksheetShell::mainMenu()
 {
-    if (jobUnsaved())
-        unsavedDataPrompt();
+    if (jobUnsaved() && !unsavedDataPrompt())
+        return;
     if (m_lifetime == Lifetime::LoadedWhileUsed) {
         // Its unload returns to the main menu.
         appState().CurrentForm = QStringLiteral("MainMenu");

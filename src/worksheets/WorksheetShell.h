@@ -112,8 +112,9 @@ protected:
     virtual void hideOtherJobWindows() {}
 
     // --- The shell's steps, for a worksheet's own handlers ------------------------------------
-    // The question before a worksheet is left with unsaved changes; Yes saves.
-    void unsavedDataPrompt();
+    // The question before a worksheet is left with unsaved changes; Yes saves. False when the
+    // worksheet refused to save what it shows (it has said why): the user stays to put it right.
+    bool unsavedDataPrompt();
     // A menu entry to another job worksheet.
     void switchWorksheet(const QString &target);
     // "Main Menu".

@@ -13,6 +13,7 @@
 #include "worksheets/LBid.h"
 #include "worksheets/LDuct.h"
 #include "worksheets/LPaybak.h"
+#include "worksheets/WorksheetShell.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -471,6 +472,9 @@ TEST_F(ProgramFlow, ATypedRoomNoteStaysWithItsRoomThroughSaveReopenAndDeletion)
 // in front, on its room, with its unsaved state, and goes on working.
 TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
 {
+    // Cost worksheets that cannot be made.
+    for (const QString &name : {QStringLiteral("LHeat"), QStringLiteral("LCool")})
+        app::windows().define(name, [] { return static_cast<FormWindow *>(nullptr); });
     startKitchenAndDen(QStringLiteral("Brandt"), QStringLiteral("2 Quay Street"), "optnNormal");
     click(sheet(), "imgSave");
 
@@ -754,6 +758,142 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
     EXPECT_FALSE(duct()->isVisible());
     EXPECT_TRUE(duct()->isLoaded());
     EXPECT_TRUE(appState().Rooms[1].isEmptySlot());
+}
+
+// --- The operating-cost worksheets among the others -------------------------------------------
+
+namespace {
+
+class CostFlow : public DuctFlow {
+protected:
+    FormWindow *cool() const { return app::windows().form(QStringLiteral("LCool")); }
+    FormWindow *heat() const { return app::windows().form(QStringLiteral("LHeat")); }
+    // What a cost worksheet shows: its boxes and labels by name, the notes too.
+    static Texts shownOn(const QWidget *window)
+    {
+        Texts texts;
+        for (const QLineEdit *box : window->findChildren<QLineEdit *>())
+            texts[box->objectName()] = box->text();
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (!label->objectName().isEmpty() && !qobject_cast<const ImageButton *>(label))
+                texts[label->objectName()] = label->text();
+        return texts;
+    }
+    bool costSaveJobShown(FormWindow *window) const
+    {
+        return dynamic_cast<worksheets::WorksheetShell *>(window)->savePair()->grey()->isVisible();
+    }
+    bool costCalculationDue(FormWindow *window) const
+    {
+        return dynamic_cast<worksheets::WorksheetShell *>(window)->calculationDue();
+    }
+};
+
+} // namespace
+
+// The cooling cost of a new job opened from the main menu is saved, reopened as it was worked out,
+// and the job moves on to the heating worksheet, whose work is saved on the way back.
+TEST_F(CostFlow, ACoolingCostIsSavedReopenedAndTheJobMovesToTheHeatingWorksheet)
+{
+    click(mainMenu.get(), "Command3");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_FALSE(cool()->isEnabled()) << "the worksheet waits for a job";
+    EXPECT_EQ(activeName(), "LCustInfo");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    EXPECT_FALSE(customer()->isVisible());
+    EXPECT_EQ(find<QLabel>(cool(), "lblCoolingCostTitle")->text(), "Estimated Seasonal Cooling Costs for Okafor");
+    EXPECT_EQ(find<QLineEdit>(cool(), "txtSEER")->text(), "14");
+    EXPECT_EQ(find<QLineEdit>(cool(), "txtHeatGain")->text(), "") << "no room is calculated";
+    EXPECT_FALSE(find<QPlainTextEdit>(cool(), "txtNotes")->toPlainText().isEmpty());
+
+    type(cool(), "txtHeatGain", QStringLiteral("24000"));
+    ASSERT_TRUE(costCalculationDue(cool()));
+    click(cool(), "ImgCalc");
+    const Texts worked = shownOn(cool());
+    ASSERT_TRUE(worked.value("lblAmount1").startsWith(QLatin1Char('$')));
+    dialogs->clear();
+    click(cool(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "COOLBTUH"), "24000");
+    menu(cool(), "MainMenuBar");
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_FALSE(cool()->isLoaded());
+
+    click(mainMenu.get(), "Command3");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Oka"));
+    pickCell(find<QTableWidget>(customer(), "GridCustomer"), 0, 0);
+    dialogs->clear();
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(differences(worked, shownOn(cool())), "");
+    EXPECT_TRUE(costSaveJobShown(cool())) << "the table shown is the one saved";
+
+    // The heating worksheet: its values from the new job's defaults, the heat loss still to type.
+    menu(cool(), "HeatBar");
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_FALSE(cool()->isLoaded());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LHeat"));
+    EXPECT_EQ(find<QLabel>(heat(), "lblHeatingCostTitle")->text(), "Estimated Seasonal Heating Costs for Okafor");
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtDegreeDays")->text(), "5000");
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
+    EXPECT_FALSE(costCalculationDue(heat()));
+    type(heat(), "txtHeatLoss", QStringLiteral("34000"));
+    ASSERT_TRUE(costCalculationDue(heat()));
+    click(heat(), "imgCalculate");
+    ASSERT_FALSE(costSaveJobShown(heat()));
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(heat(), "CoolingBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "HEATBTUH"), "34000");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_FALSE(heat()->isLoaded());
+    EXPECT_EQ(differences(worked, shownOn(cool())), "");
+}
+
+// The load calculation changes after the cooling cost was saved: the cooling worksheet asks
+// whether to take the new total, and takes it on Yes.
+TEST_F(CostFlow, ACoolingCostSavedBeforeTheLoadChangedAsksForTheNewTotal)
+{
+    startKitchenAndDen(QStringLiteral("Haddad"), QStringLiteral("9 Mill Road"), "optnNormal");
+    click(sheet(), "imgSave");
+    // The job total as whole BTUH; room records keep it with thousands separators.
+    const auto wholeTotal = [] {
+        return QString::number(qRound(QString(appState().Rooms[1].GTHG).remove(',').toDouble()));
+    };
+    const QString firstTotal = wholeTotal();
+    ASSERT_NE(firstTotal, "0");
+
+    // Nothing saved yet for the cooling cost: the load total without a question.
+    dialogs->clear();
+    menu(sheet(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    const QString gain = find<QLineEdit>(cool(), "txtHeatGain")->text();
+    EXPECT_EQ(gain, firstTotal);
+    click(cool(), "ImgCalc");
+    click(cool(), "imgSave");
+    menu(cool(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+
+    click(sheet(), "cmdNextRoom");
+    replace(sheet(), "txtRoomWidth", QStringLiteral("15"));
+    click(sheet(), "ImgCalc");
+    click(sheet(), "imgSave");
+    const QString newTotal = wholeTotal();
+    ASSERT_NE(newTotal, gain);
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(sheet(), "CoolingBar");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown().front().title, "Total Heat Gain");
+    EXPECT_EQ(find<QLineEdit>(cool(), "txtHeatGain")->text(), newTotal);
+    EXPECT_TRUE(find<QLabel>(cool(), "lblAmount1")->text().startsWith(QLatin1Char('$')));
 }
 
 // The cover sheet of a job printed from its worksheet and again from the main menu's job list:

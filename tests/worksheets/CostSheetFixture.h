@@ -2,10 +2,13 @@
 // A heating or cooling cost worksheet on a fresh application state, with recorded message boxes
 // and saves, driven through its widgets by their object names.
 
+#include "platform/Database.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
+#include "shared/JobRecord.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempDataFolder.h"
 #include "support/UserInput.h"
 #include "worksheets/CostWorksheet.h"
 
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,6 +30,8 @@ protected:
     void SetUp() override
     {
         resetAppState();
+        // The factory databases: the new-job defaults and the report notes.
+        appState().ProgramFolder = folder.path();
         dialogs = std::make_unique<ScriptedDialogs>();
         sheet = std::make_unique<Sheet>();
         home.move(40, 30);
@@ -37,6 +43,7 @@ protected:
         });
         QObject::connect(window, &Sheet::goToWorkSheetRequested, [this] { opened << appState().CurrentForm; });
         QObject::connect(window, &Sheet::printRequested, [this] { ++prints; });
+        QObject::connect(window, &Sheet::customerHideRequested, [this] { ++customerHides; });
         sheet->load();
         appState().CurrentForm = sheet->objectName();
         sheet->showForm();
@@ -78,13 +85,39 @@ protected:
         action->trigger();
         QApplication::processEvents();
     }
+    // The job opened on the worksheet from the customer window, as Ann Smith's.
+    void open(bool newJob, bool customerChanged = false, const JobRecord *savedJob = nullptr)
+    {
+        sheet->openJob({.newJob = newJob,
+                        .customerChanged = customerChanged,
+                        .customerName = QStringLiteral("Ann Smith"),
+                        .savedJob = savedJob});
+        QApplication::processEvents();
+    }
+    QString notes() const
+    {
+        return sheet->template findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"))->toPlainText();
+    }
+    // The report notes' row as Setup keeps it.
+    void setNote(const char *field, const QString &text)
+    {
+        Database::open(folder.settingsDatabase(), OpenMode::Shared)
+            .execute(QStringLiteral("UPDATE PrintText SET %1 = ?").arg(QLatin1String(field)), {FieldValue(text)});
+    }
+    void dropNotes()
+    {
+        Database::open(folder.settingsDatabase(), OpenMode::Shared).execute(QStringLiteral("DROP TABLE PrintText"));
+    }
+
     ShownBox lastBox() const { return dialogs->shown().isEmpty() ? ShownBox{} : dialogs->shown().back(); }
 
+    TempDataFolder folder;
     std::unique_ptr<ScriptedDialogs> dialogs;
     QWidget home;
     std::unique_ptr<Sheet> sheet;
     int saves = 0;
     int prints = 0;
+    int customerHides = 0;
     QStringList opened;
 };
 

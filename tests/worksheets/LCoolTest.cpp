@@ -3,6 +3,7 @@
 
 #include "CostSheetFixture.h"
 #include "shared/Messages.h"
+#include "worksheets/CostWorksheetFill.h"
 #include "worksheets/LCool.h"
 
 namespace hk::test {
@@ -151,6 +152,28 @@ TEST_F(LCoolTest, YesToTheUnsavedDataQuestionTakesTheBoxesOverBeforeSaving)
     EXPECT_EQ(opened, QStringList{"LHeat"});
 }
 
+// A refused save keeps the user on the worksheet with what was typed, on every way out.
+TEST_F(LCoolTest, YesWithABoxThatCannotBeSavedKeepsTheWorksheetOpen)
+{
+    for (const char *entry : {"HeatBar", "MainMenuBar"}) {
+        SCOPED_TRACE(entry);
+        typeNewJob();
+        click("ImgCalc");
+        replace("txtSEER", QString());
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        choose(entry);
+        ASSERT_EQ(dialogs->shown().size(), 2);
+        EXPECT_EQ(lastBox().text, "S.E.E.R. for Cooling System is empty.\rThe job has not been saved.");
+        EXPECT_EQ(saves, 0);
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_TRUE(sheet->isLoaded());
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(appState().CurrentForm, "LCool");
+        EXPECT_EQ(text("txtHeatGain"), "24000");
+    }
+}
+
 TEST_F(LCoolTest, OpeningAJobShowsItsValuesAndPutsTheTableBackToItsPlaceholders)
 {
     typeNewJob();
@@ -163,6 +186,124 @@ TEST_F(LCoolTest, OpeningAJobShowsItsValuesAndPutsTheTableBackToItsPlaceholders)
     EXPECT_EQ(text("lblH6"), "0000");
     EXPECT_FALSE(red("lblAmount6"));
     EXPECT_FALSE(sheet->calculationDue());
+}
+
+
+// --- Opening a job from the customer window ---------------------------------------------------
+
+class LCoolOpening : public LCoolTest {
+protected:
+    // A stored job's four cooling values, and the load total room 1 carries.
+    void storeJob(const QString &heatGain, const QString &loadTotal, float price = 0.12f)
+    {
+        JobConditions &job = appState().Conditions;
+        job.COOLBTUH = heatGain;
+        job.ELECCOST = price;
+        job.SEER = QStringLiteral("13");
+        job.OPHOURS = QStringLiteral("1200");
+        appState().Rooms[1].GTHG = loadTotal;
+    }
+    bool tableShown() const { return text("lblAmount1").startsWith(QLatin1Char('$')); }
+};
+
+TEST_F(LCoolOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNote)
+{
+    setNote("CoolNote", QStringLiteral("Our cooling note"));
+    appState().Rooms[1].GTHG = QStringLiteral("962.4");
+    open(true);
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    EXPECT_EQ(text("txtHeatGain"), "962");
+    EXPECT_EQ(text("txtKWHCost"), "0.15");
+    EXPECT_EQ(text("txtSEER"), "14");
+    EXPECT_EQ(text("txtCoolingHours"), "1000");
+    EXPECT_EQ(text("lblCoolingCostTitle"), "Estimated Seasonal Cooling Costs for Ann Smith");
+    EXPECT_EQ(notes(), "Our cooling note");
+    EXPECT_FALSE(tableShown()) << "nothing is calculated for a new job";
+    EXPECT_EQ(customerHides, 1);
+    EXPECT_TRUE(sheet->isEnabled());
+    EXPECT_FALSE(sheet->jobUnsaved());
+
+    // Without a calculated room the heat gain waits to be typed.
+    appState().Rooms[1].GTHG.clear();
+    open(true);
+    EXPECT_EQ(text("txtHeatGain"), "");
+}
+
+struct Settling {
+    const char *name, *saved, *loadTotal;
+    int answer; // 0: no question expected
+    const char *shownGain;
+    bool calculated;
+};
+
+class LCoolSettling : public LCoolOpening, public ::testing::WithParamInterface<Settling> {};
+
+TEST_P(LCoolSettling, TheSavedHeatGainMeetsTheLoadTotal)
+{
+    const Settling &c = GetParam();
+    storeJob(QLatin1String(c.saved), QLatin1String(c.loadTotal));
+    if (c.answer)
+        dialogs->answerNext(c.answer);
+    open(false);
+    if (c.answer) {
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(lastBox().title, "Total Heat Gain");
+        EXPECT_EQ(lastBox().text, worksheets::CoolingTotalQuestion);
+    } else {
+        EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    }
+    EXPECT_EQ(text("txtHeatGain"), c.shownGain);
+    EXPECT_EQ(tableShown(), c.calculated);
+    EXPECT_FALSE(sheet->calculationDue() && c.calculated);
+    EXPECT_FALSE(sheet->jobUnsaved()) << "a table worked out from the saved values is nothing new";
+    EXPECT_EQ(appState().CurrentRoom, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LCoolSettling,
+    ::testing::Values(Settling{"DifferentYesTakesTheTotal", "950", "962.4", answer::Yes, "962", true},
+                      Settling{"DifferentNoKeepsTheSaved", "950", "962.4", answer::No, "950", true},
+                      Settling{"EqualOnceRoundedAsksNothing", "962", "962.3", 0, "962", true},
+                      Settling{"NothingSavedTakesTheTotalButDoesNotCalculate", "0", "962", 0, "962", false},
+                      Settling{"NegativeSavedStaysEmpty", "-5", "962", 0, "", false},
+                      Settling{"NoLoadTotalKeepsTheSaved", "950", "0", 0, "950", true}),
+    [](const auto &testCase) { return std::string(testCase.param.name); });
+
+TEST_F(LCoolOpening, TheQuestionsYesFillsTheTableFromTheTotal)
+{
+    storeJob(QStringLiteral("20000"), QStringLiteral("24000"), 0.10f);
+    appState().Conditions.SEER = QStringLiteral("10");
+    appState().Conditions.OPHOURS = QStringLiteral("1000");
+    dialogs->answerNext(answer::Yes);
+    open(false);
+    // 24000 BTUH / SEER 10 at $0.10 over 1000 hours, as typed in by hand above.
+    EXPECT_EQ(text("lblAmount6"), "$240.00");
+    EXPECT_TRUE(red("lblAmount6"));
+}
+
+TEST_F(LCoolOpening, AChangedCustomerOpensUnsavedWithTheTableCalculated)
+{
+    storeJob(QStringLiteral("24000"), QString());
+    open(false, true);
+    EXPECT_TRUE(tableShown());
+    EXPECT_TRUE(sheet->jobUnsaved());
+}
+
+// What a previous job left on a window that stayed loaded is gone, and a note that cannot be read
+// leaves the notes box empty, a missing value or not.
+TEST_F(LCoolOpening, AnotherJobStartsFromAnEmptyTableAndAnUnreadableNoteShowsNothing)
+{
+    typeNewJob();
+    click("ImgCalc");
+    ASSERT_TRUE(tableShown());
+    dropNotes();
+    storeJob(QString(), QString());
+    open(false);
+    EXPECT_FALSE(tableShown());
+    EXPECT_FALSE(red("lblAmount6"));
+    EXPECT_EQ(text("txtHeatGain"), "");
+    EXPECT_EQ(notes(), "");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
 }
 
 } // namespace

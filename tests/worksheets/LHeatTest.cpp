@@ -3,6 +3,7 @@
 
 #include "CostSheetFixture.h"
 #include "shared/Messages.h"
+#include "worksheets/CostWorksheetFill.h"
 #include "worksheets/LHeat.h"
 
 namespace hk::test {
@@ -144,6 +145,108 @@ TEST_F(LHeatTest, OpeningAnotherJobPutsTheTableAndItsMarkedRowBack)
     EXPECT_EQ(text("lblNGCost1"), "0.00");
     EXPECT_EQ(text("lblFuelOil11"), "0.00");
     EXPECT_FALSE(red("lbl70"));
+}
+
+
+// --- Opening a job from the customer window ---------------------------------------------------
+
+class LHeatOpening : public LHeatTest {
+protected:
+    // A stored job with every heating value, 34130 BTUH saved and in the load calculation.
+    void storeJob()
+    {
+        JobConditions &job = appState().Conditions;
+        job.HEATBTUH = QStringLiteral("34130");
+        job.ELECCOST = 0.1f;
+        job.HEATPUMPCOP = 2.5f;
+        job.LPGASCOST = 2.0f;
+        job.LPGASEFF = 80;
+        job.DEGREEDAYS = 4500;
+        job.NGASCOST = 1.05f;
+        job.NGASEFF = 92;
+        job.FUELOILCOST = 3.1f;
+        job.FUELOILEFF = 78;
+        job.LPOUTPUT = 91500;
+        job.NGOUTPUT = 100000;
+        job.OILOUTPUT = 138500;
+        job.AW = QStringLiteral("5");
+        appState().Rooms[1].GTHL = QStringLiteral("34130.2");
+    }
+};
+
+TEST_F(LHeatOpening, ANewJobShowsTheDefaultsAndTheRoundedLoadTotal)
+{
+    setNote("HeatNote", QStringLiteral("Our heating note"));
+    appState().Rooms[1].GTHL = QStringLiteral("34129.6");
+    open(true);
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    const std::pair<const char *, const char *> expected[] = {
+        {"txtHeatLoss", "34130"},    {"txtKWHCost", "0.15"},       {"txtNaturalGasCost", "1.2"},
+        {"txtLPGasCost", "2.5"},     {"txtFuelOilCost", "3.75"},   {"txtDegreeDays", "5000"},
+        {"txtNaturalGasEFF", "80"},  {"txtEFFLPGas", "80"},        {"txtEFFHeatPump", "3"},
+        {"txtEFFFuelOil", "80"},     {"txtNGOutput", "100000"},    {"txtLPOutput", "91500"},
+        {"txtOilOutput", "138500"},  {"txtOutsideWinter", "10"}}; // the factory design table's
+    for (const auto &[name, value] : expected)
+        EXPECT_EQ(text(name), value) << name;
+    EXPECT_EQ(text("lblHeatingCostTitle"), "Estimated Seasonal Heating Costs for Ann Smith");
+    EXPECT_EQ(notes(), "Our heating note");
+    EXPECT_EQ(text("lblNGCost1"), "0.00");
+    EXPECT_EQ(customerHides, 1);
+}
+
+TEST_F(LHeatOpening, AStoredJobWithEveryValueWaitsForCalculateWithoutATable)
+{
+    storeJob();
+    open(false);
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    EXPECT_EQ(text("txtHeatLoss"), "34130");
+    EXPECT_EQ(text("txtNaturalGasCost"), "1.05");
+    EXPECT_EQ(text("txtEFFHeatPump"), "2.5");
+    EXPECT_TRUE(sheet->calculationDue());
+    EXPECT_EQ(text("lblNGCost1"), "0.00");
+    EXPECT_FALSE(sheet->jobUnsaved());
+
+    // Degree days never saved: an empty box, Calculate not offered.
+    appState().Conditions.DEGREEDAYS = 0;
+    open(false, true);
+    EXPECT_EQ(text("txtDegreeDays"), "");
+    EXPECT_FALSE(sheet->calculationDue());
+    EXPECT_TRUE(sheet->jobUnsaved()) << "the customer's data was changed";
+}
+
+TEST_F(LHeatOpening, TheOutsideTemperatureComesFromTheSavedRecordWhenThereIsOne)
+{
+    storeJob();
+    JobRecord saved;
+    saved.set(QStringLiteral("AW"), FieldValue(QStringLiteral("-5")));
+    open(false, false, &saved);
+    EXPECT_EQ(appState().Conditions.AW, "-5");
+    EXPECT_EQ(text("txtOutsideWinter"), "-5");
+
+    JobRecord empty;
+    empty.set(QStringLiteral("AW"), FieldValue(QString()));
+    open(false, false, &empty);
+    EXPECT_EQ(text("txtOutsideWinter"), "0");
+
+    // A job never saved keeps the temperature it holds.
+    appState().Conditions.AW = QStringLiteral("12");
+    open(false);
+    EXPECT_EQ(text("txtOutsideWinter"), "12");
+}
+
+TEST_F(LHeatOpening, ASavedHeatLossUnlikeTheLoadTotalIsQuestioned)
+{
+    storeJob();
+    appState().Conditions.HEATBTUH = QStringLiteral("30000");
+    for (const auto &[reply, shown] : {std::pair{answer::Yes, "34130"}, std::pair{answer::No, "30000"}}) {
+        dialogs->clear();
+        dialogs->answerNext(reply);
+        open(false);
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(lastBox().title, "Total Heat Loss");
+        EXPECT_EQ(lastBox().text, worksheets::HeatingTotalQuestion);
+        EXPECT_EQ(text("txtHeatLoss"), shown);
+    }
 }
 
 } // namespace
