@@ -79,16 +79,10 @@ void connectCostSheet(worksheets::CostWorksheet &sheet, WindowRegistry &registry
 }
 
 // The bid and payback worksheets ask nothing of the others beyond the shell's own.
-void connectPaybak(worksheets::LPaybak &sheet, WindowRegistry &registry)
+void connectPageSheet(worksheets::PageWorksheet &sheet, WindowRegistry &registry)
 {
     connectShell(sheet, registry);
-    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &worksheets::LPaybak::jobSaved);
-}
-
-void connectBid(worksheets::LBid &sheet, WindowRegistry &registry)
-{
-    connectShell(sheet, registry);
-    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &worksheets::LBid::jobSaved);
+    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &worksheets::PageWorksheet::jobSaved);
 }
 
 void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
@@ -246,10 +240,10 @@ void defineProgramWindows(WindowRegistry &registry)
         [&registry](worksheets::LHeat &sheet) { connectCostSheet(sheet, registry); });
     registry.define<worksheets::LPaybak>(
         QStringLiteral("LPaybak"), [] { return new worksheets::LPaybak; },
-        [&registry](worksheets::LPaybak &sheet) { connectPaybak(sheet, registry); });
+        [&registry](worksheets::LPaybak &sheet) { connectPageSheet(sheet, registry); });
     registry.define<worksheets::LBid>(
         QStringLiteral("LBid"), [] { return new worksheets::LBid; },
-        [&registry](worksheets::LBid &sheet) { connectBid(sheet, registry); });
+        [&registry](worksheets::LBid &sheet) { connectPageSheet(sheet, registry); });
 }
 
 } // namespace hk::app

@@ -80,7 +80,7 @@ public:
 signals:
     void mainMenuShowRequested(bool toFront);
     void otherWorksheetsUnloadRequested(); // LHeat, LCool, LBid, LPaybak
-    // New: the bid and payback worksheets, if they wait behind this window, drop the last job's values.
+    // New started a job: the worksheets that wait behind this window drop the last job's values.
     void newJobStarted();
     // Fills and shows the cost, bid or payback worksheet of that name (OpenedWorksheet).
     void otherWorksheetOpenRequested(const QString &worksheet, const hk::JobOpening &opening);
