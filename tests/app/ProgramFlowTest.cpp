@@ -1029,6 +1029,24 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     click(bid(), "imgCalculate");
     EXPECT_EQ(shownText(bid(), "txtTotal"), "5050.5");
 
+    // Printed before it is saved, the proposal shows the page as it stands.
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    click(bid(), "cmdPrint");
+    FormWindow *dialog = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(dialog, nullptr);
+    auto *proposal = find<QCheckBox>(dialog, "Check10");
+    QTest::mouseClick(proposal, Qt::LeftButton, {}, QPoint(8, proposal->height() / 2));
+    settle();
+    click(dialog, "imgPrint");
+    click(dialog, "Command1");
+    appState().Printers = nullptr;
+    ASSERT_EQ(printers.documents.size(), 1) << boxes();
+    const QStringList printed = printers.firstPageTexts(0);
+    for (const char *text : {"Dear Mr Marlow,", "3 ton, Acme 16"})
+        EXPECT_TRUE(printed.contains(QLatin1StringView(text))) << text << " in " << printed.join(" | ").toStdString();
+    EXPECT_TRUE(bid()->isEnabled());
+
     // Back to the payback worksheet, saving on the way: it shows what was saved.
     dialogs->clear();
     dialogs->answerNext(answer::Yes);
