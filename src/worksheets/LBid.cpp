@@ -129,10 +129,10 @@ void LBid::openJob(const JobOpening &opening)
     const QString title = reports::readPrintText(QStringLiteral("BidTitle")).value_or(QString());
     load();
     // A new job keeps what the page shows (the open job's bid is kept in step with it); a stored
-    // one shows what it saved. The job's own introduction once it has one; a new job, or one
-    // saved without, starts from the settings' introduction.
+    // one shows what it saved. The job's own introduction once it has one; until then the
+    // settings' introduction.
     JobBid values = opening.newJob ? appState().Bid : savedBid(opening.savedJob);
-    if (opening.newJob || values.BINTRO.trimmed().isEmpty())
+    if (values.BINTRO.trimmed().isEmpty())
         values.BINTRO = note;
     showValues(values);
     showForJob(title + QStringLiteral(" for ") + opening.customerName);

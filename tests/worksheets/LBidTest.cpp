@@ -29,6 +29,7 @@ protected:
     {
         QWidget *target = widget(name);
         target->setFocus();
+        QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(target, keys);
         QApplication::processEvents();
     }
@@ -221,8 +222,10 @@ TEST_F(LBidTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
 
     // The same new job back from the customer window keeps what was typed...
     typeInto("txtEquipmentName", QStringLiteral("Acme 16"));
+    typeInto("txtIntro", QStringLiteral(" We look forward to it."));
     openJob({.newJob = true, .customerChanged = true, .customerName = QStringLiteral("Ann Smith")});
     EXPECT_EQ(text("txtEquipmentName"), "Acme 16");
+    EXPECT_EQ(shown("txtIntro"), FactoryNote + " We look forward to it.");
     EXPECT_TRUE(sheet->jobUnsaved());
 
     // ...another one started there does not.
@@ -235,12 +238,14 @@ TEST_F(LBidTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
     EXPECT_EQ(text("lblCusName"), " for Bo Lund") << "no title in the settings";
     EXPECT_EQ(appState().Bid.BEQUIPMENTNAME, "");
 
-    // Settings that cannot be read leave the introduction empty, without a word.
+    // Settings that cannot be read leave a new job's introduction empty, without a word.
+    sheet->startNewJob();
     QFile::remove(folder.settingsDatabase());
     dialogs->clear();
     openJob({.newJob = true, .customerName = QStringLiteral("Bo Lund")});
     EXPECT_EQ(shown("txtIntro"), "");
     EXPECT_EQ(text("lblCusName"), " for Bo Lund");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
 }
 
 TEST_F(LBidTest, AStoredJobShowsItsSavedBidAndItsOwnIntroduction)
