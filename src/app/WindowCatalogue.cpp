@@ -22,9 +22,11 @@
 #include "reports/WorksheetTexts.h"
 #include "setup/maintenance/LSetup4.h"
 #include "setup/maintenance/LSetup5.h"
+#include "worksheets/LBid.h"
 #include "worksheets/LCool.h"
 #include "worksheets/LDuct.h"
 #include "worksheets/LHeat.h"
+#include "worksheets/LPaybak.h"
 
 namespace hk::app {
 
@@ -76,6 +78,13 @@ void connectCostSheet(worksheets::CostWorksheet &sheet, WindowRegistry &registry
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &worksheets::CostWorksheet::jobSaved);
 }
 
+// The bid and payback worksheets ask nothing of the others beyond the shell's own.
+void connectPageSheet(worksheets::PageWorksheet &sheet, WindowRegistry &registry)
+{
+    connectShell(sheet, registry);
+    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &worksheets::PageWorksheet::jobSaved);
+}
+
 void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
 {
     auto &sheet = registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc"));
@@ -102,6 +111,14 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
                          if (auto *target = dynamic_cast<OpenedWorksheet *>(registry.form(name)))
                              target->openJob(opening);
                      });
+    // A new job started while the bid or payback worksheet waits behind the customer window starts
+    // there with nothing of the last job's.
+    QObject::connect(&customer, &LCustInfo::newJobStarted, &customer, [&registry] {
+        if (auto *payback = registry.loadedAs<worksheets::LPaybak>(QStringLiteral("LPaybak")))
+            payback->startNewJob();
+        if (auto *bid = registry.loadedAs<worksheets::LBid>(QStringLiteral("LBid")))
+            bid->startNewJob();
+    });
     QObject::connect(&customer, &LCustInfo::qualityOptionsChanged, &sheet, &loadsheet::LoadCalc::setQualityOptions);
     QObject::connect(&customer, &LCustInfo::qualityOptionsChanged, &duct, &worksheets::LDuct::setQualityOptions);
     sheet.setQualityOptions(customer.qualityOptions());
@@ -163,7 +180,7 @@ void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
 {
     connectSetupWindow(setup, registry);
     QObject::connect(&setup, &LSetup1::backgroundPictureChanged, &setup, [&registry] {
-        for (const char *name : {"LoadCalc", "LDuct", "LCool", "LHeat"})
+        for (const char *name : {"LoadCalc", "LDuct", "LCool", "LHeat", "LPaybak", "LBid"})
             if (auto *sheet = registry.loadedAs<worksheets::WorksheetShell>(QLatin1String(name)))
                 sheet->showBackgroundPicture();
     });
@@ -221,7 +238,12 @@ void defineProgramWindows(WindowRegistry &registry)
     registry.define<worksheets::LHeat>(
         QStringLiteral("LHeat"), [] { return new worksheets::LHeat; },
         [&registry](worksheets::LHeat &sheet) { connectCostSheet(sheet, registry); });
-    // Still to join: "LPaybak", "LBid".
+    registry.define<worksheets::LPaybak>(
+        QStringLiteral("LPaybak"), [] { return new worksheets::LPaybak; },
+        [&registry](worksheets::LPaybak &sheet) { connectPageSheet(sheet, registry); });
+    registry.define<worksheets::LBid>(
+        QStringLiteral("LBid"), [] { return new worksheets::LBid; },
+        [&registry](worksheets::LBid &sheet) { connectPageSheet(sheet, registry); });
 }
 
 } // namespace hk::app

@@ -80,6 +80,8 @@ public:
 signals:
     void mainMenuShowRequested(bool toFront);
     void otherWorksheetsUnloadRequested(); // LHeat, LCool, LBid, LPaybak
+    // New started a job: the worksheets that wait behind this window drop the last job's values.
+    void newJobStarted();
     // Fills and shows the cost, bid or payback worksheet of that name (OpenedWorksheet).
     void otherWorksheetOpenRequested(const QString &worksheet, const hk::JobOpening &opening);
     // Every change of the construction quality options, for duct sizing on the load worksheet.

@@ -107,30 +107,12 @@ void addCosts(FieldList &f, const JobConditions &c)
     f.insertOnly("OILOUTPUT", FieldValue(c.OILOUTPUT));
 }
 
-void addPayback(FieldList &f, const JobPayback &p)
+// Each text as the window shows it, without its leading and trailing blanks.
+template <class Record, std::size_t N>
+void addTexts(FieldList &f, const Record &values, const std::array<RecordField<Record>, N> &fields)
 {
-    for (const auto &[name, value] :
-         {std::pair{"PSTANDARDNAME", &p.PSTANDARDNAME}, {"PSTANDARDPRICE", &p.PSTANDARDPRICE},
-          {"PSTANDARDCOOLINGCOST", &p.PSTANDARDCOOLINGCOST},
-          {"PSTANDARDHEATINGCOST", &p.PSTANDARDHEATINGCOST}, {"PHIEFFNAME", &p.PHIEFFNAME},
-          {"PHIEFFPRICE", &p.PHIEFFPRICE}, {"PHIEFFCOOLINGCOST", &p.PHIEFFCOOLINGCOST},
-          {"PHIEFFHEATINGCOST", &p.PHIEFFHEATINGCOST}, {"PPRICEDIFFERENCE", &p.PPRICEDIFFERENCE},
-          {"STDANNUALCOST", &p.STDANNUALCOST}, {"PHIANNUALCOST", &p.PHIANNUALCOST},
-          {"PANNUALSAVINGSAMOUNT", &p.PANNUALSAVINGSAMOUNT}, {"PPAYBACKPERIOD", &p.PPAYBACKPERIOD},
-          {"PSAVINGSAMOUNT1", &p.PSAVINGSAMOUNT1}, {"PSAVINGSAMOUNT5", &p.PSAVINGSAMOUNT5},
-          {"PSAVINGSAMOUNT10", &p.PSAVINGSAMOUNT10}, {"PSAVINGSAMOUNT15", &p.PSAVINGSAMOUNT15},
-          {"PSAVINGSAMOUNT20", &p.PSAVINGSAMOUNT20}})
-        f.both(name, trimBlanks(*value));
-}
-
-void addBid(FieldList &f, const JobBid &b)
-{
-    for (const auto &[name, value] :
-         {std::pair{"BINTRO", &b.BINTRO}, {"BEQUIPMENTNAME", &b.BEQUIPMENTNAME},
-          {"BEQUIPMENTTYPE", &b.BEQUIPMENTTYPE}, {"BSEER", &b.BSEER},
-          {"BPRICEEQUIPMENT", &b.BPRICEEQUIPMENT}, {"BPRICEOTHER", &b.BPRICEOTHER},
-          {"BTOTAL", &b.BTOTAL}, {"BNOTES", &b.BNOTES}})
-        f.both(name, trimBlanks(*value));
+    for (const RecordField<Record> &field : fields)
+        f.both(field.field, trimBlanks(values.*field.member));
 }
 
 } // namespace
@@ -170,9 +152,9 @@ std::vector<ProjectField> projectFields(SaveMode mode, ProjectSource &source)
     f.both("COOLBTUH", loadOrTotal(c.COOLBTUH, source.room1.GTHG));
     f.both("HEATBTUH", loadOrTotal(c.HEATBTUH, source.room1.GTHL));
     if (source.currentForm == QLatin1String("LPaybak"))
-        addPayback(f, source.payback);
+        addTexts(f, source.payback, PaybackFields);
     if (source.currentForm == QLatin1String("LBid"))
-        addBid(f, source.bid);
+        addTexts(f, source.bid, BidFields);
     return f.take();
 }
 

@@ -4,8 +4,11 @@
 // their boxes in step with these, so saving and printing read one place.
 
 #include <QString>
+#include <array>
 
 namespace hk {
+
+class JobRecord;
 
 struct JobHeader {
     QString CustomerName, Address1, Address2, City, State, Zip, Phone1, Phone2, Fax, Email, Note;
@@ -25,5 +28,52 @@ struct JobPayback {
     QString PPRICEDIFFERENCE, STDANNUALCOST, PHIANNUALCOST, PANNUALSAVINGSAMOUNT, PPAYBACKPERIOD;
     QString PSAVINGSAMOUNT1, PSAVINGSAMOUNT5, PSAVINGSAMOUNT10, PSAVINGSAMOUNT15, PSAVINGSAMOUNT20;
 };
+
+// A Projects field and the member of the open job that holds it.
+template <class Record>
+struct RecordField {
+    const char *field;
+    QString Record::*member;
+};
+
+// The bid fields in the order the bid worksheet shows them: the introduction first, the notes last.
+inline constexpr std::array<RecordField<JobBid>, 8> BidFields = {{
+    {"BINTRO", &JobBid::BINTRO},
+    {"BEQUIPMENTNAME", &JobBid::BEQUIPMENTNAME},
+    {"BEQUIPMENTTYPE", &JobBid::BEQUIPMENTTYPE},
+    {"BSEER", &JobBid::BSEER},
+    {"BPRICEEQUIPMENT", &JobBid::BPRICEEQUIPMENT},
+    {"BPRICEOTHER", &JobBid::BPRICEOTHER},
+    {"BTOTAL", &JobBid::BTOTAL},
+    {"BNOTES", &JobBid::BNOTES},
+}};
+
+// The payback fields: the eight inputs in tab order, then the ten results in the order a
+// calculation writes them.
+inline constexpr std::array<RecordField<JobPayback>, 18> PaybackFields = {{
+    {"PSTANDARDNAME", &JobPayback::PSTANDARDNAME},
+    {"PSTANDARDPRICE", &JobPayback::PSTANDARDPRICE},
+    {"PSTANDARDCOOLINGCOST", &JobPayback::PSTANDARDCOOLINGCOST},
+    {"PSTANDARDHEATINGCOST", &JobPayback::PSTANDARDHEATINGCOST},
+    {"PHIEFFNAME", &JobPayback::PHIEFFNAME},
+    {"PHIEFFPRICE", &JobPayback::PHIEFFPRICE},
+    {"PHIEFFCOOLINGCOST", &JobPayback::PHIEFFCOOLINGCOST},
+    {"PHIEFFHEATINGCOST", &JobPayback::PHIEFFHEATINGCOST},
+    {"PPRICEDIFFERENCE", &JobPayback::PPRICEDIFFERENCE},
+    {"STDANNUALCOST", &JobPayback::STDANNUALCOST},
+    {"PHIANNUALCOST", &JobPayback::PHIANNUALCOST},
+    {"PANNUALSAVINGSAMOUNT", &JobPayback::PANNUALSAVINGSAMOUNT},
+    {"PPAYBACKPERIOD", &JobPayback::PPAYBACKPERIOD},
+    {"PSAVINGSAMOUNT1", &JobPayback::PSAVINGSAMOUNT1},
+    {"PSAVINGSAMOUNT5", &JobPayback::PSAVINGSAMOUNT5},
+    {"PSAVINGSAMOUNT10", &JobPayback::PSAVINGSAMOUNT10},
+    {"PSAVINGSAMOUNT15", &JobPayback::PSAVINGSAMOUNT15},
+    {"PSAVINGSAMOUNT20", &JobPayback::PSAVINGSAMOUNT20},
+}};
+
+// The bid and the payback as a saved Projects record holds them: each field's text, the empty text
+// for Null; every one empty without a record.
+JobBid savedBid(const JobRecord *record);
+JobPayback savedPayback(const JobRecord *record);
 
 } // namespace hk

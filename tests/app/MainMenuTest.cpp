@@ -302,8 +302,8 @@ TEST_F(MainMenuTest, ModuleButtonsOpenTheirWindowsAsSoonAsTheyExist)
         EXPECT_TRUE(windows().loaded(name)->isVisible());
         EXPECT_EQ(mainMenu->isVisible(), !hidesMenu);
     }
-    // A window whose work has not landed: the button does nothing and the menu stays.
-    resetWindows();
+    // A window that is not defined: the button does nothing and the menu stays.
+    windows().clear();
     startMainMenu();
     click("Command5");
     EXPECT_TRUE(mainMenu->isVisible());

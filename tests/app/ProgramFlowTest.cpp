@@ -10,7 +10,9 @@
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
 #include "support/RecordingPrintService.h"
+#include "worksheets/LBid.h"
 #include "worksheets/LDuct.h"
+#include "worksheets/LPaybak.h"
 #include "worksheets/WorksheetShell.h"
 
 #include <QApplication>
@@ -928,6 +930,199 @@ TEST_F(ProgramFlow, TheCoverSheetShowsTheSameCustomerFromTheWorksheetAndFromTheJ
         EXPECT_TRUE(printers.firstPageTexts(0).contains(QLatin1StringView(text))) << text;
     EXPECT_EQ(printers.firstPageTexts(1), printers.firstPageTexts(0));
     appState().Printers = nullptr;
+}
+
+// --- The payback and bid worksheets among the others ---------------------------------------------
+
+namespace {
+
+const QString FactoryBidNote = QStringLiteral(
+    "Thank you for the opportunity to quote this work. This proposal covers the equipment and work described below.");
+
+class PageFlow : public DuctFlow {
+protected:
+    worksheets::LPaybak *payback() const
+    {
+        return qobject_cast<worksheets::LPaybak *>(app::windows().form(QStringLiteral("LPaybak")));
+    }
+    worksheets::LBid *bid() const
+    {
+        return qobject_cast<worksheets::LBid *>(app::windows().form(QStringLiteral("LBid")));
+    }
+    QString shownText(QWidget *window, const char *name) const
+    {
+        if (auto *box = window->findChild<QLineEdit *>(QLatin1String(name)))
+            return box->text();
+        if (auto *area = window->findChild<QPlainTextEdit *>(QLatin1String(name)))
+            return area->toPlainText();
+        return find<QLabel>(window, name)->text();
+    }
+    void typeArea(QWidget *window, const char *name, const QString &keys)
+    {
+        auto *area = find<QPlainTextEdit>(window, name);
+        ASSERT_TRUE(area->isVisible() && area->isEnabled()) << name;
+        area->setFocus();
+        QTest::keyClicks(area, keys);
+        settle();
+    }
+    // A module of the main menu opened on a new job for that customer.
+    void startOn(const char *command, const QString &worksheet, const QString &name)
+    {
+        click(mainMenu.get(), command);
+        QWidget *window = app::windows().form(worksheet);
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isEnabled()) << "the worksheet waits for a job";
+        EXPECT_EQ(activeName(), "LCustInfo");
+        type(customer(), "txtCustomername", name);
+        click(customer(), "ImgGotoWorksheet");
+        ASSERT_TRUE(window->isEnabled());
+        EXPECT_FALSE(customer()->isVisible());
+    }
+    void typeSystems()
+    {
+        const std::pair<const char *, const char *> typed[] = {
+            {"txtStandardName", "Acme 80"},    {"txtStandardPrice", "2000"}, {"txtStandardCoolingCost", "300"},
+            {"txtStandardHeatingCost", "500"}, {"txtHiEFFName", "Acme 95"},  {"txtHiEFFPrice", "3000"},
+            {"txtHiEFFCoolingCost", "200"},    {"txtHiEFFHeatingCost", "350"}};
+        for (const auto &[name, keys] : typed)
+            type(payback(), name, QLatin1String(keys));
+    }
+};
+
+} // namespace
+
+// A payback analysis worked out and saved on a new job, a bid written and saved on the way back
+// to it, the job reopened through the customer window and again from the main menu.
+TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReopened)
+{
+    startOn("Command5", QStringLiteral("LPaybak"), QStringLiteral("Marlow"));
+    EXPECT_EQ(shownText(payback(), "lblCusName"), "Payback Analysis for Marlow");
+    EXPECT_EQ(shownText(payback(), "lblCoName"), "Your Company Name");
+    typeSystems();
+    ASSERT_TRUE(payback()->calculationDue());
+    click(payback(), "ImgCalc");
+    EXPECT_EQ(shownText(payback(), "lblPaybackPeriod"), "4.00");
+    dialogs->clear();
+    click(payback(), "ImgSaveJob");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_FALSE(payback()->jobUnsaved());
+    EXPECT_EQ(storedField(1, "PayBackDone"), "Y");
+    EXPECT_EQ(storedField(1, "PHIEFFPRICE"), "3,000.00");
+    EXPECT_EQ(storedField(1, "STDANNUALCOST"), "$800.00");
+    EXPECT_EQ(storedField(1, "BINTRO"), "<Null>") << "no bid yet";
+
+    // Nothing unsaved: no question; the payback window is unloaded.
+    dialogs->clear();
+    menu(payback(), "BidBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << boxes();
+    ASSERT_TRUE(bid()->isVisible());
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_FALSE(payback()->isLoaded());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LBid"));
+    EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Marlow");
+    find<QPlainTextEdit>(bid(), "txtIntro")->selectAll();
+    typeArea(bid(), "txtIntro", QStringLiteral("Dear Mr Marlow,"));
+    type(bid(), "txtEquipmentName", QStringLiteral("3 ton, Acme 16"));
+    type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+    type(bid(), "txtPriceOther", QStringLiteral("850.5"));
+    click(bid(), "imgCalculate");
+    EXPECT_EQ(shownText(bid(), "txtTotal"), "5050.5");
+
+    // Printed before it is saved, the proposal shows the page as it stands.
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    click(bid(), "cmdPrint");
+    FormWindow *dialog = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(dialog, nullptr);
+    auto *proposal = find<QCheckBox>(dialog, "Check10");
+    QTest::mouseClick(proposal, Qt::LeftButton, {}, QPoint(8, proposal->height() / 2));
+    settle();
+    click(dialog, "imgPrint");
+    click(dialog, "Command1");
+    appState().Printers = nullptr;
+    ASSERT_EQ(printers.documents.size(), 1) << boxes();
+    const QStringList printed = printers.firstPageTexts(0);
+    for (const char *text : {"Dear Mr Marlow,", "3 ton, Acme 16"})
+        EXPECT_TRUE(printed.contains(QLatin1StringView(text))) << text << " in " << printed.join(" | ").toStdString();
+    EXPECT_TRUE(bid()->isEnabled());
+
+    // Back to the payback worksheet, saving on the way: it shows what was saved.
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(bid(), "PaybackBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BidDone"), "Y");
+    EXPECT_EQ(storedField(1, "BINTRO"), "Dear Mr Marlow,");
+    EXPECT_EQ(storedField(1, "BTOTAL"), "5050.5");
+    EXPECT_EQ(storedField(1, "PSTANDARDPRICE"), "2000.00") << "the payback as saved before";
+    ASSERT_TRUE(payback()->isVisible());
+    EXPECT_FALSE(bid()->isLoaded());
+    EXPECT_EQ(shownText(payback(), "txtHiEFFPrice"), "3,000.00");
+    EXPECT_EQ(shownText(payback(), "lblSavingsAmount20"), "$5,000.00");
+    EXPECT_FALSE(payback()->jobUnsaved());
+
+    // Through the customer window and back: the saved values still.
+    click(payback(), "cmdCustomerInfo");
+    EXPECT_TRUE(customer()->isVisible());
+    EXPECT_TRUE(payback()->isEnabled());
+    click(customer(), "ImgGotoWorksheet");
+    EXPECT_FALSE(customer()->isVisible());
+    EXPECT_EQ(shownText(payback(), "txtStandardName"), "Acme 80");
+    EXPECT_EQ(shownText(payback(), "lblStdAnnualCost"), "$800.00");
+
+    // Main Menu, then the bid from the main menu on the job found again.
+    dialogs->clear();
+    menu(payback(), "MainMenuBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << boxes();
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_FALSE(payback()->isLoaded());
+    click(mainMenu.get(), "Command6");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Marl"));
+    pickCell(find<QTableWidget>(customer(), "GridCustomer"), 0, 0);
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "txtIntro"), "Dear Mr Marlow,") << "the job's own introduction";
+    EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "3 ton, Acme 16");
+    EXPECT_EQ(shownText(bid(), "txtTotal"), "5050.5");
+    EXPECT_FALSE(bid()->jobUnsaved());
+}
+
+// A new job started in the customer window while the bid worksheet waits behind it starts with
+// an empty bid; a price typed there is a change the menu bar asks about.
+TEST_F(PageFlow, ANewJobStartedFromTheBidWorksheetStartsWithAnEmptyBid)
+{
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+    click(bid(), "imgCalculate");
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+
+    click(bid(), "cmdCustomerInfo");
+    EXPECT_FALSE(bid()->isEnabled());
+    click(customer(), "cmdNewJob");
+    type(customer(), "txtCustomername", QStringLiteral("Brennan"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Brennan");
+    for (const char *name : {"txtEquipmentName", "txtPriceEquipment", "txtTotal"})
+        EXPECT_EQ(shownText(bid(), name), "") << name;
+    EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
+
+    type(bid(), "txtPriceOther", QStringLiteral("300"));
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(bid(), "PaybackBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 2 has been saved");
+    EXPECT_EQ(storedField(2, "BPRICEOTHER"), "300");
+    EXPECT_EQ(storedField(2, "BEQUIPMENTNAME"), "");
+    EXPECT_EQ(storedField(1, "BEQUIPMENTNAME"), "Acme 16") << "the first job keeps its bid";
+    ASSERT_TRUE(payback()->isVisible());
+    EXPECT_EQ(shownText(payback(), "lblCusName"), "Payback Analysis for Brennan");
+    EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
 }
 
 } // namespace hk::test

@@ -23,7 +23,8 @@ TEST_F(WindowCatalogueTest, EveryWindowOfTheProgramIsMadeWithAllItsConnections)
 {
     startMainMenu();
     for (const char *name : {"LSetup1", "LSetup2", "LSetup4", "LSetup5", "LPrintSetup", "LAbout", "LCustInfo",
-                             "LoadCalc", "LDuct", "LCool", "LHeat", "RoomParam", "LPrint", "LPrint2"}) {
+                             "LoadCalc", "LDuct", "LCool", "LHeat", "LPaybak", "LBid", "RoomParam", "LPrint",
+                             "LPrint2"}) {
         SCOPED_TRACE(name);
         FormWindow *window = nullptr;
         ASSERT_NO_THROW(window = windows().form(QLatin1String(name)));

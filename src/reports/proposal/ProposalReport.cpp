@@ -36,14 +36,7 @@ Bid bidToPrint(const ReportContext &context)
     if (!context.fromJobList && state.CurrentForm == QLatin1String("LBid"))
         return {openJobCustomer(state.Header), state.Bid};
     const JobRecord *record = context.savedJob;
-    Bid bid{savedCustomer(record), {}};
-    if (record) {
-        const auto field = [record](const char *name) { return record->text(QLatin1StringView(name)); };
-        bid.values = {field("BINTRO"),          field("BEQUIPMENTNAME"), field("BEQUIPMENTTYPE"),
-                      field("BSEER"),           field("BPRICEEQUIPMENT"), field("BPRICEOTHER"),
-                      field("BTOTAL"),          field("BNOTES")};
-    }
-    return bid;
+    return {savedCustomer(record), savedBid(record)};
 }
 
 PrintFont arial(double size, bool bold)

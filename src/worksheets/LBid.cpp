@@ -1,0 +1,212 @@
+#include "worksheets/LBid.h"
+
+#include "engine/JobDefaults.h"
+#include "reports/ReportNotes.h"
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+#include "shared/widgets/NumericKeyFilter.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "worksheets/BidTotal.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace hk::worksheets {
+
+namespace {
+
+using S = PageStyle;
+
+
+constexpr PageItem PageItems[] = {
+    {"lblIntroText", "Text of Introductory Paragraph Appearing on Printed Bid", 390, 2190, 8235, 315,
+     S::BoxHeading},
+    {"txtIntro", "", 330, 2520, 8355, 915, S::TextArea},
+    {"lblEquipmentname", "Equipment Size, Model, Brand Name ..........", 270, 3720, 3255, 255, S::Plain},
+    {"txtEquipmentName", "", 3480, 3690, 5205, 285, S::Box},
+    {"lblType", "Type of Equipment (Example: Furnace) .......", 240, 4050, 3285, 255, S::Plain},
+    {"txtEquipmentType", "", 3480, 4020, 5205, 285, S::Box},
+    {"lblSEER", "S.E.E.R., C.O.P., Description.......................", 240, 4380, 3285, 225, S::Plain},
+    {"txtSEER", "", 3480, 4350, 5205, 285, S::Box},
+    {"lblPrice1", "Price: Equipment, Labor, Taxes ..................", 240, 4710, 3285, 375, S::Plain},
+    {"txtPriceEquipment", "", 3480, 4710, 1005, 285, S::Box},
+    {"lblPriceOther", "Price: Ducting, Extras, Misc.      ..................", 240, 5040, 3285, 255, S::Plain},
+    {"txtPriceOther", "", 3480, 5010, 1005, 285, S::Box},
+    {"lblBidTotal", "Total ", 2850, 5370, 495, 255, S::BoldCaption},
+    {"txtTotal", "", 3480, 5340, 1335, 285, S::Box},
+    {"lblBidNotes", "Job Notes to be Printed on Printout", 330, 5970, 8355, 315, S::BoxHeading},
+    {"txtBidNotes", "", 330, 6330, 8355, 915, S::TextArea},
+};
+
+const PageDesign &design()
+{
+    static const PageDesign design{
+        .bar = {.left = 1590,
+                .top = 6060,
+                .width = 5955,
+                .customer = {0, 1485},
+                .saveJob = {1500, 1455},
+                .calculate = {2970, 1455},
+                .print = {4440, 1455},
+                .customerCaption = QStringLiteral("Customer"),
+                .images = {.saveJob = QStringLiteral("ImgSaveJob"), .calculate = QStringLiteral("imgCalculate")}},
+        .stripHeight = 555,
+        .headingName = "lblPrepareBidTitle",
+        .heading = "Prepare Bid",
+        .page = {.viewTop = 600, .viewHeight = 5385, .pageHeight = 7680, .barHeight = 5325},
+        .letterhead = {.lefts = {1110, 1110, 1110, 1110, 1110, 1080},
+                       .tops = {150, 450, 660, 900, 1140, 1620},
+                       .titleCaption = "Proposal for Customer Name"},
+        .items = PageItems};
+    return design;
+}
+
+QString boxText(const QWidget *box)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->text();
+    return static_cast<const QPlainTextEdit *>(box)->toPlainText();
+}
+
+void setBoxText(QWidget *box, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->setText(text);
+    else
+        static_cast<QPlainTextEdit *>(box)->setPlainText(text);
+}
+
+} // namespace
+
+LBid::LBid(QWidget *parent)
+    : PageWorksheet(QStringLiteral("LBid"), QStringLiteral("Hestwick Kelvoran - Prepare Bid"), design(), parent)
+{
+    m_ui = {HK_CONTROL(client(), QPlainTextEdit, txtIntro),
+            HK_CONTROL(client(), QPlainTextEdit, txtBidNotes),
+            HK_CONTROL(client(), QLineEdit, txtEquipmentName),
+            HK_CONTROL(client(), QLineEdit, txtEquipmentType),
+            HK_CONTROL(client(), QLineEdit, txtSEER),
+            HK_CONTROL(client(), QLineEdit, txtPriceEquipment),
+            HK_CONTROL(client(), QLineEdit, txtPriceOther),
+            HK_CONTROL(client(), QLineEdit, txtTotal)};
+    m_boxes = {m_ui.txtIntro,          m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER,
+               m_ui.txtPriceEquipment, m_ui.txtPriceOther,    m_ui.txtTotal,         m_ui.txtBidNotes};
+    m_markingKeys = {m_ui.txtIntro, m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER, m_ui.txtBidNotes};
+
+    // Tab goes on from the two boxes of several lines too; Enter starts a new line in them.
+    m_ui.txtIntro->setTabChangesFocus(true);
+    m_ui.txtBidNotes->setTabChangesFocus(true);
+    const QList<QWidget *> tabOrder = {m_ui.txtIntro,         m_ui.txtBidNotes,       m_ui.txtEquipmentName,
+                                       m_ui.txtEquipmentType, m_ui.txtSEER,           m_ui.txtPriceEquipment,
+                                       m_ui.txtPriceOther,    m_ui.txtTotal};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    auto *filter = new NumericKeyFilter(this);
+    for (QLineEdit *money : {m_ui.txtPriceEquipment, m_ui.txtPriceOther, m_ui.txtTotal})
+        filter->attach(money);
+    // Installed after the key filter, so it sees every key press, a dropped one too.
+    for (QWidget *box : m_markingKeys + QList<QWidget *>{m_ui.txtPriceEquipment, m_ui.txtPriceOther})
+        box->installEventFilter(this);
+    for (QLineEdit *line : {m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER, m_ui.txtPriceEquipment,
+                            m_ui.txtPriceOther, m_ui.txtTotal})
+        connect(line, &QLineEdit::textChanged, this, &LBid::boxChanged);
+    for (QPlainTextEdit *area : {m_ui.txtIntro, m_ui.txtBidNotes})
+        connect(area, &QPlainTextEdit::textChanged, this, &LBid::boxChanged);
+
+    connect(calculatePair(), &PendingActionPair::yellowClicked, this, &LBid::calculateTotal);
+    connect(calculatePair(), &PendingActionPair::greyClicked, this, &LBid::calculateExplained);
+}
+
+void LBid::openJob(const JobOpening &opening)
+{
+    if (opening.newJob)
+        engine::ApplyJobDefaults();
+    // The settings' introduction and title; either one unreadable is left empty without a word.
+    const QString note = reports::readPrintText(QStringLiteral("BidNote")).value_or(QString());
+    const QString title = reports::readPrintText(QStringLiteral("BidTitle")).value_or(QString());
+    load();
+    // A new job keeps what the page shows (the open job's bid is kept in step with it); a stored
+    // one shows what it saved. The job's own introduction once it has one; until then the
+    // settings' introduction.
+    JobBid values = opening.newJob ? appState().Bid : savedBid(opening.savedJob);
+    if (values.BINTRO.trimmed().isEmpty())
+        values.BINTRO = note;
+    showValues(values);
+    showForJob(title + QStringLiteral(" for ") + opening.customerName);
+    showForm();
+    if (opening.customerChanged)
+        markJobUnsaved();
+}
+
+QString LBid::calculatedResult() const
+{
+    return m_ui.txtTotal->text();
+}
+
+bool LBid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        if (m_markingKeys.contains(watched))
+            markJobUnsaved();
+        else if (watched == m_ui.txtPriceEquipment)
+            updateCalculateState(m_ui.txtPriceEquipment->text());
+    } else if (event->type() == QEvent::KeyPress && watched == m_ui.txtPriceOther
+               && !static_cast<QKeyEvent *>(event)->text().isEmpty()) {
+        // Before the key reaches the box.
+        updateCalculateState(m_ui.txtPriceOther->text());
+    }
+    return PageWorksheet::eventFilter(watched, event);
+}
+
+void LBid::updateCalculateState(const QString &own)
+{
+    if (const std::optional<bool> due = bidCalculateDue(own, m_ui.txtPriceEquipment->text(), m_ui.txtPriceOther->text()))
+        calculatePair()->setPending(*due);
+}
+
+void LBid::calculateTotal()
+{
+    const BidTotalResult result = bidTotal(m_ui.txtPriceEquipment->text(), m_ui.txtPriceOther->text());
+    calculatePair()->setPending(false);
+    if (!result.failure.isEmpty()) {
+        showMessage(result.failure, Buttons::OK, BidCalculateTitle);
+        return;
+    }
+    if (result.total)
+        m_ui.txtTotal->setText(*result.total);
+    markJobUnsaved();
+}
+
+void LBid::calculateExplained()
+{
+    if (m_ui.txtPriceEquipment->text().isEmpty() && m_ui.txtPriceOther->text().isEmpty())
+        showMessage(BidPriceRequired, Buttons::OK, BidCalculateTitle);
+}
+
+void LBid::showValues(const JobBid &values)
+{
+    m_filling = true;
+    for (qsizetype i = 0; i < m_boxes.size(); ++i)
+        setBoxText(m_boxes[i], values.*BidFields[std::size_t(i)].member);
+    m_filling = false;
+    storeIntoJob();
+}
+
+void LBid::storeIntoJob()
+{
+    JobBid &job = appState().Bid;
+    for (qsizetype i = 0; i < m_boxes.size(); ++i)
+        job.*BidFields[std::size_t(i)].member = boxText(m_boxes[i]);
+}
+
+void LBid::boxChanged()
+{
+    storeIntoJob();
+    if (!m_filling)
+        markJobUnsaved();
+}
+
+} // namespace hk::worksheets

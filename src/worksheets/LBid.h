@@ -1,0 +1,53 @@
+#pragma once
+// LBid: the bid worksheet. Under the company letterhead and the proposal's title the contractor
+// writes the introduction, the equipment offered, its prices and their total, and notes for the
+// job, as the printed proposal will show them, and saves the bid with the job. Loaded when
+// entered, unloaded when left; the page scrolls under the heading.
+
+#include "shared/JobRecords.h"
+#include "worksheets/PageWorksheet.h"
+
+#include <QList>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace hk::worksheets {
+
+class LBid : public PageWorksheet {
+    Q_OBJECT
+public:
+    explicit LBid(QWidget *parent = nullptr);
+
+    // OpenedWorksheet: the introduction, the job's saved bid, the letterhead and the title.
+    void openJob(const JobOpening &opening) override;
+    // PrintedWorksheet: the total; empty means nothing to print.
+    QString calculatedResult() const override;
+
+protected:
+    void showFreshPage() override { showValues({}); }
+    void storeIntoJob() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The yellow Calculate: the total of the two prices.
+    void calculateTotal();
+    void calculateExplained();
+    // The grey Calculate after a key in a price box; `own` is that box's text as the test sees it.
+    void updateCalculateState(const QString &own);
+    // The eight boxes, in the order of the job's bid fields.
+    void showValues(const JobBid &values);
+    // A change of any box by the user leaves the bid unsaved.
+    void boxChanged();
+
+    struct Controls {
+        QPlainTextEdit *txtIntro, *txtBidNotes;
+        QLineEdit *txtEquipmentName, *txtEquipmentType, *txtSEER, *txtPriceEquipment, *txtPriceOther, *txtTotal;
+    };
+    Controls m_ui;
+    QList<QWidget *> m_boxes;       // in the order of the job's bid fields
+    QList<QWidget *> m_markingKeys; // a key released in these marks the bid unsaved
+    bool m_filling = false;         // the window itself is writing the boxes
+};
+
+} // namespace hk::worksheets

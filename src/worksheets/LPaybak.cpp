@@ -1,0 +1,240 @@
+#include "worksheets/LPaybak.h"
+
+#include "engine/JobDefaults.h"
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+#include "shared/widgets/NumericKeyFilter.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "worksheets/Payback.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace hk::worksheets {
+
+namespace {
+
+using S = PageStyle;
+
+constexpr int NameLength = 50;
+
+constexpr PageItem PageItems[] = {
+    {"lblStandardTitle", "Standard Efficiency Equipment", 3180, 2220, 2745, 255, S::Heading},
+    {"lblStandardName", "Standard Equipment Manufacturer / Model ........", 1350, 2490, 3525, 255, S::Plain},
+    {"txtStandardName", "", 4920, 2460, 2865, 255, S::Box},
+    {"lblStandardPrice2", "Purchase Price of Standard Efficiency Equipment .........................................",
+     1350, 2760, 5505, 315, S::Plain},
+    {"txtStandardPrice", "", 6870, 2730, 915, 255, S::Box},
+    {"lbStdCoolingCost", "Seasonal Cooling Cost for Standard Efficiency Equipment .............................",
+     1350, 3030, 5505, 315, S::Plain},
+    {"txtStandardCoolingCost", "", 6870, 3000, 915, 255, S::Box},
+    {"lblStdHeatingCost", "Seasonal Heating Cost for Standard Efficiency Equipment ............................",
+     1350, 3300, 5505, 315, S::Plain},
+    {"txtStandardHeatingCost", "", 6870, 3270, 915, 255, S::Box},
+    {"lblHiEFFTitle", "High Efficiency Equipment", 3330, 3630, 2355, 255, S::Heading},
+    {"lblHiEFFName", "High Eff. Equipment Manufacturer / Model .......", 1350, 3900, 3585, 255, S::Plain},
+    {"txtHiEFFName", "", 4920, 3870, 2865, 255, S::Box},
+    {"lblHiEFFPrice2", "Purchase Price of High Efficiency Equipment ................................................",
+     1350, 4170, 5505, 315, S::Plain},
+    {"txtHiEFFPrice", "", 6870, 4140, 915, 255, S::Box},
+    {"lblHiCoolingCost", "Seasonal Cooling Cost for High Efficiency Equipment ....................................",
+     1350, 4440, 5505, 315, S::Plain},
+    {"txtHiEFFCoolingCost", "", 6870, 4410, 915, 255, S::Box},
+    {"lblHiHeatingCost", "Seasonal Heating Cost for High Efficiency Equipment ...................................",
+     1350, 4710, 5505, 315, S::Plain},
+    {"txtHiEFFHeatingCost", "", 6870, 4680, 915, 255, S::Box},
+    {"lblStandardAnnualTotal", "Estimated Annual Standard Equipment  Operating Cost", 1350, 5160, 5205, 225,
+     S::BoldCaption},
+    {"lblStdAnnualCost", "0.00", 6660, 5160, 1110, 255, S::Result},
+    {"lblHiAnnualTotal", "Estimated Annual High Eff. Operating Cost", 1350, 5400, 4965, 225, S::BoldCaption},
+    {"lblHiAnnualCost", "0.00", 6660, 5400, 1110, 255, S::Result},
+    {"lblDifference1", "Price Difference Between Standard and High Eff. Equipment", 1350, 5640, 6015, 225,
+     S::BoldCaption},
+    {"lblPriceDifference", "0.00", 6660, 5640, 1110, 255, S::Result},
+    {"lblAnnualSavings", "Annual Energy Cost Savings with High Eff. Equipment", 1350, 5880, 5175, 225,
+     S::BoldCaption},
+    {"lblAnnualSavingsAmount", "0.00", 6660, 5880, 1110, 255, S::Result},
+    {"lblPayback1", "Years to Recover Added Cost of High Efficiency Equipment", 1350, 6120, 5145, 225,
+     S::BoldCaption},
+    {"lblPaybackPeriod", "0", 7050, 6120, 735, 285, S::Result},
+    {"Label1", "Cumulative Energy Cost Savings with High Efficiency Equipment", 720, 6600, 7545, 345, S::Title},
+    {"lblSavings1", "1 Year Savings .........................................", 2430, 6930, 2985, 255, S::Plain},
+    {"lblSavingsAmount1", "0.00", 5520, 6930, 1110, 255, S::Result},
+    {"lblSavings5", "5 Year Savings .........................................", 2430, 7200, 2985, 255, S::Plain},
+    {"lblSavingsAmount5", "0.00", 5520, 7200, 1110, 255, S::Result},
+    {"lblSavings10", "10 Year Savings .......................................", 2430, 7470, 2985, 255, S::Plain},
+    {"lblSavingsAmount10", "0.00", 5520, 7470, 1110, 255, S::Result},
+    {"lblSavings15", "15 Year Savings .......................................", 2430, 7770, 2985, 255, S::Plain},
+    {"lblSavingsAmount15", "0.00", 5520, 7770, 1110, 255, S::Result},
+    {"lblSavings20", "20 Year Savings .......................................", 2430, 8070, 2985, 255, S::Plain},
+    {"lblSavingsAmount20", "0.00", 5520, 8070, 1110, 255, S::Result},
+    {"lblNote",
+     "Note: Payback periods are estimates only and are done at a basic level to provide a common basis of "
+     "comparison between different systems.",
+     1290, 8430, 6165, 495, S::Note},
+};
+
+const PageDesign &design()
+{
+    static const PageDesign design{.bar = {.left = 1710,
+                                .top = 6060,
+                                .width = 5925,
+                                .customer = {0, 1455},
+                                .saveJob = {1470, 1455},
+                                .calculate = {2940, 1455},
+                                .print = {4410, 1455},
+                                .customerCaption = QStringLiteral("Customer"),
+                                .images = {.saveJob = QStringLiteral("ImgSaveJob"), .calculate = QStringLiteral("ImgCalc")}},
+                        .stripHeight = 495,
+                        .headingName = "lblPayBackTitle",
+                        .heading = "Payback Analysis",
+                        .page = {.viewTop = 540, .viewHeight = 5445, .pageHeight = 9800, .barHeight = 5385},
+                        .letterhead = {.lefts = {1140, 1140, 1140, 1140, 1110, 1170},
+                                       .tops = {90, 390, 630, 870, 1110, 1590},
+                                       .titleCaption = "Payback Analysis for Customer Name"},
+                        .items = PageItems};
+    return design;
+}
+
+// What a freshly loaded page shows: empty boxes, "0.00" in the results and a payback period of 0.
+JobPayback freshValues()
+{
+    JobPayback values;
+    for (std::size_t i = PaybackInputBoxes.size(); i < PaybackFields.size(); ++i)
+        values.*PaybackFields[i].member = QStringLiteral("0.00");
+    values.PPAYBACKPERIOD = QStringLiteral("0");
+    return values;
+}
+
+} // namespace
+
+LPaybak::LPaybak(QWidget *parent)
+    : PageWorksheet(QStringLiteral("LPaybak"), QStringLiteral("Hestwick Kelvoran - Payback Analysis"), design(), parent)
+{
+    auto *filter = new NumericKeyFilter(this);
+    for (const char *name : PaybackNumberBoxes)
+        filter->attach(control<QLineEdit>(client(), QLatin1String(name)));
+    for (const char *name : {"txtStandardName", "txtHiEFFName"})
+        control<QLineEdit>(client(), QLatin1String(name))->setMaxLength(NameLength);
+    for (const char *name : PaybackInputBoxes) {
+        auto *box = control<QLineEdit>(client(), QLatin1String(name));
+        box->installEventFilter(this);
+        // A paste or cut by the mouse changes the readiness as a key does.
+        connect(box, &QLineEdit::textEdited, this, &LPaybak::OKtoCalculate);
+        connect(box, &QLineEdit::textChanged, this, &LPaybak::storeIntoJob);
+        m_inputs << box;
+    }
+    for (const char *name : PaybackResultLabels)
+        m_results << control<QLabel>(client(), QLatin1String(name));
+    m_standardAnnualCost = control<QLabel>(client(), QStringLiteral("lblStdAnnualCost"));
+    for (qsizetype i = 1; i < m_inputs.size(); ++i)
+        setTabOrder(m_inputs[i - 1], m_inputs[i]);
+    connect(calculatePair(), &PendingActionPair::yellowClicked, this, &LPaybak::calculateClicked);
+    connect(calculatePair(), &PendingActionPair::greyClicked, this, &LPaybak::calculateExplained);
+}
+
+void LPaybak::showFreshPage()
+{
+    showValues(freshValues());
+}
+
+void LPaybak::openJob(const JobOpening &opening)
+{
+    load();
+    showForJob(QStringLiteral("Payback Analysis for ") + opening.customerName);
+    if (opening.newJob) {
+        engine::ApplyJobDefaults();
+    } else {
+        // The saved analysis, whichever way the customer window was left; its results belong to
+        // its inputs, so nothing is due for calculation.
+        showValues(savedPayback(opening.savedJob));
+        calculatePair()->setPending(false);
+    }
+    showForm();
+    if (opening.customerChanged)
+        markJobUnsaved();
+}
+
+QString LPaybak::calculatedResult() const
+{
+    return m_standardAnnualCost->text();
+}
+
+void LPaybak::OKtoCalculate()
+{
+    calculatePair()->setPending(paybackInputsComplete(inputTexts()));
+}
+
+// Coming back to the window with the inputs complete works the analysis out again; the results
+// so changed are not saved yet.
+void LPaybak::onWorksheetActivate()
+{
+    if (calculationDue())
+        calculateClicked();
+}
+
+void LPaybak::customerClicked()
+{
+    emit customerShowRequested();
+}
+
+bool LPaybak::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyRelease && m_inputs.contains(watched))
+        OKtoCalculate();
+    return PageWorksheet::eventFilter(watched, event);
+}
+
+void LPaybak::calculateClicked()
+{
+    calculate();
+    calculatePair()->setPending(false);
+}
+
+void LPaybak::calculate()
+{
+    const PaybackResult result = calculatePayback(inputTexts());
+    if (!result.failure.isEmpty()) {
+        showMessage(result.failure, Buttons::OK, PaybackFailureTitle);
+        return;
+    }
+    showTexts(client(), result.texts);
+    storeIntoJob(); // the result labels too
+    markJobUnsaved();
+}
+
+void LPaybak::calculateExplained()
+{
+    showMessage(QStringLiteral("Fill in all data. When all needed information has been supplied,\r"
+                               "the Calculate Button will turn yellow and you can calculate."),
+                Buttons::OK, QStringLiteral("Calculate Payback"));
+}
+
+ControlTexts LPaybak::inputTexts() const
+{
+    ControlTexts texts;
+    for (const QLineEdit *box : m_inputs)
+        texts.insert(box->objectName(), box->text());
+    return texts;
+}
+
+void LPaybak::showValues(const JobPayback &values)
+{
+    for (qsizetype i = 0; i < m_inputs.size(); ++i)
+        m_inputs[i]->setText(values.*PaybackFields[std::size_t(i)].member);
+    for (qsizetype i = 0; i < m_results.size(); ++i)
+        m_results[i]->setText(values.*PaybackFields[std::size_t(m_inputs.size() + i)].member);
+    storeIntoJob();
+}
+
+void LPaybak::storeIntoJob()
+{
+    JobPayback &job = appState().Payback;
+    for (qsizetype i = 0; i < m_inputs.size(); ++i)
+        job.*PaybackFields[std::size_t(i)].member = m_inputs[i]->text();
+    for (qsizetype i = 0; i < m_results.size(); ++i)
+        job.*PaybackFields[std::size_t(m_inputs.size() + i)].member = m_results[i]->text();
+}
+
+} // namespace hk::worksheets

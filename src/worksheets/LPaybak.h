@@ -1,0 +1,55 @@
+#pragma once
+// LPaybak: the payback analysis worksheet. The user describes a standard and a high-efficiency
+// system by price and seasonal costs, works out the price difference, the annual costs and
+// savings, the years to recover the added price and the cumulative savings, and saves them with
+// the job. Loaded when entered, unloaded when left; the page scrolls under the heading.
+
+#include "shared/JobRecords.h"
+#include "worksheets/CostBoxes.h"
+#include "worksheets/PageWorksheet.h"
+
+#include <QList>
+
+class QLabel;
+class QLineEdit;
+
+namespace hk::worksheets {
+
+class LPaybak : public PageWorksheet {
+    Q_OBJECT
+public:
+    explicit LPaybak(QWidget *parent = nullptr);
+
+    // Public procedures: the completeness test that arms Calculate, and Save Job.
+    void OKtoCalculate();
+    void SavePayback() { savePage(); }
+
+    // OpenedWorksheet: the letterhead, the title and the job's saved analysis.
+    void openJob(const JobOpening &opening) override;
+    // PrintedWorksheet: the standard annual cost, "0.00" until something is calculated.
+    QString calculatedResult() const override;
+
+protected:
+    void showFreshPage() override;
+    void storeIntoJob() override;
+    void onWorksheetActivate() override;
+    // The customer window comes up over the payback window, which stays enabled.
+    void customerClicked() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The yellow Calculate: the analysis, then the grey Calculate back on top.
+    void calculateClicked();
+    // Nothing is changed when it fails (said why).
+    void calculate();
+    void calculateExplained();
+    ControlTexts inputTexts() const;
+    // The 18 values onto the page, in the order of the job's payback fields.
+    void showValues(const JobPayback &values);
+
+    QList<QLineEdit *> m_inputs; // in tab order
+    QList<QLabel *> m_results;   // in the order a calculation writes them
+    QLabel *m_standardAnnualCost = nullptr;
+};
+
+} // namespace hk::worksheets

@@ -1,0 +1,45 @@
+#pragma once
+// What the bid and payback worksheets share on top of the shell: their page under the letterhead,
+// moved by its scroll bar; the page as freshly loaded whenever the window loads or a new job is
+// started behind it; the page's values kept in the open job, which the save and the reports
+// read; and Save Job, which saves the page as it stands.
+
+#include "shared/JobWorksheet.h"
+#include "worksheets/PageLayout.h"
+#include "worksheets/WorksheetShell.h"
+
+class QScrollBar;
+
+namespace hk::worksheets {
+
+class PageWorksheet : public WorksheetShell, public OpenedWorksheet, public PrintedWorksheet {
+    Q_OBJECT
+public:
+    // A new job was started in the customer window while this one waits behind it: the page as
+    // freshly loaded, nothing to calculate.
+    void startNewJob();
+
+protected:
+    // Builds the design's controls and finishes the shell.
+    PageWorksheet(const QString &name, const QString &caption, const PageDesign &design, QWidget *parent = nullptr);
+
+    // The values a freshly loaded page shows.
+    virtual void showFreshPage() = 0;
+    // The page's values into the open job.
+    virtual void storeIntoJob() = 0;
+
+    // The customer window hidden, the window enabled, the letterhead and the title.
+    void showForJob(const QString &title);
+    // Saves the page as it stands; the grey Save Job comes back once the save is written (jobSaved).
+    void savePage();
+
+    void onLoad() override;
+    void saveJobClicked() override { savePage(); }
+    bool takeValuesIntoJob() override;
+
+private:
+    QWidget *m_page = nullptr;
+    QScrollBar *m_bar = nullptr;
+};
+
+} // namespace hk::worksheets
