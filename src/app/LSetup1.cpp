@@ -1,6 +1,5 @@
 #include "app/LSetup1.h"
 
-#include "app/MainMenu.h"
 #include "app/ProgramPictures.h"
 #include "app/SettingsRecord.h"
 #include "app/SettingsStore.h"
@@ -130,7 +129,6 @@ constexpr SetupBox SetupBoxes[] = {
 };
 
 const QString None = QStringLiteral("None");
-const QString BitmapRequired = QStringLiteral(". A Windows bitmap .BMP filename is required.");
 
 void reportError(const QString &text, const AppError &error, const QString &hint = QString())
 {
@@ -138,10 +136,6 @@ void reportError(const QString &text, const AppError &error, const QString &hint
     showMessage(text + num::errorNumberText(error.number()) + hint);
 }
 
-void reportPicture(const QString &what, const AppError &error)
-{
-    reportError(what, error, BitmapRequired);
-}
 
 } // namespace
 
@@ -241,9 +235,9 @@ bool LSetup1::ExitSetup1()
     }
     CompanySettings kept = taken;
     keepReadablePicture(kept.BackgroundPix, state.Company.BackgroundPix, m_ui.TxtBackgroundName,
-                        QStringLiteral("Error loading background picture: "));
+                        BackgroundUnreadable);
     keepReadablePicture(kept.StartupPix, state.Company.StartupPix, m_ui.txtPictureName,
-                        QStringLiteral("Error loading main menu picture: "));
+                        MainMenuPictureUnreadable);
     state.Company = kept;
     state.WorkText.clear();
     SaveCoData();
@@ -259,7 +253,7 @@ void LSetup1::keepReadablePicture(QString &chosen, const QString &previous, QLin
     try {
         readPicture(chosen);
     } catch (const AppError &error) {
-        reportError(what, error, BitmapRequired + QStringLiteral("\rThe picture stays ") + previous + QLatin1Char('.'));
+        reportUnreadablePicture(what, error, QStringLiteral("\rThe picture stays ") + previous + QLatin1Char('.'));
         chosen = previous;
         box->setText(previous);
     }
@@ -280,28 +274,8 @@ void LSetup1::exitSetup()
     if (!ExitSetup1())
         return;
     HourglassCursor hourglass;
-    const CompanySettings &settings = appState().Company;
-    auto *menu = qobject_cast<MainMenu *>(mainMenu());
-    // The main menu takes the new pictures only with a background: with "None" it loses its
-    // background and keeps the picture it shows, which the next start replaces.
-    if (settings.BackgroundPix == None) {
-        if (menu)
-            menu->clearBackgroundPicture();
-    } else if (menu) {
-        try {
-            menu->showBackgroundPicture();
-        } catch (const AppError &error) {
-            reportPicture(QStringLiteral("Error loading background picture: "), error);
-        }
-        if (settings.StartupPix != None) {
-            try {
-                menu->showMainMenuPicture();
-            } catch (const AppError &error) {
-                reportPicture(QStringLiteral("Error loading main menu picture: "), error);
-            }
-        }
-    }
-    // The worksheets show the same file: a failure was reported just above.
+    // The main menu reads the new pictures (and reports a failure); the worksheets show the same
+    // background file.
     emit backgroundPictureChanged();
     emit mainMenuShowRequested();
     unload();
@@ -330,7 +304,7 @@ void LSetup1::testBackground()
     try {
         background->setPicture(QPixmap::fromImage(readPicture(name)));
     } catch (const AppError &error) {
-        reportPicture(QStringLiteral("Error loading background picture: "), error);
+        reportUnreadablePicture(BackgroundUnreadable, error);
     }
 }
 
@@ -345,7 +319,7 @@ void LSetup1::previewPicture()
         preview->setPicture(QPixmap::fromImage(readPicture(picture)));
     } catch (const AppError &error) {
         preview->clearPicture();
-        reportPicture(QStringLiteral("Error loading main menu picture: "), error);
+        reportUnreadablePicture(MainMenuPictureUnreadable, error);
         return;
     }
     frame->show();

@@ -33,7 +33,7 @@ public:
     void exitSetup() override;
 
 signals:
-    // Exit Setup took a new background picture setting: the worksheets show it too.
+    // Exit Setup took the picture settings: the main menu and the worksheets show them.
     void backgroundPictureChanged();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "shared/widgets/DialogFont.h"
 #include "app/FormMenuBar.h"
+#include "app/ProgramPictures.h"
 #include "app/StartUp.h"
 #include "app/WebSite.h"
 #include "app/WindowRegistry.h"
@@ -196,9 +197,25 @@ void MainMenu::showBackgroundPicture()
     m_ui.PixBackground->loadBackground();
 }
 
-void MainMenu::clearBackgroundPicture()
+void MainMenu::takeNewPictures()
 {
-    m_ui.PixBackground->clearPicture();
+    const CompanySettings &settings = appState().Company;
+    if (settings.BackgroundPix == QLatin1String("None")) {
+        m_ui.PixBackground->clearPicture();
+        return;
+    }
+    try {
+        showBackgroundPicture();
+    } catch (const AppError &error) {
+        reportUnreadablePicture(BackgroundUnreadable, error);
+    }
+    if (settings.StartupPix == QLatin1String("None"))
+        return;
+    try {
+        showMainMenuPicture();
+    } catch (const AppError &error) {
+        reportUnreadablePicture(MainMenuPictureUnreadable, error);
+    }
 }
 
 void MainMenu::showMainMenuPicture()

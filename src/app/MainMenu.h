@@ -25,10 +25,11 @@ public:
     // loop; tests count the calls instead.
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
 
-    // The main menu's two picture panels, as start-up and Basic Setup's Exit Setup fill them.
-    void showBackgroundPicture();   // CompanySettings.BackgroundPix; throws AppError when unreadable
-    void showMainMenuPicture();     // CompanySettings.StartupPix; throws AppError when unreadable
-    void clearBackgroundPicture();
+public slots:
+    // Basic Setup's new picture settings: with a background, both pictures read again (an
+    // unreadable one is reported and the panel keeps what it shows); with "None" the background
+    // goes and the picture shown stays until the next start.
+    void takeNewPictures();
 
 protected:
     void onLoad() override;
@@ -36,6 +37,9 @@ protected:
     void onUnload(bool &cancel) override;
 
 private:
+    // The two picture panels; each throws AppError when its file cannot be read.
+    void showBackgroundPicture();   // CompanySettings.BackgroundPix
+    void showMainMenuPicture();     // CompanySettings.StartupPix
     void startUp();
     void loadWorkWindowsHidden();
     void openJobWorksheet(const QString &name);

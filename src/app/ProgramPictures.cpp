@@ -1,12 +1,23 @@
 #include "app/ProgramPictures.h"
 
+#include "platform/AppError.h"
 #include "platform/FilePaths.h"
+#include "shared/HourglassCursor.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace hk::app {
+
+void reportUnreadablePicture(const QString &what, const AppError &error, const QString &more)
+{
+    restoreNormalPointer();
+    showMessage(what + num::errorNumberText(error.number())
+                + QStringLiteral(". A Windows bitmap .BMP filename is required.") + more);
+}
 
 void copyFactoryFiles(const QString &factoryFolder, const QString &programFolder)
 {

@@ -5,7 +5,17 @@
 #include <QString>
 #include <QStringList>
 
+namespace hk {
+class AppError;
+}
+
 namespace hk::app {
+
+// A picture setting whose file cannot be read: `what` ("Error loading background picture: "), the
+// error number and the reminder that a bitmap file is required, then `more`.
+inline const QString BackgroundUnreadable = QStringLiteral("Error loading background picture: ");
+inline const QString MainMenuPictureUnreadable = QStringLiteral("Error loading main menu picture: ");
+void reportUnreadablePicture(const QString &what, const AppError &error, const QString &more = QString());
 
 inline const QStringList BackgroundPictures = {
     QStringLiteral("Bkgsky.bmp"),   QStringLiteral("Bkgcarml.bmp"), QStringLiteral("Bkgmarbl.bmp"),

@@ -180,6 +180,8 @@ void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
 {
     connectSetupWindow(setup, registry);
     QObject::connect(&setup, &LSetup1::backgroundPictureChanged, &setup, [&registry] {
+        if (auto *menu = qobject_cast<MainMenu *>(mainMenu()))
+            menu->takeNewPictures();
         for (const char *name : {"LoadCalc", "LDuct", "LCool", "LHeat", "LPaybak", "LBid"})
             if (auto *sheet = registry.loadedAs<worksheets::WorksheetShell>(QLatin1String(name)))
                 sheet->showBackgroundPicture();
