@@ -442,7 +442,7 @@ void LCustInfo::newJobClicked()
     state.JobStatus = QStringLiteral("NEW");
     ClearFields();
     clearWorksheets();
-    emit newJobStarted();
+    emit openJobDropped();
     QLineEdit *name = m_ui.txtCustomername;
     name->setReadOnly(false);
     state.CustomerChanged.clear();

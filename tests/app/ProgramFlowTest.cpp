@@ -1125,4 +1125,49 @@ TEST_F(PageFlow, ANewJobStartedFromTheBidWorksheetStartsWithAnEmptyBid)
     EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
 }
 
+
+// A search begun in the customer window drops the open job: a new customer typed after the
+// search was cancelled starts a new job, which shows nothing of the last job's payback or bid.
+TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
+{
+    startOn("Command5", QStringLiteral("LPaybak"), QStringLiteral("Marlow"));
+    typeSystems();
+    click(payback(), "ImgCalc");
+    dialogs->clear();
+    click(payback(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+
+    click(payback(), "cmdCustomerInfo");
+    click(customer(), "cmdFindCustomer");
+    click(customer(), "cmdCancelFind");
+    type(customer(), "txtCustomername", QStringLiteral("Brennan"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(payback()->isEnabled());
+    EXPECT_EQ(shownText(payback(), "lblCusName"), "Payback Analysis for Brennan");
+    EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
+    EXPECT_EQ(shownText(payback(), "txtHiEFFPrice"), "");
+    EXPECT_EQ(shownText(payback(), "lblStdAnnualCost"), "0.00");
+
+    // Saved from there, the new job stores no payback of the first.
+    dialogs->clear();
+    payback()->SavePayback();
+    ASSERT_EQ(boxes(), "Job 2 has been saved");
+    EXPECT_EQ(storedField(2, "PSTANDARDNAME"), "");
+    EXPECT_EQ(storedField(1, "PSTANDARDNAME"), "Acme 80");
+
+    // The same on the bid worksheet.
+    menu(payback(), "BidBar");
+    ASSERT_TRUE(bid()->isEnabled());
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    click(bid(), "cmdCustomerInfo");
+    click(customer(), "cmdFindCustomer");
+    click(customer(), "cmdCancelFind");
+    type(customer(), "txtCustomername", QStringLiteral("Cole"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Cole");
+    EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "");
+    EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
+}
+
 } // namespace hk::test
