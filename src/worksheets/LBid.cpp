@@ -6,6 +6,7 @@
 #include "shared/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TypedKey.h"
 #include "worksheets/BidTotal.h"
 
 #include <QEvent>
@@ -154,7 +155,7 @@ bool LBid::eventFilter(QObject *watched, QEvent *event)
         else if (watched == m_ui.txtPriceEquipment)
             updateCalculateState(m_ui.txtPriceEquipment->text());
     } else if (event->type() == QEvent::KeyPress && watched == m_ui.txtPriceOther
-               && !static_cast<QKeyEvent *>(event)->text().isEmpty()) {
+               && typesCharacter(static_cast<QKeyEvent *>(event))) {
         // Before the key reaches the box.
         updateCalculateState(m_ui.txtPriceOther->text());
     }

@@ -160,6 +160,19 @@ TEST_F(LBidTest, TheYellowCalculateFollowsTheKeysInThePriceBoxes)
     EXPECT_TRUE(sheet->calculationDue());
     QTest::keyClick(box("txtPriceEquipment"), Qt::Key_Backspace);
     EXPECT_FALSE(sheet->calculationDue()) << "both prices empty";
+
+    // Keys that type nothing leave the other price's test alone: Tab moves on, and Delete (code
+    // 127 from the X window system) deletes under the grey button, which then still asks for a price.
+    typeInto("txtPriceOther", QStringLiteral("3"));
+    ASSERT_FALSE(sheet->calculationDue());
+    QTest::keyClick(box("txtPriceOther"), Qt::Key_Tab);
+    EXPECT_FALSE(sheet->calculationDue()) << "Tab";
+    QTest::keyClick(box("txtPriceOther"), Qt::Key_Home);
+    QTest::sendKeyEvent(QTest::Click, box("txtPriceOther"), Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    EXPECT_EQ(text("txtPriceOther"), "");
+    EXPECT_FALSE(sheet->calculationDue()) << "Delete";
+    click("cmdCalculate");
+    EXPECT_EQ(dialogs->shown().size(), 1);
 }
 
 TEST_F(LBidTest, AnyChangeOfABoxLeavesTheBidUnsaved)
