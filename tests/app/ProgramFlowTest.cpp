@@ -978,6 +978,16 @@ protected:
         ASSERT_TRUE(window->isEnabled());
         EXPECT_FALSE(customer()->isVisible());
     }
+    // From the worksheet through the customer window: a search begun and cancelled, then a new
+    // customer's name typed and the job opened back on the worksheet.
+    void openAfterCancelledSearch(QWidget *worksheet, const QString &name)
+    {
+        click(worksheet, "cmdCustomerInfo");
+        click(customer(), "cmdFindCustomer");
+        click(customer(), "cmdCancelFind");
+        type(customer(), "txtCustomername", name);
+        click(customer(), "ImgGotoWorksheet");
+    }
     void typeSystems()
     {
         const std::pair<const char *, const char *> typed[] = {
@@ -1125,7 +1135,6 @@ TEST_F(PageFlow, ANewJobStartedFromTheBidWorksheetStartsWithAnEmptyBid)
     EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
 }
 
-
 // A search begun in the customer window drops the open job: a new customer typed after the
 // search was cancelled starts a new job, which shows nothing of the last job's payback or bid.
 TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
@@ -1137,11 +1146,7 @@ TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
     click(payback(), "ImgSaveJob");
     ASSERT_EQ(boxes(), "Job 1 has been saved");
 
-    click(payback(), "cmdCustomerInfo");
-    click(customer(), "cmdFindCustomer");
-    click(customer(), "cmdCancelFind");
-    type(customer(), "txtCustomername", QStringLiteral("Brennan"));
-    click(customer(), "ImgGotoWorksheet");
+    openAfterCancelledSearch(payback(), QStringLiteral("Brennan"));
     ASSERT_TRUE(payback()->isEnabled());
     EXPECT_EQ(shownText(payback(), "lblCusName"), "Payback Analysis for Brennan");
     EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
@@ -1159,11 +1164,7 @@ TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
     menu(payback(), "BidBar");
     ASSERT_TRUE(bid()->isEnabled());
     type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
-    click(bid(), "cmdCustomerInfo");
-    click(customer(), "cmdFindCustomer");
-    click(customer(), "cmdCancelFind");
-    type(customer(), "txtCustomername", QStringLiteral("Cole"));
-    click(customer(), "ImgGotoWorksheet");
+    openAfterCancelledSearch(bid(), QStringLiteral("Cole"));
     ASSERT_TRUE(bid()->isEnabled());
     EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Cole");
     EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "");
