@@ -6,6 +6,7 @@
 #include "shared/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TextArea.h"
 #include "shared/widgets/TypedKey.h"
 #include "worksheets/BidTotal.h"
 
@@ -64,11 +65,13 @@ const PageDesign &design()
     return design;
 }
 
+// A box of several lines gives its text with the line breaks of a stored note (CR LF), which the
+// printed proposal breaks its lines at.
 QString boxText(const QWidget *box)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(box))
         return line->text();
-    return static_cast<const QPlainTextEdit *>(box)->toPlainText();
+    return withCrLfBreaks(static_cast<const QPlainTextEdit *>(box)->toPlainText());
 }
 
 void setBoxText(QWidget *box, const QString &text)

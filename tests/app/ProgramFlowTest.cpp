@@ -1033,6 +1033,8 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Marlow");
     find<QPlainTextEdit>(bid(), "txtIntro")->selectAll();
     typeArea(bid(), "txtIntro", QStringLiteral("Dear Mr Marlow,"));
+    QTest::keyClick(find<QPlainTextEdit>(bid(), "txtIntro"), Qt::Key_Return);
+    typeArea(bid(), "txtIntro", QStringLiteral("as discussed:"));
     type(bid(), "txtEquipmentName", QStringLiteral("3 ton, Acme 16"));
     type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
     type(bid(), "txtPriceOther", QStringLiteral("850.5"));
@@ -1053,7 +1055,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     appState().Printers = nullptr;
     ASSERT_EQ(printers.documents.size(), 1) << boxes();
     const QStringList printed = printers.firstPageTexts(0);
-    for (const char *text : {"Dear Mr Marlow,", "3 ton, Acme 16"})
+    for (const char *text : {"Dear Mr Marlow,", "as discussed:", "3 ton, Acme 16"})
         EXPECT_TRUE(printed.contains(QLatin1StringView(text))) << text << " in " << printed.join(" | ").toStdString();
     EXPECT_TRUE(bid()->isEnabled());
 
@@ -1063,7 +1065,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     menu(bid(), "PaybackBar");
     EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
     EXPECT_EQ(storedField(1, "BidDone"), "Y");
-    EXPECT_EQ(storedField(1, "BINTRO"), "Dear Mr Marlow,");
+    EXPECT_EQ(storedField(1, "BINTRO"), "Dear Mr Marlow,\r\nas discussed:");
     EXPECT_EQ(storedField(1, "BTOTAL"), "5050.5");
     EXPECT_EQ(storedField(1, "PSTANDARDPRICE"), "2000.00") << "the payback as saved before";
     ASSERT_TRUE(payback()->isVisible());
@@ -1093,7 +1095,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     pickCell(find<QTableWidget>(customer(), "GridCustomer"), 0, 0);
     click(customer(), "ImgGotoWorksheet");
     ASSERT_TRUE(bid()->isEnabled());
-    EXPECT_EQ(shownText(bid(), "txtIntro"), "Dear Mr Marlow,") << "the job's own introduction";
+    EXPECT_EQ(shownText(bid(), "txtIntro"), "Dear Mr Marlow,\nas discussed:") << "the job's own introduction";
     EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "3 ton, Acme 16");
     EXPECT_EQ(shownText(bid(), "txtTotal"), "5050.5");
     EXPECT_FALSE(bid()->jobUnsaved());

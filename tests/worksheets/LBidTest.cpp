@@ -81,6 +81,12 @@ TEST_F(LBidTest, TheTabKeyVisitsTheBoxesInTheBidsOrder)
     QTest::keyClick(widget("txtIntro"), Qt::Key_Return);
     typeInto("txtIntro", QStringLiteral("thank you."));
     EXPECT_EQ(shown("txtIntro"), "Dear Ann,\nthank you.");
+    // The job keeps a line break as stored notes do, which the printed proposal breaks its lines at.
+    EXPECT_EQ(appState().Bid.BINTRO, "Dear Ann,\r\nthank you.");
+    typeInto("txtBidNotes", QStringLiteral("Permit included."));
+    QTest::keyClick(widget("txtBidNotes"), Qt::Key_Return);
+    typeInto("txtBidNotes", QStringLiteral("Old unit removed."));
+    EXPECT_EQ(appState().Bid.BNOTES, "Permit included.\r\nOld unit removed.");
 }
 
 TEST_F(LBidTest, TheMoneyBoxesTakeDigitsAndPointsOnly)
