@@ -111,9 +111,9 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
                          if (auto *target = dynamic_cast<OpenedWorksheet *>(registry.form(name)))
                              target->openJob(opening);
                      });
-    // A new job started while the bid or payback worksheet waits behind the customer window starts
-    // there with nothing of the last job's.
-    QObject::connect(&customer, &LCustInfo::newJobStarted, &customer, [&registry] {
+    // A job started after New, or after a search was begun, while the bid or payback worksheet
+    // waits behind the customer window starts there with nothing of the last job's.
+    QObject::connect(&customer, &LCustInfo::openJobDropped, &customer, [&registry] {
         if (auto *payback = registry.loadedAs<worksheets::LPaybak>(QStringLiteral("LPaybak")))
             payback->startNewJob();
         if (auto *bid = registry.loadedAs<worksheets::LBid>(QStringLiteral("LBid")))

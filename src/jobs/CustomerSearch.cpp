@@ -30,6 +30,7 @@ void LCustInfo::findCustomerClicked()
     m_ui.txtCustomername->setReadOnly(false);
     m_dataFind.setDatabase(jobDatabasePath());
     ClearFields();
+    emit openJobDropped();
     setMode(Mode::Searching);
     for (const QualityOption &option : m_qualityOptions) {
         option.button->setAutoExclusive(false);

@@ -16,6 +16,7 @@
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
+#include "shared/widgets/TypedKey.h"
 
 #include <QDate>
 #include <QHeaderView>
@@ -59,13 +60,6 @@ constexpr ModuleLabel ModuleLabels[] = {
 
 // Windows whose place the customer window takes its own from.
 constexpr const char *PlacingWindows[] = {"LoadCalc", "LDuct", "LCool", "LHeat", "LBid", "LPaybak", "MainMenu"};
-
-// Tab moves the focus and types nothing, so it neither marks a change nor empties a search box.
-bool typesCharacter(const QKeyEvent *event)
-{
-    const int key = event->key();
-    return !event->text().isEmpty() && key != Qt::Key_Delete && key != Qt::Key_Tab && key != Qt::Key_Backtab;
-}
 
 // The captions that end in a dot leader have their dots counted for one face at one size; in
 // another the row of dots wraps out of sight. Each leader is filled anew to its label's
@@ -442,7 +436,7 @@ void LCustInfo::newJobClicked()
     state.JobStatus = QStringLiteral("NEW");
     ClearFields();
     clearWorksheets();
-    emit newJobStarted();
+    emit openJobDropped();
     QLineEdit *name = m_ui.txtCustomername;
     name->setReadOnly(false);
     state.CustomerChanged.clear();

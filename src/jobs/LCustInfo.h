@@ -80,8 +80,9 @@ public:
 signals:
     void mainMenuShowRequested(bool toFront);
     void otherWorksheetsUnloadRequested(); // LHeat, LCool, LBid, LPaybak
-    // New started a job: the worksheets that wait behind this window drop the last job's values.
-    void newJobStarted();
+    // New or a search let go of the open job: the worksheets that wait behind this window drop
+    // its values, so that whatever job comes next starts without them.
+    void openJobDropped();
     // Fills and shows the cost, bid or payback worksheet of that name (OpenedWorksheet).
     void otherWorksheetOpenRequested(const QString &worksheet, const hk::JobOpening &opening);
     // Every change of the construction quality options, for duct sizing on the load worksheet.

@@ -6,6 +6,8 @@
 #include "shared/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TextArea.h"
+#include "shared/widgets/TypedKey.h"
 #include "worksheets/BidTotal.h"
 
 #include <QEvent>
@@ -63,11 +65,13 @@ const PageDesign &design()
     return design;
 }
 
+// A box of several lines gives its text with the line breaks of a stored note (CR LF), which the
+// printed proposal breaks its lines at.
 QString boxText(const QWidget *box)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(box))
         return line->text();
-    return static_cast<const QPlainTextEdit *>(box)->toPlainText();
+    return withCrLfBreaks(static_cast<const QPlainTextEdit *>(box)->toPlainText());
 }
 
 void setBoxText(QWidget *box, const QString &text)
@@ -154,7 +158,7 @@ bool LBid::eventFilter(QObject *watched, QEvent *event)
         else if (watched == m_ui.txtPriceEquipment)
             updateCalculateState(m_ui.txtPriceEquipment->text());
     } else if (event->type() == QEvent::KeyPress && watched == m_ui.txtPriceOther
-               && !static_cast<QKeyEvent *>(event)->text().isEmpty()) {
+               && typesCharacter(static_cast<QKeyEvent *>(event))) {
         // Before the key reaches the box.
         updateCalculateState(m_ui.txtPriceOther->text());
     }

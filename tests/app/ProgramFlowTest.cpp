@@ -978,6 +978,16 @@ protected:
         ASSERT_TRUE(window->isEnabled());
         EXPECT_FALSE(customer()->isVisible());
     }
+    // From the worksheet through the customer window: a search begun and cancelled, then a new
+    // customer's name typed and the job opened back on the worksheet.
+    void openAfterCancelledSearch(QWidget *worksheet, const QString &name)
+    {
+        click(worksheet, "cmdCustomerInfo");
+        click(customer(), "cmdFindCustomer");
+        click(customer(), "cmdCancelFind");
+        type(customer(), "txtCustomername", name);
+        click(customer(), "ImgGotoWorksheet");
+    }
     void typeSystems()
     {
         const std::pair<const char *, const char *> typed[] = {
@@ -1023,6 +1033,8 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Marlow");
     find<QPlainTextEdit>(bid(), "txtIntro")->selectAll();
     typeArea(bid(), "txtIntro", QStringLiteral("Dear Mr Marlow,"));
+    QTest::keyClick(find<QPlainTextEdit>(bid(), "txtIntro"), Qt::Key_Return);
+    typeArea(bid(), "txtIntro", QStringLiteral("as discussed:"));
     type(bid(), "txtEquipmentName", QStringLiteral("3 ton, Acme 16"));
     type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
     type(bid(), "txtPriceOther", QStringLiteral("850.5"));
@@ -1043,7 +1055,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     appState().Printers = nullptr;
     ASSERT_EQ(printers.documents.size(), 1) << boxes();
     const QStringList printed = printers.firstPageTexts(0);
-    for (const char *text : {"Dear Mr Marlow,", "3 ton, Acme 16"})
+    for (const char *text : {"Dear Mr Marlow,", "as discussed:", "3 ton, Acme 16"})
         EXPECT_TRUE(printed.contains(QLatin1StringView(text))) << text << " in " << printed.join(" | ").toStdString();
     EXPECT_TRUE(bid()->isEnabled());
 
@@ -1053,7 +1065,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     menu(bid(), "PaybackBar");
     EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
     EXPECT_EQ(storedField(1, "BidDone"), "Y");
-    EXPECT_EQ(storedField(1, "BINTRO"), "Dear Mr Marlow,");
+    EXPECT_EQ(storedField(1, "BINTRO"), "Dear Mr Marlow,\r\nas discussed:");
     EXPECT_EQ(storedField(1, "BTOTAL"), "5050.5");
     EXPECT_EQ(storedField(1, "PSTANDARDPRICE"), "2000.00") << "the payback as saved before";
     ASSERT_TRUE(payback()->isVisible());
@@ -1083,7 +1095,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     pickCell(find<QTableWidget>(customer(), "GridCustomer"), 0, 0);
     click(customer(), "ImgGotoWorksheet");
     ASSERT_TRUE(bid()->isEnabled());
-    EXPECT_EQ(shownText(bid(), "txtIntro"), "Dear Mr Marlow,") << "the job's own introduction";
+    EXPECT_EQ(shownText(bid(), "txtIntro"), "Dear Mr Marlow,\nas discussed:") << "the job's own introduction";
     EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "3 ton, Acme 16");
     EXPECT_EQ(shownText(bid(), "txtTotal"), "5050.5");
     EXPECT_FALSE(bid()->jobUnsaved());
@@ -1123,6 +1135,42 @@ TEST_F(PageFlow, ANewJobStartedFromTheBidWorksheetStartsWithAnEmptyBid)
     ASSERT_TRUE(payback()->isVisible());
     EXPECT_EQ(shownText(payback(), "lblCusName"), "Payback Analysis for Brennan");
     EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
+}
+
+// A search begun in the customer window drops the open job: a new customer typed after the
+// search was cancelled starts a new job, which shows nothing of the last job's payback or bid.
+TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
+{
+    startOn("Command5", QStringLiteral("LPaybak"), QStringLiteral("Marlow"));
+    typeSystems();
+    click(payback(), "ImgCalc");
+    dialogs->clear();
+    click(payback(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+
+    openAfterCancelledSearch(payback(), QStringLiteral("Brennan"));
+    ASSERT_TRUE(payback()->isEnabled());
+    EXPECT_EQ(shownText(payback(), "lblCusName"), "Payback Analysis for Brennan");
+    EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
+    EXPECT_EQ(shownText(payback(), "txtHiEFFPrice"), "");
+    EXPECT_EQ(shownText(payback(), "lblStdAnnualCost"), "0.00");
+
+    // Saved from there, the new job stores no payback of the first.
+    dialogs->clear();
+    payback()->SavePayback();
+    ASSERT_EQ(boxes(), "Job 2 has been saved");
+    EXPECT_EQ(storedField(2, "PSTANDARDNAME"), "");
+    EXPECT_EQ(storedField(1, "PSTANDARDNAME"), "Acme 80");
+
+    // The same on the bid worksheet.
+    menu(payback(), "BidBar");
+    ASSERT_TRUE(bid()->isEnabled());
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    openAfterCancelledSearch(bid(), QStringLiteral("Cole"));
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Cole");
+    EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "");
+    EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
 }
 
 } // namespace hk::test

@@ -205,6 +205,10 @@ TEST_F(ToolkitWindow, KeyFilterDropsTypedLettersAndKeepsDigitsAndControlKeys)
     auto *length = sheet.box("txtRoomLength");
     QTest::keyClick(length, Qt::Key_Backspace);
     EXPECT_EQ(length->text(), QStringLiteral("0.7"));
+    // Delete types no character, although the X window system gives it the code 127.
+    QTest::keyClick(length, Qt::Key_Home);
+    QTest::sendKeyEvent(QTest::Click, length, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    EXPECT_EQ(length->text(), QStringLiteral(".7"));
 
     auto *name = sheet.box("txtRoomName"); // no filter there
     focusBox("txtRoomName");

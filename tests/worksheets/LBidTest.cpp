@@ -81,6 +81,12 @@ TEST_F(LBidTest, TheTabKeyVisitsTheBoxesInTheBidsOrder)
     QTest::keyClick(widget("txtIntro"), Qt::Key_Return);
     typeInto("txtIntro", QStringLiteral("thank you."));
     EXPECT_EQ(shown("txtIntro"), "Dear Ann,\nthank you.");
+    // The job keeps a line break as stored notes do, which the printed proposal breaks its lines at.
+    EXPECT_EQ(appState().Bid.BINTRO, "Dear Ann,\r\nthank you.");
+    typeInto("txtBidNotes", QStringLiteral("Permit included."));
+    QTest::keyClick(widget("txtBidNotes"), Qt::Key_Return);
+    typeInto("txtBidNotes", QStringLiteral("Old unit removed."));
+    EXPECT_EQ(appState().Bid.BNOTES, "Permit included.\r\nOld unit removed.");
 }
 
 TEST_F(LBidTest, TheMoneyBoxesTakeDigitsAndPointsOnly)
@@ -160,6 +166,19 @@ TEST_F(LBidTest, TheYellowCalculateFollowsTheKeysInThePriceBoxes)
     EXPECT_TRUE(sheet->calculationDue());
     QTest::keyClick(box("txtPriceEquipment"), Qt::Key_Backspace);
     EXPECT_FALSE(sheet->calculationDue()) << "both prices empty";
+
+    // Keys that type nothing leave the other price's test alone: Tab moves on, and Delete (code
+    // 127 from the X window system) deletes under the grey button, which then still asks for a price.
+    typeInto("txtPriceOther", QStringLiteral("3"));
+    ASSERT_FALSE(sheet->calculationDue());
+    QTest::keyClick(box("txtPriceOther"), Qt::Key_Tab);
+    EXPECT_FALSE(sheet->calculationDue()) << "Tab";
+    QTest::keyClick(box("txtPriceOther"), Qt::Key_Home);
+    QTest::sendKeyEvent(QTest::Click, box("txtPriceOther"), Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    EXPECT_EQ(text("txtPriceOther"), "");
+    EXPECT_FALSE(sheet->calculationDue()) << "Delete";
+    click("cmdCalculate");
+    EXPECT_EQ(dialogs->shown().size(), 1);
 }
 
 TEST_F(LBidTest, AnyChangeOfABoxLeavesTheBidUnsaved)

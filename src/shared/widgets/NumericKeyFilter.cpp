@@ -1,6 +1,7 @@
 #include "shared/widgets/NumericKeyFilter.h"
 
 #include "shared/AppState.h"
+#include "shared/widgets/TypedKey.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -24,7 +25,7 @@ bool NumericKeyFilter::accepts(QChar typed)
 
 bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && typesCharacter(static_cast<QKeyEvent *>(event))) {
         const QString typed = static_cast<QKeyEvent *>(event)->text();
         for (QChar c : typed)
             if (!accepts(c))

@@ -1,7 +1,7 @@
 #pragma once
 // The key filter of numeric boxes: a typed character with a code above 26 that is not one of
-// appState().AllowedKeys ("0123456789.") is dropped; control keys (backspace, tab, enter) and
-// keys that type nothing pass.
+// appState().AllowedKeys ("0123456789.") is dropped; control keys (backspace, tab, enter), Delete
+// and keys that type nothing pass.
 
 #include <QObject>
 
