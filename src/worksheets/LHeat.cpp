@@ -191,9 +191,11 @@ bool LHeat::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        // The focus still moves through a box that cannot be edited.
+        // The focus still moves through a box that cannot be edited. Only a key that types
+        // something is answered: Shift, the arrows or Home type nothing.
         const bool moving = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (const InputRow *row = lockedRow(watched); row && !moving) {
+        const bool typing = !key->text().isEmpty();
+        if (const InputRow *row = lockedRow(watched); row && typing && !moving) {
             showMessage(LockedNotice, Buttons::OK, QLatin1String(row->lockedTitle));
             return true;
         }

@@ -98,6 +98,24 @@ TEST_F(LHeatTest, TheGreyCalculateExplainsAndTheLockedBoxesShowTheirNotice)
                               "recalculate.");
 }
 
+TEST_F(LHeatTest, OnlyAKeyThatTypesSomethingInALockedBoxShowsTheNotice)
+{
+    showTypicalJob();
+    const struct {
+        Qt::Key key;
+        int notices;
+    } keys[] = {{Qt::Key_Shift, 0}, {Qt::Key_Left, 0}, {Qt::Key_End, 0}, {Qt::Key_Control, 0},
+                {Qt::Key_A, 1},     {Qt::Key_7, 1},    {Qt::Key_Return, 1}};
+    for (const auto &k : keys) {
+        box("txtLPOutput")->setFocus();
+        dialogs->clear();
+        QTest::keyClick(box("txtLPOutput"), k.key);
+        EXPECT_EQ(dialogs->shown().size(), k.notices) << QKeySequence(k.key).toString().toStdString();
+        EXPECT_EQ(text("txtLPOutput"), "91500");
+    }
+    EXPECT_EQ(lastBox().title, "L.P. Gas Energy Content");
+}
+
 TEST_F(LHeatTest, EmptyingANeededBoxShowsTheGreyCalculateAtTheNextKeyRelease)
 {
     showTypicalJob();
