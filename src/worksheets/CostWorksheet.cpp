@@ -51,16 +51,18 @@ CostWorksheet::CostWorksheet(const QString &name, const QString &caption, QWidge
 void CostWorksheet::takeInputs(std::initializer_list<const char *> editable, const char *firstCostLabel)
 {
     auto *filter = new NumericKeyFilter(this);
-    auto *focus = new FieldFocus(this);
+    m_focus = new FieldFocus(this);
     for (const char *name : editable) {
         QLineEdit *edit = box(name);
         filter->attach(edit);
-        focus->addBox(edit);
+        m_focus->addBox(edit);
         edit->installEventFilter(this);
         m_inputs << edit;
     }
     m_firstCost = label(firstCostLabel);
 }
+
+void CostWorksheet::colourOnFocus(QWidget *box) { m_focus->addBox(box); }
 
 QLineEdit *CostWorksheet::box(const char *name) const { return control<QLineEdit>(client(), QLatin1String(name)); }
 QLabel *CostWorksheet::label(const char *name) const { return control<QLabel>(client(), QLatin1String(name)); }
