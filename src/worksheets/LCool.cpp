@@ -115,7 +115,7 @@ LCool::LCool(QWidget *parent)
     takeInputs({HeatGain, Seer, Price, Hours}, CoolingTable[0].costLabel);
     for (const InputRow &row : InputRows)
         if (row.maxLength)
-            box(row.box)->setMaxLength(row.maxLength);
+            limitTyping(row.box, row.maxLength);
     m_notes = control<QPlainTextEdit>(client(), QStringLiteral("txtNotes"));
     colourOnFocus(m_notes);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, [this] { calculate(); });
@@ -163,7 +163,7 @@ void LCool::openJob(const JobOpening &opening)
 void LCool::showJob(const ControlTexts &boxes, const QString &title, const QString &note)
 {
     for (const char *name : {HeatGain, Seer, Price, Hours})
-        box(name)->setText(boxes.value(QLatin1String(name)));
+        showBoxText(name, boxes.value(QLatin1String(name)));
     label("lblCoolingCostTitle")->setText(title);
     m_notes->setPlainText(note);
     resetTable();

@@ -162,7 +162,7 @@ LHeat::LHeat(QWidget *parent)
     takeInputs({"txtHeatLoss", "txtDegreeDays", "txtKWHCost", "txtEFFHeatPump", "txtLPGasCost", "txtEFFLPGas",
                 "txtNaturalGasCost", "txtNaturalGasEFF", "txtFuelOilCost", "txtEFFFuelOil"},
                HeatingTable[0].costLabels[0]);
-    box("txtDegreeDays")->setMaxLength(6);
+    limitTyping("txtDegreeDays", 6);
     for (std::span<const InputRow> rows : {std::span<const InputRow>(LeftRows), std::span<const InputRow>(RightRows)})
         for (const InputRow &row : rows)
             if (!row.editable) {
@@ -230,7 +230,7 @@ void LHeat::showJob(const ControlTexts &boxes, const QString &title, const QStri
 {
     for (std::span<const InputRow> rows : {std::span<const InputRow>(LeftRows), std::span<const InputRow>(RightRows)})
         for (const InputRow &row : rows)
-            box(row.box)->setText(boxes.value(QLatin1String(row.box)));
+            showBoxText(row.box, boxes.value(QLatin1String(row.box)));
     label("lblHeatingCostTitle")->setText(title);
     m_notes->setPlainText(note);
     resetTable();

@@ -229,6 +229,23 @@ protected:
     bool tableShown() const { return text("lblAmount1").startsWith(QLatin1Char('$')); }
 };
 
+// The price box takes six characters when typed, but a price typed longer on the heating
+// worksheet is shown, worked with and saved whole.
+TEST_F(LCoolOpening, AStoredPriceLongerThanTheBoxTakesIsShownWhole)
+{
+    storeJob(QStringLiteral("24000"), QStringLiteral("24000"), 0.08125f);
+    open(false);
+    EXPECT_EQ(text("txtKWHCost"), "0.08125");
+    // 24000 BTUH x 1200 hours / SEER 13 x $0.08125 / 1000 = $180.00.
+    EXPECT_EQ(text("lblAmount6"), "$180.00");
+    replace("txtSEER", QStringLiteral("12"));
+    click("ImgCalc");
+    click("imgSave");
+    EXPECT_EQ(appState().Conditions.ELECCOST, 0.08125f);
+    replace("txtKWHCost", QStringLiteral("0.123456"));
+    EXPECT_EQ(text("txtKWHCost"), "0.1234");
+}
+
 TEST_F(LCoolOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNote)
 {
     setNote("CoolNote", QStringLiteral("Our cooling note"));

@@ -232,6 +232,19 @@ TEST_F(LHeatOpening, AStoredJobWithEveryValueWaitsForCalculateWithoutATable)
     EXPECT_TRUE(sheet->jobUnsaved()) << "the customer's data was changed";
 }
 
+TEST_F(LHeatOpening, StoredDegreeDaysLongerThanTheBoxTakesAreShownWhole)
+{
+    storeJob();
+    appState().Conditions.DEGREEDAYS = 4500.25f;
+    open(false);
+    EXPECT_EQ(text("txtDegreeDays"), "4500.25");
+    click("imgCalculate");
+    click("imgSave");
+    EXPECT_EQ(appState().Conditions.DEGREEDAYS, 4500.25f);
+    replaceKeys(box("txtDegreeDays"), QStringLiteral("12345678"));
+    EXPECT_EQ(text("txtDegreeDays"), "123456");
+}
+
 TEST_F(LHeatOpening, TheOutsideTemperatureComesFromTheSavedRecordWhenThereIsOne)
 {
     storeJob();
