@@ -98,6 +98,20 @@ TEST_F(LCoolTest, KeysOtherThanDigitsAndThePointAreDroppedAndPriceAndHoursTakeSi
     EXPECT_EQ(text("txtHeatGain"), "123456789");
 }
 
+TEST_F(LCoolTest, TabRunsThroughTheFourBoxesToTheNotesAndOnToTheButtons)
+{
+    sheet->activateWindow();
+    widget("txtHeatGain")->setFocus();
+    QApplication::processEvents();
+    for (const char *name : {"txtHeatGain", "txtSEER", "txtKWHCost", "txtCoolingHours", "txtNotes"}) {
+        ASSERT_EQ(QApplication::focusWidget(), widget(name)) << name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    EXPECT_NE(QApplication::focusWidget(), widget("txtNotes"));
+    EXPECT_EQ(notes(), "");
+}
+
 TEST_F(LCoolTest, EveryBoxAndTheNotesTurnYellowWhileFocusedAndWhiteAfter)
 {
     for (const char *name : {"txtHeatGain", "txtSEER", "txtKWHCost", "txtCoolingHours", "txtNotes"}) {

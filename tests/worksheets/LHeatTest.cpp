@@ -116,6 +116,39 @@ TEST_F(LHeatTest, OnlyAKeyThatTypesSomethingInALockedBoxShowsTheNotice)
     EXPECT_EQ(lastBox().title, "L.P. Gas Energy Content");
 }
 
+// Tab runs down the left column, through the right column's prices and efficiencies, to the notes
+// and then the heat contents; only the editable boxes turn yellow while they have the focus.
+TEST_F(LHeatTest, TabRunsThroughTheBoxesInOrderAndOnlyEditableOnesTurnYellow)
+{
+    showTypicalJob();
+    const struct {
+        const char *box;
+        bool editable;
+    } order[] = {{"txtHeatLoss", true},       {"txtDegreeDays", true},    {"txtOutsideWinter", false},
+                 {"txtKWHCost", true},        {"txtEFFHeatPump", true},   {"txtLPGasCost", true},
+                 {"txtEFFLPGas", true},       {"txtNaturalGasCost", true}, {"txtNaturalGasEFF", true},
+                 {"txtFuelOilCost", true},    {"txtEFFFuelOil", true},    {"txtNotes", false},
+                 {"txtLPOutput", false},      {"txtNGOutput", false},     {"txtOilOutput", false}};
+    sheet->activateWindow();
+    widget(order[0].box)->setFocus();
+    QApplication::processEvents();
+    QWidget *previous = nullptr;
+    for (const auto &step : order) {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_EQ(focused, widget(step.box)) << step.box << " but " << qPrintable(focused ? focused->objectName() : "none");
+        const auto expected = step.editable ? colour::Yellow : step.box == std::string("txtNotes") ? colour::White
+                                                                                                   : colour::LightGrey;
+        EXPECT_EQ(backColour(focused), classicColour(expected)) << step.box;
+        if (previous) {
+            EXPECT_NE(backColour(previous), classicColour(colour::Yellow)) << qPrintable(previous->objectName());
+        }
+        previous = focused;
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+}
+
 TEST_F(LHeatTest, EmptyingANeededBoxShowsTheGreyCalculateAtTheNextKeyRelease)
 {
     showTypicalJob();
