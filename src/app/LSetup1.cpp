@@ -210,10 +210,7 @@ void LSetup1::FillSetupScreen()
         const SetupBox &box = SetupBoxes[i];
         QLineEdit *edit = m_setupBoxes[i];
         const QString &text = settingsMember(settings, QString::fromLatin1(box.field));
-        // A stored text longer than the box takes is shown whole, so that saving loses nothing.
-        if (box.maxLength > 0)
-            edit->setMaxLength(std::max<int>(box.maxLength, text.size()));
-        edit->setText(text);
+        setTextWhole(edit, text, box.maxLength);
     }
 }
 

@@ -30,7 +30,6 @@ inline const QString CoolingCostPlaceholder = QStringLiteral("0.00");
 struct CoolingCostResult {
     std::optional<Refusal> refusal; // set: nothing below holds, nothing is to change
     ControlTexts labels;            // the 11 thermostat captions, hours ("####0"), costs ("$###,##0.00")
-    int highlightedRow = CoolingEnteredRow;
 };
 
 // The SEER and the hours as the table uses them: a value that is not above 0 becomes 0.001, so

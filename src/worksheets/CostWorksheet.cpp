@@ -3,6 +3,7 @@
 #include "reports/ReportNotes.h"
 #include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
+#include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/NumericKeyFilter.h"
@@ -51,15 +52,35 @@ CostWorksheet::CostWorksheet(const QString &name, const QString &caption, QWidge
 void CostWorksheet::takeInputs(std::initializer_list<const char *> editable, const char *firstCostLabel)
 {
     auto *filter = new NumericKeyFilter(this);
-    auto *focus = new FieldFocus(this);
+    m_focus = new FieldFocus(this);
     for (const char *name : editable) {
         QLineEdit *edit = box(name);
         filter->attach(edit);
-        focus->addBox(edit);
+        m_focus->addBox(edit);
         edit->installEventFilter(this);
         m_inputs << edit;
     }
     m_firstCost = label(firstCostLabel);
+}
+
+void CostWorksheet::colourOnFocus(QWidget *box) { m_focus->addBox(box); }
+
+void CostWorksheet::limitTyping(const char *name, int limit)
+{
+    m_typingLimits.insert(QLatin1String(name), limit);
+    QLineEdit *edit = box(name);
+    edit->setMaxLength(limit);
+    // A longer text shown whole keeps its length until the user shortens it; from then on typing
+    // stops at the limit again.
+    connect(edit, &QLineEdit::textEdited, this, [edit, limit](const QString &text) {
+        if (text.size() <= limit)
+            edit->setMaxLength(limit);
+    });
+}
+
+void CostWorksheet::showBoxText(const char *name, const QString &text)
+{
+    setTextWhole(box(name), text, m_typingLimits.value(QLatin1String(name)));
 }
 
 QLineEdit *CostWorksheet::box(const char *name) const { return control<QLineEdit>(client(), QLatin1String(name)); }

@@ -15,6 +15,10 @@
 class QLabel;
 class QLineEdit;
 
+namespace hk {
+class FieldFocus;
+}
+
 namespace hk::worksheets {
 
 // A label of one line: captions, units and the cost table's cells.
@@ -36,6 +40,13 @@ protected:
     // Once the controls are built and the shell finished: the editable boxes in tab order and the
     // label that reads the cost placeholder until a table is calculated.
     void takeInputs(std::initializer_list<const char *> editable, const char *firstCostLabel);
+    // A box that turns yellow while focused and white after, with no key rules (a notes box).
+    void colourOnFocus(QWidget *box);
+    // Typing in the box stops at `limit` characters.
+    void limitTyping(const char *name, int limit);
+    // A job's value shown in its box whole, however long: a text typed elsewhere may be longer
+    // than the box takes when typed.
+    void showBoxText(const char *name, const QString &text);
 
     QLineEdit *box(const char *name) const;
     QLabel *label(const char *name) const;
@@ -70,6 +81,8 @@ protected:
 
 private:
     QList<QLineEdit *> m_inputs;
+    FieldFocus *m_focus = nullptr;
+    QHash<QString, int> m_typingLimits;
     QLabel *m_firstCost = nullptr;
 };
 

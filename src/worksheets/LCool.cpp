@@ -4,7 +4,6 @@
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/Messages.h"
-#include "shared/widgets/ControlProps.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "worksheets/CoolingCost.h"
 #include "worksheets/ShellLayout.h"
@@ -69,18 +68,24 @@ const ControlTable &coolControls()
             t.push_back(heading);
         }
         int top = TableTop;
+        int number = 1;
         for (const CoolingRow &row : CoolingTable) {
             t.push_back(oneLine(QLatin1String(row.thermostatLabel), QLatin1String(row.thermostatCaption), 1260, top,
                                 600, TableRowHeight));
+            // The row of the hours entered stands out in red, placeholders included.
+            const std::uint32_t shade = number == CoolingEnteredRow ? colour::Red : DefaultColour;
             ControlSpec hours = oneLine(QLatin1String(row.hoursLabel), CoolingHoursPlaceholder, 4080, top, 675,
                                         TableRowHeight);
             hours.labelLook |= RightAligned;
+            hours.foreColour = shade;
             t.push_back(hours);
             ControlSpec cost = oneLine(QLatin1String(row.costLabel), CoolingCostPlaceholder, 6960, top, 975,
                                        TableRowHeight);
             cost.labelLook |= RightAligned;
+            cost.foreColour = shade;
             t.push_back(cost);
             top += TableStep;
+            ++number;
         }
         t.push_back({.name = QStringLiteral("Label1"), .kind = ControlKind::Label,
                      .caption = QStringLiteral(
@@ -110,8 +115,11 @@ LCool::LCool(QWidget *parent)
     takeInputs({HeatGain, Seer, Price, Hours}, CoolingTable[0].costLabel);
     for (const InputRow &row : InputRows)
         if (row.maxLength)
-            box(row.box)->setMaxLength(row.maxLength);
+            limitTyping(row.box, row.maxLength);
     m_notes = control<QPlainTextEdit>(client(), QStringLiteral("txtNotes"));
+    // Tab goes on to the next control, as in every other box, rather than into the note.
+    m_notes->setTabChangesFocus(true);
+    colourOnFocus(m_notes);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, [this] { calculate(); });
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &LCool::calculateExplained);
 }
@@ -157,7 +165,7 @@ void LCool::openJob(const JobOpening &opening)
 void LCool::showJob(const ControlTexts &boxes, const QString &title, const QString &note)
 {
     for (const char *name : {HeatGain, Seer, Price, Hours})
-        box(name)->setText(boxes.value(QLatin1String(name)));
+        showBoxText(name, boxes.value(QLatin1String(name)));
     label("lblCoolingCostTitle")->setText(title);
     m_notes->setPlainText(note);
     resetTable();
@@ -169,8 +177,6 @@ void LCool::resetTable()
     for (const CoolingRow &row : CoolingTable) {
         label(row.hoursLabel)->setText(CoolingHoursPlaceholder);
         label(row.costLabel)->setText(CoolingCostPlaceholder);
-        for (const char *name : {row.thermostatLabel, row.hoursLabel, row.costLabel})
-            setForeColour(label(name), colour::Black);
     }
 }
 
@@ -182,13 +188,6 @@ bool LCool::calculate()
         return false;
     }
     showLabels(result.labels);
-    // The row of the hours entered stands out.
-    for (int index = 0; index < CoolingRows; ++index) {
-        const CoolingRow &row = CoolingTable[size_t(index)];
-        const auto shade = index + 1 == result.highlightedRow ? colour::Red : colour::Black;
-        for (const char *name : {row.thermostatLabel, row.hoursLabel, row.costLabel})
-            setForeColour(label(name), shade);
-    }
     calculatePair()->setPending(false);
     markJobUnsaved();
     return true;

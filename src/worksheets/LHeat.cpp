@@ -162,7 +162,7 @@ LHeat::LHeat(QWidget *parent)
     takeInputs({"txtHeatLoss", "txtDegreeDays", "txtKWHCost", "txtEFFHeatPump", "txtLPGasCost", "txtEFFLPGas",
                 "txtNaturalGasCost", "txtNaturalGasEFF", "txtFuelOilCost", "txtEFFFuelOil"},
                HeatingTable[0].costLabels[0]);
-    box("txtDegreeDays")->setMaxLength(6);
+    limitTyping("txtDegreeDays", 6);
     for (std::span<const InputRow> rows : {std::span<const InputRow>(LeftRows), std::span<const InputRow>(RightRows)})
         for (const InputRow &row : rows)
             if (!row.editable) {
@@ -170,6 +170,8 @@ LHeat::LHeat(QWidget *parent)
                 box(row.box)->installEventFilter(this);
             }
     m_notes = control<QPlainTextEdit>(client(), QStringLiteral("txtNotes"));
+    // Tab goes on to the next control, as in every other box, rather than into the note.
+    m_notes->setTabChangesFocus(true);
     QWidget *previous = nullptr;
     for (const char *name : TabOrder) {
         QWidget *next = control<QWidget>(client(), QLatin1String(name));
@@ -191,9 +193,11 @@ bool LHeat::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        // The focus still moves through a box that cannot be edited.
+        // The focus still moves through a box that cannot be edited. Only a key that types
+        // something is answered: Shift, the arrows or Home type nothing.
         const bool moving = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (const InputRow *row = lockedRow(watched); row && !moving) {
+        const bool typing = !key->text().isEmpty();
+        if (const InputRow *row = lockedRow(watched); row && typing && !moving) {
             showMessage(LockedNotice, Buttons::OK, QLatin1String(row->lockedTitle));
             return true;
         }
@@ -228,7 +232,7 @@ void LHeat::showJob(const ControlTexts &boxes, const QString &title, const QStri
 {
     for (std::span<const InputRow> rows : {std::span<const InputRow>(LeftRows), std::span<const InputRow>(RightRows)})
         for (const InputRow &row : rows)
-            box(row.box)->setText(boxes.value(QLatin1String(row.box)));
+            showBoxText(row.box, boxes.value(QLatin1String(row.box)));
     label("lblHeatingCostTitle")->setText(title);
     m_notes->setPlainText(note);
     resetTable();

@@ -196,7 +196,6 @@ TEST(CoolingCost, WorkedCasesGiveTheReferenceTable)
         SCOPED_TRACE(c.label);
         const CoolingCostResult result = calculateCoolingCost(texts(c.boxes));
         ASSERT_FALSE(result.refusal) << result.refusal->message.toStdString();
-        EXPECT_EQ(result.highlightedRow, 6);
         ASSERT_EQ(result.labels.size(), 11 * 3);
         for (std::size_t k = 0; k < CoolingTable.size(); ++k) {
             const CoolingRow &row = CoolingTable[k];

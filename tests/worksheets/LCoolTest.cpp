@@ -26,6 +26,11 @@ protected:
 TEST_F(LCoolTest, ANewJobTypedInIsCalculatedIntoTheTableWithTheEnteredRowInRed)
 {
     EXPECT_FALSE(sheet->calculationDue());
+    // The row of the hours entered is red from the start; the thermostat settings never are.
+    EXPECT_TRUE(red("lblH6"));
+    EXPECT_TRUE(red("lblAmount6"));
+    EXPECT_FALSE(red("lbl75"));
+    EXPECT_FALSE(red("lblH5"));
     typeNewJob();
     ASSERT_TRUE(sheet->calculationDue());
     click("ImgCalc");
@@ -39,8 +44,10 @@ TEST_F(LCoolTest, ANewJobTypedInIsCalculatedIntoTheTableWithTheEnteredRowInRed)
     EXPECT_EQ(text("lblAmount11"), "$300.00");
     EXPECT_EQ(text("lbl80"), "80 ");
     EXPECT_TRUE(red("lblAmount6"));
-    EXPECT_TRUE(red("lbl75"));
+    EXPECT_TRUE(red("lblH6"));
+    EXPECT_FALSE(red("lbl75"));
     EXPECT_FALSE(red("lblAmount5"));
+    EXPECT_FALSE(red("lblH7"));
     EXPECT_FALSE(sheet->calculationDue());
     EXPECT_TRUE(sheet->jobUnsaved());
     EXPECT_EQ(sheet->calculatedResult(), "$180.00");
@@ -89,6 +96,33 @@ TEST_F(LCoolTest, KeysOtherThanDigitsAndThePointAreDroppedAndPriceAndHoursTakeSi
     EXPECT_EQ(text("txtCoolingHours"), "123456");
     replace("txtHeatGain", QStringLiteral("123456789"));
     EXPECT_EQ(text("txtHeatGain"), "123456789");
+}
+
+TEST_F(LCoolTest, TabRunsThroughTheFourBoxesToTheNotesAndOnToTheButtons)
+{
+    sheet->activateWindow();
+    widget("txtHeatGain")->setFocus();
+    QApplication::processEvents();
+    for (const char *name : {"txtHeatGain", "txtSEER", "txtKWHCost", "txtCoolingHours", "txtNotes"}) {
+        ASSERT_EQ(QApplication::focusWidget(), widget(name)) << name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    EXPECT_NE(QApplication::focusWidget(), widget("txtNotes"));
+    EXPECT_EQ(notes(), "");
+}
+
+TEST_F(LCoolTest, EveryBoxAndTheNotesTurnYellowWhileFocusedAndWhiteAfter)
+{
+    for (const char *name : {"txtHeatGain", "txtSEER", "txtKWHCost", "txtCoolingHours", "txtNotes"}) {
+        QWidget *focused = widget(name);
+        focused->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(backColour(focused), classicColour(colour::Yellow)) << name;
+        widget("Picture1")->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(backColour(focused), classicColour(colour::White)) << name;
+    }
 }
 
 TEST_F(LCoolTest, SaveJobTakesTheFourBoxesIntoTheJobAndSaves)
@@ -184,7 +218,10 @@ TEST_F(LCoolTest, OpeningAJobShowsItsValuesAndPutsTheTableBackToItsPlaceholders)
     EXPECT_EQ(text("lblCoolingCostTitle"), "Estimated Seasonal Cooling Costs for Ann Smith");
     EXPECT_EQ(text("lblAmount6"), "0.00");
     EXPECT_EQ(text("lblH6"), "0000");
-    EXPECT_FALSE(red("lblAmount6"));
+    // As a freshly loaded window shows it: the row of the hours entered red, the others not.
+    EXPECT_TRUE(red("lblAmount6"));
+    EXPECT_FALSE(red("lblAmount5"));
+    EXPECT_FALSE(red("lbl75"));
     EXPECT_FALSE(sheet->calculationDue());
 }
 
@@ -205,6 +242,23 @@ protected:
     }
     bool tableShown() const { return text("lblAmount1").startsWith(QLatin1Char('$')); }
 };
+
+// The price box takes six characters when typed, but a price typed longer on the heating
+// worksheet is shown, worked with and saved whole.
+TEST_F(LCoolOpening, AStoredPriceLongerThanTheBoxTakesIsShownWhole)
+{
+    storeJob(QStringLiteral("24000"), QStringLiteral("24000"), 0.08125f);
+    open(false);
+    EXPECT_EQ(text("txtKWHCost"), "0.08125");
+    // 24000 BTUH x 1200 hours / SEER 13 x $0.08125 / 1000 = $180.00.
+    EXPECT_EQ(text("lblAmount6"), "$180.00");
+    replace("txtSEER", QStringLiteral("12"));
+    click("ImgCalc");
+    click("imgSave");
+    EXPECT_EQ(appState().Conditions.ELECCOST, 0.08125f);
+    replace("txtKWHCost", QStringLiteral("0.123456"));
+    EXPECT_EQ(text("txtKWHCost"), "0.1234");
+}
 
 TEST_F(LCoolOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNote)
 {
@@ -300,7 +354,8 @@ TEST_F(LCoolOpening, AnotherJobStartsFromAnEmptyTableAndAnUnreadableNoteShowsNot
     storeJob(QString(), QString());
     open(false);
     EXPECT_FALSE(tableShown());
-    EXPECT_FALSE(red("lblAmount6"));
+    EXPECT_TRUE(red("lblAmount6"));
+    EXPECT_FALSE(red("lbl75"));
     EXPECT_EQ(text("txtHeatGain"), "");
     EXPECT_EQ(notes(), "");
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();

@@ -98,6 +98,57 @@ TEST_F(LHeatTest, TheGreyCalculateExplainsAndTheLockedBoxesShowTheirNotice)
                               "recalculate.");
 }
 
+TEST_F(LHeatTest, OnlyAKeyThatTypesSomethingInALockedBoxShowsTheNotice)
+{
+    showTypicalJob();
+    const struct {
+        Qt::Key key;
+        int notices;
+    } keys[] = {{Qt::Key_Shift, 0}, {Qt::Key_Left, 0}, {Qt::Key_End, 0}, {Qt::Key_Control, 0},
+                {Qt::Key_A, 1},     {Qt::Key_7, 1},    {Qt::Key_Return, 1}};
+    for (const auto &k : keys) {
+        box("txtLPOutput")->setFocus();
+        dialogs->clear();
+        QTest::keyClick(box("txtLPOutput"), k.key);
+        EXPECT_EQ(dialogs->shown().size(), k.notices) << QKeySequence(k.key).toString().toStdString();
+        EXPECT_EQ(text("txtLPOutput"), "91500");
+    }
+    EXPECT_EQ(lastBox().title, "L.P. Gas Energy Content");
+}
+
+// Tab runs down the left column, through the right column's prices and efficiencies, to the notes
+// and then the heat contents; only the editable boxes turn yellow while they have the focus.
+TEST_F(LHeatTest, TabRunsThroughTheBoxesInOrderAndOnlyEditableOnesTurnYellow)
+{
+    showTypicalJob();
+    const struct {
+        const char *box;
+        bool editable;
+    } order[] = {{"txtHeatLoss", true},       {"txtDegreeDays", true},    {"txtOutsideWinter", false},
+                 {"txtKWHCost", true},        {"txtEFFHeatPump", true},   {"txtLPGasCost", true},
+                 {"txtEFFLPGas", true},       {"txtNaturalGasCost", true}, {"txtNaturalGasEFF", true},
+                 {"txtFuelOilCost", true},    {"txtEFFFuelOil", true},    {"txtNotes", false},
+                 {"txtLPOutput", false},      {"txtNGOutput", false},     {"txtOilOutput", false}};
+    sheet->activateWindow();
+    widget(order[0].box)->setFocus();
+    QApplication::processEvents();
+    QWidget *previous = nullptr;
+    for (const auto &step : order) {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_EQ(focused, widget(step.box)) << step.box << " but " << qPrintable(focused ? focused->objectName() : "none");
+        const auto expected = step.editable ? colour::Yellow : step.box == std::string("txtNotes") ? colour::White
+                                                                                                   : colour::LightGrey;
+        EXPECT_EQ(backColour(focused), classicColour(expected)) << step.box;
+        if (previous) {
+            EXPECT_NE(backColour(previous), classicColour(colour::Yellow)) << qPrintable(previous->objectName());
+        }
+        previous = focused;
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+}
+
 TEST_F(LHeatTest, EmptyingANeededBoxShowsTheGreyCalculateAtTheNextKeyRelease)
 {
     showTypicalJob();
@@ -212,6 +263,19 @@ TEST_F(LHeatOpening, AStoredJobWithEveryValueWaitsForCalculateWithoutATable)
     EXPECT_EQ(text("txtDegreeDays"), "");
     EXPECT_FALSE(sheet->calculationDue());
     EXPECT_TRUE(sheet->jobUnsaved()) << "the customer's data was changed";
+}
+
+TEST_F(LHeatOpening, StoredDegreeDaysLongerThanTheBoxTakesAreShownWhole)
+{
+    storeJob();
+    appState().Conditions.DEGREEDAYS = 4500.25f;
+    open(false);
+    EXPECT_EQ(text("txtDegreeDays"), "4500.25");
+    click("imgCalculate");
+    click("imgSave");
+    EXPECT_EQ(appState().Conditions.DEGREEDAYS, 4500.25f);
+    replaceKeys(box("txtDegreeDays"), QStringLiteral("12345678"));
+    EXPECT_EQ(text("txtDegreeDays"), "123456");
 }
 
 TEST_F(LHeatOpening, TheOutsideTemperatureComesFromTheSavedRecordWhenThereIsOne)
