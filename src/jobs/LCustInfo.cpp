@@ -100,8 +100,6 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), 
     for (const ModuleLabel &label : ModuleLabels)
         m_moduleLabels << control<QWidget>(this, QLatin1StringView(label.label));
     keepCaptionLeaders(this);
-    // Tab leaves the note for the job date, as it leaves every other box.
-    m_ui.txtNote->setTabChangesFocus(true);
 
     m_list = m_ui.GridCustomer;
     m_list->setColumnCount(2);

@@ -99,9 +99,6 @@ LBid::LBid(QWidget *parent)
                m_ui.txtPriceEquipment, m_ui.txtPriceOther,    m_ui.txtTotal,         m_ui.txtBidNotes};
     m_markingKeys = {m_ui.txtIntro, m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER, m_ui.txtBidNotes};
 
-    // Tab goes on from the two boxes of several lines too; Enter starts a new line in them.
-    m_ui.txtIntro->setTabChangesFocus(true);
-    m_ui.txtBidNotes->setTabChangesFocus(true);
     const QList<QWidget *> tabOrder = {m_ui.txtIntro,         m_ui.txtBidNotes,       m_ui.txtEquipmentName,
                                        m_ui.txtEquipmentType, m_ui.txtSEER,           m_ui.txtPriceEquipment,
                                        m_ui.txtPriceOther,    m_ui.txtTotal};

@@ -117,8 +117,6 @@ LCool::LCool(QWidget *parent)
         if (row.maxLength)
             limitTyping(row.box, row.maxLength);
     m_notes = control<QPlainTextEdit>(client(), QStringLiteral("txtNotes"));
-    // Tab goes on to the next control, as in every other box, rather than into the note.
-    m_notes->setTabChangesFocus(true);
     colourOnFocus(m_notes);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, [this] { calculate(); });
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &LCool::calculateExplained);

@@ -170,8 +170,6 @@ LHeat::LHeat(QWidget *parent)
                 box(row.box)->installEventFilter(this);
             }
     m_notes = control<QPlainTextEdit>(client(), QStringLiteral("txtNotes"));
-    // Tab goes on to the next control, as in every other box, rather than into the note.
-    m_notes->setTabChangesFocus(true);
     QWidget *previous = nullptr;
     for (const char *name : TabOrder) {
         QWidget *next = control<QWidget>(client(), QLatin1String(name));

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -30,6 +31,7 @@ const ControlSpec RoomSheetControls[] = {
     {.name = "txtRoomLength", .kind = ControlKind::TextBox, .left = 1500, .top = 660, .width = 900, .height = 285},
     {.name = "txtRoomWidth", .kind = ControlKind::TextBox, .left = 1500, .top = 1020, .width = 900, .height = 285},
     {.name = "txtRoomNote", .kind = ControlKind::TextBox, .left = 1500, .top = 1380, .width = 2400, .height = 285},
+    {.name = "txtNotes", .kind = ControlKind::TextArea, .left = 1500, .top = 1740, .width = 2400, .height = 855},
     {.name = "lblpromptline", .kind = ControlKind::Label, .left = 60, .top = 6000, .width = 9345, .height = 255,
      .foreColour = colour::Red, .backColour = 0x00C0E0FF},
     {.name = "imgCalculate", .kind = ControlKind::ImageButton, .caption = "Calculate", .left = 4500, .top = 5400,
@@ -219,6 +221,21 @@ TEST_F(ToolkitWindow, KeyFilterDropsTypedLettersAndKeepsDigitsAndControlKeys)
     focusBox("txtRoomWidth");
     QTest::keyClicks(sheet.box("txtRoomWidth"), QStringLiteral("3x"));
     EXPECT_EQ(sheet.box("txtRoomWidth")->text(), QStringLiteral("3x"));
+}
+
+// A multi-line box takes Enter as a new line, and Tab moves on as in every other box.
+TEST_F(ToolkitWindow, TabLeavesAMultiLineBoxAndEnterStaysInIt)
+{
+    showActive();
+    auto *notes = control<QPlainTextEdit>(&sheet, QStringLiteral("txtNotes"));
+    notes->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(notes->hasFocus());
+    QTest::keyClicks(notes, QStringLiteral("Long run"));
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClicks(notes, QStringLiteral("to the den"));
+    QTest::keyClick(notes, Qt::Key_Tab);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("Long run\nto the den"));
+    EXPECT_FALSE(notes->hasFocus());
 }
 
 TEST_F(ToolkitWindow, FocusedBoxIsYellowWithItsPromptAndWhiteAfter)

@@ -96,8 +96,6 @@ LPrintSetup::LPrintSetup(QWidget *parent)
     QWidget *previous = nullptr;
     for (const NoteSection &section : Sections) {
         auto *box = control<QPlainTextEdit>(client(), QLatin1String(section.box));
-        // Tab moves on to the next note, as in every other box; Enter starts a new line.
-        box->setTabChangesFocus(true);
         if (QLatin1String(section.box) == QLatin1String("txtBidNote")) {
             setTabOrder(previous, m_ui.txtBidTitle);
             previous = m_ui.txtBidTitle;

@@ -26,6 +26,9 @@ QString withCrLfBreaks(const QString &text)
 TextArea::TextArea(const QString &text, QWidget *parent)
     : QPlainTextEdit(text, parent)
 {
+    // Tab moves on, as in every other box; Enter starts a new line. A tab typed into a note would
+    // hold the focus there.
+    setTabChangesFocus(true);
 }
 
 bool TextArea::canInsertFromMimeData(const QMimeData *source) const
