@@ -55,34 +55,20 @@ void connectShell(worksheets::WorksheetShell &sheet, WindowRegistry &registry)
                      [&registry] { registry.load(QStringLiteral("LPrint2")); });
     QObject::connect(&sheet, &WorksheetShell::saveRequested,
                      [](const jobstore::SaveRequest &request) { jobstore::SaveData(request); });
+    // Every worksheet shows its grey Save Job again once a save has written the job.
+    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &WorksheetShell::jobSaved);
 }
 
 void connectLoadCalc(loadsheet::LoadCalc &sheet, WindowRegistry &registry)
 {
     connectShell(sheet, registry);
     sheet.setDuctFields(&registry.as<worksheets::LDuct>(QStringLiteral("LDuct")));
-    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &loadsheet::LoadCalc::jobSaved);
 }
 
 void connectDuct(worksheets::LDuct &duct, WindowRegistry &registry)
 {
     connectShell(duct, registry);
     duct.setLoadFields(&registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")));
-    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &duct, &worksheets::LDuct::jobSaved);
-}
-
-// The cost worksheets ask nothing of the others beyond the shell's own.
-void connectCostSheet(worksheets::CostWorksheet &sheet, WindowRegistry &registry)
-{
-    connectShell(sheet, registry);
-    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &worksheets::CostWorksheet::jobSaved);
-}
-
-// The bid and payback worksheets ask nothing of the others beyond the shell's own.
-void connectPageSheet(worksheets::PageWorksheet &sheet, WindowRegistry &registry)
-{
-    connectShell(sheet, registry);
-    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &worksheets::PageWorksheet::jobSaved);
 }
 
 void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
@@ -236,16 +222,16 @@ void defineProgramWindows(WindowRegistry &registry)
         [&registry](setup::LSetup4 &window) { connectSetupWindow(window, registry); });
     registry.define<worksheets::LCool>(
         QStringLiteral("LCool"), [] { return new worksheets::LCool; },
-        [&registry](worksheets::LCool &sheet) { connectCostSheet(sheet, registry); });
+        [&registry](worksheets::LCool &sheet) { connectShell(sheet, registry); });
     registry.define<worksheets::LHeat>(
         QStringLiteral("LHeat"), [] { return new worksheets::LHeat; },
-        [&registry](worksheets::LHeat &sheet) { connectCostSheet(sheet, registry); });
+        [&registry](worksheets::LHeat &sheet) { connectShell(sheet, registry); });
     registry.define<worksheets::LPaybak>(
         QStringLiteral("LPaybak"), [] { return new worksheets::LPaybak; },
-        [&registry](worksheets::LPaybak &sheet) { connectPageSheet(sheet, registry); });
+        [&registry](worksheets::LPaybak &sheet) { connectShell(sheet, registry); });
     registry.define<worksheets::LBid>(
         QStringLiteral("LBid"), [] { return new worksheets::LBid; },
-        [&registry](worksheets::LBid &sheet) { connectPageSheet(sheet, registry); });
+        [&registry](worksheets::LBid &sheet) { connectShell(sheet, registry); });
 }
 
 } // namespace hk::app
