@@ -10,12 +10,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <mutex>
+#include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <vector>
 
 namespace hk {
 
 namespace {
 std::atomic<int> g_busyTimeout{5000};
+// The most a kept connection holds of its file's pages between uses: the job database of
+// 100,000 jobs holds its job records in about 100 MB.
+constexpr int KeptCacheKiB = 256 * 1024;
 
 void requireFolder(const QString &path)
 {
@@ -27,13 +34,157 @@ void requireFolder(const QString &path)
 std::shared_ptr<SqliteConnection> openConnection(const QString &path, int flags)
 {
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    // Only the program's one thread uses a connection: SQLite need not lock it at every call.
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     auto connection = std::make_shared<SqliteConnection>(db);
     if (rc != SQLITE_OK)
         throwSqliteError(db, rc, QStringLiteral("Could not open '%1'").arg(path));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, g_busyTimeout.load());
     return connection;
+}
+
+// Reading the schema proves the file is a database and that no other holder locks it out.
+void checkReadable(const SqliteConnection &connection)
+{
+    connection.run(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+}
+
+// A new read-write connection to a file (read-only when the file cannot be written), checked.
+std::shared_ptr<SqliteConnection> openChecked(const QString &path)
+{
+    auto connection = openConnection(path, SQLITE_OPEN_READWRITE);
+    checkReadable(*connection);
+    connection->run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    return connection;
+}
+
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+// A file as a look at it finds it: which file, and its size and time of last change.
+struct FileState {
+    FileIdentity identity;
+    off_t size = 0;
+    std::int64_t changed = 0; // nanoseconds
+    bool operator==(const FileState &) const = default;
+};
+
+std::optional<FileState> stateOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileState{{info.st_dev, info.st_ino},
+                     info.st_size,
+                     std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+// What the users of a kept connection share. The last one gone ends a transaction left open,
+// as closing a connection does, and notes the file as it was left.
+struct Lease {
+    Lease(std::shared_ptr<SqliteConnection> kept, QString file, std::shared_ptr<std::optional<FileState>> left,
+          const std::optional<FileState> &now)
+        : connection(std::move(kept)), path(std::move(file)), lastLeft(std::move(left))
+    {
+        // SQLite sees another writer by the file's change counter. A file written by anything
+        // else since (a copy put over it, a failing disk) has its pages and fields read again.
+        if (!now || *lastLeft != now) {
+            sqlite3_db_release_memory(connection->handle());
+            connection->forgetColumns();
+        }
+    }
+    ~Lease()
+    {
+        if (connection->inTransaction()) {
+            try {
+                connection->run(QStringLiteral("ROLLBACK"));
+            } catch (...) {
+                // A rollback that fails leaves the rollback journal for the next read to apply.
+            }
+        }
+        *lastLeft = stateOf(path);
+    }
+    Lease(const Lease &) = delete;
+    Lease &operator=(const Lease &) = delete;
+
+    std::shared_ptr<SqliteConnection> connection;
+    QString path;
+    std::shared_ptr<std::optional<FileState>> lastLeft;
+};
+
+struct KeptConnection {
+    QString path;
+    FileIdentity file;
+    sqlite3_vfs *fileLayer = nullptr; // SQLite's file layer the connection was opened through
+    std::shared_ptr<SqliteConnection> connection;
+    std::shared_ptr<std::optional<FileState>> lastLeft = std::make_shared<std::optional<FileState>>();
+    std::weak_ptr<Lease> lease;
+};
+
+std::mutex g_keptLock;
+std::vector<KeptConnection> g_kept;
+
+bool cannotWrite(const SqliteConnection &connection)
+{
+    return sqlite3_db_readonly(connection.handle(), "main") == 1;
+}
+
+// The database's share of its file's kept connection: made on the file's first open, and again
+// for a file put in its place, for another file layer, or for a writer when the kept one could
+// only read. While the kept connection is in use, an open gets a connection of its own, so two
+// holders in the program lock each other out as two machines do.
+std::shared_ptr<SqliteConnection> keptConnection(const QString &path, bool forWriting)
+{
+    const std::optional<FileState> file = stateOf(path);
+    sqlite3_vfs *fileLayer = sqlite3_vfs_find(nullptr);
+    std::shared_ptr<Lease> lease;
+    bool inUse = false;
+    if (file) {
+        std::lock_guard lock(g_keptLock);
+        for (KeptConnection &kept : g_kept) {
+            if (kept.file != file->identity || kept.fileLayer != fileLayer
+                || (forWriting && cannotWrite(*kept.connection)))
+                continue;
+            inUse = !kept.lease.expired();
+            if (!inUse) {
+                lease = std::make_shared<Lease>(kept.connection, path, kept.lastLeft, file);
+                kept.lease = lease;
+            }
+            break;
+        }
+    }
+    if (lease) {
+        sqlite3_busy_timeout(lease->connection->handle(), g_busyTimeout.load());
+        checkReadable(*lease->connection);
+        return {lease, lease->connection.get()};
+    }
+    if (inUse)
+        return openChecked(path);
+
+    KeptConnection kept;
+    kept.path = path;
+    kept.fileLayer = fileLayer;
+    kept.connection = openChecked(path);
+    // The job database is read whole by a search: its pages stay for the next one.
+    kept.connection->run(QStringLiteral("PRAGMA cache_size = -%1").arg(KeptCacheKiB));
+    const std::optional<FileState> opened = stateOf(path);
+    lease = std::make_shared<Lease>(kept.connection, path, kept.lastLeft, opened);
+    if (opened) {
+        kept.file = opened->identity;
+        kept.lease = lease;
+        std::lock_guard lock(g_keptLock);
+        // The connections of files no longer under their names, and the one replaced, go.
+        std::erase_if(g_kept, [&](const KeptConnection &other) {
+            const std::optional<FileState> now = stateOf(other.path);
+            return other.file == kept.file || !now || now->identity != other.file;
+        });
+        g_kept.push_back(std::move(kept));
+    }
+    return {lease, lease->connection.get()};
 }
 
 // Backup steps wait for other holders' locks as long as any other statement would.
@@ -59,6 +210,15 @@ int stepBackup(sqlite3_backup *backup, int pages)
 void Database::setBusyTimeout(int milliseconds) { g_busyTimeout = milliseconds; }
 int Database::busyTimeout() { return g_busyTimeout.load(); }
 
+void Database::closeKeptConnections()
+{
+    std::vector<KeptConnection> released;
+    {
+        std::lock_guard lock(g_keptLock);
+        released.swap(g_kept);
+    }
+}
+
 Database Database::open(const QString &path, OpenMode mode, const QString &connect)
 {
     Q_UNUSED(connect) // a password built into the program protects nothing; see the header
@@ -67,29 +227,17 @@ Database Database::open(const QString &path, OpenMode mode, const QString &conne
     if (actual.isEmpty())
         throw AppError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
 
-    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     Database db;
-    db.m_connection = openConnection(actual, flags);
     db.m_path = actual;
-    // Reading the schema proves the file is a database and that no other holder locks it out.
-    try {
-        db.m_connection->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    } catch (const AppError &error) {
-        // A writer that died mid-save left its rollback journal; a read-only connection cannot
-        // apply it, so one read-write open puts the file right first.
-        if (mode != OpenMode::ReadOnly || error.number() != err::ReadOnly)
-            throw;
-        openConnection(actual, SQLITE_OPEN_READWRITE)->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        db.m_connection = openConnection(actual, flags);
-        db.m_connection->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (mode != OpenMode::Exclusive) {
+        db.m_connection = keptConnection(actual, mode == OpenMode::Shared);
+        db.m_readOnly = mode == OpenMode::ReadOnly;
+        return db;
     }
-    if (mode != OpenMode::ReadOnly)
-        db.m_connection->run(QStringLiteral("PRAGMA journal_mode=DELETE"));
-    if (mode == OpenMode::Exclusive) {
-        db.m_connection->run(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
-        db.m_connection->run(QStringLiteral("BEGIN EXCLUSIVE"));
-        db.m_connection->run(QStringLiteral("COMMIT"));
-    }
+    db.m_connection = openChecked(actual);
+    db.m_connection->run(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    db.m_connection->run(QStringLiteral("BEGIN EXCLUSIVE"));
+    db.m_connection->run(QStringLiteral("COMMIT"));
     return db;
 }
 
@@ -117,6 +265,7 @@ void Database::close()
 {
     m_connection.reset();
     m_path.clear();
+    m_readOnly = false;
 }
 
 const SqliteConnection &Database::connection() const
@@ -136,13 +285,37 @@ QStringList Database::tableNames() const
     return names;
 }
 
+void Database::refuseWriteIfReadOnly(bool writes) const
+{
+    if (writes && m_readOnly)
+        throw AppError(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+}
+
 QString Database::findTable(const QString &name) const
 {
-    for (const QString &table : tableNames()) {
-        if (table.compare(name, Qt::CaseInsensitive) == 0)
-            return table;
+    const SqliteConnection &db = connection();
+    bool ascii = !name.isEmpty();
+    for (const QChar c : name)
+        ascii = ascii && c.unicode() < 0x80;
+    if (!ascii) {
+        // SQLite compares letters outside ASCII exactly; the list compares them by their case.
+        for (const QString &table : tableNames()) {
+            if (table.compare(name, Qt::CaseInsensitive) == 0)
+                return table;
+        }
+        return {};
     }
-    return {};
+    // A schema another connection changed is read again first, as reading the list would.
+    checkReadable(db);
+    const QByteArray utf8 = name.toUtf8();
+    const int rc = sqlite3_table_column_metadata(db.handle(), "main", utf8.constData(), nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr);
+    if (rc == SQLITE_ERROR)
+        return {}; // no such table (a view is none)
+    if (rc != SQLITE_OK)
+        throwSqliteError(db.handle(), rc, QStringLiteral("Finding the table '%1'").arg(name));
+    SqliteStatement columns(db, QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(sqlname::quoted(name)));
+    return columns.tableOfColumn(0);
 }
 
 QString Database::existingTable(const QString &name) const
@@ -155,12 +328,7 @@ QString Database::existingTable(const QString &name) const
 
 QList<FieldDef> Database::fields(const QString &table) const
 {
-    const QString stored = existingTable(table);
-    SqliteStatement info(connection(), QStringLiteral("PRAGMA table_info(%1)").arg(sqlname::quoted(stored)));
-    QList<FieldDef> result;
-    while (info.step())
-        result << FieldDef::fromDeclared(info.column(1).text(), info.column(2).textOr(QString()));
-    return result;
+    return connection().tableColumns(existingTable(table)).fields;
 }
 
 Recordset Database::openTable(const QString &table, RecordsetKind kind) const
@@ -177,27 +345,27 @@ Recordset Database::loadTable(const QString &table, const QString &condition, co
                               bool updatable) const
 {
     const QString stored = existingTable(table);
-    const QList<FieldDef> tableFields = fields(stored);
-    QStringList names;
-    for (const FieldDef &field : tableFields)
-        names << sqlname::quoted(field.name);
+    const SqliteConnection::TableColumns columns = connection().tableColumns(stored);
     // Every reader gets the rows in the order they were stored: positional tables depend on it.
-    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(names.join(QLatin1String(", ")), sqlname::quoted(stored));
+    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2")
+                      .arg(columns.quotedNames.join(QLatin1String(", ")), sqlname::quoted(stored));
     if (!condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
     sql += QStringLiteral(" ORDER BY rowid");
-    return Recordset::load(m_connection, stored, tableFields, sql, values, updatable);
+    return Recordset::load(m_connection, stored, columns.fields, sql, values, updatable, m_readOnly,
+                           columns.quotedNames);
 }
 
 Recordset Database::openQuery(const QString &sql, const QList<FieldValue> &values) const
 {
     connection();
-    return Recordset::load(m_connection, QString(), {}, sql, values, false);
+    return Recordset::load(m_connection, QString(), {}, sql, values, false, m_readOnly);
 }
 
 int Database::execute(const QString &sql, const QList<FieldValue> &values)
 {
     SqliteStatement statement(connection(), sql);
+    refuseWriteIfReadOnly(statement.writes());
     statement.bindAll(values);
     while (statement.step()) {
     }
@@ -225,21 +393,36 @@ void Database::dropTable(const QString &name)
 Transaction Database::transaction()
 {
     connection();
+    refuseWriteIfReadOnly(true);
     return Transaction(m_connection);
+}
+
+int RowReader::columnCount() const { return m_statement.columnCount(); }
+FieldValue RowReader::value(int column) const { return m_statement.column(column); }
+bool RowReader::isNull(int column) const { return m_statement.isNull(column); }
+std::int64_t RowReader::integer(int column) const { return m_statement.integer(column); }
+
+void Database::readRows(const QString &sql, const QList<FieldValue> &values,
+                        const std::function<void(const RowReader &)> &row) const
+{
+    SqliteStatement statement(connection(), sql);
+    refuseWriteIfReadOnly(statement.writes());
+    statement.bindAll(values);
+    const RowReader reader(statement);
+    while (statement.step())
+        row(reader);
 }
 
 void Database::forEachRow(const QString &sql, const QList<FieldValue> &values,
                           const std::function<void(const QList<FieldValue> &)> &row) const
 {
-    SqliteStatement statement(connection(), sql);
-    statement.bindAll(values);
     QList<FieldValue> current;
-    while (statement.step()) {
+    readRows(sql, values, [&](const RowReader &reader) {
         current.clear();
-        for (int column = 0; column < statement.columnCount(); ++column)
-            current << statement.column(column);
+        for (int column = 0; column < reader.columnCount(); ++column)
+            current << reader.value(column);
         row(current);
-    }
+    });
 }
 
 QStringList Database::integrityProblems(const QString &schema, int limit) const
@@ -292,6 +475,7 @@ void Database::copyTo(const QString &newFile, const QString &schema) const
 void Database::overwriteWith(const Database &source, const std::function<void()> &whileLocked)
 {
     const SqliteConnection &target = connection();
+    refuseWriteIfReadOnly(true);
     const SqliteConnection &from = source.connection();
     // A source without a page would empty this file.
     SqliteStatement pages(from, QStringLiteral("PRAGMA page_count"));

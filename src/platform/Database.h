@@ -4,6 +4,17 @@
 // messages show. Connections use the rollback journal and a busy timeout, since the data folder
 // may be a network share used by several machines.
 //
+// The layer keeps one connection per database file for the rest of the run, and every open of
+// that file (shared or read-only) uses it: SQLite reads a file's whole schema when a connection
+// first uses it, and the job database holds a table a job. The kept connection holds no lock and
+// no page between uses, so every use reads the file as it stands, another machine's changes
+// included; a file put in place of another (a new file under the name) gets a connection of its
+// own. When the last database, recordset and transaction using the connection are gone, a
+// transaction still open on it is rolled back, as closing a connection does. An open while the
+// kept connection is in use, and an exclusive open, get a connection of their own, closed with
+// their database: two holders in the program lock each other out as two machines do.
+// Connections are used on the program's one thread, the user interface's.
+//
 //     Database db = Database::open(path, OpenMode::Shared);
 //     Recordset rs = db.openTable("DEFTEMPERATURE");
 //     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) ... rs.field("N").text() ...
@@ -22,6 +33,20 @@
 namespace hk {
 
 class SqliteConnection;
+class SqliteStatement;
+
+// A row of a query as Database::readRows hands it over: each value is read when asked for.
+class RowReader {
+public:
+    explicit RowReader(const SqliteStatement &statement) : m_statement(statement) {}
+    int columnCount() const;
+    FieldValue value(int column) const;
+    bool isNull(int column) const;
+    std::int64_t integer(int column) const; // the value as a whole number; 0 for Null
+
+private:
+    const SqliteStatement &m_statement;
+};
 
 enum class OpenMode {
     Shared,    // read and write, others may too
@@ -48,6 +73,11 @@ public:
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();
 
+    // Lets go of the kept connections: the next open of each file makes a new one, which reads
+    // the schema again. For a new data folder, and for whoever changed a file behind SQLite's
+    // back. Databases still open keep their connection until they close.
+    static void closeKeptConnections();
+
     Database();
     ~Database();
     Database(Database &&) noexcept;
@@ -60,6 +90,7 @@ public:
     // Tables in the order they were created.
     QStringList tableNames() const;
     // The stored name of a table, found without regard to case; empty text when there is none.
+    // Found by SQLite's own lookup, not by reading the list of tables.
     QString findTable(const QString &name) const;
     bool hasTable(const QString &name) const { return !findTable(name).isEmpty(); }
     // A table's fields in their order. Throws ObjectNotFound (3078) for a missing table.
@@ -87,6 +118,9 @@ public:
     // before it were handed over, so a reader can keep what a damaged table still gives.
     void forEachRow(const QString &sql, const QList<FieldValue> &values,
                     const std::function<void(const QList<FieldValue> &)> &row) const;
+    // The same, each row's values read only as `row` asks for them: for queries of many rows.
+    void readRows(const QString &sql, const QList<FieldValue> &values,
+                  const std::function<void(const RowReader &)> &row) const;
     // What SQLite's integrity check of a schema ("main", or an attached one) finds, at most
     // `limit` lines; empty when the file is sound. Damage that stops the check is one line; a
     // failure to read (an I/O error, a lock) throws.
@@ -104,12 +138,16 @@ public:
 
 private:
     const SqliteConnection &connection() const;
+    // A statement of this database; one that would write through a read-only open throws
+    // ReadOnly (3027).
+    void refuseWriteIfReadOnly(bool writes) const;
     QString existingTable(const QString &name) const;
     Recordset loadTable(const QString &table, const QString &condition, const QList<FieldValue> &values,
                         bool updatable) const;
 
     std::shared_ptr<SqliteConnection> m_connection;
     QString m_path;
+    bool m_readOnly = false;
 };
 
 } // namespace hk

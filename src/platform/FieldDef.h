@@ -3,6 +3,8 @@
 // declare; each maps to an SQLite declared type whose affinity keeps texts as typed ("072", ".5",
 // "-5").
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 namespace hk {
@@ -27,6 +29,19 @@ struct FieldDef {
     static FieldDef fromDeclared(const QString &name, const QString &declaredType);
     bool isNumeric() const { return type != FieldType::Text && type != FieldType::Memo; }
     bool operator==(const FieldDef &) const = default;
+};
+
+// Fields found by name without regard to case, for callers that look up many names: the names
+// are folded into a table once.
+class FieldLookup {
+public:
+    explicit FieldLookup(const QList<FieldDef> &fields);
+    // The position of the first field of that name; -1 when there is none.
+    int indexOf(const QString &name) const;
+
+private:
+    QList<FieldDef> m_fields;
+    QHash<QString, int> m_byFoldedName;
 };
 
 } // namespace hk

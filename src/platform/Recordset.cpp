@@ -22,7 +22,10 @@ struct Recordset::Impl {
     std::shared_ptr<SqliteConnection> connection;
     QString table;
     bool updatable = false;
+    bool readOnlyDatabase = false;
     QList<FieldDef> fields;
+    QStringList quotedNames;   // of the fields, in their order; made when first needed
+    QString rowSelect; // one row by its rowid
     std::vector<std::int64_t> rowids;
     std::vector<std::vector<FieldValue>> rows;
     std::vector<bool> deleted;
@@ -31,6 +34,7 @@ struct Recordset::Impl {
     Mode mode = Mode::None;
     std::vector<FieldValue> buffer;
     std::vector<bool> assigned;
+    mutable std::unique_ptr<FieldLookup> lookup;
 
     qsizetype size() const { return static_cast<qsizetype>(rows.size()); }
     bool hasCurrent() const { return pos >= 0 && pos < size(); }
@@ -50,13 +54,20 @@ struct Recordset::Impl {
         return i;
     }
 
+    int find(const QString &name) const
+    {
+        // A save sets a hundred fields by name.
+        if (!lookup)
+            lookup = std::make_unique<FieldLookup>(fields);
+        return lookup->indexOf(name);
+    }
+
     int indexOf(const QString &name) const
     {
-        for (int i = 0; i < fields.size(); ++i) {
-            if (fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
-                return i;
-        }
-        throw AppError(err::FieldNotFound, QStringLiteral("Item '%1' not found in this collection.").arg(name));
+        const int index = find(name);
+        if (index < 0)
+            throw AppError(err::FieldNotFound, QStringLiteral("Item '%1' not found in this collection.").arg(name));
+        return index;
     }
 
     // The index of the current row; throws when there is none or it was deleted.
@@ -81,13 +92,28 @@ struct Recordset::Impl {
             throw AppError(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     }
 
-    std::vector<FieldValue> readRow(std::int64_t rowid) const
+    void requireWritableDatabase() const
     {
-        QStringList names;
-        for (const FieldDef &field : fields)
-            names << sqlname::quoted(field.name);
-        SqliteStatement select(*connection, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                                .arg(names.join(QLatin1String(", ")), sqlname::quoted(table)));
+        if (readOnlyDatabase)
+            throw AppError(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+    }
+
+    const QStringList &names()
+    {
+        if (quotedNames.size() != fields.size()) {
+            quotedNames.clear();
+            for (const FieldDef &field : fields)
+                quotedNames << sqlname::quoted(field.name);
+        }
+        return quotedNames;
+    }
+
+    std::vector<FieldValue> readRow(std::int64_t rowid)
+    {
+        if (rowSelect.isEmpty())
+            rowSelect = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                            .arg(names().join(QLatin1String(", ")), sqlname::quoted(table));
+        SqliteStatement select(*connection, rowSelect);
         select.bind(1, FieldValue(rowid));
         if (!select.step())
             throw AppError(err::RecordDeleted, QStringLiteral("Record is deleted."));
@@ -104,7 +130,7 @@ struct Recordset::Impl {
         for (int i = 0; i < fields.size(); ++i) {
             if (!assigned[static_cast<size_t>(i)])
                 continue;
-            sets << sqlname::quoted(fields.at(i).name) + QStringLiteral(" = ?");
+            sets << names().at(i) + QStringLiteral(" = ?");
             values << buffer[static_cast<size_t>(i)];
         }
         const std::int64_t rowid = rowids[static_cast<size_t>(pos)];
@@ -122,20 +148,20 @@ struct Recordset::Impl {
 
     void writeAdd()
     {
-        QStringList names;
+        QStringList columns;
         QStringList marks;
         QList<FieldValue> values;
         for (int i = 0; i < fields.size(); ++i) {
             if (!assigned[static_cast<size_t>(i)])
                 continue;
-            names << sqlname::quoted(fields.at(i).name);
+            columns << names().at(i);
             marks << QStringLiteral("?");
             values << buffer[static_cast<size_t>(i)];
         }
-        const QString sql = names.isEmpty()
+        const QString sql = columns.isEmpty()
                                 ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlname::quoted(table))
                                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(sqlname::quoted(table), names.join(QLatin1String(", ")),
+                                      .arg(sqlname::quoted(table), columns.join(QLatin1String(", ")),
                                            marks.join(QLatin1String(", ")));
         SqliteStatement statement(*connection, sql);
         statement.bindAll(values);
@@ -158,7 +184,8 @@ Recordset &Recordset::operator=(Recordset &&) noexcept = default;
 
 Recordset Recordset::load(std::shared_ptr<SqliteConnection> connection, const QString &tableName,
                           const QList<FieldDef> &fields, const QString &selectSql,
-                          const QList<FieldValue> &parameters, bool updatable)
+                          const QList<FieldValue> &parameters, bool updatable, bool readOnlyDatabase,
+                          const QStringList &quotedNames)
 {
     Recordset rs;
     rs.d = std::make_unique<Impl>();
@@ -166,9 +193,13 @@ Recordset Recordset::load(std::shared_ptr<SqliteConnection> connection, const QS
     d.connection = std::move(connection);
     d.table = tableName;
     d.updatable = updatable && !tableName.isEmpty();
+    d.readOnlyDatabase = readOnlyDatabase;
     d.fields = fields;
+    d.quotedNames = quotedNames;
 
     SqliteStatement select(*d.connection, selectSql);
+    if (select.writes())
+        d.requireWritableDatabase();
     select.bindAll(parameters);
     const bool isTable = !tableName.isEmpty();
     if (!isTable) {
@@ -179,6 +210,7 @@ Recordset Recordset::load(std::shared_ptr<SqliteConnection> connection, const QS
     while (select.step()) {
         d.rowids.push_back(isTable ? select.column(0).integer() : 0);
         std::vector<FieldValue> row;
+        row.reserve(static_cast<size_t>(d.fields.size()));
         for (int i = 0; i < d.fields.size(); ++i)
             row.push_back(select.column(first + i));
         d.rows.push_back(std::move(row));
@@ -272,6 +304,11 @@ QStringList Recordset::fieldNames() const
     return names;
 }
 
+int Recordset::fieldIndex(const QString &name) const
+{
+    return d ? d->find(name) : -1;
+}
+
 int Recordset::fieldCount() const { return d ? static_cast<int>(d->fields.size()) : 0; }
 
 const QList<FieldDef> &Recordset::fields() const
@@ -333,6 +370,7 @@ void Recordset::update()
     if (!d)
         noCurrentRecord();
     d->requireEditing();
+    d->requireWritableDatabase();
     // The row under edit stays pending when the write fails, as the engine kept it.
     if (d->mode == Impl::Mode::Edit)
         d->writeEdit();
@@ -354,6 +392,7 @@ void Recordset::deleteRecord()
     if (!d)
         noCurrentRecord();
     d->requireUpdatable();
+    d->requireWritableDatabase();
     const size_t row = d->currentRow();
     SqliteStatement statement(*d->connection,
                               QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sqlname::quoted(d->table)));

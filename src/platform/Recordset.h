@@ -28,10 +28,13 @@ public:
     Recordset &operator=(Recordset &&) noexcept;
 
     // Used by Database. A table's select gives the rowid first, then the fields in order; a
-    // query (empty table name, no fields given) is read-only.
+    // query (empty table name, no fields given) is read-only. On a database opened read-only an
+    // update or delete throws ReadOnly, as the file's own refusal would. `quotedNames` are the
+    // fields' names as the statements write them, when the caller has them at hand.
     static Recordset load(std::shared_ptr<SqliteConnection> connection, const QString &tableName,
                           const QList<FieldDef> &fields, const QString &selectSql,
-                          const QList<FieldValue> &parameters, bool updatable);
+                          const QList<FieldValue> &parameters, bool updatable, bool readOnlyDatabase = false,
+                          const QStringList &quotedNames = {});
 
     bool isOpen() const;
     void close();
@@ -58,6 +61,8 @@ public:
     // current row throws AppError(NoCurrentRecord). While a row is being edited or added, the
     // values read are those assigned so far.
     QStringList fieldNames() const;
+    // The position of a field by name without regard to case; -1 when there is none.
+    int fieldIndex(const QString &name) const;
     int fieldCount() const;
     const QList<FieldDef> &fields() const;
     FieldValue field(const QString &name) const;

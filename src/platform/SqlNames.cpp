@@ -12,10 +12,9 @@ namespace {
     throw AppError(err::InvalidName, QStringLiteral("'%1' isn't a valid name.").arg(name));
 }
 
-bool matches(const QString &pattern, const QString &text)
+bool matches(const QRegularExpression &pattern, const QString &text)
 {
-    const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
-    return expression.match(text).hasMatch();
+    return pattern.match(text).hasMatch();
 }
 } // namespace
 
@@ -48,7 +47,8 @@ QString roomTableName(const QString &jobNumberText)
 
 bool isRoomTableName(const QString &name)
 {
-    return matches(QStringLiteral("[0-9]{1,10}L"), name);
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,10}L")));
+    return matches(pattern, name);
 }
 
 QString cityTableName(const QString &code)
@@ -61,7 +61,8 @@ QString cityTableName(const QString &code)
 
 bool isCityTableName(const QString &name)
 {
-    return matches(QStringLiteral("[A-Z]{2}CITY"), name);
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Z]{2}CITY")));
+    return matches(pattern, name);
 }
 
 } // namespace hk::sqlname

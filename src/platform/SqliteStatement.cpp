@@ -1,7 +1,9 @@
 #include "platform/SqliteStatement.h"
 
 #include "platform/AppError.h"
+#include "platform/SqlNames.h"
 
+#include <iterator>
 #include <sqlite3.h>
 
 namespace hk {
@@ -46,10 +48,42 @@ void throwSqliteError(sqlite3 *db, int code, const QString &context)
 
 SqliteConnection::~SqliteConnection()
 {
+    for (const Prepared &kept : m_prepared)
+        sqlite3_finalize(kept.statement);
     sqlite3_close_v2(m_db);
 }
 
-void SqliteConnection::run(const QString &sql)
+sqlite3_stmt *SqliteConnection::takePrepared(const QString &sql) const
+{
+    for (auto it = m_prepared.rbegin(); it != m_prepared.rend(); ++it) {
+        if (it->sql == sql) {
+            sqlite3_stmt *statement = it->statement;
+            m_prepared.erase(std::next(it).base());
+            return statement;
+        }
+    }
+    return nullptr;
+}
+
+void SqliteConnection::keepPrepared(const QString &sql, sqlite3_stmt *statement) const
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    // A second statement of the same text (one was in use when the other was made) is not kept.
+    for (const Prepared &kept : m_prepared) {
+        if (kept.sql == sql) {
+            sqlite3_finalize(statement);
+            return;
+        }
+    }
+    if (m_prepared.size() >= KeptStatements) {
+        sqlite3_finalize(m_prepared.front().statement);
+        m_prepared.erase(m_prepared.begin());
+    }
+    m_prepared.push_back({sql, statement});
+}
+
+void SqliteConnection::run(const QString &sql) const
 {
     SqliteStatement statement(*this, sql);
     while (statement.step()) {
@@ -71,9 +105,42 @@ std::int64_t SqliteConnection::lastInsertRowid() const
     return sqlite3_last_insert_rowid(m_db);
 }
 
-SqliteStatement::SqliteStatement(const SqliteConnection &connection, const QString &sql)
-    : m_db(connection.handle()), m_sql(sql)
+SqliteConnection::TableColumns SqliteConnection::tableColumns(const QString &storedTable) const
 {
+    std::int64_t schema = 0;
+    {
+        SqliteStatement version(*this, QStringLiteral("PRAGMA schema_version"));
+        if (version.step())
+            schema = version.column(0).integer();
+    }
+    if (schema != m_columnsSchema || m_columns.size() >= KeptTables) {
+        m_columns.clear();
+        m_columnsSchema = schema;
+    }
+    if (const auto found = m_columns.constFind(storedTable); found != m_columns.cend())
+        return *found;
+    SqliteStatement info(*this, QStringLiteral("PRAGMA table_info(%1)").arg(sqlname::quoted(storedTable)));
+    TableColumns columns;
+    while (info.step()) {
+        columns.fields << FieldDef::fromDeclared(info.column(1).text(), info.column(2).textOr(QString()));
+        columns.quotedNames << sqlname::quoted(columns.fields.back().name);
+    }
+    m_columns.insert(storedTable, columns);
+    return columns;
+}
+
+void SqliteConnection::forgetColumns() const
+{
+    m_columns.clear();
+    m_columnsSchema = -1;
+}
+
+SqliteStatement::SqliteStatement(const SqliteConnection &connection, const QString &sql)
+    : m_connection(connection), m_db(connection.handle()), m_sql(sql)
+{
+    m_stmt = connection.takePrepared(sql);
+    if (m_stmt)
+        return;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
@@ -85,7 +152,8 @@ SqliteStatement::SqliteStatement(const SqliteConnection &connection, const QStri
 
 SqliteStatement::~SqliteStatement()
 {
-    sqlite3_finalize(m_stmt);
+    if (m_stmt)
+        m_connection.keepPrepared(m_sql, m_stmt);
 }
 
 void SqliteStatement::bind(int index, const FieldValue &value)
@@ -102,8 +170,9 @@ void SqliteStatement::bind(int index, const FieldValue &value)
         rc = sqlite3_bind_double(m_stmt, index, value.number());
         break;
     case FieldValue::Kind::Text: {
-        const QByteArray utf8 = value.text().toUtf8();
-        rc = sqlite3_bind_text(m_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        m_texts.push_back(value.text().toUtf8());
+        const QByteArray &utf8 = m_texts.back();
+        rc = sqlite3_bind_text(m_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_STATIC);
         break;
     }
     }
@@ -113,6 +182,7 @@ void SqliteStatement::bind(int index, const FieldValue &value)
 
 void SqliteStatement::bindAll(const QList<FieldValue> &values)
 {
+    m_texts.reserve(m_texts.size() + static_cast<size_t>(values.size()));
     for (int i = 0; i < values.size(); ++i)
         bind(i + 1, values.at(i));
 }
@@ -135,6 +205,26 @@ int SqliteStatement::columnCount() const
 QString SqliteStatement::columnName(int column) const
 {
     return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
+}
+
+bool SqliteStatement::isNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+std::int64_t SqliteStatement::integer(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+bool SqliteStatement::writes() const
+{
+    return sqlite3_stmt_readonly(m_stmt) == 0;
+}
+
+QString SqliteStatement::tableOfColumn(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_table_name(m_stmt, column));
 }
 
 FieldValue SqliteStatement::column(int column) const

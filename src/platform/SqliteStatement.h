@@ -1,13 +1,20 @@
 #pragma once
 // The database layer's own access to SQLite: one connection shared by a database and its
-// recordsets, prepared statements with bound values, and the translation of SQLite's result
-// codes into the error numbers the program shows.
+// recordsets, prepared statements with bound values (kept on the connection for the next use of
+// the same text), and the translation of SQLite's result codes into the error numbers the
+// program shows.
 
+#include "platform/FieldDef.h"
 #include "platform/FieldValue.h"
 
+#include <QHash>
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,19 +29,45 @@ int errorNumberForSqlite(int extendedCode);
 class SqliteConnection {
 public:
     explicit SqliteConnection(sqlite3 *db) : m_db(db) {}
-    ~SqliteConnection();
+    ~SqliteConnection(); // finalizes the kept statements, then closes
     SqliteConnection(const SqliteConnection &) = delete;
     SqliteConnection &operator=(const SqliteConnection &) = delete;
 
     sqlite3 *handle() const { return m_db; }
     // Runs statements without values (pragmas, BEGIN, COMMIT).
-    void run(const QString &sql);
+    void run(const QString &sql) const;
     bool inTransaction() const;
     int changes() const;
     std::int64_t lastInsertRowid() const;
 
+    // A statement prepared before for this text, now reset and the caller's; nullptr when none
+    // is kept. A statement handed back is kept for the next caller (the least recently used
+    // ones are finalized beyond a few dozen), so a save or a read repeated on one job prepares
+    // nothing again.
+    sqlite3_stmt *takePrepared(const QString &sql) const;
+    void keepPrepared(const QString &sql, sqlite3_stmt *statement) const;
+
+    // A table's fields and their quoted names by its stored name, as read when the schema last
+    // changed (here or on another connection); read again after any change.
+    struct TableColumns {
+        QList<FieldDef> fields;
+        QStringList quotedNames;
+    };
+    TableColumns tableColumns(const QString &storedTable) const;
+    void forgetColumns() const;
+
 private:
+    struct Prepared {
+        QString sql;
+        sqlite3_stmt *statement;
+    };
+    static constexpr size_t KeptStatements = 48;
+    static constexpr qsizetype KeptTables = 64;
+
     sqlite3 *m_db;
+    mutable std::vector<Prepared> m_prepared; // most recently used last
+    mutable std::int64_t m_columnsSchema = -1; // the schema version m_columns were read at
+    mutable QHash<QString, TableColumns> m_columns;
 };
 
 class SqliteStatement {
@@ -51,11 +84,19 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     FieldValue column(int column) const;
+    bool isNull(int column) const;
+    std::int64_t integer(int column) const; // 0 for Null
+    // False for a statement that changes nothing in the database file.
+    bool writes() const;
+    // The stored name of the table a result column comes from; empty for an expression.
+    QString tableOfColumn(int column) const;
 
 private:
+    const SqliteConnection &m_connection;
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt = nullptr;
     QString m_sql;
+    std::vector<QByteArray> m_texts; // the bound texts, which SQLite reads in place until reset
 };
 
 } // namespace hk

@@ -1,5 +1,6 @@
 #include "support/TempDataFolder.h"
 
+#include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
 
@@ -18,6 +19,11 @@ TempDataFolder::TempDataFolder()
         EXPECT_TRUE(QFile::copy(factory, copy)) << "missing factory database " << factory.toStdString();
         QFile::setPermissions(copy, QFile::permissions(copy) | QFile::WriteOwner);
     }
+}
+
+TempDataFolder::~TempDataFolder()
+{
+    Database::closeKeptConnections();
 }
 
 QString TempDataFolder::file(const QString &name) const { return joinPath(m_path, name); }

@@ -12,6 +12,10 @@ public:
     // Copies LINIFILE.MDB, LOADDATA.MDB and LPROJECTS.MDB from the build's bin folder; a missing
     // factory file fails the test that asked for it.
     TempDataFolder();
+    // Lets go of the connections the database layer kept to its files.
+    ~TempDataFolder();
+    TempDataFolder(const TempDataFolder &) = delete;
+    TempDataFolder &operator=(const TempDataFolder &) = delete;
 
     // The folder, ending in a separator, as the program folder and data folder are kept.
     QString path() const { return m_path; }

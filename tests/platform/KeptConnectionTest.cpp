@@ -1,0 +1,212 @@
+// The database layer keeps one connection per file between opens, and every open still sees the
+// file as it stands: another connection's changes, a file written behind SQLite's back, a file
+// put in place of another. Two holders at once lock each other out as before.
+
+#include "platform/DatabaseDump.h"
+#include "support/DatabaseFileTools.h"
+#include "support/ErrorNumber.h"
+#include "support/TempDataFolder.h"
+
+#include "platform/AppError.h"
+#include "platform/Database.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace hk;
+
+namespace {
+
+using test::errorNumberOf;
+
+class KeptConnections : public ::testing::Test {
+protected:
+    test::TempDataFolder folder;
+
+    // A connection of its own, as another machine's program would have.
+    struct OtherConnection {
+        explicit OtherConnection(const QString &path)
+        {
+            sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_busy_timeout(db, 2000);
+        }
+        ~OtherConnection() { sqlite3_close(db); }
+        int run(const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+        sqlite3 *db = nullptr;
+    };
+
+    // A mark only the connection that made it sees: a temporary table lives on its connection.
+    static void markConnection(Database &db) { db.execute("CREATE TEMP TABLE connectionMark (x)"); }
+    static bool marked(const Database &db) { return errorNumberOf([&] { db.openQuery("SELECT * FROM temp.connectionMark"); }) == 0; }
+
+    static std::int64_t jobCount(const Database &db)
+    {
+        return db.openQuery("SELECT count(*) FROM Projects").field(0).integer();
+    }
+};
+
+TEST_F(KeptConnections, AFileIsOpenedOnceAndItsConnectionKeptForTheNextOpens)
+{
+    {
+        Database db = Database::open(folder.jobsDatabase());
+        markConnection(db);
+    }
+    EXPECT_TRUE(marked(Database::open(folder.jobsDatabase())));
+    EXPECT_TRUE(marked(Database::open(folder.jobsDatabase(), OpenMode::ReadOnly))) << "a read-only open shares it";
+    EXPECT_FALSE(marked(Database::open(folder.designDatabase()))) << "each file has its own";
+
+    Database::closeKeptConnections();
+    EXPECT_FALSE(marked(Database::open(folder.jobsDatabase())));
+}
+
+TEST_F(KeptConnections, WhileOneHolderHasTheFileAnotherOpenHasAConnectionOfItsOwn)
+{
+    const int saved = Database::busyTimeout();
+    Database::setBusyTimeout(50);
+    Database holder = Database::open(folder.jobsDatabase());
+    markConnection(holder);
+    {
+        Database second = Database::open(folder.jobsDatabase());
+        EXPECT_FALSE(marked(second));
+        Transaction writing = holder.transaction();
+        holder.execute("INSERT INTO Projects (JobNumber) VALUES (1)");
+        EXPECT_EQ(errorNumberOf([&] { second.execute("INSERT INTO Projects (JobNumber) VALUES (2)"); }), err::FileInUse);
+        EXPECT_EQ(jobCount(second), 0) << "the other holder's write is not seen before its commit";
+        writing.commit();
+        EXPECT_EQ(jobCount(second), 1);
+    }
+    Database::setBusyTimeout(saved);
+}
+
+TEST_F(KeptConnections, AnotherConnectionsRowsTablesAndColumnsAreSeenAtTheNextOpen)
+{
+    {
+        Database db = Database::open(folder.jobsDatabase());
+        EXPECT_EQ(jobCount(db), 0);
+        EXPECT_FALSE(db.hasTable("7L"));
+        EXPECT_EQ(db.fields("Projects").size(), db.openTable("Projects").fieldCount());
+    }
+    const int projectFields = Database::open(folder.jobsDatabase()).fields("Projects").size();
+    OtherConnection other(folder.jobsDatabase());
+    ASSERT_EQ(other.run("INSERT INTO Projects (JobNumber, Customername) VALUES (7, 'Hale')"), SQLITE_OK);
+    ASSERT_EQ(other.run("CREATE TABLE \"7L\" (RRnum SMALLINT, S TEXT(21))"), SQLITE_OK);
+    ASSERT_EQ(other.run("ALTER TABLE Projects ADD COLUMN Extra TEXT"), SQLITE_OK);
+
+    Database db = Database::open(folder.jobsDatabase());
+    EXPECT_EQ(jobCount(db), 1);
+    EXPECT_EQ(db.findTable("7l"), "7L");
+    EXPECT_EQ(db.fields("7L").size(), 2);
+    EXPECT_EQ(db.fields("Projects").size(), projectFields + 1);
+    Recordset projects = db.openTable("Projects");
+    projects.moveFirst();
+    EXPECT_EQ(projects.field("Customername").text(), "Hale");
+    EXPECT_TRUE(projects.field("extra").isNull());
+}
+
+TEST_F(KeptConnections, AFileWrittenBehindSQLitesBackIsReadAgain)
+{
+    {
+        Database db = Database::open(folder.jobsDatabase());
+        Transaction writing = db.transaction();
+        for (int job = 1; job <= 300; ++job)
+            db.execute("INSERT INTO Projects (JobNumber, Customername, Note) VALUES (?, ?, ?)",
+                       {FieldValue(job), FieldValue(QStringLiteral("Customer %1").arg(job)), FieldValue(QString(200, 'n'))});
+        writing.commit();
+        EXPECT_TRUE(db.integrityProblems().isEmpty()); // every page read once
+    }
+    // Damage leaves the file's change counter as it was: only the file itself tells.
+    const QList<int> pages = test::pagesOf(folder.jobsDatabase(), "Projects", "leaf");
+    test::damagePage(folder.jobsDatabase(), pages.at(pages.size() / 2));
+    EXPECT_FALSE(Database::open(folder.jobsDatabase()).integrityProblems().isEmpty());
+
+    // And a copy of an earlier state put over the file.
+    const QByteArray empty = test::fileBytes(QStringLiteral(HK_FACTORY_DIR "/LPROJECTS.MDB"));
+    test::writeFileBytes(folder.jobsDatabase(), empty);
+    EXPECT_EQ(jobCount(Database::open(folder.jobsDatabase())), 0);
+}
+
+TEST_F(KeptConnections, AFilePutInPlaceOfAnotherIsOpenedAfresh)
+{
+    Database::open(folder.jobsDatabase()).execute("INSERT INTO Projects (JobNumber) VALUES (1)");
+    EXPECT_EQ(jobCount(Database::open(folder.jobsDatabase())), 1);
+    const std::uint64_t before = test::fileIdentity(folder.jobsDatabase());
+    ASSERT_TRUE(QFile::remove(folder.jobsDatabase()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HK_FACTORY_DIR "/LPROJECTS.MDB"), folder.jobsDatabase()));
+    QFile::setPermissions(folder.jobsDatabase(), QFile::permissions(folder.jobsDatabase()) | QFile::WriteOwner);
+    ASSERT_NE(test::fileIdentity(folder.jobsDatabase()), before);
+    Database db = Database::open(folder.jobsDatabase());
+    EXPECT_EQ(jobCount(db), 0);
+    db.execute("INSERT INTO Projects (JobNumber) VALUES (2)");
+    EXPECT_EQ(jobCount(Database::open(folder.jobsDatabase())), 1) << "written into the new file";
+}
+
+TEST_F(KeptConnections, ATransactionLeftOpenEndsWhenItsLastUserGoes)
+{
+    {
+        Database db = Database::open(folder.jobsDatabase());
+        db.execute("BEGIN IMMEDIATE");
+        db.execute("INSERT INTO Projects (JobNumber) VALUES (1)");
+        Recordset projects = db.openTable("Projects");
+        db.close();
+        EXPECT_EQ(projects.recordCount(), 1);
+        OtherConnection other(folder.jobsDatabase());
+        sqlite3_busy_timeout(other.db, 50);
+        EXPECT_EQ(other.run("INSERT INTO Projects (JobNumber) VALUES (2)"), SQLITE_BUSY) << "the recordset still holds it";
+    }
+    OtherConnection other(folder.jobsDatabase());
+    EXPECT_EQ(other.run("INSERT INTO Projects (JobNumber) VALUES (2)"), SQLITE_OK);
+    EXPECT_EQ(test::dumpTable(Database::open(folder.jobsDatabase(), OpenMode::ReadOnly), "Projects").size(), 1);
+}
+
+TEST_F(KeptConnections, AReadOnlyOpenWritesNothingThroughTheSharedConnection)
+{
+    Database::open(folder.jobsDatabase()).execute("INSERT INTO Projects (JobNumber) VALUES (1)");
+    Database reader = Database::open(folder.jobsDatabase(), OpenMode::ReadOnly);
+    EXPECT_EQ(errorNumberOf([&] { reader.execute("INSERT INTO Projects (JobNumber) VALUES (2)"); }), err::ReadOnly);
+    EXPECT_EQ(errorNumberOf([&] { reader.transaction(); }), err::ReadOnly);
+    EXPECT_EQ(errorNumberOf([&] { reader.createTable("8L", {{"RRnum", FieldType::Integer}}); }), err::ReadOnly);
+    EXPECT_EQ(errorNumberOf([&] { reader.forEachRow("DELETE FROM Projects", {}, [](const QList<FieldValue> &) {}); }),
+              err::ReadOnly);
+    Recordset projects = reader.openTable("Projects");
+    projects.moveFirst();
+    EXPECT_EQ(errorNumberOf([&] { projects.deleteRecord(); }), err::ReadOnly);
+    EXPECT_EQ(jobCount(reader), 1);
+    reader.close();
+    Database::open(folder.jobsDatabase()).execute("INSERT INTO Projects (JobNumber) VALUES (2)");
+    EXPECT_EQ(jobCount(Database::open(folder.jobsDatabase(), OpenMode::ReadOnly)), 2);
+}
+
+TEST_F(KeptConnections, TablesAreFoundByNameWithoutRegardToCase)
+{
+    Database db = Database::open(folder.jobsDatabase());
+    db.createTable("25L", {{"RRnum", FieldType::Integer}});
+    db.createTable("Ärger", {{"RRnum", FieldType::Integer}});
+    db.execute("CREATE VIEW Overview AS SELECT JobNumber FROM Projects");
+    const struct {
+        const char *asked;
+        const char *found;
+    } cases[] = {{"25l", "25L"}, {"25L", "25L"}, {"projects", "Projects"}, {"ärger", "Ärger"},
+                 {"ÄRGER", "Ärger"}, {"Overview", ""}, {"26L", ""}, {"", ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(db.findTable(QString::fromUtf8(c.asked)), QString::fromUtf8(c.found)) << c.asked;
+}
+
+TEST_F(KeptConnections, AStatementKeptForItsTextFollowsTheTableItNames)
+{
+    Database db = Database::open(folder.jobsDatabase());
+    db.createTable("5L", {{"RRnum", FieldType::Integer}, {"S", FieldType::Text, 21}});
+    const QString insert = QStringLiteral("INSERT INTO \"5L\" (RRnum, S) VALUES (?, ?)");
+    db.execute(insert, {FieldValue(1), FieldValue("Kitchen")});
+    db.dropTable("5L");
+    EXPECT_NE(errorNumberOf([&] { db.execute(insert, {FieldValue(1), FieldValue("Hall")}); }), 0);
+    db.createTable("5L", {{"S", FieldType::Text, 21}, {"RRnum", FieldType::Integer}, {"A", FieldType::Text, 8}});
+    db.execute(insert, {FieldValue(2), FieldValue("Hall")});
+    // A statement given fewer values than before binds the rest as Null, not as the last ones.
+    db.execute("INSERT INTO \"5L\" (RRnum, S, A) VALUES (?, ?, ?)", {FieldValue(3), FieldValue("Den"), FieldValue("9")});
+    db.execute("INSERT INTO \"5L\" (RRnum, S, A) VALUES (?, ?, ?)", {FieldValue(4)});
+    EXPECT_EQ(test::dumpTable(db, "5L"), (QStringList{"5L|Hall|2|<null>", "5L|Den|3|9", "5L|<null>|4|<null>"}));
+    EXPECT_EQ(db.fields("5L").first().name, "S");
+}
+
+} // namespace
