@@ -64,20 +64,20 @@ QString fieldDescription(const QString &field)
 }
 
 // The layer would refuse a text longer than its field too, but only with an error number.
-void checkRecordFits(const std::vector<ProjectField> &fields, const QList<FieldDef> &defs)
+void checkRecordFits(const std::vector<ProjectField> &fields, const Recordset &record)
 {
+    const QList<FieldDef> &defs = record.fields();
     QStringList reasons;
     for (const ProjectField &field : fields) {
         if (field.value.kind() != FieldValue::Kind::Text)
             continue;
-        for (const FieldDef &def : defs) {
-            if (def.type != FieldType::Text || def.name.compare(field.name, Qt::CaseInsensitive) != 0)
-                continue;
-            const auto length = field.value.text().size();
-            if (length > def.size)
-                reasons << fieldDescription(field.name)
-                               + QStringLiteral(" has %1 characters; at most %2 fit.").arg(length).arg(def.size);
-        }
+        const int index = record.fieldIndex(field.name);
+        if (index < 0 || defs.at(index).type != FieldType::Text)
+            continue;
+        const auto length = field.value.text().size();
+        if (length > defs.at(index).size)
+            reasons << fieldDescription(field.name)
+                           + QStringLiteral(" has %1 characters; at most %2 fit.").arg(length).arg(defs.at(index).size);
     }
     if (!reasons.isEmpty())
         throw SaveRefused(reasons);
@@ -106,42 +106,45 @@ QString ensureRoomTable(Database &db, int jobNumber)
 QList<FieldDef> roomTableFields(const Database &db, const QString &table)
 {
     const QList<FieldDef> defined = db.fields(table);
+    // A table the program made has the columns in this order, by these very names.
+    bool same = defined.size() == RoomColumnCount;
+    for (int i = 0; same && i < RoomColumnCount; ++i)
+        same = defined.at(i).name == QLatin1StringView(roomColumns()[size_t(i)].name);
+    if (same)
+        return defined;
+    const FieldLookup lookup(defined);
     QList<FieldDef> fields;
     for (const RoomColumn &column : roomColumns()) {
-        const QString name = QString::fromLatin1(column.name);
-        auto found = std::find_if(defined.begin(), defined.end(), [&](const FieldDef &def) {
-            return def.name.compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (found == defined.end())
+        const int index = lookup.indexOf(QString::fromLatin1(column.name));
+        if (index < 0)
             throw AppError(err::FieldNotFound, QStringLiteral("Item not found in this collection."));
-        fields << *found;
+        fields << defined.at(index);
     }
     return fields;
 }
 
-// All 30 rows in one statement, in slot order, which is the order the table gives them back.
-// Each value passes the field's own rules (size, number), as a recordset would apply them.
+// The 30 rows in slot order, which is the order the table gives them back, through one
+// statement that the connection keeps for the next save of the job. Each value passes the
+// field's own rules (size, number), as a recordset would apply them, before anything is written.
 void writeRoomRows(Database &db, const QString &table, const RoomList &rooms)
 {
     const QList<FieldDef> fields = roomTableFields(db, table);
     QStringList columns;
     for (const FieldDef &field : fields)
         columns << sqlname::quoted(field.name);
-    const QString row = QStringLiteral("(") + QStringList(fields.size(), QStringLiteral("?")).join(QLatin1Char(','))
-                      + QLatin1Char(')');
-
-    QList<FieldValue> values;
-    values.reserve(StoredRoomSlots * RoomColumnCount);
+    QList<QList<FieldValue>> rows;
     for (int slot = 1; slot <= StoredRoomSlots; ++slot) {
-        const QList<FieldValue> rowValues = roomRowValues(rooms[slot], slot);
-        for (qsizetype c = 0; c < rowValues.size(); ++c)
-            values << valueForField(rowValues[c], fields[c]);
+        QList<FieldValue> row = roomRowValues(rooms[slot], slot);
+        for (qsizetype c = 0; c < row.size(); ++c)
+            row[c] = valueForField(row[c], fields[c]);
+        rows << row;
     }
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(sqlname::quoted(table), columns.join(QLatin1Char(',')),
+                                    QStringList(fields.size(), QStringLiteral("?")).join(QLatin1Char(',')));
     db.execute(QStringLiteral("DELETE FROM ") + sqlname::quoted(table));
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                   .arg(sqlname::quoted(table), columns.join(QLatin1Char(',')),
-                        QStringList(StoredRoomSlots, row).join(QLatin1Char(','))),
-               values);
+    for (const QList<FieldValue> &row : rows)
+        db.execute(insert, row);
 }
 
 void markCompleted(JobHeader &header, SaveMode mode, const QString &currentForm, bool loadTotalShown)
@@ -208,7 +211,7 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
                          job.payback,     job.rooms[1],       job.currentForm,
                          job.loadTotalShown, written.jobNumber};
     const std::vector<ProjectField> fields = projectFields(written.mode, source);
-    checkRecordFits(fields, record.fields());
+    checkRecordFits(fields, record);
 
     // All of it in one transaction: another machine on the shared job file sees the old job or the
     // new one whole, never a record without its room table.
