@@ -46,10 +46,24 @@ const auto Columns = std::to_array<Column>({
 });
 #undef HK_COLUMN
 
-void readRow(const Recordset &row, RoomRecord &room)
+// Where each column stands in the rows, looked up once for the table; -1 for a column it lacks.
+using Positions = std::array<int, Columns.size()>;
+
+Positions positionsIn(const Recordset &rows)
 {
-    for (const Column &column : Columns) {
-        room.*column.member = row.field(QLatin1StringView(column.name)).textOr(QString());
+    Positions positions{};
+    for (size_t i = 0; i < Columns.size(); ++i)
+        positions[i] = rows.fieldIndex(QLatin1StringView(Columns[i].name));
+    return positions;
+}
+
+void readRow(const Recordset &row, const Positions &positions, RoomRecord &room)
+{
+    for (size_t i = 0; i < Columns.size(); ++i) {
+        const Column &column = Columns[i];
+        if (positions[i] < 0)
+            row.field(QLatin1StringView(column.name)); // throws the error of a missing field
+        room.*column.member = row.field(positions[i]).textOr(QString());
         if (column.member == &RoomRecord::S && room.S == QLatin1StringView("na"))
             room.S.clear();
     }
@@ -68,11 +82,12 @@ RoomTableRead readRoomTable(const QString &databasePath, std::int64_t jobNumber,
             QStringLiteral("SELECT * FROM %1 ORDER BY \"RRnum\" IS NULL, \"RRnum\", rowid").arg(table), {});
         if (rows.eof())
             throw AppError(err::NoCurrentRecord, QStringLiteral("The room table %1 has no rows.").arg(table));
+        const Positions positions = positionsIn(rows);
         for (result.slotCounter = 1; !rows.eof(); rows.moveNext(), ++result.slotCounter) {
             if (result.slotCounter > RoomList::SlotCount)
                 throw AppError(SubscriptOutOfRange, QStringLiteral("The room table %1 has too many rows.").arg(table));
             result.slotsFilled = result.slotCounter;
-            readRow(rows, rooms[result.slotCounter]);
+            readRow(rows, positions, rooms[result.slotCounter]);
         }
     } catch (const AppError &error) {
         result.failure = error;
