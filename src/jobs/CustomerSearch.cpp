@@ -13,12 +13,15 @@
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TextGridModel.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
+#include <memory>
 
 namespace hk {
 
@@ -82,37 +85,47 @@ void LCustInfo::StartSearch()
                     Buttons::OK, QStringLiteral("Find Customer\\Job"));
         return;
     }
-    layOutResultList(info, resultListRows(matches));
+    layOutResultList(info);
     fillResultList(info);
     m_list->show();
     m_list->raise();
 }
 
-void LCustInfo::layOutResultList(const SearchFieldInfo &info, int rows)
+void LCustInfo::layOutResultList(const SearchFieldInfo &info)
 {
-    m_list->clearContents();
-    m_listedJobs.clear();
     placeTwips(m_list, ResultListLeft, info.listTop, ResultListWidth, info.listHeight);
     m_list->setColumnWidth(0, twips(info.column0Width));
     if (info.column1Width)
         m_list->setColumnWidth(1, twips(*info.column1Width));
-    m_list->setRowCount(rows);
 }
 
 void LCustInfo::fillResultList(const SearchFieldInfo &info)
 {
-    int row = 0;
-    for (const JobMatch &match : m_dataFind.matches()) {
-        const QString value = match.value.textOr(QString());
-        if (value.isEmpty())
+    // The matches with a value to show, in their order. The view asks only for the rows it
+    // shows, and each row's texts are read once, when first shown.
+    const QList<JobMatch> matches = m_dataFind.matches();
+    QList<JobMatch> listed;
+    m_listedJobs.clear();
+    for (const JobMatch &match : matches) {
+        if (!match.listed)
             continue;
-        m_list->setItem(row, 0, new QTableWidgetItem(value));
-        if (info.listsCustomerName)
-            m_list->setItem(row, 1, new QTableWidgetItem(match.customerName));
+        listed.append(match);
         m_listedJobs.append(match.jobNumber);
-        ++row;
     }
-    m_list->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+    const auto shown = std::make_shared<QHash<int, MatchTexts>>();
+    m_listModel->setRows(resultListRows(static_cast<int>(matches.size())),
+                         [listed, shown, database = m_dataFind.database(), field = info.field,
+                          names = info.listsCustomerName](int row, int column) -> QString {
+                             if (row >= listed.size())
+                                 return {};
+                             auto found = shown->constFind(row);
+                             if (found == shown->cend())
+                                 found = shown->insert(row, JobCursor::readMatchTexts(database, field, listed[row]));
+                             if (column == 0)
+                                 return found->value;
+                             return names ? found->customerName : QString();
+                         });
+    m_list->selectionModel()->setCurrentIndex(m_listModel->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 void LCustInfo::cancelFindClicked()

@@ -46,24 +46,44 @@ void JobCursor::refresh()
         return; // all jobs: nothing lists them, a find reads the one asked for
 
     const SearchFieldInfo &info = searchFieldInfo(m_field);
-    const QString jobNumber = sqlname::quoted(QStringLiteral("JobNumber"));
-    const QString name = sqlname::quoted(QStringLiteral("Customername"));
-    const QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 LIKE ? ESCAPE '\\' ORDER BY rowid")
-                            .arg(jobNumber, name, sqlname::quoted(QLatin1StringView(info.column)),
-                                 sqlname::quoted(ProjectsTable), searchedExpression(info));
-
-    Database db = Database::open(m_database, OpenMode::ReadOnly);
-    Recordset rows = db.openQuery(sql, {FieldValue(m_pattern->likePattern())});
+    const QString column = sqlname::quoted(QLatin1StringView(info.column));
+    // The matches only, in stored order: their texts are read for the rows the list shows. The
+    // value is read with them only where the exact check needs it.
     const bool check = m_pattern->needsExactCheck();
-    for (; !rows.eof(); rows.moveNext()) {
-        const FieldValue number = rows.field(0);
-        const FieldValue value = rows.field(2);
-        if (number.isNull())
-            continue; // a job without a number cannot be opened
-        if (check && !m_pattern->exactMatch(value.textOr(QString())))
-            continue;
-        m_matches.append({number.integer(), value, rows.field(1).textOr(QString())});
+    const QString sql = QStringLiteral("SELECT rowid, %1, %2 <> ''%3 FROM %4 WHERE %5 LIKE ? ESCAPE '\\' ORDER BY rowid")
+                            .arg(sqlname::quoted(QStringLiteral("JobNumber")), column,
+                                 check ? QStringLiteral(", ") + column : QString(), sqlname::quoted(ProjectsTable),
+                                 searchedExpression(info));
+
+    const Database db = Database::open(m_database, OpenMode::ReadOnly);
+    QList<JobMatch> matches;
+    db.readRows(sql, {FieldValue(m_pattern->likePattern())}, [&](const RowReader &row) {
+        if (row.isNull(1))
+            return; // a job without a number cannot be opened
+        if (check && !m_pattern->exactMatch(row.value(3).textOr(QString())))
+            return;
+        matches.append({row.value(1).integer(), row.integer(0), row.integer(2) != 0});
+    });
+    m_matches = std::move(matches); // kept only once the whole query ran
+}
+
+MatchTexts JobCursor::readMatchTexts(const QString &database, SearchField field, const JobMatch &match)
+{
+    const SearchFieldInfo &info = searchFieldInfo(field);
+    MatchTexts texts;
+    try {
+        const Database db = Database::open(database, OpenMode::ReadOnly);
+        db.forEachRow(QStringLiteral("SELECT %1, %2 FROM %3 WHERE rowid = ? AND %4 = ?")
+                          .arg(sqlname::quoted(QLatin1StringView(info.column)),
+                               sqlname::quoted(QStringLiteral("Customername")), sqlname::quoted(ProjectsTable),
+                               sqlname::quoted(QStringLiteral("JobNumber"))),
+                      {FieldValue(match.rowid), FieldValue(match.jobNumber)}, [&](const QList<FieldValue> &row) {
+                          texts = {row.at(0).textOr(QString()), row.at(1).textOr(QString())};
+                      });
+    } catch (const AppError &) {
+        // the row shows empty; picking it reads the job again and says so if it is gone
     }
+    return texts;
 }
 
 bool JobCursor::findJob(std::int64_t jobNumber)

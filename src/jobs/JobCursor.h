@@ -16,10 +16,16 @@
 
 namespace hk {
 
-// One job of a search result, as the result list shows it.
+// One job of a search result. What the list shows of it is read when the list shows its row.
 struct JobMatch {
     std::int64_t jobNumber = 0;
-    FieldValue value;     // the searched field
+    std::int64_t rowid = 0; // the record's place when it was found
+    bool listed = true;     // the searched field holds a value, which the list shows
+};
+
+// The texts the result list shows for a match.
+struct MatchTexts {
+    QString value;        // the searched field
     QString customerName; // empty for a Null name
 };
 
@@ -46,6 +52,10 @@ public:
     bool hasCurrent() const { return m_current.has_value(); }
     // The current record; an empty record when there is none.
     const JobRecord &current() const;
+
+    // The texts of a match of a search of `field` in the job database at `database`, read now:
+    // empty texts when its record is gone or cannot be read.
+    static MatchTexts readMatchTexts(const QString &database, SearchField field, const JobMatch &match);
 
 private:
     enum class Source { None, Search, AllJobs };

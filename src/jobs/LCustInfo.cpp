@@ -16,6 +16,7 @@
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
+#include "shared/widgets/TextGridModel.h"
 #include "shared/widgets/TypedKey.h"
 
 #include <QDate>
@@ -26,7 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace hk {
 
@@ -90,7 +91,7 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), 
             HK_CONTROL(this, QPushButton, cmdFindCustomer), HK_CONTROL(this, QPushButton, cmdCancel),
             HK_CONTROL(this, QPushButton, CmdHelp),       HK_CONTROL(this, QPushButton, cmdCancelFind),
             HK_CONTROL(this, QWidget, Pix2),              HK_CONTROL(this, QWidget, Pix3),
-            HK_CONTROL(this, QTableWidget, GridCustomer)};
+            HK_CONTROL(this, QTableView, GridCustomer)};
     m_qualityOptions = {{m_ui.optnCustom, QStringLiteral("Custom")},
                         {m_ui.optnNormal, QStringLiteral("Normal")},
                         {m_ui.optnPoor, QStringLiteral("Poor")},
@@ -102,7 +103,7 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), 
     keepCaptionLeaders(this);
 
     m_list = m_ui.GridCustomer;
-    m_list->setColumnCount(2);
+    m_listModel = textGridModel(m_list);
     m_list->horizontalHeader()->hide();
     m_list->verticalHeader()->hide();
     // The style's least row height follows its font and can exceed the grid's standard row.
@@ -114,7 +115,8 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), 
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(m_list, &QTableWidget::cellClicked, this, &LCustInfo::resultListClicked);
+    connect(m_list, &QTableView::clicked, this,
+            [this](const QModelIndex &cell) { resultListClicked(cell.row(), cell.column()); });
 
     m_newPair = PendingActionPair::attach(this, QStringLiteral("cmdNewJob"), QStringLiteral("imgNewJob"));
     m_worksheetPair = PendingActionPair::attach(this, QStringLiteral("cmdCloseCustomerWindow"),
@@ -333,7 +335,7 @@ void LCustInfo::onLoad()
     resizeTwips(custinfo::WindowWidth, custinfo::WindowHeight);
     m_list->setColumnWidth(0, twips(3600));
     m_list->setColumnWidth(1, twips(1360));
-    m_list->setCurrentCell(0, 0);
+    m_list->setCurrentIndex(m_listModel->index(0, 0));
 
     // A window loaded again after its close box comes up as it was first built: empty and unbound.
     setMode(Mode::Entering);

@@ -20,7 +20,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace hk {
@@ -28,6 +28,7 @@ namespace hk {
 class FieldFocus;
 class ImageButton;
 class PendingActionPair;
+class TextGridModel;
 
 // Its connections to the other windows (app/WindowCatalogue.cpp): the signals below, the load
 // and duct worksheets it opens the job in, the window places it opens beside, and the slots the
@@ -108,7 +109,7 @@ private:
     void findCustomerClicked();
     void cancelFindClicked();
     void setSearchCriteria();
-    void layOutResultList(const SearchFieldInfo &info, int rows);
+    void layOutResultList(const SearchFieldInfo &info);
     void fillResultList(const SearchFieldInfo &info);
 
     // Picking a job from the list.
@@ -142,7 +143,7 @@ private:
         QRadioButton *optnCustom, *optnNormal, *optnPoor, *optnBest;
         QPushButton *cmdFindCustomer, *cmdCancel, *CmdHelp, *cmdCancelFind;
         QWidget *Pix2, *Pix3;
-        QTableWidget *GridCustomer;
+        QTableView *GridCustomer;
     };
     Controls m_ui;
     // A construction quality option and the word JobHeader.OptnButton holds for it.
@@ -165,7 +166,8 @@ private:
     FieldFocus *m_focus = nullptr;
     PendingActionPair *m_newPair = nullptr;
     PendingActionPair *m_worksheetPair = nullptr;
-    QTableWidget *m_list = nullptr;
+    QTableView *m_list = nullptr;
+    TextGridModel *m_listModel = nullptr;
     QList<QWidget *> m_boxes; // the header boxes, in the order of HeaderBoxes
 
     std::optional<SearchField> m_searchField;

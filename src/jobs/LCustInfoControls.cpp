@@ -60,7 +60,7 @@ ControlSpec hiddenSpec(ControlSpec control)
 
 ControlSpec resultList()
 {
-    ControlSpec control{"GridCustomer", K::Grid, "", "", 1680, 390, 4395, 1725};
+    ControlSpec control{"GridCustomer", K::TextGrid, "", "", 1680, 390, 4395, 1725};
     control.backColour = colour::LightYellow;
     control.visible = false;
     return control;

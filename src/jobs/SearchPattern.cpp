@@ -105,9 +105,9 @@ bool matchFrom(const Chars &pattern, qsizetype p, const Chars &value, qsizetype 
 
 } // namespace
 
-SearchPattern::SearchPattern(const QString &pattern) : m_text(pattern)
+SearchPattern::SearchPattern(const QString &pattern) : m_text(pattern), m_codePoints(pattern.toUcs4())
 {
-    const Chars chars = pattern.toUcs4();
+    const Chars &chars = m_codePoints;
     m_like.reserve(pattern.size() + 4);
     for (qsizetype i = 0; i < chars.size(); ++i) {
         const uint c = chars[i];
@@ -138,7 +138,7 @@ SearchPattern::SearchPattern(const QString &pattern) : m_text(pattern)
 
 bool SearchPattern::exactMatch(const QString &value) const
 {
-    return matchFrom(m_text.toUcs4(), 0, value.toUcs4(), 0);
+    return matchFrom(m_codePoints, 0, value.toUcs4(), 0);
 }
 
 } // namespace hk

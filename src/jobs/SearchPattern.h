@@ -3,6 +3,7 @@
 // is bound as a parameter. The typed pattern syntax is the one users know from the job database: "*" any run,
 // "?" any one character, "#" any digit, "[...]" a list or range ("[!...]" negated).
 
+#include <QList>
 #include <QString>
 
 namespace hk {
@@ -30,6 +31,7 @@ public:
 
 private:
     QString m_text;
+    QList<uint> m_codePoints; // of the text, which every value is matched against
     QString m_like;
     bool m_needsCheck = false;
 };

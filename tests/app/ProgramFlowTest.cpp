@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -142,7 +143,7 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
         settle();
     }
-    void pickCell(QTableWidget *grid, int row, int column)
+    void pickCell(QTableView *grid, int row, int column)
     {
         ASSERT_TRUE(grid->isVisible() && grid->isEnabled());
         const QModelIndex index = grid->model()->index(row, column);
@@ -215,7 +216,7 @@ protected:
         openLoadCalculation();
         click(customer(), "cmdFindCustomer");
         type(customer(), "txtCustomername", name);
-        auto *grid = find<QTableWidget>(customer(), "GridCustomer");
+        auto *grid = find<QTableView>(customer(), "GridCustomer");
         ASSERT_TRUE(grid->isVisible()) << boxes();
         pickCell(grid, 0, 0);
         click(customer(), "ImgGotoWorksheet");
@@ -738,7 +739,7 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
     openDuctSizing();
     click(customer(), "cmdFindCustomer");
     type(customer(), "txtCustomername", QStringLiteral("Lind"));
-    pickCell(find<QTableWidget>(customer(), "GridCustomer"), 0, 0);
+    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
     click(customer(), "ImgGotoWorksheet");
     ASSERT_TRUE(duct()->isEnabled());
     EXPECT_EQ(appState().CurrentRoom, 1);
@@ -824,7 +825,7 @@ TEST_F(CostFlow, ACoolingCostIsSavedReopenedAndTheJobMovesToTheHeatingWorksheet)
     click(mainMenu.get(), "Command3");
     click(customer(), "cmdFindCustomer");
     type(customer(), "txtCustomername", QStringLiteral("Oka"));
-    pickCell(find<QTableWidget>(customer(), "GridCustomer"), 0, 0);
+    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
     dialogs->clear();
     click(customer(), "ImgGotoWorksheet");
     ASSERT_TRUE(cool()->isEnabled());
@@ -1092,7 +1093,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     click(mainMenu.get(), "Command6");
     click(customer(), "cmdFindCustomer");
     type(customer(), "txtCustomername", QStringLiteral("Marl"));
-    pickCell(find<QTableWidget>(customer(), "GridCustomer"), 0, 0);
+    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
     click(customer(), "ImgGotoWorksheet");
     ASSERT_TRUE(bid()->isEnabled());
     EXPECT_EQ(shownText(bid(), "txtIntro"), "Dear Mr Marlow,\nas discussed:") << "the job's own introduction";

@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace hk;
@@ -107,7 +107,7 @@ TEST_F(CustomerJob, NamesThatDifferOnlyInCaseOpenEachByItsOwnRow)
 TEST_F(CustomerJob, EitherColumnOfAJobNumberRowOpensThatJob)
 {
     search(QStringLiteral("txtJobNumber"), QStringLiteral("1"));
-    ASSERT_EQ(list()->item(1, 1)->text(), QStringLiteral("smith"));
+    ASSERT_EQ(cellText(1, 1), QStringLiteral("smith"));
     clickListCell(1, 1);
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("12"));
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty());

@@ -10,7 +10,7 @@
 #include "shared/AppState.h"
 
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <vector>
 
@@ -174,27 +174,25 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
 
         if (matched == 0) {
             EXPECT_TRUE(fixture.dialogs->lastText().startsWith(QStringLiteral("No records were found")))
-                << "listed " << list()->rowCount() << " rows";
+                << "listed " << list()->model()->rowCount() << " rows";
             continue;
         }
         ASSERT_TRUE(fixture.dialogs->shown().isEmpty()) << fixture.dialogs->lastText().toStdString();
         ASSERT_TRUE(list()->isVisible());
-        ASSERT_EQ(list()->rowCount(), resultListRows(matched));
-        for (int row = 0; row < list()->rowCount(); ++row) {
-            const QTableWidgetItem *cell0 = list()->item(row, 0);
-            const QTableWidgetItem *cell1 = list()->item(row, 1);
+        ASSERT_EQ(list()->model()->rowCount(), resultListRows(matched));
+        for (int row = 0; row < list()->model()->rowCount(); ++row) {
+            const QString cell0 = cellText(row, 0);
+            const QString cell1 = cellText(row, 1);
             if (row >= static_cast<int>(listed.size())) {
-                EXPECT_TRUE(!cell0 || cell0->text().isEmpty()) << "row " << row;
+                EXPECT_TRUE(cell0.isEmpty()) << "row " << row;
                 EXPECT_FALSE(window->listedJob(row).has_value()) << "row " << row;
                 continue;
             }
             const StoredJob &job = *listed[static_cast<size_t>(row)];
-            ASSERT_TRUE(cell0) << "row " << row;
-            EXPECT_EQ(cell0->text().toStdString(), searched(job, info.field).text().toStdString()) << "row " << row;
+            ASSERT_FALSE(cell0.isEmpty()) << "row " << row;
+            EXPECT_EQ(cell0.toStdString(), searched(job, info.field).text().toStdString()) << "row " << row;
             if (info.listsCustomerName) {
-                EXPECT_EQ(cell1 ? cell1->text().toStdString() : std::string(),
-                          job.name.textOr(QString()).toStdString())
-                    << "row " << row;
+                EXPECT_EQ(cell1.toStdString(), job.name.textOr(QString()).toStdString()) << "row " << row;
             }
             EXPECT_EQ(window->listedJob(row), std::optional<std::int64_t>(job.number)) << "row " << row;
         }

@@ -1,6 +1,7 @@
 // Searching the job database from the customer window.
 #include "jobs/CustomerWindowFixture.h"
 
+#include "platform/Database.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 
@@ -9,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace hk;
 using hk::test::Fields;
@@ -42,10 +43,8 @@ protected:
     QStringList column(int c) const
     {
         QStringList cells;
-        for (int row = 0; row < list()->rowCount(); ++row) {
-            const QTableWidgetItem *item = list()->item(row, c);
-            cells << (item ? item->text() : QString());
-        }
+        for (int row = 0; row < list()->model()->rowCount(); ++row)
+            cells << cellText(row, c);
         while (!cells.isEmpty() && cells.back().isEmpty())
             cells.removeLast();
         return cells;
@@ -83,8 +82,8 @@ TEST_F(CustomerSearch, EachSearchBoxListsItsMatchesBesideTheBox)
         if (c.column1) {
             EXPECT_EQ(list()->columnWidth(1), twips(c.column1));
         }
-        EXPECT_EQ(list()->rowCount(), c.rows);
-        for (int row = 0; row < list()->rowCount(); ++row)
+        EXPECT_EQ(list()->model()->rowCount(), c.rows);
+        for (int row = 0; row < list()->model()->rowCount(); ++row)
             EXPECT_EQ(list()->rowHeight(row), twips(240)) << "row " << row; // a grid row's standard height
         // The columns fill the list's width: nothing to scroll to across.
         QApplication::processEvents();
@@ -100,9 +99,37 @@ TEST_F(CustomerSearch, RowCountsFollowTheNumberOfMatches)
     for (int n = 200; n < 206; ++n)
         job(n, "Row", "", "");
     search(QStringLiteral("txtJobNumber"), QStringLiteral("20"));
-    EXPECT_EQ(list()->rowCount(), 7); // six matches
+    EXPECT_EQ(list()->model()->rowCount(), 7); // six matches
     type(QStringLiteral("txtJobNumber"), QStringLiteral("5"));
-    EXPECT_EQ(list()->rowCount(), 8); // one match
+    EXPECT_EQ(list()->model()->rowCount(), 8); // one match
+}
+
+TEST_F(CustomerSearch, AListOfThousandsShowsEachRowItsOwnJobAndPicksIt)
+{
+    {
+        Database db = Database::open(fixture.folder.jobsDatabase());
+        Transaction adding = db.transaction();
+        for (int n = 1000; n < 4000; ++n)
+            db.execute("INSERT INTO Projects (JobNumber, Customername, Phone1) VALUES (?, ?, ?)",
+                       {FieldValue(n), FieldValue(QStringLiteral("Lee %1").arg(n)),
+                        FieldValue(n % 3 ? QStringLiteral("555-%1").arg(n) : QString())});
+        adding.commit();
+    }
+    fixture.addRoomTable(3998, {test::roomRow(1, QStringLiteral("Kitchen"))});
+    search(QStringLiteral("txtPhone1"), QStringLiteral("555-"));
+    // Jobs 1, 2 and 5 of the fixture, then every job of 1000 to 3999 with a phone number.
+    ASSERT_EQ(list()->model()->rowCount(), 3 + 2000 + 1);
+    EXPECT_EQ(cellText(3, 0), QStringLiteral("555-1000"));
+    EXPECT_EQ(cellText(3, 1), QStringLiteral("Lee 1000"));
+    EXPECT_EQ(cellText(2002, 0), QStringLiteral("555-3998"));
+    EXPECT_EQ(cellText(2002, 1), QStringLiteral("Lee 3998"));
+    EXPECT_TRUE(cellText(2003, 0).isEmpty());
+    EXPECT_EQ(window->listedJob(2002), std::optional<std::int64_t>(3998));
+    clickListCell(2002, 1);
+    EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("3998"));
+    EXPECT_EQ(text(QStringLiteral("txtCustomername")), QStringLiteral("Lee 3998"));
+    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Kitchen"));
+    EXPECT_TRUE(fixture.dialogs->shown().isEmpty()) << fixture.dialogs->lastText().toStdString();
 }
 
 TEST_F(CustomerSearch, ApostrophesAndPatternCharactersAreSafe)
@@ -122,7 +149,7 @@ TEST_F(CustomerSearch, BlanksOnlyListEveryNamedJob)
     search(QStringLiteral("txtCustomername"), QStringLiteral("  "));
     EXPECT_EQ(window->searchValue(), QStringLiteral("*"));
     EXPECT_EQ(column(0).size(), 8);
-    EXPECT_EQ(list()->rowCount(), 9);
+    EXPECT_EQ(list()->model()->rowCount(), 9);
 }
 
 TEST_F(CustomerSearch, NoMatchKeepsTheEarlierList)

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace hk::test {
@@ -66,9 +66,14 @@ QRadioButton *CustomerWindowTest::option(const QString &name) const
     return window->findChild<QRadioButton *>(name);
 }
 
-QTableWidget *CustomerWindowTest::list() const
+QTableView *CustomerWindowTest::list() const
 {
-    return window->findChild<QTableWidget *>(QStringLiteral("GridCustomer"));
+    return window->findChild<QTableView *>(QStringLiteral("GridCustomer"));
+}
+
+QString CustomerWindowTest::cellText(int row, int column) const
+{
+    return list()->model()->index(row, column).data().toString();
 }
 
 QString CustomerWindowTest::text(const QString &boxName) const
@@ -91,7 +96,7 @@ void CustomerWindowTest::click(const QString &name)
 
 void CustomerWindowTest::clickListCell(int row, int column)
 {
-    QTableWidget *grid = list();
+    QTableView *grid = list();
     grid->scrollTo(grid->model()->index(row, column));
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());

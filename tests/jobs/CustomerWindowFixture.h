@@ -13,7 +13,7 @@
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace hk::test {
@@ -30,7 +30,9 @@ protected:
     QLineEdit *box(const QString &name) const;
     QPushButton *button(const QString &name) const;
     QRadioButton *option(const QString &name) const;
-    QTableWidget *list() const;
+    QTableView *list() const;
+    // The text the result list shows in a cell; empty text for a blank one.
+    QString cellText(int row, int column) const;
     QString text(const QString &boxName) const;
 
     // Types into a box as the user does: focus, then one key press and release a character.

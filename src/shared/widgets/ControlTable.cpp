@@ -4,6 +4,7 @@
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/PixBackground.h"
 #include "shared/widgets/TextArea.h"
+#include "shared/widgets/TextGridModel.h"
 #include "shared/Twips.h"
 #include "shared/widgets/DotLeader.h"
 
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace hk {
@@ -66,6 +68,11 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
         return new QComboBox(parent);
     case ControlKind::Grid:
         return new QTableWidget(parent);
+    case ControlKind::TextGrid: {
+        auto *grid = new QTableView(parent);
+        grid->setModel(new TextGridModel(2, grid));
+        return grid;
+    }
     case ControlKind::TabWidget:
         return new QTabWidget(parent);
     case ControlKind::TabPage: {

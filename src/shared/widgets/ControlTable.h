@@ -25,6 +25,7 @@ enum class ControlKind {
     Frame,         // QGroupBox with the caption as its title
     ComboBox,      // QComboBox
     Grid,          // QTableWidget
+    TextGrid,      // QTableView over a TextGridModel of two columns, whose rows the window gives
     TabWidget,     // QTabWidget
     TabPage,       // a page of the tab widget named as parent; caption is the tab's text
     ScrollBar,     // vertical QScrollBar
