@@ -3,6 +3,8 @@
 // saving a 30-room job again, and beside the save a bare SQLite transaction that writes the same
 // rows over a connection already open. The argument is the number of jobs.
 //
+// SaveBesideBare does both in turns and gives their medians and ratio.
+//
 // FirstOpen is the first open of the database in a process: run it alone in a process of its
 // own (bench/compare.py does), or it measures an open that an earlier benchmark already made.
 #include "common/JobDatabases.h"
@@ -21,8 +23,11 @@
 #include "support/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <ctime>
 #include <sqlite3.h>
 #include <vector>
 
@@ -60,6 +65,7 @@ BENCHMARK(FirstOpen)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond)
 void OpenJobDatabase(benchmark::State &state)
 {
     const QString path = jobsFile(int(state.range(0)));
+    Database::open(path, OpenMode::Shared).hasTable(QStringLiteral("Projects")); // the first open, not timed
     for (auto _ : state) {
         Database db = Database::open(path, OpenMode::Shared);
         benchmark::DoNotOptimize(db.isOpen());
@@ -75,6 +81,7 @@ void ReadJob(benchmark::State &state)
     JobCursor cursor;
     cursor.setDatabase(path);
     RoomList rooms;
+    Database::open(path, OpenMode::Shared).hasTable(QStringLiteral("Projects")); // the first open, not timed
     for (auto _ : state) {
         if (!cursor.findJob(chosenJob(jobs)))
             state.SkipWithError("the job is not there");
@@ -85,24 +92,44 @@ void ReadJob(benchmark::State &state)
 }
 BENCHMARK(ReadJob)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
+// The application state of a job opened from the database of that many jobs, ready to be saved
+// again unchanged; the database opened once already, as a running program has it.
+class SaveSetup {
+public:
+    explicit SaveSetup(int jobs) : m_jobs(jobs), m_folder(bench::jobDatabaseFolder(jobs))
+    {
+        resetAppState();
+        appState().Dialogs = &m_dialogs;
+        Database::open(jobsFile(jobs), OpenMode::Shared).hasTable(QStringLiteral("Projects"));
+    }
+    ~SaveSetup() { appState().Dialogs = nullptr; }
+    SaveSetup(const SaveSetup &) = delete;
+    SaveSetup &operator=(const SaveSetup &) = delete;
+
+    void openJob()
+    {
+        bench::openBenchJob(m_folder, chosenJob(m_jobs));
+        m_dialogs.clear();
+    }
+
+private:
+    int m_jobs;
+    QString m_folder;
+    test::ScriptedDialogs m_dialogs;
+};
+
 // Save Job on a job opened from the database, changed in nothing: its record and 30 room rows
 // written again in one transaction, as the user's save does.
 void SaveJob(benchmark::State &state)
 {
-    const int jobs = int(state.range(0));
-    const QString folder = bench::jobDatabaseFolder(jobs);
-    resetAppState();
-    test::ScriptedDialogs dialogs;
-    appState().Dialogs = &dialogs;
+    SaveSetup setup(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        bench::openBenchJob(folder, chosenJob(jobs));
-        dialogs.clear();
+        setup.openJob();
         state.ResumeTiming();
         if (!jobstore::SaveData().saved)
             state.SkipWithError("the save failed");
     }
-    appState().Dialogs = nullptr;
 }
 BENCHMARK(SaveJob)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
@@ -206,6 +233,56 @@ void BareSaveTransaction(benchmark::State &state)
     }
 }
 BENCHMARK(BareSaveTransaction)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+double processorMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The save and the bare transaction in turns, each timed: the disk's own pace (a sync can take
+// 1 ms or 50 ms on a busy machine) falls on both alike. The time shown is the save's; the
+// counters give the medians of both, wall and processor, and of the ratio of each pair.
+void SaveBesideBare(benchmark::State &state)
+{
+    const int jobs = int(state.range(0));
+    SaveSetup setup(jobs);
+    BareSave bare(jobsFile(jobs), chosenJob(jobs));
+    std::vector<double> saves, bares, ratios, saveCpu, bareCpu;
+    for (auto _ : state) {
+        setup.openJob();
+        QElapsedTimer clock;
+        const double cpu0 = processorMs();
+        clock.start();
+        if (!jobstore::SaveData().saved)
+            state.SkipWithError("the save failed");
+        const double save = double(clock.nsecsElapsed()) / 1e6;
+        const double cpu1 = processorMs();
+        clock.restart();
+        if (!bare.write())
+            state.SkipWithError("the bare transaction failed");
+        const double written = double(clock.nsecsElapsed()) / 1e6;
+        bareCpu.push_back(processorMs() - cpu1);
+        saveCpu.push_back(cpu1 - cpu0);
+        saves.push_back(save);
+        bares.push_back(written);
+        ratios.push_back(save / written);
+        state.SetIterationTime(save / 1e3);
+    }
+    state.counters["save_ms"] = median(saves);
+    state.counters["bare_ms"] = median(bares);
+    state.counters["ratio"] = median(ratios);
+    state.counters["save_cpu_ms"] = median(saveCpu);
+    state.counters["bare_cpu_ms"] = median(bareCpu);
+}
+BENCHMARK(SaveBesideBare)->Apply(sizes)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,7 +2,9 @@
 // and 100,000 saved jobs with their room tables: the query, the count and the result list beside
 // the box. The argument is the number of jobs.
 #include "common/JobDatabases.h"
+#include "jobs/JobDatabase.h"
 #include "jobs/LCustInfo.h"
+#include "platform/Database.h"
 #include "shared/AppState.h"
 #include "support/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
@@ -23,6 +25,8 @@ struct SearchSetup {
         hk::resetAppState();
         hk::appState().Dialogs = &dialogs;
         hk::appState().Company.NetworkPath = hk::bench::jobDatabaseFolder(jobs);
+        // The first use of the job database in a run reads its schema (FirstOpen measures it).
+        hk::Database::open(hk::jobDatabasePath(), hk::OpenMode::Shared).hasTable(QStringLiteral("Projects"));
         window = std::make_unique<hk::LCustInfo>();
         hk::appState().CurrentForm = QStringLiteral("LoadCalc");
         window->showForm();

@@ -19,14 +19,14 @@ import statistics
 import subprocess
 import sys
 
-DATABASE = ["FirstOpen", "OpenJobDatabase", "ReadJob", "SaveJob", "BareSaveTransaction"]
 SEARCH = ["NameOneLetter", "NameThreeLetters", "NameBlankListsEveryJob", "PhonePrefix",
           "PhoneFiveListsEveryJob", "JobNumberPrefix", "AddressPrefix"]
 UNITS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
 
 def medians(binary, pattern, repetitions, env):
-    """Median real time in ms of each benchmark matching the pattern."""
+    """Median real time in ms of each benchmark matching the pattern, by "Name/N"; the counters
+    of a benchmark that has them under "Name/N:counter"."""
     out = subprocess.run([binary, "--benchmark_filter=" + pattern, "--benchmark_format=json",
                           "--benchmark_repetitions=%d" % repetitions, "--benchmark_report_aggregates_only=true"],
                          env=env, capture_output=True, text=True)
@@ -34,15 +34,20 @@ def medians(binary, pattern, repetitions, env):
         sys.exit("%s failed:\n%s" % (binary, out.stderr))
     found = {}
     for run in json.loads(out.stdout)["benchmarks"]:
-        if run.get("aggregate_name", "median") == "median" and "error_occurred" not in run:
-            found[run["run_name"]] = run["real_time"] * UNITS[run["time_unit"]]
+        if run.get("aggregate_name", "median") != "median" or "error_occurred" in run:
+            continue
+        name = "/".join(run["run_name"].split("/")[:2])
+        found[name] = run["real_time"] * UNITS[run["time_unit"]]
+        for counter in ("save_ms", "bare_ms", "ratio", "save_cpu_ms", "bare_cpu_ms"):
+            if counter in run:
+                found[name + ":" + counter] = run[counter]
     return found
 
 
 def first_open(binary, jobs, runs, env):
     times = []
     for _ in range(runs):
-        times.append(medians(binary, "^FirstOpen/%d$" % jobs, 1, env)["FirstOpen/%d" % jobs])
+        times.append(medians(binary, "^FirstOpen/%d/" % jobs, 1, env)["FirstOpen/%d" % jobs])
     return statistics.median(times)
 
 
@@ -53,9 +58,11 @@ def start_once(timer, title, program, env):
     return json.loads(out.stdout.strip().splitlines()[-1])
 
 
-def fmt(ms):
+def fmt(ms, ratio=False):
     if ms is None:
         return "-"
+    if ratio:
+        return "%.2f x" % ms
     if ms >= 100:
         return "%.0f ms" % ms
     if ms >= 10:
@@ -88,17 +95,22 @@ def main():
             results = {}
             for name, folder in builds:
                 binary = os.path.join(folder, "bin", "JobDatabaseBenchmark")
-                found = medians(binary, "^(OpenJobDatabase|ReadJob|SaveJob|BareSaveTransaction)/%d$" % jobs,
+                found = medians(binary, "^(OpenJobDatabase|ReadJob|SaveBesideBare)/%d(/|$)" % jobs,
                                 args.repetitions, env)
                 found["FirstOpen/%d" % jobs] = first_open(binary, jobs, 3, env)
                 results[name] = found
-            for op in DATABASE:
-                rows.append((op, jobs, {name: results[name].get("%s/%d" % (op, jobs)) for name, _ in builds}))
+            for op, key in (("FirstOpen", "FirstOpen/%d"), ("OpenJobDatabase", "OpenJobDatabase/%d"),
+                            ("ReadJob", "ReadJob/%d"), ("SaveJob", "SaveBesideBare/%d:save_ms"),
+                            ("BareSaveTransaction", "SaveBesideBare/%d:bare_ms")):
+                rows.append((op, jobs, {name: results[name].get(key % jobs) for name, _ in builds}))
+            ratios = {name: results[name].get("SaveBesideBare/%d:ratio" % jobs) for name, _ in builds}
+            rows.append(("save / bare (median of the pairs' ratios)", jobs, ratios))
             for name, _ in builds:
-                save = results[name].get("SaveJob/%d" % jobs)
-                bare = results[name].get("BareSaveTransaction/%d" % jobs)
-                if save and bare:
-                    print("save / bare transaction at %d jobs, %s: %.2f x" % (jobs, name, save / bare))
+                cpu = (results[name].get("SaveBesideBare/%d:save_cpu_ms" % jobs),
+                       results[name].get("SaveBesideBare/%d:bare_cpu_ms" % jobs))
+                if cpu[0] and cpu[1]:
+                    print("processor time of the save and the bare transaction at %d jobs, %s: %.2f ms, %.2f ms"
+                          % (jobs, name, cpu[0], cpu[1]))
 
     if "search" not in skip:
         for jobs in sizes:
@@ -138,7 +150,8 @@ def main():
         print("| operation (median) | jobs | " + " | ".join(name for name, _ in builds) + " |")
         print("|---|---|" + "---|" * len(builds))
         for op, jobs, times in rows:
-            print("| %s | %d | %s |" % (op, jobs, " | ".join(fmt(times[name]) for name, _ in builds)))
+            print("| %s | %d | %s |" % (op, jobs, " | ".join(fmt(times[name], op.startswith("save /"))
+                                                              for name, _ in builds)))
 
 
 if __name__ == "__main__":
