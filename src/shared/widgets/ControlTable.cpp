@@ -108,14 +108,12 @@ void applyFont(QWidget *control, const ControlSpec &entry)
 
 QString withDots(const QLabel *label, const QString &caption, const UnitTail &tail)
 {
-    const QFontMetrics metrics(label->font());
     const int dotsTo = tail.dotsTo > 0 ? twips(tail.dotsTo) : label->width();
     QString text = withDotLeader(label->font(), caption + QLatin1Char(' '), dotsTo);
     if (tail.unit.isEmpty())
         return text;
-    while (metrics.horizontalAdvance(text) < twips(tail.unitAt))
-        text += QLatin1Char(' ');
-    return text + tail.unit;
+    const qsizetype blanks = fillsToReach(QFontMetrics(label->font()), text, QLatin1Char(' '), twips(tail.unitAt));
+    return text + QString(blanks, QLatin1Char(' ')) + tail.unit;
 }
 
 void applyLabelLook(QLabel *label, const ControlSpec &entry)

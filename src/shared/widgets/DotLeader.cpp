@@ -33,13 +33,28 @@ private:
 
 } // namespace
 
+qsizetype fillsToReach(const QFontMetrics &metrics, const QString &text, QChar fill, int reach)
+{
+    const int each = metrics.horizontalAdvance(fill);
+    if (each <= 0)
+        return 0;
+    const auto width = [&](qsizetype fills) { return metrics.horizontalAdvance(text + QString(fills, fill)); };
+    // Counted from the widths, then settled on the text as the font lays it out whole (kerning
+    // and rounding may move it by a character): two or three measurements, not one a character.
+    const int gap = reach - metrics.horizontalAdvance(text);
+    qsizetype fills = gap > 0 ? (gap + each - 1) / each : 0;
+    while (width(fills) < reach)
+        ++fills;
+    while (fills > 0 && width(fills - 1) >= reach)
+        --fills;
+    return fills;
+}
+
 QString withDotLeader(const QFont &font, const QString &words, int dotsTo)
 {
-    const QFontMetrics metrics(font);
-    QString text = words;
-    while (metrics.horizontalAdvance(text + QLatin1Char('.')) < dotsTo)
-        text += QLatin1Char('.');
-    return text;
+    // As many dots as keep the next one short of dotsTo: one less than the fewest that reach it.
+    const qsizetype reaching = fillsToReach(QFontMetrics(font), words, QLatin1Char('.'), dotsTo);
+    return words + QString(qMax<qsizetype>(0, reaching - 1), QLatin1Char('.'));
 }
 
 void keepDotLeader(QLabel *label, const QString &words)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QFont;
+class QFontMetrics;
 class QLabel;
 
 namespace hk {
@@ -12,6 +13,10 @@ namespace hk {
 // The words followed by as many dots as fit before `dotsTo` pixels in that font. The words keep
 // their own trailing blank, if any, before the first dot.
 QString withDotLeader(const QFont &font, const QString &words, int dotsTo);
+
+// The fewest `fill` characters that take the text to at least `reach` pixels wide (none when it
+// is that wide already).
+qsizetype fillsToReach(const QFontMetrics &metrics, const QString &text, QChar fill, int reach);
 
 // The label shows the words with a dot leader to its right edge, on one line, and fills the
 // leader again whenever its font or its width changes.
