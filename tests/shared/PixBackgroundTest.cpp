@@ -79,3 +79,26 @@ TEST_F(Background, UnreadablePictureShowsNothingAndReportsItsError)
         }
     }
 }
+
+TEST_F(Background, EveryWindowShowsOneDecodedCopyUntilTheFileChanges)
+{
+    QImage sky(40, 30, QImage::Format_RGB32);
+    sky.fill(Qt::cyan);
+    const QString file = folder.filePath(QStringLiteral("Bkgsky.bmp"));
+    ASSERT_TRUE(sky.save(file));
+    usePicture(QStringLiteral("Bkgsky.bmp"));
+    QWidget other;
+    auto *second = new PixBackground(&other);
+    pix->loadBackground();
+    second->loadBackground();
+    EXPECT_EQ(second->picture().cacheKey(), pix->picture().cacheKey()) << "the same pixels";
+
+    // A new picture under the same name is read again.
+    QImage dusk(50, 20, QImage::Format_RGB32);
+    dusk.fill(Qt::darkBlue);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(dusk.save(file));
+    second->loadBackground();
+    EXPECT_EQ(second->picture().size(), QSize(50, 20));
+    EXPECT_EQ(second->picture().toImage().pixelColor(0, 0), QColor(Qt::darkBlue));
+}

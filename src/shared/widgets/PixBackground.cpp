@@ -3,7 +3,32 @@
 #include "shared/AppState.h"
 #include "shared/PictureFile.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPixmapCache>
+
 namespace hk {
+
+namespace {
+
+// The main windows all show the same background: its pixels (a few megabytes) are decoded once
+// and shared by every panel that shows them, through Qt's pixmap cache, until its file changes.
+QPixmap backgroundPicture(const QString &name)
+{
+    const QFileInfo file(picturePath(name));
+    const QString key = QStringLiteral("hk-background|%1|%2|%3")
+                            .arg(file.filePath())
+                            .arg(file.size())
+                            .arg(file.lastModified().toMSecsSinceEpoch());
+    QPixmap picture;
+    if (file.isFile() && QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap::fromImage(readPicture(name));
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+} // namespace
 
 PixBackground::PixBackground(QWidget *parent)
     : PicturePanel(parent)
@@ -18,7 +43,7 @@ void PixBackground::loadBackground()
     const QString &name = appState().Company.BackgroundPix;
     if (name == QLatin1String("None"))
         return;
-    setPicture(QPixmap::fromImage(readPicture(name)));
+    setPicture(backgroundPicture(name));
 }
 
 bool PixBackground::tryLoadBackground() noexcept

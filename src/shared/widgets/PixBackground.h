@@ -14,7 +14,8 @@ public:
 
     // Loads the picture and sends the panel to the back. A picture that cannot be read throws
     // AppError (file not found, invalid picture) and leaves the panel empty, for callers that
-    // report it; "None" or an empty name clear the panel.
+    // report it; "None" or an empty name clear the panel. Every window shows the one decoded
+    // copy of the picture, read again only when its file changes.
     void loadBackground();
     // The same for windows that skip a failing step silently: false when the picture could not
     // be read.
