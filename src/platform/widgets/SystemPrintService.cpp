@@ -48,8 +48,7 @@ QString pdfFileName(const QString &title)
     return name + QStringLiteral(".pdf");
 }
 
-SystemPrintService::SystemPrintService(PdfFileChooser choosePdfFile)
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_choosePdfFile(std::move(choosePdfFile))
+SystemPrintService::SystemPrintService(PdfFileChooser choosePdfFile) : m_choosePdfFile(std::move(choosePdfFile))
 {
     if (!m_choosePdfFile)
         m_choosePdfFile = askPdfFile;
@@ -62,15 +61,22 @@ bool SystemPrintService::hasPrinters() const
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
+QPrinter &SystemPrintService::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
 bool SystemPrintService::printsToFile() const
 {
-    return m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty();
+    return m_printer && m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty();
 }
 
 std::unique_ptr<PrintTarget> SystemPrintService::startRun(const QString &title)
 {
     if (printsToFile() || hasPrinters())
-        return std::make_unique<QPrinterTarget>(*m_printer);
+        return std::make_unique<QPrinterTarget>(printer());
     const QString path = m_choosePdfFile(title);
     if (path.isEmpty())
         return nullptr;
@@ -79,7 +85,7 @@ std::unique_ptr<PrintTarget> SystemPrintService::startRun(const QString &title)
 
 void SystemPrintService::setup()
 {
-    QPrintDialog dialog(m_printer.get(), QApplication::activeWindow());
+    QPrintDialog dialog(&printer(), QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
     dialog.exec();
 }

@@ -27,8 +27,9 @@ public:
     std::unique_ptr<PrintTarget> startRun(const QString &title) override;
     void setup() override;
 
-    // The printer the reports print on.
-    QPrinter &printer() { return *m_printer; }
+    // The printer the reports print on, made when first asked for: a QPrinter loads the
+    // printing system's libraries, which a run that prints nothing never needs.
+    QPrinter &printer();
 
 private:
     bool printsToFile() const;
