@@ -100,18 +100,22 @@ void writeRoomSizes(RoomRecord &room, const RoomDuctSizing &sizing)
     room.ROOMCFMPEROUTLET = num::singleText(sizing.cfmPerRun);
 }
 
+// The same texts in every slot, written once and shared.
 void writeReturns(RoomList &rooms, const ReturnSizing &returns)
 {
+    const QString allRoomsCFM = num::singleText(returns.allRoomsCFM);
+    const QString cfmPerReturn = num::singleText(returns.cfmPerReturn);
+    const QString count = QString::number(returns.count);
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
         RoomRecord &room = rooms[slot];
         room.CENTRALRETURNDUCT = returns.central.duct;
         room.CENTRALRETURNGRILL = returns.central.grille;
-        room.CENTRALRETURNCFM = num::singleText(returns.allRoomsCFM);
+        room.CENTRALRETURNCFM = allRoomsCFM;
         room.MULTIPLERETURNDUCT = returns.multiple.duct;
         room.MULTIPLERETURNGRILL = returns.multiple.grille;
-        room.MULTIPLERETURNCFM = num::singleText(returns.cfmPerReturn);
-        room.NUMBERRETURNS = QString::number(returns.count);
-        room.TOTALCFM = num::singleText(returns.allRoomsCFM);
+        room.MULTIPLERETURNCFM = cfmPerReturn;
+        room.NUMBERRETURNS = count;
+        room.TOTALCFM = allRoomsCFM;
     }
 }
 
