@@ -83,6 +83,10 @@ void copyDefaultsIntoRooms(const JobConditions &c, RoomList &rooms)
 bool ApplyJobDefaults()
 {
     AppState &state = appState();
+    // A new job has no cooling or heating load of its own yet: read as 0, its save takes its own
+    // totals, never those of a job opened before it.
+    state.Conditions.COOLBTUH.clear();
+    state.Conditions.HEATBTUH.clear();
     const QString path = joinPath(state.ProgramFolder, dbfile::designData());
     try {
         const DefaultTables tables = readDefaultTables(path, qualityColumn(state.ConstructionQuality));

@@ -896,6 +896,44 @@ TEST_F(CostFlow, ACoolingCostSavedBeforeTheLoadChangedAsksForTheNewTotal)
     EXPECT_TRUE(find<QLabel>(cool(), "lblAmount1")->text().startsWith(QLatin1Char('$')));
 }
 
+// A stored job opened before leaves none of its loads to the next new job: the new job's save
+// takes its own totals, and its cost worksheets ask nothing about another house's figures.
+TEST_F(CostFlow, ANewJobAfterAStoredJobSavesItsOwnTotals)
+{
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    click(sheet(), "imgSave");
+    const QString storedGain = storedField(1, "COOLBTUH");
+    const QString storedLoss = storedField(1, "HEATBTUH");
+    ASSERT_EQ(storedGain, find<QLabel>(sheet(), "lblTotalGain")->text()) << "the house's own total";
+    menu(sheet(), "MainMenuBar");
+
+    reopen(QStringLiteral("Marl"));
+    menu(sheet(), "MainMenuBar");
+    startNewJob(QStringLiteral("Brennan"), QStringLiteral("3 Mill Road"), "optnNormal");
+    enterRoom(den());
+    const QString gain = find<QLabel>(sheet(), "lblTotalGain")->text();
+    const QString loss = find<QLabel>(sheet(), "lblTotalLoss")->text();
+    ASSERT_NE(gain, storedGain);
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    ASSERT_EQ(boxes(), "Job 2 has been saved");
+    EXPECT_EQ(storedField(2, "COOLBTUH"), gain);
+    EXPECT_EQ(storedField(2, "HEATBTUH"), loss);
+    EXPECT_EQ(storedField(1, "COOLBTUH"), storedGain) << "the first job keeps its own";
+    EXPECT_EQ(storedField(1, "HEATBTUH"), storedLoss);
+
+    // Its cost worksheets show its own totals without a question.
+    dialogs->clear();
+    menu(sheet(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(cool(), "txtHeatGain")->text(), QString(gain).remove(','));
+    menu(cool(), "HeatBar");
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), QString(loss).remove(','));
+}
+
 // The cover sheet of a job printed from its worksheet and again from the main menu's job list:
 // the same customer block, from the customer window and from the saved record.
 TEST_F(ProgramFlow, TheCoverSheetShowsTheSameCustomerFromTheWorksheetAndFromTheJobList)
