@@ -145,19 +145,20 @@ void LCool::openJob(const JobOpening &opening)
     else
         state.CurrentRoom = 1;
     CostWorksheetFill fill = coolingFill(state.Conditions, state.Rooms[1].GTHG, opening.newJob);
-    if (!opening.newJob)
-        settleLoadTotal(fill, HeatGain, CoolingTotalQuestion, CoolingTotalTitle);
+    const bool totalTaken =
+        !opening.newJob && settleLoadTotal(fill, HeatGain, CoolingTotalQuestion, CoolingTotalTitle);
     showJob(fill.boxes, QStringLiteral("Estimated Seasonal Cooling Costs for ") + opening.customerName,
             reportNote(QStringLiteral("CoolNote")));
     if (!opening.newJob) {
-        // Every value was saved: the table is shown as it was worked out, nothing left to save.
+        // Every value was saved: the table is shown as it was worked out; only a total taken on
+        // the question is left to save.
         if (fill.complete && calculate()) {
             setJobUnsaved(false);
             calculatePair()->setPending(false);
         }
         focusButtonBar();
     }
-    finishOpening(opening);
+    finishOpening(opening, totalTaken);
 }
 
 void LCool::showJob(const ControlTexts &boxes, const QString &title, const QString &note)

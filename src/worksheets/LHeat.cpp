@@ -216,14 +216,14 @@ void LHeat::openJob(const JobOpening &opening)
             state.Conditions.AW = outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
     }
     CostWorksheetFill fill = heatingFill(state.Conditions, state.Rooms[1].GTHL, opening.newJob);
-    if (!opening.newJob)
-        settleLoadTotal(fill, "txtHeatLoss", HeatingTotalQuestion, HeatingTotalTitle);
+    const bool totalTaken =
+        !opening.newJob && settleLoadTotal(fill, "txtHeatLoss", HeatingTotalQuestion, HeatingTotalTitle);
     showJob(fill.boxes, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
             reportNote(QStringLiteral("HeatNote")));
     // Every value was saved: working the table out is the next step.
     if (!opening.newJob && fill.complete)
         calculatePair()->setPending(true);
-    finishOpening(opening);
+    finishOpening(opening, totalTaken);
 }
 
 void LHeat::showJob(const ControlTexts &boxes, const QString &title, const QString &note)

@@ -934,6 +934,59 @@ TEST_F(CostFlow, ANewJobAfterAStoredJobSavesItsOwnTotals)
     EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), QString(loss).remove(','));
 }
 
+// The load changed after both costs were saved: Yes to the question puts the new total into the
+// cost worksheet on the job's behalf, which is a change like a typed one: Save Job turns yellow
+// and leaving the worksheet asks before the new total is lost.
+TEST_F(CostFlow, ANewTotalTakenOnTheQuestionIsAChangeToSave)
+{
+    struct CostSheet {
+        const char *menuEntry, *name, *box, *field, *calculate, *title;
+    };
+    const CostSheet sheets[] = {
+        {"CoolingBar", "LCool", "txtHeatGain", "COOLBTUH", "ImgCalc", "Total Heat Gain"},
+        {"HeatingBar", "LHeat", "txtHeatLoss", "HEATBTUH", "imgCalculate", "Total Heat Loss"},
+    };
+    startKitchenAndDen(QStringLiteral("Haddad"), QStringLiteral("9 Mill Road"), "optnNormal");
+    click(sheet(), "imgSave");
+    for (const CostSheet &each : sheets) {
+        menu(sheet(), each.menuEntry);
+        FormWindow *window = app::windows().form(QLatin1String(each.name));
+        ASSERT_TRUE(window->isVisible()) << each.name;
+        click(window, each.calculate);
+        click(window, "imgSave");
+        menu(window, "LoadBar");
+        ASSERT_TRUE(sheet()->isVisible());
+    }
+    click(sheet(), "cmdNextRoom");
+    replace(sheet(), "txtRoomWidth", QStringLiteral("15"));
+    click(sheet(), "ImgCalc");
+    click(sheet(), "imgSave");
+    const QString newTotals[] = {find<QLabel>(sheet(), "lblTotalGain")->text().remove(','),
+                                 find<QLabel>(sheet(), "lblTotalLoss")->text().remove(',')};
+    menu(sheet(), "MainMenuBar");
+
+    reopen(QStringLiteral("Hadd"));
+    for (int index = 0; index < 2; ++index) {
+        const CostSheet &each = sheets[index];
+        ASSERT_NE(storedField(1, each.field), newTotals[index]) << each.field;
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        menu(sheet(), each.menuEntry);
+        FormWindow *window = app::windows().form(QLatin1String(each.name));
+        ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+        EXPECT_EQ(dialogs->shown().front().title, each.title);
+        EXPECT_EQ(find<QLineEdit>(window, each.box)->text(), newTotals[index]);
+        EXPECT_FALSE(costSaveJobShown(window)) << each.name << ": the new total is not saved yet";
+
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        menu(window, "LoadBar");
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved") << each.name;
+        EXPECT_EQ(storedField(1, each.field), newTotals[index]);
+        ASSERT_TRUE(sheet()->isVisible());
+    }
+}
+
 // The cover sheet of a job printed from its worksheet and again from the main menu's job list:
 // the same customer block, from the customer window and from the saved record.
 TEST_F(ProgramFlow, TheCoverSheetShowsTheSameCustomerFromTheWorksheetAndFromTheJobList)

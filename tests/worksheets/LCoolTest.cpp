@@ -288,6 +288,7 @@ struct Settling {
     int answer; // 0: no question expected
     const char *shownGain;
     bool calculated;
+    bool unsaved; // the total taken on Yes is a change to save
 };
 
 class LCoolSettling : public LCoolOpening, public ::testing::WithParamInterface<Settling> {};
@@ -309,18 +310,18 @@ TEST_P(LCoolSettling, TheSavedHeatGainMeetsTheLoadTotal)
     EXPECT_EQ(text("txtHeatGain"), c.shownGain);
     EXPECT_EQ(tableShown(), c.calculated);
     EXPECT_FALSE(sheet->calculationDue() && c.calculated);
-    EXPECT_FALSE(sheet->jobUnsaved()) << "a table worked out from the saved values is nothing new";
+    EXPECT_EQ(sheet->jobUnsaved(), c.unsaved) << "a table worked out from the saved values is nothing new";
     EXPECT_EQ(appState().CurrentRoom, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LCoolSettling,
-    ::testing::Values(Settling{"DifferentYesTakesTheTotal", "950", "962.4", answer::Yes, "962", true},
-                      Settling{"DifferentNoKeepsTheSaved", "950", "962.4", answer::No, "950", true},
-                      Settling{"EqualOnceRoundedAsksNothing", "962", "962.3", 0, "962", true},
-                      Settling{"NothingSavedTakesTheTotalButDoesNotCalculate", "0", "962", 0, "962", false},
-                      Settling{"NegativeSavedStaysEmpty", "-5", "962", 0, "", false},
-                      Settling{"NoLoadTotalKeepsTheSaved", "950", "0", 0, "950", true}),
+    ::testing::Values(Settling{"DifferentYesTakesTheTotal", "950", "962.4", answer::Yes, "962", true, true},
+                      Settling{"DifferentNoKeepsTheSaved", "950", "962.4", answer::No, "950", true, false},
+                      Settling{"EqualOnceRoundedAsksNothing", "962", "962.3", 0, "962", true, false},
+                      Settling{"NothingSavedTakesTheTotalButDoesNotCalculate", "0", "962", 0, "962", false, false},
+                      Settling{"NegativeSavedStaysEmpty", "-5", "962", 0, "", false, false},
+                      Settling{"NoLoadTotalKeepsTheSaved", "950", "0", 0, "950", true, false}),
     [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(LCoolOpening, TheQuestionsYesFillsTheTableFromTheTotal)

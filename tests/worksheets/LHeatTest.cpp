@@ -302,7 +302,8 @@ TEST_F(LHeatOpening, ASavedHeatLossUnlikeTheLoadTotalIsQuestioned)
 {
     storeJob();
     appState().Conditions.HEATBTUH = QStringLiteral("30000");
-    for (const auto &[reply, shown] : {std::pair{answer::Yes, "34130"}, std::pair{answer::No, "30000"}}) {
+    // No keeps the saved value: nothing to save. Yes puts the total in: a change to save.
+    for (const auto &[reply, shown] : {std::pair{answer::No, "30000"}, std::pair{answer::Yes, "34130"}}) {
         dialogs->clear();
         dialogs->answerNext(reply);
         open(false);
@@ -310,6 +311,7 @@ TEST_F(LHeatOpening, ASavedHeatLossUnlikeTheLoadTotalIsQuestioned)
         EXPECT_EQ(lastBox().title, "Total Heat Loss");
         EXPECT_EQ(lastBox().text, worksheets::HeatingTotalQuestion);
         EXPECT_EQ(text("txtHeatLoss"), shown);
+        EXPECT_EQ(sheet->jobUnsaved(), reply == answer::Yes) << reply;
     }
 }
 
