@@ -16,4 +16,8 @@ enum class CalculateOutcome {
 // Calculates the room numbered CurrentRoom (stepping back over "na" slots) and shows it.
 CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct);
 
+// A room whose loads CalculateRoom works out: named, with its below-floor choice made. A room
+// entered on the duct worksheet alone has no choice: its cooling load is the one typed there.
+bool roomLoadReady(const RoomRecord &room);
+
 } // namespace hk::engine

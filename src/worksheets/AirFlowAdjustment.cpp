@@ -1,5 +1,6 @@
 #include "worksheets/AirFlowAdjustment.h"
 
+#include "engine/CalculateRoom.h"
 #include "engine/DuctRoomDisplay.h"
 #include "engine/SizeDucts.h"
 #include "platform/AppError.h"
@@ -141,6 +142,11 @@ DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetVi
         const int named = namedRoomCount(state.Rooms);
         for (int slot = 1; slot <= named; ++slot) {
             state.CurrentRoom = static_cast<std::int16_t>(slot);
+            // A room's duct gain follows the air flow per ton: its loads, and with them the job's
+            // totals, are worked out again before its ducts are sized from them. Otherwise the
+            // job would be saved with totals its rooms no longer give.
+            if (engine::roomLoadReady(state.Rooms[slot]))
+                engine::CalculateRoom(load, duct);
             engine::SizeDucts(load, duct, options);
         }
     }

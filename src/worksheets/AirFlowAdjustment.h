@@ -1,8 +1,9 @@
 #pragma once
 // The air-flow adjustment of the duct worksheet: when the installed cooling system is larger (or
 // smaller) than the load calculation calls for, every room gets the CFM per ton scaled by the
-// ratio of the two sizes and every named room's ducts are sized again. Plain functions over the
-// panel's fields, the worksheet's fields and the job's rooms.
+// ratio of the two sizes, every named room of the load worksheet is calculated again (its duct
+// gain depends on the air flow) and every named room's ducts are sized again. Plain functions
+// over the panel's fields, the worksheet's fields and the job's rooms.
 
 #include "engine/WorksheetViews.h"
 #include "worksheets/DuctRoomCommands.h"
@@ -46,8 +47,9 @@ void ShowAdjustWindow(AdjustmentPanelView &panel);
 // The panel's yellow Calculate.
 void CalculateAdjustment(AdjustmentPanelView &panel);
 
-// "Apply New CFM": the adjusted CFM per ton into every room slot and every named room sized
-// again. Refused, before anything changes, until the panel's Calculate has given a CFM per ton
+// "Apply New CFM": the adjusted CFM per ton into every room slot, the loads of every named room
+// the load worksheet works out (roomLoadReady) and the structure totals calculated again, and
+// every named room sized again. Refused, before anything changes, until the panel's Calculate has given a CFM per ton
 // from 1 to 32767 for the installed size now in the box, and while a numeric room box holds a
 // text that is not a number. Sized when applied: the job then has unsaved changes, and the
 // window shows the rooms as they now stand, then NoticeAllRoomsRecalculated.

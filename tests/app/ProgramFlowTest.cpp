@@ -987,6 +987,44 @@ TEST_F(CostFlow, ANewTotalTakenOnTheQuestionIsAChangeToSave)
     }
 }
 
+// Apply New CFM gives every room the installed system's air flow, on which the rooms' duct gains
+// depend. The job saved after it is reopened after a restart with the totals it was saved with,
+// and neither cost worksheet asks about a discrepancy: nothing was changed.
+TEST_F(CostFlow, AJobSavedAfterApplyNewCfmReopensWithTheTotalsItWasSavedWith)
+{
+    startKitchenAndDen(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnNormal");
+    click(sheet(), "imgSave");
+    const QString loadTotals[] = {find<QLabel>(sheet(), "lblTotalGain")->text(),
+                                  find<QLabel>(sheet(), "lblTotalLoss")->text()};
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    click(duct(), "CmdShowAdjustWindow");
+    type(duct(), "txtUserSystemBTUH", QStringLiteral("36000"));
+    click(duct(), "imgCalculate");
+    dialogs->clear();
+    click(duct(), "CmdApplyAdjust");
+    ASSERT_EQ(boxes(), "All rooms have been recalculated to reflect your changes.");
+    dialogs->clear();
+    click(duct(), "imgSaveDuct");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    const QString savedTotals[] = {storedField(1, "COOLBTUH"), storedField(1, "HEATBTUH")};
+    EXPECT_NE(savedTotals[0], loadTotals[0]) << "a larger air flow gains more in the ducts";
+    EXPECT_NE(savedTotals[1], loadTotals[1]);
+
+    restartProgram();
+    reopen(QStringLiteral("Oka"));
+    EXPECT_EQ(find<QLabel>(sheet(), "lblTotalGain")->text(), savedTotals[0]);
+    EXPECT_EQ(find<QLabel>(sheet(), "lblTotalLoss")->text(), savedTotals[1]);
+    EXPECT_TRUE(saveJobShown()) << "nothing to save";
+    dialogs->clear();
+    menu(sheet(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    menu(cool(), "HeatBar");
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), savedTotals[1]);
+}
+
 // The cover sheet of a job printed from its worksheet and again from the main menu's job list:
 // the same customer block, from the customer window and from the saved record.
 TEST_F(ProgramFlow, TheCoverSheetShowsTheSameCustomerFromTheWorksheetAndFromTheJobList)

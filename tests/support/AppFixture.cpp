@@ -10,16 +10,32 @@ namespace hk::test {
 
 AppFixture::AppFixture()
 {
-    resetAppState();
     dialogs = std::make_unique<ScriptedDialogs>();
+    freshAppState();
+    app::copyFactoryFiles(QStringLiteral(HK_FACTORY_DIR), folder.path());
+    resetWindows();
+}
+
+void AppFixture::freshAppState()
+{
+    resetAppState();
     AppState &state = appState();
+    state.Dialogs = dialogs.get();
     state.ProgramFolder = folder.path();
     state.OpenUrl = [this](const QUrl &url) {
         openedUrls << url;
         return desktopOpens;
     };
-    app::copyFactoryFiles(QStringLiteral(HK_FACTORY_DIR), folder.path());
+}
+
+void AppFixture::restartProgram()
+{
+    // Ending is immediate: no window's unload handler runs.
+    app::windows().clear();
+    mainMenu.reset();
+    freshAppState();
     resetWindows();
+    startMainMenu();
 }
 
 void AppFixture::resetWindows()

@@ -34,6 +34,9 @@ protected:
     void resetWindows();
     // The main menu made and loaded: the whole start.
     app::MainMenu &startMainMenu();
+    // The program ended and started again on the same folders: nothing of the run before is
+    // left in memory or on the screen.
+    void restartProgram();
     template <class T>
     T *find(const QWidget *window, const char *name) const
     {
@@ -48,6 +51,10 @@ protected:
     bool desktopOpens = true;
     int programEnds = 0;
     std::unique_ptr<app::MainMenu> mainMenu;
+
+private:
+    // A new application state on the program folder, answered by `dialogs`.
+    void freshAppState();
 };
 
 } // namespace hk::test

@@ -7,6 +7,9 @@
 
 #include "engine/DuctRoomDisplay.h"
 #include "engine/EngineFixture.h"
+#include "engine/StructureTotals.h"
+#include "engine/WorkedRoom.h"
+#include "shared/NumberText.h"
 #include "worksheets/AirFlowAdjustment.h"
 
 using namespace hk;
@@ -39,6 +42,7 @@ struct AdjustmentCase {
 };
 
 #include "AirFlowAdjustmentCases.inc"
+#include "engine/RoomLoadCases.inc"
 
 void PrintTo(const AdjustmentCase &c, std::ostream *os)
 {
@@ -274,6 +278,41 @@ TEST_F(AirFlowAdjustment, ASecondAdjustmentStartsFromTheAdjustedCfmPerTon)
     calculate(QStringLiteral("36000"));
     EXPECT_EQ(panel.lblDefaultCFM, "480");
     EXPECT_EQ(panel.lblNewCFM, "576");
+}
+
+// A room of the load worksheet gains more in its ducts with more air: Apply calculates its loads
+// again, so the job's totals are the ones its rooms give. A room entered on the duct worksheet
+// alone keeps the load typed for it.
+TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirFlow)
+{
+    const WorkedRoom &living = kWorkedRooms[0];
+    setMembers(room(1), living.members);
+    setMembers(room(2), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "6000"}});
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        setMembers(room(slot), {{"HCFM", "400"}, {"DUCTCFM", "400"}, {"GTHG", "16,544"}});
+    setMembers(room(1), {{"BTU", living.results[14]}, {"QW", living.results[20]}});
+    appState().CurrentRoom = 1;
+    ShowDuctRoom(duct);
+
+    calculate(QStringLiteral("33088")); // twice the load: 800 CFM per ton
+    ASSERT_EQ(panel.lblNewCFM, "800");
+    ASSERT_EQ(apply(), DuctSizingResult::Outcome::Sized);
+
+    RoomRecord expected = room(1);
+    const RoomLoadOutcome worked = calculateRoomLoads(expected);
+    ASSERT_EQ(worked.stop, LoadStop::None);
+    storeRoomLoadResults(expected, worked.results);
+    EXPECT_NE(expected.BTU, QString::fromLatin1(living.results[14])) << "the duct gain follows the air flow";
+    EXPECT_EQ(room(1).BTU, expected.BTU);
+    EXPECT_EQ(room(1).QW, expected.QW);
+    EXPECT_EQ(room(1).DG, expected.DG);
+    EXPECT_EQ(room(2).BTU, "6000");
+    const QString total = num::format(sumStructureTotals(rooms()).SumBTU, QStringLiteral("######,###"));
+    for (int slot : {1, 2, 30})
+        EXPECT_EQ(room(slot).GTHG, total) << slot;
+    EXPECT_EQ(load.lblTotalGain, total);
+    ASSERT_EQ(dialogs->shown().size(), 1) << "no room stopped";
+    EXPECT_EQ(dialogs->lastText(), Recalculated);
 }
 
 TEST_F(AirFlowAdjustment, ThePanelShowsTheCurrentRoomsSizesAndTogglesOnEachClick)
