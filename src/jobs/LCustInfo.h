@@ -11,6 +11,7 @@
 #include "shared/widgets/WindowPlaces.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -172,6 +173,8 @@ private:
     QString m_searchValue;
     QList<std::int64_t> m_listedJobs;
     Mode m_mode = Mode::Entering;
+    // The keys pressed in one of the boxes and not yet released.
+    QSet<int> m_keysDown;
 };
 
 } // namespace hk

@@ -423,6 +423,38 @@ TEST_F(ProgramFlow, TheCustomerWindowGoesBackToTheMainMenuWithNothingSaved)
     EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
 }
 
+// A search that finds nothing says so; the user closes the notice with Enter or Escape, whose
+// key release then reaches the search box: it does not search again, so the notice stays
+// closed. Every key pressed in the box still searches.
+TEST_F(ProgramFlow, TheKeyThatClosesTheNoRecordsNoticeDoesNotSearchAgain)
+{
+    const QString noRecords = QStringLiteral("No records were found that matched your search criteria.\r"
+                                             "Try revising your criteria.");
+    openLoadCalculation();
+    click(customer(), "cmdFindCustomer");
+    dialogs->clear();
+    type(customer(), "txtCustomername", QStringLiteral("Q"));
+    ASSERT_EQ(shownTexts(), QStringList{noRecords});
+    QWidget *box = find<QLineEdit>(customer(), "txtCustomername");
+    ASSERT_EQ(QApplication::focusWidget(), box);
+
+    // The notice took the key press; only the release comes back to the box.
+    for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space}) {
+        dialogs->clear();
+        QTest::keyRelease(box, closing);
+        settle();
+        EXPECT_EQ(shownTexts(), QStringList{}) << closing;
+    }
+
+    // A key pressed and released in the box searches, as every key does.
+    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Shift, Qt::Key_Return}) {
+        dialogs->clear();
+        QTest::keyClick(box, key);
+        settle();
+        EXPECT_EQ(shownTexts(), QStringList{noRecords}) << key;
+    }
+}
+
 // A note typed for a room is that room's note: it stays with the room while the user moves on, is
 // saved and read back with the job, and moves with its room when a room before it is deleted.
 TEST_F(ProgramFlow, ATypedRoomNoteStaysWithItsRoomThroughSaveReopenAndDeletion)

@@ -158,7 +158,7 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
         QLineEdit *target = box(QLatin1StringView(info.box));
         target->setText(typed);
         fixture.dialogs->clear();
-        QTest::keyRelease(target, Qt::Key_Shift); // every key release searches, Shift too
+        QTest::keyClick(target, Qt::Key_Shift); // every key released in the box searches, Shift too
 
         const QString pattern = searchPatternFor(typed, info.trimmed);
         int matched = 0;
