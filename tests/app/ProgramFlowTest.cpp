@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -616,6 +617,72 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     EXPECT_TRUE(mainMenu->isEnabled());
     EXPECT_FALSE(withList->isVisible());
     appState().Printers = nullptr;
+}
+
+// A worksheet waiting, disabled, behind the window that works: the customer window, Room
+// Parameters or the print dialog. A click on the worksheet (the window system activates it) does
+// not bring it in front: the working window keeps the keys, and the worksheet's activation, which
+// raises it, does not run.
+TEST_F(ProgramFlow, AClickOnAWaitingWorksheetLeavesTheWorkingWindowInFront)
+{
+    openLoadCalculation();
+    QSignalSpy sheetActivations(sheet(), &FormWindow::activated);
+    const auto clickWaitingSheet = [this, &sheetActivations](const char *working) {
+        ASSERT_FALSE(sheet()->isEnabled());
+        sheetActivations.clear();
+        sheet()->activateWindow();
+        settle();
+        EXPECT_EQ(sheetActivations.count(), 0) << working;
+        EXPECT_EQ(activeName(), working);
+        const QWidget *keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr) << working;
+        EXPECT_EQ(keys->window()->objectName().toStdString(), working) << "the keys go to " << working;
+    };
+
+    clickWaitingSheet("LCustInfo");
+    type(customer(), "txtCustomername", QStringLiteral("Marlow"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isEnabled());
+
+    type(sheet(), "txtRoomName", QStringLiteral("Kitchen"));
+    click(sheet(), sheet()->parametersPair()->isPending() ? "Imgparameters" : "cmdParameters");
+    ASSERT_TRUE(roomParam()->isVisible());
+    clickWaitingSheet(roomParam()->objectName().toLatin1().constData());
+    click(roomParam(), "CmdOKParameters");
+    ASSERT_TRUE(sheet()->isEnabled());
+
+    click(sheet(), "cmdPrint");
+    FormWindow *dialog = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    clickWaitingSheet("LPrint2");
+    click(dialog, "Command1");
+    EXPECT_TRUE(sheet()->isEnabled());
+}
+
+// Print a second time from the same worksheet: nothing had the keys once the first dialog closed,
+// so the click on Print gave them to the worksheet, and the window system's activation of it
+// arrives after the dialog has opened. The dialog is in front with the keys every time.
+TEST_F(ProgramFlow, ThePrintDialogIsInFrontWithTheKeysEveryTime)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    QSignalSpy sheetActivations(sheet(), &FormWindow::activated);
+    for (int time = 1; time <= 3; ++time) {
+        click(sheet(), "cmdPrint");
+        FormWindow *dialog = app::windows().loaded(QStringLiteral("LPrint2"));
+        ASSERT_TRUE(dialog && dialog->isVisible()) << time;
+        EXPECT_FALSE(sheet()->isEnabled());
+        sheet()->activateWindow();
+        settle();
+        EXPECT_EQ(activeName(), "LPrint2") << time;
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << time;
+        EXPECT_EQ(QApplication::focusWidget()->window(), dialog) << time;
+        click(dialog, "Command1");
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(sheet()->isEnabled());
+        QApplication::setActiveWindow(nullptr); // no window manager gives the keys to anyone
+        settle();
+    }
+    EXPECT_EQ(sheetActivations.count(), 0) << "the waiting worksheet never came in front";
 }
 
 // --- The duct sizing worksheet among the others ------------------------------------------------

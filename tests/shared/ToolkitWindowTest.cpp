@@ -403,6 +403,32 @@ TEST_F(ToolkitWindow, ActivatedWhenShownOrEnteredFromAnotherWindowOnly)
     EXPECT_EQ(sheet.activations, 4) << "the late echo of the first show is no activation";
 }
 
+// A disabled window waits for another: the window system activating it (a click on it) is no move
+// to it. The window activated last gets the activation back, with the keys.
+TEST_F(ToolkitWindow, ADisabledWindowGivesTheActivationBackToTheWindowThatWorks)
+{
+    showActive();
+    FormWindow working(QStringLiteral("LCustInfo"));
+    auto *box = new QLineEdit(&working);
+    working.showForm();
+    box->setFocus();
+    QCoreApplication::processEvents();
+    sheet.setEnabled(false);
+    const int before = sheet.activations;
+
+    sheet.activateWindow(); // as the window system does on a click
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.activations, before);
+    EXPECT_EQ(QApplication::activeWindow(), &working);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    sheet.setEnabled(true); // waiting no more: a click on it moves there
+    sheet.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.activations, before + 1);
+    EXPECT_EQ(QApplication::activeWindow(), &sheet);
+}
+
 TEST_F(ToolkitWindow, UnloadCanBeCancelledAndLoadsAgainAfterwards)
 {
     showActive();

@@ -115,10 +115,26 @@ bool FormWindow::event(QEvent *event)
         for (QWidget *top : QApplication::topLevelWidgets())
             if (auto *form = qobject_cast<FormWindow *>(top))
                 form->m_activationEchoDue = false;
-        if (!echo && lastActivated() != this && isVisible())
-            activate();
+        if (!echo && lastActivated() != this && isVisible()) {
+            if (isEnabled())
+                activate();
+            else
+                handActivationBack();
+        }
     }
     return QWidget::event(event);
+}
+
+// A disabled window waits for the one that is working (the customer window, a dialog): a click on
+// it is no move to it. Without a window manager, the click gives it the keyboard, and its
+// activation, arriving late, would raise it over the working window.
+void FormWindow::handActivationBack()
+{
+    FormWindow *working = lastActivated();
+    if (!working || !working->isVisible() || !working->isEnabled())
+        return;
+    working->raise();
+    working->activateWindow();
 }
 
 void FormWindow::showHelp()

@@ -5,7 +5,8 @@
 // Activation is the program's own notion: the window is activated when the program shows
 // it, or when the user moves to it from another window of the program. Coming back to it from a
 // message box, a print dialog or another application is not an activation, although the window
-// system activates the window then too.
+// system activates the window then too. A disabled window is never activated by the window
+// system: it gives the activation back to the window activated last, which stays in front.
 
 #include <QStringList>
 #include <QWidget>
@@ -68,6 +69,7 @@ protected:
 
 private:
     void activate();
+    void handActivationBack();
     QMargins frameExtents() const;
     QPoint positionTwips() const;
     QSize sizeTwips() const;
