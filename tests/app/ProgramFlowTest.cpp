@@ -1,6 +1,7 @@
 // A contractor's day with the program, window by window: the real windows of the program from the
 // main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
 #include "support/AppFixture.h"
+#include "support/QtPrinters.h"
 #include "support/UserInput.h"
 
 #include "jobs/LCustInfo.h"
@@ -25,12 +26,14 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace hk::test {
 
@@ -1084,6 +1087,62 @@ TEST_F(CostFlow, ANewTotalTakenOnTheQuestionIsAChangeToSave)
         EXPECT_EQ(storedField(1, each.field), newTotals[index]);
         ASSERT_TRUE(sheet()->isVisible());
     }
+}
+
+namespace {
+
+// Message boxes shown as the program shows them, real and modal, each answered Yes once the
+// window system's late activation of the window the user clicked before has arrived.
+class RealBoxesWithLateActivation : public DialogLayer {
+public:
+    explicit RealBoxesWithLateActivation(QWidget *clicked) : m_clicked(clicked) {}
+    int show(const QString &text, const QString &title, Buttons buttons, Icon) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(text);
+        box.setWindowTitle(title);
+        box.setStandardButtons(buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+        QTimer::singleShot(0, &box, [this, &box] {
+            m_clicked->activateWindow();
+            QApplication::processEvents();
+            const QWidget *active = QApplication::activeWindow();
+            inFront << (active ? active->windowTitle() : QStringLiteral("<none>"));
+            box.done(box.standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+        });
+        return box.exec() == QMessageBox::Yes ? answer::Yes : answer::OK;
+    }
+    QStringList inFront; // the active window while each box was open
+
+private:
+    QWidget *m_clicked;
+};
+
+} // namespace
+
+// A question over the worksheet opening from a menu entry: the click on the entry gave the load
+// worksheet the keyboard, and the window system's activation of it arrives while the question is
+// open. The question stays in front, and the heating worksheet opens as the current one.
+TEST_F(CostFlow, TheQuestionOnOpeningStaysInFrontOfTheWorksheetLeft)
+{
+    startKitchenAndDen(QStringLiteral("Haddad"), QStringLiteral("9 Mill Road"), "optnNormal");
+    click(sheet(), "imgSave");
+    menu(sheet(), "HeatingBar");
+    click(heat(), "imgCalculate");
+    click(heat(), "imgSave");
+    menu(heat(), "LoadBar");
+    replace(sheet(), "txtRoomWidth", QStringLiteral("15"));
+    click(sheet(), "ImgCalc");
+    click(sheet(), "imgSave");
+
+    RealBoxesWithLateActivation boxes(sheet());
+    appState().Dialogs = &boxes;
+    menu(sheet(), "HeatingBar");
+    appState().Dialogs = dialogs.get();
+    EXPECT_EQ(boxes.inFront, QStringList{QStringLiteral("Total Heat Loss")});
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_FALSE(sheet()->isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LHeat"));
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), find<QLabel>(sheet(), "lblTotalLoss")->text().remove(','));
 }
 
 // Apply New CFM gives every room the installed system's air flow, on which the rooms' duct gains

@@ -404,7 +404,8 @@ TEST_F(ToolkitWindow, ActivatedWhenShownOrEnteredFromAnotherWindowOnly)
 }
 
 // A disabled window waits for another: the window system activating it (a click on it) is no move
-// to it. The window activated last gets the activation back, with the keys.
+// to it. The window activated last gets the activation back, with the keys. No window under a
+// message box is activated either.
 TEST_F(ToolkitWindow, ADisabledWindowGivesTheActivationBackToTheWindowThatWorks)
 {
     showActive();
@@ -427,6 +428,19 @@ TEST_F(ToolkitWindow, ADisabledWindowGivesTheActivationBackToTheWindowThatWorks)
     QCoreApplication::processEvents();
     EXPECT_EQ(sheet.activations, before + 1);
     EXPECT_EQ(QApplication::activeWindow(), &sheet);
+
+    // Under a message box no window takes input: the box keeps the activation.
+    working.activateWindow();
+    QCoreApplication::processEvents();
+    QDialog messageBox;
+    messageBox.setWindowModality(Qt::ApplicationModal);
+    messageBox.show();
+    messageBox.activateWindow();
+    QCoreApplication::processEvents();
+    sheet.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.activations, before + 1);
+    EXPECT_EQ(QApplication::activeWindow(), &messageBox);
 }
 
 TEST_F(ToolkitWindow, UnloadCanBeCancelledAndLoadsAgainAfterwards)

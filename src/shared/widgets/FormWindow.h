@@ -5,8 +5,9 @@
 // Activation is the program's own notion: the window is activated when the program shows
 // it, or when the user moves to it from another window of the program. Coming back to it from a
 // message box, a print dialog or another application is not an activation, although the window
-// system activates the window then too. A disabled window is never activated by the window
-// system: it gives the activation back to the window activated last, which stays in front.
+// system activates the window then too. A window that takes no input (disabled, or under a
+// message box) is never activated by the window system: the window that takes the input (the
+// window activated last, or the message box) gets the activation back and stays in front.
 
 #include <QStringList>
 #include <QWidget>
@@ -69,7 +70,8 @@ protected:
 
 private:
     void activate();
-    void handActivationBack();
+    QWidget *windowTakingInput() const;
+    static void bringToFront(QWidget *window);
     QMargins frameExtents() const;
     QPoint positionTwips() const;
     QSize sizeTwips() const;
