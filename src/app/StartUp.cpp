@@ -1,6 +1,6 @@
 #include "app/StartUp.h"
 
-#include "app/SettingsRecord.h"
+#include "settings/SettingsRecord.h"
 #include "platform/Database.h"
 #include "platform/FilePaths.h"
 #include "shared/HourglassCursor.h"

@@ -1,6 +1,6 @@
 #include "engine/JobDefaults.h"
 
-#include "engine/DesignData.h"
+#include "settings/DesignData.h"
 #include "platform/AppError.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"

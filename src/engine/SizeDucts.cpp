@@ -1,6 +1,6 @@
 #include "engine/SizeDucts.h"
 
-#include "engine/DesignData.h"
+#include "settings/DesignData.h"
 #include "engine/DuctRoomDisplay.h"
 #include "engine/DuctSizing.h"
 #include "engine/ValueMessages.h"

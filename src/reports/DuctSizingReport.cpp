@@ -4,7 +4,7 @@
 #include "reports/DuctSizeBands.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
-#include "reports/ReportNotes.h"
+#include "settings/ReportNotes.h"
 #include "reports/ReportNumbers.h"
 #include "reports/RoomPages.h"
 #include "shared/AppState.h"

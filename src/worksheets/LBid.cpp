@@ -1,14 +1,14 @@
 #include "worksheets/LBid.h"
 
 #include "engine/JobDefaults.h"
-#include "reports/ReportNotes.h"
+#include "settings/ReportNotes.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
 #include "shared/widgets/TypedKey.h"
-#include "worksheets/BidTotal.h"
+#include "engine/BidTotal.h"
 
 #include <QEvent>
 #include <QKeyEvent>

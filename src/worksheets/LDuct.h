@@ -5,11 +5,11 @@
 // may adjust the air flow of every room to the installed system. It is loaded at start-up and
 // stays loaded for the whole run: shown and hidden, never unloaded.
 
-#include "engine/WorksheetViews.h"
-#include "loadsheet/DuctFields.h"
+#include "shared/WorksheetViews.h"
+#include "shared/DuctFields.h"
 #include "shared/JobWorksheet.h"
-#include "worksheets/LoadFields.h"
-#include "worksheets/WorksheetShell.h"
+#include "shared/LoadFields.h"
+#include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
 

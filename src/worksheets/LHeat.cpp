@@ -7,8 +7,8 @@
 #include "shared/Messages.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "worksheets/HeatingCost.h"
-#include "worksheets/ShellLayout.h"
+#include "engine/HeatingCost.h"
+#include "shared/widgets/ShellLayout.h"
 
 #include <QKeyEvent>
 #include <QLabel>

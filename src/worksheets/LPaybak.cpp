@@ -5,7 +5,7 @@
 #include "shared/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "worksheets/Payback.h"
+#include "engine/Payback.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // A contractor's day with the program, window by window: the real windows of the program from the
 // main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
-#include "support/AppFixture.h"
-#include "support/UserInput.h"
+#include "support/widgets/AppFixture.h"
+#include "support/widgets/UserInput.h"
 
 #include "jobs/LCustInfo.h"
 #include "platform/Recordset.h"
@@ -13,7 +13,7 @@
 #include "worksheets/LBid.h"
 #include "worksheets/LDuct.h"
 #include "worksheets/LPaybak.h"
-#include "worksheets/WorksheetShell.h"
+#include "shared/widgets/WorksheetShell.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // Start-up's reading of the settings record and the duct size tables, on temporary folders.
-#include "support/AppFixture.h"
+#include "support/widgets/AppFixture.h"
 
-#include "app/SettingsRecord.h"
+#include "settings/SettingsRecord.h"
 #include "app/StartUp.h"
 #include "platform/FilePaths.h"
 

@@ -2,7 +2,7 @@
 // from, and the copy into every room.
 
 #include "EngineFixture.h"
-#include "engine/DesignData.h"
+#include "settings/DesignData.h"
 #include "engine/JobDefaults.h"
 #include "engine/SizeDucts.h"
 #include "platform/Database.h"

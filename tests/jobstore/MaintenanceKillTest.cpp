@@ -1,7 +1,7 @@
 // Maintenance in a process killed at a random moment: a compaction, a deletion or a restore of the
 // defaults cut short leaves every job whole, each with its own rooms, and the default tables all
 // old or all new.
-#include "engine/FactoryDefaults.h"
+#include "settings/FactoryDefaults.h"
 #include "jobstore/JobMaintenance.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"

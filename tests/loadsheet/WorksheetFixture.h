@@ -5,7 +5,7 @@
 #include "engine/EngineFixture.h"
 #include "shared/AppState.h"
 #include "support/ScriptedDialogs.h"
-#include "support/UserInput.h"
+#include "support/widgets/UserInput.h"
 #include "support/WorksheetDoubles.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadCalc.h"

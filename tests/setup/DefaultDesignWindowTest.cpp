@@ -2,16 +2,16 @@
 // table each way out writes, the value rules, what happens when a table cannot be read or written,
 // and a default changed here reaching the next new job's worksheet.
 
-#include "DefaultTableCells.h"
+#include "settings/DefaultTableCells.h"
 #include "SetupFixture.h"
 
-#include "engine/DesignData.h"
-#include "setup/defaults/CityTables.h"
-#include "setup/defaults/DefaultTableLayout.h"
+#include "settings/DesignData.h"
+#include "settings/CityTables.h"
+#include "settings/DefaultTableLayout.h"
 #include "setup/defaults/LSetup2.h"
-#include "setup/defaults/UFactorReferenceLists.h"
+#include "settings/UFactorReferenceLists.h"
 #include "shared/Twips.h"
-#include "support/FakeWindow.h"
+#include "support/widgets/FakeWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "shared/JobRecord.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
-#include "support/UserInput.h"
+#include "support/widgets/UserInput.h"
 #include "worksheets/CostWorksheet.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "support/ScriptedDialogs.h"
-#include "support/UserInput.h"
+#include "support/widgets/UserInput.h"
 #include "support/WorksheetDoubles.h"
 #include "worksheets/AdjustmentPanel.h"
 #include "worksheets/LDuct.h"

@@ -3,7 +3,7 @@
 
 #include "CostSheetFixture.h"
 #include "shared/Messages.h"
-#include "worksheets/CostWorksheetFill.h"
+#include "engine/CostWorksheetFill.h"
 #include "worksheets/LCool.h"
 
 namespace hk::test {

@@ -8,7 +8,7 @@
 #include "shared/widgets/Beep.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "worksheets/LPaybak.h"
-#include "worksheets/Payback.h"
+#include "engine/Payback.h"
 
 #include <QPushButton>
 #include <QScrollBar>

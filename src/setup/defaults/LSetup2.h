@@ -10,7 +10,7 @@
 // failed is never saved.
 
 #include "setup/SetupWindow.h"
-#include "setup/defaults/DefaultTableStore.h"
+#include "settings/DefaultTableStore.h"
 
 #include <array>
 

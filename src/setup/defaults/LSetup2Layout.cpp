@@ -1,6 +1,6 @@
 #include "setup/defaults/LSetup2Layout.h"
 
-#include "setup/defaults/UFactorReferenceLists.h"
+#include "settings/UFactorReferenceLists.h"
 #include "shared/ClassicColour.h"
 
 namespace hk::setup {
