@@ -6,51 +6,44 @@
 
 #include <QDate>
 #include <algorithm>
-#include <optional>
 
-namespace hk::reports {
+namespace hk::jobstore {
 
-namespace {
-
-struct Row {
-    ListedJob job;
-    std::optional<QDate> date;
-    bool namePresent = false;
-};
-
-QList<Row> storedRows(const QString &databasePath)
+QList<ListedJob> listJobs(const QString &jobsDatabase)
 {
-    Database db = Database::open(databasePath, OpenMode::ReadOnly);
-    Recordset rs = db.openQuery(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY rowid")
-                                    .arg(sqlname::quoted(QStringLiteral("JobNumber")),
-                                         sqlname::quoted(QStringLiteral("Customername")),
-                                         sqlname::quoted(QStringLiteral("JobDate")),
-                                         sqlname::quoted(QStringLiteral("Projects"))));
-    QList<Row> rows;
-    for (; !rs.eof(); rs.moveNext()) {
-        const FieldValue number = rs.field(0);
-        if (!number.isNumber())
-            continue;
-        Row row;
-        row.job.jobNumber = number.integer();
-        row.namePresent = !rs.field(1).isNull();
-        row.job.customerName = rs.field(1).textOr(QString());
-        row.date = num::readShortDate(rs.field(2).textOr(QString()));
-        rows.append(row);
-    }
-    return rows;
+    const Database db = Database::open(jobsDatabase, OpenMode::ReadOnly);
+    QList<ListedJob> jobs;
+    db.forEachRow(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY rowid")
+                      .arg(sqlname::quoted(QStringLiteral("JobNumber")), sqlname::quoted(QStringLiteral("Customername")),
+                           sqlname::quoted(QStringLiteral("JobDate")), sqlname::quoted(QStringLiteral("Projects"))),
+                  {}, [&](const QList<FieldValue> &row) {
+                      ListedJob job;
+                      job.jobNumber = row.at(0).textOr(QString());
+                      if (row.at(0).isNumber())
+                          job.number = row.at(0).integer();
+                      job.customerName = row.at(1).textOr(QString());
+                      job.named = !row.at(1).isNull();
+                      job.jobDate = row.at(2).textOr(QString());
+                      jobs.append(job);
+                  });
+    return jobs;
 }
 
-} // namespace
-
-QList<ListedJob> listJobs(const QString &databasePath, JobListOrder order)
+QList<ListedJob> listJobs(const QString &jobsDatabase, JobListOrder order)
 {
-    QList<Row> rows = storedRows(databasePath);
+    struct Row {
+        ListedJob job;
+        std::optional<QDate> date;
+    };
+    QList<Row> rows;
+    for (const ListedJob &job : listJobs(jobsDatabase))
+        if (job.number)
+            rows.append({job, num::readShortDate(job.jobDate)});
     switch (order) {
     case JobListOrder::Alphabetical:
         std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
-            if (a.namePresent != b.namePresent)
-                return !a.namePresent;
+            if (a.job.named != b.job.named)
+                return !a.job.named;
             return a.job.customerName.compare(b.job.customerName, Qt::CaseInsensitive) < 0;
         });
         break;
@@ -79,4 +72,4 @@ int jobListRows(qsizetype jobs)
     return jobs <= 6 ? 16 : int(jobs) + 1;
 }
 
-} // namespace hk::reports
+} // namespace hk::jobstore

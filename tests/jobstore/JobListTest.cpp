@@ -8,7 +8,7 @@
 #include "support/ErrorNumber.h"
 
 using namespace hk;
-using namespace hk::reports;
+using namespace hk::jobstore;
 using namespace hk::test;
 
 namespace {
@@ -23,7 +23,7 @@ protected:
     {
         QList<std::int64_t> list;
         for (const ListedJob &listed : listJobs(job.folder.jobsDatabase(), order))
-            list << listed.jobNumber;
+            list << listed.number.value();
         return list;
     }
 };
@@ -63,6 +63,11 @@ TEST_F(JobListTest, AJobWithoutANumberIsNotListedAndAMissingDatabaseIsAnError)
         db.execute(QStringLiteral("INSERT INTO \"Projects\" (\"Customername\") VALUES ('No number')"));
     }
     EXPECT_EQ(numbers(JobListOrder::Alphabetical), QList<std::int64_t>{1});
+    // Program maintenance lists it, in stored order, to be deleted.
+    const QList<ListedJob> stored = listJobs(job.folder.jobsDatabase());
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[1].customerName, QStringLiteral("No number"));
+    EXPECT_EQ(stored[1].number, std::nullopt);
     EXPECT_EQ(errorNumberOf([&] { listJobs(job.folder.file(QStringLiteral("NONE.MDB")), JobListOrder::Alphabetical); }),
               err::FileNotFound);
 }

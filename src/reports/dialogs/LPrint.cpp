@@ -90,7 +90,7 @@ void LPrint::onLoad()
 {
     openFresh();
     placeBeside(QStringLiteral("MainMenu"), 400, 800);
-    m_order = JobListOrder::DateOldestFirst;
+    m_order = jobstore::JobListOrder::DateOldestFirst;
     showListOrder();
     FillGrid();
     emit mainMenuEnabledRequested(false);
@@ -105,23 +105,23 @@ void LPrint::onUnload(bool &cancel)
 
 void LPrint::showListOrder()
 {
-    m_ui.cmdListOrder->setText(m_order == JobListOrder::Alphabetical ? QStringLiteral("List by Date")
-                                                                      : QStringLiteral("List Alphabetically"));
+    m_ui.cmdListOrder->setText(m_order == jobstore::JobListOrder::Alphabetical ? QStringLiteral("List by Date")
+                                                                                : QStringLiteral("List Alphabetically"));
 }
 
 void LPrint::FillGrid()
 {
-    QList<ListedJob> jobs;
+    QList<jobstore::ListedJob> jobs;
     try {
-        jobs = listJobs(jobDatabasePath(), m_order);
+        jobs = jobstore::listJobs(jobDatabasePath(), m_order);
     } catch (const AppError &failure) {
         reportJobDataFailure(failure.number());
     }
     QTableWidget *grid = m_ui.GridJobs;
     grid->clearContents();
-    grid->setRowCount(jobListRows(jobs.size()));
+    grid->setRowCount(jobstore::jobListRows(jobs.size()));
     for (int i = 0; i < jobs.size(); ++i) {
-        grid->setItem(i + 1, 0, new QTableWidgetItem(QString::number(jobs[i].jobNumber)));
+        grid->setItem(i + 1, 0, new QTableWidgetItem(QString::number(*jobs[i].number)));
         grid->setItem(i + 1, 1, new QTableWidgetItem(jobs[i].customerName));
     }
     grid->clearSelection();
@@ -133,6 +133,7 @@ void LPrint::FillGrid()
 
 void LPrint::listOrderClicked()
 {
+    using jobstore::JobListOrder;
     m_order = m_order == JobListOrder::Alphabetical ? JobListOrder::DateNewestFirst : JobListOrder::Alphabetical;
     showListOrder();
     FillGrid();

@@ -24,7 +24,7 @@ public:
     void FillGrid();
     // The saved record of the chosen job; nullopt while none is chosen.
     const std::optional<JobRecord> &chosenJob() const { return m_chosen; }
-    JobListOrder listOrder() const { return m_order; }
+    jobstore::JobListOrder listOrder() const { return m_order; }
 
 signals:
     void mainMenuEnabledRequested(bool enabled);
@@ -44,7 +44,7 @@ private:
         QPushButton *cmdListOrder;
     };
     Controls m_ui{};
-    JobListOrder m_order = JobListOrder::DateOldestFirst;
+    jobstore::JobListOrder m_order = jobstore::JobListOrder::DateOldestFirst;
     std::optional<JobRecord> m_chosen;
 };
 

@@ -315,7 +315,7 @@ TEST_F(LPrintTest, ReopenedItStartsAfresh)
     window.load();
     EXPECT_TRUE(window.tickedBoxes().isEmpty());
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());
-    EXPECT_EQ(window.listOrder(), JobListOrder::DateOldestFirst);
+    EXPECT_EQ(window.listOrder(), jobstore::JobListOrder::DateOldestFirst);
     EXPECT_EQ(window.chosenJob(), std::nullopt);
 }
 
