@@ -1,6 +1,7 @@
 #include "reports/ReportFrame.h"
 
 #include "platform/Printer.h"
+#include "reports/TextWrap.h"
 #include "settings/ReportNotes.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"

@@ -3,7 +3,7 @@
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
-#include "settings/ReportNotes.h"
+#include "reports/TextWrap.h"
 #include "reports/proposal/CustomerBlock.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"

@@ -4,7 +4,7 @@
 
 #include "ProposalReportFixture.h"
 
-#include "settings/ReportNotes.h"
+#include "reports/TextWrap.h"
 #include "reports/proposal/ProposalReport.h"
 
 using namespace hk;
