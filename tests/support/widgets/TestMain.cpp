@@ -1,6 +1,6 @@
-// Every test program runs under the offscreen platform with the program's own application object.
-// Started with a child routine's name (support/ChildProcess.h), it runs that routine instead of
-// the tests.
+// Every test program of the windows runs under the offscreen platform with the program's own
+// application object. Started with a child routine's name (support/ChildProcess.h), it runs that
+// routine instead of the tests.
 #include "app/GuardedApplication.h"
 #include "support/ChildProcess.h"
 
