@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""The dependency check catches what it is there for: on a copy of the tree it passes as the tree
+stands, and fails on each include planted against a rule, naming the file and the rule.
+
+  planted_include_test.py ROOT WIDGET_INCLUDE_DIR...
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CHECK = os.path.join(HERE, 'check_dependencies.py')
+
+# file, the line planted at its top, what the check must say about it
+PLANTED = [
+    ('src/engine/RoomLoads.h', '#include <QWidget>', 'includes the widget header <QWidget>'),
+    ('src/jobstore/JobCursor.cpp', '#include <QtWidgets/QLineEdit>', 'widget header <QtWidgets/QLineEdit>'),
+    ('src/settings/SettingsRow.h', 'class QLineEdit;', 'declares the widget class QLineEdit'),
+    ('src/reports/ReportRun.cpp', '#include "reports/dialogs/LPrint.h"',
+     'the core folder reports includes the gui folder reports/dialogs'),
+    ('src/shared/AppState.h', '#include "engine/RoomLoads.h"',
+     'the core folder shared includes engine, which stands above it'),
+    ('src/platform/Database.h', '#include "shared/widgets/FormWindow.h"',
+     'the core folder platform includes the gui folder shared/widgets'),
+    ('src/shared/widgets/FormWindow.h', '#include "worksheets/LHeat.h"',
+     'the toolkit folder shared/widgets includes worksheets'),
+    ('src/platform/widgets/ImageButton.h', '#include "shared/widgets/FormWindow.h"',
+     'the toolkit folder platform/widgets includes shared/widgets'),
+    ('src/setup/SetupWindow.cpp', '#include "app/MainMenu.h"',
+     'the window folder setup includes the window folder app'),
+    ('src/worksheets/LHeat.cpp', '#include "loadsheet/LoadCalc.h"',
+     'the window folder worksheets includes the window folder loadsheet'),
+    ('src/setup/defaults/LSetup2.cpp', '#include "jobs/LCustInfo.h"',
+     'the window folder setup includes the window folder jobs'),
+    ('src/app/MainMenu.cpp', '#include "worksheets/LHeat.h"',
+     'the window folder app includes the window folder worksheets'),
+    ('tests/engine/RoomLoadTest.cpp', '#include "support/widgets/AppFixture.h"',
+     'a test of the core includes the gui test folder support/widgets'),
+    ('tests/jobstore/StoredJobTest.cpp', '#include "loadsheet/LoadCalc.h"',
+     'a test of the core includes the gui folder loadsheet'),
+    ('tests/support/TempDataFolder.h', '#include <QLineEdit>', 'includes the widget header <QLineEdit>'),
+]
+
+# A file in a folder the check does not know.
+NEW_FOLDER = ('src/gadgets/Gadget.h', 'stands in a folder that has no layer in the dependency check')
+
+
+def run(root, widgets):
+    done = subprocess.run([sys.executable, CHECK, root] + widgets, capture_output=True, text=True)
+    return done.returncode, done.stdout + done.stderr
+
+
+def main(argv):
+    source, widgets = argv[1], argv[2:]
+    failures = []
+    with tempfile.TemporaryDirectory() as scratch:
+        root = os.path.join(scratch, 'tree')
+        for top in ('src', 'tests'):
+            shutil.copytree(os.path.join(source, top), os.path.join(root, top))
+        code, out = run(root, widgets)
+        if code != 0:
+            print('the tree as it stands does not pass:\n' + out)
+            return 1
+
+        for path, line, expected in PLANTED:
+            full = os.path.join(root, path)
+            with open(full, encoding='utf-8') as stream:
+                kept = stream.read()
+            with open(full, 'w', encoding='utf-8') as stream:
+                stream.write(line + '\n' + kept)
+            code, out = run(root, widgets)
+            with open(full, 'w', encoding='utf-8') as stream:
+                stream.write(kept)
+            if code != 1 or f'{path}:1: ' not in out or expected not in out:
+                failures.append(f'{path}: planted {line!r}: exit {code}, said:\n{out}')
+
+        path, expected = NEW_FOLDER
+        os.makedirs(os.path.dirname(os.path.join(root, path)))
+        with open(os.path.join(root, path), 'w', encoding='utf-8') as stream:
+            stream.write('#pragma once\n')
+        code, out = run(root, widgets)
+        if code != 1 or expected not in out:
+            failures.append(f'{path}: exit {code}, said:\n{out}')
+
+    for failure in failures:
+        print(failure)
+    print(f'{len(PLANTED) + 1 - len(failures)} of {len(PLANTED) + 1} planted faults caught')
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
