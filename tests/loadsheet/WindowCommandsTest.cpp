@@ -10,15 +10,7 @@ namespace {
 const QString UnsavedQuestion = QStringLiteral(
     "You have unsaved data. Click on YES to save it.\rClick on NO to continue without saving.");
 
-class WindowCommandsTest : public WorksheetTest {
-protected:
-    void choose(const char *entry)
-    {
-        auto *action = sheet->menuBar()->findChild<QAction *>(QLatin1String(entry));
-        ASSERT_NE(action, nullptr) << entry;
-        action->trigger();
-    }
-};
+using WindowCommandsTest = WorksheetTest;
 
 TEST_F(WindowCommandsTest, MenuBarHasTheWorksheetsInOrderButNotItself)
 {
@@ -89,7 +81,7 @@ TEST_F(WindowCommandsTest, MainMenuAsksThenDropsTheJob)
     EXPECT_TRUE(appState().Rooms[1].S.isEmpty());
     EXPECT_EQ(text("txtRoomName"), "");
     EXPECT_EQ(text("lbLloadCalcTitle"), "Load Calculation Worksheet");
-    EXPECT_EQ(mainMenuShown, 1);
+    EXPECT_EQ(log.count("main menu shown"), 1);
     EXPECT_FALSE(sheet->isVisible());
 }
 
@@ -102,7 +94,7 @@ TEST_F(WindowCommandsTest, CustomerAsksTheLongerQuestionAndDisablesTheWorksheet)
                                       "that data, \rclick on YES to save it. Click on NO to continue "
                                       "without saving."});
     EXPECT_EQ(saves, 0);
-    EXPECT_EQ(customerShown, 1);
+    EXPECT_EQ(log.count("customer shown"), 1);
     EXPECT_FALSE(sheet->isEnabled());
     EXPECT_EQ(appState().CurrentForm, "LoadCalc");
 }
@@ -171,7 +163,7 @@ TEST_F(WindowCommandsTest, OpenedFromTheMainMenuItClearsAndWaitsBehindTheCustome
     sheet->showForm();
     EXPECT_FALSE(sheet->isEnabled());
     EXPECT_EQ(text("txtRoomName"), "");
-    EXPECT_EQ(customerShown, 1);
+    EXPECT_EQ(log.count("customer shown"), 1);
     EXPECT_EQ(appState().CurrentForm, "LoadCalc");
     EXPECT_EQ(text("lblRoomParameters"), engine::RoomParametersHint);
     EXPECT_EQ(sheet->pos(), QPoint(40, 30)) << "at the main menu's place";
@@ -186,7 +178,7 @@ TEST_F(WindowCommandsTest, ClosingDropsTheJobWithoutAskingAndStaysLoaded)
     sheet->close();
     EXPECT_TRUE(dialogs->shown().isEmpty());
     EXPECT_TRUE(appState().Rooms[1].S.isEmpty());
-    EXPECT_EQ(mainMenuShown, 1);
+    EXPECT_EQ(log.count("main menu shown"), 1);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(sheet->isLoaded());
 }

@@ -1,7 +1,7 @@
 // The cooling cost worksheet driven as the user drives it: typing the four values, Calculate and
 // its explanations, the refusals, Save Job and its take-over into the job.
 
-#include "CostSheetFixture.h"
+#include "OpenedSheetFixture.h"
 #include "shared/Messages.h"
 #include "worksheets/CostWorksheetFill.h"
 #include "worksheets/LCool.h"
@@ -11,7 +11,7 @@ namespace {
 
 using worksheets::LCool;
 
-class LCoolTest : public CostSheetTest<LCool> {
+class LCoolTest : public OpenedSheetTest<LCool> {
 protected:
     // A new job's values typed in: 24000 BTUH, SEER 10, $0.10 a kWh, 1000 hours.
     void typeNewJob(const QString &price = QStringLiteral("0.10"))
@@ -75,7 +75,7 @@ TEST_F(LCoolTest, TheGreyCalculateExplainsWhatIsMissingOrThatTheTableIsUpToDate)
                               "calculate.\rWhen all conditions have been met, the CALCULATE button will turn yellow.");
     click("cmdPrint");
     EXPECT_EQ(lastBox().text, "There are no calculated results to print.");
-    EXPECT_EQ(prints, 0);
+    EXPECT_EQ(log.count("print"), 0);
     typeNewJob();
     click("ImgCalc");
     replace("txtSEER", QString());
@@ -83,7 +83,7 @@ TEST_F(LCoolTest, TheGreyCalculateExplainsWhatIsMissingOrThatTheTableIsUpToDate)
     EXPECT_EQ(lastBox().text, "The current input values have been calculated.\rIf you make a change, you can "
                               "recalculate.");
     click("cmdPrint");
-    EXPECT_EQ(prints, 1);
+    EXPECT_EQ(log.count("print"), 1);
 }
 
 TEST_F(LCoolTest, KeysOtherThanDigitsAndThePointAreDroppedAndPriceAndHoursTakeSixCharacters)
@@ -273,7 +273,7 @@ TEST_F(LCoolOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNot
     EXPECT_EQ(text("lblCoolingCostTitle"), "Estimated Seasonal Cooling Costs for Ann Smith");
     EXPECT_EQ(notes(), "Our cooling note");
     EXPECT_FALSE(tableShown()) << "nothing is calculated for a new job";
-    EXPECT_EQ(customerHides, 1);
+    EXPECT_EQ(log.count("customer hidden"), 1);
     EXPECT_TRUE(sheet->isEnabled());
     EXPECT_FALSE(sheet->jobUnsaved());
 

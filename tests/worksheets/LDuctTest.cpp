@@ -357,11 +357,11 @@ TEST_F(DuctSheet, SaveJobSavesOnlyWhatIsCalculatedAndTellsWhetherTheLoadWorkshee
     EXPECT_EQ(boxTexts(), QStringList{"You have made changes or added new data but have not\r"
                                       "calculated the results. Click on CALCUATE to update your\r"
                                       "totals and then click on SAVE JOB."});
-    EXPECT_TRUE(saveRequests.isEmpty());
+    EXPECT_EQ(saves, 0);
     click("imgCalculateDuct");
     loadFields.totalShown = true;
     click("imgSaveDuct");
-    EXPECT_EQ(saveRequests, QList<bool>{true});
+    EXPECT_EQ(loadTotalShown, QList<bool>{true});
     EXPECT_FALSE(sheet->jobUnsaved());
 }
 
@@ -458,7 +458,7 @@ TEST_F(DuctSheet, TheMenuBarSwitchesAfterAskingAndCarriesADeclinedSave)
         target.hide();
         appState().CurrentForm = QStringLiteral("LDuct");
         sheet->showForm();
-        saveRequests.clear();
+        saves = 0;
         opened.clear();
         markedUnsaved.clear();
         dialogs->clear();
@@ -470,7 +470,7 @@ TEST_F(DuctSheet, TheMenuBarSwitchesAfterAskingAndCarriesADeclinedSave)
         if (c.unsaved) {
             EXPECT_EQ(dialogs->shown().back().title, "Save Data");
         }
-        EXPECT_EQ(saveRequests.size(), c.saves);
+        EXPECT_EQ(saves, c.saves);
         EXPECT_EQ(opened, QStringList{c.target}) << "CurrentForm names the target when it opens";
         EXPECT_EQ(markedUnsaved, c.carried ? QStringList{c.target} : QStringList{});
         EXPECT_FALSE(sheet->isVisible());
@@ -497,7 +497,7 @@ TEST_F(DuctSheet, MainMenuAsksDropsTheJobAndHidesBothRoomWorksheets)
     dialogs->answerNext(answer::No);
     choose("MainMenuBar");
     EXPECT_EQ(dialogs->shown().size(), 1);
-    EXPECT_TRUE(saveRequests.isEmpty());
+    EXPECT_EQ(saves, 0);
     EXPECT_TRUE(room(1).S.isEmpty());
     EXPECT_EQ(text("txtCurrentRoom"), "");
     EXPECT_EQ(text("txtRoomCFM"), "");

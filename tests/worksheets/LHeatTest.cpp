@@ -1,7 +1,7 @@
 // The heating cost worksheet driven as the user drives it: the boxes a job shows, Calculate and
 // its explanations, the locked boxes' notice, the refusals, Save Job and its take-over.
 
-#include "CostSheetFixture.h"
+#include "OpenedSheetFixture.h"
 #include "shared/Messages.h"
 #include "worksheets/CostWorksheetFill.h"
 #include "worksheets/LHeat.h"
@@ -11,7 +11,7 @@ namespace {
 
 using worksheets::LHeat;
 
-class LHeatTest : public CostSheetTest<LHeat> {
+class LHeatTest : public OpenedSheetTest<LHeat> {
 protected:
     // A job of 34130 BTUH over 5000 degree days at 5 F outside, with round prices and 80 %
     // appliances; the heat contents are the job's.
@@ -242,7 +242,7 @@ TEST_F(LHeatOpening, ANewJobShowsTheDefaultsAndTheRoundedLoadTotal)
     EXPECT_EQ(text("lblHeatingCostTitle"), "Estimated Seasonal Heating Costs for Ann Smith");
     EXPECT_EQ(notes(), "Our heating note");
     EXPECT_EQ(text("lblNGCost1"), "0.00");
-    EXPECT_EQ(customerHides, 1);
+    EXPECT_EQ(log.count("customer hidden"), 1);
 }
 
 TEST_F(LHeatOpening, AStoredJobWithEveryValueWaitsForCalculateWithoutATable)

@@ -2,7 +2,7 @@
 // Calculate, the analysis and its failure, Save Job, coming back to the window, and what opening
 // a new or a stored job shows.
 
-#include "PageSheetFixture.h"
+#include "OpenedSheetFixture.h"
 #include "shared/Messages.h"
 #include "shared/Twips.h"
 #include "shared/widgets/Beep.h"
@@ -25,7 +25,7 @@ const char *const Results[] = {"lblPriceDifference", "lblStdAnnualCost",  "lblHi
                                "lblPaybackPeriod",   "lblSavingsAmount1", "lblSavingsAmount5", "lblSavingsAmount10",
                                "lblSavingsAmount15", "lblSavingsAmount20"};
 
-class LPaybakTest : public PageSheetTest<LPaybak> {
+class LPaybakTest : public OpenedSheetTest<LPaybak> {
 protected:
     // The standard system at 2000 with seasonal costs of 300 and 500, the high-efficiency one at
     // 3000 with 200 and 350.
