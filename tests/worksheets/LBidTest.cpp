@@ -1,15 +1,15 @@
 // The bid worksheet driven as the user drives it: the boxes and their keys, the total and its
 // refusal, what marks the bid unsaved, Save Job, and what opening a new or a stored job shows.
+// What it shares with the payback worksheet is tested once in PageWorksheetTest.cpp, the shell's
+// part in WorksheetShellTest.cpp.
 
 #include "OpenedSheetFixture.h"
-#include "platform/Database.h"
 #include "shared/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "worksheets/LBid.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QPushButton>
 #include <QScrollBar>
 
 namespace hk::test {
@@ -193,7 +193,8 @@ TEST_F(LBidTest, AnyChangeOfABoxLeavesTheBidUnsaved)
     EXPECT_EQ(appState().Bid.BTOTAL, "71,250") << "the open job holds what the page shows";
 }
 
-TEST_F(LBidTest, SaveJobStoresTheBoxesAsTheyStandAndIsMarkedSavedOnlyOnceWritten)
+// Shown saved once the save is written, as every worksheet (WorksheetShellTest).
+TEST_F(LBidTest, SaveJobStoresTheBoxesAsTheyStand)
 {
     typeInto("txtEquipmentName", QStringLiteral("3 ton, Acme 16"));
     replace("txtPriceEquipment", QStringLiteral("4200"));
@@ -203,33 +204,15 @@ TEST_F(LBidTest, SaveJobStoresTheBoxesAsTheyStandAndIsMarkedSavedOnlyOnceWritten
     EXPECT_FALSE(sheet->jobUnsaved());
     EXPECT_EQ(appState().Bid.BEQUIPMENTNAME, "3 ton, Acme 16");
     EXPECT_EQ(appState().Bid.BTOTAL, "1");
-    click("cmdSaveJob");
-    EXPECT_EQ(saves, 1);
-    EXPECT_TRUE(dialogs->shown().isEmpty());
-
-    QObject::disconnect(sheet.get(), &LBid::saveRequested, nullptr, nullptr);
-    int requested = 0;
-    QObject::connect(sheet.get(), &LBid::saveRequested, [&requested] { ++requested; });
-    typeInto("txtBidNotes", QStringLiteral("Permit included."));
-    click("ImgSaveJob");
-    EXPECT_EQ(requested, 1);
-    EXPECT_TRUE(sheet->jobUnsaved()) << "not written, still unsaved";
 }
 
+// The window comes up under the letterhead as the payback's does (PageWorksheetTest).
 TEST_F(LBidTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
 {
     appState().Conditions.TR.clear();
-    int customerHidden = 0;
-    QObject::connect(sheet.get(), &LBid::customerHideRequested, [&customerHidden] { ++customerHidden; });
-    sheet->setEnabled(false);
     openJob({.newJob = true, .customerName = QStringLiteral("Ann Smith")});
-    EXPECT_EQ(customerHidden, 1);
-    EXPECT_TRUE(sheet->isEnabled());
     EXPECT_EQ(text("txtIntro"), FactoryNote);
     EXPECT_EQ(text("lblCusName"), "Proposal for Ann Smith");
-    EXPECT_EQ(text("lblCoName"), "Fenwick Heating");
-    EXPECT_EQ(text("lblCoCity"), "Dayton, OH    45402");
-    EXPECT_EQ(text("lblCoPhone"), "Phone:  555-0101");
     EXPECT_EQ(appState().Conditions.TR, "120") << "the Normal defaults";
     EXPECT_EQ(appState().Bid.BINTRO, FactoryNote);
     EXPECT_FALSE(sheet->jobUnsaved());
