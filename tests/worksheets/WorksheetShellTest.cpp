@@ -107,6 +107,7 @@ TEST_F(WorksheetShell, ClosingDropsTheJobWithoutAskingAndStaysLoaded)
     EXPECT_TRUE(dialogs->shown().isEmpty());
     EXPECT_EQ(saves, 0);
     EXPECT_TRUE(appState().Rooms[1].S.isEmpty());
+    EXPECT_EQ(loadFields.cleared, 1) << "the worksheet drops the job from the fields it keeps";
     EXPECT_EQ(log.count("main menu shown"), 1);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(sheet->isLoaded());
