@@ -163,6 +163,14 @@ class Checker:
                         self.fault(at(match), f'"{name}": a test of the core includes the gui folder {theirs}')
 
 
+def faults(root, widgets):
+    """Every include under root that breaks a rule, as "file:line: what"."""
+    checker = Checker(root, widgets)
+    checker.check_src()
+    checker.check_tests()
+    return checker.faults
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__, file=sys.stderr)
@@ -171,12 +179,10 @@ def main(argv):
     if 'QWidget' not in widgets:
         print('no widget headers found in ' + ' '.join(argv[2:]), file=sys.stderr)
         return 2
-    checker = Checker(argv[1], widgets)
-    checker.check_src()
-    checker.check_tests()
-    for fault in checker.faults:
+    found = faults(argv[1], widgets)
+    for fault in found:
         print(fault)
-    return 1 if checker.faults else 0
+    return 1 if found else 0
 
 
 if __name__ == '__main__':

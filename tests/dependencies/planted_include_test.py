@@ -7,12 +7,11 @@ stands, and fails on each include planted against a rule, naming the file and th
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-CHECK = os.path.join(HERE, 'check_dependencies.py')
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_dependencies  # noqa: E402
 
 # file, the line planted at its top, what the check must say about it
 PLANTED = [
@@ -49,17 +48,23 @@ NEW_FOLDER = ('src/gadgets/Gadget.h', 'stands in a folder that has no layer in t
 
 
 def run(root, widgets):
-    done = subprocess.run([sys.executable, CHECK, root] + widgets, capture_output=True, text=True)
-    return done.returncode, done.stdout + done.stderr
+    found = check_dependencies.faults(root, widgets)
+    return (1 if found else 0), '\n'.join(found)
 
 
 def main(argv):
-    source, widgets = argv[1], argv[2:]
+    source = argv[1]
+    widgets = check_dependencies.widget_headers(argv[2:])
+    if 'QWidget' not in widgets:
+        print('no widget headers found in ' + ' '.join(argv[2:]))
+        return 1
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
         root = os.path.join(scratch, 'tree')
+        # The sources alone: the check reads nothing else.
         for top in ('src', 'tests'):
-            shutil.copytree(os.path.join(source, top), os.path.join(root, top))
+            shutil.copytree(os.path.join(source, top), os.path.join(root, top),
+                            ignore=shutil.ignore_patterns('*.py', '*.sh', '*.txt'))
         code, out = run(root, widgets)
         if code != 0:
             print('the tree as it stands does not pass:\n' + out)
