@@ -760,6 +760,54 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
     EXPECT_TRUE(appState().Rooms[1].isEmptySlot());
 }
 
+// Print on the duct worksheet prints the duct sizing report once the room on screen has its air
+// flow; a room without one has nothing to print.
+TEST_F(DuctFlow, TheDuctWorksheetPrintsOnceTheRoomHasItsAirFlow)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    openDuctSizing();
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    enterDuctRoom("Living", "20", "15", "8", "11250");
+    ASSERT_EQ(ductText("txtRoomCFM"), "375");
+
+    // The box's short caption: the user clicks on it, at the box's left.
+    const auto tickDuctSizing = [this](QWidget *dialog) {
+        auto *box = find<QCheckBox>(dialog, "Check6");
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        settle();
+    };
+    click(duct(), "cmdPrint");
+    FormWindow *forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(forJob, nullptr);
+    tickDuctSizing(forJob);
+    dialogs->clear();
+    click(forJob, "imgPrint");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << boxes();
+    ASSERT_EQ(printers.documents.size(), 1);
+    for (const char *text : {"Duct Sizing Report for Okafor", "Room Specifications: Living", "375"})
+        EXPECT_TRUE(printers.firstPageTexts(0).contains(QLatin1StringView(text))) << text;
+    click(forJob, "Command1");
+    ASSERT_TRUE(duct()->isEnabled());
+
+    // The next room, not sized yet.
+    click(duct(), "cmdNextRoom");
+    ASSERT_EQ(ductText("txtRoomCFM"), "");
+    click(duct(), "cmdPrint");
+    forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(forJob, nullptr);
+    tickDuctSizing(forJob);
+    dialogs->clear();
+    click(forJob, "imgPrint");
+    EXPECT_EQ(boxes(), "There is no calculated data to print.");
+    EXPECT_EQ(printers.documents.size(), 1) << "nothing more printed";
+    click(forJob, "Command1");
+    appState().Printers = nullptr;
+}
+
 // --- The operating-cost worksheets among the others -------------------------------------------
 
 namespace {
