@@ -14,6 +14,7 @@
 #include "support/FakeWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -101,6 +102,18 @@ protected:
         for (int row = 0; row < table->rowCount(); ++row)
             cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
         return cells;
+    }
+    // A new job of normal construction from the main menu's command, on its worksheet.
+    FormWindow *newNormalJob(const char *command, const char *worksheet)
+    {
+        QTest::mouseClick(find<QWidget>(mainMenu.get(), command), Qt::LeftButton);
+        FormWindow *customer = windows().loaded(QStringLiteral("LCustInfo"));
+        if (!customer)
+            return nullptr;
+        type(customer, "txtCustomername", QStringLiteral("Lindgren"));
+        QTest::mouseClick(find<QRadioButton>(customer, "optnNormal"), Qt::LeftButton);
+        QTest::mouseClick(find<QWidget>(customer, "ImgGotoWorksheet"), Qt::LeftButton);
+        return windows().loaded(QLatin1String(worksheet));
     }
     QStringList cities(const QString &table) const
     {
@@ -394,14 +407,7 @@ TEST_F(DefaultDesignWindow, ADefaultChangedHereIsOnTheNextNewJobsWorksheet)
     menuEntry(window, "ExitBar");
     ASSERT_TRUE(mainMenu->isVisible());
 
-    // A new job of normal construction, from the main menu.
-    QTest::mouseClick(find<QWidget>(mainMenu.get(), "Command1"), Qt::LeftButton);
-    FormWindow *customer = windows().loaded(QStringLiteral("LCustInfo"));
-    ASSERT_NE(customer, nullptr);
-    type(customer, "txtCustomername", QStringLiteral("Lindgren"));
-    QTest::mouseClick(find<QRadioButton>(customer, "optnNormal"), Qt::LeftButton);
-    QTest::mouseClick(find<QWidget>(customer, "ImgGotoWorksheet"), Qt::LeftButton);
-    FormWindow *sheet = windows().loaded(QStringLiteral("LoadCalc"));
+    FormWindow *sheet = newNormalJob("Command1", "LoadCalc");
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(sheet->isEnabled());
     // Room Details of the first room.
@@ -411,6 +417,33 @@ TEST_F(DefaultDesignWindow, ADefaultChangedHereIsOnTheNextNewJobsWorksheet)
     EXPECT_EQ(find<QLineEdit>(sheet, "txtOutsideWinter")->text(), QStringLiteral("-8"));
     EXPECT_EQ(find<QLineEdit>(sheet, "txtUFactorWindow")->text(), QStringLiteral(".33"));
     EXPECT_EQ(appState().Conditions.TM, QStringLiteral("101"));
+}
+
+// The window names the file it edits, and duct sizing reads the CFM per ton written there, not a
+// copy in the data folder.
+TEST_F(DefaultDesignWindow, DuctSizingReadsTheCfmPerTonThisWindowWrites)
+{
+    open();
+    if (const auto *file = find<QLabel>(window, "lblDesignDataFile")) {
+        EXPECT_TRUE(file->text().endsWith(QDir::toNativeSeparators(folder.designDatabase()))) << file->text().toStdString();
+        EXPECT_TRUE(file->isVisible());
+    }
+    clickTab(DefaultTab::Conditions);
+    typeInto("txtAirHandlerCFMN", QStringLiteral("350"));
+    menuEntry(window, "ExitBar");
+    ASSERT_TRUE(mainMenu->isVisible());
+    ASSERT_EQ(column(QStringLiteral("DEFCONDITIONS"), QStringLiteral("N")).at(10), QStringLiteral("350"));
+
+    // A new job of normal construction sized on the duct worksheet: one ton is 350 CFM.
+    FormWindow *duct = newNormalJob("Command2", "LDuct");
+    ASSERT_NE(duct, nullptr);
+    ASSERT_TRUE(duct->isEnabled());
+    for (const auto &[box, text] : {std::pair{"txtCurrentRoom", "Living"}, std::pair{"txtSpaceLength", "20"},
+                                    std::pair{"txtSpaceWidth", "15"}, std::pair{"txtSpaceHeight", "8"},
+                                    std::pair{"txtCoolingBTUH", "12000"}})
+        type(duct, box, QLatin1String(text));
+    QTest::mouseClick(find<QWidget>(duct, "imgCalculateDuct"), Qt::LeftButton);
+    EXPECT_EQ(find<QLineEdit>(duct, "txtRoomCFM")->text(), QStringLiteral("350")) << dialogs->lastText().toStdString();
 }
 
 } // namespace
