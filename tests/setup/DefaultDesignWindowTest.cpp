@@ -419,6 +419,50 @@ TEST_F(DefaultDesignWindow, ADefaultChangedHereIsOnTheNextNewJobsWorksheet)
     EXPECT_EQ(appState().Conditions.TM, QStringLiteral("101"));
 }
 
+// A window just opened shows no cities until a state names a table: after Texas, an emptied
+// state box, a code that names no table, or a list choice the last time, the grid is empty; the
+// code handed over again shows its cities again.
+TEST_F(DefaultDesignWindow, AWindowJustOpenedShowsNoCitiesOfTheLastState)
+{
+    const auto backFromBasicSetup = [this](const QString &state) {
+        menuEntry(window, "BasicBar");
+        FormWindow *basic = windows().loaded(QStringLiteral("LSetup1"));
+        ASSERT_NE(basic, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(basic));
+        type(basic, "TxtCoState", state);
+        menuEntry(basic, "TemperaturesBar");
+        ASSERT_EQ(windows().loaded(QStringLiteral("LSetup2")), window);
+        ASSERT_TRUE(window->isVisible());
+    };
+    open(QStringLiteral("TX"));
+    ASSERT_EQ(window->cityTable(), QStringLiteral("TXCITY"));
+    for (const char *state : {"", "ZZ", "tx"}) {
+        SCOPED_TRACE(state);
+        backFromBasicSetup(QStringLiteral("TX"));
+        ASSERT_EQ(gridColumn("GridTemp", 1), cities(QStringLiteral("TXCITY")));
+        backFromBasicSetup(QString::fromLatin1(state));
+        EXPECT_TRUE(window->cityTable().isEmpty());
+        EXPECT_EQ(find<QTableWidget>(window, "GridTemp")->rowCount(), 0);
+    }
+
+    // Cities chosen in the list, for a company without a state: opened again from Duct
+    // Specifications, the window shows none.
+    backFromBasicSetup(QString());
+    auto *list = find<QListWidget>(window, "lstState");
+    const QListWidgetItem *ohio = list->findItems(QStringLiteral("Ohio"), Qt::MatchExactly).value(0);
+    ASSERT_NE(ohio, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(ohio).center());
+    ASSERT_EQ(window->cityTable(), QStringLiteral("OHCITY"));
+    menuEntry(window, "DuctBar");
+    FormWindow *ducts = windows().loaded(QStringLiteral("LSetup5"));
+    ASSERT_NE(ducts, nullptr);
+    menuEntry(ducts, "TemperaturesBar");
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->cityTable().isEmpty());
+    EXPECT_EQ(find<QTableWidget>(window, "GridTemp")->rowCount(), 0);
+    EXPECT_EQ(list->currentItem(), nullptr) << "no entry chosen in a window just opened";
+}
+
 // The window names the file it edits, and duct sizing reads the CFM per ton written there, not a
 // copy in the data folder.
 TEST_F(DefaultDesignWindow, DuctSizingReadsTheCfmPerTonThisWindowWrites)

@@ -113,6 +113,14 @@ BoxTexts LSetup2::boxTexts(DefaultTab tab) const
 
 void LSetup2::onLoad()
 {
+    // A window just opened shows no city table until a state names one, whatever it showed when
+    // it was last open.
+    m_cityTable.clear();
+    showReferenceRows(m_ui.GridTemp, {});
+    {
+        const QSignalBlocker quiet(m_ui.lstState);
+        m_ui.lstState->setCurrentRow(-1);
+    }
     m_ui.lblDesignDataFile->setText(QStringLiteral("These defaults are kept in ")
                                     + QDir::toNativeSeparators(engine::designDataPath()));
     openFrame(QStringLiteral("Error loading Temperatures and Conditions:"));
