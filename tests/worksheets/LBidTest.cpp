@@ -302,5 +302,11 @@ TEST_F(LBidTest, AStoredJobShowsItsSavedBidAndItsOwnIntroduction)
         EXPECT_EQ(shown(name), "") << name;
 }
 
+// The letterhead's contact line with a real e-mail address is read whole.
+TEST_F(LBidTest, TheLetterheadsContactLineIsReadWhole)
+{
+    expectContactLineReadWhole();
+}
+
 } // namespace
 } // namespace hk::test

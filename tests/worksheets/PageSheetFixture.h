@@ -7,7 +7,9 @@
 #include "shared/JobRecord.h"
 #include "shared/widgets/FormWindow.h"
 #include "support/TempDataFolder.h"
+#include "support/TextFits.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace hk::test {
@@ -58,6 +60,25 @@ protected:
         QApplication::processEvents();
         this->sheet->showForm();
         QApplication::processEvents();
+    }
+
+    // A company with a long but real e-mail address (the 40 characters Basic Setup takes) and a
+    // fax: the contact line of the letterhead, opened on a new job, is read whole.
+    void expectContactLineReadWhole()
+    {
+        CompanySettings &company = appState().Company;
+        company.CoPhone = QStringLiteral("614-555-0142");
+        company.CoFax = QStringLiteral("614-555-0143");
+        for (const char *email : {"service@buckeyecomfortheating.com", "estimating@buckeyecomfortheatingcool.com"}) {
+            company.CoEmail = QLatin1String(email);
+            openJob({.newJob = true, .customerName = QStringLiteral("Ann Smith")});
+            const auto *line = qobject_cast<QLabel *>(this->widget("lblCoPhone"));
+            ASSERT_NE(line, nullptr);
+            EXPECT_TRUE(line->text().endsWith(QLatin1String(email)));
+            EXPECT_TRUE(fitsWhole(line, line->text()))
+                << email << ": " << textWidth(line, line->text()) << " px in " << textRoom(line);
+            EXPECT_TRUE(this->widget("PixScrollBox")->rect().contains(line->geometry())) << "on the page";
+        }
     }
 
     TempDataFolder folder;
