@@ -425,8 +425,9 @@ TEST_F(CustomerJob, PhoneNumbersAndTheJobDateAreReadWhole)
         for (std::size_t i = 0; i < row.size(); ++i) {
             const QRect place = widget(QLatin1String(row[i]))->geometry();
             EXPECT_TRUE(window->rect().contains(place)) << row[i];
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LT(widget(QLatin1String(row[i - 1]))->geometry().right(), place.left()) << row[i];
+            }
         }
     // The captions beside the boxes are read whole.
     for (const char *name : {"lblPhone2", "lblFax"}) {

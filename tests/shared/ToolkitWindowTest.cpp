@@ -33,7 +33,7 @@ const ControlSpec RoomSheetControls[] = {
     {.name = "txtRoomNote", .kind = ControlKind::TextBox, .left = 1500, .top = 1380, .width = 2400, .height = 285},
     {.name = "txtNotes", .kind = ControlKind::TextArea, .left = 1500, .top = 1740, .width = 2400, .height = 855},
     {.name = "lblpromptline", .kind = ControlKind::Label, .left = 60, .top = 6000, .width = 9345, .height = 255,
-     .foreColour = colour::Red, .backColour = 0x00C0E0FF},
+     .foreColour = colour::Red, .backColour = colour::LightOrange},
     {.name = "imgCalculate", .kind = ControlKind::ImageButton, .caption = "Calculate", .left = 4500, .top = 5400,
      .width = 1335, .height = 375},
     {.name = "cmdCalculate", .kind = ControlKind::CommandButton, .caption = "Calculate", .left = 4500, .top = 5400,

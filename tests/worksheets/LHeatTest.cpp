@@ -1,7 +1,9 @@
 // The heating cost worksheet driven as the user drives it: the boxes a job shows, Calculate and
-// its explanations, the locked boxes' notice, the refusals, Save Job and its take-over.
+// its explanations, the locked boxes' notice, the refusals, Save Job and its take-over. What it
+// shares with the cooling one is tested once in CostWorksheetTest.cpp, the shell's part in
+// WorksheetShellTest.cpp.
 
-#include "CostSheetFixture.h"
+#include "OpenedSheetFixture.h"
 #include "shared/Messages.h"
 #include "worksheets/CostWorksheetFill.h"
 #include "worksheets/LHeat.h"
@@ -15,7 +17,7 @@ namespace {
 
 using worksheets::LHeat;
 
-class LHeatTest : public CostSheetTest<LHeat> {
+class LHeatTest : public OpenedSheetTest<LHeat> {
 protected:
     // A job of 34130 BTUH over 5000 degree days at 5 F outside, with round prices and 80 %
     // appliances; the heat contents are the job's.
@@ -96,10 +98,6 @@ TEST_F(LHeatTest, TheGreyCalculateExplainsAndTheLockedBoxesShowTheirNotice)
     QTest::keyClick(box("txtOutsideWinter"), Qt::Key_Backspace);
     EXPECT_EQ(lastBox().title, "Outside Winter Temperature");
     EXPECT_EQ(text("txtOutsideWinter"), "5");
-    click("imgCalculate");
-    click("cmdCalculate");
-    EXPECT_EQ(lastBox().text, "The current input values have been calculated.\rIf you make a change, you can "
-                              "recalculate.");
 }
 
 TEST_F(LHeatTest, OnlyAKeyThatTypesSomethingInALockedBoxShowsTheNotice)
@@ -246,7 +244,6 @@ TEST_F(LHeatOpening, ANewJobShowsTheDefaultsAndTheRoundedLoadTotal)
     EXPECT_EQ(text("lblHeatingCostTitle"), "Estimated Seasonal Heating Costs for Ann Smith");
     EXPECT_EQ(notes(), "Our heating note");
     EXPECT_EQ(text("lblNGCost1"), "0.00");
-    EXPECT_EQ(customerHides, 1);
 }
 
 TEST_F(LHeatOpening, AStoredJobWithEveryValueWaitsForCalculateWithoutATable)
@@ -266,7 +263,6 @@ TEST_F(LHeatOpening, AStoredJobWithEveryValueWaitsForCalculateWithoutATable)
     open(false, true);
     EXPECT_EQ(text("txtDegreeDays"), "");
     EXPECT_FALSE(sheet->calculationDue());
-    EXPECT_TRUE(sheet->jobUnsaved()) << "the customer's data was changed";
 }
 
 TEST_F(LHeatOpening, StoredDegreeDaysLongerThanTheBoxTakesAreShownWhole)
