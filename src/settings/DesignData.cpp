@@ -37,6 +37,11 @@ void readColumn(const Database &db, const QString &table, const QString &column,
 
 } // namespace
 
+QString designDataPath()
+{
+    return joinPath(appState().ProgramFolder, dbfile::designData());
+}
+
 QString withErrorNumber(const QString &text, const AppError &error)
 {
     return text + QStringLiteral(" (error%1)").arg(num::errorNumberText(error.number()));
@@ -86,7 +91,7 @@ QList<QStringList> readReferenceTable(const QString &databasePath, const QString
 QList<QStringList> readReferenceList(const QString &table, const QString &what, const QString &title)
 {
     try {
-        return readReferenceTable(joinPath(appState().ProgramFolder, dbfile::designData()), table);
+        return readReferenceTable(designDataPath(), table);
     } catch (const AppError &error) {
         // The list stays empty; the boxes beside it can still be typed into.
         showMessage(QStringLiteral("Error reading the %1 %2:%3").arg(what, table, num::errorNumberText(error.number())),

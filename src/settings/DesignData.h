@@ -12,6 +12,11 @@
 
 namespace hk::engine {
 
+// The design-data database the default design data window edits and every reader of the
+// defaults, the city tables and the U-factor lists reads: the one in the program folder, never
+// a copy in the data folder.
+QString designDataPath();
+
 // The rows of the four default tables in their stored order, as text; rows the defaults do not
 // use stay empty.
 struct DefaultTables {

@@ -106,12 +106,12 @@ void readDuctSizes(const FieldReader &read, DuctSizeTables &into, const ErrorRep
     const QStringList &names = ductSpecFieldNames();
     int index = 0;
     auto readInto = [&](auto &entries) {
-        for (QString &entry : entries) {
+        for (DuctSizeTables::Size &entry : entries) {
             const QString &field = names.at(index++);
             try {
-                entry = read(field).value_or(QString());
+                entry = read(field);
             } catch (const AppError &error) {
-                entry.clear();
+                entry.reset();
                 report(error);
             }
         }

@@ -29,8 +29,8 @@ void readSettingsRecord(const FieldReader &read, const QString &programFolder, C
 
 // The 64 DuctSpec fields, SDSize1..9, SGSize1..9, RDSize1..23, RGSize1..23.
 const QStringList &ductSpecFieldNames();
-// Each entry keeps its text exactly as stored; a Null field, or one that cannot be read
-// (reported), gives empty text.
+// Each entry keeps its text exactly as stored, an empty one too; a Null field, or one that
+// cannot be read (reported), gives none.
 void readDuctSizes(const FieldReader &read, DuctSizeTables &into, const ErrorReport &report);
 
 // Basic Setup's boxes taken over into the settings: blanks trimmed, empty pictures "None", empty

@@ -136,6 +136,7 @@ void LBid::openJob(const JobOpening &opening)
     if (values.BINTRO.trimmed().isEmpty())
         values.BINTRO = note;
     showValues(values);
+    appState().Bid.BIDTITLE = title;
     showForJob(title + QStringLiteral(" for ") + opening.customerName);
     showForm();
     if (opening.customerChanged)

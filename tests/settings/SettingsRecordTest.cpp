@@ -98,6 +98,7 @@ TEST(DuctSizes, EveryBandTakesItsOwnFieldAsStored)
     for (const QString &name : names)
         row.values.insert(name, QStringLiteral(" ") + name.toLower() + QStringLiteral(" "));
     row.values.remove(QStringLiteral("RDSize7")); // Null
+    row.values.insert(QStringLiteral("RGSize2"), QString()); // empty
     row.failing.insert(QStringLiteral("SGSize3"), err::FieldNotFound);
     DuctSizeTables sizes;
     sizes.SupplyGrilleSizes[2] = QStringLiteral("stale");
@@ -106,8 +107,9 @@ TEST(DuctSizes, EveryBandTakesItsOwnFieldAsStored)
     EXPECT_EQ(reported, 1);
     EXPECT_EQ(sizes.SupplyDuctSizes[0], QStringLiteral(" sdsize1 "));
     EXPECT_EQ(sizes.SupplyDuctSizes[8], QStringLiteral(" sdsize9 "));
-    EXPECT_EQ(sizes.SupplyGrilleSizes[2], QString());
-    EXPECT_EQ(sizes.ReturnDuctSizes[6], QString());
+    EXPECT_EQ(sizes.SupplyGrilleSizes[2], std::nullopt) << "unreadable";
+    EXPECT_EQ(sizes.ReturnDuctSizes[6], std::nullopt) << "Null";
+    EXPECT_EQ(sizes.ReturnGrilleSizes[1], QString()) << "empty, not Null";
     EXPECT_EQ(sizes.ReturnDuctSizes[22], QStringLiteral(" rdsize23 "));
     EXPECT_EQ(sizes.ReturnGrilleSizes[0], QStringLiteral(" rgsize1 "));
 }

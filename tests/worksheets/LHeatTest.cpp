@@ -7,6 +7,10 @@
 #include "shared/Messages.h"
 #include "engine/CostWorksheetFill.h"
 #include "worksheets/LHeat.h"
+#include "support/widgets/TextFits.h"
+
+#include <QLabel>
+#include <QRegularExpression>
 
 namespace hk::test {
 namespace {
@@ -306,6 +310,22 @@ TEST_F(LHeatOpening, ASavedHeatLossUnlikeTheLoadTotalIsQuestioned)
         EXPECT_EQ(lastBox().title, "Total Heat Loss");
         EXPECT_EQ(lastBox().text, worksheets::HeatingTotalQuestion);
         EXPECT_EQ(text("txtHeatLoss"), shown);
+    }
+}
+
+// The words of every caption beside the boxes are read whole, none running into its box; only a
+// dot leader may end under the box's edge.
+TEST_F(LHeatTest, EveryCaptionBesideABoxIsReadWhole)
+{
+    static const QRegularExpression leader(QStringLiteral("[. ]+$"));
+    for (const char *box : {"txtHeatLoss", "txtDegreeDays", "txtOutsideWinter", "txtKWHCost", "txtEFFHeatPump",
+                            "txtLPGasCost", "txtEFFLPGas", "txtLPOutput", "txtNaturalGasCost", "txtNaturalGasEFF",
+                            "txtNGOutput", "txtFuelOilCost", "txtEFFFuelOil", "txtOilOutput"}) {
+        const auto *caption = sheet->findChild<QLabel *>(QLatin1String(box) + QStringLiteral("Caption"));
+        ASSERT_NE(caption, nullptr) << box;
+        const QString words = caption->text().remove(leader);
+        EXPECT_TRUE(fitsWhole(caption, words)) << box << ": " << textWidth(caption, words) << " px in " << textRoom(caption);
+        EXPECT_LE(caption->geometry().right(), widget(box)->geometry().left()) << box;
     }
 }
 

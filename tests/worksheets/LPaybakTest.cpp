@@ -6,6 +6,7 @@
 #include "OpenedSheetFixture.h"
 #include "shared/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "support/widgets/TextFits.h"
 #include "worksheets/LPaybak.h"
 #include "engine/Payback.h"
 
@@ -291,6 +292,25 @@ TEST_F(LPaybakTest, AStoredJobShowsItsSavedTextsAsStored)
         EXPECT_EQ(text(name), "") << name;
     for (const char *name : Results)
         EXPECT_EQ(text(name), "") << name;
+}
+
+// Real equipment names are read whole in their boxes, and a stored one longer than its box shows
+// its beginning, the make, when the job is opened again.
+TEST_F(LPaybakTest, EquipmentNamesAreReadFromTheirBeginning)
+{
+    const QString standard = QStringLiteral("Lennox EL16XC1-036 / EL296UH090XV48B");
+    const QString high = QStringLiteral("Carrier Infinity 24VNA036A003 / 59MN7B080");
+    const QString longest = QStringLiteral("Rheem RA1636AJ1NA Classic Plus / R96VA0852521MSA");
+    openStored({{"PSTANDARDNAME", FieldValue(standard)}, {"PHIEFFNAME", FieldValue(longest)}});
+    for (const auto &[name, shownName] : {std::pair{"txtStandardName", standard}, std::pair{"txtHiEFFName", high}}) {
+        auto *nameBox = box(name);
+        EXPECT_TRUE(fitsWhole(nameBox, shownName))
+            << name << ": " << textWidth(nameBox, shownName) << " px in " << textRoom(nameBox);
+        EXPECT_TRUE(widget("PixScrollBox")->rect().contains(nameBox->geometry())) << name;
+    }
+    EXPECT_EQ(box("txtHiEFFName")->text(), longest);
+    EXPECT_EQ(box("txtHiEFFName")->cursorPosition(), 0) << "the make is shown, not the end";
+    EXPECT_EQ(box("txtStandardName")->cursorPosition(), 0);
 }
 
 } // namespace

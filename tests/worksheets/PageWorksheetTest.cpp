@@ -5,7 +5,10 @@
 #include "OpenedSheetFixture.h"
 #include "shared/Twips.h"
 #include "shared/widgets/Beep.h"
+#include "support/widgets/TextFits.h"
 #include "worksheets/LPaybak.h"
+
+#include <QLabel>
 
 #include <QScrollBar>
 
@@ -31,6 +34,24 @@ TEST_F(PageWorksheet, OpeningAJobHidesTheCustomerWindowEnablesTheWindowAndShowsT
         EXPECT_EQ(text("lblCoPhone"), "Phone:  555-0101");
         EXPECT_EQ(text("lblCoLicense"), "HV-2291");
         EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    }
+}
+
+// A company with a fax and a long but real e-mail address (the 40 characters Basic Setup takes):
+// its contact line is read whole, on the page.
+TEST_F(PageWorksheet, ARealContactLineIsReadWhole)
+{
+    appState().Company.CoPhone = QStringLiteral("614-555-0142");
+    appState().Company.CoFax = QStringLiteral("614-555-0143");
+    for (const char *email : {"service@buckeyecomfortheating.com", "estimating@buckeyecomfortheatingcool.com"}) {
+        SCOPED_TRACE(email);
+        appState().Company.CoEmail = QLatin1String(email);
+        open(true);
+        const auto *line = qobject_cast<QLabel *>(widget("lblCoPhone"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->text().endsWith(QLatin1String(email)));
+        EXPECT_TRUE(fitsWhole(line, line->text())) << textWidth(line, line->text()) << " px in " << textRoom(line);
+        EXPECT_TRUE(widget("PixScrollBox")->rect().contains(line->geometry())) << "on the page";
     }
 }
 

@@ -56,6 +56,7 @@ private:
         QTableWidget *GridTemp;
         QTableWidget *GridUfactors;
         QLabel *lblSelectUFactor;
+        QLabel *lblDesignDataFile;
     } m_ui{};
 
     void tabChanged(int index);
