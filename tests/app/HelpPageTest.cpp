@@ -1,7 +1,7 @@
 // The help page covers the program: every window F1 and Help open it from has its section, every
 // help topic a window or a message sends the user to is there under the name it is given, and
 // the customer window's section names its buttons as they read.
-#include "support/AppFixture.h"
+#include "support/widgets/AppFixture.h"
 
 #include "shared/widgets/FormWindow.h"
 
