@@ -1,7 +1,7 @@
 // Hestwick Kelvoran: the main menu is the start object; its load runs the whole start.
 #include "app/GuardedApplication.h"
 #include "app/MainMenu.h"
-#include "app/ProgramPictures.h"
+#include "shared/ProgramPictures.h"
 #include "app/WindowRegistry.h"
 #include "platform/AppError.h"
 #include "platform/ProgramFolder.h"

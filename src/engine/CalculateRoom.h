@@ -2,7 +2,7 @@
 // Calculating the current room on the worksheets: the room's loads, its display, the structure
 // totals and the totals copied into every room.
 
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 
 namespace hk::engine {
 

@@ -1,17 +1,16 @@
 #include "setup/defaults/LSetup2.h"
 
-#include "engine/DesignData.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/FilePaths.h"
-#include "setup/defaults/CityTables.h"
+#include "settings/DesignData.h"
+#include "settings/CityTables.h"
 #include "setup/defaults/LSetup2Layout.h"
-#include "setup/defaults/UFactorReferenceLists.h"
+#include "settings/UFactorReferenceLists.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
 #include "shared/widgets/ReferenceGrid.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,12 +32,6 @@ constexpr SetupMenuEntry Entries[] = {
 };
 
 const QString WindowSubject = QStringLiteral("Temperatures and Conditions");
-
-// The copy of the design-data database that new jobs take their defaults from.
-QString designData()
-{
-    return joinPath(appState().ProgramFolder, dbfile::designData());
-}
 
 DefaultTab tabAt(int index)
 {
@@ -62,7 +55,7 @@ LSetup2::LSetup2(QWidget *parent)
     buildControls(client(), lsetup2Controls());
     m_ui = {HK_CONTROL(client(), QTabWidget, SSTabConditions), HK_CONTROL(client(), QListWidget, lstState),
             HK_CONTROL(client(), QTableWidget, GridTemp), HK_CONTROL(client(), QTableWidget, GridUfactors),
-            HK_CONTROL(client(), QLabel, lblSelectUFactor)};
+            HK_CONTROL(client(), QLabel, lblSelectUFactor), HK_CONTROL(client(), QLabel, lblDesignDataFile)};
     // Four tabs share one row, whatever blanks pad their captions.
     QTabBar *tabs = m_ui.SSTabConditions->tabBar();
     tabs->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }")
@@ -120,6 +113,16 @@ BoxTexts LSetup2::boxTexts(DefaultTab tab) const
 
 void LSetup2::onLoad()
 {
+    // A window just opened shows no city table until a state names one, whatever it showed when
+    // it was last open.
+    m_cityTable.clear();
+    showReferenceRows(m_ui.GridTemp, {});
+    {
+        const QSignalBlocker quiet(m_ui.lstState);
+        m_ui.lstState->setCurrentRow(-1);
+    }
+    m_ui.lblDesignDataFile->setText(QStringLiteral("These defaults are kept in ")
+                                    + QDir::toNativeSeparators(engine::designDataPath()));
     openFrame(QStringLiteral("Error loading Temperatures and Conditions:"));
 }
 
@@ -152,7 +155,7 @@ void LSetup2::ReadDefaults()
         const DefaultTableLayout &layout = defaultTableLayout(tab);
         BoxTexts texts;
         try {
-            texts = loadDefaultTable(designData(), layout);
+            texts = loadDefaultTable(engine::designDataPath(), layout);
             m_read[at] = true;
         } catch (const engine::DefaultsError &error) {
             // Boxes left empty must never replace the stored defaults.
@@ -212,7 +215,7 @@ std::optional<SaveProblem> trySave(DefaultTab tab, const BoxTexts &texts)
 {
     const DefaultTableLayout &layout = defaultTableLayout(tab);
     try {
-        if (const std::optional<RefusedBox> refused = saveDefaultTable(designData(), layout, texts))
+        if (const std::optional<RefusedBox> refused = saveDefaultTable(engine::designDataPath(), layout, texts))
             return SaveProblem{QLatin1String(layout.table), refused->box, refused->title, {}};
     } catch (const engine::DefaultsError &error) {
         return SaveProblem{error.table, {}, {}, error.detail};

@@ -10,7 +10,7 @@
 // failed is never saved.
 
 #include "setup/SetupWindow.h"
-#include "setup/defaults/DefaultTableStore.h"
+#include "settings/DefaultTableStore.h"
 
 #include <array>
 
@@ -56,6 +56,7 @@ private:
         QTableWidget *GridTemp;
         QTableWidget *GridUfactors;
         QLabel *lblSelectUFactor;
+        QLabel *lblDesignDataFile;
     } m_ui{};
 
     void tabChanged(int index);
