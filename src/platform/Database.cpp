@@ -87,9 +87,11 @@ Database Database::open(const QString &path, OpenMode mode, const QString &conne
     if (mode != OpenMode::ReadOnly)
         db.m_connection->run(QStringLiteral("PRAGMA journal_mode=DELETE"));
     if (mode == OpenMode::Exclusive) {
+        // The lock is taken by a write transaction that is rolled back: committing it would write
+        // the header of a file that could not be read (an empty one grows a first page).
         db.m_connection->run(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
         db.m_connection->run(QStringLiteral("BEGIN EXCLUSIVE"));
-        db.m_connection->run(QStringLiteral("COMMIT"));
+        db.m_connection->run(QStringLiteral("ROLLBACK"));
     }
     return db;
 }
