@@ -5,6 +5,7 @@
 #include "app/StartUp.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
+#include "platform/ProgramFolder.h"
 #include "support/DatabaseFileTools.h"
 
 #include <QDir>
@@ -249,4 +250,25 @@ TEST_F(StartUp, ADamagedOrEmptySettingsDatabaseIsNotWrittenAndReportedWhenUnread
         EXPECT_TRUE(test::fileBytes(folder.settingsDatabase()) == bytes) << "written";
         EXPECT_EQ(test::filesIn(folder.path()).filter(QStringLiteral(".MDB")), dbfile::all());
     }
+}
+
+// A program whose folder lacks a database, started for the first time: the message that ends it
+// names the file and the folder it was looked for in, and no per-user folder is left behind.
+TEST(StartUpFailure, AMissingDatabaseIsNamedWithItsFolderAndNoFolderIsLeft)
+{
+    test::TempDataFolder executableFolder;
+    QFile::remove(executableFolder.designDatabase());
+    QTemporaryDir user;
+    const QString perUser = user.filePath(QStringLiteral("hestwick"));
+    try {
+        resolveProgramFolder(executableFolder.path(), perUser);
+        ADD_FAILURE() << "the program folder was made ready";
+    } catch (const AppError &error) {
+        EXPECT_EQ(programFolderFailureText(error),
+                  QStringLiteral("Error loading program:  3024\r"
+                                 "The database LOADDATA.MDB was not found in %1.\r"
+                                 "The program cannot start without its databases.")
+                      .arg(QDir::cleanPath(executableFolder.path())));
+    }
+    EXPECT_FALSE(QFileInfo::exists(perUser));
 }
