@@ -92,4 +92,15 @@ CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct)
     return CalculateOutcome::Calculated;
 }
 
+std::optional<RoomList> calculatedRooms(RoomList rooms, int slot)
+{
+    RoomRecord &room = rooms[slot];
+    const RoomLoadOutcome outcome = calculateRoomLoads(room);
+    if (outcome.stop != LoadStop::None)
+        return std::nullopt;
+    storeRoomLoadResults(room, outcome.results);
+    storeTotals(rooms, structureTotalTexts(sumStructureTotals(rooms)));
+    return rooms;
+}
+
 } // namespace hk::engine

@@ -3,6 +3,9 @@
 // totals and the totals copied into every room.
 
 #include "engine/WorksheetViews.h"
+#include "shared/RoomRecord.h"
+
+#include <optional>
 
 namespace hk::engine {
 
@@ -15,5 +18,10 @@ enum class CalculateOutcome {
 
 // Calculates the room numbered CurrentRoom (stepping back over "na" slots) and shows it.
 CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct);
+
+// The rooms as a calculation of the room in `slot` would leave them, with nothing shown, stored or
+// said: the room's results, and the structure totals in every room. nullopt when the calculation
+// would stop (its warning is the calculation's own to give).
+std::optional<RoomList> calculatedRooms(RoomList rooms, int slot);
 
 } // namespace hk::engine

@@ -162,7 +162,7 @@ TEST_F(DuctSheet, CalculateIsOfferedOnceTheFiveInputsHoldTextAndExplainsOtherwis
     type("txtCoolingBTUH", QStringLiteral("x,5"));
     EXPECT_EQ(text("txtCoolingBTUH"), "05");
     EXPECT_EQ(box("txtCoolingBTUH")->maxLength(), 6);
-    EXPECT_EQ(box("txtCurrentRoom")->maxLength(), 50);
+    EXPECT_EQ(box("txtCurrentRoom")->maxLength(), 40);
 }
 
 // A text pasted into a numeric box passes the key filter, and the yellow Calculate takes no
