@@ -3,7 +3,7 @@
 #include "jobs/LCustInfo.h"
 #include "platform/Database.h"
 #include "shared/AppState.h"
-#include "support/BenchmarkMain.h"
+#include "support/widgets/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 

@@ -1,7 +1,6 @@
 // Hestwick Kelvoran: the main menu is the start object; its load runs the whole start.
 #include "app/GuardedApplication.h"
 #include "app/MainMenu.h"
-#include "app/ProgramPictures.h"
 #include "app/StartUp.h"
 #include "app/WindowRegistry.h"
 #include "platform/AppError.h"
@@ -10,6 +9,7 @@
 #include "platform/widgets/SystemPrintService.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
+#include "shared/ProgramPictures.h"
 
 #include <QApplication>
 #include <QTimer>

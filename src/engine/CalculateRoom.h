@@ -2,8 +2,8 @@
 // Calculating the current room on the worksheets: the room's loads, its display, the structure
 // totals and the totals copied into every room.
 
-#include "engine/WorksheetViews.h"
 #include "shared/RoomRecord.h"
+#include "shared/WorksheetViews.h"
 
 #include <optional>
 

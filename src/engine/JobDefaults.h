@@ -2,7 +2,7 @@
 // A new job's design conditions and operating-cost values from the default tables of its
 // construction quality, copied into every room.
 
-#include "engine/DesignData.h"
+#include "settings/DesignData.h"
 #include "shared/JobConditions.h"
 #include "shared/RoomRecord.h"
 

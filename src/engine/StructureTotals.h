@@ -1,7 +1,7 @@
 #pragma once
 // The structure totals: cooling load, heating load, tons and hydronic length of the rooms.
 
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 #include "shared/RoomRecord.h"
 
 namespace hk::engine {

@@ -1,9 +1,9 @@
 #include "jobs/LCustInfo.h"
 
-#include "jobs/JobDatabase.h"
-#include "jobs/JobRooms.h"
+#include "jobstore/JobDatabase.h"
+#include "jobstore/JobRooms.h"
 #include "jobs/LCustInfoControls.h"
-#include "jobs/StoredJob.h"
+#include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/AppState.h"

@@ -3,9 +3,9 @@
 // header, searches the stored jobs, opens a picked one with its rooms and conditions, starts a
 // new one of a chosen construction quality, and opens the job in the worksheet that asked.
 
-#include "jobs/JobCursor.h"
-#include "engine/WorksheetViews.h"
-#include "jobs/SearchFields.h"
+#include "jobstore/JobCursor.h"
+#include "shared/WorksheetViews.h"
+#include "jobstore/SearchFields.h"
 #include "shared/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
 #include "shared/widgets/WindowPlaces.h"

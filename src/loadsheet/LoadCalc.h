@@ -2,12 +2,12 @@
 // The load calculation worksheet: the window in which the rooms of the open job are entered and
 // calculated one at a time, with its Room Details panel and its menu bar.
 
-#include "engine/WorksheetViews.h"
-#include "loadsheet/DuctFields.h"
+#include "shared/WorksheetViews.h"
+#include "shared/DuctFields.h"
 #include "loadsheet/WorksheetView.h"
 #include "shared/JobWorksheet.h"
-#include "worksheets/LoadFields.h"
-#include "worksheets/WorksheetShell.h"
+#include "shared/LoadFields.h"
+#include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 // Room entry and stepping: the 21 room boxes, Calculate, New\Next and Previous Room, the room
 // list, Delete Room and the Room Parameters pair.
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
 #include "shared/Twips.h"

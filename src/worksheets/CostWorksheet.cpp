@@ -1,6 +1,6 @@
 #include "worksheets/CostWorksheet.h"
 
-#include "reports/ReportNotes.h"
+#include "settings/ReportNotes.h"
 #include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
 #include "shared/widgets/ControlProps.h"

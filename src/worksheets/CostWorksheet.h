@@ -5,10 +5,10 @@
 // takes the boxes into the job before saving it.
 
 #include "shared/widgets/ControlTable.h"
-#include "worksheets/CostBoxes.h"
-#include "worksheets/CostWorksheetFill.h"
-#include "worksheets/ShellLayout.h"
-#include "worksheets/WorksheetShell.h"
+#include "engine/CostBoxes.h"
+#include "engine/CostWorksheetFill.h"
+#include "shared/widgets/ShellLayout.h"
+#include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
 

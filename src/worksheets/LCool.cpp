@@ -5,8 +5,8 @@
 #include "shared/ClassicColour.h"
 #include "shared/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "worksheets/CoolingCost.h"
-#include "worksheets/ShellLayout.h"
+#include "engine/CoolingCost.h"
+#include "shared/widgets/ShellLayout.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
 #include "worksheets/AdjustmentPanel.h"
-#include "worksheets/DuctRoomCommands.h"
+#include "engine/DuctRoomCommands.h"
 #include "worksheets/LDuct.h"
 #include "worksheets/LDuctLayout.h"
 

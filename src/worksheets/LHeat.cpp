@@ -7,8 +7,8 @@
 #include "shared/Messages.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "worksheets/HeatingCost.h"
-#include "worksheets/ShellLayout.h"
+#include "engine/HeatingCost.h"
+#include "shared/widgets/ShellLayout.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,7 +95,9 @@ const ControlTable &heatControls()
                      .caption = QStringLiteral("Estimated Seasonal Heating Costs"), .left = 120, .top = 60,
                      .width = 9075, .height = 285, .foreColour = colour::Blue, .bold = true,
                      .labelLook = Centred | OneLine});
-        addColumn(t, LeftRows, 360, 3480, 600);
+        // The left captions start 90 twips left of their designed place, so that the longest,
+        // the degree days' without a dot leader, is read whole before its box.
+        addColumn(t, LeftRows, 270, 3480, 600);
         addColumn(t, RightRows, 4650, 7770, 735);
         const char *headings[] = {"Thermostat", "Natural Gas", "Electric Heat", "L.P. Gas", "Hi-EFF Heat Pump ",
                                   "Fuel Oil  "};

@@ -1,7 +1,7 @@
 // A contractor's day with the program, window by window: the real windows of the program from the
 // main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
-#include "support/AppFixture.h"
-#include "support/UserInput.h"
+#include "support/widgets/AppFixture.h"
+#include "support/widgets/UserInput.h"
 
 #include "jobs/LCustInfo.h"
 #include "platform/Recordset.h"
@@ -13,7 +13,7 @@
 #include "worksheets/LBid.h"
 #include "worksheets/LDuct.h"
 #include "worksheets/LPaybak.h"
-#include "worksheets/WorksheetShell.h"
+#include "shared/widgets/WorksheetShell.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -760,6 +760,54 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
     EXPECT_TRUE(appState().Rooms[1].isEmptySlot());
 }
 
+// Print on the duct worksheet prints the duct sizing report once the room on screen has its air
+// flow; a room without one has nothing to print.
+TEST_F(DuctFlow, TheDuctWorksheetPrintsOnceTheRoomHasItsAirFlow)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    openDuctSizing();
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    enterDuctRoom("Living", "20", "15", "8", "11250");
+    ASSERT_EQ(ductText("txtRoomCFM"), "375");
+
+    // The box's short caption: the user clicks on it, at the box's left.
+    const auto tickDuctSizing = [this](QWidget *dialog) {
+        auto *box = find<QCheckBox>(dialog, "Check6");
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        settle();
+    };
+    click(duct(), "cmdPrint");
+    FormWindow *forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(forJob, nullptr);
+    tickDuctSizing(forJob);
+    dialogs->clear();
+    click(forJob, "imgPrint");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << boxes();
+    ASSERT_EQ(printers.documents.size(), 1);
+    for (const char *text : {"Duct Sizing Report for Okafor", "Room Specifications: Living", "375"})
+        EXPECT_TRUE(printers.firstPageTexts(0).contains(QLatin1StringView(text))) << text;
+    click(forJob, "Command1");
+    ASSERT_TRUE(duct()->isEnabled());
+
+    // The next room, not sized yet.
+    click(duct(), "cmdNextRoom");
+    ASSERT_EQ(ductText("txtRoomCFM"), "");
+    click(duct(), "cmdPrint");
+    forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(forJob, nullptr);
+    tickDuctSizing(forJob);
+    dialogs->clear();
+    click(forJob, "imgPrint");
+    EXPECT_EQ(boxes(), "There is no calculated data to print.");
+    EXPECT_EQ(printers.documents.size(), 1) << "nothing more printed";
+    click(forJob, "Command1");
+    appState().Printers = nullptr;
+}
+
 // --- The operating-cost worksheets among the others -------------------------------------------
 
 namespace {
@@ -1171,6 +1219,92 @@ TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
     EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Cole");
     EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "");
     EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
+}
+
+// The bid's title comes from Print Setup: the bid worksheet shows it, its save keeps it with the
+// job, and the proposal is titled with it from either print dialog. A job saved while Print Setup
+// had no title prints "Proposal for :".
+TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
+{
+    const auto setPrintedTitle = [this](const QString &title) {
+        click(mainMenu.get(), "Command8");
+        FormWindow *basic = app::windows().loaded(QStringLiteral("LSetup1"));
+        ASSERT_NE(basic, nullptr);
+        menu(basic, "PrintBar");
+        FormWindow *printSetup = app::windows().loaded(QStringLiteral("LPrintSetup"));
+        ASSERT_NE(printSetup, nullptr);
+        replace(printSetup, "txtBidTitle", title);
+        menu(printSetup, "ExitBar");
+        ASSERT_TRUE(mainMenu->isVisible());
+    };
+    const auto saveBid = [this](const QString &customerName) {
+        startOn("Command6", QStringLiteral("LBid"), customerName);
+        type(bid(), "txtEquipmentName", QStringLiteral("3 ton, Acme 16"));
+        type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+        click(bid(), "imgCalculate");
+        dialogs->clear();
+        click(bid(), "ImgSaveJob");
+        ASSERT_TRUE(boxes().ends_with("has been saved")) << boxes();
+    };
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    // The proposal ticked and printed in the dialog; its title line.
+    const auto printProposal = [&](FormWindow *dialog) -> std::string {
+        auto *proposal = find<QCheckBox>(dialog, "Check10");
+        EXPECT_TRUE(proposal->isEnabled());
+        QTest::mouseClick(proposal, Qt::LeftButton, {}, QPoint(8, proposal->height() / 2));
+        settle();
+        const qsizetype before = printers.documents.size();
+        click(dialog, "imgPrint");
+        if (printers.documents.size() != before + 1)
+            return "<nothing printed: " + boxes() + ">";
+        for (const QString &text : printers.firstPageTexts(before))
+            if (text.endsWith(QLatin1String(" for :")))
+                return text.toStdString();
+        return "<no title>";
+    };
+
+    setPrintedTitle(QString());
+    saveBid(QStringLiteral("Brennan"));
+    EXPECT_EQ(shownText(bid(), "lblCusName"), " for Brennan");
+    EXPECT_EQ(storedField(1, "BIDTITLE").toStdString(), "<Null>");
+    menu(bid(), "MainMenuBar");
+
+    setPrintedTitle(QStringLiteral("Quotation"));
+    saveBid(QStringLiteral("Marlow"));
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Quotation for Marlow");
+    EXPECT_EQ(storedField(2, "BIDTITLE").toStdString(), "Quotation");
+
+    click(bid(), "cmdPrint");
+    FormWindow *forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(forJob, nullptr);
+    EXPECT_EQ(printProposal(forJob), "Quotation for :");
+    click(forJob, "Command1");
+    // From another worksheet of the job, the proposal reads the saved job.
+    menu(bid(), "PaybackBar");
+    ASSERT_TRUE(payback()->isVisible());
+    typeSystems();
+    click(payback(), "ImgCalc");
+    click(payback(), "cmdPrint");
+    forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(forJob, nullptr);
+    EXPECT_EQ(printProposal(forJob), "Quotation for :");
+    click(forJob, "Command1");
+    dialogs->answerNext(answer::No);
+    menu(payback(), "MainMenuBar");
+
+    click(mainMenu.get(), "Command7");
+    FormWindow *withList = app::windows().loaded(QStringLiteral("LPrint"));
+    ASSERT_NE(withList, nullptr);
+    auto *jobs = find<QTableWidget>(withList, "GridJobs");
+    for (const auto &[name, title] : {std::pair{"Marlow", "Quotation for :"}, std::pair{"Brennan", "Proposal for :"}}) {
+        const QList<QTableWidgetItem *> found = jobs->findItems(QLatin1String(name), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name;
+        pickCell(jobs, found.front()->row(), 1);
+        EXPECT_EQ(printProposal(withList), title) << name;
+    }
+    click(withList, "Command1");
+    appState().Printers = nullptr;
 }
 
 } // namespace hk::test

@@ -1,7 +1,7 @@
 // Start-up's reading of the settings record and the duct size tables, on temporary folders.
-#include "support/AppFixture.h"
+#include "support/widgets/AppFixture.h"
 
-#include "app/SettingsRecord.h"
+#include "settings/SettingsRecord.h"
 #include "app/StartUp.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
@@ -38,25 +38,26 @@ protected:
         const QStringList &names = ductSpecFieldNames();
         QStringList read;
         for (const auto *entries : {&sizes.SupplyDuctSizes, &sizes.SupplyGrilleSizes})
-            for (const QString &entry : *entries)
-                read << entry;
+            for (const DuctSizeTables::Size &entry : *entries)
+                read << entry.value_or(QStringLiteral("<none>"));
         for (const auto *entries : {&sizes.ReturnDuctSizes, &sizes.ReturnGrilleSizes})
-            for (const QString &entry : *entries)
-                read << entry;
+            for (const DuctSizeTables::Size &entry : *entries)
+                read << entry.value_or(QStringLiteral("<none>"));
         ASSERT_EQ(read.size(), 64);
         for (int i = 0; i < 64; ++i) {
-            const QString expected = names[i] == QLatin1String("RDSize5") ? QString() : QStringLiteral(" %1 ").arg(names[i]);
+            const QString expected =
+                names[i] == QLatin1String("RDSize5") ? QStringLiteral("<none>") : QStringLiteral(" %1 ").arg(names[i]);
             EXPECT_EQ(read[i], expected) << qPrintable(names[i]);
         }
     }
     static void expectDuctSizesEmpty(const DuctSizeTables &sizes)
     {
-        for (const QString &entry : sizes.SupplyDuctSizes)
-            EXPECT_TRUE(entry.isEmpty());
-        for (const QString &entry : sizes.ReturnGrilleSizes)
-            EXPECT_TRUE(entry.isEmpty());
-        EXPECT_TRUE(sizes.SupplyGrilleSizes[0].isEmpty());
-        EXPECT_TRUE(sizes.ReturnDuctSizes[22].isEmpty());
+        for (const DuctSizeTables::Size &entry : sizes.SupplyDuctSizes)
+            EXPECT_FALSE(entry.has_value());
+        for (const DuctSizeTables::Size &entry : sizes.ReturnGrilleSizes)
+            EXPECT_FALSE(entry.has_value());
+        EXPECT_FALSE(sizes.SupplyGrilleSizes[0].has_value());
+        EXPECT_FALSE(sizes.ReturnDuctSizes[22].has_value());
     }
     void setDataFolder(const QString &path)
     {
@@ -106,8 +107,8 @@ TEST_F(StartUp, FactoryDatabasesStartWithoutAMessage)
     ASSERT_TRUE(readStartupSettings(appState()));
     EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
     EXPECT_EQ(appState().Company.NetworkPath, programFolder());
-    EXPECT_FALSE(appState().DuctSizes.SupplyDuctSizes[0].isEmpty());
-    EXPECT_FALSE(appState().DuctSizes.ReturnGrilleSizes[22].isEmpty());
+    EXPECT_FALSE(appState().DuctSizes.SupplyDuctSizes[0].value_or(QString()).isEmpty());
+    EXPECT_FALSE(appState().DuctSizes.ReturnGrilleSizes[22].value_or(QString()).isEmpty());
 }
 
 TEST_F(StartUp, WithoutASettingsRecordItEndsEarly)

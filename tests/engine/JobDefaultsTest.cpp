@@ -2,7 +2,7 @@
 // from, and the copy into every room.
 
 #include "EngineFixture.h"
-#include "engine/DesignData.h"
+#include "settings/DesignData.h"
 #include "engine/JobDefaults.h"
 #include "engine/SizeDucts.h"
 #include "platform/Database.h"
@@ -247,7 +247,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
         appState().CurrentRoom = 1;
         ASSERT_TRUE(SizeDucts(load, duct, options)) << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
-        EXPECT_EQ(appState().DatabasePath, folder.path() + "LoadData.Mdb");
+        EXPECT_EQ(appState().DatabasePath, folder.designDatabase()) << "the copy the defaults window edits";
     }
 
     change("UPDATE \"DEFCONDITIONS\" SET ID = 99 WHERE ID = 11");

@@ -5,8 +5,8 @@
 // a "*" appended, then "*" any run, "?" any one character, everything else itself without regard
 // to case.
 #include "jobs/CustomerWindowFixture.h"
-#include "jobs/RandomJobText.h"
-#include "jobs/SearchFields.h"
+#include "support/RandomJobText.h"
+#include "jobstore/SearchFields.h"
 #include "shared/AppState.h"
 
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // duct sizes in memory and a duct worksheet double, so rooms can be typed in and calculated.
 
 #include "WorksheetFixture.h"
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 
 namespace hk::test {
 

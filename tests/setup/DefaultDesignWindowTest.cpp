@@ -2,20 +2,21 @@
 // table each way out writes, the value rules, what happens when a table cannot be read or written,
 // and a default changed here reaching the next new job's worksheet.
 
-#include "DefaultTableCells.h"
+#include "settings/DefaultTableCells.h"
 #include "SetupFixture.h"
 
-#include "engine/DesignData.h"
-#include "setup/defaults/CityTables.h"
-#include "setup/defaults/DefaultTableLayout.h"
+#include "settings/DesignData.h"
+#include "settings/CityTables.h"
+#include "settings/DefaultTableLayout.h"
 #include "setup/defaults/LSetup2.h"
-#include "setup/defaults/UFactorReferenceLists.h"
+#include "settings/UFactorReferenceLists.h"
 #include "shared/Twips.h"
 #include "support/ChildProcess.h"
 #include "support/DatabaseFileTools.h"
-#include "support/FakeWindow.h"
+#include "support/widgets/FakeWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -118,6 +119,18 @@ protected:
         for (int row = 0; row < table->rowCount(); ++row)
             cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
         return cells;
+    }
+    // A new job of normal construction from the main menu's command, on its worksheet.
+    FormWindow *newNormalJob(const char *command, const char *worksheet)
+    {
+        QTest::mouseClick(find<QWidget>(mainMenu.get(), command), Qt::LeftButton);
+        FormWindow *customer = windows().loaded(QStringLiteral("LCustInfo"));
+        if (!customer)
+            return nullptr;
+        type(customer, "txtCustomername", QStringLiteral("Lindgren"));
+        QTest::mouseClick(find<QRadioButton>(customer, "optnNormal"), Qt::LeftButton);
+        QTest::mouseClick(find<QWidget>(customer, "ImgGotoWorksheet"), Qt::LeftButton);
+        return windows().loaded(QLatin1String(worksheet));
     }
     QStringList cities(const QString &table) const
     {
@@ -411,14 +424,7 @@ TEST_F(DefaultDesignWindow, ADefaultChangedHereIsOnTheNextNewJobsWorksheet)
     menuEntry(window, "ExitBar");
     ASSERT_TRUE(mainMenu->isVisible());
 
-    // A new job of normal construction, from the main menu.
-    QTest::mouseClick(find<QWidget>(mainMenu.get(), "Command1"), Qt::LeftButton);
-    FormWindow *customer = windows().loaded(QStringLiteral("LCustInfo"));
-    ASSERT_NE(customer, nullptr);
-    type(customer, "txtCustomername", QStringLiteral("Lindgren"));
-    QTest::mouseClick(find<QRadioButton>(customer, "optnNormal"), Qt::LeftButton);
-    QTest::mouseClick(find<QWidget>(customer, "ImgGotoWorksheet"), Qt::LeftButton);
-    FormWindow *sheet = windows().loaded(QStringLiteral("LoadCalc"));
+    FormWindow *sheet = newNormalJob("Command1", "LoadCalc");
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(sheet->isEnabled());
     // Room Details of the first room.
@@ -430,6 +436,77 @@ TEST_F(DefaultDesignWindow, ADefaultChangedHereIsOnTheNextNewJobsWorksheet)
     EXPECT_EQ(appState().Conditions.TM, QStringLiteral("101"));
 }
 
+// A window just opened shows no cities until a state names a table: after Texas, an emptied
+// state box, a code that names no table, or a list choice the last time, the grid is empty; the
+// code handed over again shows its cities again.
+TEST_F(DefaultDesignWindow, AWindowJustOpenedShowsNoCitiesOfTheLastState)
+{
+    const auto backFromBasicSetup = [this](const QString &state) {
+        menuEntry(window, "BasicBar");
+        FormWindow *basic = windows().loaded(QStringLiteral("LSetup1"));
+        ASSERT_NE(basic, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(basic));
+        type(basic, "TxtCoState", state);
+        menuEntry(basic, "TemperaturesBar");
+        ASSERT_EQ(windows().loaded(QStringLiteral("LSetup2")), window);
+        ASSERT_TRUE(window->isVisible());
+    };
+    open(QStringLiteral("TX"));
+    ASSERT_EQ(window->cityTable(), QStringLiteral("TXCITY"));
+    for (const char *state : {"", "ZZ", "tx"}) {
+        SCOPED_TRACE(state);
+        backFromBasicSetup(QStringLiteral("TX"));
+        ASSERT_EQ(gridColumn("GridTemp", 1), cities(QStringLiteral("TXCITY")));
+        backFromBasicSetup(QString::fromLatin1(state));
+        EXPECT_TRUE(window->cityTable().isEmpty());
+        EXPECT_EQ(find<QTableWidget>(window, "GridTemp")->rowCount(), 0);
+    }
+
+    // Cities chosen in the list, for a company without a state: opened again from Duct
+    // Specifications, the window shows none.
+    backFromBasicSetup(QString());
+    auto *list = find<QListWidget>(window, "lstState");
+    const QListWidgetItem *ohio = list->findItems(QStringLiteral("Ohio"), Qt::MatchExactly).value(0);
+    ASSERT_NE(ohio, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(ohio).center());
+    ASSERT_EQ(window->cityTable(), QStringLiteral("OHCITY"));
+    menuEntry(window, "DuctBar");
+    FormWindow *ducts = windows().loaded(QStringLiteral("LSetup5"));
+    ASSERT_NE(ducts, nullptr);
+    menuEntry(ducts, "TemperaturesBar");
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->cityTable().isEmpty());
+    EXPECT_EQ(find<QTableWidget>(window, "GridTemp")->rowCount(), 0);
+    EXPECT_EQ(list->currentItem(), nullptr) << "no entry chosen in a window just opened";
+}
+
+// The window names the file it edits, and duct sizing reads the CFM per ton written there, not a
+// copy in the data folder.
+TEST_F(DefaultDesignWindow, DuctSizingReadsTheCfmPerTonThisWindowWrites)
+{
+    open();
+    if (const auto *file = find<QLabel>(window, "lblDesignDataFile")) {
+        EXPECT_TRUE(file->text().endsWith(QDir::toNativeSeparators(folder.designDatabase()))) << file->text().toStdString();
+        EXPECT_TRUE(file->isVisible());
+    }
+    clickTab(DefaultTab::Conditions);
+    typeInto("txtAirHandlerCFMN", QStringLiteral("350"));
+    menuEntry(window, "ExitBar");
+    ASSERT_TRUE(mainMenu->isVisible());
+    ASSERT_EQ(column(QStringLiteral("DEFCONDITIONS"), QStringLiteral("N")).at(10), QStringLiteral("350"));
+
+    // A new job of normal construction sized on the duct worksheet: one ton is 350 CFM.
+    FormWindow *duct = newNormalJob("Command2", "LDuct");
+    ASSERT_NE(duct, nullptr);
+    ASSERT_TRUE(duct->isEnabled());
+    for (const auto &[box, text] : {std::pair{"txtCurrentRoom", "Living"}, std::pair{"txtSpaceLength", "20"},
+                                    std::pair{"txtSpaceWidth", "15"}, std::pair{"txtSpaceHeight", "8"},
+                                    std::pair{"txtCoolingBTUH", "12000"}})
+        type(duct, box, QLatin1String(text));
+    QTest::mouseClick(find<QWidget>(duct, "imgCalculateDuct"), Qt::LeftButton);
+    EXPECT_EQ(find<QLineEdit>(duct, "txtRoomCFM")->text(), QStringLiteral("350")) << dialogs->lastText().toStdString();
+}
+
 } // namespace
 
 // Another program holds the design-data database: each reading or saving waits for it once, then
@@ -437,8 +514,11 @@ TEST_F(DefaultDesignWindow, ADefaultChangedHereIsOnTheNextNewJobsWorksheet)
 TEST_F(DefaultDesignWindow, ADatabaseHeldByAnotherProgramIsWaitedForOnceThenNamed)
 {
     constexpr int Wait = 500;
-    const int usual = Database::busyTimeout();
-    Database::setBusyTimeout(Wait);
+    struct BusyTimeout {
+        int usual = Database::busyTimeout();
+        BusyTimeout() { Database::setBusyTimeout(Wait); }
+        ~BusyTimeout() { Database::setBusyTimeout(usual); }
+    } waitsBriefly;
     const QByteArray stored = test::fileBytes(folder.designDatabase());
     auto holder = test::startChild(QStringLiteral("hold-file"), {folder.designDatabase()});
     ASSERT_TRUE(holder->waitForReadyRead(60000));
@@ -501,5 +581,4 @@ TEST_F(DefaultDesignWindow, ADatabaseHeldByAnotherProgramIsWaitedForOnceThenName
     holder->closeWriteChannel();
     EXPECT_TRUE(holder->waitForFinished(60000));
     EXPECT_TRUE(test::fileBytes(folder.designDatabase()) == stored);
-    Database::setBusyTimeout(usual);
 }

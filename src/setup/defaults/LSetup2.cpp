@@ -1,13 +1,12 @@
 #include "setup/defaults/LSetup2.h"
 
-#include "engine/DesignData.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
-#include "platform/FilePaths.h"
-#include "setup/defaults/CityTables.h"
+#include "settings/CityTables.h"
+#include "settings/DesignData.h"
 #include "setup/defaults/LSetup2Layout.h"
-#include "setup/defaults/UFactorReferenceLists.h"
+#include "settings/UFactorReferenceLists.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/BusyDatabase.h"
@@ -15,6 +14,7 @@
 #include "shared/Messages.h"
 #include "shared/widgets/ReferenceGrid.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,12 +37,6 @@ constexpr SetupMenuEntry Entries[] = {
 
 const QString WindowSubject = QStringLiteral("Temperatures and Conditions");
 
-// The copy of the design-data database that new jobs take their defaults from.
-QString designData()
-{
-    return joinPath(appState().ProgramFolder, dbfile::designData());
-}
-
 DefaultTab tabAt(int index)
 {
     return defaultTabs()[static_cast<size_t>(index)];
@@ -57,7 +51,7 @@ LSetup2::LSetup2(QWidget *parent)
     buildControls(client(), lsetup2Controls());
     m_ui = {HK_CONTROL(client(), QTabWidget, SSTabConditions), HK_CONTROL(client(), QListWidget, lstState),
             HK_CONTROL(client(), QTableWidget, GridTemp), HK_CONTROL(client(), QTableWidget, GridUfactors),
-            HK_CONTROL(client(), QLabel, lblSelectUFactor)};
+            HK_CONTROL(client(), QLabel, lblSelectUFactor), HK_CONTROL(client(), QLabel, lblDesignDataFile)};
     // Four tabs share one row, whatever blanks pad their captions.
     QTabBar *tabs = m_ui.SSTabConditions->tabBar();
     tabs->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }")
@@ -117,6 +111,16 @@ BoxTexts LSetup2::boxTexts(DefaultTab tab) const
 
 void LSetup2::onLoad()
 {
+    // A window just opened shows no city table until a state names one, whatever it showed when
+    // it was last open.
+    m_cityTable.clear();
+    showReferenceRows(m_ui.GridTemp, {});
+    {
+        const QSignalBlocker quiet(m_ui.lstState);
+        m_ui.lstState->setCurrentRow(-1);
+    }
+    m_ui.lblDesignDataFile->setText(QStringLiteral("These defaults are kept in ")
+                                    + QDir::toNativeSeparators(engine::designDataPath()));
     openFrame(QStringLiteral("Error loading Temperatures and Conditions:"));
 }
 
@@ -152,10 +156,10 @@ void LSetup2::onActivate()
 
 bool LSetup2::readDesignData(const std::function<void(const Database *)> &read)
 {
-    return retryWhileBusy(designData(), WindowSubject, [&] {
+    return retryWhileBusy(engine::designDataPath(), WindowSubject, [&] {
         Database db;
         try {
-            db = Database::open(designData(), OpenMode::ReadOnly);
+            db = Database::open(engine::designDataPath(), OpenMode::ReadOnly);
         } catch (const AppError &error) {
             if (error.number() == err::FileInUse)
                 throw;
@@ -177,7 +181,8 @@ void LSetup2::ReadDefaults(const Database *designDatabase)
         const DefaultTableLayout &layout = defaultTableLayout(tab);
         BoxTexts texts;
         try {
-            texts = designDatabase ? loadDefaultTable(*designDatabase, layout) : loadDefaultTable(designData(), layout);
+            texts = designDatabase ? loadDefaultTable(*designDatabase, layout)
+                                   : loadDefaultTable(engine::designDataPath(), layout);
             m_read[at] = true;
         } catch (const engine::DefaultsError &error) {
             // Boxes left empty must never replace the stored defaults.
@@ -280,7 +285,7 @@ QList<LSetup2::SaveProblem> LSetup2::saveTables(const QList<DefaultTab> &tabs)
     // again with the same values when the user tries again.
     QList<SaveProblem> problems;
     QList<DefaultTab> saved;
-    const bool reached = retryWhileBusy(designData(), WindowSubject, [&] {
+    const bool reached = retryWhileBusy(engine::designDataPath(), WindowSubject, [&] {
         problems.clear();
         saved.clear();
         std::optional<Database> db;
@@ -294,7 +299,7 @@ QList<LSetup2::SaveProblem> LSetup2::saveTables(const QList<DefaultTab> &tabs)
                 std::optional<RefusedBox> refused = firstRefusedBox(layout, texts);
                 if (!refused) {
                     if (!db)
-                        db = Database::open(designData(), OpenMode::Shared);
+                        db = Database::open(engine::designDataPath(), OpenMode::Shared);
                     refused = saveDefaultTable(*db, layout, texts);
                 }
                 if (refused)
@@ -308,7 +313,7 @@ QList<LSetup2::SaveProblem> LSetup2::saveTables(const QList<DefaultTab> &tabs)
                     throw;
                 problems << SaveProblem{QLatin1String(layout.table), {}, {},
                                         engine::withErrorNumber(QStringLiteral("the design-data database %1 cannot be opened")
-                                                                    .arg(designData()),
+                                                                    .arg(engine::designDataPath()),
                                                                 error)};
             }
         }

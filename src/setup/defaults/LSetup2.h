@@ -12,7 +12,7 @@
 // again (shared/BusyDatabase.h).
 
 #include "setup/SetupWindow.h"
-#include "setup/defaults/DefaultTableStore.h"
+#include "settings/DefaultTableStore.h"
 
 #include <array>
 #include <functional>
@@ -58,6 +58,7 @@ private:
         QTableWidget *GridTemp;
         QTableWidget *GridUfactors;
         QLabel *lblSelectUFactor;
+        QLabel *lblDesignDataFile;
     } m_ui{};
 
     // A table that was not saved: a box its row refuses, or the database's refusal.

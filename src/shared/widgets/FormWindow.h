@@ -45,6 +45,8 @@ public:
     // The help topic (an anchor of the help page) that F1 and the Help entries open; by default
     // the window's name.
     void setHelpTopic(const QString &topic) { m_helpTopic = topic; }
+    // The section of the help page that F1 and Help open: the window's name unless set.
+    const QString &helpTopic() const { return m_helpTopic; }
     // F1 and every Help entry: opens the help at this window's topic, or says it is not found.
     void showHelp();
 
