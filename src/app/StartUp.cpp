@@ -73,6 +73,12 @@ void reportStartupError(const AppError &error)
     showMessage(QStringLiteral("Error loading program: ") + num::errorNumberText(error.number()));
 }
 
+QString programFolderFailureText(const AppError &error)
+{
+    return QStringLiteral("Error loading program: ") + num::errorNumberText(error.number()) + QLatin1Char('\r')
+           + QString::fromUtf8(error.what()) + QStringLiteral("\rThe program cannot start without its databases.");
+}
+
 bool readStartupSettings(AppState &state)
 {
     if (!readSettings(state)) {

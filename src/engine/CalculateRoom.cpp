@@ -97,4 +97,15 @@ bool roomLoadReady(const RoomRecord &room)
     return !room.S.isEmpty() && room.DefaultFloor.size() >= 4;
 }
 
+std::optional<RoomList> calculatedRooms(RoomList rooms, int slot)
+{
+    RoomRecord &room = rooms[slot];
+    const RoomLoadOutcome outcome = calculateRoomLoads(room);
+    if (outcome.stop != LoadStop::None)
+        return std::nullopt;
+    storeRoomLoadResults(room, outcome.results);
+    storeTotals(rooms, structureTotalTexts(sumStructureTotals(rooms)));
+    return rooms;
+}
+
 } // namespace hk::engine

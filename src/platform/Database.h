@@ -13,6 +13,7 @@
 #include "platform/Recordset.h"
 #include "platform/Transaction.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -101,6 +102,13 @@ public:
     // renamed or removed. `whileLocked` runs once the lock is held and before anything is
     // written; its throw abandons the copy and leaves the file as it was.
     void overwriteWith(const Database &source, const std::function<void()> &whileLocked = {});
+
+    // The file's bytes as they lie on disk, read through this connection's own open file: no other
+    // descriptor of a database file is ever opened while SQLite has it open, since closing one
+    // would drop every lock this process holds on the file. Fewer bytes come back at the end of
+    // the file. Throws AppError when the file cannot be read.
+    QByteArray fileBytes(qint64 offset, int length) const;
+    qint64 fileSize() const;
 
 private:
     const SqliteConnection &connection() const;

@@ -57,6 +57,8 @@ Database openDesignData(const QString &databasePath, const QString &table, OpenM
     try {
         return Database::open(databasePath, mode);
     } catch (const AppError &error) {
+        if (error.number() == err::FileInUse)
+            throw; // the caller may try again
         throw DefaultsError{table, engine::withErrorNumber(
                                        QStringLiteral("the design-data database %1 cannot be opened").arg(databasePath),
                                        error)};
@@ -67,9 +69,13 @@ Database openDesignData(const QString &databasePath, const QString &table, OpenM
 
 BoxTexts loadDefaultTable(const QString &databasePath, const DefaultTableLayout &table)
 {
+    return loadDefaultTable(openDesignData(databasePath, QLatin1String(table.table), OpenMode::ReadOnly), table);
+}
+
+BoxTexts loadDefaultTable(const Database &db, const DefaultTableLayout &table)
+{
     const QString name = QLatin1String(table.table);
     const QStringList columns = table.columns();
-    const Database db = openDesignData(databasePath, name, OpenMode::ReadOnly);
     Recordset rs = engine::openDefaultTable(db, name, table.rows, columns);
     BoxTexts texts;
     for (int row = 1; row <= table.rows; ++row) {
@@ -92,9 +98,16 @@ std::optional<RefusedBox> saveDefaultTable(const QString &databasePath, const De
 {
     if (std::optional<RefusedBox> refused = firstRefusedBox(table, texts))
         return refused;
+    Database db = openDesignData(databasePath, QLatin1String(table.table), OpenMode::Shared);
+    return saveDefaultTable(db, table, texts);
+}
+
+std::optional<RefusedBox> saveDefaultTable(Database &db, const DefaultTableLayout &table, const BoxTexts &texts)
+{
+    if (std::optional<RefusedBox> refused = firstRefusedBox(table, texts))
+        return refused;
     const QString name = QLatin1String(table.table);
     const QStringList columns = table.columns();
-    Database db = openDesignData(databasePath, name, OpenMode::Shared);
     try {
         Transaction transaction = db.transaction();
         Recordset rs = engine::openDefaultTable(db, name, table.rows, columns, RecordsetKind::Dynaset);
@@ -112,6 +125,8 @@ std::optional<RefusedBox> saveDefaultTable(const QString &databasePath, const De
         }
         transaction.commit();
     } catch (const AppError &error) {
+        if (error.number() == err::FileInUse)
+            throw; // nothing was written; the caller may try again
         throw DefaultsError{name, engine::withErrorNumber(QStringLiteral("it cannot be written"), error)};
     }
     return std::nullopt;

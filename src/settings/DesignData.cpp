@@ -9,6 +9,7 @@
 #include "shared/NumberText.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 namespace hk::engine {
@@ -74,7 +75,11 @@ Recordset openDefaultTable(const Database &db, const QString &table, int rows, c
 
 QList<QStringList> readReferenceTable(const QString &databasePath, const QString &table)
 {
-    const Database db = Database::open(databasePath, OpenMode::ReadOnly);
+    return readReferenceTable(Database::open(databasePath, OpenMode::ReadOnly), table);
+}
+
+QList<QStringList> readReferenceTable(const Database &db, const QString &table)
+{
     Recordset rs = db.openTable(table, RecordsetKind::Snapshot);
     QList<QStringList> rows;
     if (rs.recordCount() == 0)
@@ -88,16 +93,29 @@ QList<QStringList> readReferenceTable(const QString &databasePath, const QString
     return rows;
 }
 
-QList<QStringList> readReferenceList(const QString &table, const QString &what, const QString &title)
+namespace {
+QList<QStringList> referenceListOrMessage(const std::function<QList<QStringList>()> &read, const QString &table,
+                                          const QString &what, const QString &title)
 {
     try {
-        return readReferenceTable(designDataPath(), table);
+        return read();
     } catch (const AppError &error) {
         // The list stays empty; the boxes beside it can still be typed into.
         showMessage(QStringLiteral("Error reading the %1 %2:%3").arg(what, table, num::errorNumberText(error.number())),
                     Buttons::OK, title);
         return {};
     }
+}
+} // namespace
+
+QList<QStringList> readReferenceList(const QString &table, const QString &what, const QString &title)
+{
+    return referenceListOrMessage([&] { return readReferenceTable(designDataPath(), table); }, table, what, title);
+}
+
+QList<QStringList> readReferenceList(const Database &db, const QString &table, const QString &what, const QString &title)
+{
+    return referenceListOrMessage([&] { return readReferenceTable(db, table); }, table, what, title);
 }
 
 QString qualityColumn(const QString &constructionQuality)

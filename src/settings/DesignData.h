@@ -49,10 +49,12 @@ QString withErrorNumber(const QString &text, const AppError &error);
 // text in the table's column order; Null gives empty text. Throws AppError when the database or
 // the table cannot be read.
 QList<QStringList> readReferenceTable(const QString &databasePath, const QString &table);
+QList<QStringList> readReferenceTable(const Database &db, const QString &table);
 // The same from the program folder's design-data database, for a window that shows the list: a
 // table that cannot be read gives no rows and the message "Error reading the <what> <table>:" with
 // the error number, under the title.
 QList<QStringList> readReferenceList(const QString &table, const QString &what, const QString &title);
+QList<QStringList> readReferenceList(const Database &db, const QString &table, const QString &what, const QString &title);
 
 // The column of the default tables for a construction quality: "Custom" C, "Poor" P, "Best" B,
 // anything else N (the comparison is exact).

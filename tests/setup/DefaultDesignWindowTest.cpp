@@ -11,10 +11,13 @@
 #include "setup/defaults/LSetup2.h"
 #include "settings/UFactorReferenceLists.h"
 #include "shared/Twips.h"
+#include "support/ChildProcess.h"
+#include "support/DatabaseFileTools.h"
 #include "support/widgets/FakeWindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -30,6 +33,20 @@ using hk::app::windows;
 using hk::test::SetupFixture;
 
 namespace {
+
+// Child: holds the file named first for its own use, as another program writing it does, until
+// its standard input closes.
+int holdFile(const QStringList &arguments)
+{
+    Database held = Database::open(arguments.value(0), OpenMode::Exclusive);
+    std::printf("held\n");
+    std::fflush(stdout);
+    char line[16];
+    while (std::fgets(line, sizeof line, stdin)) {
+    }
+    return 0;
+}
+const test::ChildRoutineName HoldFile("hold-file", &holdFile);
 
 class DefaultDesignWindow : public SetupFixture {
 protected:
@@ -491,3 +508,77 @@ TEST_F(DefaultDesignWindow, DuctSizingReadsTheCfmPerTonThisWindowWrites)
 }
 
 } // namespace
+
+// Another program holds the design-data database: each reading or saving waits for it once, then
+// names the file and lets the user try again; given up, nothing is written.
+TEST_F(DefaultDesignWindow, ADatabaseHeldByAnotherProgramIsWaitedForOnceThenNamed)
+{
+    constexpr int Wait = 500;
+    struct BusyTimeout {
+        int usual = Database::busyTimeout();
+        BusyTimeout() { Database::setBusyTimeout(Wait); }
+        ~BusyTimeout() { Database::setBusyTimeout(usual); }
+    } waitsBriefly;
+    const QByteArray stored = test::fileBytes(folder.designDatabase());
+    auto holder = test::startChild(QStringLiteral("hold-file"), {folder.designDatabase()});
+    ASSERT_TRUE(holder->waitForReadyRead(60000));
+    const QString question = QStringLiteral("LOADDATA.MDB is in use by another program or another computer.\r"
+                                            "(Folder: %1)\r\rTry again?")
+                                 .arg(QDir::toNativeSeparators(QDir::cleanPath(folder.path())));
+
+    // Opening: one wait for the boxes and both lists, the question, then the boxes locked.
+    QElapsedTimer timer;
+    timer.start();
+    qint64 asked = 0;
+    dialogs->whenShown([&](const test::ShownBox &) { asked = asked ? asked : timer.elapsed(); });
+    open();
+    ASSERT_EQ(dialogs->shown().size(), 1) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_EQ(dialogs->lastText(), question);
+    EXPECT_EQ(dialogs->shown().first().buttons, Buttons::YesNo);
+    EXPECT_EQ(dialogs->shown().first().title, QStringLiteral("Temperatures and Conditions"));
+    EXPECT_LT(asked, 3 * Wait) << "waited more than once";
+    EXPECT_FALSE(box("txtOutsideSummerN")->isEnabled());
+    EXPECT_EQ(box("txtOutsideSummerN")->text(), QString());
+
+    // Coming back, the user tries again once the other program lets the file go.
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    dialogs->whenShown([&](const test::ShownBox &) {
+        holder->closeWriteChannel();
+        EXPECT_TRUE(holder->waitForFinished(60000));
+    });
+    test::FakeWindow other(QStringLiteral("LOther"), false, nullptr);
+    other.showForm();
+    window->showForm();
+    other.close();
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->lastText(), question);
+    EXPECT_TRUE(box("txtOutsideSummerN")->isEnabled());
+    EXPECT_EQ(box("txtOutsideSummerN")->text(), column(QStringLiteral("DEFTEMPERATURE"), QStringLiteral("N")).at(0));
+    EXPECT_EQ(gridColumn("GridTemp", 1), cities(QStringLiteral("TXCITY")));
+
+    // Saving while the file is held again: asked once a way out, and given up, nothing is written.
+    holder = test::startChild(QStringLiteral("hold-file"), {folder.designDatabase()});
+    ASSERT_TRUE(holder->waitForReadyRead(60000));
+    dialogs->whenShown(nullptr);
+    dialogs->clear();
+    typeInto("txtOutsideSummerN", QStringLiteral("99"));
+    clickTab(DefaultTab::UFactors);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->lastText(), question);
+    EXPECT_TRUE(window->hasUnsavedEdits(DefaultTab::Temperatures));
+    EXPECT_EQ(box("txtOutsideSummerN")->text(), QStringLiteral("99"));
+    dialogs->clear();
+    timer.restart();
+    asked = 0;
+    dialogs->whenShown([&](const test::ShownBox &) { asked = asked ? asked : timer.elapsed(); });
+    window->close();
+    ASSERT_EQ(dialogs->shown().size(), 2) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_EQ(dialogs->shown().at(0).text, question);
+    EXPECT_LT(asked, 3 * Wait) << "waited more than once";
+    EXPECT_TRUE(dialogs->lastText().startsWith(QStringLiteral("These default tables were not saved")));
+    EXPECT_TRUE(dialogs->lastText().contains(QStringLiteral("DEFTEMPERATURE: LOADDATA.MDB is in use")));
+    holder->closeWriteChannel();
+    EXPECT_TRUE(holder->waitForFinished(60000));
+    EXPECT_TRUE(test::fileBytes(folder.designDatabase()) == stored);
+}

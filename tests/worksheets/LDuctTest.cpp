@@ -162,7 +162,11 @@ TEST_F(DuctSheet, CalculateIsOfferedOnceTheFiveInputsHoldTextAndExplainsOtherwis
     type("txtCoolingBTUH", QStringLiteral("x,5"));
     EXPECT_EQ(text("txtCoolingBTUH"), "05");
     EXPECT_EQ(box("txtCoolingBTUH")->maxLength(), 6);
-    EXPECT_EQ(box("txtCurrentRoom")->maxLength(), 50);
+    EXPECT_EQ(box("txtCurrentRoom")->maxLength(), 40);
+    // No more of a name than the room table keeps, or the job could not be saved.
+    const QString longName = QStringLiteral("Master bedroom over the garage, north side, with the bay window");
+    replace("txtCurrentRoom", longName);
+    EXPECT_EQ(text("txtCurrentRoom"), longName.left(40));
 }
 
 // A text pasted into a numeric box passes the key filter, and the yellow Calculate takes no
