@@ -1,75 +1,65 @@
-// One key release in a search box of the customer window over a job database of 10,000 jobs:
-// the query, the count and the result list filled beside the box.
+// One key release in a search box of the customer window over a job database of 1,000, 10,000
+// and 100,000 saved jobs with their room tables: the query, the count and the result list beside
+// the box. The argument is the number of jobs.
+#include "common/JobDatabases.h"
 #include "jobs/LCustInfo.h"
-#include "platform/Database.h"
 #include "shared/AppState.h"
 #include "support/widgets/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TempDataFolder.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <memory>
 
 namespace {
 
-constexpr int JobCount = 10000;
-
-const char *const Surnames[] = {"Smith", "Johnson", "Williams", "Brown", "Jones", "Garcia", "Miller",
-                                "Davis", "Rodriguez", "Martinez", "Hernandez", "Lopez", "Wilson", "Anderson",
-                                "Thomas", "Taylor", "Moore", "Jackson", "Martin", "Lee", "Perez", "Thompson",
-                                "White", "Harris", "Sanchez", "Clark", "Ramirez", "Lewis", "Robinson", "Walker"};
-
+// The customer window in search mode over the database of that many jobs.
 struct SearchSetup {
-    SearchSetup()
+    explicit SearchSetup(int jobs)
     {
         hk::resetAppState();
-        hk::appState().Company.NetworkPath = folder.path();
-        dialogs = std::make_unique<hk::test::ScriptedDialogs>();
-        hk::Database db = hk::Database::open(folder.jobsDatabase());
-        hk::Transaction transaction = db.transaction();
-        for (int job = 1; job <= JobCount; ++job) {
-            const QString name = QStringLiteral("%1 %2").arg(QLatin1StringView(Surnames[job % 30])).arg(job);
-            db.execute(QStringLiteral("INSERT INTO \"Projects\" (\"JobNumber\", \"Customername\", \"Address1\", "
-                                      "\"Phone1\") VALUES (?, ?, ?, ?)"),
-                       {hk::FieldValue(job), hk::FieldValue(name),
-                        hk::FieldValue(QStringLiteral("%1 Main Street").arg(job)),
-                        hk::FieldValue(QStringLiteral("555-%1").arg(job, 4, 10, QLatin1Char('0')))});
-        }
-        transaction.commit();
+        hk::appState().Dialogs = &dialogs;
+        hk::appState().Company.NetworkPath = hk::bench::jobDatabaseFolder(jobs);
         window = std::make_unique<hk::LCustInfo>();
         hk::appState().CurrentForm = QStringLiteral("LoadCalc");
         window->showForm();
         window->findChild<QPushButton *>(QStringLiteral("cmdFindCustomer"))->click();
     }
 
-    hk::test::TempDataFolder folder;
-    std::unique_ptr<hk::test::ScriptedDialogs> dialogs;
+    hk::test::ScriptedDialogs dialogs;
     std::unique_ptr<hk::LCustInfo> window;
 };
 
-// Made on first use, and gone before the application object is.
+// Made on first use, one at a time, and gone before the application object is.
 std::unique_ptr<SearchSetup> g_setup;
+int g_setupJobs = 0;
 
-SearchSetup &setup()
+SearchSetup &setup(int jobs)
 {
-    if (!g_setup)
-        g_setup = std::make_unique<SearchSetup>();
+    if (!g_setup || g_setupJobs != jobs) {
+        g_setup.reset();
+        g_setup = std::make_unique<SearchSetup>(jobs);
+        g_setupJobs = jobs;
+    }
     return *g_setup;
 }
 
 // Types the last character of `typed` into the box that already holds the rest.
 void typeLastKey(benchmark::State &state, const char *box, const QString &typed)
 {
-    QLineEdit *target = setup().window->findChild<QLineEdit *>(QLatin1StringView(box));
+    SearchSetup &search = setup(int(state.range(0)));
+    QLineEdit *target = search.window->findChild<QLineEdit *>(QLatin1StringView(box));
     int listed = 0;
     for (auto _ : state) {
         target->setText(typed.chopped(1));
         QTest::keyClicks(target, typed.right(1));
-        listed = static_cast<int>(setup().window->dataFind().matches().size());
+        listed = static_cast<int>(search.window->dataFind().matches().size());
     }
+    if (!search.dialogs.shown().isEmpty())
+        state.SkipWithError("the search showed a message");
     state.counters["matches"] = listed;
 }
 
@@ -77,15 +67,23 @@ void NameOneLetter(benchmark::State &state) { typeLastKey(state, "txtCustomernam
 void NameThreeLetters(benchmark::State &state) { typeLastKey(state, "txtCustomername", QStringLiteral("Smi")); }
 void NameBlankListsEveryJob(benchmark::State &state) { typeLastKey(state, "txtCustomername", QStringLiteral(" ")); }
 void PhonePrefix(benchmark::State &state) { typeLastKey(state, "txtPhone1", QStringLiteral("555-1")); }
+void PhoneFiveListsEveryJob(benchmark::State &state) { typeLastKey(state, "txtPhone1", QStringLiteral("5")); }
 void JobNumberPrefix(benchmark::State &state) { typeLastKey(state, "txtJobNumber", QStringLiteral("1")); }
 void AddressPrefix(benchmark::State &state) { typeLastKey(state, "txtAddress1", QStringLiteral("12")); }
 
-BENCHMARK(NameOneLetter)->Unit(benchmark::kMillisecond);
-BENCHMARK(NameThreeLetters)->Unit(benchmark::kMillisecond);
-BENCHMARK(NameBlankListsEveryJob)->Unit(benchmark::kMillisecond);
-BENCHMARK(PhonePrefix)->Unit(benchmark::kMillisecond);
-BENCHMARK(JobNumberPrefix)->Unit(benchmark::kMillisecond);
-BENCHMARK(AddressPrefix)->Unit(benchmark::kMillisecond);
+void sizes(benchmark::internal::Benchmark *b)
+{
+    for (const int jobs : {1000, 10000, 100000})
+        b->Arg(jobs);
+}
+
+BENCHMARK(NameOneLetter)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(NameThreeLetters)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(NameBlankListsEveryJob)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(PhonePrefix)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(PhoneFiveListsEveryJob)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(JobNumberPrefix)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddressPrefix)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,0 +1,215 @@
+// The job database at 1,000, 10,000 and 100,000 saved jobs, each with its 30-row room table:
+// opening it, reading one job (its record and room table, as picking it from the search does),
+// saving a 30-room job again, and beside the save a bare SQLite transaction that writes the same
+// rows over a connection already open. The argument is the number of jobs.
+//
+// FirstOpen is the first open of the database in a process: run it alone in a process of its
+// own (bench/compare.py does), or it measures an open that an earlier benchmark already made.
+#include "common/JobDatabases.h"
+#include "jobs/JobCursor.h"
+#include "jobs/RoomTableReader.h"
+#include "jobstore/ProjectFields.h"
+#include "jobstore/RoomRows.h"
+#include "jobstore/RoomTableSchema.h"
+#include "jobstore/SaveData.h"
+#include "platform/DatabaseFiles.h"
+#include "platform/FieldAssignment.h"
+#include "platform/FilePaths.h"
+#include "platform/SqlNames.h"
+#include "platform/Database.h"
+#include "shared/AppState.h"
+#include "support/BenchmarkMain.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <vector>
+
+using namespace hk;
+
+namespace {
+
+QString jobsFile(int jobs)
+{
+    return joinPath(bench::jobDatabaseFolder(jobs), dbfile::jobs());
+}
+
+// The job read and saved: one from the middle of the database.
+int chosenJob(int jobs)
+{
+    return jobs / 2 + 1;
+}
+
+void sizes(benchmark::internal::Benchmark *b)
+{
+    for (const int jobs : {1000, 10000, 100000})
+        b->Arg(jobs);
+}
+
+void FirstOpen(benchmark::State &state)
+{
+    const QString path = jobsFile(int(state.range(0)));
+    for (auto _ : state) {
+        Database db = Database::open(path, OpenMode::Shared);
+        benchmark::DoNotOptimize(db.hasTable(QStringLiteral("Projects")));
+    }
+}
+BENCHMARK(FirstOpen)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void OpenJobDatabase(benchmark::State &state)
+{
+    const QString path = jobsFile(int(state.range(0)));
+    for (auto _ : state) {
+        Database db = Database::open(path, OpenMode::Shared);
+        benchmark::DoNotOptimize(db.isOpen());
+    }
+}
+BENCHMARK(OpenJobDatabase)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// What picking a job from the search result reads: its whole record, then its room table.
+void ReadJob(benchmark::State &state)
+{
+    const int jobs = int(state.range(0));
+    const QString path = jobsFile(jobs);
+    JobCursor cursor;
+    cursor.setDatabase(path);
+    RoomList rooms;
+    for (auto _ : state) {
+        if (!cursor.findJob(chosenJob(jobs)))
+            state.SkipWithError("the job is not there");
+        const RoomTableRead read = readRoomTable(path, chosenJob(jobs), rooms);
+        if (read.failure || read.slotsFilled != 30)
+            state.SkipWithError("rooms missing");
+    }
+}
+BENCHMARK(ReadJob)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// Save Job on a job opened from the database, changed in nothing: its record and 30 room rows
+// written again in one transaction, as the user's save does.
+void SaveJob(benchmark::State &state)
+{
+    const int jobs = int(state.range(0));
+    const QString folder = bench::jobDatabaseFolder(jobs);
+    resetAppState();
+    test::ScriptedDialogs dialogs;
+    appState().Dialogs = &dialogs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::openBenchJob(folder, chosenJob(jobs));
+        dialogs.clear();
+        state.ResumeTiming();
+        if (!jobstore::SaveData().saved)
+            state.SkipWithError("the save failed");
+    }
+    appState().Dialogs = nullptr;
+}
+BENCHMARK(SaveJob)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// The same rows written by SQLite alone: one transaction on a connection opened before, with
+// statements prepared before, that rewrites the record's fields and the 30 room rows.
+class BareSave {
+public:
+    BareSave(const QString &path, int number)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            return;
+        sqlite3_busy_timeout(m_db, 5000);
+        jobstore::JobToWrite job = bench::benchJob(number);
+        jobstore::prepareRooms(job);
+        jobstore::ProjectSource source{job.header, job.conditions, job.bid, job.payback, job.rooms[1],
+                                       job.currentForm, job.loadTotalShown, number};
+        QStringList sets;
+        for (const jobstore::ProjectField &field : jobstore::projectFields(jobstore::SaveMode::Edit, source)) {
+            sets << sqlname::quoted(field.name) + QStringLiteral(" = ?");
+            m_record.push_back(field.value);
+        }
+        m_record.push_back(FieldValue(number));
+        m_update = prepare(QStringLiteral("UPDATE \"Projects\" SET %1 WHERE \"JobNumber\" = ?")
+                               .arg(sets.join(QLatin1String(", "))));
+        const QString table = sqlname::quoted(sqlname::roomTableName(QString::number(number)));
+        m_delete = prepare(QStringLiteral("DELETE FROM ") + table);
+        const QList<FieldDef> fields = jobstore::roomFieldDefs();
+        QStringList columns;
+        for (const FieldDef &field : fields)
+            columns << sqlname::quoted(field.name);
+        m_insert = prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(table, columns.join(QLatin1Char(',')),
+                                    QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+        for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
+            std::vector<FieldValue> row;
+            const QList<FieldValue> values = jobstore::roomRowValues(job.rooms[slot], slot);
+            for (qsizetype c = 0; c < values.size(); ++c)
+                row.push_back(valueForField(values[c], fields[c]));
+            m_rooms.push_back(std::move(row));
+        }
+    }
+    ~BareSave()
+    {
+        for (sqlite3_stmt *statement : {m_update, m_delete, m_insert})
+            sqlite3_finalize(statement);
+        sqlite3_close(m_db);
+    }
+
+    bool ready() const { return m_update && m_delete && m_insert; }
+
+    bool write()
+    {
+        bool done = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        done = done && run(m_update, m_record);
+        done = done && run(m_delete, {});
+        for (const std::vector<FieldValue> &row : m_rooms)
+            done = done && run(m_insert, row);
+        done = done && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!done)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return done;
+    }
+
+private:
+    sqlite3_stmt *prepare(const QString &sql)
+    {
+        sqlite3_stmt *statement = nullptr;
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &statement, nullptr);
+        return statement;
+    }
+
+    static bool run(sqlite3_stmt *statement, const std::vector<FieldValue> &values)
+    {
+        for (size_t i = 0; i < values.size(); ++i)
+            bench::bindValue(statement, int(i) + 1, values[i]);
+        const bool done = sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_reset(statement);
+        return done;
+    }
+
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_update = nullptr;
+    sqlite3_stmt *m_delete = nullptr;
+    sqlite3_stmt *m_insert = nullptr;
+    std::vector<FieldValue> m_record;
+    std::vector<std::vector<FieldValue>> m_rooms;
+};
+
+void BareSaveTransaction(benchmark::State &state)
+{
+    const int jobs = int(state.range(0));
+    BareSave bare(jobsFile(jobs), chosenJob(jobs));
+    if (!bare.ready()) {
+        state.SkipWithError("the statements could not be prepared");
+        return;
+    }
+    for (auto _ : state) {
+        if (!bare.write())
+            state.SkipWithError("the bare transaction failed");
+    }
+}
+BENCHMARK(BareSaveTransaction)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return test::runBenchmarks(argc, argv);
+}

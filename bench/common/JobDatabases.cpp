@@ -1,0 +1,293 @@
+#include "common/JobDatabases.h"
+
+#include "jobstore/ProjectFields.h"
+#include "jobstore/RoomRows.h"
+#include "jobstore/RoomTableSchema.h"
+#include "platform/DatabaseFiles.h"
+#include "platform/FieldAssignment.h"
+#include "platform/FilePaths.h"
+#include "platform/SqlNames.h"
+#include "shared/AppState.h"
+#include "shared/NumberText.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sqlite3.h>
+
+namespace hk::bench {
+
+namespace {
+
+const char *const Surnames[] = {"Smith", "Johnson", "Williams", "Brown", "Jones", "Garcia", "Miller",
+                                "Davis", "Rodriguez", "Martinez", "Hernandez", "Lopez", "Wilson", "Anderson",
+                                "Thomas", "Taylor", "Moore", "Jackson", "Martin", "Lee", "Perez", "Thompson",
+                                "White", "Harris", "Sanchez", "Clark", "Ramirez", "Lewis", "Robinson", "Walker"};
+
+[[noreturn]] void fail(sqlite3 *db, const char *what)
+{
+    std::fprintf(stderr, "making the job database: %s: %s\n", what, db ? sqlite3_errmsg(db) : "");
+    std::abort();
+}
+
+void run(sqlite3 *db, const char *sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(db, sql);
+}
+
+class Statement {
+public:
+    Statement(sqlite3 *db, const QString &sql) : m_db(db)
+    {
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_statement, nullptr) != SQLITE_OK)
+            fail(db, "prepare");
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    void bind(int index, const FieldValue &value) { bindValue(m_statement, index, value); }
+    void runOnce()
+    {
+        if (sqlite3_step(m_statement) != SQLITE_DONE)
+            fail(m_db, "step");
+        sqlite3_reset(m_statement);
+    }
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+QString marks(qsizetype count)
+{
+    return QStringList(count, QStringLiteral("?")).join(QLatin1Char(','));
+}
+
+// The statement Database::createTable gives a new room table.
+QString createRoomTable(const QString &name)
+{
+    QStringList columns;
+    for (const FieldDef &field : jobstore::roomFieldDefs())
+        columns << sqlname::quoted(field.name) + QLatin1Char(' ') + field.declaredType();
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(sqlname::quoted(name), columns.join(QLatin1String(", ")));
+}
+
+std::vector<jobstore::ProjectField> insertedFields(jobstore::JobToWrite &job, int number)
+{
+    jobstore::ProjectSource source{job.header, job.conditions, job.bid, job.payback, job.rooms[1],
+                                   job.currentForm, job.loadTotalShown, number};
+    return jobstore::projectFields(jobstore::SaveMode::AddNew, source);
+}
+
+void fillJobs(const QString &file, int jobs)
+{
+    const QByteArray path = QFile::encodeName(file);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        fail(db, "open");
+    // Written once and checked at the end; a crash while making it leaves an unfinished folder.
+    run(db, "PRAGMA journal_mode=OFF");
+    run(db, "PRAGMA synchronous=OFF");
+    run(db, "PRAGMA cache_size=-1000000");
+    run(db, "BEGIN");
+
+    jobstore::JobToWrite first = benchJob(1);
+    jobstore::prepareRooms(first);
+    QStringList projectColumns;
+    for (const jobstore::ProjectField &field : insertedFields(first, 1))
+        projectColumns << sqlname::quoted(field.name);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        Statement project(db, QStringLiteral("INSERT INTO \"Projects\" (%1) VALUES (%2)")
+                                  .arg(projectColumns.join(QLatin1Char(',')), marks(projectColumns.size())));
+        // SQLite reads its whole schema table again after every CREATE TABLE, which makes
+        // creating 100,000 tables one by one take hours: the tables are created with one column
+        // first, when that table is small, and given their full definition below.
+        for (int number = 1; number <= jobs; ++number) {
+            jobstore::JobToWrite job = benchJob(number);
+            jobstore::prepareRooms(job);
+            const std::vector<jobstore::ProjectField> fields = insertedFields(job, number);
+            for (size_t i = 0; i < fields.size(); ++i)
+                project.bind(int(i) + 1, fields[i].value);
+            project.runOnce();
+            const QString table = sqlname::roomTableName(QString::number(number));
+            run(db, QStringLiteral("CREATE TABLE %1 (\"RRnum\" SMALLINT)").arg(sqlname::quoted(table)).toUtf8().constData());
+            if (number % 10000 == 0)
+                std::fprintf(stderr, "  %d of %d jobs recorded (%lld s)\n", number, jobs, clock.elapsed() / 1000);
+        }
+        Statement counter(db, QStringLiteral("UPDATE \"JobNumber\" SET \"JobNumber\" = ?"));
+        counter.bind(1, FieldValue(jobs + 1));
+        counter.runOnce();
+    }
+    run(db, "COMMIT");
+
+    // The empty tables take the definition Database::createTable gives a new room table.
+    const QString created = createRoomTable(QStringLiteral("X"));
+    const QString columns = created.mid(created.indexOf(QLatin1Char('(')));
+    run(db, "PRAGMA writable_schema=ON");
+    {
+        Statement define(db, QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE \"' || name || '\" ' || ? "
+                                            "WHERE type = 'table' AND name GLOB '[0-9]*L'"));
+        define.bind(1, FieldValue(columns));
+        define.runOnce();
+    }
+    run(db, "PRAGMA writable_schema=OFF");
+    sqlite3_close(db);
+
+    // Opened again, the connection reads the full definitions; the rows go in.
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        fail(db, "open again");
+    run(db, "PRAGMA journal_mode=OFF");
+    run(db, "PRAGMA synchronous=OFF");
+    run(db, "PRAGMA cache_size=-1000000");
+    run(db, "BEGIN");
+    const QList<FieldDef> roomFields = jobstore::roomFieldDefs();
+    QStringList roomColumns;
+    for (const FieldDef &field : roomFields)
+        roomColumns << sqlname::quoted(field.name);
+    for (int number = 1; number <= jobs; ++number) {
+        jobstore::JobToWrite job = benchJob(number);
+        jobstore::prepareRooms(job);
+        const QString table = sqlname::roomTableName(QString::number(number));
+        Statement rooms(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(sqlname::quoted(table), roomColumns.join(QLatin1Char(',')),
+                                     marks(roomColumns.size())));
+        for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
+            const QList<FieldValue> values = jobstore::roomRowValues(job.rooms[slot], slot);
+            for (qsizetype c = 0; c < values.size(); ++c)
+                rooms.bind(int(c) + 1, valueForField(values[c], roomFields[c]));
+            rooms.runOnce();
+        }
+        if (number % 10000 == 0)
+            std::fprintf(stderr, "  %d of %d room tables filled (%lld s)\n", number, jobs, clock.elapsed() / 1000);
+    }
+    run(db, "COMMIT");
+    run(db, "PRAGMA journal_mode=DELETE");
+    sqlite3_stmt *check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    const bool sound = check && sqlite3_step(check) == SQLITE_ROW
+                       && std::strcmp(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)), "ok") == 0;
+    sqlite3_finalize(check);
+    if (!sound)
+        fail(db, "the made database fails its check");
+    sqlite3_close(db);
+    std::fprintf(stderr, "  made in %lld s\n", clock.elapsed() / 1000);
+}
+
+} // namespace
+
+void bindValue(sqlite3_stmt *statement, int index, const FieldValue &value)
+{
+    switch (value.kind()) {
+    case FieldValue::Kind::Null:
+        sqlite3_bind_null(statement, index);
+        break;
+    case FieldValue::Kind::Integer:
+        sqlite3_bind_int64(statement, index, value.integer());
+        break;
+    case FieldValue::Kind::Real:
+        sqlite3_bind_double(statement, index, value.number());
+        break;
+    case FieldValue::Kind::Text: {
+        const QByteArray utf8 = value.text().toUtf8();
+        sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+QString benchDataFolder()
+{
+    const QString chosen = qEnvironmentVariable("HK_BENCH_DATA");
+    return chosen.isEmpty() ? QStringLiteral(HK_BENCH_DATA_DIR) : chosen;
+}
+
+QString benchCustomerName(int number)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1StringView(Surnames[number % 30])).arg(number);
+}
+
+jobstore::JobToWrite benchJob(int number)
+{
+    jobstore::JobToWrite job;
+    JobHeader &h = job.header;
+    h.CustomerName = benchCustomerName(number);
+    h.Address1 = QStringLiteral("%1 Main Street").arg(number);
+    h.City = QStringLiteral("Springfield");
+    h.State = QStringLiteral("IL");
+    h.Zip = QStringLiteral("6270%1").arg(number % 10);
+    h.Phone1 = QStringLiteral("555-%1").arg(number, 4, 10, QLatin1Char('0'));
+    h.Note = QStringLiteral("Two-storey house, basement heated.");
+    h.JobNumber = QString::number(number);
+    h.JobDate = num::shortDate(QDate(2015, 1, 1).addDays(number % 3650));
+    h.OptnButton = QStringLiteral("Normal");
+    JobConditions &c = job.conditions;
+    c.TM = QStringLiteral("94");
+    c.TI = QStringLiteral("75");
+    c.IW = QStringLiteral("70");
+    c.TN = QStringLiteral("85");
+    c.A2W = QStringLiteral("50");
+    c.AW = QStringLiteral("2");
+    c.TR = QStringLiteral("120");
+    c.RW = QStringLiteral("10");
+    c.TF = QStringLiteral("68");
+    c.FW = QStringLiteral("50");
+    for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
+        RoomRecord &room = job.rooms[slot];
+        for (const auto &info : RoomRecord::members())
+            if (info.stored)
+                room.*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
+        room.S = QStringLiteral("Room %1").arg(slot);
+    }
+    job.currentForm = QStringLiteral("LoadCalc");
+    job.today = h.JobDate;
+    return job;
+}
+
+void openBenchJob(const QString &folder, int number)
+{
+    AppState &state = appState();
+    const jobstore::JobToWrite job = benchJob(number);
+    state.Company.NetworkPath = folder;
+    state.Header = job.header;
+    state.Conditions = job.conditions;
+    state.Rooms = job.rooms;
+    state.CurrentForm = job.currentForm;
+    state.JobStatus = QStringLiteral("EXISTING");
+}
+
+QString jobDatabaseFolder(int jobs)
+{
+    const QString root = benchDataFolder();
+    const QString folder = QDir(root).filePath(QStringLiteral("jobs-%1").arg(jobs));
+    if (QFileInfo::exists(QDir(folder).filePath(dbfile::jobs())))
+        return withTrailingSeparator(folder);
+
+    std::fprintf(stderr, "Making a job database of %d jobs in %s (once; kept for later runs)\n", jobs,
+                 qPrintable(folder));
+    const QString making = folder + QStringLiteral(".making");
+    QDir(making).removeRecursively();
+    if (!QDir().mkpath(making))
+        fail(nullptr, "cannot make the folder");
+    for (const QString &name : dbfile::all()) {
+        const QString copy = QDir(making).filePath(name);
+        if (!QFile::copy(joinPath(QStringLiteral(HK_FACTORY_DIR), name), copy))
+            fail(nullptr, "cannot copy a factory database");
+        QFile::setPermissions(copy, QFile::permissions(copy) | QFile::WriteOwner);
+    }
+    fillJobs(QDir(making).filePath(dbfile::jobs()), jobs);
+    if (!QDir().rename(making, folder))
+        fail(nullptr, "cannot move the finished folder in place");
+    return withTrailingSeparator(folder);
+}
+
+} // namespace hk::bench

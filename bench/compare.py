@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Runs the job database, search and start-up benchmarks of one build, or of two builds side by
+side in one run (the runs of the two alternate, so the load of the machine falls on both alike),
+and prints the table of bench/README.md.
+
+    bench/compare.py --build build                                 # this build alone
+    bench/compare.py --build build --base ../base/build            # before and after
+    bench/compare.py --build build --jobs 1000,10000 --runs 9      # fewer sizes, fewer runs
+
+Start-up runs on the X display in DISPLAY (e.g. Xvfb :30 -screen 0 1280x1024x24 &).
+The job databases are made on the first run under $HK_BENCH_DATA (default: build/bench-data);
+point both builds at one folder with HK_BENCH_DATA to make them once.
+"""
+
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+
+DATABASE = ["FirstOpen", "OpenJobDatabase", "ReadJob", "SaveJob", "BareSaveTransaction"]
+SEARCH = ["NameOneLetter", "NameThreeLetters", "NameBlankListsEveryJob", "PhonePrefix",
+          "PhoneFiveListsEveryJob", "JobNumberPrefix", "AddressPrefix"]
+UNITS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+def medians(binary, pattern, repetitions, env):
+    """Median real time in ms of each benchmark matching the pattern."""
+    out = subprocess.run([binary, "--benchmark_filter=" + pattern, "--benchmark_format=json",
+                          "--benchmark_repetitions=%d" % repetitions, "--benchmark_report_aggregates_only=true"],
+                         env=env, capture_output=True, text=True)
+    if out.returncode != 0:
+        sys.exit("%s failed:\n%s" % (binary, out.stderr))
+    found = {}
+    for run in json.loads(out.stdout)["benchmarks"]:
+        if run.get("aggregate_name", "median") == "median" and "error_occurred" not in run:
+            found[run["run_name"]] = run["real_time"] * UNITS[run["time_unit"]]
+    return found
+
+
+def first_open(binary, jobs, runs, env):
+    times = []
+    for _ in range(runs):
+        times.append(medians(binary, "^FirstOpen/%d$" % jobs, 1, env)["FirstOpen/%d" % jobs])
+    return statistics.median(times)
+
+
+def start_once(timer, title, program, env):
+    out = subprocess.run([timer, title, program], env=env, capture_output=True, text=True)
+    if out.returncode != 0:
+        sys.exit("start-up of %s failed: %s" % (program, out.stderr))
+    return json.loads(out.stdout.strip().splitlines()[-1])
+
+
+def fmt(ms):
+    if ms is None:
+        return "-"
+    if ms >= 100:
+        return "%.0f ms" % ms
+    if ms >= 10:
+        return "%.1f ms" % ms
+    return "%.2f ms" % ms
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", required=True, help="the build folder measured")
+    parser.add_argument("--base", help="a second build folder, measured beside it (before)")
+    parser.add_argument("--jobs", default="1000,10000,100000")
+    parser.add_argument("--repetitions", type=int, default=5, help="repetitions of each timed benchmark")
+    parser.add_argument("--runs", type=int, default=15, help="starts of each program")
+    parser.add_argument("--skip", default="", help="parts left out: database,search,startup")
+    args = parser.parse_args()
+
+    builds = [("after" if args.base else "this build", os.path.abspath(args.build))]
+    if args.base:
+        builds.insert(0, ("before", os.path.abspath(args.base)))
+    env = dict(os.environ)
+    env.setdefault("HK_BENCH_DATA", os.path.join(builds[-1][1], "bench-data"))
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    sizes = [int(n) for n in args.jobs.split(",") if n]
+    skip = set(args.skip.split(","))
+    rows = []  # (operation, jobs, {build: ms})
+
+    if "database" not in skip:
+        for jobs in sizes:
+            results = {}
+            for name, folder in builds:
+                binary = os.path.join(folder, "bin", "JobDatabaseBenchmark")
+                found = medians(binary, "^(OpenJobDatabase|ReadJob|SaveJob|BareSaveTransaction)/%d$" % jobs,
+                                args.repetitions, env)
+                found["FirstOpen/%d" % jobs] = first_open(binary, jobs, 3, env)
+                results[name] = found
+            for op in DATABASE:
+                rows.append((op, jobs, {name: results[name].get("%s/%d" % (op, jobs)) for name, _ in builds}))
+            for name, _ in builds:
+                save = results[name].get("SaveJob/%d" % jobs)
+                bare = results[name].get("BareSaveTransaction/%d" % jobs)
+                if save and bare:
+                    print("save / bare transaction at %d jobs, %s: %.2f x" % (jobs, name, save / bare))
+
+    if "search" not in skip:
+        for jobs in sizes:
+            results = {}
+            for name, folder in builds:
+                results[name] = medians(os.path.join(folder, "bin", "SearchBenchmark"), "/%d$" % jobs,
+                                        args.repetitions, env)
+            for key in SEARCH:
+                rows.append(("search: " + key, jobs, {name: results[name].get("%s/%d" % (key, jobs))
+                                                      for name, _ in builds}))
+
+    if "startup" not in skip:
+        starts = {name: [] for name, _ in builds}
+        starts["empty Qt window"] = []
+        empty = os.path.join(builds[-1][1], "bin", "EmptyWindow")
+        timer = os.path.join(builds[-1][1], "bin", "StartTimer")
+        for _ in range(args.runs):
+            for name, folder in builds:
+                starts[name].append(start_once(timer, "Hestwick Kelvoran - Main Menu",
+                                               os.path.join(folder, "bin", "hestwick"), env))
+            starts["empty Qt window"].append(start_once(timer, "Empty Qt Widgets window", empty, env))
+        print()
+        print("| start-up (median of %d) | main menu mapped | idle | resident at the menu (idle) |" % args.runs)
+        print("|---|---|---|---|")
+        for name, runs in starts.items():
+            mapped = statistics.median(r["mapped_ms"] for r in runs)
+            idle = statistics.median(r["idle_ms"] for r in runs)
+            rss = statistics.median(r["rss_idle_kb"] for r in runs) / 1024.0
+            print("| %s | %s | %s | %.1f MB |" % (name, fmt(mapped), fmt(idle), rss))
+        empty_mapped = statistics.median(r["mapped_ms"] for r in starts["empty Qt window"])
+        for name, _ in builds:
+            mapped = statistics.median(r["mapped_ms"] for r in starts[name])
+            print("%s: %.2f x the empty window" % (name, mapped / empty_mapped))
+
+    if rows:
+        print()
+        print("| operation (median) | jobs | " + " | ".join(name for name, _ in builds) + " |")
+        print("|---|---|" + "---|" * len(builds))
+        for op, jobs, times in rows:
+            print("| %s | %d | %s |" % (op, jobs, " | ".join(fmt(times[name]) for name, _ in builds)))
+
+
+if __name__ == "__main__":
+    main()
