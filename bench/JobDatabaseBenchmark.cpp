@@ -8,8 +8,8 @@
 // FirstOpen is the first open of the database in a process: run it alone in a process of its
 // own (bench/compare.py does), or it measures an open that an earlier benchmark already made.
 #include "common/JobDatabases.h"
-#include "jobs/JobCursor.h"
-#include "jobs/RoomTableReader.h"
+#include "jobstore/JobCursor.h"
+#include "jobstore/RoomTableReader.h"
 #include "jobstore/ProjectFields.h"
 #include "jobstore/RoomRows.h"
 #include "jobstore/RoomTableSchema.h"
@@ -20,7 +20,7 @@
 #include "platform/SqlNames.h"
 #include "platform/Database.h"
 #include "shared/AppState.h"
-#include "support/BenchmarkMain.h"
+#include "support/widgets/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "reports/DuctSizingReport.h"
 #include "reports/LoadDetailReport.h"
 #include "shared/AppState.h"
-#include "support/BenchmarkMain.h"
+#include "support/widgets/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 

@@ -1,9 +1,9 @@
 // Saving a 30-room job and reading it back, on a temporary copy of the factory job database.
-#include "jobs/RoomTableReader.h"
+#include "jobstore/RoomTableReader.h"
 #include "jobstore/SaveData.h"
 #include "platform/Database.h"
 #include "shared/AppState.h"
-#include "support/BenchmarkMain.h"
+#include "support/widgets/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 

@@ -2,18 +2,17 @@
 // and 100,000 saved jobs with their room tables: the query, the count and the result list beside
 // the box. The argument is the number of jobs.
 #include "common/JobDatabases.h"
-#include "jobs/JobDatabase.h"
+#include "jobstore/JobDatabase.h"
 #include "jobs/LCustInfo.h"
 #include "platform/Database.h"
 #include "shared/AppState.h"
-#include "support/BenchmarkMain.h"
+#include "support/widgets/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <benchmark/benchmark.h>
-#include <map>
 #include <memory>
 
 namespace {

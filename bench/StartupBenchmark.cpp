@@ -1,11 +1,11 @@
 // Start-up to a shown main menu: settings record, duct size tables, pictures and the window,
 // on a temporary program folder holding the factory databases and pictures.
 #include "app/MainMenu.h"
-#include "app/ProgramPictures.h"
+#include "shared/ProgramPictures.h"
 #include "app/WindowRegistry.h"
 #include "platform/Database.h"
 #include "shared/AppState.h"
-#include "support/BenchmarkMain.h"
+#include "support/widgets/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 

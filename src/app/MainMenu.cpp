@@ -1,8 +1,8 @@
 #include "app/MainMenu.h"
 
 #include "shared/widgets/DialogFont.h"
-#include "app/FormMenuBar.h"
-#include "app/ProgramPictures.h"
+#include "shared/widgets/FormMenuBar.h"
+#include "shared/ProgramPictures.h"
 #include "app/StartUp.h"
 #include "app/WebSite.h"
 #include "app/WindowRegistry.h"

@@ -1,6 +1,6 @@
 #include "app/StartUp.h"
 
-#include "app/SettingsRecord.h"
+#include "settings/SettingsRecord.h"
 #include "platform/Database.h"
 #include "platform/FilePaths.h"
 #include "shared/HourglassCursor.h"
@@ -40,7 +40,7 @@ bool readSettings(AppState &state)
     }
 }
 
-// The duct size row of the data folder's copy. Every entry is empty text unless read.
+// The duct size row of the data folder's copy. Every entry is none unless read.
 void readDuctSizeTables(AppState &state)
 {
     state.DuctSizes = DuctSizeTables{};
@@ -71,6 +71,12 @@ void reportStartupError(const AppError &error)
 {
     restoreNormalPointer();
     showMessage(QStringLiteral("Error loading program: ") + num::errorNumberText(error.number()));
+}
+
+QString programFolderFailureText(const AppError &error)
+{
+    return QStringLiteral("Error loading program: ") + num::errorNumberText(error.number()) + QLatin1Char('\r')
+           + QString::fromUtf8(error.what()) + QStringLiteral("\rThe program cannot start without its databases.");
 }
 
 bool readStartupSettings(AppState &state)

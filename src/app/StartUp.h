@@ -18,6 +18,10 @@ bool readStartupSettings(AppState &state);
 // Start-up's error message: "Error loading program: " and the error number.
 void reportStartupError(const AppError &error);
 
+// The message when the program folder cannot be made ready and the program ends: the error
+// number, then which file was missing or could not be copied, and the folder.
+QString programFolderFailureText(const AppError &error);
+
 // Runs one start-up step; a failure is reported and the start goes on.
 template <class Step>
 void startupStep(Step &&step)

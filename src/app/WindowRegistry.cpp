@@ -57,6 +57,16 @@ void WindowRegistry::adopt(const QString &name, FormWindow *window)
     m_ownedElsewhere.insert(name);
 }
 
+QStringList WindowRegistry::names() const
+{
+    QStringList all = m_factories.keys();
+    for (auto it = m_instances.cbegin(); it != m_instances.cend(); ++it)
+        if (!all.contains(it.key()))
+            all << it.key();
+    all.sort();
+    return all;
+}
+
 void WindowRegistry::clear()
 {
     // Deleting does not unload: no unload handler runs. A window deleted by an owner deleted

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <stdexcept>
 
@@ -47,6 +48,8 @@ public:
     FormWindow *load(const QString &name);
     // A window made elsewhere (the main menu, made by main()) becomes the named instance.
     void adopt(const QString &name, FormWindow *window);
+    // Every window defined or adopted, by name, sorted.
+    QStringList names() const;
 
     // The named window (made when there is none yet) as the class or interface it is, for a
     // connection; std::logic_error when no such window is defined or it is something else.

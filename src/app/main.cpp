@@ -1,7 +1,7 @@
 // Hestwick Kelvoran: the main menu is the start object; its load runs the whole start.
 #include "app/GuardedApplication.h"
 #include "app/MainMenu.h"
-#include "app/ProgramPictures.h"
+#include "app/StartUp.h"
 #include "app/WindowRegistry.h"
 #include "platform/AppError.h"
 #include "platform/ProgramFolder.h"
@@ -9,7 +9,7 @@
 #include "platform/widgets/SystemPrintService.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
-#include "shared/NumberText.h"
+#include "shared/ProgramPictures.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
         state.ProgramFolder = hk::resolveProgramFolder();
         hk::app::copyFactoryFiles(factoryFolder, state.ProgramFolder);
     } catch (const hk::AppError &error) {
-        hk::showMessage(QStringLiteral("Error loading program: ") + hk::num::errorNumberText(error.number()));
+        hk::showMessage(hk::app::programFolderFailureText(error));
         return 1;
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Applying the Room Details values the user changed to the job and to every room.
 
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 
 namespace hk::engine {
 

@@ -68,7 +68,7 @@ CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct)
 
     const int slot = state.CurrentRoom;
     RoomRecord &room = rooms[slot];
-    if (room.S.isEmpty() || room.DefaultFloor.size() < 4) {
+    if (!roomLoadReady(room)) {
         load.lblRoomParameters = RoomParametersHint;
         load.cmdCalculateVisible = true;
         return CalculateOutcome::NotReady;
@@ -90,6 +90,22 @@ CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct)
     FillRoomList(load);
     state.JobStatus.clear();
     return CalculateOutcome::Calculated;
+}
+
+bool roomLoadReady(const RoomRecord &room)
+{
+    return !room.S.isEmpty() && room.DefaultFloor.size() >= 4;
+}
+
+std::optional<RoomList> calculatedRooms(RoomList rooms, int slot)
+{
+    RoomRecord &room = rooms[slot];
+    const RoomLoadOutcome outcome = calculateRoomLoads(room);
+    if (outcome.stop != LoadStop::None)
+        return std::nullopt;
+    storeRoomLoadResults(room, outcome.results);
+    storeTotals(rooms, structureTotalTexts(sumStructureTotals(rooms)));
+    return rooms;
 }
 
 } // namespace hk::engine

@@ -2,7 +2,10 @@
 // Calculating the current room on the worksheets: the room's loads, its display, the structure
 // totals and the totals copied into every room.
 
-#include "engine/WorksheetViews.h"
+#include "shared/RoomRecord.h"
+#include "shared/WorksheetViews.h"
+
+#include <optional>
 
 namespace hk::engine {
 
@@ -15,5 +18,14 @@ enum class CalculateOutcome {
 
 // Calculates the room numbered CurrentRoom (stepping back over "na" slots) and shows it.
 CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct);
+
+// A room whose loads CalculateRoom works out: named, with its below-floor choice made. A room
+// entered on the duct worksheet alone has no choice: its cooling load is the one typed there.
+bool roomLoadReady(const RoomRecord &room);
+
+// The rooms as a calculation of the room in `slot` would leave them, with nothing shown, stored or
+// said: the room's results, and the structure totals in every room. nullopt when the calculation
+// would stop (its warning is the calculation's own to give).
+std::optional<RoomList> calculatedRooms(RoomList rooms, int slot);
 
 } // namespace hk::engine

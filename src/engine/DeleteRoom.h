@@ -2,7 +2,7 @@
 // Removing the current room: the rooms after it move up, the last slot is emptied and both
 // worksheets are recalculated and shown again.
 
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 
 namespace hk::engine {
 

@@ -23,12 +23,14 @@ int band(float value, const std::array<float, N> &bounds)
     return -1;
 }
 
+// A size the tables do not give is an empty box.
 template <size_t N>
-DuctPair sizesOf(int k, const std::array<QString, N> &ducts, const std::array<QString, N> &grilles)
+DuctPair sizesOf(int k, const std::array<DuctSizeTables::Size, N> &ducts,
+                 const std::array<DuctSizeTables::Size, N> &grilles)
 {
     if (k < 0)
         return {OutOfRange, OutOfRange};
-    return {ducts[static_cast<size_t>(k)], grilles[static_cast<size_t>(k)]};
+    return {ducts[static_cast<size_t>(k)].value_or(QString()), grilles[static_cast<size_t>(k)].value_or(QString())};
 }
 
 constexpr int MaxRuns = 200;

@@ -1,9 +1,7 @@
 #include "engine/JobDefaults.h"
 
-#include "engine/DesignData.h"
+#include "settings/DesignData.h"
 #include "platform/AppError.h"
-#include "platform/DatabaseFiles.h"
-#include "platform/FilePaths.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
 #include "shared/NumberText.h"
@@ -83,7 +81,11 @@ void copyDefaultsIntoRooms(const JobConditions &c, RoomList &rooms)
 bool ApplyJobDefaults()
 {
     AppState &state = appState();
-    const QString path = joinPath(state.ProgramFolder, dbfile::designData());
+    // A new job has no cooling or heating load of its own yet: read as 0, its save takes its own
+    // totals, never those of a job opened before it.
+    state.Conditions.COOLBTUH.clear();
+    state.Conditions.HEATBTUH.clear();
+    const QString path = designDataPath();
     try {
         const DefaultTables tables = readDefaultTables(path, qualityColumn(state.ConstructionQuality));
         const JobConditions conditions = conditionsFromDefaults(tables, state.Conditions);

@@ -2,7 +2,7 @@
 // A new job's design conditions and operating-cost values from the default tables of its
 // construction quality, copied into every room.
 
-#include "engine/DesignData.h"
+#include "settings/DesignData.h"
 #include "shared/JobConditions.h"
 #include "shared/RoomRecord.h"
 
@@ -17,8 +17,9 @@ JobConditions conditionsFromDefaults(const DefaultTables &tables, JobConditions 
 // Copies the job's design values into rooms 1 to 30 and clears their room parameter choices.
 void copyDefaultsIntoRooms(const JobConditions &conditions, RoomList &rooms);
 
-// Reads the defaults of the job's ConstructionQuality and applies them to the job and all 30
-// rooms. When a table cannot be read it says which in a message and changes nothing.
+// Empties the job's cooling and heating loads (COOLBTUH, HEATBTUH), then reads the defaults of
+// the job's ConstructionQuality and applies them to the job and all 30 rooms. When a table
+// cannot be read it says which in a message and applies no default.
 bool ApplyJobDefaults();
 
 } // namespace hk::engine

@@ -1,7 +1,7 @@
 #pragma once
 // Moving the current room between its record and the load worksheet.
 
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 
 namespace hk::engine {
 

@@ -1,6 +1,6 @@
 #include "engine/SizeDucts.h"
 
-#include "engine/DesignData.h"
+#include "settings/DesignData.h"
 #include "engine/DuctRoomDisplay.h"
 #include "engine/DuctSizing.h"
 #include "engine/ValueMessages.h"
@@ -69,7 +69,7 @@ std::optional<std::int16_t> cfmPerTon(const DuctWorksheetView &duct, const Quali
             return std::nullopt;
         }
     }
-    state.DatabasePath = state.dataFile(QStringLiteral("LoadData.Mdb"));
+    state.DatabasePath = designDataPath();
     // The table is opened and its row looked for even when no option is chosen; only then no
     // field is read and the CFM per ton is 0.
     const QString column = optionColumn(options);

@@ -1,7 +1,7 @@
 #pragma once
 // Sizing the current room's branch ducts and the job's returns, shown on the duct worksheet.
 
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 
 namespace hk::engine {
 

@@ -29,24 +29,37 @@ StructureTotals sumStructureTotals(const RoomList &rooms)
     return totals;
 }
 
+StructureTotalTexts structureTotalTexts(const StructureTotals &totals)
+{
+    return {num::format(totals.SumBTU, QStringLiteral("######,###")),
+            num::format(totals.SumQW, QStringLiteral("######,###")),
+            num::format(totals.SumT, QStringLiteral("#.###")),
+            num::format(totals.SumHHEAT, QStringLiteral("######,###.00"))};
+}
+
 void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals)
 {
-    load.lblTotalGain = num::format(totals.SumBTU, QStringLiteral("######,###"));
-    load.lblTotalLoss = num::format(totals.SumQW, QStringLiteral("######,###"));
-    load.LblTotalTons = num::format(totals.SumT, QStringLiteral("#.###"));
-    load.lblTotalHydronic = num::format(totals.SumHHEAT, QStringLiteral("######,###.00"));
+    const StructureTotalTexts texts = structureTotalTexts(totals);
+    load.lblTotalGain = texts.gain;
+    load.lblTotalLoss = texts.loss;
+    load.LblTotalTons = texts.tons;
+    load.lblTotalHydronic = texts.hydronic;
+}
+
+void storeTotals(RoomList &rooms, const StructureTotalTexts &totals)
+{
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        RoomRecord &room = rooms[slot];
+        room.GTHG = totals.gain;
+        room.GTHL = totals.loss;
+        room.GTHHEAT = totals.hydronic;
+        room.GTTONS = totals.tons;
+    }
 }
 
 void StoreTotalsInRooms(const LoadWorksheetView &load)
 {
-    RoomList &rooms = appState().Rooms;
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        RoomRecord &room = rooms[slot];
-        room.GTHG = load.lblTotalGain;
-        room.GTHL = load.lblTotalLoss;
-        room.GTHHEAT = load.lblTotalHydronic;
-        room.GTTONS = load.LblTotalTons;
-    }
+    storeTotals(appState().Rooms, {load.lblTotalGain, load.lblTotalLoss, load.LblTotalTons, load.lblTotalHydronic});
 }
 
 } // namespace hk::engine

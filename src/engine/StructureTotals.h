@@ -1,7 +1,7 @@
 #pragma once
 // The structure totals: cooling load, heating load, tons and hydronic length of the rooms.
 
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 #include "shared/RoomRecord.h"
 
 namespace hk::engine {
@@ -18,10 +18,18 @@ struct StructureTotals {
 // so one unfinished room cannot block the totals of all the others.
 StructureTotals sumStructureTotals(const RoomList &rooms);
 
+// The totals as the worksheet shows them and every room keeps them.
+struct StructureTotalTexts {
+    QString gain, loss, tons, hydronic;
+};
+StructureTotalTexts structureTotalTexts(const StructureTotals &totals);
+
 // Sets the four structure total captions of the load worksheet from the totals.
 void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals);
 
-// Copies the four displayed totals into every room slot 1 to 30.
+// Copies the four totals into every room slot 1 to 30.
+void storeTotals(RoomList &rooms, const StructureTotalTexts &totals);
+// The same with the four displayed totals, into the open job's rooms.
 void StoreTotalsInRooms(const LoadWorksheetView &load);
 
 } // namespace hk::engine

@@ -1,9 +1,9 @@
 // The customer window's job search: entering and leaving search mode, the query on each key
 // release and the result list beside the searched box.
-#include "jobs/JobDatabase.h"
+#include "jobstore/JobDatabase.h"
 #include "jobs/LCustInfo.h"
 #include "jobs/LCustInfoControls.h"
-#include "jobs/SearchPattern.h"
+#include "jobstore/SearchPattern.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"

@@ -1,8 +1,8 @@
 // Opening a job picked from the result list: the row's own job, its header, rooms, quality,
 // module labels and design values.
-#include "jobs/JobRooms.h"
+#include "jobstore/JobRooms.h"
 #include "jobs/LCustInfo.h"
-#include "jobs/StoredJob.h"
+#include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"

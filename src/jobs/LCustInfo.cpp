@@ -1,9 +1,9 @@
 #include "jobs/LCustInfo.h"
 
-#include "jobs/JobDatabase.h"
-#include "jobs/JobRooms.h"
+#include "jobstore/JobDatabase.h"
+#include "jobstore/JobRooms.h"
 #include "jobs/LCustInfoControls.h"
-#include "jobs/StoredJob.h"
+#include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/AppState.h"
@@ -494,10 +494,18 @@ bool LCustInfo::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QWidget *>(watched);
     if (box && m_boxes.contains(box)) {
-        if (event->type() == QEvent::KeyPress && typesCharacter(static_cast<QKeyEvent *>(event)))
-            boxKeyPress(box);
-        else if (event->type() == QEvent::KeyRelease)
-            boxKeyRelease(box);
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            m_keysDown.insert(key->key());
+            if (typesCharacter(key))
+                boxKeyPress(box);
+        } else if (event->type() == QEvent::KeyRelease) {
+            // Only a key pressed here counts. The Enter or Escape that closed a message box is
+            // released here because the focus came back: run again, the search would bring the
+            // "No records" notice straight back, for ever.
+            if (m_keysDown.remove(static_cast<QKeyEvent *>(event)->key()))
+                boxKeyRelease(box);
+        }
     }
     return FormWindow::eventFilter(watched, event);
 }

@@ -3,14 +3,15 @@
 // header, searches the stored jobs, opens a picked one with its rooms and conditions, starts a
 // new one of a chosen construction quality, and opens the job in the worksheet that asked.
 
-#include "jobs/JobCursor.h"
-#include "engine/WorksheetViews.h"
-#include "jobs/SearchFields.h"
+#include "jobstore/JobCursor.h"
+#include "shared/WorksheetViews.h"
+#include "jobstore/SearchFields.h"
 #include "shared/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
 #include "shared/widgets/WindowPlaces.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -174,6 +175,8 @@ private:
     QString m_searchValue;
     QList<std::int64_t> m_listedJobs;
     Mode m_mode = Mode::Entering;
+    // The keys pressed in one of the boxes and not yet released.
+    QSet<int> m_keysDown;
 };
 
 } // namespace hk

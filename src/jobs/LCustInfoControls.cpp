@@ -44,9 +44,16 @@ ControlSpec option(const char *name, const char *text, int left, int width)
     return {name, K::OptionButton, text, "PixOptions", left, 30, width, 225};
 }
 
+// The job number and date boxes, wide enough for the widest short date ("28 Dec 2026").
+constexpr int JobBoxWidth = 1050;
+// A phone or fax box takes "(614) 555-0198" whole. Three of them do not fit one row beside their
+// captions, so the fax stands at the end of the e-mail row, under Phone2.
+constexpr int PhoneBoxWidth = 1215;
+constexpr int RightEdge = 6075; // where the boxes of the right column end
+
 ControlSpec jobNumberBox()
 {
-    ControlSpec control = box("txtJobNumber", 1680, 2580, 975);
+    ControlSpec control = box("txtJobNumber", 1680, 2580, JobBoxWidth);
     control.foreColour = colour::Red;
     control.bold = true;
     return control;
@@ -81,21 +88,21 @@ const auto Table = std::to_array<ControlSpec>({
     caption("lblZip", "Zip", 4530, 990, 315),
     box("txtZip", 4860, 990, 1215),
     caption("lblPhone1", "Phone1.....................", 120, 1290, 1515),
-    box("txtPhone1", 1680, 1290, 1095),
-    caption("lblPhone2", "Phone2", 2820, 1290, 675),
-    box("txtPhone2", 3510, 1290, 1095),
-    caption("lblFax", "Fax ", 4650, 1290, 315),
-    box("txtfax", 4980, 1290, 1095),
+    box("txtPhone1", 1680, 1290, PhoneBoxWidth),
+    caption("lblPhone2", "Phone2", RightEdge - PhoneBoxWidth - 60 - 600, 1290, 600),
+    box("txtPhone2", RightEdge - PhoneBoxWidth, 1290, PhoneBoxWidth),
+    caption("lblFax", "Fax ", RightEdge - PhoneBoxWidth - 60 - 330, 1590, 330),
+    box("txtfax", RightEdge - PhoneBoxWidth, 1590, PhoneBoxWidth),
     caption("lblEmail", "E-mail ......................", 120, 1590, 1515),
-    box("txtEmail", 1680, 1590, 3675),
+    box("txtEmail", 1680, 1590, RightEdge - PhoneBoxWidth - 60 - 330 - 60 - 1680),
     caption("lblNote", "Note ........................", 120, 1890, 1515),
     {"txtNote", K::TextArea, "", "", 1680, 1890, 4395, 675},
     caption("lblJobDate", "Job Date .................", 120, 2880, 1515),
-    box("txtJobDate", 1680, 2880, 975),
+    box("txtJobDate", 1680, 2880, JobBoxWidth),
     caption("lblJobNumber", "Job Number .............", 120, 2580, 1515),
     jobNumberBox(),
-    {"lblAssignedNumber", K::Label, "(Assigned by system when new job saved)", "", 2760, 2640, 3255, 225},
-    {"lblAssignedDate", K::Label, "(Assigned by system when new job saved)", "", 2760, 2910, 3255, 225},
+    {"lblAssignedNumber", K::Label, "(Assigned by system when new job saved)", "", 2820, 2640, 3255, 225},
+    {"lblAssignedDate", K::Label, "(Assigned by system when new job saved)", "", 2820, 2910, 3255, 225},
 
     {"lblDesignConditions", K::Label, "Design Conditions ....", "", 120, 3210, 1515, 285},
     {"PixOptions", K::PicturePanel, "", "", 1680, 3180, 3675, 285},

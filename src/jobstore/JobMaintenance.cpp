@@ -46,17 +46,6 @@ std::optional<std::int64_t> wholeNumber(const QString &text)
 
 } // namespace
 
-QList<ListedJob> listJobs(const QString &jobsDatabase)
-{
-    const Database db = Database::open(jobsDatabase, OpenMode::ReadOnly);
-    QList<ListedJob> jobs;
-    db.forEachRow(QStringLiteral("SELECT JobNumber, Customername, JobDate FROM Projects ORDER BY rowid"), {},
-                  [&](const QList<FieldValue> &row) {
-                      jobs.append({row.at(0).textOr(QString()), row.at(1).textOr(QString()), row.at(2).textOr(QString())});
-                  });
-    return jobs;
-}
-
 NextJobNumber readNextJobNumber(const QString &jobsDatabase)
 {
     const Database db = Database::open(jobsDatabase, OpenMode::ReadOnly);

@@ -1,9 +1,8 @@
 #pragma once
-// Program maintenance on a job database: the list of saved jobs, the number the next new job
-// receives, and deleting a job. Saving (JobWriter) gives a new job the counter's number and moves
-// the counter past it; these routines keep that number above every stored job.
+// Program maintenance on a job database: the number the next new job receives, and deleting a
+// job (the list of saved jobs is JobList.h). Saving (JobWriter) gives a new job the counter's
+// number and moves the counter past it; these routines keep that number above every stored job.
 
-#include <QList>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -13,16 +12,6 @@ namespace hk::jobstore {
 // The largest next job number: saving stores it plus one, and a room table is named by at most
 // ten digits.
 inline constexpr std::int64_t LargestNextJobNumber = 2147483646;
-
-// One saved job as the maintenance list shows it: the stored values as text, Null as "".
-struct ListedJob {
-    QString jobNumber;
-    QString customerName;
-    QString jobDate;
-};
-
-// The jobs of Projects in stored order. Throws AppError.
-QList<ListedJob> listJobs(const QString &jobsDatabase);
 
 struct NextJobNumber {
     QString text;                          // the counter as text; "" when it has no row or is Null

@@ -153,8 +153,12 @@ std::vector<ProjectField> projectFields(SaveMode mode, ProjectSource &source)
     f.both("HEATBTUH", loadOrTotal(c.HEATBTUH, source.room1.GTHL));
     if (source.currentForm == QLatin1String("LPaybak"))
         addTexts(f, source.payback, PaybackFields);
-    if (source.currentForm == QLatin1String("LBid"))
+    if (source.currentForm == QLatin1String("LBid")) {
         addTexts(f, source.bid, BidFields);
+        // No title is stored as none, which the proposal prints as "Proposal for :".
+        const QString title = trimBlanks(source.bid.BIDTITLE);
+        f.both("BIDTITLE", title.isEmpty() ? FieldValue::null() : FieldValue(title));
+    }
     return f.take();
 }
 

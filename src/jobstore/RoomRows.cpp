@@ -91,6 +91,16 @@ QString oversizeMessage(const OversizeValue &value)
                                       .arg(value.size);
 }
 
+int storedLength(QString RoomRecord::*member)
+{
+    for (int c = 1; c < RoomColumnCount; ++c) {
+        const RoomColumn &column = roomColumns()[static_cast<size_t>(c)];
+        if (column.type == FieldType::Text && columnMembers()[static_cast<size_t>(c)] == member)
+            return column.size;
+    }
+    return 0;
+}
+
 QList<FieldValue> roomRowValues(const RoomRecord &room, int slot)
 {
     QList<FieldValue> values;

@@ -29,6 +29,10 @@ QList<OversizeValue> oversizeValues(const RoomList &rooms);
 // The user's message for a value that does not fit, naming the room and what is too long.
 QString oversizeMessage(const OversizeValue &value);
 
+// How many characters the room table keeps of a member: the size of its text column; 0 for a
+// member kept whole (a note) or not stored.
+int storedLength(QString RoomRecord::*member);
+
 // The values of one row, in the order of roomColumns(): the slot number, then the members.
 QList<FieldValue> roomRowValues(const RoomRecord &room, int slot);
 

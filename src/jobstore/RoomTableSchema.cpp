@@ -8,14 +8,14 @@ namespace {
 constexpr FieldType Int = FieldType::Integer;
 constexpr FieldType Text = FieldType::Text;
 constexpr FieldType Memo = FieldType::Memo;
-constexpr RoomColumn T21(const char *name) { return {name, Text, 21}; }
+constexpr RoomColumn T21(const char *name) { return {name, Text, RoomValueLength}; }
 } // namespace
 
 const std::array<RoomColumn, RoomColumnCount> &roomColumns()
 {
     // Creation order of the table; readers depend on nothing but the names.
     static constexpr std::array<RoomColumn, RoomColumnCount> columns = {{
-        {"RRnum", Int, 0}, {"S", Text, 40}, T21("A"), T21("B"), T21("H"), T21("L1"), T21("L2"),
+        {"RRnum", Int, 0}, {"S", Text, RoomNameLength}, T21("A"), T21("B"), T21("H"), T21("L1"), T21("L2"),
         T21("WN"), T21("WE"), T21("WW"), T21("W"), T21("WS"), T21("ED"), T21("ND"), T21("NP"),
         T21("LW"), T21("LF"), T21("DL"), T21("NM"), T21("HP"), T21("ASF"), T21("AL"),
         {"DefaultFloor", Text, 30}, {"DefaultRoof", Text, 30}, {"DefaultOutsideTemp", Text, 30},

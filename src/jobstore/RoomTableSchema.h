@@ -17,6 +17,8 @@ struct RoomColumn {
 };
 
 inline constexpr int RoomColumnCount = 117;
+inline constexpr int RoomNameLength = 40;  // the room name column S
+inline constexpr int RoomValueLength = 21; // most other text columns
 inline constexpr int StoredRoomSlots = 30;
 
 // The 117 columns in creation order: RRnum first, then one per stored room member.

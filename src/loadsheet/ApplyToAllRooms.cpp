@@ -11,6 +11,7 @@
 #include "shared/widgets/ControlTable.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomDetailsPanel.h"
+#include "loadsheet/StorableValues.h"
 #include "loadsheet/WorksheetView.h"
 
 namespace hk::loadsheet {
@@ -58,6 +59,9 @@ void LoadCalc::applyToAllRooms()
                 break;
             }
         }
+        // Results too large to be saved with the job count as a room that could not be recalculated.
+        if (!failed)
+            failed = roomTooLargeToStore(roomsBefore, state.Rooms).value_or(0);
     }
     if (failed) {
         const QString room = engine::roomDescription(failed, state.Rooms[failed]);

@@ -4,7 +4,9 @@
 #include "engine/DeleteRoom.h"
 #include "engine/RoomDisplay.h"
 #include "engine/SizeDucts.h"
+#include "jobstore/RoomRows.h"
 #include "shared/AppState.h"
+#include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
@@ -77,8 +79,13 @@ void showView(LoadCalc &sheet, const engine::LoadWorksheetView &view)
     };
 #define HK_SHOW_BOX(member, name) setBox(fields.name, view.name);
     HK_ROOM_INPUT_BOXES(HK_SHOW_BOX)
-    HK_ROOM_DETAIL_BOXES(HK_SHOW_BOX)
 #undef HK_SHOW_BOX
+    // A detail box's typing limit never cuts a value shown in it (one from the default tables).
+#define HK_SHOW_DETAIL_BOX(member, name)                                                           \
+    if (fields.name->text() != view.name)                                                          \
+        setTextWhole(fields.name, view.name, jobstore::storedLength(&RoomRecord::member));
+    HK_ROOM_DETAIL_BOXES(HK_SHOW_DETAIL_BOX)
+#undef HK_SHOW_DETAIL_BOX
 #define HK_SHOW_LABEL(member, name) fields.name->setText(view.name);
     HK_ROOM_DETAIL_LABELS(HK_SHOW_LABEL)
     HK_WORKSHEET_LABELS(HK_SHOW_LABEL)

@@ -1,6 +1,6 @@
 #include "loadsheet/LoadCalc.h"
 
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PendingActionPair.h"

@@ -2,12 +2,12 @@
 // The load calculation worksheet: the window in which the rooms of the open job are entered and
 // calculated one at a time, with its Room Details panel and its menu bar.
 
-#include "engine/WorksheetViews.h"
-#include "loadsheet/DuctFields.h"
+#include "shared/WorksheetViews.h"
+#include "shared/DuctFields.h"
 #include "loadsheet/WorksheetView.h"
 #include "shared/JobWorksheet.h"
-#include "worksheets/LoadFields.h"
-#include "worksheets/WorksheetShell.h"
+#include "shared/LoadFields.h"
+#include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
 
@@ -116,6 +116,10 @@ private:
     // name and size and a choice changed, the grey Room Parameters back once all three are chosen.
     void takeRoomParameters(const QString &parametersLine, bool allChosen);
     bool firstBadNumber(QLineEdit **bad, QString *title) const;
+    // Refuses a typed value so large that the room's results could not be saved with the job:
+    // named by its box's title (else `title`), its box in focus. With `details`, the Room Details
+    // boxes count too. True when refused.
+    bool refuseValueTooLarge(bool details, const QString &title);
 
     // Room Details: the panel shows; opening, closing and applying are the worksheet's.
     void wireRoomDetails();

@@ -94,6 +94,12 @@ void LoadCalc::applyToCurrentRoom()
         return;
     }
     m_ui.PixDesign->hide();
+    // A value too large to be saved leaves the room as it was and the panel open for correcting.
+    if (refuseValueTooLarge(true, RecalculateCurrentRoom)) {
+        m_ui.PixDetail->show();
+        m_ui.PixDetail->raise();
+        return;
+    }
     // A value the engine cannot use leaves the room as it was and the panel open for correcting.
     const RoomRecord before = state.Rooms[state.CurrentRoom];
     const auto changedBefore = state.RoomChanged;

@@ -1,5 +1,6 @@
 #include "loadsheet/RoomDetailsPanel.h"
 
+#include "jobstore/RoomRows.h"
 #include "loadsheet/CalculatedValues.h"
 #include "loadsheet/RoomDetailsTable.h"
 #include "loadsheet/UFactorListPanel.h"
@@ -47,6 +48,8 @@ void RoomDetailsPanel::takeControls()
                             : detail.tab == DetailTab::Conditions ? conditions
                                                                   : uFactorFocus;
         auto *edit = control<QLineEdit>(this, QLatin1String(detail.box));
+        // A box never takes more than the room table keeps of its value.
+        edit->setMaxLength(jobstore::storedLength(detail.member));
         m_detailBoxes << edit;
         focus->addBox(edit, QLatin1String(detail.prompt), QLatin1String(detail.checkTitle));
         edit->installEventFilter(this);

@@ -1,6 +1,6 @@
 // Room entry and stepping: the 21 room boxes, Calculate, New\Next and Previous Room, the room
 // list, Delete Room and the Room Parameters pair.
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
 #include "shared/Twips.h"
@@ -9,12 +9,16 @@
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomInputTable.h"
+#include "loadsheet/RoomDetailsTable.h"
 #include "loadsheet/RoomParam.h"
+#include "loadsheet/StorableValues.h"
+#include "loadsheet/WorksheetView.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace hk::loadsheet {
 
@@ -109,11 +113,50 @@ void LoadCalc::calculate()
         bad->setFocus();
         return;
     }
+    if (refuseValueTooLarge(false, QStringLiteral("Calculate")))
+        return;
     saveRoomInputs();
     // A room the engine refused stays due, so the user corrects it and calculates again.
     if (calculateRoom(true))
         calculatePair()->setPending(false);
     markJobUnsaved();
+}
+
+bool LoadCalc::refuseValueTooLarge(bool details, const QString &title)
+{
+    QList<TypedValue> typed;
+    QList<QLineEdit *> boxes;
+#define HK_TYPED(member, name)                                                                     \
+    typed << TypedValue{&RoomRecord::member, m_fields.name->text()};                               \
+    boxes << m_fields.name;
+    HK_ROOM_INPUT_BOXES(HK_TYPED)
+    if (details) {
+        HK_ROOM_DETAIL_BOXES(HK_TYPED)
+    }
+#undef HK_TYPED
+    const AppState &state = appState();
+    const int slot = std::clamp<int>(state.CurrentRoom, 1, RoomList::MaxRooms);
+    const std::optional<qsizetype> blamed = valueTooLargeToStore(state.Rooms, slot, typed);
+    if (!blamed)
+        return false;
+    if (*blamed == typed.size()) {
+        showMessage(QStringLiteral("The loads and totals of this room would be too large\r"
+                                   "to be saved with the job. Please check the room's values."),
+                    Buttons::OK, title);
+        return true;
+    }
+    QLineEdit *box = boxes[*blamed];
+    QString boxTitle = title;
+    for (const RoomInput &input : roomInputs())
+        if (box->objectName() == QLatin1String(input.box) && *input.checkTitle)
+            boxTitle = QLatin1String(input.checkTitle);
+    for (const DetailBox &detail : detailBoxes())
+        if (box->objectName() == QLatin1String(detail.box) && *detail.checkTitle)
+            boxTitle = QLatin1String(detail.checkTitle);
+    showMessage(valueTooLargeText(), Buttons::OK, boxTitle);
+    box->setFocus();
+    box->selectAll();
+    return true;
 }
 
 void LoadCalc::calculateExplained()

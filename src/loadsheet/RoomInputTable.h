@@ -2,6 +2,8 @@
 // The 21 room input boxes of the load worksheet, in tab order, which is also the order of the room
 // record members 0 to 20 that they fill.
 
+#include "jobstore/RoomTableSchema.h"
+
 #include <array>
 
 namespace hk::loadsheet {
@@ -19,7 +21,9 @@ struct RoomInput {
 
 inline constexpr int RoomInputCount = 21;
 inline constexpr int RoomBoxHeight = 255;
-inline constexpr int RoomNameMaxLength = 50;
+// The room name box takes no more than the room table keeps of a name, so a job whose room
+// has a long name can still be saved.
+inline constexpr int RoomNameMaxLength = jobstore::RoomNameLength;
 inline constexpr int RoomNumberMaxLength = 6;
 
 const std::array<RoomInput, RoomInputCount> &roomInputs();

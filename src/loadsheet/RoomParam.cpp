@@ -1,6 +1,6 @@
 #include "loadsheet/RoomParam.h"
 
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"

@@ -1,6 +1,6 @@
 #include "loadsheet/UFactorListPanel.h"
 
-#include "engine/DesignData.h"
+#include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The worksheet's fields as the engine's view of them, taken from the widgets and put back.
 
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 
 class QLabel;
 class QLineEdit;

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <optional>
@@ -235,9 +236,11 @@ Database Database::open(const QString &path, OpenMode mode, const QString &conne
         return db;
     }
     db.m_connection = openChecked(actual);
+    // The lock is taken by a write transaction that is rolled back: committing it would write
+    // the header of a file that could not be read (an empty one grows a first page).
     db.m_connection->run(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
     db.m_connection->run(QStringLiteral("BEGIN EXCLUSIVE"));
-    db.m_connection->run(QStringLiteral("COMMIT"));
+    db.m_connection->run(QStringLiteral("ROLLBACK"));
     return db;
 }
 
@@ -393,8 +396,7 @@ void Database::dropTable(const QString &name)
 Transaction Database::transaction()
 {
     connection();
-    refuseWriteIfReadOnly(true);
-    return Transaction(m_connection);
+    return Transaction(m_connection, m_readOnly);
 }
 
 int RowReader::columnCount() const { return m_statement.columnCount(); }
@@ -500,6 +502,39 @@ void Database::overwriteWith(const Database &source, const std::function<void()>
     const int finished = sqlite3_backup_finish(backup);
     if (stepped != SQLITE_DONE || finished != SQLITE_OK)
         throwBackupError(target.handle(), stepped, finished, QStringLiteral("Replacing the database"));
+}
+
+namespace {
+sqlite3_file *openFileOf(sqlite3 *db)
+{
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        throw AppError(err::CannotOpen, QStringLiteral("The database file is not open."));
+    return file;
+}
+} // namespace
+
+qint64 Database::fileSize() const
+{
+    sqlite3_file *file = openFileOf(connection().handle());
+    sqlite3_int64 size = 0;
+    const int rc = file->pMethods->xFileSize(file, &size);
+    if (rc != SQLITE_OK)
+        throwSqliteError(nullptr, rc, QStringLiteral("Reading the size of '%1'").arg(m_path));
+    return size;
+}
+
+QByteArray Database::fileBytes(qint64 offset, int length) const
+{
+    sqlite3_file *file = openFileOf(connection().handle());
+    const qint64 available = std::max<qint64>(0, std::min<qint64>(length, fileSize() - offset));
+    QByteArray bytes(static_cast<qsizetype>(available), '\0');
+    if (available > 0) {
+        const int rc = file->pMethods->xRead(file, bytes.data(), static_cast<int>(available), offset);
+        if (rc != SQLITE_OK)
+            throwSqliteError(nullptr, rc, QStringLiteral("Reading '%1'").arg(m_path));
+    }
+    return bytes;
 }
 
 } // namespace hk

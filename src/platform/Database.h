@@ -24,6 +24,7 @@
 #include "platform/Recordset.h"
 #include "platform/Transaction.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -111,7 +112,8 @@ public:
     // Throws TableNotFound (3011) when there is no such table.
     void dropTable(const QString &name);
 
-    // Rolls back unless committed; a nested one is a savepoint.
+    // Rolls back unless committed; a nested one is a savepoint. On a read-only open it holds
+    // the read lock from its start and writes nothing.
     Transaction transaction();
 
     // Hands each row of a query to `row` as it is read. A failure part-way throws after the rows
@@ -135,6 +137,13 @@ public:
     // renamed or removed. `whileLocked` runs once the lock is held and before anything is
     // written; its throw abandons the copy and leaves the file as it was.
     void overwriteWith(const Database &source, const std::function<void()> &whileLocked = {});
+
+    // The file's bytes as they lie on disk, read through this connection's own open file: no other
+    // descriptor of a database file is ever opened while SQLite has it open, since closing one
+    // would drop every lock this process holds on the file. Fewer bytes come back at the end of
+    // the file. Throws AppError when the file cannot be read.
+    QByteArray fileBytes(qint64 offset, int length) const;
+    qint64 fileSize() const;
 
 private:
     const SqliteConnection &connection() const;

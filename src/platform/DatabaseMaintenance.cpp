@@ -2,15 +2,17 @@
 
 #include "platform/Database.h"
 #include "platform/FilePaths.h"
+#include "platform/PageRecovery.h"
 #include "platform/SqlNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <limits>
-#include <optional>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 namespace hk {
@@ -29,36 +31,73 @@ QString existingFile(const QString &path)
     return actual;
 }
 
-// The dated copy of a schema of `db`, under the first name of the day that nobody has taken.
+// The bytes of a file that SQLite does not hold open reach the disk; false when they cannot.
+bool syncToDisk(const QString &path, int flags = O_RDONLY)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
+// A name in the file's folder for a copy still being written, which no dated copy ever has.
+QString incompleteCopyName(const QString &file, const QDate &day)
+{
+    return datedCopyName(file, day)
+           + QStringLiteral(".incomplete-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+// The dated copy of a schema of `db`, under the first name of the day that nobody has taken. The
+// copy is written under a name of its own in the same folder and takes its dated name only once
+// it is whole and on disk, so a dated copy is never empty or cut short, and the name is taken
+// without replacing a file that has it.
 QString makeDatedCopy(const Database &db, const QString &file, const QString &schema = QStringLiteral("main"))
 {
     const QDate today = QDate::currentDate();
+    QString incomplete;
+    for (int attempt = 0; incomplete.isEmpty(); ++attempt) {
+        const QString name = incompleteCopyName(file, today);
+        try {
+            db.copyTo(name, schema);
+            incomplete = name;
+        } catch (const AppError &error) {
+            if (error.number() != err::DatabaseExists || attempt > 10)
+                throw;
+        }
+    }
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!syncToDisk(incomplete)) {
+        QFile::remove(incomplete);
+        throw AppError(err::CannotOpen, QStringLiteral("The copy '%1' could not be written to the disk.").arg(incomplete));
+    }
     for (int number = 1; number <= MostCopiesADay; ++number) {
         const QString name = datedCopyName(file, today, number);
         if (!findFileNoCase(name).isEmpty())
             continue;
-        try {
-            db.copyTo(name, schema);
+        if (QFile::rename(incomplete, name)) {
+            syncToDisk(folder, O_RDONLY | O_DIRECTORY); // the name too, as far as the folder allows
             return name;
-        } catch (const AppError &error) {
-            if (error.number() != err::DatabaseExists) // another machine took the name meanwhile
-                throw;
         }
+        if (QFileInfo::exists(name)) // taken by another machine meanwhile
+            continue;
+        QFile::remove(incomplete);
+        throw AppError(err::CannotOpen, QStringLiteral("The copy of '%1' cannot be named '%2'.").arg(file, name));
     }
+    QFile::remove(incomplete);
     throw AppError(err::CannotOpen, QStringLiteral("No name is left for a copy of '%1' today.").arg(file));
 }
 
-// The file change counter of the database header, which every committed write moves on.
-std::uint32_t changeCounter(const QString &file)
+// The file change counter of the database header, which every committed write moves on, read
+// through the connection's own open file.
+std::uint32_t changeCounter(const Database &db)
 {
-    QFile database(file);
-    QByteArray header;
-    if (database.open(QIODevice::ReadOnly))
-        header = database.read(28);
-    if (header.size() < 28)
-        throw AppError(err::CannotOpen, QStringLiteral("Cannot read '%1'.").arg(file));
-    const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(header[i])); };
-    return byte(24) << 24 | byte(25) << 16 | byte(26) << 8 | byte(27);
+    const QByteArray counter = db.fileBytes(24, 4);
+    if (counter.size() < 4)
+        throw AppError(err::NotADatabase, QStringLiteral("Cannot read the header of '%1'.").arg(db.path()));
+    const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(counter[i])); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 
 // ---- Recovering rows -------------------------------------------------------------------------
@@ -70,121 +109,93 @@ bool isDamage(const AppError &error)
     return error.number() == err::NotADatabase;
 }
 
-// How the rows of a table are copied. The rowid goes along, so rows keep their order and their
-// keys, unless a column is the rowid itself.
+// How the rows of a table are written into the new file. The rowid goes along, so rows keep their
+// order and their keys; a column that is the rowid itself takes it in place of the Null stored.
 struct CopyColumns {
     QStringList names;
-    bool rowidIsColumn = false;
-    QString read() const { return QStringLiteral("rowid, ") + names.join(QLatin1String(", ")); }
-    QString stored() const { return rowidIsColumn ? names.join(QLatin1String(", ")) : read(); }
-    qsizetype storedCount() const { return names.size() + (rowidIsColumn ? 0 : 1); }
+    qsizetype rowidColumn = -1;
 };
 
 CopyColumns copyColumns(const Database &fresh, const QString &table)
 {
     CopyColumns columns;
-    int keys = 0, integerKeys = 0;
+    int keys = 0;
+    qsizetype integerKey = -1;
     fresh.forEachRow(QStringLiteral("PRAGMA main.table_info(%1)").arg(sqlname::quoted(table)), {},
                      [&](const QList<FieldValue> &row) {
-                         columns.names << sqlname::quoted(row.at(1).text());
                          if (row.at(5).integer() > 0) {
                              ++keys;
                              if (row.at(2).textOr(QString()).compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
-                                 ++integerKeys;
+                                 integerKey = columns.names.size();
                          }
+                         columns.names << sqlname::quoted(row.at(1).text());
                      });
-    columns.rowidIsColumn = keys == 1 && integerKeys == 1;
+    if (keys == 1)
+        columns.rowidColumn = integerKey;
     return columns;
 }
 
-// The first rowid after `after` that a seek still reaches, stepping ever further past damage;
-// nullopt when no row lies beyond or none can be reached.
-std::optional<std::int64_t> nextReachableRow(const Database &damaged, const QString &table, std::int64_t after)
-{
-    const QString seek = QStringLiteral("SELECT rowid FROM %1 WHERE rowid >= ? ORDER BY rowid LIMIT 1")
-                             .arg(sqlname::quoted(table));
-    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
-    for (std::int64_t step = 1; after <= Largest - step; step = step > Largest / 2 ? Largest : step * 2) {
-        try {
-            std::optional<std::int64_t> found;
-            damaged.forEachRow(seek, {FieldValue(static_cast<long long>(after + step))},
-                             [&](const QList<FieldValue> &row) { found = row.at(0).integer(); });
-            return found;
-        } catch (const AppError &error) {
-            if (!isDamage(error))
-                throw;
-        }
-        if (step == Largest)
-            break;
-    }
-    return std::nullopt;
-}
-
-// A write into the new file failed: the recovery cannot go on.
-struct RecoveryWriteFailed {
-    AppError error;
-};
-
-// Copies every row of a table that can be read from the damaged file into the new one, in stored
-// order. A damaged stretch is stepped over; the rows on either side are kept.
-TableRecovery recoverTable(const Database &damaged, Database &fresh, const QString &table)
+// Copies every row of a table that its pages still give into the new one. A row the new table
+// refuses (its key taken by another) is counted; any other refusal stops the repair.
+TableRecovery recoverTable(PageReader &pages, Database &fresh, const QString &table, std::int64_t rootPage)
 {
     TableRecovery recovery;
     recovery.table = table;
     const QString name = sqlname::quoted(table);
     const CopyColumns columns = copyColumns(fresh, table);
-    const QString read = QStringLiteral("SELECT %1 FROM %2 WHERE rowid > ? ORDER BY rowid").arg(columns.read(), name);
-    const QString write = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(name, columns.stored(), QStringList(columns.storedCount(), QStringLiteral("?")).join(QLatin1Char(',')));
-    std::int64_t after = std::numeric_limits<std::int64_t>::min();
-    for (;;) {
-        const std::int64_t passStart = after;
-        try {
-            damaged.forEachRow(read, {FieldValue(static_cast<long long>(after))}, [&](const QList<FieldValue> &row) {
-                after = row.at(0).integer();
-                try {
-                    fresh.execute(write, columns.rowidIsColumn ? row.mid(1) : row);
-                    ++recovery.rowsRecovered;
-                } catch (const AppError &error) {
-                    if (error.number() != err::DuplicateKey)
-                        throw RecoveryWriteFailed{error};
-                    ++recovery.rowsRefused;
-                }
-            });
-            return recovery;
-        } catch (const RecoveryWriteFailed &failed) {
-            throw failed.error;
-        } catch (const AppError &error) {
-            if (!isDamage(error))
-                throw;
-            recovery.readWhole = false;
+    // A row written before columns were added holds fewer values: the others take their defaults.
+    const auto insert = [&](qsizetype count) {
+        const QStringList named = columns.names.mid(0, count);
+        return columns.rowidColumn >= 0 && columns.rowidColumn < count
+                   ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(name, named.join(QLatin1String(", ")), QStringList(count, QStringLiteral("?")).join(QLatin1Char(',')))
+                   : QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (?, %3)")
+                         .arg(name, named.join(QLatin1String(", ")), QStringList(count, QStringLiteral("?")).join(QLatin1Char(',')));
+    };
+    recovery.readWhole = pages.forEachRow(rootPage, [&](std::int64_t rowid, const QList<FieldValue> &read) {
+        if (read.isEmpty() || read.size() > columns.names.size()) {
+            recovery.readWhole = false; // a row of another table, or rubbish
+            return;
         }
-        const std::optional<std::int64_t> next = nextReachableRow(damaged, table, after);
-        if (!next)
-            return recovery;
-        // A row that a seek finds but that cannot be read is given up.
-        after = (after == passStart && *next - 1 == after) ? *next : *next - 1;
-    }
+        QList<FieldValue> values = read;
+        if (columns.rowidColumn >= 0 && columns.rowidColumn < values.size())
+            values[columns.rowidColumn] = FieldValue(static_cast<long long>(rowid));
+        else
+            values.prepend(FieldValue(static_cast<long long>(rowid)));
+        try {
+            fresh.execute(insert(read.size()), values);
+            ++recovery.rowsRecovered;
+        } catch (const AppError &error) {
+            if (error.number() != err::DuplicateKey)
+                throw;
+            ++recovery.rowsRefused;
+        }
+    }) && recovery.readWhole;
+    return recovery;
 }
 
 struct SchemaObject {
     QString type, name, sql;
+    std::int64_t rootPage = 0;
 };
 
-QList<SchemaObject> schemaOf(const Database &damaged)
+// The tables and indexes of the file, from the pages of its list of them (the tree on page 1).
+QList<SchemaObject> schemaOf(PageReader &pages)
 {
     QList<SchemaObject> objects;
-    try {
-        damaged.forEachRow(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
-                                        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"),
-                         {}, [&](const QList<FieldValue> &row) {
-                             objects.append({row.at(0).text(), row.at(1).text(), row.at(2).text()});
-                         });
-    } catch (const AppError &error) {
-        if (!isDamage(error))
-            throw;
-        throw AppError(err::NotADatabase, QStringLiteral("Its list of tables cannot be read: %1").arg(QString::fromUtf8(error.what())));
-    }
+    const bool whole = pages.forEachRow(1, [&](std::int64_t, const QList<FieldValue> &row) {
+        // type, name, tbl_name, rootpage, sql
+        if (row.size() != 5 || row.at(4).isNull() || row.at(0).kind() != FieldValue::Kind::Text
+            || row.at(1).kind() != FieldValue::Kind::Text)
+            return;
+        const QString name = row.at(1).text();
+        if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            return;
+        objects.append({row.at(0).text(), name, row.at(4).text(),
+                        row.at(3).kind() == FieldValue::Kind::Integer ? row.at(3).integer() : 0});
+    });
+    if (!whole)
+        throw AppError(err::NotADatabase, QStringLiteral("Its list of tables cannot be read."));
     return objects;
 }
 
@@ -315,7 +326,7 @@ RecoveredCopy recoverDatabase(const QString &path, const QStringList &positional
     copy.m_report.problems = damaged.integrityProblems();
     if (copy.m_report.sound())
         return copy;
-    copy.m_changeCounter = changeCounter(file);
+    copy.m_changeCounter = changeCounter(damaged);
 
     copy.m_folder = std::make_unique<QTemporaryDir>();
     if (!copy.m_folder->isValid())
@@ -327,7 +338,8 @@ RecoveredCopy recoverDatabase(const QString &path, const QStringList &positional
         fresh.execute(QStringLiteral("PRAGMA page_size = %1").arg(row.at(0).integer()));
     });
 
-    const QList<SchemaObject> schema = schemaOf(damaged);
+    PageReader pages(damaged);
+    const QList<SchemaObject> schema = schemaOf(pages);
     Transaction writing = fresh.transaction();
     QStringList reasons;
     for (const SchemaObject &object : schema) {
@@ -339,7 +351,7 @@ RecoveredCopy recoverDatabase(const QString &path, const QStringList &positional
             reasons << QStringLiteral("The table %1 cannot be made again.").arg(object.name);
             continue;
         }
-        copy.m_report.tables << recoverTable(damaged, fresh, object.name);
+        copy.m_report.tables << recoverTable(pages, fresh, object.name, object.rootPage);
     }
     // Indexes after the rows, so they are built from what was recovered.
     for (const SchemaObject &object : schema) {
@@ -375,15 +387,23 @@ RepairReport applyRecoveredCopy(RecoveredCopy &&copy)
     bool writing = false;
     try {
         target.overwriteWith(recovered, [&] {
-            if (changeCounter(file) != counter)
+            if (changeCounter(target) != counter)
                 throw AppError(err::FileInUse,
                                QStringLiteral("'%1' was changed by another user while it was being repaired.").arg(file));
             writing = true;
         });
     } catch (const AppError &) {
-        // Once the file may have been written, its damaged state is kept: the copy stays.
-        if (writing && changeCounter(file) != counter)
-            copy.m_backup.clear();
+        // Once the file may have been written, its damaged state is kept: the copy stays, unless
+        // the file is seen to be unchanged.
+        if (writing) {
+            bool unchanged = false;
+            try {
+                unchanged = changeCounter(target) == counter;
+            } catch (const AppError &) {
+            }
+            if (!unchanged)
+                copy.m_backup.clear();
+        }
         throw;
     }
     // From here on the copy of the damaged file is the user's to keep.

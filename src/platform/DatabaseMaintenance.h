@@ -3,7 +3,10 @@
 // other connections (this program's own, another machine's on a shared data folder) may hold it
 // open, and a file replaced under them would take their later writes with it. Each operation
 // first writes a dated copy beside the file, then changes the file in one SQLite transaction, so
-// a failure or a crash at any point leaves it as it was.
+// a failure or a crash at any point leaves it as it was. The copy is written under a name of its
+// own ("...-backup-2025-03-14.MDB.incomplete-1f2e3d4c") and given its dated name only once it is
+// whole and on the disk: a file under a dated name is always a whole copy, and an older copy of
+// that name is never replaced. Nothing here opens a database file but through SQLite.
 
 #include "platform/AppError.h"
 
@@ -93,12 +96,15 @@ private:
 };
 
 // Repairs a file in place: an integrity check first; a sound file is left untouched. A damaged
-// one has every row that can still be read recovered into a new file, which is checked (its own
-// integrity check, and the `positionalTables` present, whose rows mean what they mean by their
-// place, with the same rows in the same order as before); a dated copy of the damaged file is
+// one has every row that can still be read recovered into a new file, page by page with each page
+// read once (PageRecovery.h), so the recovery ends whatever the damage. The new file is checked
+// (its own integrity check, and the `positionalTables` present, whose rows mean what they mean by
+// their place, with the same rows in the same order as before); a dated copy of the damaged file is
 // made; then the recovered file is copied over it with SQLite's backup API under its write lock.
-// A file that someone changed while it was recovered is left alone (FileInUse). Throws AppError
-// (RepairRefused after a failed check), and then the file is as it was.
+// The recovery holds a read lock on the file and the copy its write lock from start to end, so
+// another program's save waits for them (or gives up, and is then not stored). A file that
+// someone changed between the two is left alone (FileInUse). Throws AppError (RepairRefused after
+// a failed check), and then the file is as it was.
 RepairReport repairDatabase(const QString &path, const QStringList &positionalTables);
 // The two halves of repairDatabase.
 RecoveredCopy recoverDatabase(const QString &path, const QStringList &positionalTables);

@@ -59,18 +59,52 @@ QString resolveProgramFolder(const QString &executableFolder, const QString &per
 
 QString fillPerUserFolder(const QString &factoryFolder, const QString &perUserFolder)
 {
-    if (!QDir().mkpath(perUserFolder))
-        throw AppError(err::CannotOpen, QStringLiteral("Cannot make the folder '%1'.").arg(perUserFolder));
     // Only missing files are copied: the user's own data is never overwritten by a factory copy.
+    // Every one is found before any is copied, so a missing one leaves the folder as it was.
+    struct Copy {
+        QString factory, target, incomplete;
+    };
+    const auto shown = [](const QString &folder) { return QDir::toNativeSeparators(QDir::cleanPath(folder)); };
+    QList<Copy> copies;
     for (const QString &name : dbfile::all()) {
         if (!findFileNoCase(joinPath(perUserFolder, name)).isEmpty())
             continue;
         const QString factory = findFileNoCase(joinPath(factoryFolder, name));
-        const QString target = joinPath(perUserFolder, name);
-        if (factory.isEmpty() || !QFile::copy(factory, target))
-            throw AppError(err::CannotOpen, QStringLiteral("Cannot copy the factory database '%1'.").arg(name));
+        if (factory.isEmpty())
+            throw AppError(err::FileNotFound, QStringLiteral("The database %1 was not found in %2.")
+                                                  .arg(name, shown(factoryFolder)));
+        copies.append({factory, joinPath(perUserFolder, name), joinPath(perUserFolder, name + QStringLiteral(".incomplete"))});
+    }
+    if (copies.isEmpty())
+        return withTrailingSeparator(perUserFolder);
+    const bool folderMade = !QFileInfo(perUserFolder).isDir();
+    if (!QDir().mkpath(perUserFolder))
+        throw AppError(err::CannotOpen, QStringLiteral("The folder %1 cannot be made.").arg(shown(perUserFolder)));
+    // Each copy is written under a name of its own, and all take their names only once all are
+    // written: a failure leaves no database half copied and no folder half filled.
+    QStringList named;
+    const auto undo = [&](const QString &why) {
+        for (const Copy &copy : copies)
+            QFile::remove(copy.incomplete);
+        for (const QString &target : named)
+            QFile::remove(target);
+        if (folderMade)
+            QDir().rmdir(perUserFolder);
+        return AppError(err::CannotOpen, why);
+    };
+    for (const Copy &copy : copies) {
+        QFile::remove(copy.incomplete); // left by a start cut short
+        if (!QFile::copy(copy.factory, copy.incomplete))
+            throw undo(QStringLiteral("The database %1 cannot be copied into %2.")
+                           .arg(QFileInfo(copy.target).fileName(), shown(perUserFolder)));
         // Installed files are often read-only; the user's copy must not be.
-        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+        QFile::setPermissions(copy.incomplete, QFile::permissions(copy.incomplete) | QFile::WriteOwner | QFile::ReadOwner);
+    }
+    for (const Copy &copy : copies) {
+        if (!QFile::rename(copy.incomplete, copy.target))
+            throw undo(QStringLiteral("The database %1 cannot be put into %2.")
+                           .arg(QFileInfo(copy.target).fileName(), shown(perUserFolder)));
+        named << copy.target;
     }
     return withTrailingSeparator(perUserFolder);
 }

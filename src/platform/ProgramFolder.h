@@ -14,8 +14,7 @@ namespace hk {
 using WritableTest = bool (*)(const QString &path);
 bool userMayWrite(const QString &path);
 
-// The folder, ending in a separator. Throws AppError(CannotOpen) when the per-user folder cannot
-// be made or filled.
+// The folder, ending in a separator. Throws AppError as fillPerUserFolder does.
 QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder,
                              WritableTest writable = userMayWrite);
 // The same for this run: the application's folder and QStandardPaths::AppDataLocation.
@@ -27,7 +26,9 @@ QString resolveProgramFolder();
 QString factoryFolder(const QString &executableFolder);
 
 // Copies each factory database the per-user folder lacks (never one it has, which holds the
-// user's data) and returns the folder, ending in a separator. Throws AppError(CannotOpen).
+// user's data) and returns the folder, ending in a separator. Throws AppError naming the file and
+// the folder: FileNotFound when the factory folder lacks one (nothing is copied then), CannotOpen
+// when the folder cannot be made or filled; either way the folder is left as it was.
 QString fillPerUserFolder(const QString &factoryFolder, const QString &perUserFolder);
 
 // True when every database file is in the folder (any letter case) and the folder and the files

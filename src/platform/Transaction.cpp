@@ -4,13 +4,20 @@
 
 namespace hk {
 
-Transaction::Transaction(std::shared_ptr<SqliteConnection> connection)
+Transaction::Transaction(std::shared_ptr<SqliteConnection> connection, bool readOnly)
     : m_connection(std::move(connection))
 {
     m_savepoint = m_connection->inTransaction();
-    // IMMEDIATE takes the write lock at once, so two machines saving at the same moment queue
-    // on the busy timeout instead of failing half-way.
-    m_connection->run(m_savepoint ? QStringLiteral("SAVEPOINT hk_nested") : QStringLiteral("BEGIN IMMEDIATE"));
+    if (m_savepoint) {
+        m_connection->run(QStringLiteral("SAVEPOINT hk_nested"));
+    } else if (readOnly) {
+        m_connection->run(QStringLiteral("BEGIN"));
+        m_connection->run(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+    } else {
+        // IMMEDIATE takes the write lock at once, so two machines saving at the same moment
+        // queue on the busy timeout instead of failing half-way.
+        m_connection->run(QStringLiteral("BEGIN IMMEDIATE"));
+    }
     m_active = true;
 }
 

@@ -10,7 +10,9 @@ class SqliteConnection;
 
 class Transaction {
 public:
-    explicit Transaction(std::shared_ptr<SqliteConnection> connection);
+    // A read-only database's transaction only reads: it holds the read lock from its start, so
+    // its reads see one state of the file, and leaves the write lock to others.
+    explicit Transaction(std::shared_ptr<SqliteConnection> connection, bool readOnly = false);
     ~Transaction();
     Transaction(Transaction &&other) noexcept;
     Transaction &operator=(Transaction &&) = delete;

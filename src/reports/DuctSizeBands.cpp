@@ -21,11 +21,10 @@ constexpr std::array<const char *, DuctSizeTables::ReturnBands> ReturnLabels = {
     "2501 to 3000 CFM :", "3001 to 3500 CFM :", "3501 to 4000 CFM :",
 };
 
-// The tables in memory keep a size that was never given (no value, or an empty one) as the
-// empty text.
-QString sizeText(const QString &size)
+// A size the tables do not give prints "--"; an empty one prints as it stands, nothing.
+QString sizeText(const DuctSizeTables::Size &size)
 {
-    return size.isEmpty() ? NoValue : size;
+    return size.value_or(NoValue);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace hk::reports {
 QString supplyBandLabel(int band);
 QString returnBandLabel(int band);
 
-// A band's sizes, "--" for a size the tables do not give.
+// A band's sizes: "--" for a size the tables do not give (Null), an empty size as empty text.
 struct BandSizes {
     QString duct;
     QString grille;

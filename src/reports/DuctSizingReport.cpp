@@ -4,9 +4,9 @@
 #include "reports/DuctSizeBands.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
-#include "reports/ReportNotes.h"
 #include "reports/ReportNumbers.h"
 #include "reports/RoomPages.h"
+#include "reports/TextWrap.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 

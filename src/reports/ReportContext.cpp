@@ -1,6 +1,6 @@
 #include "reports/ReportContext.h"
 
-#include "jobs/JobRooms.h"
+#include "jobstore/JobRooms.h"
 #include "shared/AppState.h"
 
 namespace hk::reports {

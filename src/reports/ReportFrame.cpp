@@ -1,7 +1,8 @@
 #include "reports/ReportFrame.h"
 
 #include "platform/Printer.h"
-#include "reports/ReportNotes.h"
+#include "reports/TextWrap.h"
+#include "settings/ReportNotes.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 

@@ -1,6 +1,6 @@
 #include "setup/SetupWindow.h"
 
-#include "app/FormMenuBar.h"
+#include "shared/widgets/FormMenuBar.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/HourglassCursor.h"

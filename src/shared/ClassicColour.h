@@ -1,6 +1,6 @@
 #pragma once
-// Colours are given as &H00BBGGRR values (red + 256 x green + 65536 x blue), the form the control
-// tables write them in; a value with the high bit set (&H800000nn) names a system colour, taken
+// Colours are given as 0x00BBGGRR values (red + 256 x green + 65536 x blue), the form the control
+// tables write them in; a value with the high bit set (0x800000nn) names a system colour, taken
 // from the desktop's palette, so those controls follow the user's colour scheme.
 
 #include <QColor>

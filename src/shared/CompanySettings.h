@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace hk {
 
@@ -13,13 +14,16 @@ struct CompanySettings {
     QString StartupPix;
 };
 
+// Each band's size as DuctSpec holds it: its text, which may be empty, or none for a Null field
+// (or one that could not be read).
 struct DuctSizeTables {
     static constexpr int SupplyBands = 9;
     static constexpr int ReturnBands = 23;
-    std::array<QString, SupplyBands> SupplyDuctSizes{};
-    std::array<QString, SupplyBands> SupplyGrilleSizes{};
-    std::array<QString, ReturnBands> ReturnDuctSizes{};
-    std::array<QString, ReturnBands> ReturnGrilleSizes{};
+    using Size = std::optional<QString>;
+    std::array<Size, SupplyBands> SupplyDuctSizes{};
+    std::array<Size, SupplyBands> SupplyGrilleSizes{};
+    std::array<Size, ReturnBands> ReturnDuctSizes{};
+    std::array<Size, ReturnBands> ReturnGrilleSizes{};
 };
 
 } // namespace hk

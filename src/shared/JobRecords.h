@@ -20,6 +20,9 @@ struct JobHeader {
 
 struct JobBid {
     QString BINTRO, BEQUIPMENTNAME, BEQUIPMENTTYPE, BSEER, BPRICEEQUIPMENT, BPRICEOTHER, BTOTAL, BNOTES;
+    // The title the bid worksheet shows before " for " and the customer's name (Print Setup's
+    // printed title), which the proposal is titled with; empty for none.
+    QString BIDTITLE;
 };
 
 struct JobPayback {

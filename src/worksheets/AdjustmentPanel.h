@@ -5,7 +5,7 @@
 // worksheet does it when the panel asks.
 
 #include "platform/widgets/PicturePanel.h"
-#include "worksheets/AirFlowAdjustment.h"
+#include "engine/AirFlowAdjustment.h"
 
 class QLabel;
 class QLineEdit;

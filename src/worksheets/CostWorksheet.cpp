@@ -1,6 +1,6 @@
 #include "worksheets/CostWorksheet.h"
 
-#include "reports/ReportNotes.h"
+#include "settings/ReportNotes.h"
 #include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
 #include "shared/widgets/ControlProps.h"
@@ -120,21 +120,23 @@ void CostWorksheet::bringUpForJob()
     EnableCmdButtons();
 }
 
-void CostWorksheet::settleLoadTotal(CostWorksheetFill &fill, const char *box, const QString &question,
+bool CostWorksheet::settleLoadTotal(CostWorksheetFill &fill, const char *box, const QString &question,
                                     const QString &title)
 {
     const Reconciliation &settle = fill.reconciliation;
-    const bool takeTotal = settle.action == TotalAction::Take
-                           || (settle.action == TotalAction::Ask
-                               && showMessage(question, Buttons::YesNo, title) == answer::Yes);
-    if (takeTotal)
+    // A total taken where nothing was saved is what the save stores for a load that reads 0:
+    // nothing is lost if the worksheet is left unsaved.
+    const bool asked = settle.action == TotalAction::Ask
+                       && showMessage(question, Buttons::YesNo, title) == answer::Yes;
+    if (asked || settle.action == TotalAction::Take)
         fill.boxes.insert(QLatin1String(box), settle.total);
+    return asked;
 }
 
-void CostWorksheet::finishOpening(const JobOpening &opening)
+void CostWorksheet::finishOpening(const JobOpening &opening, bool valueChanged)
 {
     emit customerHideRequested();
-    if (opening.customerChanged)
+    if (opening.customerChanged || valueChanged)
         setJobUnsaved(true);
 }
 

@@ -5,10 +5,10 @@
 // takes the boxes into the job before saving it.
 
 #include "shared/widgets/ControlTable.h"
-#include "worksheets/CostBoxes.h"
-#include "worksheets/CostWorksheetFill.h"
-#include "worksheets/ShellLayout.h"
-#include "worksheets/WorksheetShell.h"
+#include "engine/CostBoxes.h"
+#include "engine/CostWorksheetFill.h"
+#include "shared/widgets/ShellLayout.h"
+#include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
 
@@ -67,10 +67,12 @@ protected:
     void bringUpForJob();
     // A stored job's heat gain (heat loss) box against the load calculation's latest total: the
     // question when they differ (Yes takes the total), the total without one when nothing was saved.
-    static void settleLoadTotal(CostWorksheetFill &fill, const char *box, const QString &question,
+    // True when Yes put a total other than the saved value into the box: a change to save.
+    static bool settleLoadTotal(CostWorksheetFill &fill, const char *box, const QString &question,
                                 const QString &title);
-    // The last steps of opening a job: the customer window hidden, the unsaved marking.
-    void finishOpening(const JobOpening &opening);
+    // The last steps of opening a job: the customer window hidden, the unsaved marking (a typed
+    // customer, or a value changed on the user's behalf while opening).
+    void finishOpening(const JobOpening &opening, bool valueChanged);
     // The worksheet's report note as Setup keeps it; an empty box when it cannot be read.
     static QString reportNote(const QString &field);
 

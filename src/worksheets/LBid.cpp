@@ -1,14 +1,14 @@
 #include "worksheets/LBid.h"
 
 #include "engine/JobDefaults.h"
-#include "reports/ReportNotes.h"
+#include "settings/ReportNotes.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
 #include "shared/widgets/TypedKey.h"
-#include "worksheets/BidTotal.h"
+#include "engine/BidTotal.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -136,6 +136,7 @@ void LBid::openJob(const JobOpening &opening)
     if (values.BINTRO.trimmed().isEmpty())
         values.BINTRO = note;
     showValues(values);
+    appState().Bid.BIDTITLE = title;
     showForJob(title + QStringLiteral(" for ") + opening.customerName);
     showForm();
     if (opening.customerChanged)

@@ -5,8 +5,8 @@
 #include "shared/ClassicColour.h"
 #include "shared/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "worksheets/CoolingCost.h"
-#include "worksheets/ShellLayout.h"
+#include "engine/CoolingCost.h"
+#include "shared/widgets/ShellLayout.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -145,19 +145,20 @@ void LCool::openJob(const JobOpening &opening)
     else
         state.CurrentRoom = 1;
     CostWorksheetFill fill = coolingFill(state.Conditions, state.Rooms[1].GTHG, opening.newJob);
-    if (!opening.newJob)
-        settleLoadTotal(fill, HeatGain, CoolingTotalQuestion, CoolingTotalTitle);
+    const bool totalTaken =
+        !opening.newJob && settleLoadTotal(fill, HeatGain, CoolingTotalQuestion, CoolingTotalTitle);
     showJob(fill.boxes, QStringLiteral("Estimated Seasonal Cooling Costs for ") + opening.customerName,
             reportNote(QStringLiteral("CoolNote")));
     if (!opening.newJob) {
-        // Every value was saved: the table is shown as it was worked out, nothing left to save.
+        // Every value was saved: the table is shown as it was worked out; only a total taken on
+        // the question is left to save.
         if (fill.complete && calculate()) {
             setJobUnsaved(false);
             calculatePair()->setPending(false);
         }
         focusButtonBar();
     }
-    finishOpening(opening);
+    finishOpening(opening, totalTaken);
 }
 
 void LCool::showJob(const ControlTexts &boxes, const QString &title, const QString &note)

@@ -27,6 +27,7 @@ LDuct::LDuct(QWidget *parent)
     buildControls(root, ductControls());
     m_ui = {HK_CONTROL(root, QLineEdit, txtCurrentRoom),
             HK_CONTROL(root, QLineEdit, txtCoolingBTUH),
+            HK_CONTROL(root, QLineEdit, txtRoomCFM),
             HK_CONTROL(root, QLabel, lblDuctTitle),
             HK_CONTROL(root, QLabel, lblDefaultAirHandlerCFM),
             HK_CONTROL(root, QLabel, lblMultipleReturnTitle),
@@ -49,6 +50,11 @@ LDuct::LDuct(QWidget *parent)
     m_adjustment->takeControls();
     finishShell({.saveJob = QStringLiteral("imgSaveDuct"), .calculate = QStringLiteral("imgCalculateDuct")});
     wireRoomCommands();
+}
+
+QString LDuct::calculatedResult() const
+{
+    return m_ui.txtRoomCFM->text();
 }
 
 QStringList LDuct::missingConnections() const

@@ -5,11 +5,11 @@
 // may adjust the air flow of every room to the installed system. It is loaded at start-up and
 // stays loaded for the whole run: shown and hidden, never unloaded.
 
-#include "engine/WorksheetViews.h"
-#include "loadsheet/DuctFields.h"
+#include "shared/WorksheetViews.h"
+#include "shared/DuctFields.h"
 #include "shared/JobWorksheet.h"
-#include "worksheets/LoadFields.h"
-#include "worksheets/WorksheetShell.h"
+#include "shared/LoadFields.h"
+#include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
 
@@ -32,8 +32,9 @@ struct DuctSizingResult;
 // Its connections to the other windows (app/WindowCatalogue.cpp): the worksheet shell's signals
 // and slots, the load worksheet's fields (LoadFields) and the main menu it opens at. The
 // customer window opens the job in it through RoomWorksheet; the load worksheet shows its duct
-// results in it through DuctFields.
-class LDuct : public WorksheetShell, public RoomWorksheet, public loadsheet::DuctFields {
+// results in it through DuctFields; the in-job print dialog reads its result through
+// PrintedWorksheet.
+class LDuct : public WorksheetShell, public RoomWorksheet, public loadsheet::DuctFields, public PrintedWorksheet {
     Q_OBJECT
 public:
     explicit LDuct(QWidget *parent = nullptr);
@@ -63,6 +64,9 @@ public:
     void clearDuct() override { ClearFields(); }
     engine::DuctWorksheetView captureDuct() const override;
     void showDuct(const engine::DuctWorksheetView &duct) override;
+
+    // PrintedWorksheet: the air flow of the room on screen, empty until the room is sized.
+    QString calculatedResult() const override;
 
 public slots:
     // The customer window's construction quality, which sets the CFM per ton of duct sizing.
@@ -98,7 +102,7 @@ private:
 
     // The controls the worksheet works with, taken once from the built window (HK_CONTROL).
     struct Controls {
-        QLineEdit *txtCurrentRoom, *txtCoolingBTUH;
+        QLineEdit *txtCurrentRoom, *txtCoolingBTUH, *txtRoomCFM;
         QLabel *lblDuctTitle, *lblDefaultAirHandlerCFM, *lblMultipleReturnTitle;
         QPlainTextEdit *txtNotes;
         QListWidget *lstDuctRoom;

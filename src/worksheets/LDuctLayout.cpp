@@ -2,7 +2,7 @@
 
 #include "shared/ClassicColour.h"
 #include "worksheets/AdjustmentPanel.h"
-#include "worksheets/ShellLayout.h"
+#include "shared/widgets/ShellLayout.h"
 
 #include <array>
 

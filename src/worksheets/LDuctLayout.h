@@ -1,7 +1,7 @@
 #pragma once
 // The layout of the duct sizing worksheet and its adjustment panel, as data.
 
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 #include "shared/widgets/ControlTable.h"
 
 #include <span>

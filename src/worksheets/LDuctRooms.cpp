@@ -1,6 +1,7 @@
 // The duct worksheet's room commands: the five room boxes and the note, Calculate, New \ Next
 // Room, Previous Room, the room list, Delete Room and the air-flow adjustment.
 #include "engine/DeleteRoom.h"
+#include "jobstore/RoomTableSchema.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/FieldFocus.h"
@@ -8,7 +9,7 @@
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
 #include "worksheets/AdjustmentPanel.h"
-#include "worksheets/DuctRoomCommands.h"
+#include "engine/DuctRoomCommands.h"
 #include "worksheets/LDuct.h"
 #include "worksheets/LDuctLayout.h"
 
@@ -22,7 +23,8 @@
 namespace hk::worksheets {
 
 namespace {
-constexpr int RoomNameMaxLength = 50, RoomNumberMaxLength = 6;
+// The name box takes no more than the room table keeps of a name.
+constexpr int RoomNameMaxLength = jobstore::RoomNameLength, RoomNumberMaxLength = 6;
 } // namespace
 
 void LDuct::wireRoomCommands()

@@ -7,8 +7,8 @@
 #include "shared/Messages.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "worksheets/HeatingCost.h"
-#include "worksheets/ShellLayout.h"
+#include "engine/HeatingCost.h"
+#include "shared/widgets/ShellLayout.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,7 +95,9 @@ const ControlTable &heatControls()
                      .caption = QStringLiteral("Estimated Seasonal Heating Costs"), .left = 120, .top = 60,
                      .width = 9075, .height = 285, .foreColour = colour::Blue, .bold = true,
                      .labelLook = Centred | OneLine});
-        addColumn(t, LeftRows, 360, 3480, 600);
+        // The left captions start 90 twips left of their designed place, so that the longest,
+        // the degree days' without a dot leader, is read whole before its box.
+        addColumn(t, LeftRows, 270, 3480, 600);
         addColumn(t, RightRows, 4650, 7770, 735);
         const char *headings[] = {"Thermostat", "Natural Gas", "Electric Heat", "L.P. Gas", "Hi-EFF Heat Pump ",
                                   "Fuel Oil  "};
@@ -216,14 +218,14 @@ void LHeat::openJob(const JobOpening &opening)
             state.Conditions.AW = outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
     }
     CostWorksheetFill fill = heatingFill(state.Conditions, state.Rooms[1].GTHL, opening.newJob);
-    if (!opening.newJob)
-        settleLoadTotal(fill, "txtHeatLoss", HeatingTotalQuestion, HeatingTotalTitle);
+    const bool totalTaken =
+        !opening.newJob && settleLoadTotal(fill, "txtHeatLoss", HeatingTotalQuestion, HeatingTotalTitle);
     showJob(fill.boxes, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
             reportNote(QStringLiteral("HeatNote")));
     // Every value was saved: working the table out is the next step.
     if (!opening.newJob && fill.complete)
         calculatePair()->setPending(true);
-    finishOpening(opening);
+    finishOpening(opening, totalTaken);
 }
 
 void LHeat::showJob(const ControlTexts &boxes, const QString &title, const QString &note)

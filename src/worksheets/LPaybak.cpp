@@ -5,7 +5,7 @@
 #include "shared/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "worksheets/Payback.h"
+#include "engine/Payback.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -18,11 +18,14 @@ namespace {
 using S = PageStyle;
 
 constexpr int NameLength = 50;
+// The equipment names run 600 twips further right than the money boxes below them, so that a
+// make with its model numbers is read whole.
+constexpr int NameBoxWidth = 3465;
 
 constexpr PageItem PageItems[] = {
     {"lblStandardTitle", "Standard Efficiency Equipment", 3180, 2220, 2745, 255, S::Heading},
     {"lblStandardName", "Standard Equipment Manufacturer / Model ........", 1350, 2490, 3525, 255, S::Plain},
-    {"txtStandardName", "", 4920, 2460, 2865, 255, S::Box},
+    {"txtStandardName", "", 4920, 2460, NameBoxWidth, 255, S::Box},
     {"lblStandardPrice2", "Purchase Price of Standard Efficiency Equipment .........................................",
      1350, 2760, 5505, 315, S::Plain},
     {"txtStandardPrice", "", 6870, 2730, 915, 255, S::Box},
@@ -34,7 +37,7 @@ constexpr PageItem PageItems[] = {
     {"txtStandardHeatingCost", "", 6870, 3270, 915, 255, S::Box},
     {"lblHiEFFTitle", "High Efficiency Equipment", 3330, 3630, 2355, 255, S::Heading},
     {"lblHiEFFName", "High Eff. Equipment Manufacturer / Model .......", 1350, 3900, 3585, 255, S::Plain},
-    {"txtHiEFFName", "", 4920, 3870, 2865, 255, S::Box},
+    {"txtHiEFFName", "", 4920, 3870, NameBoxWidth, 255, S::Box},
     {"lblHiEFFPrice2", "Purchase Price of High Efficiency Equipment ................................................",
      1350, 4170, 5505, 315, S::Plain},
     {"txtHiEFFPrice", "", 6870, 4140, 915, 255, S::Box},
@@ -221,8 +224,11 @@ ControlTexts LPaybak::inputTexts() const
 
 void LPaybak::showValues(const JobPayback &values)
 {
-    for (qsizetype i = 0; i < m_inputs.size(); ++i)
+    for (qsizetype i = 0; i < m_inputs.size(); ++i) {
         m_inputs[i]->setText(values.*PaybackFields[std::size_t(i)].member);
+        // A name longer than its box shows its beginning, the make, not its end.
+        m_inputs[i]->setCursorPosition(0);
+    }
     for (qsizetype i = 0; i < m_results.size(); ++i)
         m_results[i]->setText(values.*PaybackFields[std::size_t(m_inputs.size() + i)].member);
     storeIntoJob();

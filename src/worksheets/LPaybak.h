@@ -5,7 +5,7 @@
 // the job. Loaded when entered, unloaded when left; the page scrolls under the heading.
 
 #include "shared/JobRecords.h"
-#include "worksheets/CostBoxes.h"
+#include "engine/CostBoxes.h"
 #include "worksheets/PageWorksheet.h"
 
 #include <QList>

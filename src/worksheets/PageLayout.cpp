@@ -13,6 +13,9 @@ namespace {
 const QString Page = QStringLiteral("PixScrollBox");
 constexpr int ViewLeft = 60, PageWidth = 9000, BarWidth = 285;
 constexpr int LetterheadWidth = 6765;
+// The contact line, centred where the letterhead is, is wider than the other rows: phone, fax
+// and a real e-mail address (up to the 40 characters Basic Setup takes) are read whole.
+constexpr int ContactLineWidth = 8100;
 
 struct Look {
     PageStyle style;
@@ -84,9 +87,13 @@ ControlTable pageWorksheetControls(const PageDesign &design)
                  {"lblCoPhone", "Phone  Fax", 225, PageStyle::Centred},
                  {"lblCoLicense", "License #", 225, PageStyle::Centred},
                  {"lblCusName", letterhead.titleCaption, 315, PageStyle::Title}};
-    for (std::size_t i = 0; i < std::size(rows); ++i)
-        table.push_back(pageControl({rows[i].name, rows[i].caption, letterhead.lefts[i], letterhead.tops[i],
-                                     LetterheadWidth, rows[i].height, rows[i].style}));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const bool contactLine = i == 3;
+        const int width = contactLine ? ContactLineWidth : LetterheadWidth;
+        const int left = letterhead.lefts[i] - (width - LetterheadWidth) / 2;
+        table.push_back(pageControl({rows[i].name, rows[i].caption, left, letterhead.tops[i], width, rows[i].height,
+                                     rows[i].style}));
+    }
     for (const PageItem &item : design.items)
         table.push_back(pageControl(item));
     return table;

@@ -4,8 +4,8 @@
 // the items on the page.
 
 #include "shared/widgets/ControlTable.h"
-#include "worksheets/CostBoxes.h"
-#include "worksheets/ShellLayout.h"
+#include "engine/CostBoxes.h"
+#include "shared/widgets/ShellLayout.h"
 
 #include <span>
 

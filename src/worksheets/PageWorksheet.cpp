@@ -4,7 +4,7 @@
 #include "shared/HourglassCursor.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/ScrollingPanel.h"
-#include "worksheets/Letterhead.h"
+#include "engine/Letterhead.h"
 
 #include <QLabel>
 #include <QScrollBar>

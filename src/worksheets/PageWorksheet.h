@@ -6,7 +6,7 @@
 
 #include "shared/JobWorksheet.h"
 #include "worksheets/PageLayout.h"
-#include "worksheets/WorksheetShell.h"
+#include "shared/widgets/WorksheetShell.h"
 
 class QScrollBar;
 

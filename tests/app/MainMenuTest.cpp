@@ -1,7 +1,7 @@
 // The main menu: the start to a shown menu with its pictures, activation, the module buttons,
 // About, the web-site link, Help and the ways out.
-#include "support/AppFixture.h"
-#include "support/FakeWindow.h"
+#include "support/widgets/AppFixture.h"
+#include "support/widgets/FakeWindow.h"
 
 #include "app/WebSite.h"
 #include "platform/widgets/PicturePanel.h"

@@ -1,7 +1,7 @@
 // Pasting into every box of the customer window and the load worksheet, in the states a user
 // reaches through the main menu and the About box: whatever the clipboard holds, the program
 // stays up and the box holds what it accepts.
-#include "support/AppFixture.h"
+#include "support/widgets/AppFixture.h"
 
 #include "jobs/LCustInfo.h"
 #include "loadsheet/LoadCalc.h"

@@ -1,7 +1,8 @@
 // A contractor's day with the program, window by window: the real windows of the program from the
 // main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
-#include "support/AppFixture.h"
-#include "support/UserInput.h"
+#include "support/QtPrinters.h"
+#include "support/widgets/AppFixture.h"
+#include "support/widgets/UserInput.h"
 
 #include "jobs/LCustInfo.h"
 #include "platform/Recordset.h"
@@ -13,7 +14,7 @@
 #include "worksheets/LBid.h"
 #include "worksheets/LDuct.h"
 #include "worksheets/LPaybak.h"
-#include "worksheets/WorksheetShell.h"
+#include "shared/widgets/WorksheetShell.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,12 +26,15 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace hk::test {
 
@@ -424,6 +428,38 @@ TEST_F(ProgramFlow, TheCustomerWindowGoesBackToTheMainMenuWithNothingSaved)
     EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
 }
 
+// A search that finds nothing says so; the user closes the notice with Enter or Escape, whose
+// key release then reaches the search box: it does not search again, so the notice stays
+// closed. Every key pressed in the box still searches.
+TEST_F(ProgramFlow, TheKeyThatClosesTheNoRecordsNoticeDoesNotSearchAgain)
+{
+    const QString noRecords = QStringLiteral("No records were found that matched your search criteria.\r"
+                                             "Try revising your criteria.");
+    openLoadCalculation();
+    click(customer(), "cmdFindCustomer");
+    dialogs->clear();
+    type(customer(), "txtCustomername", QStringLiteral("Q"));
+    ASSERT_EQ(shownTexts(), QStringList{noRecords});
+    QWidget *box = find<QLineEdit>(customer(), "txtCustomername");
+    ASSERT_EQ(QApplication::focusWidget(), box);
+
+    // The notice took the key press; only the release comes back to the box.
+    for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space}) {
+        dialogs->clear();
+        QTest::keyRelease(box, closing);
+        settle();
+        EXPECT_EQ(shownTexts(), QStringList{}) << closing;
+    }
+
+    // A key pressed and released in the box searches, as every key does.
+    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Shift, Qt::Key_Return}) {
+        dialogs->clear();
+        QTest::keyClick(box, key);
+        settle();
+        EXPECT_EQ(shownTexts(), QStringList{noRecords}) << key;
+    }
+}
+
 // A note typed for a room is that room's note: it stays with the room while the user moves on, is
 // saved and read back with the job, and moves with its room when a room before it is deleted.
 TEST_F(ProgramFlow, ATypedRoomNoteStaysWithItsRoomThroughSaveReopenAndDeletion)
@@ -585,6 +621,72 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     EXPECT_TRUE(mainMenu->isEnabled());
     EXPECT_FALSE(withList->isVisible());
     appState().Printers = nullptr;
+}
+
+// A worksheet waiting, disabled, behind the window that works: the customer window, Room
+// Parameters or the print dialog. A click on the worksheet (the window system activates it) does
+// not bring it in front: the working window keeps the keys, and the worksheet's activation, which
+// raises it, does not run.
+TEST_F(ProgramFlow, AClickOnAWaitingWorksheetLeavesTheWorkingWindowInFront)
+{
+    openLoadCalculation();
+    QSignalSpy sheetActivations(sheet(), &FormWindow::activated);
+    const auto clickWaitingSheet = [this, &sheetActivations](const char *working) {
+        ASSERT_FALSE(sheet()->isEnabled());
+        sheetActivations.clear();
+        sheet()->activateWindow();
+        settle();
+        EXPECT_EQ(sheetActivations.count(), 0) << working;
+        EXPECT_EQ(activeName(), working);
+        const QWidget *keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr) << working;
+        EXPECT_EQ(keys->window()->objectName().toStdString(), working) << "the keys go to " << working;
+    };
+
+    clickWaitingSheet("LCustInfo");
+    type(customer(), "txtCustomername", QStringLiteral("Marlow"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isEnabled());
+
+    type(sheet(), "txtRoomName", QStringLiteral("Kitchen"));
+    click(sheet(), sheet()->parametersPair()->isPending() ? "Imgparameters" : "cmdParameters");
+    ASSERT_TRUE(roomParam()->isVisible());
+    clickWaitingSheet(roomParam()->objectName().toLatin1().constData());
+    click(roomParam(), "CmdOKParameters");
+    ASSERT_TRUE(sheet()->isEnabled());
+
+    click(sheet(), "cmdPrint");
+    FormWindow *dialog = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    clickWaitingSheet("LPrint2");
+    click(dialog, "Command1");
+    EXPECT_TRUE(sheet()->isEnabled());
+}
+
+// Print a second time from the same worksheet: nothing had the keys once the first dialog closed,
+// so the click on Print gave them to the worksheet, and the window system's activation of it
+// arrives after the dialog has opened. The dialog is in front with the keys every time.
+TEST_F(ProgramFlow, ThePrintDialogIsInFrontWithTheKeysEveryTime)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    QSignalSpy sheetActivations(sheet(), &FormWindow::activated);
+    for (int time = 1; time <= 3; ++time) {
+        click(sheet(), "cmdPrint");
+        FormWindow *dialog = app::windows().loaded(QStringLiteral("LPrint2"));
+        ASSERT_TRUE(dialog && dialog->isVisible()) << time;
+        EXPECT_FALSE(sheet()->isEnabled());
+        sheet()->activateWindow();
+        settle();
+        EXPECT_EQ(activeName(), "LPrint2") << time;
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << time;
+        EXPECT_EQ(QApplication::focusWidget()->window(), dialog) << time;
+        click(dialog, "Command1");
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(sheet()->isEnabled());
+        QApplication::setActiveWindow(nullptr); // no window manager gives the keys to anyone
+        settle();
+    }
+    EXPECT_EQ(sheetActivations.count(), 0) << "the waiting worksheet never came in front";
 }
 
 // --- The duct sizing worksheet among the others ------------------------------------------------
@@ -761,6 +863,54 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
     EXPECT_TRUE(appState().Rooms[1].isEmptySlot());
 }
 
+// Print on the duct worksheet prints the duct sizing report once the room on screen has its air
+// flow; a room without one has nothing to print.
+TEST_F(DuctFlow, TheDuctWorksheetPrintsOnceTheRoomHasItsAirFlow)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    openDuctSizing();
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    enterDuctRoom("Living", "20", "15", "8", "11250");
+    ASSERT_EQ(ductText("txtRoomCFM"), "375");
+
+    // The box's short caption: the user clicks on it, at the box's left.
+    const auto tickDuctSizing = [this](QWidget *dialog) {
+        auto *box = find<QCheckBox>(dialog, "Check6");
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        settle();
+    };
+    click(duct(), "cmdPrint");
+    FormWindow *forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(forJob, nullptr);
+    tickDuctSizing(forJob);
+    dialogs->clear();
+    click(forJob, "imgPrint");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << boxes();
+    ASSERT_EQ(printers.documents.size(), 1);
+    for (const char *text : {"Duct Sizing Report for Okafor", "Room Specifications: Living", "375"})
+        EXPECT_TRUE(printers.firstPageTexts(0).contains(QLatin1StringView(text))) << text;
+    click(forJob, "Command1");
+    ASSERT_TRUE(duct()->isEnabled());
+
+    // The next room, not sized yet.
+    click(duct(), "cmdNextRoom");
+    ASSERT_EQ(ductText("txtRoomCFM"), "");
+    click(duct(), "cmdPrint");
+    forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(forJob, nullptr);
+    tickDuctSizing(forJob);
+    dialogs->clear();
+    click(forJob, "imgPrint");
+    EXPECT_EQ(boxes(), "There is no calculated data to print.");
+    EXPECT_EQ(printers.documents.size(), 1) << "nothing more printed";
+    click(forJob, "Command1");
+    appState().Printers = nullptr;
+}
+
 // --- The operating-cost worksheets among the others -------------------------------------------
 
 namespace {
@@ -895,6 +1045,191 @@ TEST_F(CostFlow, ACoolingCostSavedBeforeTheLoadChangedAsksForTheNewTotal)
     EXPECT_EQ(dialogs->shown().front().title, "Total Heat Gain");
     EXPECT_EQ(find<QLineEdit>(cool(), "txtHeatGain")->text(), newTotal);
     EXPECT_TRUE(find<QLabel>(cool(), "lblAmount1")->text().startsWith(QLatin1Char('$')));
+}
+
+// A stored job opened before leaves none of its loads to the next new job: the new job's save
+// takes its own totals, and its cost worksheets ask nothing about another house's figures.
+TEST_F(CostFlow, ANewJobAfterAStoredJobSavesItsOwnTotals)
+{
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    click(sheet(), "imgSave");
+    const QString storedGain = storedField(1, "COOLBTUH");
+    const QString storedLoss = storedField(1, "HEATBTUH");
+    ASSERT_EQ(storedGain, find<QLabel>(sheet(), "lblTotalGain")->text()) << "the house's own total";
+    menu(sheet(), "MainMenuBar");
+
+    reopen(QStringLiteral("Marl"));
+    menu(sheet(), "MainMenuBar");
+    startNewJob(QStringLiteral("Brennan"), QStringLiteral("3 Mill Road"), "optnNormal");
+    enterRoom(den());
+    const QString gain = find<QLabel>(sheet(), "lblTotalGain")->text();
+    const QString loss = find<QLabel>(sheet(), "lblTotalLoss")->text();
+    ASSERT_NE(gain, storedGain);
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    ASSERT_EQ(boxes(), "Job 2 has been saved");
+    EXPECT_EQ(storedField(2, "COOLBTUH"), gain);
+    EXPECT_EQ(storedField(2, "HEATBTUH"), loss);
+    EXPECT_EQ(storedField(1, "COOLBTUH"), storedGain) << "the first job keeps its own";
+    EXPECT_EQ(storedField(1, "HEATBTUH"), storedLoss);
+
+    // Its cost worksheets show its own totals without a question.
+    dialogs->clear();
+    menu(sheet(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(cool(), "txtHeatGain")->text(), QString(gain).remove(','));
+    menu(cool(), "HeatBar");
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), QString(loss).remove(','));
+}
+
+// The load changed after both costs were saved: Yes to the question puts the new total into the
+// cost worksheet on the job's behalf, which is a change like a typed one: Save Job turns yellow
+// and leaving the worksheet asks before the new total is lost.
+TEST_F(CostFlow, ANewTotalTakenOnTheQuestionIsAChangeToSave)
+{
+    struct CostSheet {
+        const char *menuEntry, *name, *box, *field, *calculate, *title;
+    };
+    const CostSheet sheets[] = {
+        {"CoolingBar", "LCool", "txtHeatGain", "COOLBTUH", "ImgCalc", "Total Heat Gain"},
+        {"HeatingBar", "LHeat", "txtHeatLoss", "HEATBTUH", "imgCalculate", "Total Heat Loss"},
+    };
+    startKitchenAndDen(QStringLiteral("Haddad"), QStringLiteral("9 Mill Road"), "optnNormal");
+    click(sheet(), "imgSave");
+    for (const CostSheet &each : sheets) {
+        menu(sheet(), each.menuEntry);
+        FormWindow *window = app::windows().form(QLatin1String(each.name));
+        ASSERT_TRUE(window->isVisible()) << each.name;
+        click(window, each.calculate);
+        click(window, "imgSave");
+        menu(window, "LoadBar");
+        ASSERT_TRUE(sheet()->isVisible());
+    }
+    click(sheet(), "cmdNextRoom");
+    replace(sheet(), "txtRoomWidth", QStringLiteral("15"));
+    click(sheet(), "ImgCalc");
+    click(sheet(), "imgSave");
+    const QString newTotals[] = {find<QLabel>(sheet(), "lblTotalGain")->text().remove(','),
+                                 find<QLabel>(sheet(), "lblTotalLoss")->text().remove(',')};
+    menu(sheet(), "MainMenuBar");
+
+    reopen(QStringLiteral("Hadd"));
+    for (int index = 0; index < 2; ++index) {
+        const CostSheet &each = sheets[index];
+        ASSERT_NE(storedField(1, each.field), newTotals[index]) << each.field;
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        menu(sheet(), each.menuEntry);
+        FormWindow *window = app::windows().form(QLatin1String(each.name));
+        ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+        EXPECT_EQ(dialogs->shown().front().title, each.title);
+        EXPECT_EQ(find<QLineEdit>(window, each.box)->text(), newTotals[index]);
+        EXPECT_FALSE(costSaveJobShown(window)) << each.name << ": the new total is not saved yet";
+
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        menu(window, "LoadBar");
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved") << each.name;
+        EXPECT_EQ(storedField(1, each.field), newTotals[index]);
+        ASSERT_TRUE(sheet()->isVisible());
+    }
+}
+
+namespace {
+
+// Message boxes shown as the program shows them, real and modal, each answered Yes once the
+// window system's late activation of the window the user clicked before has arrived.
+class RealBoxesWithLateActivation : public DialogLayer {
+public:
+    explicit RealBoxesWithLateActivation(QWidget *clicked) : m_clicked(clicked) {}
+    int show(const QString &text, const QString &title, Buttons buttons, Icon) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(text);
+        box.setWindowTitle(title);
+        box.setStandardButtons(buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+        QTimer::singleShot(0, &box, [this, &box] {
+            m_clicked->activateWindow();
+            QApplication::processEvents();
+            const QWidget *active = QApplication::activeWindow();
+            inFront << (active ? active->windowTitle() : QStringLiteral("<none>"));
+            box.done(box.standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+        });
+        return box.exec() == QMessageBox::Yes ? answer::Yes : answer::OK;
+    }
+    QStringList inFront; // the active window while each box was open
+
+private:
+    QWidget *m_clicked;
+};
+
+} // namespace
+
+// A question over the worksheet opening from a menu entry: the click on the entry gave the load
+// worksheet the keyboard, and the window system's activation of it arrives while the question is
+// open. The question stays in front, and the heating worksheet opens as the current one.
+TEST_F(CostFlow, TheQuestionOnOpeningStaysInFrontOfTheWorksheetLeft)
+{
+    startKitchenAndDen(QStringLiteral("Haddad"), QStringLiteral("9 Mill Road"), "optnNormal");
+    click(sheet(), "imgSave");
+    menu(sheet(), "HeatingBar");
+    click(heat(), "imgCalculate");
+    click(heat(), "imgSave");
+    menu(heat(), "LoadBar");
+    replace(sheet(), "txtRoomWidth", QStringLiteral("15"));
+    click(sheet(), "ImgCalc");
+    click(sheet(), "imgSave");
+
+    RealBoxesWithLateActivation boxes(sheet());
+    appState().Dialogs = &boxes;
+    menu(sheet(), "HeatingBar");
+    appState().Dialogs = dialogs.get();
+    EXPECT_EQ(boxes.inFront, QStringList{QStringLiteral("Total Heat Loss")});
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_FALSE(sheet()->isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LHeat"));
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), find<QLabel>(sheet(), "lblTotalLoss")->text().remove(','));
+}
+
+// Apply New CFM gives every room the installed system's air flow, on which the rooms' duct gains
+// depend. The job saved after it is reopened after a restart with the totals it was saved with,
+// and neither cost worksheet asks about a discrepancy: nothing was changed.
+TEST_F(CostFlow, AJobSavedAfterApplyNewCfmReopensWithTheTotalsItWasSavedWith)
+{
+    startKitchenAndDen(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnNormal");
+    click(sheet(), "imgSave");
+    const QString loadTotals[] = {find<QLabel>(sheet(), "lblTotalGain")->text(),
+                                  find<QLabel>(sheet(), "lblTotalLoss")->text()};
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    click(duct(), "CmdShowAdjustWindow");
+    type(duct(), "txtUserSystemBTUH", QStringLiteral("36000"));
+    click(duct(), "imgCalculate");
+    dialogs->clear();
+    click(duct(), "CmdApplyAdjust");
+    ASSERT_EQ(boxes(), "All rooms have been recalculated to reflect your changes.");
+    dialogs->clear();
+    click(duct(), "imgSaveDuct");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    const QString savedTotals[] = {storedField(1, "COOLBTUH"), storedField(1, "HEATBTUH")};
+    EXPECT_NE(savedTotals[0], loadTotals[0]) << "a larger air flow gains more in the ducts";
+    EXPECT_NE(savedTotals[1], loadTotals[1]);
+
+    restartProgram();
+    reopen(QStringLiteral("Oka"));
+    EXPECT_EQ(find<QLabel>(sheet(), "lblTotalGain")->text(), savedTotals[0]);
+    EXPECT_EQ(find<QLabel>(sheet(), "lblTotalLoss")->text(), savedTotals[1]);
+    EXPECT_TRUE(saveJobShown()) << "nothing to save";
+    dialogs->clear();
+    menu(sheet(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    menu(cool(), "HeatBar");
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), savedTotals[1]);
 }
 
 // The cover sheet of a job printed from its worksheet and again from the main menu's job list:
@@ -1172,6 +1507,92 @@ TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
     EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Cole");
     EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "");
     EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
+}
+
+// The bid's title comes from Print Setup: the bid worksheet shows it, its save keeps it with the
+// job, and the proposal is titled with it from either print dialog. A job saved while Print Setup
+// had no title prints "Proposal for :".
+TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
+{
+    const auto setPrintedTitle = [this](const QString &title) {
+        click(mainMenu.get(), "Command8");
+        FormWindow *basic = app::windows().loaded(QStringLiteral("LSetup1"));
+        ASSERT_NE(basic, nullptr);
+        menu(basic, "PrintBar");
+        FormWindow *printSetup = app::windows().loaded(QStringLiteral("LPrintSetup"));
+        ASSERT_NE(printSetup, nullptr);
+        replace(printSetup, "txtBidTitle", title);
+        menu(printSetup, "ExitBar");
+        ASSERT_TRUE(mainMenu->isVisible());
+    };
+    const auto saveBid = [this](const QString &customerName) {
+        startOn("Command6", QStringLiteral("LBid"), customerName);
+        type(bid(), "txtEquipmentName", QStringLiteral("3 ton, Acme 16"));
+        type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+        click(bid(), "imgCalculate");
+        dialogs->clear();
+        click(bid(), "ImgSaveJob");
+        ASSERT_TRUE(boxes().ends_with("has been saved")) << boxes();
+    };
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    // The proposal ticked and printed in the dialog; its title line.
+    const auto printProposal = [&](FormWindow *dialog) -> std::string {
+        auto *proposal = find<QCheckBox>(dialog, "Check10");
+        EXPECT_TRUE(proposal->isEnabled());
+        QTest::mouseClick(proposal, Qt::LeftButton, {}, QPoint(8, proposal->height() / 2));
+        settle();
+        const qsizetype before = printers.documents.size();
+        click(dialog, "imgPrint");
+        if (printers.documents.size() != before + 1)
+            return "<nothing printed: " + boxes() + ">";
+        for (const QString &text : printers.firstPageTexts(before))
+            if (text.endsWith(QLatin1String(" for :")))
+                return text.toStdString();
+        return "<no title>";
+    };
+
+    setPrintedTitle(QString());
+    saveBid(QStringLiteral("Brennan"));
+    EXPECT_EQ(shownText(bid(), "lblCusName"), " for Brennan");
+    EXPECT_EQ(storedField(1, "BIDTITLE").toStdString(), "<Null>");
+    menu(bid(), "MainMenuBar");
+
+    setPrintedTitle(QStringLiteral("Quotation"));
+    saveBid(QStringLiteral("Marlow"));
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Quotation for Marlow");
+    EXPECT_EQ(storedField(2, "BIDTITLE").toStdString(), "Quotation");
+
+    click(bid(), "cmdPrint");
+    FormWindow *forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(forJob, nullptr);
+    EXPECT_EQ(printProposal(forJob), "Quotation for :");
+    click(forJob, "Command1");
+    // From another worksheet of the job, the proposal reads the saved job.
+    menu(bid(), "PaybackBar");
+    ASSERT_TRUE(payback()->isVisible());
+    typeSystems();
+    click(payback(), "ImgCalc");
+    click(payback(), "cmdPrint");
+    forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    ASSERT_NE(forJob, nullptr);
+    EXPECT_EQ(printProposal(forJob), "Quotation for :");
+    click(forJob, "Command1");
+    dialogs->answerNext(answer::No);
+    menu(payback(), "MainMenuBar");
+
+    click(mainMenu.get(), "Command7");
+    FormWindow *withList = app::windows().loaded(QStringLiteral("LPrint"));
+    ASSERT_NE(withList, nullptr);
+    auto *jobs = find<QTableWidget>(withList, "GridJobs");
+    for (const auto &[name, title] : {std::pair{"Marlow", "Quotation for :"}, std::pair{"Brennan", "Proposal for :"}}) {
+        const QList<QTableWidgetItem *> found = jobs->findItems(QLatin1String(name), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name;
+        pickCell(jobs, found.front()->row(), 1);
+        EXPECT_EQ(printProposal(withList), title) << name;
+    }
+    click(withList, "Command1");
+    appState().Printers = nullptr;
 }
 
 } // namespace hk::test

@@ -1,6 +1,6 @@
 // The road into a new job from the main menu: "Residential Load Calculation", the customer
 // window, and the load worksheet filled with the defaults of the chosen quality.
-#include "support/AppFixture.h"
+#include "support/widgets/AppFixture.h"
 
 #include "jobs/LCustInfo.h"
 #include "shared/widgets/PendingActionPair.h"

@@ -1,9 +1,12 @@
 // Start-up's reading of the settings record and the duct size tables, on temporary folders.
-#include "support/AppFixture.h"
+#include "support/widgets/AppFixture.h"
 
-#include "app/SettingsRecord.h"
+#include "settings/SettingsRecord.h"
 #include "app/StartUp.h"
+#include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
+#include "platform/ProgramFolder.h"
+#include "support/DatabaseFileTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,25 +38,26 @@ protected:
         const QStringList &names = ductSpecFieldNames();
         QStringList read;
         for (const auto *entries : {&sizes.SupplyDuctSizes, &sizes.SupplyGrilleSizes})
-            for (const QString &entry : *entries)
-                read << entry;
+            for (const DuctSizeTables::Size &entry : *entries)
+                read << entry.value_or(QStringLiteral("<none>"));
         for (const auto *entries : {&sizes.ReturnDuctSizes, &sizes.ReturnGrilleSizes})
-            for (const QString &entry : *entries)
-                read << entry;
+            for (const DuctSizeTables::Size &entry : *entries)
+                read << entry.value_or(QStringLiteral("<none>"));
         ASSERT_EQ(read.size(), 64);
         for (int i = 0; i < 64; ++i) {
-            const QString expected = names[i] == QLatin1String("RDSize5") ? QString() : QStringLiteral(" %1 ").arg(names[i]);
+            const QString expected =
+                names[i] == QLatin1String("RDSize5") ? QStringLiteral("<none>") : QStringLiteral(" %1 ").arg(names[i]);
             EXPECT_EQ(read[i], expected) << qPrintable(names[i]);
         }
     }
     static void expectDuctSizesEmpty(const DuctSizeTables &sizes)
     {
-        for (const QString &entry : sizes.SupplyDuctSizes)
-            EXPECT_TRUE(entry.isEmpty());
-        for (const QString &entry : sizes.ReturnGrilleSizes)
-            EXPECT_TRUE(entry.isEmpty());
-        EXPECT_TRUE(sizes.SupplyGrilleSizes[0].isEmpty());
-        EXPECT_TRUE(sizes.ReturnDuctSizes[22].isEmpty());
+        for (const DuctSizeTables::Size &entry : sizes.SupplyDuctSizes)
+            EXPECT_FALSE(entry.has_value());
+        for (const DuctSizeTables::Size &entry : sizes.ReturnGrilleSizes)
+            EXPECT_FALSE(entry.has_value());
+        EXPECT_FALSE(sizes.SupplyGrilleSizes[0].has_value());
+        EXPECT_FALSE(sizes.ReturnDuctSizes[22].has_value());
     }
     void setDataFolder(const QString &path)
     {
@@ -103,8 +107,8 @@ TEST_F(StartUp, FactoryDatabasesStartWithoutAMessage)
     ASSERT_TRUE(readStartupSettings(appState()));
     EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
     EXPECT_EQ(appState().Company.NetworkPath, programFolder());
-    EXPECT_FALSE(appState().DuctSizes.SupplyDuctSizes[0].isEmpty());
-    EXPECT_FALSE(appState().DuctSizes.ReturnGrilleSizes[22].isEmpty());
+    EXPECT_FALSE(appState().DuctSizes.SupplyDuctSizes[0].value_or(QString()).isEmpty());
+    EXPECT_FALSE(appState().DuctSizes.ReturnGrilleSizes[22].value_or(QString()).isEmpty());
 }
 
 TEST_F(StartUp, WithoutASettingsRecordItEndsEarly)
@@ -209,4 +213,63 @@ TEST_F(StartUp, ADataFolderStoredWithoutItsClosingSeparatorStillFindsItsFiles)
     EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
     EXPECT_EQ(appState().Company.NetworkPath, dataFolder.path());
     expectDuctSpecFilled(appState().DuctSizes);
+}
+
+// A damaged or empty settings database is left byte for byte as it was, whatever the start does
+// with it, until the user repairs it or restores the defaults; one whose settings cannot be read
+// is reported.
+TEST_F(StartUp, ADamagedOrEmptySettingsDatabaseIsNotWrittenAndReportedWhenUnreadable)
+{
+    const QByteArray factory = test::fileBytes(folder.settingsDatabase());
+    const auto flipped = [&](qsizetype from, qsizetype length) {
+        QByteArray bytes = factory;
+        for (qsizetype at = from; at < from + length; ++at)
+            bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
+        return bytes;
+    };
+    const std::tuple<const char *, QByteArray, bool> cases[] = {
+        {"empty", QByteArray(), true},
+        // The change counter no longer matches the header's record of it, so the size the
+        // header gives is not believed; the settings still read.
+        {"header counter and size", flipped(24, 8), false},
+        {"header and schema", flipped(20, 200), true},
+        {"second page", flipped(4096, 4096), true},
+        // Pages the start does not read.
+        {"middle", flipped(factory.size() / 2, 3000), false},
+        {"end", flipped(factory.size() - 1000, 1000), false},
+    };
+    for (const auto &[what, bytes, unreadable] : cases) {
+        SCOPED_TRACE(what);
+        test::writeFileBytes(folder.settingsDatabase(), bytes);
+        dialogs.reset();
+        resetAppState();
+        dialogs = std::make_unique<test::ScriptedDialogs>();
+        appState().ProgramFolder = programFolder();
+        resetWindows();
+        startMainMenu();
+        EXPECT_EQ(!dialogs->shown().isEmpty(), unreadable) << qPrintable(shownTexts().join(QLatin1Char('|')));
+        EXPECT_TRUE(test::fileBytes(folder.settingsDatabase()) == bytes) << "written";
+        EXPECT_EQ(test::filesIn(folder.path()).filter(QStringLiteral(".MDB")), dbfile::all());
+    }
+}
+
+// A program whose folder lacks a database, started for the first time: the message that ends it
+// names the file and the folder it was looked for in, and no per-user folder is left behind.
+TEST(StartUpFailure, AMissingDatabaseIsNamedWithItsFolderAndNoFolderIsLeft)
+{
+    test::TempDataFolder executableFolder;
+    QFile::remove(executableFolder.designDatabase());
+    QTemporaryDir user;
+    const QString perUser = user.filePath(QStringLiteral("hestwick"));
+    try {
+        resolveProgramFolder(executableFolder.path(), perUser);
+        ADD_FAILURE() << "the program folder was made ready";
+    } catch (const AppError &error) {
+        EXPECT_EQ(programFolderFailureText(error),
+                  QStringLiteral("Error loading program:  3024\r"
+                                 "The database LOADDATA.MDB was not found in %1.\r"
+                                 "The program cannot start without its databases.")
+                      .arg(QDir::cleanPath(executableFolder.path())));
+    }
+    EXPECT_FALSE(QFileInfo::exists(perUser));
 }

@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/widgets/AppFixture.h"
 
 #include "shared/widgets/FormWindow.h"
 

@@ -36,8 +36,8 @@ TEST(DuctBands, ValuesFallIntoTheBandWhoseUpperBoundTheyDoNotExceed)
 TEST(RoomDucts, RoomCFMRunsAndRoomReturnFollowTheBands)
 {
     const DuctSizeTables t = recognisableDuctSizes();
-    auto supply = [&](int k) { return DuctPair{t.SupplyDuctSizes[size_t(k)], t.SupplyGrilleSizes[size_t(k)]}; };
-    auto ret = [&](int k) { return DuctPair{t.ReturnDuctSizes[size_t(k)], t.ReturnGrilleSizes[size_t(k)]}; };
+    auto supply = [&](int k) { return DuctPair{*t.SupplyDuctSizes[size_t(k)], *t.SupplyGrilleSizes[size_t(k)]}; };
+    auto ret = [&](int k) { return DuctPair{*t.ReturnDuctSizes[size_t(k)], *t.ReturnGrilleSizes[size_t(k)]}; };
     const DuctPair none;
     const DuctPair out{OutOfRange, OutOfRange};
     struct Case {
@@ -80,7 +80,7 @@ TEST(RoomDucts, RoomCFMRunsAndRoomReturnFollowTheBands)
 TEST(CentralReturns, TwoUpToAThousandCFMThenAsManyAsKeepEachUnderAThousand)
 {
     const DuctSizeTables t = recognisableDuctSizes();
-    auto ret = [&](int k) { return DuctPair{t.ReturnDuctSizes[size_t(k)], t.ReturnGrilleSizes[size_t(k)]}; };
+    auto ret = [&](int k) { return DuctPair{*t.ReturnDuctSizes[size_t(k)], *t.ReturnGrilleSizes[size_t(k)]}; };
     struct Case {
         float total;
         int count;

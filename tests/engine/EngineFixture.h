@@ -3,7 +3,7 @@
 // helpers to put rooms into slots.
 
 #include "engine/DuctSizing.h"
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
 #include "support/ScriptedDialogs.h"
 

@@ -168,10 +168,10 @@ protected:
     {
         const DuctSizeTables t = recognisableDuctSizes();
         QStringList all{QString(), OutOfRange};
-        for (const QString &s : t.SupplyDuctSizes) all << s;
-        for (const QString &s : t.SupplyGrilleSizes) all << s;
-        for (const QString &s : t.ReturnDuctSizes) all << s;
-        for (const QString &s : t.ReturnGrilleSizes) all << s;
+        for (const auto &s : t.SupplyDuctSizes) all << s.value_or(QString());
+        for (const auto &s : t.SupplyGrilleSizes) all << s.value_or(QString());
+        for (const auto &s : t.ReturnDuctSizes) all << s.value_or(QString());
+        for (const auto &s : t.ReturnGrilleSizes) all << s.value_or(QString());
         return all;
     }
 

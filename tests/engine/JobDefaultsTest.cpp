@@ -2,7 +2,7 @@
 // from, and the copy into every room.
 
 #include "EngineFixture.h"
-#include "engine/DesignData.h"
+#include "settings/DesignData.h"
 #include "engine/JobDefaults.h"
 #include "engine/SizeDucts.h"
 #include "platform/Database.h"
@@ -143,8 +143,12 @@ TEST_F(DefaultsFromDatabase, EachQualityFillsTheJobAndAllRoomsFromItsColumn)
         SCOPED_TRACE(quality);
         appState().ConstructionQuality = quality;
         room(2).DefaultFloor = "Concrete Slab Below";
+        appState().Conditions.COOLBTUH = "28048";
+        appState().Conditions.HEATBTUH = "31318";
         ASSERT_TRUE(ApplyJobDefaults()) << dialogs->lastText().toStdString();
         const JobConditions &c = appState().Conditions;
+        EXPECT_EQ(c.COOLBTUH, "") << "no load of a job opened before";
+        EXPECT_EQ(c.HEATBTUH, "");
         const QString col = QString::fromLatin1(column);
         EXPECT_EQ(c.TM, col + "1");
         EXPECT_EQ(c.TF2, col + "7");
@@ -186,7 +190,7 @@ void PrintTo(const UnreadableTable &c, std::ostream *os)
 class UnreadableDefaultTable : public DefaultsFromDatabase,
                                public ::testing::WithParamInterface<UnreadableTable> {};
 
-TEST_P(UnreadableDefaultTable, IsNamedAndNothingIsApplied)
+TEST_P(UnreadableDefaultTable, IsNamedAndNoDefaultIsApplied)
 {
     const UnreadableTable &c = GetParam();
     SCOPED_TRACE(c.table);
@@ -199,6 +203,7 @@ TEST_P(UnreadableDefaultTable, IsNamedAndNothingIsApplied)
     appState().ConstructionQuality = "Normal";
     appState().Conditions.TM = "old TM";
     appState().Conditions.ELECCOST = 0.5f;
+    appState().Conditions.COOLBTUH = "28048";
     room(7).TM = "old room TM";
     room(7).DefaultFloor = "Crawl Space Below";
 
@@ -213,6 +218,7 @@ TEST_P(UnreadableDefaultTable, IsNamedAndNothingIsApplied)
     EXPECT_EQ(box.title, "New Job Defaults");
     EXPECT_EQ(appState().Conditions.TM, "old TM");
     EXPECT_EQ(appState().Conditions.ELECCOST, 0.5f);
+    EXPECT_EQ(appState().Conditions.COOLBTUH, "") << "still a new job";
     EXPECT_EQ(room(7).TM, "old room TM");
     EXPECT_EQ(room(7).DefaultFloor, "Crawl Space Below");
 }
@@ -247,7 +253,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
         appState().CurrentRoom = 1;
         ASSERT_TRUE(SizeDucts(load, duct, options)) << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
-        EXPECT_EQ(appState().DatabasePath, folder.path() + "LoadData.Mdb");
+        EXPECT_EQ(appState().DatabasePath, folder.designDatabase()) << "the copy the defaults window edits";
     }
 
     change("UPDATE \"DEFCONDITIONS\" SET ID = 99 WHERE ID = 11");

@@ -1,5 +1,6 @@
 // Opening stored jobs, starting new ones and going on to the worksheets from the customer window.
 #include "jobs/CustomerWindowFixture.h"
+#include "support/widgets/TextFits.h"
 
 #include "platform/Database.h"
 #include "shared/AppState.h"
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+
+#include <vector>
 
 using namespace hk;
 using hk::test::Fields;
@@ -378,4 +381,57 @@ TEST_F(CustomerJob, TabRunsDownTheBoxesThenTheJobDateTheJobNumberAndTheButtons)
     EXPECT_TRUE(order.mid(13).contains(QStringLiteral("cmdFindCustomer")));
     EXPECT_EQ(appState().Header.Note, QStringLiteral("Two storey\r\nbasement")); // Tab typed nothing into it
     EXPECT_TRUE(appState().CustomerChanged.isEmpty());
+}
+
+// A stored job's real phone numbers and its job date are read whole in their boxes, whatever
+// form the date takes.
+TEST_F(CustomerJob, PhoneNumbersAndTheJobDateAreReadWhole)
+{
+    const QString phones[] = {QStringLiteral("(614) 555-0198"), QStringLiteral("(614) 555-7734"),
+                              QStringLiteral("(614) 555-7735")};
+    fixture.addJob(13, {{"Customername", FieldValue("Delacroix")},
+                        {"Phone1", FieldValue(phones[0])},
+                        {"Phone2", FieldValue(phones[1])},
+                        {"Fax", FieldValue(phones[2])}});
+    fixture.addRoomTable(13, {roomRow(1, "Hall")});
+    window->setFont(dialogFont()); // as the program makes the window
+    openJob(QStringLiteral("Delacroix"));
+    const char *const boxes[] = {"txtPhone1", "txtPhone2", "txtfax"};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        QLineEdit *shown = box(QLatin1String(boxes[i]));
+        EXPECT_EQ(shown->text(), phones[i]);
+        EXPECT_TRUE(test::fitsWhole(shown, phones[i]))
+            << boxes[i] << ": " << test::textWidth(shown, phones[i]) << " px in " << test::textRoom(shown);
+    }
+    // The widest day and month in the short date of this system and of some others.
+    const QDate widest(2026, 12, 28);
+    for (const QLocale &locale : {QLocale::system(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                  QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::C)}) {
+        const QString date = num::shortDate(widest, locale);
+        EXPECT_TRUE(test::fitsWhole(box(QStringLiteral("txtJobDate")), date))
+            << date.toStdString() << ": " << test::textWidth(box(QStringLiteral("txtJobDate")), date) << " px in "
+            << test::textRoom(box(QStringLiteral("txtJobDate")));
+    }
+    const QString email = QStringLiteral("jim.and.karen.whitfield@gmail.com");
+    EXPECT_TRUE(test::fitsWhole(box(QStringLiteral("txtEmail")), email))
+        << test::textWidth(box(QStringLiteral("txtEmail")), email) << " px in " << test::textRoom(box(QStringLiteral("txtEmail")));
+    // Every box and caption of a row stands apart, left to right, inside the window.
+    const std::vector<std::vector<const char *>> rows = {{"lblPhone1", "txtPhone1", "lblPhone2", "txtPhone2"},
+                                                         {"lblEmail", "txtEmail", "lblFax", "txtfax"},
+                                                         {"lblJobDate", "txtJobDate", "lblAssignedDate"},
+                                                         {"lblJobNumber", "txtJobNumber", "lblAssignedNumber"}};
+    for (const auto &row : rows)
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const QRect place = widget(QLatin1String(row[i]))->geometry();
+            EXPECT_TRUE(window->rect().contains(place)) << row[i];
+            if (i > 0) {
+                EXPECT_LT(widget(QLatin1String(row[i - 1]))->geometry().right(), place.left()) << row[i];
+            }
+        }
+    // The captions beside the boxes are read whole.
+    for (const char *name : {"lblPhone2", "lblFax"}) {
+        const auto *caption = qobject_cast<QLabel *>(widget(QLatin1String(name)));
+        EXPECT_TRUE(test::fitsWhole(caption, caption->text().trimmed())) << name;
+    }
 }

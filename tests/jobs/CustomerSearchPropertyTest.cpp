@@ -5,8 +5,8 @@
 // a "*" appended, then "*" any run, "?" any one character, everything else itself without regard
 // to case.
 #include "jobs/CustomerWindowFixture.h"
-#include "jobs/RandomJobText.h"
-#include "jobs/SearchFields.h"
+#include "support/RandomJobText.h"
+#include "jobstore/SearchFields.h"
 #include "shared/AppState.h"
 
 #include <QLineEdit>
@@ -158,7 +158,7 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
         QLineEdit *target = box(QLatin1StringView(info.box));
         target->setText(typed);
         fixture.dialogs->clear();
-        QTest::keyRelease(target, Qt::Key_Shift); // every key release searches, Shift too
+        QTest::keyClick(target, Qt::Key_Shift); // every key released in the box searches, Shift too
 
         const QString pattern = searchPatternFor(typed, info.trimmed);
         int matched = 0;

@@ -1,6 +1,7 @@
 // The job list, the next job number and deleting a job, on a job database that saving uses.
 #include "JobTestData.h"
 
+#include "jobstore/JobList.h"
 #include "jobstore/JobMaintenance.h"
 #include "jobstore/SaveData.h"
 #include "platform/AppError.h"
@@ -41,11 +42,14 @@ TEST_F(JobMaintenance, TheListShowsEveryJobInStoredOrderWithANullAsNothing)
     const QList<ListedJob> listed = listJobs(jobs());
     ASSERT_EQ(listed.size(), 4);
     EXPECT_EQ(listed[0].jobNumber, "25");
+    EXPECT_EQ(listed[0].number, 25);
+    EXPECT_TRUE(listed[0].named);
     EXPECT_EQ(listed[0].customerName, "Customer 1");
     EXPECT_EQ(listed[0].jobDate, today);
     EXPECT_EQ(listed[2].jobNumber, "27");
     EXPECT_EQ(listed[3].jobNumber, "7");
     EXPECT_EQ(listed[3].customerName, "");
+    EXPECT_FALSE(listed[3].named);
     EXPECT_EQ(listed[3].jobDate, "");
     EXPECT_TRUE(listJobs(test::TempDataFolder().jobsDatabase()).isEmpty());
 }

@@ -1,6 +1,6 @@
 #include "JobTestData.h"
 
-#include "jobs/RoomTableReader.h"
+#include "jobstore/RoomTableReader.h"
 
 #include <QFile>
 

@@ -1,24 +1,31 @@
 // Maintenance in a process killed at a random moment: a compaction, a deletion or a restore of the
 // defaults cut short leaves every job whole, each with its own rooms, and the default tables all
-// old or all new.
-#include "engine/FactoryDefaults.h"
+// old or all new. The process killed is this test program started again (support/ChildProcess.h).
+#include "settings/FactoryDefaults.h"
 #include "jobstore/JobMaintenance.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/DatabaseDump.h"
+#include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
+#include "platform/FilePaths.h"
+#include "support/ChildProcess.h"
 #include "support/DatabaseFileTools.h"
 #include "support/QtPrinters.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <cstdio>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <random>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdexcept>
+#include <thread>
 
 using namespace hk;
 
@@ -26,6 +33,47 @@ namespace {
 
 constexpr int Jobs = 30;
 constexpr int KillsPerOperation = 40;
+constexpr int ChildTimeoutMs = 60000;
+
+// The operations cut short, by name, on the databases of a data folder.
+const char *const Compaction = "compaction";
+const char *const Deletion = "deletion";
+const char *const Restore = "restore";
+
+void runOperation(const QString &operation, const QString &folder)
+{
+    if (operation == QLatin1String(Compaction))
+        compactDatabase(joinPath(folder, dbfile::jobs()));
+    else if (operation == QLatin1String(Deletion))
+        jobstore::deleteJob(joinPath(folder, dbfile::jobs()), 12);
+    else if (operation == QLatin1String(Restore))
+        engine::restoreFactoryDefaults(joinPath(folder, dbfile::settings()), joinPath(folder, dbfile::designData()));
+    else
+        throw std::invalid_argument("no such operation");
+}
+
+// Child: waits for a line on its input, then says it starts, runs the operation named first on the
+// data folder given second and, once finished, says how many microseconds it took.
+int operateInChild(const QStringList &arguments)
+{
+    test::ScriptedDialogs dialogs;
+    char go[8];
+    if (!std::fgets(go, sizeof go, stdin))
+        return 3;
+    std::fputs("started\n", stdout);
+    std::fflush(stdout);
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        runOperation(arguments.value(0), arguments.value(1));
+    } catch (...) {
+        return 2;
+    }
+    std::printf("%lld\n", static_cast<long long>(timer.nsecsElapsed() / 1000));
+    std::fflush(stdout);
+    return 0;
+}
+const test::ChildRoutineName OperateInChild("operate", &operateInChild);
 
 class KilledMaintenance : public ::testing::Test {
 protected:
@@ -107,72 +155,59 @@ protected:
     }
 
     // How long the operation takes here, to spread the kills over it.
-    qint64 microsecondsOf(const std::function<void()> &operation)
+    qint64 microsecondsOf(const char *operation)
     {
         reset();
         QElapsedTimer timer;
         timer.start();
-        operation();
+        runOperation(QLatin1String(operation), folder.path());
         const qint64 taken = timer.nsecsElapsed() / 1000;
         reset();
         return std::max<qint64>(taken, 200);
     }
 
-    // Starts the operation in a child process and kills it after a random part of its usual
+    // Lets a child that waits start the operation and kills it after a random part of its usual
     // time; true when the kill landed before the operation had finished. A child that finished
     // first tells how long it took, and later kills aim within that.
-    bool killDuring(const std::function<void()> &operation, qint64 &usualMicroseconds)
+    bool killDuring(QProcess &child, qint64 &usualMicroseconds)
     {
-        int ready[2], done[2];
-        EXPECT_EQ(::pipe(ready), 0);
-        EXPECT_EQ(::pipe(done), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(ready[0]);
-            ::close(done[0]);
-            const char go = 'g';
-            [[maybe_unused]] const auto written = ::write(ready[1], &go, 1);
-            QElapsedTimer timer;
-            timer.start();
-            try {
-                operation();
-            } catch (...) {
-                ::_exit(2);
-            }
-            const qint64 taken = timer.nsecsElapsed() / 1000;
-            [[maybe_unused]] const auto told = ::write(done[1], &taken, sizeof taken);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(done[1]);
-        char go = 0;
-        [[maybe_unused]] const auto got = ::read(ready[0], &go, 1);
-        ::close(ready[0]);
+        child.write("go\n");
+        EXPECT_TRUE(child.waitForReadyRead(ChildTimeoutMs)) << "the child never started the operation";
         std::uniform_int_distribution<qint64> moment(0, usualMicroseconds);
-        ::usleep(static_cast<useconds_t>(moment(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        qint64 taken = 0;
-        if (::read(done[0], &taken, sizeof taken) == sizeof taken && taken > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        child.kill();
+        EXPECT_TRUE(child.waitForFinished(ChildTimeoutMs));
+        const QList<QByteArray> told = child.readAllStandardOutput().split('\n');
+        if (const qint64 taken = told.value(1).toLongLong(); taken > 0)
             usualMicroseconds = taken;
-        ::close(done[0]);
-        if (WIFEXITED(status)) {
-            EXPECT_EQ(WEXITSTATUS(status), 0) << "the operation failed on its own";
+        if (child.exitStatus() == QProcess::NormalExit) {
+            EXPECT_EQ(child.exitCode(), 0) << "the operation failed on its own";
+            return false;
         }
-        return WIFSIGNALED(status);
+        return true;
     }
 
-    // Kills the operation again and again until it has been cut short often enough.
-    void killRepeatedly(const std::function<void()> &operation, const std::function<void(int)> &check)
+    // Kills the operation again and again until it has been cut short often enough. Starting a
+    // process takes longer than a run, so a few children start ahead and wait for their turn.
+    void killRepeatedly(const char *operation, const std::function<void(int)> &check)
     {
+        constexpr std::size_t StartedAhead = 4;
+        std::deque<std::unique_ptr<QProcess>> waiting;
         qint64 usual = microsecondsOf(operation);
         int kills = 0;
         for (int run = 0; kills < KillsPerOperation && run < KillsPerOperation * 4; ++run) {
+            while (waiting.size() < StartedAhead)
+                waiting.push_back(test::startChild(QStringLiteral("operate"), {QLatin1String(operation), folder.path()}));
+            const std::unique_ptr<QProcess> child = std::move(waiting.front());
+            waiting.pop_front();
             reset();
-            if (killDuring(operation, usual))
+            if (killDuring(*child, usual))
                 ++kills;
             check(run);
+        }
+        for (const auto &child : waiting) {
+            child->kill();
+            child->waitForFinished(ChildTimeoutMs);
         }
         EXPECT_EQ(kills, KillsPerOperation);
     }
@@ -182,11 +217,10 @@ TEST_F(KilledMaintenance, ACompactionCutShortLosesAndMixesNoJob)
 {
     const QList<int> all = wholeJobs();
     ASSERT_EQ(all.size(), Jobs - 4);
-    killRepeatedly([&] { compactDatabase(folder.jobsDatabase()); },
-                   [&](int run) {
-                       SCOPED_TRACE(run);
-                       EXPECT_EQ(wholeJobs(), all);
-                   });
+    killRepeatedly(Compaction, [&](int run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(wholeJobs(), all);
+    });
 }
 
 TEST_F(KilledMaintenance, ADeletionCutShortLeavesTheJobWholeOrGoneWhole)
@@ -194,12 +228,11 @@ TEST_F(KilledMaintenance, ADeletionCutShortLeavesTheJobWholeOrGoneWhole)
     const QList<int> all = wholeJobs();
     QList<int> withoutJob12 = all;
     withoutJob12.removeAll(12);
-    killRepeatedly([&] { jobstore::deleteJob(folder.jobsDatabase(), 12); },
-                   [&](int run) {
-                       SCOPED_TRACE(run);
-                       const QList<int> jobs = wholeJobs();
-                       EXPECT_TRUE(jobs == all || jobs == withoutJob12);
-                   });
+    killRepeatedly(Deletion, [&](int run) {
+        SCOPED_TRACE(run);
+        const QList<int> jobs = wholeJobs();
+        EXPECT_TRUE(jobs == all || jobs == withoutJob12);
+    });
 }
 
 TEST_F(KilledMaintenance, ARestoreCutShortLeavesAllTheOldDefaultsOrAllTheNew)
@@ -209,13 +242,12 @@ TEST_F(KilledMaintenance, ARestoreCutShortLeavesAllTheOldDefaultsOrAllTheNew)
     engine::restoreFactoryDefaults(folder.settingsDatabase(), folder.designDatabase());
     const QStringList after = defaultTables();
     ASSERT_NE(before, after);
-    killRepeatedly([&] { engine::restoreFactoryDefaults(folder.settingsDatabase(), folder.designDatabase()); },
-                   [&](int run) {
-                       SCOPED_TRACE(run);
-                       const QStringList now = defaultTables();
-                       EXPECT_TRUE(now == before || now == after) << "half restored";
-                       EXPECT_EQ(wholeJobs(), all);
-                   });
+    killRepeatedly(Restore, [&](int run) {
+        SCOPED_TRACE(run);
+        const QStringList now = defaultTables();
+        EXPECT_TRUE(now == before || now == after) << "half restored";
+        EXPECT_EQ(wholeJobs(), all);
+    });
 }
 
 } // namespace

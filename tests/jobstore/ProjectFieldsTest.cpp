@@ -156,3 +156,30 @@ TEST(ProjectFields, BidAndPaybackOnlyFromTheirOwnWorksheetTrimmed)
     auto other = job.fields(SaveMode::AddNew, "LCool");
     EXPECT_EQ(other.count("BTOTAL") + other.count("PPAYBACKPERIOD"), 0u);
 }
+
+// A save from the bid worksheet keeps the title it shows (blanks trimmed); no title is stored as
+// Null, and no other worksheet writes the field.
+TEST(ProjectFields, TheBidTitleIsStoredFromTheBidWorksheetOnly)
+{
+    struct Case {
+        const char *title;
+        FieldValue stored;
+    } cases[] = {
+        {"Quotation", FieldValue(QStringLiteral("Quotation"))},
+        {"  Heating Proposal ", FieldValue(QStringLiteral("Heating Proposal"))},
+        {"", FieldValue::null()},
+        {"   ", FieldValue::null()},
+    };
+    for (const Case &c : cases) {
+        Job job;
+        job.bid.BIDTITLE = QString::fromLatin1(c.title);
+        for (const SaveMode mode : {SaveMode::AddNew, SaveMode::Edit}) {
+            auto fields = job.fields(mode, "LBid");
+            ASSERT_EQ(fields.count("BIDTITLE"), 1u) << c.title;
+            EXPECT_EQ(fields["BIDTITLE"], c.stored) << c.title;
+            EXPECT_EQ(fields["BIDTITLE"].isNull(), c.stored.isNull()) << c.title;
+        }
+        for (const char *other : {"LoadCalc", "LDuct", "LCool", "LHeat", "LPaybak"})
+            EXPECT_EQ(job.fields(SaveMode::Edit, other).count("BIDTITLE"), 0u) << other;
+    }
+}

@@ -3,7 +3,7 @@
 // duct sizes in memory and a duct worksheet double, so rooms can be typed in and calculated.
 
 #include "WorksheetFixture.h"
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 
 namespace hk::test {
 
@@ -65,8 +65,8 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
     }
-    // Types the room into the boxes, chooses its parameters and calculates it.
-    void enterAndCalculate(const Room &room)
+    // Types the room into the boxes and chooses its parameters.
+    void enter(const Room &room)
     {
         type("txtRoomName", QLatin1String(room.name));
         for (const auto &[name, value] : room.inputs)
@@ -76,6 +76,11 @@ protected:
         pickRow("LstBelowFloor", room.floor);
         pickRow("LstWalls", room.walls);
         click("CmdOKParameters");
+    }
+    // Types the room into the boxes, chooses its parameters and calculates it.
+    void enterAndCalculate(const Room &room)
+    {
+        enter(room);
         ASSERT_TRUE(sheet->calculationDue()) << room.name;
         click("ImgCalc");
         ASSERT_FALSE(sheet->calculationDue()) << room.name << boxTexts().join(" / ").toStdString();

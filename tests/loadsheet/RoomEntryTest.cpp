@@ -1,5 +1,5 @@
 #include "WorksheetFixture.h"
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 
 #include <QFontMetrics>
 
@@ -28,7 +28,7 @@ TEST_F(RoomEntryTest, NumericBoxesTakeOnlyDigitsAndAPointUpToSixCharacters)
     EXPECT_EQ(text("txtRoomLength"), "12.567");
     type("txtRoomName", "Kitchen, 2nd-floor");
     EXPECT_EQ(text("txtRoomName"), "Kitchen, 2nd-floor");
-    EXPECT_EQ(box("txtRoomName")->maxLength(), 50);
+    EXPECT_EQ(box("txtRoomName")->maxLength(), 40);
 }
 
 // Each caption runs on under its box: the words, a dot leader, blanks and the unit right of the
@@ -90,7 +90,7 @@ TEST_F(RoomEntryTest, TabWalksTheBoxesInRecordOrderAndIsNoKeyOfTheBox)
     for (size_t i = 0; i + 1 < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), widget(order[i + 1])) << "after " << order[i];
-        EXPECT_EQ(box(order[i])->maxLength(), i == 0 ? 50 : 6) << order[i];
+        EXPECT_EQ(box(order[i])->maxLength(), i == 0 ? 40 : 6) << order[i];
     }
     EXPECT_EQ(appState().RoomChanged, 0);
     EXPECT_FALSE(sheet->calculationDue());

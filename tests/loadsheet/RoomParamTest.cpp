@@ -1,5 +1,5 @@
 #include "WorksheetFixture.h"
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 
 namespace hk::test {
 namespace {

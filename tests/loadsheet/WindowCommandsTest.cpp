@@ -1,5 +1,8 @@
+// The load worksheet's own commands around the shell's: its menu bar and title, the Customer
+// button's question, its grey Save Job, its notes, and what it clears when it waits for a job or
+// drops one.
 #include "WorksheetFixture.h"
-#include "engine/WorksheetViews.h"
+#include "shared/WorksheetViews.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -7,18 +10,7 @@
 namespace hk::test {
 namespace {
 
-const QString UnsavedQuestion = QStringLiteral(
-    "You have unsaved data. Click on YES to save it.\rClick on NO to continue without saving.");
-
-class WindowCommandsTest : public WorksheetTest {
-protected:
-    void choose(const char *entry)
-    {
-        auto *action = sheet->menuBar()->findChild<QAction *>(QLatin1String(entry));
-        ASSERT_NE(action, nullptr) << entry;
-        action->trigger();
-    }
-};
+using WindowCommandsTest = WorksheetTest;
 
 TEST_F(WindowCommandsTest, MenuBarHasTheWorksheetsInOrderButNotItself)
 {
@@ -30,66 +22,15 @@ TEST_F(WindowCommandsTest, MenuBarHasTheWorksheetsInOrderButNotItself)
     EXPECT_EQ(sheet->windowTitle(), "Hestwick Kelvoran - Load Calculations");
 }
 
-TEST_F(WindowCommandsTest, SwitchingAsksAboutUnsavedDataAndCarriesADeclinedSave)
-{
-    struct Case {
-        const char *entry, *target;
-        bool unsaved;
-        int answer;
-        int saves;
-        bool carried;
-    };
-    const Case cases[] = {
-        {"DuctBar", "LDuct", false, 0, 0, false},
-        {"HeatingBar", "LHeat", true, answer::Yes, 1, false},
-        {"CoolingBar", "LCool", true, answer::No, 0, true},
-        {"PaybackBar", "LPaybak", true, answer::No, 0, true},
-        {"BidBar", "LBid", false, 0, 0, false},
-    };
-    // The worksheet the job is opened on comes up in front.
-    QWidget target;
-    QObject::connect(sheet.get(), &LoadCalc::goToWorkSheetRequested, &target, [&target] {
-        target.setObjectName(appState().CurrentForm);
-        target.show();
-    });
-    for (const Case &c : cases) {
-        target.hide();
-        sheet->showForm();
-        saves = 0;
-        opened.clear();
-        markedUnsaved.clear();
-        dialogs->clear();
-        sheet->savePair()->setPending(c.unsaved);
-        if (c.answer)
-            dialogs->answerNext(c.answer);
-        choose(c.entry);
-        if (c.unsaved) {
-            ASSERT_EQ(boxTexts(), QStringList{UnsavedQuestion}) << c.entry;
-            EXPECT_EQ(dialogs->shown().back().title, "Save Data");
-            EXPECT_EQ(dialogs->shown().back().buttons, Buttons::YesNo);
-        } else {
-            EXPECT_TRUE(dialogs->shown().isEmpty()) << c.entry;
-        }
-        EXPECT_EQ(saves, c.saves) << c.entry;
-        EXPECT_EQ(opened, QStringList{c.target}) << "CurrentForm is the target when it opens";
-        EXPECT_EQ(markedUnsaved, c.carried ? QStringList{c.target} : QStringList{}) << c.entry;
-        EXPECT_FALSE(sheet->isVisible()) << c.entry;
-    }
-}
-
-TEST_F(WindowCommandsTest, MainMenuAsksThenDropsTheJob)
+// The question, the save and the way back to the main menu are the shell's (WorksheetShellTest).
+TEST_F(WindowCommandsTest, MainMenuDropsTheJobFromTheWorksheetsBoxesAndTitle)
 {
     appState().Rooms[1].S = QStringLiteral("Kitchen");
     box("txtRoomName")->setText(QStringLiteral("Kitchen"));
-    sheet->savePair()->setPending(true);
-    dialogs->answerNext(answer::Yes);
+    label("lbLloadCalcTitle")->setText(QStringLiteral("Load Calculation Worksheet for Ann Smith"));
     choose("MainMenuBar");
-    EXPECT_EQ(boxTexts(), QStringList{UnsavedQuestion});
-    EXPECT_EQ(saves, 1);
-    EXPECT_TRUE(appState().Rooms[1].S.isEmpty());
     EXPECT_EQ(text("txtRoomName"), "");
     EXPECT_EQ(text("lbLloadCalcTitle"), "Load Calculation Worksheet");
-    EXPECT_EQ(mainMenuShown, 1);
     EXPECT_FALSE(sheet->isVisible());
 }
 
@@ -102,7 +43,7 @@ TEST_F(WindowCommandsTest, CustomerAsksTheLongerQuestionAndDisablesTheWorksheet)
                                       "that data, \rclick on YES to save it. Click on NO to continue "
                                       "without saving."});
     EXPECT_EQ(saves, 0);
-    EXPECT_EQ(customerShown, 1);
+    EXPECT_EQ(log.count("customer shown"), 1);
     EXPECT_FALSE(sheet->isEnabled());
     EXPECT_EQ(appState().CurrentForm, "LoadCalc");
 }
@@ -128,26 +69,13 @@ TEST_F(WindowCommandsTest, TheTitleHoldsALongCustomerName)
     EXPECT_LE(title->geometry().bottom(), widget("Command1")->y()) << "above the List button";
 }
 
-TEST_F(WindowCommandsTest, SaveJobPairExplainsRefusesOrSaves)
+// What the yellow Save Job does is the shell's (WorksheetShellTest).
+TEST_F(WindowCommandsTest, TheGreySaveJobSaysWhenItWillTurnYellow)
 {
     click("cmdSaveJob");
     EXPECT_EQ(boxTexts(), QStringList{"When you have new data or changes to save,\r"
                                       "the SAVE JOB button will turn yellow."});
     EXPECT_EQ(saves, 0);
-
-    dialogs->clear();
-    sheet->savePair()->setPending(true);
-    sheet->calculatePair()->setPending(true);
-    click("imgSave");
-    EXPECT_EQ(boxTexts(), QStringList{"You have made changes or added new data but have not\r"
-                                      "calculated the results. Click on CALCUATE to update your\r"
-                                      "totals and then click on SAVE JOB."});
-    EXPECT_EQ(saves, 0);
-
-    sheet->calculatePair()->setPending(false);
-    click("imgSave");
-    EXPECT_EQ(saves, 1);
-    EXPECT_FALSE(sheet->jobUnsaved());
 }
 
 TEST_F(WindowCommandsTest, NotesToggleAtTheirPlace)
@@ -171,24 +99,12 @@ TEST_F(WindowCommandsTest, OpenedFromTheMainMenuItClearsAndWaitsBehindTheCustome
     sheet->showForm();
     EXPECT_FALSE(sheet->isEnabled());
     EXPECT_EQ(text("txtRoomName"), "");
-    EXPECT_EQ(customerShown, 1);
+    EXPECT_EQ(log.count("customer shown"), 1);
     EXPECT_EQ(appState().CurrentForm, "LoadCalc");
     EXPECT_EQ(text("lblRoomParameters"), engine::RoomParametersHint);
     EXPECT_EQ(sheet->pos(), QPoint(40, 30)) << "at the main menu's place";
     sheet->EnableCmdButtons();
     EXPECT_TRUE(sheet->isEnabled());
-}
-
-TEST_F(WindowCommandsTest, ClosingDropsTheJobWithoutAskingAndStaysLoaded)
-{
-    appState().Rooms[1].S = QStringLiteral("Kitchen");
-    sheet->savePair()->setPending(true);
-    sheet->close();
-    EXPECT_TRUE(dialogs->shown().isEmpty());
-    EXPECT_TRUE(appState().Rooms[1].S.isEmpty());
-    EXPECT_EQ(mainMenuShown, 1);
-    EXPECT_FALSE(sheet->isVisible());
-    EXPECT_TRUE(sheet->isLoaded());
 }
 
 } // namespace

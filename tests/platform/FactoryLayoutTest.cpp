@@ -269,4 +269,39 @@ TEST_F(FactoryLayout, CityTablesHoldTheSourceDataUnchanged)
         EXPECT_TRUE(db.hasTable(table));
 }
 
+// Every US row is a county with both design temperatures, so whichever row a contractor picks
+// gives both; the rows of a state run by name, one row a county.
+TEST_F(FactoryLayout, EveryUsCityRowCarriesBothDesignTemperatures)
+{
+    const QStringList usCodes = {"AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "DC", "FL", "GA", "HI", "ID",
+                                 "IL", "IN", "IA", "KS", "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO",
+                                 "MT", "NE", "NV", "NH", "NJ", "NM", "NY", "NC", "ND", "OH", "OK", "OR", "PA",
+                                 "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV", "WI", "WY"};
+    Database db = Database::open(folder.designDatabase(), OpenMode::ReadOnly);
+    QMap<QString, QStringList> byName; // "OH|Franklin County" -> winter, summer
+    int rows = 0;
+    for (const QString &code : usCodes) {
+        SCOPED_TRACE(code.toStdString());
+        Recordset rs = db.openTable(sqlname::cityTableName(code), RecordsetKind::Snapshot);
+        ASSERT_GT(rs.recordCount(), 0);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++rows) {
+            const QString city = rs.field(QStringLiteral("City")).text();
+            number(rs.field(QStringLiteral("Winter F.")));
+            number(rs.field(QStringLiteral("Summer F.")));
+            EXPECT_FALSE(byName.contains(code + '|' + city)) << "twice: " << city.toStdString();
+            byName.insert(code + '|' + city, {rs.field(QStringLiteral("Winter F.")).text(),
+                                              rs.field(QStringLiteral("Summer F.")).text()});
+        }
+    }
+    EXPECT_EQ(rows, 3142);
+    // Cities whose two values the old station rows split over two differently named rows.
+    const std::pair<const char *, QStringList> known[] = {
+        {"OH|Franklin County", {"9", "90"}},     {"OH|Cuyahoga County", {"9", "87"}},
+        {"IL|Cook County", {"2", "91"}},         {"TX|Harris County", {"33", "95"}},
+        {"TX|Dallas County", {"26", "99"}},
+    };
+    for (const auto &[name, values] : known)
+        EXPECT_EQ(byName.value(QLatin1String(name)), values) << name;
+}
+
 } // namespace

@@ -164,7 +164,6 @@ TEST_F(KeptConnections, AReadOnlyOpenWritesNothingThroughTheSharedConnection)
     Database::open(folder.jobsDatabase()).execute("INSERT INTO Projects (JobNumber) VALUES (1)");
     Database reader = Database::open(folder.jobsDatabase(), OpenMode::ReadOnly);
     EXPECT_EQ(errorNumberOf([&] { reader.execute("INSERT INTO Projects (JobNumber) VALUES (2)"); }), err::ReadOnly);
-    EXPECT_EQ(errorNumberOf([&] { reader.transaction(); }), err::ReadOnly);
     EXPECT_EQ(errorNumberOf([&] { reader.createTable("8L", {{"RRnum", FieldType::Integer}}); }), err::ReadOnly);
     EXPECT_EQ(errorNumberOf([&] { reader.forEachRow("DELETE FROM Projects", {}, [](const QList<FieldValue> &) {}); }),
               err::ReadOnly);
@@ -172,6 +171,17 @@ TEST_F(KeptConnections, AReadOnlyOpenWritesNothingThroughTheSharedConnection)
     projects.moveFirst();
     EXPECT_EQ(errorNumberOf([&] { projects.deleteRecord(); }), err::ReadOnly);
     EXPECT_EQ(jobCount(reader), 1);
+    {
+        // Its transaction only reads: others may take the write lock, not commit under it.
+        Transaction reading = reader.transaction();
+        EXPECT_EQ(errorNumberOf([&] { reader.execute("DELETE FROM Projects"); }), err::ReadOnly);
+        OtherConnection other(folder.jobsDatabase());
+        sqlite3_busy_timeout(other.db, 50);
+        EXPECT_EQ(other.run("BEGIN IMMEDIATE"), SQLITE_OK);
+        EXPECT_EQ(other.run("INSERT INTO Projects (JobNumber) VALUES (3)"), SQLITE_OK);
+        EXPECT_EQ(other.run("COMMIT"), SQLITE_BUSY);
+        other.run("ROLLBACK");
+    }
     reader.close();
     Database::open(folder.jobsDatabase()).execute("INSERT INTO Projects (JobNumber) VALUES (2)");
     EXPECT_EQ(jobCount(Database::open(folder.jobsDatabase(), OpenMode::ReadOnly)), 2);

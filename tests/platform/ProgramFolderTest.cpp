@@ -1,6 +1,7 @@
 // Paths are joined explicitly, found without regard to case, and the program folder is the
 // executable's folder or a per-user folder filled with the factory databases.
 
+#include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
 
 #include "platform/AppError.h"
@@ -96,6 +97,52 @@ TEST(ProgramFolder, APerUserFolderGetsTheFactoryDatabasesOnceAndKeepsTheUsersDat
     // With nothing to copy from, the failure is reported, not a half-filled folder used.
     QTemporaryDir empty;
     EXPECT_THROW(fillPerUserFolder(empty.path(), user.filePath("other")), AppError);
+}
+
+TEST(ProgramFolder, AFactoryDatabaseMissingIsNamedWithItsFolderAndNothingIsCopied)
+{
+    test::TempDataFolder installed;
+    QFile::remove(installed.designDatabase());
+    QTemporaryDir user;
+
+    // A first start: no folder is left behind.
+    const QString perUser = user.filePath("hestwick");
+    try {
+        fillPerUserFolder(installed.path(), perUser);
+        ADD_FAILURE() << "the folder was filled without LOADDATA.MDB";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.number(), err::FileNotFound);
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  QStringLiteral("The database LOADDATA.MDB was not found in %1.").arg(QDir::cleanPath(installed.path())));
+    }
+    EXPECT_FALSE(QFileInfo::exists(perUser));
+
+    // A folder that holds the user's settings gets nothing beside them.
+    const QString withSettings = user.filePath("settings only");
+    QDir().mkpath(withSettings);
+    ASSERT_TRUE(QFile::copy(installed.settingsDatabase(), joinPath(withSettings, dbfile::settings())));
+    test::writeFileBytes(joinPath(withSettings, dbfile::settings()), "the user's settings");
+    EXPECT_THROW(fillPerUserFolder(installed.path(), withSettings), AppError);
+    EXPECT_EQ(test::filesIn(withSettings), QStringList{dbfile::settings()});
+    EXPECT_EQ(test::fileBytes(joinPath(withSettings, dbfile::settings())), "the user's settings");
+}
+
+TEST(ProgramFolder, ACopyThatFailsLeavesTheFolderAsItWas)
+{
+    test::TempDataFolder installed;
+    QTemporaryDir user;
+    // The last copy cannot be written: a folder stands where it would go.
+    ASSERT_TRUE(QDir(user.path()).mkpath(dbfile::jobs() + ".incomplete/in the way"));
+    try {
+        fillPerUserFolder(installed.path(), user.path());
+        ADD_FAILURE() << "the folder was filled";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.number(), err::CannotOpen);
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  QStringLiteral("The database LPROJECTS.MDB cannot be copied into %1.").arg(user.path()));
+    }
+    EXPECT_EQ(QDir(user.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{dbfile::jobs() + ".incomplete"});
 }
 
 // The file's own permission bits, as an ordinary user meets them; root may write to any file.

@@ -69,7 +69,7 @@ TEST_F(Recordsets, PositionalTableKeepsItsOrderAfterEditsAndDeletes)
     EXPECT_EQ(column(db.openTable("DEFOPCOST"), "VALUE"), expected);
 }
 
-TEST_F(Recordsets, MovesAndEndsFollowTheOldEngine)
+TEST_F(Recordsets, MovesStopAtTheEndMarksAndAnEmptySetHasNoFirstRow)
 {
     Database db = Database::open(folder.designDatabase());
     Recordset empty = db.openTable("DEFOPCOST", "VALUE = ?", {FieldValue("nothing")});

@@ -3,22 +3,36 @@
 #include "platform/DatabaseDump.h"
 #include "support/TempDataFolder.h"
 
+#include "support/ChildProcess.h"
+
 #include "platform/AppError.h"
 #include "platform/Database.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <sqlite3.h>
 #include <stdexcept>
-
-#ifdef Q_OS_UNIX
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 using namespace hk;
 
 namespace {
+
+constexpr int ChildTimeoutMs = 60000;
+
+// Child: changes pages of the database file given and ends in the middle of the write, without a
+// commit or a close, as a machine that dies would.
+int dieMidWrite(const QStringList &arguments)
+{
+    const QByteArray path = QFile::encodeName(arguments.value(0));
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // A tiny page cache makes SQLite write changed pages into the file before the commit.
+    sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE DEFOPCOST SET VALUE = 'x';"
+                     "DELETE FROM IACITY; DELETE FROM CACITY; DELETE FROM TXCITY;", nullptr, nullptr, nullptr);
+    std::_Exit(0);
+}
+const test::ChildRoutineName DieMidWrite("die-mid-write", &dieMidWrite);
 
 class Transactions : public ::testing::Test {
 protected:
@@ -85,28 +99,16 @@ TEST_F(Transactions, ANestedTransactionRollsBackOnlyItsOwnPart)
     EXPECT_EQ(db.openTable("JobNumber").field("JobNumber").integer(), 5);
 }
 
-#ifdef Q_OS_UNIX
 // A machine that dies in the middle of a save: the rollback journal it leaves behind restores
 // the file on the next open.
 TEST_F(Transactions, AWriterKilledMidWayLeavesTheFileAsItWas)
 {
     const QStringList before = test::dumpDatabase(folder.designDatabase());
-    const QByteArray path = QFile::encodeName(folder.designDatabase());
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        // A tiny page cache makes SQLite write changed pages into the file before the commit.
-        sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE DEFOPCOST SET VALUE = 'x';"
-                         "DELETE FROM IACITY; DELETE FROM CACITY; DELETE FROM TXCITY;", nullptr, nullptr, nullptr);
-        _exit(0); // no commit, no close
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    const auto child = test::startChild(QStringLiteral("die-mid-write"), {folder.designDatabase()});
+    ASSERT_TRUE(child->waitForFinished(ChildTimeoutMs));
+    ASSERT_EQ(child->exitCode(), 0) << "the child did not write";
     ASSERT_TRUE(QFile::exists(folder.designDatabase() + "-journal"));
     EXPECT_EQ(test::dumpDatabase(folder.designDatabase()), before);
 }
-#endif
 
 } // namespace

@@ -185,15 +185,32 @@ TEST_F(DesignCriteriaTest, TheTablesPrintedAreTheOnesDuctSizingUses)
         db.execute(QStringLiteral("UPDATE \"DuctSpec\" SET \"SDSize1\" = 'program folder size'"));
     }
     AppState &state = appState();
-    state.DuctSizes.SupplyGrilleSizes[2] = QString();
+    // Only a size the tables do not give (Null) prints "--"; an empty one prints nothing.
+    state.DuctSizes.SupplyGrilleSizes[2] = std::nullopt;
+    state.DuctSizes.SupplyDuctSizes[3] = QString();
     state.CurrentForm = QStringLiteral("MainMenu");
     print(true, &saved);
     const QList<PrintItem> items = texts();
-    QStringList bandRow;
-    for (qsizetype i = 0; i + 2 < items.size(); ++i)
-        if (items[i].text == QLatin1String("100 to 150 CFM :"))
-            bandRow << items[i + 1].text << items[i + 2].text;
-    EXPECT_EQ(bandRow, (QStringList{QStringLiteral("6 in"), QStringLiteral("--")}));
+    // The texts printed on the band's line after its label.
+    const auto bandRow = [&items](const char *label) {
+        QList<PrintItem> row;
+        for (qsizetype i = 0; i < items.size(); ++i)
+            if (items[i].text == QLatin1String(label))
+                for (qsizetype j = i + 1; j < items.size() && items[j].y == items[i].y; ++j)
+                    row << items[j];
+        return row;
+    };
+    const auto textsOf = [](const QList<PrintItem> &row) {
+        QStringList list;
+        for (const PrintItem &item : row)
+            list << item.text;
+        return list;
+    };
+    const QList<PrintItem> nullGrille = bandRow("100 to 150 CFM :");
+    const QList<PrintItem> emptyDuct = bandRow("151 to 200 CFM :");
+    EXPECT_EQ(textsOf(nullGrille), (QStringList{QStringLiteral("6 in"), QStringLiteral("--")}));
+    ASSERT_EQ(textsOf(emptyDuct), (QStringList{QStringLiteral("13x6")}));
+    EXPECT_EQ(emptyDuct[0].x, nullGrille[1].x) << "the grille in its column, no duct beside it";
     EXPECT_EQ(after(QStringLiteral("0 to 50 CFM :")), QStringLiteral("4 in"));
 }
 

@@ -100,8 +100,9 @@ void band(ExpectedPage &page, double labelX, const QString &label, const QString
 TEST_F(DuctSizingTest, TheFirstRoomsPageHoldsEveryBlockAtItsPlace)
 {
     putWorkedRoomsInMemory();
-    // A size the tables do not give prints "--".
-    appState().DuctSizes.ReturnGrilleSizes[22] = QString();
+    // A size the tables do not give (Null) prints "--"; an empty one prints nothing.
+    appState().DuctSizes.ReturnGrilleSizes[22] = std::nullopt;
+    appState().DuctSizes.ReturnGrilleSizes[21] = QString();
     print();
 
     ExpectedPage page(12240, 0);
@@ -173,7 +174,9 @@ TEST_F(DuctSizingTest, TheFirstRoomsPageHoldsEveryBlockAtItsPlace)
 
     const auto returnBand = [&](int k, double x) {
         band(page, x, QString::fromLatin1(ReturnBandLabels[k - 1]), QStringLiteral("%1 in R").arg(k + 5),
-             k == 23 ? QStringLiteral("--") : QStringLiteral("%1x12").arg(k + 11));
+             k == 23   ? QStringLiteral("--")
+             : k == 22 ? QString()
+                       : QStringLiteral("%1x12").arg(k + 11));
     };
     sizeTableHeadings(page, QStringLiteral("Duct Sizing Specifications - Returns"), QStringLiteral("Return Ducts"),
                       QStringLiteral("Return Grills"));

@@ -1,6 +1,6 @@
 #include "WorkedJob.h"
 
-#include "jobs/JobCursor.h"
+#include "jobstore/JobCursor.h"
 #include "shared/AppState.h"
 
 #include <gtest/gtest.h>

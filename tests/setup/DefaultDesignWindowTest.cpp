@@ -2,18 +2,22 @@
 // table each way out writes, the value rules, what happens when a table cannot be read or written,
 // and a default changed here reaching the next new job's worksheet.
 
-#include "DefaultTableCells.h"
+#include "settings/DefaultTableCells.h"
 #include "SetupFixture.h"
 
-#include "engine/DesignData.h"
-#include "setup/defaults/CityTables.h"
-#include "setup/defaults/DefaultTableLayout.h"
+#include "settings/DesignData.h"
+#include "settings/CityTables.h"
+#include "settings/DefaultTableLayout.h"
 #include "setup/defaults/LSetup2.h"
-#include "setup/defaults/UFactorReferenceLists.h"
+#include "settings/UFactorReferenceLists.h"
 #include "shared/Twips.h"
-#include "support/FakeWindow.h"
+#include "support/ChildProcess.h"
+#include "support/DatabaseFileTools.h"
+#include "support/widgets/FakeWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -29,6 +33,20 @@ using hk::app::windows;
 using hk::test::SetupFixture;
 
 namespace {
+
+// Child: holds the file named first for its own use, as another program writing it does, until
+// its standard input closes.
+int holdFile(const QStringList &arguments)
+{
+    Database held = Database::open(arguments.value(0), OpenMode::Exclusive);
+    std::printf("held\n");
+    std::fflush(stdout);
+    char line[16];
+    while (std::fgets(line, sizeof line, stdin)) {
+    }
+    return 0;
+}
+const test::ChildRoutineName HoldFile("hold-file", &holdFile);
 
 class DefaultDesignWindow : public SetupFixture {
 protected:
@@ -101,6 +119,18 @@ protected:
         for (int row = 0; row < table->rowCount(); ++row)
             cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
         return cells;
+    }
+    // A new job of normal construction from the main menu's command, on its worksheet.
+    FormWindow *newNormalJob(const char *command, const char *worksheet)
+    {
+        QTest::mouseClick(find<QWidget>(mainMenu.get(), command), Qt::LeftButton);
+        FormWindow *customer = windows().loaded(QStringLiteral("LCustInfo"));
+        if (!customer)
+            return nullptr;
+        type(customer, "txtCustomername", QStringLiteral("Lindgren"));
+        QTest::mouseClick(find<QRadioButton>(customer, "optnNormal"), Qt::LeftButton);
+        QTest::mouseClick(find<QWidget>(customer, "ImgGotoWorksheet"), Qt::LeftButton);
+        return windows().loaded(QLatin1String(worksheet));
     }
     QStringList cities(const QString &table) const
     {
@@ -394,14 +424,7 @@ TEST_F(DefaultDesignWindow, ADefaultChangedHereIsOnTheNextNewJobsWorksheet)
     menuEntry(window, "ExitBar");
     ASSERT_TRUE(mainMenu->isVisible());
 
-    // A new job of normal construction, from the main menu.
-    QTest::mouseClick(find<QWidget>(mainMenu.get(), "Command1"), Qt::LeftButton);
-    FormWindow *customer = windows().loaded(QStringLiteral("LCustInfo"));
-    ASSERT_NE(customer, nullptr);
-    type(customer, "txtCustomername", QStringLiteral("Lindgren"));
-    QTest::mouseClick(find<QRadioButton>(customer, "optnNormal"), Qt::LeftButton);
-    QTest::mouseClick(find<QWidget>(customer, "ImgGotoWorksheet"), Qt::LeftButton);
-    FormWindow *sheet = windows().loaded(QStringLiteral("LoadCalc"));
+    FormWindow *sheet = newNormalJob("Command1", "LoadCalc");
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(sheet->isEnabled());
     // Room Details of the first room.
@@ -413,4 +436,149 @@ TEST_F(DefaultDesignWindow, ADefaultChangedHereIsOnTheNextNewJobsWorksheet)
     EXPECT_EQ(appState().Conditions.TM, QStringLiteral("101"));
 }
 
+// A window just opened shows no cities until a state names a table: after Texas, an emptied
+// state box, a code that names no table, or a list choice the last time, the grid is empty; the
+// code handed over again shows its cities again.
+TEST_F(DefaultDesignWindow, AWindowJustOpenedShowsNoCitiesOfTheLastState)
+{
+    const auto backFromBasicSetup = [this](const QString &state) {
+        menuEntry(window, "BasicBar");
+        FormWindow *basic = windows().loaded(QStringLiteral("LSetup1"));
+        ASSERT_NE(basic, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(basic));
+        type(basic, "TxtCoState", state);
+        menuEntry(basic, "TemperaturesBar");
+        ASSERT_EQ(windows().loaded(QStringLiteral("LSetup2")), window);
+        ASSERT_TRUE(window->isVisible());
+    };
+    open(QStringLiteral("TX"));
+    ASSERT_EQ(window->cityTable(), QStringLiteral("TXCITY"));
+    for (const char *state : {"", "ZZ", "tx"}) {
+        SCOPED_TRACE(state);
+        backFromBasicSetup(QStringLiteral("TX"));
+        ASSERT_EQ(gridColumn("GridTemp", 1), cities(QStringLiteral("TXCITY")));
+        backFromBasicSetup(QString::fromLatin1(state));
+        EXPECT_TRUE(window->cityTable().isEmpty());
+        EXPECT_EQ(find<QTableWidget>(window, "GridTemp")->rowCount(), 0);
+    }
+
+    // Cities chosen in the list, for a company without a state: opened again from Duct
+    // Specifications, the window shows none.
+    backFromBasicSetup(QString());
+    auto *list = find<QListWidget>(window, "lstState");
+    const QListWidgetItem *ohio = list->findItems(QStringLiteral("Ohio"), Qt::MatchExactly).value(0);
+    ASSERT_NE(ohio, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(ohio).center());
+    ASSERT_EQ(window->cityTable(), QStringLiteral("OHCITY"));
+    menuEntry(window, "DuctBar");
+    FormWindow *ducts = windows().loaded(QStringLiteral("LSetup5"));
+    ASSERT_NE(ducts, nullptr);
+    menuEntry(ducts, "TemperaturesBar");
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->cityTable().isEmpty());
+    EXPECT_EQ(find<QTableWidget>(window, "GridTemp")->rowCount(), 0);
+    EXPECT_EQ(list->currentItem(), nullptr) << "no entry chosen in a window just opened";
+}
+
+// The window names the file it edits, and duct sizing reads the CFM per ton written there, not a
+// copy in the data folder.
+TEST_F(DefaultDesignWindow, DuctSizingReadsTheCfmPerTonThisWindowWrites)
+{
+    open();
+    if (const auto *file = find<QLabel>(window, "lblDesignDataFile")) {
+        EXPECT_TRUE(file->text().endsWith(QDir::toNativeSeparators(folder.designDatabase()))) << file->text().toStdString();
+        EXPECT_TRUE(file->isVisible());
+    }
+    clickTab(DefaultTab::Conditions);
+    typeInto("txtAirHandlerCFMN", QStringLiteral("350"));
+    menuEntry(window, "ExitBar");
+    ASSERT_TRUE(mainMenu->isVisible());
+    ASSERT_EQ(column(QStringLiteral("DEFCONDITIONS"), QStringLiteral("N")).at(10), QStringLiteral("350"));
+
+    // A new job of normal construction sized on the duct worksheet: one ton is 350 CFM.
+    FormWindow *duct = newNormalJob("Command2", "LDuct");
+    ASSERT_NE(duct, nullptr);
+    ASSERT_TRUE(duct->isEnabled());
+    for (const auto &[box, text] : {std::pair{"txtCurrentRoom", "Living"}, std::pair{"txtSpaceLength", "20"},
+                                    std::pair{"txtSpaceWidth", "15"}, std::pair{"txtSpaceHeight", "8"},
+                                    std::pair{"txtCoolingBTUH", "12000"}})
+        type(duct, box, QLatin1String(text));
+    QTest::mouseClick(find<QWidget>(duct, "imgCalculateDuct"), Qt::LeftButton);
+    EXPECT_EQ(find<QLineEdit>(duct, "txtRoomCFM")->text(), QStringLiteral("350")) << dialogs->lastText().toStdString();
+}
+
 } // namespace
+
+// Another program holds the design-data database: each reading or saving waits for it once, then
+// names the file and lets the user try again; given up, nothing is written.
+TEST_F(DefaultDesignWindow, ADatabaseHeldByAnotherProgramIsWaitedForOnceThenNamed)
+{
+    constexpr int Wait = 500;
+    struct BusyTimeout {
+        int usual = Database::busyTimeout();
+        BusyTimeout() { Database::setBusyTimeout(Wait); }
+        ~BusyTimeout() { Database::setBusyTimeout(usual); }
+    } waitsBriefly;
+    const QByteArray stored = test::fileBytes(folder.designDatabase());
+    auto holder = test::startChild(QStringLiteral("hold-file"), {folder.designDatabase()});
+    ASSERT_TRUE(holder->waitForReadyRead(60000));
+    const QString question = QStringLiteral("LOADDATA.MDB is in use by another program or another computer.\r"
+                                            "(Folder: %1)\r\rTry again?")
+                                 .arg(QDir::toNativeSeparators(QDir::cleanPath(folder.path())));
+
+    // Opening: one wait for the boxes and both lists, the question, then the boxes locked.
+    QElapsedTimer timer;
+    timer.start();
+    qint64 asked = 0;
+    dialogs->whenShown([&](const test::ShownBox &) { asked = asked ? asked : timer.elapsed(); });
+    open();
+    ASSERT_EQ(dialogs->shown().size(), 1) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_EQ(dialogs->lastText(), question);
+    EXPECT_EQ(dialogs->shown().first().buttons, Buttons::YesNo);
+    EXPECT_EQ(dialogs->shown().first().title, QStringLiteral("Temperatures and Conditions"));
+    EXPECT_LT(asked, 3 * Wait) << "waited more than once";
+    EXPECT_FALSE(box("txtOutsideSummerN")->isEnabled());
+    EXPECT_EQ(box("txtOutsideSummerN")->text(), QString());
+
+    // Coming back, the user tries again once the other program lets the file go.
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    dialogs->whenShown([&](const test::ShownBox &) {
+        holder->closeWriteChannel();
+        EXPECT_TRUE(holder->waitForFinished(60000));
+    });
+    test::FakeWindow other(QStringLiteral("LOther"), false, nullptr);
+    other.showForm();
+    window->showForm();
+    other.close();
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->lastText(), question);
+    EXPECT_TRUE(box("txtOutsideSummerN")->isEnabled());
+    EXPECT_EQ(box("txtOutsideSummerN")->text(), column(QStringLiteral("DEFTEMPERATURE"), QStringLiteral("N")).at(0));
+    EXPECT_EQ(gridColumn("GridTemp", 1), cities(QStringLiteral("TXCITY")));
+
+    // Saving while the file is held again: asked once a way out, and given up, nothing is written.
+    holder = test::startChild(QStringLiteral("hold-file"), {folder.designDatabase()});
+    ASSERT_TRUE(holder->waitForReadyRead(60000));
+    dialogs->whenShown(nullptr);
+    dialogs->clear();
+    typeInto("txtOutsideSummerN", QStringLiteral("99"));
+    clickTab(DefaultTab::UFactors);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->lastText(), question);
+    EXPECT_TRUE(window->hasUnsavedEdits(DefaultTab::Temperatures));
+    EXPECT_EQ(box("txtOutsideSummerN")->text(), QStringLiteral("99"));
+    dialogs->clear();
+    timer.restart();
+    asked = 0;
+    dialogs->whenShown([&](const test::ShownBox &) { asked = asked ? asked : timer.elapsed(); });
+    window->close();
+    ASSERT_EQ(dialogs->shown().size(), 2) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_EQ(dialogs->shown().at(0).text, question);
+    EXPECT_LT(asked, 3 * Wait) << "waited more than once";
+    EXPECT_TRUE(dialogs->lastText().startsWith(QStringLiteral("These default tables were not saved")));
+    EXPECT_TRUE(dialogs->lastText().contains(QStringLiteral("DEFTEMPERATURE: LOADDATA.MDB is in use")));
+    holder->closeWriteChannel();
+    EXPECT_TRUE(holder->waitForFinished(60000));
+    EXPECT_TRUE(test::fileBytes(folder.designDatabase()) == stored);
+}

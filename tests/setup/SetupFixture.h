@@ -3,7 +3,7 @@
 // the wrong copy of a database shows), with the setup windows reached as a user reaches them:
 // the main menu's "Setup and Maintenance", then Basic Setup's menu bar.
 
-#include "support/AppFixture.h"
+#include "support/widgets/AppFixture.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 #include "shared/Help.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PixBackground.h"
-#include "support/AppFixture.h"
-#include "support/FakeWindow.h"
+#include "support/widgets/AppFixture.h"
+#include "support/widgets/FakeWindow.h"
 
 #include <QAction>
 #include <QFile>

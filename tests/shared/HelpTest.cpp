@@ -1,48 +1,9 @@
-#include "shared/AppState.h"
-#include "shared/Help.h"
-#include "shared/widgets/FormWindow.h"
-#include "support/ScriptedDialogs.h"
+#include "HelpFixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
 
 using namespace hk;
-
-namespace {
-
-class Help : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        resetAppState();
-        dialogs = std::make_unique<test::ScriptedDialogs>();
-        ASSERT_TRUE(folder.isValid());
-        appState().ProgramFolder = folder.path() + QDir::separator();
-        appState().OpenUrl = [this](const QUrl &url) {
-            opened.push_back(url);
-            return viewerWorks;
-        };
-    }
-    void TearDown() override { resetAppState(); }
-
-    void writeHelpFile()
-    {
-        QFile file(folder.filePath(QLatin1String(HelpFileName)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<html><body><h2 id=\"LoadCalc\">Load Worksheet</h2></body></html>");
-    }
-
-    QTemporaryDir folder;
-    std::unique_ptr<test::ScriptedDialogs> dialogs;
-    QList<QUrl> opened;
-    bool viewerWorks = true;
-};
-
-} // namespace
+using hk::test::Help;
 
 TEST_F(Help, MissingFileSaysSoWithoutTitleAndOpensNothing)
 {
@@ -77,22 +38,6 @@ TEST_F(Help, ViewerThatCannotStartNamesTheFilesPlace)
                              "You can open it by hand in a web browser:\r")
                   + QDir::toNativeSeparators(QFileInfo(folder.filePath(QLatin1String(HelpFileName))).absoluteFilePath()));
     EXPECT_TRUE(dialogs->shown()[0].title.isEmpty());
-}
-
-TEST_F(Help, F1InAWindowOpensItsTopic)
-{
-    writeHelpFile();
-    FormWindow window(QStringLiteral("LCustInfo"));
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QTest::keyClick(&window, Qt::Key_F1);
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].fragment(), QStringLiteral("LCustInfo"));
-
-    window.setHelpTopic(QStringLiteral("MainMenu"));
-    window.showHelp(); // what a Help menu entry does
-    ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[1].fragment(), QStringLiteral("MainMenu"));
 }
 
 TEST(HelpFile, ShippedPageHasTheMainTopics)

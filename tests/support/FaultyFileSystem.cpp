@@ -21,14 +21,22 @@ std::atomic<int> g_failAt{0};
 std::atomic<bool> g_lasting{false};
 std::atomic<bool> g_failed{false};
 QStringList g_protected;
+FaultyFileSystem::Watcher g_watcher;
 
 struct FaultyFile {
     sqlite3_file base;
+    const char *name; // SQLite keeps it until the file is closed
     sqlite3_file *real() { return reinterpret_cast<sqlite3_file *>(this + 1); }
 };
 
 FaultyFile *faulty(sqlite3_file *file) { return reinterpret_cast<FaultyFile *>(file); }
 sqlite3_file *real(sqlite3_file *file) { return faulty(file)->real(); }
+
+void tell(FileOperation operation, const char *name)
+{
+    if (g_watcher)
+        g_watcher(operation, name ? QString::fromUtf8(name) : QString());
+}
 
 bool failNow()
 {
@@ -44,18 +52,22 @@ bool failNow()
 int fileClose(sqlite3_file *file) { return real(file)->pMethods->xClose(real(file)); }
 int fileRead(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
 {
+    tell(FileOperation::Read, faulty(file)->name);
     return failNow() ? SQLITE_IOERR_READ : real(file)->pMethods->xRead(real(file), buffer, amount, offset);
 }
 int fileWrite(sqlite3_file *file, const void *buffer, int amount, sqlite3_int64 offset)
 {
+    tell(FileOperation::Write, faulty(file)->name);
     return failNow() ? SQLITE_IOERR_WRITE : real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
 }
 int fileTruncate(sqlite3_file *file, sqlite3_int64 size)
 {
+    tell(FileOperation::Truncate, faulty(file)->name);
     return failNow() ? SQLITE_IOERR_TRUNCATE : real(file)->pMethods->xTruncate(real(file), size);
 }
 int fileSync(sqlite3_file *file, int flags)
 {
+    tell(FileOperation::Sync, faulty(file)->name);
     return failNow() ? SQLITE_IOERR_FSYNC : real(file)->pMethods->xSync(real(file), flags);
 }
 int fileSize(sqlite3_file *file, sqlite3_int64 *size) { return real(file)->pMethods->xFileSize(real(file), size); }
@@ -78,6 +90,8 @@ int vfsOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags,
 {
     FaultyFile *wrapper = faulty(file);
     wrapper->base.pMethods = nullptr;
+    wrapper->name = name;
+    tell(FileOperation::Open, name);
     if (failNow())
         return SQLITE_CANTOPEN;
     if ((flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE) && isProtected(name))
@@ -90,6 +104,7 @@ int vfsOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags,
 
 int vfsDelete(sqlite3_vfs *, const char *name, int syncDir)
 {
+    tell(FileOperation::Delete, name);
     return failNow() ? SQLITE_IOERR_DELETE : g_real->xDelete(g_real, name, syncDir);
 }
 int vfsAccess(sqlite3_vfs *, const char *name, int flags, int *out) { return g_real->xAccess(g_real, name, flags, out); }
@@ -160,6 +175,7 @@ FaultyFileSystem::FaultyFileSystem()
 
 FaultyFileSystem::~FaultyFileSystem()
 {
+    g_watcher = nullptr;
     sqlite3_vfs_unregister(&g_faulty);
     sqlite3_vfs_register(g_real, 1);
     g_protected.clear();
@@ -180,6 +196,11 @@ bool FaultyFileSystem::hasFailed() const { return g_failed.load(); }
 void FaultyFileSystem::writeProtect(const QString &path)
 {
     g_protected << QFileInfo(path).canonicalFilePath();
+}
+
+void FaultyFileSystem::watch(Watcher watcher)
+{
+    g_watcher = std::move(watcher);
 }
 
 void failEachStep(FaultyFileSystem &files, const std::function<void()> &reset, const std::function<void()> &operation,

@@ -17,6 +17,8 @@
 
 namespace hk::test {
 
+enum class FileOperation { Open, Read, Write, Truncate, Sync, Delete };
+
 class FaultyFileSystem {
 public:
     FaultyFileSystem();
@@ -37,6 +39,12 @@ public:
     // Opens of this file are read-only, as of a write-protected file (even for root, to whom a
     // file's permissions mean nothing).
     void writeProtect(const QString &path);
+
+    // Runs before each file operation from now on, with the file's path, so a test can act at a
+    // chosen moment of an operation (another process tries the file, say). An empty function
+    // stops it.
+    using Watcher = std::function<void(FileOperation, const QString &file)>;
+    void watch(Watcher watcher);
 };
 
 // Runs `operation` once with each of its file operations failing in turn (the first, then the

@@ -18,6 +18,8 @@ ScriptedDialogs::~ScriptedDialogs()
 int ScriptedDialogs::show(const QString &text, const QString &title, Buttons buttons, Icon icon)
 {
     m_shown.push_back({text, title, buttons, icon});
+    if (m_whenShown)
+        m_whenShown(m_shown.back());
     if (buttons == Buttons::OK)
         return answer::OK;
     if (m_answers.empty())

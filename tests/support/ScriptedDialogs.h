@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
 
 namespace hk::test {
 
@@ -24,6 +25,8 @@ public:
 
     // The next Yes/No box gets this answer; unscripted questions are answered No.
     void answerNext(int answer) { m_answers.push_back(answer); }
+    // Runs as each box is shown, before it is answered: the moment a user would act elsewhere.
+    void whenShown(std::function<void(const ShownBox &)> action) { m_whenShown = std::move(action); }
     int show(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
 
     const QList<ShownBox> &shown() const { return m_shown; }
@@ -33,6 +36,7 @@ public:
 private:
     QList<ShownBox> m_shown;
     std::deque<int> m_answers;
+    std::function<void(const ShownBox &)> m_whenShown;
 };
 
 } // namespace hk::test

@@ -2,10 +2,10 @@
 // Stand-ins for the worksheets a window under test is connected to: they record what the window
 // asked of them.
 
-#include "loadsheet/DuctFields.h"
+#include "shared/DuctFields.h"
 #include "shared/AppState.h"
 #include "shared/JobWorksheet.h"
-#include "worksheets/LoadFields.h"
+#include "shared/LoadFields.h"
 
 #include <QStringList>
 

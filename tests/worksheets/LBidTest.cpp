@@ -1,15 +1,15 @@
 // The bid worksheet driven as the user drives it: the boxes and their keys, the total and its
 // refusal, what marks the bid unsaved, Save Job, and what opening a new or a stored job shows.
+// What it shares with the payback worksheet is tested once in PageWorksheetTest.cpp, the shell's
+// part in WorksheetShellTest.cpp.
 
-#include "PageSheetFixture.h"
-#include "platform/Database.h"
+#include "OpenedSheetFixture.h"
 #include "shared/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "worksheets/LBid.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QPushButton>
 #include <QScrollBar>
 
 namespace hk::test {
@@ -22,7 +22,7 @@ const char *const SevenBoxes[] = {"txtEquipmentName", "txtEquipmentType", "txtSE
 const QString FactoryNote = QStringLiteral(
     "Thank you for the opportunity to quote this work. This proposal covers the equipment and work described below.");
 
-class LBidTest : public PageSheetTest<LBid> {
+class LBidTest : public OpenedSheetTest<LBid> {
 protected:
     // Types into a box of one line or of several, at its end.
     void typeInto(const char *name, const QString &keys)
@@ -32,11 +32,6 @@ protected:
         QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(target, keys);
         QApplication::processEvents();
-    }
-    void setPrintText(const char *field, const FieldValue &value)
-    {
-        Database db = Database::open(folder.settingsDatabase());
-        db.execute(QStringLiteral("UPDATE \"PrintText\" SET \"%1\" = ?").arg(QLatin1String(field)), {value});
     }
 };
 
@@ -48,7 +43,7 @@ TEST_F(LBidTest, LoadsAsAnEmptyPageWhoseGreyCalculateAsksForAPrice)
     EXPECT_EQ(text("lblPriceOther"), "Price: Ducting, Extras, Misc.      ..................");
     EXPECT_EQ(qobject_cast<QScrollBar *>(widget("VScroll1"))->maximum(), 2295);
     for (const char *name : SevenBoxes)
-        EXPECT_EQ(shown(name), "") << name;
+        EXPECT_EQ(text(name), "") << name;
     EXPECT_FALSE(sheet->calculationDue());
     EXPECT_FALSE(sheet->jobUnsaved());
     EXPECT_EQ(sheet->calculatedResult(), "");
@@ -80,7 +75,7 @@ TEST_F(LBidTest, TheTabKeyVisitsTheBoxesInTheBidsOrder)
     typeInto("txtIntro", QStringLiteral("Dear Ann,"));
     QTest::keyClick(widget("txtIntro"), Qt::Key_Return);
     typeInto("txtIntro", QStringLiteral("thank you."));
-    EXPECT_EQ(shown("txtIntro"), "Dear Ann,\nthank you.");
+    EXPECT_EQ(text("txtIntro"), "Dear Ann,\nthank you.");
     // The job keeps a line break as stored notes do, which the printed proposal breaks its lines at.
     EXPECT_EQ(appState().Bid.BINTRO, "Dear Ann,\r\nthank you.");
     typeInto("txtBidNotes", QStringLiteral("Permit included."));
@@ -198,7 +193,8 @@ TEST_F(LBidTest, AnyChangeOfABoxLeavesTheBidUnsaved)
     EXPECT_EQ(appState().Bid.BTOTAL, "71,250") << "the open job holds what the page shows";
 }
 
-TEST_F(LBidTest, SaveJobStoresTheBoxesAsTheyStandAndIsMarkedSavedOnlyOnceWritten)
+// Shown saved once the save is written, as every worksheet (WorksheetShellTest).
+TEST_F(LBidTest, SaveJobStoresTheBoxesAsTheyStand)
 {
     typeInto("txtEquipmentName", QStringLiteral("3 ton, Acme 16"));
     replace("txtPriceEquipment", QStringLiteral("4200"));
@@ -208,33 +204,15 @@ TEST_F(LBidTest, SaveJobStoresTheBoxesAsTheyStandAndIsMarkedSavedOnlyOnceWritten
     EXPECT_FALSE(sheet->jobUnsaved());
     EXPECT_EQ(appState().Bid.BEQUIPMENTNAME, "3 ton, Acme 16");
     EXPECT_EQ(appState().Bid.BTOTAL, "1");
-    click("cmdSaveJob");
-    EXPECT_EQ(saves, 1);
-    EXPECT_TRUE(dialogs->shown().isEmpty());
-
-    QObject::disconnect(sheet.get(), &LBid::saveRequested, nullptr, nullptr);
-    int requested = 0;
-    QObject::connect(sheet.get(), &LBid::saveRequested, [&requested] { ++requested; });
-    typeInto("txtBidNotes", QStringLiteral("Permit included."));
-    click("ImgSaveJob");
-    EXPECT_EQ(requested, 1);
-    EXPECT_TRUE(sheet->jobUnsaved()) << "not written, still unsaved";
 }
 
+// The window comes up under the letterhead as the payback's does (PageWorksheetTest).
 TEST_F(LBidTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
 {
     appState().Conditions.TR.clear();
-    int customerHidden = 0;
-    QObject::connect(sheet.get(), &LBid::customerHideRequested, [&customerHidden] { ++customerHidden; });
-    sheet->setEnabled(false);
     openJob({.newJob = true, .customerName = QStringLiteral("Ann Smith")});
-    EXPECT_EQ(customerHidden, 1);
-    EXPECT_TRUE(sheet->isEnabled());
-    EXPECT_EQ(shown("txtIntro"), FactoryNote);
+    EXPECT_EQ(text("txtIntro"), FactoryNote);
     EXPECT_EQ(text("lblCusName"), "Proposal for Ann Smith");
-    EXPECT_EQ(text("lblCoName"), "Fenwick Heating");
-    EXPECT_EQ(text("lblCoCity"), "Dayton, OH    45402");
-    EXPECT_EQ(text("lblCoPhone"), "Phone:  555-0101");
     EXPECT_EQ(appState().Conditions.TR, "120") << "the Normal defaults";
     EXPECT_EQ(appState().Bid.BINTRO, FactoryNote);
     EXPECT_FALSE(sheet->jobUnsaved());
@@ -244,16 +222,16 @@ TEST_F(LBidTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
     typeInto("txtIntro", QStringLiteral(" We look forward to it."));
     openJob({.newJob = true, .customerChanged = true, .customerName = QStringLiteral("Ann Smith")});
     EXPECT_EQ(text("txtEquipmentName"), "Acme 16");
-    EXPECT_EQ(shown("txtIntro"), FactoryNote + " We look forward to it.");
+    EXPECT_EQ(text("txtIntro"), FactoryNote + " We look forward to it.");
     EXPECT_TRUE(sheet->jobUnsaved());
 
     // ...another one started there does not.
     sheet->startNewJob();
-    setPrintText("BidTitle", FieldValue::null());
+    setNote("BidTitle", FieldValue::null());
     openJob({.newJob = true, .customerName = QStringLiteral("Bo Lund")});
     for (const char *name : SevenBoxes)
-        EXPECT_EQ(shown(name), "") << name;
-    EXPECT_EQ(shown("txtIntro"), FactoryNote);
+        EXPECT_EQ(text(name), "") << name;
+    EXPECT_EQ(text("txtIntro"), FactoryNote);
     EXPECT_EQ(text("lblCusName"), " for Bo Lund") << "no title in the settings";
     EXPECT_EQ(appState().Bid.BEQUIPMENTNAME, "");
 
@@ -262,14 +240,14 @@ TEST_F(LBidTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
     QFile::remove(folder.settingsDatabase());
     dialogs->clear();
     openJob({.newJob = true, .customerName = QStringLiteral("Bo Lund")});
-    EXPECT_EQ(shown("txtIntro"), "");
+    EXPECT_EQ(text("txtIntro"), "");
     EXPECT_EQ(text("lblCusName"), " for Bo Lund");
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
 }
 
 TEST_F(LBidTest, AStoredJobShowsItsSavedBidAndItsOwnIntroduction)
 {
-    setPrintText("BidTitle", "Quotation");
+    setNote("BidTitle", "Quotation");
     typeInto("txtBidNotes", QStringLiteral("unsaved"));
     openStored({{"BINTRO", "Dear Ann, as discussed:"},
                 {"BEQUIPMENTNAME", "3 ton, Acme 16"},
@@ -278,12 +256,12 @@ TEST_F(LBidTest, AStoredJobShowsItsSavedBidAndItsOwnIntroduction)
                 {"BPRICEEQUIPMENT", "4200"},
                 {"BPRICEOTHER", "850.5"},
                 {"BNOTES", "Permit included."}});
-    EXPECT_EQ(shown("txtIntro"), "Dear Ann, as discussed:");
+    EXPECT_EQ(text("txtIntro"), "Dear Ann, as discussed:");
     EXPECT_EQ(text("txtEquipmentType"), "Heat pump");
     EXPECT_EQ(text("txtSEER"), "16");
     EXPECT_EQ(text("txtPriceOther"), "850.5");
     EXPECT_EQ(text("txtTotal"), "") << "Null";
-    EXPECT_EQ(shown("txtBidNotes"), "Permit included.");
+    EXPECT_EQ(text("txtBidNotes"), "Permit included.");
     EXPECT_EQ(text("lblCusName"), "Quotation for Ann Smith");
     EXPECT_EQ(appState().Bid.BPRICEEQUIPMENT, "4200");
     EXPECT_FALSE(sheet->calculationDue()) << "a stored bid opens under the grey Calculate";
@@ -292,14 +270,14 @@ TEST_F(LBidTest, AStoredJobShowsItsSavedBidAndItsOwnIntroduction)
     // Without an introduction of its own, or never saved, it starts from the settings' one.
     for (const FieldValue &intro : {FieldValue(""), FieldValue("   "), FieldValue::null()}) {
         openStored({{"BINTRO", intro}, {"BEQUIPMENTNAME", "Acme"}}, true);
-        EXPECT_EQ(shown("txtIntro"), FactoryNote);
+        EXPECT_EQ(text("txtIntro"), FactoryNote);
         EXPECT_EQ(text("txtEquipmentName"), "Acme");
-        EXPECT_EQ(shown("txtBidNotes"), "");
+        EXPECT_EQ(text("txtBidNotes"), "");
     }
     openJob({.customerName = QStringLiteral("Ann Smith")});
-    EXPECT_EQ(shown("txtIntro"), FactoryNote);
+    EXPECT_EQ(text("txtIntro"), FactoryNote);
     for (const char *name : SevenBoxes)
-        EXPECT_EQ(shown(name), "") << name;
+        EXPECT_EQ(text(name), "") << name;
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // The cooling cost worksheet driven as the user drives it: typing the four values, Calculate and
-// its explanations, the refusals, Save Job and its take-over into the job.
+// its explanations, the refusals, Save Job and its take-over into the job. What it shares with the
+// heating one is tested once in CostWorksheetTest.cpp, the shell's part in WorksheetShellTest.cpp.
 
-#include "CostSheetFixture.h"
+#include "OpenedSheetFixture.h"
 #include "shared/Messages.h"
-#include "worksheets/CostWorksheetFill.h"
+#include "engine/CostWorksheetFill.h"
 #include "worksheets/LCool.h"
 
 namespace hk::test {
@@ -11,7 +12,7 @@ namespace {
 
 using worksheets::LCool;
 
-class LCoolTest : public CostSheetTest<LCool> {
+class LCoolTest : public OpenedSheetTest<LCool> {
 protected:
     // A new job's values typed in: 24000 BTUH, SEER 10, $0.10 a kWh, 1000 hours.
     void typeNewJob(const QString &price = QStringLiteral("0.10"))
@@ -67,23 +68,13 @@ TEST_F(LCoolTest, CalculateRefusesABoxThatIsNotANumberAndLeavesTheTableAsItWas)
     EXPECT_TRUE(sheet->calculationDue());
 }
 
-TEST_F(LCoolTest, TheGreyCalculateExplainsWhatIsMissingOrThatTheTableIsUpToDate)
+// Over a calculated table it says so, as the heating one does (CostWorksheetTest).
+TEST_F(LCoolTest, TheGreyCalculateExplainsWhatIsMissing)
 {
     replace("txtHeatGain", QStringLiteral("24000"));
     click("cmdCalculate");
     EXPECT_EQ(lastBox().text, "Total Heat Gain, SEER, KWH Cost, and Hours of Operation values are required to "
                               "calculate.\rWhen all conditions have been met, the CALCULATE button will turn yellow.");
-    click("cmdPrint");
-    EXPECT_EQ(lastBox().text, "There are no calculated results to print.");
-    EXPECT_EQ(prints, 0);
-    typeNewJob();
-    click("ImgCalc");
-    replace("txtSEER", QString());
-    click("cmdCalculate");
-    EXPECT_EQ(lastBox().text, "The current input values have been calculated.\rIf you make a change, you can "
-                              "recalculate.");
-    click("cmdPrint");
-    EXPECT_EQ(prints, 1);
 }
 
 TEST_F(LCoolTest, KeysOtherThanDigitsAndThePointAreDroppedAndPriceAndHoursTakeSixCharacters)
@@ -273,8 +264,6 @@ TEST_F(LCoolOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNot
     EXPECT_EQ(text("lblCoolingCostTitle"), "Estimated Seasonal Cooling Costs for Ann Smith");
     EXPECT_EQ(notes(), "Our cooling note");
     EXPECT_FALSE(tableShown()) << "nothing is calculated for a new job";
-    EXPECT_EQ(customerHides, 1);
-    EXPECT_TRUE(sheet->isEnabled());
     EXPECT_FALSE(sheet->jobUnsaved());
 
     // Without a calculated room the heat gain waits to be typed.
@@ -288,6 +277,7 @@ struct Settling {
     int answer; // 0: no question expected
     const char *shownGain;
     bool calculated;
+    bool unsaved; // the total taken on Yes is a change to save
 };
 
 class LCoolSettling : public LCoolOpening, public ::testing::WithParamInterface<Settling> {};
@@ -309,18 +299,18 @@ TEST_P(LCoolSettling, TheSavedHeatGainMeetsTheLoadTotal)
     EXPECT_EQ(text("txtHeatGain"), c.shownGain);
     EXPECT_EQ(tableShown(), c.calculated);
     EXPECT_FALSE(sheet->calculationDue() && c.calculated);
-    EXPECT_FALSE(sheet->jobUnsaved()) << "a table worked out from the saved values is nothing new";
+    EXPECT_EQ(sheet->jobUnsaved(), c.unsaved) << "a table worked out from the saved values is nothing new";
     EXPECT_EQ(appState().CurrentRoom, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LCoolSettling,
-    ::testing::Values(Settling{"DifferentYesTakesTheTotal", "950", "962.4", answer::Yes, "962", true},
-                      Settling{"DifferentNoKeepsTheSaved", "950", "962.4", answer::No, "950", true},
-                      Settling{"EqualOnceRoundedAsksNothing", "962", "962.3", 0, "962", true},
-                      Settling{"NothingSavedTakesTheTotalButDoesNotCalculate", "0", "962", 0, "962", false},
-                      Settling{"NegativeSavedStaysEmpty", "-5", "962", 0, "", false},
-                      Settling{"NoLoadTotalKeepsTheSaved", "950", "0", 0, "950", true}),
+    ::testing::Values(Settling{"DifferentYesTakesTheTotal", "950", "962.4", answer::Yes, "962", true, true},
+                      Settling{"DifferentNoKeepsTheSaved", "950", "962.4", answer::No, "950", true, false},
+                      Settling{"EqualOnceRoundedAsksNothing", "962", "962.3", 0, "962", true, false},
+                      Settling{"NothingSavedTakesTheTotalButDoesNotCalculate", "0", "962", 0, "962", false, false},
+                      Settling{"NegativeSavedStaysEmpty", "-5", "962", 0, "", false, false},
+                      Settling{"NoLoadTotalKeepsTheSaved", "950", "0", 0, "950", true, false}),
     [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(LCoolOpening, TheQuestionsYesFillsTheTableFromTheTotal)
@@ -333,14 +323,6 @@ TEST_F(LCoolOpening, TheQuestionsYesFillsTheTableFromTheTotal)
     // 24000 BTUH / SEER 10 at $0.10 over 1000 hours, as typed in by hand above.
     EXPECT_EQ(text("lblAmount6"), "$240.00");
     EXPECT_TRUE(red("lblAmount6"));
-}
-
-TEST_F(LCoolOpening, AChangedCustomerOpensUnsavedWithTheTableCalculated)
-{
-    storeJob(QStringLiteral("24000"), QString());
-    open(false, true);
-    EXPECT_TRUE(tableShown());
-    EXPECT_TRUE(sheet->jobUnsaved());
 }
 
 // What a previous job left on a window that stayed loaded is gone, and a note that cannot be read

@@ -162,7 +162,11 @@ TEST_F(DuctSheet, CalculateIsOfferedOnceTheFiveInputsHoldTextAndExplainsOtherwis
     type("txtCoolingBTUH", QStringLiteral("x,5"));
     EXPECT_EQ(text("txtCoolingBTUH"), "05");
     EXPECT_EQ(box("txtCoolingBTUH")->maxLength(), 6);
-    EXPECT_EQ(box("txtCurrentRoom")->maxLength(), 50);
+    EXPECT_EQ(box("txtCurrentRoom")->maxLength(), 40);
+    // No more of a name than the room table keeps, or the job could not be saved.
+    const QString longName = QStringLiteral("Master bedroom over the garage, north side, with the bay window");
+    replace("txtCurrentRoom", longName);
+    EXPECT_EQ(text("txtCurrentRoom"), longName.left(40));
 }
 
 // A text pasted into a numeric box passes the key filter, and the yellow Calculate takes no
@@ -342,27 +346,20 @@ TEST_F(DuctSheet, TheAdjustmentWaitsForACalculatedLoad)
     EXPECT_FALSE(sheet->adjustmentPanel()->isVisible());
 }
 
-TEST_F(DuctSheet, SaveJobSavesOnlyWhatIsCalculatedAndTellsWhetherTheLoadWorksheetShowsATotal)
+// Save Job waits for the calculation as the shell's does (WorksheetShellTest).
+TEST_F(DuctSheet, SaveJobTellsWhetherTheLoadWorksheetShowsATotal)
 {
     newJob();
-    click("cmdSaveJob");
-    EXPECT_TRUE(dialogs->shown().isEmpty()) << "the grey Save Job does nothing here";
-    type("txtCurrentRoom", QStringLiteral("Den"));
-    type("txtSpaceLength", QStringLiteral("12"));
-    type("txtSpaceWidth", QStringLiteral("10"));
-    type("txtSpaceHeight", QStringLiteral("8"));
-    type("txtCoolingBTUH", QStringLiteral("6000"));
-    sheet->markJobUnsaved();
-    click("imgSaveDuct");
-    EXPECT_EQ(boxTexts(), QStringList{"You have made changes or added new data but have not\r"
-                                      "calculated the results. Click on CALCUATE to update your\r"
-                                      "totals and then click on SAVE JOB."});
-    EXPECT_TRUE(saveRequests.isEmpty());
-    click("imgCalculateDuct");
-    loadFields.totalShown = true;
-    click("imgSaveDuct");
-    EXPECT_EQ(saveRequests, QList<bool>{true});
-    EXPECT_FALSE(sheet->jobUnsaved());
+    for (const bool totalShown : {true, false}) {
+        SCOPED_TRACE(totalShown);
+        enterRoom("Den", "12", "10", "8", "6000");
+        loadFields.totalShown = totalShown;
+        sheet->markJobUnsaved();
+        click("imgSaveDuct");
+        EXPECT_EQ(loadTotalShown.last(), totalShown);
+        EXPECT_FALSE(sheet->jobUnsaved());
+    }
+    EXPECT_EQ(saves, 2);
 }
 
 TEST_F(DuctSheet, TheShellPlacesTheWindowAndShowsTheCfmPerTonOnEachActivation)
@@ -408,119 +405,19 @@ TEST_F(DuctSheet, TheShellPlacesTheWindowAndShowsTheCfmPerTonOnEachActivation)
     }
 }
 
-TEST_F(DuctSheet, FromTheMainMenuItWaitsDisabledBehindTheCustomerWindow)
-{
-    sheet->hide();
-    appState().CurrentForm = QStringLiteral("MainMenu");
-    sheet->setEnabled(true);
-    sheet->showForm();
-    EXPECT_FALSE(sheet->isEnabled());
-    EXPECT_EQ(log, QStringList{"customer shown"});
-    EXPECT_EQ(appState().CurrentForm, "LDuct");
-    sheet->EnableCmdButtons();
-    EXPECT_TRUE(sheet->isEnabled());
-
-    // Customer disables it and brings the customer window up again; Print asks for the dialog.
-    log.clear();
-    click("cmdCustomerInfo");
-    EXPECT_FALSE(sheet->isEnabled());
-    EXPECT_EQ(log, QStringList{"customer shown"});
-    sheet->EnableCmdButtons();
-    click("cmdPrint");
-    EXPECT_EQ(log.last(), "print");
-    EXPECT_EQ(appState().CurrentForm, "LDuct");
-}
-
-TEST_F(DuctSheet, TheMenuBarSwitchesAfterAskingAndCarriesADeclinedSave)
-{
-    const QString unsavedQuestion = QStringLiteral("You have unsaved data. Click on YES to save it.\r"
-                                                   "Click on NO to continue without saving.");
-    // The worksheet the job is opened on comes up in front.
-    QWidget target;
-    QObject::connect(sheet.get(), &LDuct::goToWorkSheetRequested, &target, [&target] {
-        target.setObjectName(appState().CurrentForm);
-        target.show();
-    });
-    const struct {
-        const char *entry, *target;
-        bool unsaved;
-        int answer;
-        int saves;
-        bool carried;
-    } cases[] = {
-        {"LoadBar", "LoadCalc", false, 0, 0, false},
-        {"LoadBar", "LoadCalc", true, answer::Yes, 1, false},
-        {"LoadBar", "LoadCalc", true, answer::No, 0, true},
-        {"BidBar", "LBid", true, answer::No, 0, true},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.entry << ' ' << c.answer);
-        target.hide();
-        appState().CurrentForm = QStringLiteral("LDuct");
-        sheet->showForm();
-        saveRequests.clear();
-        opened.clear();
-        markedUnsaved.clear();
-        dialogs->clear();
-        sheet->setJobUnsaved(c.unsaved);
-        if (c.answer)
-            dialogs->answerNext(c.answer);
-        choose(c.entry);
-        EXPECT_EQ(boxTexts(), c.unsaved ? QStringList{unsavedQuestion} : QStringList{});
-        if (c.unsaved) {
-            EXPECT_EQ(dialogs->shown().back().title, "Save Data");
-        }
-        EXPECT_EQ(saveRequests.size(), c.saves);
-        EXPECT_EQ(opened, QStringList{c.target}) << "CurrentForm names the target when it opens";
-        EXPECT_EQ(markedUnsaved, c.carried ? QStringList{c.target} : QStringList{});
-        EXPECT_FALSE(sheet->isVisible());
-        EXPECT_TRUE(sheet->isLoaded());
-    }
-
-    // A worksheet that does not come up leaves this one in front, on its room.
-    QObject::disconnect(sheet.get(), &LDuct::goToWorkSheetRequested, &target, nullptr);
-    appState().CurrentForm = QStringLiteral("LDuct");
-    sheet->showForm();
-    appState().CurrentRoom = 3;
-    choose("HeatingBar");
-    EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(appState().CurrentForm, "LDuct");
-    EXPECT_EQ(appState().CurrentRoom, 3);
-}
-
-TEST_F(DuctSheet, MainMenuAsksDropsTheJobAndHidesBothRoomWorksheets)
+// The question and the way back to the main menu are the shell's (WorksheetShellTest).
+TEST_F(DuctSheet, MainMenuDropsTheJobFromTheBoxesAndClearsAndHidesTheLoadWorksheet)
 {
     newJob();
     enterRoom("Living", "20", "15", "8", "11250");
     loadFields.view.txtRoomName = QStringLiteral("Living");
-    log.clear();
     dialogs->answerNext(answer::No);
     choose("MainMenuBar");
-    EXPECT_EQ(dialogs->shown().size(), 1);
-    EXPECT_TRUE(saveRequests.isEmpty());
     EXPECT_TRUE(room(1).S.isEmpty());
     EXPECT_EQ(text("txtCurrentRoom"), "");
     EXPECT_EQ(text("txtRoomCFM"), "");
     EXPECT_EQ(loadFields.cleared, 1);
     EXPECT_EQ(loadFields.hidden, 1);
-    EXPECT_EQ(log, QStringList({"customer cleared", "main menu shown", "customer hidden", "job cursor released"}));
-    EXPECT_FALSE(sheet->isVisible());
-    EXPECT_TRUE(sheet->isLoaded());
-}
-
-TEST_F(DuctSheet, ClosingReturnsToTheMainMenuWithoutAskingAndStaysLoaded)
-{
-    newJob();
-    enterRoom("Living", "20", "15", "8", "11250");
-    dialogs->clear();
-    log.clear();
-    sheet->close();
-    EXPECT_TRUE(dialogs->shown().isEmpty());
-    EXPECT_TRUE(room(1).S.isEmpty());
-    EXPECT_EQ(loadFields.cleared, 1);
-    EXPECT_TRUE(log.contains("main menu shown"));
-    EXPECT_FALSE(sheet->isVisible());
-    EXPECT_TRUE(sheet->isLoaded());
 }
 
 } // namespace

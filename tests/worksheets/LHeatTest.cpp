@@ -1,17 +1,23 @@
 // The heating cost worksheet driven as the user drives it: the boxes a job shows, Calculate and
-// its explanations, the locked boxes' notice, the refusals, Save Job and its take-over.
+// its explanations, the locked boxes' notice, the refusals, Save Job and its take-over. What it
+// shares with the cooling one is tested once in CostWorksheetTest.cpp, the shell's part in
+// WorksheetShellTest.cpp.
 
-#include "CostSheetFixture.h"
+#include "OpenedSheetFixture.h"
 #include "shared/Messages.h"
-#include "worksheets/CostWorksheetFill.h"
+#include "engine/CostWorksheetFill.h"
 #include "worksheets/LHeat.h"
+#include "support/widgets/TextFits.h"
+
+#include <QLabel>
+#include <QRegularExpression>
 
 namespace hk::test {
 namespace {
 
 using worksheets::LHeat;
 
-class LHeatTest : public CostSheetTest<LHeat> {
+class LHeatTest : public OpenedSheetTest<LHeat> {
 protected:
     // A job of 34130 BTUH over 5000 degree days at 5 F outside, with round prices and 80 %
     // appliances; the heat contents are the job's.
@@ -92,10 +98,6 @@ TEST_F(LHeatTest, TheGreyCalculateExplainsAndTheLockedBoxesShowTheirNotice)
     QTest::keyClick(box("txtOutsideWinter"), Qt::Key_Backspace);
     EXPECT_EQ(lastBox().title, "Outside Winter Temperature");
     EXPECT_EQ(text("txtOutsideWinter"), "5");
-    click("imgCalculate");
-    click("cmdCalculate");
-    EXPECT_EQ(lastBox().text, "The current input values have been calculated.\rIf you make a change, you can "
-                              "recalculate.");
 }
 
 TEST_F(LHeatTest, OnlyAKeyThatTypesSomethingInALockedBoxShowsTheNotice)
@@ -242,7 +244,6 @@ TEST_F(LHeatOpening, ANewJobShowsTheDefaultsAndTheRoundedLoadTotal)
     EXPECT_EQ(text("lblHeatingCostTitle"), "Estimated Seasonal Heating Costs for Ann Smith");
     EXPECT_EQ(notes(), "Our heating note");
     EXPECT_EQ(text("lblNGCost1"), "0.00");
-    EXPECT_EQ(customerHides, 1);
 }
 
 TEST_F(LHeatOpening, AStoredJobWithEveryValueWaitsForCalculateWithoutATable)
@@ -262,7 +263,6 @@ TEST_F(LHeatOpening, AStoredJobWithEveryValueWaitsForCalculateWithoutATable)
     open(false, true);
     EXPECT_EQ(text("txtDegreeDays"), "");
     EXPECT_FALSE(sheet->calculationDue());
-    EXPECT_TRUE(sheet->jobUnsaved()) << "the customer's data was changed";
 }
 
 TEST_F(LHeatOpening, StoredDegreeDaysLongerThanTheBoxTakesAreShownWhole)
@@ -302,7 +302,8 @@ TEST_F(LHeatOpening, ASavedHeatLossUnlikeTheLoadTotalIsQuestioned)
 {
     storeJob();
     appState().Conditions.HEATBTUH = QStringLiteral("30000");
-    for (const auto &[reply, shown] : {std::pair{answer::Yes, "34130"}, std::pair{answer::No, "30000"}}) {
+    // No keeps the saved value: nothing to save. Yes puts the total in: a change to save.
+    for (const auto &[reply, shown] : {std::pair{answer::No, "30000"}, std::pair{answer::Yes, "34130"}}) {
         dialogs->clear();
         dialogs->answerNext(reply);
         open(false);
@@ -310,6 +311,23 @@ TEST_F(LHeatOpening, ASavedHeatLossUnlikeTheLoadTotalIsQuestioned)
         EXPECT_EQ(lastBox().title, "Total Heat Loss");
         EXPECT_EQ(lastBox().text, worksheets::HeatingTotalQuestion);
         EXPECT_EQ(text("txtHeatLoss"), shown);
+        EXPECT_EQ(sheet->jobUnsaved(), reply == answer::Yes) << reply;
+    }
+}
+
+// The words of every caption beside the boxes are read whole, none running into its box; only a
+// dot leader may end under the box's edge.
+TEST_F(LHeatTest, EveryCaptionBesideABoxIsReadWhole)
+{
+    static const QRegularExpression leader(QStringLiteral("[. ]+$"));
+    for (const char *box : {"txtHeatLoss", "txtDegreeDays", "txtOutsideWinter", "txtKWHCost", "txtEFFHeatPump",
+                            "txtLPGasCost", "txtEFFLPGas", "txtLPOutput", "txtNaturalGasCost", "txtNaturalGasEFF",
+                            "txtNGOutput", "txtFuelOilCost", "txtEFFFuelOil", "txtOilOutput"}) {
+        const auto *caption = sheet->findChild<QLabel *>(QLatin1String(box) + QStringLiteral("Caption"));
+        ASSERT_NE(caption, nullptr) << box;
+        const QString words = caption->text().remove(leader);
+        EXPECT_TRUE(fitsWhole(caption, words)) << box << ": " << textWidth(caption, words) << " px in " << textRoom(caption);
+        EXPECT_LE(caption->geometry().right(), widget(box)->geometry().left()) << box;
     }
 }
 

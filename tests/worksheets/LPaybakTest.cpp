@@ -1,14 +1,14 @@
 // The payback worksheet driven as the user drives it: the page as loaded, the readiness of
 // Calculate, the analysis and its failure, Save Job, coming back to the window, and what opening
-// a new or a stored job shows.
+// a new or a stored job shows. What it shares with the bid worksheet is tested once in
+// PageWorksheetTest.cpp, the shell's part in WorksheetShellTest.cpp.
 
-#include "PageSheetFixture.h"
+#include "OpenedSheetFixture.h"
 #include "shared/Messages.h"
-#include "shared/Twips.h"
-#include "shared/widgets/Beep.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "support/widgets/TextFits.h"
 #include "worksheets/LPaybak.h"
-#include "worksheets/Payback.h"
+#include "engine/Payback.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,7 +25,7 @@ const char *const Results[] = {"lblPriceDifference", "lblStdAnnualCost",  "lblHi
                                "lblPaybackPeriod",   "lblSavingsAmount1", "lblSavingsAmount5", "lblSavingsAmount10",
                                "lblSavingsAmount15", "lblSavingsAmount20"};
 
-class LPaybakTest : public PageSheetTest<LPaybak> {
+class LPaybakTest : public OpenedSheetTest<LPaybak> {
 protected:
     // The standard system at 2000 with seasonal costs of 300 and 500, the high-efficiency one at
     // 3000 with 200 and 350.
@@ -61,21 +61,8 @@ TEST_F(LPaybakTest, LoadsAsAnEmptyPageUnderItsHeadingWithNothingToCalculateOrSav
     EXPECT_FALSE(sheet->jobUnsaved());
     EXPECT_EQ(qobject_cast<QPushButton *>(widget("cmdCustomerInfo"))->text(), "Customer");
 
-    // The page scrolls 9800 - 5445 twips; the end of the range beeps.
-    auto *bar = qobject_cast<QScrollBar *>(widget("VScroll1"));
-    EXPECT_EQ(bar->maximum(), 4355);
-    const int beeps = beepCount();
-    bar->setValue(4355);
-    EXPECT_EQ(beepCount(), beeps + 1);
-    EXPECT_EQ(widget("PixScrollBox")->y(), -twips(4355));
-
-    // Loaded again after it was left, it starts over.
-    replace("txtStandardName", QStringLiteral("Acme"));
-    sheet->unload();
-    sheet->load();
-    EXPECT_EQ(text("txtStandardName"), "");
-    EXPECT_EQ(bar->value(), 0);
-    EXPECT_EQ(widget("PixScrollBox")->y(), 0);
+    // The page scrolls 9800 - 5445 twips.
+    EXPECT_EQ(qobject_cast<QScrollBar *>(widget("VScroll1"))->maximum(), 4355);
 }
 
 TEST_F(LPaybakTest, CalculateIsOfferedOnceBothNamesAndAllSixNumbersAreThere)
@@ -177,7 +164,7 @@ TEST_F(LPaybakTest, ACalculationThatFailsSaysWhyAndChangesNothing)
     }
 }
 
-TEST_F(LPaybakTest, TheGreyCalculateSaysWhatIsMissingAndTheGreySaveJobDoesNothing)
+TEST_F(LPaybakTest, TheGreyCalculateSaysWhatIsMissing)
 {
     replace("txtStandardName", QStringLiteral("Acme 80"));
     click("cmdCalculate");
@@ -185,12 +172,10 @@ TEST_F(LPaybakTest, TheGreyCalculateSaysWhatIsMissingAndTheGreySaveJobDoesNothin
     EXPECT_EQ(lastBox().title, "Calculate Payback");
     EXPECT_EQ(lastBox().text, "Fill in all data. When all needed information has been supplied,\r"
                               "the Calculate Button will turn yellow and you can calculate.");
-    click("cmdSaveJob");
-    EXPECT_EQ(dialogs->shown().size(), 1);
-    EXPECT_EQ(saves, 0);
 }
 
-TEST_F(LPaybakTest, SaveJobStoresThePageAsShownAndIsMarkedSavedOnlyOnceWritten)
+// Shown saved once the save is written, as every worksheet (WorksheetShellTest).
+TEST_F(LPaybakTest, SaveJobStoresThePageAsShown)
 {
     typeSystems();
     click("ImgCalc");
@@ -202,17 +187,12 @@ TEST_F(LPaybakTest, SaveJobStoresThePageAsShownAndIsMarkedSavedOnlyOnceWritten)
     EXPECT_EQ(appState().Payback.PSTANDARDNAME, "Acme 80 Plus");
     EXPECT_EQ(appState().Payback.PSAVINGSAMOUNT20, "$5,000.00");
 
-    // A save that is not written leaves the job unsaved: leaving still asks.
-    QObject::disconnect(sheet.get(), &LPaybak::saveRequested, nullptr, nullptr);
-    int requested = 0;
-    QObject::connect(sheet.get(), &LPaybak::saveRequested, [&requested] { ++requested; });
+    // The public procedure saves the page as Save Job does.
     replace("txtStandardPrice", QStringLiteral("2100"));
     click("ImgCalc");
-    click("ImgSaveJob");
-    EXPECT_EQ(requested, 1);
-    EXPECT_TRUE(sheet->jobUnsaved());
     sheet->SavePayback();
-    EXPECT_EQ(requested, 2);
+    EXPECT_EQ(saves, 2);
+    EXPECT_FALSE(sheet->jobUnsaved());
     EXPECT_EQ(appState().Payback.PSTANDARDPRICE, "2100.00");
 }
 
@@ -234,27 +214,17 @@ TEST_F(LPaybakTest, ComingBackWithTheInputsCompleteCalculatesAndLeavesTheJobUnsa
 
 TEST_F(LPaybakTest, TheCustomerButtonLeavesThePaybackWindowEnabled)
 {
-    int customerShown = 0;
-    QObject::connect(sheet.get(), &LPaybak::customerShowRequested, [&customerShown] { ++customerShown; });
     click("cmdCustomerInfo");
-    EXPECT_EQ(customerShown, 1);
+    EXPECT_EQ(log, QStringList{"customer shown"});
     EXPECT_TRUE(sheet->isEnabled());
 }
 
-TEST_F(LPaybakTest, ANewJobKeepsDefaultsLetterheadAndTitleAndAStartedOneClearsThePage)
+// The window comes up under the letterhead as the bid's does (PageWorksheetTest).
+TEST_F(LPaybakTest, ANewJobTakesTheDefaultsUnderItsTitleAndAStartedOneClearsThePage)
 {
-    int customerHidden = 0;
-    QObject::connect(sheet.get(), &LPaybak::customerHideRequested, [&customerHidden] { ++customerHidden; });
     appState().Conditions.TR.clear();
-    sheet->setEnabled(false);
     openJob({.newJob = true, .customerName = QStringLiteral("Ann Smith")});
-    EXPECT_EQ(customerHidden, 1);
-    EXPECT_TRUE(sheet->isEnabled());
     EXPECT_EQ(text("lblCusName"), "Payback Analysis for Ann Smith");
-    EXPECT_EQ(text("lblCoName"), "Fenwick Heating");
-    EXPECT_EQ(text("lblCoAddress"), "12 Forge Street");
-    EXPECT_EQ(text("lblCoCity"), "Dayton, OH    45402");
-    EXPECT_EQ(text("lblCoLicense"), "HV-2291");
     EXPECT_EQ(appState().Conditions.TR, "120") << "the Normal defaults";
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
     EXPECT_FALSE(sheet->jobUnsaved());
@@ -277,35 +247,6 @@ TEST_F(LPaybakTest, ANewJobKeepsDefaultsLetterheadAndTitleAndAStartedOneClearsTh
     EXPECT_EQ(appState().Payback.PSTANDARDNAME, "");
     EXPECT_EQ(appState().Payback.STDANNUALCOST, "0.00");
     EXPECT_FALSE(sheet->calculationDue());
-}
-
-TEST_F(LPaybakTest, TheContactLineNamesTheContactsThatAreFilledIn)
-{
-    struct Case {
-        const char *phone, *fax, *email, *line;
-    };
-    const Case cases[] = {
-        {"555-0101", "555-0102", "a@b.example", "Phone:  555-0101      Fax:  555-0102      E-mail:  a@b.example"},
-        {"555-0101", "555-0102", "", "Phone:  555-0101      Fax:  555-0102"},
-        {"555-0101", "", "a@b.example", "Phone:  555-0101      E-mail:  a@b.example"},
-        {"555-0101", "", "", "Phone:  555-0101"},
-        {"", "555-0102", "a@b.example", "Fax:  555-0102      E-mail:  a@b.example"},
-        {"", "555-0102", "", "Fax:  555-0102"},
-        {"", "", "a@b.example", "E-mail:  a@b.example"},
-        {"", "", "", ""},
-        {" ", "", "", "Phone:   "},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.line);
-        appState().Company.CoPhone = QLatin1String(c.phone);
-        appState().Company.CoFax = QLatin1String(c.fax);
-        appState().Company.CoEmail = QLatin1String(c.email);
-        openStored({});
-        EXPECT_EQ(text("lblCoPhone"), QLatin1String(c.line));
-    }
-    appState().Company.CoState.clear();
-    openStored({});
-    EXPECT_EQ(text("lblCoCity"), "Dayton,     45402");
 }
 
 TEST_F(LPaybakTest, AStoredJobShowsItsSavedTextsAsStored)
@@ -351,6 +292,25 @@ TEST_F(LPaybakTest, AStoredJobShowsItsSavedTextsAsStored)
         EXPECT_EQ(text(name), "") << name;
     for (const char *name : Results)
         EXPECT_EQ(text(name), "") << name;
+}
+
+// Real equipment names are read whole in their boxes, and a stored one longer than its box shows
+// its beginning, the make, when the job is opened again.
+TEST_F(LPaybakTest, EquipmentNamesAreReadFromTheirBeginning)
+{
+    const QString standard = QStringLiteral("Lennox EL16XC1-036 / EL296UH090XV48B");
+    const QString high = QStringLiteral("Carrier Infinity 24VNA036A003 / 59MN7B080");
+    const QString longest = QStringLiteral("Rheem RA1636AJ1NA Classic Plus / R96VA0852521MSA");
+    openStored({{"PSTANDARDNAME", FieldValue(standard)}, {"PHIEFFNAME", FieldValue(longest)}});
+    for (const auto &[name, shownName] : {std::pair{"txtStandardName", standard}, std::pair{"txtHiEFFName", high}}) {
+        auto *nameBox = box(name);
+        EXPECT_TRUE(fitsWhole(nameBox, shownName))
+            << name << ": " << textWidth(nameBox, shownName) << " px in " << textRoom(nameBox);
+        EXPECT_TRUE(widget("PixScrollBox")->rect().contains(nameBox->geometry())) << name;
+    }
+    EXPECT_EQ(box("txtHiEFFName")->text(), longest);
+    EXPECT_EQ(box("txtHiEFFName")->cursorPosition(), 0) << "the make is shown, not the end";
+    EXPECT_EQ(box("txtStandardName")->cursorPosition(), 0);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "reports/proposal/JobValues.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
-#include "worksheets/CoolingCost.h"
+#include "engine/CoolingCost.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "reports/proposal/HeatingCostReport.h"
 
-#include "jobs/JobDatabase.h"
-#include "jobs/RoomTableReader.h"
+#include "jobstore/JobDatabase.h"
+#include "jobstore/RoomTableReader.h"
 #include "platform/AppError.h"
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
@@ -9,7 +9,7 @@
 #include "reports/proposal/JobValues.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
-#include "worksheets/CostWorksheetFill.h"
+#include "engine/CostWorksheetFill.h"
 
 namespace hk::reports {
 

@@ -16,7 +16,7 @@
 // temperature at a row's base temperature, an efficiency, COP or heat content of 0) prints "--".
 
 #include "reports/ReportContext.h"
-#include "worksheets/HeatingCost.h"
+#include "engine/HeatingCost.h"
 
 #include <cstdint>
 

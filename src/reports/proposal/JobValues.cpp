@@ -1,6 +1,6 @@
 #include "reports/proposal/JobValues.h"
 
-#include "jobs/StoredJob.h"
+#include "jobstore/StoredJob.h"
 #include "shared/NumberText.h"
 
 namespace hk::reports {

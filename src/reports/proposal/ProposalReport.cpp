@@ -3,10 +3,12 @@
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
-#include "reports/ReportNotes.h"
+#include "reports/TextWrap.h"
 #include "reports/proposal/CustomerBlock.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
+
+#include <algorithm>
 
 namespace hk::reports {
 
@@ -16,6 +18,37 @@ constexpr double TextX = 720;     // the wrapped texts, the date and title label
 constexpr double ValueX = 2340;   // the date and the customer block
 constexpr double PriceLabelX = 3600;
 constexpr double PriceX = 7210;
+constexpr double RuleEndX = 10440; // the rule above the total ends here
+
+// The lines a value centred on the sheet prints in, each no wider than `room`: the value itself
+// when it fits, otherwise broken between words (a word wider than the room between characters).
+QStringList centredLines(const QString &text, const PrintFont &font, double room)
+{
+    const auto fits = [&font, room](const QString &line) { return printTextWidth(font, line) <= room; };
+    if (fits(text))
+        return {text};
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(longer)) {
+            line = longer;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line = word;
+        while (!fits(line)) {
+            qsizetype cut = line.size() - 1;
+            while (cut > 1 && !fits(line.left(cut)))
+                --cut;
+            lines << line.left(cut);
+            line = line.mid(cut);
+        }
+    }
+    lines << line;
+    return lines;
+}
 
 QString proposalTitle(const JobRecord *record)
 {
@@ -136,12 +169,17 @@ void PrintProposal(ReportContext &context)
     page.wrapped(FormatText(bid.values.BINTRO, printer));
     page.empty(3);
 
-    // The equipment offered.
-    page.keep(3 * lineHeight(14, true));
+    // The equipment offered, each value on a centred row; one wider than the rule below it goes
+    // on as many centred rows as it needs, all of them over the rule.
+    const double sheetCentre = printer.pageWidth() / 2;
+    const double room = 2 * std::min(sheetCentre - (columns.left() + TextX), columns.left() + RuleEndX - sheetCentre);
+    QStringList equipment;
+    for (const QString &value : {bid.values.BEQUIPMENTNAME, bid.values.BEQUIPMENTTYPE, bid.values.BSEER})
+        equipment << centredLines(value, arial(14, true), room);
+    page.keep(double(equipment.size()) * lineHeight(14, true));
     page.font(14, true);
-    frame.printCentred(bid.values.BEQUIPMENTNAME);
-    frame.printCentred(bid.values.BEQUIPMENTTYPE);
-    frame.printCentred(bid.values.BSEER);
+    for (const QString &line : equipment)
+        frame.printCentred(line);
     page.empty(1);
 
     // The prices, the rule and the total.
@@ -152,7 +190,7 @@ void PrintProposal(ReportContext &context)
     columns.at(PriceLabelX, QStringLiteral("Duct System and/or other charges :"));
     columns.last(PriceX, proposalPrice(bid.values.BPRICEOTHER));
     page.empty(1);
-    printer.line(columns.left() + TextX, printer.currentY(), columns.left() + 10440, printer.currentY());
+    printer.line(columns.left() + TextX, printer.currentY(), columns.left() + RuleEndX, printer.currentY());
     page.empty(1);
     page.font(14, true);
     columns.at(PriceLabelX, QStringLiteral("Total Installed Price :"));

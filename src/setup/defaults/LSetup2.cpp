@@ -1,17 +1,20 @@
 #include "setup/defaults/LSetup2.h"
 
-#include "engine/DesignData.h"
+#include "platform/AppError.h"
+#include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
-#include "platform/FilePaths.h"
-#include "setup/defaults/CityTables.h"
+#include "settings/CityTables.h"
+#include "settings/DesignData.h"
 #include "setup/defaults/LSetup2Layout.h"
-#include "setup/defaults/UFactorReferenceLists.h"
+#include "settings/UFactorReferenceLists.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
+#include "shared/BusyDatabase.h"
 #include "shared/HourglassCursor.h"
 #include "shared/Messages.h"
 #include "shared/widgets/ReferenceGrid.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,24 +37,10 @@ constexpr SetupMenuEntry Entries[] = {
 
 const QString WindowSubject = QStringLiteral("Temperatures and Conditions");
 
-// The copy of the design-data database that new jobs take their defaults from.
-QString designData()
-{
-    return joinPath(appState().ProgramFolder, dbfile::designData());
-}
-
 DefaultTab tabAt(int index)
 {
     return defaultTabs()[static_cast<size_t>(index)];
 }
-
-// A table that was not saved: a box its row refuses, or the database's refusal.
-struct SaveProblem {
-    QString table;
-    QString box;      // the refused box; empty for a database failure
-    QString boxTitle; // how messages name that box
-    QString detail;   // the database failure
-};
 
 } // namespace
 
@@ -62,7 +51,7 @@ LSetup2::LSetup2(QWidget *parent)
     buildControls(client(), lsetup2Controls());
     m_ui = {HK_CONTROL(client(), QTabWidget, SSTabConditions), HK_CONTROL(client(), QListWidget, lstState),
             HK_CONTROL(client(), QTableWidget, GridTemp), HK_CONTROL(client(), QTableWidget, GridUfactors),
-            HK_CONTROL(client(), QLabel, lblSelectUFactor)};
+            HK_CONTROL(client(), QLabel, lblSelectUFactor), HK_CONTROL(client(), QLabel, lblDesignDataFile)};
     // Four tabs share one row, whatever blanks pad their captions.
     QTabBar *tabs = m_ui.SSTabConditions->tabBar();
     tabs->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }")
@@ -98,8 +87,10 @@ LSetup2::LSetup2(QWidget *parent)
     connect(m_ui.lstState, &QListWidget::itemClicked, this, [this] { m_ui.GridTemp->setFocus(); });
     int index = 0;
     for (const UFactorReferenceList &list : uFactorReferenceLists()) {
-        connect(control<QPushButton>(client(), QLatin1String(list.button)), &QPushButton::clicked, this,
-                [this, index] { showUFactorList(index); });
+        connect(control<QPushButton>(client(), QLatin1String(list.button)), &QPushButton::clicked, this, [this, index] {
+            if (!readDesignData([this, index](const Database *db) { showUFactorList(index, db); }))
+                showReferenceRows(m_ui.GridUfactors, {});
+        });
         ++index;
     }
     connect(m_ui.SSTabConditions, &QTabWidget::currentChanged, this, &LSetup2::tabChanged);
@@ -120,6 +111,16 @@ BoxTexts LSetup2::boxTexts(DefaultTab tab) const
 
 void LSetup2::onLoad()
 {
+    // A window just opened shows no city table until a state names one, whatever it showed when
+    // it was last open.
+    m_cityTable.clear();
+    showReferenceRows(m_ui.GridTemp, {});
+    {
+        const QSignalBlocker quiet(m_ui.lstState);
+        m_ui.lstState->setCurrentRow(-1);
+    }
+    m_ui.lblDesignDataFile->setText(QStringLiteral("These defaults are kept in ")
+                                    + QDir::toNativeSeparators(engine::designDataPath()));
     openFrame(QStringLiteral("Error loading Temperatures and Conditions:"));
 }
 
@@ -127,13 +128,24 @@ void LSetup2::onActivate()
 {
     // Coming back to the window keeps what was typed: it is saved before the boxes are filled
     // again, and a table that could not be saved keeps its boxes as they are.
-    if (m_filled)
+    if (m_filled) {
+        QList<DefaultTab> edited;
         for (const DefaultTab tab : defaultTabs())
             if (m_edited[static_cast<size_t>(tab)])
-                saveTab(tab);
-    ReadDefaults();
-    SelectState();
-    showUFactorList(0);
+                edited << tab;
+        if (!edited.isEmpty())
+            for (const SaveProblem &problem : saveTables(edited))
+                report(problem);
+    }
+    // One reading of the design-data database for the boxes and both lists.
+    const bool reached = readDesignData([this](const Database *db) {
+        ReadDefaults(db);
+        if (selectStateTable())
+            showCities(db);
+        showUFactorList(0, db);
+    });
+    if (!reached)
+        showNothingRead();
     {
         const QSignalBlocker quiet(m_ui.SSTabConditions); // nothing is left unsaved but what could not be saved
         m_ui.SSTabConditions->setCurrentIndex(0);
@@ -142,7 +154,24 @@ void LSetup2::onActivate()
     m_filled = true;
 }
 
-void LSetup2::ReadDefaults()
+bool LSetup2::readDesignData(const std::function<void(const Database *)> &read)
+{
+    return retryWhileBusy(engine::designDataPath(), WindowSubject, [&] {
+        Database db;
+        try {
+            db = Database::open(engine::designDataPath(), OpenMode::ReadOnly);
+        } catch (const AppError &error) {
+            if (error.number() == err::FileInUse)
+                throw;
+            read(nullptr); // each reading names the failure
+            return;
+        }
+        Transaction reading = db.transaction(); // the reads under one lock
+        read(&db);
+    });
+}
+
+void LSetup2::ReadDefaults(const Database *designDatabase)
 {
     QStringList failures;
     for (const DefaultTab tab : defaultTabs()) {
@@ -152,7 +181,8 @@ void LSetup2::ReadDefaults()
         const DefaultTableLayout &layout = defaultTableLayout(tab);
         BoxTexts texts;
         try {
-            texts = loadDefaultTable(designData(), layout);
+            texts = designDatabase ? loadDefaultTable(*designDatabase, layout)
+                                   : loadDefaultTable(engine::designDataPath(), layout);
             m_read[at] = true;
         } catch (const engine::DefaultsError &error) {
             // Boxes left empty must never replace the stored defaults.
@@ -170,14 +200,30 @@ void LSetup2::ReadDefaults()
                     Buttons::OK, WindowSubject, Icon::Exclamation);
 }
 
-void LSetup2::SelectState()
+bool LSetup2::selectStateTable()
 {
     const QString &code = appState().WorkText;
     if (code.isEmpty())
-        return;
+        return false;
     if (const std::optional<QString> table = cityTableOfCode(code))
         m_cityTable = *table;
-    showCities();
+    return true;
+}
+
+void LSetup2::showNothingRead()
+{
+    for (const DefaultTab tab : defaultTabs()) {
+        const size_t at = static_cast<size_t>(tab);
+        if (m_edited[at])
+            continue;
+        m_read[at] = false; // boxes left empty must never replace the stored defaults
+        for (QLineEdit *edit : m_boxes[at]) {
+            edit->clear();
+            edit->setEnabled(false);
+        }
+    }
+    showReferenceRows(m_ui.GridTemp, {});
+    showReferenceRows(m_ui.GridUfactors, {});
 }
 
 void LSetup2::chooseState(int row)
@@ -188,40 +234,42 @@ void LSetup2::chooseState(int row)
     appState().WorkText = item->text();
     if (const std::optional<QString> table = cityTableOfEntry(item->text()))
         m_cityTable = *table;
-    showCities();
+    if (!readDesignData([this](const Database *db) { showCities(db); }))
+        showReferenceRows(m_ui.GridTemp, {});
 }
 
-void LSetup2::showCities()
+void LSetup2::showCities(const Database *designDatabase)
 {
-    showReferenceRows(m_ui.GridTemp, m_cityTable.isEmpty()
-                                         ? QList<QStringList>{}
-                                         : engine::readReferenceList(m_cityTable, QStringLiteral("city list"), WindowSubject));
+    const QString what = QStringLiteral("city list");
+    showReferenceRows(m_ui.GridTemp, m_cityTable.isEmpty() ? QList<QStringList>{}
+                                     : designDatabase
+                                         ? engine::readReferenceList(*designDatabase, m_cityTable, what, WindowSubject)
+                                         : engine::readReferenceList(m_cityTable, what, WindowSubject));
 }
 
-void LSetup2::showUFactorList(int index)
+void LSetup2::showUFactorList(int index, const Database *designDatabase)
 {
     const UFactorReferenceList &list = uFactorReferenceLists()[static_cast<size_t>(index)];
     m_ui.lblSelectUFactor->setText(QLatin1String(list.title));
-    showReferenceRows(m_ui.GridUfactors, engine::readReferenceList(QLatin1String(list.table), QStringLiteral("U-factor list"),
-                                                                   QStringLiteral("U-Factors")));
+    const QString what = QStringLiteral("U-factor list"), title = QStringLiteral("U-Factors");
+    showReferenceRows(m_ui.GridUfactors,
+                      designDatabase ? engine::readReferenceList(*designDatabase, QLatin1String(list.table), what, title)
+                                     : engine::readReferenceList(QLatin1String(list.table), what, title));
 }
 
 namespace {
 
-std::optional<SaveProblem> trySave(DefaultTab tab, const BoxTexts &texts)
+QString stillInUse()
 {
-    const DefaultTableLayout &layout = defaultTableLayout(tab);
-    try {
-        if (const std::optional<RefusedBox> refused = saveDefaultTable(designData(), layout, texts))
-            return SaveProblem{QLatin1String(layout.table), refused->box, refused->title, {}};
-    } catch (const engine::DefaultsError &error) {
-        return SaveProblem{error.table, {}, {}, error.detail};
-    }
-    return std::nullopt;
+    return QStringLiteral("%1 is in use by another program or another computer").arg(dbfile::designData());
 }
 
-void report(const SaveProblem &problem)
+} // namespace
+
+void LSetup2::report(const SaveProblem &problem)
 {
+    if (problem.inUse)
+        return; // the user was asked, and the typing stays to be saved later
     if (!problem.box.isEmpty())
         showMessage(QStringLiteral("Please check input Value"), Buttons::OK, problem.boxTitle);
     else
@@ -230,19 +278,66 @@ void report(const SaveProblem &problem)
                     Buttons::OK, WindowSubject, Icon::Exclamation);
 }
 
-} // namespace
+QList<LSetup2::SaveProblem> LSetup2::saveTables(const QList<DefaultTab> &tabs)
+{
+    // Each table in its own transaction, all on one opening of the file: another program holding
+    // it is waited for once, then named. A table saved before the file was found busy is saved
+    // again with the same values when the user tries again.
+    QList<SaveProblem> problems;
+    QList<DefaultTab> saved;
+    const bool reached = retryWhileBusy(engine::designDataPath(), WindowSubject, [&] {
+        problems.clear();
+        saved.clear();
+        std::optional<Database> db;
+        for (const DefaultTab tab : tabs) {
+            const size_t at = static_cast<size_t>(tab);
+            if (!m_read[at])
+                continue;
+            const DefaultTableLayout &layout = defaultTableLayout(tab);
+            const BoxTexts texts = boxTexts(tab);
+            try {
+                std::optional<RefusedBox> refused = firstRefusedBox(layout, texts);
+                if (!refused) {
+                    if (!db)
+                        db = Database::open(engine::designDataPath(), OpenMode::Shared);
+                    refused = saveDefaultTable(*db, layout, texts);
+                }
+                if (refused)
+                    problems << SaveProblem{QLatin1String(layout.table), refused->box, refused->title, {}};
+                else
+                    saved << tab;
+            } catch (const engine::DefaultsError &error) {
+                problems << SaveProblem{error.table, {}, {}, error.detail};
+            } catch (const AppError &error) {
+                if (error.number() == err::FileInUse)
+                    throw;
+                problems << SaveProblem{QLatin1String(layout.table), {}, {},
+                                        engine::withErrorNumber(QStringLiteral("the design-data database %1 cannot be opened")
+                                                                    .arg(engine::designDataPath()),
+                                                                error)};
+            }
+        }
+    });
+    for (const DefaultTab tab : saved)
+        m_edited[static_cast<size_t>(tab)] = false;
+    if (!reached) {
+        problems.clear();
+        for (const DefaultTab tab : tabs)
+            if (m_read[static_cast<size_t>(tab)])
+                problems << SaveProblem{QLatin1String(defaultTableLayout(tab).table), {}, {}, stillInUse(), true};
+    }
+    return problems;
+}
 
 bool LSetup2::saveTab(DefaultTab tab)
 {
     const size_t at = static_cast<size_t>(tab);
     if (!m_read[at])
         return false;
-    if (const std::optional<SaveProblem> problem = trySave(tab, boxTexts(tab))) {
-        report(*problem);
-        return false;
-    }
-    m_edited[at] = false;
-    return true;
+    const QList<SaveProblem> problems = saveTables({tab});
+    for (const SaveProblem &problem : problems)
+        report(problem);
+    return problems.isEmpty();
 }
 
 void LSetup2::tabChanged(int index)
@@ -253,23 +348,22 @@ void LSetup2::tabChanged(int index)
     const size_t at = static_cast<size_t>(tab);
     if (!m_edited[at] || !m_read[at])
         return;
-    const std::optional<SaveProblem> problem = trySave(tab, boxTexts(tab));
-    if (!problem) {
-        m_edited[at] = false;
+    const QList<SaveProblem> problems = saveTables({tab});
+    if (problems.isEmpty())
         return;
-    }
-    if (!problem->box.isEmpty()) {
+    const SaveProblem &problem = problems.first();
+    if (!problem.box.isEmpty()) {
         // Back to the value to correct, which the message then names.
         {
             const QSignalBlocker quiet(m_ui.SSTabConditions);
             m_ui.SSTabConditions->setCurrentIndex(left);
         }
         m_tabInFront = left;
-        QLineEdit *refused = box(problem->box);
+        QLineEdit *refused = box(problem.box);
         refused->setFocus();
         refused->selectAll();
     }
-    report(*problem);
+    report(problem);
 }
 
 void LSetup2::exitSetup()
@@ -281,19 +375,13 @@ void LSetup2::exitSetup()
 
 void LSetup2::saveOnUnload()
 {
-    HourglassCursor hourglass;
     // Each table on its own: one that cannot be saved keeps the others from nothing.
     QStringList notSaved;
-    for (const DefaultTab tab : defaultTabs()) {
-        const size_t at = static_cast<size_t>(tab);
-        if (!m_read[at])
-            continue;
-        if (const std::optional<SaveProblem> problem = trySave(tab, boxTexts(tab)))
-            notSaved << problem->table + QStringLiteral(": ")
-                            + (problem->box.isEmpty() ? problem->detail
-                                                      : QStringLiteral("Please check input Value (") + problem->boxTitle
-                                                            + QLatin1Char(')'));
-    }
+    for (const SaveProblem &problem : saveTables({defaultTabs().begin(), defaultTabs().end()}))
+        notSaved << problem.table + QStringLiteral(": ")
+                        + (problem.box.isEmpty() ? problem.detail
+                                                 : QStringLiteral("Please check input Value (") + problem.boxTitle
+                                                       + QLatin1Char(')'));
     m_edited.fill(false);
     m_read.fill(false);
     m_filled = false;

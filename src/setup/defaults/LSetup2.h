@@ -7,12 +7,15 @@
 // Every activation fills the boxes from the tables (saving edits not yet saved first), shows the
 // cities of the state handed over in WorkText and the walls list. Leaving a tab after typing in it
 // saves that tab's table; closing saves all four, each on its own, and a table whose reading
-// failed is never saved.
+// failed is never saved. Each reading or saving opens the design-data database once: another
+// program holding it is waited for once, under the wait cursor, then named, and the user may try
+// again (shared/BusyDatabase.h).
 
 #include "setup/SetupWindow.h"
-#include "setup/defaults/DefaultTableStore.h"
+#include "settings/DefaultTableStore.h"
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -27,13 +30,12 @@ class LSetup2 : public SetupWindow {
 public:
     explicit LSetup2(QWidget *parent = nullptr);
 
-    // The four tables into the boxes; a table that cannot be read is named in one message, its
-    // boxes emptied and locked.
-    void ReadDefaults();
-    // The city grid on the table of the state code in WorkText; any other text keeps the table shown.
-    void SelectState();
+    // The four tables into the boxes, from the design-data database already open when one is
+    // given; a table that cannot be read is named in one message, its boxes emptied and locked.
+    void ReadDefaults(const Database *designDatabase = nullptr);
     // One tab's table from its boxes. False when a box was refused or the table could not be
-    // written (both reported), or the table was never read.
+    // written (both reported), or the table was never read. Another program holding the file is
+    // waited for once, then named, and the user may try again.
     bool saveTab(DefaultTab tab);
 
     // Main menu first, then the closing.
@@ -56,12 +58,34 @@ private:
         QTableWidget *GridTemp;
         QTableWidget *GridUfactors;
         QLabel *lblSelectUFactor;
+        QLabel *lblDesignDataFile;
     } m_ui{};
+
+    // A table that was not saved: a box its row refuses, or the database's refusal.
+    struct SaveProblem {
+        QString table;
+        QString box;      // the refused box; empty for a database failure
+        QString boxTitle; // how messages name that box
+        QString detail;   // the database failure
+        bool inUse = false; // another program held the file, and the user let the save go
+    };
+    // The tables that were read, each in its own transaction, on one opening of the file.
+    QList<SaveProblem> saveTables(const QList<DefaultTab> &tabs);
+    static void report(const SaveProblem &problem);
 
     void tabChanged(int index);
     void chooseState(int row);
-    void showCities();
-    void showUFactorList(int list);
+    // The city table of the state code in WorkText (any other text keeps the table shown); false
+    // when WorkText is empty.
+    bool selectStateTable();
+    // Runs a reading on one opening of the design-data database (nullptr when it cannot be
+    // opened: each reading then opens it and names its failure). Another program holding the
+    // file is waited for once, then named, and the user may try again; false when they let it go.
+    bool readDesignData(const std::function<void(const Database *)> &read);
+    // The boxes empty and locked and the lists empty: the file could not be reached.
+    void showNothingRead();
+    void showCities(const Database *designDatabase = nullptr);
+    void showUFactorList(int list, const Database *designDatabase = nullptr);
     BoxTexts boxTexts(DefaultTab tab) const;
     QLineEdit *box(const QString &name) const;
 

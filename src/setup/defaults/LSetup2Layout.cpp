@@ -1,6 +1,6 @@
 #include "setup/defaults/LSetup2Layout.h"
 
-#include "setup/defaults/UFactorReferenceLists.h"
+#include "settings/UFactorReferenceLists.h"
 #include "shared/ClassicColour.h"
 
 namespace hk::setup {
@@ -224,6 +224,9 @@ const ControlTable &lsetup2Controls()
              .height = 6510},
             {.name = QStringLiteral("SSTabConditions"), .kind = ControlKind::TabWidget,
              .parent = QStringLiteral("PixBackground"), .left = 180, .top = 210, .width = 8925, .height = 6015},
+            // Which design-data database the window edits, under the tabs.
+            {.name = QStringLiteral("lblDesignDataFile"), .parent = QStringLiteral("PixBackground"), .left = 180,
+             .top = 6255, .width = 8925, .height = 225, .labelLook = OneLine},
         };
         for (const DefaultTab tab : defaultTabs())
             t.push_back({.name = tabPageName(tab), .kind = ControlKind::TabPage,

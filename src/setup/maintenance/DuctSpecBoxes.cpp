@@ -1,6 +1,6 @@
 #include "setup/maintenance/DuctSpecBoxes.h"
 
-#include "app/SettingsRecord.h"
+#include "settings/SettingsRecord.h"
 #include "shared/CompanySettings.h"
 
 namespace hk::setup {

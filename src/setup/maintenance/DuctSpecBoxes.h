@@ -3,7 +3,7 @@
 // specifications window: one row, a duct and a grille size per air-flow band, stored exactly as
 // typed (blanks included, at most 20 characters).
 
-#include "setup/maintenance/SettingsRow.h"
+#include "settings/SettingsRow.h"
 
 #include <QList>
 

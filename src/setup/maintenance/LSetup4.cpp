@@ -1,6 +1,6 @@
 #include "setup/maintenance/LSetup4.h"
 
-#include "engine/FactoryDefaults.h"
+#include "settings/FactoryDefaults.h"
 #include "platform/AppError.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"

@@ -6,6 +6,7 @@
 //
 // Its connections are the setup frame's (app/WindowCatalogue.cpp).
 
+#include "jobstore/JobList.h"
 #include "jobstore/JobMaintenance.h"
 #include "setup/SetupWindow.h"
 

@@ -3,7 +3,7 @@
 // on, what a repair found and lost, why a number or a restore was refused. Lines are separated by
 // a carriage return, as in every message of the program.
 
-#include "engine/FactoryDefaults.h"
+#include "settings/FactoryDefaults.h"
 #include "jobstore/JobMaintenance.h"
 #include "platform/DatabaseMaintenance.h"
 

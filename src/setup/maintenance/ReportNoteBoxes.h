@@ -2,7 +2,7 @@
 // The report notes table PrintText of the settings database and the seven boxes of the report
 // notes window: the bid title and six notes, one row.
 
-#include "setup/maintenance/SettingsRow.h"
+#include "settings/SettingsRow.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 // locked, so that nothing typed there is lost and its stored value is never overwritten; each
 // failure is reported in one message that names the file.
 
-#include "setup/maintenance/SettingsRow.h"
+#include "settings/SettingsRow.h"
 
 #include <QList>
 #include <QString>

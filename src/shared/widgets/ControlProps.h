@@ -1,6 +1,7 @@
 #pragma once
 // The properties a control keeps for itself: its own Visible and Enabled (which stay readable
-// while its window is hidden or disabled), colours given as &H00BBGGRR values, and twip geometry.
+// while its window is hidden or disabled), colours given as the colour:: values of
+// ClassicColour.h, and twip geometry.
 
 #include <QColor>
 #include <QWidget>

@@ -64,7 +64,7 @@ struct ControlSpec {
     int top = 0;
     int width = 0;
     int height = 0;
-    std::uint32_t foreColour = DefaultColour; // &H00BBGGRR or system colour value
+    std::uint32_t foreColour = DefaultColour; // a colour:: value (ClassicColour.h) or DefaultColour
     std::uint32_t backColour = DefaultColour;
     QString fontName = {}; // empty: the window's font
     double fontSize = 0; // points; 0: the window's size

@@ -1,10 +1,10 @@
 #pragma once
 // What happens to a window's text boxes as the focus moves between them, in this order:
-//   entering a box: the prompt line shows the box's prompt; the box turns yellow (&H0000FFFF);
+//   entering a box: the prompt line shows the box's prompt; the box turns yellow (colour::Yellow);
 //   leaving a box with a check title: a text that, less leading and trailing blanks, is neither
 //     empty nor numeric shows "Please check input Value" under that title and the leave is
 //     refused: the focus stays in the box, which stays yellow with its prompt;
-//   leaving otherwise: the prompt line is emptied; the box turns white (&H00FFFFFF).
+//   leaving otherwise: the prompt line is emptied; the box turns white (colour::White).
 // Focus lost to a message box, a menu or another window is not a leave, and getting it back is
 // not an entry; a window's first focus is.
 

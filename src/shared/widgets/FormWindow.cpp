@@ -115,10 +115,34 @@ bool FormWindow::event(QEvent *event)
         for (QWidget *top : QApplication::topLevelWidgets())
             if (auto *form = qobject_cast<FormWindow *>(top))
                 form->m_activationEchoDue = false;
-        if (!echo && lastActivated() != this && isVisible())
-            activate();
+        if (!echo && lastActivated() != this && isVisible()) {
+            if (QWidget *working = windowTakingInput())
+                bringToFront(working);
+            else if (isEnabled())
+                activate();
+        }
     }
     return QWidget::event(event);
+}
+
+// A window that takes no input is no place to move to. Without a window manager a click on it
+// still gives it the keyboard, and the window system's activation, arriving late, would raise it
+// over the window the user works in: a message box open over the program, or, for a disabled
+// window (one that waits for the customer window or a dialog), the window activated last.
+QWidget *FormWindow::windowTakingInput() const
+{
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this)
+        return modal;
+    if (isEnabled())
+        return nullptr;
+    FormWindow *last = lastActivated();
+    return last && last->isVisible() && last->isEnabled() ? last : nullptr;
+}
+
+void FormWindow::bringToFront(QWidget *window)
+{
+    window->raise();
+    window->activateWindow();
 }
 
 void FormWindow::showHelp()

@@ -5,7 +5,9 @@
 // Activation is the program's own notion: the window is activated when the program shows
 // it, or when the user moves to it from another window of the program. Coming back to it from a
 // message box, a print dialog or another application is not an activation, although the window
-// system activates the window then too.
+// system activates the window then too. A window that takes no input (disabled, or under a
+// message box) is never activated by the window system: the window that takes the input (the
+// window activated last, or the message box) gets the activation back and stays in front.
 
 #include <QStringList>
 #include <QWidget>
@@ -45,6 +47,8 @@ public:
     // The help topic (an anchor of the help page) that F1 and the Help entries open; by default
     // the window's name.
     void setHelpTopic(const QString &topic) { m_helpTopic = topic; }
+    // The section of the help page that F1 and Help open: the window's name unless set.
+    const QString &helpTopic() const { return m_helpTopic; }
     // F1 and every Help entry: opens the help at this window's topic, or says it is not found.
     void showHelp();
 
@@ -68,6 +72,8 @@ protected:
 
 private:
     void activate();
+    QWidget *windowTakingInput() const;
+    static void bringToFront(QWidget *window);
     QMargins frameExtents() const;
     QPoint positionTwips() const;
     QSize sizeTwips() const;

@@ -9,8 +9,7 @@
 #include "reports/proposal/HeatingCostReport.h"
 #include "support/ErrorNumber.h"
 
-#include <QApplication>
-#include <QWidget>
+#include <QGuiApplication>
 
 using namespace hk;
 using namespace hk::reports;
@@ -189,7 +188,7 @@ TEST_F(HeatingReportMends, PrintingOpensNoWindowAndChangesNoJobValue)
     EXPECT_EQ(conditionValues(appState().Conditions), before);
     EXPECT_EQ(appState().Rooms[1].GTHL, roomBefore.GTHL);
     EXPECT_EQ(appState().Rooms[2].S, QString());
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    EXPECT_TRUE(QGuiApplication::topLevelWindows().isEmpty());
     // Each printed its own job's heat loss.
     EXPECT_EQ(textList().count(QStringLiteral(" 50000 ")), 1);
     EXPECT_EQ(textList().count(QStringLiteral(" 61250.5 ")), 1);

@@ -4,7 +4,7 @@
 
 #include "ProposalReportFixture.h"
 
-#include "reports/ReportNotes.h"
+#include "reports/TextWrap.h"
 #include "reports/proposal/ProposalReport.h"
 
 using namespace hk;
@@ -299,6 +299,37 @@ TEST_F(ProposalTest, ALongIntroductionCarriesTheBodyOver)
     EXPECT_EQ(pageOf(QStringLiteral("Introduction line 50")), 1);
     for (const QList<PrintItem> &page : printer.documents()[0].pages)
         EXPECT_EQ(page[0].text, QStringLiteral("Acme Heating & Cooling"));
+}
+
+// Equipment lines wider than the rule under the prices go on over as many centred rows as they
+// need, every row over the rule, every word kept in order; the others print on one row.
+TEST_F(ProposalTest, EquipmentWiderThanTheRuleStaysOverIt)
+{
+    JobBid &bid = appState().Bid;
+    bid.BEQUIPMENTNAME = QStringLiteral("3 Ton Carrier Comfort 16 Heat Pump 25HCC536A003 with FV4CNF003 Fan Coil "
+                                        "and 10 kW Electric Strip Heat");
+    bid.BEQUIPMENTTYPE = QStringLiteral("Heat Pump");
+    bid.BSEER = QStringLiteral("16 SEER2, 8.5 HSPF2, Energy Star Certified, AHRI Reference 210846093, Variable Speed");
+    printInJob(PrintProposal, QStringLiteral("LBid"), nullptr);
+
+    QList<PrintOperation> rules = lines();
+    ASSERT_EQ(rules.size(), 1);
+    const PrintOperation rule = rules.front();
+    QStringList printed;
+    for (const PrintOperation &op : texts())
+        if (op.font == arialFont(14, true) && op.y > IntroY
+            && op.y < text(QStringLiteral("Equipment, Taxes, Labor, etc. ;")).y) {
+            printed << op.text;
+            EXPECT_GE(op.x, rule.x) << op.text.toStdString();
+            EXPECT_LE(op.x + printTextWidth(op.font, op.text), rule.x2) << op.text.toStdString();
+            EXPECT_DOUBLE_EQ(op.x, centredX(op.text, 14, true)) << op.text.toStdString();
+        }
+    ASSERT_GT(printed.size(), 3) << "the long values take more than a row each";
+    EXPECT_TRUE(printed.contains(QStringLiteral("Heat Pump")));
+    EXPECT_EQ(printed.join(QLatin1Char(' ')), bid.BEQUIPMENTNAME + QStringLiteral(" Heat Pump ") + bid.BSEER);
+    // The rows follow each other, one 14 pt line apart.
+    for (qsizetype i = 1; i < printed.size(); ++i)
+        EXPECT_DOUBLE_EQ(text(printed[i]).y - text(printed[i - 1]).y, Line14) << printed[i].toStdString();
 }
 
 } // namespace

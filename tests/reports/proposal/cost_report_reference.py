@@ -8,14 +8,14 @@ heating report takes the heat loss as a double, the degree days as a 16-bit whol
 to even), the prices, efficiencies and contents as singles, and prints each cost with "$###0.00",
 "--" where the divisor is 0. A plain number is a blank, the value's shortest text (7 significant
 digits for a single, 15 for a double) and a blank. The display patterns and single rounding are
-those of the cost worksheets' own reference (tests/worksheets/cost_reference.py).
+those of the cost worksheets' own reference (tests/engine/cost_reference.py).
 
 Run it from this folder to regenerate the table:  python3 cost_report_reference.py > CostReportCases.inc
 """
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'worksheets'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'engine'))
 from cost_reference import f32, fmt, leading_number, c_string  # noqa: E402
 
 

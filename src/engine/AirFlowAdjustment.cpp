@@ -1,0 +1,166 @@
+#include "engine/AirFlowAdjustment.h"
+
+#include "engine/CalculateRoom.h"
+#include "engine/DuctRoomDisplay.h"
+#include "engine/SizeDucts.h"
+#include "platform/AppError.h"
+#include "shared/AppState.h"
+#include "shared/HourglassCursor.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+
+#include <optional>
+
+namespace hk::worksheets {
+
+namespace {
+
+const RoomRecord &currentRoom()
+{
+    const AppState &state = appState();
+    return state.Rooms[state.CurrentRoom];
+}
+
+// The adjusted CFM per ton the panel offers for the installed size now in its box, when it is
+// one that can be applied; nullopt otherwise.
+std::optional<int> applicableCfm(const AdjustmentPanelView &panel)
+{
+    if (panel.lblNewCFM.isEmpty())
+        return std::nullopt;
+    const AdjustedCfm now =
+        adjustedCfmPerTon(panel.txtUserSystemBTUH, currentRoom().GTHG, panel.lblDefaultCFM);
+    if (now.outcome != AdjustedCfm::Outcome::Calculated || now.cfmPerTon < 1
+        || QString::number(now.cfmPerTon) != panel.lblNewCFM)
+        return std::nullopt;
+    return now.cfmPerTon;
+}
+
+int namedRoomCount(const RoomList &rooms)
+{
+    int count = 0;
+    while (count < RoomList::MaxRooms && !rooms[count + 1].isEmptySlot())
+        ++count;
+    return count;
+}
+
+} // namespace
+
+AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, const QString &calculatedSystemBTUH,
+                              const QString &defaultCfmPerTon)
+{
+    AdjustedCfm result;
+    if (num::leadingNumber(calculatedSystemBTUH) == 0)
+        return result;
+    const std::optional<double> system = num::tryToDouble(calculatedSystemBTUH);
+    if (!system || *system == 0)
+        return result;
+    try {
+        const float calculated = num::toSingle(*system);
+        const float ratio = num::toSingle(num::leadingNumber(installedBTUH) / double(calculated));
+        const float adjusted = num::toSingle(num::leadingNumber(defaultCfmPerTon) * double(ratio));
+        const double whole = num::roundHalfEven(adjusted);
+        if (whole < 0 || whole > LargestCfmPerTon) {
+            result.outcome = AdjustedCfm::Outcome::OutOfRange;
+            return result;
+        }
+        result.outcome = AdjustedCfm::Outcome::Calculated;
+        result.cfmPerTon = static_cast<int>(whole);
+    } catch (const AppError &) {
+        result.outcome = AdjustedCfm::Outcome::OutOfRange;
+    }
+    return result;
+}
+
+void ShowAdjustWindow(AdjustmentPanelView &panel)
+{
+    panel.txtUserSystemBTUH.clear();
+    panel.lblNewCFM.clear();
+    const RoomRecord &room = currentRoom();
+    if (num::leadingNumber(room.GTHG) == 0) {
+        showMessage(QStringLiteral("System Size cannot be adjusted until load has been calculated"), Buttons::OK,
+                    QStringLiteral("Adjust System Size"));
+        return;
+    }
+    panel.lblCalculatedSystemSize = room.GTHG;
+    panel.lblDefaultCFM = room.HCFM;
+    panel.PixAdjustmentVisible = !panel.PixAdjustmentVisible;
+}
+
+void CalculateAdjustment(AdjustmentPanelView &panel)
+{
+    const AdjustedCfm adjusted =
+        adjustedCfmPerTon(panel.txtUserSystemBTUH, currentRoom().GTHG, panel.lblDefaultCFM);
+    switch (adjusted.outcome) {
+    case AdjustedCfm::Outcome::LoadNotCalculated:
+        showMessage(QStringLiteral("You must perform your load calculations first."));
+        break;
+    case AdjustedCfm::Outcome::OutOfRange:
+        panel.lblNewCFM.clear();
+        showMessage(QStringLiteral("The Adjusted CFM must lie between 1 and %1.\r"
+                                   "Please check the Installed System Cooling BTUH.")
+                        .arg(LargestCfmPerTon),
+                    Buttons::OK, QStringLiteral("Adjust System Size"));
+        break;
+    case AdjustedCfm::Outcome::Calculated:
+        panel.lblNewCFM = QString::number(adjusted.cfmPerTon);
+        break;
+    }
+    panel.CmdCalculateAdjustmentVisible = true;
+}
+
+DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetView &load,
+                             engine::DuctWorksheetView &duct, const engine::QualityOptions &options)
+{
+    // Everything is checked before the first room changes: a refused adjustment leaves the job
+    // exactly as it was.
+    const std::optional<int> cfmPerTon = applicableCfm(panel);
+    if (!cfmPerTon) {
+        showMessage(QStringLiteral("Please calculate an Adjusted CFM for the installed system first.\r"
+                                   "The Adjusted CFM must lie between 1 and %1.")
+                        .arg(LargestCfmPerTon),
+                    Buttons::OK, QStringLiteral("Apply New CFM"));
+        return {};
+    }
+    if (const NumericRoomBox *bad = refuseUnreadableBox(duct)) {
+        // The panel covers the room boxes; it makes way for the one to correct.
+        panel.PixAdjustmentVisible = false;
+        return {DuctSizingResult::Outcome::Refused, bad};
+    }
+
+    AppState &state = appState();
+    const std::int16_t shownRoom = state.CurrentRoom;
+    const QString cfmText = QString::number(*cfmPerTon);
+    duct.txtDefaultCFM = cfmText;
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        state.Rooms[slot].DUCTCFM = cfmText;
+        state.Rooms[slot].HCFM = cfmText;
+    }
+    panel.PixAdjustmentVisible = false;
+    engine::SaveDuctRoom(duct);
+    {
+        HourglassCursor wait;
+        const int named = namedRoomCount(state.Rooms);
+        for (int slot = 1; slot <= named; ++slot) {
+            state.CurrentRoom = static_cast<std::int16_t>(slot);
+            // A room's duct gain follows the air flow per ton: its loads, and with them the job's
+            // totals, are worked out again before its ducts are sized from them. Otherwise the
+            // job would be saved with totals its rooms no longer give.
+            if (engine::roomLoadReady(state.Rooms[slot]))
+                engine::CalculateRoom(load, duct);
+            engine::SizeDucts(load, duct, options);
+        }
+    }
+    state.CurrentRoom = shownRoom;
+    engine::ShowDuctRoom(duct);
+    engine::MarkCfmPerTonAdjusted(duct);
+    duct.txtDefaultCFM = cfmText;
+    return {DuctSizingResult::Outcome::Sized, nullptr};
+}
+
+void NoticeAllRoomsRecalculated()
+{
+    showMessage(QStringLiteral("All rooms have been recalculated to reflect your changes."), Buttons::OK,
+                QStringLiteral("Recalculate All Rooms"));
+}
+
+} // namespace hk::worksheets

@@ -1,0 +1,60 @@
+#pragma once
+// The air-flow adjustment of the duct worksheet: when the installed cooling system is larger (or
+// smaller) than the load calculation calls for, every room gets the CFM per ton scaled by the
+// ratio of the two sizes, every named room of the load worksheet is calculated again (its duct
+// gain depends on the air flow) and every named room's ducts are sized again. Plain functions
+// over the panel's fields, the worksheet's fields and the job's rooms.
+
+#include "shared/WorksheetViews.h"
+#include "engine/DuctRoomCommands.h"
+
+namespace hk::worksheets {
+
+// The adjustment panel PixAdjustment and its fields.
+struct AdjustmentPanelView {
+    bool PixAdjustmentVisible = false;
+    QString lblCalculatedSystemSize; // the job's cooling gain as the load worksheet shows it
+    QString txtUserSystemBTUH;       // the installed system, typed
+    QString lblDefaultCFM;           // the current room's CFM per ton
+    QString lblNewCFM;               // the adjusted CFM per ton, plain digits
+    bool CmdCalculateAdjustmentVisible = true; // grey shown: nothing waits to be calculated
+};
+
+// A CFM per ton is stored and sized as a 16-bit whole number.
+inline constexpr int LargestCfmPerTon = 32767;
+
+struct AdjustedCfm {
+    enum class Outcome {
+        Calculated,
+        LoadNotCalculated, // the job's cooling gain is 0 or cannot be read
+        OutOfRange,        // the result would be negative, above 32767 or beyond any number
+    };
+    Outcome outcome = Outcome::LoadNotCalculated;
+    int cfmPerTon = 0; // 0 to 32767 when calculated
+};
+
+// default CFM per ton x installed BTUH / calculated BTUH in single precision, the quotient first,
+// rounded to a whole number with halves to the even neighbour. The installed size and the
+// default are read by their leading number; the calculated size whole, thousands separators
+// included ("25,340" is 25340), after its leading number has told that a load was calculated.
+AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, const QString &calculatedSystemBTUH,
+                              const QString &defaultCfmPerTon);
+
+// "Adjust System Size": empties the installed size and the adjusted value, then shows the
+// current room's sizes and toggles the panel; refused while no load has been calculated.
+void ShowAdjustWindow(AdjustmentPanelView &panel);
+
+// The panel's yellow Calculate.
+void CalculateAdjustment(AdjustmentPanelView &panel);
+
+// "Apply New CFM": the adjusted CFM per ton into every room slot, the loads of every named room
+// the load worksheet works out (roomLoadReady) and the structure totals calculated again, and
+// every named room sized again. Refused, before anything changes, until the panel's Calculate has given a CFM per ton
+// from 1 to 32767 for the installed size now in the box, and while a numeric room box holds a
+// text that is not a number. Sized when applied: the job then has unsaved changes, and the
+// window shows the rooms as they now stand, then NoticeAllRoomsRecalculated.
+DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetView &load,
+                             engine::DuctWorksheetView &duct, const engine::QualityOptions &options);
+void NoticeAllRoomsRecalculated();
+
+} // namespace hk::worksheets

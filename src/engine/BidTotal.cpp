@@ -1,0 +1,37 @@
+#include "engine/BidTotal.h"
+
+#include "shared/NumberText.h"
+
+#include <cmath>
+
+namespace hk::worksheets {
+
+BidTotalResult bidTotal(const QString &priceEquipment, const QString &priceOther)
+{
+    const double equipment = num::leadingNumber(priceEquipment);
+    const double other = num::leadingNumber(priceOther);
+    double total = 0.0;
+    if (equipment > 0 && other > 0)
+        total = equipment + other;
+    else if (equipment > 0 && other == 0)
+        total = equipment;
+    else if (equipment == 0 && other > 0)
+        total = other;
+    else
+        return {};
+    if (!std::isfinite(total))
+        return {std::nullopt, QStringLiteral("The prices are too large to add up.")};
+    return {num::doubleText(total), QString()};
+}
+
+std::optional<bool> bidCalculateDue(const QString &own, const QString &priceEquipment,
+                                    const QString &priceOther)
+{
+    if (priceEquipment.isEmpty() && priceOther.isEmpty())
+        return false;
+    if (!own.isEmpty())
+        return true;
+    return std::nullopt;
+}
+
+} // namespace hk::worksheets

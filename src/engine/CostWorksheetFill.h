@@ -1,0 +1,54 @@
+#pragma once
+// What the heating and cooling cost worksheets show when a job is opened on them: the boxes from
+// the job's values, whether every stored value is there, and how the saved heat gain (heat loss)
+// compares with the load calculation's latest total.
+
+#include "shared/JobConditions.h"
+#include "engine/CostBoxes.h"
+
+namespace hk::worksheets {
+
+// A value is present when the number at the start of its text is above 0; a single is read
+// through its text form. Zero, negative and empty values are missing.
+bool isPresent(const QString &text);
+bool isPresent(float value);
+
+// A load total or saved load as whole BTUH, "##########": "962.4" gives "962", "48,000" gives
+// "48000".
+QString wholeBtuh(const QString &text);
+
+// What becomes of the heat gain (heat loss) box of a stored job.
+enum class TotalAction {
+    Keep, // the box keeps the saved value
+    Ask,  // saved value and total differ: ask; Yes puts the total into the box
+    Take, // no saved value: the total goes into the box without a question
+};
+struct Reconciliation {
+    TotalAction action = TotalAction::Keep;
+    QString total; // the total as whole BTUH, for Ask and Take
+};
+Reconciliation reconcileWithLoadTotal(const QString &saved, const QString &loadTotal);
+
+// The questions, their lines joined by carriage returns ("discrepency" as the program has always
+// spelt it), and their titles.
+extern const QString CoolingTotalQuestion;
+extern const QString HeatingTotalQuestion;
+inline const QString CoolingTotalTitle = QStringLiteral("Total Heat Gain");
+inline const QString HeatingTotalTitle = QStringLiteral("Total Heat Loss");
+
+struct CostWorksheetFill {
+    ControlTexts boxes;             // box texts by control name
+    bool complete = false;          // a stored job with every value present
+    Reconciliation reconciliation;  // of the heat gain (heat loss) box; Keep for a new job
+};
+
+// txtHeatGain, txtKWHCost, txtSEER and txtCoolingHours. `totalHeatGain` is room 1's GTHG.
+CostWorksheetFill coolingFill(const JobConditions &job, const QString &totalHeatGain, bool newJob);
+// The fourteen input boxes. `totalHeatLoss` is room 1's GTHL; job.AW as it stands.
+CostWorksheetFill heatingFill(const JobConditions &job, const QString &totalHeatLoss, bool newJob);
+
+// The outside winter temperature as a stored job's AW field gives it to the job: its number
+// written back as text ("-5" stays "-5", an empty field gives "0").
+QString outsideTemperatureFromField(const QString &field);
+
+} // namespace hk::worksheets

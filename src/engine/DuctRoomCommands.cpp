@@ -1,0 +1,148 @@
+#include "engine/DuctRoomCommands.h"
+
+#include "engine/DuctRoomDisplay.h"
+#include "engine/SizeDucts.h"
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+
+namespace hk::worksheets {
+
+using engine::DuctWorksheetView;
+
+namespace {
+
+const QString StepTitle = QStringLiteral("Branch Duct Sizing");
+
+void notice(const QString &text)
+{
+    showMessage(text, Buttons::OK, StepTitle);
+}
+
+} // namespace
+
+const std::array<NumericRoomBox, 4> &numericRoomBoxes()
+{
+    static const std::array<NumericRoomBox, 4> boxes{{
+        {"txtSpaceLength", "Length of Space", &DuctWorksheetView::txtSpaceLength},
+        {"txtSpaceWidth", "Width of Space", &DuctWorksheetView::txtSpaceWidth},
+        {"txtSpaceHeight", "Height of Space", &DuctWorksheetView::txtSpaceHeight},
+        {"txtCoolingBTUH", "Design Cooling BTUH for Space", &DuctWorksheetView::txtCoolingBTUH},
+    }};
+    return boxes;
+}
+
+const NumericRoomBox *firstUnreadableBox(const DuctWorksheetView &duct)
+{
+    for (const NumericRoomBox &box : numericRoomBoxes())
+        if (!num::isBlankOrNumeric(duct.*box.text))
+            return &box;
+    return nullptr;
+}
+
+const NumericRoomBox *refuseUnreadableBox(const DuctWorksheetView &duct)
+{
+    const NumericRoomBox *bad = firstUnreadableBox(duct);
+    if (bad)
+        showMessage(QStringLiteral("Please check input Value"), Buttons::OK, QLatin1String(bad->checkTitle));
+    return bad;
+}
+
+bool calculationOffered(const DuctWorksheetView &duct, bool releasedInCoolingBox)
+{
+    const bool dimensions = !duct.txtCurrentRoom.isEmpty() && !duct.txtSpaceLength.isEmpty()
+                            && !duct.txtSpaceWidth.isEmpty() && !duct.txtSpaceHeight.isEmpty();
+    if (releasedInCoolingBox)
+        return dimensions && num::leadingNumber(duct.txtCoolingBTUH) != 0;
+    return dimensions && !duct.txtCoolingBTUH.isEmpty();
+}
+
+void ExplainDuctCalculate(const DuctWorksheetView &duct)
+{
+    if (num::leadingNumber(duct.txtCoolingBTUH) != 0 && !duct.txtCurrentRoom.isEmpty()
+        && !duct.txtSpaceLength.isEmpty() && !duct.txtSpaceWidth.isEmpty() && !duct.txtSpaceHeight.isEmpty())
+        return;
+    showMessage(QStringLiteral("You must specify a Room Name, Room Width, Room Height,\r"
+                               "and Cooling BTUH prior to calculating."),
+                Buttons::OK, QStringLiteral("Calculate Duct Size"));
+}
+
+DuctSizingResult CalculateDuctRoom(engine::LoadWorksheetView &load, DuctWorksheetView &duct,
+                                   const engine::QualityOptions &options)
+{
+    if (const NumericRoomBox *bad = refuseUnreadableBox(duct))
+        return {DuctSizingResult::Outcome::Refused, bad};
+    engine::SaveDuctRoom(duct);
+    const bool sized = engine::SizeDucts(load, duct, options);
+    return {sized ? DuctSizingResult::Outcome::Sized : DuctSizingResult::Outcome::NotSized, nullptr};
+}
+
+bool StoreDuctNote(const DuctWorksheetView &duct)
+{
+    AppState &state = appState();
+    state.Rooms[state.CurrentRoom].DUCTNOTE = duct.txtNotes;
+    return !duct.txtCurrentRoom.isEmpty();
+}
+
+bool DuctRoomMayBeLeft()
+{
+    if (appState().DuctRoomChanged != 1)
+        return true;
+    notice(QStringLiteral("Please calculate the current room"));
+    return false;
+}
+
+bool NextDuctRoom(DuctWorksheetView &duct)
+{
+    if (duct.txtCurrentRoom.trimmed().isEmpty()) {
+        notice(QStringLiteral("Please enter a name for this room"));
+        return false;
+    }
+    for (const NumericRoomBox &box : numericRoomBoxes()) {
+        if ((duct.*box.text).trimmed().isEmpty()) {
+            notice(QStringLiteral("Please supply the required length,width,height,BTUH for this room"));
+            return false;
+        }
+    }
+    if (!DuctRoomMayBeLeft())
+        return false;
+    AppState &state = appState();
+    ++state.CurrentRoom;
+    if (state.CurrentRoom > RoomList::MaxRooms) {
+        state.CurrentRoom = RoomList::MaxRooms;
+        notice(QStringLiteral("Number of rooms is limited to 30"));
+    }
+    duct.clearFields();
+    engine::ShowDuctRoom(duct);
+    if (state.Rooms[state.CurrentRoom].isEmptySlot()) {
+        // A new room starts blank; it keeps only the CFM per ton and the slot's note.
+        const QString cfmPerTon = duct.txtDefaultCFM;
+        duct.clearFields();
+        duct.txtDefaultCFM = cfmPerTon;
+    }
+    return true;
+}
+
+bool PreviousDuctRoom(DuctWorksheetView &duct)
+{
+    if (!DuctRoomMayBeLeft())
+        return false;
+    AppState &state = appState();
+    --state.CurrentRoom;
+    if (state.CurrentRoom < 1) {
+        state.CurrentRoom = 1;
+        notice(QStringLiteral("This is the first room entry"));
+    }
+    engine::ShowDuctRoom(duct);
+    return true;
+}
+
+void PickDuctRoom(DuctWorksheetView &duct, int slot)
+{
+    AppState &state = appState();
+    state.CurrentRoom = static_cast<std::int16_t>(slot);
+    state.DuctRoomChanged = 0;
+    engine::ShowDuctRoom(duct);
+}
+
+} // namespace hk::worksheets

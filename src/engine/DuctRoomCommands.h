@@ -1,0 +1,69 @@
+#pragma once
+// The duct worksheet's room commands as plain functions over its fields and the job's rooms:
+// the check of its numeric boxes, when the calculation is offered, Calculate, the room note and
+// the stepping between rooms. The window gathers its fields into the view, calls these, shows
+// the view and applies the outcome to its buttons and focus. Notices go through the dialog layer.
+
+#include "shared/WorksheetViews.h"
+
+#include <array>
+
+namespace hk::worksheets {
+
+// A numeric room box of the duct worksheet and the title under which its check reports.
+struct NumericRoomBox {
+    const char *name;
+    const char *checkTitle;
+    QString engine::DuctWorksheetView::*text;
+};
+
+// Length, width, height and cooling BTUH, in tab order.
+const std::array<NumericRoomBox, 4> &numericRoomBoxes();
+
+// The first numeric room box whose text is neither blank nor a number; nullptr when none is.
+const NumericRoomBox *firstUnreadableBox(const engine::DuctWorksheetView &duct);
+
+// Whether the yellow Calculate is offered after a key released in a room box: all five inputs
+// hold some text (blanks count); after a key in the cooling box, that box's value is also not 0.
+bool calculationOffered(const engine::DuctWorksheetView &duct, bool releasedInCoolingBox);
+
+// The grey Calculate: tells what is missing when the name, a dimension or the load is missing.
+void ExplainDuctCalculate(const engine::DuctWorksheetView &duct);
+
+// What a command that sizes ducts did.
+struct DuctSizingResult {
+    enum class Outcome {
+        Refused,  // a check failed and was reported; nothing was stored
+        NotSized, // stored, but the engine could not size (reported); the room stays due
+        Sized,
+    };
+    Outcome outcome = Outcome::Refused;
+    const NumericRoomBox *badBox = nullptr; // the box to correct, when a numeric box refused
+};
+
+// Reports "Please check input Value" under the first unreadable box's title; nullptr when all
+// four read. A text that is not a number must never reach the room records.
+const NumericRoomBox *refuseUnreadableBox(const engine::DuctWorksheetView &duct);
+
+// Calculate: checks the four numeric boxes, stores the five inputs into the current room and
+// sizes its ducts and the job's returns.
+DuctSizingResult CalculateDuctRoom(engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct,
+                                   const engine::QualityOptions &options);
+
+// A key released in the note box: the note goes into the current room. True when the job now
+// has unsaved changes (a named room's note).
+bool StoreDuctNote(const engine::DuctWorksheetView &duct);
+
+// While a room's inputs are changed and not calculated it cannot be left: "Please calculate the
+// current room". True when it may be left.
+bool DuctRoomMayBeLeft();
+
+// "New \ Next Room" and "Previous Room": true when the window moved (the focus then goes to the
+// name box), false when refused with a notice.
+bool NextDuctRoom(engine::DuctWorksheetView &duct);
+bool PreviousDuctRoom(engine::DuctWorksheetView &duct);
+
+// A pick from the room list: the picked room is shown and typed changes are dropped.
+void PickDuctRoom(engine::DuctWorksheetView &duct, int slot);
+
+} // namespace hk::worksheets

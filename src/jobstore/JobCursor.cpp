@@ -1,0 +1,112 @@
+#include "jobstore/JobCursor.h"
+
+#include "platform/AppError.h"
+#include "platform/Database.h"
+#include "platform/SqlNames.h"
+
+namespace hk {
+
+namespace {
+
+const QString ProjectsTable = QStringLiteral("Projects");
+
+// The searched column as text: a job number is matched by its decimal digits.
+QString searchedExpression(const SearchFieldInfo &info)
+{
+    const QString column = sqlname::quoted(QLatin1StringView(info.column));
+    return info.field == SearchField::JobNumber ? QStringLiteral("CAST(%1 AS TEXT)").arg(column) : column;
+}
+
+} // namespace
+
+void JobCursor::setSearchSource(SearchField field, const SearchPattern &pattern)
+{
+    m_source = Source::Search;
+    m_field = field;
+    m_pattern = pattern;
+}
+
+void JobCursor::setAllJobsSource()
+{
+    m_source = Source::AllJobs;
+    m_pattern.reset();
+}
+
+void JobCursor::clearRecordSource()
+{
+    m_source = Source::None;
+    m_pattern.reset();
+}
+
+void JobCursor::refresh()
+{
+    m_matches.clear();
+    m_current.reset();
+    if (m_source != Source::Search)
+        return; // all jobs: nothing lists them, a find reads the one asked for
+
+    const SearchFieldInfo &info = searchFieldInfo(m_field);
+    const QString column = sqlname::quoted(QLatin1StringView(info.column));
+    // The matches only, in stored order: their texts are read for the rows the list shows. The
+    // value is read with them only where the exact check needs it.
+    const bool check = m_pattern->needsExactCheck();
+    const QString sql = QStringLiteral("SELECT rowid, %1, %2 <> ''%3 FROM %4 WHERE %5 LIKE ? ESCAPE '\\' ORDER BY rowid")
+                            .arg(sqlname::quoted(QStringLiteral("JobNumber")), column,
+                                 check ? QStringLiteral(", ") + column : QString(), sqlname::quoted(ProjectsTable),
+                                 searchedExpression(info));
+
+    const Database db = Database::open(m_database, OpenMode::ReadOnly);
+    QList<JobMatch> matches;
+    db.readRows(sql, {FieldValue(m_pattern->likePattern())}, [&](const RowReader &row) {
+        if (row.isNull(1))
+            return; // a job without a number cannot be opened
+        if (check && !m_pattern->exactMatch(row.value(3).textOr(QString())))
+            return;
+        matches.append({row.value(1).integer(), row.integer(0), row.integer(2) != 0});
+    });
+    m_matches = std::move(matches); // kept only once the whole query ran
+}
+
+MatchTexts JobCursor::readMatchTexts(const QString &database, SearchField field, const JobMatch &match)
+{
+    const SearchFieldInfo &info = searchFieldInfo(field);
+    MatchTexts texts;
+    try {
+        const Database db = Database::open(database, OpenMode::ReadOnly);
+        db.forEachRow(QStringLiteral("SELECT %1, %2 FROM %3 WHERE rowid = ? AND %4 = ?")
+                          .arg(sqlname::quoted(QLatin1StringView(info.column)),
+                               sqlname::quoted(QStringLiteral("Customername")), sqlname::quoted(ProjectsTable),
+                               sqlname::quoted(QStringLiteral("JobNumber"))),
+                      {FieldValue(match.rowid), FieldValue(match.jobNumber)}, [&](const QList<FieldValue> &row) {
+                          texts = {row.at(0).textOr(QString()), row.at(1).textOr(QString())};
+                      });
+    } catch (const AppError &) {
+        // the row shows empty; picking it reads the job again and says so if it is gone
+    }
+    return texts;
+}
+
+bool JobCursor::findJob(std::int64_t jobNumber)
+{
+    Database db = Database::open(m_database, OpenMode::ReadOnly);
+    Recordset rows = db.openQuery(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                                      .arg(sqlname::quoted(ProjectsTable),
+                                           sqlname::quoted(QStringLiteral("JobNumber"))),
+                                  {FieldValue(jobNumber)});
+    if (rows.eof())
+        return false;
+    JobRecord record;
+    const QStringList names = rows.fieldNames();
+    for (int i = 0; i < names.size(); ++i)
+        record.set(names[i], rows.field(i));
+    m_current = std::move(record);
+    return true;
+}
+
+const JobRecord &JobCursor::current() const
+{
+    static const JobRecord none;
+    return m_current ? *m_current : none;
+}
+
+} // namespace hk

@@ -1,0 +1,14 @@
+#include "jobstore/JobDatabase.h"
+
+#include "platform/DatabaseFiles.h"
+#include "platform/FilePaths.h"
+#include "shared/AppState.h"
+
+namespace hk {
+
+QString jobDatabasePath()
+{
+    return joinPath(appState().Company.NetworkPath, dbfile::jobs());
+}
+
+} // namespace hk

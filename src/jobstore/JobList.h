@@ -1,0 +1,40 @@
+#pragma once
+// The job list: the saved jobs of a job database as Projects holds them, in stored order for
+// program maintenance, or by job date or customer name for the main menu's print dialog.
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace hk::jobstore {
+
+// One saved job: its stored values as text, Null as "".
+struct ListedJob {
+    QString jobNumber;
+    std::optional<std::int64_t> number; // the stored number, when it is a number
+    QString customerName;
+    bool named = false;                 // the name holds a value, empty or not
+    QString jobDate;
+};
+
+// Every job of Projects in stored order. Throws AppError when the database cannot be read.
+QList<ListedJob> listJobs(const QString &jobsDatabase);
+
+enum class JobListOrder {
+    DateOldestFirst, // on opening
+    Alphabetical,    // "List Alphabetically"
+    DateNewestFirst, // "List by Date"
+};
+
+// The jobs in the order asked. Dates sort by the day they stand for, not as text; jobs whose
+// date cannot be read come after the dated ones. Names sort without regard to case, a job
+// without a name first. Equal keys keep the stored order. A job without a number cannot be
+// chosen and is not listed. Throws AppError when the database cannot be read.
+QList<ListedJob> listJobs(const QString &jobsDatabase, JobListOrder order);
+
+// The print dialog's grid rows, row 0 left empty: 16 while the jobs fit, otherwise one a job and
+// one more.
+int jobListRows(qsizetype jobs);
+
+} // namespace hk::jobstore

@@ -1,0 +1,94 @@
+#include "jobstore/StoredJob.h"
+
+#include "platform/AppError.h"
+#include "shared/NumberText.h"
+
+#include <QLatin1StringView>
+
+namespace hk {
+
+StoredQuality storedQuality(const JobRecord &record)
+{
+    const QString stored = record.text(QStringLiteral("OptnButton"));
+    for (const char *known : {"Normal", "Custom", "Poor", "Best"}) {
+        if (stored == QLatin1StringView(known))
+            return {stored, true};
+    }
+    return {QStringLiteral("Normal"), false};
+}
+
+bool isDone(const JobRecord &record, const QString &field)
+{
+    return record.text(field) == QLatin1StringView("Y");
+}
+
+void loadJobHeader(const JobRecord &record, JobHeader &header)
+{
+    header.CustomerName = record.text(QStringLiteral("CustomerName"));
+    header.Address1 = record.text(QStringLiteral("Address1"));
+    header.Address2 = record.text(QStringLiteral("Address2"));
+    header.City = record.text(QStringLiteral("City"));
+    header.State = record.text(QStringLiteral("State"));
+    header.Zip = record.text(QStringLiteral("Zip"));
+    header.Phone1 = record.text(QStringLiteral("Phone1"));
+    header.Phone2 = record.text(QStringLiteral("Phone2"));
+    header.Fax = record.text(QStringLiteral("Fax"));
+    header.Email = record.text(QStringLiteral("Email"));
+    header.Note = record.text(QStringLiteral("Note"));
+    header.JobNumber = record.text(QStringLiteral("JobNumber"));
+    header.JobDate = record.text(QStringLiteral("JobDate"));
+    header.OptnButton = storedQuality(record).option;
+    header.Saved = record.text(QStringLiteral("Saved"));
+    header.LoadDone = record.text(QStringLiteral("LoadDone"));
+    header.DuctDone = record.text(QStringLiteral("DuctDone"));
+    header.BidDone = record.text(QStringLiteral("BidDone"));
+    header.HeatDone = record.text(QStringLiteral("HeatDone"));
+    header.CoolDone = record.text(QStringLiteral("CoolDone"));
+    header.PayBackDone = record.text(QStringLiteral("PayBackDone"));
+}
+
+namespace {
+
+void loadText(const JobRecord &record, const char *field, QString &member)
+{
+    const QString name = QLatin1StringView(field);
+    member = record.isNull(name) ? QStringLiteral("0") : record.text(name);
+}
+
+void loadSingle(const JobRecord &record, const char *field, float &member)
+{
+    const QString name = QLatin1StringView(field);
+    const FieldValue v = record.value(name);
+    if (v.isNull()) {
+        member = 0.0f;
+        return;
+    }
+    try {
+        member = v.isNumber() ? num::toSingle(v.number()) : num::toSingle(v.text());
+    } catch (const AppError &) {
+        // not a number: the member keeps what it held
+    }
+}
+
+} // namespace
+
+void loadJobConditions(const JobRecord &record, JobConditions &c)
+{
+#define HK_LOAD_TEXT(name) loadText(record, #name, c.name);
+    HK_LOAD_TEXT(TM) HK_LOAD_TEXT(TMB) HK_LOAD_TEXT(TI) HK_LOAD_TEXT(IW) HK_LOAD_TEXT(TN)
+    HK_LOAD_TEXT(A2W) HK_LOAD_TEXT(AW) HK_LOAD_TEXT(AWB) HK_LOAD_TEXT(TR) HK_LOAD_TEXT(TR2)
+    HK_LOAD_TEXT(RW) HK_LOAD_TEXT(RW2) HK_LOAD_TEXT(TF) HK_LOAD_TEXT(TF2) HK_LOAD_TEXT(TF3)
+    HK_LOAD_TEXT(TF4) HK_LOAD_TEXT(FW) HK_LOAD_TEXT(FW2) HK_LOAD_TEXT(FW3) HK_LOAD_TEXT(FW4)
+    HK_LOAD_TEXT(U1) HK_LOAD_TEXT(U2) HK_LOAD_TEXT(UR) HK_LOAD_TEXT(UF) HK_LOAD_TEXT(UD)
+    HK_LOAD_TEXT(UG) HK_LOAD_TEXT(UC) HK_LOAD_TEXT(UW)
+    HK_LOAD_TEXT(FS) HK_LOAD_TEXT(FL) HK_LOAD_TEXT(FI) HK_LOAD_TEXT(DSF) HK_LOAD_TEXT(DW)
+    HK_LOAD_TEXT(HW) HK_LOAD_TEXT(HS) HK_LOAD_TEXT(CMP) HK_LOAD_TEXT(ACF) HK_LOAD_TEXT(SF)
+    HK_LOAD_TEXT(HCFM) HK_LOAD_TEXT(HYDR)
+    HK_LOAD_TEXT(SEER) HK_LOAD_TEXT(OPHOURS) HK_LOAD_TEXT(COOLBTUH) HK_LOAD_TEXT(HEATBTUH)
+#undef HK_LOAD_TEXT
+#define HK_LOAD_SINGLE(name) loadSingle(record, #name, c.name);
+    HK_JOB_SINGLE_MEMBERS(HK_LOAD_SINGLE)
+#undef HK_LOAD_SINGLE
+}
+
+} // namespace hk

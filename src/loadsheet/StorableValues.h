@@ -1,0 +1,34 @@
+#pragma once
+// Values the job cannot store. The room table keeps each result in a column of fixed size, so a
+// typed value so large that a result of its room's calculation (a load, a structure total) would
+// not fit makes every later save of the job fail. Such a value is refused where it is typed,
+// before anything is calculated, so a job that was calculated can always be saved.
+
+#include "shared/RoomRecord.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace hk::loadsheet {
+
+struct TypedValue {
+    QString RoomRecord::*member;
+    QString text;
+};
+
+// Whether the calculation of room `slot`, with the typed values in its record, gives results
+// the room table can keep. nullopt when they fit (or when the calculation would stop, which it
+// says itself); otherwise the index of the value to blame: the first, in the order given, that
+// lets them fit were it 0, else the largest. typed.size() when none is to blame (the value was
+// in the room before).
+std::optional<qsizetype> valueTooLargeToStore(const RoomList &rooms, int slot, const QList<TypedValue> &typed);
+
+// The first room whose record in `after` holds a value the room table cannot keep that it did
+// not hold in `before`; nullopt when there is none.
+std::optional<int> roomTooLargeToStore(const RoomList &before, const RoomList &after);
+
+// The message under the refused box's title.
+QString valueTooLargeText();
+
+} // namespace hk::loadsheet

@@ -1,0 +1,176 @@
+#include "reports/dialogs/LPrint.h"
+
+#include "jobstore/JobCursor.h"
+#include "jobstore/JobDatabase.h"
+#include "jobstore/JobRooms.h"
+#include "platform/AppError.h"
+#include "shared/AppState.h"
+#include "shared/ClassicColour.h"
+#include "shared/Messages.h"
+#include "shared/Twips.h"
+#include "shared/widgets/DialogFont.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace hk::reports {
+
+namespace {
+
+const QString Instructions = QStringLiteral(
+    "To print, click on a job to select it. Then click on the check boxes to select the items you want to "
+    "print (Selections for any modules you have not completed are \"grayed out\", indicating that they are "
+    "unavailable.) When ready, click on \"Print Current Selections\" to start printing.         ");
+
+ControlTable printControls()
+{
+    const QString sans = QLatin1StringView(DialogFontFamily);
+    ControlTable table = {
+        {.name = QStringLiteral("PixBackground"), .kind = ControlKind::Background, .left = 60, .top = 60,
+         .width = 8610, .height = 5085},
+        {.name = QStringLiteral("Label1"), .kind = ControlKind::Label, .caption = QStringLiteral("Print Menu"),
+         .left = 3510, .top = 150, .width = 1800, .height = 285, .fontName = sans, .fontSize = 9.75, .bold = true,
+         .labelLook = OneLine},
+        {.name = QStringLiteral("lblinstructions"), .kind = ControlKind::Label, .caption = Instructions,
+         .left = 390, .top = 480, .width = 7695, .height = 585},
+        {.name = QStringLiteral("lbljoblist"), .kind = ControlKind::Label, .caption = QStringLiteral("Job List"),
+         .left = 1560, .top = 1170, .width = 1200, .height = 255, .bold = true, .labelLook = OneLine},
+        {.name = QStringLiteral("Pixlist"), .kind = ControlKind::PicturePanel, .left = 210, .top = 1440,
+         .width = 3345, .height = 2595, .backColour = colour::LightYellow},
+        {.name = QStringLiteral("GridJobs"), .kind = ControlKind::Grid, .parent = QStringLiteral("Pixlist"),
+         .width = 3345, .height = 2595, .backColour = colour::LightYellow},
+        {.name = QStringLiteral("lblitemstoprint"), .kind = ControlKind::Label,
+         .caption = QStringLiteral("Items to Print"), .left = 5490, .top = 1170, .width = 1500, .height = 255,
+         .bold = true, .labelLook = OneLine},
+        {.name = QStringLiteral("Picture2"), .kind = ControlKind::PicturePanel, .left = 3690, .top = 1440,
+         .width = 4635, .height = 2595, .backColour = colour::LightYellow},
+        {.name = QStringLiteral("Picture1"), .kind = ControlKind::PicturePanel, .left = 240, .top = 4350,
+         .width = 8025, .height = 375},
+        {.name = QStringLiteral("cmdListOrder"), .kind = ControlKind::CommandButton,
+         .caption = QStringLiteral("List Alphabetically"), .parent = QStringLiteral("Picture1"), .top = 30,
+         .width = 1950, .height = 315},
+    };
+    ReportDialog::addPrintButtons(table, {.setupLeft = 1950, .setupWidth = 1950, .printLeft = 3900, .exitLeft = 6000,
+                                          .exitWidth = 1950});
+    ReportDialog::addReportBoxes(table);
+    return table;
+}
+
+} // namespace
+
+LPrint::LPrint(QWidget *parent) : ReportDialog(QStringLiteral("LPrint"), parent)
+{
+    setFixedSize(twips(8670), twips(5145));
+    const ControlTable table = printControls();
+    buildControls(this, table);
+    m_ui = {HK_CONTROL(this, QTableWidget, GridJobs), HK_CONTROL(this, QPushButton, cmdListOrder)};
+    takeSharedControls();
+
+    QTableWidget *grid = m_ui.GridJobs;
+    grid->setColumnCount(2);
+    grid->setColumnWidth(0, twips(1000));
+    grid->setColumnWidth(1, twips(2300));
+    grid->horizontalHeader()->hide();
+    // The names take what the list's scroll bar leaves them: the job number never scrolls away.
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(twips(240)); // a grid row's standard height
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; gridline-color: %2; }")
+                            .arg(classicColour(colour::LightYellow).name(), classicColour(colour::Grey).name()));
+    connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) { jobClicked(row); });
+    connect(m_ui.cmdListOrder, &QPushButton::clicked, this, &LPrint::listOrderClicked);
+}
+
+void LPrint::onLoad()
+{
+    openFresh();
+    placeBeside(QStringLiteral("MainMenu"), 400, 800);
+    m_order = jobstore::JobListOrder::DateOldestFirst;
+    showListOrder();
+    FillGrid();
+    emit mainMenuEnabledRequested(false);
+    showForm();
+}
+
+void LPrint::onUnload(bool &cancel)
+{
+    (void)cancel;
+    emit mainMenuEnabledRequested(true);
+}
+
+void LPrint::showListOrder()
+{
+    m_ui.cmdListOrder->setText(m_order == jobstore::JobListOrder::Alphabetical ? QStringLiteral("List by Date")
+                                                                                : QStringLiteral("List Alphabetically"));
+}
+
+void LPrint::FillGrid()
+{
+    QList<jobstore::ListedJob> jobs;
+    try {
+        jobs = jobstore::listJobs(jobDatabasePath(), m_order);
+    } catch (const AppError &failure) {
+        reportJobDataFailure(failure.number());
+    }
+    QTableWidget *grid = m_ui.GridJobs;
+    grid->clearContents();
+    grid->setRowCount(jobstore::jobListRows(jobs.size()));
+    for (int i = 0; i < jobs.size(); ++i) {
+        grid->setItem(i + 1, 0, new QTableWidgetItem(QString::number(*jobs[i].number)));
+        grid->setItem(i + 1, 1, new QTableWidgetItem(jobs[i].customerName));
+    }
+    grid->clearSelection();
+    grid->setCurrentCell(-1, -1);
+    grid->scrollToTop();
+    m_chosen.reset();
+    enableBoxes([](const ReportBox &) { return false; });
+}
+
+void LPrint::listOrderClicked()
+{
+    using jobstore::JobListOrder;
+    m_order = m_order == JobListOrder::Alphabetical ? JobListOrder::DateNewestFirst : JobListOrder::Alphabetical;
+    showListOrder();
+    FillGrid();
+}
+
+void LPrint::jobClicked(int row)
+{
+    const QTableWidgetItem *item = m_ui.GridJobs->item(row, 0);
+    if (!item || item->text().isEmpty()) {
+        // An empty row chooses nothing new: the job chosen before stays chosen.
+        enableBoxes([](const ReportBox &) { return false; });
+        return;
+    }
+    JobCursor cursor;
+    cursor.setDatabase(jobDatabasePath());
+    m_chosen.reset();
+    try {
+        if (cursor.findJob(item->text().toLongLong()))
+            m_chosen = cursor.current();
+    } catch (const AppError &failure) {
+        reportJobDataFailure(failure.number());
+    }
+    // A job gone from the database since the list was filled is no job to print.
+    const std::optional<JobRecord> &job = m_chosen;
+    enableBoxes([&job](const ReportBox &box) { return job && enabledForChosenJob(box, *job); });
+}
+
+void LPrint::printClicked()
+{
+    if (!m_chosen) {
+        showMessage(QStringLiteral("Click on a job in the Job List to select it."), Buttons::OK,
+                    QStringLiteral("Print Reports"));
+        return;
+    }
+    printTicked({.fromJobList = true, .savedJob = &*m_chosen});
+    // The next run reads the rooms of the job chosen then.
+    appState().Rooms.erase();
+}
+
+} // namespace hk::reports

@@ -1,0 +1,164 @@
+#include "reports/dialogs/LPrint2.h"
+
+#include "jobstore/JobCursor.h"
+#include "jobstore/JobDatabase.h"
+#include "jobstore/JobRooms.h"
+#include "platform/AppError.h"
+#include "shared/AppState.h"
+#include "shared/ClassicColour.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+#include "shared/Twips.h"
+#include "shared/widgets/DialogFont.h"
+#include "shared/widgets/PendingActionPair.h"
+
+namespace hk::reports {
+
+namespace {
+
+const QString Instructions = QStringLiteral(
+    "Click on the check boxes to select the items you want to print (Selections for any modules you have not "
+    "completed OR HAVE NOT BEEN SAVED are \"grayed out\", indicating that they are unavailable.) When ready, "
+    "click on \"Print Current Selections\" to start printing.         ");
+
+// The worksheets that print from here, and the result each is checked by: the texts that mean
+// nothing calculated yet, and the title of the message that says so.
+struct ResultCheck {
+    const char *worksheet;
+    bool zeroIsNothing; // a cost table's first cost of "0.00" is nothing calculated either
+    const char *title;
+};
+constexpr ResultCheck ResultChecks[] = {
+    {"LoadCalc", false, "Print Reports"}, {"LDuct", false, "Print Reports"}, {"LBid", false, "Print Reports"},
+    {"LCool", true, "Print Reports"},     {"LHeat", true, "Print reports"},  {"LPaybak", true, "Print reports"},
+};
+
+const ResultCheck *resultCheck(const QString &worksheet)
+{
+    for (const ResultCheck &check : ResultChecks)
+        if (worksheet == QLatin1StringView(check.worksheet))
+            return &check;
+    return nullptr;
+}
+
+ControlTable print2Controls()
+{
+    const QString sans = QLatin1StringView(DialogFontFamily);
+    ControlTable table = {
+        {.name = QStringLiteral("PixBackground"), .kind = ControlKind::Background, .left = 60, .top = 60,
+         .width = 5805, .height = 5175},
+        {.name = QStringLiteral("Label1"), .kind = ControlKind::Label,
+         .caption = QStringLiteral("Print Reports for Current Job"), .left = 1230, .top = 150, .width = 3500,
+         .height = 285, .fontName = sans, .fontSize = 9.75, .bold = true, .labelLook = OneLine},
+        {.name = QStringLiteral("lblinstructions"), .kind = ControlKind::Label, .caption = Instructions,
+         .left = 270, .top = 480, .width = 5235, .height = 795},
+        {.name = QStringLiteral("lblitemstoprint"), .kind = ControlKind::Label,
+         .caption = QStringLiteral("Items to Print"), .left = 2220, .top = 1380, .width = 1500, .height = 255,
+         .bold = true, .labelLook = OneLine},
+        {.name = QStringLiteral("Picture2"), .kind = ControlKind::PicturePanel, .left = 510, .top = 1710,
+         .width = 4635, .height = 2625, .backColour = colour::LightYellow},
+        {.name = QStringLiteral("Picture1"), .kind = ControlKind::PicturePanel, .left = 480, .top = 4470,
+         .width = 4665, .height = 375},
+    };
+    ReportDialog::addPrintButtons(table, {.setupLeft = 0, .setupWidth = 1245, .printLeft = 1260, .exitLeft = 3360,
+                                          .exitWidth = 1245});
+    ReportDialog::addReportBoxes(table);
+    return table;
+}
+
+// The open job's saved record in the data folder's job database, where saving writes it; none
+// for a job never saved or no longer there.
+std::optional<JobRecord> readSavedJob()
+{
+    const QString number = appState().Header.JobNumber.trimmed();
+    if (number.isEmpty())
+        return std::nullopt;
+    JobCursor cursor;
+    cursor.setDatabase(jobDatabasePath());
+    try {
+        if (cursor.findJob(std::int64_t(num::roundHalfEven(num::leadingNumber(number)))))
+            return cursor.current();
+    } catch (const AppError &failure) {
+        reportJobDataFailure(failure.number());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+LPrint2::LPrint2(QWidget *parent) : ReportDialog(QStringLiteral("LPrint2"), parent)
+{
+    setFixedSize(twips(5865), twips(5235));
+    const ControlTable table = print2Controls();
+    buildControls(this, table);
+    takeSharedControls();
+}
+
+LPrint2::~LPrint2() = default;
+
+void LPrint2::setCalculatedResults(std::unique_ptr<CalculatedResults> results)
+{
+    m_results = std::move(results);
+}
+
+QStringList LPrint2::missingConnections() const
+{
+    QStringList missing = ReportDialog::missingConnections();
+    if (!m_results)
+        missing << QStringLiteral("calculated results");
+    return missing;
+}
+
+void LPrint2::onLoad()
+{
+    openFresh();
+    const QString &current = appState().CurrentForm;
+    m_worksheet = resultCheck(current) ? current : QString();
+    if (!m_worksheet.isEmpty()) {
+        placeBeside(m_worksheet, 1800, 800);
+        emit worksheetWaiting(m_worksheet, true);
+    }
+    showForm();
+}
+
+void LPrint2::onActivate()
+{
+    m_savedJob = readSavedJob();
+    const QString &current = appState().CurrentForm;
+    const JobRecord *saved = m_savedJob ? &*m_savedJob : nullptr;
+    enableBoxes([saved, &current](const ReportBox &box) { return enabledForOpenJob(box, saved, current); });
+    printPair()->setPending(!tickedBoxes().isEmpty());
+}
+
+void LPrint2::onUnload(bool &cancel)
+{
+    (void)cancel;
+    // However the dialog is closed, its worksheet is free again.
+    if (!m_worksheet.isEmpty())
+        emit worksheetWaiting(m_worksheet, false);
+}
+
+bool LPrint2::holdsCalculatedData() const
+{
+    const ResultCheck *check = resultCheck(appState().CurrentForm);
+    if (!check)
+        return true;
+    const std::optional<QString> result =
+        m_results ? m_results->calculatedResult(QLatin1StringView(check->worksheet)) : std::nullopt;
+    if (result && !result->isEmpty() && !(check->zeroIsNothing && *result == QLatin1String("0.00")))
+        return true;
+    showMessage(QStringLiteral("There is no calculated data to print."), Buttons::OK,
+                QLatin1StringView(check->title));
+    return false;
+}
+
+void LPrint2::printClicked()
+{
+    if (!holdsCalculatedData())
+        return;
+    printTicked({.fromJobList = false,
+                 .savedJob = m_savedJob ? &*m_savedJob : nullptr,
+                 .worksheet = m_results ? m_results->worksheetTexts(m_worksheet) : QHash<QString, QString>()});
+}
+
+} // namespace hk::reports

@@ -1,0 +1,64 @@
+#pragma once
+// LPrint2: the print dialog of the job open in the worksheets, opened by a worksheet's Print
+// button. The worksheet waits, disabled, until the dialog closes, however it is closed. The
+// boxes are enabled by the done flags of the job's saved record and by the worksheet the dialog
+// was opened from; before printing, that worksheet must hold calculated results.
+
+#include "shared/JobRecord.h"
+#include "reports/dialogs/ReportDialog.h"
+
+#include <QHash>
+#include <memory>
+#include <optional>
+
+namespace hk::reports {
+
+// The worksheets' calculated results, by worksheet name, as the dialog checks them, and what the
+// reports read of the worksheet they are printed from.
+class CalculatedResults {
+public:
+    virtual ~CalculatedResults() = default;
+    // The text of the worksheet's result, nullopt when that worksheet is not loaded.
+    virtual std::optional<QString> calculatedResult(const QString &worksheet) const = 0;
+    // The texts of the worksheet's boxes and labels by control name (ReportContext::worksheet);
+    // nothing when that worksheet is not loaded.
+    virtual QHash<QString, QString> worksheetTexts(const QString &worksheet) const
+    {
+        (void)worksheet;
+        return {};
+    }
+};
+
+class LPrint2 : public ReportDialog {
+    Q_OBJECT
+public:
+    explicit LPrint2(QWidget *parent = nullptr);
+    ~LPrint2() override;
+
+    void setCalculatedResults(std::unique_ptr<CalculatedResults> results);
+    QStringList missingConnections() const override;
+
+    // The worksheet the dialog serves; empty when CurrentForm named none of the six.
+    const QString &worksheet() const { return m_worksheet; }
+    // The open job's saved record as the last activation read it; nullopt for a job not saved.
+    const std::optional<JobRecord> &savedJob() const { return m_savedJob; }
+
+signals:
+    // The worksheet waits (disabled) while the dialog is open.
+    void worksheetWaiting(const QString &worksheet, bool waiting);
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload(bool &cancel) override;
+    void printClicked() override;
+
+private:
+    bool holdsCalculatedData() const;
+
+    std::unique_ptr<CalculatedResults> m_results;
+    QString m_worksheet;
+    std::optional<JobRecord> m_savedJob;
+};
+
+} // namespace hk::reports

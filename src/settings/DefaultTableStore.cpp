@@ -1,0 +1,135 @@
+#include "settings/DefaultTableStore.h"
+
+#include "platform/AppError.h"
+#include "platform/Database.h"
+#include "shared/NumberText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace hk::setup {
+
+using engine::DefaultsError;
+
+std::optional<QString> storedText(const QString &typed, ValueRule rule)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return QStringLiteral("0");
+    const std::optional<double> number = num::completeNumber(text);
+    // New jobs compute in single precision: a value beyond it would stop every one of them.
+    if (!number || std::fabs(*number) > double(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    const bool signedText = text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+');
+    if (signedText && rule != ValueRule::SignAllowed)
+        return std::nullopt;
+    if (*number == 0.0 && rule != ValueRule::Factor)
+        return QStringLiteral("0");
+    return text;
+}
+
+std::optional<RefusedBox> firstRefusedBox(const DefaultTableLayout &table, const BoxTexts &texts)
+{
+    const int columns = table.bySet ? 4 : 1;
+    for (const DefaultLine &line : table.lines) {
+        for (int column = 0; column < columns; ++column) {
+            const QString box = QLatin1String(line.boxes[static_cast<size_t>(column)]);
+            if (!storedText(texts.value(box), line.rule))
+                return RefusedBox{box, boxTitle(table, line, column)};
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The table's lines by row; nullptr for a row no box shows.
+const DefaultLine *lineOfRow(const DefaultTableLayout &table, int row)
+{
+    for (const DefaultLine &line : table.lines)
+        if (line.row == row)
+            return &line;
+    return nullptr;
+}
+
+Database openDesignData(const QString &databasePath, const QString &table, OpenMode mode)
+{
+    try {
+        return Database::open(databasePath, mode);
+    } catch (const AppError &error) {
+        if (error.number() == err::FileInUse)
+            throw; // the caller may try again
+        throw DefaultsError{table, engine::withErrorNumber(
+                                       QStringLiteral("the design-data database %1 cannot be opened").arg(databasePath),
+                                       error)};
+    }
+}
+
+} // namespace
+
+BoxTexts loadDefaultTable(const QString &databasePath, const DefaultTableLayout &table)
+{
+    return loadDefaultTable(openDesignData(databasePath, QLatin1String(table.table), OpenMode::ReadOnly), table);
+}
+
+BoxTexts loadDefaultTable(const Database &db, const DefaultTableLayout &table)
+{
+    const QString name = QLatin1String(table.table);
+    const QStringList columns = table.columns();
+    Recordset rs = engine::openDefaultTable(db, name, table.rows, columns);
+    BoxTexts texts;
+    for (int row = 1; row <= table.rows; ++row) {
+        if (const DefaultLine *line = lineOfRow(table, row)) {
+            for (int column = 0; column < columns.size(); ++column) {
+                // A cell without a value shows as an empty box, which the next save repairs.
+                const FieldValue value = rs.field(columns.at(column));
+                texts.insert(QLatin1String(line->boxes[static_cast<size_t>(column)]),
+                             value.isNull() ? QString() : engine::defaultCellText(value));
+            }
+        }
+        if (row < table.rows)
+            rs.moveNext();
+    }
+    return texts;
+}
+
+std::optional<RefusedBox> saveDefaultTable(const QString &databasePath, const DefaultTableLayout &table,
+                                           const BoxTexts &texts)
+{
+    if (std::optional<RefusedBox> refused = firstRefusedBox(table, texts))
+        return refused;
+    Database db = openDesignData(databasePath, QLatin1String(table.table), OpenMode::Shared);
+    return saveDefaultTable(db, table, texts);
+}
+
+std::optional<RefusedBox> saveDefaultTable(Database &db, const DefaultTableLayout &table, const BoxTexts &texts)
+{
+    if (std::optional<RefusedBox> refused = firstRefusedBox(table, texts))
+        return refused;
+    const QString name = QLatin1String(table.table);
+    const QStringList columns = table.columns();
+    try {
+        Transaction transaction = db.transaction();
+        Recordset rs = engine::openDefaultTable(db, name, table.rows, columns, RecordsetKind::Dynaset);
+        for (int row = 1; row <= table.rows; ++row) {
+            if (const DefaultLine *line = lineOfRow(table, row)) {
+                rs.edit();
+                for (int column = 0; column < columns.size(); ++column) {
+                    const QString box = QLatin1String(line->boxes[static_cast<size_t>(column)]);
+                    rs.setField(columns.at(column), *storedText(texts.value(box), line->rule));
+                }
+                rs.update();
+            }
+            if (row < table.rows)
+                rs.moveNext();
+        }
+        transaction.commit();
+    } catch (const AppError &error) {
+        if (error.number() == err::FileInUse)
+            throw; // nothing was written; the caller may try again
+        throw DefaultsError{name, engine::withErrorNumber(QStringLiteral("it cannot be written"), error)};
+    }
+    return std::nullopt;
+}
+
+} // namespace hk::setup

@@ -1,0 +1,68 @@
+#include "settings/ReportNotes.h"
+
+#include "jobstore/JobRooms.h"
+#include "platform/AppError.h"
+#include "platform/Database.h"
+#include "platform/DatabaseFiles.h"
+#include "shared/AppState.h"
+
+namespace hk::reports {
+
+namespace {
+
+struct NoteKey {
+    const char *key;
+    const char *field;
+};
+
+// The load summary and the load detail share the load note.
+constexpr NoteKey NoteKeys[] = {
+    {"LoadSummary", "LoadNote"}, {"LoadDetail", "LoadNote"}, {"Heat", "HeatNote"}, {"Cool", "CoolNote"},
+    {"Duct", "DuctNote"},        {"Bid", "BidNote"},         {"Payback", "PaybackNote"},
+};
+
+QString noteField(const QString &key)
+{
+    for (const NoteKey &entry : NoteKeys)
+        if (key == QLatin1StringView(entry.key))
+            return QLatin1StringView(entry.field);
+    return {};
+}
+
+} // namespace
+
+namespace {
+
+QString readNotesField(const QString &field)
+{
+    Database db = Database::open(appState().dataFile(dbfile::settings()), OpenMode::ReadOnly);
+    Recordset notes = db.openTable(QStringLiteral("PrintText"), RecordsetKind::Snapshot);
+    notes.moveFirst();
+    return notes.field(field).textOr(QString());
+}
+
+} // namespace
+
+QString GetReportNote(const QString &key)
+{
+    const QString field = noteField(key);
+    if (field.isEmpty())
+        return {};
+    try {
+        return readNotesField(field);
+    } catch (const AppError &failure) {
+        reportJobDataFailure(failure.number());
+        return {};
+    }
+}
+
+std::optional<QString> readPrintText(const QString &field)
+{
+    try {
+        return readNotesField(field);
+    } catch (const AppError &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace hk::reports

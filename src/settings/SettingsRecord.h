@@ -1,0 +1,41 @@
+#pragma once
+// How the settings record Table1 and the duct size row DuctSpec turn into CompanySettings and
+// DuctSizeTables, and how Basic Setup's boxes turn back into CompanySettings.
+
+#include "platform/AppError.h"
+#include "shared/CompanySettings.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace hk::app {
+
+// Reads one field of the current row: std::nullopt for a Null field; throws AppError when the
+// field cannot be read.
+using FieldReader = std::function<std::optional<QString>(const QString &field)>;
+using ErrorReport = std::function<void(const AppError &)>;
+
+// The Table1 fields in the order they are read and written.
+const QStringList &settingsFieldNames();
+QString &settingsMember(CompanySettings &settings, const QString &field);
+const QString &settingsMember(const CompanySettings &settings, const QString &field);
+
+// Table1's reading rule. A field that cannot be read is reported and read as a Null field.
+// programFolder ends with a separator.
+void readSettingsRecord(const FieldReader &read, const QString &programFolder, CompanySettings &into,
+                        const ErrorReport &report);
+
+// The 64 DuctSpec fields, SDSize1..9, SGSize1..9, RDSize1..23, RGSize1..23.
+const QStringList &ductSpecFieldNames();
+// Each entry keeps its text exactly as stored, an empty one too; a Null field, or one that
+// cannot be read (reported), gives none.
+void readDuctSizes(const FieldReader &read, DuctSizeTables &into, const ErrorReport &report);
+
+// Basic Setup's boxes taken over into the settings: blanks trimmed, empty pictures "None", empty
+// company fields a single blank, the data folder closed by a separator (the program folder when
+// empty). `typed` holds the boxes' texts in the members they edit.
+CompanySettings takeOverSetupBoxes(const CompanySettings &typed, const QString &programFolder);
+
+} // namespace hk::app

@@ -1,0 +1,25 @@
+#include "settings/SettingsStore.h"
+
+#include "settings/SettingsRecord.h"
+#include "platform/Database.h"
+#include "platform/DatabaseFiles.h"
+#include "platform/FilePaths.h"
+
+namespace hk::app {
+
+void saveSettingsRecord(const CompanySettings &settings, const QString &programFolder)
+{
+    Database database = Database::open(joinPath(programFolder, dbfile::settings()), OpenMode::Shared);
+    Recordset table1 = database.openTable(QStringLiteral("Table1"));
+    if (table1.bof() || table1.eof()) {
+        table1.addNew();
+    } else {
+        table1.moveFirst();
+        table1.edit();
+    }
+    for (const QString &field : settingsFieldNames())
+        table1.setField(field, settingsMember(settings, field));
+    table1.update();
+}
+
+} // namespace hk::app

@@ -1,0 +1,50 @@
+#include "shared/ProgramPictures.h"
+
+#include "platform/AppError.h"
+#include "platform/FilePaths.h"
+#include "shared/HourglassCursor.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace hk::app {
+
+void reportUnreadablePicture(const QString &what, const AppError &error, const QString &more)
+{
+    restoreNormalPointer();
+    showMessage(what + num::errorNumberText(error.number())
+                + QStringLiteral(". A Windows bitmap .BMP filename is required.") + more);
+}
+
+void copyFactoryFiles(const QString &factoryFolder, const QString &programFolder)
+{
+    if (QFileInfo(factoryFolder).canonicalFilePath() == QFileInfo(programFolder).canonicalFilePath())
+        return;
+    for (const QString &name : BackgroundPictures + MainMenuPictures) {
+        const QString target = joinPath(programFolder, name);
+        const QString factory = joinPath(factoryFolder, name);
+        if (findFileNoCase(target).isEmpty() && QFileInfo(factory).isFile())
+            QFile::copy(factory, target); // a picture that cannot be copied is reported when shown
+    }
+    // The help belongs to the installed version, so an older copy is replaced.
+    const QString help = joinPath(factoryFolder, QStringLiteral("LOADHELP.html"));
+    const QString helpCopy = joinPath(programFolder, QStringLiteral("LOADHELP.html"));
+    if (QFileInfo(help).isFile()) {
+        QFile::remove(helpCopy);
+        QFile::copy(help, helpCopy);
+    }
+}
+
+QIcon programIcon(const QString &factoryFolder)
+{
+    QIcon icon;
+    const QDir folder(factoryFolder);
+    for (const QString &name : folder.entryList({QStringLiteral("hestwick-*.png")}, QDir::Files))
+        icon.addFile(folder.filePath(name));
+    return icon;
+}
+
+} // namespace hk::app

@@ -1,0 +1,45 @@
+#include "shared/WorksheetViews.h"
+
+#include "shared/AppState.h"
+
+namespace hk::engine {
+
+QList<ListEntry> namedRoomEntries(const RoomList &rooms)
+{
+    QList<ListEntry> entries;
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        const QString &name = rooms[slot].S;
+        if (name.trimmed().isEmpty() || name == QLatin1String("na"))
+            break;
+        entries.append({name, slot});
+    }
+    return entries;
+}
+
+void LoadWorksheetView::clearFields()
+{
+#define HK_CLEAR_BOX(member, box) box.clear();
+    HK_ROOM_INPUT_BOXES(HK_CLEAR_BOX)
+#undef HK_CLEAR_BOX
+    for (QString *caption : {&lblRoomGain, &lblRoomLoss, &lblTotalGain, &LblTotalTons, &lblTotalLoss,
+                             &LblRoomTons, &lblRoomHydronic, &lblTotalHydronic})
+        caption->clear();
+    lbLloadCalcTitle = QStringLiteral("Load Calculation Worksheet");
+    lblRoomParameters.clear();
+}
+
+void DuctWorksheetView::clearFields()
+{
+    for (QString *box :
+         {&txtCurrentRoom, &txtSpaceLength, &txtSpaceWidth, &txtSpaceHeight, &txtCoolingBTUH,
+          &txtSqFt, &txtCuFt, &txtHeatingBTUH, &txtRoomCFM, &txtAirHandlerCFM, &txtDefaultCFM,
+          &txtDuctSize, &txtSupplyGrillSize, &txtSupplyGrillSize2, &txtNumberofRuns,
+          &txtMultipleRunCFM, &txtRoomReturnDuctSize, &txtRoomReturnGrillSize, &txtMultipleRunSize,
+          &txtReturnGrillSize, &txtReturnDuctSize, &txtMultipleReturnDuctSize,
+          &txtMultipleReturnGrillSize, &txtMultipleNumberofReturns, &txtMultipleCFMPerReturn})
+        box->clear();
+    lblMultipleReturnTitle = QStringLiteral("Multiple Returns");
+    appState().AllowedKeys = QStringLiteral("0123456789.");
+}
+
+} // namespace hk::engine

@@ -1,0 +1,96 @@
+#include "shared/widgets/ShellLayout.h"
+
+#include "shared/ClassicColour.h"
+
+#include <array>
+
+namespace hk::worksheets {
+
+namespace {
+
+constexpr std::array<MenuEntry, 8> AllEntries{{
+    {"MainMenuBar", "Main Menu", ""},
+    {"LoadBar", "Load Calc", "LoadCalc"},
+    {"DuctBar", "Duct Sizing", "LDuct"},
+    {"HeatingBar", "Heating Cost", "LHeat"},
+    {"CoolingBar", "Cooling Cost", "LCool"},
+    {"PaybackBar", "Payback Analysis", "LPaybak"},
+    {"BidBar", "Prepare Bid", "LBid"},
+    {"HelpBar", "Help", ""},
+}};
+
+ControlSpec barButton(const char *name, const QString &caption, const ButtonSlot &slot)
+{
+    return {.name = QLatin1String(name),
+            .kind = ControlKind::CommandButton,
+            .caption = caption,
+            .parent = QStringLiteral("Picture1"),
+            .left = slot.left,
+            .width = slot.width,
+            .height = BarButtonHeight};
+}
+
+ControlSpec yellowImage(const QString &name, const QString &caption, const ButtonSlot &slot)
+{
+    return {.name = name,
+            .kind = ControlKind::ImageButton,
+            .caption = caption,
+            .parent = QStringLiteral("Picture1"),
+            .left = slot.left,
+            .width = slot.width,
+            .height = BarButtonHeight,
+            .backColour = colour::Yellow,
+            .bold = true};
+}
+
+} // namespace
+
+const QStringList &jobWorksheetNames()
+{
+    static const QStringList names = [] {
+        QStringList all;
+        for (const MenuEntry &entry : AllEntries)
+            if (*entry.worksheet)
+                all << QLatin1String(entry.worksheet);
+        return all;
+    }();
+    return names;
+}
+
+QList<MenuEntry> menuEntriesOf(const QString &worksheet)
+{
+    QList<MenuEntry> entries;
+    for (MenuEntry entry : AllEntries) {
+        if (worksheet == QLatin1String(entry.worksheet))
+            continue;
+        if (worksheet == QLatin1String("LCool") && QLatin1String(entry.name) == QLatin1String("HeatingBar"))
+            entry.name = "HeatBar";
+        entries << entry;
+    }
+    return entries;
+}
+
+ControlTable shellControls(const ButtonBar &bar, int backgroundHeight)
+{
+    return {
+        {.name = QStringLiteral("PixBackground"),
+         .kind = ControlKind::Background,
+         .left = 60,
+         .width = BackgroundWidth,
+         .height = backgroundHeight},
+        {.name = QStringLiteral("Picture1"),
+         .kind = ControlKind::PicturePanel,
+         .left = bar.left,
+         .top = bar.top,
+         .width = bar.width,
+         .height = ButtonBarHeight},
+        barButton("cmdCustomerInfo", bar.customerCaption, bar.customer),
+        yellowImage(bar.images.saveJob, QStringLiteral("Save Job"), bar.saveJob),
+        barButton("cmdSaveJob", QStringLiteral("Save Job"), bar.saveJob),
+        yellowImage(bar.images.calculate, QStringLiteral("Calculate"), bar.calculate),
+        barButton("cmdCalculate", QStringLiteral("Calculate"), bar.calculate),
+        barButton("cmdPrint", QStringLiteral("Print"), bar.print),
+    };
+}
+
+} // namespace hk::worksheets

@@ -1,0 +1,238 @@
+#include "shared/widgets/WorksheetShell.h"
+
+#include "shared/AppState.h"
+#include "shared/HourglassCursor.h"
+#include "shared/Messages.h"
+#include "shared/Twips.h"
+#include "shared/widgets/ControlTable.h"
+#include "shared/widgets/DialogFont.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/PixBackground.h"
+#include "shared/widgets/ShellLayout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hk::worksheets {
+
+namespace {
+
+bool worksheetShown(const QString &name)
+{
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
+WorksheetShell::WorksheetShell(const QString &name, const QString &caption, Lifetime lifetime, QWidget *parent)
+    : FormWindow(name, parent)
+    , m_lifetime(lifetime)
+{
+    setWindowTitle(caption);
+    // The layouts are measured for a small sans serif face, as the captions' dot leaders assume.
+    QFont face(QString::fromLatin1(DialogFontFamily));
+    face.setPixelSize(11);
+    setFont(face);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_menuBar = new QMenuBar(this);
+    layout->setMenuBar(m_menuBar);
+    m_client = new QWidget(this);
+    m_client->setObjectName(name + QStringLiteral("Client"));
+    layout->addWidget(m_client);
+}
+
+void WorksheetShell::finishShell(const ShellImages &images)
+{
+    m_background = control<PixBackground>(m_client, QStringLiteral("PixBackground"));
+    m_savePair = PendingActionPair::attach(m_client, QStringLiteral("cmdSaveJob"), images.saveJob);
+    m_calculatePair = PendingActionPair::attach(m_client, QStringLiteral("cmdCalculate"), images.calculate);
+    connect(control<QPushButton>(m_client, QStringLiteral("cmdCustomerInfo")), &QPushButton::clicked, this,
+            &WorksheetShell::customerClicked);
+    connect(control<QPushButton>(m_client, QStringLiteral("cmdPrint")), &QPushButton::clicked, this, [this] {
+        if (printAllowed())
+            emit printRequested();
+    });
+    connect(m_savePair, &PendingActionPair::greyClicked, this, &WorksheetShell::saveJobExplained);
+    connect(m_savePair, &PendingActionPair::yellowClicked, this, &WorksheetShell::saveJobClicked);
+    buildMenuBar();
+}
+
+void WorksheetShell::buildMenuBar()
+{
+    for (const MenuEntry &entry : menuEntriesOf(objectName())) {
+        QAction *action = m_menuBar->addAction(QString::fromLatin1(entry.caption));
+        action->setObjectName(QLatin1String(entry.name));
+        const QString target = QLatin1String(entry.worksheet);
+        if (QLatin1String(entry.name) == QLatin1String("MainMenuBar"))
+            connect(action, &QAction::triggered, this, &WorksheetShell::mainMenu);
+        else if (QLatin1String(entry.name) == QLatin1String("HelpBar"))
+            connect(action, &QAction::triggered, this, &WorksheetShell::showHelp);
+        else
+            connect(action, &QAction::triggered, this, [this, target] { switchWorksheet(target); });
+    }
+}
+
+QStringList WorksheetShell::missingConnections() const
+{
+    QStringList missing = FormWindow::missingConnections();
+    if (!m_home)
+        missing << QStringLiteral("home window");
+    return missing;
+}
+
+bool WorksheetShell::calculationDue() const { return m_calculatePair->isPending(); }
+bool WorksheetShell::jobUnsaved() const { return m_savePair->isPending(); }
+void WorksheetShell::setJobUnsaved(bool unsaved) { m_savePair->setPending(unsaved); }
+
+void WorksheetShell::placeAtHome()
+{
+    resizeTwips(MainWidthTwips, MainHeightTwips);
+    if (m_home)
+        move(m_home->pos());
+}
+
+void WorksheetShell::showBackgroundPicture()
+{
+    if (appState().Company.BackgroundPix == QLatin1String("None"))
+        m_background->clearPicture();
+    else
+        m_background->tryLoadBackground();
+}
+
+void WorksheetShell::onLoad()
+{
+    restoreNormalPointer();
+    placeAtHome();
+    m_background->move(twips(60), 0);
+    // A background picture that cannot be read leaves the worksheet plain; nothing else depends on it.
+    m_background->tryLoadBackground();
+    m_background->lower();
+    if (m_lifetime == Lifetime::LoadedWhileUsed)
+        showForm();
+}
+
+void WorksheetShell::onActivate()
+{
+    AppState &state = appState();
+    m_background->lower();
+    // A worksheet moved or resized by the user goes back to the main menu's place and size.
+    placeAtHome();
+    raise();
+    if (state.CurrentForm == QLatin1String("MainMenu"))
+        waitForJob();
+    state.CurrentForm = objectName();
+    onWorksheetActivate();
+}
+
+void WorksheetShell::waitForJob()
+{
+    DisableCmdButtons();
+    emit customerShowRequested();
+}
+
+void WorksheetShell::customerClicked()
+{
+    DisableCmdButtons();
+    emit customerShowRequested();
+}
+
+void WorksheetShell::saveJobClicked()
+{
+    if (!calculationDue()) {
+        requestSave();
+        return;
+    }
+    showMessage(QStringLiteral("You have made changes or added new data but have not\r"
+                               "calculated the results. Click on CALCUATE to update your\r"
+                               "totals and then click on SAVE JOB."),
+                Buttons::OK, QStringLiteral("Save Data"));
+}
+
+bool WorksheetShell::unsavedDataPrompt()
+{
+    const int reply = showMessage(QStringLiteral("You have unsaved data. Click on YES to save it.\r"
+                                                 "Click on NO to continue without saving."),
+                                  Buttons::YesNo, QStringLiteral("Save Data"));
+    if (reply != answer::Yes)
+        return true;
+    // Saying Yes saves what the window shows, as its own Save Job does.
+    if (!takeValuesIntoJob())
+        return false;
+    requestSave();
+    return true;
+}
+
+void WorksheetShell::switchWorksheet(const QString &target)
+{
+    if (jobUnsaved() && !unsavedDataPrompt())
+        return;
+    AppState &state = appState();
+    const std::int16_t room = state.CurrentRoom;
+    state.CurrentForm = target;
+    openingWorksheet(target);
+    emit goToWorkSheetRequested();
+    // A worksheet that could not be shown (no customer name, or not there) leaves this one where
+    // it is, on the room it shows: hidden, it would leave the user with no window at all.
+    if (!worksheetShown(target)) {
+        state.CurrentForm = objectName();
+        state.CurrentRoom = room;
+        return;
+    }
+    if (m_lifetime == Lifetime::LoadedWhileUsed) {
+        unload();
+        return;
+    }
+    // Declining to save carries the unsaved state along with the job.
+    if (jobUnsaved())
+        emit markUnsavedRequested(target);
+    hide();
+}
+
+void WorksheetShell::mainMenu()
+{
+    if (jobUnsaved() && !unsavedDataPrompt())
+        return;
+    if (m_lifetime == Lifetime::LoadedWhileUsed) {
+        // Its unload returns to the main menu.
+        appState().CurrentForm = QStringLiteral("MainMenu");
+        unload();
+        return;
+    }
+    dropJobAndShowMainMenu();
+    hideOtherJobWindows();
+    hide();
+}
+
+void WorksheetShell::dropJobAndShowMainMenu()
+{
+    appState().Rooms.erase();
+    emit customerClearRequested();
+    clearJobFields();
+    emit mainMenuShowRequested();
+    emit customerHideRequested();
+    emit jobCursorReleaseRequested();
+}
+
+// Nothing is asked and unsaved changes are lost. A window left for another worksheet keeps the
+// main menu hidden behind that one; closed by the user, it returns to the main menu and drops
+// the job.
+void WorksheetShell::onUnload(bool &cancel)
+{
+    const QString &current = appState().CurrentForm;
+    if (current == objectName() || !jobWorksheetNames().contains(current))
+        dropJobAndShowMainMenu();
+    if (m_lifetime == Lifetime::StaysLoaded) {
+        cancel = true;
+        hide();
+    }
+}
+
+} // namespace hk::worksheets

@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Checks that the dependencies between the program's folders point one way.
+
+  check_dependencies.py ROOT WIDGET_INCLUDE_DIR...
+
+ROOT holds src/ and tests/. Each WIDGET_INCLUDE_DIR is a Qt include folder; the headers of those
+named QtWidgets and QtPrintSupport are the widget headers. Prints every include that breaks a rule
+and exits 1; exits 0 when there is none.
+
+The rules:
+  - The core (CORE, bottom up) never includes a widget header nor declares a widget class, and
+    a core folder includes only itself and the core folders below it.
+  - The toolkit (TOOLKIT, bottom up) includes the core, itself and the toolkit below it.
+  - A window folder includes the core, the toolkit and itself, never another window folder. The
+    catalogue, which connects the windows, includes any of them.
+  - Tests of the core (the core folders under tests/, and the core part of the test support)
+    include neither a widget header nor a gui folder of src/ or tests/.
+A file in a folder that no list names breaks a rule too: a new folder takes its place here.
+"""
+
+import os
+import re
+import sys
+
+CORE = ['platform', 'shared', 'jobstore', 'settings', 'engine', 'reports']
+TOOLKIT = ['platform/widgets', 'shared/widgets']
+WINDOWS = ['app', 'loadsheet', 'jobs', 'worksheets', 'reports/dialogs', 'setup']
+CATALOGUE = {'app/WindowCatalogue.cpp'}
+
+# Test folders beside the mirrors of src/: the test support (its core part and its widget part)
+# and tools run by hand.
+TEST_CORE = ['support']
+TEST_GUI = ['support/widgets', 'tools', 'install', 'dependencies']
+
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
+FORWARD = re.compile(r'^[ \t]*class[ \t]+(Q\w+)[ \t]*;', re.M)
+SOURCES = ('.h', '.cpp', '.inc')
+
+
+def folder_of(path, folders):
+    """The longest folder of the list that holds the path, or None."""
+    best = None
+    for folder in folders:
+        if path.startswith(folder + '/') and (best is None or len(folder) > len(best)):
+            best = folder
+    return best
+
+
+def widget_headers(dirs):
+    headers = set()
+    for d in dirs:
+        if os.path.basename(os.path.normpath(d)) in ('QtWidgets', 'QtPrintSupport') and os.path.isdir(d):
+            headers.update(os.listdir(d))
+    return headers
+
+
+def sources(top):
+    for folder, _, files in sorted(os.walk(top)):
+        for f in sorted(files):
+            if f.endswith(SOURCES):
+                yield os.path.relpath(os.path.join(folder, f), top)
+
+
+class Checker:
+    def __init__(self, root, widgets):
+        self.root = root
+        self.widgets = widgets
+        self.faults = []
+
+    def fault(self, where, text):
+        self.faults.append(f'{where}: {text}')
+
+    def widget_use(self, where, text):
+        """Widget headers and widget class declarations: faults in a file that must have none."""
+        found = False
+        for match in INCLUDE.finditer(text):
+            name = match.group(2)
+            if match.group(1) == '<' and (name.split('/')[-1] in self.widgets
+                                          or name.startswith(('QtWidgets', 'QtPrintSupport'))):
+                self.fault(where(match), f'includes the widget header <{name}>')
+                found = True
+        for match in FORWARD.finditer(text):
+            if match.group(1) in self.widgets:
+                self.fault(where(match), f'declares the widget class {match.group(1)}')
+                found = True
+        return found
+
+    def check_src(self):
+        src = os.path.join(self.root, 'src')
+        every = CORE + TOOLKIT + WINDOWS
+        for path in sources(src):
+            text = open(os.path.join(src, path), encoding='utf-8').read()
+            at = lambda m, p=path, t=text: f'src/{p}:{t.count(chr(10), 0, m.start()) + 1}'
+            mine = folder_of(path, every)
+            if mine is None:
+                self.fault(f'src/{path}', 'stands in a folder that has no layer in the dependency check')
+                continue
+            if mine in CORE:
+                self.widget_use(at, text)
+            for match in INCLUDE.finditer(text):
+                if match.group(1) != '"':
+                    continue
+                name = match.group(2)
+                if not os.path.exists(os.path.join(src, name)):
+                    continue
+                theirs = folder_of(name, every)
+                if theirs is None or theirs == mine:
+                    continue
+                problem = self.src_rule(path, mine, theirs)
+                if problem:
+                    self.fault(at(match), f'"{name}": {problem}')
+
+    @staticmethod
+    def src_rule(path, mine, theirs):
+        if mine in CORE:
+            if theirs in CORE:
+                if CORE.index(theirs) > CORE.index(mine):
+                    return f'the core folder {mine} includes {theirs}, which stands above it'
+                return None
+            return f'the core folder {mine} includes the gui folder {theirs}'
+        if mine in TOOLKIT:
+            if theirs in CORE:
+                return None
+            if theirs in TOOLKIT and TOOLKIT.index(theirs) < TOOLKIT.index(mine):
+                return None
+            return f'the toolkit folder {mine} includes {theirs}, which stands above it'
+        if theirs in CORE or theirs in TOOLKIT:
+            return None
+        if path in CATALOGUE:
+            return None
+        return f'the window folder {mine} includes the window folder {theirs}'
+
+    def check_tests(self):
+        tests = os.path.join(self.root, 'tests')
+        src = os.path.join(self.root, 'src')
+        gui_src = TOOLKIT + WINDOWS
+        every_test = CORE + TOOLKIT + WINDOWS + TEST_CORE + TEST_GUI
+        core_tests = CORE + TEST_CORE
+        for path in sources(tests):
+            mine = folder_of(path, every_test)
+            if mine is None:
+                if '/' in path:
+                    self.fault(f'tests/{path}', 'stands in a folder that has no layer in the dependency check')
+                continue
+            if mine not in core_tests:
+                continue
+            text = open(os.path.join(tests, path), encoding='utf-8').read()
+            at = lambda m, p=path, t=text: f'tests/{p}:{t.count(chr(10), 0, m.start()) + 1}'
+            self.widget_use(at, text)
+            for match in INCLUDE.finditer(text):
+                if match.group(1) != '"':
+                    continue
+                name = match.group(2)
+                if '/' not in name:
+                    continue  # a file of the test's own folder
+                if os.path.exists(os.path.join(tests, name)):
+                    theirs = folder_of(name, every_test)
+                    if theirs not in core_tests:
+                        self.fault(at(match), f'"{name}": a test of the core includes the gui test folder {theirs}')
+                elif os.path.exists(os.path.join(src, name)):
+                    theirs = folder_of(name, CORE + gui_src)
+                    if theirs in gui_src:
+                        self.fault(at(match), f'"{name}": a test of the core includes the gui folder {theirs}')
+
+
+def faults(root, widgets):
+    """Every include under root that breaks a rule, as "file:line: what"."""
+    checker = Checker(root, widgets)
+    checker.check_src()
+    checker.check_tests()
+    return checker.faults
+
+
+def main(argv):
+    if len(argv) < 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    widgets = widget_headers(argv[2:])
+    if 'QWidget' not in widgets:
+        print('no widget headers found in ' + ' '.join(argv[2:]), file=sys.stderr)
+        return 2
+    found = faults(argv[1], widgets)
+    for fault in found:
+        print(fault)
+    return 1 if found else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

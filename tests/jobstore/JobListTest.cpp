@@ -1,0 +1,94 @@
+// The print dialog's job list: every saved job in the data folder's job database, by the day its
+// date stands for or by customer name.
+
+#include "reports/ReportFixture.h"
+
+#include "jobstore/JobList.h"
+#include "shared/NumberText.h"
+#include "support/ErrorNumber.h"
+
+using namespace hk;
+using namespace hk::jobstore;
+using namespace hk::test;
+
+namespace {
+
+class JobListTest : public ReportTest {
+protected:
+    void add(std::int64_t number, const FieldValue &name, const FieldValue &date)
+    {
+        job.addJob(number, {{QStringLiteral("Customername"), name}, {QStringLiteral("JobDate"), date}});
+    }
+    QList<std::int64_t> numbers(JobListOrder order) const
+    {
+        QList<std::int64_t> list;
+        for (const ListedJob &listed : listJobs(job.folder.jobsDatabase(), order))
+            list << listed.number.value();
+        return list;
+    }
+};
+
+TEST_F(JobListTest, DatesSortByTheDayTheyStandFor)
+{
+    add(1, FieldValue("A"), FieldValue("12/1/2026"));
+    add(2, FieldValue("B"), FieldValue("2/1/2026"));
+    add(3, FieldValue("C"), FieldValue("not a date"));
+    add(4, FieldValue("D"), FieldValue("1/15/2025"));
+    add(5, FieldValue("E"), FieldValue::null());
+    add(6, FieldValue("F"), FieldValue("3/9/26")); // two-digit year: 2026
+    add(7, FieldValue("G"), FieldValue("2/1/2026"));
+    EXPECT_EQ(numbers(JobListOrder::DateOldestFirst), (QList<std::int64_t>{4, 2, 7, 6, 1, 3, 5}));
+    EXPECT_EQ(numbers(JobListOrder::DateNewestFirst), (QList<std::int64_t>{1, 6, 2, 7, 4, 3, 5}));
+}
+
+TEST_F(JobListTest, NamesSortWithoutRegardToCaseAJobWithoutANameFirst)
+{
+    add(1, FieldValue("smith"), FieldValue("1/1/2026"));
+    add(2, FieldValue("Adams"), FieldValue("1/1/2026"));
+    add(3, FieldValue::null(), FieldValue("1/1/2026"));
+    add(4, FieldValue("baker"), FieldValue("1/1/2026"));
+    add(5, FieldValue("Baker"), FieldValue("1/1/2026"));
+    const QList<ListedJob> jobs = listJobs(job.folder.jobsDatabase(), JobListOrder::Alphabetical);
+    ASSERT_EQ(jobs.size(), 5);
+    EXPECT_EQ(numbers(JobListOrder::Alphabetical), (QList<std::int64_t>{3, 2, 4, 5, 1}));
+    EXPECT_EQ(jobs[0].customerName, QString());
+    EXPECT_EQ(jobs[1].customerName, QStringLiteral("Adams"));
+}
+
+TEST_F(JobListTest, AJobWithoutANumberIsNotListedAndAMissingDatabaseIsAnError)
+{
+    add(1, FieldValue("A"), FieldValue("1/1/2026"));
+    {
+        Database db = Database::open(job.folder.jobsDatabase());
+        db.execute(QStringLiteral("INSERT INTO \"Projects\" (\"Customername\") VALUES ('No number')"));
+    }
+    EXPECT_EQ(numbers(JobListOrder::Alphabetical), QList<std::int64_t>{1});
+    // Program maintenance lists it, in stored order, to be deleted.
+    const QList<ListedJob> stored = listJobs(job.folder.jobsDatabase());
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[1].customerName, QStringLiteral("No number"));
+    EXPECT_EQ(stored[1].number, std::nullopt);
+    EXPECT_EQ(errorNumberOf([&] { listJobs(job.folder.file(QStringLiteral("NONE.MDB")), JobListOrder::Alphabetical); }),
+              err::FileNotFound);
+}
+
+TEST_F(JobListTest, TheGridHasSixteenRowsUntilTheJobsNeedMore)
+{
+    EXPECT_EQ(jobListRows(0), 16);
+    EXPECT_EQ(jobListRows(6), 16);
+    EXPECT_EQ(jobListRows(7), 8);
+    EXPECT_EQ(jobListRows(20), 21);
+}
+
+TEST_F(JobListTest, ShortDatesReadBackInTheirLocale)
+{
+    EXPECT_EQ(num::readShortDate(QStringLiteral("12/1/2026")), QDate(2026, 12, 1));
+    EXPECT_EQ(num::readShortDate(QStringLiteral(" 3/9/99 ")), QDate(1999, 3, 9));
+    EXPECT_EQ(num::readShortDate(QStringLiteral("2026-02-01")), QDate(2026, 2, 1));
+    EXPECT_EQ(num::readShortDate(QStringLiteral("")), std::nullopt);
+    EXPECT_EQ(num::readShortDate(QStringLiteral("13/45/2026")), std::nullopt);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(num::readShortDate(num::shortDate(QDate(2026, 12, 1), german), german), QDate(2026, 12, 1));
+}
+
+} // namespace

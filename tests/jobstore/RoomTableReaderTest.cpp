@@ -1,0 +1,108 @@
+#include "jobstore/JobDatabase.h"
+#include "support/JobDatabaseFixture.h"
+#include "jobstore/JobRooms.h"
+#include "jobstore/RoomTableReader.h"
+#include "platform/AppError.h"
+#include "shared/AppState.h"
+
+#include <gtest/gtest.h>
+
+using namespace hk;
+using hk::test::Fields;
+using hk::test::roomRow;
+
+TEST(RoomTableReader, ReadsRowsInSlotOrderWithNullsAsEmptyText)
+{
+    test::JobDatabaseFixture fixture;
+    QList<Fields> rows;
+    // Stored out of slot order; the slot number decides.
+    rows.append(roomRow(3, QStringLiteral("Den"), {{"ROOMCFM", FieldValue("80")}}));
+    rows.append(roomRow(1, QStringLiteral("Kitchen"),
+                        {{"A", FieldValue("12")}, {"ROOMCFM", FieldValue("120")}, {"DUCTNOTE", FieldValue("6 inch")},
+                         {"B", FieldValue::null()}, {"GTHG", FieldValue("24000")}}));
+    rows.append(roomRow(2, QStringLiteral("na"), {{"ROOMNOTE", FieldValue("na")}}));
+    rows.append(roomRow(4, QStringLiteral("NA")));
+    fixture.addRoomTable(25, rows);
+
+    RoomList rooms;
+    rooms[31].S = QStringLiteral("stale");
+    const RoomTableRead read = readRoomTable(jobDatabasePath(), 25, rooms);
+    ASSERT_FALSE(read.failure.has_value()) << read.failure->what();
+    EXPECT_EQ(read.slotsFilled, 4);
+    EXPECT_EQ(rooms[1].S, QStringLiteral("Kitchen"));
+    EXPECT_EQ(rooms[1].A, QStringLiteral("12"));
+    EXPECT_EQ(rooms[1].B, QString()); // Null: empty, and the rest of the row still read
+    EXPECT_EQ(rooms[1].GTHG, QStringLiteral("24000"));
+    EXPECT_EQ(rooms[1].DUCTNOTE, QStringLiteral("6 inch"));
+    EXPECT_EQ(rooms[1].ROOMRETURNCFM, QStringLiteral("120"));
+    EXPECT_EQ(rooms[2].S, QString()); // "na" is an empty slot
+    EXPECT_EQ(rooms[2].ROOMNOTE, QStringLiteral("na"));
+    EXPECT_EQ(rooms[3].S, QStringLiteral("Den"));
+    EXPECT_EQ(rooms[3].ROOMRETURNCFM, QStringLiteral("80"));
+    EXPECT_EQ(rooms[4].S, QStringLiteral("NA"));
+    EXPECT_EQ(rooms[31].S, QString()); // emptied before the read
+}
+
+TEST(RoomTableReader, FailuresKeepWhatWasRead)
+{
+    test::JobDatabaseFixture fixture;
+    fixture.addRoomTable(7, {});
+    QList<Fields> many;
+    for (int slot = 1; slot <= 35; ++slot)
+        many.append(roomRow(slot, QStringLiteral("Room %1").arg(slot)));
+    fixture.addRoomTable(8, many);
+    fixture.addRoomTable(9, {roomRow(1, QStringLiteral("na"), {{"HYDR", FieldValue("3")}, {"WQ", FieldValue("9")}})},
+                         {QStringLiteral("HHEAT")});
+
+    RoomList rooms;
+    RoomTableRead read = readRoomTable(jobDatabasePath(), 99, rooms); // no table
+    ASSERT_TRUE(read.failure.has_value());
+    EXPECT_EQ(read.slotsFilled, 0);
+
+    read = readRoomTable(jobDatabasePath(), 7, rooms); // no rows
+    ASSERT_TRUE(read.failure.has_value());
+    EXPECT_EQ(read.failure->number(), err::NoCurrentRecord);
+
+    read = readRoomTable(jobDatabasePath(), 8, rooms); // one row more than there are slots
+    ASSERT_TRUE(read.failure.has_value());
+    EXPECT_EQ(read.slotsFilled, 34);
+    EXPECT_EQ(rooms[34].S, QStringLiteral("Room 34"));
+    EXPECT_EQ(read.slotCounter, 35);
+
+    read = readRoomTable(jobDatabasePath(), 9, rooms); // a column missing part-way through the row
+    ASSERT_TRUE(read.failure.has_value());
+    EXPECT_EQ(read.failure->number(), err::FieldNotFound);
+    EXPECT_EQ(read.slotsFilled, 1);
+    EXPECT_EQ(read.slotCounter, 1);
+    EXPECT_EQ(rooms[1].S, QString()); // "na" is emptied as soon as it is read
+    EXPECT_EQ(rooms[1].HYDR, QStringLiteral("3")); // the design conditions come before HHEAT
+    EXPECT_EQ(rooms[1].WQ, QString());             // the load results after it
+}
+
+TEST(RoomTableReader, LoadJobRoomsSetsCurrentRoomAndReportsFailures)
+{
+    test::JobDatabaseFixture fixture;
+    fixture.addRoomTable(5, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("na"))});
+    appState().CurrentRoom = 9;
+
+    EXPECT_TRUE(loadJobRooms(5));
+    EXPECT_EQ(appState().CurrentRoom, 3);
+    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Hall"));
+    EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
+
+    fixture.addRoomTable(7, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("Den"))},
+                         {QStringLiteral("DUCTNOTE")});
+    EXPECT_FALSE(loadJobRooms(7));
+    EXPECT_EQ(appState().CurrentRoom, 1); // the slot that was being filled
+    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Hall"));
+    EXPECT_EQ(appState().Rooms[2].S, QString());
+    fixture.dialogs->clear();
+
+    appState().CurrentRoom = 9;
+    EXPECT_FALSE(loadJobRooms(6));
+    EXPECT_EQ(appState().CurrentRoom, 9); // failed before the first row
+    EXPECT_EQ(appState().Rooms[1].S, QString());
+    ASSERT_EQ(fixture.dialogs->shown().size(), 1);
+    EXPECT_TRUE(fixture.dialogs->lastText().startsWith(QStringLiteral("Error getting job data:  ")));
+    EXPECT_EQ(fixture.dialogs->shown().back().title, QStringLiteral("Database Error"));
+}

@@ -1,0 +1,98 @@
+#include "jobstore/StoredJob.h"
+
+#include <gtest/gtest.h>
+
+using namespace hk;
+
+namespace {
+
+JobRecord recordWith(std::initializer_list<std::pair<const char *, FieldValue>> fields)
+{
+    JobRecord record;
+    for (const auto &[name, value] : fields)
+        record.set(QLatin1StringView(name), value);
+    return record;
+}
+
+} // namespace
+
+TEST(StoredJob, QualityIsTheStoredOptionOrADisabledNormal)
+{
+    const struct {
+        FieldValue stored;
+        const char *option;
+        bool enabled;
+    } cases[] = {
+        {FieldValue("Best"), "Best", true},   {FieldValue("Custom"), "Custom", true},
+        {FieldValue("Poor"), "Poor", true},   {FieldValue("Normal"), "Normal", true},
+        {FieldValue("best"), "Normal", false}, {FieldValue(""), "Normal", false},
+        {FieldValue::null(), "Normal", false},
+    };
+    for (const auto &c : cases) {
+        const StoredQuality quality = storedQuality(recordWith({{"OptnButton", c.stored}}));
+        EXPECT_EQ(quality.option, QLatin1StringView(c.option)) << c.stored.textOr("<null>").toStdString();
+        EXPECT_EQ(quality.enabled, c.enabled) << c.stored.textOr("<null>").toStdString();
+    }
+}
+
+TEST(StoredJob, OnlyAnUpperCaseYIsDoneAndAnUnreadableFlagIsNot)
+{
+    const JobRecord record = recordWith({{"LoadDone", FieldValue("Y")},
+                                         {"BidDone", FieldValue("y")},
+                                         {"HeatDone", FieldValue::null()},
+                                         {"CoolDone", FieldValue("Yes")}});
+    EXPECT_TRUE(isDone(record, QStringLiteral("LoadDone")));
+    EXPECT_TRUE(isDone(record, QStringLiteral("loaddone"))); // field names without regard to case
+    EXPECT_FALSE(isDone(record, QStringLiteral("BidDone")));
+    EXPECT_FALSE(isDone(record, QStringLiteral("HeatDone")));
+    EXPECT_FALSE(isDone(record, QStringLiteral("CoolDone")));
+    EXPECT_FALSE(isDone(record, QStringLiteral("PaybackDone"))); // missing
+}
+
+TEST(StoredJob, ConditionsTakeEveryFieldAndZeroForNull)
+{
+    JobConditions conditions;
+    conditions.TR2 = QStringLiteral("from job A");
+    conditions.ELECCOST = 9.0f;
+    conditions.NGASCOST = 7.5f;
+    conditions.U1B = QStringLiteral("kept");
+    const JobRecord record = recordWith({{"TM", FieldValue("95")},
+                                         {"TR2", FieldValue::null()},
+                                         {"hcfm", FieldValue("400")},
+                                         {"SEER", FieldValue("13")},
+                                         {"ELECCOST", FieldValue::null()},
+                                         {"NGASCOST", FieldValue("not a number")},
+                                         {"DEGREEDAYS", FieldValue(4500.0)},
+                                         {"HEATPUMPCOP", FieldValue("2.5")},
+                                         {"U1B", FieldValue("0.2")}});
+    loadJobConditions(record, conditions);
+    EXPECT_EQ(conditions.TM, QStringLiteral("95"));
+    EXPECT_EQ(conditions.TR2, QStringLiteral("0"));
+    EXPECT_EQ(conditions.HCFM, QStringLiteral("400"));
+    EXPECT_EQ(conditions.SEER, QStringLiteral("13"));
+    EXPECT_EQ(conditions.FW4, QStringLiteral("0")); // missing counts as Null
+    EXPECT_EQ(conditions.ELECCOST, 0.0f);
+    EXPECT_EQ(conditions.NGASCOST, 7.5f); // not a number: kept
+    EXPECT_EQ(conditions.DEGREEDAYS, 4500.0f);
+    EXPECT_EQ(conditions.HEATPUMPCOP, 2.5f);
+    EXPECT_EQ(conditions.U1B, QStringLiteral("kept")); // kept only for the first save
+}
+
+TEST(StoredJob, HeaderTakesTheThirteenBoxesAndTheFlags)
+{
+    JobHeader header;
+    header.Fax = QStringLiteral("old");
+    const JobRecord record = recordWith({{"Customername", FieldValue("D'Arcy")},
+                                         {"JobNumber", FieldValue(std::int64_t{25})},
+                                         {"JobDate", FieldValue("3/4/2024")},
+                                         {"Fax", FieldValue::null()},
+                                         {"OptnButton", FieldValue("Poor")},
+                                         {"PayBackDone", FieldValue("Y")}});
+    loadJobHeader(record, header);
+    EXPECT_EQ(header.CustomerName, QStringLiteral("D'Arcy"));
+    EXPECT_EQ(header.JobNumber, QStringLiteral("25"));
+    EXPECT_EQ(header.JobDate, QStringLiteral("3/4/2024"));
+    EXPECT_EQ(header.Fax, QString());
+    EXPECT_EQ(header.OptnButton, QStringLiteral("Poor"));
+    EXPECT_EQ(header.PayBackDone, QStringLiteral("Y"));
+}

@@ -1,0 +1,136 @@
+// Values the job cannot store, through the load worksheet: a box never takes more than the room
+// table keeps, and a value so large that its room's results would not fit is refused where it is
+// typed, so a job that was calculated can always be saved.
+#include "OpenJobFixture.h"
+
+#include "jobstore/RoomRows.h"
+#include "jobstore/SaveData.h"
+#include "support/TempDataFolder.h"
+
+#include <QTabWidget>
+
+namespace hk::test {
+namespace {
+
+class StorableValuesTest : public JobTest {
+protected:
+    void SetUp() override
+    {
+        JobTest::SetUp();
+        AppState &state = appState();
+        state.Company.NetworkPath = folder.path();
+        state.Header.CustomerName = QStringLiteral("Ann Smith");
+        state.Header.OptnButton = QStringLiteral("Normal");
+        state.JobStatus = QStringLiteral("NEW");
+    }
+    // The save every worksheet runs: true when the job was written.
+    bool saves()
+    {
+        dialogs->clear();
+        const bool saved = jobstore::SaveData().saved;
+        EXPECT_EQ(saved, boxTexts().join(QLatin1Char('|')).contains(QStringLiteral("has been saved")))
+            << boxTexts().join(QLatin1Char('|')).toStdString();
+        return saved;
+    }
+    Room withInputs(Room room, std::vector<std::pair<const char *, const char *>> changed)
+    {
+        for (auto &[box, value] : room.inputs)
+            for (const auto &[changedBox, changedValue] : changed)
+                if (std::string(box) == changedBox)
+                    value = changedValue;
+        return room;
+    }
+
+    TempDataFolder folder;
+};
+
+TEST_F(StorableValuesTest, TheRoomNameBoxTakesNoMoreThanTheRoomTableKeepsAndTheJobSaves)
+{
+    const QString typed = QStringLiteral("Master bedroom over the garage, north side, with the bay window");
+    ASSERT_GT(typed.size(), 50);
+    Room room = living();
+    const QByteArray name = typed.toUtf8();
+    room.name = name.constData();
+    enterAndCalculate(room);
+    EXPECT_EQ(text("txtRoomName"), typed.left(40));
+    EXPECT_EQ(appState().Rooms[1].S, typed.left(40));
+    EXPECT_TRUE(saves());
+}
+
+TEST_F(StorableValuesTest, ARoomDetailsBoxTakesNoMoreThanTheRoomTableKeeps)
+{
+    click("cmdDesignConditions");
+    qobject_cast<QTabWidget *>(widget("SSTabConditions"))->setCurrentIndex(0);
+    replace("txtInsideWinter", QStringLiteral("7000000000000000000000000000"));
+    EXPECT_EQ(text("txtInsideWinter"), QStringLiteral("700000000000000000000"));
+}
+
+// Sizes of 999999 give totals longer than their column: Calculate names the box and calculates
+// nothing, and once the size is put right the room is calculated and the job saved.
+TEST_F(StorableValuesTest, CalculateRefusesASizeWhoseResultsTheJobCannotStoreAndNamesItsBox)
+{
+    enterAndCalculate(living());
+    click("cmdNextRoom");
+    const QStringList totalsBefore = totals();
+    const RoomList roomsBefore = appState().Rooms;
+
+    const Room huge = withInputs(recRoom(), {{"txtRoomLength", "999999"}, {"txtRoomWidth", "999999"},
+                                             {"txtWallHeight", "999999"}});
+    enter(huge);
+    dialogs->clear();
+    click("ImgCalc");
+    ASSERT_EQ(dialogs->shown().size(), 1) << boxTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialogs->shown().first().title, QStringLiteral("Room Length"));
+    EXPECT_EQ(dialogs->lastText(), QStringLiteral("This value is too large: the loads and totals it gives\r"
+                                                  "could not be saved with the job.\r"
+                                                  "Please check input Value"));
+    EXPECT_EQ(QApplication::focusWidget(), widget("txtRoomLength"));
+    EXPECT_TRUE(sheet->calculationDue());
+    EXPECT_EQ(totals(), totalsBefore);
+    EXPECT_EQ(appState().Rooms[2].A, roomsBefore[2].A) << "nothing was stored";
+    EXPECT_EQ(appState().Rooms[1].GTHG, roomsBefore[1].GTHG);
+    EXPECT_TRUE(jobstore::oversizeValues(appState().Rooms).isEmpty()) << "the job could not be saved";
+
+    replace("txtRoomLength", QStringLiteral("22"));
+    dialogs->clear();
+    click("ImgCalc");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << boxTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(sheet->calculationDue());
+    EXPECT_NE(totals(), totalsBefore);
+    EXPECT_TRUE(saves());
+}
+
+// The same for a design value applied from Room Details: the room stays as it was, the panel open.
+TEST_F(StorableValuesTest, ApplyingADesignValueWhoseResultsTheJobCannotStoreIsRefused)
+{
+    enterAndCalculate(living());
+    const RoomRecord before = appState().Rooms[1];
+    dialogs->clear();
+    click("cmdDesignConditions");
+    qobject_cast<QTabWidget *>(widget("SSTabConditions"))->setCurrentIndex(2);
+    replace("txtAirChangeFactor", QStringLiteral("99999999999999999999"));
+    click("cmdCloseConditions2");
+    ASSERT_TRUE(shown("PixDesign"));
+    click("cmdThisRoomOnly");
+    ASSERT_EQ(dialogs->shown().size(), 1) << boxTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialogs->lastText().section(QLatin1Char('\r'), 0, 0),
+              QStringLiteral("This value is too large: the loads and totals it gives"));
+    EXPECT_TRUE(shown("PixDetail"));
+    EXPECT_EQ(appState().Rooms[1].ACF, before.ACF);
+    EXPECT_EQ(appState().Rooms[1].GTHG, before.GTHG);
+    EXPECT_TRUE(saves());
+
+    // Applied to all rooms, the change is refused as a whole.
+    click("cmdCloseConditions2");
+    ASSERT_TRUE(shown("PixDesign"));
+    dialogs->clear();
+    click("cmdApplyToAll");
+    ASSERT_FALSE(dialogs->shown().isEmpty());
+    EXPECT_TRUE(dialogs->lastText().startsWith(QStringLiteral("The changes could not be applied: room 1")))
+        << dialogs->lastText().toStdString();
+    EXPECT_EQ(appState().Rooms[1].GTHG, before.GTHG);
+    EXPECT_TRUE(saves());
+}
+
+} // namespace
+} // namespace hk::test

@@ -1,0 +1,215 @@
+// The print dialog of the open job: beside its worksheet, which waits until the dialog closes;
+// the boxes by the saved record's done flags and the worksheet; the calculated-data check.
+
+#include "PrintDialogFixture.h"
+
+#include "reports/dialogs/LPrint2.h"
+
+#include <QLabel>
+
+using namespace hk;
+using namespace hk::reports;
+using namespace hk::test;
+
+namespace {
+
+struct FixedResults : CalculatedResults {
+    QHash<QString, QString> *results;
+    QHash<QString, QHash<QString, QString>> *texts;
+    std::optional<QString> calculatedResult(const QString &worksheet) const override
+    {
+        if (!results->contains(worksheet))
+            return std::nullopt;
+        return results->value(worksheet);
+    }
+    QHash<QString, QString> worksheetTexts(const QString &worksheet) const override
+    {
+        return texts->value(worksheet);
+    }
+};
+
+class LPrint2Test : public PrintDialogTest {
+protected:
+    LPrint2Test()
+    {
+        for (const char *sheet : {"LoadCalc", "LDuct", "LBid", "LCool", "LHeat", "LPaybak"})
+            places.places.insert(QLatin1StringView(sheet), QPoint(500, 300));
+        results.insert(QStringLiteral("LoadCalc"), QStringLiteral("2,500"));
+        AppState &state = appState();
+        state.Header.CustomerName = QStringLiteral("Open Customer");
+        state.Rooms[1].S = QStringLiteral("Open Room");
+    }
+
+    LPrint2 &open(const char *from)
+    {
+        appState().CurrentForm = QLatin1StringView(from);
+        dialog = std::make_unique<LPrint2>();
+        dialog->setWindowPlaces(&places);
+        auto fixed = std::make_unique<FixedResults>();
+        fixed->results = &results;
+        fixed->texts = &worksheetTexts;
+        dialog->setCalculatedResults(std::move(fixed));
+        QObject::connect(dialog.get(), &LPrint2::worksheetWaiting, [this](const QString &sheet, bool waiting) {
+            waits << sheet + (waiting ? QStringLiteral(" waits") : QStringLiteral(" free"));
+        });
+        dialog->load();
+        return *dialog;
+    }
+
+    QHash<QString, QString> results;
+    QHash<QString, QHash<QString, QString>> worksheetTexts;
+    std::unique_ptr<LPrint2> dialog;
+    QStringList waits;
+};
+
+const QStringList LoadBoxes{QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check7"),
+                            QStringLiteral("Check11")};
+
+TEST_F(LPrint2Test, OpensBesideItsWorksheetWhichWaits)
+{
+    LPrint2 &window = open("LoadCalc");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Hestwick Kelvoran - Print Reports"));
+    EXPECT_EQ(control<QLabel>(&window, QStringLiteral("Label1"))->text(), QStringLiteral("Print Reports for Current Job"));
+    EXPECT_TRUE(control<QLabel>(&window, QStringLiteral("lblinstructions"))->text().contains(
+        QStringLiteral("OR HAVE NOT BEEN SAVED are \"grayed out\"")));
+    EXPECT_EQ(window.leftTwips(), 2300);
+    EXPECT_EQ(window.topTwips(), 1100);
+    EXPECT_EQ(waits, QStringList{QStringLiteral("LoadCalc waits")});
+    // A new job never saved: the load reports (its worksheet) and the cover sheet.
+    EXPECT_EQ(enabledBoxes(&window), LoadBoxes);
+    EXPECT_EQ(window.savedJob(), std::nullopt);
+}
+
+TEST_F(LPrint2Test, TheSavedRecordsFlagsAndTheWorksheetEnableTheBoxes)
+{
+    job.addJob(5, {{QStringLiteral("Customername"), FieldValue("Open Customer")},
+                   {QStringLiteral("HeatDone"), FieldValue("Y")}, {QStringLiteral("LoadDone"), FieldValue("N")}});
+    appState().Header.JobNumber = QStringLiteral("5");
+    LPrint2 &window = open("LCool");
+    EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check8"), QStringLiteral("Check9"),
+                                                  QStringLiteral("Check11")}));
+    ASSERT_TRUE(window.savedJob().has_value());
+    EXPECT_EQ(window.savedJob()->text(QStringLiteral("JobNumber")), QStringLiteral("5"));
+}
+
+TEST_F(LPrint2Test, AJobMissingFromTheDatabaseHasNoRecordToReadFrom)
+{
+    // Another customer's job under another number must not stand in for the open one.
+    job.addJob(1, {{QStringLiteral("Customername"), FieldValue("Another customer")},
+                   {QStringLiteral("LoadDone"), FieldValue("Y")}, {QStringLiteral("BidDone"), FieldValue("Y")}});
+    appState().Header.JobNumber = QStringLiteral("12");
+    LPrint2 &window = open("LDuct");
+    EXPECT_EQ(window.savedJob(), std::nullopt);
+    EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check6"), QStringLiteral("Check11")}));
+}
+
+TEST_F(LPrint2Test, TheSavedRecordIsReadFromTheDataFolder)
+{
+    TempDataFolder programFolder;
+    appState().ProgramFolder = programFolder.path();
+    job.addJob(3, {{QStringLiteral("BidDone"), FieldValue("Y")}});
+    appState().Header.JobNumber = QStringLiteral("3");
+    LPrint2 &window = open("LoadCalc");
+    EXPECT_TRUE(window.savedJob().has_value());
+    EXPECT_TRUE(enabledBoxes(&window).contains(QStringLiteral("Check10")));
+}
+
+TEST_F(LPrint2Test, NothingPrintsUntilTheWorksheetHoldsCalculatedData)
+{
+    struct Case {
+        const char *sheet;
+        const char *result;
+        const char *title; // empty: it prints
+    };
+    const Case cases[] = {
+        {"LoadCalc", "", "Print Reports"},    {"LoadCalc", "0.00", ""},           {"LDuct", "", "Print Reports"},
+        {"LBid", "", "Print Reports"},        {"LCool", "0.00", "Print Reports"}, {"LCool", "", "Print Reports"},
+        {"LCool", "12.50", ""},               {"LHeat", "0.00", "Print reports"}, {"LPaybak", "", "Print reports"},
+        {"LPaybak", "$1,200.00", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.sheet) + " " + c.result);
+        results.insert(QLatin1StringView(c.sheet), QLatin1StringView(c.result));
+        LPrint2 &window = open(c.sheet);
+        job.dialogs->clear();
+        printers.documents.clear();
+        printers.runs = 0;
+        tick(&window, "Check11"); // the cover sheet is always enabled
+        tick(&window, "Check1");
+        clickPrint(window);
+        if (*c.title) {
+            ASSERT_EQ(job.dialogs->shown().size(), 1);
+            EXPECT_EQ(job.dialogs->shown()[0].text, QStringLiteral("There is no calculated data to print."));
+            EXPECT_EQ(job.dialogs->shown()[0].title, QLatin1StringView(c.title));
+            EXPECT_EQ(printers.runs, 0);
+            EXPECT_EQ(window.tickedBoxes().size(), 2); // the ticks stay
+        } else {
+            EXPECT_TRUE(job.dialogs->shown().isEmpty());
+            EXPECT_EQ(printers.documents.size(), 2); // the load summary and the cover sheet
+            EXPECT_TRUE(window.tickedBoxes().isEmpty());
+        }
+        window.unload();
+    }
+}
+
+TEST_F(LPrint2Test, PrintingPrintsTheOpenJobAndLeavesItInMemory)
+{
+    LPrint2 &window = open("LoadCalc");
+    tick(&window, "Check1");
+    clickPrint(window);
+    ASSERT_EQ(printers.documents.size(), 1);
+    const QStringList texts = printers.firstPageTexts(0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Heat Load Summary Report for Open Customer")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Open Room")));
+    EXPECT_TRUE(window.tickedBoxes().isEmpty());
+    EXPECT_FALSE(window.printPair()->isPending());
+    EXPECT_EQ(enabledBoxes(&window), LoadBoxes);
+    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Open Room"));
+    EXPECT_EQ(waits, QStringList{QStringLiteral("LoadCalc waits")});
+    EXPECT_FALSE(hourglassShown());
+}
+
+TEST_F(LPrint2Test, ACostReportPrintsTheBoxesOfItsWorksheetAsTheyStand)
+{
+    results.insert(QStringLiteral("LCool"), QStringLiteral("$343.27"));
+    worksheetTexts.insert(QStringLiteral("LCool"), {{QStringLiteral("txtHeatGain"), QStringLiteral("42500")},
+                                                    {QStringLiteral("txtSEER"), QStringLiteral("13")},
+                                                    {QStringLiteral("txtCoolingHours"), QStringLiteral("1200")},
+                                                    {QStringLiteral("txtKWHCost"), QStringLiteral("0.0875")}});
+    LPrint2 &window = open("LCool");
+    tick(&window, "Check8");
+    clickPrint(window);
+    ASSERT_EQ(printers.documents.size(), 1);
+    const QStringList texts = printers.firstPageTexts(0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Cooling Operating Cost for Open Customer")));
+    EXPECT_TRUE(texts.contains(QStringLiteral(" 42500 ")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("343.27")));
+}
+
+TEST_F(LPrint2Test, EveryWayOfClosingFreesTheWorksheet)
+{
+    LPrint2 &window = open("LPaybak");
+    click(&window, "Command1");
+    EXPECT_FALSE(window.isLoaded());
+    EXPECT_EQ(waits, (QStringList{QStringLiteral("LPaybak waits"), QStringLiteral("LPaybak free")}));
+
+    window.load();
+    window.close();
+    EXPECT_EQ(waits.back(), QStringLiteral("LPaybak free"));
+    EXPECT_EQ(waits.size(), 4);
+}
+
+TEST_F(LPrint2Test, OpenedFromNoWorksheetItPlacesNothingAndChecksNothing)
+{
+    LPrint2 &window = open("LSetup1");
+    EXPECT_TRUE(waits.isEmpty());
+    EXPECT_EQ(enabledBoxes(&window), QStringList{QStringLiteral("Check11")});
+    tick(&window, "Check1");
+    clickPrint(window);
+    EXPECT_EQ(printers.documents.size(), 1);
+    window.close();
+    EXPECT_TRUE(waits.isEmpty());
+}
+
+} // namespace

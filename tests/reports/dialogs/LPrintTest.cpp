@@ -1,0 +1,322 @@
+// The print dialog of the main menu: the job list in its three orders, the boxes its choice
+// enables, and the print run from the chosen job's saved record.
+
+#include "PrintDialogFixture.h"
+
+#include "reports/dialogs/LPrint.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
+
+using namespace hk;
+using namespace hk::reports;
+using namespace hk::test;
+
+namespace {
+
+class LPrintTest : public PrintDialogTest {
+protected:
+    LPrintTest()
+    {
+        places.places.insert(QStringLiteral("MainMenu"), QPoint(1200, 900));
+        appState().CurrentForm = QStringLiteral("MainMenu");
+    }
+
+    void addJob(std::int64_t number, const char *name, const char *date, const Fields &flags = {})
+    {
+        Fields fields = flags;
+        fields.insert(QStringLiteral("Customername"), FieldValue(name));
+        fields.insert(QStringLiteral("JobDate"), FieldValue(date));
+        job.addJob(number, fields);
+    }
+
+    LPrint &open()
+    {
+        dialog = std::make_unique<LPrint>();
+        dialog->setWindowPlaces(&places);
+        QObject::connect(dialog.get(), &LPrint::mainMenuEnabledRequested,
+                         [this](bool enabled) { mainMenuEnabled << enabled; });
+        dialog->load();
+        return *dialog;
+    }
+    QTableWidget *grid() const { return control<QTableWidget>(dialog.get(), QStringLiteral("GridJobs")); }
+    QStringList listed() const
+    {
+        QStringList rows;
+        for (int row = 0; row < grid()->rowCount(); ++row) {
+            const QTableWidgetItem *number = grid()->item(row, 0);
+            const QTableWidgetItem *name = grid()->item(row, 1);
+            rows << (number ? number->text() : QString()) + QLatin1Char('|') + (name ? name->text() : QString());
+        }
+        return rows;
+    }
+    // A click on the row of the grid, as the user makes it.
+    void choose(int row)
+    {
+        const QRect cell = grid()->visualRect(grid()->model()->index(row, 1));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    std::unique_ptr<LPrint> dialog;
+    QList<bool> mainMenuEnabled;
+};
+
+const Fields LoadDone{{QStringLiteral("LoadDone"), FieldValue("Y")}};
+
+TEST_F(LPrintTest, OpensBesideTheMainMenuWithItsJobsOldestFirstAndNothingChosen)
+{
+    addJob(1, "Baker", "12/1/2026", LoadDone);
+    addJob(2, "adams", "2/1/2026");
+    addJob(3, "Clark", "1/15/2025");
+    LPrint &window = open();
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Hestwick Kelvoran - Print Reports"));
+    EXPECT_EQ(window.leftTwips(), 1600);
+    EXPECT_EQ(window.topTwips(), 1700);
+    EXPECT_EQ(mainMenuEnabled, QList<bool>{false});
+    EXPECT_EQ(control<QLabel>(&window, QStringLiteral("Label1"))->text(), QStringLiteral("Print Menu"));
+    EXPECT_TRUE(control<QLabel>(&window, QStringLiteral("lblinstructions"))->text().endsWith(
+        QStringLiteral("click on \"Print Current Selections\" to start printing.         ")));
+
+    // Sixteen rows while the jobs fit, row 0 empty; dates by the day they stand for.
+    QStringList expected{QStringLiteral("|"), QStringLiteral("3|Clark"), QStringLiteral("2|adams"),
+                         QStringLiteral("1|Baker")};
+    while (expected.size() < 16)
+        expected << QStringLiteral("|");
+    EXPECT_EQ(listed(), expected);
+    EXPECT_EQ(grid()->columnCount(), 2);
+    EXPECT_EQ(grid()->columnWidth(0), twips(1000));
+
+    EXPECT_EQ(window.chosenJob(), std::nullopt);
+    EXPECT_TRUE(enabledBoxes(&window).isEmpty());
+    EXPECT_FALSE(window.printPair()->isPending());
+    EXPECT_EQ(control<QPushButton>(&window, QStringLiteral("cmdListOrder"))->text(),
+              QStringLiteral("List Alphabetically"));
+    EXPECT_EQ(control<QCheckBox>(&window, QStringLiteral("Check7"))->text(),
+              QStringLiteral("Design Criteria Used in Performing Calculations "));
+
+    // The columns fit: a click on a name never scrolls the job number out of sight.
+    choose(2);
+    EXPECT_EQ(grid()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(grid()->horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(LPrintTest, AChosenJobEnablesTheReportsItsDoneFlagsAllow)
+{
+    addJob(1, "Only load", "1/1/2026", LoadDone);
+    addJob(2, "Nothing done", "1/2/2026");
+    addJob(3, "Everything done", "1/3/2026",
+           {{QStringLiteral("LoadDone"), FieldValue("Y")}, {QStringLiteral("DuctDone"), FieldValue("Y")},
+            {QStringLiteral("BidDone"), FieldValue("Y")}, {QStringLiteral("HeatDone"), FieldValue("Y")},
+            {QStringLiteral("CoolDone"), FieldValue("Y")}, {QStringLiteral("PayBackDone"), FieldValue("Y")}});
+    addJob(4, "Flags not quite Y", "1/4/2026",
+           {{QStringLiteral("LoadDone"), FieldValue("y")}, {QStringLiteral("CoolDone"), FieldValue("Y ")},
+            {QStringLiteral("HeatDone"), FieldValue::null()}});
+    LPrint &window = open();
+
+    choose(1);
+    EXPECT_EQ(window.chosenJob()->text(QStringLiteral("Customername")), QStringLiteral("Only load"));
+    EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check1"), QStringLiteral("Check2"),
+                                                  QStringLiteral("Check7"), QStringLiteral("Check11")}));
+    choose(2);
+    EXPECT_EQ(enabledBoxes(&window), QStringList{QStringLiteral("Check11")});
+    choose(3);
+    EXPECT_EQ(enabledBoxes(&window).size(), 9);
+    choose(4);
+    EXPECT_EQ(enabledBoxes(&window), QStringList{QStringLiteral("Check11")});
+
+    // An empty row disables every box and leaves the job chosen before.
+    choose(9);
+    EXPECT_TRUE(enabledBoxes(&window).isEmpty());
+    EXPECT_EQ(window.chosenJob()->text(QStringLiteral("Customername")), QStringLiteral("Flags not quite Y"));
+}
+
+TEST_F(LPrintTest, TheListOrderGoesAlphabeticalThenNewestFirstAndLeavesNoJobChosen)
+{
+    addJob(1, "Baker", "12/1/2026", LoadDone);
+    addJob(2, "adams", "2/1/2026");
+    addJob(3, "Clark", "1/15/2025");
+    LPrint &window = open();
+    choose(1);
+    tick(&window, "Check1");
+
+    click(&window, "cmdListOrder");
+    EXPECT_EQ(listed().mid(1, 3),
+              (QStringList{QStringLiteral("2|adams"), QStringLiteral("1|Baker"), QStringLiteral("3|Clark")}));
+    EXPECT_EQ(control<QPushButton>(&window, QStringLiteral("cmdListOrder"))->text(), QStringLiteral("List by Date"));
+    EXPECT_EQ(window.chosenJob(), std::nullopt);
+    EXPECT_TRUE(enabledBoxes(&window).isEmpty());
+
+    click(&window, "cmdListOrder");
+    EXPECT_EQ(listed().mid(1, 3),
+              (QStringList{QStringLiteral("1|Baker"), QStringLiteral("2|adams"), QStringLiteral("3|Clark")}));
+    EXPECT_EQ(control<QPushButton>(&window, QStringLiteral("cmdListOrder"))->text(),
+              QStringLiteral("List Alphabetically"));
+
+    // The tick made earlier stays, but no job is chosen: printing asks for one.
+    EXPECT_TRUE(window.printPair()->isPending());
+    clickPrint(window);
+    EXPECT_EQ(job.dialogs->lastText(), QStringLiteral("Click on a job in the Job List to select it."));
+    EXPECT_EQ(job.dialogs->shown().back().title, QStringLiteral("Print Reports"));
+    EXPECT_TRUE(printers.documents.isEmpty());
+    EXPECT_EQ(printers.runs, 0);
+}
+
+TEST_F(LPrintTest, ManyJobsGetOneRowEach)
+{
+    for (int number = 1; number <= 7; ++number)
+        addJob(number, "Customer", "1/1/2026");
+    open();
+    EXPECT_EQ(grid()->rowCount(), 8);
+}
+
+TEST_F(LPrintTest, TheGreyPrintButtonExplainsUntilABoxIsTicked)
+{
+    addJob(1, "Baker", "1/1/2026", LoadDone);
+    LPrint &window = open();
+    choose(1);
+    tick(&window, "Check2");
+    EXPECT_TRUE(window.printPair()->isPending());
+    tick(&window, "Check2", false);
+    EXPECT_FALSE(window.printPair()->isPending());
+    clickPrint(window);
+    ASSERT_EQ(job.dialogs->shown().size(), 1);
+    EXPECT_EQ(job.dialogs->shown()[0].text, QStringLiteral("Select one or more items to print."));
+    EXPECT_EQ(job.dialogs->shown()[0].title, QStringLiteral("Print Reports"));
+}
+
+TEST_F(LPrintTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRooms)
+{
+    addJob(4, "Baker", "1/1/2026", LoadDone);
+    addRooms(4, QStringLiteral("Den"), {{QStringLiteral("QW"), FieldValue("2500")}, {QStringLiteral("GTHL"), FieldValue("2,500")}});
+    LPrint &window = open();
+    choose(1);
+    // Another job's room in memory is not printed: the chosen job's rooms are read.
+    appState().Rooms[1].S = QStringLiteral("Room of another job");
+    tick(&window, "Check1");
+    tick(&window, "Check11"); // the cover sheet prints last, for the same job
+    clickPrint(window);
+
+    ASSERT_EQ(printers.documents.size(), 2);
+    EXPECT_EQ(printers.titles, QStringList{QStringLiteral("Baker")});
+    EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("PROPOSAL FOR:")));
+    EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("Baker")));
+    const QStringList texts = printers.firstPageTexts(0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Heat Load Summary Report for Baker")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Den")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Room of another job")));
+    EXPECT_TRUE(job.dialogs->shown().isEmpty());
+
+    // Afterwards: nothing ticked, the grey button back, the same job chosen, its boxes enabled,
+    // and the rooms in memory erased.
+    EXPECT_TRUE(window.tickedBoxes().isEmpty());
+    EXPECT_FALSE(window.printPair()->isPending());
+    EXPECT_EQ(window.chosenJob()->text(QStringLiteral("JobNumber")), QStringLiteral("4"));
+    EXPECT_EQ(enabledBoxes(&window).size(), 4);
+    EXPECT_EQ(appState().Rooms[1].S, QString());
+    EXPECT_FALSE(hourglassShown());
+}
+
+TEST_F(LPrintTest, ATickedBoxPrintsForTheJobChosenLaterEvenWhenItIsDisabledThere)
+{
+    addJob(1, "Loads done", "1/1/2026", LoadDone);
+    addJob(2, "Nothing done", "1/2/2026");
+    addRooms(2, QStringLiteral("Hall"), {});
+    LPrint &window = open();
+    choose(1);
+    tick(&window, "Check1");
+    choose(2);
+    EXPECT_FALSE(control<QCheckBox>(&window, QStringLiteral("Check1"))->isEnabled());
+    clickPrint(window);
+    ASSERT_EQ(printers.documents.size(), 1);
+    EXPECT_TRUE(printers.firstPageTexts(0).contains(QStringLiteral("Heat Load Summary Report for Nothing done")));
+}
+
+TEST_F(LPrintTest, AReportThatFailsIsNamedAndThePointerComesBack)
+{
+    addJob(1, "Baker", "1/1/2026", LoadDone);
+    addRooms(1, QStringLiteral("Den"), {});
+    LPrint &window = open();
+    choose(1);
+    tick(&window, "Check1");
+    printers.printerFails = true;
+    clickPrint(window);
+    EXPECT_TRUE(printers.documents.isEmpty());
+    ASSERT_EQ(job.dialogs->shown().size(), 1);
+    EXPECT_EQ(job.dialogs->shown()[0].text, QStringLiteral("Error printing Load Calculation Summary Report:  482"));
+    EXPECT_FALSE(hourglassShown());
+    EXPECT_TRUE(window.tickedBoxes().isEmpty());
+}
+
+TEST_F(LPrintTest, WithoutAPrinterACancelledFileNamePrintsNothingAndSaysNothing)
+{
+    addJob(1, "Baker", "1/1/2026", LoadDone);
+    LPrint &window = open();
+    choose(1);
+    tick(&window, "Check1");
+    printers.printersInstalled = false;
+    printers.cancelFileName = true;
+    clickPrint(window);
+    EXPECT_TRUE(printers.documents.isEmpty());
+    EXPECT_TRUE(job.dialogs->shown().isEmpty());
+    // Still ticked, to print once a file is named.
+    EXPECT_EQ(window.tickedBoxes(), QStringList{QStringLiteral("Check1")});
+}
+
+TEST_F(LPrintTest, PrinterSetupSaysSoWhenNoPrinterIsInstalled)
+{
+    LPrint &window = open();
+    click(&window, "Command3");
+    EXPECT_EQ(printers.setups, 1);
+    EXPECT_TRUE(job.dialogs->shown().isEmpty());
+
+    printers.printersInstalled = false;
+    click(&window, "Command3");
+    EXPECT_EQ(printers.setups, 1);
+    ASSERT_EQ(job.dialogs->shown().size(), 1);
+    EXPECT_EQ(job.dialogs->shown()[0].text,
+              QStringLiteral("No printer is installed. Reports are printed to a PDF file that you name when you print."));
+    EXPECT_EQ(job.dialogs->shown()[0].title, QStringLiteral("Printer Setup"));
+}
+
+TEST_F(LPrintTest, TheJobsAreThoseOfTheDataFolderWhereSavingWritesThem)
+{
+    // A program folder of its own, whose job database has no jobs.
+    TempDataFolder programFolder;
+    appState().ProgramFolder = programFolder.path();
+    addJob(8, "Saved on the share", "1/1/2026", LoadDone);
+    open();
+    EXPECT_EQ(listed()[1], QStringLiteral("8|Saved on the share"));
+}
+
+TEST_F(LPrintTest, EveryWayOfClosingGivesTheMainMenuBack)
+{
+    LPrint &window = open();
+    click(&window, "Command1");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.isLoaded());
+    EXPECT_EQ(mainMenuEnabled, (QList<bool>{false, true}));
+
+    window.load();
+    window.close();
+    EXPECT_EQ(mainMenuEnabled, (QList<bool>{false, true, false, true}));
+}
+
+TEST_F(LPrintTest, ReopenedItStartsAfresh)
+{
+    addJob(1, "Baker", "1/1/2026", LoadDone);
+    LPrint &window = open();
+    click(&window, "cmdListOrder");
+    choose(1);
+    tick(&window, "Check1");
+    click(&window, "Command1");
+    window.load();
+    EXPECT_TRUE(window.tickedBoxes().isEmpty());
+    EXPECT_TRUE(enabledBoxes(&window).isEmpty());
+    EXPECT_EQ(window.listOrder(), jobstore::JobListOrder::DateOldestFirst);
+    EXPECT_EQ(window.chosenJob(), std::nullopt);
+}
+
+} // namespace

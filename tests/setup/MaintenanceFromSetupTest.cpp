@@ -1,0 +1,105 @@
+// Program Maintenance within the setup family: Basic Setup's "Program Maintenance" opens it in
+// Basic Setup's place, and its menu bar leads back to Basic Setup or out to the main menu, the
+// next job number saved on every way out.
+#include "support/widgets/AppFixture.h"
+
+#include "setup/LSetup1.h"
+#include "platform/Database.h"
+#include "setup/maintenance/LSetup4.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace hk;
+using namespace hk::app;
+
+namespace {
+
+class MaintenanceFromSetup : public test::AppFixture {
+protected:
+    FormWindow *openMaintenance()
+    {
+        startMainMenu();
+        mainMenu->moveTwips(900, 450);
+        QTest::mouseClick(find<QPushButton>(mainMenu.get(), "Command8"), Qt::LeftButton);
+        FormWindow *basic = windows().loaded(QStringLiteral("LSetup1"));
+        EXPECT_NE(basic, nullptr);
+        find<QAction>(basic, "MaintenanceBar")->trigger();
+        return windows().loaded(QStringLiteral("LSetup4"));
+    }
+    int nextJobNumber() const
+    {
+        Database db = Database::open(folder.jobsDatabase(), OpenMode::ReadOnly);
+        Recordset counter = db.openTable(QStringLiteral("JobNumber"));
+        counter.moveFirst();
+        return static_cast<int>(counter.field(QStringLiteral("JobNumber")).integer());
+    }
+    void typeNumber(FormWindow *window, const QString &text) const
+    {
+        auto *box = find<QLineEdit>(window, "txtJobNumber");
+        box->clear();
+        QTest::keyClicks(box, text);
+    }
+};
+
+TEST_F(MaintenanceFromSetup, BasicSetupsProgramMaintenanceOpensItInBasicSetupsPlace)
+{
+    FormWindow *maintenance = openMaintenance();
+    ASSERT_NE(maintenance, nullptr);
+    EXPECT_NE(qobject_cast<setup::LSetup4 *>(maintenance), nullptr);
+    EXPECT_TRUE(maintenance->isVisible());
+    EXPECT_EQ(windows().loaded(QStringLiteral("LSetup1")), nullptr);
+    EXPECT_FALSE(mainMenu->isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup4"));
+    EXPECT_EQ(maintenance->leftTwips(), 900);
+    EXPECT_EQ(maintenance->topTwips(), 450);
+    // The factory job database holds no job yet.
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("The project database contains no entries."));
+}
+
+TEST_F(MaintenanceFromSetup, BasicSetupOnItsMenuBarLeadsBackAndSavesTheNumber)
+{
+    FormWindow *maintenance = openMaintenance();
+    ASSERT_NE(maintenance, nullptr);
+    typeNumber(maintenance, QStringLiteral("500"));
+    find<QAction>(maintenance, "BasicBar")->trigger();
+    EXPECT_EQ(windows().loaded(QStringLiteral("LSetup4")), nullptr);
+    ASSERT_NE(windows().loaded(QStringLiteral("LSetup1")), nullptr);
+    EXPECT_TRUE(windows().loaded(QStringLiteral("LSetup1"))->isVisible());
+    EXPECT_FALSE(mainMenu->isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup1"));
+    EXPECT_EQ(nextJobNumber(), 500);
+
+    // A setup window not built yet leaves Program Maintenance open.
+    find<QAction>(windows().loaded(QStringLiteral("LSetup1")), "MaintenanceBar")->trigger();
+    maintenance = windows().loaded(QStringLiteral("LSetup4"));
+    ASSERT_NE(maintenance, nullptr);
+    windows().define(QStringLiteral("LSetup5"), [] { return nullptr; });
+    find<QAction>(maintenance, "DuctBar")->trigger();
+    EXPECT_TRUE(maintenance->isLoaded());
+}
+
+TEST_F(MaintenanceFromSetup, ExitSetupAndTheCloseBoxReturnToTheMainMenu)
+{
+    FormWindow *maintenance = openMaintenance();
+    ASSERT_NE(maintenance, nullptr);
+    typeNumber(maintenance, QStringLiteral("700"));
+    find<QAction>(maintenance, "ExitBar")->trigger();
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(windows().loaded(QStringLiteral("LSetup4")), nullptr);
+    EXPECT_EQ(nextJobNumber(), 700);
+
+    QTest::mouseClick(find<QPushButton>(mainMenu.get(), "Command8"), Qt::LeftButton);
+    find<QAction>(windows().loaded(QStringLiteral("LSetup1")), "MaintenanceBar")->trigger();
+    maintenance = windows().loaded(QStringLiteral("LSetup4"));
+    ASSERT_NE(maintenance, nullptr);
+    EXPECT_EQ(find<QLineEdit>(maintenance, "txtJobNumber")->text(), QStringLiteral("700"));
+    maintenance->close();
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// The main of every test program, on the application object of its part of the program: the
+// offscreen platform, the data folders in memory where the machine has room there, and the tests
+// run; or, started with a child routine's name (support/ChildProcess.h), that routine instead.
+
+#include "support/ChildProcess.h"
+
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <gtest/gtest.h>
+
+namespace hk::test {
+
+// The tests' data folders go to memory where the machine keeps a roomy folder there, unless the
+// caller chose a temporary folder. The tests stop processes, never the machine, so a database's
+// sync to disk proves nothing there, and the syncs took most of the suite's time.
+inline void temporaryFilesInMemory()
+{
+    const QString memory = QStringLiteral("/dev/shm");
+    constexpr qint64 Room = 512LL * 1024 * 1024;
+    const QFileInfo folder(memory);
+    if (qEnvironmentVariableIsSet("TMPDIR") || !folder.isDir() || !folder.isWritable() ||
+        QStorageInfo(memory).bytesAvailable() < Room)
+        return;
+    qputenv("TMPDIR", memory.toLocal8Bit());
+}
+
+template <class Application>
+int runTests(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    temporaryFilesInMemory();
+    Application application(argc, argv);
+    if (const std::optional<int> exitCode = runChildRoutine(Application::arguments()))
+        return *exitCode;
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+} // namespace hk::test

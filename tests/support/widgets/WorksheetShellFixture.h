@@ -1,0 +1,139 @@
+#pragma once
+// A job worksheet on a fresh application state, as every worksheet test starts: recorded message
+// boxes, the main menu's place as its home, what it asks of the other windows recorded, loaded and
+// in front; driven through its widgets by their object names.
+
+#include "shared/AppState.h"
+#include "shared/ClassicColour.h"
+#include "shared/widgets/ControlProps.h"
+#include "support/ScriptedDialogs.h"
+#include "support/widgets/UserInput.h"
+#include "shared/widgets/WorksheetShell.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace hk::test {
+
+template <class Sheet>
+class ShellSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetAppState();
+        prepare();
+        dialogs = std::make_unique<ScriptedDialogs>();
+        sheet = std::make_unique<Sheet>();
+        home.move(40, 30);
+        sheet->setHomeWindow(&home);
+        connectInterfaces(*sheet);
+        Sheet *window = sheet.get();
+        QObject::connect(window, &Sheet::saveRequested, [this](const jobstore::SaveRequest &request) {
+            ++saves;
+            loadTotalShown << request.loadTotalShown;
+            // The job store shows the grey Save Job again once the job is written.
+            if (savesWritten)
+                sheet->jobSaved();
+        });
+        QObject::connect(window, &Sheet::goToWorkSheetRequested, [this] { opened << appState().CurrentForm; });
+        QObject::connect(window, &Sheet::markUnsavedRequested, [this](const QString &target) { markedUnsaved << target; });
+        QObject::connect(window, &Sheet::customerShowRequested, [this] { log << QStringLiteral("customer shown"); });
+        QObject::connect(window, &Sheet::customerHideRequested, [this] { log << QStringLiteral("customer hidden"); });
+        QObject::connect(window, &Sheet::customerClearRequested, [this] { log << QStringLiteral("customer cleared"); });
+        QObject::connect(window, &Sheet::jobCursorReleaseRequested,
+                         [this] { log << QStringLiteral("job cursor released"); });
+        QObject::connect(window, &Sheet::mainMenuShowRequested, [this] { log << QStringLiteral("main menu shown"); });
+        QObject::connect(window, &Sheet::printRequested, [this] { log << QStringLiteral("print"); });
+        sheet->load();
+        appState().CurrentForm = sheet->objectName();
+        sheet->showForm();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        sheet.reset();
+        dialogs.reset();
+        resetAppState();
+    }
+
+    // The application state the worksheet is made on, after the reset.
+    virtual void prepare() {}
+    // The interfaces of the other worksheets it needs, as the window catalogue gives them.
+    virtual void connectInterfaces(Sheet &) {}
+
+    virtual QWidget *widget(const char *name) const
+    {
+        auto *found = sheet->template findChild<QWidget *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit *box(const char *name) const { return qobject_cast<QLineEdit *>(widget(name)); }
+    QLabel *label(const char *name) const { return qobject_cast<QLabel *>(widget(name)); }
+    // What a box of one line or of several, a button or a label shows.
+    QString text(const char *name) const
+    {
+        QWidget *found = widget(name);
+        if (auto *edit = qobject_cast<QLineEdit *>(found))
+            return edit->text();
+        if (auto *area = qobject_cast<QPlainTextEdit *>(found))
+            return area->toPlainText();
+        if (auto *button = qobject_cast<QAbstractButton *>(found))
+            return button->text();
+        return qobject_cast<QLabel *>(found)->text();
+    }
+    bool red(const char *name) const { return foreColour(widget(name)) == classicColour(colour::Red); }
+    // Only what the user can see and reach can be clicked.
+    void click(const char *name)
+    {
+        QWidget *target = widget(name);
+        ASSERT_TRUE(target->isVisible()) << name << " is not on the screen";
+        ASSERT_TRUE(target->isEnabled()) << name << " is greyed out";
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        QApplication::processEvents();
+    }
+    // Types into a box as the user does: focus, then keys.
+    void type(const char *name, const QString &keys) { typeKeys(widget(name), keys); }
+    void replace(const char *name, const QString &keys) { replaceKeys(box(name), keys); }
+    // An entry of the menu bar.
+    void choose(const char *entry)
+    {
+        auto *action = sheet->menuBar()->template findChild<QAction *>(QLatin1String(entry));
+        ASSERT_NE(action, nullptr) << entry;
+        action->trigger();
+        QApplication::processEvents();
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const ShownBox &shownBox : dialogs->shown())
+            texts << shownBox.text;
+        return texts;
+    }
+    ShownBox lastBox() const { return dialogs->shown().isEmpty() ? ShownBox{} : dialogs->shown().back(); }
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    QWidget home; // the main menu, where the worksheet opens
+    std::unique_ptr<Sheet> sheet;
+    // Saves asked for, and whether each told that the load worksheet shows a total. Each is
+    // written unless savesWritten is false.
+    int saves = 0;
+    QList<bool> loadTotalShown;
+    bool savesWritten = true;
+    QStringList opened;        // CurrentForm at each request to open the job in a worksheet
+    QStringList markedUnsaved; // the worksheets asked to show the job unsaved
+    // What it asked of the customer window, the main menu and the print dialog, in order:
+    // "customer shown", "customer hidden", "customer cleared", "job cursor released", "main menu
+    // shown", "print".
+    QStringList log;
+};
+
+} // namespace hk::test

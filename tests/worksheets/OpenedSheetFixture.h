@@ -1,0 +1,82 @@
+#pragma once
+// A heating or cooling cost, payback or bid worksheet as every worksheet test starts it
+// (support/WorksheetShellFixture.h), on a program folder with fresh copies of the factory
+// databases (the defaults a new job takes, the report notes) and a company whose letterhead the
+// page worksheets show; the job opened on it as the customer window opens it.
+
+#include "platform/Database.h"
+#include "shared/JobRecord.h"
+#include "shared/JobWorksheet.h"
+#include "shared/widgets/FormWindow.h"
+#include "support/TempDataFolder.h"
+#include "support/widgets/WorksheetShellFixture.h"
+
+#include <utility>
+
+namespace hk::test {
+
+template <class Sheet>
+class OpenedSheetTest : public ShellSheetTest<Sheet> {
+protected:
+    void prepare() override
+    {
+        AppState &state = appState();
+        state.ProgramFolder = folder.path();
+        state.ConstructionQuality = QStringLiteral("Normal");
+        state.Company.CoName = QStringLiteral("Fenwick Heating");
+        state.Company.CoAddress = QStringLiteral("12 Forge Street");
+        state.Company.CoCity = QStringLiteral("Dayton");
+        state.Company.CoState = QStringLiteral("OH");
+        state.Company.CoZip = QStringLiteral("45402");
+        state.Company.CoPhone = QStringLiteral("555-0101");
+        state.Company.CoLicenseNumber = QStringLiteral("HV-2291");
+    }
+
+    void openJob(const JobOpening &opening)
+    {
+        this->sheet->openJob(opening);
+        QApplication::processEvents();
+    }
+    // The job opened from the customer window, as Ann Smith's.
+    void open(bool newJob, bool customerChanged = false, const JobRecord *savedJob = nullptr)
+    {
+        openJob({.newJob = newJob,
+                 .customerChanged = customerChanged,
+                 .customerName = QStringLiteral("Ann Smith"),
+                 .savedJob = savedJob});
+    }
+    // A stored job opened, its saved record holding these fields (the others Null).
+    void openStored(const QList<std::pair<const char *, FieldValue>> &fields, bool changed = false)
+    {
+        record = JobRecord();
+        for (const auto &[name, value] : fields)
+            record.set(QLatin1String(name), value);
+        open(false, changed, &record);
+    }
+    // The user comes back to the worksheet from another window of the program.
+    void comeBack()
+    {
+        FormWindow other(QStringLiteral("Other"));
+        other.showForm();
+        QApplication::processEvents();
+        this->sheet->showForm();
+        QApplication::processEvents();
+    }
+
+    QString notes() const { return this->text("txtNotes"); }
+    // A field of the report notes' row as Setup keeps it.
+    void setNote(const char *field, const FieldValue &value)
+    {
+        Database::open(folder.settingsDatabase(), OpenMode::Shared)
+            .execute(QStringLiteral("UPDATE \"PrintText\" SET \"%1\" = ?").arg(QLatin1String(field)), {value});
+    }
+    void dropNotes()
+    {
+        Database::open(folder.settingsDatabase(), OpenMode::Shared).execute(QStringLiteral("DROP TABLE PrintText"));
+    }
+
+    TempDataFolder folder;
+    JobRecord record;
+};
+
+} // namespace hk::test

@@ -1,0 +1,175 @@
+// What the shell does the same for every job worksheet, tested once, on the duct sizing
+// worksheet: the moves between worksheets and the unsaved-data question, the way back to the main
+// menu and closing (which keep a worksheet of rooms loaded), waiting behind the customer window,
+// and the Save Job pair's defaults. What a worksheet does in the shell's hooks is tested with the
+// worksheet.
+
+#include "DuctSheetFixture.h"
+#include "shared/Messages.h"
+
+namespace hk::test {
+namespace {
+
+const QString UnsavedQuestion = QStringLiteral(
+    "You have unsaved data. Click on YES to save it.\rClick on NO to continue without saving.");
+
+class WorksheetShell : public DuctSheetTest {
+protected:
+    // A job with a room, the worksheet showing it unsaved.
+    void unsavedJob()
+    {
+        appState().Rooms[1].S = QStringLiteral("Kitchen");
+        sheet->setJobUnsaved(true);
+    }
+};
+
+TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave)
+{
+    // The worksheet the job is opened on comes up in front.
+    QWidget target;
+    QObject::connect(sheet.get(), &LDuct::goToWorkSheetRequested, &target, [&target] {
+        target.setObjectName(appState().CurrentForm);
+        target.show();
+    });
+    const struct {
+        const char *entry, *target;
+        bool unsaved;
+        int answer;
+        int saves;
+        bool carried;
+    } cases[] = {
+        {"LoadBar", "LoadCalc", false, 0, 0, false},
+        {"LoadBar", "LoadCalc", true, answer::Yes, 1, false},
+        {"LoadBar", "LoadCalc", true, answer::No, 0, true},
+        {"BidBar", "LBid", true, answer::No, 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.entry << ' ' << c.answer);
+        target.hide();
+        appState().CurrentForm = QStringLiteral("LDuct");
+        sheet->showForm();
+        saves = 0;
+        opened.clear();
+        markedUnsaved.clear();
+        dialogs->clear();
+        sheet->setJobUnsaved(c.unsaved);
+        if (c.answer)
+            dialogs->answerNext(c.answer);
+        choose(c.entry);
+        EXPECT_EQ(boxTexts(), c.unsaved ? QStringList{UnsavedQuestion} : QStringList{});
+        if (c.unsaved) {
+            EXPECT_EQ(dialogs->shown().back().title, "Save Data");
+            EXPECT_EQ(dialogs->shown().back().buttons, Buttons::YesNo);
+        }
+        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(opened, QStringList{c.target}) << "CurrentForm names the target when it opens";
+        EXPECT_EQ(markedUnsaved, c.carried ? QStringList{c.target} : QStringList{});
+        EXPECT_FALSE(sheet->isVisible());
+        EXPECT_TRUE(sheet->isLoaded());
+    }
+
+    // A worksheet that does not come up leaves this one in front, on its room.
+    QObject::disconnect(sheet.get(), &LDuct::goToWorkSheetRequested, &target, nullptr);
+    appState().CurrentForm = QStringLiteral("LDuct");
+    sheet->showForm();
+    appState().CurrentRoom = 3;
+    choose("HeatingBar");
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(appState().CurrentForm, "LDuct");
+    EXPECT_EQ(appState().CurrentRoom, 3);
+}
+
+TEST_F(WorksheetShell, MainMenuAsksThenDropsTheJobAndHidesTheWorksheetLoaded)
+{
+    for (const int reply : {answer::Yes, answer::No}) {
+        SCOPED_TRACE(reply);
+        appState().CurrentForm = QStringLiteral("LDuct");
+        sheet->showForm();
+        unsavedJob();
+        saves = 0;
+        log.clear();
+        dialogs->clear();
+        dialogs->answerNext(reply);
+        choose("MainMenuBar");
+        EXPECT_EQ(boxTexts(), QStringList{UnsavedQuestion});
+        EXPECT_EQ(saves, reply == answer::Yes ? 1 : 0);
+        EXPECT_TRUE(appState().Rooms[1].S.isEmpty());
+        EXPECT_EQ(log, QStringList({"customer cleared", "main menu shown", "customer hidden", "job cursor released"}));
+        EXPECT_FALSE(sheet->isVisible());
+        EXPECT_TRUE(sheet->isLoaded());
+    }
+}
+
+TEST_F(WorksheetShell, ClosingDropsTheJobWithoutAskingAndStaysLoaded)
+{
+    unsavedJob();
+    sheet->close();
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(appState().Rooms[1].S.isEmpty());
+    EXPECT_EQ(loadFields.cleared, 1) << "the worksheet drops the job from the fields it keeps";
+    EXPECT_EQ(log.count("main menu shown"), 1);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(sheet->isLoaded());
+}
+
+TEST_F(WorksheetShell, FromTheMainMenuItWaitsDisabledBehindTheCustomerWindow)
+{
+    sheet->hide();
+    appState().CurrentForm = QStringLiteral("MainMenu");
+    sheet->setEnabled(true);
+    sheet->showForm();
+    EXPECT_FALSE(sheet->isEnabled());
+    EXPECT_EQ(log, QStringList{"customer shown"});
+    EXPECT_EQ(appState().CurrentForm, "LDuct");
+    sheet->EnableCmdButtons();
+    EXPECT_TRUE(sheet->isEnabled());
+
+    // Customer disables it and brings the customer window up again; Print asks for the dialog.
+    log.clear();
+    click("cmdCustomerInfo");
+    EXPECT_FALSE(sheet->isEnabled());
+    EXPECT_EQ(log, QStringList{"customer shown"});
+    sheet->EnableCmdButtons();
+    click("cmdPrint");
+    EXPECT_EQ(log.last(), "print");
+    EXPECT_EQ(appState().CurrentForm, "LDuct");
+}
+
+// The grey Save Job says nothing unless the worksheet explains it; the yellow one saves once
+// nothing is left to calculate.
+TEST_F(WorksheetShell, SaveJobWaitsForTheCalculationAndTheGreyOneSaysNothing)
+{
+    click("cmdSaveJob");
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_EQ(saves, 0);
+
+    sheet->savePair()->setPending(true);
+    sheet->calculatePair()->setPending(true);
+    click("imgSaveDuct");
+    EXPECT_EQ(boxTexts(), QStringList{"You have made changes or added new data but have not\r"
+                                      "calculated the results. Click on CALCUATE to update your\r"
+                                      "totals and then click on SAVE JOB."});
+    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(sheet->jobUnsaved());
+
+    sheet->calculatePair()->setPending(false);
+    click("imgSaveDuct");
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(sheet->jobUnsaved());
+}
+
+// A save asked for but never written leaves the job unsaved: leaving the worksheet still asks.
+TEST_F(WorksheetShell, SaveJobIsShownDoneOnlyOnceTheSaveIsWritten)
+{
+    savesWritten = false;
+    sheet->setJobUnsaved(true);
+    click("imgSaveDuct");
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(sheet->jobUnsaved());
+    sheet->jobSaved();
+    EXPECT_FALSE(sheet->jobUnsaved());
+}
+
+} // namespace
+} // namespace hk::test
