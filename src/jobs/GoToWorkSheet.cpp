@@ -3,7 +3,7 @@
 #include "engine/JobDefaults.h"
 #include "jobs/LCustInfo.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PendingActionPair.h"
 
@@ -41,7 +41,9 @@ void LCustInfo::GoToWorkSheet()
         load.focusRoom();
         if (newJob) {
             state.ConstructionQuality = chosenQuality();
-            engine::ApplyJobDefaults();
+            Notices told;
+            engine::ApplyJobDefaults(told);
+            showNotices(told);
             state.CurrentRoom = 1;
             load.showNewJob();
         } else {
@@ -62,7 +64,9 @@ void LCustInfo::GoToWorkSheet()
         if (newJob) {
             // The quality chosen here, whichever worksheet the new job is opened on first.
             state.ConstructionQuality = chosenQuality();
-            engine::ApplyJobDefaults();
+            Notices told;
+            engine::ApplyJobDefaults(told);
+            showNotices(told);
         } else {
             state.CurrentRoom = 1;
             duct.showStoredRoom();

@@ -5,7 +5,7 @@
 #include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/PendingActionPair.h"
@@ -74,11 +74,12 @@ void LCustInfo::GetRoomData()
 {
     bool whole = false;
     const qlonglong job = boxText(m_ui.txtJobNumber).toLongLong(&whole);
-    if (!whole || job < 0) {
-        reportBadJobNumber();
-        return;
-    }
-    loadJobRooms(job);
+    Notices told;
+    if (!whole || job < 0)
+        refuseBadJobNumber(told);
+    else
+        loadJobRooms(job, told);
+    showNotices(told);
 }
 
 } // namespace hk

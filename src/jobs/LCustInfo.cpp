@@ -7,7 +7,7 @@
 #include "platform/AppError.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/ClassicColour.h"
 #include "shared/NumberText.h"
 #include "shared/Twips.h"

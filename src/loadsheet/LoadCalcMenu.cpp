@@ -1,6 +1,6 @@
 // The load worksheet's own ways with the shell's commands (Customer, the grey Save Job) and its Notes.
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "loadsheet/LoadCalc.h"
 #include "shared/Twips.h"
 #include "shared/widgets/TextArea.h"

@@ -5,6 +5,7 @@
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
 #include "loadsheet/WorksheetView.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QLabel>
@@ -60,7 +61,11 @@ void LoadCalc::showStoredRoom()
 {
     // The duct worksheet is filled on its own when the job is opened there.
     engine::DuctWorksheetView duct;
-    throughView(*this, [&duct](engine::LoadWorksheetView &view) { engine::CalculateRoom(view, duct); });
+    Notices told;
+    throughView(*this, [&duct, &told](engine::LoadWorksheetView &view) {
+        engine::CalculateRoom(view, duct, told);
+        showNotices(told);
+    });
     throughView(*this, [](engine::LoadWorksheetView &view) { engine::ShowRoom(view); });
 }
 

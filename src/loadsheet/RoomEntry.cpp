@@ -2,7 +2,7 @@
 // list, Delete Room and the Room Parameters pair.
 #include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/NumericKeyFilter.h"

@@ -4,7 +4,7 @@
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/DialogFont.h"

@@ -38,8 +38,6 @@ struct AppState {
     CompanySettings Company;               // CompanySettings
     DuctSizeTables DuctSizes;              // DuctSizeTables
     QString ProgramFolder;                 // ends with a separator
-    QString DatabasePath;
-    QString ConnectString = QStringLiteral(";pwd=KVX"); // accepted by the database layer, never shown
     int PrintTopMargin = 0;
 
     // Which window is current: "MainMenu", "LoadCalc", "LDuct", ...

@@ -3,7 +3,7 @@
 #include "engine/JobDefaults.h"
 #include "settings/ReportNotes.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
@@ -123,8 +123,11 @@ LBid::LBid(QWidget *parent)
 
 void LBid::openJob(const JobOpening &opening)
 {
-    if (opening.newJob)
-        engine::ApplyJobDefaults();
+    if (opening.newJob) {
+        Notices told;
+        engine::ApplyJobDefaults(told);
+        showNotices(told);
+    }
     // The settings' introduction and title; either one unreadable is left empty without a word.
     const QString note = reports::readPrintText(QStringLiteral("BidNote")).value_or(QString());
     const QString title = reports::readPrintText(QStringLiteral("BidTitle")).value_or(QString());

@@ -3,7 +3,7 @@
 #include "engine/JobDefaults.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "engine/CoolingCost.h"
 #include "shared/widgets/ShellLayout.h"
@@ -140,10 +140,13 @@ void LCool::openJob(const JobOpening &opening)
     bringUpForJob();
     box(HeatGain)->setFocus();
     AppState &state = appState();
-    if (opening.newJob)
-        engine::ApplyJobDefaults();
-    else
+    if (opening.newJob) {
+        Notices told;
+        engine::ApplyJobDefaults(told);
+        showNotices(told);
+    } else {
         state.CurrentRoom = 1;
+    }
     CostWorksheetFill fill = coolingFill(state.Conditions, state.Rooms[1].GTHG, opening.newJob);
     const bool totalTaken =
         !opening.newJob && settleLoadTotal(fill, HeatGain, CoolingTotalQuestion, CoolingTotalTitle);

@@ -4,7 +4,7 @@
 #include "shared/AppState.h"
 #include "shared/JobRecord.h"
 #include "shared/ClassicColour.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "engine/HeatingCost.h"
@@ -211,7 +211,9 @@ void LHeat::openJob(const JobOpening &opening)
     focusButtonBar();
     AppState &state = appState();
     if (opening.newJob) {
-        engine::ApplyJobDefaults();
+        Notices told;
+        engine::ApplyJobDefaults(told);
+        showNotices(told);
     } else {
         state.CurrentRoom = 1;
         if (opening.savedJob)

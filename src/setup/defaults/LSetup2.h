@@ -9,7 +9,7 @@
 // saves that tab's table; closing saves all four, each on its own, and a table whose reading
 // failed is never saved. Each reading or saving opens the design-data database once: another
 // program holding it is waited for once, under the wait cursor, then named, and the user may try
-// again (shared/BusyDatabase.h).
+// again (shared/widgets/BusyDatabase.h).
 
 #include "setup/SetupWindow.h"
 #include "settings/DefaultTableStore.h"

@@ -2,7 +2,7 @@
 
 #include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/DialogFont.h"
