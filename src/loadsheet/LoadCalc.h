@@ -114,7 +114,7 @@ private:
     void openRoomParameters();
     // The room parameter dialog's OK: its line shown, Calculate offered when the room has its
     // name and size and a choice changed, the grey Room Parameters back once all three are chosen.
-    void takeRoomParameters(const QString &parametersLine, bool allChosen);
+    void takeRoomParameters(const QString &parametersLine, bool allChosen, bool changed);
     bool firstBadNumber(QLineEdit **bad, QString *title) const;
     // Refuses a typed value so large that the room's results could not be saved with the job:
     // named by its box's title (else `title`), its box in focus. With `details`, the Room Details

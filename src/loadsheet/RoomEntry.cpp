@@ -247,13 +247,13 @@ void LoadCalc::deleteRoom()
     markJobUnsaved();
 }
 
-void LoadCalc::takeRoomParameters(const QString &parametersLine, bool allChosen)
+void LoadCalc::takeRoomParameters(const QString &parametersLine, bool allChosen, bool changed)
 {
     m_fields.lblRoomParameters->setText(parametersLine);
     bool sized = true;
     for (const QLineEdit *edit : requiredBoxes())
         sized = sized && !edit->text().isEmpty();
-    if (sized && appState().RoomParamsChanged == 1)
+    if (sized && changed)
         calculatePair()->grey()->hide();
     if (allChosen)
         m_parametersPair->grey()->show();
@@ -261,8 +261,7 @@ void LoadCalc::takeRoomParameters(const QString &parametersLine, bool allChosen)
 
 void LoadCalc::openRoomParameters()
 {
-    appState().RoomParamsChanged = 0;
-    m_roomParam->show();
+    m_roomParam->openForChoice();
 }
 
 } // namespace hk::loadsheet

@@ -236,7 +236,7 @@ bool LSetup1::ExitSetup1()
     keepReadablePicture(kept.StartupPix, state.Company.StartupPix, m_ui.txtPictureName,
                         MainMenuPictureUnreadable);
     state.Company = kept;
-    state.WorkText.clear();
+    state.DesignDataState.clear();
     SaveCoData();
     return true;
 }
@@ -283,7 +283,7 @@ bool LSetup1::leaveFor(const QString &target)
     if (!ExitSetup1())
         return false;
     if (target == QLatin1String("LSetup2"))
-        appState().WorkText = m_ui.TxtCoState->text();
+        appState().DesignDataState = m_ui.TxtCoState->text();
     return true;
 }
 

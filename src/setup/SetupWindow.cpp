@@ -72,7 +72,7 @@ void SetupWindow::exitSetup()
 bool SetupWindow::leaveFor(const QString &target)
 {
     if (target == QLatin1String("LSetup2"))
-        appState().WorkText = appState().Company.CoState;
+        appState().DesignDataState = appState().Company.CoState;
     return true;
 }
 

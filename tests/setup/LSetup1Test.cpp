@@ -127,7 +127,7 @@ TEST_F(BasicSetup, ExitSetupStoresWhatWasTypedNormalised)
     EXPECT_EQ(windows().loaded(QStringLiteral("LSetup1")), nullptr);
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
-    EXPECT_TRUE(appState().WorkText.isEmpty());
+    EXPECT_TRUE(appState().DesignDataState.isEmpty());
 }
 
 TEST_F(BasicSetup, TheDataFolderIsClosedByASeparatorAndMustExist)
@@ -342,7 +342,7 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
         EXPECT_FALSE(mainMenu->isVisible()) << "the next setup window is the current form";
         EXPECT_EQ(appState().CurrentForm, target);
         if (target == QLatin1String("LSetup2")) {
-            EXPECT_EQ(appState().WorkText, QStringLiteral(" tx "));
+            EXPECT_EQ(appState().DesignDataState, QStringLiteral(" tx "));
         }
     }
     // A setup window not there yet: the settings are saved and Basic Setup stays open.

@@ -202,7 +202,7 @@ void LSetup2::ReadDefaults(const Database *designDatabase)
 
 bool LSetup2::selectStateTable()
 {
-    const QString &code = appState().WorkText;
+    const QString &code = appState().DesignDataState;
     if (code.isEmpty())
         return false;
     if (const std::optional<QString> table = cityTableOfCode(code))
@@ -231,7 +231,7 @@ void LSetup2::chooseState(int row)
     const QListWidgetItem *item = m_ui.lstState->item(row);
     if (!item)
         return;
-    appState().WorkText = item->text();
+    appState().DesignDataState = item->text();
     if (const std::optional<QString> table = cityTableOfEntry(item->text()))
         m_cityTable = *table;
     if (!readDesignData([this](const Database *db) { showCities(db); }))
