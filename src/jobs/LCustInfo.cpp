@@ -153,27 +153,9 @@ LCustInfo::~LCustInfo() = default;
 QStringList LCustInfo::missingConnections() const
 {
     QStringList missing = FormWindow::missingConnections();
-    if (!m_load)
-        missing << QStringLiteral("load worksheet");
-    if (!m_duct)
-        missing << QStringLiteral("duct worksheet");
     if (!m_places)
         missing << QStringLiteral("window places");
     return missing;
-}
-
-RoomWorksheet &LCustInfo::loadSheet() const
-{
-    if (!m_load)
-        throw std::logic_error("the customer window has no load worksheet");
-    return *m_load;
-}
-
-RoomWorksheet &LCustInfo::ductSheet() const
-{
-    if (!m_duct)
-        throw std::logic_error("the customer window has no duct worksheet");
-    return *m_duct;
 }
 
 // --- Header boxes and JobHeader -------------------------------------------------------------
@@ -407,7 +389,7 @@ void LCustInfo::onUnload(bool &cancel)
     emit mainMenuShowRequested(false);
     appState().Rooms.erase();
     ClearFields();
-    clearWorksheets();
+    emit roomWorksheetsClearRequested();
 }
 
 // --- Buttons ---------------------------------------------------------------------------------
@@ -423,19 +405,13 @@ void LCustInfo::ClearFields()
     m_dataFind.refresh();
 }
 
-void LCustInfo::clearWorksheets()
-{
-    loadSheet().clearFields();
-    ductSheet().clearFields();
-}
-
 void LCustInfo::newJobClicked()
 {
     AppState &state = appState();
     m_ui.cmdFindCustomer->show();
     state.JobStatus = QStringLiteral("NEW");
     ClearFields();
-    clearWorksheets();
+    emit roomWorksheetsClearRequested();
     emit openJobDropped();
     QLineEdit *name = m_ui.txtCustomername;
     name->setReadOnly(false);
@@ -480,8 +456,7 @@ void LCustInfo::mainMenuClicked()
 {
     emit mainMenuShowRequested(true);
     hide();
-    loadSheet().hideSheet();
-    ductSheet().hideSheet();
+    emit roomWorksheetsHideRequested();
     emit otherWorksheetsUnloadRequested();
     ClearFields();
     m_dataFind.clearRecordSource();

@@ -31,20 +31,14 @@ class ImageButton;
 class PendingActionPair;
 class TextGridModel;
 
-// Its connections to the other windows (app/WindowCatalogue.cpp): the signals below, the load
-// and duct worksheets it opens the job in, the window places it opens beside, and the slots the
-// load worksheet and job saving drive.
+// Its connections to the other windows (app/WindowCatalogue.cpp): the signals below, the window
+// places it opens beside, and the slots the worksheets and job saving drive.
 class LCustInfo : public FormWindow {
     Q_OBJECT
 public:
     explicit LCustInfo(QWidget *parent = nullptr);
     ~LCustInfo() override;
 
-    void setWorksheets(RoomWorksheet *load, RoomWorksheet *duct)
-    {
-        m_load = load;
-        m_duct = duct;
-    }
     void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
     QStringList missingConnections() const override;
 
@@ -81,12 +75,15 @@ public:
 
 signals:
     void mainMenuShowRequested(bool toFront);
+    // The load and duct worksheets, which stay loaded, emptied of the job or hidden.
+    void roomWorksheetsClearRequested();
+    void roomWorksheetsHideRequested();
     void otherWorksheetsUnloadRequested(); // LHeat, LCool, LBid, LPaybak
     // New or a search let go of the open job: the worksheets that wait behind this window drop
     // its values, so that whatever job comes next starts without them.
     void openJobDropped();
-    // Fills and shows the cost, bid or payback worksheet of that name (OpenedWorksheet).
-    void otherWorksheetOpenRequested(const QString &worksheet, const hk::JobOpening &opening);
+    // Opens the job in the worksheet of that name, which fills and shows itself (OpenedWorksheet).
+    void worksheetOpenRequested(const QString &worksheet, const hk::JobOpening &opening);
     // Every change of the construction quality options, for duct sizing on the load worksheet.
     void qualityOptionsChanged(const hk::engine::QualityOptions &options);
 
@@ -131,7 +128,6 @@ private:
     // searching, Cancel Find in place of the button bar, no focus colouring.
     void setMode(Mode mode);
     void setJobNumberLocked(bool locked);
-    void clearWorksheets();
     QString chosenQuality() const;
 
     static QString boxText(const QWidget *box);
@@ -157,11 +153,6 @@ private:
     QList<QWidget *> m_searchBoxes;        // in the order of searchFields()
     QList<QWidget *> m_moduleLabels;        // in the order of ModuleLabels
 
-    RoomWorksheet &loadSheet() const;
-    RoomWorksheet &ductSheet() const;
-
-    RoomWorksheet *m_load = nullptr;
-    RoomWorksheet *m_duct = nullptr;
     const WindowPlaces *m_places = nullptr;
     JobCursor m_dataFind;
     FieldFocus *m_focus = nullptr;

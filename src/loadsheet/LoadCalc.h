@@ -32,10 +32,10 @@ class RoomParam;
 
 // Its connections to the other windows (app/WindowCatalogue.cpp): the worksheet shell's signals
 // and slots, the duct worksheet's fields and the main menu it opens at. The customer window
-// opens the job in it through RoomWorksheet; the duct worksheet uses its fields (LoadFields); the
+// opens the job in it through OpenedWorksheet; the duct worksheet uses its fields (LoadFields); the
 // in-job print dialog reads its calculated data through PrintedWorksheet.
 class LoadCalc : public worksheets::WorksheetShell,
-                 public RoomWorksheet,
+                 public OpenedWorksheet,
                  public PrintedWorksheet,
                  public worksheets::LoadFields {
     Q_OBJECT
@@ -61,15 +61,8 @@ public:
     // The Room Parameters pair: pending while the grey button is hidden.
     PendingActionPair *parametersPair() const { return m_parametersPair; }
 
-    // RoomWorksheet: how the customer window opens the job here.
-    void bringUp() override;
-    void clearFields() override { ClearFields(); }
-    void hideSheet() override { hide(); }
-    void focusRoom() override;
-    void showNewJob() override;
-    void showStoredRoom() override;
-    void setTitle(const QString &title) override;
-    void fillRoomList() override;
+    // OpenedWorksheet: the job from the customer window, at its first room.
+    void openJob(const JobOpening &opening) override;
 
     // PrintedWorksheet: the room's heating load, empty until a room's results are shown.
     QString calculatedResult() const override;
