@@ -1,13 +1,14 @@
-// Opening the open job in the worksheet named by CurrentForm: from the defaults of the chosen
-// construction quality for a new job, from the job in memory otherwise.
+// Opening the open job in the worksheet named by CurrentForm, which fills itself from the
+// defaults of the chosen construction quality for a new job, from the job in memory otherwise;
+// and the grey worksheet button that says what is missing.
+#include "jobs/JobHeaderBoxes.h"
 #include "jobs/LCustInfo.h"
+#include "jobs/QualityChoice.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
-#include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QLineEdit>
-#include <QRadioButton>
 #include <algorithm>
 
 namespace hk {
@@ -17,20 +18,29 @@ namespace {
 constexpr const char *JobWorksheets[] = {"LoadCalc", "LDuct", "LCool", "LHeat", "LBid", "LPaybak"};
 } // namespace
 
-QString LCustInfo::chosenQuality() const
+void LCustInfo::worksheetImageClicked()
 {
-    for (const QualityOption &option : m_qualityOptions) {
-        if (option.button->isChecked())
-            return option.word;
-    }
-    return QStringLiteral("Normal");
+    if (JobHeaderBoxes::text(m_ui.txtJobNumber).isEmpty())
+        appState().JobStatus = QStringLiteral("NEW");
+    GoToWorkSheet();
+}
+
+void LCustInfo::worksheetButtonClicked()
+{
+    const bool named = hasCustomerName();
+    showMessage(named ? QStringLiteral("You must start a new job or select an existing\r"
+                                       "job before proceeding to the worksheet.")
+                      : QStringLiteral("A Customer Name is required."),
+                Buttons::OK, QStringLiteral("Customer Information"));
+    if (named)
+        m_ui.Pix2->setFocus();
 }
 
 void LCustInfo::GoToWorkSheet()
 {
     AppState &state = appState();
     const QString form = state.CurrentForm;
-    const QString customer = boxText(m_ui.txtCustomername);
+    const QString customer = JobHeaderBoxes::text(m_ui.txtCustomername);
     if (form != QLatin1StringView("MainMenu") && !hasCustomerName()) {
         showMessage(QStringLiteral(" A Customer Name is required."), Buttons::OK,
                     QStringLiteral("Customer Information"));
@@ -47,10 +57,10 @@ void LCustInfo::GoToWorkSheet()
     const bool newJob = state.JobStatus == QLatin1StringView("NEW");
     // A new job gets the defaults of the quality chosen here, whichever worksheet it is opened on.
     if (newJob)
-        state.ConstructionQuality = chosenQuality();
+        state.ConstructionQuality = m_quality->chosen();
     // The saved values come from the job's own record, also after the cursor's record source
     // was emptied on the way back through this window.
-    const QString jobNumber = boxText(m_ui.txtJobNumber).trimmed();
+    const QString jobNumber = JobHeaderBoxes::text(m_ui.txtJobNumber).trimmed();
     const bool onOpenJob = !newJob && !jobNumber.isEmpty() && m_dataFind.hasCurrent()
                            && m_dataFind.current().text(QStringLiteral("JobNumber")).trimmed() == jobNumber;
     emit worksheetOpenRequested(form,
