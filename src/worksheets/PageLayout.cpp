@@ -99,17 +99,4 @@ ControlTable pageWorksheetControls(const PageDesign &design)
     return table;
 }
 
-void showTexts(const QWidget *window, const ControlTexts &texts)
-{
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        QWidget *found = control<QWidget>(window, it.key());
-        if (auto *box = qobject_cast<QLineEdit *>(found))
-            box->setText(it.value());
-        else if (auto *label = qobject_cast<QLabel *>(found))
-            label->setText(it.value());
-        else if (auto *area = qobject_cast<QPlainTextEdit *>(found))
-            area->setPlainText(it.value());
-    }
-}
-
 } // namespace hk::worksheets
