@@ -101,12 +101,12 @@ const PageDesign &design()
 }
 
 // What a freshly loaded page shows: empty boxes, "0.00" in the results and a payback period of 0.
-constexpr std::size_t PaybackInputs = 8; // the first payback fields are the inputs, the rest the results
+constexpr std::size_t InputFields = 8; // the first payback fields are the inputs, the rest the results
 
 JobPayback freshValues()
 {
     JobPayback values;
-    for (std::size_t i = PaybackInputs; i < PaybackFields.size(); ++i)
+    for (std::size_t i = InputFields; i < PaybackFields.size(); ++i)
         values.*PaybackFields[i].member = QStringLiteral("0.00");
     values.PPAYBACKPERIOD = QStringLiteral("0");
     return values;

@@ -275,6 +275,52 @@ TEST(HeatingCost, ReadinessNeedsTextInElevenBoxes)
     EXPECT_TRUE(heatingInputsComplete(boxes));
 }
 
+TEST(HeatingCost, SaveJobReadsTheTenEditableBoxesAndRefusesAnEmptyOne)
+{
+    HeatingEntries boxes = heatingBoxes();
+    boxes.outsideWinter = QStringLiteral("x"); // shown from the job, never saved from its box
+    const auto saved = readHeatingInputs(boxes, BoxUse::Save);
+    ASSERT_FALSE(saved.refusal) << saved.refusal->message.toStdString();
+    EXPECT_EQ(saved.inputs.heatLoss, 50000.0f);
+    EXPECT_EQ(saved.inputs.DEGREEDAYS, 5000.0f);
+    EXPECT_EQ(saved.inputs.FUELOILEFF, 75.0f);
+    struct Refused {
+        const char *box, *text, *message;
+    };
+    const Refused cases[] = {
+        {"txtLPGasCost", "", "L.P. Gas Cost Per Gallon is empty."},
+        {"txtEFFLPGas", "  ", "L.P. Gas Appliance Efficiency is empty."},
+        {"txtHeatLoss", "1.2.3", "Total Heat Loss for Building is not a number: 1.2.3"},
+        {"txtDegreeDays", "1E+39", "Length of Heating Season in Degree Days is too large: 1E+39"},
+    };
+    for (const Refused &c : cases) {
+        HeatingEntries bad = heatingBoxes();
+        at(bad, c.box) = q(c.text);
+        const auto read = readHeatingInputs(bad, BoxUse::Save);
+        ASSERT_TRUE(read.refusal) << c.box;
+        EXPECT_EQ(read.refusal->box, heatingBox(c.box));
+        EXPECT_EQ(read.refusal->message, q(c.message) + QStringLiteral("\rThe job has not been saved."));
+    }
+    // Save Job names the first bad box down the left column; Calculate reads the prices first.
+    boxes.degreeDays = QStringLiteral("x");
+    boxes.elecCost = QStringLiteral("y");
+    EXPECT_EQ(readHeatingInputs(boxes, BoxUse::Save).refusal->box, HeatingBox::DegreeDays);
+    EXPECT_EQ(readHeatingInputs(boxes, BoxUse::Calculate).refusal->box, HeatingBox::ElecCost);
+}
+
+TEST(CoolingCost, SaveJobRefusesAnEmptyBoxTopToBottom)
+{
+    CoolingEntries boxes = coolingBoxes(kCoolingCases[0]);
+    boxes.elecCost = QString();
+    boxes.hours = QStringLiteral("x");
+    const auto saved = readCoolingInputs(boxes, BoxUse::Save);
+    ASSERT_TRUE(saved.refusal);
+    EXPECT_EQ(saved.refusal->box, CoolingBox::ElecCost);
+    EXPECT_EQ(saved.refusal->message, QStringLiteral("Electric Cost Per K.W.H. is empty.\rThe job has not been saved."));
+    // Calculate counts the empty price as 0 and reads the hours first.
+    EXPECT_EQ(readCoolingInputs(boxes, BoxUse::Calculate).refusal->box, CoolingBox::Hours);
+}
+
 TEST(CoolingCost, WorkedCasesGiveTheReferenceTable)
 {
     for (const CoolingCase &c : kCoolingCases) {
