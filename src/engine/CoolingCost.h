@@ -13,6 +13,7 @@ namespace hk::worksheets {
 
 // The boxes of the cooling cost worksheet, as a refusal names them.
 enum class CoolingBox { HeatGain, Seer, ElecCost, Hours };
+inline constexpr int CoolingBoxes = 4;
 
 // One row: its thermostat setting (a point of reference only) and its hours relative to the
 // hours entered.

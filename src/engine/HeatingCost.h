@@ -18,6 +18,7 @@ enum class HeatingBox {
     FuelOilCost, FuelOilEff, LpOutput, NgOutput, OilOutput
 };
 inline constexpr int HeatingBoxes = 14;
+static_assert(int(HeatingBox::OilOutput) + 1 == HeatingBoxes);
 
 // The thermostat settings of the table's rows, top to bottom.
 inline constexpr int HeatingRows = 13;

@@ -43,7 +43,7 @@ private:
     struct Controls {
         QLabel *lblCoolingCostTitle;
         QPlainTextEdit *txtNotes;
-        std::array<QLineEdit *, 4> boxes{};           // by CoolingBox
+        std::array<QLineEdit *, CoolingBoxes> boxes{}; // by CoolingBox
         std::array<QLabel *, CoolingRows> hours{};    // top to bottom
         std::array<QLabel *, CoolingRows> costs{};
     };

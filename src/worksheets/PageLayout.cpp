@@ -2,9 +2,6 @@
 
 #include "shared/ClassicColour.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace hk::worksheets {
 
