@@ -2,7 +2,6 @@
 
 #include "shared/ClassicColour.h"
 
-
 namespace hk::worksheets {
 
 namespace {
