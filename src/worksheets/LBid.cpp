@@ -1,6 +1,5 @@
 #include "worksheets/LBid.h"
 
-#include "engine/JobDefaults.h"
 #include "settings/ReportNotes.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
@@ -123,11 +122,8 @@ LBid::LBid(QWidget *parent)
 
 void LBid::openJob(const JobOpening &opening)
 {
-    if (opening.newJob) {
-        Notices told;
-        engine::ApplyJobDefaults(told);
-        showNotices(told);
-    }
+    if (opening.newJob)
+        applyNewJobDefaults();
     // The settings' introduction and title; either one unreadable is left empty without a word.
     const QString note = reports::readPrintText(QStringLiteral("BidNote")).value_or(QString());
     const QString title = reports::readPrintText(QStringLiteral("BidTitle")).value_or(QString());
@@ -168,13 +164,13 @@ bool LBid::eventFilter(QObject *watched, QEvent *event)
 
 void LBid::updateCalculateState(const QString &own)
 {
-    if (const std::optional<bool> due = bidCalculateDue(own, m_ui.txtPriceEquipment->text(), m_ui.txtPriceOther->text()))
+    if (const std::optional<bool> due = bidCalculateDue(own, prices()))
         calculatePair()->setPending(*due);
 }
 
 void LBid::calculateTotal()
 {
-    const BidTotalResult result = bidTotal(m_ui.txtPriceEquipment->text(), m_ui.txtPriceOther->text());
+    const BidTotalResult result = bidTotal(prices());
     calculatePair()->setPending(false);
     if (!result.failure.isEmpty()) {
         showMessage(result.failure, Buttons::OK, BidCalculateTitle);
@@ -183,6 +179,11 @@ void LBid::calculateTotal()
     if (result.total)
         m_ui.txtTotal->setText(*result.total);
     markJobUnsaved();
+}
+
+BidPrices LBid::prices() const
+{
+    return {m_ui.txtPriceEquipment->text(), m_ui.txtPriceOther->text()};
 }
 
 void LBid::calculateExplained()

@@ -1,5 +1,6 @@
 #include "shared/widgets/WorksheetShell.h"
 
+#include "engine/JobDefaults.h"
 #include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
@@ -233,6 +234,13 @@ void WorksheetShell::onUnload(bool &cancel)
         cancel = true;
         hide();
     }
+}
+
+void WorksheetShell::applyNewJobDefaults()
+{
+    Notices told;
+    engine::ApplyJobDefaults(told);
+    showNotices(told);
 }
 
 } // namespace hk::worksheets
