@@ -26,7 +26,7 @@ void LCustInfo::GoToWorkSheet()
     AppState &state = appState();
     const QString form = state.CurrentForm;
     const QString customer = boxText(m_ui.txtCustomername);
-    if (form != QLatin1StringView("MainMenu") && !hasCustomerName()) {
+    if (form != nameOf(WindowName::MainMenu) && !hasCustomerName()) {
         showMessage(QStringLiteral(" A Customer Name is required."), Buttons::OK,
                     QStringLiteral("Customer Information"));
         return;
@@ -35,7 +35,7 @@ void LCustInfo::GoToWorkSheet()
 
     const bool newJob = state.JobStatus == QLatin1StringView("NEW");
     const bool changed = state.CustomerChanged == QLatin1StringView("Changed");
-    if (form == QLatin1StringView("LoadCalc")) {
+    if (form == nameOf(WindowName::LoadCalc)) {
         RoomWorksheet &load = loadSheet();
         load.bringUp();
         load.focusRoom();
@@ -53,9 +53,9 @@ void LCustInfo::GoToWorkSheet()
         load.fillRoomList();
         if (changed)
             load.setJobUnsaved(true);
-    } else if (form == QLatin1StringView("MainMenu")) {
+    } else if (form == nameOf(WindowName::MainMenu)) {
         hide();
-    } else if (form == QLatin1StringView("LDuct")) {
+    } else if (form == nameOf(WindowName::LDuct)) {
         RoomWorksheet &duct = ductSheet();
         duct.bringUp();
         duct.clearFields();
@@ -73,8 +73,8 @@ void LCustInfo::GoToWorkSheet()
         duct.fillRoomList();
         if (changed)
             duct.setJobUnsaved(true);
-    } else if (form == QLatin1StringView("LCool") || form == QLatin1StringView("LHeat")
-               || form == QLatin1StringView("LBid") || form == QLatin1StringView("LPaybak")) {
+    } else if (form == nameOf(WindowName::LCool) || form == nameOf(WindowName::LHeat)
+               || form == nameOf(WindowName::LBid) || form == nameOf(WindowName::LPaybak)) {
         // Their defaults, too, are those of the quality chosen here.
         if (newJob)
             state.ConstructionQuality = chosenQuality();

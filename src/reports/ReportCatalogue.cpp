@@ -17,15 +17,15 @@ namespace hk::reports {
 namespace {
 
 constexpr std::array<ReportBox, 9> Boxes = {{
-    {"Check1", "Load Calculation Summary Report", "LoadDone", "LoadCalc", 0},
-    {"Check2", "Load Calculation Detail Report", "LoadDone", "LoadCalc", 300},
-    {"Check7", "Design Criteria Used in Performing Calculations ", "LoadDone", "LoadCalc", 570},
-    {"Check6", "Duct Sizing", "DuctDone", "LDuct", 840},
-    {"Check8", "Cooling Operating Costs", "CoolDone", "LCool", 1110},
-    {"Check9", "Heating Operating Costs", "HeatDone", "LHeat", 1380},
-    {"Check5", "Payback Analysis", "PayBackDone", "LPaybak", 1650},
-    {"Check10", "Proposal", "BidDone", "LBid", 1920},
-    {"Check11", "Cover Sheet", "", "", 2190},
+    {"Check1", "Load Calculation Summary Report", "LoadDone", WindowName::LoadCalc, 0},
+    {"Check2", "Load Calculation Detail Report", "LoadDone", WindowName::LoadCalc, 300},
+    {"Check7", "Design Criteria Used in Performing Calculations ", "LoadDone", WindowName::LoadCalc, 570},
+    {"Check6", "Duct Sizing", "DuctDone", WindowName::LDuct, 840},
+    {"Check8", "Cooling Operating Costs", "CoolDone", WindowName::LCool, 1110},
+    {"Check9", "Heating Operating Costs", "HeatDone", WindowName::LHeat, 1380},
+    {"Check5", "Payback Analysis", "PayBackDone", WindowName::LPaybak, 1650},
+    {"Check10", "Proposal", "BidDone", WindowName::LBid, 1920},
+    {"Check11", "Cover Sheet", "", std::nullopt, 2190},
 }};
 
 constexpr std::array<const char *, 9> PrintingOrder = {"Check1", "Check2", "Check5",  "Check7", "Check6",
@@ -88,7 +88,7 @@ bool enabledForOpenJob(const ReportBox &box, const JobRecord *savedJob, const QS
 {
     if (!*box.doneFlag)
         return true;
-    if (currentForm == QLatin1StringView(box.worksheet))
+    if (box.worksheet && currentForm == nameOf(*box.worksheet))
         return true;
     return savedJob && enabledForChosenJob(box, *savedJob);
 }

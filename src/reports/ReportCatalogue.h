@@ -4,9 +4,11 @@
 // in the table of procedures (ReportCatalogue.cpp); until then its box prints nothing.
 
 #include "shared/JobRecord.h"
+#include "shared/WindowName.h"
 #include "reports/ReportContext.h"
 
 #include <QString>
+#include <optional>
 #include <span>
 
 namespace hk::reports {
@@ -15,7 +17,7 @@ struct ReportBox {
     const char *name;      // the check box: "Check1" ...
     const char *caption;
     const char *doneFlag;  // the saved job's flag that enables the box; "" for the cover sheet
-    const char *worksheet; // the worksheet whose Print button enables the box too; "" likewise
+    std::optional<WindowName> worksheet; // the worksheet whose Print button enables the box too; none likewise
     int top;               // in the check-box panel, twips
 };
 

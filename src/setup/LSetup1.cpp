@@ -142,16 +142,16 @@ void reportError(const QString &text, const AppError &error, const QString &hint
 namespace {
 
 constexpr setup::SetupMenuEntry SetupEntries[] = {
-    {"TemperaturesBar", "Temperatures and Conditions", "LSetup2"},
-    {"MaintenanceBar", "Program Maintenance", "LSetup4"},
-    {"PrintBar", "Print Setup", "LPrintSetup"},
-    {"DuctBar", "Duct Specifications", "LSetup5"},
+    {"TemperaturesBar", "Temperatures and Conditions", WindowName::LSetup2},
+    {"MaintenanceBar", "Program Maintenance", WindowName::LSetup4},
+    {"PrintBar", "Print Setup", WindowName::LPrintSetup},
+    {"DuctBar", "Duct Specifications", WindowName::LSetup5},
 };
 
 } // namespace
 
 LSetup1::LSetup1(QWidget *parent)
-    : SetupWindow(QStringLiteral("LSetup1"), QStringLiteral("Hestwick Kelvoran - Basic Setup"), SetupEntries, parent)
+    : SetupWindow(WindowName::LSetup1, QStringLiteral("Hestwick Kelvoran - Basic Setup"), SetupEntries, parent)
 {
     buildControls(client(), SetupControls);
     m_ui = {HK_CONTROL(this, hk::PixBackground, PixBackground),
@@ -278,11 +278,11 @@ void LSetup1::exitSetup()
     unload();
 }
 
-bool LSetup1::leaveFor(const QString &target)
+bool LSetup1::leaveFor(WindowName target)
 {
     if (!ExitSetup1())
         return false;
-    if (target == QLatin1String("LSetup2"))
+    if (target == WindowName::LSetup2)
         appState().WorkText = m_ui.TxtCoState->text();
     return true;
 }

@@ -157,7 +157,7 @@ ControlTexts namesOf(std::span<const CostBox> boxes, const std::function<QString
 } // namespace
 
 LHeat::LHeat(QWidget *parent)
-    : CostWorksheet(QStringLiteral("LHeat"), QStringLiteral("Hestwick Kelvoran - Heating Operating Cost"), parent)
+    : CostWorksheet(WindowName::LHeat, QStringLiteral("Hestwick Kelvoran - Heating Operating Cost"), parent)
 {
     buildControls(client(), heatControls());
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("imgCalculate")});

@@ -113,7 +113,7 @@ JobPayback freshValues()
 } // namespace
 
 LPaybak::LPaybak(QWidget *parent)
-    : PageWorksheet(QStringLiteral("LPaybak"), QStringLiteral("Hestwick Kelvoran - Payback Analysis"), design(), parent)
+    : PageWorksheet(WindowName::LPaybak, QStringLiteral("Hestwick Kelvoran - Payback Analysis"), design(), parent)
 {
     auto *filter = new NumericKeyFilter(this);
     for (const char *name : PaybackNumberBoxes)

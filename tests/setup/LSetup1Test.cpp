@@ -32,7 +32,7 @@ protected:
             startMainMenu();
         dialogs->clear();
         QTest::mouseClick(find<QPushButton>(mainMenu.get(), "Command8"), Qt::LeftButton);
-        setup = windows().loaded(QStringLiteral("LSetup1"));
+        setup = windows().loaded(WindowName::LSetup1);
         EXPECT_NE(setup, nullptr);
         return setup;
     }
@@ -124,7 +124,7 @@ TEST_F(BasicSetup, ExitSetupStoresWhatWasTypedNormalised)
         EXPECT_EQ(storedSetting(QString::fromLatin1(c.field)), c.stored) << c.field;
         EXPECT_EQ(settingsMember(appState().Company, QString::fromLatin1(c.field)), c.stored) << c.field;
     }
-    EXPECT_EQ(windows().loaded(QStringLiteral("LSetup1")), nullptr);
+    EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
     EXPECT_TRUE(appState().WorkText.isEmpty());
@@ -187,7 +187,7 @@ TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMain
     EXPECT_EQ(find<PicturePanel>(mainMenu.get(), "PixBackground")->picture().size(), QSize(623, 427));
     EXPECT_EQ(find<PicturePanel>(mainMenu.get(), "PixBackground2")->picture().size(), QSize(577, 342));
 
-    FormWindow *worksheet = windows().loaded(QStringLiteral("LoadCalc"));
+    FormWindow *worksheet = windows().loaded(WindowName::LoadCalc);
     ASSERT_NE(worksheet, nullptr);
     const auto worksheetBackground = [worksheet] {
         return worksheet->findChild<PicturePanel *>(QStringLiteral("PixBackground"))->picture();
@@ -332,13 +332,13 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
         QStringList log;
         auto *next = new FakeWindow(target, true, &log);
         next->setsCurrentForm = true;
-        windows().define(target, [next] { return next; });
+        windows().define(windowNamed(target), [next] { return next; });
         openSetup();
         type("TxtCoState", QStringLiteral(" tx "));
         menuEntry(entry);
         EXPECT_EQ(log, QStringList{target});
         EXPECT_EQ(storedSetting(QStringLiteral("CoState")), QStringLiteral("tx"));
-        EXPECT_EQ(windows().loaded(QStringLiteral("LSetup1")), nullptr);
+        EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
         EXPECT_FALSE(mainMenu->isVisible()) << "the next setup window is the current form";
         EXPECT_EQ(appState().CurrentForm, target);
         if (target == QLatin1String("LSetup2")) {
@@ -347,7 +347,7 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
     }
     // A setup window not there yet: the settings are saved and Basic Setup stays open.
     resetWindows();
-    windows().define(QStringLiteral("LSetup4"), [] { return nullptr; });
+    windows().define(WindowName::LSetup4, [] { return nullptr; });
     mainMenu.reset();
     openSetup();
     type("txtCoName", QStringLiteral("Saved Anyway"));

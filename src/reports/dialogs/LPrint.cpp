@@ -59,7 +59,7 @@ ControlTable printControls()
 
 } // namespace
 
-LPrint::LPrint(QWidget *parent) : ReportDialog(QStringLiteral("LPrint"), parent)
+LPrint::LPrint(QWidget *parent) : ReportDialog(nameOf(WindowName::LPrint), parent)
 {
     setFixedSize(twips(8670), twips(5145));
     const ControlTable table = printControls();
@@ -89,7 +89,7 @@ LPrint::LPrint(QWidget *parent) : ReportDialog(QStringLiteral("LPrint"), parent)
 void LPrint::onLoad()
 {
     openFresh();
-    placeBeside(QStringLiteral("MainMenu"), 400, 800);
+    placeBeside(WindowName::MainMenu, 400, 800);
     m_order = jobstore::JobListOrder::DateOldestFirst;
     showListOrder();
     FillGrid();
