@@ -345,9 +345,9 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
             EXPECT_EQ(appState().WorkText, QStringLiteral(" tx "));
         }
     }
-    // A setup window not there yet: the settings are saved and Basic Setup stays open.
+    // A setup window that does not come up: the settings are saved and Basic Setup stays open.
     resetWindows();
-    windows().define(WindowName::LSetup4, [] { return nullptr; });
+    windows().define(WindowName::LSetup4, [] { return new FakeWindow(QStringLiteral("LSetup4"), false, nullptr); });
     mainMenu.reset();
     openSetup();
     type("txtCoName", QStringLiteral("Saved Anyway"));
