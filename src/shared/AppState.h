@@ -42,7 +42,7 @@ struct AppState {
     QString ConnectString = QStringLiteral(";pwd=KVX"); // accepted by the database layer, never shown
     int PrintTopMargin = 0;
 
-    // Which window is current: nameOf() its WindowName ("MainMenu", "LoadCalc", "LDuct", ...).
+    // Which window is current: nameOf() of its WindowName ("MainMenu", "LoadCalc", "LDuct", ...).
     QString CurrentForm;
 
     // The State box's text, untrimmed, that Basic Setup hands to the default design data window,
