@@ -19,7 +19,6 @@
 #include "setup/defaults/LSetup2.h"
 #include "shared/widgets/ShellLayout.h"
 #include "setup/maintenance/LPrintSetup.h"
-#include "reports/dialogs/WorksheetTexts.h"
 #include "setup/maintenance/LSetup4.h"
 #include "setup/maintenance/LSetup5.h"
 #include "worksheets/LBid.h"
@@ -117,9 +116,11 @@ public:
             return sheet->calculatedResult();
         return std::nullopt;
     }
-    QHash<QString, QString> worksheetTexts(const QString &worksheet) const override
+    PrintedEntries printedEntries(const QString &worksheet) const override
     {
-        return reports::worksheetTexts(m_registry.loaded(windowNamed(worksheet)));
+        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(windowNamed(worksheet)))
+            return sheet->printedEntries();
+        return {};
     }
 
 private:

@@ -4,6 +4,8 @@
 // open the job in them. A worksheet implements these; the window registry hands them out by
 // name (WindowRegistry::as).
 
+#include "shared/CostEntries.h"
+
 #include <QString>
 
 namespace hk {
@@ -49,11 +51,13 @@ public:
 
 // What the in-job print dialog reads of the worksheet it opens from: the result it looks at
 // before printing to tell whether the worksheet holds calculated data (the load worksheet's room
-// heating load, a cost table's first cost, ...).
+// heating load, a cost table's first cost, ...), and what the reports printed from it read of
+// its boxes (the cost worksheets' entries as they stand).
 class PrintedWorksheet {
 public:
     virtual ~PrintedWorksheet() = default;
     virtual QString calculatedResult() const = 0;
+    virtual PrintedEntries printedEntries() const { return {}; }
 };
 
 } // namespace hk

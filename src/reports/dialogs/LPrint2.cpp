@@ -159,8 +159,8 @@ void LPrint2::printClicked()
         return;
     printTicked({.fromJobList = false,
                  .savedJob = m_savedJob ? &*m_savedJob : nullptr,
-                 .worksheet = m_results && m_worksheet ? m_results->worksheetTexts(nameOf(*m_worksheet))
-                                                      : QHash<QString, QString>()});
+                 .worksheet = m_results && m_worksheet ? m_results->printedEntries(nameOf(*m_worksheet))
+                                                      : PrintedEntries()});
 }
 
 } // namespace hk::reports
