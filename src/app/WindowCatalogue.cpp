@@ -203,7 +203,9 @@ void defineProgramWindows(WindowRegistry &registry)
         [&registry](worksheets::LDuct &duct) { connectDuct(duct, registry); });
     registry.define(
         WindowName::RoomParam,
-        [&registry]() -> FormWindow * { return registry.as<loadsheet::LoadCalc>(WindowName::LoadCalc).roomParam(); },
+        [&registry]() -> FormWindow * {
+            return registry.as<loadsheet::LoadCalc>(WindowName::LoadCalc).roomParam();
+        },
         {}, WindowRegistry::Owner::Elsewhere);
     registry.define<reports::LPrint>(
         WindowName::LPrint, [] { return new reports::LPrint; },

@@ -4,15 +4,6 @@
 
 namespace hk::app {
 
-namespace {
-
-[[noreturn]] void refuse(WindowName name, const std::string &why)
-{
-    throw std::logic_error(nameOf(name).toStdString() + why);
-}
-
-} // namespace
-
 void WindowRegistry::define(WindowName name, Factory make, Connector connect, Owner owner)
 {
     m_factories.insert(name, std::move(make));
@@ -36,7 +27,8 @@ FormWindow &WindowRegistry::form(WindowName name)
         connect(*window);
     const QStringList missing = window->missingConnections();
     if (!missing.isEmpty())
-        refuse(name, " is not connected: " + missing.join(QStringLiteral(", ")).toStdString());
+        throw std::logic_error(nameOf(name).toStdString() + " is not connected: "
+                               + missing.join(QStringLiteral(", ")).toStdString());
     return *window;
 }
 
@@ -46,6 +38,11 @@ std::optional<QPoint> WindowRegistry::placeTwips(WindowName window) const
     if (!found)
         return std::nullopt;
     return QPoint(found->leftTwips(), found->topTwips());
+}
+
+void WindowRegistry::refuseType(WindowName name)
+{
+    throw std::logic_error("the window " + nameOf(name).toStdString() + " is not of the type connected to");
 }
 
 bool WindowRegistry::isShown(WindowName window) const

@@ -58,7 +58,7 @@ public:
     {
         T *typed = dynamic_cast<T *>(&form(name));
         if (!typed)
-            throw std::logic_error("the window " + nameOf(name).toStdString() + " is not of the type connected to");
+            refuseType(name);
         return *typed;
     }
     // The window as that class or interface while it is loaded; nullptr while it is not.
@@ -71,7 +71,7 @@ public:
             return nullptr;
         T *typed = dynamic_cast<T *>(window);
         if (!typed)
-            throw std::logic_error("the window " + nameOf(name).toStdString() + " is not of the type connected to");
+            refuseType(name);
         return typed;
     }
 
@@ -82,6 +82,8 @@ public:
     void clear();
 
 private:
+    [[noreturn]] static void refuseType(WindowName name);
+
     QHash<WindowName, Factory> m_factories;
     QHash<WindowName, Connector> m_connectors;
     QHash<WindowName, QPointer<FormWindow>> m_instances;

@@ -60,8 +60,9 @@ constexpr ModuleLabel ModuleLabels[] = {
 };
 
 // Windows whose place the customer window takes its own from.
-constexpr WindowName PlacingWindows[] = {WindowName::LoadCalc, WindowName::LDuct,   WindowName::LCool,   WindowName::LHeat,
-                                         WindowName::LBid,     WindowName::LPaybak, WindowName::MainMenu};
+constexpr WindowName PlacingWindows[] = {WindowName::LoadCalc, WindowName::LDuct,   WindowName::LCool,
+                                         WindowName::LHeat,    WindowName::LBid,    WindowName::LPaybak,
+                                         WindowName::MainMenu};
 
 // The captions that end in a dot leader have their dots counted for one face at one size; in
 // another the row of dots wraps out of sight. Each leader is filled anew to its label's

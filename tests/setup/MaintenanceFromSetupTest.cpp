@@ -77,7 +77,8 @@ TEST_F(MaintenanceFromSetup, BasicSetupOnItsMenuBarLeadsBackAndSavesTheNumber)
     find<QAction>(windows().loaded(WindowName::LSetup1), "MaintenanceBar")->trigger();
     maintenance = windows().loaded(WindowName::LSetup4);
     ASSERT_NE(maintenance, nullptr);
-    windows().define(WindowName::LSetup5, [] { return new test::FakeWindow(QStringLiteral("LSetup5"), false, nullptr); });
+    windows().define(WindowName::LSetup5,
+                     [] { return new test::FakeWindow(QStringLiteral("LSetup5"), false, nullptr); });
     find<QAction>(maintenance, "DuctBar")->trigger();
     EXPECT_TRUE(maintenance->isLoaded());
 }

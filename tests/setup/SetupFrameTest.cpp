@@ -164,7 +164,8 @@ TEST_F(SetupFrame, AMenuEntryOpensTheNextWindowFirstThenClosesThisOneWithoutTheM
 TEST_F(SetupFrame, AWindowThatCannotBeOpenedLeavesTheUserWhereHeIs)
 {
     // Program Maintenance does not come up when loaded.
-    app::windows().define(WindowName::LSetup4, [] { return new FakeWindow(QStringLiteral("LSetup4"), false, nullptr); });
+    app::windows().define(WindowName::LSetup4,
+                          [] { return new FakeWindow(QStringLiteral("LSetup4"), false, nullptr); });
     const auto window = open();
     menuEntry(window.get(), "MaintenanceBar");
     EXPECT_TRUE(window->isLoaded());

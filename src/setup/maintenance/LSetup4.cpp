@@ -27,7 +27,6 @@ namespace {
 
 using K = ControlKind;
 
-
 // Its own menu entries; the one named MaintenanceBar opens the report notes.
 constexpr SetupMenuEntry MenuEntries[] = {
     {"BasicBar", "Basic Setup", WindowName::LSetup1},

@@ -80,7 +80,8 @@ protected:
         window = std::make_unique<LSetup4>();
         window->setWindowPlaces(&places);
         QObject::connect(window.get(), &LSetup4::mainMenuShowRequested, [this] { ++mainMenuShown; });
-        QObject::connect(window.get(), &LSetup4::setupWindowRequested, [this](WindowName name) { requested << nameOf(name); });
+        QObject::connect(window.get(), &LSetup4::setupWindowRequested,
+                         [this](WindowName name) { requested << nameOf(name); });
         window->load();
         return *window;
     }

@@ -46,7 +46,8 @@ protected:
                 sheet->jobSaved();
         });
         QObject::connect(window, &Sheet::goToWorkSheetRequested, [this] { opened << appState().CurrentForm; });
-        QObject::connect(window, &Sheet::markUnsavedRequested, [this](WindowName target) { markedUnsaved << nameOf(target); });
+        QObject::connect(window, &Sheet::markUnsavedRequested,
+                         [this](WindowName target) { markedUnsaved << nameOf(target); });
         QObject::connect(window, &Sheet::customerShowRequested, [this] { log << QStringLiteral("customer shown"); });
         QObject::connect(window, &Sheet::customerHideRequested, [this] { log << QStringLiteral("customer hidden"); });
         QObject::connect(window, &Sheet::customerClearRequested, [this] { log << QStringLiteral("customer cleared"); });
