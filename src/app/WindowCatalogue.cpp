@@ -17,7 +17,6 @@
 #include "reports/dialogs/LPrint.h"
 #include "reports/dialogs/LPrint2.h"
 #include "setup/defaults/LSetup2.h"
-#include "shared/widgets/ShellLayout.h"
 #include "setup/maintenance/LPrintSetup.h"
 #include "setup/maintenance/LSetup4.h"
 #include "setup/maintenance/LSetup5.h"
@@ -71,7 +70,6 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
 {
     auto &sheet = registry.as<loadsheet::LoadCalc>(WindowName::LoadCalc);
     auto &duct = registry.as<worksheets::LDuct>(WindowName::LDuct);
-    customer.setWorksheets(&sheet, &duct);
     customer.setWindowPlaces(&registry);
     QObject::connect(&customer, &LCustInfo::mainMenuShowRequested, [](bool toFront) {
         FormWindow &menu = mainMenu();
@@ -80,13 +78,17 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
         else
             menu.setVisible(true);
     });
+    QObject::connect(&customer, &LCustInfo::roomWorksheetsClearRequested, &sheet, &loadsheet::LoadCalc::ClearFields);
+    QObject::connect(&customer, &LCustInfo::roomWorksheetsClearRequested, &duct, &worksheets::LDuct::ClearFields);
+    QObject::connect(&customer, &LCustInfo::roomWorksheetsHideRequested, &sheet, &loadsheet::LoadCalc::hide);
+    QObject::connect(&customer, &LCustInfo::roomWorksheetsHideRequested, &duct, &worksheets::LDuct::hide);
     QObject::connect(&customer, &LCustInfo::otherWorksheetsUnloadRequested, &customer, [&registry] {
         for (const WindowName name : {WindowName::LHeat, WindowName::LCool, WindowName::LBid, WindowName::LPaybak})
             if (FormWindow *window = registry.loaded(name))
                 window->unload();
     });
     // The customer window names the worksheet by CurrentForm's text.
-    QObject::connect(&customer, &LCustInfo::otherWorksheetOpenRequested, &customer,
+    QObject::connect(&customer, &LCustInfo::worksheetOpenRequested, &customer,
                      [&registry](const QString &name, const JobOpening &opening) {
                          registry.as<OpenedWorksheet>(windowNamed(name)).openJob(opening);
                      });
@@ -162,7 +164,7 @@ void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
     connectSetupWindow(setup, registry);
     QObject::connect(&setup, &LSetup1::backgroundPictureChanged, &setup, [&registry] {
         registry.as<MainMenu>(WindowName::MainMenu).takeNewPictures();
-        for (const WindowName name : worksheets::jobWorksheets())
+        for (const WindowName name : jobWorksheets())
             if (auto *sheet = registry.loadedAs<worksheets::WorksheetShell>(name))
                 sheet->showBackgroundPicture();
     });

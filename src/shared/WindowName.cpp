@@ -39,6 +39,9 @@ constexpr std::array<WindowName, Names.size()> All = [] {
     return all;
 }();
 
+constexpr std::array<WindowName, 6> JobWorksheets = {WindowName::LoadCalc, WindowName::LDuct,   WindowName::LHeat,
+                                                     WindowName::LCool,    WindowName::LPaybak, WindowName::LBid};
+
 // The table is in the order of the enumeration, so a name is its own index.
 constexpr bool inOrder()
 {
@@ -54,6 +57,19 @@ static_assert(inOrder() && Names.back().window == WindowName::LPrintSetup);
 std::span<const WindowName> allWindowNames()
 {
     return All;
+}
+
+std::span<const WindowName> jobWorksheets()
+{
+    return JobWorksheets;
+}
+
+bool isJobWorksheet(const QString &currentForm)
+{
+    for (const WindowName worksheet : JobWorksheets)
+        if (currentForm == nameOf(worksheet))
+            return true;
+    return false;
 }
 
 QString nameOf(WindowName window)

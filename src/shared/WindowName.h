@@ -42,6 +42,11 @@ inline size_t qHash(WindowName window, size_t seed = 0) noexcept
     return ::qHash(static_cast<int>(window), seed);
 }
 
+// The job worksheets, in the order of their menu bars.
+std::span<const WindowName> jobWorksheets();
+// Whether CurrentForm's text names a job worksheet.
+bool isJobWorksheet(const QString &currentForm);
+
 // The window a text names. A text that names no window stops the program (qFatal).
 WindowName windowNamed(const QString &text);
 

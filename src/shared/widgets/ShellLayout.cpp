@@ -19,9 +19,6 @@ constexpr std::array<MenuEntry, 8> AllEntries{{
     {"HelpBar", "Help", std::nullopt},
 }};
 
-constexpr std::array<WindowName, 6> JobWorksheets = {WindowName::LoadCalc, WindowName::LDuct,   WindowName::LHeat,
-                                                     WindowName::LCool,    WindowName::LPaybak, WindowName::LBid};
-
 ControlSpec barButton(const char *name, const QString &caption, const ButtonSlot &slot)
 {
     return {.name = QLatin1String(name),
@@ -47,19 +44,6 @@ ControlSpec yellowImage(const QString &name, const QString &caption, const Butto
 }
 
 } // namespace
-
-std::span<const WindowName> jobWorksheets()
-{
-    return JobWorksheets;
-}
-
-bool isJobWorksheet(const QString &currentForm)
-{
-    for (const WindowName worksheet : JobWorksheets)
-        if (currentForm == nameOf(worksheet))
-            return true;
-    return false;
-}
 
 QList<MenuEntry> menuEntriesOf(WindowName worksheet)
 {

@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <optional>
-#include <span>
 
 namespace hk::worksheets {
 
@@ -16,11 +15,6 @@ struct MenuEntry {
     const char *caption;
     std::optional<WindowName> worksheet; // the job worksheet a switch opens; none for Main Menu and Help
 };
-
-// The job worksheets, in the order of the menu bars.
-std::span<const WindowName> jobWorksheets();
-// Whether CurrentForm's text names a job worksheet.
-bool isJobWorksheet(const QString &currentForm);
 
 // The menu bar of a worksheet: "Main Menu", every other job worksheet, "Help". On the cooling
 // cost worksheet the heating entry is named HeatBar.
