@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace hk::test {
 
@@ -15,6 +17,28 @@ QMap<QString, ChildRoutine> &routines()
     return named;
 }
 
+// A child killed on purpose cannot remove its own temporary files: it gets a temporary folder of
+// its own, removed once the child has ended.
+class ChildWithTemporaryFolder : public QProcess {
+public:
+    ChildWithTemporaryFolder()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), m_folder.path());
+        setProcessEnvironment(environment);
+    }
+    ~ChildWithTemporaryFolder() override
+    {
+        if (state() != QProcess::NotRunning) {
+            kill();
+            waitForFinished();
+        }
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
 } // namespace
 
 ChildRoutineName::ChildRoutineName(const char *name, ChildRoutine routine)
@@ -24,7 +48,7 @@ ChildRoutineName::ChildRoutineName(const char *name, ChildRoutine routine)
 
 std::unique_ptr<QProcess> startChild(const QString &routine, const QStringList &arguments)
 {
-    auto child = std::make_unique<QProcess>();
+    auto child = std::make_unique<ChildWithTemporaryFolder>();
     child->setProgram(QCoreApplication::applicationFilePath());
     child->setArguments(QStringList{ChildOption, routine} + arguments);
     child->start();
