@@ -19,7 +19,6 @@
 #include "reports/dialogs/LPrint2.h"
 #include "setup/defaults/LSetup2.h"
 #include "setup/maintenance/LPrintSetup.h"
-#include "reports/dialogs/WorksheetTexts.h"
 #include "setup/maintenance/LSetup4.h"
 #include "setup/maintenance/LSetup5.h"
 #include "worksheets/LBid.h"
@@ -75,7 +74,6 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
 {
     auto &sheet = registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc"));
     auto &duct = registry.as<worksheets::LDuct>(QStringLiteral("LDuct"));
-    customer.setWorksheets(&sheet, &duct);
     customer.setWindowPlaces(&registry);
     QObject::connect(&customer, &LCustInfo::mainMenuShowRequested, [](bool toFront) {
         FormWindow *menu = mainMenu();
@@ -86,13 +84,17 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
         else
             menu->setVisible(true);
     });
+    QObject::connect(&customer, &LCustInfo::roomWorksheetsClearRequested, &sheet, &loadsheet::LoadCalc::ClearFields);
+    QObject::connect(&customer, &LCustInfo::roomWorksheetsClearRequested, &duct, &worksheets::LDuct::ClearFields);
+    QObject::connect(&customer, &LCustInfo::roomWorksheetsHideRequested, &sheet, &loadsheet::LoadCalc::hide);
+    QObject::connect(&customer, &LCustInfo::roomWorksheetsHideRequested, &duct, &worksheets::LDuct::hide);
     QObject::connect(&customer, &LCustInfo::otherWorksheetsUnloadRequested, &customer, [&registry] {
         for (const char *name : {"LHeat", "LCool", "LBid", "LPaybak"})
             if (FormWindow *window = registry.loaded(QLatin1StringView(name)))
                 window->unload();
     });
     // A worksheet not built yet leaves the customer window where it is.
-    QObject::connect(&customer, &LCustInfo::otherWorksheetOpenRequested, &customer,
+    QObject::connect(&customer, &LCustInfo::worksheetOpenRequested, &customer,
                      [&registry](const QString &name, const JobOpening &opening) {
                          if (auto *target = dynamic_cast<OpenedWorksheet *>(registry.form(name)))
                              target->openJob(opening);
@@ -122,9 +124,11 @@ public:
             return sheet->calculatedResult();
         return std::nullopt;
     }
-    QHash<QString, QString> worksheetTexts(const QString &worksheet) const override
+    PrintedEntries printedEntries(const QString &worksheet) const override
     {
-        return reports::worksheetTexts(m_registry.loaded(worksheet));
+        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet))
+            return sheet->printedEntries();
+        return {};
     }
 
 private:

@@ -6,10 +6,10 @@
 
 namespace hk::worksheets {
 
-BidTotalResult bidTotal(const QString &priceEquipment, const QString &priceOther)
+BidTotalResult bidTotal(const BidPrices &prices)
 {
-    const double equipment = num::leadingNumber(priceEquipment);
-    const double other = num::leadingNumber(priceOther);
+    const double equipment = num::leadingNumber(prices.equipment);
+    const double other = num::leadingNumber(prices.other);
     double total = 0.0;
     if (equipment > 0 && other > 0)
         total = equipment + other;
@@ -24,10 +24,9 @@ BidTotalResult bidTotal(const QString &priceEquipment, const QString &priceOther
     return {num::doubleText(total), QString()};
 }
 
-std::optional<bool> bidCalculateDue(const QString &own, const QString &priceEquipment,
-                                    const QString &priceOther)
+std::optional<bool> bidCalculateDue(const QString &own, const BidPrices &prices)
 {
-    if (priceEquipment.isEmpty() && priceOther.isEmpty())
+    if (prices.equipment.isEmpty() && prices.other.isEmpty())
         return false;
     if (!own.isEmpty())
         return true;

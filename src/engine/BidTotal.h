@@ -9,8 +9,14 @@ namespace hk::worksheets {
 inline const QString BidCalculateTitle = QStringLiteral("Calculate Bid Amount");
 inline const QString BidPriceRequired = QStringLiteral("At least one price is required.");
 
+// The two price boxes of the bid worksheet as they stand.
+struct BidPrices {
+    QString equipment; // equipment, labour, taxes
+    QString other;     // ducting, extras, miscellaneous
+};
+
 struct BidTotalResult {
-    // The new text of txtTotal; empty when the total keeps its text (no price above 0, or a
+    // The new text of the total; empty when the total keeps its text (no price above 0, or a
     // price below 0).
     std::optional<QString> total;
     // Set when the prices cannot be added (beyond the double range): the notice shown.
@@ -19,11 +25,10 @@ struct BidTotalResult {
 
 // Each price is its leading number (blanks anywhere ignored, "1.2.3" is 1.2, "12abc" is 12); the
 // total is their sum in the general number form ("1750.5", never rounded to cents).
-BidTotalResult bidTotal(const QString &priceEquipment, const QString &priceOther);
+BidTotalResult bidTotal(const BidPrices &prices);
 
 // The grey Calculate after a key in a price box: `own` is that box's text as the test sees it.
 // True hides the grey button (the total is due), false shows it, nothing leaves it as it is.
-std::optional<bool> bidCalculateDue(const QString &own, const QString &priceEquipment,
-                                    const QString &priceOther);
+std::optional<bool> bidCalculateDue(const QString &own, const BidPrices &prices);
 
 } // namespace hk::worksheets

@@ -5,20 +5,32 @@
 namespace hk::worksheets {
 
 const std::array<CoolingRow, CoolingRows> CoolingTable = {{
-    {"lbl80", "80 ", "lblH1", "lblAmount1", -250},
-    {"lbl79", "79", "lblH2", "lblAmount2", -200},
-    {"lbl78", "78", "lblH3", "lblAmount3", -150},
-    {"lbl77", "77", "lblH4", "lblAmount4", -100},
-    {"lbl76", "76", "lblH5", "lblAmount5", -50},
-    {"lbl75", "75", "lblH6", "lblAmount6", 0},
-    {"lbl74", "74", "lblH7", "lblAmount7", 50},
-    {"lbl73", "73", "lblH8", "lblAmount8", 100},
-    {"lbl72", "72", "lblH9", "lblAmount9", 150},
-    {"lbl71", "71", "lblH10", "lblAmount10", 200},
-    {"lbl70", "70", "lblH11", "lblAmount11", 250},
+    {80, -250},
+    {79, -200},
+    {78, -150},
+    {77, -100},
+    {76, -50},
+    {75, 0},
+    {74, 50},
+    {73, 100},
+    {72, 150},
+    {71, 200},
+    {70, 250},
 }};
 
 namespace {
+
+using Box = CostBox<CoolingBox, CoolingEntries, CoolingInputs>;
+using E = CoolingEntries;
+using I = CoolingInputs;
+
+const Box HeatGainBox{CoolingBox::HeatGain, &E::heatGain, &I::heatGain, "Total Heat Gain for Building"};
+const Box SeerBox{CoolingBox::Seer, &E::seer, &I::seer, "S.E.E.R. for Cooling System"};
+const Box HoursBox{CoolingBox::Hours, &E::hours, &I::hours, "Hours of Operation"};
+const Box PriceBox{CoolingBox::ElecCost, &E::elecCost, &I::price, "Electric Cost Per K.W.H."};
+// Calculate reads the hours before the price, Save Job the boxes top to bottom.
+const std::array<Box, 4> CalculateOrder = {HeatGainBox, SeerBox, HoursBox, PriceBox};
+const std::array<Box, 4> SaveOrder = {HeatGainBox, SeerBox, PriceBox, HoursBox};
 
 // Stands in for a SEER or a number of hours that is not above 0, so that nothing divides by zero.
 constexpr float Substitute = 0.001f;
@@ -26,6 +38,11 @@ const QString CostPattern = QStringLiteral("$###,##0.00");
 const QString HoursPattern = QStringLiteral("####0");
 
 } // namespace
+
+CostReading<CoolingBox, CoolingInputs> readCoolingInputs(const CoolingEntries &entries, BoxUse use)
+{
+    return readCostBoxes(entries, use == BoxUse::Save ? SaveOrder : CalculateOrder, use);
+}
 
 float coolingValueUsed(float value)
 {
@@ -43,39 +60,30 @@ double coolingCost(float hours, float heatGain, float seerUsed, float price)
     return ((static_cast<double>(hours) * heatGain) / seerUsed) * (price / 1000.0);
 }
 
-bool coolingInputsComplete(const ControlTexts &boxes)
+bool coolingInputsComplete(const CoolingEntries &entries)
 {
-    return allFilled(boxes, {"txtHeatGain", "txtSEER", "txtKWHCost", "txtCoolingHours"});
+    for (const Box &box : CalculateOrder)
+        if ((entries.*box.text).isEmpty())
+            return false;
+    return true;
 }
 
-CoolingCostResult calculateCoolingCost(const ControlTexts &boxes)
+CoolingCostResult calculateCoolingCost(const CoolingEntries &entries)
 {
     CoolingCostResult result;
-    const std::pair<const char *, const char *> order[] = {
-        {"txtHeatGain", "Total Heat Gain for Building"},
-        {"txtSEER", "S.E.E.R. for Cooling System"},
-        {"txtCoolingHours", "Hours of Operation"},
-        {"txtKWHCost", "Electric Cost Per K.W.H."}};
-    float read[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        BoxReading reading = readCostBox(boxes, QLatin1StringView(order[i].first),
-                                         QLatin1StringView(order[i].second));
-        if (reading.refusal) {
-            result.refusal = std::move(reading.refusal);
-            return result;
-        }
-        read[i] = reading.value;
+    const CostReading<CoolingBox, CoolingInputs> read = readCoolingInputs(entries, BoxUse::Calculate);
+    if (read.refusal) {
+        result.refusal = read.refusal;
+        return result;
     }
-    const float gain = read[0];
-    const float seer = coolingValueUsed(read[1]);
-    const float hours = coolingValueUsed(read[2]);
-    const float price = read[3];
+    const float gain = read.inputs.heatGain;
+    const float seer = coolingValueUsed(read.inputs.seer);
+    const float hours = coolingValueUsed(read.inputs.hours);
+    const float price = read.inputs.price;
     for (const CoolingRow &row : CoolingTable) {
         const float rowHours = coolingRowHours(hours, row.hoursOffset);
-        const double cost = coolingCost(rowHours, gain, seer, price);
-        result.labels.insert(QLatin1StringView(row.thermostatLabel), QLatin1StringView(row.thermostatCaption));
-        result.labels.insert(QLatin1StringView(row.hoursLabel), num::format(rowHours, HoursPattern));
-        result.labels.insert(QLatin1StringView(row.costLabel), num::format(cost, CostPattern));
+        result.rows.push_back({num::format(rowHours, HoursPattern),
+                               num::format(coolingCost(rowHours, gain, seer, price), CostPattern)});
     }
     return result;
 }

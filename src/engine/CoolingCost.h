@@ -1,21 +1,24 @@
 #pragma once
 // The seasonal cooling cost table of the cooling cost worksheet: the electricity cost of one
-// season for eleven lengths of the season, 50 hours apart around the hours entered. A plain
-// function of the worksheet's four box texts; the window shows what it returns.
+// season for eleven lengths of the season, 50 hours apart around the hours entered. Plain
+// functions of the worksheet's four entries; the window shows what they return.
 
 #include "engine/CostBoxes.h"
+#include "shared/CostEntries.h"
 
 #include <array>
+#include <vector>
 
 namespace hk::worksheets {
 
-// One row: its thermostat label and caption (a point of reference only), its hours and cost labels,
-// and its hours relative to the hours entered.
+// The boxes of the cooling cost worksheet, as a refusal names them.
+enum class CoolingBox { HeatGain, Seer, ElecCost, Hours };
+inline constexpr int CoolingBoxes = 4;
+
+// One row: its thermostat setting (a point of reference only) and its hours relative to the
+// hours entered.
 struct CoolingRow {
-    const char *thermostatLabel;
-    const char *thermostatCaption;
-    const char *hoursLabel;
-    const char *costLabel;
+    int thermostat;
     int hoursOffset;
 };
 inline constexpr int CoolingRows = 11;
@@ -23,13 +26,25 @@ extern const std::array<CoolingRow, CoolingRows> CoolingTable;
 // The row of the hours entered, drawn in red.
 inline constexpr int CoolingEnteredRow = 6;
 
-// The labels read these until the first calculation.
+// The table reads these until the first calculation.
 inline const QString CoolingHoursPlaceholder = QStringLiteral("0000");
 inline const QString CoolingCostPlaceholder = QStringLiteral("0.00");
 
+// The numbers of the four boxes.
+struct CoolingInputs {
+    float heatGain = 0, seer = 0, hours = 0, price = 0;
+};
+// Reads the entries for Calculate or Save Job; Save Job refuses an empty box.
+CostReading<CoolingBox, CoolingInputs> readCoolingInputs(const CoolingEntries &entries, BoxUse use);
+
+struct CoolingCostRow {
+    QString hours; // "####0"
+    QString cost;  // "$###,##0.00"
+};
+
 struct CoolingCostResult {
-    std::optional<Refusal> refusal; // set: nothing below holds, nothing is to change
-    ControlTexts labels;            // the 11 thermostat captions, hours ("####0"), costs ("$###,##0.00")
+    std::optional<Refusal<CoolingBox>> refusal; // set: nothing below holds, nothing is to change
+    std::vector<CoolingCostRow> rows;           // in CoolingTable's order
 };
 
 // The SEER and the hours as the table uses them: a value that is not above 0 becomes 0.001, so
@@ -41,10 +56,9 @@ float coolingRowHours(float hoursUsed, int hoursOffset);
 // double precision. The printed cooling report works its table out with this too.
 double coolingCost(float hours, float heatGain, float seerUsed, float price);
 
-// `boxes` holds the texts of txtHeatGain, txtSEER, txtCoolingHours and txtKWHCost.
-CoolingCostResult calculateCoolingCost(const ControlTexts &boxes);
+CoolingCostResult calculateCoolingCost(const CoolingEntries &entries);
 
 // The four boxes all hold text (a blank counts).
-bool coolingInputsComplete(const ControlTexts &boxes);
+bool coolingInputsComplete(const CoolingEntries &entries);
 
 } // namespace hk::worksheets

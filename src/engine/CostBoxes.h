@@ -1,44 +1,71 @@
 #pragma once
-// What the cost, payback and bid calculations share: texts by control name in and out, and the
-// refusal that names the box a calculation cannot use.
+// What the cost calculations share: a box's text read as a number, and the refusal that names the
+// box a calculation or Save Job cannot use.
 
-#include <QHash>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace hk::worksheets {
 
-// Texts of boxes or captions of labels, by the control's object name.
-using ControlTexts = QHash<QString, QString>;
-
-// Why a calculation did not run: the box it names (its control name) and the message the user is
-// shown. Nothing was changed.
+// Why a calculation or a save did not run: the box it names and the message the user is shown.
+// Nothing was changed.
+template <class Box>
 struct Refusal {
-    QString box;
+    Box box;
     QString message;
 };
 
-// A box of the cost worksheets read as the calculations read it: blanks only (or nothing) count as
-// 0, otherwise the whole text must be a number that fits a single. `caption` names the box in the
-// refusal ("Electric Cost Per K.W.H.").
+// What a box is read for. Calculate counts an empty box, or one of blanks only, as 0; Save Job
+// refuses it, so the job never keeps a stale value while the save is reported.
+enum class BoxUse { Calculate, Save };
+
+// The closing line of every refusal of a cost calculation, and of a save.
+inline const QString CostsNotCalculated = QStringLiteral("The costs have not been calculated.");
+inline const QString JobNotSaved = QStringLiteral("The job has not been saved.");
+
+// `problem` and the closing line of a calculation's refusal, joined by a carriage return.
+QString costsNotCalculated(const QString &problem);
+
+// A box's text as a number: otherwise than the blanks above, the whole text must be a number that
+// fits a single. `caption` names the box in the problem ("Electric Cost Per K.W.H.").
 struct BoxReading {
     float value = 0.0f;
-    std::optional<Refusal> refusal;
+    std::optional<QString> problem; // the whole message, its closing line included
 };
-BoxReading readCostBox(const ControlTexts &boxes, const QString &box, const QString &caption);
+BoxReading readCostBox(const QString &text, const QString &caption, BoxUse use);
 
-// The closing line of every refusal of a cost calculation.
-inline const QString CostsNotCalculated = QStringLiteral("The costs have not been calculated.");
+// A box of a cost worksheet as its calculation reads it: which box, its text among the entries,
+// the input it gives and its caption.
+template <class Box, class Entries, class Inputs>
+struct CostBox {
+    Box box;
+    QString Entries::*text;
+    float Inputs::*value;
+    const char *caption;
+};
 
-// A refusal whose message is `problem` and the closing line, joined by a carriage return.
-Refusal costRefusal(const QString &box, const QString &problem);
+// The inputs read from the entries, or the refusal of the first box in `order` that cannot be read.
+template <class Box, class Inputs>
+struct CostReading {
+    Inputs inputs;
+    std::optional<Refusal<Box>> refusal;
+};
 
-// A box Save Job takes into the job: it must hold a number; an empty box or one holding only blanks
-// is refused too, so the job never keeps a stale value while the save is reported.
-inline const QString JobNotSaved = QStringLiteral("The job has not been saved.");
-BoxReading readSavedBox(const ControlTexts &boxes, const QString &box, const QString &caption);
-
-// Whether every one of `names` holds some text (a blank counts as text).
-bool allFilled(const ControlTexts &boxes, std::initializer_list<const char *> names);
+template <class Box, class Entries, class Inputs, std::size_t N>
+CostReading<Box, Inputs> readCostBoxes(const Entries &entries, const std::array<CostBox<Box, Entries, Inputs>, N> &order,
+                                       BoxUse use)
+{
+    CostReading<Box, Inputs> reading;
+    for (const CostBox<Box, Entries, Inputs> &box : order) {
+        const BoxReading read = readCostBox(entries.*box.text, QLatin1StringView(box.caption), use);
+        if (read.problem) {
+            reading.refusal = Refusal<Box>{box.box, *read.problem};
+            return reading;
+        }
+        reading.inputs.*box.value = read.value;
+    }
+    return reading;
+}
 
 } // namespace hk::worksheets

@@ -75,49 +75,49 @@ Reconciliation reconcileWithLoadTotal(const QString &saved, const QString &loadT
     return {};
 }
 
-CostWorksheetFill coolingFill(const JobConditions &job, const QString &totalHeatGain, bool newJob)
+CostWorksheetFill<CoolingEntries> coolingFill(const JobConditions &job, const QString &totalHeatGain, bool newJob)
 {
-    CostWorksheetFill fill;
-    ControlTexts &b = fill.boxes;
+    CostWorksheetFill<CoolingEntries> fill;
+    CoolingEntries &e = fill.entries;
     if (newJob) {
-        b.insert(QStringLiteral("txtKWHCost"), num::singleText(job.ELECCOST));
-        b.insert(QStringLiteral("txtCoolingHours"), job.OPHOURS);
-        b.insert(QStringLiteral("txtSEER"), job.SEER);
-        b.insert(QStringLiteral("txtHeatGain"), isPresent(totalHeatGain) ? wholeBtuh(totalHeatGain) : QString());
+        e.elecCost = num::singleText(job.ELECCOST);
+        e.hours = job.OPHOURS;
+        e.seer = job.SEER;
+        e.heatGain = isPresent(totalHeatGain) ? wholeBtuh(totalHeatGain) : QString();
         return fill;
     }
-    b.insert(QStringLiteral("txtHeatGain"), presentText(job.COOLBTUH));
-    b.insert(QStringLiteral("txtKWHCost"), presentText(job.ELECCOST));
-    b.insert(QStringLiteral("txtSEER"), presentText(job.SEER));
-    b.insert(QStringLiteral("txtCoolingHours"), presentText(job.OPHOURS));
+    e.heatGain = presentText(job.COOLBTUH);
+    e.elecCost = presentText(job.ELECCOST);
+    e.seer = presentText(job.SEER);
+    e.hours = presentText(job.OPHOURS);
     fill.complete = isPresent(job.COOLBTUH) && isPresent(job.ELECCOST) && isPresent(job.SEER)
                     && isPresent(job.OPHOURS);
     fill.reconciliation = reconcileWithLoadTotal(job.COOLBTUH, totalHeatGain);
     return fill;
 }
 
-CostWorksheetFill heatingFill(const JobConditions &job, const QString &totalHeatLoss, bool newJob)
+CostWorksheetFill<HeatingEntries> heatingFill(const JobConditions &job, const QString &totalHeatLoss, bool newJob)
 {
-    CostWorksheetFill fill;
-    ControlTexts &b = fill.boxes;
-    const std::pair<const char *, float> singles[] = {
-        {"txtKWHCost", job.ELECCOST},         {"txtEFFHeatPump", job.HEATPUMPCOP},
-        {"txtLPGasCost", job.LPGASCOST},      {"txtEFFLPGas", job.LPGASEFF},
-        {"txtDegreeDays", job.DEGREEDAYS},    {"txtNaturalGasCost", job.NGASCOST},
-        {"txtNaturalGasEFF", job.NGASEFF},    {"txtFuelOilCost", job.FUELOILCOST},
-        {"txtEFFFuelOil", job.FUELOILEFF},    {"txtLPOutput", job.LPOUTPUT},
-        {"txtNGOutput", job.NGOUTPUT},        {"txtOilOutput", job.OILOUTPUT}};
-    b.insert(QStringLiteral("txtOutsideWinter"), job.AW);
+    CostWorksheetFill<HeatingEntries> fill;
+    HeatingEntries &e = fill.entries;
+    const std::pair<QString HeatingEntries::*, float> singles[] = {
+        {&HeatingEntries::elecCost, job.ELECCOST},       {&HeatingEntries::heatPumpCop, job.HEATPUMPCOP},
+        {&HeatingEntries::lpGasCost, job.LPGASCOST},     {&HeatingEntries::lpGasEff, job.LPGASEFF},
+        {&HeatingEntries::degreeDays, job.DEGREEDAYS},   {&HeatingEntries::ngasCost, job.NGASCOST},
+        {&HeatingEntries::ngasEff, job.NGASEFF},         {&HeatingEntries::fuelOilCost, job.FUELOILCOST},
+        {&HeatingEntries::fuelOilEff, job.FUELOILEFF},   {&HeatingEntries::lpOutput, job.LPOUTPUT},
+        {&HeatingEntries::ngOutput, job.NGOUTPUT},       {&HeatingEntries::oilOutput, job.OILOUTPUT}};
+    e.outsideWinter = job.AW;
     if (newJob) {
         for (const auto &[box, value] : singles)
-            b.insert(QLatin1StringView(box), num::singleText(value));
-        b.insert(QStringLiteral("txtHeatLoss"), isPresent(totalHeatLoss) ? wholeBtuh(totalHeatLoss) : QString());
+            e.*box = num::singleText(value);
+        e.heatLoss = isPresent(totalHeatLoss) ? wholeBtuh(totalHeatLoss) : QString();
         return fill;
     }
-    b.insert(QStringLiteral("txtHeatLoss"), presentText(job.HEATBTUH));
+    e.heatLoss = presentText(job.HEATBTUH);
     fill.complete = isPresent(job.HEATBTUH);
     for (const auto &[box, value] : singles) {
-        b.insert(QLatin1StringView(box), presentText(value));
+        e.*box = presentText(value);
         fill.complete = fill.complete && isPresent(value);
     }
     fill.reconciliation = reconcileWithLoadTotal(job.HEATBTUH, totalHeatLoss);

@@ -3,8 +3,8 @@
 // the job's values, whether every stored value is there, and how the saved heat gain (heat loss)
 // compares with the load calculation's latest total.
 
+#include "shared/CostEntries.h"
 #include "shared/JobConditions.h"
-#include "engine/CostBoxes.h"
 
 namespace hk::worksheets {
 
@@ -36,16 +36,17 @@ extern const QString HeatingTotalQuestion;
 inline const QString CoolingTotalTitle = QStringLiteral("Total Heat Gain");
 inline const QString HeatingTotalTitle = QStringLiteral("Total Heat Loss");
 
+template <class Entries>
 struct CostWorksheetFill {
-    ControlTexts boxes;             // box texts by control name
+    Entries entries;                // what the boxes show
     bool complete = false;          // a stored job with every value present
     Reconciliation reconciliation;  // of the heat gain (heat loss) box; Keep for a new job
 };
 
-// txtHeatGain, txtKWHCost, txtSEER and txtCoolingHours. `totalHeatGain` is room 1's GTHG.
-CostWorksheetFill coolingFill(const JobConditions &job, const QString &totalHeatGain, bool newJob);
-// The fourteen input boxes. `totalHeatLoss` is room 1's GTHL; job.AW as it stands.
-CostWorksheetFill heatingFill(const JobConditions &job, const QString &totalHeatLoss, bool newJob);
+// The four boxes. `totalHeatGain` is room 1's GTHG.
+CostWorksheetFill<CoolingEntries> coolingFill(const JobConditions &job, const QString &totalHeatGain, bool newJob);
+// The fourteen boxes. `totalHeatLoss` is room 1's GTHL; job.AW as it stands.
+CostWorksheetFill<HeatingEntries> heatingFill(const JobConditions &job, const QString &totalHeatLoss, bool newJob);
 
 // The outside winter temperature as a stored job's AW field gives it to the job: its number
 // written back as text ("-5" stays "-5", an empty field gives "0").

@@ -4,43 +4,31 @@
 
 namespace hk::worksheets {
 
-const std::array<HeatingRow, HeatingRows> HeatingTable = {{
-    {80, "lbl80", "80 ", {"lblNGCost1", "lblElectricCost1", "lblLPCost1", "lblHeatPump1", "lblFuelOil1"}},
-    {79, "lbl79", "79", {"lblNGCost2", "lblElectricCost2", "lblLPCost2", "lblHeatPump2", "lblFuelOil2"}},
-    {78, "lbl78", "78", {"lblNGCost3", "lblElectricCost3", "lblLPCost3", "lblHeatPump3", "lblFuelOil3"}},
-    {77, "lbl77", "77", {"lblNGCost4", "lblElectricCost4", "lblLPCost4", "lblHeatPump4", "lblFuelOil4"}},
-    {76, "lbl76", "76", {"lblNGCost5", "lblElectricCost5", "lblLPCost5", "lblHeatPump5", "lblFuelOil5"}},
-    {75, "lbl75", "75", {"lblNGCost6", "lblElectricCost6", "lblLPCost6", "lblHeatPump6", "lblFuelOil6"}},
-    {74, "lbl74", "74", {"lblNGCost7", "lblElectricCost7", "lblLPCost7", "lblHeatPump7", "lblFuelOil7"}},
-    {73, "lbl73", "73", {"lblNGCost8", "lblElectricCost8", "lblLPCost8", "lblHeatPump8", "lblFuelOil8"}},
-    {72, "lbl72", "72", {"lblNGCost9", "lblElectricCost9", "lblLPCost9", "lblHeatPump9", "lblFuelOil9"}},
-    {71, "lbl71", "71", {"lblNGCost10", "lblElectricCost10", "lblLPCost10", "lblHeatPump10", "lblFuelOil10"}},
-    {70, "lbl70", "70", {"lblNGCost11", "lblElectricCost11", "lblLPCost11", "lblHeatPump11", "lblFuelOil11"}},
-    {69, "Lbl69", "69", {"LblNGCost12", "lblElectricCost12", "lblLPCost12", "lblHeatPump12", "lblFuelOil12"}},
-    {68, "lbl68", "68", {"LblNGCost13", "lblElectricCost13", "lblLPCost13", "lblHeatPump13", "lblFuelOil13"}},
-}};
-
-const std::array<CostBox, 11> HeatingInputBoxes = {{
-    {"txtHeatLoss", "Total Heat Loss for Building"},
-    {"txtKWHCost", "Electric Cost Per K.W.H."},
-    {"txtEFFHeatPump", "Heat Pump Efficiency in C.O.P."},
-    {"txtLPGasCost", "L.P. Gas Cost Per Gallon"},
-    {"txtEFFLPGas", "L.P. Gas Appliance Efficiency"},
-    {"txtDegreeDays", "Length of Heating Season in Degree Days"},
-    {"txtNaturalGasCost", "Natural Gas Cost Per C.C.F."},
-    {"txtNaturalGasEFF", "Natural Gas Appliance Efficiency"},
-    {"txtFuelOilCost", "Fuel Oil Cost Per Gallon"},
-    {"txtEFFFuelOil", "Fuel Oil Appliance Efficiency"},
-    {"txtOutsideWinter", "Outside Winter Design Temperature"},
-}};
-
-const std::array<CostBox, 3> HeatContentBoxes = {{
-    {"txtNGOutput", "Natural Gas Energy Content"},
-    {"txtLPOutput", "L.P. Gas Energy Content"},
-    {"txtOilOutput", "Fuel Oil Energy Content"},
-}};
-
 namespace {
+
+using Box = CostBox<HeatingBox, HeatingEntries, HeatingInputs>;
+using E = HeatingEntries;
+using I = HeatingInputs;
+using B = HeatingBox;
+
+const Box HeatLossBox{B::HeatLoss, &E::heatLoss, &I::heatLoss, "Total Heat Loss for Building"};
+const Box ElecCostBox{B::ElecCost, &E::elecCost, &I::ELECCOST, "Electric Cost Per K.W.H."};
+const Box HeatPumpBox{B::HeatPumpCop, &E::heatPumpCop, &I::HEATPUMPCOP, "Heat Pump Efficiency in C.O.P."};
+const Box LpCostBox{B::LpGasCost, &E::lpGasCost, &I::LPGASCOST, "L.P. Gas Cost Per Gallon"};
+const Box LpEffBox{B::LpGasEff, &E::lpGasEff, &I::LPGASEFF, "L.P. Gas Appliance Efficiency"};
+const Box DegreeDaysBox{B::DegreeDays, &E::degreeDays, &I::DEGREEDAYS, "Length of Heating Season in Degree Days"};
+const Box NgCostBox{B::NgasCost, &E::ngasCost, &I::NGASCOST, "Natural Gas Cost Per C.C.F."};
+const Box NgEffBox{B::NgasEff, &E::ngasEff, &I::NGASEFF, "Natural Gas Appliance Efficiency"};
+const Box OilCostBox{B::FuelOilCost, &E::fuelOilCost, &I::FUELOILCOST, "Fuel Oil Cost Per Gallon"};
+const Box OilEffBox{B::FuelOilEff, &E::fuelOilEff, &I::FUELOILEFF, "Fuel Oil Appliance Efficiency"};
+const Box OutsideBox{B::OutsideWinter, &E::outsideWinter, &I::outside, "Outside Winter Design Temperature"};
+
+// Calculate reads the boxes in this order, Save Job down the left column and then the right.
+const std::array<Box, 11> CalculateOrder = {HeatLossBox, ElecCostBox, HeatPumpBox,  LpCostBox,
+                                            LpEffBox,    DegreeDaysBox, NgCostBox, NgEffBox,
+                                            OilCostBox,  OilEffBox,   OutsideBox};
+const std::array<Box, 10> SaveOrder = {HeatLossBox, DegreeDaysBox, ElecCostBox, HeatPumpBox, LpCostBox,
+                                       LpEffBox,    NgCostBox,     NgEffBox,    OilCostBox,  OilEffBox};
 
 constexpr double BtuPerKwh = 3413.0;
 constexpr double HoursPerDay = 24.0;
@@ -63,13 +51,17 @@ float jobTotal(const QString &text)
     }
 }
 
-Refusal zeroRefusal(const CostBox &box)
+Refusal<HeatingBox> zeroRefusal(HeatingBox box, const char *caption)
 {
-    return costRefusal(QLatin1StringView(box.name),
-                       QLatin1StringView(box.caption) + QStringLiteral(" cannot be 0."));
+    return {box, costsNotCalculated(QLatin1StringView(caption) + QStringLiteral(" cannot be 0."))};
 }
 
 } // namespace
+
+CostReading<HeatingBox, HeatingInputs> readHeatingInputs(const HeatingEntries &entries, BoxUse use)
+{
+    return use == BoxUse::Save ? readCostBoxes(entries, SaveOrder, use) : readCostBoxes(entries, CalculateOrder, use);
+}
 
 int baseTemperature(int thermostat)
 {
@@ -96,61 +88,55 @@ HeatingRowCosts heatingRowCosts(double season, double difference, const HeatingC
             cost(v.FUELOILCOST, difference * contents.OILOUTPUT * (v.FUELOILEFF * 0.01))};
 }
 
-bool heatingInputsComplete(const ControlTexts &boxes)
+bool heatingInputsComplete(const HeatingEntries &entries)
 {
-    return allFilled(boxes, {"txtHeatLoss", "txtKWHCost", "txtEFFHeatPump", "txtLPGasCost",
-                             "txtEFFLPGas", "txtDegreeDays", "txtNaturalGasCost", "txtNaturalGasEFF",
-                             "txtFuelOilCost", "txtEFFFuelOil", "txtOutsideWinter"});
+    for (const Box &box : CalculateOrder)
+        if ((entries.*box.text).isEmpty())
+            return false;
+    return true;
 }
 
-HeatingCostResult calculateHeatingCost(const ControlTexts &boxes, const HeatingJobValues &job)
+HeatingCostResult calculateHeatingCost(const HeatingEntries &entries, const HeatingJobValues &job)
 {
     HeatingCostResult result;
-    std::array<float, HeatingInputBoxes.size()> read{};
-    for (std::size_t i = 0; i < HeatingInputBoxes.size(); ++i) {
-        const CostBox &box = HeatingInputBoxes[i];
-        BoxReading reading = readCostBox(boxes, QLatin1StringView(box.name), QLatin1StringView(box.caption));
-        if (reading.refusal) {
-            result.refusal = std::move(reading.refusal);
-            return result;
-        }
-        read[i] = reading.value;
+    const CostReading<HeatingBox, HeatingInputs> read = readHeatingInputs(entries, BoxUse::Calculate);
+    if (read.refusal) {
+        result.refusal = read.refusal;
+        return result;
     }
-    float heatLoss = read[0];
+    const HeatingInputs &in = read.inputs;
+    const HeatingCostValues &v = in;
+    float heatLoss = in.heatLoss;
     if (heatLoss == 0.0f)
         heatLoss = jobTotal(job.GTHL);
-    HeatingCostValues v;
-    v.ELECCOST = read[1];
-    v.HEATPUMPCOP = read[2];
-    v.LPGASCOST = read[3];
-    v.LPGASEFF = read[4];
-    v.DEGREEDAYS = read[5];
-    v.NGASCOST = read[6];
-    v.NGASEFF = read[7];
-    v.FUELOILCOST = read[8];
-    v.FUELOILEFF = read[9];
-    const float outside = read[10];
 
     // Every divisor must be other than 0: the efficiencies, the heat contents and each row's
     // temperature difference.
-    const std::pair<float, const CostBox &> divisors[] = {
-        {v.HEATPUMPCOP, HeatingInputBoxes[2]}, {v.LPGASEFF, HeatingInputBoxes[4]},
-        {v.NGASEFF, HeatingInputBoxes[7]},     {v.FUELOILEFF, HeatingInputBoxes[9]},
-        {job.NGOUTPUT, HeatContentBoxes[0]},   {job.LPOUTPUT, HeatContentBoxes[1]},
-        {job.OILOUTPUT, HeatContentBoxes[2]}};
-    for (const auto &[value, box] : divisors) {
-        if (value == 0.0f) {
-            result.refusal = zeroRefusal(box);
+    const struct {
+        float value;
+        HeatingBox box;
+        const char *caption;
+    } divisors[] = {{v.HEATPUMPCOP, B::HeatPumpCop, HeatPumpBox.caption},
+                    {v.LPGASEFF, B::LpGasEff, LpEffBox.caption},
+                    {v.NGASEFF, B::NgasEff, NgEffBox.caption},
+                    {v.FUELOILEFF, B::FuelOilEff, OilEffBox.caption},
+                    {job.NGOUTPUT, B::NgOutput, "Natural Gas Energy Content"},
+                    {job.LPOUTPUT, B::LpOutput, "L.P. Gas Energy Content"},
+                    {job.OILOUTPUT, B::OilOutput, "Fuel Oil Energy Content"}};
+    for (const auto &divisor : divisors) {
+        if (divisor.value == 0.0f) {
+            result.refusal = zeroRefusal(divisor.box, divisor.caption);
             return result;
         }
     }
-    for (const HeatingRow &row : HeatingTable) {
-        if (static_cast<double>(outside) == baseTemperature(row.thermostat)) {
-            result.refusal = costRefusal(
-                QStringLiteral("txtOutsideWinter"),
-                QStringLiteral("The Outside Winter Design Temperature cannot be %1 F: the costs are "
-                               "worked out from its difference to the base temperatures of 65 to 77 F.")
-                    .arg(baseTemperature(row.thermostat)));
+    for (const int thermostat : HeatingThermostats) {
+        if (static_cast<double>(in.outside) == baseTemperature(thermostat)) {
+            result.refusal = Refusal<HeatingBox>{
+                B::OutsideWinter,
+                costsNotCalculated(
+                    QStringLiteral("The Outside Winter Design Temperature cannot be %1 F: the costs are "
+                                   "worked out from its difference to the base temperatures of 65 to 77 F.")
+                        .arg(baseTemperature(thermostat)))};
             return result;
         }
     }
@@ -158,14 +144,15 @@ HeatingCostResult calculateHeatingCost(const ControlTexts &boxes, const HeatingJ
     const std::optional<double> inside = num::tryToDouble(job.IW);
     const double season = seasonalHeat(heatLoss, v.DEGREEDAYS);
     for (int r = 0; r < HeatingRows; ++r) {
-        const HeatingRow &row = HeatingTable[static_cast<std::size_t>(r)];
-        const double difference = baseTemperature(row.thermostat) - static_cast<double>(outside);
+        const int thermostat = HeatingThermostats[static_cast<std::size_t>(r)];
+        const double difference = baseTemperature(thermostat) - static_cast<double>(in.outside);
         // The refusals above leave no divisor at 0, so every cost has its value.
         const HeatingRowCosts costs = heatingRowCosts(season, difference, v, job);
-        result.labels.insert(QLatin1StringView(row.thermostatLabel), QLatin1StringView(row.thermostatCaption));
-        for (std::size_t c = 0; c < row.costLabels.size(); ++c)
-            result.labels.insert(QLatin1StringView(row.costLabels[c]), num::format(costs[c].value(), CostPattern));
-        if (inside && *inside == row.thermostat)
+        HeatingCostRow &row = result.rows.emplace_back();
+        row.thermostat = thermostat;
+        for (std::size_t c = 0; c < costs.size(); ++c)
+            row.costs[c] = num::format(costs[c].value(), CostPattern);
+        if (inside && *inside == thermostat)
             result.highlightedRow = r + 1;
     }
     result.heatLoss = heatLoss;

@@ -1,37 +1,34 @@
 #pragma once
 // The seasonal heating cost table of the heating cost worksheet: five kinds of heating over
-// thirteen thermostat settings, by degree days. A plain function of the worksheet's box texts and
-// the job values it reads; the window shows what it returns.
+// thirteen thermostat settings, by degree days. Plain functions of the worksheet's entries and
+// the job values it reads; the window shows what they return.
 
 #include "engine/CostBoxes.h"
+#include "shared/CostEntries.h"
 
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace hk::worksheets {
 
-// One row of the table: the thermostat setting, its label and caption, and its five cost labels
-// (natural gas, electric heat, LP gas, heat pump, fuel oil).
-struct HeatingRow {
-    int thermostat;
-    const char *thermostatLabel;
-    const char *thermostatCaption;
-    std::array<const char *, 5> costLabels;
+// The boxes of the heating cost worksheet, as a refusal names them.
+enum class HeatingBox {
+    HeatLoss, DegreeDays, OutsideWinter, ElecCost, HeatPumpCop, LpGasCost, LpGasEff, NgasCost, NgasEff,
+    FuelOilCost, FuelOilEff, LpOutput, NgOutput, OilOutput
 };
+inline constexpr int HeatingBoxes = 14;
+static_assert(int(HeatingBox::OilOutput) + 1 == HeatingBoxes);
+
+// The thermostat settings of the table's rows, top to bottom.
 inline constexpr int HeatingRows = 13;
-extern const std::array<HeatingRow, HeatingRows> HeatingTable;
+inline constexpr std::array<int, HeatingRows> HeatingThermostats = {80, 79, 78, 77, 76, 75, 74, 73, 72, 71, 70, 69, 68};
+// The table's columns, left to right.
+enum HeatingFuel { NaturalGas, ElectricHeat, LpGas, HeatPump, FuelOil };
+inline constexpr int HeatingFuels = 5;
 
-// Every cost label reads this until the first calculation.
+// Every cost reads this until the first calculation.
 inline const QString HeatingCostPlaceholder = QStringLiteral("0.00");
-
-// The input boxes in the order they are read, with the names the refusals give them.
-struct CostBox {
-    const char *name;
-    const char *caption;
-};
-extern const std::array<CostBox, 11> HeatingInputBoxes;
-// The three read-only heat content boxes and their captions.
-extern const std::array<CostBox, 3> HeatContentBoxes;
 
 // The job values the calculation reads without a box (fields' names).
 struct HeatingJobValues {
@@ -48,11 +45,26 @@ struct HeatingCostValues {
           NGASEFF = 0, FUELOILCOST = 0, FUELOILEFF = 0;
 };
 
+// The numbers of the eleven input boxes.
+struct HeatingInputs : HeatingCostValues {
+    float heatLoss = 0;
+    float outside = 0; // outside winter design temperature; Save Job does not read it
+};
+
+// Reads the entries for Calculate (eleven boxes) or Save Job (the ten that can be edited).
+CostReading<HeatingBox, HeatingInputs> readHeatingInputs(const HeatingEntries &entries, BoxUse use);
+
+struct HeatingCostRow {
+    int thermostat = 0;
+    std::array<QString, HeatingFuels> costs; // "$###0.00", by HeatingFuel
+    bool operator==(const HeatingCostRow &) const = default;
+};
+
 struct HeatingCostResult {
-    std::optional<Refusal> refusal; // set: nothing below holds, nothing is to change
-    ControlTexts labels;            // the 13 thermostat captions and the 65 costs, "$###0.00"
-    int highlightedRow = 0;         // 1..13, the row of the inside winter temperature; 0 for none
-    float heatLoss = 0;             // the heat loss used (the box, else the job total)
+    std::optional<Refusal<HeatingBox>> refusal; // set: nothing below holds, nothing is to change
+    std::vector<HeatingCostRow> rows;           // one a thermostat setting, in HeatingThermostats' order
+    int highlightedRow = 0;                     // 1..13, the row of the inside winter temperature; 0 for none
+    float heatLoss = 0;                         // the heat loss used (the box, else the job total)
     HeatingCostValues values;
 };
 
@@ -63,18 +75,16 @@ int baseTemperature(int thermostat);
 double seasonalHeat(double heatLoss, double degreeDays);
 
 // The seasonal costs of one row for the season's heat and the row's temperature difference (its
-// base temperature less the outside design temperature), in the table's column order: natural
-// gas, electric heat, LP gas, heat pump, fuel oil. A cost whose divisor is 0 (no temperature
-// difference, no efficiency or heat content) has no value. The printed heating report works its
-// table out with this too.
-using HeatingRowCosts = std::array<std::optional<double>, 5>;
+// base temperature less the outside design temperature), by HeatingFuel. A cost whose divisor is 0
+// (no temperature difference, no efficiency or heat content) has no value. The printed heating
+// report works its table out with this too.
+using HeatingRowCosts = std::array<std::optional<double>, HeatingFuels>;
 HeatingRowCosts heatingRowCosts(double season, double difference, const HeatingCostValues &values,
                                 const HeatingJobValues &contents);
 
-// `boxes` holds the texts of the eleven input boxes by control name.
-HeatingCostResult calculateHeatingCost(const ControlTexts &boxes, const HeatingJobValues &job);
+HeatingCostResult calculateHeatingCost(const HeatingEntries &entries, const HeatingJobValues &job);
 
 // The eleven boxes needed for Calculate all hold text (a blank counts).
-bool heatingInputsComplete(const ControlTexts &boxes);
+bool heatingInputsComplete(const HeatingEntries &entries);
 
 } // namespace hk::worksheets

@@ -16,16 +16,11 @@ QString contactLine(const QString &phone, const QString &fax, const QString &ema
     return parts.join(QStringLiteral("      "));
 }
 
-ControlTexts letterhead(const CompanySettings &company)
+LetterheadLines letterhead(const CompanySettings &company)
 {
-    return {
-        {QStringLiteral("lblCoName"), company.CoName},
-        {QStringLiteral("lblCoAddress"), company.CoAddress},
-        {QStringLiteral("lblCoCity"),
-         company.CoCity + QStringLiteral(", ") + company.CoState + QStringLiteral("    ") + company.CoZip},
-        {QStringLiteral("lblCoPhone"), contactLine(company.CoPhone, company.CoFax, company.CoEmail)},
-        {QStringLiteral("lblCoLicense"), company.CoLicenseNumber},
-    };
+    return {company.CoName, company.CoAddress,
+            company.CoCity + QStringLiteral(", ") + company.CoState + QStringLiteral("    ") + company.CoZip,
+            contactLine(company.CoPhone, company.CoFax, company.CoEmail), company.CoLicenseNumber};
 }
 
 } // namespace hk::worksheets

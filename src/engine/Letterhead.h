@@ -2,7 +2,6 @@
 // The company letterhead of the bid and payback pages.
 
 #include "shared/CompanySettings.h"
-#include "engine/CostBoxes.h"
 
 namespace hk::worksheets {
 
@@ -11,7 +10,13 @@ namespace hk::worksheets {
 // none is filled.
 QString contactLine(const QString &phone, const QString &fax, const QString &email);
 
-// lblCoName, lblCoAddress, lblCoCity ("City, ST    ZIP"), lblCoPhone and lblCoLicense.
-ControlTexts letterhead(const CompanySettings &company);
+// The letterhead's lines, top to bottom.
+struct LetterheadLines {
+    QString name, address;
+    QString city; // "City, ST    ZIP"
+    QString contact, license;
+    bool operator==(const LetterheadLines &) const = default;
+};
+LetterheadLines letterhead(const CompanySettings &company);
 
 } // namespace hk::worksheets

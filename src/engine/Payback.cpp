@@ -5,19 +5,6 @@
 
 namespace hk::worksheets {
 
-const std::array<const char *, 8> PaybackInputBoxes = {
-    "txtStandardName", "txtStandardPrice", "txtStandardCoolingCost", "txtStandardHeatingCost",
-    "txtHiEFFName",    "txtHiEFFPrice",    "txtHiEFFCoolingCost",    "txtHiEFFHeatingCost"};
-
-const std::array<const char *, 6> PaybackNumberBoxes = {
-    "txtStandardPrice", "txtStandardCoolingCost", "txtStandardHeatingCost",
-    "txtHiEFFPrice",    "txtHiEFFCoolingCost",    "txtHiEFFHeatingCost"};
-
-const std::array<const char *, 10> PaybackResultLabels = {
-    "lblPriceDifference", "lblStdAnnualCost",  "lblHiAnnualCost",    "lblAnnualSavingsAmount",
-    "lblPaybackPeriod",   "lblSavingsAmount1", "lblSavingsAmount5",  "lblSavingsAmount10",
-    "lblSavingsAmount15", "lblSavingsAmount20"};
-
 const QString PaybackFailureNotice = QStringLiteral(
     "Could not perform calculation. Check your numbers and try again.\r"
     "Note: your high efficiency equipment cost should be higher than your standard\r"
@@ -26,68 +13,81 @@ const QString PaybackFailureNotice = QStringLiteral(
 
 namespace {
 
-QString box(const ControlTexts &boxes, const char *name)
-{
-    return boxes.value(QLatin1StringView(name));
-}
+using E = PaybackEntries;
+using I = PaybackInputs;
+
+constexpr std::pair<QString E::*, float I::*> NumberBoxes[] = {
+    {&E::standardPrice, &I::standardPrice}, {&E::standardCooling, &I::standardCooling},
+    {&E::standardHeating, &I::standardHeating}, {&E::hiPrice, &I::hiPrice},
+    {&E::hiCooling, &I::hiCooling}, {&E::hiHeating, &I::hiHeating}};
 
 } // namespace
 
-bool paybackInputsComplete(const ControlTexts &boxes)
+std::optional<PaybackInputs> readPaybackInputs(const PaybackEntries &entries)
 {
-    if (box(boxes, "txtStandardName").isEmpty())
+    PaybackInputs inputs;
+    try {
+        for (const auto &[text, value] : NumberBoxes)
+            inputs.*value = num::toSingle(entries.*text);
+    } catch (const AppError &) {
+        return std::nullopt;
+    }
+    return inputs;
+}
+
+bool paybackInputsComplete(const PaybackEntries &entries)
+{
+    if (entries.standardName.isEmpty())
         return false;
-    for (const char *name : {"txtStandardPrice", "txtStandardCoolingCost", "txtStandardHeatingCost"})
-        if (num::leadingNumber(box(boxes, name)) == 0.0)
+    for (const QString *text : {&entries.standardPrice, &entries.standardCooling, &entries.standardHeating})
+        if (num::leadingNumber(*text) == 0.0)
             return false;
-    if (box(boxes, "txtHiEFFName").isEmpty())
+    if (entries.hiName.isEmpty())
         return false;
-    for (const char *name : {"txtHiEFFPrice", "txtHiEFFCoolingCost", "txtHiEFFHeatingCost"})
-        if (num::leadingNumber(box(boxes, name)) == 0.0)
+    for (const QString *text : {&entries.hiPrice, &entries.hiCooling, &entries.hiHeating})
+        if (num::leadingNumber(*text) == 0.0)
             return false;
     return true;
 }
 
-PaybackResult calculatePayback(const ControlTexts &boxes)
+PaybackResult calculatePayback(const PaybackEntries &entries)
 {
     PaybackResult result;
+    const std::optional<PaybackInputs> read = readPaybackInputs(entries);
+    if (!read) {
+        result.failure = PaybackFailureNotice;
+        return result;
+    }
+    const PaybackInputs &in = *read;
     try {
-        std::array<float, PaybackNumberBoxes.size()> v{};
-        for (std::size_t i = 0; i < v.size(); ++i)
-            v[i] = num::toSingle(box(boxes, PaybackNumberBoxes[i]));
-        const auto [standardPrice, standardCooling, standardHeating, hiPrice, hiCooling, hiHeating] = v;
         // Each step is worked out exactly and then stored into a single, which is what
         // single-precision arithmetic gives; a step beyond the single range throws.
-        const float difference = num::toSingle(double(hiPrice) - double(standardPrice));
-        const float standardAnnual = num::toSingle(double(standardHeating) + double(standardCooling));
-        const float hiAnnual = num::toSingle(double(hiCooling) + double(hiHeating));
+        const float difference = num::toSingle(double(in.hiPrice) - double(in.standardPrice));
+        const float standardAnnual = num::toSingle(double(in.standardHeating) + double(in.standardCooling));
+        const float hiAnnual = num::toSingle(double(in.hiCooling) + double(in.hiHeating));
         const float savings = num::toSingle(double(standardAnnual) - double(hiAnnual));
         if (savings == 0.0f)
             throw AppError(err::DivisionByZero, QStringLiteral("no annual savings"));
         const float period = num::toSingle(double(difference) / double(savings));
-        float cumulative[4];
-        const int years[4] = {5, 10, 15, 20};
-        for (int i = 0; i < 4; ++i)
-            cumulative[i] = num::toSingle(double(savings) * years[i]);
+        const int years[5] = {1, 5, 10, 15, 20};
+        float cumulative[5];
+        for (int i = 0; i < 5; ++i)
+            cumulative[i] = i == 0 ? savings : num::toSingle(double(savings) * years[i]);
 
         const QString money = QStringLiteral("$###,##0.00");
         const QString plain = QStringLiteral("###,##0.00");
-        ControlTexts &t = result.texts;
-        t.insert(QStringLiteral("txtStandardPrice"), num::format(standardPrice, QStringLiteral("#####0.00")));
-        t.insert(QStringLiteral("txtHiEFFPrice"), num::format(hiPrice, plain));
-        t.insert(QStringLiteral("lblPriceDifference"), num::format(difference, money));
-        t.insert(QStringLiteral("lblStdAnnualCost"), num::format(standardAnnual, money));
-        t.insert(QStringLiteral("lblHiAnnualCost"), num::format(hiAnnual, money));
-        t.insert(QStringLiteral("lblAnnualSavingsAmount"), num::format(savings, plain));
-        t.insert(QStringLiteral("lblPaybackPeriod"), num::format(period, plain));
-        t.insert(QStringLiteral("lblSavingsAmount1"), num::format(savings, money));
-        t.insert(QStringLiteral("lblSavingsAmount5"), num::format(cumulative[0], money));
-        t.insert(QStringLiteral("lblSavingsAmount10"), num::format(cumulative[1], money));
-        t.insert(QStringLiteral("lblSavingsAmount15"), num::format(cumulative[2], money));
-        t.insert(QStringLiteral("lblSavingsAmount20"), num::format(cumulative[3], money));
+        PaybackResults &r = result.results;
+        r.standardPrice = num::format(in.standardPrice, QStringLiteral("#####0.00"));
+        r.hiPrice = num::format(in.hiPrice, plain);
+        r.priceDifference = num::format(difference, money);
+        r.standardAnnualCost = num::format(standardAnnual, money);
+        r.hiAnnualCost = num::format(hiAnnual, money);
+        r.annualSavings = num::format(savings, plain);
+        r.paybackPeriod = num::format(period, plain);
+        for (int i = 0; i < 5; ++i)
+            r.cumulativeSavings[std::size_t(i)] = num::format(cumulative[i], money);
     } catch (const AppError &) {
-        result.texts.clear();
-        result.failure = PaybackFailureNotice;
+        result = {PaybackFailureNotice, {}};
     }
     return result;
 }

@@ -1,94 +1,73 @@
-// Opening the open job in the worksheet named by CurrentForm: from the defaults of the chosen
-// construction quality for a new job, from the job in memory otherwise.
-#include "engine/JobDefaults.h"
+// Opening the open job in the worksheet named by CurrentForm, which fills itself from the
+// defaults of the chosen construction quality for a new job, from the job in memory otherwise;
+// and the grey worksheet button that says what is missing.
+#include "jobs/JobHeaderBoxes.h"
 #include "jobs/LCustInfo.h"
+#include "jobs/QualityChoice.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
-#include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QLineEdit>
-#include <QRadioButton>
+#include <algorithm>
 
 namespace hk {
 
-QString LCustInfo::chosenQuality() const
+namespace {
+// The worksheets a job is opened in.
+constexpr const char *JobWorksheets[] = {"LoadCalc", "LDuct", "LCool", "LHeat", "LBid", "LPaybak"};
+} // namespace
+
+void LCustInfo::worksheetImageClicked()
 {
-    for (const QualityOption &option : m_qualityOptions) {
-        if (option.button->isChecked())
-            return option.word;
-    }
-    return QStringLiteral("Normal");
+    if (JobHeaderBoxes::text(m_ui.txtJobNumber).isEmpty())
+        appState().JobStatus = QStringLiteral("NEW");
+    GoToWorkSheet();
+}
+
+void LCustInfo::worksheetButtonClicked()
+{
+    const bool named = hasCustomerName();
+    showMessage(named ? QStringLiteral("You must start a new job or select an existing\r"
+                                       "job before proceeding to the worksheet.")
+                      : QStringLiteral("A Customer Name is required."),
+                Buttons::OK, QStringLiteral("Customer Information"));
+    if (named)
+        m_ui.Pix2->setFocus();
 }
 
 void LCustInfo::GoToWorkSheet()
 {
     AppState &state = appState();
     const QString form = state.CurrentForm;
-    const QString customer = boxText(m_ui.txtCustomername);
+    const QString customer = JobHeaderBoxes::text(m_ui.txtCustomername);
     if (form != QLatin1StringView("MainMenu") && !hasCustomerName()) {
         showMessage(QStringLiteral(" A Customer Name is required."), Buttons::OK,
                     QStringLiteral("Customer Information"));
         return;
     }
     m_worksheetPair->setPending(false);
+    if (form == QLatin1StringView("MainMenu")) {
+        hide();
+        return;
+    }
+    if (!std::ranges::any_of(JobWorksheets, [&form](const char *name) { return form == QLatin1StringView(name); }))
+        return;
 
     const bool newJob = state.JobStatus == QLatin1StringView("NEW");
-    const bool changed = state.CustomerChanged == QLatin1StringView("Changed");
-    if (form == QLatin1StringView("LoadCalc")) {
-        RoomWorksheet &load = loadSheet();
-        load.bringUp();
-        load.focusRoom();
-        if (newJob) {
-            state.ConstructionQuality = chosenQuality();
-            engine::ApplyJobDefaults();
-            state.CurrentRoom = 1;
-            load.showNewJob();
-        } else {
-            state.CurrentRoom = 1;
-            load.showStoredRoom();
-        }
-        load.setTitle(QStringLiteral("Load Calculation Worksheet for ") + customer);
-        hide();
-        load.fillRoomList();
-        if (changed)
-            load.setJobUnsaved(true);
-    } else if (form == QLatin1StringView("MainMenu")) {
-        hide();
-    } else if (form == QLatin1StringView("LDuct")) {
-        RoomWorksheet &duct = ductSheet();
-        duct.bringUp();
-        duct.clearFields();
-        if (newJob) {
-            // The quality chosen here, whichever worksheet the new job is opened on first.
-            state.ConstructionQuality = chosenQuality();
-            engine::ApplyJobDefaults();
-        } else {
-            state.CurrentRoom = 1;
-            duct.showStoredRoom();
-        }
-        duct.setTitle(QStringLiteral("Branch Duct Sizing Calculations for ") + customer);
-        hide();
-        duct.focusRoom();
-        duct.fillRoomList();
-        if (changed)
-            duct.setJobUnsaved(true);
-    } else if (form == QLatin1StringView("LCool") || form == QLatin1StringView("LHeat")
-               || form == QLatin1StringView("LBid") || form == QLatin1StringView("LPaybak")) {
-        // Their defaults, too, are those of the quality chosen here.
-        if (newJob)
-            state.ConstructionQuality = chosenQuality();
-        // The saved values come from the job's own record, also after the cursor's record source
-        // was emptied on the way back through this window.
-        const QString jobNumber = boxText(m_ui.txtJobNumber).trimmed();
-        const bool onOpenJob = !newJob && !jobNumber.isEmpty() && m_dataFind.hasCurrent()
-                               && m_dataFind.current().text(QStringLiteral("JobNumber")).trimmed() == jobNumber;
-        emit otherWorksheetOpenRequested(
-            form, JobOpening{.newJob = newJob,
-                             .customerChanged = changed,
-                             .customerName = customer,
-                             .savedJob = onOpenJob ? &m_dataFind.current() : nullptr});
-    }
+    // A new job gets the defaults of the quality chosen here, whichever worksheet it is opened on.
+    if (newJob)
+        state.ConstructionQuality = m_quality->chosen();
+    // The saved values come from the job's own record, also after the cursor's record source
+    // was emptied on the way back through this window.
+    const QString jobNumber = JobHeaderBoxes::text(m_ui.txtJobNumber).trimmed();
+    const bool onOpenJob = !newJob && !jobNumber.isEmpty() && m_dataFind.hasCurrent()
+                           && m_dataFind.current().text(QStringLiteral("JobNumber")).trimmed() == jobNumber;
+    emit worksheetOpenRequested(form,
+                                JobOpening{.newJob = newJob,
+                                           .customerChanged = state.CustomerChanged == QLatin1StringView("Changed"),
+                                           .customerName = customer,
+                                           .savedJob = onOpenJob ? &m_dataFind.current() : nullptr});
 }
 
 } // namespace hk

@@ -1,33 +1,32 @@
-// Opening a job picked from the result list: the row's own job, its header, rooms, quality,
-// module labels and design values.
-#include "jobstore/JobRooms.h"
+// The job the window's cursor stands on: one picked from the result list, opened with its own
+// header, rooms, quality, module labels and design values; one a save has just written; and
+// letting go of it.
+#include "jobs/JobHeaderBoxes.h"
+#include "jobs/JobSearch.h"
 #include "jobs/LCustInfo.h"
+#include "jobs/ModuleLabels.h"
+#include "jobs/QualityChoice.h"
+#include "jobstore/JobDatabase.h"
+#include "jobstore/JobRooms.h"
 #include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/Messages.h"
-#include "shared/widgets/ControlTable.h"
-#include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/PendingActionPair.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableView>
 
 namespace hk {
 
-void LCustInfo::resultListClicked(int row, int /*column*/)
+void LCustInfo::resultListClicked(int row)
 {
-    m_list->hide();
+    m_search->hideList();
     // Each row carries its job, so either column of a row opens that row's job, and two jobs of
     // the same name open each by its own row.
     const std::optional<std::int64_t> job = listedJob(row);
     if (!job)
         return;
-    m_searchField = SearchField::JobNumber;
-    m_searchValue = QString::number(*job);
+    m_search->standOnJob(QString::number(*job));
 
     bool found = false;
     try {
@@ -48,7 +47,7 @@ void LCustInfo::leaveSearchMode()
 {
     setMode(Mode::Entering);
     loadJobHeader(m_dataFind.current(), appState().Header);
-    showHeader();
+    m_header->show(appState().Header);
 }
 
 void LCustInfo::showStoredJob()
@@ -60,11 +59,10 @@ void LCustInfo::showStoredJob()
     m_worksheetPair->setPending(true);
 
     const StoredQuality quality = storedQuality(record);
-    setQuality(quality.option);
-    if (QRadioButton *button = qualityButton(quality.option))
-        button->setEnabled(quality.enabled);
+    m_quality->choose(quality.option);
+    m_quality->enableOption(quality.option, quality.enabled);
 
-    colourModuleLabels(record);
+    m_modules->showDone(record);
     loadJobConditions(record, state.Conditions);
     m_ui.Pix2->setFocus();
     state.CustomerChanged.clear();
@@ -73,12 +71,37 @@ void LCustInfo::showStoredJob()
 void LCustInfo::GetRoomData()
 {
     bool whole = false;
-    const qlonglong job = boxText(m_ui.txtJobNumber).toLongLong(&whole);
+    const qlonglong job = JobHeaderBoxes::text(m_ui.txtJobNumber).toLongLong(&whole);
     if (!whole || job < 0) {
         reportBadJobNumber();
         return;
     }
     loadJobRooms(job);
+}
+
+void LCustInfo::showSavedJob()
+{
+    m_header->show(appState().Header);
+    m_newPair->setPending(false);
+    const QString jobNumber = appState().Header.JobNumber;
+    m_search->standOnJob(jobNumber);
+    bool whole = false;
+    const qlonglong job = jobNumber.toLongLong(&whole);
+    m_dataFind.setDatabase(jobDatabasePath());
+    m_dataFind.setAllJobsSource();
+    m_dataFind.refresh();
+    try {
+        if (whole)
+            m_dataFind.findJob(job);
+    } catch (const AppError &) {
+        // the job is saved; only the window's copy of its record stays as it was
+    }
+}
+
+void LCustInfo::releaseJobCursor()
+{
+    m_dataFind.clearRecordSource();
+    m_dataFind.refresh();
 }
 
 } // namespace hk

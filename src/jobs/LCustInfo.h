@@ -2,49 +2,49 @@
 // LCustInfo: the customer and job window, the only way into a job. It holds the open job's
 // header, searches the stored jobs, opens a picked one with its rooms and conditions, starts a
 // new one of a chosen construction quality, and opens the job in the worksheet that asked.
+//
+// Its parts, each with its controls and state: the header boxes (JobHeaderBoxes), the quality
+// options (QualityChoice), the module labels (ModuleLabels) and the search with its result list
+// (JobSearch). The window itself holds the mode, the buttons and the job cursor; its work is
+// spread by task: LCustInfo.cpp (building, mode, load and activation, leaving the job),
+// BoxTyping.cpp (keys in the header boxes), NewJob.cpp, CustomerSearch.cpp (entering and leaving
+// a search), JobPick.cpp (the job the cursor stands on: picked or saved), GoToWorkSheet.cpp
+// (opening the job in a worksheet).
 
 #include "jobstore/JobCursor.h"
-#include "shared/WorksheetViews.h"
-#include "jobstore/SearchFields.h"
 #include "shared/JobWorksheet.h"
+#include "shared/WorksheetViews.h"
 #include "shared/widgets/FormWindow.h"
 #include "shared/widgets/WindowPlaces.h"
 
-#include <QList>
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
-class QTableView;
 class QWidget;
 
 namespace hk {
 
 class FieldFocus;
-class ImageButton;
+class JobHeaderBoxes;
+class JobSearch;
+class ModuleLabels;
 class PendingActionPair;
-class TextGridModel;
+class QualityChoice;
 
-// Its connections to the other windows (app/WindowCatalogue.cpp): the signals below, the load
-// and duct worksheets it opens the job in, the window places it opens beside, and the slots the
-// load worksheet and job saving drive.
+// Its connections to the other windows (app/WindowCatalogue.cpp): the signals below, the window
+// places it opens beside, and the slots the worksheets and job saving drive.
 class LCustInfo : public FormWindow {
     Q_OBJECT
 public:
     explicit LCustInfo(QWidget *parent = nullptr);
     ~LCustInfo() override;
 
-    void setWorksheets(RoomWorksheet *load, RoomWorksheet *duct)
-    {
-        m_load = load;
-        m_duct = duct;
-    }
     void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
     QStringList missingConnections() const override;
 
@@ -65,7 +65,6 @@ public slots:
     void releaseJobCursor();
 
 public:
-
     // The construction quality options as duct sizing reads them.
     engine::QualityOptions qualityOptions() const;
 
@@ -73,7 +72,7 @@ public:
     JobCursor &dataFind() { return m_dataFind; }
 
     // The search as the last key release left it.
-    const QString &searchValue() const { return m_searchValue; }
+    const QString &searchValue() const;
     bool inSearchMode() const;
     bool hasCustomerName() const;
     // The job of each row of the result list; a row past the matches has none.
@@ -81,12 +80,15 @@ public:
 
 signals:
     void mainMenuShowRequested(bool toFront);
+    // The load and duct worksheets, which stay loaded, emptied of the job or hidden.
+    void roomWorksheetsClearRequested();
+    void roomWorksheetsHideRequested();
     void otherWorksheetsUnloadRequested(); // LHeat, LCool, LBid, LPaybak
     // New or a search let go of the open job: the worksheets that wait behind this window drop
     // its values, so that whatever job comes next starts without them.
     void openJobDropped();
-    // Fills and shows the cost, bid or payback worksheet of that name (OpenedWorksheet).
-    void otherWorksheetOpenRequested(const QString &worksheet, const hk::JobOpening &opening);
+    // Opens the job in the worksheet of that name, which fills and shows itself (OpenedWorksheet).
+    void worksheetOpenRequested(const QString &worksheet, const hk::JobOpening &opening);
     // Every change of the construction quality options, for duct sizing on the load worksheet.
     void qualityOptionsChanged(const hk::engine::QualityOptions &options);
 
@@ -106,74 +108,40 @@ private:
     void boxKeyPress(QWidget *box);
     void boxKeyRelease(QWidget *box);
 
-    // Search handlers.
+    // Entering and leaving a search.
     void findCustomerClicked();
     void cancelFindClicked();
-    void setSearchCriteria();
-    void layOutResultList(const SearchFieldInfo &info);
-    void fillResultList(const SearchFieldInfo &info);
 
     // Picking a job from the list.
-    void resultListClicked(int row, int column);
+    void resultListClicked(int row);
     void leaveSearchMode();
     void showStoredJob();
 
-    // The header boxes and the open job's JobHeader kept in step.
-    void connectHeaderBoxes();
-    void showHeader();
-    void setQuality(const QString &option);
-    void enableQualities(bool enabled);
-    void colourModuleLabels(const JobRecord &record);
-    void greyModuleLabels();
     // Entering a job's header, or searching the stored jobs by one of four boxes.
     enum class Mode { Entering, Searching };
     // The mode and what shows it: the search boxes yellow and the job number open while
     // searching, Cancel Find in place of the button bar, no focus colouring.
     void setMode(Mode mode);
     void setJobNumberLocked(bool locked);
-    void clearWorksheets();
-    QString chosenQuality() const;
-
-    static QString boxText(const QWidget *box);
-    static void setBoxText(QWidget *box, const QString &text);
 
     // The controls the window works with, taken once from the built window (HK_CONTROL).
     struct Controls {
         QLineEdit *txtCustomername, *txtAddress1, *txtPhone1, *txtJobNumber, *txtJobDate;
         QPlainTextEdit *txtNote;
-        QRadioButton *optnCustom, *optnNormal, *optnPoor, *optnBest;
         QPushButton *cmdFindCustomer, *cmdCancel, *CmdHelp, *cmdCancelFind;
         QWidget *Pix2, *Pix3;
-        QTableView *GridCustomer;
     };
     Controls m_ui;
-    // A construction quality option and the word JobHeader.OptnButton holds for it.
-    struct QualityOption {
-        QRadioButton *button;
-        QString word;
-    };
-    QList<QualityOption> m_qualityOptions; // Custom, Normal, Poor, Best
-    QRadioButton *qualityButton(const QString &word) const; // nullptr for a word of none
-    QList<QWidget *> m_searchBoxes;        // in the order of searchFields()
-    QList<QWidget *> m_moduleLabels;        // in the order of ModuleLabels
+    std::unique_ptr<JobHeaderBoxes> m_header;
+    std::unique_ptr<ModuleLabels> m_modules;
+    QualityChoice *m_quality = nullptr;
+    JobSearch *m_search = nullptr;
 
-    RoomWorksheet &loadSheet() const;
-    RoomWorksheet &ductSheet() const;
-
-    RoomWorksheet *m_load = nullptr;
-    RoomWorksheet *m_duct = nullptr;
     const WindowPlaces *m_places = nullptr;
     JobCursor m_dataFind;
     FieldFocus *m_focus = nullptr;
     PendingActionPair *m_newPair = nullptr;
     PendingActionPair *m_worksheetPair = nullptr;
-    QTableView *m_list = nullptr;
-    TextGridModel *m_listModel = nullptr;
-    QList<QWidget *> m_boxes; // the header boxes, in the order of HeaderBoxes
-
-    std::optional<SearchField> m_searchField;
-    QString m_searchValue;
-    QList<std::int64_t> m_listedJobs;
     Mode m_mode = Mode::Entering;
     // The keys pressed in one of the boxes and not yet released.
     QSet<int> m_keysDown;

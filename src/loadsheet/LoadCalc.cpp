@@ -6,7 +6,7 @@
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadCalcLayout.h"
 #include "loadsheet/RoomDetailsPanel.h"
-#include "loadsheet/RoomInputTable.h"
+#include "loadsheet/RoomNotePanel.h"
 #include "loadsheet/RoomParam.h"
 #include "loadsheet/WorksheetView.h"
 
@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace hk::loadsheet {
 
@@ -27,8 +26,6 @@ LoadCalc::LoadCalc(QWidget *parent)
     buildControls(root, worksheetControls());
     buildControls(root, roomDetailsControls());
     m_ui = {HK_CONTROL(root, QLabel, lblpromptline),
-            HK_CONTROL(root, QPushButton, CmdNote),
-            HK_CONTROL(root, QPushButton, cmdCloseNote),
             HK_CONTROL(root, QPushButton, Command1),
             HK_CONTROL(root, QPushButton, cmdNextRoom),
             HK_CONTROL(root, QPushButton, cmdPreviousRoom),
@@ -37,30 +34,23 @@ LoadCalc::LoadCalc(QWidget *parent)
             HK_CONTROL(root, QPushButton, cmdThisRoomOnly),
             HK_CONTROL(root, QPushButton, cmdApplyToAll),
             HK_CONTROL(root, QListWidget, lstRoom),
-            HK_CONTROL(root, QWidget, PixNotes),
             HK_CONTROL(root, QWidget, PixDesign),
             HK_CONTROL(root, RoomDetailsPanel, PixDetail)};
     m_fields = takeViewFields(root);
-    for (const RoomInput &input : roomInputs())
-        m_roomBoxes << control<QLineEdit>(root, QLatin1String(input.box));
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("ImgCalc")});
     m_parametersPair =
         PendingActionPair::attach(root, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
-    wireNotes();
+    auto *notes = new RoomNotePanel(root, m_fields.txtLoadNote, this);
+    connect(notes, &RoomNotePanel::edited, this, [this] { markJobUnsaved(); });
     wireRoomInputs();
+    wireRoomSteps();
     wireRoomDetails();
-    m_roomParam = new RoomParam(this);
-    connect(m_roomParam, &RoomParam::chosen, this, &LoadCalc::takeRoomParameters);
+    wireRoomParameters();
 }
 
 LoadCalc::~LoadCalc() { delete m_roomParam; }
 
 QListWidget *LoadCalc::roomList() const { return m_ui.lstRoom; }
-
-QList<QLineEdit *> LoadCalc::requiredBoxes() const
-{
-    return {m_fields.txtRoomName, m_fields.txtRoomLength, m_fields.txtRoomWidth, m_fields.txtWallHeight};
-}
 
 QStringList LoadCalc::missingConnections() const
 {

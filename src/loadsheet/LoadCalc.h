@@ -14,28 +14,25 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace hk {
-class FieldFocus;
 class PendingActionPair;
-class PixBackground;
 } // namespace hk
 
 namespace hk::loadsheet {
 
 class RoomDetailsPanel;
+class RoomInputBoxes;
 class RoomParam;
 
 // Its connections to the other windows (app/WindowCatalogue.cpp): the worksheet shell's signals
 // and slots, the duct worksheet's fields and the main menu it opens at. The customer window
-// opens the job in it through RoomWorksheet; the duct worksheet uses its fields (LoadFields); the
+// opens the job in it through OpenedWorksheet; the duct worksheet uses its fields (LoadFields); the
 // in-job print dialog reads its calculated data through PrintedWorksheet.
 class LoadCalc : public worksheets::WorksheetShell,
-                 public RoomWorksheet,
+                 public OpenedWorksheet,
                  public PrintedWorksheet,
                  public worksheets::LoadFields {
     Q_OBJECT
@@ -61,15 +58,8 @@ public:
     // The Room Parameters pair: pending while the grey button is hidden.
     PendingActionPair *parametersPair() const { return m_parametersPair; }
 
-    // RoomWorksheet: how the customer window opens the job here.
-    void bringUp() override;
-    void clearFields() override { ClearFields(); }
-    void hideSheet() override { hide(); }
-    void focusRoom() override;
-    void showNewJob() override;
-    void showStoredRoom() override;
-    void setTitle(const QString &title) override;
-    void fillRoomList() override;
+    // OpenedWorksheet: the job from the customer window, at its first room.
+    void openJob(const JobOpening &opening) override;
 
     // PrintedWorksheet: the room's heating load, empty until a room's results are shown.
     QString calculatedResult() const override;
@@ -86,7 +76,6 @@ public slots:
 
 protected:
     void onLoad() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The shell's hooks.
     void waitForJob() override;
@@ -96,30 +85,34 @@ protected:
     void clearJobFields() override;
 
 private:
-    // Job-level commands beside the shell's.
-    void wireNotes();
-    void toggleNotes();
-
-    // Room entry and stepping.
+    // Calculating the room typed in (RoomEntry.cpp).
     void wireRoomInputs();
+    // The room boxes filled and its parameters chosen.
     bool roomInputsComplete() const;
     void updateCalculateOffer();
     void calculate();
     void calculateExplained();
+    // Refuses a typed value so large that the room's results could not be saved with the job:
+    // named by its box's title (else `title`), its box in focus. With `details`, the Room Details
+    // boxes count too. True when refused.
+    bool refuseValueTooLarge(bool details, const QString &title);
+
+    // Moving between rooms (RoomSteps.cpp).
+    void wireRoomSteps();
+    // The room's name and size typed, its results not yet shown.
+    bool filledButNotCalculated() const;
     void nextRoom();
     void previousRoom();
     void toggleRoomList();
     void pickRoom(int row);
     void deleteRoom();
+
+    // The room's parameters (RoomParameters.cpp).
+    void wireRoomParameters();
     void openRoomParameters();
     // The room parameter dialog's OK: its line shown, Calculate offered when the room has its
     // name and size and a choice changed, the grey Room Parameters back once all three are chosen.
     void takeRoomParameters(const QString &parametersLine, bool allChosen);
-    bool firstBadNumber(QLineEdit **bad, QString *title) const;
-    // Refuses a typed value so large that the room's results could not be saved with the job:
-    // named by its box's title (else `title`), its box in focus. With `details`, the Room Details
-    // boxes count too. True when refused.
-    bool refuseValueTooLarge(bool details, const QString &title);
 
     // Room Details: the panel shows; opening, closing and applying are the worksheet's.
     void wireRoomDetails();
@@ -144,24 +137,20 @@ private:
     // The room boxes, result captions and note are in m_fields.
     struct Controls {
         QLabel *lblpromptline;
-        QPushButton *CmdNote, *cmdCloseNote, *Command1, *cmdNextRoom,
+        QPushButton *Command1, *cmdNextRoom,
             *cmdPreviousRoom, *cmdDeleteRoom, *cmdDesignConditions, *cmdThisRoomOnly, *cmdApplyToAll;
         QListWidget *lstRoom;
-        QWidget *PixNotes, *PixDesign;
+        QWidget *PixDesign;
         RoomDetailsPanel *PixDetail;
     };
     Controls m_ui{};
     ViewFields m_fields{};
-    QList<QLineEdit *> m_roomBoxes; // in the order of roomInputs()
-    // The room's name and size, which a calculation needs.
-    QList<QLineEdit *> requiredBoxes() const;
-    bool filledButNotCalculated() const;
+    RoomInputBoxes *m_inputs = nullptr;
 
     DuctFields *m_duct = nullptr;
     engine::QualityOptions m_quality;
     RoomParam *m_roomParam = nullptr;
     PendingActionPair *m_parametersPair = nullptr;
-    FieldFocus *m_roomFocus = nullptr;
 };
 
 } // namespace hk::loadsheet

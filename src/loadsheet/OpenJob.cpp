@@ -1,10 +1,12 @@
-// How the customer window opens the job here (RoomWorksheet), and what the duct worksheet uses
+// How the customer window opens the job here (OpenedWorksheet), and what the duct worksheet uses
 // of its fields (LoadFields).
 #include "engine/CalculateRoom.h"
+#include "engine/JobDefaults.h"
 #include "engine/RoomDisplay.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
 #include "loadsheet/WorksheetView.h"
+#include "shared/AppState.h"
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QLabel>
@@ -32,46 +34,37 @@ void unselect(QListWidget *list)
 
 } // namespace
 
-void LoadCalc::bringUp()
+void LoadCalc::openJob(const JobOpening &opening)
 {
+    AppState &state = appState();
     setVisible(true);
     setEnabled(true);
     EnableCmdButtons();
-}
-
-void LoadCalc::focusRoom()
-{
     // The focus moves into the worksheet, so the worksheet becomes the active window: the
     // customer window hides next, and the user types straight into the room name.
     activateWindow();
     m_fields.txtRoomName->setFocus();
-}
-
-void LoadCalc::showNewJob()
-{
-    unselect(m_roomParam->aboveCeiling());
-    unselect(m_roomParam->belowFloor());
-    unselect(m_roomParam->walls());
-    m_fields.lblRoomParameters->setText(engine::RoomParametersHint);
-    m_parametersPair->setPending(true);
-}
-
-void LoadCalc::showStoredRoom()
-{
-    // The duct worksheet is filled on its own when the job is opened there.
-    engine::DuctWorksheetView duct;
-    throughView(*this, [&duct](engine::LoadWorksheetView &view) { engine::CalculateRoom(view, duct); });
-    throughView(*this, [](engine::LoadWorksheetView &view) { engine::ShowRoom(view); });
-}
-
-void LoadCalc::setTitle(const QString &title)
-{
-    m_fields.lbLloadCalcTitle->setText(title);
-}
-
-void LoadCalc::fillRoomList()
-{
+    if (opening.newJob) {
+        engine::ApplyJobDefaults();
+        state.CurrentRoom = 1;
+        // A new job's first room: no parameters chosen yet.
+        unselect(m_roomParam->aboveCeiling());
+        unselect(m_roomParam->belowFloor());
+        unselect(m_roomParam->walls());
+        m_fields.lblRoomParameters->setText(engine::RoomParametersHint);
+        m_parametersPair->setPending(true);
+    } else {
+        state.CurrentRoom = 1;
+        // The duct worksheet is filled on its own when the job is opened there.
+        engine::DuctWorksheetView duct;
+        throughView(*this, [&duct](engine::LoadWorksheetView &view) { engine::CalculateRoom(view, duct); });
+        throughView(*this, [](engine::LoadWorksheetView &view) { engine::ShowRoom(view); });
+    }
+    m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet for ") + opening.customerName);
+    emit customerHideRequested();
     throughView(*this, [](engine::LoadWorksheetView &view) { engine::FillRoomList(view); });
+    if (opening.customerChanged)
+        setJobUnsaved(true);
 }
 
 engine::LoadWorksheetView LoadCalc::captureLoad() const { return captureView(*this); }

@@ -2,11 +2,11 @@
 // What a report is given when it runs: the printer it draws on, where it takes the job from and
 // the date it is printed on.
 
+#include "shared/CostEntries.h"
 #include "shared/JobRecord.h"
 #include "shared/RoomRecord.h"
 
 #include <QDate>
-#include <QHash>
 #include <QString>
 
 namespace hk {
@@ -25,10 +25,10 @@ struct ReportContext {
     // or missing from the job database). No record means no record: no other job's values.
     const JobRecord *savedJob = nullptr;
     QDate today = QDate::currentDate();
-    // The texts of the boxes and labels of the worksheet the print dialog was opened from, by
-    // control name, as they stand (saved or not); empty from the job list, and when that
-    // worksheet is not open. The cost reports printed from their own worksheet read them.
-    QHash<QString, QString> worksheet = {};
+    // The boxes of the cost worksheet the print dialog was opened from, as they stand (saved or
+    // not); nothing from the job list, from another worksheet, or when that worksheet is not
+    // open. The cost reports printed from their own worksheet read them.
+    PrintedEntries worksheet = {};
 };
 
 // The customer name of the report's title: from the saved record when printing from the job

@@ -2,6 +2,7 @@
 // A print run: the reports of the ticked boxes, in printing order, each its own print job on the
 // printer of the print service.
 
+#include "shared/CostEntries.h"
 #include "shared/JobRecord.h"
 #include "reports/ReportCatalogue.h"
 
@@ -18,7 +19,7 @@ namespace reports {
 struct ReportJob {
     bool fromJobList = false;           // printing from the main menu's job list
     const JobRecord *savedJob = nullptr; // the job's saved record; nullptr when there is none
-    QHash<QString, QString> worksheet = {}; // the texts of the worksheet printed from (ReportContext)
+    PrintedEntries worksheet = {};       // the boxes of the worksheet printed from (ReportContext)
 };
 
 struct ScheduledReport {

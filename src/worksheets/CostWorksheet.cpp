@@ -49,26 +49,25 @@ CostWorksheet::CostWorksheet(const QString &name, const QString &caption, QWidge
 {
 }
 
-void CostWorksheet::takeInputs(std::initializer_list<const char *> editable, const char *firstCostLabel)
+void CostWorksheet::takeInputs(std::initializer_list<QLineEdit *> editable, QLabel *firstCost)
 {
     auto *filter = new NumericKeyFilter(this);
     m_focus = new FieldFocus(this);
-    for (const char *name : editable) {
-        QLineEdit *edit = box(name);
+    for (QLineEdit *edit : editable) {
         filter->attach(edit);
         m_focus->addBox(edit);
         edit->installEventFilter(this);
         m_inputs << edit;
     }
-    m_firstCost = label(firstCostLabel);
+    m_firstCost = firstCost;
+    m_buttonBar = control<QWidget>(client(), QStringLiteral("Picture1"));
 }
 
 void CostWorksheet::colourOnFocus(QWidget *box) { m_focus->addBox(box); }
 
-void CostWorksheet::limitTyping(const char *name, int limit)
+void CostWorksheet::limitTyping(QLineEdit *edit, int limit)
 {
-    m_typingLimits.insert(QLatin1String(name), limit);
-    QLineEdit *edit = box(name);
+    m_typingLimits.insert(edit, limit);
     edit->setMaxLength(limit);
     // A longer text shown whole keeps its length until the user shortens it; from then on typing
     // stops at the limit again.
@@ -78,40 +77,22 @@ void CostWorksheet::limitTyping(const char *name, int limit)
     });
 }
 
-void CostWorksheet::showBoxText(const char *name, const QString &text)
+void CostWorksheet::showBoxText(QLineEdit *box, const QString &text)
 {
-    setTextWhole(box(name), text, m_typingLimits.value(QLatin1String(name)));
-}
-
-QLineEdit *CostWorksheet::box(const char *name) const { return control<QLineEdit>(client(), QLatin1String(name)); }
-QLabel *CostWorksheet::label(const char *name) const { return control<QLabel>(client(), QLatin1String(name)); }
-
-ControlTexts CostWorksheet::boxTexts(std::initializer_list<const char *> names) const
-{
-    ControlTexts texts;
-    for (const char *name : names)
-        texts.insert(QLatin1String(name), box(name)->text());
-    return texts;
-}
-
-void CostWorksheet::showLabels(const ControlTexts &labels)
-{
-    for (auto it = labels.cbegin(); it != labels.cend(); ++it)
-        control<QLabel>(client(), it.key())->setText(it.value());
+    setTextWhole(box, text, m_typingLimits.value(box));
 }
 
 QString CostWorksheet::calculatedResult() const { return m_firstCost->text(); }
 
 bool CostWorksheet::tableCalculated() const { return m_firstCost->text() != CostPlaceholder; }
 
-void CostWorksheet::refuse(const Refusal &refusal, const QString &title)
+void CostWorksheet::refuse(const QString &message, QLineEdit *box, const QString &title)
 {
-    showMessage(refusal.message, Buttons::OK, title);
-    if (auto *edit = client()->findChild<QLineEdit *>(refusal.box))
-        edit->setFocus();
+    showMessage(message, Buttons::OK, title);
+    box->setFocus();
 }
 
-void CostWorksheet::focusButtonBar() { control<QWidget>(client(), QStringLiteral("Picture1"))->setFocus(); }
+void CostWorksheet::focusButtonBar() { m_buttonBar->setFocus(); }
 
 void CostWorksheet::bringUpForJob()
 {
@@ -120,16 +101,15 @@ void CostWorksheet::bringUpForJob()
     EnableCmdButtons();
 }
 
-bool CostWorksheet::settleLoadTotal(CostWorksheetFill &fill, const char *box, const QString &question,
+bool CostWorksheet::settleLoadTotal(const Reconciliation &settle, QString &box, const QString &question,
                                     const QString &title)
 {
-    const Reconciliation &settle = fill.reconciliation;
     // A total taken where nothing was saved is what the save stores for a load that reads 0:
     // nothing is lost if the worksheet is left unsaved.
     const bool asked = settle.action == TotalAction::Ask
                        && showMessage(question, Buttons::YesNo, title) == answer::Yes;
     if (asked || settle.action == TotalAction::Take)
-        fill.boxes.insert(QLatin1String(box), settle.total);
+        box = settle.total;
     return asked;
 }
 

@@ -4,9 +4,8 @@
 // table of cost labels a calculation fills, Print only once a table is shown, and Save Job that
 // takes the boxes into the job before saving it.
 
-#include "shared/widgets/ControlTable.h"
-#include "engine/CostBoxes.h"
 #include "engine/CostWorksheetFill.h"
+#include "shared/widgets/ControlTable.h"
 #include "shared/widgets/ShellLayout.h"
 #include "shared/widgets/WorksheetShell.h"
 
@@ -39,24 +38,18 @@ protected:
 
     // Once the controls are built and the shell finished: the editable boxes in tab order and the
     // label that reads the cost placeholder until a table is calculated.
-    void takeInputs(std::initializer_list<const char *> editable, const char *firstCostLabel);
+    void takeInputs(std::initializer_list<QLineEdit *> editable, QLabel *firstCost);
     // A box that turns yellow while focused and white after, with no key rules (a notes box).
     void colourOnFocus(QWidget *box);
     // Typing in the box stops at `limit` characters.
-    void limitTyping(const char *name, int limit);
+    void limitTyping(QLineEdit *box, int limit);
     // A job's value shown in its box whole, however long: a text typed elsewhere may be longer
     // than the box takes when typed.
-    void showBoxText(const char *name, const QString &text);
+    void showBoxText(QLineEdit *box, const QString &text);
 
-    QLineEdit *box(const char *name) const;
-    QLabel *label(const char *name) const;
-    // Texts of the named boxes, by name.
-    ControlTexts boxTexts(std::initializer_list<const char *> names) const;
-    // Shows every label of `labels` by its name.
-    void showLabels(const ControlTexts &labels);
     bool tableCalculated() const;
     // A calculation or save that cannot run: the message under `title`, the focus in the box.
-    void refuse(const Refusal &refusal, const QString &title);
+    void refuse(const QString &message, QLineEdit *box, const QString &title);
     void focusButtonBar();
     // The grey Calculate once a table is shown.
     void explainCalculated();
@@ -68,7 +61,7 @@ protected:
     // A stored job's heat gain (heat loss) box against the load calculation's latest total: the
     // question when they differ (Yes takes the total), the total without one when nothing was saved.
     // True when Yes put a total other than the saved value into the box: a change to save.
-    static bool settleLoadTotal(CostWorksheetFill &fill, const char *box, const QString &question,
+    static bool settleLoadTotal(const Reconciliation &settle, QString &box, const QString &question,
                                 const QString &title);
     // The last steps of opening a job: the customer window hidden, the unsaved marking (a typed
     // customer, or a value changed on the user's behalf while opening).
@@ -84,8 +77,9 @@ protected:
 private:
     QList<QLineEdit *> m_inputs;
     FieldFocus *m_focus = nullptr;
-    QHash<QString, int> m_typingLimits;
+    QHash<const QLineEdit *, int> m_typingLimits;
     QLabel *m_firstCost = nullptr;
+    QWidget *m_buttonBar = nullptr;
 };
 
 } // namespace hk::worksheets

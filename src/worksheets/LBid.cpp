@@ -165,13 +165,13 @@ bool LBid::eventFilter(QObject *watched, QEvent *event)
 
 void LBid::updateCalculateState(const QString &own)
 {
-    if (const std::optional<bool> due = bidCalculateDue(own, m_ui.txtPriceEquipment->text(), m_ui.txtPriceOther->text()))
+    if (const std::optional<bool> due = bidCalculateDue(own, prices()))
         calculatePair()->setPending(*due);
 }
 
 void LBid::calculateTotal()
 {
-    const BidTotalResult result = bidTotal(m_ui.txtPriceEquipment->text(), m_ui.txtPriceOther->text());
+    const BidTotalResult result = bidTotal(prices());
     calculatePair()->setPending(false);
     if (!result.failure.isEmpty()) {
         showMessage(result.failure, Buttons::OK, BidCalculateTitle);
@@ -180,6 +180,11 @@ void LBid::calculateTotal()
     if (result.total)
         m_ui.txtTotal->setText(*result.total);
     markJobUnsaved();
+}
+
+BidPrices LBid::prices() const
+{
+    return {m_ui.txtPriceEquipment->text(), m_ui.txtPriceOther->text()};
 }
 
 void LBid::calculateExplained()

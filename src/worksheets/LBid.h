@@ -4,6 +4,7 @@
 // job, as the printed proposal will show them, and saves the bid with the job. Loaded when
 // entered, unloaded when left; the page scrolls under the heading.
 
+#include "engine/BidTotal.h"
 #include "shared/JobRecords.h"
 #include "worksheets/PageWorksheet.h"
 
@@ -35,6 +36,8 @@ private:
     void calculateExplained();
     // The grey Calculate after a key in a price box; `own` is that box's text as the test sees it.
     void updateCalculateState(const QString &own);
+    // The two price boxes as they stand.
+    BidPrices prices() const;
     // The eight boxes, in the order of the job's bid fields.
     void showValues(const JobBid &values);
     // A change of any box by the user leaves the bid unsaved.

@@ -16,21 +16,39 @@ namespace hk::worksheets {
 
 namespace {
 
-constexpr const char *HeatGain = "txtHeatGain";
-constexpr const char *Seer = "txtSEER";
-constexpr const char *Price = "txtKWHCost";
-constexpr const char *Hours = "txtCoolingHours";
+using B = CoolingBox;
+using E = CoolingEntries;
 
 struct InputRow {
-    const char *box, *caption, *unit, *saveCaption;
+    CoolingBox box;
+    QString CoolingEntries::*entry;
+    const char *name, *caption, *unit;
     int top, boxLeft, boxWidth, maxLength;
 };
 constexpr InputRow InputRows[] = {
-    {HeatGain, "Total Heat Gain for Building .................", "BTUH", "Total Heat Gain for Building", 450, 5670, 735, 0},
-    {Seer, "S.E.E.R. for Cooling System ......................", "", "S.E.E.R. for Cooling System", 720, 5910, 495, 0},
-    {Price, "Electric Cost Per K.W.H. ...........................", "$", "Electric Cost Per K.W.H.", 990, 5910, 495, 6},
-    {Hours, "Hours of Operation ....................................", "", "Hours of Operation", 1260, 5910, 495, 6},
+    {B::HeatGain, &E::heatGain, "txtHeatGain", "Total Heat Gain for Building .................", "BTUH", 450, 5670, 735, 0},
+    {B::Seer, &E::seer, "txtSEER", "S.E.E.R. for Cooling System ......................", "", 720, 5910, 495, 0},
+    {B::ElecCost, &E::elecCost, "txtKWHCost", "Electric Cost Per K.W.H. ...........................", "$", 990, 5910, 495, 6},
+    {B::Hours, &E::hours, "txtCoolingHours", "Hours of Operation ....................................", "", 1260, 5910, 495, 6},
 };
+
+// The table's labels, top to bottom: the thermostat label and caption, the hours and cost labels.
+struct TableRow {
+    const char *thermostatLabel, *thermostatCaption, *hoursLabel, *costLabel;
+};
+constexpr std::array<TableRow, CoolingRows> TableRows = {{
+    {"lbl80", "80 ", "lblH1", "lblAmount1"},
+    {"lbl79", "79", "lblH2", "lblAmount2"},
+    {"lbl78", "78", "lblH3", "lblAmount3"},
+    {"lbl77", "77", "lblH4", "lblAmount4"},
+    {"lbl76", "76", "lblH5", "lblAmount5"},
+    {"lbl75", "75", "lblH6", "lblAmount6"},
+    {"lbl74", "74", "lblH7", "lblAmount7"},
+    {"lbl73", "73", "lblH8", "lblAmount8"},
+    {"lbl72", "72", "lblH9", "lblAmount9"},
+    {"lbl71", "71", "lblH10", "lblAmount10"},
+    {"lbl70", "70", "lblH11", "lblAmount11"},
+}};
 constexpr int RowHeight = 255, TableTop = 1860, TableStep = 180, TableRowHeight = 195;
 
 ControlSpec oneLine(const QString &name, const QString &text, int left, int top, int width, int height = RowHeight)
@@ -47,7 +65,7 @@ const ControlTable &coolControls()
                      .width = 9075, .height = 300, .foreColour = colour::Blue, .bold = true,
                      .labelLook = Centred | OneLine});
         for (const InputRow &row : InputRows) {
-            const QString box = QLatin1String(row.box);
+            const QString box = QLatin1String(row.name);
             t.push_back(oneLine(box + QStringLiteral("Caption"), QLatin1String(row.caption), 2820, row.top,
                                 row.boxLeft - 60 - 2820));
             t.push_back({.name = box, .kind = ControlKind::TextBox, .left = row.boxLeft, .top = row.top,
@@ -69,7 +87,7 @@ const ControlTable &coolControls()
         }
         int top = TableTop;
         int number = 1;
-        for (const CoolingRow &row : CoolingTable) {
+        for (const TableRow &row : TableRows) {
             t.push_back(oneLine(QLatin1String(row.thermostatLabel), QLatin1String(row.thermostatCaption), 1260, top,
                                 600, TableRowHeight));
             // The row of the hours entered stands out in red, placeholders included.
@@ -112,42 +130,68 @@ LCool::LCool(QWidget *parent)
 {
     buildControls(client(), coolControls());
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("ImgCalc")});
-    takeInputs({HeatGain, Seer, Price, Hours}, CoolingTable[0].costLabel);
+    m_ui = {HK_CONTROL(client(), QLabel, lblCoolingCostTitle), HK_CONTROL(client(), QPlainTextEdit, txtNotes)};
+    for (const InputRow &row : InputRows)
+        m_ui.boxes[std::size_t(row.box)] = control<QLineEdit>(client(), QLatin1String(row.name));
+    for (std::size_t r = 0; r < TableRows.size(); ++r) {
+        m_ui.hours[r] = control<QLabel>(client(), QLatin1String(TableRows[r].hoursLabel));
+        m_ui.costs[r] = control<QLabel>(client(), QLatin1String(TableRows[r].costLabel));
+    }
+    takeInputs({box(B::HeatGain), box(B::Seer), box(B::ElecCost), box(B::Hours)}, m_ui.costs[0]);
     for (const InputRow &row : InputRows)
         if (row.maxLength)
-            limitTyping(row.box, row.maxLength);
-    m_notes = control<QPlainTextEdit>(client(), QStringLiteral("txtNotes"));
-    colourOnFocus(m_notes);
+            limitTyping(box(row.box), row.maxLength);
+    colourOnFocus(m_ui.txtNotes);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, [this] { calculate(); });
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &LCool::calculateExplained);
 }
 
+QLineEdit *LCool::box(CoolingBox box) const
+{
+    return m_ui.boxes[std::size_t(box)];
+}
+
+CoolingEntries LCool::entries() const
+{
+    CoolingEntries entries;
+    for (const InputRow &row : InputRows)
+        entries.*row.entry = box(row.box)->text();
+    return entries;
+}
+
+PrintedEntries LCool::printedEntries() const
+{
+    PrintedEntries printed;
+    printed.cooling = entries();
+    return printed;
+}
+
 void LCool::ValidateTextFields()
 {
-    calculatePair()->setPending(coolingInputsComplete(boxTexts({HeatGain, Seer, Price, Hours})));
+    calculatePair()->setPending(coolingInputsComplete(entries()));
 }
 
 void LCool::onWorksheetActivate()
 {
     ValidateTextFields();
     // A table on show is up to date.
-    if (label(CoolingTable[0].costLabel)->text().startsWith(QLatin1Char('$')))
+    if (m_ui.costs[0]->text().startsWith(QLatin1Char('$')))
         calculatePair()->setPending(false);
 }
 
 void LCool::openJob(const JobOpening &opening)
 {
     bringUpForJob();
-    box(HeatGain)->setFocus();
+    box(B::HeatGain)->setFocus();
     AppState &state = appState();
     if (opening.newJob)
         engine::ApplyJobDefaults();
     else
         state.CurrentRoom = 1;
-    CostWorksheetFill fill = coolingFill(state.Conditions, state.Rooms[1].GTHG, opening.newJob);
-    const bool totalTaken =
-        !opening.newJob && settleLoadTotal(fill, HeatGain, CoolingTotalQuestion, CoolingTotalTitle);
-    showJob(fill.boxes, QStringLiteral("Estimated Seasonal Cooling Costs for ") + opening.customerName,
+    CostWorksheetFill<CoolingEntries> fill = coolingFill(state.Conditions, state.Rooms[1].GTHG, opening.newJob);
+    const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatGain,
+                                                               CoolingTotalQuestion, CoolingTotalTitle);
+    showJob(fill.entries, QStringLiteral("Estimated Seasonal Cooling Costs for ") + opening.customerName,
             reportNote(QStringLiteral("CoolNote")));
     if (!opening.newJob) {
         // Every value was saved: the table is shown as it was worked out; only a total taken on
@@ -161,32 +205,35 @@ void LCool::openJob(const JobOpening &opening)
     finishOpening(opening, totalTaken);
 }
 
-void LCool::showJob(const ControlTexts &boxes, const QString &title, const QString &note)
+void LCool::showJob(const CoolingEntries &entries, const QString &title, const QString &note)
 {
-    for (const char *name : {HeatGain, Seer, Price, Hours})
-        showBoxText(name, boxes.value(QLatin1String(name)));
-    label("lblCoolingCostTitle")->setText(title);
-    m_notes->setPlainText(note);
+    for (const InputRow &row : InputRows)
+        showBoxText(box(row.box), entries.*row.entry);
+    m_ui.lblCoolingCostTitle->setText(title);
+    m_ui.txtNotes->setPlainText(note);
     resetTable();
     ValidateTextFields();
 }
 
 void LCool::resetTable()
 {
-    for (const CoolingRow &row : CoolingTable) {
-        label(row.hoursLabel)->setText(CoolingHoursPlaceholder);
-        label(row.costLabel)->setText(CoolingCostPlaceholder);
+    for (std::size_t r = 0; r < TableRows.size(); ++r) {
+        m_ui.hours[r]->setText(CoolingHoursPlaceholder);
+        m_ui.costs[r]->setText(CoolingCostPlaceholder);
     }
 }
 
 bool LCool::calculate()
 {
-    const CoolingCostResult result = calculateCoolingCost(boxTexts({HeatGain, Seer, Price, Hours}));
+    const CoolingCostResult result = calculateCoolingCost(entries());
     if (result.refusal) {
-        refuse(*result.refusal, QStringLiteral("Calculate"));
+        refuse(result.refusal->message, box(result.refusal->box), QStringLiteral("Calculate"));
         return false;
     }
-    showLabels(result.labels);
+    for (std::size_t r = 0; r < result.rows.size(); ++r) {
+        m_ui.hours[r]->setText(result.rows[r].hours);
+        m_ui.costs[r]->setText(result.rows[r].cost);
+    }
     calculatePair()->setPending(false);
     markJobUnsaved();
     return true;
@@ -196,7 +243,7 @@ void LCool::calculateExplained()
 {
     if (tableCalculated())
         explainCalculated();
-    else if (coolingInputsComplete(boxTexts({HeatGain, Seer, Price, Hours})))
+    else if (coolingInputsComplete(entries()))
         calculatePair()->setPending(true);
     else
         showMessage(QStringLiteral("Total Heat Gain, SEER, KWH Cost, and Hours of Operation values are required "
@@ -208,23 +255,17 @@ void LCool::calculateExplained()
 
 bool LCool::takeValuesIntoJob()
 {
-    const ControlTexts boxes = boxTexts({HeatGain, Seer, Price, Hours});
-    float price = 0.0f;
-    for (const InputRow &row : InputRows) {
-        const BoxReading reading =
-            readSavedBox(boxes, QLatin1String(row.box), QLatin1String(row.saveCaption));
-        if (reading.refusal) {
-            refuse(*reading.refusal, QStringLiteral("Save Job"));
-            return false;
-        }
-        if (QLatin1String(row.box) == QLatin1String(Price))
-            price = reading.value;
+    const CoolingEntries typed = entries();
+    const CostReading<CoolingBox, CoolingInputs> read = readCoolingInputs(typed, BoxUse::Save);
+    if (read.refusal) {
+        refuse(read.refusal->message, box(read.refusal->box), QStringLiteral("Save Job"));
+        return false;
     }
     JobConditions &job = appState().Conditions;
-    job.SEER = boxes.value(QLatin1String(Seer));
-    job.OPHOURS = boxes.value(QLatin1String(Hours));
-    job.ELECCOST = price;
-    job.COOLBTUH = boxes.value(QLatin1String(HeatGain));
+    job.SEER = typed.seer;
+    job.OPHOURS = typed.hours;
+    job.ELECCOST = read.inputs.price;
+    job.COOLBTUH = typed.heatGain;
     return true;
 }
 

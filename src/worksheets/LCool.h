@@ -3,7 +3,10 @@
 // the SEER, the electricity price and the hours of operation, works out the seasonal cooling cost
 // table and saves the four values with the job. Loaded when entered, unloaded when left.
 
+#include "engine/CoolingCost.h"
 #include "worksheets/CostWorksheet.h"
+
+#include <array>
 
 class QPlainTextEdit;
 
@@ -17,10 +20,12 @@ public:
     void ValidateTextFields() override;
     // OpenedWorksheet: the job from the customer window.
     void openJob(const JobOpening &opening) override;
+    // PrintedWorksheet: the boxes as they stand.
+    PrintedEntries printedEntries() const override;
 
     // What opening a job shows: the four boxes, the title and the report's note; the table back
     // at its placeholders.
-    void showJob(const ControlTexts &boxes, const QString &title, const QString &note);
+    void showJob(const CoolingEntries &entries, const QString &title, const QString &note);
     // Works the table out from the boxes; false when the calculation refused (said why).
     bool calculate();
 
@@ -31,8 +36,18 @@ protected:
 private:
     void calculateExplained();
     void resetTable();
+    QLineEdit *box(CoolingBox box) const;
+    // The four boxes as they stand.
+    CoolingEntries entries() const;
 
-    QPlainTextEdit *m_notes = nullptr;
+    struct Controls {
+        QLabel *lblCoolingCostTitle;
+        QPlainTextEdit *txtNotes;
+        std::array<QLineEdit *, CoolingBoxes> boxes{}; // by CoolingBox
+        std::array<QLabel *, CoolingRows> hours{};    // top to bottom
+        std::array<QLabel *, CoolingRows> costs{};
+    };
+    Controls m_ui;
 };
 
 } // namespace hk::worksheets

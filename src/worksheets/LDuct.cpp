@@ -1,6 +1,7 @@
 #include "worksheets/LDuct.h"
 
 #include "engine/DuctRoomDisplay.h"
+#include "engine/JobDefaults.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
@@ -119,35 +120,32 @@ void LDuct::ClearFields()
 
 // --- How the customer window opens the job here ----------------------------------------------
 
-void LDuct::bringUp()
+void LDuct::openJob(const JobOpening &opening)
 {
+    AppState &state = appState();
     setEnabled(true);
     setVisible(true);
     EnableCmdButtons();
-}
-
-void LDuct::focusRoom()
-{
+    ClearFields();
+    if (opening.newJob) {
+        engine::ApplyJobDefaults();
+    } else {
+        state.CurrentRoom = 1;
+        engine::DuctWorksheetView view = captureDuct();
+        engine::ShowDuctRoom(view);
+        showDuct(view);
+    }
+    m_ui.lblDuctTitle->setText(QStringLiteral("Branch Duct Sizing Calculations for ") + opening.customerName);
+    emit customerHideRequested();
     // The focus moves into the worksheet, so the worksheet becomes the active window and the
     // user types straight into the room name.
     activateWindow();
     m_ui.txtCurrentRoom->setFocus();
-}
-
-void LDuct::showStoredRoom()
-{
-    engine::DuctWorksheetView view = captureDuct();
-    engine::ShowDuctRoom(view);
-    showDuct(view);
-}
-
-void LDuct::setTitle(const QString &title) { m_ui.lblDuctTitle->setText(title); }
-
-void LDuct::fillRoomList()
-{
     engine::DuctWorksheetView view = captureDuct();
     engine::FillDuctRoomList(view);
     showDuct(view);
+    if (opening.customerChanged)
+        setJobUnsaved(true);
 }
 
 // --- The shell's hooks ------------------------------------------------------------------------

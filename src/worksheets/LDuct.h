@@ -31,10 +31,10 @@ struct DuctSizingResult;
 
 // Its connections to the other windows (app/WindowCatalogue.cpp): the worksheet shell's signals
 // and slots, the load worksheet's fields (LoadFields) and the main menu it opens at. The
-// customer window opens the job in it through RoomWorksheet; the load worksheet shows its duct
+// customer window opens the job in it through OpenedWorksheet; the load worksheet shows its duct
 // results in it through DuctFields; the in-job print dialog reads its result through
 // PrintedWorksheet.
-class LDuct : public WorksheetShell, public RoomWorksheet, public loadsheet::DuctFields, public PrintedWorksheet {
+class LDuct : public WorksheetShell, public OpenedWorksheet, public loadsheet::DuctFields, public PrintedWorksheet {
     Q_OBJECT
 public:
     explicit LDuct(QWidget *parent = nullptr);
@@ -48,15 +48,8 @@ public:
 
     AdjustmentPanel *adjustmentPanel() const { return m_adjustment; }
 
-    // RoomWorksheet: how the customer window opens the job here.
-    void bringUp() override;
-    void clearFields() override { ClearFields(); }
-    void hideSheet() override { hide(); }
-    void focusRoom() override;
-    void showNewJob() override {}
-    void showStoredRoom() override;
-    void setTitle(const QString &title) override;
-    void fillRoomList() override;
+    // OpenedWorksheet: the job from the customer window, at its first room.
+    void openJob(const JobOpening &opening) override;
 
     // DuctFields: what the load worksheet shows and clears here.
     bool ductShown() const override { return isVisible(); }

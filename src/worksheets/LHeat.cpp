@@ -15,46 +15,75 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <functional>
 #include <span>
 
 namespace hk::worksheets {
 
 namespace {
 
+using B = HeatingBox;
+using E = HeatingEntries;
+
 struct InputRow {
-    const char *box, *caption, *unit;
+    HeatingBox box;
+    QString HeatingEntries::*entry;
+    const char *name, *caption, *unit;
     bool editable;
     const char *lockedTitle = ""; // the notice's title of a box that cannot be edited
 };
 // Top to bottom, 270 twips apart from 360.
 constexpr InputRow LeftRows[] = {
-    {"txtHeatLoss", "Total Heat Loss for Building .................", "BTUH", true},
-    {"txtDegreeDays", "Length of Heating Season in Degree Days ", "", true},
-    {"txtOutsideWinter", "Outside Winter Design Temperature .........", "F.", false, "Outside Winter Temperature"},
-    {"txtKWHCost", "Electric Cost Per K.W.H. ...........................", "$", true},
-    {"txtEFFHeatPump", "Heat Pump Efficiency in C.O.P. ................", "", true},
-    {"txtLPGasCost", "L.P. Gas Cost Per Gallon  ..........................", "$", true},
-    {"txtEFFLPGas", "L.P. Gas Appliance Efficiency ...................", "%", true},
+    {B::HeatLoss, &E::heatLoss, "txtHeatLoss", "Total Heat Loss for Building .................", "BTUH", true},
+    {B::DegreeDays, &E::degreeDays, "txtDegreeDays", "Length of Heating Season in Degree Days ", "", true},
+    {B::OutsideWinter, &E::outsideWinter, "txtOutsideWinter", "Outside Winter Design Temperature .........", "F.",
+     false, "Outside Winter Temperature"},
+    {B::ElecCost, &E::elecCost, "txtKWHCost", "Electric Cost Per K.W.H. ...........................", "$", true},
+    {B::HeatPumpCop, &E::heatPumpCop, "txtEFFHeatPump", "Heat Pump Efficiency in C.O.P. ................", "", true},
+    {B::LpGasCost, &E::lpGasCost, "txtLPGasCost", "L.P. Gas Cost Per Gallon  ..........................", "$", true},
+    {B::LpGasEff, &E::lpGasEff, "txtEFFLPGas", "L.P. Gas Appliance Efficiency ...................", "%", true},
 };
 constexpr InputRow RightRows[] = {
-    {"txtLPOutput", "L.P. Gas Energy Content ...........................", "BTUH", false, "L.P. Gas Energy Content"},
-    {"txtNaturalGasCost", "Natural Gas Cost Per C.C.F. ......................", "$", true},
-    {"txtNaturalGasEFF", "Natural Gas Appliance Efficiency ..............", "%", true},
-    {"txtNGOutput", "Natural Gas Energy Content ......................", "BTUH", false, "Natural Gas Energy Content"},
-    {"txtFuelOilCost", "Fuel Oil Cost Per Gallon  ...........................", "$", true},
-    {"txtEFFFuelOil", "Fuel Oil Appliance Efficiency .....................", "%", true},
-    {"txtOilOutput", "Fuel Oil Energy Content .............................", "BTUH", false, "Fuel Oil Energy Content"},
+    {B::LpOutput, &E::lpOutput, "txtLPOutput", "L.P. Gas Energy Content ...........................", "BTUH", false,
+     "L.P. Gas Energy Content"},
+    {B::NgasCost, &E::ngasCost, "txtNaturalGasCost", "Natural Gas Cost Per C.C.F. ......................", "$", true},
+    {B::NgasEff, &E::ngasEff, "txtNaturalGasEFF", "Natural Gas Appliance Efficiency ..............", "%", true},
+    {B::NgOutput, &E::ngOutput, "txtNGOutput", "Natural Gas Energy Content ......................", "BTUH", false,
+     "Natural Gas Energy Content"},
+    {B::FuelOilCost, &E::fuelOilCost, "txtFuelOilCost", "Fuel Oil Cost Per Gallon  ...........................", "$",
+     true},
+    {B::FuelOilEff, &E::fuelOilEff, "txtEFFFuelOil", "Fuel Oil Appliance Efficiency .....................", "%", true},
+    {B::OilOutput, &E::oilOutput, "txtOilOutput", "Fuel Oil Energy Content .............................", "BTUH", false,
+     "Fuel Oil Energy Content"},
 };
-// Down the left column, the right column's prices and efficiencies, the notes, the heat contents.
-constexpr const char *TabOrder[] = {"txtHeatLoss",      "txtDegreeDays",  "txtOutsideWinter", "txtKWHCost",
-                                    "txtEFFHeatPump",   "txtLPGasCost",   "txtEFFLPGas",      "txtNaturalGasCost",
-                                    "txtNaturalGasEFF", "txtFuelOilCost", "txtEFFFuelOil",    "txtNotes",
-                                    "txtLPOutput",      "txtNGOutput",    "txtOilOutput"};
-constexpr const char *EditableBoxes[] = {"txtHeatLoss",    "txtDegreeDays",     "txtKWHCost",
-                                         "txtEFFHeatPump", "txtLPGasCost",      "txtEFFLPGas",
-                                         "txtNaturalGasCost", "txtNaturalGasEFF", "txtFuelOilCost",
-                                         "txtEFFFuelOil"};
+const std::span<const InputRow> Columns[] = {LeftRows, RightRows};
+
+// Down the left column, the right column's prices and efficiencies (then the notes), the heat contents.
+constexpr HeatingBox TabOrder[] = {B::HeatLoss,   B::DegreeDays, B::OutsideWinter, B::ElecCost,
+                                   B::HeatPumpCop, B::LpGasCost, B::LpGasEff,      B::NgasCost,
+                                   B::NgasEff,    B::FuelOilCost, B::FuelOilEff};
+constexpr HeatingBox ContentsTabOrder[] = {B::LpOutput, B::NgOutput, B::OilOutput};
+
+// The table's labels: a row's thermostat label and caption, and its cost labels by HeatingFuel.
+struct TableRow {
+    const char *thermostatLabel;
+    const char *thermostatCaption;
+    std::array<const char *, HeatingFuels> costLabels;
+};
+constexpr std::array<TableRow, HeatingRows> TableRows = {{
+    {"lbl80", "80 ", {"lblNGCost1", "lblElectricCost1", "lblLPCost1", "lblHeatPump1", "lblFuelOil1"}},
+    {"lbl79", "79", {"lblNGCost2", "lblElectricCost2", "lblLPCost2", "lblHeatPump2", "lblFuelOil2"}},
+    {"lbl78", "78", {"lblNGCost3", "lblElectricCost3", "lblLPCost3", "lblHeatPump3", "lblFuelOil3"}},
+    {"lbl77", "77", {"lblNGCost4", "lblElectricCost4", "lblLPCost4", "lblHeatPump4", "lblFuelOil4"}},
+    {"lbl76", "76", {"lblNGCost5", "lblElectricCost5", "lblLPCost5", "lblHeatPump5", "lblFuelOil5"}},
+    {"lbl75", "75", {"lblNGCost6", "lblElectricCost6", "lblLPCost6", "lblHeatPump6", "lblFuelOil6"}},
+    {"lbl74", "74", {"lblNGCost7", "lblElectricCost7", "lblLPCost7", "lblHeatPump7", "lblFuelOil7"}},
+    {"lbl73", "73", {"lblNGCost8", "lblElectricCost8", "lblLPCost8", "lblHeatPump8", "lblFuelOil8"}},
+    {"lbl72", "72", {"lblNGCost9", "lblElectricCost9", "lblLPCost9", "lblHeatPump9", "lblFuelOil9"}},
+    {"lbl71", "71", {"lblNGCost10", "lblElectricCost10", "lblLPCost10", "lblHeatPump10", "lblFuelOil10"}},
+    {"lbl70", "70", {"lblNGCost11", "lblElectricCost11", "lblLPCost11", "lblHeatPump11", "lblFuelOil11"}},
+    {"Lbl69", "69", {"LblNGCost12", "lblElectricCost12", "lblLPCost12", "lblHeatPump12", "lblFuelOil12"}},
+    {"lbl68", "68", {"LblNGCost13", "lblElectricCost13", "lblLPCost13", "lblHeatPump13", "lblFuelOil13"}},
+}};
 
 constexpr int RowHeight = 255, FirstRowTop = 360, RowStep = 270;
 constexpr int TableTitleTop = 2310, TableTop = 2550, TableStep = 180, TableRowHeight = 195;
@@ -72,7 +101,7 @@ void addColumn(ControlTable &t, std::span<const InputRow> rows, int captionLeft,
 {
     int top = FirstRowTop;
     for (const InputRow &row : rows) {
-        const QString box = QLatin1String(row.box);
+        const QString box = QLatin1String(row.name);
         // The heat loss box stands further left and wider, for totals of six figures and more.
         const bool heatLoss = box == QLatin1String("txtHeatLoss");
         const int left = heatLoss ? 3270 : boxLeft;
@@ -114,7 +143,7 @@ const ControlTable &heatControls()
             t.push_back(heading);
         }
         int top = TableTop;
-        for (const HeatingRow &row : HeatingTable) {
+        for (const TableRow &row : TableRows) {
             t.push_back(oneLine(QLatin1String(row.thermostatLabel), QLatin1String(row.thermostatCaption),
                                 ThermostatLeft, top, 600, TableRowHeight));
             for (int column = 0; column < 5; ++column) {
@@ -137,23 +166,6 @@ const ControlTable &heatControls()
     return table;
 }
 
-const InputRow *lockedRow(const QObject *watched)
-{
-    for (std::span<const InputRow> rows : {std::span<const InputRow>(LeftRows), std::span<const InputRow>(RightRows)})
-        for (const InputRow &row : rows)
-            if (!row.editable && watched->objectName() == QLatin1String(row.box))
-                return &row;
-    return nullptr;
-}
-
-ControlTexts namesOf(std::span<const CostBox> boxes, const std::function<QString(const char *)> &text)
-{
-    ControlTexts texts;
-    for (const CostBox &box : boxes)
-        texts.insert(QLatin1String(box.name), text(box.name));
-    return texts;
-}
-
 } // namespace
 
 LHeat::LHeat(QWidget *parent)
@@ -161,32 +173,62 @@ LHeat::LHeat(QWidget *parent)
 {
     buildControls(client(), heatControls());
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("imgCalculate")});
-    takeInputs({"txtHeatLoss", "txtDegreeDays", "txtKWHCost", "txtEFFHeatPump", "txtLPGasCost", "txtEFFLPGas",
-                "txtNaturalGasCost", "txtNaturalGasEFF", "txtFuelOilCost", "txtEFFFuelOil"},
-               HeatingTable[0].costLabels[0]);
-    limitTyping("txtDegreeDays", 6);
-    for (std::span<const InputRow> rows : {std::span<const InputRow>(LeftRows), std::span<const InputRow>(RightRows)})
-        for (const InputRow &row : rows)
+    m_ui = {HK_CONTROL(client(), QLabel, lblHeatingCostTitle), HK_CONTROL(client(), QPlainTextEdit, txtNotes)};
+    for (std::span<const InputRow> rows : Columns)
+        for (const InputRow &row : rows) {
+            QLineEdit *edit = control<QLineEdit>(client(), QLatin1String(row.name));
+            m_ui.boxes[std::size_t(row.box)] = edit;
             if (!row.editable) {
-                box(row.box)->setReadOnly(true);
-                box(row.box)->installEventFilter(this);
+                edit->setReadOnly(true);
+                edit->installEventFilter(this);
+                m_locked.push_back({edit, QLatin1String(row.lockedTitle)});
             }
-    m_notes = control<QPlainTextEdit>(client(), QStringLiteral("txtNotes"));
-    QWidget *previous = nullptr;
-    for (const char *name : TabOrder) {
-        QWidget *next = control<QWidget>(client(), QLatin1String(name));
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
+        }
+    for (std::size_t r = 0; r < TableRows.size(); ++r) {
+        m_ui.thermostats[r] = control<QLabel>(client(), QLatin1String(TableRows[r].thermostatLabel));
+        for (std::size_t fuel = 0; fuel < HeatingFuels; ++fuel)
+            m_ui.costs[r][fuel] = control<QLabel>(client(), QLatin1String(TableRows[r].costLabels[fuel]));
     }
+    takeInputs({box(B::HeatLoss), box(B::DegreeDays), box(B::ElecCost), box(B::HeatPumpCop), box(B::LpGasCost),
+                box(B::LpGasEff), box(B::NgasCost), box(B::NgasEff), box(B::FuelOilCost), box(B::FuelOilEff)},
+               m_ui.costs[0][NaturalGas]);
+    limitTyping(box(B::DegreeDays), 6);
+    QList<QWidget *> tabOrder;
+    for (HeatingBox box : TabOrder)
+        tabOrder << this->box(box);
+    tabOrder << m_ui.txtNotes;
+    for (HeatingBox box : ContentsTabOrder)
+        tabOrder << this->box(box);
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, [this] { calculate(); });
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &LHeat::calculateExplained);
 }
 
+QLineEdit *LHeat::box(HeatingBox box) const
+{
+    return m_ui.boxes[std::size_t(box)];
+}
+
+HeatingEntries LHeat::entries() const
+{
+    HeatingEntries entries;
+    for (std::span<const InputRow> rows : Columns)
+        for (const InputRow &row : rows)
+            entries.*row.entry = box(row.box)->text();
+    return entries;
+}
+
+PrintedEntries LHeat::printedEntries() const
+{
+    PrintedEntries printed;
+    printed.heating = entries();
+    return printed;
+}
+
 void LHeat::ValidateTextFields()
 {
-    calculatePair()->setPending(
-        heatingInputsComplete(namesOf(HeatingInputBoxes, [this](const char *name) { return box(name)->text(); })));
+    calculatePair()->setPending(heatingInputsComplete(entries()));
 }
 
 bool LHeat::eventFilter(QObject *watched, QEvent *event)
@@ -197,10 +239,11 @@ bool LHeat::eventFilter(QObject *watched, QEvent *event)
         // something is answered: Shift, the arrows or Home type nothing.
         const bool moving = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         const bool typing = !key->text().isEmpty();
-        if (const InputRow *row = lockedRow(watched); row && typing && !moving) {
-            showMessage(LockedNotice, Buttons::OK, QLatin1String(row->lockedTitle));
-            return true;
-        }
+        for (const LockedBox &locked : m_locked)
+            if (locked.box == watched && typing && !moving) {
+                showMessage(LockedNotice, Buttons::OK, locked.title);
+                return true;
+            }
     }
     return CostWorksheet::eventFilter(watched, event);
 }
@@ -217,10 +260,10 @@ void LHeat::openJob(const JobOpening &opening)
         if (opening.savedJob)
             state.Conditions.AW = outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
     }
-    CostWorksheetFill fill = heatingFill(state.Conditions, state.Rooms[1].GTHL, opening.newJob);
-    const bool totalTaken =
-        !opening.newJob && settleLoadTotal(fill, "txtHeatLoss", HeatingTotalQuestion, HeatingTotalTitle);
-    showJob(fill.boxes, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
+    CostWorksheetFill<HeatingEntries> fill = heatingFill(state.Conditions, state.Rooms[1].GTHL, opening.newJob);
+    const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatLoss,
+                                                               HeatingTotalQuestion, HeatingTotalTitle);
+    showJob(fill.entries, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
             reportNote(QStringLiteral("HeatNote")));
     // Every value was saved: working the table out is the next step.
     if (!opening.newJob && fill.complete)
@@ -228,33 +271,32 @@ void LHeat::openJob(const JobOpening &opening)
     finishOpening(opening, totalTaken);
 }
 
-void LHeat::showJob(const ControlTexts &boxes, const QString &title, const QString &note)
+void LHeat::showJob(const HeatingEntries &entries, const QString &title, const QString &note)
 {
-    for (std::span<const InputRow> rows : {std::span<const InputRow>(LeftRows), std::span<const InputRow>(RightRows)})
+    for (std::span<const InputRow> rows : Columns)
         for (const InputRow &row : rows)
-            showBoxText(row.box, boxes.value(QLatin1String(row.box)));
-    label("lblHeatingCostTitle")->setText(title);
-    m_notes->setPlainText(note);
+            showBoxText(box(row.box), entries.*row.entry);
+    m_ui.lblHeatingCostTitle->setText(title);
+    m_ui.txtNotes->setPlainText(note);
     resetTable();
     ValidateTextFields();
 }
 
 void LHeat::resetTable()
 {
-    for (const HeatingRow &row : HeatingTable)
-        for (const char *cost : row.costLabels)
-            label(cost)->setText(HeatingCostPlaceholder);
+    for (const auto &row : m_ui.costs)
+        for (QLabel *cost : row)
+            cost->setText(HeatingCostPlaceholder);
     markRow(0);
 }
 
 void LHeat::markRow(int highlightedRow)
 {
-    for (int index = 0; index < HeatingRows; ++index) {
-        const HeatingRow &row = HeatingTable[size_t(index)];
-        const auto shade = index + 1 == highlightedRow ? colour::Red : colour::Black;
-        setForeColour(label(row.thermostatLabel), shade);
-        for (const char *cost : row.costLabels)
-            setForeColour(label(cost), shade);
+    for (std::size_t r = 0; r < m_ui.costs.size(); ++r) {
+        const auto shade = int(r) + 1 == highlightedRow ? colour::Red : colour::Black;
+        setForeColour(m_ui.thermostats[r], shade);
+        for (QLabel *cost : m_ui.costs[r])
+            setForeColour(cost, shade);
     }
 }
 
@@ -267,14 +309,14 @@ bool LHeat::calculate()
                                   .OILOUTPUT = job.OILOUTPUT,
                                   .IW = job.IW,
                                   .GTHL = state.Rooms[1].GTHL};
-    const HeatingCostResult result =
-        calculateHeatingCost(namesOf(HeatingInputBoxes, [this](const char *name) { return box(name)->text(); }),
-                             values);
+    const HeatingCostResult result = calculateHeatingCost(entries(), values);
     if (result.refusal) {
-        refuse(*result.refusal, QStringLiteral("Calculate"));
+        refuse(result.refusal->message, box(result.refusal->box), QStringLiteral("Calculate"));
         return false;
     }
-    showLabels(result.labels);
+    for (std::size_t r = 0; r < result.rows.size(); ++r)
+        for (std::size_t fuel = 0; fuel < HeatingFuels; ++fuel)
+            m_ui.costs[r][fuel]->setText(result.rows[r].costs[fuel]);
     markRow(result.highlightedRow);
     // The cost values the table was worked out with are the job's.
     JobConditions &conditions = appState().Conditions;
@@ -292,7 +334,6 @@ bool LHeat::calculate()
     markJobUnsaved();
     return true;
 }
-
 void LHeat::calculateExplained()
 {
     if (tableCalculated())
@@ -307,31 +348,24 @@ void LHeat::calculateExplained()
 
 bool LHeat::takeValuesIntoJob()
 {
-    float read[std::size(EditableBoxes)] = {};
-    for (size_t index = 0; index < std::size(EditableBoxes); ++index) {
-        const QString name = QLatin1String(EditableBoxes[index]);
-        QString caption;
-        for (const CostBox &box : HeatingInputBoxes)
-            if (name == QLatin1String(box.name))
-                caption = QLatin1String(box.caption);
-        const BoxReading reading = readSavedBox({{name, box(EditableBoxes[index])->text()}}, name, caption);
-        if (reading.refusal) {
-            refuse(*reading.refusal, QStringLiteral("Save Job"));
-            return false;
-        }
-        read[index] = reading.value;
+    const HeatingEntries typed = entries();
+    const CostReading<HeatingBox, HeatingInputs> read = readHeatingInputs(typed, BoxUse::Save);
+    if (read.refusal) {
+        refuse(read.refusal->message, box(read.refusal->box), QStringLiteral("Save Job"));
+        return false;
     }
+    const HeatingInputs &in = read.inputs;
     JobConditions &job = appState().Conditions;
-    job.HEATBTUH = box("txtHeatLoss")->text();
-    job.DEGREEDAYS = read[1];
-    job.ELECCOST = read[2];
-    job.HEATPUMPCOP = read[3];
-    job.LPGASCOST = read[4];
-    job.LPGASEFF = read[5];
-    job.NGASCOST = read[6];
-    job.NGASEFF = read[7];
-    job.FUELOILCOST = read[8];
-    job.FUELOILEFF = read[9];
+    job.HEATBTUH = typed.heatLoss;
+    job.DEGREEDAYS = in.DEGREEDAYS;
+    job.ELECCOST = in.ELECCOST;
+    job.HEATPUMPCOP = in.HEATPUMPCOP;
+    job.LPGASCOST = in.LPGASCOST;
+    job.LPGASEFF = in.LPGASEFF;
+    job.NGASCOST = in.NGASCOST;
+    job.NGASEFF = in.NGASEFF;
+    job.FUELOILCOST = in.FUELOILCOST;
+    job.FUELOILEFF = in.FUELOILEFF;
     return true;
 }
 

@@ -4,7 +4,11 @@
 // seasonal heating cost table by thermostat setting for five kinds of heating, and saves the
 // values with the job. Loaded when entered, unloaded when left.
 
+#include "engine/HeatingCost.h"
 #include "worksheets/CostWorksheet.h"
+
+#include <array>
+#include <vector>
 
 class QPlainTextEdit;
 
@@ -18,10 +22,12 @@ public:
     void ValidateTextFields() override;
     // OpenedWorksheet: the job from the customer window.
     void openJob(const JobOpening &opening) override;
+    // PrintedWorksheet: the boxes as they stand.
+    PrintedEntries printedEntries() const override;
 
     // What opening a job shows: the fourteen boxes, the title and the report's note; the table
     // back at its placeholders with no row marked.
-    void showJob(const ControlTexts &boxes, const QString &title, const QString &note);
+    void showJob(const HeatingEntries &entries, const QString &title, const QString &note);
     // Works the table out from the boxes; false when the calculation refused (said why).
     bool calculate();
 
@@ -34,8 +40,24 @@ private:
     void calculateExplained();
     void resetTable();
     void markRow(int highlightedRow);
+    QLineEdit *box(HeatingBox box) const;
+    // The fourteen boxes as they stand.
+    HeatingEntries entries() const;
 
-    QPlainTextEdit *m_notes = nullptr;
+    struct Controls {
+        QLabel *lblHeatingCostTitle;
+        QPlainTextEdit *txtNotes;
+        std::array<QLineEdit *, HeatingBoxes> boxes{};                            // by HeatingBox
+        std::array<QLabel *, HeatingRows> thermostats{};                           // top to bottom
+        std::array<std::array<QLabel *, HeatingFuels>, HeatingRows> costs{};       // a row by HeatingFuel
+    };
+    Controls m_ui;
+    // The boxes that cannot be edited, with the title of the notice a key typed in them shows.
+    struct LockedBox {
+        const QObject *box;
+        QString title;
+    };
+    std::vector<LockedBox> m_locked;
 };
 
 } // namespace hk::worksheets

@@ -101,10 +101,12 @@ const PageDesign &design()
 }
 
 // What a freshly loaded page shows: empty boxes, "0.00" in the results and a payback period of 0.
+constexpr std::size_t InputFields = 8; // the first payback fields are the inputs, the rest the results
+
 JobPayback freshValues()
 {
     JobPayback values;
-    for (std::size_t i = PaybackInputBoxes.size(); i < PaybackFields.size(); ++i)
+    for (std::size_t i = InputFields; i < PaybackFields.size(); ++i)
         values.*PaybackFields[i].member = QStringLiteral("0.00");
     values.PPAYBACKPERIOD = QStringLiteral("0");
     return values;
@@ -115,22 +117,41 @@ JobPayback freshValues()
 LPaybak::LPaybak(QWidget *parent)
     : PageWorksheet(QStringLiteral("LPaybak"), QStringLiteral("Hestwick Kelvoran - Payback Analysis"), design(), parent)
 {
+    m_ui = {HK_CONTROL(client(), QLineEdit, txtStandardName),
+            HK_CONTROL(client(), QLineEdit, txtStandardPrice),
+            HK_CONTROL(client(), QLineEdit, txtStandardCoolingCost),
+            HK_CONTROL(client(), QLineEdit, txtStandardHeatingCost),
+            HK_CONTROL(client(), QLineEdit, txtHiEFFName),
+            HK_CONTROL(client(), QLineEdit, txtHiEFFPrice),
+            HK_CONTROL(client(), QLineEdit, txtHiEFFCoolingCost),
+            HK_CONTROL(client(), QLineEdit, txtHiEFFHeatingCost),
+            HK_CONTROL(client(), QLabel, lblPriceDifference),
+            HK_CONTROL(client(), QLabel, lblStdAnnualCost),
+            HK_CONTROL(client(), QLabel, lblHiAnnualCost),
+            HK_CONTROL(client(), QLabel, lblAnnualSavingsAmount),
+            HK_CONTROL(client(), QLabel, lblPaybackPeriod),
+            HK_CONTROL(client(), QLabel, lblSavingsAmount1),
+            HK_CONTROL(client(), QLabel, lblSavingsAmount5),
+            HK_CONTROL(client(), QLabel, lblSavingsAmount10),
+            HK_CONTROL(client(), QLabel, lblSavingsAmount15),
+            HK_CONTROL(client(), QLabel, lblSavingsAmount20)};
+    m_inputs = {m_ui.txtStandardName, m_ui.txtStandardPrice, m_ui.txtStandardCoolingCost, m_ui.txtStandardHeatingCost,
+                m_ui.txtHiEFFName,    m_ui.txtHiEFFPrice,    m_ui.txtHiEFFCoolingCost,    m_ui.txtHiEFFHeatingCost};
+    m_results = {m_ui.lblPriceDifference, m_ui.lblStdAnnualCost,  m_ui.lblHiAnnualCost,    m_ui.lblAnnualSavingsAmount,
+                 m_ui.lblPaybackPeriod,   m_ui.lblSavingsAmount1, m_ui.lblSavingsAmount5,  m_ui.lblSavingsAmount10,
+                 m_ui.lblSavingsAmount15, m_ui.lblSavingsAmount20};
     auto *filter = new NumericKeyFilter(this);
-    for (const char *name : PaybackNumberBoxes)
-        filter->attach(control<QLineEdit>(client(), QLatin1String(name)));
-    for (const char *name : {"txtStandardName", "txtHiEFFName"})
-        control<QLineEdit>(client(), QLatin1String(name))->setMaxLength(NameLength);
-    for (const char *name : PaybackInputBoxes) {
-        auto *box = control<QLineEdit>(client(), QLatin1String(name));
+    for (QLineEdit *box : {m_ui.txtStandardPrice, m_ui.txtStandardCoolingCost, m_ui.txtStandardHeatingCost,
+                           m_ui.txtHiEFFPrice, m_ui.txtHiEFFCoolingCost, m_ui.txtHiEFFHeatingCost})
+        filter->attach(box);
+    for (QLineEdit *name : {m_ui.txtStandardName, m_ui.txtHiEFFName})
+        name->setMaxLength(NameLength);
+    for (QLineEdit *box : m_inputs) {
         box->installEventFilter(this);
         // A paste or cut by the mouse changes the readiness as a key does.
         connect(box, &QLineEdit::textEdited, this, &LPaybak::OKtoCalculate);
         connect(box, &QLineEdit::textChanged, this, &LPaybak::storeIntoJob);
-        m_inputs << box;
     }
-    for (const char *name : PaybackResultLabels)
-        m_results << control<QLabel>(client(), QLatin1String(name));
-    m_standardAnnualCost = control<QLabel>(client(), QStringLiteral("lblStdAnnualCost"));
     for (qsizetype i = 1; i < m_inputs.size(); ++i)
         setTabOrder(m_inputs[i - 1], m_inputs[i]);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, &LPaybak::calculateClicked);
@@ -161,12 +182,12 @@ void LPaybak::openJob(const JobOpening &opening)
 
 QString LPaybak::calculatedResult() const
 {
-    return m_standardAnnualCost->text();
+    return m_ui.lblStdAnnualCost->text();
 }
 
 void LPaybak::OKtoCalculate()
 {
-    calculatePair()->setPending(paybackInputsComplete(inputTexts()));
+    calculatePair()->setPending(paybackInputsComplete(entries()));
 }
 
 // Coming back to the window with the inputs complete works the analysis out again; the results
@@ -197,12 +218,23 @@ void LPaybak::calculateClicked()
 
 void LPaybak::calculate()
 {
-    const PaybackResult result = calculatePayback(inputTexts());
+    const PaybackResult result = calculatePayback(entries());
     if (!result.failure.isEmpty()) {
         showMessage(result.failure, Buttons::OK, PaybackFailureTitle);
         return;
     }
-    showTexts(client(), result.texts);
+    const PaybackResults &r = result.results;
+    m_ui.txtStandardPrice->setText(r.standardPrice);
+    m_ui.txtHiEFFPrice->setText(r.hiPrice);
+    m_ui.lblPriceDifference->setText(r.priceDifference);
+    m_ui.lblStdAnnualCost->setText(r.standardAnnualCost);
+    m_ui.lblHiAnnualCost->setText(r.hiAnnualCost);
+    m_ui.lblAnnualSavingsAmount->setText(r.annualSavings);
+    m_ui.lblPaybackPeriod->setText(r.paybackPeriod);
+    QLabel *const savings[] = {m_ui.lblSavingsAmount1, m_ui.lblSavingsAmount5, m_ui.lblSavingsAmount10,
+                               m_ui.lblSavingsAmount15, m_ui.lblSavingsAmount20};
+    for (std::size_t i = 0; i < r.cumulativeSavings.size(); ++i)
+        savings[i]->setText(r.cumulativeSavings[i]);
     storeIntoJob(); // the result labels too
     markJobUnsaved();
 }
@@ -214,12 +246,11 @@ void LPaybak::calculateExplained()
                 Buttons::OK, QStringLiteral("Calculate Payback"));
 }
 
-ControlTexts LPaybak::inputTexts() const
+PaybackEntries LPaybak::entries() const
 {
-    ControlTexts texts;
-    for (const QLineEdit *box : m_inputs)
-        texts.insert(box->objectName(), box->text());
-    return texts;
+    return {m_ui.txtStandardName->text(), m_ui.txtStandardPrice->text(), m_ui.txtStandardCoolingCost->text(),
+            m_ui.txtStandardHeatingCost->text(), m_ui.txtHiEFFName->text(), m_ui.txtHiEFFPrice->text(),
+            m_ui.txtHiEFFCoolingCost->text(), m_ui.txtHiEFFHeatingCost->text()};
 }
 
 void LPaybak::showValues(const JobPayback &values)

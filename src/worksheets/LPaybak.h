@@ -4,8 +4,8 @@
 // savings, the years to recover the added price and the cumulative savings, and saves them with
 // the job. Loaded when entered, unloaded when left; the page scrolls under the heading.
 
+#include "engine/Payback.h"
 #include "shared/JobRecords.h"
-#include "engine/CostBoxes.h"
 #include "worksheets/PageWorksheet.h"
 
 #include <QList>
@@ -43,13 +43,20 @@ private:
     // Nothing is changed when it fails (said why).
     void calculate();
     void calculateExplained();
-    ControlTexts inputTexts() const;
+    // The eight boxes as they stand.
+    PaybackEntries entries() const;
     // The 18 values onto the page, in the order of the job's payback fields.
     void showValues(const JobPayback &values);
 
-    QList<QLineEdit *> m_inputs; // in tab order
-    QList<QLabel *> m_results;   // in the order a calculation writes them
-    QLabel *m_standardAnnualCost = nullptr;
+    struct Controls {
+        QLineEdit *txtStandardName, *txtStandardPrice, *txtStandardCoolingCost, *txtStandardHeatingCost;
+        QLineEdit *txtHiEFFName, *txtHiEFFPrice, *txtHiEFFCoolingCost, *txtHiEFFHeatingCost;
+        QLabel *lblPriceDifference, *lblStdAnnualCost, *lblHiAnnualCost, *lblAnnualSavingsAmount, *lblPaybackPeriod;
+        QLabel *lblSavingsAmount1, *lblSavingsAmount5, *lblSavingsAmount10, *lblSavingsAmount15, *lblSavingsAmount20;
+    };
+    Controls m_ui;
+    QList<QLineEdit *> m_inputs; // in tab order, the order of the job's payback fields
+    QList<QLabel *> m_results;   // in the order of the job's payback fields that follow them
 };
 
 } // namespace hk::worksheets

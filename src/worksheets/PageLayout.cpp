@@ -2,10 +2,6 @@
 
 #include "shared/ClassicColour.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-
 namespace hk::worksheets {
 
 namespace {
@@ -97,19 +93,6 @@ ControlTable pageWorksheetControls(const PageDesign &design)
     for (const PageItem &item : design.items)
         table.push_back(pageControl(item));
     return table;
-}
-
-void showTexts(const QWidget *window, const ControlTexts &texts)
-{
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        QWidget *found = control<QWidget>(window, it.key());
-        if (auto *box = qobject_cast<QLineEdit *>(found))
-            box->setText(it.value());
-        else if (auto *label = qobject_cast<QLabel *>(found))
-            label->setText(it.value());
-        else if (auto *area = qobject_cast<QPlainTextEdit *>(found))
-            area->setPlainText(it.value());
-    }
 }
 
 } // namespace hk::worksheets

@@ -4,7 +4,6 @@
 // the items on the page.
 
 #include "shared/widgets/ControlTable.h"
-#include "engine/CostBoxes.h"
 #include "shared/widgets/ShellLayout.h"
 
 #include <span>
@@ -63,9 +62,5 @@ struct PageDesign {
     std::span<const PageItem> items;
 };
 ControlTable pageWorksheetControls(const PageDesign &design);
-
-// Writes each text onto the control of its name among `window`'s children: a box's text, a
-// label's caption.
-void showTexts(const QWidget *window, const ControlTexts &texts);
 
 } // namespace hk::worksheets

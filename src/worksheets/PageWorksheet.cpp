@@ -16,10 +16,12 @@ PageWorksheet::PageWorksheet(const QString &name, const QString &caption, const 
 {
     buildControls(client(), pageWorksheetControls(design));
     finishShell(design.bar.images);
-    m_page = control<QWidget>(client(), QStringLiteral("PixScrollBox"));
-    m_bar = control<QScrollBar>(client(), QStringLiteral("VScroll1"));
+    m_ui = {HK_CONTROL(client(), QWidget, PixScrollBox),  HK_CONTROL(client(), QScrollBar, VScroll1),
+            HK_CONTROL(client(), QLabel, lblCoName),      HK_CONTROL(client(), QLabel, lblCoAddress),
+            HK_CONTROL(client(), QLabel, lblCoCity),      HK_CONTROL(client(), QLabel, lblCoPhone),
+            HK_CONTROL(client(), QLabel, lblCoLicense),   HK_CONTROL(client(), QLabel, lblCusName)};
     const int range = design.page.scrollRange();
-    auto *scrolling = new ScrollingPanel(m_bar, m_page, range, ScrollingPanel::SmallStep, ScrollingPanel::LargeStep, this);
+    auto *scrolling = new ScrollingPanel(m_ui.VScroll1, m_ui.PixScrollBox, range, ScrollingPanel::SmallStep, ScrollingPanel::LargeStep, this);
     scrolling->setOnEveryChange(range);
 }
 
@@ -33,8 +35,13 @@ void PageWorksheet::showForJob(const QString &title)
 {
     emit customerHideRequested();
     EnableCmdButtons();
-    showTexts(client(), letterhead(appState().Company));
-    control<QLabel>(client(), QStringLiteral("lblCusName"))->setText(title);
+    const LetterheadLines lines = letterhead(appState().Company);
+    m_ui.lblCoName->setText(lines.name);
+    m_ui.lblCoAddress->setText(lines.address);
+    m_ui.lblCoCity->setText(lines.city);
+    m_ui.lblCoPhone->setText(lines.contact);
+    m_ui.lblCoLicense->setText(lines.license);
+    m_ui.lblCusName->setText(title);
 }
 
 void PageWorksheet::savePage()
@@ -46,8 +53,8 @@ void PageWorksheet::savePage()
 
 void PageWorksheet::onLoad()
 {
-    m_bar->setValue(0);
-    m_page->move(0, 0);
+    m_ui.VScroll1->setValue(0);
+    m_ui.PixScrollBox->move(0, 0);
     startNewJob();
     setJobUnsaved(false);
     WorksheetShell::onLoad();

@@ -8,6 +8,7 @@
 #include "worksheets/PageLayout.h"
 #include "shared/widgets/WorksheetShell.h"
 
+class QLabel;
 class QScrollBar;
 
 namespace hk::worksheets {
@@ -38,8 +39,13 @@ protected:
     bool takeValuesIntoJob() override;
 
 private:
-    QWidget *m_page = nullptr;
-    QScrollBar *m_bar = nullptr;
+    // The page, its scroll bar, the letterhead's lines and the title.
+    struct Controls {
+        QWidget *PixScrollBox;
+        QScrollBar *VScroll1;
+        QLabel *lblCoName, *lblCoAddress, *lblCoCity, *lblCoPhone, *lblCoLicense, *lblCusName;
+    };
+    Controls m_ui;
 };
 
 } // namespace hk::worksheets

@@ -1005,6 +1005,41 @@ TEST_F(CostFlow, ACoolingCostIsSavedReopenedAndTheJobMovesToTheHeatingWorksheet)
     EXPECT_EQ(differences(worked, shownOn(cool())), "");
 }
 
+// A cost report printed from its own worksheet reads the boxes as they stand, typed and not saved.
+TEST_F(CostFlow, ACostReportPrintsTheBoxesOfItsWorksheetAsTheyStand)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    const auto printFrom = [this](FormWindow *sheet, const char *box) {
+        click(sheet, "cmdPrint");
+        FormWindow *forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+        ASSERT_NE(forJob, nullptr);
+        click(forJob, box);
+        click(forJob, "imgPrint");
+        click(forJob, "Command1");
+    };
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    type(cool(), "txtHeatGain", QStringLiteral("24000"));
+    click(cool(), "ImgCalc");
+    replaceKeys(find<QLineEdit>(cool(), "txtHeatGain"), QStringLiteral("25000"));
+    printFrom(cool(), "Check8");
+    ASSERT_EQ(printers.documents.size(), 1) << boxes();
+    EXPECT_TRUE(printers.firstPageTexts(0).contains(QStringLiteral(" 25000 ")));
+
+    dialogs->answerNext(answer::No);
+    menu(cool(), "HeatBar");
+    ASSERT_TRUE(heat()->isVisible());
+    type(heat(), "txtHeatLoss", QStringLiteral("34000"));
+    click(heat(), "imgCalculate");
+    replaceKeys(find<QLineEdit>(heat(), "txtHeatLoss"), QStringLiteral("35000"));
+    printFrom(heat(), "Check9");
+    ASSERT_EQ(printers.documents.size(), 2) << boxes();
+    EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral(" 35000 ")));
+    appState().Printers = nullptr;
+}
+
 // The load calculation changes after the cooling cost was saved: the cooling worksheet asks
 // whether to take the new total, and takes it on Yes.
 TEST_F(CostFlow, ACoolingCostSavedBeforeTheLoadChangedAsksForTheNewTotal)

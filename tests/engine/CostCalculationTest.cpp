@@ -11,9 +11,11 @@
 #include "engine/HeatingCost.h"
 #include "engine/Payback.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 using namespace hk;
@@ -55,17 +57,94 @@ struct BidCase {
 
 #include "CostCases.inc"
 
-ControlTexts texts(const Boxes &boxes)
-{
-    ControlTexts out;
-    for (const auto &[name, text] : boxes)
-        out.insert(QString::fromUtf8(name), QString::fromUtf8(text));
-    return out;
-}
-
 QString q(const char *text)
 {
     return QString::fromUtf8(text);
+}
+
+// The cases name the boxes as the worksheets do.
+template <class Box, class Entries>
+struct NamedBox {
+    const char *name;
+    Box box;
+    QString Entries::*text;
+};
+using HeatingName = NamedBox<HeatingBox, HeatingEntries>;
+const HeatingName HeatingNames[] = {
+    {"txtHeatLoss", HeatingBox::HeatLoss, &HeatingEntries::heatLoss},
+    {"txtKWHCost", HeatingBox::ElecCost, &HeatingEntries::elecCost},
+    {"txtEFFHeatPump", HeatingBox::HeatPumpCop, &HeatingEntries::heatPumpCop},
+    {"txtLPGasCost", HeatingBox::LpGasCost, &HeatingEntries::lpGasCost},
+    {"txtEFFLPGas", HeatingBox::LpGasEff, &HeatingEntries::lpGasEff},
+    {"txtDegreeDays", HeatingBox::DegreeDays, &HeatingEntries::degreeDays},
+    {"txtNaturalGasCost", HeatingBox::NgasCost, &HeatingEntries::ngasCost},
+    {"txtNaturalGasEFF", HeatingBox::NgasEff, &HeatingEntries::ngasEff},
+    {"txtFuelOilCost", HeatingBox::FuelOilCost, &HeatingEntries::fuelOilCost},
+    {"txtEFFFuelOil", HeatingBox::FuelOilEff, &HeatingEntries::fuelOilEff},
+    {"txtOutsideWinter", HeatingBox::OutsideWinter, &HeatingEntries::outsideWinter},
+    {"txtNGOutput", HeatingBox::NgOutput, &HeatingEntries::ngOutput},
+    {"txtLPOutput", HeatingBox::LpOutput, &HeatingEntries::lpOutput},
+    {"txtOilOutput", HeatingBox::OilOutput, &HeatingEntries::oilOutput},
+};
+using CoolingName = NamedBox<CoolingBox, CoolingEntries>;
+const CoolingName CoolingNames[] = {
+    {"txtHeatGain", CoolingBox::HeatGain, &CoolingEntries::heatGain},
+    {"txtSEER", CoolingBox::Seer, &CoolingEntries::seer},
+    {"txtKWHCost", CoolingBox::ElecCost, &CoolingEntries::elecCost},
+    {"txtCoolingHours", CoolingBox::Hours, &CoolingEntries::hours},
+};
+using PaybackName = NamedBox<int, PaybackEntries>;
+const PaybackName PaybackNames[] = {
+    {"txtStandardName", 0, &PaybackEntries::standardName},
+    {"txtStandardPrice", 0, &PaybackEntries::standardPrice},
+    {"txtStandardCoolingCost", 0, &PaybackEntries::standardCooling},
+    {"txtStandardHeatingCost", 0, &PaybackEntries::standardHeating},
+    {"txtHiEFFName", 0, &PaybackEntries::hiName},
+    {"txtHiEFFPrice", 0, &PaybackEntries::hiPrice},
+    {"txtHiEFFCoolingCost", 0, &PaybackEntries::hiCooling},
+    {"txtHiEFFHeatingCost", 0, &PaybackEntries::hiHeating},
+};
+
+template <class Box, class Entries, std::size_t N>
+const NamedBox<Box, Entries> &named(const NamedBox<Box, Entries> (&names)[N], const char *name)
+{
+    for (const NamedBox<Box, Entries> &box : names)
+        if (std::string_view(box.name) == name)
+            return box;
+    throw std::invalid_argument(name);
+}
+
+HeatingBox heatingBox(const char *name)
+{
+    return named(HeatingNames, name).box;
+}
+
+CoolingBox coolingBox(const char *name)
+{
+    return named(CoolingNames, name).box;
+}
+
+// The entry of the box of that name.
+QString &at(HeatingEntries &entries, const char *name)
+{
+    return entries.*named(HeatingNames, name).text;
+}
+QString &at(CoolingEntries &entries, const char *name)
+{
+    return entries.*named(CoolingNames, name).text;
+}
+QString &at(PaybackEntries &entries, const char *name)
+{
+    return entries.*named(PaybackNames, name).text;
+}
+
+template <class Entries>
+Entries entriesOf(const Boxes &boxes)
+{
+    Entries entries;
+    for (const auto &[name, text] : boxes)
+        at(entries, name) = q(text);
+    return entries;
 }
 
 HeatingJobValues heatingJob(const HeatingCase &c)
@@ -74,9 +153,14 @@ HeatingJobValues heatingJob(const HeatingCase &c)
 }
 
 // The worked example's boxes and job values, for the cases written here.
-ControlTexts heatingBoxes()
+HeatingEntries heatingBoxes()
 {
-    return texts(kHeatingCases[0].boxes);
+    return entriesOf<HeatingEntries>(kHeatingCases[0].boxes);
+}
+
+CoolingEntries coolingBoxes(const CoolingCase &c)
+{
+    return entriesOf<CoolingEntries>(c.boxes);
 }
 
 } // namespace
@@ -85,26 +169,24 @@ TEST(HeatingCost, WorkedCasesGiveTheReferenceTable)
 {
     for (const HeatingCase &c : kHeatingCases) {
         SCOPED_TRACE(c.label);
-        const HeatingCostResult result = calculateHeatingCost(texts(c.boxes), heatingJob(c));
+        const HeatingCostResult result = calculateHeatingCost(entriesOf<HeatingEntries>(c.boxes), heatingJob(c));
         ASSERT_FALSE(result.refusal) << result.refusal->message.toStdString();
         EXPECT_EQ(result.highlightedRow, c.highlightedRow);
-        ASSERT_EQ(result.labels.size(), 13 * 6);
-        for (int r = 0; r < HeatingRows; ++r) {
-            const HeatingRow &row = HeatingTable[static_cast<std::size_t>(r)];
-            EXPECT_EQ(result.labels.value(q(row.thermostatLabel)), q(row.thermostatCaption));
-            for (std::size_t col = 0; col < 5; ++col)
-                EXPECT_EQ(result.labels.value(q(row.costLabels[col])).toStdString(),
-                          c.costs[static_cast<std::size_t>(r) * 5 + col])
-                    << row.costLabels[col];
+        ASSERT_EQ(result.rows.size(), 13u);
+        for (std::size_t r = 0; r < result.rows.size(); ++r) {
+            const HeatingCostRow &row = result.rows[r];
+            EXPECT_EQ(row.thermostat, 80 - int(r));
+            for (std::size_t fuel = 0; fuel < HeatingFuels; ++fuel)
+                EXPECT_EQ(row.costs[fuel].toStdString(), c.costs[r * 5 + fuel]) << "row " << r << " fuel " << fuel;
         }
     }
 }
 
 TEST(HeatingCost, TakesTheNineCostValuesAsSingles)
 {
-    ControlTexts boxes = heatingBoxes();
-    boxes[QStringLiteral("txtLPGasCost")] = QString();
-    boxes[QStringLiteral("txtKWHCost")] = QStringLiteral("0.1137");
+    HeatingEntries boxes = heatingBoxes();
+    boxes.lpGasCost = QString();
+    boxes.elecCost = QStringLiteral("0.1137");
     const HeatingCostResult result = calculateHeatingCost(boxes, heatingJob(kHeatingCases[0]));
     ASSERT_FALSE(result.refusal);
     EXPECT_EQ(result.values.LPGASCOST, 0.0f);
@@ -118,11 +200,11 @@ TEST(HeatingCost, TakesTheNineCostValuesAsSingles)
     EXPECT_EQ(result.values.FUELOILEFF, 75.0f);
     EXPECT_EQ(result.heatLoss, 50000.0f);
 
-    boxes[QStringLiteral("txtHeatLoss")] = QStringLiteral(" ");
+    boxes.heatLoss = QStringLiteral(" ");
     EXPECT_EQ(calculateHeatingCost(boxes, heatingJob(kHeatingCases[0])).heatLoss, 36000.0f);
     // The same inputs give the same table twice.
-    EXPECT_EQ(calculateHeatingCost(boxes, heatingJob(kHeatingCases[0])).labels,
-              calculateHeatingCost(boxes, heatingJob(kHeatingCases[0])).labels);
+    EXPECT_EQ(calculateHeatingCost(boxes, heatingJob(kHeatingCases[0])).rows,
+              calculateHeatingCost(boxes, heatingJob(kHeatingCases[0])).rows);
 }
 
 TEST(HeatingCost, RefusesWhatWouldDivideByZeroOrIsNotANumber)
@@ -152,13 +234,13 @@ TEST(HeatingCost, RefusesWhatWouldDivideByZeroOrIsNotANumber)
     };
     for (const Refused &c : cases) {
         SCOPED_TRACE(std::string(c.box) + " = '" + c.text + "'");
-        ControlTexts boxes = heatingBoxes();
-        boxes[q(c.box)] = q(c.text);
+        HeatingEntries boxes = heatingBoxes();
+        at(boxes, c.box) = q(c.text);
         const HeatingCostResult result = calculateHeatingCost(boxes, heatingJob(kHeatingCases[0]));
         ASSERT_TRUE(result.refusal);
-        EXPECT_EQ(result.refusal->box, q(c.named));
+        EXPECT_EQ(result.refusal->box, heatingBox(c.named));
         EXPECT_EQ(result.refusal->message, q(c.message) + QStringLiteral("\rThe costs have not been calculated."));
-        EXPECT_TRUE(result.labels.isEmpty());
+        EXPECT_TRUE(result.rows.empty());
     }
     // The heat contents come from the job and are shown in their locked boxes.
     const char *contents[] = {"txtNGOutput", "txtLPOutput", "txtOilOutput"};
@@ -167,41 +249,88 @@ TEST(HeatingCost, RefusesWhatWouldDivideByZeroOrIsNotANumber)
         (i == 0 ? job.NGOUTPUT : i == 1 ? job.LPOUTPUT : job.OILOUTPUT) = 0.0f;
         const HeatingCostResult result = calculateHeatingCost(heatingBoxes(), job);
         ASSERT_TRUE(result.refusal);
-        EXPECT_EQ(result.refusal->box, q(contents[i]));
+        EXPECT_EQ(result.refusal->box, heatingBox(contents[i]));
     }
     // An outside temperature between two base temperatures, or beyond them, is calculated.
     for (const char *outside : {"65.5", "64", "78", "-40"}) {
-        ControlTexts boxes = heatingBoxes();
-        boxes[QStringLiteral("txtOutsideWinter")] = q(outside);
+        HeatingEntries boxes = heatingBoxes();
+        boxes.outsideWinter = q(outside);
         EXPECT_FALSE(calculateHeatingCost(boxes, heatingJob(kHeatingCases[0])).refusal) << outside;
     }
 }
 
 TEST(HeatingCost, ReadinessNeedsTextInElevenBoxes)
 {
-    ControlTexts boxes = heatingBoxes();
+    HeatingEntries boxes = heatingBoxes();
     EXPECT_TRUE(heatingInputsComplete(boxes));
-    boxes[QStringLiteral("txtEFFLPGas")] = QStringLiteral(" "); // a blank counts as filled
+    boxes.lpGasEff = QStringLiteral(" "); // a blank counts as filled
     EXPECT_TRUE(heatingInputsComplete(boxes));
-    for (const CostBox &box : HeatingInputBoxes) {
-        ControlTexts missing = heatingBoxes();
-        missing[q(box.name)] = QString();
-        EXPECT_FALSE(heatingInputsComplete(missing)) << box.name;
+    for (const auto &[name, text] : kHeatingCases[0].boxes) {
+        HeatingEntries missing = heatingBoxes();
+        at(missing, name) = QString();
+        EXPECT_FALSE(heatingInputsComplete(missing)) << name;
     }
+    // The heat contents come from the job, not from their boxes.
+    boxes.ngOutput = boxes.lpOutput = boxes.oilOutput = QString();
+    EXPECT_TRUE(heatingInputsComplete(boxes));
+}
+
+TEST(HeatingCost, SaveJobReadsTheTenEditableBoxesAndRefusesAnEmptyOne)
+{
+    HeatingEntries boxes = heatingBoxes();
+    boxes.outsideWinter = QStringLiteral("x"); // shown from the job, never saved from its box
+    const auto saved = readHeatingInputs(boxes, BoxUse::Save);
+    ASSERT_FALSE(saved.refusal) << saved.refusal->message.toStdString();
+    EXPECT_EQ(saved.inputs.heatLoss, 50000.0f);
+    EXPECT_EQ(saved.inputs.DEGREEDAYS, 5000.0f);
+    EXPECT_EQ(saved.inputs.FUELOILEFF, 75.0f);
+    struct Refused {
+        const char *box, *text, *message;
+    };
+    const Refused cases[] = {
+        {"txtLPGasCost", "", "L.P. Gas Cost Per Gallon is empty."},
+        {"txtEFFLPGas", "  ", "L.P. Gas Appliance Efficiency is empty."},
+        {"txtHeatLoss", "1.2.3", "Total Heat Loss for Building is not a number: 1.2.3"},
+        {"txtDegreeDays", "1E+39", "Length of Heating Season in Degree Days is too large: 1E+39"},
+    };
+    for (const Refused &c : cases) {
+        HeatingEntries bad = heatingBoxes();
+        at(bad, c.box) = q(c.text);
+        const auto read = readHeatingInputs(bad, BoxUse::Save);
+        ASSERT_TRUE(read.refusal) << c.box;
+        EXPECT_EQ(read.refusal->box, heatingBox(c.box));
+        EXPECT_EQ(read.refusal->message, q(c.message) + QStringLiteral("\rThe job has not been saved."));
+    }
+    // Save Job names the first bad box down the left column; Calculate reads the prices first.
+    boxes.degreeDays = QStringLiteral("x");
+    boxes.elecCost = QStringLiteral("y");
+    EXPECT_EQ(readHeatingInputs(boxes, BoxUse::Save).refusal->box, HeatingBox::DegreeDays);
+    EXPECT_EQ(readHeatingInputs(boxes, BoxUse::Calculate).refusal->box, HeatingBox::ElecCost);
+}
+
+TEST(CoolingCost, SaveJobRefusesAnEmptyBoxTopToBottom)
+{
+    CoolingEntries boxes = coolingBoxes(kCoolingCases[0]);
+    boxes.elecCost = QString();
+    boxes.hours = QStringLiteral("x");
+    const auto saved = readCoolingInputs(boxes, BoxUse::Save);
+    ASSERT_TRUE(saved.refusal);
+    EXPECT_EQ(saved.refusal->box, CoolingBox::ElecCost);
+    EXPECT_EQ(saved.refusal->message, QStringLiteral("Electric Cost Per K.W.H. is empty.\rThe job has not been saved."));
+    // Calculate counts the empty price as 0 and reads the hours first.
+    EXPECT_EQ(readCoolingInputs(boxes, BoxUse::Calculate).refusal->box, CoolingBox::Hours);
 }
 
 TEST(CoolingCost, WorkedCasesGiveTheReferenceTable)
 {
     for (const CoolingCase &c : kCoolingCases) {
         SCOPED_TRACE(c.label);
-        const CoolingCostResult result = calculateCoolingCost(texts(c.boxes));
+        const CoolingCostResult result = calculateCoolingCost(coolingBoxes(c));
         ASSERT_FALSE(result.refusal) << result.refusal->message.toStdString();
-        ASSERT_EQ(result.labels.size(), 11 * 3);
-        for (std::size_t k = 0; k < CoolingTable.size(); ++k) {
-            const CoolingRow &row = CoolingTable[k];
-            EXPECT_EQ(result.labels.value(q(row.thermostatLabel)), q(row.thermostatCaption));
-            EXPECT_EQ(result.labels.value(q(row.hoursLabel)).toStdString(), c.hours[k]) << row.hoursLabel;
-            EXPECT_EQ(result.labels.value(q(row.costLabel)).toStdString(), c.costs[k]) << row.costLabel;
+        ASSERT_EQ(result.rows.size(), 11u);
+        for (std::size_t k = 0; k < result.rows.size(); ++k) {
+            EXPECT_EQ(result.rows[k].hours.toStdString(), c.hours[k]) << "row " << k;
+            EXPECT_EQ(result.rows[k].cost.toStdString(), c.costs[k]) << "row " << k;
         }
     }
 }
@@ -211,32 +340,32 @@ TEST(CoolingCost, RefusesABoxThatIsNotANumber)
     const std::pair<const char *, const char *> cases[] = {
         {"txtHeatGain", "36000.5.1"}, {"txtSEER", "."}, {"txtCoolingHours", "1E+40"}, {"txtKWHCost", "0..1"}};
     for (const auto &[box, text] : cases) {
-        ControlTexts boxes = texts(kCoolingCases[0].boxes);
-        boxes[q(box)] = q(text);
+        CoolingEntries boxes = coolingBoxes(kCoolingCases[0]);
+        at(boxes, box) = q(text);
         const CoolingCostResult result = calculateCoolingCost(boxes);
         ASSERT_TRUE(result.refusal) << box;
-        EXPECT_EQ(result.refusal->box, q(box));
+        EXPECT_EQ(result.refusal->box, coolingBox(box));
         EXPECT_TRUE(result.refusal->message.endsWith(QStringLiteral("\rThe costs have not been calculated.")));
-        EXPECT_TRUE(result.labels.isEmpty());
+        EXPECT_TRUE(result.rows.empty());
     }
     // The first box read that fails is the one named.
-    ControlTexts boxes = texts(kCoolingCases[0].boxes);
-    boxes[QStringLiteral("txtKWHCost")] = QStringLiteral("x");
-    boxes[QStringLiteral("txtSEER")] = QStringLiteral("y");
-    EXPECT_EQ(calculateCoolingCost(boxes).refusal->box, QStringLiteral("txtSEER"));
+    CoolingEntries boxes = coolingBoxes(kCoolingCases[0]);
+    boxes.elecCost = QStringLiteral("x");
+    boxes.seer = QStringLiteral("y");
+    EXPECT_EQ(calculateCoolingCost(boxes).refusal->box, CoolingBox::Seer);
     EXPECT_EQ(calculateCoolingCost(boxes).refusal->message,
               QStringLiteral("S.E.E.R. for Cooling System is not a number: y\rThe costs have not been calculated."));
 }
 
 TEST(CoolingCost, ReadinessNeedsTextInTheFourBoxes)
 {
-    ControlTexts boxes = texts(kCoolingCases[0].boxes);
+    CoolingEntries boxes = coolingBoxes(kCoolingCases[0]);
     EXPECT_TRUE(coolingInputsComplete(boxes));
-    boxes[QStringLiteral("txtSEER")] = QStringLiteral(" ");
+    boxes.seer = QStringLiteral(" ");
     EXPECT_TRUE(coolingInputsComplete(boxes));
     for (const char *box : {"txtHeatGain", "txtSEER", "txtKWHCost", "txtCoolingHours"}) {
-        ControlTexts missing = texts(kCoolingCases[0].boxes);
-        missing.remove(q(box));
+        CoolingEntries missing = coolingBoxes(kCoolingCases[0]);
+        at(missing, box) = QString();
         EXPECT_FALSE(coolingInputsComplete(missing)) << box;
     }
 }
@@ -245,23 +374,27 @@ TEST(Payback, WorkedCasesGiveTheReferenceResults)
 {
     for (const PaybackCase &c : kPaybackCases) {
         SCOPED_TRACE(c.label);
-        ControlTexts boxes = texts(c.boxes);
-        boxes.insert(QStringLiteral("txtStandardName"), QStringLiteral("Standard"));
-        boxes.insert(QStringLiteral("txtHiEFFName"), QStringLiteral("High"));
+        PaybackEntries boxes = entriesOf<PaybackEntries>(c.boxes);
+        boxes.standardName = QStringLiteral("Standard");
+        boxes.hiName = QStringLiteral("High");
         const PaybackResult result = calculatePayback(boxes);
+        const PaybackResults &r = result.results;
+        const QString shown[] = {r.standardPrice,        r.hiPrice,
+                                 r.priceDifference,      r.standardAnnualCost,
+                                 r.hiAnnualCost,         r.annualSavings,
+                                 r.paybackPeriod,        r.cumulativeSavings[0],
+                                 r.cumulativeSavings[1], r.cumulativeSavings[2],
+                                 r.cumulativeSavings[3], r.cumulativeSavings[4]};
         if (!c.calculated) {
             EXPECT_EQ(result.failure, PaybackFailureNotice);
-            EXPECT_TRUE(result.texts.isEmpty());
+            for (const QString &text : shown)
+                EXPECT_TRUE(text.isEmpty());
             continue;
         }
         ASSERT_TRUE(result.failure.isEmpty());
-        const char *order[] = {"txtStandardPrice",   "txtHiEFFPrice",      "lblPriceDifference",
-                               "lblStdAnnualCost",   "lblHiAnnualCost",    "lblAnnualSavingsAmount",
-                               "lblPaybackPeriod",   "lblSavingsAmount1",  "lblSavingsAmount5",
-                               "lblSavingsAmount10", "lblSavingsAmount15", "lblSavingsAmount20"};
-        ASSERT_EQ(result.texts.size(), 12);
+        ASSERT_EQ(c.texts.size(), 12u);
         for (std::size_t i = 0; i < 12; ++i)
-            EXPECT_EQ(result.texts.value(q(order[i])).toStdString(), c.texts[i]) << order[i];
+            EXPECT_EQ(shown[i].toStdString(), c.texts[i]) << "result " << i;
     }
 }
 
@@ -276,23 +409,23 @@ TEST(Payback, FailureNoticeHasItsFourLines)
 
 TEST(Payback, CompletenessTestArmsCalculate)
 {
-    const ControlTexts complete = {
-        {QStringLiteral("txtStandardName"), QStringLiteral("Acme 10")},
-        {QStringLiteral("txtStandardPrice"), QStringLiteral("2000")},
-        {QStringLiteral("txtStandardCoolingCost"), QStringLiteral("300")},
-        {QStringLiteral("txtStandardHeatingCost"), QStringLiteral("500")},
-        {QStringLiteral("txtHiEFFName"), QStringLiteral("Acme 16")},
-        {QStringLiteral("txtHiEFFPrice"), QStringLiteral("3,000.00")}, // leading number 3
-        {QStringLiteral("txtHiEFFCoolingCost"), QStringLiteral("200")},
-        {QStringLiteral("txtHiEFFHeatingCost"), QStringLiteral("1.2.3")}, // leading number 1.2
+    const PaybackEntries complete = {
+        .standardName = QStringLiteral("Acme 10"),
+        .standardPrice = QStringLiteral("2000"),
+        .standardCooling = QStringLiteral("300"),
+        .standardHeating = QStringLiteral("500"),
+        .hiName = QStringLiteral("Acme 16"),
+        .hiPrice = QStringLiteral("3,000.00"), // leading number 3
+        .hiCooling = QStringLiteral("200"),
+        .hiHeating = QStringLiteral("1.2.3"), // leading number 1.2
     };
     EXPECT_TRUE(paybackInputsComplete(complete));
     const std::pair<const char *, const char *> changes[] = {
         {"txtStandardName", " "}, {"txtHiEFFName", "  "}, // names of blanks pass
     };
     for (const auto &[box, text] : changes) {
-        ControlTexts boxes = complete;
-        boxes[q(box)] = q(text);
+        PaybackEntries boxes = complete;
+        at(boxes, box) = q(text);
         EXPECT_TRUE(paybackInputsComplete(boxes)) << box;
     }
     const std::pair<const char *, const char *> failing[] = {
@@ -302,8 +435,8 @@ TEST(Payback, CompletenessTestArmsCalculate)
         {"txtHiEFFCoolingCost", "0"},    {"txtHiEFFHeatingCost", ",5"},
     };
     for (const auto &[box, text] : failing) {
-        ControlTexts boxes = complete;
-        boxes[q(box)] = q(text);
+        PaybackEntries boxes = complete;
+        at(boxes, box) = q(text);
         EXPECT_FALSE(paybackInputsComplete(boxes)) << box << " = '" << text << "'";
     }
 }
@@ -312,7 +445,7 @@ TEST(BidTotal, AddsThePricesThatAreAboveZero)
 {
     for (const BidCase &c : kBidCases) {
         SCOPED_TRACE(std::string(c.priceEquipment) + " + " + c.priceOther);
-        const BidTotalResult result = bidTotal(q(c.priceEquipment), q(c.priceOther));
+        const BidTotalResult result = bidTotal({q(c.priceEquipment), q(c.priceOther)});
         EXPECT_TRUE(result.failure.isEmpty());
         if (c.total) {
             EXPECT_EQ(result.total, std::optional<QString>(q(c.total)));
@@ -322,7 +455,7 @@ TEST(BidTotal, AddsThePricesThatAreAboveZero)
     }
     // Prices beyond the double range read as the largest double; their sum is refused.
     const QString huge = QStringLiteral("9").repeated(400);
-    const BidTotalResult tooLarge = bidTotal(huge, huge);
+    const BidTotalResult tooLarge = bidTotal({huge, huge});
     EXPECT_FALSE(tooLarge.total);
     EXPECT_FALSE(tooLarge.failure.isEmpty());
 }
@@ -341,6 +474,6 @@ TEST(BidTotal, CalculateFollowsThePriceBoxes)
         {" ", " ", "", true},              // a blank is text
     };
     for (const Row &r : rows)
-        EXPECT_EQ(bidCalculateDue(q(r.own), q(r.equipment), q(r.other)), r.due)
+        EXPECT_EQ(bidCalculateDue(q(r.own), {q(r.equipment), q(r.other)}), r.due)
             << "'" << r.own << "' '" << r.equipment << "' '" << r.other << "'";
 }

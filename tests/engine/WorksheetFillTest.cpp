@@ -4,6 +4,7 @@
 #include "engine/CostWorksheetFill.h"
 #include "engine/Letterhead.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace hk;
@@ -111,10 +112,10 @@ TEST(CostWorksheetFill, QuestionsReadLineByLine)
 TEST(CostWorksheetFill, CoolingBoxesOfAStoredJob)
 {
     const CostWorksheetFill all = coolingFill(storedCoolingJob(), QStringLiteral("962.4"), false);
-    EXPECT_EQ(all.boxes, (ControlTexts{{QStringLiteral("txtHeatGain"), QStringLiteral("950")},
-                                       {QStringLiteral("txtKWHCost"), QStringLiteral("0.08")},
-                                       {QStringLiteral("txtSEER"), QStringLiteral("13")},
-                                       {QStringLiteral("txtCoolingHours"), QStringLiteral("1200")}}));
+    EXPECT_EQ(all.entries, (CoolingEntries{.heatGain = QStringLiteral("950"),
+                                           .seer = QStringLiteral("13"),
+                                           .elecCost = QStringLiteral("0.08"),
+                                           .hours = QStringLiteral("1200")}));
     EXPECT_TRUE(all.complete);
     EXPECT_EQ(all.reconciliation.action, TotalAction::Ask);
 
@@ -122,8 +123,8 @@ TEST(CostWorksheetFill, CoolingBoxesOfAStoredJob)
     job.SEER = QStringLiteral("0");
     job.COOLBTUH = QStringLiteral("0");
     const CostWorksheetFill missing = coolingFill(job, QStringLiteral("962"), false);
-    EXPECT_EQ(missing.boxes.value(QStringLiteral("txtSEER")), QString());
-    EXPECT_EQ(missing.boxes.value(QStringLiteral("txtHeatGain")), QString());
+    EXPECT_EQ(missing.entries.seer, QString());
+    EXPECT_EQ(missing.entries.heatGain, QString());
     EXPECT_FALSE(missing.complete);
     EXPECT_EQ(missing.reconciliation.action, TotalAction::Take); // the total, but no calculation
 }
@@ -135,36 +136,35 @@ TEST(CostWorksheetFill, CoolingBoxesOfANewJob)
     job.SEER = QStringLiteral("10");
     job.OPHOURS = QStringLiteral("1000");
     job.COOLBTUH = QStringLiteral("5000"); // never shown for a new job
-    CostWorksheetFill fill = coolingFill(job, QString(), true);
-    EXPECT_EQ(fill.boxes, (ControlTexts{{QStringLiteral("txtHeatGain"), QString()},
-                                        {QStringLiteral("txtKWHCost"), QStringLiteral("0.0875")},
-                                        {QStringLiteral("txtSEER"), QStringLiteral("10")},
-                                        {QStringLiteral("txtCoolingHours"), QStringLiteral("1000")}}));
+    CostWorksheetFill<CoolingEntries> fill = coolingFill(job, QString(), true);
+    EXPECT_EQ(fill.entries, (CoolingEntries{.heatGain = QString(),
+                                            .seer = QStringLiteral("10"),
+                                            .elecCost = QStringLiteral("0.0875"),
+                                            .hours = QStringLiteral("1000")}));
     EXPECT_FALSE(fill.complete);
     EXPECT_EQ(fill.reconciliation.action, TotalAction::Keep);
     fill = coolingFill(job, QStringLiteral("962.4"), true);
-    EXPECT_EQ(fill.boxes.value(QStringLiteral("txtHeatGain")), QStringLiteral("962"));
+    EXPECT_EQ(fill.entries.heatGain, QStringLiteral("962"));
     EXPECT_EQ(fill.reconciliation.action, TotalAction::Keep);
 }
 
 TEST(CostWorksheetFill, HeatingBoxesOfAStoredJob)
 {
     const CostWorksheetFill all = heatingFill(storedHeatingJob(), QStringLiteral("48,000"), false);
-    EXPECT_EQ(all.boxes, (ControlTexts{
-                             {QStringLiteral("txtHeatLoss"), QStringLiteral("48000")},
-                             {QStringLiteral("txtOutsideWinter"), QStringLiteral("-5")},
-                             {QStringLiteral("txtKWHCost"), QStringLiteral("0.08")},
-                             {QStringLiteral("txtEFFHeatPump"), QStringLiteral("2.5")},
-                             {QStringLiteral("txtLPGasCost"), QStringLiteral("1.25")},
-                             {QStringLiteral("txtEFFLPGas"), QStringLiteral("80")},
-                             {QStringLiteral("txtDegreeDays"), QStringLiteral("5000")},
-                             {QStringLiteral("txtNaturalGasCost"), QStringLiteral("0.65")},
-                             {QStringLiteral("txtNaturalGasEFF"), QStringLiteral("80")},
-                             {QStringLiteral("txtFuelOilCost"), QStringLiteral("1.1")},
-                             {QStringLiteral("txtEFFFuelOil"), QStringLiteral("75")},
-                             {QStringLiteral("txtLPOutput"), QStringLiteral("91500")},
-                             {QStringLiteral("txtNGOutput"), QStringLiteral("100000")},
-                             {QStringLiteral("txtOilOutput"), QStringLiteral("138000")}}));
+    EXPECT_EQ(all.entries, (HeatingEntries{.heatLoss = QStringLiteral("48000"),
+                                           .degreeDays = QStringLiteral("5000"),
+                                           .outsideWinter = QStringLiteral("-5"),
+                                           .elecCost = QStringLiteral("0.08"),
+                                           .heatPumpCop = QStringLiteral("2.5"),
+                                           .lpGasCost = QStringLiteral("1.25"),
+                                           .lpGasEff = QStringLiteral("80"),
+                                           .ngasCost = QStringLiteral("0.65"),
+                                           .ngasEff = QStringLiteral("80"),
+                                           .fuelOilCost = QStringLiteral("1.1"),
+                                           .fuelOilEff = QStringLiteral("75"),
+                                           .lpOutput = QStringLiteral("91500"),
+                                           .ngOutput = QStringLiteral("100000"),
+                                           .oilOutput = QStringLiteral("138000")}));
     EXPECT_TRUE(all.complete);
     EXPECT_EQ(all.reconciliation.action, TotalAction::Keep);
 
@@ -172,9 +172,9 @@ TEST(CostWorksheetFill, HeatingBoxesOfAStoredJob)
     // temperature is shown all the same.
     JobConditions job = storedHeatingJob();
     job.DEGREEDAYS = 0;
-    const CostWorksheetFill missing = heatingFill(job, QString(), false);
-    EXPECT_EQ(missing.boxes.value(QStringLiteral("txtDegreeDays")), QString());
-    EXPECT_EQ(missing.boxes.value(QStringLiteral("txtOutsideWinter")), QStringLiteral("-5"));
+    const CostWorksheetFill<HeatingEntries> missing = heatingFill(job, QString(), false);
+    EXPECT_EQ(missing.entries.degreeDays, QString());
+    EXPECT_EQ(missing.entries.outsideWinter, QStringLiteral("-5"));
     EXPECT_FALSE(missing.complete);
 }
 
@@ -183,13 +183,13 @@ TEST(CostWorksheetFill, HeatingBoxesOfANewJob)
     JobConditions job = storedHeatingJob();
     job.HEATBTUH = QStringLiteral("12345"); // never shown for a new job
     job.LPGASCOST = 0;                      // shown as it is, without the presence test
-    const CostWorksheetFill fill = heatingFill(job, QStringLiteral("36,000"), true);
-    EXPECT_EQ(fill.boxes.value(QStringLiteral("txtHeatLoss")), QStringLiteral("36000"));
-    EXPECT_EQ(fill.boxes.value(QStringLiteral("txtLPGasCost")), QStringLiteral("0"));
-    EXPECT_EQ(fill.boxes.value(QStringLiteral("txtNGOutput")), QStringLiteral("100000"));
-    EXPECT_EQ(fill.boxes.size(), 14);
+    const CostWorksheetFill<HeatingEntries> fill = heatingFill(job, QStringLiteral("36,000"), true);
+    EXPECT_EQ(fill.entries.heatLoss, QStringLiteral("36000"));
+    EXPECT_EQ(fill.entries.lpGasCost, QStringLiteral("0"));
+    EXPECT_EQ(fill.entries.ngOutput, QStringLiteral("100000"));
+    EXPECT_EQ(fill.entries.outsideWinter, QStringLiteral("-5"));
     EXPECT_FALSE(fill.complete);
-    EXPECT_EQ(heatingFill(job, QStringLiteral("0"), true).boxes.value(QStringLiteral("txtHeatLoss")), QString());
+    EXPECT_EQ(heatingFill(job, QStringLiteral("0"), true).entries.heatLoss, QString());
 }
 
 TEST(CostWorksheetFill, OutsideTemperatureFromTheJobRecord)
@@ -230,10 +230,9 @@ TEST(Letterhead, LinesOfTheCompany)
     company.CoZip = QStringLiteral("62701");
     company.CoPhone = QStringLiteral("555-0100");
     company.CoLicenseNumber = QStringLiteral("License # 4471");
-    EXPECT_EQ(letterhead(company),
-              (ControlTexts{{QStringLiteral("lblCoName"), QStringLiteral("Hestwick Heating")},
-                            {QStringLiteral("lblCoAddress"), QStringLiteral("12 Mill Road")},
-                            {QStringLiteral("lblCoCity"), QStringLiteral("Springfield,     62701")},
-                            {QStringLiteral("lblCoPhone"), QStringLiteral("Phone:  555-0100")},
-                            {QStringLiteral("lblCoLicense"), QStringLiteral("License # 4471")}}));
+    EXPECT_EQ(letterhead(company), (LetterheadLines{.name = QStringLiteral("Hestwick Heating"),
+                                                    .address = QStringLiteral("12 Mill Road"),
+                                                    .city = QStringLiteral("Springfield,     62701"),
+                                                    .contact = QStringLiteral("Phone:  555-0100"),
+                                                    .license = QStringLiteral("License # 4471")}));
 }

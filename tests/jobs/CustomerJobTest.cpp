@@ -155,9 +155,13 @@ TEST_F(CustomerJob, WorksheetOpensAStoredJobOnTheLoadWorksheet)
     openJob(QStringLiteral("Smith"));
     calls.clear();
     click(QStringLiteral("ImgGotoWorksheet"));
-    EXPECT_EQ(calls, (QStringList{"load bring up", "load focus", "load room 1",
-                                  "load title Load Calculation Worksheet for Smith", "load room list"}));
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(calls, QStringList{QStringLiteral("open LoadCalc")});
+    ASSERT_TRUE(opening);
+    EXPECT_FALSE(opening->newJob);
+    EXPECT_FALSE(opening->customerChanged);
+    EXPECT_EQ(opening->customerName, QStringLiteral("Smith"));
+    ASSERT_NE(opening->savedJob, nullptr);
+    EXPECT_EQ(opening->savedJob->text(QStringLiteral("JobNumber")), QStringLiteral("11"));
     EXPECT_FALSE(button(QStringLiteral("cmdCloseCustomerWindow"))->isHidden());
     EXPECT_EQ(appState().JobStatus, QStringLiteral("EXISTING"));
 }
@@ -173,9 +177,10 @@ TEST_F(CustomerJob, EditedCustomerDataMarksTheWorksheetUnsaved)
     appState().CurrentForm = QStringLiteral("LDuct");
     calls.clear();
     click(QStringLiteral("ImgGotoWorksheet"));
-    EXPECT_EQ(calls, (QStringList{"duct bring up", "duct clear", "duct room 1",
-                                  "duct title Branch Duct Sizing Calculations for Smith", "duct focus",
-                                  "duct room list", "duct unsaved"}));
+    EXPECT_EQ(calls, QStringList{QStringLiteral("open LDuct")});
+    ASSERT_TRUE(opening);
+    EXPECT_TRUE(opening->customerChanged);
+    EXPECT_FALSE(opening->newJob);
 }
 
 TEST_F(CustomerJob, GoingToTheMainMenuDropsTheJob)
@@ -183,7 +188,7 @@ TEST_F(CustomerJob, GoingToTheMainMenuDropsTheJob)
     openJob(QStringLiteral("Smith"));
     calls.clear();
     click(QStringLiteral("cmdCancel"));
-    EXPECT_EQ(calls, (QStringList{"main menu in front", "load hide", "duct hide", "unload others"}));
+    EXPECT_EQ(calls, (QStringList{"main menu in front", "room worksheets hidden", "unload others"}));
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(appState().Rooms[1].S, QString());
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
@@ -221,7 +226,7 @@ TEST_F(CustomerJob, NewStartsAnEmptyJobOfNormalQuality)
     click(QStringLiteral("cmdNewJob"));
     AppState &state = appState();
     EXPECT_EQ(state.JobStatus, QStringLiteral("NEW"));
-    EXPECT_EQ(calls, (QStringList{"load clear", "duct clear"}));
+    EXPECT_EQ(calls, QStringList{QStringLiteral("room worksheets cleared")});
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QString());
     EXPECT_EQ(text(QStringLiteral("txtJobDate")), num::shortDate(QDate::currentDate()));
@@ -258,7 +263,7 @@ TEST_F(CustomerJob, GoToWorkSheetWantsANameExceptForTheMainMenu)
     window->GoToWorkSheet();
     EXPECT_EQ(fixture.dialogs->lastText(), QStringLiteral(" A Customer Name is required."));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(calls.filter(QStringLiteral("load")).isEmpty());
+    EXPECT_TRUE(calls.filter(QStringLiteral("open")).isEmpty());
 
     appState().CurrentForm = QStringLiteral("MainMenu");
     window->GoToWorkSheet();
@@ -272,7 +277,7 @@ TEST_F(CustomerJob, TheCloseBoxEmptiesTheWindowForItsNextShow)
     calls.clear();
     window->close();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(calls, (QStringList{"main menu shown", "load clear", "duct clear"}));
+    EXPECT_EQ(calls, (QStringList{"main menu shown", "room worksheets cleared"}));
     EXPECT_EQ(appState().Rooms[1].S, QString());
     showFrom(QStringLiteral("LoadCalc"));
     EXPECT_EQ(window->widthTwips(), 6300);
@@ -320,9 +325,10 @@ TEST_F(CustomerJob, CaptionsRunInDotsUpToTheirBoxesInTheWindowsFont)
         EXPECT_EQ(window->findChild<QLabel *>(QLatin1StringView(label))->text(), QLatin1StringView(caption));
 }
 
-TEST_F(CustomerJob, ANewJobOpensWithTheChosenQualityOnEitherWorksheet)
+// Each worksheet applies the defaults of the quality set here (WorksheetOpenTest.cpp).
+TEST_F(CustomerJob, ANewJobOpensWithTheChosenQualityOnEveryWorksheet)
 {
-    for (const char *form : {"LoadCalc", "LDuct"}) {
+    for (const char *form : {"LoadCalc", "LDuct", "LCool", "LHeat", "LBid", "LPaybak"}) {
         SCOPED_TRACE(form);
         window->hide();
         showFrom(QLatin1StringView(form));
@@ -333,34 +339,20 @@ TEST_F(CustomerJob, ANewJobOpensWithTheChosenQualityOnEitherWorksheet)
         EXPECT_EQ(appState().CustomerChanged, QStringLiteral("Changed"));
         click(QStringLiteral("optnBest"));
         appState().ConstructionQuality = QStringLiteral("Normal");
-        appState().Conditions.TR.clear();
         calls.clear();
+        opening.reset();
         click(QStringLiteral("ImgGotoWorksheet"));
         EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
         EXPECT_EQ(appState().ConstructionQuality, QStringLiteral("Best"));
-        // The attic temperature of the "Best" defaults (120 for Normal) in the job and its rooms.
-        EXPECT_EQ(appState().Conditions.TR, QStringLiteral("110"));
-        EXPECT_EQ(appState().Rooms[1].TR, QStringLiteral("110"));
-        EXPECT_EQ(appState().Rooms[30].TR, QStringLiteral("110"));
-        EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(appState().Header.CustomerName, QStringLiteral("Ames"));
         EXPECT_EQ(appState().Header.OptnButton, QStringLiteral("Best"));
+        EXPECT_EQ(calls, QStringList{QStringLiteral("open ") + QLatin1StringView(form)});
+        ASSERT_TRUE(opening);
+        EXPECT_TRUE(opening->newJob);
+        EXPECT_TRUE(opening->customerChanged);
+        EXPECT_EQ(opening->customerName, QStringLiteral("Ames"));
+        EXPECT_EQ(opening->savedJob, nullptr);
     }
-    EXPECT_EQ(calls, (QStringList{"duct bring up", "duct clear",
-                                  "duct title Branch Duct Sizing Calculations for Ames", "duct focus",
-                                  "duct room list", "duct unsaved"}));
-
-    // The cost, bid and payback worksheets fill a new job from the same choice.
-    window->hide();
-    showFrom(QStringLiteral("LHeat"));
-    click(QStringLiteral("cmdNewJob"));
-    type(QStringLiteral("txtCustomername"), QStringLiteral("Ames"));
-    click(QStringLiteral("optnPoor"));
-    appState().ConstructionQuality = QStringLiteral("Normal");
-    calls.clear();
-    click(QStringLiteral("ImgGotoWorksheet"));
-    EXPECT_EQ(appState().ConstructionQuality, QStringLiteral("Poor"));
-    EXPECT_EQ(calls, QStringList{QStringLiteral("open LHeat")});
 }
 
 TEST_F(CustomerJob, TabRunsDownTheBoxesThenTheJobDateTheJobNumberAndTheButtons)

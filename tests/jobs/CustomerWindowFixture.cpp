@@ -16,15 +16,21 @@ void CustomerWindowTest::SetUp()
 {
     window = std::make_unique<LCustInfo>();
     window->setWindowPlaces(&places);
-    window->setWorksheets(&loadSheet, &ductSheet);
     LCustInfo *customer = window.get();
     QObject::connect(customer, &LCustInfo::mainMenuShowRequested,
                      [this](bool front) { calls << (front ? "main menu in front" : "main menu shown"); });
+    QObject::connect(customer, &LCustInfo::roomWorksheetsClearRequested,
+                     [this] { calls << QStringLiteral("room worksheets cleared"); });
+    QObject::connect(customer, &LCustInfo::roomWorksheetsHideRequested,
+                     [this] { calls << QStringLiteral("room worksheets hidden"); });
     QObject::connect(customer, &LCustInfo::otherWorksheetsUnloadRequested,
                      [this] { calls << QStringLiteral("unload others"); });
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, customer, &LCustInfo::showSavedJob);
-    QObject::connect(customer, &LCustInfo::otherWorksheetOpenRequested,
-                     [this](const QString &name) { calls << QStringLiteral("open ") + name; });
+    QObject::connect(customer, &LCustInfo::worksheetOpenRequested,
+                     [this](const QString &name, const JobOpening &asked) {
+                         calls << QStringLiteral("open ") + name;
+                         opening = asked;
+                     });
 }
 
 std::optional<QPoint> CustomerWindowTest::Places::placeTwips(const QString &window) const

@@ -3,12 +3,12 @@
 
 #include "support/JobDatabaseFixture.h"
 #include "jobs/LCustInfo.h"
-#include "support/WorksheetDoubles.h"
 
 #include <QPoint>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -55,8 +55,7 @@ protected:
     QStringList calls; // what the window asked of the others, in order
     std::optional<QPoint> placeOfForm;
     Places places{*this};
-    RoomWorksheetDouble loadSheet{calls, QStringLiteral("load ")};
-    RoomWorksheetDouble ductSheet{calls, QStringLiteral("duct ")};
+    std::optional<JobOpening> opening; // what the last request to open the job in a worksheet told
     std::unique_ptr<LCustInfo> window;
 };
 

@@ -4,10 +4,8 @@
 
 #include "shared/DuctFields.h"
 #include "shared/AppState.h"
-#include "shared/JobWorksheet.h"
 #include "shared/LoadFields.h"
 
-#include <QStringList>
 
 namespace hk::test {
 
@@ -48,34 +46,6 @@ public:
     }
     void hideLoad() override { ++hidden; }
     bool loadTotalShown() const override { return totalShown; }
-};
-
-// A load or duct worksheet as the customer window opens a job in it: every step is logged as
-// the prefix and the step ("load bring up", "load room 1", ...).
-class RoomWorksheetDouble : public RoomWorksheet {
-public:
-    RoomWorksheetDouble(QStringList &log, const QString &prefix) : m_log(log), m_prefix(prefix) {}
-
-    bool jobUnsaved() const override { return m_unsaved; }
-    void setJobUnsaved(bool unsaved) override
-    {
-        m_unsaved = unsaved;
-        if (unsaved)
-            m_log << m_prefix + QStringLiteral("unsaved");
-    }
-    void bringUp() override { m_log << m_prefix + QStringLiteral("bring up"); }
-    void clearFields() override { m_log << m_prefix + QStringLiteral("clear"); }
-    void hideSheet() override { m_log << m_prefix + QStringLiteral("hide"); }
-    void focusRoom() override { m_log << m_prefix + QStringLiteral("focus"); }
-    void showNewJob() override { m_log << m_prefix + QStringLiteral("new job"); }
-    void showStoredRoom() override { m_log << m_prefix + QStringLiteral("room ") + QString::number(appState().CurrentRoom); }
-    void setTitle(const QString &title) override { m_log << m_prefix + QStringLiteral("title ") + title; }
-    void fillRoomList() override { m_log << m_prefix + QStringLiteral("room list"); }
-
-private:
-    QStringList &m_log;
-    QString m_prefix;
-    bool m_unsaved = false;
 };
 
 } // namespace hk::test

@@ -203,7 +203,7 @@ TEST_F(LCoolTest, OpeningAJobShowsItsValuesAndPutsTheTableBackToItsPlaceholders)
 {
     typeNewJob();
     click("ImgCalc");
-    sheet->showJob({{"txtHeatGain", "36000"}, {"txtSEER", "13"}, {"txtKWHCost", "0.11"}, {"txtCoolingHours", ""}},
+    sheet->showJob({.heatGain = "36000", .seer = "13", .elecCost = "0.11", .hours = ""},
                    QStringLiteral("Estimated Seasonal Cooling Costs for Ann Smith"), QStringLiteral("A note"));
     EXPECT_EQ(text("txtHeatGain"), "36000");
     EXPECT_EQ(text("lblCoolingCostTitle"), "Estimated Seasonal Cooling Costs for Ann Smith");

@@ -28,11 +28,11 @@ protected:
         job.LPOUTPUT = 91500;
         job.OILOUTPUT = 138000;
         job.IW = QStringLiteral("70");
-        sheet->showJob({{"txtHeatLoss", "34130"},     {"txtDegreeDays", "5000"},     {"txtOutsideWinter", "5"},
-                        {"txtKWHCost", "0.10"},       {"txtEFFHeatPump", "2"},       {"txtLPGasCost", "2.00"},
-                        {"txtEFFLPGas", "80"},        {"txtLPOutput", "91500"},      {"txtNaturalGasCost", "1.00"},
-                        {"txtNaturalGasEFF", "80"},   {"txtNGOutput", "100000"},     {"txtFuelOilCost", "3.00"},
-                        {"txtEFFFuelOil", "80"},      {"txtOilOutput", "138000"}},
+        sheet->showJob({.heatLoss = "34130",   .degreeDays = "5000",  .outsideWinter = "5",
+                        .elecCost = "0.10",    .heatPumpCop = "2",    .lpGasCost = "2.00",
+                        .lpGasEff = "80",      .ngasCost = "1.00",    .ngasEff = "80",
+                        .fuelOilCost = "3.00", .fuelOilEff = "80",    .lpOutput = "91500",
+                        .ngOutput = "100000",  .oilOutput = "138000"},
                        QStringLiteral("Estimated Seasonal Heating Costs for Ann Smith"), QStringLiteral("Heat note"));
     }
 };

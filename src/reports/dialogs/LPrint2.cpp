@@ -158,7 +158,7 @@ void LPrint2::printClicked()
         return;
     printTicked({.fromJobList = false,
                  .savedJob = m_savedJob ? &*m_savedJob : nullptr,
-                 .worksheet = m_results ? m_results->worksheetTexts(m_worksheet) : QHash<QString, QString>()});
+                 .worksheet = m_results ? m_results->printedEntries(m_worksheet) : PrintedEntries()});
 }
 
 } // namespace hk::reports

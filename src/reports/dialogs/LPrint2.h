@@ -4,10 +4,10 @@
 // boxes are enabled by the done flags of the job's saved record and by the worksheet the dialog
 // was opened from; before printing, that worksheet must hold calculated results.
 
+#include "shared/CostEntries.h"
 #include "shared/JobRecord.h"
 #include "reports/dialogs/ReportDialog.h"
 
-#include <QHash>
 #include <memory>
 #include <optional>
 
@@ -20,9 +20,9 @@ public:
     virtual ~CalculatedResults() = default;
     // The text of the worksheet's result, nullopt when that worksheet is not loaded.
     virtual std::optional<QString> calculatedResult(const QString &worksheet) const = 0;
-    // The texts of the worksheet's boxes and labels by control name (ReportContext::worksheet);
-    // nothing when that worksheet is not loaded.
-    virtual QHash<QString, QString> worksheetTexts(const QString &worksheet) const
+    // What the reports read of the worksheet's boxes (ReportContext::worksheet); nothing when
+    // that worksheet is not loaded.
+    virtual PrintedEntries printedEntries(const QString &worksheet) const
     {
         (void)worksheet;
         return {};

@@ -20,9 +20,9 @@ using worksheets::CoolingTable;
 
 // The boxes of the cooling cost worksheet hold what the user typed: each counts the number it
 // begins with.
-float boxNumber(const ReportContext &context, const char *box)
+float boxNumber(const QString &text)
 {
-    return num::toSingle(num::leadingNumber(context.worksheet.value(QLatin1StringView(box))));
+    return num::toSingle(num::leadingNumber(text));
 }
 
 CoolingReportInputs jobInputs(const JobConditions &job)
@@ -47,7 +47,7 @@ std::array<ReportRow, CoolingRows> tableRows(const CoolingReportInputs &in, floa
         const worksheets::CoolingRow &table = CoolingTable[static_cast<std::size_t>(i)];
         ReportRow &row = rows[static_cast<std::size_t>(i)];
         const float rowHours = worksheets::coolingRowHours(hours, table.hoursOffset);
-        row.thermostat = QString::fromLatin1(table.thermostatCaption).trimmed();
+        row.thermostat = QString::number(table.thermostat);
         row.cost = num::format(worksheets::coolingCost(rowHours, in.heatGain, seer, in.price), QStringLiteral("#####0.00"));
         row.hours = num::toSingle(num::format(rowHours, QStringLiteral("####0")));
         row.highlighted = row.hours == hours;
@@ -65,9 +65,10 @@ std::array<ReportRow, CoolingRows> tableRows(const CoolingReportInputs &in, floa
 CoolingReportInputs coolingReportInputs(const ReportContext &context)
 {
     const bool fromWorksheet = !context.fromJobList && appState().CurrentForm == QLatin1String("LCool");
-    if (fromWorksheet && !context.worksheet.isEmpty())
-        return {boxNumber(context, "txtHeatGain"), boxNumber(context, "txtSEER"),
-                boxNumber(context, "txtCoolingHours"), boxNumber(context, "txtKWHCost")};
+    if (fromWorksheet && context.worksheet.cooling) {
+        const CoolingEntries &boxes = *context.worksheet.cooling;
+        return {boxNumber(boxes.heatGain), boxNumber(boxes.seer), boxNumber(boxes.hours), boxNumber(boxes.elecCost)};
+    }
     if (!fromWorksheet && (context.savedJob || context.fromJobList))
         return jobInputs(savedConditions(context.savedJob));
     return jobInputs(appState().Conditions);

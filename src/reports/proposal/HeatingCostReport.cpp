@@ -15,7 +15,7 @@ namespace hk::reports {
 
 namespace {
 
-using worksheets::HeatingTable;
+using worksheets::HeatingThermostats;
 
 // The prices, efficiencies, contents and the inside and outside temperatures of a job.
 HeatingReportInputs jobValues(const JobConditions &job)
@@ -98,9 +98,9 @@ HeatingReportInputs heatingReportInputs(const ReportContext &context)
         return in;
     }
     HeatingReportInputs in = jobValues(state.Conditions);
-    if (state.CurrentForm == QLatin1String("LHeat") && !context.worksheet.isEmpty()) {
-        in.heatLoss = num::leadingNumber(context.worksheet.value(QStringLiteral("txtHeatLoss")));
-        in.degreeDays = num::toInt16(num::leadingNumber(context.worksheet.value(QStringLiteral("txtDegreeDays"))));
+    if (state.CurrentForm == QLatin1String("LHeat") && context.worksheet.heating) {
+        in.heatLoss = num::leadingNumber(context.worksheet.heating->heatLoss);
+        in.degreeDays = num::toInt16(num::leadingNumber(context.worksheet.heating->degreeDays));
     } else {
         in.heatLoss = openJobHeatLoss(state);
         in.degreeDays = num::toInt16(state.Conditions.DEGREEDAYS);
@@ -160,12 +160,12 @@ void PrintHeatingCost(ReportContext &context)
 
     const double season = worksheets::seasonalHeat(in.heatLoss, in.degreeDays);
     constexpr double CostX[5] = {2565, 4185, 5985, 7785, 9405};
-    for (const worksheets::HeatingRow &row : HeatingTable) {
+    for (const int thermostat : HeatingThermostats) {
         printer.print(QString());
         printer.setCurrentY(printer.currentY() + 90);
-        const double difference = worksheets::baseTemperature(row.thermostat) - static_cast<double>(in.outside);
+        const double difference = worksheets::baseTemperature(thermostat) - static_cast<double>(in.outside);
         const worksheets::HeatingRowCosts costs = worksheets::heatingRowCosts(season, difference, in.prices, in.job);
-        const QString label = QString::number(row.thermostat);
+        const QString label = QString::number(thermostat);
         const bool inside = in.job.IW == label;
         printer.setBold(inside);
         printer.setFontSize(inside ? 12 : 10);

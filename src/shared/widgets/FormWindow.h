@@ -54,7 +54,7 @@ public:
 
     // What the window still lacks of its connections to the others: by default each signal its
     // own class declares that nothing is connected to. A window that also needs an interface
-    // (DuctFields, RoomWorksheet, ...) adds its name while it has none. The window registry
+    // (DuctFields, LoadFields, ...) adds its name while it has none. The window registry
     // refuses a window that lacks any, so a forgotten connection stops the program at once.
     virtual QStringList missingConnections() const;
 

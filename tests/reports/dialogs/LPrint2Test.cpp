@@ -15,16 +15,16 @@ namespace {
 
 struct FixedResults : CalculatedResults {
     QHash<QString, QString> *results;
-    QHash<QString, QHash<QString, QString>> *texts;
+    QHash<QString, PrintedEntries> *entries;
     std::optional<QString> calculatedResult(const QString &worksheet) const override
     {
         if (!results->contains(worksheet))
             return std::nullopt;
         return results->value(worksheet);
     }
-    QHash<QString, QString> worksheetTexts(const QString &worksheet) const override
+    PrintedEntries printedEntries(const QString &worksheet) const override
     {
-        return texts->value(worksheet);
+        return entries->value(worksheet);
     }
 };
 
@@ -47,7 +47,7 @@ protected:
         dialog->setWindowPlaces(&places);
         auto fixed = std::make_unique<FixedResults>();
         fixed->results = &results;
-        fixed->texts = &worksheetTexts;
+        fixed->entries = &worksheetEntries;
         dialog->setCalculatedResults(std::move(fixed));
         QObject::connect(dialog.get(), &LPrint2::worksheetWaiting, [this](const QString &sheet, bool waiting) {
             waits << sheet + (waiting ? QStringLiteral(" waits") : QStringLiteral(" free"));
@@ -57,7 +57,7 @@ protected:
     }
 
     QHash<QString, QString> results;
-    QHash<QString, QHash<QString, QString>> worksheetTexts;
+    QHash<QString, PrintedEntries> worksheetEntries;
     std::unique_ptr<LPrint2> dialog;
     QStringList waits;
 };
@@ -173,10 +173,10 @@ TEST_F(LPrint2Test, PrintingPrintsTheOpenJobAndLeavesItInMemory)
 TEST_F(LPrint2Test, ACostReportPrintsTheBoxesOfItsWorksheetAsTheyStand)
 {
     results.insert(QStringLiteral("LCool"), QStringLiteral("$343.27"));
-    worksheetTexts.insert(QStringLiteral("LCool"), {{QStringLiteral("txtHeatGain"), QStringLiteral("42500")},
-                                                    {QStringLiteral("txtSEER"), QStringLiteral("13")},
-                                                    {QStringLiteral("txtCoolingHours"), QStringLiteral("1200")},
-                                                    {QStringLiteral("txtKWHCost"), QStringLiteral("0.0875")}});
+    worksheetEntries[QStringLiteral("LCool")].cooling = CoolingEntries{.heatGain = QStringLiteral("42500"),
+                                                                        .seer = QStringLiteral("13"),
+                                                                        .elecCost = QStringLiteral("0.0875"),
+                                                                        .hours = QStringLiteral("1200")};
     LPrint2 &window = open("LCool");
     tick(&window, "Check8");
     clickPrint(window);

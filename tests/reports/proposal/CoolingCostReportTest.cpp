@@ -25,12 +25,12 @@ class CoolingReportTest : public ProposalReportTest, public ::testing::WithParam
 protected:
     CoolingReportTest() { setNote(QStringLiteral("CoolNote"), FieldValue(QStringLiteral("Cooling costs vary."))); }
 
-    static Texts boxes(const CoolingReportCase &c)
+    static PrintedEntries boxes(const CoolingReportCase &c)
     {
-        return {{QStringLiteral("txtHeatGain"), QString::fromUtf8(c.boxes[0])},
-                {QStringLiteral("txtSEER"), QString::fromUtf8(c.boxes[1])},
-                {QStringLiteral("txtCoolingHours"), QString::fromUtf8(c.boxes[2])},
-                {QStringLiteral("txtKWHCost"), QString::fromUtf8(c.boxes[3])}};
+        return coolingSheet({.heatGain = QString::fromUtf8(c.boxes[0]),
+                             .seer = QString::fromUtf8(c.boxes[1]),
+                             .elecCost = QString::fromUtf8(c.boxes[3]),
+                             .hours = QString::fromUtf8(c.boxes[2])});
     }
     // A value as the job holds it: the number a box begins with (a box may hold letters after
     // its number; the job never does).
@@ -128,8 +128,7 @@ TEST_P(CoolingReportTest, FromAnotherWorksheetTheOpenJobsSavedRecord)
     const JobRecord record = saved(c, QStringLiteral("Jones"));
     // The title names the customer of the customer window; the worksheet texts of another
     // worksheet are not the cooling worksheet's.
-    printInJob(PrintCoolingCost, QStringLiteral("LPaybak"), &record,
-               {{QStringLiteral("txtHeatGain"), QStringLiteral("999")}});
+    printInJob(PrintCoolingCost, QStringLiteral("LPaybak"), &record, coolingSheet({.heatGain = QStringLiteral("999")}));
     expectReport(c, QStringLiteral("Smith"));
 }
 
@@ -158,7 +157,7 @@ TEST_F(ProposalReportTest, PrintingTheCoolingReportChangesNoJobValue)
     const JobRecord record = jobRecord({{QStringLiteral("ELECCOST"), FieldValue(0.0875)},
                                         {QStringLiteral("COOLBTUH"), FieldValue(QStringLiteral("42500"))}});
     printFromJobList(PrintCoolingCost, &record);
-    printInJob(PrintCoolingCost, QStringLiteral("LCool"), &record, {{QStringLiteral("txtKWHCost"), QStringLiteral("0.2")}});
+    printInJob(PrintCoolingCost, QStringLiteral("LCool"), &record, coolingSheet({.elecCost = QStringLiteral("0.2")}));
     printInJob(PrintCoolingCost, QStringLiteral("LHeat"), &record);
     EXPECT_EQ(conditionValues(appState().Conditions), before);
     // The prices printed were the record's and the box's, not the job's.

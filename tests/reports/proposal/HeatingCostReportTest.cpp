@@ -128,9 +128,9 @@ TEST_P(HeatingReportTest, FromTheHeatingWorksheetItsHeatLossAndDegreeDaysAsTheyS
     appState().Conditions.HEATBTUH = QStringLiteral("1");
     appState().Rooms[1].GTHL = QStringLiteral("2");
     printInJob(PrintHeatingCost, QStringLiteral("LHeat"), nullptr,
-               {{QStringLiteral("txtHeatLoss"), QString::fromUtf8(c.heatLoss)},
-                {QStringLiteral("txtDegreeDays"), QString::fromUtf8(c.degreeDays)},
-                {QStringLiteral("txtKWHCost"), QStringLiteral("9.99")}}); // prices come from the job
+               heatingSheet({.heatLoss = QString::fromUtf8(c.heatLoss),
+                             .degreeDays = QString::fromUtf8(c.degreeDays),
+                             .elecCost = QStringLiteral("9.99")})); // prices come from the job
     expectReport(c, QStringLiteral("Smith"));
 }
 

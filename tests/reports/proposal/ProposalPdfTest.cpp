@@ -25,7 +25,7 @@ protected:
     ProposalPdfTest() { appState().Bid = workedBid(); }
 
     // Prints the reports one after the other into one PDF file on a Letter sheet.
-    QString printPdf(const QString &name, std::initializer_list<ReportProcedure> reports, const Texts &worksheet = {})
+    QString printPdf(const QString &name, std::initializer_list<ReportProcedure> reports, const PrintedEntries &worksheet = {})
     {
         const QString path = m_dir.filePath(name);
         PdfFileTarget target(path, QPageSize(QPageSize::Letter));
@@ -117,10 +117,10 @@ TEST_F(ProposalPdfTest, TheCoverSheetCostAndPaybackReportsPrintTheirPages)
     open.DEGREEDAYS = 5000;
     open.HEATBTUH = QStringLiteral("50000");
     const QString path = printPdf(QStringLiteral("costs.pdf"), {PrintCoolingCost, PrintHeatingCost, PrintPayback, PrintCoverSheet},
-                                  {{QStringLiteral("txtHeatGain"), QStringLiteral("42500")},
-                                   {QStringLiteral("txtSEER"), QStringLiteral("13")},
-                                   {QStringLiteral("txtCoolingHours"), QStringLiteral("1200")},
-                                   {QStringLiteral("txtKWHCost"), QStringLiteral("0.0875")}});
+                                  coolingSheet({.heatGain = QStringLiteral("42500"),
+                                                .seer = QStringLiteral("13"),
+                                                .elecCost = QStringLiteral("0.0875"),
+                                                .hours = QStringLiteral("1200")}));
     ASSERT_EQ(pdfPages(path), 4);
     const QStringList pages = pdfText(path).split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), 4);

@@ -28,7 +28,19 @@ struct Cell {
     bool bold;
 };
 
-using Texts = QHash<QString, QString>;
+// The boxes of the cost worksheet a report is printed from.
+inline PrintedEntries coolingSheet(const CoolingEntries &boxes)
+{
+    PrintedEntries sheet;
+    sheet.cooling = boxes;
+    return sheet;
+}
+inline PrintedEntries heatingSheet(const HeatingEntries &boxes)
+{
+    PrintedEntries sheet;
+    sheet.heating = boxes;
+    return sheet;
+}
 
 inline JobRecord jobRecord(const Fields &fields)
 {
@@ -88,9 +100,9 @@ protected:
     }
 
     // Prints the report as the print dialog of the worksheet `form` would: the open job, its saved
-    // record, the worksheet's texts.
+    // record, the worksheet's boxes.
     void printInJob(reports::ReportProcedure report, const QString &form, const JobRecord *saved,
-                    const Texts &worksheet = {})
+                    const PrintedEntries &worksheet = {})
     {
         appState().CurrentForm = form;
         reports::ReportContext context{printer, false, saved, QDate(2026, 3, 9), worksheet};

@@ -1,0 +1,90 @@
+#include "jobs/JobHeaderBoxes.h"
+
+#include "shared/AppState.h"
+#include "shared/widgets/ControlTable.h"
+#include "shared/widgets/FieldFocus.h"
+#include "shared/widgets/TextArea.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <iterator>
+
+namespace hk {
+
+namespace {
+
+// The boxes in the order ClearFields empties them, with their JobHeader member.
+struct HeaderBox {
+    const char *name;
+    QString JobHeader::*member;
+};
+constexpr HeaderBox HeaderBoxes[] = {
+    {"txtCustomername", &JobHeader::CustomerName}, {"txtAddress1", &JobHeader::Address1},
+    {"txtAddress2", &JobHeader::Address2},         {"txtCity", &JobHeader::City},
+    {"txtState", &JobHeader::State},               {"txtZip", &JobHeader::Zip},
+    {"txtPhone1", &JobHeader::Phone1},             {"txtPhone2", &JobHeader::Phone2},
+    {"txtfax", &JobHeader::Fax},                   {"txtEmail", &JobHeader::Email},
+    {"txtNote", &JobHeader::Note},                 {"txtJobNumber", &JobHeader::JobNumber},
+    {"txtJobDate", &JobHeader::JobDate},
+};
+
+} // namespace
+
+JobHeaderBoxes::JobHeaderBoxes(QWidget *window)
+{
+    for (const HeaderBox &box : HeaderBoxes) {
+        auto *widget = control<QWidget>(window, QLatin1StringView(box.name));
+        m_boxes.append(widget);
+        auto member = box.member;
+        if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+            QObject::connect(line, &QLineEdit::textChanged, window,
+                             [member](const QString &text) { appState().Header.*member = text; });
+        } else if (auto *area = qobject_cast<QPlainTextEdit *>(widget)) {
+            QObject::connect(area, &QPlainTextEdit::textChanged, window,
+                             [member, area] { appState().Header.*member = withCrLfBreaks(area->toPlainText()); });
+        }
+    }
+}
+
+bool JobHeaderBoxes::contains(const QObject *box) const
+{
+    for (const QWidget *widget : m_boxes)
+        if (widget == box)
+            return true;
+    return false;
+}
+
+void JobHeaderBoxes::show(const JobHeader &shown)
+{
+    // Copy first: each box writes its member back as it changes.
+    const JobHeader header = shown;
+    for (size_t index = 0; index < std::size(HeaderBoxes); ++index)
+        setText(m_boxes[static_cast<qsizetype>(index)], header.*HeaderBoxes[index].member);
+}
+
+void JobHeaderBoxes::clear()
+{
+    for (QWidget *box : m_boxes)
+        setText(box, QString());
+}
+
+QString JobHeaderBoxes::text(const QWidget *box)
+{
+    return FieldFocus::boxText(box);
+}
+
+void JobHeaderBoxes::setText(QWidget *widget, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+        if (line->text() != text)
+            line->setText(text);
+    } else if (auto *area = qobject_cast<QPlainTextEdit *>(widget)) {
+        // The box gives line breaks back as LF, the job keeps them as CR LF: the same note is not
+        // put in again on every activation, which would send the cursor to the start.
+        if (withCrLfBreaks(area->toPlainText()) != withCrLfBreaks(text))
+            area->setPlainText(text);
+    }
+}
+
+} // namespace hk

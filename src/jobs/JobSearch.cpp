@@ -1,0 +1,179 @@
+#include "jobs/JobSearch.h"
+
+#include "jobs/JobHeaderBoxes.h"
+#include "jobs/LCustInfoControls.h"
+#include "jobstore/JobCursor.h"
+#include "jobstore/JobDatabase.h"
+#include "jobstore/SearchPattern.h"
+#include "platform/AppError.h"
+#include "shared/ClassicColour.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+#include "shared/Twips.h"
+#include "shared/widgets/ControlProps.h"
+#include "shared/widgets/ControlTable.h"
+#include "shared/widgets/TextGridModel.h"
+
+#include <QHash>
+#include <QHeaderView>
+#include <QTableView>
+#include <memory>
+
+namespace hk {
+
+JobSearch::JobSearch(QWidget *window, JobCursor &cursor) : QObject(window), m_window(window), m_cursor(cursor)
+{
+    for (const SearchFieldInfo &info : searchFields())
+        m_boxes << control<QWidget>(window, QLatin1StringView(info.box));
+    m_list = control<QTableView>(window, QStringLiteral("GridCustomer"));
+    m_listModel = textGridModel(m_list);
+    m_list->horizontalHeader()->hide();
+    m_list->verticalHeader()->hide();
+    // The style's least row height follows its font and can exceed the grid's standard row.
+    m_list->verticalHeader()->setMinimumSectionSize(twips(custinfo::GridRowHeight));
+    m_list->verticalHeader()->setDefaultSectionSize(twips(custinfo::GridRowHeight));
+    // The columns are as wide as the list, so there is nothing to scroll to across: the second
+    // column of a name or address search lies out of view on purpose.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_list, &QTableView::clicked, this, [this](const QModelIndex &cell) { emit rowClicked(cell.row()); });
+}
+
+void JobSearch::reset()
+{
+    m_list->setColumnWidth(0, twips(3600));
+    m_list->setColumnWidth(1, twips(1360));
+    m_list->setCurrentIndex(m_listModel->index(0, 0));
+    m_list->hide();
+    m_listedJobs.clear();
+}
+
+void JobSearch::showSearching(bool searching)
+{
+    for (QWidget *box : m_boxes)
+        setBackColour(box, searching ? classicColour(colour::Yellow) : m_window->palette().color(QPalette::Base));
+}
+
+bool JobSearch::isSearchBox(const QObject *box) const
+{
+    for (const QWidget *widget : m_boxes)
+        if (widget == box)
+            return true;
+    return false;
+}
+
+void JobSearch::emptyOtherBoxes(const QWidget *typed)
+{
+    for (QWidget *other : m_boxes)
+        if (other != typed)
+            JobHeaderBoxes::setText(other, QString());
+}
+
+void JobSearch::clearBoxes()
+{
+    for (QWidget *box : m_boxes)
+        JobHeaderBoxes::setText(box, QString());
+}
+
+void JobSearch::takeCriteria()
+{
+    m_field.reset();
+    m_value.clear();
+    for (size_t index = 0; index < searchFields().size(); ++index) {
+        const SearchFieldInfo &info = searchFields()[index];
+        const QString text = JobHeaderBoxes::text(m_boxes[static_cast<qsizetype>(index)]);
+        if (text.isEmpty())
+            continue;
+        m_field = info.field;
+        m_value = info.trimmed ? text.trimmed() : text;
+        break;
+    }
+    if (m_field)
+        run();
+}
+
+void JobSearch::run()
+{
+    if (!m_field)
+        return;
+    const SearchFieldInfo &info = searchFieldInfo(*m_field);
+    m_value = cleanSearchText(m_value) + QLatin1Char('*');
+
+    int matches = 0;
+    try {
+        if (m_cursor.database().isEmpty())
+            m_cursor.setDatabase(jobDatabasePath());
+        m_cursor.setSearchSource(info.field, SearchPattern(m_value));
+        m_cursor.refresh();
+        matches = static_cast<int>(m_cursor.matches().size());
+    } catch (const AppError &error) {
+        showMessage(QStringLiteral("Error performing search:") + num::errorNumberText(error.number()),
+                    Buttons::OK, QStringLiteral("Program Error"));
+    }
+    if (matches == 0) {
+        showMessage(QStringLiteral("No records were found that matched your search criteria.\r"
+                                   "Try revising your criteria."),
+                    Buttons::OK, QStringLiteral("Find Customer\\Job"));
+        return;
+    }
+    layOutList(info);
+    fillList(info);
+    m_list->show();
+    m_list->raise();
+}
+
+void JobSearch::standOnJob(const QString &jobNumber)
+{
+    m_field = SearchField::JobNumber;
+    m_value = jobNumber;
+}
+
+void JobSearch::hideList() { m_list->hide(); }
+
+std::optional<std::int64_t> JobSearch::listedJob(int row) const
+{
+    if (row < 0 || row >= m_listedJobs.size())
+        return std::nullopt;
+    return m_listedJobs[row];
+}
+
+void JobSearch::layOutList(const SearchFieldInfo &info)
+{
+    placeTwips(m_list, ResultListLeft, info.listTop, ResultListWidth, info.listHeight);
+    m_list->setColumnWidth(0, twips(info.column0Width));
+    if (info.column1Width)
+        m_list->setColumnWidth(1, twips(*info.column1Width));
+}
+
+void JobSearch::fillList(const SearchFieldInfo &info)
+{
+    // The matches with a value to show, in their order. The view asks only for the rows it
+    // shows, and each row's texts are read once, when first shown.
+    const QList<JobMatch> matches = m_cursor.matches();
+    QList<JobMatch> listed;
+    m_listedJobs.clear();
+    for (const JobMatch &match : matches) {
+        if (!match.listed)
+            continue;
+        listed.append(match);
+        m_listedJobs.append(match.jobNumber);
+    }
+    const auto shown = std::make_shared<QHash<int, MatchTexts>>();
+    m_listModel->setRows(resultListRows(static_cast<int>(matches.size())),
+                         [listed, shown, database = m_cursor.database(), field = info.field,
+                          names = info.listsCustomerName](int row, int column) -> QString {
+                             if (row >= listed.size())
+                                 return {};
+                             auto found = shown->constFind(row);
+                             if (found == shown->cend())
+                                 found = shown->insert(row, JobCursor::readMatchTexts(database, field, listed[row]));
+                             if (column == 0)
+                                 return found->value;
+                             return names ? found->customerName : QString();
+                         });
+    m_list->selectionModel()->setCurrentIndex(m_listModel->index(0, 0), QItemSelectionModel::NoUpdate);
+}
+
+} // namespace hk

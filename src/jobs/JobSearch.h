@@ -1,0 +1,68 @@
+#pragma once
+// The customer window's search of the stored jobs: its four search boxes, the query run on the
+// job cursor as the user types in one, and the result list beside the searched box, each row
+// carrying its own job.
+
+#include "jobstore/SearchFields.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class QTableView;
+class QWidget;
+
+namespace hk {
+
+class JobCursor;
+class TextGridModel;
+
+class JobSearch : public QObject {
+    Q_OBJECT
+public:
+    // Takes the search boxes and the result list (GridCustomer) of the built window; the query
+    // runs on `cursor`, the window's.
+    JobSearch(QWidget *window, JobCursor &cursor);
+
+    // The list as a freshly loaded window shows it: hidden, no job listed.
+    void reset();
+    // The search boxes yellow while searching, in the box colour otherwise.
+    void showSearching(bool searching);
+    bool isSearchBox(const QObject *box) const;
+    // One criterion stands at a time: typing in one search box empties the others.
+    void emptyOtherBoxes(const QWidget *typed);
+    void clearBoxes();
+
+    // The criterion of the first search box that holds text, searched for at once.
+    void takeCriteria();
+    // Runs the search for the criterion taken and lists the matches beside its box.
+    void run();
+    // The job the window now stands on, as a search by job number would find it.
+    void standOnJob(const QString &jobNumber);
+    void hideList();
+
+    // The search as the last key release left it.
+    const QString &value() const { return m_value; }
+    // The job of each row of the result list; a row past the matches has none.
+    std::optional<std::int64_t> listedJob(int row) const;
+
+signals:
+    void rowClicked(int row);
+
+private:
+    void layOutList(const SearchFieldInfo &info);
+    void fillList(const SearchFieldInfo &info);
+
+    QWidget *m_window;
+    JobCursor &m_cursor;
+    QList<QWidget *> m_boxes; // in the order of searchFields()
+    QTableView *m_list = nullptr;
+    TextGridModel *m_listModel = nullptr;
+    std::optional<SearchField> m_field;
+    QString m_value;
+    QList<std::int64_t> m_listedJobs;
+};
+
+} // namespace hk

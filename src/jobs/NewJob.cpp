@@ -1,0 +1,46 @@
+// New: the window emptied for a new job of Normal quality, and the yellow New that says so.
+#include "jobs/JobHeaderBoxes.h"
+#include "jobs/LCustInfo.h"
+#include "jobs/ModuleLabels.h"
+#include "jobs/QualityChoice.h"
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+#include "shared/NumberText.h"
+#include "shared/widgets/PendingActionPair.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace hk {
+
+void LCustInfo::newJobClicked()
+{
+    AppState &state = appState();
+    m_ui.cmdFindCustomer->show();
+    state.JobStatus = QStringLiteral("NEW");
+    ClearFields();
+    emit roomWorksheetsClearRequested();
+    emit openJobDropped();
+    QLineEdit *name = m_ui.txtCustomername;
+    name->setReadOnly(false);
+    state.CustomerChanged.clear();
+    JobHeaderBoxes::setText(m_ui.txtJobDate, num::shortDate(QDate::currentDate()));
+    m_quality->enable(true);
+    m_quality->choose(QStringLiteral("Normal"));
+    m_modules->grey();
+    name->setFocus();
+    m_worksheetPair->setPending(false);
+    m_newPair->setPending(true);
+}
+
+void LCustInfo::newJobImageClicked()
+{
+    AppState &state = appState();
+    state.JobStatus = QStringLiteral("NEW");
+    m_quality->choose(QStringLiteral("Normal"));
+    showMessage(QStringLiteral("The current job is a new job. It has not been saved"), Buttons::OK,
+                QStringLiteral("New Job"));
+}
+
+} // namespace hk

@@ -1,0 +1,45 @@
+#pragma once
+// The load worksheet's 21 room boxes as one part: their typing limits, prompts and number checks,
+// the keys that mark the room changed, and what they tell of the room typed in them.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace hk::loadsheet {
+
+struct ViewFields;
+
+class RoomInputBoxes : public QObject {
+    Q_OBJECT
+public:
+    // Takes the boxes of the built worksheet `client` in the order of roomInputs(); the prompt
+    // line shows the prompt of the box with the focus. The boxes keep the tab order of the table.
+    RoomInputBoxes(QWidget *client, const ViewFields &fields, QLabel *promptLine, QObject *parent);
+
+    // The last box in tab order.
+    QLineEdit *last() const { return m_boxes.back(); }
+    // The room's name and size, which a calculation needs, in that order.
+    QList<QLineEdit *> required() const { return m_required; }
+    bool requiredFilled() const;
+    // The first numeric box whose text is no number, with the title of its check; nullptr when
+    // every one is a number. Pasted text passes the key filter, so a box may hold such text.
+    QLineEdit *firstBadNumber(QString *title) const;
+
+signals:
+    // A key released in a box: the room typed so far may now be calculable.
+    void keyReleased();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QList<QLineEdit *> m_boxes; // in the order of roomInputs()
+    QList<QLineEdit *> m_required;
+};
+
+} // namespace hk::loadsheet

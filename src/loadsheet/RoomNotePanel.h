@@ -1,0 +1,29 @@
+#pragma once
+// The load worksheet's note panel: Notes opens and closes it, Close closes it, and what the user
+// writes in its box is the current room's note from the first key on.
+
+#include <QObject>
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace hk::loadsheet {
+
+class RoomNotePanel : public QObject {
+    Q_OBJECT
+public:
+    // Takes the panel PixNotes and its buttons CmdNote and cmdCloseNote of the built worksheet
+    // `client`; `note` is the note box inside the panel.
+    RoomNotePanel(QWidget *client, QPlainTextEdit *note, QObject *parent);
+
+signals:
+    // The user changed the room's note.
+    void edited();
+
+private:
+    void toggle();
+
+    QWidget *m_panel;
+};
+
+} // namespace hk::loadsheet

@@ -1,0 +1,105 @@
+// Moving between the job's rooms: New\Next and Previous Room, the room list, Delete Room; each
+// refused while the room on show waits for its calculation.
+#include "loadsheet/LoadCalc.h"
+#include "loadsheet/RoomInputBoxes.h"
+#include "shared/AppState.h"
+#include "shared/Messages.h"
+#include "shared/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace hk::loadsheet {
+
+namespace {
+const QString RoomLoadCalculation = QStringLiteral("Room Load Calculation");
+const QString CalculateCurrentRoom = QStringLiteral("Calculate the current room");
+} // namespace
+
+void LoadCalc::wireRoomSteps()
+{
+    connect(m_ui.cmdNextRoom, &QPushButton::clicked, this, &LoadCalc::nextRoom);
+    connect(m_ui.cmdPreviousRoom, &QPushButton::clicked, this, &LoadCalc::previousRoom);
+    connect(m_ui.Command1, &QPushButton::clicked, this, &LoadCalc::toggleRoomList);
+    connect(roomList(), &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { pickRoom(roomList()->row(item)); });
+    connect(m_ui.cmdDeleteRoom, &QPushButton::clicked, this, &LoadCalc::deleteRoom);
+}
+
+bool LoadCalc::filledButNotCalculated() const
+{
+    return m_inputs->requiredFilled() && m_fields.lblRoomLoss->text().isEmpty();
+}
+
+void LoadCalc::nextRoom()
+{
+    AppState &state = appState();
+    if (m_fields.txtRoomName->text().isEmpty()) {
+        showMessage(QStringLiteral("Enter a name for this room"), Buttons::OK, RoomLoadCalculation);
+        return;
+    }
+    if (filledButNotCalculated() || state.RoomChanged == 1) {
+        showMessage(CalculateCurrentRoom, Buttons::OK, RoomLoadCalculation);
+        return;
+    }
+    state.CurrentRoom = static_cast<std::int16_t>(state.CurrentRoom + 1);
+    if (state.CurrentRoom > RoomList::MaxRooms) {
+        state.CurrentRoom = RoomList::MaxRooms;
+        showMessage(QStringLiteral("Number of rooms is limited to 30"), Buttons::OK,
+                    QStringLiteral("Room Load Sizing"));
+    }
+    showRoom();
+    m_fields.txtRoomName->setFocus();
+}
+
+void LoadCalc::previousRoom()
+{
+    AppState &state = appState();
+    if (state.RoomChanged == 1 || filledButNotCalculated()) {
+        showMessage(CalculateCurrentRoom, Buttons::OK, RoomLoadCalculation);
+        return;
+    }
+    state.CurrentRoom = static_cast<std::int16_t>(state.CurrentRoom - 1);
+    if (state.CurrentRoom >= 1) {
+        showRoom();
+        return;
+    }
+    state.CurrentRoom = 1;
+    showMessage(QStringLiteral("This is the first room."), Buttons::OK, QStringLiteral("Previous Room"));
+}
+
+void LoadCalc::toggleRoomList()
+{
+    if (appState().RoomChanged == 1) {
+        showMessage(QStringLiteral("Calculate the current room before moving to another room."),
+                    Buttons::OK, QStringLiteral("Load Calculation Worksheet"));
+        return;
+    }
+    QListWidget *list = roomList();
+    list->move(twips(1710), twips(720));
+    list->setVisible(list->isHidden());
+    if (!list->isHidden())
+        list->raise();
+}
+
+void LoadCalc::pickRoom(int row)
+{
+    QListWidgetItem *item = roomList()->item(row);
+    if (!item)
+        return;
+    AppState &state = appState();
+    state.CurrentRoom = static_cast<std::int16_t>(item->data(Qt::UserRole).toInt());
+    roomList()->hide();
+    state.RoomChanged = 0;
+    showRoom();
+}
+
+void LoadCalc::deleteRoom()
+{
+    removeRoom();
+    markJobUnsaved();
+}
+
+} // namespace hk::loadsheet
