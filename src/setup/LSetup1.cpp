@@ -1,5 +1,6 @@
 #include "setup/LSetup1.h"
 
+#include "platform/Database.h"
 #include "shared/ProgramPictures.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStore.h"
@@ -235,9 +236,14 @@ bool LSetup1::ExitSetup1()
                         BackgroundUnreadable);
     keepReadablePicture(kept.StartupPix, state.Company.StartupPix, m_ui.txtPictureName,
                         MainMenuPictureUnreadable);
+    const bool newDataFolder = kept.NetworkPath != state.Company.NetworkPath;
     state.Company = kept;
     state.WorkText.clear();
     SaveCoData();
+    // The files of the folder left behind are not the program's any more: their connections go,
+    // and the new folder's files are opened as they are asked for.
+    if (newDataFolder)
+        Database::closeKeptConnections();
     return true;
 }
 
