@@ -30,7 +30,7 @@ void StartUpToShownMainMenu(benchmark::State &run)
         hk::app::defineProgramWindows(windows);
 
         auto menu = std::make_unique<hk::app::MainMenu>();
-        windows.adopt(QStringLiteral("MainMenu"), menu.get());
+        windows.adopt(hk::WindowName::MainMenu, menu.get());
         menu->setProgramEnd([] {});
         menu->load();
         QCoreApplication::processEvents();

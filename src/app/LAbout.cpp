@@ -32,7 +32,7 @@ const ControlSpec AboutControls[] = {
 } // namespace
 
 LAbout::LAbout(QWidget *parent)
-    : FormWindow(QStringLiteral("LAbout"), parent)
+    : FormWindow(nameOf(WindowName::LAbout), parent)
 {
     setWindowTitle(QStringLiteral("About This Program"));
     setFont(dialogFont());
@@ -47,8 +47,8 @@ LAbout::LAbout(QWidget *parent)
 
 void LAbout::onLoad()
 {
-    if (const FormWindow *menu = mainMenu())
-        moveTwips(menu->leftTwips() + 1800, menu->topTwips() + 1500);
+    const FormWindow &menu = mainMenu();
+    moveTwips(menu.leftTwips() + 1800, menu.topTwips() + 1500);
     showForm();
 }
 

@@ -56,7 +56,8 @@ const ControlSpec MainMenuControls[] = {
 };
 
 // The windows start-up loads ahead of their first use, in this order.
-const char *const WorkWindows[] = {"LCustInfo", "LoadCalc", "LDuct", "RoomParam"};
+constexpr WindowName WorkWindows[] = {WindowName::LCustInfo, WindowName::LoadCalc, WindowName::LDuct,
+                                      WindowName::RoomParam};
 
 // A picture that cannot be read (deleted or damaged since it was chosen) is named once, and the
 // start goes on without it: the user can choose another in Basic Setup.
@@ -81,7 +82,7 @@ void showStartupPicture(Step &&step, const QString &name, QString &unreadable)
 } // namespace
 
 MainMenu::MainMenu(QWidget *parent)
-    : FormWindow(QStringLiteral("MainMenu"), parent)
+    : FormWindow(nameOf(WindowName::MainMenu), parent)
     , m_endProgram([] { QCoreApplication::exit(0); })
 {
     setWindowTitle(QStringLiteral("Hestwick Kelvoran - Main Menu"));
@@ -142,16 +143,16 @@ MainMenu::MainMenu(QWidget *parent)
     const auto onClick = [this](QPushButton *button, auto handler) {
         connect(button, &QPushButton::clicked, this, handler);
     };
-    onClick(m_ui.Command1, [this] { openJobWorksheet(QStringLiteral("LoadCalc")); });
-    onClick(m_ui.Command2, [this] { openJobWorksheet(QStringLiteral("LDuct")); });
-    onClick(m_ui.Command3, [this] { openJobWorksheet(QStringLiteral("LCool")); });
-    onClick(m_ui.Command4, [this] { openJobWorksheet(QStringLiteral("LHeat")); });
-    onClick(m_ui.Command5, [this] { openJobWorksheet(QStringLiteral("LPaybak")); });
-    onClick(m_ui.Command6, [this] { openJobWorksheet(QStringLiteral("LBid")); });
-    onClick(m_ui.Command7, [this] { openModule(QStringLiteral("LPrint"), false); });
-    onClick(m_ui.Command8, [this] { openModule(QStringLiteral("LSetup1"), true); });
+    onClick(m_ui.Command1, [this] { openJobWorksheet(WindowName::LoadCalc); });
+    onClick(m_ui.Command2, [this] { openJobWorksheet(WindowName::LDuct); });
+    onClick(m_ui.Command3, [this] { openJobWorksheet(WindowName::LCool); });
+    onClick(m_ui.Command4, [this] { openJobWorksheet(WindowName::LHeat); });
+    onClick(m_ui.Command5, [this] { openJobWorksheet(WindowName::LPaybak); });
+    onClick(m_ui.Command6, [this] { openJobWorksheet(WindowName::LBid); });
+    onClick(m_ui.Command7, [this] { openModule(WindowName::LPrint, false); });
+    onClick(m_ui.Command8, [this] { openModule(WindowName::LSetup1, true); });
     onClick(m_ui.Command9, [] { visitWebSite(); });
-    onClick(m_ui.cmdAbout, [this] { openModule(QStringLiteral("LAbout"), false); });
+    onClick(m_ui.cmdAbout, [this] { openModule(WindowName::LAbout, false); });
     onClick(m_ui.amdHelp, [this] { showHelp(); });
     onClick(m_ui.cmdExit, [this] { endProgram(); });
 }
@@ -178,14 +179,12 @@ void MainMenu::startUp()
 
 void MainMenu::loadWorkWindowsHidden()
 {
-    for (const char *name : WorkWindows) {
-        // A window whose work has not landed yet is simply not there to load.
+    for (const WindowName name : WorkWindows) {
         // A load that fails is reported, and the window is hidden all the same.
         FormWindow *window = nullptr;
         startupStep([&] {
-            window = windows().form(QString::fromLatin1(name));
-            if (window)
-                window->load();
+            window = &windows().form(name);
+            window->load();
         });
         if (window)
             window->hide();
@@ -229,7 +228,7 @@ void MainMenu::onActivate()
 {
     resizeTwips(MainWidthTwips, MainHeightTwips);
     centreOnScreen();
-    appState().CurrentForm = QStringLiteral("MainMenu");
+    appState().CurrentForm = nameOf(WindowName::MainMenu);
     m_ui.PixBackground2->setFocus();
 }
 
@@ -239,20 +238,18 @@ void MainMenu::onUnload(bool &cancel)
     endProgram();
 }
 
-void MainMenu::openJobWorksheet(const QString &name)
+void MainMenu::openJobWorksheet(WindowName name)
 {
     // Enabled first (the load and duct worksheets stay loaded, the others load as they show),
     // their activation then sees the main menu as the current form and puts the customer window
     // in front.
-    FormWindow *worksheet = windows().form(name);
-    if (!worksheet)
-        return;
+    FormWindow *worksheet = &windows().form(name);
     worksheet->setEnabled(true);
     worksheet->showForm();
     // The worksheet's activation put the customer window up, and the worksheet then came to the
     // front over it: the window it waits for goes back in front, or the user faces a greyed-out
     // worksheet with the customer window hidden behind it.
-    FormWindow *customer = windows().loaded(QStringLiteral("LCustInfo"));
+    FormWindow *customer = windows().loaded(WindowName::LCustInfo);
     if (!worksheet->isEnabled() && customer && customer->isVisible())
         customer->showForm();
     if (auto *job = dynamic_cast<JobWorksheet *>(worksheet))
@@ -260,11 +257,11 @@ void MainMenu::openJobWorksheet(const QString &name)
     hide();
 }
 
-void MainMenu::openModule(const QString &name, bool hideMenu)
+void MainMenu::openModule(WindowName name, bool hideMenu)
 {
     // Loading a window that is still open does nothing; the window shows itself when it loads.
-    FormWindow *window = windows().load(name);
-    if (window && hideMenu)
+    windows().load(name);
+    if (hideMenu)
         hide();
 }
 
@@ -274,19 +271,17 @@ void MainMenu::endProgram()
         m_endProgram();
 }
 
-FormWindow *mainMenu()
+FormWindow &mainMenu()
 {
-    return windows().form(QStringLiteral("MainMenu"));
+    return windows().form(WindowName::MainMenu);
 }
 
 void returnToMainMenu(const FormWindow *from)
 {
-    FormWindow *menu = mainMenu();
-    if (!menu)
-        return;
+    FormWindow &menu = mainMenu();
     if (from)
-        menu->moveTwips(from->leftTwips(), from->topTwips());
-    menu->showForm();
+        menu.moveTwips(from->leftTwips(), from->topTwips());
+    menu.showForm();
 }
 
 } // namespace hk::app

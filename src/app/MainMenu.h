@@ -2,6 +2,7 @@
 // The main menu: the program's first window and its home. Its load runs the start-up; every
 // module opens from it and comes back to it.
 
+#include "shared/WindowName.h"
 #include "shared/widgets/FormWindow.h"
 
 #include <functional>
@@ -42,8 +43,8 @@ private:
     void showMainMenuPicture();     // CompanySettings.StartupPix
     void startUp();
     void loadWorkWindowsHidden();
-    void openJobWorksheet(const QString &name);
-    void openModule(const QString &name, bool hideMenu);
+    void openJobWorksheet(WindowName name);
+    void openModule(WindowName name, bool hideMenu);
     void endProgram();
 
     // The controls the menu works with, taken once from the built window (HK_CONTROL).
@@ -62,6 +63,7 @@ private:
 // The return to the main menu from another window: the main menu takes that window's top and
 // left (when given), becomes visible and comes to the front, which activates it.
 void returnToMainMenu(const FormWindow *from = nullptr);
-FormWindow *mainMenu();
+// The main menu window (made by main(), adopted by the window registry).
+FormWindow &mainMenu();
 
 } // namespace hk::app

@@ -1,6 +1,5 @@
-// Every window of the program, by the name other windows open it with, and every connection
-// between windows: the one place where a window's signals meet the others' slots. A window joins
-// here as soon as it exists; until then the buttons and menu entries that open it do nothing.
+// Every window of the program, by the name other windows open it with (WindowName), and every
+// connection between windows: the one place where a window's signals meet the others' slots.
 //
 // Each window has a connect function that connects its own signals and gives it the interfaces
 // it needs. The registry runs it right after making the window and refuses a window that still
@@ -37,22 +36,19 @@ namespace {
 void connectShell(worksheets::WorksheetShell &sheet, WindowRegistry &registry)
 {
     using worksheets::WorksheetShell;
-    auto &customer = registry.as<LCustInfo>(QStringLiteral("LCustInfo"));
-    sheet.setHomeWindow(mainMenu());
+    auto &customer = registry.as<LCustInfo>(WindowName::LCustInfo);
+    sheet.setHomeWindow(&mainMenu());
     QObject::connect(&sheet, &WorksheetShell::mainMenuShowRequested, [] { returnToMainMenu(); });
     QObject::connect(&sheet, &WorksheetShell::customerShowRequested, &customer, &LCustInfo::showForm);
     QObject::connect(&sheet, &WorksheetShell::customerHideRequested, &customer, &LCustInfo::hide);
     QObject::connect(&sheet, &WorksheetShell::customerClearRequested, &customer, &LCustInfo::ClearFields);
     QObject::connect(&sheet, &WorksheetShell::jobCursorReleaseRequested, &customer, &LCustInfo::releaseJobCursor);
     QObject::connect(&sheet, &WorksheetShell::goToWorkSheetRequested, &customer, &LCustInfo::GoToWorkSheet);
-    QObject::connect(&sheet, &WorksheetShell::markUnsavedRequested, &sheet, [&registry](const QString &name) {
-        // A worksheet not built yet is not there to mark.
-        if (FormWindow *target = registry.load(name))
-            if (auto *worksheet = dynamic_cast<JobWorksheet *>(target))
-                worksheet->setJobUnsaved(true);
-    });
+    sheet.setWindowPlaces(&registry);
+    QObject::connect(&sheet, &WorksheetShell::markUnsavedRequested, &sheet,
+                     [&registry](WindowName name) { registry.as<JobWorksheet>(name).setJobUnsaved(true); });
     QObject::connect(&sheet, &WorksheetShell::printRequested, &sheet,
-                     [&registry] { registry.load(QStringLiteral("LPrint2")); });
+                     [&registry] { registry.load(WindowName::LPrint2); });
     QObject::connect(&sheet, &WorksheetShell::saveRequested,
                      [](const jobstore::SaveRequest &request) { jobstore::SaveData(request, showNotice); });
     // Every worksheet shows its grey Save Job again once a save has written the job.
@@ -62,50 +58,47 @@ void connectShell(worksheets::WorksheetShell &sheet, WindowRegistry &registry)
 void connectLoadCalc(loadsheet::LoadCalc &sheet, WindowRegistry &registry)
 {
     connectShell(sheet, registry);
-    sheet.setDuctFields(&registry.as<worksheets::LDuct>(QStringLiteral("LDuct")));
+    sheet.setDuctFields(&registry.as<worksheets::LDuct>(WindowName::LDuct));
 }
 
 void connectDuct(worksheets::LDuct &duct, WindowRegistry &registry)
 {
     connectShell(duct, registry);
-    duct.setLoadFields(&registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")));
+    duct.setLoadFields(&registry.as<loadsheet::LoadCalc>(WindowName::LoadCalc));
 }
 
 void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
 {
-    auto &sheet = registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc"));
-    auto &duct = registry.as<worksheets::LDuct>(QStringLiteral("LDuct"));
+    auto &sheet = registry.as<loadsheet::LoadCalc>(WindowName::LoadCalc);
+    auto &duct = registry.as<worksheets::LDuct>(WindowName::LDuct);
     customer.setWindowPlaces(&registry);
     QObject::connect(&customer, &LCustInfo::mainMenuShowRequested, [](bool toFront) {
-        FormWindow *menu = mainMenu();
-        if (!menu)
-            return;
+        FormWindow &menu = mainMenu();
         if (toFront)
-            menu->showForm();
+            menu.showForm();
         else
-            menu->setVisible(true);
+            menu.setVisible(true);
     });
     QObject::connect(&customer, &LCustInfo::roomWorksheetsClearRequested, &sheet, &loadsheet::LoadCalc::ClearFields);
     QObject::connect(&customer, &LCustInfo::roomWorksheetsClearRequested, &duct, &worksheets::LDuct::ClearFields);
     QObject::connect(&customer, &LCustInfo::roomWorksheetsHideRequested, &sheet, &loadsheet::LoadCalc::hide);
     QObject::connect(&customer, &LCustInfo::roomWorksheetsHideRequested, &duct, &worksheets::LDuct::hide);
     QObject::connect(&customer, &LCustInfo::otherWorksheetsUnloadRequested, &customer, [&registry] {
-        for (const char *name : {"LHeat", "LCool", "LBid", "LPaybak"})
-            if (FormWindow *window = registry.loaded(QLatin1StringView(name)))
+        for (const WindowName name : {WindowName::LHeat, WindowName::LCool, WindowName::LBid, WindowName::LPaybak})
+            if (FormWindow *window = registry.loaded(name))
                 window->unload();
     });
-    // A worksheet not built yet leaves the customer window where it is.
+    // The customer window names the worksheet by CurrentForm's text.
     QObject::connect(&customer, &LCustInfo::worksheetOpenRequested, &customer,
                      [&registry](const QString &name, const JobOpening &opening) {
-                         if (auto *target = dynamic_cast<OpenedWorksheet *>(registry.form(name)))
-                             target->openJob(opening);
+                         registry.as<OpenedWorksheet>(windowNamed(name)).openJob(opening);
                      });
     // A job started after New, or after a search was begun, while the bid or payback worksheet
     // waits behind the customer window starts there with nothing of the last job's.
     QObject::connect(&customer, &LCustInfo::openJobDropped, &customer, [&registry] {
-        if (auto *payback = registry.loadedAs<worksheets::LPaybak>(QStringLiteral("LPaybak")))
+        if (auto *payback = registry.loadedAs<worksheets::LPaybak>(WindowName::LPaybak))
             payback->startNewJob();
-        if (auto *bid = registry.loadedAs<worksheets::LBid>(QStringLiteral("LBid")))
+        if (auto *bid = registry.loadedAs<worksheets::LBid>(WindowName::LBid))
             bid->startNewJob();
     });
     QObject::connect(&customer, &LCustInfo::qualityOptionsChanged, &sheet, &loadsheet::LoadCalc::setQualityOptions);
@@ -115,19 +108,20 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &customer, &LCustInfo::showSavedJob);
 }
 
-// The calculated results of the worksheets the in-job print dialog serves, as far as they exist.
+// The calculated results of the worksheets the in-job print dialog serves, as far as they are
+// loaded.
 class WorksheetResults final : public reports::CalculatedResults {
 public:
     explicit WorksheetResults(WindowRegistry &registry) : m_registry(registry) {}
     std::optional<QString> calculatedResult(const QString &worksheet) const override
     {
-        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet))
+        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(windowNamed(worksheet)))
             return sheet->calculatedResult();
         return std::nullopt;
     }
     PrintedEntries printedEntries(const QString &worksheet) const override
     {
-        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet))
+        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(windowNamed(worksheet)))
             return sheet->printedEntries();
         return {};
     }
@@ -139,10 +133,8 @@ private:
 void connectPrint(reports::LPrint &dialog, WindowRegistry &registry)
 {
     dialog.setWindowPlaces(&registry);
-    QObject::connect(&dialog, &reports::LPrint::mainMenuEnabledRequested, [](bool enabled) {
-        if (FormWindow *menu = mainMenu())
-            menu->setEnabled(enabled);
-    });
+    QObject::connect(&dialog, &reports::LPrint::mainMenuEnabledRequested,
+                     [](bool enabled) { mainMenu().setEnabled(enabled); });
 }
 
 void connectPrintForJob(reports::LPrint2 &dialog, WindowRegistry &registry)
@@ -150,7 +142,8 @@ void connectPrintForJob(reports::LPrint2 &dialog, WindowRegistry &registry)
     dialog.setWindowPlaces(&registry);
     dialog.setCalculatedResults(std::make_unique<WorksheetResults>(registry));
     QObject::connect(&dialog, &reports::LPrint2::worksheetWaiting, &dialog,
-                     [&registry](const QString &worksheet, bool waiting) {
+                     [&registry](WindowName worksheet, bool waiting) {
+                         // A worksheet unloaded meanwhile has nothing to wait for.
                          if (FormWindow *sheet = registry.loaded(worksheet))
                              sheet->setEnabled(!waiting);
                      });
@@ -162,7 +155,7 @@ void connectSetupWindow(setup::SetupWindow &window, WindowRegistry &registry)
 {
     window.setWindowPlaces(&registry);
     QObject::connect(&window, &setup::SetupWindow::setupWindowRequested, &window,
-                     [&registry](const QString &name) { registry.load(name); });
+                     [&registry](WindowName name) { registry.load(name); });
     QObject::connect(&window, &setup::SetupWindow::mainMenuShowRequested, &window,
                      [&window] { returnToMainMenu(&window); });
 }
@@ -171,10 +164,9 @@ void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
 {
     connectSetupWindow(setup, registry);
     QObject::connect(&setup, &LSetup1::backgroundPictureChanged, &setup, [&registry] {
-        if (auto *menu = qobject_cast<MainMenu *>(mainMenu()))
-            menu->takeNewPictures();
-        for (const char *name : {"LoadCalc", "LDuct", "LCool", "LHeat", "LPaybak", "LBid"})
-            if (auto *sheet = registry.loadedAs<worksheets::WorksheetShell>(QLatin1String(name)))
+        registry.as<MainMenu>(WindowName::MainMenu).takeNewPictures();
+        for (const WindowName name : jobWorksheets())
+            if (auto *sheet = registry.loadedAs<worksheets::WorksheetShell>(name))
                 sheet->showBackgroundPicture();
     });
 }
@@ -184,20 +176,20 @@ void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
 void defineProgramWindows(WindowRegistry &registry)
 {
     registry.define<LSetup1>(
-        QStringLiteral("LSetup1"), [] { return new LSetup1; },
+        WindowName::LSetup1, [] { return new LSetup1; },
         [&registry](LSetup1 &setup) { connectBasicSetup(setup, registry); });
-    registry.define(QStringLiteral("LAbout"), [] { return new LAbout; });
+    registry.define(WindowName::LAbout, [] { return new LAbout; });
     registry.define<setup::LSetup2>(
-        QStringLiteral("LSetup2"), [] { return new setup::LSetup2; },
+        WindowName::LSetup2, [] { return new setup::LSetup2; },
         [&registry](setup::LSetup2 &window) { connectSetupWindow(window, registry); });
     registry.define<setup::LSetup5>(
-        QStringLiteral("LSetup5"), [] { return new setup::LSetup5; },
+        WindowName::LSetup5, [] { return new setup::LSetup5; },
         [&registry](setup::LSetup5 &window) { connectSetupWindow(window, registry); });
     registry.define<setup::LPrintSetup>(
-        QStringLiteral("LPrintSetup"), [] { return new setup::LPrintSetup; },
+        WindowName::LPrintSetup, [] { return new setup::LPrintSetup; },
         [&registry](setup::LPrintSetup &window) { connectSetupWindow(window, registry); });
     registry.define<LCustInfo>(
-        QStringLiteral("LCustInfo"),
+        WindowName::LCustInfo,
         [] {
             auto *customer = new LCustInfo;
             // Its captions, options and buttons are measured for the dialog font, like the main
@@ -207,35 +199,37 @@ void defineProgramWindows(WindowRegistry &registry)
         },
         [&registry](LCustInfo &customer) { connectCustomer(customer, registry); });
     registry.define<loadsheet::LoadCalc>(
-        QStringLiteral("LoadCalc"), [] { return new loadsheet::LoadCalc; },
+        WindowName::LoadCalc, [] { return new loadsheet::LoadCalc; },
         [&registry](loadsheet::LoadCalc &sheet) { connectLoadCalc(sheet, registry); });
     registry.define<worksheets::LDuct>(
-        QStringLiteral("LDuct"), [] { return new worksheets::LDuct; },
+        WindowName::LDuct, [] { return new worksheets::LDuct; },
         [&registry](worksheets::LDuct &duct) { connectDuct(duct, registry); });
     registry.define(
-        QStringLiteral("RoomParam"),
-        [&registry]() -> FormWindow * { return registry.as<loadsheet::LoadCalc>(QStringLiteral("LoadCalc")).roomParam(); },
+        WindowName::RoomParam,
+        [&registry]() -> FormWindow * {
+            return registry.as<loadsheet::LoadCalc>(WindowName::LoadCalc).roomParam();
+        },
         {}, WindowRegistry::Owner::Elsewhere);
     registry.define<reports::LPrint>(
-        QStringLiteral("LPrint"), [] { return new reports::LPrint; },
+        WindowName::LPrint, [] { return new reports::LPrint; },
         [&registry](reports::LPrint &dialog) { connectPrint(dialog, registry); });
     registry.define<reports::LPrint2>(
-        QStringLiteral("LPrint2"), [] { return new reports::LPrint2; },
+        WindowName::LPrint2, [] { return new reports::LPrint2; },
         [&registry](reports::LPrint2 &dialog) { connectPrintForJob(dialog, registry); });
     registry.define<setup::LSetup4>(
-        QStringLiteral("LSetup4"), [] { return new setup::LSetup4; },
+        WindowName::LSetup4, [] { return new setup::LSetup4; },
         [&registry](setup::LSetup4 &window) { connectSetupWindow(window, registry); });
     registry.define<worksheets::LCool>(
-        QStringLiteral("LCool"), [] { return new worksheets::LCool; },
+        WindowName::LCool, [] { return new worksheets::LCool; },
         [&registry](worksheets::LCool &sheet) { connectShell(sheet, registry); });
     registry.define<worksheets::LHeat>(
-        QStringLiteral("LHeat"), [] { return new worksheets::LHeat; },
+        WindowName::LHeat, [] { return new worksheets::LHeat; },
         [&registry](worksheets::LHeat &sheet) { connectShell(sheet, registry); });
     registry.define<worksheets::LPaybak>(
-        QStringLiteral("LPaybak"), [] { return new worksheets::LPaybak; },
+        WindowName::LPaybak, [] { return new worksheets::LPaybak; },
         [&registry](worksheets::LPaybak &sheet) { connectShell(sheet, registry); });
     registry.define<worksheets::LBid>(
-        QStringLiteral("LBid"), [] { return new worksheets::LBid; },
+        WindowName::LBid, [] { return new worksheets::LBid; },
         [&registry](worksheets::LBid &sheet) { connectShell(sheet, registry); });
 }
 

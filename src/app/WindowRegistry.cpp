@@ -1,8 +1,10 @@
 #include "app/WindowRegistry.h"
 
+#include <QtGlobal>
+
 namespace hk::app {
 
-void WindowRegistry::define(const QString &name, Factory make, Connector connect, Owner owner)
+void WindowRegistry::define(WindowName name, Factory make, Connector connect, Owner owner)
 {
     m_factories.insert(name, std::move(make));
     m_connectors.insert(name, std::move(connect));
@@ -10,26 +12,27 @@ void WindowRegistry::define(const QString &name, Factory make, Connector connect
         m_ownedElsewhere.insert(name);
 }
 
-FormWindow *WindowRegistry::form(const QString &name)
+FormWindow &WindowRegistry::form(WindowName name)
 {
     if (FormWindow *existing = m_instances.value(name))
-        return existing;
+        return *existing;
     const auto factory = m_factories.constFind(name);
     if (factory == m_factories.cend())
-        return nullptr;
+        qFatal("The window %s is not in the window catalogue", qPrintable(nameOf(name)));
     FormWindow *window = (*factory)();
     if (!window)
-        return nullptr;
+        qFatal("The window %s was not made", qPrintable(nameOf(name)));
     m_instances.insert(name, window);
     if (const Connector connect = m_connectors.value(name))
         connect(*window);
     const QStringList missing = window->missingConnections();
     if (!missing.isEmpty())
-        throw std::logic_error(name.toStdString() + " is not connected: " + missing.join(QStringLiteral(", ")).toStdString());
-    return window;
+        throw std::logic_error(nameOf(name).toStdString() + " is not connected: "
+                               + missing.join(QStringLiteral(", ")).toStdString());
+    return *window;
 }
 
-std::optional<QPoint> WindowRegistry::placeTwips(const QString &window) const
+std::optional<QPoint> WindowRegistry::placeTwips(WindowName window) const
 {
     const FormWindow *found = loaded(window);
     if (!found)
@@ -37,33 +40,42 @@ std::optional<QPoint> WindowRegistry::placeTwips(const QString &window) const
     return QPoint(found->leftTwips(), found->topTwips());
 }
 
-FormWindow *WindowRegistry::loaded(const QString &name) const
+void WindowRegistry::refuseType(WindowName name)
+{
+    throw std::logic_error("the window " + nameOf(name).toStdString() + " is not of the type connected to");
+}
+
+bool WindowRegistry::isShown(WindowName window) const
+{
+    const FormWindow *found = loaded(window);
+    return found && found->isVisible();
+}
+
+FormWindow *WindowRegistry::loaded(WindowName name) const
 {
     FormWindow *window = m_instances.value(name);
     return window && window->isLoaded() ? window : nullptr;
 }
 
-FormWindow *WindowRegistry::load(const QString &name)
+FormWindow &WindowRegistry::load(WindowName name)
 {
-    FormWindow *window = form(name);
-    if (window)
-        window->load();
+    FormWindow &window = form(name);
+    window.load();
     return window;
 }
 
-void WindowRegistry::adopt(const QString &name, FormWindow *window)
+void WindowRegistry::adopt(WindowName name, FormWindow *window)
 {
     m_instances.insert(name, window);
     m_ownedElsewhere.insert(name);
 }
 
-QStringList WindowRegistry::names() const
+QList<WindowName> WindowRegistry::names() const
 {
-    QStringList all = m_factories.keys();
-    for (auto it = m_instances.cbegin(); it != m_instances.cend(); ++it)
-        if (!all.contains(it.key()))
-            all << it.key();
-    all.sort();
+    QList<WindowName> all;
+    for (const WindowName name : allWindowNames())
+        if (m_factories.contains(name) || m_instances.contains(name))
+            all << name;
     return all;
 }
 

@@ -1,19 +1,20 @@
 #pragma once
-// The program's windows by name. Every window has one instance, made the first time it is asked
-// for; loading it while it is loaded does nothing. WindowCatalogue.cpp tells how each instance is
-// made and connected to the others, so the main menu, start-up and the setup menus open windows
-// by name and pick up every window as soon as it exists. A window that lacks a connection once
-// connected is refused with std::logic_error: the program stops at once instead of a button that
-// silently does nothing.
+// The program's windows by name (WindowName). Every window has one instance, made the first time
+// it is asked for; loading it while it is loaded does nothing. WindowCatalogue.cpp tells how each
+// instance is made and connected to the others, so the main menu, start-up and the setup menus
+// open windows by name. Asking for a window the catalogue does not define stops the program
+// (qFatal); a window that lacks a connection once connected, or a window of another class than the
+// one connected to, is refused with std::logic_error. Either way a slip in the wiring shows at
+// once, never as a button that silently does nothing.
 
+#include "shared/WindowName.h"
 #include "shared/widgets/FormWindow.h"
 #include "shared/widgets/WindowPlaces.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QSet>
-#include <QString>
-#include <QStringList>
 #include <functional>
 #include <stdexcept>
 
@@ -30,59 +31,68 @@ public:
     // parameter dialog belongs to its worksheet).
     enum class Owner { Registry, Elsewhere };
 
-    void define(const QString &name, Factory make, Connector connect = {}, Owner owner = Owner::Registry);
+    void define(WindowName name, Factory make, Connector connect = {}, Owner owner = Owner::Registry);
     // The same for a window class: `connect` gets the instance as what it is.
     template <class Window>
-    void define(const QString &name, std::function<Window *()> make, std::function<void(Window &)> connect)
+    void define(WindowName name, std::function<Window *()> make, std::function<void(Window &)> connect)
     {
         define(name, [make] { return static_cast<FormWindow *>(make()); },
                [connect](FormWindow &window) { connect(static_cast<Window &>(window)); });
     }
 
-    // The window's instance, made when there is none yet; nullptr when no such window is defined.
-    FormWindow *form(const QString &name);
+    // The window's instance, made when there is none yet.
+    FormWindow &form(WindowName name);
     // The instance only if it is loaded.
-    FormWindow *loaded(const QString &name) const;
-    // Loads the window (its load handler decides whether it shows itself) and returns it; nullptr
-    // when no such window is defined. Failures of the load handler reach the caller.
-    FormWindow *load(const QString &name);
+    FormWindow *loaded(WindowName name) const;
+    // Loads the window (its load handler decides whether it shows itself) and returns it.
+    // Failures of the load handler reach the caller.
+    FormWindow &load(WindowName name);
     // A window made elsewhere (the main menu, made by main()) becomes the named instance.
-    void adopt(const QString &name, FormWindow *window);
-    // Every window defined or adopted, by name, sorted.
-    QStringList names() const;
+    void adopt(WindowName name, FormWindow *window);
+    // Every window defined or adopted, in the order of WindowName.
+    QList<WindowName> names() const;
 
-    // The named window (made when there is none yet) as the class or interface it is, for a
-    // connection; std::logic_error when no such window is defined or it is something else.
+    // The window (made when there is none yet) as the class or interface it is, for a connection.
     template <class T>
-    T &as(const QString &name)
+    T &as(WindowName name)
     {
-        T *typed = dynamic_cast<T *>(form(name));
+        T *typed = dynamic_cast<T *>(&form(name));
         if (!typed)
-            throw std::logic_error("no window " + name.toStdString() + " of the type connected to");
+            refuseType(name);
         return *typed;
     }
-    // The named window as that class or interface while it is loaded; nullptr otherwise.
+    // The window as that class or interface while it is loaded; nullptr while it is not.
+    // A loaded window of another class is refused like as().
     template <class T>
-    T *loadedAs(const QString &name) const
+    T *loadedAs(WindowName name) const
     {
-        return dynamic_cast<T *>(loaded(name));
+        FormWindow *window = loaded(name);
+        if (!window)
+            return nullptr;
+        T *typed = dynamic_cast<T *>(window);
+        if (!typed)
+            refuseType(name);
+        return typed;
     }
 
-    std::optional<QPoint> placeTwips(const QString &window) const override;
+    std::optional<QPoint> placeTwips(WindowName window) const override;
+    bool isShown(WindowName window) const override;
 
     // Deletes the instances made here and forgets every definition (tests start from nothing).
     void clear();
 
 private:
-    QHash<QString, Factory> m_factories;
-    QHash<QString, Connector> m_connectors;
-    QHash<QString, QPointer<FormWindow>> m_instances;
-    QSet<QString> m_ownedElsewhere;
+    [[noreturn]] static void refuseType(WindowName name);
+
+    QHash<WindowName, Factory> m_factories;
+    QHash<WindowName, Connector> m_connectors;
+    QHash<WindowName, QPointer<FormWindow>> m_instances;
+    QSet<WindowName> m_ownedElsewhere;
 };
 
 WindowRegistry &windows();
 
-// Defines every window of the program that exists so far.
+// Defines every window of the program.
 void defineProgramWindows(WindowRegistry &registry);
 
 } // namespace hk::app

@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     hk::app::WindowRegistry &windows = hk::app::windows();
     hk::app::defineProgramWindows(windows);
     auto *mainMenu = new hk::app::MainMenu;
-    windows.adopt(QStringLiteral("MainMenu"), mainMenu);
+    windows.adopt(hk::WindowName::MainMenu, mainMenu);
     mainMenu->load();
     // --check-start: an installation check. The program starts as usual, says whether the main
     // menu is shown, where its program folder is and which icon sizes it has, and ends.

@@ -6,17 +6,12 @@
 #include "jobs/QualityChoice.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
+#include "shared/WindowName.h"
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QLineEdit>
-#include <algorithm>
 
 namespace hk {
-
-namespace {
-// The worksheets a job is opened in.
-constexpr const char *JobWorksheets[] = {"LoadCalc", "LDuct", "LCool", "LHeat", "LBid", "LPaybak"};
-} // namespace
 
 void LCustInfo::worksheetImageClicked()
 {
@@ -41,17 +36,17 @@ void LCustInfo::GoToWorkSheet()
     AppState &state = appState();
     const QString form = state.CurrentForm;
     const QString customer = JobHeaderBoxes::text(m_ui.txtCustomername);
-    if (form != QLatin1StringView("MainMenu") && !hasCustomerName()) {
+    if (form != nameOf(WindowName::MainMenu) && !hasCustomerName()) {
         showMessage(QStringLiteral(" A Customer Name is required."), Buttons::OK,
                     QStringLiteral("Customer Information"));
         return;
     }
     m_worksheetPair->setPending(false);
-    if (form == QLatin1StringView("MainMenu")) {
+    if (form == nameOf(WindowName::MainMenu)) {
         hide();
         return;
     }
-    if (!std::ranges::any_of(JobWorksheets, [&form](const char *name) { return form == QLatin1StringView(name); }))
+    if (!isJobWorksheet(form))
         return;
 
     const bool newJob = state.JobStatus == QLatin1StringView("NEW");

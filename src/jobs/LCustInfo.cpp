@@ -24,7 +24,9 @@ namespace hk {
 namespace {
 
 // Windows whose place the customer window takes its own from.
-constexpr const char *PlacingWindows[] = {"LoadCalc", "LDuct", "LCool", "LHeat", "LBid", "LPaybak", "MainMenu"};
+constexpr WindowName PlacingWindows[] = {WindowName::LoadCalc, WindowName::LDuct,   WindowName::LCool,
+                                         WindowName::LHeat,    WindowName::LBid,    WindowName::LPaybak,
+                                         WindowName::MainMenu};
 
 // The captions that end in a dot leader have their dots counted for one face at one size; in
 // another the row of dots wraps out of sight. Each leader is filled anew to its label's
@@ -43,7 +45,7 @@ void keepCaptionLeaders(const QWidget *window)
 
 } // namespace
 
-LCustInfo::LCustInfo(QWidget *parent) : FormWindow(QStringLiteral("LCustInfo"), parent)
+LCustInfo::LCustInfo(QWidget *parent) : FormWindow(nameOf(WindowName::LCustInfo), parent)
 {
     setWindowTitle(QStringLiteral("Hestwick Kelvoran - Customer/Job Information"));
     buildControls(this, custinfo::controlTable());
@@ -171,12 +173,12 @@ void LCustInfo::onActivate()
     state.CustomerChanged.clear();
     m_header->show(state.Header); // a save may have given the job its number and date
 
-    for (const char *name : PlacingWindows) {
-        if (state.CurrentForm != QLatin1StringView(name))
+    for (const WindowName name : PlacingWindows) {
+        if (state.CurrentForm != nameOf(name))
             continue;
         if (!m_places)
             break;
-        if (const std::optional<QPoint> place = m_places->placeTwips(state.CurrentForm))
+        if (const std::optional<QPoint> place = m_places->placeTwips(name))
             moveTwips(place->x() + 1675, place->y() + 825);
     }
 

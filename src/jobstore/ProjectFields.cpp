@@ -1,6 +1,7 @@
 #include "jobstore/ProjectFields.h"
 
 #include "shared/NumberText.h"
+#include "shared/WindowName.h"
 
 
 namespace hk::jobstore {
@@ -119,21 +120,21 @@ void addTexts(FieldList &f, const Record &values, const std::array<RecordField<R
 
 QStringList completionFlags(SaveMode mode, const QString &currentForm, bool loadTotalShown)
 {
-    if (currentForm == QLatin1String("LoadCalc"))
+    if (currentForm == nameOf(WindowName::LoadCalc))
         return {QStringLiteral("LoadDone"), QStringLiteral("DuctDone")};
-    if (currentForm == QLatin1String("LDuct")) {
+    if (currentForm == nameOf(WindowName::LDuct)) {
         // A new job first saved from the duct worksheet counts as loaded once its totals are shown.
         if (mode == SaveMode::AddNew && loadTotalShown)
             return {QStringLiteral("LoadDone"), QStringLiteral("DuctDone")};
         return {QStringLiteral("DuctDone")};
     }
-    if (currentForm == QLatin1String("LBid"))
+    if (currentForm == nameOf(WindowName::LBid))
         return {QStringLiteral("BidDone")};
-    if (currentForm == QLatin1String("LHeat"))
+    if (currentForm == nameOf(WindowName::LHeat))
         return {QStringLiteral("HeatDone")};
-    if (currentForm == QLatin1String("LCool"))
+    if (currentForm == nameOf(WindowName::LCool))
         return {QStringLiteral("CoolDone")};
-    if (currentForm == QLatin1String("LPaybak"))
+    if (currentForm == nameOf(WindowName::LPaybak))
         return {QStringLiteral("PayBackDone")};
     return {};
 }
@@ -151,9 +152,9 @@ std::vector<ProjectField> projectFields(SaveMode mode, ProjectSource &source)
     f.both("OPHOURS", zeroOrText(c.OPHOURS, f.inserting()));
     f.both("COOLBTUH", loadOrTotal(c.COOLBTUH, source.room1.GTHG));
     f.both("HEATBTUH", loadOrTotal(c.HEATBTUH, source.room1.GTHL));
-    if (source.currentForm == QLatin1String("LPaybak"))
+    if (source.currentForm == nameOf(WindowName::LPaybak))
         addTexts(f, source.payback, PaybackFields);
-    if (source.currentForm == QLatin1String("LBid")) {
+    if (source.currentForm == nameOf(WindowName::LBid)) {
         addTexts(f, source.bid, BidFields);
         // No title is stored as none, which the proposal prints as "Proposal for :".
         const QString title = trimBlanks(source.bid.BIDTITLE);

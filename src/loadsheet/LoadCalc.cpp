@@ -19,7 +19,7 @@
 namespace hk::loadsheet {
 
 LoadCalc::LoadCalc(QWidget *parent)
-    : WorksheetShell(QStringLiteral("LoadCalc"), QStringLiteral("Hestwick Kelvoran - Load Calculations"),
+    : WorksheetShell(WindowName::LoadCalc, QStringLiteral("Hestwick Kelvoran - Load Calculations"),
                      worksheets::Lifetime::StaysLoaded, parent)
 {
     QWidget *root = client();

@@ -2,6 +2,7 @@
 
 #include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
+#include "shared/WindowName.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/DialogFont.h"
@@ -18,7 +19,7 @@
 namespace hk::loadsheet {
 
 RoomParam::RoomParam(FormWindow *worksheet)
-    : FormWindow(QStringLiteral("RoomParam")), m_worksheet(worksheet)
+    : FormWindow(nameOf(WindowName::RoomParam)), m_worksheet(worksheet)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString());

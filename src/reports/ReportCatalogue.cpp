@@ -17,37 +17,20 @@ namespace hk::reports {
 namespace {
 
 constexpr std::array<ReportBox, 9> Boxes = {{
-    {"Check1", "Load Calculation Summary Report", "LoadDone", "LoadCalc", 0},
-    {"Check2", "Load Calculation Detail Report", "LoadDone", "LoadCalc", 300},
-    {"Check7", "Design Criteria Used in Performing Calculations ", "LoadDone", "LoadCalc", 570},
-    {"Check6", "Duct Sizing", "DuctDone", "LDuct", 840},
-    {"Check8", "Cooling Operating Costs", "CoolDone", "LCool", 1110},
-    {"Check9", "Heating Operating Costs", "HeatDone", "LHeat", 1380},
-    {"Check5", "Payback Analysis", "PayBackDone", "LPaybak", 1650},
-    {"Check10", "Proposal", "BidDone", "LBid", 1920},
-    {"Check11", "Cover Sheet", "", "", 2190},
+    {"Check1", "Load Calculation Summary Report", "LoadDone", WindowName::LoadCalc, 0, PrintLoadSummary},
+    {"Check2", "Load Calculation Detail Report", "LoadDone", WindowName::LoadCalc, 300, PrintLoadDetail},
+    {"Check7", "Design Criteria Used in Performing Calculations ", "LoadDone", WindowName::LoadCalc, 570,
+     PrintDesignCriteria},
+    {"Check6", "Duct Sizing", "DuctDone", WindowName::LDuct, 840, PrintDuctSizing},
+    {"Check8", "Cooling Operating Costs", "CoolDone", WindowName::LCool, 1110, PrintCoolingCost},
+    {"Check9", "Heating Operating Costs", "HeatDone", WindowName::LHeat, 1380, PrintHeatingCost},
+    {"Check5", "Payback Analysis", "PayBackDone", WindowName::LPaybak, 1650, PrintPayback},
+    {"Check10", "Proposal", "BidDone", WindowName::LBid, 1920, PrintProposal},
+    {"Check11", "Cover Sheet", "", std::nullopt, 2190, PrintCoverSheet},
 }};
 
 constexpr std::array<const char *, 9> PrintingOrder = {"Check1", "Check2", "Check5",  "Check7", "Check6",
                                                        "Check8", "Check9", "Check10", "Check11"};
-
-struct ReportEntry {
-    const char *box;
-    ReportProcedure print;
-};
-
-// One line a report.
-constexpr ReportEntry Reports[] = {
-    {"Check1", PrintLoadSummary},
-    {"Check2", PrintLoadDetail},
-    {"Check7", PrintDesignCriteria},
-    {"Check6", PrintDuctSizing},
-    {"Check5", PrintPayback},
-    {"Check8", PrintCoolingCost},
-    {"Check9", PrintHeatingCost},
-    {"Check10", PrintProposal},
-    {"Check11", PrintCoverSheet},
-};
 
 } // namespace
 
@@ -56,25 +39,17 @@ std::span<const ReportBox> reportBoxes()
     return Boxes;
 }
 
-const ReportBox *reportBox(const QString &name)
+const ReportBox &reportBox(const QString &name)
 {
     for (const ReportBox &box : Boxes)
         if (name == QLatin1StringView(box.name))
-            return &box;
-    return nullptr;
+            return box;
+    qFatal("No report box is named \"%s\"", qPrintable(name));
 }
 
 std::span<const char *const> printingOrder()
 {
     return PrintingOrder;
-}
-
-ReportProcedure reportProcedure(const QString &box)
-{
-    for (const ReportEntry &entry : Reports)
-        if (box == QLatin1StringView(entry.box))
-            return entry.print;
-    return nullptr;
 }
 
 bool enabledForChosenJob(const ReportBox &box, const JobRecord &job)
@@ -88,7 +63,7 @@ bool enabledForOpenJob(const ReportBox &box, const JobRecord *savedJob, const QS
 {
     if (!*box.doneFlag)
         return true;
-    if (currentForm == QLatin1StringView(box.worksheet))
+    if (box.worksheet && currentForm == nameOf(*box.worksheet))
         return true;
     return savedJob && enabledForChosenJob(box, *savedJob);
 }

@@ -1,33 +1,34 @@
 #pragma once
 // The reports the print dialogs offer: their check boxes, the printing order, which boxes a job
-// enables, and the procedure that prints each report. A report joins the printing with one line
-// in the table of procedures (ReportCatalogue.cpp); until then its box prints nothing.
+// enables, and the procedure that prints each report.
 
 #include "shared/JobRecord.h"
+#include "shared/WindowName.h"
 #include "reports/ReportContext.h"
 
 #include <QString>
+#include <optional>
 #include <span>
 
 namespace hk::reports {
+
+using ReportProcedure = void (*)(ReportContext &);
 
 struct ReportBox {
     const char *name;      // the check box: "Check1" ...
     const char *caption;
     const char *doneFlag;  // the saved job's flag that enables the box; "" for the cover sheet
-    const char *worksheet; // the worksheet whose Print button enables the box too; "" likewise
+    std::optional<WindowName> worksheet; // the worksheet whose Print button enables the box too; none likewise
     int top;               // in the check-box panel, twips
+    ReportProcedure print; // prints the box's report
 };
 
 // The nine boxes, top to bottom, the same in both print dialogs.
 std::span<const ReportBox> reportBoxes();
-const ReportBox *reportBox(const QString &name);
+// The box of that name; a name no box has stops the program (qFatal).
+const ReportBox &reportBox(const QString &name);
 // The boxes in the order their reports print.
 std::span<const char *const> printingOrder();
-
-using ReportProcedure = void (*)(ReportContext &);
-// The procedure of the box's report; nullptr while that report is not built.
-ReportProcedure reportProcedure(const QString &box);
 
 // Whether the box may be ticked for a job chosen from the job list: the cover sheet always, the
 // others when the job's done flag is exactly "Y".

@@ -46,13 +46,14 @@ ReportRan runReport(ReportProcedure print, PrintTarget &target, const ReportJob 
 
 QList<ScheduledReport> scheduleReports(const QStringList &tickedBoxes)
 {
+    // A ticked name no box has is a slip in the dialog, not a report to leave out.
+    for (const QString &ticked : tickedBoxes)
+        reportBox(ticked);
     QList<ScheduledReport> reports;
     for (const char *name : printingOrder()) {
-        const QString box = QLatin1StringView(name);
-        if (!tickedBoxes.contains(box))
-            continue;
-        if (ReportProcedure print = reportProcedure(box))
-            reports.append({QString::fromLatin1(reportBox(box)->caption).trimmed(), print});
+        const ReportBox &box = reportBox(QLatin1StringView(name));
+        if (tickedBoxes.contains(QLatin1StringView(name)))
+            reports.append({QString::fromLatin1(box.caption).trimmed(), box.print});
     }
     return reports;
 }

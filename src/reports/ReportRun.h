@@ -28,8 +28,7 @@ struct ScheduledReport {
     ReportProcedure print;
 };
 
-// The reports of the ticked boxes in printing order; a box whose report is not built yet prints
-// nothing.
+// The reports of the ticked boxes in printing order. A ticked name no box has stops the program.
 QList<ScheduledReport> scheduleReports(const QStringList &tickedBoxes);
 
 // Runs the reports one after the other under the hourglass. What a report has to say is told

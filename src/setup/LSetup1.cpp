@@ -1,5 +1,6 @@
 #include "setup/LSetup1.h"
 
+#include "platform/Database.h"
 #include "shared/ProgramPictures.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStore.h"
@@ -142,16 +143,16 @@ void reportError(const QString &text, const AppError &error, const QString &hint
 namespace {
 
 constexpr setup::SetupMenuEntry SetupEntries[] = {
-    {"TemperaturesBar", "Temperatures and Conditions", "LSetup2"},
-    {"MaintenanceBar", "Program Maintenance", "LSetup4"},
-    {"PrintBar", "Print Setup", "LPrintSetup"},
-    {"DuctBar", "Duct Specifications", "LSetup5"},
+    {"TemperaturesBar", "Temperatures and Conditions", WindowName::LSetup2},
+    {"MaintenanceBar", "Program Maintenance", WindowName::LSetup4},
+    {"PrintBar", "Print Setup", WindowName::LPrintSetup},
+    {"DuctBar", "Duct Specifications", WindowName::LSetup5},
 };
 
 } // namespace
 
 LSetup1::LSetup1(QWidget *parent)
-    : SetupWindow(QStringLiteral("LSetup1"), QStringLiteral("Hestwick Kelvoran - Basic Setup"), SetupEntries, parent)
+    : SetupWindow(WindowName::LSetup1, QStringLiteral("Hestwick Kelvoran - Basic Setup"), SetupEntries, parent)
 {
     buildControls(client(), SetupControls);
     m_ui = {HK_CONTROL(this, hk::PixBackground, PixBackground),
@@ -235,9 +236,14 @@ bool LSetup1::ExitSetup1()
                         BackgroundUnreadable);
     keepReadablePicture(kept.StartupPix, state.Company.StartupPix, m_ui.txtPictureName,
                         MainMenuPictureUnreadable);
+    const bool newDataFolder = kept.NetworkPath != state.Company.NetworkPath;
     state.Company = kept;
     state.DesignDataState.clear();
     SaveCoData();
+    // The files of the folder left behind are not the program's any more: their connections go,
+    // and the new folder's files are opened as they are asked for.
+    if (newDataFolder)
+        Database::closeKeptConnections();
     return true;
 }
 
@@ -278,11 +284,11 @@ void LSetup1::exitSetup()
     unload();
 }
 
-bool LSetup1::leaveFor(const QString &target)
+bool LSetup1::leaveFor(WindowName target)
 {
     if (!ExitSetup1())
         return false;
-    if (target == QLatin1String("LSetup2"))
+    if (target == WindowName::LSetup2)
         appState().DesignDataState = m_ui.TxtCoState->text();
     return true;
 }

@@ -38,7 +38,7 @@ signals:
 
 protected:
     void onLoad() override;
-    bool leaveFor(const QString &target) override;
+    bool leaveFor(WindowName target) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -15,9 +15,9 @@
 
 namespace hk::setup {
 
-SetupWindow::SetupWindow(const QString &name, const QString &title, std::span<const SetupMenuEntry> switches,
+SetupWindow::SetupWindow(WindowName name, const QString &title, std::span<const SetupMenuEntry> switches,
                          QWidget *parent)
-    : FormWindow(name, parent)
+    : FormWindow(nameOf(name), parent)
 {
     setWindowTitle(title);
     setFont(dialogFont());
@@ -27,7 +27,7 @@ SetupWindow::SetupWindow(const QString &name, const QString &title, std::span<co
     connect(app::addMenuEntry(m_menuBar, "ExitBar", QStringLiteral("Exit Setup")), &QAction::triggered, this,
             [this] { exitSetup(); });
     for (const SetupMenuEntry &entry : switches) {
-        const QString target = QLatin1String(entry.target);
+        const WindowName target = entry.target;
         connect(app::addMenuEntry(m_menuBar, entry.name, QLatin1String(entry.caption)), &QAction::triggered, this,
                 [this, target] { switchTo(target); });
     }
@@ -47,7 +47,7 @@ void SetupWindow::openFrame(const QString &loadErrorText)
 {
     restoreNormalPointer();
     if (m_places)
-        if (const std::optional<QPoint> place = m_places->placeTwips(QStringLiteral("MainMenu")))
+        if (const std::optional<QPoint> place = m_places->placeTwips(WindowName::MainMenu))
             moveTwips(place->x(), place->y());
     resizeTwips(MainWidthTwips, MainHeightTwips);
     auto *background = control<PixBackground>(m_client, QStringLiteral("PixBackground"));
@@ -69,14 +69,14 @@ void SetupWindow::exitSetup()
     unload();
 }
 
-bool SetupWindow::leaveFor(const QString &target)
+bool SetupWindow::leaveFor(WindowName target)
 {
-    if (target == QLatin1String("LSetup2"))
+    if (target == WindowName::LSetup2)
         appState().DesignDataState = appState().Company.CoState;
     return true;
 }
 
-void SetupWindow::switchTo(const QString &target)
+void SetupWindow::switchTo(WindowName target)
 {
     if (!leaveFor(target))
         return;

@@ -13,6 +13,7 @@
 // setupWindowRequested -> load that window, mainMenuShowRequested -> the main menu at this
 // window's place, in front.
 
+#include "shared/WindowName.h"
 #include "shared/widgets/FormWindow.h"
 #include "shared/widgets/WindowPlaces.h"
 
@@ -26,7 +27,7 @@ namespace hk::setup {
 struct SetupMenuEntry {
     const char *name;    // "TemperaturesBar"
     const char *caption; // "Temperatures and Conditions"
-    const char *target;  // "LSetup2"
+    WindowName target;   // LSetup2
 };
 
 class SetupWindow : public FormWindow {
@@ -42,12 +43,12 @@ public:
 signals:
     // Another setup window to load in this one's place; this one is unloaded once the other has
     // become the current form.
-    void setupWindowRequested(const QString &name);
+    void setupWindowRequested(hk::WindowName name);
     // The main menu, placed where this window stands, made visible and brought to the front.
     void mainMenuShowRequested();
 
 protected:
-    SetupWindow(const QString &name, const QString &title, std::span<const SetupMenuEntry> switches,
+    SetupWindow(WindowName name, const QString &title, std::span<const SetupMenuEntry> switches,
                 QWidget *parent = nullptr);
 
     // Where the window's controls go: the area below the menu bar.
@@ -60,13 +61,13 @@ protected:
     // Before a switch to another setup window; false keeps the user here. By default the
     // "Temperatures and Conditions" entry hands the company's state to the default design data
     // window, which starts on that state's cities.
-    virtual bool leaveFor(const QString &target);
+    virtual bool leaveFor(WindowName target);
     // The window's own saving, on every way out.
     virtual void saveOnUnload() {}
     void onUnload(bool &cancel) override;
 
 private:
-    void switchTo(const QString &target);
+    void switchTo(WindowName target);
 
     QMenuBar *m_menuBar = nullptr;
     QWidget *m_client = nullptr;

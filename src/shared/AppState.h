@@ -52,7 +52,7 @@ struct AppState {
     QString ProgramFolder;                 // ends with a separator
     int PrintTopMargin = 0;
 
-    // Which window is current: "MainMenu", "LoadCalc", "LDuct", ...
+    // Which window is current: nameOf() of its WindowName ("MainMenu", "LoadCalc", "LDuct", ...).
     QString CurrentForm;
 
     // The State whose cities the default design data window lists: the State box's text,

@@ -44,7 +44,7 @@ void CostWorksheet::explainCalculated()
                 Buttons::OK, QStringLiteral("Calculate"));
 }
 
-CostWorksheet::CostWorksheet(const QString &name, const QString &caption, QWidget *parent)
+CostWorksheet::CostWorksheet(WindowName name, const QString &caption, QWidget *parent)
     : WorksheetShell(name, caption, Lifetime::LoadedWhileUsed, parent)
 {
 }

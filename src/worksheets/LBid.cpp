@@ -84,7 +84,7 @@ void setBoxText(QWidget *box, const QString &text)
 } // namespace
 
 LBid::LBid(QWidget *parent)
-    : PageWorksheet(QStringLiteral("LBid"), QStringLiteral("Hestwick Kelvoran - Prepare Bid"), design(), parent)
+    : PageWorksheet(WindowName::LBid, QStringLiteral("Hestwick Kelvoran - Prepare Bid"), design(), parent)
 {
     m_ui = {HK_CONTROL(client(), QPlainTextEdit, txtIntro),
             HK_CONTROL(client(), QPlainTextEdit, txtBidNotes),

@@ -125,7 +125,7 @@ const ControlTable &coolControls()
 } // namespace
 
 LCool::LCool(QWidget *parent)
-    : CostWorksheet(QStringLiteral("LCool"), QStringLiteral("Hestwick Kelvoran - Cooling Operating Cost"), parent)
+    : CostWorksheet(WindowName::LCool, QStringLiteral("Hestwick Kelvoran - Cooling Operating Cost"), parent)
 {
     buildControls(client(), coolControls());
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("ImgCalc")});

@@ -20,7 +20,7 @@
 namespace hk::worksheets {
 
 LDuct::LDuct(QWidget *parent)
-    : WorksheetShell(QStringLiteral("LDuct"), QStringLiteral("Hestwick Kelvoran - Branch Duct Sizing"),
+    : WorksheetShell(WindowName::LDuct, QStringLiteral("Hestwick Kelvoran - Branch Duct Sizing"),
                      Lifetime::StaysLoaded, parent)
 {
     QWidget *root = client();

@@ -168,7 +168,7 @@ const ControlTable &heatControls()
 } // namespace
 
 LHeat::LHeat(QWidget *parent)
-    : CostWorksheet(QStringLiteral("LHeat"), QStringLiteral("Hestwick Kelvoran - Heating Operating Cost"), parent)
+    : CostWorksheet(WindowName::LHeat, QStringLiteral("Hestwick Kelvoran - Heating Operating Cost"), parent)
 {
     buildControls(client(), heatControls());
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("imgCalculate")});

@@ -114,7 +114,7 @@ JobPayback freshValues()
 } // namespace
 
 LPaybak::LPaybak(QWidget *parent)
-    : PageWorksheet(QStringLiteral("LPaybak"), QStringLiteral("Hestwick Kelvoran - Payback Analysis"), design(), parent)
+    : PageWorksheet(WindowName::LPaybak, QStringLiteral("Hestwick Kelvoran - Payback Analysis"), design(), parent)
 {
     m_ui = {HK_CONTROL(client(), QLineEdit, txtStandardName),
             HK_CONTROL(client(), QLineEdit, txtStandardPrice),

@@ -11,7 +11,7 @@
 
 namespace hk::worksheets {
 
-PageWorksheet::PageWorksheet(const QString &name, const QString &caption, const PageDesign &design, QWidget *parent)
+PageWorksheet::PageWorksheet(WindowName name, const QString &caption, const PageDesign &design, QWidget *parent)
     : WorksheetShell(name, caption, Lifetime::LoadedWhileUsed, parent)
 {
     buildControls(client(), pageWorksheetControls(design));

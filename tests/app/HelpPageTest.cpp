@@ -67,11 +67,10 @@ TEST_F(HelpPage, EveryWindowHasItsSection)
     QSet<QString> ids;
     for (const Section &section : sections(helpPage()))
         ids.insert(section.id);
-    const QStringList names = windows().names();
-    EXPECT_GE(names.size(), 17); // the main menu and every window it leads to
-    for (const QString &name : names) {
-        const FormWindow *window = windows().form(name);
-        ASSERT_NE(window, nullptr) << name.toStdString();
+    const QList<WindowName> names = windows().names();
+    EXPECT_EQ(names.size(), 17); // the main menu and every window it leads to
+    for (const WindowName name : names) {
+        const FormWindow *window = &windows().form(name);
         EXPECT_TRUE(ids.contains(window->helpTopic())) << "no section " << window->helpTopic().toStdString();
     }
     for (const char *id : {"RoomDetails", "Backgrounds", "Networking", "DatabaseMaintenance"})
@@ -87,8 +86,8 @@ TEST_F(HelpPage, EveryTopicAWindowOrAMessageNamesIsThere)
 
     // What the windows show.
     QSet<QString> named;
-    for (const QString &name : windows().names()) {
-        const FormWindow *window = windows().form(name);
+    for (const WindowName name : windows().names()) {
+        const FormWindow *window = &windows().form(name);
         for (const QLabel *label : window->findChildren<QLabel *>())
             for (const QString &topic : topicsNamedIn(label->text()))
                 named.insert(topic);
@@ -124,7 +123,7 @@ TEST_F(HelpPage, EveryTopicAWindowOrAMessageNamesIsThere)
 TEST_F(HelpPage, TheCustomerWindowsSectionNamesItsButtonsAsTheyRead)
 {
     startMainMenu();
-    const FormWindow *customer = windows().form(QStringLiteral("LCustInfo"));
+    const FormWindow *customer = &windows().form(WindowName::LCustInfo);
     ASSERT_NE(customer, nullptr);
     QString section;
     for (const Section &each : sections(helpPage()))

@@ -29,9 +29,9 @@ protected:
     {
         onSettings(QStringLiteral("UPDATE Table1 SET BackgroundPix = ?, StartupPix = ?"), {background, picture});
     }
-    FakeWindow *defineFake(const QString &name, bool showsOnLoad)
+    FakeWindow *defineFake(WindowName name, bool showsOnLoad)
     {
-        auto *fake = new FakeWindow(name, showsOnLoad, &loadLog);
+        auto *fake = new FakeWindow(nameOf(name), showsOnLoad, &loadLog);
         windows().define(name, [fake] { return fake; });
         return fake;
     }
@@ -137,15 +137,15 @@ TEST_F(MainMenuTest, ControlsStandWhereTheyBelongWithTheirCaptions)
 
 TEST_F(MainMenuTest, StartUpLoadsTheFourWorkWindowsHiddenInOrder)
 {
-    defineFake(QStringLiteral("RoomParam"), false);
-    FakeWindow *duct = defineFake(QStringLiteral("LDuct"), true); // shows itself when loaded
-    defineFake(QStringLiteral("LoadCalc"), false);
-    defineFake(QStringLiteral("LCustInfo"), false);
+    defineFake(WindowName::RoomParam, false);
+    FakeWindow *duct = defineFake(WindowName::LDuct, true); // shows itself when loaded
+    defineFake(WindowName::LoadCalc, false);
+    defineFake(WindowName::LCustInfo, false);
     startMainMenu();
     EXPECT_EQ(loadLog, (QStringList{"LCustInfo", "LoadCalc", "LDuct", "RoomParam"}));
     for (const QString &name : loadLog) {
-        ASSERT_NE(windows().loaded(name), nullptr) << qPrintable(name);
-        EXPECT_FALSE(windows().loaded(name)->isVisible()) << qPrintable(name);
+        ASSERT_NE(windows().loaded(windowNamed(name)), nullptr) << qPrintable(name);
+        EXPECT_FALSE(windows().loaded(windowNamed(name))->isVisible()) << qPrintable(name);
     }
     EXPECT_FALSE(duct->isVisible());
     EXPECT_TRUE(dialogs->shown().isEmpty());
@@ -153,21 +153,21 @@ TEST_F(MainMenuTest, StartUpLoadsTheFourWorkWindowsHiddenInOrder)
     // A load that fails is reported once; that window is hidden all the same and the rest load.
     resetWindows();
     loadLog.clear();
-    defineFake(QStringLiteral("RoomParam"), false);
-    defineFake(QStringLiteral("LDuct"), true)->failsOnLoad = 91;
-    defineFake(QStringLiteral("LoadCalc"), false);
-    defineFake(QStringLiteral("LCustInfo"), false);
+    defineFake(WindowName::RoomParam, false);
+    defineFake(WindowName::LDuct, true)->failsOnLoad = 91;
+    defineFake(WindowName::LoadCalc, false);
+    defineFake(WindowName::LCustInfo, false);
     startMainMenu();
     EXPECT_EQ(loadLog, (QStringList{"LCustInfo", "LoadCalc", "LDuct", "RoomParam"}));
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error loading program:  91")});
-    EXPECT_FALSE(windows().form(QStringLiteral("LDuct"))->isVisible());
-    EXPECT_NE(windows().loaded(QStringLiteral("RoomParam")), nullptr);
+    EXPECT_FALSE(windows().form(WindowName::LDuct).isVisible());
+    EXPECT_NE(windows().loaded(WindowName::RoomParam), nullptr);
 }
 
 TEST_F(MainMenuTest, WithoutASettingsRecordTheMenuShowsWithoutPicturesOrWorkWindows)
 {
     onSettings(QStringLiteral("DELETE FROM Table1"));
-    defineFake(QStringLiteral("LCustInfo"), false);
+    defineFake(WindowName::LCustInfo, false);
     MainMenu &menu = startMainMenu();
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("No records in initialization table!")});
     EXPECT_TRUE(loadLog.isEmpty());
@@ -239,7 +239,7 @@ TEST_F(MainMenuTest, AboutOpensBesideTheMenuOnceAndClosesWithOK)
     MainMenu &menu = startMainMenu();
     menu.moveTwips(1500, 900);
     click("cmdAbout");
-    FormWindow *about = windows().loaded(QStringLiteral("LAbout"));
+    FormWindow *about = windows().loaded(WindowName::LAbout);
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_TRUE(menu.isVisible());
@@ -255,7 +255,7 @@ TEST_F(MainMenuTest, AboutOpensBesideTheMenuOnceAndClosesWithOK)
     EXPECT_EQ(about->leftTwips(), 0);
 
     QTest::mouseClick(find<QPushButton>(about, "CmdOK"), Qt::LeftButton);
-    EXPECT_EQ(windows().loaded(QStringLiteral("LAbout")), nullptr);
+    EXPECT_EQ(windows().loaded(WindowName::LAbout), nullptr);
     EXPECT_FALSE(about->isVisible());
     EXPECT_TRUE(menu.isVisible());
 }
@@ -283,12 +283,12 @@ TEST_F(MainMenuTest, HelpWithoutAHelpFileSaysSo)
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Help File Not Found")});
 }
 
-TEST_F(MainMenuTest, ModuleButtonsOpenTheirWindowsAsSoonAsTheyExist)
+TEST_F(MainMenuTest, ModuleButtonsOpenTheirWindows)
 {
-    const std::tuple<const char *, QString, bool> cases[] = {
-        {"Command3", QStringLiteral("LCool"), true},   {"Command4", QStringLiteral("LHeat"), true},
-        {"Command5", QStringLiteral("LPaybak"), true}, {"Command6", QStringLiteral("LBid"), true},
-        {"Command7", QStringLiteral("LPrint"), false},
+    const std::tuple<const char *, WindowName, bool> cases[] = {
+        {"Command3", WindowName::LCool, true},   {"Command4", WindowName::LHeat, true},
+        {"Command5", WindowName::LPaybak, true}, {"Command6", WindowName::LBid, true},
+        {"Command7", WindowName::LPrint, false},
     };
     for (const auto &[button, name, hidesMenu] : cases) {
         SCOPED_TRACE(button);
@@ -297,30 +297,24 @@ TEST_F(MainMenuTest, ModuleButtonsOpenTheirWindowsAsSoonAsTheyExist)
         defineFake(name, true);
         startMainMenu();
         click(button);
-        EXPECT_EQ(loadLog, QStringList{name});
+        EXPECT_EQ(loadLog, QStringList{nameOf(name)});
         ASSERT_NE(windows().loaded(name), nullptr);
         EXPECT_TRUE(windows().loaded(name)->isVisible());
         EXPECT_EQ(mainMenu->isVisible(), !hidesMenu);
     }
-    // A window that is not defined: the button does nothing and the menu stays.
-    windows().clear();
-    startMainMenu();
-    click("Command5");
-    EXPECT_TRUE(mainMenu->isVisible());
-    EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
 TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
 {
-    for (const auto &[button, name] : {std::pair{"Command1", QStringLiteral("LoadCalc")},
-                                       std::pair{"Command2", QStringLiteral("LDuct")}}) {
+    for (const auto &[button, name] : {std::pair{"Command1", WindowName::LoadCalc},
+                                       std::pair{"Command2", WindowName::LDuct}}) {
         SCOPED_TRACE(button);
         resetWindows();
         FakeWindow *worksheet = defineFake(name, false);
         // The real customer window, worksheets and room parameter dialog connect only to each
         // other: with one of them a stand-in, the others are stand-ins too.
-        for (const QString &other : {QStringLiteral("LCustInfo"), QStringLiteral("LoadCalc"), QStringLiteral("LDuct"),
-                                     QStringLiteral("RoomParam")})
+        for (const WindowName other :
+             {WindowName::LCustInfo, WindowName::LoadCalc, WindowName::LDuct, WindowName::RoomParam})
             if (other != name)
                 defineFake(other, false);
         startMainMenu();
@@ -337,8 +331,8 @@ TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
 TEST_F(MainMenuTest, TheLoadWorksheetWaitsHiddenAndComesAndGoesThroughTheMenu)
 {
     startMainMenu();
-    FormWindow *sheet = windows().loaded(QStringLiteral("LoadCalc"));
-    FormWindow *parameters = windows().loaded(QStringLiteral("RoomParam"));
+    FormWindow *sheet = windows().loaded(WindowName::LoadCalc);
+    FormWindow *parameters = windows().loaded(WindowName::RoomParam);
     ASSERT_NE(sheet, nullptr);
     ASSERT_NE(parameters, nullptr);
     EXPECT_EQ(parameters, static_cast<FormWindow *>(qobject_cast<loadsheet::LoadCalc *>(sheet)->roomParam()));

@@ -50,10 +50,10 @@ protected:
     void TearDown() override { QGuiApplication::clipboard()->clear(); }
 
     static void settle() { QApplication::processEvents(); }
-    LCustInfo *customer() const { return qobject_cast<LCustInfo *>(app::windows().form(QStringLiteral("LCustInfo"))); }
+    LCustInfo *customer() const { return qobject_cast<LCustInfo *>(&app::windows().form(WindowName::LCustInfo)); }
     loadsheet::LoadCalc *sheet() const
     {
-        return qobject_cast<loadsheet::LoadCalc *>(app::windows().form(QStringLiteral("LoadCalc")));
+        return qobject_cast<loadsheet::LoadCalc *>(&app::windows().form(WindowName::LoadCalc));
     }
     void click(QWidget *window, const char *name)
     {
@@ -71,7 +71,7 @@ protected:
         click(mainMenu.get(), "Command1");
         click(customer(), "cmdCancel");
         click(mainMenu.get(), "cmdAbout");
-        FormWindow *about = app::windows().loaded(QStringLiteral("LAbout"));
+        FormWindow *about = app::windows().loaded(WindowName::LAbout);
         ASSERT_NE(about, nullptr);
         click(mainMenu.get(), "Command1");
         ASSERT_TRUE(customer()->isVisible());

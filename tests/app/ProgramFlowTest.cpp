@@ -2,6 +2,7 @@
 // main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
 #include "support/QtPrinters.h"
 #include "support/widgets/AppFixture.h"
+#include "support/widgets/FakeWindow.h"
 #include "support/widgets/UserInput.h"
 
 #include "jobs/LCustInfo.h"
@@ -32,7 +33,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -89,11 +89,11 @@ protected:
 
     LCustInfo *customer() const
     {
-        return qobject_cast<LCustInfo *>(app::windows().form(QStringLiteral("LCustInfo")));
+        return qobject_cast<LCustInfo *>(&app::windows().form(WindowName::LCustInfo));
     }
     loadsheet::LoadCalc *sheet() const
     {
-        return qobject_cast<loadsheet::LoadCalc *>(app::windows().form(QStringLiteral("LoadCalc")));
+        return qobject_cast<loadsheet::LoadCalc *>(&app::windows().form(WindowName::LoadCalc));
     }
     loadsheet::RoomParam *roomParam() const { return sheet()->roomParam(); }
 
@@ -505,13 +505,13 @@ TEST_F(ProgramFlow, ATypedRoomNoteStaysWithItsRoomThroughSaveReopenAndDeletion)
     EXPECT_EQ(note->toPlainText(), typed);
 }
 
-// The heating and cooling cost worksheets are not there to be shown: the load worksheet stays
-// in front, on its room, with its unsaved state, and goes on working.
+// The heating and cooling cost worksheets do not come up: the load worksheet stays in front, on
+// its room, with its unsaved state, and goes on working.
 TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
 {
-    // Cost worksheets that cannot be made.
-    for (const QString &name : {QStringLiteral("LHeat"), QStringLiteral("LCool")})
-        app::windows().define(name, [] { return static_cast<FormWindow *>(nullptr); });
+    // Cost worksheets that stay away when the job is opened in them.
+    for (const WindowName name : {WindowName::LHeat, WindowName::LCool})
+        app::windows().define(name, [name] { return new FakeWindow(nameOf(name), false, nullptr); });
     startKitchenAndDen(QStringLiteral("Brandt"), QStringLiteral("2 Quay Street"), "optnNormal");
     click(sheet(), "imgSave");
 
@@ -591,7 +591,7 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     const auto printedTexts = [&printers](qsizetype document) { return printers.firstPageTexts(document); };
     startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
     click(sheet(), "cmdPrint");
-    FormWindow *forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
     ASSERT_NE(forJob, nullptr);
     EXPECT_TRUE(forJob->isVisible());
     EXPECT_FALSE(sheet()->isEnabled()) << "the worksheet waits for the print dialog";
@@ -608,11 +608,11 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     click(sheet(), "imgSave");
     menu(sheet(), "MainMenuBar");
     click(mainMenu.get(), "Command7");
-    FormWindow *withList = app::windows().loaded(QStringLiteral("LPrint"));
+    FormWindow *withList = app::windows().loaded(WindowName::LPrint);
     ASSERT_NE(withList, nullptr);
     EXPECT_TRUE(withList->isVisible());
     EXPECT_FALSE(mainMenu->isEnabled()) << "no job can be opened while the job list prints";
-    pickCell(find<QTableWidget>(withList, "GridJobs"), 1, 1);
+    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
     click(withList, "Check1");
     click(withList, "imgPrint");
     ASSERT_EQ(printers.documents.size(), 2) << boxes();
@@ -656,7 +656,7 @@ TEST_F(ProgramFlow, AClickOnAWaitingWorksheetLeavesTheWorkingWindowInFront)
     ASSERT_TRUE(sheet()->isEnabled());
 
     click(sheet(), "cmdPrint");
-    FormWindow *dialog = app::windows().loaded(QStringLiteral("LPrint2"));
+    FormWindow *dialog = app::windows().loaded(WindowName::LPrint2);
     ASSERT_TRUE(dialog && dialog->isVisible());
     clickWaitingSheet("LPrint2");
     click(dialog, "Command1");
@@ -672,7 +672,7 @@ TEST_F(ProgramFlow, ThePrintDialogIsInFrontWithTheKeysEveryTime)
     QSignalSpy sheetActivations(sheet(), &FormWindow::activated);
     for (int time = 1; time <= 3; ++time) {
         click(sheet(), "cmdPrint");
-        FormWindow *dialog = app::windows().loaded(QStringLiteral("LPrint2"));
+        FormWindow *dialog = app::windows().loaded(WindowName::LPrint2);
         ASSERT_TRUE(dialog && dialog->isVisible()) << time;
         EXPECT_FALSE(sheet()->isEnabled());
         sheet()->activateWindow();
@@ -697,7 +697,7 @@ class DuctFlow : public ProgramFlow {
 protected:
     worksheets::LDuct *duct() const
     {
-        return qobject_cast<worksheets::LDuct *>(app::windows().form(QStringLiteral("LDuct")));
+        return qobject_cast<worksheets::LDuct *>(&app::windows().form(WindowName::LDuct));
     }
     QString ductText(const char *name) const { return find<QLineEdit>(duct(), name)->text(); }
     bool ductSaveJobShown() const { return duct()->savePair()->grey()->isVisible(); }
@@ -744,7 +744,7 @@ protected:
 // with its unsaved state, until the duct worksheet's Main Menu drops it.
 TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
 {
-    ASSERT_NE(app::windows().loaded(QStringLiteral("LDuct")), nullptr);
+    ASSERT_NE(app::windows().loaded(WindowName::LDuct), nullptr);
     EXPECT_FALSE(duct()->isVisible());
 
     openDuctSizing();
@@ -884,7 +884,7 @@ TEST_F(DuctFlow, TheDuctWorksheetPrintsOnceTheRoomHasItsAirFlow)
         settle();
     };
     click(duct(), "cmdPrint");
-    FormWindow *forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
     ASSERT_NE(forJob, nullptr);
     tickDuctSizing(forJob);
     dialogs->clear();
@@ -900,7 +900,7 @@ TEST_F(DuctFlow, TheDuctWorksheetPrintsOnceTheRoomHasItsAirFlow)
     click(duct(), "cmdNextRoom");
     ASSERT_EQ(ductText("txtRoomCFM"), "");
     click(duct(), "cmdPrint");
-    forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    forJob = app::windows().loaded(WindowName::LPrint2);
     ASSERT_NE(forJob, nullptr);
     tickDuctSizing(forJob);
     dialogs->clear();
@@ -917,8 +917,8 @@ namespace {
 
 class CostFlow : public DuctFlow {
 protected:
-    FormWindow *cool() const { return app::windows().form(QStringLiteral("LCool")); }
-    FormWindow *heat() const { return app::windows().form(QStringLiteral("LHeat")); }
+    FormWindow *cool() const { return &app::windows().form(WindowName::LCool); }
+    FormWindow *heat() const { return &app::windows().form(WindowName::LHeat); }
     // What a cost worksheet shows: its boxes and labels by name, the notes too.
     static Texts shownOn(const QWidget *window)
     {
@@ -1013,7 +1013,7 @@ TEST_F(CostFlow, ACostReportPrintsTheBoxesOfItsWorksheetAsTheyStand)
     appState().Printers = &printers;
     const auto printFrom = [this](FormWindow *sheet, const char *box) {
         click(sheet, "cmdPrint");
-        FormWindow *forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+        FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
         ASSERT_NE(forJob, nullptr);
         click(forJob, box);
         click(forJob, "imgPrint");
@@ -1136,7 +1136,7 @@ TEST_F(CostFlow, ANewTotalTakenOnTheQuestionIsAChangeToSave)
     click(sheet(), "imgSave");
     for (const CostSheet &each : sheets) {
         menu(sheet(), each.menuEntry);
-        FormWindow *window = app::windows().form(QLatin1String(each.name));
+        FormWindow *window = &app::windows().form(windowNamed(QLatin1String(each.name)));
         ASSERT_TRUE(window->isVisible()) << each.name;
         click(window, each.calculate);
         click(window, "imgSave");
@@ -1158,7 +1158,7 @@ TEST_F(CostFlow, ANewTotalTakenOnTheQuestionIsAChangeToSave)
         dialogs->clear();
         dialogs->answerNext(answer::Yes);
         menu(sheet(), each.menuEntry);
-        FormWindow *window = app::windows().form(QLatin1String(each.name));
+        FormWindow *window = &app::windows().form(windowNamed(QLatin1String(each.name)));
         ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
         EXPECT_EQ(dialogs->shown().front().title, each.title);
         EXPECT_EQ(find<QLineEdit>(window, each.box)->text(), newTotals[index]);
@@ -1283,16 +1283,16 @@ TEST_F(ProgramFlow, TheCoverSheetShowsTheSameCustomerFromTheWorksheetAndFromTheJ
     startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
     click(sheet(), "imgSave");
     click(sheet(), "cmdPrint");
-    FormWindow *forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
     ASSERT_NE(forJob, nullptr);
     tickCoverSheet(forJob);
     click(forJob, "imgPrint");
     click(forJob, "Command1");
     menu(sheet(), "MainMenuBar");
     click(mainMenu.get(), "Command7");
-    FormWindow *withList = app::windows().loaded(QStringLiteral("LPrint"));
+    FormWindow *withList = app::windows().loaded(WindowName::LPrint);
     ASSERT_NE(withList, nullptr);
-    pickCell(find<QTableWidget>(withList, "GridJobs"), 1, 1);
+    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
     tickCoverSheet(withList);
     click(withList, "imgPrint");
     click(withList, "Command1");
@@ -1314,11 +1314,11 @@ class PageFlow : public DuctFlow {
 protected:
     worksheets::LPaybak *payback() const
     {
-        return qobject_cast<worksheets::LPaybak *>(app::windows().form(QStringLiteral("LPaybak")));
+        return qobject_cast<worksheets::LPaybak *>(&app::windows().form(WindowName::LPaybak));
     }
     worksheets::LBid *bid() const
     {
-        return qobject_cast<worksheets::LBid *>(app::windows().form(QStringLiteral("LBid")));
+        return qobject_cast<worksheets::LBid *>(&app::windows().form(WindowName::LBid));
     }
     QString shownText(QWidget *window, const char *name) const
     {
@@ -1340,7 +1340,7 @@ protected:
     void startOn(const char *command, const QString &worksheet, const QString &name)
     {
         click(mainMenu.get(), command);
-        QWidget *window = app::windows().form(worksheet);
+        QWidget *window = &app::windows().form(windowNamed(worksheet));
         ASSERT_TRUE(window->isVisible());
         EXPECT_FALSE(window->isEnabled()) << "the worksheet waits for a job";
         EXPECT_EQ(activeName(), "LCustInfo");
@@ -1416,7 +1416,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     RecordingPrintService printers;
     appState().Printers = &printers;
     click(bid(), "cmdPrint");
-    FormWindow *dialog = app::windows().loaded(QStringLiteral("LPrint2"));
+    FormWindow *dialog = app::windows().loaded(WindowName::LPrint2);
     ASSERT_NE(dialog, nullptr);
     auto *proposal = find<QCheckBox>(dialog, "Check10");
     QTest::mouseClick(proposal, Qt::LeftButton, {}, QPoint(8, proposal->height() / 2));
@@ -1551,10 +1551,10 @@ TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
 {
     const auto setPrintedTitle = [this](const QString &title) {
         click(mainMenu.get(), "Command8");
-        FormWindow *basic = app::windows().loaded(QStringLiteral("LSetup1"));
+        FormWindow *basic = app::windows().loaded(WindowName::LSetup1);
         ASSERT_NE(basic, nullptr);
         menu(basic, "PrintBar");
-        FormWindow *printSetup = app::windows().loaded(QStringLiteral("LPrintSetup"));
+        FormWindow *printSetup = app::windows().loaded(WindowName::LPrintSetup);
         ASSERT_NE(printSetup, nullptr);
         replace(printSetup, "txtBidTitle", title);
         menu(printSetup, "ExitBar");
@@ -1599,7 +1599,7 @@ TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
     EXPECT_EQ(storedField(2, "BIDTITLE").toStdString(), "Quotation");
 
     click(bid(), "cmdPrint");
-    FormWindow *forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
     ASSERT_NE(forJob, nullptr);
     EXPECT_EQ(printProposal(forJob), "Quotation for :");
     click(forJob, "Command1");
@@ -1609,7 +1609,7 @@ TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
     typeSystems();
     click(payback(), "ImgCalc");
     click(payback(), "cmdPrint");
-    forJob = app::windows().loaded(QStringLiteral("LPrint2"));
+    forJob = app::windows().loaded(WindowName::LPrint2);
     ASSERT_NE(forJob, nullptr);
     EXPECT_EQ(printProposal(forJob), "Quotation for :");
     click(forJob, "Command1");
@@ -1617,13 +1617,14 @@ TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
     menu(payback(), "MainMenuBar");
 
     click(mainMenu.get(), "Command7");
-    FormWindow *withList = app::windows().loaded(QStringLiteral("LPrint"));
+    FormWindow *withList = app::windows().loaded(WindowName::LPrint);
     ASSERT_NE(withList, nullptr);
-    auto *jobs = find<QTableWidget>(withList, "GridJobs");
+    auto *jobs = find<QTableView>(withList, "GridJobs");
     for (const auto &[name, title] : {std::pair{"Marlow", "Quotation for :"}, std::pair{"Brennan", "Proposal for :"}}) {
-        const QList<QTableWidgetItem *> found = jobs->findItems(QLatin1String(name), Qt::MatchExactly);
+        const QModelIndexList found = jobs->model()->match(jobs->model()->index(0, 1), Qt::DisplayRole,
+                                                           QLatin1String(name), -1, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name;
-        pickCell(jobs, found.front()->row(), 1);
+        pickCell(jobs, found.front().row(), 1);
         EXPECT_EQ(printProposal(withList), title) << name;
     }
     click(withList, "Command1");

@@ -1,5 +1,7 @@
+#include "support/ChildProcess.h"
 #include "support/widgets/AppFixture.h"
 
+#include "shared/WindowName.h"
 #include "shared/widgets/FormWindow.h"
 
 using namespace hk;
@@ -17,34 +19,83 @@ signals:
     void otherRequested(const QString &what);
 };
 
+// In a child: the window the argument names, as a window name is read from CurrentForm.
+int readWindowName(const QStringList &arguments)
+{
+    return static_cast<int>(windowNamed(arguments.value(0))) == static_cast<int>(WindowName::LPaybak) ? 0 : 1;
+}
+const test::ChildRoutineName ReadWindowName("read-window-name", &readWindowName);
+
+// In a child: a window asked of a registry that defines the payback worksheet only when told to.
+int askRegistry(const QStringList &arguments)
+{
+    WindowRegistry registry;
+    if (arguments.value(0) == QLatin1String("defined"))
+        registry.define(WindowName::LPaybak, [] { return new FormWindow(QStringLiteral("LPaybak")); });
+    const bool made = registry.form(WindowName::LPaybak).objectName() == QLatin1String("LPaybak");
+    registry.clear();
+    return made ? 0 : 1;
+}
+const test::ChildRoutineName AskRegistry("ask-registry", &askRegistry);
+
 using WindowCatalogueTest = test::AppFixture;
 
 TEST_F(WindowCatalogueTest, EveryWindowOfTheProgramIsMadeWithAllItsConnections)
 {
     startMainMenu();
-    for (const char *name : {"LSetup1", "LSetup2", "LSetup4", "LSetup5", "LPrintSetup", "LAbout", "LCustInfo",
-                             "LoadCalc", "LDuct", "LCool", "LHeat", "LPaybak", "LBid", "RoomParam", "LPrint",
-                             "LPrint2"}) {
-        SCOPED_TRACE(name);
+    for (const WindowName name : allWindowNames()) {
+        SCOPED_TRACE(nameOf(name).toStdString());
         FormWindow *window = nullptr;
-        ASSERT_NO_THROW(window = windows().form(QLatin1String(name)));
-        ASSERT_NE(window, nullptr);
+        ASSERT_NO_THROW(window = &windows().form(name));
+        EXPECT_EQ(window->objectName(), nameOf(name)) << "the window is made under its own name";
         EXPECT_EQ(window->missingConnections(), QStringList());
+        EXPECT_EQ(windowNamed(nameOf(name)), name);
+    }
+    EXPECT_EQ(windows().names(), QList<WindowName>(allWindowNames().begin(), allWindowNames().end()));
+}
+
+// A misspelt window name, or a window the registry does not have, stops the program where it is
+// asked for; the same steps with a right name go on.
+TEST_F(WindowCatalogueTest, AWindowNameNoWindowAnswersToStopsTheProgram)
+{
+    const struct {
+        const char *routine, *argument;
+        bool stops;
+        const char *said;
+    } cases[] = {
+        {"read-window-name", "LPaybak", false, ""},
+        {"read-window-name", "LPaybk", true, "No window is named \"LPaybk\""},
+        {"read-window-name", "", true, "No window is named \"\""},
+        {"ask-registry", "defined", false, ""},
+        {"ask-registry", "", true, "The window LPaybak is not in the window catalogue"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.routine << ' ' << c.argument);
+        const auto child = test::startChild(QLatin1String(c.routine), {QLatin1String(c.argument)});
+        ASSERT_TRUE(child->waitForFinished(60000));
+        const QString said = QString::fromLocal8Bit(child->readAllStandardError());
+        if (c.stops) {
+            EXPECT_EQ(child->exitStatus(), QProcess::CrashExit);
+            EXPECT_TRUE(said.contains(QLatin1String(c.said))) << said.toStdString();
+        } else {
+            EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(child->exitCode(), 0) << said.toStdString();
+        }
     }
 }
 
 TEST_F(WindowCatalogueTest, AWindowWithASignalLeftUnconnectedIsRefusedWhenMade)
 {
     WindowRegistry registry;
-    registry.define<AskingWindow>(QStringLiteral("Asking"), [] { return new AskingWindow; },
+    registry.define<AskingWindow>(WindowName::LAbout, [] { return new AskingWindow; },
                                   [](AskingWindow &window) {
                                       QObject::connect(&window, &AskingWindow::somethingRequested, [] {});
                                   });
     try {
-        registry.form(QStringLiteral("Asking"));
+        registry.form(WindowName::LAbout);
         FAIL() << "an unconnected signal was accepted";
     } catch (const std::logic_error &refused) {
-        EXPECT_STREQ(refused.what(), "Asking is not connected: otherRequested");
+        EXPECT_STREQ(refused.what(), "LAbout is not connected: otherRequested");
     }
     registry.clear();
 }
@@ -52,8 +103,10 @@ TEST_F(WindowCatalogueTest, AWindowWithASignalLeftUnconnectedIsRefusedWhenMade)
 TEST_F(WindowCatalogueTest, AConnectionToAWindowOfAnotherTypeIsRefused)
 {
     startMainMenu();
-    EXPECT_THROW(windows().as<AskingWindow>(QStringLiteral("LAbout")), std::logic_error);
-    EXPECT_THROW(windows().as<AskingWindow>(QStringLiteral("NoSuchWindow")), std::logic_error);
+    EXPECT_THROW(windows().as<AskingWindow>(WindowName::LAbout), std::logic_error);
+    windows().load(WindowName::LAbout);
+    EXPECT_THROW(windows().loadedAs<AskingWindow>(WindowName::LAbout), std::logic_error);
+    EXPECT_EQ(windows().loadedAs<FormWindow>(WindowName::LPrint), nullptr) << "not loaded";
 }
 
 } // namespace

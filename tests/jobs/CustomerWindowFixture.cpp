@@ -33,9 +33,9 @@ void CustomerWindowTest::SetUp()
                      });
 }
 
-std::optional<QPoint> CustomerWindowTest::Places::placeTwips(const QString &window) const
+std::optional<QPoint> CustomerWindowTest::Places::placeTwips(WindowName window) const
 {
-    test.calls << QStringLiteral("place ") + window;
+    test.calls << QStringLiteral("place ") + nameOf(window);
     return test.placeOfForm;
 }
 

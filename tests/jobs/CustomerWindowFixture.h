@@ -47,7 +47,8 @@ protected:
     // The window places the customer window asks for, logged.
     struct Places : WindowPlaces {
         explicit Places(CustomerWindowTest &owner) : test(owner) {}
-        std::optional<QPoint> placeTwips(const QString &window) const override;
+        std::optional<QPoint> placeTwips(WindowName window) const override;
+        bool isShown(WindowName) const override { return false; }
         CustomerWindowTest &test;
     };
 

@@ -6,6 +6,7 @@
 #include "platform/Printer.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportRun.h"
+#include "support/ChildProcess.h"
 #include "support/RecordingPrintService.h"
 
 #include <QCursor>
@@ -22,6 +23,13 @@ bool hourglassShown()
 {
     return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
 }
+
+// In a child: the reports of the boxes the arguments name, scheduled.
+int scheduleInChild(const QStringList &boxes)
+{
+    return scheduleReports(boxes).size() == boxes.size() ? 0 : 1;
+}
+const ChildRoutineName ScheduleInChild("schedule-reports", &scheduleInChild);
 
 // What the reports below saw while they ran.
 QStringList ran;
@@ -93,6 +101,40 @@ TEST_F(ReportRunTest, TickedBoxesPrintInTheFixedOrder)
     EXPECT_EQ(scheduled[0].name, QStringLiteral("Load Calculation Summary Report"));
     EXPECT_EQ(scheduled[1].name, QStringLiteral("Duct Sizing"));
     EXPECT_EQ(scheduled[2].name, QStringLiteral("Cover Sheet"));
+}
+
+// Every box has its report, and a ticked name no box has is a slip that stops the program.
+TEST_F(ReportRunTest, EveryBoxPrintsItsReportAndAMisspeltBoxStopsTheProgram)
+{
+    QStringList all;
+    for (const ReportBox &box : reportBoxes()) {
+        EXPECT_NE(box.print, nullptr) << box.name;
+        all << QLatin1StringView(box.name);
+    }
+    EXPECT_EQ(scheduleReports(all).size(), 9);
+
+    const struct {
+        QStringList boxes;
+        bool stops;
+    } cases[] = {
+        {{QStringLiteral("Check1"), QStringLiteral("Check11")}, false},
+        {{QStringLiteral("Check1"), QStringLiteral("Check12")}, true},
+        {{QStringLiteral("check1")}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.boxes.join(QLatin1Char(' ')).toStdString());
+        const auto child = startChild(QStringLiteral("schedule-reports"), c.boxes);
+        ASSERT_TRUE(child->waitForFinished(60000));
+        const QString said = QString::fromLocal8Bit(child->readAllStandardError());
+        if (c.stops) {
+            EXPECT_EQ(child->exitStatus(), QProcess::CrashExit);
+            EXPECT_TRUE(said.contains(QStringLiteral("No report box is named \"") + c.boxes.last() + '"'))
+                << said.toStdString();
+        } else {
+            EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(child->exitCode(), 0) << said.toStdString();
+        }
+    }
 }
 
 TEST_F(ReportRunTest, AFailingReportIsNamedOnceAndTheRunGoesOn)

@@ -66,14 +66,14 @@ protected:
         if (!mainMenu)
             startMainMenu();
         QTest::mouseClick(find<QWidget>(mainMenu.get(), "Command8"), Qt::LeftButton);
-        FormWindow *basic = windows().loaded(QStringLiteral("LSetup1"));
+        FormWindow *basic = windows().loaded(WindowName::LSetup1);
         EXPECT_NE(basic, nullptr);
         if (!basic)
             return nullptr;
         type(basic, "TxtCoState", state);
         dialogs->clear();
         menuEntry(basic, "TemperaturesBar");
-        window = qobject_cast<LSetup2 *>(windows().loaded(QStringLiteral("LSetup2")));
+        window = qobject_cast<LSetup2 *>(windows().loaded(WindowName::LSetup2));
         EXPECT_NE(window, nullptr);
         if (window) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(window));
@@ -124,13 +124,13 @@ protected:
     FormWindow *newNormalJob(const char *command, const char *worksheet)
     {
         QTest::mouseClick(find<QWidget>(mainMenu.get(), command), Qt::LeftButton);
-        FormWindow *customer = windows().loaded(QStringLiteral("LCustInfo"));
+        FormWindow *customer = windows().loaded(WindowName::LCustInfo);
         if (!customer)
             return nullptr;
         type(customer, "txtCustomername", QStringLiteral("Lindgren"));
         QTest::mouseClick(find<QRadioButton>(customer, "optnNormal"), Qt::LeftButton);
         QTest::mouseClick(find<QWidget>(customer, "ImgGotoWorksheet"), Qt::LeftButton);
-        return windows().loaded(QLatin1String(worksheet));
+        return windows().loaded(windowNamed(QLatin1String(worksheet)));
     }
     QStringList cities(const QString &table) const
     {
@@ -443,12 +443,12 @@ TEST_F(DefaultDesignWindow, AWindowJustOpenedShowsNoCitiesOfTheLastState)
 {
     const auto backFromBasicSetup = [this](const QString &state) {
         menuEntry(window, "BasicBar");
-        FormWindow *basic = windows().loaded(QStringLiteral("LSetup1"));
+        FormWindow *basic = windows().loaded(WindowName::LSetup1);
         ASSERT_NE(basic, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(basic));
         type(basic, "TxtCoState", state);
         menuEntry(basic, "TemperaturesBar");
-        ASSERT_EQ(windows().loaded(QStringLiteral("LSetup2")), window);
+        ASSERT_EQ(windows().loaded(WindowName::LSetup2), window);
         ASSERT_TRUE(window->isVisible());
     };
     open(QStringLiteral("TX"));
@@ -471,7 +471,7 @@ TEST_F(DefaultDesignWindow, AWindowJustOpenedShowsNoCitiesOfTheLastState)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(ohio).center());
     ASSERT_EQ(window->cityTable(), QStringLiteral("OHCITY"));
     menuEntry(window, "DuctBar");
-    FormWindow *ducts = windows().loaded(QStringLiteral("LSetup5"));
+    FormWindow *ducts = windows().loaded(WindowName::LSetup5);
     ASSERT_NE(ducts, nullptr);
     menuEntry(ducts, "TemperaturesBar");
     ASSERT_TRUE(window->isVisible());

@@ -5,6 +5,8 @@
 
 #include "setup/LSetup1.h"
 #include "settings/SettingsRecord.h"
+#include "platform/AppError.h"
+#include "platform/Database.h"
 #include "platform/FilePaths.h"
 #include "platform/widgets/PicturePanel.h"
 
@@ -32,7 +34,7 @@ protected:
             startMainMenu();
         dialogs->clear();
         QTest::mouseClick(find<QPushButton>(mainMenu.get(), "Command8"), Qt::LeftButton);
-        setup = windows().loaded(QStringLiteral("LSetup1"));
+        setup = windows().loaded(WindowName::LSetup1);
         EXPECT_NE(setup, nullptr);
         return setup;
     }
@@ -124,7 +126,7 @@ TEST_F(BasicSetup, ExitSetupStoresWhatWasTypedNormalised)
         EXPECT_EQ(storedSetting(QString::fromLatin1(c.field)), c.stored) << c.field;
         EXPECT_EQ(settingsMember(appState().Company, QString::fromLatin1(c.field)), c.stored) << c.field;
     }
-    EXPECT_EQ(windows().loaded(QStringLiteral("LSetup1")), nullptr);
+    EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
     EXPECT_TRUE(appState().DesignDataState.isEmpty());
@@ -153,6 +155,33 @@ TEST_F(BasicSetup, TheDataFolderIsClosedByASeparatorAndMustExist)
     EXPECT_EQ(appState().Company.NetworkPath, data.path() + QLatin1Char('/'));
     EXPECT_TRUE(setup->isVisible());
     EXPECT_EQ(box("txtCoName")->text(), QStringLiteral("Changed"));
+}
+
+TEST_F(BasicSetup, ANewDataFolderLetsGoOfTheConnectionsToTheFilesOfTheOldOne)
+{
+    // A temporary table lives only on the connection that made it.
+    const auto mark = [](const QString &file) { Database::open(file).execute("CREATE TEMP TABLE mark (x)"); };
+    const auto marked = [](const QString &file) {
+        try {
+            Database::open(file).openQuery("SELECT * FROM temp.mark");
+            return true;
+        } catch (const AppError &) {
+            return false;
+        }
+    };
+    const QString jobs = joinPath(programFolder(), QStringLiteral("LPROJECTS.MDB"));
+    mark(jobs);
+    openSetup();
+    type("txtCoName", QStringLiteral("Same folder"));
+    menuEntry("ExitBar");
+    EXPECT_TRUE(marked(jobs)) << "kept while the data folder stays";
+
+    QTemporaryDir data;
+    openSetup();
+    type("TxtNetworkPath", data.path());
+    menuEntry("ExitBar");
+    ASSERT_EQ(appState().Company.NetworkPath, data.path() + QLatin1Char('/'));
+    EXPECT_FALSE(marked(jobs));
 }
 
 TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMainMenu)
@@ -187,7 +216,7 @@ TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMain
     EXPECT_EQ(find<PicturePanel>(mainMenu.get(), "PixBackground")->picture().size(), QSize(623, 427));
     EXPECT_EQ(find<PicturePanel>(mainMenu.get(), "PixBackground2")->picture().size(), QSize(577, 342));
 
-    FormWindow *worksheet = windows().loaded(QStringLiteral("LoadCalc"));
+    FormWindow *worksheet = windows().loaded(WindowName::LoadCalc);
     ASSERT_NE(worksheet, nullptr);
     const auto worksheetBackground = [worksheet] {
         return worksheet->findChild<PicturePanel *>(QStringLiteral("PixBackground"))->picture();
@@ -332,22 +361,22 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
         QStringList log;
         auto *next = new FakeWindow(target, true, &log);
         next->setsCurrentForm = true;
-        windows().define(target, [next] { return next; });
+        windows().define(windowNamed(target), [next] { return next; });
         openSetup();
         type("TxtCoState", QStringLiteral(" tx "));
         menuEntry(entry);
         EXPECT_EQ(log, QStringList{target});
         EXPECT_EQ(storedSetting(QStringLiteral("CoState")), QStringLiteral("tx"));
-        EXPECT_EQ(windows().loaded(QStringLiteral("LSetup1")), nullptr);
+        EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
         EXPECT_FALSE(mainMenu->isVisible()) << "the next setup window is the current form";
         EXPECT_EQ(appState().CurrentForm, target);
         if (target == QLatin1String("LSetup2")) {
             EXPECT_EQ(appState().DesignDataState, QStringLiteral(" tx "));
         }
     }
-    // A setup window not there yet: the settings are saved and Basic Setup stays open.
+    // A setup window that does not come up: the settings are saved and Basic Setup stays open.
     resetWindows();
-    windows().define(QStringLiteral("LSetup4"), [] { return nullptr; });
+    windows().define(WindowName::LSetup4, [] { return new FakeWindow(QStringLiteral("LSetup4"), false, nullptr); });
     mainMenu.reset();
     openSetup();
     type("txtCoName", QStringLiteral("Saved Anyway"));

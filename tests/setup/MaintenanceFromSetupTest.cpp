@@ -2,6 +2,7 @@
 // Basic Setup's place, and its menu bar leads back to Basic Setup or out to the main menu, the
 // next job number saved on every way out.
 #include "support/widgets/AppFixture.h"
+#include "support/widgets/FakeWindow.h"
 
 #include "setup/LSetup1.h"
 #include "platform/Database.h"
@@ -24,10 +25,10 @@ protected:
         startMainMenu();
         mainMenu->moveTwips(900, 450);
         QTest::mouseClick(find<QPushButton>(mainMenu.get(), "Command8"), Qt::LeftButton);
-        FormWindow *basic = windows().loaded(QStringLiteral("LSetup1"));
+        FormWindow *basic = windows().loaded(WindowName::LSetup1);
         EXPECT_NE(basic, nullptr);
         find<QAction>(basic, "MaintenanceBar")->trigger();
-        return windows().loaded(QStringLiteral("LSetup4"));
+        return windows().loaded(WindowName::LSetup4);
     }
     int nextJobNumber() const
     {
@@ -50,7 +51,7 @@ TEST_F(MaintenanceFromSetup, BasicSetupsProgramMaintenanceOpensItInBasicSetupsPl
     ASSERT_NE(maintenance, nullptr);
     EXPECT_NE(qobject_cast<setup::LSetup4 *>(maintenance), nullptr);
     EXPECT_TRUE(maintenance->isVisible());
-    EXPECT_EQ(windows().loaded(QStringLiteral("LSetup1")), nullptr);
+    EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup4"));
     EXPECT_EQ(maintenance->leftTwips(), 900);
@@ -65,18 +66,19 @@ TEST_F(MaintenanceFromSetup, BasicSetupOnItsMenuBarLeadsBackAndSavesTheNumber)
     ASSERT_NE(maintenance, nullptr);
     typeNumber(maintenance, QStringLiteral("500"));
     find<QAction>(maintenance, "BasicBar")->trigger();
-    EXPECT_EQ(windows().loaded(QStringLiteral("LSetup4")), nullptr);
-    ASSERT_NE(windows().loaded(QStringLiteral("LSetup1")), nullptr);
-    EXPECT_TRUE(windows().loaded(QStringLiteral("LSetup1"))->isVisible());
+    EXPECT_EQ(windows().loaded(WindowName::LSetup4), nullptr);
+    ASSERT_NE(windows().loaded(WindowName::LSetup1), nullptr);
+    EXPECT_TRUE(windows().loaded(WindowName::LSetup1)->isVisible());
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup1"));
     EXPECT_EQ(nextJobNumber(), 500);
 
-    // A setup window not built yet leaves Program Maintenance open.
-    find<QAction>(windows().loaded(QStringLiteral("LSetup1")), "MaintenanceBar")->trigger();
-    maintenance = windows().loaded(QStringLiteral("LSetup4"));
+    // A setup window that does not come up leaves Program Maintenance open.
+    find<QAction>(windows().loaded(WindowName::LSetup1), "MaintenanceBar")->trigger();
+    maintenance = windows().loaded(WindowName::LSetup4);
     ASSERT_NE(maintenance, nullptr);
-    windows().define(QStringLiteral("LSetup5"), [] { return nullptr; });
+    windows().define(WindowName::LSetup5,
+                     [] { return new test::FakeWindow(QStringLiteral("LSetup5"), false, nullptr); });
     find<QAction>(maintenance, "DuctBar")->trigger();
     EXPECT_TRUE(maintenance->isLoaded());
 }
@@ -89,12 +91,12 @@ TEST_F(MaintenanceFromSetup, ExitSetupAndTheCloseBoxReturnToTheMainMenu)
     find<QAction>(maintenance, "ExitBar")->trigger();
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
-    EXPECT_EQ(windows().loaded(QStringLiteral("LSetup4")), nullptr);
+    EXPECT_EQ(windows().loaded(WindowName::LSetup4), nullptr);
     EXPECT_EQ(nextJobNumber(), 700);
 
     QTest::mouseClick(find<QPushButton>(mainMenu.get(), "Command8"), Qt::LeftButton);
-    find<QAction>(windows().loaded(QStringLiteral("LSetup1")), "MaintenanceBar")->trigger();
-    maintenance = windows().loaded(QStringLiteral("LSetup4"));
+    find<QAction>(windows().loaded(WindowName::LSetup1), "MaintenanceBar")->trigger();
+    maintenance = windows().loaded(WindowName::LSetup4);
     ASSERT_NE(maintenance, nullptr);
     EXPECT_EQ(find<QLineEdit>(maintenance, "txtJobNumber")->text(), QStringLiteral("700"));
     maintenance->close();

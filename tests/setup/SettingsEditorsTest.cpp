@@ -64,7 +64,7 @@ TEST_F(DuctSpecifications, OpensFromBasicSetupWithEachBandBoxOnItsOwnField)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hestwick Kelvoran - Duct Specifications"));
     EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup5"));
     EXPECT_FALSE(mainMenu->isVisible());
-    EXPECT_EQ(windows().loaded(QStringLiteral("LSetup1")), nullptr);
+    EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
     EXPECT_EQ(menuEntries(window), (QStringList{"ExitBar=Exit Setup", "BasicBar=Basic Setup",
                                                 "TemperaturesBar=Temperatures and Conditions",
                                                 "PrintBar=Print Setup", "MaintenanceBar=Program Maintenance",
@@ -121,8 +121,9 @@ TEST_F(DuctSpecifications, EveryWayOutStoresWhatWasTypedInTheDataFoldersCopy)
             EXPECT_EQ(appState().CurrentForm, QLatin1String(way.next));
         }
         EXPECT_TRUE(dialogs->shown().isEmpty());
-        if (FormWindow *next = windows().loaded(QLatin1String(way.next)))
-            next->close();
+        if (*way.next)
+            if (FormWindow *next = windows().loaded(windowNamed(QLatin1String(way.next))))
+                next->close();
     }
     // The program folder's copy is not the one the sizes are kept in.
     EXPECT_EQ(storedSize(QStringLiteral("RGSize7"), folder.settingsDatabase()), QStringLiteral("20 x 14"));

@@ -24,12 +24,12 @@ protected:
         if (!mainMenu)
             startMainMenu();
         QTest::mouseClick(find<QWidget>(mainMenu.get(), "Command8"), Qt::LeftButton);
-        FormWindow *basic = app::windows().loaded(QStringLiteral("LSetup1"));
+        FormWindow *basic = app::windows().loaded(WindowName::LSetup1);
         EXPECT_NE(basic, nullptr);
         dialogs->clear();
         if (basic)
             menuEntry(basic, entry);
-        FormWindow *window = app::windows().loaded(name);
+        FormWindow *window = app::windows().loaded(windowNamed(name));
         EXPECT_NE(window, nullptr) << name.toStdString();
         // The window system makes the window shown in front the active one.
         if (window) {

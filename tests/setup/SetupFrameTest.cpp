@@ -20,16 +20,16 @@ using hk::test::FakeWindow;
 namespace {
 
 constexpr SetupMenuEntry TestEntries[] = {
-    {"BasicBar", "Basic Setup", "LSetup1"},
-    {"TemperaturesBar", "Temperatures and Conditions", "LSetup2"},
-    {"MaintenanceBar", "Program Maintenance", "LNotThere"},
+    {"BasicBar", "Basic Setup", WindowName::LSetup1},
+    {"TemperaturesBar", "Temperatures and Conditions", WindowName::LSetup2},
+    {"MaintenanceBar", "Program Maintenance", WindowName::LSetup4},
 };
 
-// A setup window with nothing of its own but a count of its saves.
+// A setup window with nothing of its own but a count of its saves, in the duct specifications' place.
 class TestSetup : public SetupWindow {
 public:
     explicit TestSetup(QString loadError = {})
-        : SetupWindow(QStringLiteral("LTestSetup"), QStringLiteral("Hestwick Kelvoran - Test Setup"), TestEntries)
+        : SetupWindow(WindowName::LSetup5, QStringLiteral("Hestwick Kelvoran - Test Setup"), TestEntries)
         , m_loadError(std::move(loadError))
     {
         const ControlSpec controls[] = {{.name = "PixBackground", .kind = ControlKind::Background, .left = 60,
@@ -62,7 +62,7 @@ protected:
         auto window = std::make_unique<TestSetup>(loadError);
         window->setWindowPlaces(&app::windows());
         QObject::connect(window.get(), &SetupWindow::setupWindowRequested,
-                         [](const QString &name) { app::windows().load(name); });
+                         [](WindowName name) { app::windows().load(name); });
         QObject::connect(window.get(), &SetupWindow::mainMenuShowRequested, window.get(),
                          [w = window.get()] { app::returnToMainMenu(w); });
         dialogs->clear();
@@ -83,7 +83,7 @@ TEST_F(SetupFrame, OpensAtTheMainMenuInFrontWithItsMenuBar)
     const auto window = open();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hestwick Kelvoran - Test Setup"));
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LTestSetup"));
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup5"));
     EXPECT_EQ(window->leftTwips(), 900);
     EXPECT_EQ(window->topTwips(), 450);
     EXPECT_EQ(window->widthTwips(), 9600);
@@ -134,7 +134,7 @@ TEST_F(SetupFrame, EveryWayOutSavesAndTheCloseBoxAndExitReturnToTheMainMenu)
             menuEntry(window.get(), "ExitBar");
         EXPECT_FALSE(window->isLoaded());
         EXPECT_EQ(window->saves, 1);
-        EXPECT_EQ(window->currentFormAtSave, QStringLiteral("LTestSetup"));
+        EXPECT_EQ(window->currentFormAtSave, QStringLiteral("LSetup5"));
         EXPECT_TRUE(mainMenu->isVisible());
         EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
     }
@@ -145,7 +145,7 @@ TEST_F(SetupFrame, AMenuEntryOpensTheNextWindowFirstThenClosesThisOneWithoutTheM
     QStringList log;
     auto *next = new FakeWindow(QStringLiteral("LSetup2"), true, &log);
     next->setsCurrentForm = true;
-    app::windows().define(QStringLiteral("LSetup2"), [next] { return next; });
+    app::windows().define(WindowName::LSetup2, [next] { return next; });
     const auto window = open();
     appState().Company.CoState = QStringLiteral("TX");
     appState().DesignDataState = QStringLiteral("Ohio");
@@ -163,12 +163,15 @@ TEST_F(SetupFrame, AMenuEntryOpensTheNextWindowFirstThenClosesThisOneWithoutTheM
 
 TEST_F(SetupFrame, AWindowThatCannotBeOpenedLeavesTheUserWhereHeIs)
 {
+    // Program Maintenance does not come up when loaded.
+    app::windows().define(WindowName::LSetup4,
+                          [] { return new FakeWindow(QStringLiteral("LSetup4"), false, nullptr); });
     const auto window = open();
     menuEntry(window.get(), "MaintenanceBar");
     EXPECT_TRUE(window->isLoaded());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->saves, 0);
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LTestSetup"));
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup5"));
 }
 
 TEST_F(SetupFrame, HelpOpensTheWindowsTopic)
@@ -176,7 +179,7 @@ TEST_F(SetupFrame, HelpOpensTheWindowsTopic)
     const auto window = open();
     menuEntry(window.get(), "HelpBar");
     ASSERT_EQ(openedUrls.size(), 1);
-    EXPECT_EQ(openedUrls[0].fragment(), QStringLiteral("LTestSetup"));
+    EXPECT_EQ(openedUrls[0].fragment(), QStringLiteral("LSetup5"));
     QFile::remove(helpFilePath());
     menuEntry(window.get(), "HelpBar");
     EXPECT_EQ(dialogs->lastText(), QStringLiteral("Help File Not Found"));

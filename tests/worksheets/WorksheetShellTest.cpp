@@ -26,11 +26,9 @@ protected:
 TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave)
 {
     // The worksheet the job is opened on comes up in front.
-    QWidget target;
-    QObject::connect(sheet.get(), &LDuct::goToWorkSheetRequested, &target, [&target] {
-        target.setObjectName(appState().CurrentForm);
-        target.show();
-    });
+    QObject guard;
+    QObject::connect(sheet.get(), &LDuct::goToWorkSheetRequested, &guard,
+                     [this] { places.shown = {windowNamed(appState().CurrentForm)}; });
     const struct {
         const char *entry, *target;
         bool unsaved;
@@ -45,7 +43,7 @@ TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.entry << ' ' << c.answer);
-        target.hide();
+        places.shown.clear();
         appState().CurrentForm = QStringLiteral("LDuct");
         sheet->showForm();
         saves = 0;
@@ -69,7 +67,8 @@ TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave
     }
 
     // A worksheet that does not come up leaves this one in front, on its room.
-    QObject::disconnect(sheet.get(), &LDuct::goToWorkSheetRequested, &target, nullptr);
+    QObject::disconnect(sheet.get(), &LDuct::goToWorkSheetRequested, &guard, nullptr);
+    places.shown.clear();
     appState().CurrentForm = QStringLiteral("LDuct");
     sheet->showForm();
     appState().CurrentRoom = 3;

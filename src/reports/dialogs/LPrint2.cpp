@@ -24,19 +24,20 @@ const QString Instructions = QStringLiteral(
 // The worksheets that print from here, and the result each is checked by: the texts that mean
 // nothing calculated yet, and the title of the message that says so.
 struct ResultCheck {
-    const char *worksheet;
+    WindowName worksheet;
     bool zeroIsNothing; // a cost table's first cost of "0.00" is nothing calculated either
     const char *title;
 };
 constexpr ResultCheck ResultChecks[] = {
-    {"LoadCalc", false, "Print Reports"}, {"LDuct", false, "Print Reports"}, {"LBid", false, "Print Reports"},
-    {"LCool", true, "Print Reports"},     {"LHeat", true, "Print reports"},  {"LPaybak", true, "Print reports"},
+    {WindowName::LoadCalc, false, "Print Reports"}, {WindowName::LDuct, false, "Print Reports"},
+    {WindowName::LBid, false, "Print Reports"},     {WindowName::LCool, true, "Print Reports"},
+    {WindowName::LHeat, true, "Print reports"},     {WindowName::LPaybak, true, "Print reports"},
 };
 
 const ResultCheck *resultCheck(const QString &worksheet)
 {
     for (const ResultCheck &check : ResultChecks)
-        if (worksheet == QLatin1StringView(check.worksheet))
+        if (worksheet == nameOf(check.worksheet))
             return &check;
     return nullptr;
 }
@@ -86,7 +87,7 @@ std::optional<JobRecord> readSavedJob()
 
 } // namespace
 
-LPrint2::LPrint2(QWidget *parent) : ReportDialog(QStringLiteral("LPrint2"), parent)
+LPrint2::LPrint2(QWidget *parent) : ReportDialog(nameOf(WindowName::LPrint2), parent)
 {
     setFixedSize(twips(5865), twips(5235));
     const ControlTable table = print2Controls();
@@ -112,11 +113,11 @@ QStringList LPrint2::missingConnections() const
 void LPrint2::onLoad()
 {
     openFresh();
-    const QString &current = appState().CurrentForm;
-    m_worksheet = resultCheck(current) ? current : QString();
-    if (!m_worksheet.isEmpty()) {
-        placeBeside(m_worksheet, 1800, 800);
-        emit worksheetWaiting(m_worksheet, true);
+    const ResultCheck *check = resultCheck(appState().CurrentForm);
+    m_worksheet = check ? std::optional(check->worksheet) : std::nullopt;
+    if (m_worksheet) {
+        placeBeside(*m_worksheet, 1800, 800);
+        emit worksheetWaiting(*m_worksheet, true);
     }
     showForm();
 }
@@ -134,8 +135,8 @@ void LPrint2::onUnload(bool &cancel)
 {
     (void)cancel;
     // However the dialog is closed, its worksheet is free again.
-    if (!m_worksheet.isEmpty())
-        emit worksheetWaiting(m_worksheet, false);
+    if (m_worksheet)
+        emit worksheetWaiting(*m_worksheet, false);
 }
 
 bool LPrint2::holdsCalculatedData() const
@@ -144,7 +145,7 @@ bool LPrint2::holdsCalculatedData() const
     if (!check)
         return true;
     const std::optional<QString> result =
-        m_results ? m_results->calculatedResult(QLatin1StringView(check->worksheet)) : std::nullopt;
+        m_results ? m_results->calculatedResult(nameOf(check->worksheet)) : std::nullopt;
     if (result && !result->isEmpty() && !(check->zeroIsNothing && *result == QLatin1String("0.00")))
         return true;
     showMessage(QStringLiteral("There is no calculated data to print."), Buttons::OK,
@@ -158,7 +159,8 @@ void LPrint2::printClicked()
         return;
     printTicked({.fromJobList = false,
                  .savedJob = m_savedJob ? &*m_savedJob : nullptr,
-                 .worksheet = m_results ? m_results->printedEntries(m_worksheet) : PrintedEntries()});
+                 .worksheet = m_results && m_worksheet ? m_results->printedEntries(nameOf(*m_worksheet))
+                                                      : PrintedEntries()});
 }
 
 } // namespace hk::reports

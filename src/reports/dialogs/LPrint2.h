@@ -38,14 +38,14 @@ public:
     void setCalculatedResults(std::unique_ptr<CalculatedResults> results);
     QStringList missingConnections() const override;
 
-    // The worksheet the dialog serves; empty when CurrentForm named none of the six.
-    const QString &worksheet() const { return m_worksheet; }
+    // The worksheet the dialog serves; none when CurrentForm named none of the six.
+    const std::optional<WindowName> &worksheet() const { return m_worksheet; }
     // The open job's saved record as the last activation read it; nullopt for a job not saved.
     const std::optional<JobRecord> &savedJob() const { return m_savedJob; }
 
 signals:
     // The worksheet waits (disabled) while the dialog is open.
-    void worksheetWaiting(const QString &worksheet, bool waiting);
+    void worksheetWaiting(hk::WindowName worksheet, bool waiting);
 
 protected:
     void onLoad() override;
@@ -57,7 +57,7 @@ private:
     bool holdsCalculatedData() const;
 
     std::unique_ptr<CalculatedResults> m_results;
-    QString m_worksheet;
+    std::optional<WindowName> m_worksheet;
     std::optional<JobRecord> m_savedJob;
 };
 

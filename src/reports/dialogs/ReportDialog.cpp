@@ -114,7 +114,7 @@ void ReportDialog::openFresh()
     m_printPair->setPending(false);
 }
 
-void ReportDialog::placeBeside(const QString &window, int right, int down)
+void ReportDialog::placeBeside(WindowName window, int right, int down)
 {
     if (!m_places)
         return;

@@ -52,7 +52,7 @@ protected:
     // unticked and disabled.
     void openFresh();
     // Places the dialog at that offset, in twips, from the named window's top left corner.
-    void placeBeside(const QString &window, int right, int down);
+    void placeBeside(WindowName window, int right, int down);
 
     // Every box disabled, then those the test allows enabled.
     void enableBoxes(const std::function<bool(const ReportBox &)> &allowed);

@@ -7,6 +7,7 @@
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 #include "engine/CoolingCost.h"
+#include "shared/WindowName.h"
 
 #include <array>
 #include <cstdint>
@@ -64,7 +65,7 @@ std::array<ReportRow, CoolingRows> tableRows(const CoolingReportInputs &in, floa
 
 CoolingReportInputs coolingReportInputs(const ReportContext &context)
 {
-    const bool fromWorksheet = !context.fromJobList && appState().CurrentForm == QLatin1String("LCool");
+    const bool fromWorksheet = !context.fromJobList && appState().CurrentForm == nameOf(WindowName::LCool);
     if (fromWorksheet && context.worksheet.cooling) {
         const CoolingEntries &boxes = *context.worksheet.cooling;
         return {boxNumber(boxes.heatGain), boxNumber(boxes.seer), boxNumber(boxes.hours), boxNumber(boxes.elecCost)};

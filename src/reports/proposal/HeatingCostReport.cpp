@@ -10,6 +10,7 @@
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 #include "engine/CostWorksheetFill.h"
+#include "shared/WindowName.h"
 
 namespace hk::reports {
 
@@ -98,7 +99,7 @@ HeatingReportInputs heatingReportInputs(const ReportContext &context)
         return in;
     }
     HeatingReportInputs in = jobValues(state.Conditions);
-    if (state.CurrentForm == QLatin1String("LHeat") && context.worksheet.heating) {
+    if (state.CurrentForm == nameOf(WindowName::LHeat) && context.worksheet.heating) {
         in.heatLoss = num::leadingNumber(context.worksheet.heating->heatLoss);
         in.degreeDays = num::toInt16(num::leadingNumber(context.worksheet.heating->degreeDays));
     } else {

@@ -5,6 +5,7 @@
 #include "reports/ReportFrame.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
+#include "shared/WindowName.h"
 
 #include <array>
 #include <optional>
@@ -68,7 +69,7 @@ public:
     {
         if (context.fromJobList)
             m_source = Source::JobList;
-        else if (appState().CurrentForm == QLatin1String("LPaybak"))
+        else if (appState().CurrentForm == nameOf(WindowName::LPaybak))
             m_source = Source::Worksheet;
         else
             m_source = Source::OpenJobRecord;

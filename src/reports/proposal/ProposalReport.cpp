@@ -7,6 +7,7 @@
 #include "reports/proposal/CustomerBlock.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
+#include "shared/WindowName.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ struct Bid {
 Bid bidToPrint(const ReportContext &context)
 {
     const AppState &state = appState();
-    if (!context.fromJobList && state.CurrentForm == QLatin1String("LBid"))
+    if (!context.fromJobList && state.CurrentForm == nameOf(WindowName::LBid))
         return {openJobCustomer(state.Header), state.Bid};
     const JobRecord *record = context.savedJob;
     return {savedCustomer(record), savedBid(record)};

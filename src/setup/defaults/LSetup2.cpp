@@ -29,10 +29,10 @@ namespace hk::setup {
 namespace {
 
 constexpr SetupMenuEntry Entries[] = {
-    {"BasicBar", "Basic Setup", "LSetup1"},
-    {"MaintenanceBar", "Program Maintenance", "LSetup4"},
-    {"PrintBar", "Print Setup", "LPrintSetup"},
-    {"DuctBar", "Duct Specifications", "LSetup5"},
+    {"BasicBar", "Basic Setup", WindowName::LSetup1},
+    {"MaintenanceBar", "Program Maintenance", WindowName::LSetup4},
+    {"PrintBar", "Print Setup", WindowName::LPrintSetup},
+    {"DuctBar", "Duct Specifications", WindowName::LSetup5},
 };
 
 const QString WindowSubject = QStringLiteral("Temperatures and Conditions");
@@ -45,7 +45,7 @@ DefaultTab tabAt(int index)
 } // namespace
 
 LSetup2::LSetup2(QWidget *parent)
-    : SetupWindow(QStringLiteral("LSetup2"), QStringLiteral("Hestwick Kelvoran - Default Design Conditions"), Entries,
+    : SetupWindow(WindowName::LSetup2, QStringLiteral("Hestwick Kelvoran - Default Design Conditions"), Entries,
                   parent)
 {
     buildControls(client(), lsetup2Controls());

@@ -16,10 +16,10 @@ namespace hk::setup {
 namespace {
 
 constexpr SetupMenuEntry Entries[] = {
-    {"BasicBar", "Basic Setup", "LSetup1"},
-    {"TemperaturesBar", "Temperatures and Conditions", "LSetup2"},
-    {"DuctBar", "Duct Specifications", "LSetup5"},
-    {"MaintenanceBar", "Program Maintenance", "LSetup4"},
+    {"BasicBar", "Basic Setup", WindowName::LSetup1},
+    {"TemperaturesBar", "Temperatures and Conditions", WindowName::LSetup2},
+    {"DuctBar", "Duct Specifications", WindowName::LSetup5},
+    {"MaintenanceBar", "Program Maintenance", WindowName::LSetup4},
 };
 
 constexpr int PanelHeight = 8655, ViewHeight = 6435;
@@ -84,7 +84,7 @@ ControlTable controls()
 } // namespace
 
 LPrintSetup::LPrintSetup(QWidget *parent)
-    : SetupWindow(QStringLiteral("LPrintSetup"), QStringLiteral("Hestwick Kelvoran - Program Maintenance"), Entries,
+    : SetupWindow(WindowName::LPrintSetup, QStringLiteral("Hestwick Kelvoran - Program Maintenance"), Entries,
                   parent)
 {
     buildControls(client(), controls());

@@ -27,14 +27,12 @@ namespace {
 
 using K = ControlKind;
 
-const QString WindowName = QStringLiteral("LSetup4");
-
 // Its own menu entries; the one named MaintenanceBar opens the report notes.
 constexpr SetupMenuEntry MenuEntries[] = {
-    {"BasicBar", "Basic Setup", "LSetup1"},
-    {"TemperaturesBar", "Temperatures and Conditions", "LSetup2"},
-    {"MaintenanceBar", "Print Setup", "LPrintSetup"},
-    {"DuctBar", "Duct Specifications", "LSetup5"},
+    {"BasicBar", "Basic Setup", WindowName::LSetup1},
+    {"TemperaturesBar", "Temperatures and Conditions", WindowName::LSetup2},
+    {"MaintenanceBar", "Print Setup", WindowName::LPrintSetup},
+    {"DuctBar", "Duct Specifications", WindowName::LSetup5},
 };
 const QString DatabaseManagement = QStringLiteral("Database Management");
 const QString NoEntries = QStringLiteral("The project database contains no entries.");
@@ -172,7 +170,7 @@ bool repair(const QString &database, const QString &title)
 } // namespace
 
 LSetup4::LSetup4(QWidget *parent)
-    : SetupWindow(WindowName, QStringLiteral("Hestwick Kelvoran - Program Maintenance"), MenuEntries, parent)
+    : SetupWindow(WindowName::LSetup4, QStringLiteral("Hestwick Kelvoran - Program Maintenance"), MenuEntries, parent)
 {
     buildControls(client(), maintenanceControls());
     m_ui = {HK_CONTROL(this, QLineEdit, txtJobNumber),

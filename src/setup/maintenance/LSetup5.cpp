@@ -15,10 +15,10 @@ namespace hk::setup {
 namespace {
 
 constexpr SetupMenuEntry Entries[] = {
-    {"BasicBar", "Basic Setup", "LSetup1"},
-    {"TemperaturesBar", "Temperatures and Conditions", "LSetup2"},
-    {"PrintBar", "Print Setup", "LPrintSetup"},
-    {"MaintenanceBar", "Program Maintenance", "LSetup4"},
+    {"BasicBar", "Basic Setup", WindowName::LSetup1},
+    {"TemperaturesBar", "Temperatures and Conditions", WindowName::LSetup2},
+    {"PrintBar", "Print Setup", WindowName::LPrintSetup},
+    {"MaintenanceBar", "Program Maintenance", WindowName::LSetup4},
 };
 
 // The panel and the part of it in view.
@@ -113,7 +113,7 @@ ControlTable controls()
 } // namespace
 
 LSetup5::LSetup5(QWidget *parent)
-    : SetupWindow(QStringLiteral("LSetup5"), QStringLiteral("Hestwick Kelvoran - Duct Specifications"), Entries, parent)
+    : SetupWindow(WindowName::LSetup5, QStringLiteral("Hestwick Kelvoran - Duct Specifications"), Entries, parent)
 {
     buildControls(client(), controls());
     m_ui = {HK_CONTROL(client(), QWidget, PixScroll), HK_CONTROL(client(), QScrollBar, VScroll1),

@@ -9,14 +9,14 @@ namespace hk::worksheets {
 namespace {
 
 constexpr std::array<MenuEntry, 8> AllEntries{{
-    {"MainMenuBar", "Main Menu", ""},
-    {"LoadBar", "Load Calc", "LoadCalc"},
-    {"DuctBar", "Duct Sizing", "LDuct"},
-    {"HeatingBar", "Heating Cost", "LHeat"},
-    {"CoolingBar", "Cooling Cost", "LCool"},
-    {"PaybackBar", "Payback Analysis", "LPaybak"},
-    {"BidBar", "Prepare Bid", "LBid"},
-    {"HelpBar", "Help", ""},
+    {"MainMenuBar", "Main Menu", std::nullopt},
+    {"LoadBar", "Load Calc", WindowName::LoadCalc},
+    {"DuctBar", "Duct Sizing", WindowName::LDuct},
+    {"HeatingBar", "Heating Cost", WindowName::LHeat},
+    {"CoolingBar", "Cooling Cost", WindowName::LCool},
+    {"PaybackBar", "Payback Analysis", WindowName::LPaybak},
+    {"BidBar", "Prepare Bid", WindowName::LBid},
+    {"HelpBar", "Help", std::nullopt},
 }};
 
 ControlSpec barButton(const char *name, const QString &caption, const ButtonSlot &slot)
@@ -45,25 +45,13 @@ ControlSpec yellowImage(const QString &name, const QString &caption, const Butto
 
 } // namespace
 
-const QStringList &jobWorksheetNames()
-{
-    static const QStringList names = [] {
-        QStringList all;
-        for (const MenuEntry &entry : AllEntries)
-            if (*entry.worksheet)
-                all << QLatin1String(entry.worksheet);
-        return all;
-    }();
-    return names;
-}
-
-QList<MenuEntry> menuEntriesOf(const QString &worksheet)
+QList<MenuEntry> menuEntriesOf(WindowName worksheet)
 {
     QList<MenuEntry> entries;
     for (MenuEntry entry : AllEntries) {
-        if (worksheet == QLatin1String(entry.worksheet))
+        if (entry.worksheet == worksheet)
             continue;
-        if (worksheet == QLatin1String("LCool") && QLatin1String(entry.name) == QLatin1String("HeatingBar"))
+        if (worksheet == WindowName::LCool && QLatin1String(entry.name) == QLatin1String("HeatingBar"))
             entry.name = "HeatBar";
         entries << entry;
     }

@@ -6,22 +6,19 @@
 #include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
-#include <QStringList>
+#include <optional>
 
 namespace hk::worksheets {
 
 struct MenuEntry {
     const char *name;
     const char *caption;
-    const char *worksheet; // the job worksheet a switch opens; empty for Main Menu and Help
+    std::optional<WindowName> worksheet; // the job worksheet a switch opens; none for Main Menu and Help
 };
-
-// The job worksheets, in the order of the menu bars.
-const QStringList &jobWorksheetNames();
 
 // The menu bar of a worksheet: "Main Menu", every other job worksheet, "Help". On the cooling
 // cost worksheet the heating entry is named HeatBar.
-QList<MenuEntry> menuEntriesOf(const QString &worksheet);
+QList<MenuEntry> menuEntriesOf(WindowName worksheet);
 
 struct ButtonSlot {
     int left = 0; // twips from the bar's left edge

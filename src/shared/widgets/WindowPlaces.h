@@ -1,9 +1,10 @@
 #pragma once
-// Where the program's windows stand, for a window that opens beside another one. The window
-// registry answers; tests give fixed places.
+// Where the program's windows stand, for a window that opens beside another one or waits to see
+// whether another came up. The window registry answers; tests give fixed places.
+
+#include "shared/WindowName.h"
 
 #include <QPoint>
-#include <QString>
 #include <optional>
 
 namespace hk {
@@ -11,8 +12,10 @@ namespace hk {
 class WindowPlaces {
 public:
     virtual ~WindowPlaces() = default;
-    // Left and Top, in twips, of the named window while it is loaded.
-    virtual std::optional<QPoint> placeTwips(const QString &window) const = 0;
+    // Left and Top, in twips, of the window while it is loaded.
+    virtual std::optional<QPoint> placeTwips(WindowName window) const = 0;
+    // Whether the window is on the screen.
+    virtual bool isShown(WindowName window) const = 0;
 };
 
 } // namespace hk

@@ -12,27 +12,15 @@
 #include "shared/widgets/ShellLayout.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace hk::worksheets {
 
-namespace {
-
-bool worksheetShown(const QString &name)
-{
-    for (const QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == name && window->isVisible())
-            return true;
-    return false;
-}
-
-} // namespace
-
-WorksheetShell::WorksheetShell(const QString &name, const QString &caption, Lifetime lifetime, QWidget *parent)
-    : FormWindow(name, parent)
+WorksheetShell::WorksheetShell(WindowName name, const QString &caption, Lifetime lifetime, QWidget *parent)
+    : FormWindow(nameOf(name), parent)
+    , m_name(name)
     , m_lifetime(lifetime)
 {
     setWindowTitle(caption);
@@ -46,7 +34,7 @@ WorksheetShell::WorksheetShell(const QString &name, const QString &caption, Life
     m_menuBar = new QMenuBar(this);
     layout->setMenuBar(m_menuBar);
     m_client = new QWidget(this);
-    m_client->setObjectName(name + QStringLiteral("Client"));
+    m_client->setObjectName(nameOf(name) + QStringLiteral("Client"));
     layout->addWidget(m_client);
 }
 
@@ -68,16 +56,15 @@ void WorksheetShell::finishShell(const ShellImages &images)
 
 void WorksheetShell::buildMenuBar()
 {
-    for (const MenuEntry &entry : menuEntriesOf(objectName())) {
+    for (const MenuEntry &entry : menuEntriesOf(m_name)) {
         QAction *action = m_menuBar->addAction(QString::fromLatin1(entry.caption));
         action->setObjectName(QLatin1String(entry.name));
-        const QString target = QLatin1String(entry.worksheet);
-        if (QLatin1String(entry.name) == QLatin1String("MainMenuBar"))
+        if (const std::optional<WindowName> target = entry.worksheet)
+            connect(action, &QAction::triggered, this, [this, target] { switchWorksheet(*target); });
+        else if (QLatin1String(entry.name) == QLatin1String("MainMenuBar"))
             connect(action, &QAction::triggered, this, &WorksheetShell::mainMenu);
-        else if (QLatin1String(entry.name) == QLatin1String("HelpBar"))
-            connect(action, &QAction::triggered, this, &WorksheetShell::showHelp);
         else
-            connect(action, &QAction::triggered, this, [this, target] { switchWorksheet(target); });
+            connect(action, &QAction::triggered, this, &WorksheetShell::showHelp);
     }
 }
 
@@ -86,6 +73,8 @@ QStringList WorksheetShell::missingConnections() const
     QStringList missing = FormWindow::missingConnections();
     if (!m_home)
         missing << QStringLiteral("home window");
+    if (!m_places)
+        missing << QStringLiteral("WindowPlaces");
     return missing;
 }
 
@@ -127,7 +116,7 @@ void WorksheetShell::onActivate()
     // A worksheet moved or resized by the user goes back to the main menu's place and size.
     placeAtHome();
     raise();
-    if (state.CurrentForm == QLatin1String("MainMenu"))
+    if (state.CurrentForm == nameOf(WindowName::MainMenu))
         waitForJob();
     state.CurrentForm = objectName();
     onWorksheetActivate();
@@ -171,18 +160,18 @@ bool WorksheetShell::unsavedDataPrompt()
     return true;
 }
 
-void WorksheetShell::switchWorksheet(const QString &target)
+void WorksheetShell::switchWorksheet(WindowName target)
 {
     if (jobUnsaved() && !unsavedDataPrompt())
         return;
     AppState &state = appState();
     const std::int16_t room = state.CurrentRoom;
-    state.CurrentForm = target;
+    state.CurrentForm = nameOf(target);
     openingWorksheet(target);
     emit goToWorkSheetRequested();
     // A worksheet that could not be shown (no customer name, or not there) leaves this one where
     // it is, on the room it shows: hidden, it would leave the user with no window at all.
-    if (!worksheetShown(target)) {
+    if (!m_places->isShown(target)) {
         state.CurrentForm = objectName();
         state.CurrentRoom = room;
         return;
@@ -203,7 +192,7 @@ void WorksheetShell::mainMenu()
         return;
     if (m_lifetime == Lifetime::LoadedWhileUsed) {
         // Its unload returns to the main menu.
-        appState().CurrentForm = QStringLiteral("MainMenu");
+        appState().CurrentForm = nameOf(WindowName::MainMenu);
         unload();
         return;
     }
@@ -228,7 +217,7 @@ void WorksheetShell::dropJobAndShowMainMenu()
 void WorksheetShell::onUnload(bool &cancel)
 {
     const QString &current = appState().CurrentForm;
-    if (current == objectName() || !jobWorksheetNames().contains(current))
+    if (current == objectName() || !isJobWorksheet(current))
         dropJobAndShowMainMenu();
     if (m_lifetime == Lifetime::StaysLoaded) {
         cancel = true;

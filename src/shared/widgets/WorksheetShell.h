@@ -12,6 +12,7 @@
 #include "jobstore/SaveData.h"
 #include "shared/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
+#include "shared/widgets/WindowPlaces.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -41,6 +42,8 @@ class WorksheetShell : public FormWindow, public virtual JobWorksheet {
 public:
     // The window it opens at and returns to: the main menu.
     void setHomeWindow(const QWidget *home) { m_home = home; }
+    // Where the other windows stand: whether the worksheet switched to came up.
+    void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
     QStringList missingConnections() const override;
 
     // Public procedures other windows call: the whole window, not single buttons.
@@ -73,13 +76,13 @@ signals:
     void customerClearRequested();    // LCustInfo.ClearFields
     void jobCursorReleaseRequested(); // LCustInfo.DataFind emptied and refreshed
     void goToWorkSheetRequested();    // LCustInfo.GoToWorkSheet, for the worksheet CurrentForm names
-    void markUnsavedRequested(const QString &worksheet); // that worksheet's grey Save Job hidden
+    void markUnsavedRequested(hk::WindowName worksheet); // that worksheet's grey Save Job hidden
     void printRequested();            // LPrint2
     void saveRequested(const hk::jobstore::SaveRequest &request); // SaveData
 
 protected:
     // `caption` is the window's title; the worksheet's controls go on client() after this.
-    WorksheetShell(const QString &name, const QString &caption, Lifetime lifetime, QWidget *parent = nullptr);
+    WorksheetShell(WindowName name, const QString &caption, Lifetime lifetime, QWidget *parent = nullptr);
 
     // Once the controls are built: takes PixBackground, cmdCustomerInfo, cmdPrint and the two
     // pending-action pairs, and connects them and the menu bar.
@@ -109,7 +112,7 @@ protected:
     // What the save needs to know of this worksheet.
     virtual jobstore::SaveRequest saveRequest() const { return {}; }
     // Just before GoToWorkSheet opens the job in `target` (a switch from this window).
-    virtual void openingWorksheet(const QString &target) { (void)target; }
+    virtual void openingWorksheet(WindowName target) { (void)target; }
     // The room worksheets' fields when the job is dropped, and the other room worksheet hidden
     // on the way to the main menu.
     virtual void clearJobFields() {}
@@ -120,7 +123,7 @@ protected:
     // worksheet refused to save what it shows (it has said why): the user stays to put it right.
     bool unsavedDataPrompt();
     // A menu entry to another job worksheet.
-    void switchWorksheet(const QString &target);
+    void switchWorksheet(WindowName target);
     // "Main Menu".
     void mainMenu();
     void requestSave() { emit saveRequested(saveRequest()); }
@@ -136,8 +139,10 @@ private:
     // The job dropped from memory and the main menu in front.
     void dropJobAndShowMainMenu();
 
+    WindowName m_name;
     Lifetime m_lifetime;
     QPointer<const QWidget> m_home;
+    const WindowPlaces *m_places = nullptr;
     QMenuBar *m_menuBar = nullptr;
     QWidget *m_client = nullptr;
     PixBackground *m_background = nullptr;

@@ -49,8 +49,8 @@ protected:
         fixed->results = &results;
         fixed->entries = &worksheetEntries;
         dialog->setCalculatedResults(std::move(fixed));
-        QObject::connect(dialog.get(), &LPrint2::worksheetWaiting, [this](const QString &sheet, bool waiting) {
-            waits << sheet + (waiting ? QStringLiteral(" waits") : QStringLiteral(" free"));
+        QObject::connect(dialog.get(), &LPrint2::worksheetWaiting, [this](WindowName sheet, bool waiting) {
+            waits << nameOf(sheet) + (waiting ? QStringLiteral(" waits") : QStringLiteral(" free"));
         });
         dialog->load();
         return *dialog;

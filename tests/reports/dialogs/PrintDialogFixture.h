@@ -21,13 +21,14 @@
 namespace hk::test {
 
 struct FixedPlaces : WindowPlaces {
-    QHash<QString, QPoint> places;
-    std::optional<QPoint> placeTwips(const QString &window) const override
+    QHash<QString, QPoint> places; // by the window's name
+    std::optional<QPoint> placeTwips(WindowName window) const override
     {
-        if (!places.contains(window))
+        if (!places.contains(nameOf(window)))
             return std::nullopt;
-        return places.value(window);
+        return places.value(nameOf(window));
     }
+    bool isShown(WindowName) const override { return false; }
 };
 
 class PrintDialogTest : public ReportTest {

@@ -35,12 +35,13 @@ namespace {
 
 class MainMenuPlace : public WindowPlaces {
 public:
-    std::optional<QPoint> placeTwips(const QString &window) const override
+    std::optional<QPoint> placeTwips(WindowName window) const override
     {
-        if (window == QLatin1String("MainMenu"))
+        if (window == WindowName::MainMenu)
             return QPoint(1200, 600);
         return std::nullopt;
     }
+    bool isShown(WindowName) const override { return false; }
 };
 
 class ProgramMaintenance : public ::testing::Test {
@@ -79,7 +80,8 @@ protected:
         window = std::make_unique<LSetup4>();
         window->setWindowPlaces(&places);
         QObject::connect(window.get(), &LSetup4::mainMenuShowRequested, [this] { ++mainMenuShown; });
-        QObject::connect(window.get(), &LSetup4::setupWindowRequested, [this](const QString &name) { requested << name; });
+        QObject::connect(window.get(), &LSetup4::setupWindowRequested,
+                         [this](WindowName name) { requested << nameOf(name); });
         window->load();
         return *window;
     }

@@ -28,12 +28,19 @@ TEST(ShellLayout, EachMenuBarLeavesOutItsOwnWorksheetAndTheCoolingCostOneNamesHe
         {"LBid", "MainMenuBar LoadBar DuctBar HeatingBar CoolingBar PaybackBar HelpBar"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(names(menuEntriesOf(QLatin1String(c.worksheet))).toStdString(), c.entries) << c.worksheet;
-    const QList<MenuEntry> cooling = menuEntriesOf(QStringLiteral("LCool"));
+        EXPECT_EQ(names(menuEntriesOf(windowNamed(QLatin1String(c.worksheet)))).toStdString(), c.entries)
+            << c.worksheet;
+    const QList<MenuEntry> cooling = menuEntriesOf(WindowName::LCool);
     EXPECT_STREQ(cooling[3].caption, "Heating Cost");
-    EXPECT_STREQ(cooling[3].worksheet, "LHeat");
-    EXPECT_EQ(jobWorksheetNames(),
-              QStringList({"LoadCalc", "LDuct", "LHeat", "LCool", "LPaybak", "LBid"}));
+    EXPECT_EQ(cooling[3].worksheet, WindowName::LHeat);
+    QStringList worksheets;
+    for (const WindowName worksheet : jobWorksheets())
+        worksheets << nameOf(worksheet);
+    EXPECT_EQ(worksheets, QStringList({"LoadCalc", "LDuct", "LHeat", "LCool", "LPaybak", "LBid"}));
+    for (const QString &worksheet : worksheets)
+        EXPECT_TRUE(isJobWorksheet(worksheet)) << worksheet.toStdString();
+    for (const char *other : {"MainMenu", "LCustInfo", "LSetup1", ""})
+        EXPECT_FALSE(isJobWorksheet(QLatin1String(other))) << other;
 }
 
 TEST(ShellLayout, TheButtonBarHoldsTheFourShellButtonsAndTheYellowImagesUnderTheirGreyButtons)

@@ -84,7 +84,7 @@ QString AppFixture::writeNotAPicture(const QString &name) const
 app::MainMenu &AppFixture::startMainMenu()
 {
     mainMenu = std::make_unique<app::MainMenu>();
-    app::windows().adopt(QStringLiteral("MainMenu"), mainMenu.get());
+    app::windows().adopt(WindowName::MainMenu, mainMenu.get());
     mainMenu->setProgramEnd([this] { ++programEnds; });
     mainMenu->load();
     return *mainMenu;

@@ -1,6 +1,6 @@
 #pragma once
 // A stand-in for a window of other work: records its loads and activations, and shows itself on
-// load when the real one does.
+// load when the real one does. A job opened in it leaves it where it is.
 
 #include "platform/AppError.h"
 #include "shared/AppState.h"
@@ -11,7 +11,7 @@
 
 namespace hk::test {
 
-class FakeWindow : public FormWindow, public JobWorksheet {
+class FakeWindow : public FormWindow, public OpenedWorksheet {
 public:
     FakeWindow(const QString &name, bool showsOnLoad, QStringList *log)
         : FormWindow(name), m_showsOnLoad(showsOnLoad), m_log(log)
@@ -24,6 +24,7 @@ public:
     // A job worksheet's grey Save Job: hidden while the job is unsaved.
     bool jobUnsaved() const override { return m_saveJob->isHidden(); }
     void setJobUnsaved(bool unsaved) override { m_saveJob->setHidden(unsaved); }
+    void openJob(const JobOpening &) override {}
 
     QString currentFormAtActivation;
     bool setsCurrentForm = false; // a setup window makes itself the current form on load

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -34,6 +35,7 @@ protected:
         sheet = std::make_unique<Sheet>();
         home.move(40, 30);
         sheet->setHomeWindow(&home);
+        sheet->setWindowPlaces(&places);
         connectInterfaces(*sheet);
         Sheet *window = sheet.get();
         QObject::connect(window, &Sheet::saveRequested, [this](const jobstore::SaveRequest &request) {
@@ -44,7 +46,8 @@ protected:
                 sheet->jobSaved();
         });
         QObject::connect(window, &Sheet::goToWorkSheetRequested, [this] { opened << appState().CurrentForm; });
-        QObject::connect(window, &Sheet::markUnsavedRequested, [this](const QString &target) { markedUnsaved << target; });
+        QObject::connect(window, &Sheet::markUnsavedRequested,
+                         [this](WindowName target) { markedUnsaved << nameOf(target); });
         QObject::connect(window, &Sheet::customerShowRequested, [this] { log << QStringLiteral("customer shown"); });
         QObject::connect(window, &Sheet::customerHideRequested, [this] { log << QStringLiteral("customer hidden"); });
         QObject::connect(window, &Sheet::customerClearRequested, [this] { log << QStringLiteral("customer cleared"); });
@@ -120,8 +123,16 @@ protected:
     }
     ShownBox lastBox() const { return dialogs->shown().isEmpty() ? ShownBox{} : dialogs->shown().back(); }
 
+    // Where the other windows stand: none placed, and shown only those a test puts up.
+    struct Places : WindowPlaces {
+        QSet<WindowName> shown;
+        std::optional<QPoint> placeTwips(WindowName) const override { return std::nullopt; }
+        bool isShown(WindowName window) const override { return shown.contains(window); }
+    };
+
     std::unique_ptr<ScriptedDialogs> dialogs;
     QWidget home; // the main menu, where the worksheet opens
+    Places places;
     std::unique_ptr<Sheet> sheet;
     // Saves asked for, and whether each told that the load worksheet shows a total. Each is
     // written unless savesWritten is false.

@@ -1,0 +1,53 @@
+#pragma once
+// The program's windows by name. A window's name is one of these values: its object name and the
+// text AppState::CurrentForm holds while it is the current form are nameOf() of it, and the window
+// registry hands out every window by it. A name outside this list is a programming error: it
+// stops the program where it is read (windowNamed), never a button or a switch that does nothing.
+
+#include <QHashFunctions>
+#include <QString>
+#include <span>
+
+namespace hk {
+
+enum class WindowName {
+    MainMenu,
+    LAbout,
+    LCustInfo,
+    LoadCalc,
+    RoomParam,
+    LDuct,
+    LCool,
+    LHeat,
+    LPaybak,
+    LBid,
+    LPrint,
+    LPrint2,
+    LSetup1,
+    LSetup2,
+    LSetup4,
+    LSetup5,
+    LPrintSetup,
+};
+
+// Every window, in the order above.
+std::span<const WindowName> allWindowNames();
+
+// The window's name as text: "LHeat".
+QString nameOf(WindowName window);
+
+// For sets and tables of windows.
+inline size_t qHash(WindowName window, size_t seed = 0) noexcept
+{
+    return ::qHash(static_cast<int>(window), seed);
+}
+
+// The job worksheets, in the order of their menu bars.
+std::span<const WindowName> jobWorksheets();
+// Whether CurrentForm's text names a job worksheet.
+bool isJobWorksheet(const QString &currentForm);
+
+// The window a text names. A text that names no window stops the program (qFatal).
+WindowName windowNamed(const QString &text);
+
+} // namespace hk
