@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 namespace {
 
@@ -163,4 +163,4 @@ Notice allRoomsRecalculated()
             QStringLiteral("Recalculate All Rooms")};
 }
 
-} // namespace hk::worksheets
+} // namespace hk::engine

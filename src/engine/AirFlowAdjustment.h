@@ -8,7 +8,7 @@
 #include "shared/WorksheetViews.h"
 #include "engine/DuctRoomCommands.h"
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 // The adjustment panel PixAdjustment and its fields.
 struct AdjustmentPanelView {
@@ -59,4 +59,4 @@ DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetVi
                              Notices &told);
 Notice allRoomsRecalculated();
 
-} // namespace hk::worksheets
+} // namespace hk::engine

@@ -5,7 +5,7 @@
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 using engine::DuctWorksheetView;
 
@@ -144,4 +144,4 @@ void PickDuctRoom(DuctWorksheetView &duct, int slot)
     engine::ShowDuctRoom(duct);
 }
 
-} // namespace hk::worksheets
+} // namespace hk::engine

@@ -10,7 +10,7 @@
 
 #include <array>
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 // A numeric room box of the duct worksheet and the title under which its check reports.
 struct NumericRoomBox {
@@ -68,4 +68,4 @@ bool PreviousDuctRoom(engine::DuctWorksheetView &duct, Notices &told);
 // A pick from the room list: the picked room is shown and typed changes are dropped.
 void PickDuctRoom(engine::DuctWorksheetView &duct, int slot);
 
-} // namespace hk::worksheets
+} // namespace hk::engine

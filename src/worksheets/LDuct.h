@@ -24,10 +24,13 @@ namespace hk {
 class FieldFocus;
 }
 
+namespace hk::engine {
+struct DuctSizingResult;
+}
+
 namespace hk::worksheets {
 
 class AdjustmentPanel;
-struct DuctSizingResult;
 
 // Its connections to the other windows (app/WindowCatalogue.cpp): the worksheet shell's signals
 // and slots, the load worksheet's fields (LoadFields) and the main menu it opens at. The
@@ -86,7 +89,7 @@ private:
     void applyAdjustment();
     void storeNote();
     // The outcome of a command that sized ducts on the buttons and focus.
-    void takeSizing(const DuctSizingResult &result);
+    void takeSizing(const engine::DuctSizingResult &result);
     void focusBox(const char *name);
 
     // The load worksheet's fields around a run of the engine that shows results on both.
