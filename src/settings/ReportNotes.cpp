@@ -6,7 +6,7 @@
 #include "platform/DatabaseFiles.h"
 #include "shared/AppState.h"
 
-namespace hk::reports {
+namespace hk::settings {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::optional<QString> readPrintText(const QString &field)
     }
 }
 
-} // namespace hk::reports
+} // namespace hk::settings

@@ -122,7 +122,7 @@ void CostWorksheet::finishOpening(const JobOpening &opening, bool valueChanged)
 
 QString CostWorksheet::reportNote(const QString &field)
 {
-    return reports::readPrintText(field).value_or(QString());
+    return settings::readPrintText(field).value_or(QString());
 }
 
 bool CostWorksheet::eventFilter(QObject *watched, QEvent *event)
