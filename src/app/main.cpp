@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString factoryFolder = hk::factoryFolder(QApplication::applicationDirPath());
-    QApplication::setWindowIcon(hk::app::programIcon(factoryFolder));
+    QApplication::setWindowIcon(hk::programIcon(factoryFolder));
 
     hk::MessageBoxDialogLayer dialogs;
     hk::AppState &state = hk::appState();
@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     state.Printers = &printers;
     try {
         state.ProgramFolder = hk::resolveProgramFolder();
-        hk::app::copyFactoryFiles(factoryFolder, state.ProgramFolder);
+        hk::copyFactoryFiles(factoryFolder, state.ProgramFolder);
     } catch (const hk::AppError &error) {
         hk::showMessage(hk::app::programFolderFailureText(error));
         return 1;

@@ -54,8 +54,8 @@ void CalculateAdjustment(AdjustmentPanelView &panel, Notices &told);
 // from 1 to 32767 for the installed size now in the box, and while a numeric room box holds a
 // text that is not a number. Sized when applied: the job then has unsaved changes, and the
 // window shows the rooms as they now stand, then the notices, then allRoomsRecalculated().
-DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetView &load,
-                             engine::DuctWorksheetView &duct, const engine::QualityOptions &options,
+DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, LoadWorksheetView &load,
+                             DuctWorksheetView &duct, const QualityOptions &options,
                              Notices &told);
 Notice allRoomsRecalculated();
 

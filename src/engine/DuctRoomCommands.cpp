@@ -7,8 +7,6 @@
 
 namespace hk::engine {
 
-using engine::DuctWorksheetView;
-
 namespace {
 
 const QString StepTitle = QStringLiteral("Branch Duct Sizing");
@@ -66,8 +64,8 @@ void ExplainDuctCalculate(const DuctWorksheetView &duct, Notices &told)
                    QStringLiteral("Calculate Duct Size")};
 }
 
-DuctSizingResult CalculateDuctRoom(engine::LoadWorksheetView &load, DuctWorksheetView &duct,
-                                   const engine::QualityOptions &options, Notices &told)
+DuctSizingResult CalculateDuctRoom(LoadWorksheetView &load, DuctWorksheetView &duct,
+                                   const QualityOptions &options, Notices &told)
 {
     if (const NumericRoomBox *bad = refuseUnreadableBox(duct, told))
         return {DuctSizingResult::Outcome::Refused, bad};

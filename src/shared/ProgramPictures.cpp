@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace hk::app {
+namespace hk {
 
 Notice unreadablePicture(const QString &what, const AppError &error, const QString &more)
 {
@@ -44,4 +44,4 @@ QIcon programIcon(const QString &factoryFolder)
     return icon;
 }
 
-} // namespace hk::app
+} // namespace hk

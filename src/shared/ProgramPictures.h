@@ -8,10 +8,8 @@
 #include <QStringList>
 
 namespace hk {
-class AppError;
-}
 
-namespace hk::app {
+class AppError;
 
 // A picture setting whose file cannot be read: `what` ("Error loading background picture: "), the
 // error number and the reminder that a bitmap file is required, then `more`.
@@ -34,4 +32,4 @@ void copyFactoryFiles(const QString &factoryFolder, const QString &programFolder
 // main window shows it; a missing file leaves the desktop's default.
 QIcon programIcon(const QString &factoryFolder);
 
-} // namespace hk::app
+} // namespace hk

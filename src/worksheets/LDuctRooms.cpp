@@ -91,8 +91,8 @@ bool LDuct::eventFilter(QObject *watched, QEvent *event)
 template <class Work>
 void LDuct::onBothWorksheets(Work work)
 {
-    engine::LoadWorksheetView load = m_load ? m_load->captureLoad() : engine::LoadWorksheetView{};
-    engine::DuctWorksheetView duct = captureDuct();
+    LoadWorksheetView load = m_load ? m_load->captureLoad() : LoadWorksheetView{};
+    DuctWorksheetView duct = captureDuct();
     Notices told;
     work(load, duct, told);
     // Said before the worksheets show the outcome, while they still show what was worked on.
@@ -129,7 +129,7 @@ void LDuct::takeSizing(const engine::DuctSizingResult &result)
 void LDuct::calculate()
 {
     engine::DuctSizingResult result;
-    onBothWorksheets([&](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct, Notices &told) {
+    onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
         result = engine::CalculateDuctRoom(load, duct, m_quality, told);
     });
     takeSizing(result);
@@ -139,7 +139,7 @@ void LDuct::applyAdjustment()
 {
     engine::AdjustmentPanelView panel = m_adjustment->view();
     engine::DuctSizingResult result;
-    onBothWorksheets([&](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct, Notices &told) {
+    onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
         result = engine::ApplyNewCfm(panel, load, duct, m_quality, told);
     });
     m_adjustment->showView(panel);
@@ -151,9 +151,9 @@ void LDuct::applyAdjustment()
     }
 }
 
-void LDuct::stepRoom(bool (*step)(engine::DuctWorksheetView &, Notices &))
+void LDuct::stepRoom(bool (*step)(DuctWorksheetView &, Notices &))
 {
-    engine::DuctWorksheetView view = captureDuct();
+    DuctWorksheetView view = captureDuct();
     Notices told;
     const bool moved = step(view, told);
     showNotices(told);
@@ -180,14 +180,14 @@ void LDuct::toggleRoomList()
 void LDuct::pickRoom(QListWidgetItem *item)
 {
     m_ui.lstDuctRoom->hide();
-    engine::DuctWorksheetView view = captureDuct();
+    DuctWorksheetView view = captureDuct();
     engine::PickDuctRoom(view, item->data(Qt::UserRole).toInt());
     showDuct(view);
 }
 
 void LDuct::deleteRoom()
 {
-    onBothWorksheets([this](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct, Notices &told) {
+    onBothWorksheets([this](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
         engine::DeleteRoom(load, duct, m_quality, told);
     });
     markJobUnsaved();
