@@ -69,7 +69,7 @@ public:
     QualityOptions qualityOptions() const;
 
     // DataFind, the job cursor the window shows.
-    JobCursor &dataFind() { return m_dataFind; }
+    jobstore::JobCursor &dataFind() { return m_dataFind; }
 
     // The search as the last key release left it.
     const QString &searchValue() const;
@@ -138,7 +138,7 @@ private:
     JobSearch *m_search = nullptr;
 
     const WindowPlaces *m_places = nullptr;
-    JobCursor m_dataFind;
+    jobstore::JobCursor m_dataFind;
     FieldFocus *m_focus = nullptr;
     PendingActionPair *m_newPair = nullptr;
     PendingActionPair *m_worksheetPair = nullptr;

@@ -51,7 +51,7 @@ QString GetReportNote(const QString &key, Notices &told)
     try {
         return readNotesField(field);
     } catch (const AppError &failure) {
-        told << jobDataFailure(failure.number());
+        told << jobstore::jobDataFailure(failure.number());
         return {};
     }
 }

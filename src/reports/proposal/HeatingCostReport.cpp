@@ -46,7 +46,7 @@ double savedHeatLoss(const JobRecord *record)
     if (!number.isNumber())
         throw AppError(err::NoCurrentRecord, QStringLiteral("No job chosen"));
     RoomList rooms;
-    const RoomTableRead read = readRoomTable(jobDatabasePath(), number.integer(), rooms);
+    const jobstore::RoomTableRead read = jobstore::readRoomTable(jobstore::jobDatabasePath(), number.integer(), rooms);
     if (read.slotsFilled == 0 && read.failure)
         throw *read.failure;
     return jobTextNumber(rooms[1].GTHL);
