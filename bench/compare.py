@@ -52,7 +52,8 @@ def first_open(binary, jobs, runs, env):
 
 
 def start_once(timer, title, program, env):
-    out = subprocess.run([timer, title, program], env=env, capture_output=True, text=True)
+    on_display = {k: v for k, v in env.items() if k != "QT_QPA_PLATFORM"}  # the X display, not offscreen
+    out = subprocess.run([timer, title, program], env=on_display, capture_output=True, text=True)
     if out.returncode != 0:
         sys.exit("start-up of %s failed: %s" % (program, out.stderr))
     return json.loads(out.stdout.strip().splitlines()[-1])

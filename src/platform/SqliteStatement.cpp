@@ -3,6 +3,8 @@
 #include "platform/AppError.h"
 #include "platform/SqlNames.h"
 
+#include <QStringEncoder>
+#include <cstring>
 #include <iterator>
 #include <sqlite3.h>
 
@@ -182,9 +184,36 @@ void SqliteStatement::bind(int index, const FieldValue &value)
 
 void SqliteStatement::bindAll(const QList<FieldValue> &values)
 {
-    m_texts.reserve(m_texts.size() + static_cast<size_t>(values.size()));
-    for (int i = 0; i < values.size(); ++i)
-        bind(i + 1, values.at(i));
+    // The texts are encoded one after another into one buffer, which SQLite reads in place: a
+    // save binds 3,600 of them. A UTF-16 unit takes at most three bytes.
+    qsizetype room = 0;
+    for (const FieldValue &value : values) {
+        if (value.kind() == FieldValue::Kind::Text)
+            room += value.text().size() * 3;
+    }
+    m_texts.push_back(QByteArray(room, Qt::Uninitialized));
+    char *out = m_texts.back().data();
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    for (int i = 0; i < values.size(); ++i) {
+        const FieldValue &value = values.at(i);
+        if (value.kind() != FieldValue::Kind::Text) {
+            bind(i + 1, value);
+            continue;
+        }
+        char *start = out;
+        const QString text = value.text();
+        out = utf8.appendToBuffer(out, text);
+        if (utf8.hasError()) {
+            // A lone surrogate: stored as the text's own UTF-8 has always stored it.
+            const QByteArray own = text.toUtf8();
+            std::memcpy(start, own.constData(), static_cast<size_t>(own.size()));
+            out = start + own.size();
+            utf8.resetState();
+        }
+        const int rc = sqlite3_bind_text(m_stmt, i + 1, start, static_cast<int>(out - start), SQLITE_STATIC);
+        if (rc != SQLITE_OK)
+            throwSqliteError(m_db, rc, QStringLiteral("Binding a value"));
+    }
 }
 
 bool SqliteStatement::step()

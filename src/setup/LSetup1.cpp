@@ -1,12 +1,13 @@
 #include "setup/LSetup1.h"
 
+#include "platform/Database.h"
 #include "shared/ProgramPictures.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStore.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/PictureFile.h"
 #include "shared/widgets/ControlProps.h"
@@ -235,9 +236,14 @@ bool LSetup1::ExitSetup1()
                         BackgroundUnreadable);
     keepReadablePicture(kept.StartupPix, state.Company.StartupPix, m_ui.txtPictureName,
                         MainMenuPictureUnreadable);
+    const bool newDataFolder = kept.NetworkPath != state.Company.NetworkPath;
     state.Company = kept;
-    state.WorkText.clear();
+    state.DesignDataState.clear();
     SaveCoData();
+    // The files of the folder left behind are not the program's any more: their connections go,
+    // and the new folder's files are opened as they are asked for.
+    if (newDataFolder)
+        Database::closeKeptConnections();
     return true;
 }
 
@@ -286,7 +292,7 @@ bool LSetup1::leaveFor(WindowName target)
     // passing here again.
     emit backgroundPictureChanged();
     if (target == WindowName::LSetup2)
-        appState().WorkText = m_ui.TxtCoState->text();
+        appState().DesignDataState = m_ui.TxtCoState->text();
     return true;
 }
 

@@ -33,7 +33,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -613,7 +612,7 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     ASSERT_NE(withList, nullptr);
     EXPECT_TRUE(withList->isVisible());
     EXPECT_FALSE(mainMenu->isEnabled()) << "no job can be opened while the job list prints";
-    pickCell(find<QTableWidget>(withList, "GridJobs"), 1, 1);
+    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
     click(withList, "Check1");
     click(withList, "imgPrint");
     ASSERT_EQ(printers.documents.size(), 2) << boxes();
@@ -1293,7 +1292,7 @@ TEST_F(ProgramFlow, TheCoverSheetShowsTheSameCustomerFromTheWorksheetAndFromTheJ
     click(mainMenu.get(), "Command7");
     FormWindow *withList = app::windows().loaded(WindowName::LPrint);
     ASSERT_NE(withList, nullptr);
-    pickCell(find<QTableWidget>(withList, "GridJobs"), 1, 1);
+    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
     tickCoverSheet(withList);
     click(withList, "imgPrint");
     click(withList, "Command1");
@@ -1620,11 +1619,12 @@ TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
     click(mainMenu.get(), "Command7");
     FormWindow *withList = app::windows().loaded(WindowName::LPrint);
     ASSERT_NE(withList, nullptr);
-    auto *jobs = find<QTableWidget>(withList, "GridJobs");
+    auto *jobs = find<QTableView>(withList, "GridJobs");
     for (const auto &[name, title] : {std::pair{"Marlow", "Quotation for :"}, std::pair{"Brennan", "Proposal for :"}}) {
-        const QList<QTableWidgetItem *> found = jobs->findItems(QLatin1String(name), Qt::MatchExactly);
+        const QModelIndexList found = jobs->model()->match(jobs->model()->index(0, 1), Qt::DisplayRole,
+                                                           QLatin1String(name), -1, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name;
-        pickCell(jobs, found.front()->row(), 1);
+        pickCell(jobs, found.front().row(), 1);
         EXPECT_EQ(printProposal(withList), title) << name;
     }
     click(withList, "Command1");

@@ -219,4 +219,38 @@ TEST_F(KeptConnections, AStatementKeptForItsTextFollowsTheTableItNames)
     EXPECT_EQ(db.fields("5L").first().name, "S");
 }
 
+TEST_F(KeptConnections, TextsBoundTogetherAreStoredEachAsItsOwn)
+{
+    Database db = Database::open(folder.jobsDatabase());
+    db.createTable("9L", {{"RRnum", FieldType::Integer}, {"S", FieldType::Memo}, {"A", FieldType::Memo},
+                          {"B", FieldType::Memo}});
+    const QString loneHigh = QString(QChar(0xD834));
+    const QList<QList<FieldValue>> rows = {
+        {FieldValue(1), FieldValue(QString()), FieldValue("Kitchen"), FieldValue(QStringLiteral("Äußere Wände"))},
+        {FieldValue(2), FieldValue(QStringLiteral("客厅")), FieldValue(QStringLiteral("Den \U0001D11E")), FieldValue()},
+        {FieldValue(3), FieldValue(loneHigh), FieldValue("after"), FieldValue(2.5)},
+    };
+    for (const QList<FieldValue> &row : rows)
+        db.execute("INSERT INTO \"9L\" (RRnum, S, A, B) VALUES (?, ?, ?, ?)", row);
+    Recordset stored = db.openTable("9L");
+    stored.moveFirst();
+    for (const QList<FieldValue> &row : rows) {
+        for (int column = 1; column < 4; ++column) {
+            const FieldValue &written = row[column];
+            const FieldValue read = stored.field(column);
+            if (written.kind() != FieldValue::Kind::Text) {
+                EXPECT_EQ(read.isNull(), written.isNull()) << "row " << row[0].integer() << " column " << column;
+                if (!written.isNull()) {
+                    EXPECT_EQ(read.text(), written.text()) << "row " << row[0].integer() << " column " << column;
+                }
+                continue;
+            }
+            // As the text's own UTF-8 gives it: a lone surrogate becomes a replacement, alone.
+            EXPECT_EQ(read.text(), QString::fromUtf8(written.text().toUtf8()))
+                << "row " << row[0].integer() << " column " << column;
+        }
+        stored.moveNext();
+    }
+}
+
 } // namespace

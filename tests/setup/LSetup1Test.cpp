@@ -5,6 +5,8 @@
 
 #include "setup/LSetup1.h"
 #include "settings/SettingsRecord.h"
+#include "platform/AppError.h"
+#include "platform/Database.h"
 #include "platform/FilePaths.h"
 #include "platform/widgets/PicturePanel.h"
 
@@ -127,7 +129,7 @@ TEST_F(BasicSetup, ExitSetupStoresWhatWasTypedNormalised)
     EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
-    EXPECT_TRUE(appState().WorkText.isEmpty());
+    EXPECT_TRUE(appState().DesignDataState.isEmpty());
 }
 
 TEST_F(BasicSetup, TheDataFolderIsClosedByASeparatorAndMustExist)
@@ -153,6 +155,33 @@ TEST_F(BasicSetup, TheDataFolderIsClosedByASeparatorAndMustExist)
     EXPECT_EQ(appState().Company.NetworkPath, data.path() + QLatin1Char('/'));
     EXPECT_TRUE(setup->isVisible());
     EXPECT_EQ(box("txtCoName")->text(), QStringLiteral("Changed"));
+}
+
+TEST_F(BasicSetup, ANewDataFolderLetsGoOfTheConnectionsToTheFilesOfTheOldOne)
+{
+    // A temporary table lives only on the connection that made it.
+    const auto mark = [](const QString &file) { Database::open(file).execute("CREATE TEMP TABLE mark (x)"); };
+    const auto marked = [](const QString &file) {
+        try {
+            Database::open(file).openQuery("SELECT * FROM temp.mark");
+            return true;
+        } catch (const AppError &) {
+            return false;
+        }
+    };
+    const QString jobs = joinPath(programFolder(), QStringLiteral("LPROJECTS.MDB"));
+    mark(jobs);
+    openSetup();
+    type("txtCoName", QStringLiteral("Same folder"));
+    menuEntry("ExitBar");
+    EXPECT_TRUE(marked(jobs)) << "kept while the data folder stays";
+
+    QTemporaryDir data;
+    openSetup();
+    type("TxtNetworkPath", data.path());
+    menuEntry("ExitBar");
+    ASSERT_EQ(appState().Company.NetworkPath, data.path() + QLatin1Char('/'));
+    EXPECT_FALSE(marked(jobs));
 }
 
 TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMainMenu)
@@ -366,7 +395,7 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
         EXPECT_FALSE(mainMenu->isVisible()) << "the next setup window is the current form";
         EXPECT_EQ(appState().CurrentForm, target);
         if (target == QLatin1String("LSetup2")) {
-            EXPECT_EQ(appState().WorkText, QStringLiteral(" tx "));
+            EXPECT_EQ(appState().DesignDataState, QStringLiteral(" tx "));
         }
     }
     // A setup window that does not come up: the settings are saved and Basic Setup stays open.

@@ -6,13 +6,14 @@
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
 #include "shared/widgets/DialogFont.h"
+#include "shared/widgets/TextGridModel.h"
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace hk::reports {
 
@@ -38,7 +39,7 @@ ControlTable printControls()
          .left = 1560, .top = 1170, .width = 1200, .height = 255, .bold = true, .labelLook = OneLine},
         {.name = QStringLiteral("Pixlist"), .kind = ControlKind::PicturePanel, .left = 210, .top = 1440,
          .width = 3345, .height = 2595, .backColour = colour::LightYellow},
-        {.name = QStringLiteral("GridJobs"), .kind = ControlKind::Grid, .parent = QStringLiteral("Pixlist"),
+        {.name = QStringLiteral("GridJobs"), .kind = ControlKind::TextGrid, .parent = QStringLiteral("Pixlist"),
          .width = 3345, .height = 2595, .backColour = colour::LightYellow},
         {.name = QStringLiteral("lblitemstoprint"), .kind = ControlKind::Label,
          .caption = QStringLiteral("Items to Print"), .left = 5490, .top = 1170, .width = 1500, .height = 255,
@@ -64,11 +65,10 @@ LPrint::LPrint(QWidget *parent) : ReportDialog(nameOf(WindowName::LPrint), paren
     setFixedSize(twips(8670), twips(5145));
     const ControlTable table = printControls();
     buildControls(this, table);
-    m_ui = {HK_CONTROL(this, QTableWidget, GridJobs), HK_CONTROL(this, QPushButton, cmdListOrder)};
+    m_ui = {HK_CONTROL(this, QTableView, GridJobs), HK_CONTROL(this, QPushButton, cmdListOrder)};
     takeSharedControls();
 
-    QTableWidget *grid = m_ui.GridJobs;
-    grid->setColumnCount(2);
+    QTableView *grid = m_ui.GridJobs;
     grid->setColumnWidth(0, twips(1000));
     grid->setColumnWidth(1, twips(2300));
     grid->horizontalHeader()->hide();
@@ -80,9 +80,9 @@ LPrint::LPrint(QWidget *parent) : ReportDialog(nameOf(WindowName::LPrint), paren
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; gridline-color: %2; }")
+    grid->setStyleSheet(QStringLiteral("QTableView { background-color: %1; gridline-color: %2; }")
                             .arg(classicColour(colour::LightYellow).name(), classicColour(colour::Grey).name()));
-    connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) { jobClicked(row); });
+    connect(grid, &QTableView::clicked, this, [this](const QModelIndex &cell) { jobClicked(cell.row()); });
     connect(m_ui.cmdListOrder, &QPushButton::clicked, this, &LPrint::listOrderClicked);
 }
 
@@ -115,17 +115,18 @@ void LPrint::FillGrid()
     try {
         jobs = jobstore::listJobs(jobDatabasePath(), m_order);
     } catch (const AppError &failure) {
-        reportJobDataFailure(failure.number());
+        showNotice(jobDataFailure(failure.number()));
     }
-    QTableWidget *grid = m_ui.GridJobs;
-    grid->clearContents();
-    grid->setRowCount(jobstore::jobListRows(jobs.size()));
-    for (int i = 0; i < jobs.size(); ++i) {
-        grid->setItem(i + 1, 0, new QTableWidgetItem(QString::number(*jobs[i].number)));
-        grid->setItem(i + 1, 1, new QTableWidgetItem(jobs[i].customerName));
-    }
+    // The first row stays empty; each job's row is given as the list shows it.
+    QTableView *grid = m_ui.GridJobs;
+    textGridModel(grid)->setRows(jobstore::jobListRows(jobs.size()), [jobs](int row, int column) -> QString {
+        if (row < 1 || row > jobs.size())
+            return {};
+        const jobstore::ListedJob &job = jobs[row - 1];
+        return column == 0 ? QString::number(*job.number) : job.customerName;
+    });
     grid->clearSelection();
-    grid->setCurrentCell(-1, -1);
+    grid->setCurrentIndex(QModelIndex());
     grid->scrollToTop();
     m_chosen.reset();
     enableBoxes([](const ReportBox &) { return false; });
@@ -141,8 +142,8 @@ void LPrint::listOrderClicked()
 
 void LPrint::jobClicked(int row)
 {
-    const QTableWidgetItem *item = m_ui.GridJobs->item(row, 0);
-    if (!item || item->text().isEmpty()) {
+    const QString number = m_ui.GridJobs->model()->index(row, 0).data().toString();
+    if (number.isEmpty()) {
         // An empty row chooses nothing new: the job chosen before stays chosen.
         enableBoxes([](const ReportBox &) { return false; });
         return;
@@ -151,10 +152,10 @@ void LPrint::jobClicked(int row)
     cursor.setDatabase(jobDatabasePath());
     m_chosen.reset();
     try {
-        if (cursor.findJob(item->text().toLongLong()))
+        if (cursor.findJob(number.toLongLong()))
             m_chosen = cursor.current();
     } catch (const AppError &failure) {
-        reportJobDataFailure(failure.number());
+        showNotice(jobDataFailure(failure.number()));
     }
     // A job gone from the database since the list was filled is no job to print.
     const std::optional<JobRecord> &job = m_chosen;

@@ -11,7 +11,7 @@
 #include <optional>
 
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace hk::reports {
 
@@ -40,7 +40,7 @@ private:
     void showListOrder();
 
     struct Controls {
-        QTableWidget *GridJobs;
+        QTableView *GridJobs;
         QPushButton *cmdListOrder;
     };
     Controls m_ui{};

@@ -7,7 +7,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace hk;
 using namespace hk::reports;
@@ -40,15 +40,13 @@ protected:
         dialog->load();
         return *dialog;
     }
-    QTableWidget *grid() const { return control<QTableWidget>(dialog.get(), QStringLiteral("GridJobs")); }
+    QTableView *grid() const { return control<QTableView>(dialog.get(), QStringLiteral("GridJobs")); }
+    QString cellText(int row, int column) const { return grid()->model()->index(row, column).data().toString(); }
     QStringList listed() const
     {
         QStringList rows;
-        for (int row = 0; row < grid()->rowCount(); ++row) {
-            const QTableWidgetItem *number = grid()->item(row, 0);
-            const QTableWidgetItem *name = grid()->item(row, 1);
-            rows << (number ? number->text() : QString()) + QLatin1Char('|') + (name ? name->text() : QString());
-        }
+        for (int row = 0; row < grid()->model()->rowCount(); ++row)
+            rows << cellText(row, 0) + QLatin1Char('|') + cellText(row, 1);
         return rows;
     }
     // A click on the row of the grid, as the user makes it.
@@ -86,7 +84,7 @@ TEST_F(LPrintTest, OpensBesideTheMainMenuWithItsJobsOldestFirstAndNothingChosen)
     while (expected.size() < 16)
         expected << QStringLiteral("|");
     EXPECT_EQ(listed(), expected);
-    EXPECT_EQ(grid()->columnCount(), 2);
+    EXPECT_EQ(grid()->model()->columnCount(), 2);
     EXPECT_EQ(grid()->columnWidth(0), twips(1000));
 
     EXPECT_EQ(window.chosenJob(), std::nullopt);
@@ -169,7 +167,7 @@ TEST_F(LPrintTest, ManyJobsGetOneRowEach)
     for (int number = 1; number <= 7; ++number)
         addJob(number, "Customer", "1/1/2026");
     open();
-    EXPECT_EQ(grid()->rowCount(), 8);
+    EXPECT_EQ(grid()->model()->rowCount(), 8);
 }
 
 TEST_F(LPrintTest, TheGreyPrintButtonExplainsUntilABoxIsTicked)

@@ -8,7 +8,7 @@
 #include "reports/dialogs/LPrint.h"
 #include "reports/dialogs/LPrint2.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace hk;
 using namespace hk::reports;
@@ -60,7 +60,7 @@ TEST_F(LoadAndDuctReportsDialogTest, FromTheMainMenusJobList)
     LPrint dialog;
     dialog.setWindowPlaces(&places);
     dialog.load();
-    QTableWidget *grid = control<QTableWidget>(&dialog, QStringLiteral("GridJobs"));
+    QTableView *grid = control<QTableView>(&dialog, QStringLiteral("GridJobs"));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
     tickLoadAndDuctReports(&dialog);
     clickPrint(dialog);
