@@ -288,6 +288,9 @@ bool LSetup1::leaveFor(WindowName target)
 {
     if (!ExitSetup1())
         return false;
+    // The pictures are saved now; the other setup windows lead back to the main menu without
+    // passing here again.
+    emit backgroundPictureChanged();
     if (target == WindowName::LSetup2)
         appState().DesignDataState = m_ui.TxtCoState->text();
     return true;

@@ -242,6 +242,30 @@ TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMain
     }
 }
 
+// A picture chosen here is saved whichever way the user leaves Basic Setup, and the main menu and
+// the worksheets show it once setup is left, also through another setup window.
+TEST_F(BasicSetup, APictureChosenBeforeMovingToAnotherSetupWindowIsShownOnLeavingSetup)
+{
+    openSetup();
+    FormWindow *worksheet = windows().loaded(WindowName::LoadCalc);
+    ASSERT_NE(worksheet, nullptr);
+    auto *worksheetBackground = worksheet->findChild<PicturePanel *>(QStringLiteral("PixBackground"));
+    auto *menuBackground = find<PicturePanel>(mainMenu.get(), "PixBackground");
+    ASSERT_FALSE(worksheetBackground->picture().isNull());
+    ASSERT_FALSE(menuBackground->picture().isNull());
+
+    type("TxtBackgroundName", QStringLiteral("None"));
+    menuEntry("TemperaturesBar");
+    FormWindow *temperatures = windows().loaded(WindowName::LSetup2);
+    ASSERT_NE(temperatures, nullptr);
+    EXPECT_EQ(storedSetting(QStringLiteral("BackgroundPix")), QStringLiteral("None"));
+    find<QAction>(temperatures, "ExitBar")->trigger();
+
+    EXPECT_TRUE(menuBackground->picture().isNull());
+    EXPECT_TRUE(worksheetBackground->picture().isNull());
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+}
+
 // A name that cannot be read would break every later start: the previous picture stays, stored
 // and shown, and the user is told so.
 TEST_F(BasicSetup, AnUnreadablePictureIsReportedAndThePreviousOneKept)
