@@ -31,6 +31,8 @@ namespace hk::app {
 
 namespace {
 
+using setup::LSetup1;
+
 // What every job worksheet asks of the others through its shell: the main menu, the customer
 // window, opening the job in another worksheet, the print dialog and saving.
 void connectShell(WorksheetShell &sheet, WindowRegistry &registry)

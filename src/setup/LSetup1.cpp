@@ -20,7 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace hk::app {
+namespace hk::setup {
 
 namespace {
 
@@ -353,4 +353,4 @@ bool LSetup1::eventFilter(QObject *watched, QEvent *event)
     return FormWindow::eventFilter(watched, event);
 }
 
-} // namespace hk::app
+} // namespace hk::setup

@@ -20,6 +20,7 @@
 
 using namespace hk;
 using namespace hk::app;
+using namespace hk::setup;
 using hk::test::AppFixture;
 using hk::test::FakeWindow;
 
