@@ -26,14 +26,14 @@ struct SearchSetup {
         hk::appState().Company.NetworkPath = hk::bench::jobDatabaseFolder(jobs);
         // The first use of the job database in a run reads its schema (FirstOpen measures it).
         hk::Database::open(hk::jobstore::jobDatabasePath(), hk::OpenMode::Shared).hasTable(QStringLiteral("Projects"));
-        window = std::make_unique<hk::LCustInfo>();
+        window = std::make_unique<hk::jobs::LCustInfo>();
         hk::appState().CurrentForm = QStringLiteral("LoadCalc");
         window->showForm();
         window->findChild<QPushButton *>(QStringLiteral("cmdFindCustomer"))->click();
     }
 
     hk::test::ScriptedDialogs dialogs;
-    std::unique_ptr<hk::LCustInfo> window;
+    std::unique_ptr<hk::jobs::LCustInfo> window;
 };
 
 // Made on first use, one at a time, and gone before the application object is.

@@ -31,6 +31,7 @@ namespace hk::app {
 
 namespace {
 
+using jobs::LCustInfo;
 using setup::LSetup1;
 
 // What every job worksheet asks of the others through its shell: the main menu, the customer

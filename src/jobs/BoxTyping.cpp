@@ -12,7 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace hk {
+namespace hk::jobs {
 
 bool LCustInfo::eventFilter(QObject *watched, QEvent *event)
 {
@@ -65,4 +65,4 @@ void LCustInfo::boxKeyRelease(QWidget *box)
     }
 }
 
-} // namespace hk
+} // namespace hk::jobs

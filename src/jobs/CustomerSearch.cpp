@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace hk {
+namespace hk::jobs {
 
 void LCustInfo::findCustomerClicked()
 {
@@ -41,4 +41,4 @@ void LCustInfo::cancelFindClicked()
     m_ui.txtCustomername->setFocus();
 }
 
-} // namespace hk
+} // namespace hk::jobs

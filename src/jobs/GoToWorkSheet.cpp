@@ -11,7 +11,7 @@
 
 #include <QLineEdit>
 
-namespace hk {
+namespace hk::jobs {
 
 void LCustInfo::worksheetImageClicked()
 {
@@ -65,4 +65,4 @@ void LCustInfo::GoToWorkSheet()
                                            .savedJob = onOpenJob ? &m_dataFind.current() : nullptr});
 }
 
-} // namespace hk
+} // namespace hk::jobs

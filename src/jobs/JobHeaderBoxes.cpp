@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <iterator>
 
-namespace hk {
+namespace hk::jobs {
 
 namespace {
 
@@ -87,4 +87,4 @@ void JobHeaderBoxes::setText(QWidget *widget, const QString &text)
     }
 }
 
-} // namespace hk
+} // namespace hk::jobs

@@ -9,8 +9,10 @@ class QObject;
 class QWidget;
 
 namespace hk {
-
 struct JobHeader;
+}
+
+namespace hk::jobs {
 
 class JobHeaderBoxes {
 public:
@@ -32,4 +34,4 @@ private:
     QList<QWidget *> m_boxes;
 };
 
-} // namespace hk
+} // namespace hk::jobs

@@ -16,7 +16,7 @@
 
 #include <QLineEdit>
 
-namespace hk {
+namespace hk::jobs {
 
 void LCustInfo::resultListClicked(int row)
 {
@@ -105,4 +105,4 @@ void LCustInfo::releaseJobCursor()
     m_dataFind.refresh();
 }
 
-} // namespace hk
+} // namespace hk::jobs

@@ -19,7 +19,7 @@
 #include <QTableView>
 #include <memory>
 
-namespace hk {
+namespace hk::jobs {
 
 JobSearch::JobSearch(QWidget *window, jobstore::JobCursor &cursor) : QObject(window), m_window(window), m_cursor(cursor)
 {
@@ -30,8 +30,8 @@ JobSearch::JobSearch(QWidget *window, jobstore::JobCursor &cursor) : QObject(win
     m_list->horizontalHeader()->hide();
     m_list->verticalHeader()->hide();
     // The style's least row height follows its font and can exceed the grid's standard row.
-    m_list->verticalHeader()->setMinimumSectionSize(twips(custinfo::GridRowHeight));
-    m_list->verticalHeader()->setDefaultSectionSize(twips(custinfo::GridRowHeight));
+    m_list->verticalHeader()->setMinimumSectionSize(twips(GridRowHeight));
+    m_list->verticalHeader()->setDefaultSectionSize(twips(GridRowHeight));
     // The columns are as wide as the list, so there is nothing to scroll to across: the second
     // column of a name or address search lies out of view on purpose.
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -177,4 +177,4 @@ void JobSearch::fillList(const jobstore::SearchFieldInfo &info)
     m_list->selectionModel()->setCurrentIndex(m_listModel->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
-} // namespace hk
+} // namespace hk::jobs

@@ -19,8 +19,10 @@ class JobCursor;
 }
 
 namespace hk {
-
 class TextGridModel;
+}
+
+namespace hk::jobs {
 
 class JobSearch : public QObject {
     Q_OBJECT
@@ -68,4 +70,4 @@ private:
     QList<std::int64_t> m_listedJobs;
 };
 
-} // namespace hk
+} // namespace hk::jobs

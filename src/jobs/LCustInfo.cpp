@@ -19,7 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace hk {
+namespace hk::jobs {
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr WindowName PlacingWindows[] = {WindowName::LoadCalc, WindowName::LDuct
 // width in whatever font the window is shown in.
 void keepCaptionLeaders(const QWidget *window)
 {
-    for (const ControlSpec &entry : custinfo::controlTable()) {
+    for (const ControlSpec &entry : controlTable()) {
         QString words = entry.caption;
         if (entry.kind != ControlKind::Label || !words.endsWith(QLatin1StringView("..")))
             continue;
@@ -48,7 +48,7 @@ void keepCaptionLeaders(const QWidget *window)
 LCustInfo::LCustInfo(QWidget *parent) : FormWindow(nameOf(WindowName::LCustInfo), parent)
 {
     setWindowTitle(QStringLiteral("Hestwick Kelvoran - Customer/Job Information"));
-    buildControls(this, custinfo::controlTable());
+    buildControls(this, controlTable());
     m_ui = {HK_CONTROL(this, QLineEdit, txtCustomername), HK_CONTROL(this, QLineEdit, txtAddress1),
             HK_CONTROL(this, QLineEdit, txtPhone1),       HK_CONTROL(this, QLineEdit, txtJobNumber),
             HK_CONTROL(this, QLineEdit, txtJobDate),      HK_CONTROL(this, QPlainTextEdit, txtNote),
@@ -146,7 +146,7 @@ QualityOptions LCustInfo::qualityOptions() const { return m_quality->options(); 
 
 void LCustInfo::onLoad()
 {
-    resizeTwips(custinfo::WindowWidth, custinfo::WindowHeight);
+    resizeTwips(WindowWidth, WindowHeight);
     m_search->reset();
 
     // A window loaded again after its close box comes up as it was first built: empty and unbound.
@@ -236,4 +236,4 @@ void LCustInfo::mainMenuClicked()
     m_dataFind.refresh();
 }
 
-} // namespace hk
+} // namespace hk::jobs

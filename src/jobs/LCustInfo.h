@@ -29,12 +29,15 @@ class QPushButton;
 class QWidget;
 
 namespace hk {
-
 class FieldFocus;
+class PendingActionPair;
+}
+
+namespace hk::jobs {
+
 class JobHeaderBoxes;
 class JobSearch;
 class ModuleLabels;
-class PendingActionPair;
 class QualityChoice;
 
 // Its connections to the other windows (app/WindowCatalogue.cpp): the signals below, the window
@@ -147,4 +150,4 @@ private:
     QSet<int> m_keysDown;
 };
 
-} // namespace hk
+} // namespace hk::jobs

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace hk::custinfo {
+namespace hk::jobs {
 
 namespace {
 
@@ -142,4 +142,4 @@ std::span<const ControlSpec> controlTable()
     return Table;
 }
 
-} // namespace hk::custinfo
+} // namespace hk::jobs

@@ -5,7 +5,7 @@
 
 #include <span>
 
-namespace hk::custinfo {
+namespace hk::jobs {
 
 std::span<const ControlSpec> controlTable();
 
@@ -13,4 +13,4 @@ inline constexpr int WindowWidth = 6300;
 inline constexpr int WindowHeight = 4755;
 inline constexpr int GridRowHeight = 240; // twips: a grid row's standard height
 
-} // namespace hk::custinfo
+} // namespace hk::jobs

@@ -7,7 +7,7 @@
 
 #include <iterator>
 
-namespace hk {
+namespace hk::jobs {
 
 namespace {
 
@@ -43,4 +43,4 @@ void ModuleLabels::showDone(const JobRecord &record)
     }
 }
 
-} // namespace hk
+} // namespace hk::jobs

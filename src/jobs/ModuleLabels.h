@@ -7,8 +7,10 @@
 class QWidget;
 
 namespace hk {
-
 class JobRecord;
+}
+
+namespace hk::jobs {
 
 class ModuleLabels {
 public:
@@ -22,4 +24,4 @@ private:
     QList<QWidget *> m_labels; // in the order of the table in ModuleLabels.cpp
 };
 
-} // namespace hk
+} // namespace hk::jobs

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace hk {
+namespace hk::jobs {
 
 void LCustInfo::newJobClicked()
 {
@@ -43,4 +43,4 @@ void LCustInfo::newJobImageClicked()
                 QStringLiteral("New Job"));
 }
 
-} // namespace hk
+} // namespace hk::jobs

@@ -4,7 +4,7 @@
 
 #include <QRadioButton>
 
-namespace hk {
+namespace hk::jobs {
 
 QualityChoice::QualityChoice(QWidget *window) : QObject(window)
 {
@@ -77,4 +77,4 @@ QualityOptions QualityChoice::options() const
             m_ui.optnBest->isChecked()};
 }
 
-} // namespace hk
+} // namespace hk::jobs

@@ -11,7 +11,7 @@
 class QRadioButton;
 class QWidget;
 
-namespace hk {
+namespace hk::jobs {
 
 class QualityChoice : public QObject {
     Q_OBJECT
@@ -49,4 +49,4 @@ private:
     QList<Option> m_options; // Custom, Normal, Poor, Best
 };
 
-} // namespace hk
+} // namespace hk::jobs

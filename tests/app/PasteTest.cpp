@@ -50,7 +50,7 @@ protected:
     void TearDown() override { QGuiApplication::clipboard()->clear(); }
 
     static void settle() { QApplication::processEvents(); }
-    LCustInfo *customer() const { return qobject_cast<LCustInfo *>(&app::windows().form(WindowName::LCustInfo)); }
+    jobs::LCustInfo *customer() const { return qobject_cast<jobs::LCustInfo *>(&app::windows().form(WindowName::LCustInfo)); }
     loadsheet::LoadCalc *sheet() const
     {
         return qobject_cast<loadsheet::LoadCalc *>(&app::windows().form(WindowName::LoadCalc));

@@ -87,9 +87,9 @@ protected:
         return active ? active->objectName().toStdString() : "<none>";
     }
 
-    LCustInfo *customer() const
+    jobs::LCustInfo *customer() const
     {
-        return qobject_cast<LCustInfo *>(&app::windows().form(WindowName::LCustInfo));
+        return qobject_cast<jobs::LCustInfo *>(&app::windows().form(WindowName::LCustInfo));
     }
     loadsheet::LoadCalc *sheet() const
     {

@@ -33,7 +33,7 @@ TEST_F(ResidentialLoadCalculation, ANewJobOpensOnTheWorksheetWithTheDefaultsOfIt
 {
     app::MainMenu &menu = startMainMenu();
     click(&menu, "Command1");
-    auto *customer = qobject_cast<LCustInfo *>(app::windows().loaded(WindowName::LCustInfo));
+    auto *customer = qobject_cast<jobs::LCustInfo *>(app::windows().loaded(WindowName::LCustInfo));
     auto *sheet = qobject_cast<loadsheet::LoadCalc *>(app::windows().loaded(WindowName::LoadCalc));
     ASSERT_NE(customer, nullptr);
     ASSERT_NE(sheet, nullptr);

@@ -21,6 +21,7 @@
 #include <vector>
 
 using namespace hk;
+using namespace hk::jobs;
 using hk::test::Fields;
 using hk::test::roomRow;
 

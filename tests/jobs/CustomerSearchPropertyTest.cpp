@@ -15,6 +15,7 @@
 #include <vector>
 
 using namespace hk;
+using namespace hk::jobs;
 
 namespace {
 

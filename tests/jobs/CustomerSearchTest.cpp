@@ -13,6 +13,7 @@
 #include <QTableView>
 
 using namespace hk;
+using namespace hk::jobs;
 using hk::test::Fields;
 
 namespace {

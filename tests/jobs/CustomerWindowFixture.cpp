@@ -14,19 +14,19 @@ namespace hk::test {
 
 void CustomerWindowTest::SetUp()
 {
-    window = std::make_unique<LCustInfo>();
+    window = std::make_unique<jobs::LCustInfo>();
     window->setWindowPlaces(&places);
-    LCustInfo *customer = window.get();
-    QObject::connect(customer, &LCustInfo::mainMenuShowRequested,
+    jobs::LCustInfo *customer = window.get();
+    QObject::connect(customer, &jobs::LCustInfo::mainMenuShowRequested,
                      [this](bool front) { calls << (front ? "main menu in front" : "main menu shown"); });
-    QObject::connect(customer, &LCustInfo::roomWorksheetsClearRequested,
+    QObject::connect(customer, &jobs::LCustInfo::roomWorksheetsClearRequested,
                      [this] { calls << QStringLiteral("room worksheets cleared"); });
-    QObject::connect(customer, &LCustInfo::roomWorksheetsHideRequested,
+    QObject::connect(customer, &jobs::LCustInfo::roomWorksheetsHideRequested,
                      [this] { calls << QStringLiteral("room worksheets hidden"); });
-    QObject::connect(customer, &LCustInfo::otherWorksheetsUnloadRequested,
+    QObject::connect(customer, &jobs::LCustInfo::otherWorksheetsUnloadRequested,
                      [this] { calls << QStringLiteral("unload others"); });
-    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, customer, &LCustInfo::showSavedJob);
-    QObject::connect(customer, &LCustInfo::worksheetOpenRequested,
+    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, customer, &jobs::LCustInfo::showSavedJob);
+    QObject::connect(customer, &jobs::LCustInfo::worksheetOpenRequested,
                      [this](const QString &name, const JobOpening &asked) {
                          calls << QStringLiteral("open ") + name;
                          opening = asked;

@@ -57,7 +57,7 @@ protected:
     std::optional<QPoint> placeOfForm;
     Places places{*this};
     std::optional<JobOpening> opening; // what the last request to open the job in a worksheet told
-    std::unique_ptr<LCustInfo> window;
+    std::unique_ptr<jobs::LCustInfo> window;
 };
 
 } // namespace hk::test
