@@ -53,8 +53,9 @@ void CalculateAndSizeAllRooms(benchmark::State &state)
     for (auto _ : state) {
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
             appState().CurrentRoom = static_cast<std::int16_t>(slot);
-            if (CalculateRoom(load, duct) != CalculateOutcome::Calculated ||
-                !SizeDucts(load, duct, options))
+            Notices told;
+            if (CalculateRoom(load, duct, told) != CalculateOutcome::Calculated ||
+                !SizeDucts(load, duct, options, told))
                 state.SkipWithError("a room was not calculated");
             duct.txtDefaultCFM = "400";
         }

@@ -127,7 +127,7 @@ void SaveJob(benchmark::State &state)
         state.PauseTiming();
         setup.openJob();
         state.ResumeTiming();
-        if (!jobstore::SaveData().saved)
+        if (!jobstore::SaveData({}, [](const Notice &) {}).saved)
             state.SkipWithError("the save failed");
     }
 }
@@ -261,7 +261,7 @@ void SaveBesideBare(benchmark::State &state)
         QElapsedTimer clock;
         const double cpu0 = processorMs();
         clock.start();
-        if (!jobstore::SaveData().saved)
+        if (!jobstore::SaveData({}, [](const Notice &) {}).saved)
             state.SkipWithError("the save failed");
         const double save = double(clock.nsecsElapsed()) / 1e6;
         const double cpu1 = processorMs();

@@ -31,7 +31,7 @@ struct SavedJob {
             for (const auto &info : RoomRecord::members())
                 if (info.stored)
                     state.Rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
-        jobstore::SaveData();
+        jobstore::SaveData({}, dialogs.tell());
     }
 };
 
@@ -39,7 +39,7 @@ void BM_SaveThirtyRoomJob(benchmark::State &run)
 {
     SavedJob job;
     for (auto _ : run) {
-        const bool saved = jobstore::SaveData().saved;
+        const bool saved = jobstore::SaveData({}, job.dialogs.tell()).saved;
         job.dialogs.clear();
         if (!saved)
             run.SkipWithError("save failed");

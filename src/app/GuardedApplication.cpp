@@ -1,7 +1,7 @@
 #include "app/GuardedApplication.h"
 
 #include "platform/AppError.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 
 namespace hk::app {

@@ -4,7 +4,7 @@
 #include "platform/Database.h"
 #include "platform/FilePaths.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 
 namespace hk::app {
@@ -25,9 +25,9 @@ FieldReader readerOf(const Recordset &row)
 // to open the database or its table is reported once: everything after it would only fail again.
 bool readSettings(AppState &state)
 {
-    state.DatabasePath = joinPath(state.ProgramFolder, QLatin1String(SettingsDatabaseName));
     try {
-        Database settings = Database::open(state.DatabasePath, OpenMode::Exclusive, state.ConnectString);
+        Database settings =
+            Database::open(joinPath(state.ProgramFolder, QLatin1String(SettingsDatabaseName)), OpenMode::Exclusive);
         Recordset table1 = settings.openTable(QStringLiteral("Table1"));
         if (table1.recordCount() == 0)
             return false;
@@ -46,8 +46,7 @@ void readDuctSizeTables(AppState &state)
     state.DuctSizes = DuctSizeTables{};
     // The data folder is joined with a separator, so that a folder stored without its closing one
     // still finds its files.
-    state.DatabasePath = state.dataFile(QStringLiteral("linifile.Mdb"));
-    Database data = Database::open(state.DatabasePath, OpenMode::Shared);
+    Database data = Database::open(state.dataFile(QStringLiteral("linifile.Mdb")), OpenMode::Shared);
     Recordset ductSpec = data.openTable(QStringLiteral("DuctSpec"), RecordsetKind::Snapshot);
     if (ductSpec.recordCount() == 0) // one message for the missing row, not one per field
         throw AppError(err::NoCurrentRecord, QStringLiteral("DuctSpec has no row"));

@@ -1,7 +1,7 @@
 #include "app/WebSite.h"
 
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/OpenUrl.h"
 
 #include <QUrl>

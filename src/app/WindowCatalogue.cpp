@@ -5,6 +5,7 @@
 // it needs. The registry runs it right after making the window and refuses a window that still
 // lacks a connection (FormWindow::missingConnections).
 #include "shared/widgets/DialogFont.h"
+#include "shared/widgets/Messages.h"
 #include "app/LAbout.h"
 #include "setup/LSetup1.h"
 #include "app/MainMenu.h"
@@ -49,7 +50,7 @@ void connectShell(worksheets::WorksheetShell &sheet, WindowRegistry &registry)
     QObject::connect(&sheet, &WorksheetShell::printRequested, &sheet,
                      [&registry] { registry.load(WindowName::LPrint2); });
     QObject::connect(&sheet, &WorksheetShell::saveRequested,
-                     [](const jobstore::SaveRequest &request) { jobstore::SaveData(request); });
+                     [](const jobstore::SaveRequest &request) { jobstore::SaveData(request, showNotice); });
     // Every worksheet shows its grey Save Job again once a save has written the job.
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &WorksheetShell::jobSaved);
 }

@@ -9,7 +9,7 @@
 #include "platform/widgets/MessageBoxDialogLayer.h"
 #include "platform/widgets/SystemPrintService.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/ProgramPictures.h"
 
 #include <QApplication>

@@ -6,7 +6,6 @@
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
 #include "shared/NumberText.h"
 
 #include <optional>
@@ -71,14 +70,14 @@ AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, const QString &calcu
     return result;
 }
 
-void ShowAdjustWindow(AdjustmentPanelView &panel)
+void ShowAdjustWindow(AdjustmentPanelView &panel, Notices &told)
 {
     panel.txtUserSystemBTUH.clear();
     panel.lblNewCFM.clear();
     const RoomRecord &room = currentRoom();
     if (num::leadingNumber(room.GTHG) == 0) {
-        showMessage(QStringLiteral("System Size cannot be adjusted until load has been calculated"), Buttons::OK,
-                    QStringLiteral("Adjust System Size"));
+        told << Notice{QStringLiteral("System Size cannot be adjusted until load has been calculated"),
+                       QStringLiteral("Adjust System Size")};
         return;
     }
     panel.lblCalculatedSystemSize = room.GTHG;
@@ -86,20 +85,20 @@ void ShowAdjustWindow(AdjustmentPanelView &panel)
     panel.PixAdjustmentVisible = !panel.PixAdjustmentVisible;
 }
 
-void CalculateAdjustment(AdjustmentPanelView &panel)
+void CalculateAdjustment(AdjustmentPanelView &panel, Notices &told)
 {
     const AdjustedCfm adjusted =
         adjustedCfmPerTon(panel.txtUserSystemBTUH, currentRoom().GTHG, panel.lblDefaultCFM);
     switch (adjusted.outcome) {
     case AdjustedCfm::Outcome::LoadNotCalculated:
-        showMessage(QStringLiteral("You must perform your load calculations first."));
+        told << Notice{QStringLiteral("You must perform your load calculations first.")};
         break;
     case AdjustedCfm::Outcome::OutOfRange:
         panel.lblNewCFM.clear();
-        showMessage(QStringLiteral("The Adjusted CFM must lie between 1 and %1.\r"
-                                   "Please check the Installed System Cooling BTUH.")
-                        .arg(LargestCfmPerTon),
-                    Buttons::OK, QStringLiteral("Adjust System Size"));
+        told << Notice{QStringLiteral("The Adjusted CFM must lie between 1 and %1.\r"
+                                      "Please check the Installed System Cooling BTUH.")
+                           .arg(LargestCfmPerTon),
+                       QStringLiteral("Adjust System Size")};
         break;
     case AdjustedCfm::Outcome::Calculated:
         panel.lblNewCFM = QString::number(adjusted.cfmPerTon);
@@ -109,19 +108,20 @@ void CalculateAdjustment(AdjustmentPanelView &panel)
 }
 
 DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetView &load,
-                             engine::DuctWorksheetView &duct, const engine::QualityOptions &options)
+                             engine::DuctWorksheetView &duct, const engine::QualityOptions &options,
+                             Notices &told)
 {
     // Everything is checked before the first room changes: a refused adjustment leaves the job
     // exactly as it was.
     const std::optional<int> cfmPerTon = applicableCfm(panel);
     if (!cfmPerTon) {
-        showMessage(QStringLiteral("Please calculate an Adjusted CFM for the installed system first.\r"
-                                   "The Adjusted CFM must lie between 1 and %1.")
-                        .arg(LargestCfmPerTon),
-                    Buttons::OK, QStringLiteral("Apply New CFM"));
+        told << Notice{QStringLiteral("Please calculate an Adjusted CFM for the installed system first.\r"
+                                      "The Adjusted CFM must lie between 1 and %1.")
+                           .arg(LargestCfmPerTon),
+                       QStringLiteral("Apply New CFM")};
         return {};
     }
-    if (const NumericRoomBox *bad = refuseUnreadableBox(duct)) {
+    if (const NumericRoomBox *bad = refuseUnreadableBox(duct, told)) {
         // The panel covers the room boxes; it makes way for the one to correct.
         panel.PixAdjustmentVisible = false;
         return {DuctSizingResult::Outcome::Refused, bad};
@@ -146,8 +146,8 @@ DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetVi
             // totals, are worked out again before its ducts are sized from them. Otherwise the
             // job would be saved with totals its rooms no longer give.
             if (engine::roomLoadReady(state.Rooms[slot]))
-                engine::CalculateRoom(load, duct);
-            engine::SizeDucts(load, duct, options);
+                engine::CalculateRoom(load, duct, told);
+            engine::SizeDucts(load, duct, options, told);
         }
     }
     state.CurrentRoom = shownRoom;
@@ -157,10 +157,10 @@ DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetVi
     return {DuctSizingResult::Outcome::Sized, nullptr};
 }
 
-void NoticeAllRoomsRecalculated()
+Notice allRoomsRecalculated()
 {
-    showMessage(QStringLiteral("All rooms have been recalculated to reflect your changes."), Buttons::OK,
-                QStringLiteral("Recalculate All Rooms"));
+    return {QStringLiteral("All rooms have been recalculated to reflect your changes."),
+            QStringLiteral("Recalculate All Rooms")};
 }
 
 } // namespace hk::worksheets

@@ -41,20 +41,22 @@ AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, const QString &calcu
                               const QString &defaultCfmPerTon);
 
 // "Adjust System Size": empties the installed size and the adjusted value, then shows the
-// current room's sizes and toggles the panel; refused while no load has been calculated.
-void ShowAdjustWindow(AdjustmentPanelView &panel);
+// current room's sizes and toggles the panel; refused while no load has been calculated. What
+// the user is to be told, here and below, is added to `told`.
+void ShowAdjustWindow(AdjustmentPanelView &panel, Notices &told);
 
 // The panel's yellow Calculate.
-void CalculateAdjustment(AdjustmentPanelView &panel);
+void CalculateAdjustment(AdjustmentPanelView &panel, Notices &told);
 
 // "Apply New CFM": the adjusted CFM per ton into every room slot, the loads of every named room
 // the load worksheet works out (roomLoadReady) and the structure totals calculated again, and
 // every named room sized again. Refused, before anything changes, until the panel's Calculate has given a CFM per ton
 // from 1 to 32767 for the installed size now in the box, and while a numeric room box holds a
 // text that is not a number. Sized when applied: the job then has unsaved changes, and the
-// window shows the rooms as they now stand, then NoticeAllRoomsRecalculated.
+// window shows the rooms as they now stand, then the notices, then allRoomsRecalculated().
 DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetView &load,
-                             engine::DuctWorksheetView &duct, const engine::QualityOptions &options);
-void NoticeAllRoomsRecalculated();
+                             engine::DuctWorksheetView &duct, const engine::QualityOptions &options,
+                             Notices &told);
+Notice allRoomsRecalculated();
 
 } // namespace hk::worksheets

@@ -5,7 +5,6 @@
 #include "engine/StructureTotals.h"
 #include "engine/ValueMessages.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>
@@ -18,17 +17,16 @@ const QString Title = QStringLiteral("Room Load Sizing");
 const QString NothingStored =
     QStringLiteral("Nothing was stored for this room; please correct the value and calculate again.");
 
-void reportStop(const RoomLoadOutcome &outcome, int slot, const RoomRecord &room)
+Notice stopNotice(const RoomLoadOutcome &outcome, int slot, const RoomRecord &room)
 {
     if (outcome.stop == LoadStop::InvalidValue) {
         const QString text = outcome.computed
             ? cannotCalculateText(slot, room, outcome.badMember, NothingStored)
             : notANumberText(slot, room, outcome.badMember, outcome.badText, NothingStored);
-        showMessage(text, Buttons::OK, Title, Icon::Exclamation);
-        return;
+        return {text, Title, Icon::Exclamation};
     }
     const Icon icon = outcome.stop == LoadStop::PassLimit ? Icon::None : Icon::Critical;
-    showMessage(loadStopText(outcome.stop), Buttons::OK, Title, icon);
+    return {loadStopText(outcome.stop), Title, icon};
 }
 
 void showRoomResults(LoadWorksheetView &load, const RoomRecord &room, const RoomLoadResults &r)
@@ -52,7 +50,7 @@ void showDetailLabels(LoadWorksheetView &load, const RoomRecord &room)
 
 } // namespace
 
-CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct)
+CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
 {
     AppState &state = appState();
     RoomList &rooms = state.Rooms;
@@ -76,7 +74,7 @@ CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct)
 
     const RoomLoadOutcome outcome = calculateRoomLoads(room);
     if (outcome.stop != LoadStop::None) {
-        reportStop(outcome, slot, room);
+        told << stopNotice(outcome, slot, room);
         return CalculateOutcome::Stopped;
     }
     storeRoomLoadResults(room, outcome.results);

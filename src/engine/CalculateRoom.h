@@ -2,6 +2,7 @@
 // Calculating the current room on the worksheets: the room's loads, its display, the structure
 // totals and the totals copied into every room.
 
+#include "shared/Notice.h"
 #include "shared/RoomRecord.h"
 #include "shared/WorksheetViews.h"
 
@@ -16,8 +17,9 @@ enum class CalculateOutcome {
     Stopped,    // a warning or a value that is not a number: nothing stored
 };
 
-// Calculates the room numbered CurrentRoom (stepping back over "na" slots) and shows it.
-CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct);
+// Calculates the room numbered CurrentRoom (stepping back over "na" slots) and shows it. A stop
+// adds its warning to `told`.
+CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told);
 
 // A room whose loads CalculateRoom works out: named, with its below-floor choice made. A room
 // entered on the duct worksheet alone has no choice: its cooling load is the one typed there.

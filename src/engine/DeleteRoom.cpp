@@ -56,9 +56,9 @@ void emptyLastSlot(RoomRecord &room)
 // Calculates the current room. The structure totals must lose the deleted room even when this
 // room cannot be calculated (a warning, a value that is no number, no choices made): they are then
 // added up from the results the rooms hold.
-void recalculate(LoadWorksheetView &load, DuctWorksheetView &duct)
+void recalculate(LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
 {
-    if (CalculateRoom(load, duct) == CalculateOutcome::Calculated)
+    if (CalculateRoom(load, duct, told) == CalculateOutcome::Calculated)
         return;
     showStructureTotals(load, sumStructureTotals(appState().Rooms));
     StoreTotalsInRooms(load);
@@ -66,7 +66,7 @@ void recalculate(LoadWorksheetView &load, DuctWorksheetView &duct)
 
 } // namespace
 
-void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options)
+void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options, Notices &told)
 {
     AppState &state = appState();
     RoomList &rooms = state.Rooms;
@@ -79,8 +79,8 @@ void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityO
     ShowDuctRoom(duct);
     const QString &name = rooms[state.CurrentRoom].S;
     if (!name.trimmed().isEmpty() && name != QLatin1String("na")) {
-        recalculate(load, duct);
-        SizeDucts(load, duct, options);
+        recalculate(load, duct, told);
+        SizeDucts(load, duct, options, told);
     } else if (state.CurrentRoom == 1) {
         FillRoomList(load);
         FillDuctRoomList(duct); // the duct list must not offer the deleted room either
@@ -92,9 +92,9 @@ void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityO
     } else {
         --state.CurrentRoom;
         ShowRoom(load);
-        recalculate(load, duct);
+        recalculate(load, duct, told);
         ShowDuctRoom(duct);
-        SizeDucts(load, duct, options);
+        SizeDucts(load, duct, options, told);
     }
 }
 

@@ -2,10 +2,12 @@
 // Removing the current room: the rooms after it move up, the last slot is emptied and both
 // worksheets are recalculated and shown again.
 
+#include "shared/Notice.h"
 #include "shared/WorksheetViews.h"
 
 namespace hk::engine {
 
-void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options);
+// What the calculation and the sizing of the room then shown have to say is added to `told`.
+void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options, Notices &told);
 
 } // namespace hk::engine

@@ -3,7 +3,6 @@
 #include "engine/DuctRoomDisplay.h"
 #include "engine/SizeDucts.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
 #include "shared/NumberText.h"
 
 namespace hk::worksheets {
@@ -14,9 +13,9 @@ namespace {
 
 const QString StepTitle = QStringLiteral("Branch Duct Sizing");
 
-void notice(const QString &text)
+Notice stepNotice(const QString &text)
 {
-    showMessage(text, Buttons::OK, StepTitle);
+    return {text, StepTitle};
 }
 
 } // namespace
@@ -40,11 +39,11 @@ const NumericRoomBox *firstUnreadableBox(const DuctWorksheetView &duct)
     return nullptr;
 }
 
-const NumericRoomBox *refuseUnreadableBox(const DuctWorksheetView &duct)
+const NumericRoomBox *refuseUnreadableBox(const DuctWorksheetView &duct, Notices &told)
 {
     const NumericRoomBox *bad = firstUnreadableBox(duct);
     if (bad)
-        showMessage(QStringLiteral("Please check input Value"), Buttons::OK, QLatin1String(bad->checkTitle));
+        told << Notice{QStringLiteral("Please check input Value"), QLatin1String(bad->checkTitle)};
     return bad;
 }
 
@@ -57,23 +56,23 @@ bool calculationOffered(const DuctWorksheetView &duct, bool releasedInCoolingBox
     return dimensions && !duct.txtCoolingBTUH.isEmpty();
 }
 
-void ExplainDuctCalculate(const DuctWorksheetView &duct)
+void ExplainDuctCalculate(const DuctWorksheetView &duct, Notices &told)
 {
     if (num::leadingNumber(duct.txtCoolingBTUH) != 0 && !duct.txtCurrentRoom.isEmpty()
         && !duct.txtSpaceLength.isEmpty() && !duct.txtSpaceWidth.isEmpty() && !duct.txtSpaceHeight.isEmpty())
         return;
-    showMessage(QStringLiteral("You must specify a Room Name, Room Width, Room Height,\r"
-                               "and Cooling BTUH prior to calculating."),
-                Buttons::OK, QStringLiteral("Calculate Duct Size"));
+    told << Notice{QStringLiteral("You must specify a Room Name, Room Width, Room Height,\r"
+                                  "and Cooling BTUH prior to calculating."),
+                   QStringLiteral("Calculate Duct Size")};
 }
 
 DuctSizingResult CalculateDuctRoom(engine::LoadWorksheetView &load, DuctWorksheetView &duct,
-                                   const engine::QualityOptions &options)
+                                   const engine::QualityOptions &options, Notices &told)
 {
-    if (const NumericRoomBox *bad = refuseUnreadableBox(duct))
+    if (const NumericRoomBox *bad = refuseUnreadableBox(duct, told))
         return {DuctSizingResult::Outcome::Refused, bad};
     engine::SaveDuctRoom(duct);
-    const bool sized = engine::SizeDucts(load, duct, options);
+    const bool sized = engine::SizeDucts(load, duct, options, told);
     return {sized ? DuctSizingResult::Outcome::Sized : DuctSizingResult::Outcome::NotSized, nullptr};
 }
 
@@ -84,33 +83,33 @@ bool StoreDuctNote(const DuctWorksheetView &duct)
     return !duct.txtCurrentRoom.isEmpty();
 }
 
-bool DuctRoomMayBeLeft()
+bool DuctRoomMayBeLeft(Notices &told)
 {
     if (appState().DuctRoomChanged != 1)
         return true;
-    notice(QStringLiteral("Please calculate the current room"));
+    told << stepNotice(QStringLiteral("Please calculate the current room"));
     return false;
 }
 
-bool NextDuctRoom(DuctWorksheetView &duct)
+bool NextDuctRoom(DuctWorksheetView &duct, Notices &told)
 {
     if (duct.txtCurrentRoom.trimmed().isEmpty()) {
-        notice(QStringLiteral("Please enter a name for this room"));
+        told << stepNotice(QStringLiteral("Please enter a name for this room"));
         return false;
     }
     for (const NumericRoomBox &box : numericRoomBoxes()) {
         if ((duct.*box.text).trimmed().isEmpty()) {
-            notice(QStringLiteral("Please supply the required length,width,height,BTUH for this room"));
+            told << stepNotice(QStringLiteral("Please supply the required length,width,height,BTUH for this room"));
             return false;
         }
     }
-    if (!DuctRoomMayBeLeft())
+    if (!DuctRoomMayBeLeft(told))
         return false;
     AppState &state = appState();
     ++state.CurrentRoom;
     if (state.CurrentRoom > RoomList::MaxRooms) {
         state.CurrentRoom = RoomList::MaxRooms;
-        notice(QStringLiteral("Number of rooms is limited to 30"));
+        told << stepNotice(QStringLiteral("Number of rooms is limited to 30"));
     }
     duct.clearFields();
     engine::ShowDuctRoom(duct);
@@ -123,15 +122,15 @@ bool NextDuctRoom(DuctWorksheetView &duct)
     return true;
 }
 
-bool PreviousDuctRoom(DuctWorksheetView &duct)
+bool PreviousDuctRoom(DuctWorksheetView &duct, Notices &told)
 {
-    if (!DuctRoomMayBeLeft())
+    if (!DuctRoomMayBeLeft(told))
         return false;
     AppState &state = appState();
     --state.CurrentRoom;
     if (state.CurrentRoom < 1) {
         state.CurrentRoom = 1;
-        notice(QStringLiteral("This is the first room entry"));
+        told << stepNotice(QStringLiteral("This is the first room entry"));
     }
     engine::ShowDuctRoom(duct);
     return true;

@@ -2,8 +2,10 @@
 // The duct worksheet's room commands as plain functions over its fields and the job's rooms:
 // the check of its numeric boxes, when the calculation is offered, Calculate, the room note and
 // the stepping between rooms. The window gathers its fields into the view, calls these, shows
-// the view and applies the outcome to its buttons and focus. Notices go through the dialog layer.
+// the view and applies the outcome to its buttons and focus. What the user is to be told is added
+// to the caller's `told`, which the window shows.
 
+#include "shared/Notice.h"
 #include "shared/WorksheetViews.h"
 
 #include <array>
@@ -28,7 +30,7 @@ const NumericRoomBox *firstUnreadableBox(const engine::DuctWorksheetView &duct);
 bool calculationOffered(const engine::DuctWorksheetView &duct, bool releasedInCoolingBox);
 
 // The grey Calculate: tells what is missing when the name, a dimension or the load is missing.
-void ExplainDuctCalculate(const engine::DuctWorksheetView &duct);
+void ExplainDuctCalculate(const engine::DuctWorksheetView &duct, Notices &told);
 
 // What a command that sizes ducts did.
 struct DuctSizingResult {
@@ -41,14 +43,14 @@ struct DuctSizingResult {
     const NumericRoomBox *badBox = nullptr; // the box to correct, when a numeric box refused
 };
 
-// Reports "Please check input Value" under the first unreadable box's title; nullptr when all
+// Tells "Please check input Value" under the first unreadable box's title; nullptr when all
 // four read. A text that is not a number must never reach the room records.
-const NumericRoomBox *refuseUnreadableBox(const engine::DuctWorksheetView &duct);
+const NumericRoomBox *refuseUnreadableBox(const engine::DuctWorksheetView &duct, Notices &told);
 
 // Calculate: checks the four numeric boxes, stores the five inputs into the current room and
 // sizes its ducts and the job's returns.
 DuctSizingResult CalculateDuctRoom(engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct,
-                                   const engine::QualityOptions &options);
+                                   const engine::QualityOptions &options, Notices &told);
 
 // A key released in the note box: the note goes into the current room. True when the job now
 // has unsaved changes (a named room's note).
@@ -56,12 +58,12 @@ bool StoreDuctNote(const engine::DuctWorksheetView &duct);
 
 // While a room's inputs are changed and not calculated it cannot be left: "Please calculate the
 // current room". True when it may be left.
-bool DuctRoomMayBeLeft();
+bool DuctRoomMayBeLeft(Notices &told);
 
 // "New \ Next Room" and "Previous Room": true when the window moved (the focus then goes to the
 // name box), false when refused with a notice.
-bool NextDuctRoom(engine::DuctWorksheetView &duct);
-bool PreviousDuctRoom(engine::DuctWorksheetView &duct);
+bool NextDuctRoom(engine::DuctWorksheetView &duct, Notices &told);
+bool PreviousDuctRoom(engine::DuctWorksheetView &duct, Notices &told);
 
 // A pick from the room list: the picked room is shown and typed changes are dropped.
 void PickDuctRoom(engine::DuctWorksheetView &duct, int slot);

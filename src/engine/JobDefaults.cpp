@@ -3,7 +3,6 @@
 #include "settings/DesignData.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
@@ -78,7 +77,7 @@ void copyDefaultsIntoRooms(const JobConditions &c, RoomList &rooms)
     }
 }
 
-bool ApplyJobDefaults()
+bool ApplyJobDefaults(Notices &told)
 {
     AppState &state = appState();
     // A new job has no cooling or heating load of its own yet: read as 0, its save takes its own
@@ -93,10 +92,10 @@ bool ApplyJobDefaults()
         copyDefaultsIntoRooms(conditions, state.Rooms);
         return true;
     } catch (const DefaultsError &error) {
-        showMessage(QStringLiteral("The default table %1 could not be read: %2.\r\n"
-                                   "The new job has not been given its default design values.")
-                        .arg(error.table, error.detail),
-                    Buttons::OK, QStringLiteral("New Job Defaults"), Icon::Exclamation);
+        told << Notice{QStringLiteral("The default table %1 could not be read: %2.\r\n"
+                                      "The new job has not been given its default design values.")
+                           .arg(error.table, error.detail),
+                       QStringLiteral("New Job Defaults"), Icon::Exclamation};
         return false;
     }
 }

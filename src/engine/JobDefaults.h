@@ -4,6 +4,7 @@
 
 #include "settings/DesignData.h"
 #include "shared/JobConditions.h"
+#include "shared/Notice.h"
 #include "shared/RoomRecord.h"
 
 
@@ -19,7 +20,7 @@ void copyDefaultsIntoRooms(const JobConditions &conditions, RoomList &rooms);
 
 // Empties the job's cooling and heating loads (COOLBTUH, HEATBTUH), then reads the defaults of
 // the job's ConstructionQuality and applies them to the job and all 30 rooms. When a table
-// cannot be read it says which in a message and applies no default.
-bool ApplyJobDefaults();
+// cannot be read it adds a notice naming it to `told` and applies no default.
+bool ApplyJobDefaults(Notices &told);
 
 } // namespace hk::engine

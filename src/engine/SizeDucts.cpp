@@ -6,7 +6,6 @@
 #include "engine/ValueMessages.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>
@@ -51,9 +50,8 @@ QString optionColumn(const QualityOptions &options)
 
 // The CFM per ton; nullopt after a reported failure.
 std::optional<std::int16_t> cfmPerTon(const DuctWorksheetView &duct, const QualityOptions &options,
-                                      int slot, const RoomRecord &room)
+                                      int slot, const RoomRecord &room, Notices &told)
 {
-    AppState &state = appState();
     if (!duct.txtDefaultCFM.isEmpty()) {
         double value = num::leadingNumber(room.HCFM);
         const char *member = "HCFM";
@@ -64,22 +62,22 @@ std::optional<std::int16_t> cfmPerTon(const DuctWorksheetView &duct, const Quali
         try {
             return num::toInt16(value);
         } catch (const AppError &) {
-            showMessage(cannotCalculateText(slot, room, QString::fromLatin1(member), NothingSized),
-                        Buttons::OK, Title, Icon::Exclamation);
+            told << Notice{cannotCalculateText(slot, room, QString::fromLatin1(member), NothingSized), Title,
+                           Icon::Exclamation};
             return std::nullopt;
         }
     }
-    state.DatabasePath = designDataPath();
+    const QString path = designDataPath();
     // The table is opened and its row looked for even when no option is chosen; only then no
     // field is read and the CFM per ton is 0.
     const QString column = optionColumn(options);
     try {
-        return num::toInt16(num::leadingNumber(defaultCfmPerTonText(state.DatabasePath, column)));
+        return num::toInt16(num::leadingNumber(defaultCfmPerTonText(path, column)));
     } catch (const AppError &error) {
-        showMessage(QStringLiteral("The default CFM per ton could not be read from the table "
-                                   "DEFCONDITIONS of %1:%2\r\n%3")
-                        .arg(state.DatabasePath, num::errorNumberText(error.number()), NothingSized),
-                    Buttons::OK, Title, Icon::Exclamation);
+        told << Notice{QStringLiteral("The default CFM per ton could not be read from the table "
+                                      "DEFCONDITIONS of %1:%2\r\n%3")
+                           .arg(path, num::errorNumberText(error.number()), NothingSized),
+                       Title, Icon::Exclamation};
         return std::nullopt;
     }
 }
@@ -132,7 +130,7 @@ float allRoomsCFM(const RoomList &rooms, int current, const QString &currentCFM)
 
 } // namespace
 
-bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options)
+bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options, Notices &told)
 {
     AppState &state = appState();
     RoomList &rooms = state.Rooms;
@@ -147,7 +145,7 @@ bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOp
     const int slot = state.CurrentRoom;
     RoomRecord &room = rooms[slot];
 
-    const std::optional<std::int16_t> perTon = cfmPerTon(duct, options, slot, room);
+    const std::optional<std::int16_t> perTon = cfmPerTon(duct, options, slot, room, told);
     if (!perTon)
         return false;
 
@@ -172,17 +170,16 @@ bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOp
         returns = sizeReturns(allRoomsCFM(rooms, slot, num::singleText(sizing.roomCFM)),
                               state.DuctSizes);
     } catch (const Unreadable &bad) {
-        showMessage(notANumberText(slot, room, bad.member, bad.text, NothingSized), Buttons::OK,
-                    Title, Icon::Exclamation);
+        told << Notice{notANumberText(slot, room, bad.member, bad.text, NothingSized), Title, Icon::Exclamation};
         return false;
     } catch (const AppError &) {
-        showMessage(cannotCalculateText(slot, room, QString::fromLatin1(step), NothingSized),
-                    Buttons::OK, Title, Icon::Exclamation);
+        told << Notice{cannotCalculateText(slot, room, QString::fromLatin1(step), NothingSized), Title,
+                       Icon::Exclamation};
         return false;
     }
     writeRoomSizes(room, sizing);
     if (sizing.roomCFM > LargestSizedCFM)
-        showMessage(QStringLiteral("WARNING: Duct size larger than program range(25 inches)"));
+        told << Notice{QStringLiteral("WARNING: Duct size larger than program range(25 inches)")};
 
     duct.lblMultipleReturnTitle = returns.overThousand
                                       ? QStringLiteral("Multiple Returns (Less than 1000 CFM each)")

@@ -5,7 +5,7 @@
 #include "jobs/LCustInfo.h"
 #include "jobs/QualityChoice.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/WindowName.h"
 #include "shared/widgets/PendingActionPair.h"
 

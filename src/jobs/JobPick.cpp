@@ -11,7 +11,7 @@
 #include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QLineEdit>
@@ -72,11 +72,12 @@ void LCustInfo::GetRoomData()
 {
     bool whole = false;
     const qlonglong job = JobHeaderBoxes::text(m_ui.txtJobNumber).toLongLong(&whole);
-    if (!whole || job < 0) {
-        reportBadJobNumber();
-        return;
-    }
-    loadJobRooms(job);
+    Notices told;
+    if (!whole || job < 0)
+        refuseBadJobNumber(told);
+    else
+        loadJobRooms(job, told);
+    showNotices(told);
 }
 
 void LCustInfo::showSavedJob()

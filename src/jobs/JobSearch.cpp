@@ -7,7 +7,7 @@
 #include "jobstore/SearchPattern.h"
 #include "platform/AppError.h"
 #include "shared/ClassicColour.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlProps.h"

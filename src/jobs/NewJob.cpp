@@ -4,7 +4,7 @@
 #include "jobs/ModuleLabels.h"
 #include "jobs/QualityChoice.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/PendingActionPair.h"
 

@@ -6,7 +6,6 @@
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
 #include "shared/NumberText.h"
 
 #include <QDate>
@@ -35,25 +34,24 @@ void takeBack(AppState &state, const JobToWrite &job)
         state.Rooms[slot] = job.rooms[slot];
 }
 
-void showRefusal(const QStringList &reasons)
+void tellRefusal(const QStringList &reasons, const Tell &tell)
 {
     QStringList lines = reasons.mid(0, ReasonsShown);
     if (reasons.size() > ReasonsShown)
         lines << QStringLiteral("... and %1 more.").arg(reasons.size() - ReasonsShown);
     lines << NotSavedText;
-    showMessage(lines.join(QLatin1Char('\r')), Buttons::OK, SaveDataTitle);
+    tell({lines.join(QLatin1Char('\r')), SaveDataTitle});
 }
 
-void showFailure(int errorNumber)
+void tellFailure(int errorNumber, const Tell &tell)
 {
-    showMessage(QStringLiteral("Error saving data: ") + num::errorNumberText(errorNumber), Buttons::OK,
-                SaveDataTitle);
-    showMessage(NotSavedText, Buttons::OK, SaveJobTitle);
+    tell({QStringLiteral("Error saving data: ") + num::errorNumberText(errorNumber), SaveDataTitle});
+    tell({NotSavedText, SaveJobTitle});
 }
 
 } // namespace
 
-SaveResult SaveData(const SaveRequest &request)
+SaveResult SaveData(const SaveRequest &request, const Tell &tell)
 {
     AppState &state = appState();
     JobToWrite job = jobFromState(state, request);
@@ -66,19 +64,18 @@ SaveResult SaveData(const SaveRequest &request)
         const WrittenJob written = writeJob(db, job);
         result = {true, written.jobNumber, written.mode == SaveMode::AddNew};
     } catch (const SaveRefused &refused) {
-        showRefusal(refused.reasons());
+        tellRefusal(refused.reasons(), tell);
         return result;
     } catch (const AppError &error) {
-        showFailure(error.number());
+        tellFailure(error.number(), tell);
         return result;
     } catch (const std::exception &) {
-        showFailure(err::DatabaseFailure);
+        tellFailure(err::DatabaseFailure, tell);
         return result;
     }
 
     takeBack(state, job);
-    showMessage(QStringLiteral("Job ") + state.Header.JobNumber + QStringLiteral(" has been saved"), Buttons::OK,
-                SaveJobTitle);
+    tell({QStringLiteral("Job ") + state.Header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
     state.JobStatus = QStringLiteral("EXISTING");
     emit jobSaves().saved(result);
     state.CustomerChanged.clear();

@@ -3,6 +3,8 @@
 // Every worksheet calls it; the windows apply the outcome (the grey Save Job buttons, the
 // customer window's job cursor) from the result or from the signal JobSaves::saved.
 
+#include "shared/Notice.h"
+
 #include <QString>
 
 namespace hk::jobstore {
@@ -21,10 +23,11 @@ struct SaveResult {
 };
 
 // Writes the open job (appState(): Header, Conditions, Rooms, Bid, Payback, CurrentForm) in one
-// transaction, shows the hourglass meanwhile and then "Job n has been saved". On success the job
-// has its number and date in Header, Rooms hold their stored substitutes, JobStatus is
-// "EXISTING", CustomerChanged is empty, and the listeners hear of it. On failure the user is told
-// why and that the job was not saved; memory and the database are as they were.
-SaveResult SaveData(const SaveRequest &request = {});
+// transaction, shows the hourglass meanwhile and then tells "Job n has been saved" through
+// `tell`, before the listeners hear of it. On success the job has its number and date in Header,
+// Rooms hold their stored substitutes, JobStatus is "EXISTING", CustomerChanged is empty, and the
+// listeners hear of it. On failure `tell` says why and that the job was not saved; memory and the
+// database are as they were.
+SaveResult SaveData(const SaveRequest &request, const Tell &tell);
 
 } // namespace hk::jobstore

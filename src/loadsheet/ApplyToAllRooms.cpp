@@ -7,7 +7,7 @@
 #include "engine/ValueMessages.h"
 #include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlTable.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomDetailsPanel.h"
@@ -44,6 +44,7 @@ void LoadCalc::applyToAllRooms()
     engine::DuctWorksheetView duct = ductBefore;
     const bool sizing = state.ChangeFlags.HCFM == QLatin1String("Yes");
     int failed = 0;
+    Notices told;
     {
         HourglassCursor hourglass;
         engine::SaveRoomInputs(view);
@@ -51,9 +52,9 @@ void LoadCalc::applyToAllRooms()
         const int named = namedRoomCount(state.Rooms);
         for (std::int16_t slot = 1; slot <= named; ++slot) {
             state.CurrentRoom = slot;
-            bool done = engine::CalculateRoom(view, duct) != engine::CalculateOutcome::Stopped;
+            bool done = engine::CalculateRoom(view, duct, told) != engine::CalculateOutcome::Stopped;
             if (done && sizing)
-                done = engine::SizeDucts(view, duct, m_quality);
+                done = engine::SizeDucts(view, duct, m_quality, told);
             if (!done) {
                 failed = slot;
                 break;
@@ -63,6 +64,7 @@ void LoadCalc::applyToAllRooms()
         if (!failed)
             failed = roomTooLargeToStore(roomsBefore, state.Rooms).value_or(0);
     }
+    showNotices(told);
     if (failed) {
         const QString room = engine::roomDescription(failed, state.Rooms[failed]);
         state.Rooms = roomsBefore;

@@ -8,6 +8,7 @@
 #include "shared/AppState.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
 #include "loadsheet/LoadCalc.h"
@@ -138,9 +139,11 @@ bool LoadCalc::calculateRoom(bool sizing)
 {
     engine::LoadWorksheetView view = captureView(*this);
     engine::DuctWorksheetView duct = captureDuct();
-    const engine::CalculateOutcome outcome = engine::CalculateRoom(view, duct);
+    Notices told;
+    const engine::CalculateOutcome outcome = engine::CalculateRoom(view, duct, told);
     if (sizing && outcome != engine::CalculateOutcome::Stopped)
-        engine::SizeDucts(view, duct, m_quality);
+        engine::SizeDucts(view, duct, m_quality, told);
+    showNotices(told);
     showView(*this, view);
     showDuct(duct);
     return outcome != engine::CalculateOutcome::Stopped;
@@ -153,7 +156,9 @@ void LoadCalc::removeRoom()
 {
     engine::LoadWorksheetView view = captureView(*this);
     engine::DuctWorksheetView duct = captureDuct();
-    engine::DeleteRoom(view, duct, m_quality);
+    Notices told;
+    engine::DeleteRoom(view, duct, m_quality, told);
+    showNotices(told);
     showView(*this, view);
     showDuct(duct);
 }

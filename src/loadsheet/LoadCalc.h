@@ -112,7 +112,7 @@ private:
     void openRoomParameters();
     // The room parameter dialog's OK: its line shown, Calculate offered when the room has its
     // name and size and a choice changed, the grey Room Parameters back once all three are chosen.
-    void takeRoomParameters(const QString &parametersLine, bool allChosen);
+    void takeRoomParameters(const QString &parametersLine, bool allChosen, bool changed);
 
     // Room Details: the panel shows; opening, closing and applying are the worksheet's.
     void wireRoomDetails();

@@ -1,7 +1,7 @@
 // The load worksheet's own ways with the shell's commands (Customer, the grey Save Job, the
 // result the print dialog reads).
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "loadsheet/LoadCalc.h"
 
 #include <QLabel>

@@ -1,12 +1,12 @@
 // How the customer window opens the job here (OpenedWorksheet), and what the duct worksheet uses
 // of its fields (LoadFields).
 #include "engine/CalculateRoom.h"
-#include "engine/JobDefaults.h"
 #include "engine/RoomDisplay.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
 #include "loadsheet/WorksheetView.h"
 #include "shared/AppState.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QLabel>
@@ -45,7 +45,7 @@ void LoadCalc::openJob(const JobOpening &opening)
     activateWindow();
     m_fields.txtRoomName->setFocus();
     if (opening.newJob) {
-        engine::ApplyJobDefaults();
+        applyNewJobDefaults();
         state.CurrentRoom = 1;
         // A new job's first room: no parameters chosen yet.
         unselect(m_roomParam->aboveCeiling());
@@ -57,7 +57,11 @@ void LoadCalc::openJob(const JobOpening &opening)
         state.CurrentRoom = 1;
         // The duct worksheet is filled on its own when the job is opened there.
         engine::DuctWorksheetView duct;
-        throughView(*this, [&duct](engine::LoadWorksheetView &view) { engine::CalculateRoom(view, duct); });
+        throughView(*this, [&duct](engine::LoadWorksheetView &view) {
+            Notices told;
+            engine::CalculateRoom(view, duct, told);
+            showNotices(told);
+        });
         throughView(*this, [](engine::LoadWorksheetView &view) { engine::ShowRoom(view); });
     }
     m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet for ") + opening.customerName);

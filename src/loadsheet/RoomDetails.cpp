@@ -1,7 +1,7 @@
 // The Room Details panel: opening, closing, and applying changed design values to the current
 // room or to all rooms.
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomDetailsPanel.h"

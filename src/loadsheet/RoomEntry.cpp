@@ -7,7 +7,7 @@
 #include "loadsheet/StorableValues.h"
 #include "loadsheet/WorksheetView.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/WorksheetViews.h"
 #include "shared/widgets/PendingActionPair.h"
 

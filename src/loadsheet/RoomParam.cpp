@@ -41,8 +41,8 @@ RoomParam::RoomParam(FormWindow *worksheet)
     // focus entering a list sets its current row without selecting anything: that is no change.
     for (QListWidget *list : {m_ui.LstAboveCeiling, m_ui.LstBelowFloor, m_ui.LstWalls}) {
         list->installEventFilter(this);
-        connect(list, &QListWidget::itemSelectionChanged, this, [] { appState().RoomParamsChanged = 1; });
-        connect(list, &QListWidget::itemClicked, this, [] { appState().RoomParamsChanged = 1; });
+        connect(list, &QListWidget::itemSelectionChanged, this, [this] { m_changed = true; });
+        connect(list, &QListWidget::itemClicked, this, [this] { m_changed = true; });
     }
     connect(m_ui.CmdOKParameters, &QPushButton::clicked, this, &RoomParam::clickOk);
     setTabOrder(m_ui.CmdOKParameters, m_ui.LstAboveCeiling);
@@ -117,6 +117,12 @@ void RoomParam::paintEvent(QPaintEvent *event)
     painter.drawLine(w - 1, 0, w - 1, h);
 }
 
+void RoomParam::openForChoice()
+{
+    m_changed = false;
+    show();
+}
+
 void RoomParam::clickOk()
 {
     AppState &state = appState();
@@ -128,10 +134,10 @@ void RoomParam::clickOk()
     room.DefaultFloor = floor;
     room.DefaultRoof = ceiling;
     room.DefaultOutsideTemp = walls;
-    state.WorkText = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") +
-                                     floor + QStringLiteral(", ") + walls
-                               : engine::RoomParametersHint;
-    emit chosen(state.WorkText, allChosen);
+    const QString shown = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") + floor
+                                          + QStringLiteral(", ") + walls
+                                    : engine::RoomParametersHint;
+    emit chosen(shown, allChosen, m_changed);
 
     m_worksheet->setEnabled(true);
     hide();

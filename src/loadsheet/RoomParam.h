@@ -29,12 +29,15 @@ public:
     // Top-left corner in twips for the worksheet's current place and size.
     QPoint placement() const;
 
+    // Shows the dialog for the current room's choices; a choice changed from then on makes the
+    // room's calculation due.
+    void openForChoice();
     void clickOk();
 
 signals:
-    // OK: the parameter line for the worksheet, and whether all three lists have a choice. The
-    // room record already holds the choices.
-    void chosen(const QString &parametersLine, bool allChosen);
+    // OK: the parameter line for the worksheet, whether all three lists have a choice and whether
+    // a choice changed since the dialog was opened. The room record already holds the choices.
+    void chosen(const QString &parametersLine, bool allChosen, bool changed);
 
 protected:
     void onActivate() override;
@@ -44,6 +47,7 @@ protected:
 
 private:
     FormWindow *m_worksheet;
+    bool m_changed = false; // a selection changed, by the user or by the room display
     // The controls the dialog works with, taken once from the built window (HK_CONTROL).
     struct Controls {
         QListWidget *LstAboveCeiling, *LstBelowFloor, *LstWalls;

@@ -3,7 +3,6 @@
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomInputBoxes.h"
 #include "loadsheet/RoomParam.h"
-#include "shared/AppState.h"
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QLabel>
@@ -22,10 +21,10 @@ void LoadCalc::wireRoomParameters()
     connect(m_parametersPair, &PendingActionPair::yellowClicked, this, &LoadCalc::openRoomParameters);
 }
 
-void LoadCalc::takeRoomParameters(const QString &parametersLine, bool allChosen)
+void LoadCalc::takeRoomParameters(const QString &parametersLine, bool allChosen, bool changed)
 {
     m_fields.lblRoomParameters->setText(parametersLine);
-    if (m_inputs->requiredFilled() && appState().RoomParamsChanged == 1)
+    if (m_inputs->requiredFilled() && changed)
         calculatePair()->grey()->hide();
     if (allChosen)
         m_parametersPair->grey()->show();
@@ -33,8 +32,7 @@ void LoadCalc::takeRoomParameters(const QString &parametersLine, bool allChosen)
 
 void LoadCalc::openRoomParameters()
 {
-    appState().RoomParamsChanged = 0;
-    m_roomParam->show();
+    m_roomParam->openForChoice();
 }
 
 } // namespace hk::loadsheet

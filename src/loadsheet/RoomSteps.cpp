@@ -3,7 +3,7 @@
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomInputBoxes.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
 
 #include <QLabel>

@@ -5,6 +5,7 @@
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/ReferenceGrid.h"
 
 #include <QLabel>
@@ -41,9 +42,11 @@ void UFactorListPanel::showList(int index)
 {
     const UFactorList &list = uFactorLists()[static_cast<size_t>(index)];
     m_ui.lblSelectUFactor->setText(QLatin1String(list.title));
-    showReferenceRows(m_ui.GridUfactors, engine::readReferenceList(QLatin1String(list.table),
-                                                                   QStringLiteral("U-factor list"),
-                                                                   QStringLiteral("U-Factors")));
+    Notices told;
+    const QList<QStringList> rows = engine::readReferenceList(
+        QLatin1String(list.table), QStringLiteral("U-factor list"), QStringLiteral("U-Factors"), told);
+    showNotices(told);
+    showReferenceRows(m_ui.GridUfactors, rows);
     highlightBox(m_boxes[static_cast<size_t>(index)]);
 }
 

@@ -220,9 +220,8 @@ void Database::closeKeptConnections()
     }
 }
 
-Database Database::open(const QString &path, OpenMode mode, const QString &connect)
+Database Database::open(const QString &path, OpenMode mode)
 {
-    Q_UNUSED(connect) // a password built into the program protects nothing; see the header
     requireFolder(path);
     const QString actual = findFileNoCase(path);
     if (actual.isEmpty())

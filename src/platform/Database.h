@@ -64,9 +64,8 @@ class Database {
 public:
     // Throws AppError: PathNotFound (3044) when the folder cannot be reached, FileNotFound (3024),
     // FileInUse (3045) when another holder has it locked, NotADatabase (3343). The file name is
-    // found without regard to case. The connect string (";pwd=...") is accepted for the callers
-    // that pass one; SQLite has no password and the text is neither kept nor shown.
-    static Database open(const QString &path, OpenMode mode = OpenMode::Shared, const QString &connect = {});
+    // found without regard to case.
+    static Database open(const QString &path, OpenMode mode = OpenMode::Shared);
     // A new, empty database file. Throws DatabaseExists (3204) when the file is there already.
     static Database create(const QString &path);
 

@@ -5,7 +5,6 @@
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
 
 #include <functional>
 
@@ -128,7 +127,7 @@ void PrintDesignCriteria(ReportContext &context)
     } else if (!context.fromJobList) {
         valueOf = [&state](const DesignValue &value) { return state.Conditions.*value.member; };
     } else {
-        showMessage(QStringLiteral("There is no data to print."), Buttons::OK, QStringLiteral("Print Reports"));
+        context.told << noDataToPrint();
         return;
     }
 

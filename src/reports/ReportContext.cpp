@@ -17,14 +17,19 @@ QString titleCustomerName(const ReportContext &context)
     return customerName(context.fromJobList, context.savedJob);
 }
 
-void loadChosenJobRooms(const ReportContext &context)
+void loadChosenJobRooms(ReportContext &context)
 {
     const FieldValue number = context.savedJob ? context.savedJob->value(QStringLiteral("JobNumber")) : FieldValue();
     if (!number.isNumber()) {
-        reportBadJobNumber();
+        refuseBadJobNumber(context.told);
         return;
     }
-    loadJobRooms(number.integer());
+    loadJobRooms(number.integer(), context.told);
+}
+
+Notice noDataToPrint()
+{
+    return {QStringLiteral("There is no data to print."), QStringLiteral("Print Reports")};
 }
 
 int CountRooms(const RoomList &rooms)

@@ -4,6 +4,7 @@
 
 #include "shared/CostEntries.h"
 #include "shared/JobRecord.h"
+#include "shared/Notice.h"
 #include "shared/RoomRecord.h"
 
 #include <QDate>
@@ -29,6 +30,9 @@ struct ReportContext {
     // not); nothing from the job list, from another worksheet, or when that worksheet is not
     // open. The cost reports printed from their own worksheet read them.
     PrintedEntries worksheet = {};
+    // What the report has to tell the user (no data to print, a note or rooms that could not be
+    // read), in order; the print run passes it on when the report is done.
+    Notices told = {};
 };
 
 // The customer name of the report's title: from the saved record when printing from the job
@@ -37,8 +41,11 @@ QString titleCustomerName(const ReportContext &context);
 QString customerName(bool fromJobList, const JobRecord *savedJob);
 
 // Reads the chosen job's rooms into the rooms in memory, as the job list's reports need them.
-// A failure is reported ("Error getting job data: ") and leaves the slots read so far.
-void loadChosenJobRooms(const ReportContext &context);
+// A failure is told ("Error getting job data: ") and leaves the slots read so far.
+void loadChosenJobRooms(ReportContext &context);
+
+// "There is no data to print.", title "Print Reports": a report with nothing to print.
+Notice noDataToPrint();
 
 // The first room slot whose name is empty or "na", 1 to 31: one more than the rooms of the job.
 int CountRooms(const RoomList &rooms);

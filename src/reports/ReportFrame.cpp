@@ -88,11 +88,11 @@ void ReportFrame::printNote(const QStringList &noteLines)
     }
 }
 
-QStringList ReportFrame::disclaimer(const QString &noteKey, DisclaimerPlace place)
+QStringList ReportFrame::disclaimer(const QString &noteKey, Notices &told, DisclaimerPlace place)
 {
     disclaimerHeading(place);
     // Wrapped in the note's own font, Arial 8 pt regular.
-    const QStringList lines = FormatNoteText(GetReportNote(noteKey), m_printer);
+    const QStringList lines = FormatNoteText(GetReportNote(noteKey, told), m_printer);
     printNote(lines);
     return lines;
 }

@@ -7,6 +7,7 @@
 // margin (top()); centred lines are centred on the whole sheet by their printed width.
 
 #include "shared/CompanySettings.h"
+#include "shared/Notice.h"
 
 #include <QDate>
 #include <QString>
@@ -55,8 +56,9 @@ public:
     // An empty line and the centred title, Arial 12 pt bold, which the body then starts in.
     void title(const QString &titleText, const QString &customerName);
     // The "Disclaimer" heading and the report's note wrapped under it, Arial 8 pt. Returns the
-    // note's lines, so that a report of several pages can print them again.
-    QStringList disclaimer(const QString &noteKey, DisclaimerPlace place = StandardDisclaimer);
+    // note's lines, so that a report of several pages can print them again. A note that cannot be
+    // read is told in `told` and prints empty.
+    QStringList disclaimer(const QString &noteKey, Notices &told, DisclaimerPlace place = StandardDisclaimer);
     void disclaimer(const QStringList &noteLines, DisclaimerPlace place = StandardDisclaimer);
     // "Prepared <date> using Hestwick Kelvoran - Version 1.01", centred at the foot, 8 pt.
     void footer(const QDate &date);

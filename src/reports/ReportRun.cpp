@@ -5,7 +5,6 @@
 #include "platform/PrintService.h"
 #include "reports/ReportCatalogue.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
 #include "shared/NumberText.h"
 
 #include <optional>
@@ -14,27 +13,32 @@ namespace hk::reports {
 
 namespace {
 
-void reportFailure(const QString &what, int number)
+Notice printFailure(const QString &what, int number)
 {
-    showMessage(QStringLiteral("Error printing ") + what + QStringLiteral(": ") + num::errorNumberText(number),
-                Buttons::OK, QStringLiteral("Print Reports"));
+    return {QStringLiteral("Error printing ") + what + QStringLiteral(": ") + num::errorNumberText(number),
+            QStringLiteral("Print Reports")};
 }
 
-// Runs one report on its own print job; the error number when it failed.
-std::optional<int> runReport(ReportProcedure print, PrintTarget &target, const ReportJob &job)
+struct ReportRan {
+    std::optional<int> failure; // the error number when it failed
+    Notices told;               // what the report itself had to say
+};
+
+// Runs one report on its own print job.
+ReportRan runReport(ReportProcedure print, PrintTarget &target, const ReportJob &job)
 {
     PaintingPrinter printer(target);
     ReportContext context{printer, job.fromJobList, job.savedJob, QDate::currentDate(), job.worksheet};
     try {
         print(context);
         printer.endDoc();
-        return std::nullopt;
+        return {std::nullopt, context.told};
     } catch (const AppError &failure) {
         printer.killDoc();
-        return failure.number();
+        return {failure.number(), context.told};
     } catch (const std::exception &) {
         printer.killDoc();
-        return err::PrinterError;
+        return {err::PrinterError, context.told};
     }
 }
 
@@ -54,7 +58,8 @@ QList<ScheduledReport> scheduleReports(const QStringList &tickedBoxes)
     return reports;
 }
 
-PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &printers, const ReportJob &job)
+PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &printers, const ReportJob &job,
+                          const Tell &tell)
 {
     if (reports.isEmpty())
         return {};
@@ -63,7 +68,7 @@ PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &p
     try {
         target = printers.startRun(customerName(job.fromJobList, job.savedJob));
     } catch (const AppError &failure) {
-        reportFailure(QStringLiteral("reports"), failure.number());
+        tell(printFailure(QStringLiteral("reports"), failure.number()));
         return {};
     }
     if (!target)
@@ -71,20 +76,22 @@ PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &p
 
     int printed = 0;
     for (const ScheduledReport &report : reports) {
-        std::optional<int> failure;
+        ReportRan ran;
         {
             HourglassCursor hourglass;
-            failure = runReport(report.print, *target, job);
+            ran = runReport(report.print, *target, job);
         }
-        if (failure)
-            reportFailure(report.name, *failure);
+        for (const Notice &notice : ran.told)
+            tell(notice);
+        if (ran.failure)
+            tell(printFailure(report.name, *ran.failure));
         else
             ++printed;
     }
     try {
         target->finish();
     } catch (const AppError &failure) {
-        reportFailure(QStringLiteral("reports"), failure.number());
+        tell(printFailure(QStringLiteral("reports"), failure.number()));
         return {};
     }
     return {.printed = printed};

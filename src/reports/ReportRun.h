@@ -4,6 +4,7 @@
 
 #include "shared/CostEntries.h"
 #include "shared/JobRecord.h"
+#include "shared/Notice.h"
 #include "reports/ReportCatalogue.h"
 
 #include <QHash>
@@ -30,16 +31,18 @@ struct ScheduledReport {
 // The reports of the ticked boxes in printing order. A ticked name no box has stops the program.
 QList<ScheduledReport> scheduleReports(const QStringList &tickedBoxes);
 
-// Runs the reports one after the other under the hourglass. A report that fails
-// prints nothing: its print job is dropped, the pointer comes back, one message names the
-// report and the error ("Error printing <report>: " and the number, title "Print Reports"), and
-// the run goes on with the next report. When the user cancels naming the PDF file, nothing is
-// printed and nothing is said.
+// Runs the reports one after the other under the hourglass. What a report has to say is told
+// through `tell` when it is done, before the next one starts. A report that fails prints
+// nothing: its print job is dropped, the pointer comes back, one notice names the report and the
+// error ("Error printing <report>: " and the number, title "Print Reports"), and the run goes on
+// with the next report. When the user cancels naming the PDF file, nothing is printed and
+// nothing is said.
 struct PrintOutcome {
     bool cancelled = false; // the user cancelled naming the PDF file
     int printed = 0;        // reports printed whole
 };
-PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &printers, const ReportJob &job);
+PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &printers, const ReportJob &job,
+                          const Tell &tell);
 
 } // namespace reports
 } // namespace hk

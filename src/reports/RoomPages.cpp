@@ -2,17 +2,16 @@
 
 #include "platform/Printer.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
 
 namespace hk::reports {
 
-int roomPagesToPrint(const ReportContext &context)
+int roomPagesToPrint(ReportContext &context)
 {
     if (context.fromJobList)
         loadChosenJobRooms(context);
     const int rooms = CountRooms(appState().Rooms) - 1;
     if (rooms == 0)
-        showMessage(QStringLiteral("There is no data to print."), Buttons::OK, QStringLiteral("Print Reports"));
+        context.told << noDataToPrint();
     return rooms;
 }
 
@@ -32,7 +31,7 @@ void printRoomPages(ReportContext &context, const QString &title, const QString 
         frame.title(title, customer);
         body(frame, roomNumber, rooms);
         if (roomNumber == 1)
-            note = frame.disclaimer(noteKey);
+            note = frame.disclaimer(noteKey, context.told);
         else
             frame.disclaimer(note);
         frame.footer(context.today);

@@ -11,7 +11,7 @@ namespace hk::reports {
 
 // The number of rooms to print, those before the first empty slot. With none, the user is told
 // "There is no data to print." and the report prints nothing: no print job, so no blank page.
-int roomPagesToPrint(const ReportContext &context);
+int roomPagesToPrint(ReportContext &context);
 
 // The body of the page of one room, below the frame's title.
 using RoomPageBody = std::function<void(ReportFrame &frame, int roomNumber, int rooms)>;

@@ -5,7 +5,6 @@
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>
@@ -94,28 +93,30 @@ QList<QStringList> readReferenceTable(const Database &db, const QString &table)
 }
 
 namespace {
-QList<QStringList> referenceListOrMessage(const std::function<QList<QStringList>()> &read, const QString &table,
-                                          const QString &what, const QString &title)
+QList<QStringList> referenceListOrNotice(const std::function<QList<QStringList>()> &read, const QString &table,
+                                         const QString &what, const QString &title, Notices &told)
 {
     try {
         return read();
     } catch (const AppError &error) {
         // The list stays empty; the boxes beside it can still be typed into.
-        showMessage(QStringLiteral("Error reading the %1 %2:%3").arg(what, table, num::errorNumberText(error.number())),
-                    Buttons::OK, title);
+        told << Notice{QStringLiteral("Error reading the %1 %2:%3").arg(what, table, num::errorNumberText(error.number())),
+                       title};
         return {};
     }
 }
 } // namespace
 
-QList<QStringList> readReferenceList(const QString &table, const QString &what, const QString &title)
+QList<QStringList> readReferenceList(const QString &table, const QString &what, const QString &title, Notices &told)
 {
-    return referenceListOrMessage([&] { return readReferenceTable(designDataPath(), table); }, table, what, title);
+    return referenceListOrNotice([&] { return readReferenceTable(designDataPath(), table); }, table, what, title,
+                                 told);
 }
 
-QList<QStringList> readReferenceList(const Database &db, const QString &table, const QString &what, const QString &title)
+QList<QStringList> readReferenceList(const Database &db, const QString &table, const QString &what,
+                                     const QString &title, Notices &told)
 {
-    return referenceListOrMessage([&] { return readReferenceTable(db, table); }, table, what, title);
+    return referenceListOrNotice([&] { return readReferenceTable(db, table); }, table, what, title, told);
 }
 
 QString qualityColumn(const QString &constructionQuality)

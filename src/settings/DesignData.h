@@ -4,6 +4,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Database.h"
+#include "shared/Notice.h"
 
 #include <QList>
 #include <QString>
@@ -51,10 +52,11 @@ QString withErrorNumber(const QString &text, const AppError &error);
 QList<QStringList> readReferenceTable(const QString &databasePath, const QString &table);
 QList<QStringList> readReferenceTable(const Database &db, const QString &table);
 // The same from the program folder's design-data database, for a window that shows the list: a
-// table that cannot be read gives no rows and the message "Error reading the <what> <table>:" with
-// the error number, under the title.
-QList<QStringList> readReferenceList(const QString &table, const QString &what, const QString &title);
-QList<QStringList> readReferenceList(const Database &db, const QString &table, const QString &what, const QString &title);
+// table that cannot be read gives no rows and adds to `told` "Error reading the <what> <table>:"
+// with the error number, under the title.
+QList<QStringList> readReferenceList(const QString &table, const QString &what, const QString &title, Notices &told);
+QList<QStringList> readReferenceList(const Database &db, const QString &table, const QString &what,
+                                     const QString &title, Notices &told);
 
 // The column of the default tables for a construction quality: "Custom" C, "Poor" P, "Best" B,
 // anything else N (the comparison is exact).

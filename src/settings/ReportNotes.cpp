@@ -43,7 +43,7 @@ QString readNotesField(const QString &field)
 
 } // namespace
 
-QString GetReportNote(const QString &key)
+QString GetReportNote(const QString &key, Notices &told)
 {
     const QString field = noteField(key);
     if (field.isEmpty())
@@ -51,7 +51,7 @@ QString GetReportNote(const QString &key)
     try {
         return readNotesField(field);
     } catch (const AppError &failure) {
-        reportJobDataFailure(failure.number());
+        told << jobDataFailure(failure.number());
         return {};
     }
 }

@@ -3,6 +3,8 @@
 // report kind, kept in the table PrintText of the settings database in the data folder. The
 // reports break them into printed lines with reports/TextWrap.h.
 
+#include "shared/Notice.h"
+
 #include <QString>
 #include <optional>
 
@@ -11,9 +13,9 @@ namespace hk::reports {
 // The note of the report with this key: "LoadSummary" and "LoadDetail" read LoadNote, "Heat"
 // HeatNote, "Cool" CoolNote, "Duct" DuctNote, "Bid" BidNote and "Payback" PaybackNote; keys are
 // compared exactly. Another key reads nothing and gives the empty note, and so does a note
-// holding no value. A note that cannot be read is reported ("Error getting job data: " and the
+// holding no value. A note that cannot be read is told ("Error getting job data: " and the
 // error number, title "Database Error") and gives the empty note.
-QString GetReportNote(const QString &key);
+QString GetReportNote(const QString &key, Notices &told);
 
 // One field of the notes' row (CoolNote, BidTitle, ...) as the worksheets show it: the copy Setup
 // edits and the reports print, read without a word; nullopt when it cannot be read, the empty text

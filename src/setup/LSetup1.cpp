@@ -7,7 +7,7 @@
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/PictureFile.h"
 #include "shared/widgets/ControlProps.h"
@@ -238,7 +238,7 @@ bool LSetup1::ExitSetup1()
                         MainMenuPictureUnreadable);
     const bool newDataFolder = kept.NetworkPath != state.Company.NetworkPath;
     state.Company = kept;
-    state.WorkText.clear();
+    state.DesignDataState.clear();
     SaveCoData();
     // The files of the folder left behind are not the program's any more: their connections go,
     // and the new folder's files are opened as they are asked for.
@@ -288,8 +288,11 @@ bool LSetup1::leaveFor(WindowName target)
 {
     if (!ExitSetup1())
         return false;
+    // The pictures are saved now; the other setup windows lead back to the main menu without
+    // passing here again.
+    emit backgroundPictureChanged();
     if (target == WindowName::LSetup2)
-        appState().WorkText = m_ui.TxtCoState->text();
+        appState().DesignDataState = m_ui.TxtCoState->text();
     return true;
 }
 

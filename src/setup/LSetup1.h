@@ -33,7 +33,8 @@ public:
     void exitSetup() override;
 
 signals:
-    // Exit Setup took the picture settings: the main menu and the worksheets show them.
+    // Exit Setup, or the move to another setup window, took the picture settings: the main menu
+    // and the worksheets show them.
     void backgroundPictureChanged();
 
 protected:

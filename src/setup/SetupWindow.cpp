@@ -4,7 +4,7 @@
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/DialogFont.h"
@@ -72,7 +72,7 @@ void SetupWindow::exitSetup()
 bool SetupWindow::leaveFor(WindowName target)
 {
     if (target == WindowName::LSetup2)
-        appState().WorkText = appState().Company.CoState;
+        appState().DesignDataState = appState().Company.CoState;
     return true;
 }
 

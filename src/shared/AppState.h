@@ -1,7 +1,20 @@
 #pragma once
-// The one application state: the open job, the settings in memory, and what one routine leaves
-// for another to read later. Values a routine needs only while it runs are its own locals.
-// Nothing else in the program is global; tests make a fresh one with resetAppState().
+// The one application state: what the program's windows share: the open job, the settings in
+// memory, which window is current, the State handed between setup windows, and the services the
+// program installs. Values a routine needs only while it runs are its own locals; tests make a
+// fresh one with resetAppState().
+//
+// Beside it, each layer keeps what belongs to the process rather than to the program's data, in
+// the one file that uses it:
+//  - the database layer's kept connections, one per file, and their busy timeout
+//    (platform/Database.cpp): a process that closed a file's last connection would drop every
+//    lock it holds on the file, so connections outlive any state, reset or not;
+//  - the measured print fonts (platform/PrintFont.cpp), a cache of what never changes;
+//  - the save's notification (jobstore::jobSaves()), which windows connect to once;
+//  - the window registry (app::windows()), the window activated last (FormWindow.cpp) and the
+//    flag that hides a focus put back from the boxes (FieldFocus.cpp): the windows and the focus
+//    are the application's, one each;
+//  - the number of beeps (Beep.cpp), which tests hear.
 
 #include "platform/DialogLayer.h"
 #include "shared/CompanySettings.h"
@@ -32,30 +45,27 @@ struct AppState {
     QString CustomerChanged;               // "Changed" or empty
     std::int16_t RoomChanged = 0;
     std::int16_t DuctRoomChanged = 0;
-    std::int16_t RoomParamsChanged = 0;
 
     // Settings in memory.
     CompanySettings Company;               // CompanySettings
     DuctSizeTables DuctSizes;              // DuctSizeTables
     QString ProgramFolder;                 // ends with a separator
-    QString DatabasePath;
-    QString ConnectString = QStringLiteral(";pwd=KVX"); // accepted by the database layer, never shown
     int PrintTopMargin = 0;
 
     // Which window is current: nameOf() of its WindowName ("MainMenu", "LoadCalc", "LDuct", ...).
     QString CurrentForm;
 
-    // The State box's text, untrimmed, that Basic Setup hands to the default design data window,
-    // which selects that state's cities from it; emptied when Basic Setup takes its boxes over.
-    QString WorkText;
-    // The characters the numeric boxes accept, set by the window that shows them.
-    QString AllowedKeys = QStringLiteral("0123456789.");
+    // The State whose cities the default design data window lists: the State box's text,
+    // untrimmed, that Basic Setup hands over (the company's State from the other setup windows),
+    // then the state picked from its list; emptied when Basic Setup takes its boxes over.
+    QString DesignDataState;
 
     // A file of the data folder. An empty data folder means the program folder: the program never
     // changes its working directory, so bare names are never left to it.
     QString dataFile(const QString &name) const;
 
     // Services installed by the program (or by a test).
+    // The message boxes; only windows show them (showMessage, shared/widgets/Messages.h).
     DialogLayer *Dialogs = nullptr;
     // The printers the reports print on.
     PrintService *Printers = nullptr;

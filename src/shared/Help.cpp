@@ -1,7 +1,6 @@
 #include "shared/Help.h"
 
 #include "shared/AppState.h"
-#include "shared/Messages.h"
 #include "shared/OpenUrl.h"
 
 #include <QDir>
@@ -15,11 +14,11 @@ QString helpFilePath()
     return appState().ProgramFolder + QLatin1String(HelpFileName);
 }
 
-bool showHelp(const QString &topic)
+bool showHelp(const QString &topic, Notices &told)
 {
     const QFileInfo file(helpFilePath());
     if (!file.isFile()) {
-        showMessage(QStringLiteral("Help File Not Found"));
+        told << Notice{QStringLiteral("Help File Not Found")};
         return false;
     }
     QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
@@ -28,9 +27,9 @@ bool showHelp(const QString &topic)
     if (openUrl(url))
         return true;
     // The file is there: the user can still open it by hand.
-    showMessage(QStringLiteral("No program on this computer could show the help file.\r"
-                               "You can open it by hand in a web browser:\r")
-                + QDir::toNativeSeparators(file.absoluteFilePath()));
+    told << Notice{QStringLiteral("No program on this computer could show the help file.\r"
+                                  "You can open it by hand in a web browser:\r")
+                   + QDir::toNativeSeparators(file.absoluteFilePath())};
     return false;
 }
 

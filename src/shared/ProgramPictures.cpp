@@ -2,8 +2,6 @@
 
 #include "platform/AppError.h"
 #include "platform/FilePaths.h"
-#include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
 #include "shared/NumberText.h"
 
 #include <QDir>
@@ -14,11 +12,10 @@
 
 namespace hk::app {
 
-void reportUnreadablePicture(const QString &what, const AppError &error, const QString &more)
+Notice unreadablePicture(const QString &what, const AppError &error, const QString &more)
 {
-    restoreNormalPointer();
-    showMessage(what + num::errorNumberText(error.number())
-                + QStringLiteral(". A Windows bitmap .BMP filename is required.") + more);
+    return {what + num::errorNumberText(error.number()) + QStringLiteral(". A Windows bitmap .BMP filename is required.")
+            + more};
 }
 
 void copyFactoryFiles(const QString &factoryFolder, const QString &programFolder)

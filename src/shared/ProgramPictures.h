@@ -1,6 +1,8 @@
 #pragma once
 // The pictures that come with the program, among its factory files.
 
+#include "shared/Notice.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QList>
@@ -17,7 +19,7 @@ namespace hk::app {
 // error number and the reminder that a bitmap file is required, then `more`.
 inline const QString BackgroundUnreadable = QStringLiteral("Error loading background picture: ");
 inline const QString MainMenuPictureUnreadable = QStringLiteral("Error loading main menu picture: ");
-void reportUnreadablePicture(const QString &what, const AppError &error, const QString &more = QString());
+Notice unreadablePicture(const QString &what, const AppError &error, const QString &more = QString());
 
 inline const QStringList BackgroundPictures = {
     QStringLiteral("Bkgsky.bmp"),   QStringLiteral("Bkgcarml.bmp"), QStringLiteral("Bkgmarbl.bmp"),

@@ -1,6 +1,5 @@
 #include "shared/WorksheetViews.h"
 
-#include "shared/AppState.h"
 
 namespace hk::engine {
 
@@ -39,7 +38,6 @@ void DuctWorksheetView::clearFields()
           &txtMultipleReturnGrillSize, &txtMultipleNumberofReturns, &txtMultipleCFMPerReturn})
         box->clear();
     lblMultipleReturnTitle = QStringLiteral("Multiple Returns");
-    appState().AllowedKeys = QStringLiteral("0123456789.");
 }
 
 } // namespace hk::engine

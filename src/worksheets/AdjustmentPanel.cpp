@@ -2,6 +2,7 @@
 
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "worksheets/LDuctLayout.h"
@@ -77,14 +78,18 @@ void AdjustmentPanel::showView(const AdjustmentPanelView &view)
 void AdjustmentPanel::toggle()
 {
     AdjustmentPanelView panel = view();
-    ShowAdjustWindow(panel);
+    Notices told;
+    ShowAdjustWindow(panel, told);
+    showNotices(told);
     showView(panel);
 }
 
 void AdjustmentPanel::calculate()
 {
     AdjustmentPanelView panel = view();
-    CalculateAdjustment(panel);
+    Notices told;
+    CalculateAdjustment(panel, told);
+    showNotices(told);
     showView(panel);
 }
 

@@ -2,7 +2,7 @@
 
 #include "settings/ReportNotes.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/FieldFocus.h"

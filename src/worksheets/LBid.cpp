@@ -1,9 +1,8 @@
 #include "worksheets/LBid.h"
 
-#include "engine/JobDefaults.h"
 #include "settings/ReportNotes.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
@@ -124,7 +123,7 @@ LBid::LBid(QWidget *parent)
 void LBid::openJob(const JobOpening &opening)
 {
     if (opening.newJob)
-        engine::ApplyJobDefaults();
+        applyNewJobDefaults();
     // The settings' introduction and title; either one unreadable is left empty without a word.
     const QString note = reports::readPrintText(QStringLiteral("BidNote")).value_or(QString());
     const QString title = reports::readPrintText(QStringLiteral("BidTitle")).value_or(QString());

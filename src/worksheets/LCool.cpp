@@ -1,9 +1,8 @@
 #include "worksheets/LCool.h"
 
-#include "engine/JobDefaults.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "engine/CoolingCost.h"
 #include "shared/widgets/ShellLayout.h"
@@ -185,7 +184,7 @@ void LCool::openJob(const JobOpening &opening)
     box(B::HeatGain)->setFocus();
     AppState &state = appState();
     if (opening.newJob)
-        engine::ApplyJobDefaults();
+        applyNewJobDefaults();
     else
         state.CurrentRoom = 1;
     CostWorksheetFill<CoolingEntries> fill = coolingFill(state.Conditions, state.Rooms[1].GTHG, opening.newJob);

@@ -1,7 +1,6 @@
 #include "worksheets/LDuct.h"
 
 #include "engine/DuctRoomDisplay.h"
-#include "engine/JobDefaults.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
@@ -128,7 +127,7 @@ void LDuct::openJob(const JobOpening &opening)
     EnableCmdButtons();
     ClearFields();
     if (opening.newJob) {
-        engine::ApplyJobDefaults();
+        applyNewJobDefaults();
     } else {
         state.CurrentRoom = 1;
         engine::DuctWorksheetView view = captureDuct();

@@ -79,7 +79,7 @@ private:
     // Room commands: each gathers the fields, runs the command and shows what it left.
     void calculate();
     // New \ Next Room or Previous Room: the room it moved to shown, the focus in its name.
-    void stepRoom(bool (*step)(engine::DuctWorksheetView &));
+    void stepRoom(bool (*step)(engine::DuctWorksheetView &, Notices &));
     void toggleRoomList();
     void pickRoom(QListWidgetItem *item);
     void deleteRoom();

@@ -5,6 +5,7 @@
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/FieldFocus.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
@@ -53,7 +54,11 @@ void LDuct::wireRoomCommands()
 
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, &LDuct::calculate);
     connect(calculatePair(), &PendingActionPair::greyClicked, this,
-            [this] { ExplainDuctCalculate(captureDuct()); });
+            [this] {
+                Notices told;
+                ExplainDuctCalculate(captureDuct(), told);
+                showNotices(told);
+            });
     connect(m_ui.cmdNextRoom, &QPushButton::clicked, this, [this] { stepRoom(NextDuctRoom); });
     connect(m_ui.cmdPreviousRoom, &QPushButton::clicked, this, [this] { stepRoom(PreviousDuctRoom); });
     connect(m_ui.cmdRoomList, &QPushButton::clicked, this, &LDuct::toggleRoomList);
@@ -88,7 +93,10 @@ void LDuct::onBothWorksheets(Work work)
 {
     engine::LoadWorksheetView load = m_load ? m_load->captureLoad() : engine::LoadWorksheetView{};
     engine::DuctWorksheetView duct = captureDuct();
-    work(load, duct);
+    Notices told;
+    work(load, duct, told);
+    // Said before the worksheets show the outcome, while they still show what was worked on.
+    showNotices(told);
     showDuct(duct);
     if (m_load)
         m_load->showLoad(load);
@@ -121,8 +129,8 @@ void LDuct::takeSizing(const DuctSizingResult &result)
 void LDuct::calculate()
 {
     DuctSizingResult result;
-    onBothWorksheets([&](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct) {
-        result = CalculateDuctRoom(load, duct, m_quality);
+    onBothWorksheets([&](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct, Notices &told) {
+        result = CalculateDuctRoom(load, duct, m_quality, told);
     });
     takeSizing(result);
 }
@@ -131,22 +139,25 @@ void LDuct::applyAdjustment()
 {
     AdjustmentPanelView panel = m_adjustment->view();
     DuctSizingResult result;
-    onBothWorksheets([&](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct) {
-        result = ApplyNewCfm(panel, load, duct, m_quality);
+    onBothWorksheets([&](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct, Notices &told) {
+        result = ApplyNewCfm(panel, load, duct, m_quality, told);
     });
     m_adjustment->showView(panel);
     if (result.outcome == DuctSizingResult::Outcome::Sized) {
         markJobUnsaved();
-        NoticeAllRoomsRecalculated();
+        showNotice(allRoomsRecalculated());
     } else if (result.badBox) {
         focusBox(result.badBox->name);
     }
 }
 
-void LDuct::stepRoom(bool (*step)(engine::DuctWorksheetView &))
+void LDuct::stepRoom(bool (*step)(engine::DuctWorksheetView &, Notices &))
 {
     engine::DuctWorksheetView view = captureDuct();
-    if (!step(view))
+    Notices told;
+    const bool moved = step(view, told);
+    showNotices(told);
+    if (!moved)
         return;
     showDuct(view);
     m_ui.txtCurrentRoom->setFocus();
@@ -154,7 +165,10 @@ void LDuct::stepRoom(bool (*step)(engine::DuctWorksheetView &))
 
 void LDuct::toggleRoomList()
 {
-    if (!DuctRoomMayBeLeft())
+    Notices told;
+    const bool mayLeave = DuctRoomMayBeLeft(told);
+    showNotices(told);
+    if (!mayLeave)
         return;
     QListWidget *list = m_ui.lstDuctRoom;
     list->move(twips(RoomListLeft), twips(RoomListTop));
@@ -173,8 +187,8 @@ void LDuct::pickRoom(QListWidgetItem *item)
 
 void LDuct::deleteRoom()
 {
-    onBothWorksheets([this](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct) {
-        engine::DeleteRoom(load, duct, m_quality);
+    onBothWorksheets([this](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct, Notices &told) {
+        engine::DeleteRoom(load, duct, m_quality, told);
     });
     markJobUnsaved();
 }

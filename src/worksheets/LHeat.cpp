@@ -1,10 +1,9 @@
 #include "worksheets/LHeat.h"
 
-#include "engine/JobDefaults.h"
 #include "shared/AppState.h"
 #include "shared/JobRecord.h"
 #include "shared/ClassicColour.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "engine/HeatingCost.h"
@@ -254,7 +253,7 @@ void LHeat::openJob(const JobOpening &opening)
     focusButtonBar();
     AppState &state = appState();
     if (opening.newJob) {
-        engine::ApplyJobDefaults();
+        applyNewJobDefaults();
     } else {
         state.CurrentRoom = 1;
         if (opening.savedJob)

@@ -1,8 +1,7 @@
 #include "worksheets/LPaybak.h"
 
-#include "engine/JobDefaults.h"
 #include "shared/AppState.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "engine/Payback.h"
@@ -168,7 +167,7 @@ void LPaybak::openJob(const JobOpening &opening)
     load();
     showForJob(QStringLiteral("Payback Analysis for ") + opening.customerName);
     if (opening.newJob) {
-        engine::ApplyJobDefaults();
+        applyNewJobDefaults();
     } else {
         // The saved analysis, whichever way the customer window was left; its results belong to
         // its inputs, so nothing is due for calculation.

@@ -101,7 +101,6 @@ TEST_F(StartUp, FullStartReadsEveryMemberAndAllDuctSizes)
     EXPECT_EQ(company.StartupPix, QStringLiteral("None"));
     expectDuctSpecFilled(state.DuctSizes);
     EXPECT_EQ(state.PrintTopMargin, 180);
-    EXPECT_EQ(state.DatabasePath, programFolder() + QStringLiteral("linifile.Mdb"));
 }
 
 TEST_F(StartUp, FactoryDatabasesStartWithoutAMessage)

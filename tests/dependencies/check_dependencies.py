@@ -10,6 +10,8 @@ and exits 1; exits 0 when there is none.
 The rules:
   - The core (CORE, bottom up) never includes a widget header nor declares a widget class, and
     a core folder includes only itself and the core folders below it.
+  - The core never calls the dialog layer (showMessage, or the installed layer of AppState): it
+    hands what the user is to be told back to the window that called it (shared/Notice.h).
   - The toolkit (TOOLKIT, bottom up) includes the core, itself and the toolkit below it.
   - A window folder includes the core, the toolkit and itself, never another window folder. The
     catalogue, which connects the windows, includes any of them.
@@ -34,6 +36,8 @@ TEST_GUI = ['support/widgets', 'tools', 'install', 'dependencies']
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 FORWARD = re.compile(r'^[ \t]*class[ \t]+(Q\w+)[ \t]*;', re.M)
+DIALOG_CALL = re.compile(r'\bshowMessage\s*\(|(?:\.|->)\s*Dialogs\b')
+LINE_COMMENT = re.compile(r'//[^\n]*')
 SOURCES = ('.h', '.cpp', '.inc')
 
 
@@ -97,6 +101,8 @@ class Checker:
                 continue
             if mine in CORE:
                 self.widget_use(at, text)
+                for match in DIALOG_CALL.finditer(LINE_COMMENT.sub(lambda m: ' ' * len(m.group()), text)):
+                    self.fault(at(match), 'calls the dialog layer: the core hands its notices back to the window')
             for match in INCLUDE.finditer(text):
                 if match.group(1) != '"':
                     continue

@@ -41,6 +41,9 @@ PLANTED = [
     ('tests/jobstore/StoredJobTest.cpp', '#include "loadsheet/LoadCalc.h"',
      'a test of the core includes the gui folder loadsheet'),
     ('tests/support/TempDataFolder.h', '#include <QLineEdit>', 'includes the widget header <QLineEdit>'),
+    ('src/jobstore/SaveData.cpp', 'int said() { return hk::showMessage(QString()); }', 'calls the dialog layer'),
+    ('src/engine/SizeDucts.cpp', 'auto *layer = &hk::appState().Dialogs; // nobody else',
+     'calls the dialog layer'),
 ]
 
 # A file in a folder the check does not know.

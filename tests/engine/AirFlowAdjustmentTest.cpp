@@ -70,19 +70,23 @@ protected:
         panel.txtUserSystemBTUH = text;
         panel.CmdCalculateAdjustmentVisible = false;
     }
+    // The panel's commands as the window runs them, showing what they tell.
+    void showAdjust() { dialogs->telling(ShowAdjustWindow, panel); }
+    void calculateAdjustment() { dialogs->telling(CalculateAdjustment, panel); }
+    DuctSizingResult applyNewCfm() { return dialogs->telling(ApplyNewCfm, panel, load, duct, options); }
     // Opens the panel, types the installed size and calculates.
     void calculate(const QString &installed)
     {
-        ShowAdjustWindow(panel);
+        showAdjust();
         typeInstalled(installed);
-        CalculateAdjustment(panel);
+        calculateAdjustment();
     }
     // As the window applies it: the rooms shown as they now stand, then the notice.
     DuctSizingResult::Outcome apply()
     {
-        const DuctSizingResult result = ApplyNewCfm(panel, load, duct, options);
+        const DuctSizingResult result = applyNewCfm();
         if (result.outcome == DuctSizingResult::Outcome::Sized)
-            NoticeAllRoomsRecalculated();
+            dialogs->showNotices({allRoomsRecalculated()});
         return result.outcome;
     }
 
@@ -98,7 +102,7 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     SCOPED_TRACE(c.label);
     job(c.hcfm, c.gthg);
 
-    ShowAdjustWindow(panel);
+    showAdjust();
     const bool loadCalculated = c.outcome != Outcome::LoadNotCalculated;
     EXPECT_EQ(panel.PixAdjustmentVisible, loadCalculated);
     if (loadCalculated) {
@@ -112,7 +116,7 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     }
     dialogs->clear();
     typeInstalled(c.installed);
-    CalculateAdjustment(panel);
+    calculateAdjustment();
     EXPECT_EQ(adjustedCfmPerTon(c.installed, c.gthg, c.hcfm).outcome, c.outcome);
     EXPECT_EQ(panel.lblNewCFM, c.newCFM);
     EXPECT_TRUE(panel.CmdCalculateAdjustmentVisible);
@@ -214,7 +218,7 @@ TEST_F(AirFlowAdjustment, ApplyIsRefusedUntilCalculateGaveACfmPerTonForTheSizeIn
     };
 
     // Opened, nothing calculated.
-    ShowAdjustWindow(panel);
+    showAdjust();
     ASSERT_TRUE(panel.PixAdjustmentVisible);
     EXPECT_TRUE(refused());
 
@@ -223,7 +227,7 @@ TEST_F(AirFlowAdjustment, ApplyIsRefusedUntilCalculateGaveACfmPerTonForTheSizeIn
     EXPECT_TRUE(refused());
 
     // Calculated, then changed without calculating again.
-    CalculateAdjustment(panel);
+    calculateAdjustment();
     ASSERT_EQ(panel.lblNewCFM, "480");
     typeInstalled(QStringLiteral("48000"));
     EXPECT_TRUE(refused());
@@ -231,22 +235,22 @@ TEST_F(AirFlowAdjustment, ApplyIsRefusedUntilCalculateGaveACfmPerTonForTheSizeIn
     // Calculated, then the panel closed and opened again: the value is gone; Calculate on the
     // emptied box gives 0, which is no CFM per ton either.
     typeInstalled(QStringLiteral("36000"));
-    CalculateAdjustment(panel);
+    calculateAdjustment();
     ASSERT_EQ(panel.lblNewCFM, "480");
-    ShowAdjustWindow(panel);
+    showAdjust();
     EXPECT_FALSE(panel.PixAdjustmentVisible);
-    ShowAdjustWindow(panel);
+    showAdjust();
     EXPECT_TRUE(panel.PixAdjustmentVisible);
     EXPECT_EQ(panel.txtUserSystemBTUH, QString());
     EXPECT_EQ(panel.lblNewCFM, QString());
     EXPECT_TRUE(refused());
-    CalculateAdjustment(panel);
+    calculateAdjustment();
     EXPECT_EQ(panel.lblNewCFM, "0");
     EXPECT_TRUE(refused());
 
     // A refused calculation leaves nothing to apply.
     typeInstalled(QStringLiteral("2457600"));
-    CalculateAdjustment(panel);
+    calculateAdjustment();
     EXPECT_EQ(panel.lblNewCFM, QString());
     EXPECT_TRUE(refused());
 }
@@ -259,7 +263,7 @@ TEST_F(AirFlowAdjustment, ANumericRoomBoxThatIsNotANumberRefusesTheApplyBeforeAn
     duct.txtSpaceWidth = QStringLiteral("12.5.1");
     const RoomList before = rooms();
     dialogs->clear();
-    const DuctSizingResult result = ApplyNewCfm(panel, load, duct, options);
+    const DuctSizingResult result = applyNewCfm();
     EXPECT_EQ(result.outcome, DuctSizingResult::Outcome::Refused);
     ASSERT_NE(result.badBox, nullptr);
     EXPECT_STREQ(result.badBox->name, "txtSpaceWidth");
@@ -322,7 +326,7 @@ TEST_F(AirFlowAdjustment, ThePanelShowsTheCurrentRoomsSizesAndTogglesOnEachClick
     panel.txtUserSystemBTUH = QStringLiteral("36000");
     panel.lblNewCFM = QStringLiteral("480");
     panel.CmdCalculateAdjustmentVisible = false;
-    ShowAdjustWindow(panel);
+    showAdjust();
     EXPECT_TRUE(panel.PixAdjustmentVisible);
     EXPECT_EQ(panel.lblCalculatedSystemSize, "31,500");
     EXPECT_EQ(panel.lblDefaultCFM, "450");
@@ -333,7 +337,7 @@ TEST_F(AirFlowAdjustment, ThePanelShowsTheCurrentRoomsSizesAndTogglesOnEachClick
     // Without a calculated load the panel keeps its visibility, and the box is still emptied.
     setMembers(room(kCurrentRoom), {{"GTHG", "na"}});
     panel.txtUserSystemBTUH = QStringLiteral("36000");
-    ShowAdjustWindow(panel);
+    showAdjust();
     EXPECT_TRUE(panel.PixAdjustmentVisible);
     EXPECT_EQ(panel.txtUserSystemBTUH, QString());
     EXPECT_EQ(dialogs->lastText(), "System Size cannot be adjusted until load has been calculated");

@@ -23,15 +23,15 @@ protected:
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot);
             room(slot).ROOMNOTE = QStringLiteral("note %1").arg(slot);
             appState().CurrentRoom = static_cast<std::int16_t>(slot);
-            ASSERT_EQ(CalculateRoom(load, duct), CalculateOutcome::Calculated);
-            ASSERT_TRUE(SizeDucts(load, duct, options));
+            ASSERT_EQ(dialogs->telling(CalculateRoom, load, duct), CalculateOutcome::Calculated);
+            ASSERT_TRUE(dialogs->telling(SizeDucts, load, duct, options));
         }
     }
     void remove(int slot)
     {
         appState().CurrentRoom = static_cast<std::int16_t>(slot);
         appState().RoomChanged = 1;
-        DeleteRoom(load, duct, options);
+        dialogs->telling(DeleteRoom, load, duct, options);
     }
     // The totals a job of exactly these rooms has when calculated afresh.
     QStringList freshTotals(const QStringList &names)
@@ -47,7 +47,7 @@ protected:
         appState().Rooms = fresh;
         for (int slot = 1; slot <= names.size(); ++slot) {
             appState().CurrentRoom = static_cast<std::int16_t>(slot);
-            CalculateRoom(freshLoad, freshDuct);
+            dialogs->telling(CalculateRoom, freshLoad, freshDuct);
         }
         appState().Rooms = kept;
         return {freshLoad.lblTotalGain, freshLoad.lblTotalLoss, freshLoad.LblTotalTons,

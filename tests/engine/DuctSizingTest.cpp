@@ -117,7 +117,7 @@ protected:
     bool size(int slot)
     {
         appState().CurrentRoom = static_cast<std::int16_t>(slot);
-        return SizeDucts(load, duct, options);
+        return dialogs->telling(SizeDucts, load, duct, options);
     }
 };
 

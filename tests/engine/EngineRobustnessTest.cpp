@@ -361,7 +361,7 @@ protected:
             const QStringList totalsBefore = shownTotals();
             dialogs->clear();
             appState().CurrentRoom = static_cast<std::int16_t>(slot);
-            const CalculateOutcome outcome = CalculateRoom(load, duct);
+            const CalculateOutcome outcome = dialogs->telling(CalculateRoom, load, duct);
             const int current = appState().CurrentRoom;
             ++seen[outcomeName(outcome)];
             if (outcome == CalculateOutcome::Stopped) {
@@ -400,7 +400,7 @@ protected:
         stepName += " " + std::to_string(appState().CurrentRoom);
         const RoomList before = rooms();
         dialogs->clear();
-        const bool sized = SizeDucts(load, duct, options);
+        const bool sized = dialogs->telling(SizeDucts, load, duct, options);
         const int current = appState().CurrentRoom;
         ++seen[sized ? "sized" : "not sized"];
         if (sized) {
@@ -459,7 +459,7 @@ protected:
         const RoomList before = rooms();
         dialogs->clear();
         reportedMembers.clear();
-        DeleteRoom(load, duct, options);
+        dialogs->telling(DeleteRoom, load, duct, options);
         ++seen["deleted"];
         const int current = appState().CurrentRoom;
         // The rooms moved up one slot; only the room calculated again may have new results, and

@@ -145,7 +145,7 @@ TEST_F(DefaultsFromDatabase, EachQualityFillsTheJobAndAllRoomsFromItsColumn)
         room(2).DefaultFloor = "Concrete Slab Below";
         appState().Conditions.COOLBTUH = "28048";
         appState().Conditions.HEATBTUH = "31318";
-        ASSERT_TRUE(ApplyJobDefaults()) << dialogs->lastText().toStdString();
+        ASSERT_TRUE(dialogs->telling(ApplyJobDefaults)) << dialogs->lastText().toStdString();
         const JobConditions &c = appState().Conditions;
         EXPECT_EQ(c.COOLBTUH, "") << "no load of a job opened before";
         EXPECT_EQ(c.HEATBTUH, "");
@@ -207,7 +207,7 @@ TEST_P(UnreadableDefaultTable, IsNamedAndNoDefaultIsApplied)
     room(7).TM = "old room TM";
     room(7).DefaultFloor = "Crawl Space Below";
 
-    EXPECT_FALSE(ApplyJobDefaults());
+    EXPECT_FALSE(dialogs->telling(ApplyJobDefaults));
 
     ASSERT_EQ(dialogs->shown().size(), 1);
     const ShownBox &box = dialogs->shown()[0];
@@ -230,7 +230,7 @@ TEST_F(DefaultsFromDatabase, UnreadRowsMayHoldNothing)
     change("UPDATE \"DEFUFACTORS\" SET N = NULL WHERE rowid = 8");
     change("INSERT INTO \"DEFUFACTORS\" (C, P, N, B) VALUES (NULL, NULL, NULL, NULL)");
     appState().ConstructionQuality = "Normal";
-    EXPECT_TRUE(ApplyJobDefaults());
+    EXPECT_TRUE(dialogs->telling(ApplyJobDefaults));
     EXPECT_EQ(appState().Conditions.UFC, ".24");
 }
 
@@ -251,16 +251,15 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
         duct.txtDefaultCFM.clear();
         options = c.options;
         appState().CurrentRoom = 1;
-        ASSERT_TRUE(SizeDucts(load, duct, options)) << dialogs->lastText().toStdString();
+        ASSERT_TRUE(dialogs->telling(SizeDucts, load, duct, options)) << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
-        EXPECT_EQ(appState().DatabasePath, folder.designDatabase()) << "the copy the defaults window edits";
     }
 
     change("UPDATE \"DEFCONDITIONS\" SET ID = 99 WHERE ID = 11");
     options = {false, false, true, false};
     duct.txtDefaultCFM.clear();
     const QString before = room(1).ROOMCFM;
-    EXPECT_FALSE(SizeDucts(load, duct, options));
+    EXPECT_FALSE(dialogs->telling(SizeDucts, load, duct, options));
     EXPECT_EQ(room(1).ROOMCFM, before);
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
 
@@ -270,7 +269,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     duct.txtDefaultCFM.clear();
     dialogs->clear();
     setMembers(room(1), {{"BTU", "24000"}});
-    EXPECT_FALSE(SizeDucts(load, duct, options));
+    EXPECT_FALSE(dialogs->telling(SizeDucts, load, duct, options));
     EXPECT_EQ(room(1).ROOMCFM, before);
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
@@ -286,7 +285,7 @@ TEST_F(DefaultsFromDatabase, ANumberCellGivesItsStandardText)
     change("UPDATE \"DEFUFACTORS\" SET N = 1000000 WHERE rowid = 2");
     change("UPDATE \"DEFUFACTORS\" SET N = 0.00001 WHERE rowid = 3");
     appState().ConstructionQuality = "Normal";
-    ASSERT_TRUE(ApplyJobDefaults()) << dialogs->lastText().toStdString();
+    ASSERT_TRUE(dialogs->telling(ApplyJobDefaults)) << dialogs->lastText().toStdString();
     EXPECT_EQ(appState().Conditions.U1, "0.3");
     EXPECT_EQ(appState().Conditions.U2, "1000000");
     EXPECT_EQ(appState().Conditions.UR, "1E-05");

@@ -245,7 +245,6 @@ TEST_F(DuctDisplay, AnEmptyJobClearsAndAHiddenWorksheetSavesNothing)
     ShowDuctRoom(duct);
     EXPECT_EQ(duct.txtRoomCFM, QString());
     EXPECT_EQ(duct.txtNotes, "kept");
-    EXPECT_EQ(appState().AllowedKeys, "0123456789.");
 
     room(1).S = "Living";
     duct.txtCurrentRoom = "Study";

@@ -54,7 +54,7 @@ protected:
     CalculateOutcome calculate(int slot)
     {
         appState().CurrentRoom = static_cast<std::int16_t>(slot);
-        return CalculateRoom(load, duct);
+        return dialogs->telling(CalculateRoom, load, duct);
     }
     void putWorkedRoom(int slot, const WorkedRoom &worked) { setMembers(room(slot), worked.members); }
 };

@@ -27,7 +27,7 @@ protected:
         for (int i = 1; i <= count; ++i) {
             appState().Header.JobNumber.clear();
             appState().Header.CustomerName = QStringLiteral("Customer %1").arg(i);
-            ASSERT_TRUE(SaveData().saved);
+            ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
         }
     }
     QString jobs() const { return data.jobDatabasePath(); }

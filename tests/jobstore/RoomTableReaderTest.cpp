@@ -85,21 +85,21 @@ TEST(RoomTableReader, LoadJobRoomsSetsCurrentRoomAndReportsFailures)
     fixture.addRoomTable(5, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("na"))});
     appState().CurrentRoom = 9;
 
-    EXPECT_TRUE(loadJobRooms(5));
+    EXPECT_TRUE(fixture.dialogs->telling(loadJobRooms, 5));
     EXPECT_EQ(appState().CurrentRoom, 3);
     EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Hall"));
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
 
     fixture.addRoomTable(7, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("Den"))},
                          {QStringLiteral("DUCTNOTE")});
-    EXPECT_FALSE(loadJobRooms(7));
+    EXPECT_FALSE(fixture.dialogs->telling(loadJobRooms, 7));
     EXPECT_EQ(appState().CurrentRoom, 1); // the slot that was being filled
     EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Hall"));
     EXPECT_EQ(appState().Rooms[2].S, QString());
     fixture.dialogs->clear();
 
     appState().CurrentRoom = 9;
-    EXPECT_FALSE(loadJobRooms(6));
+    EXPECT_FALSE(fixture.dialogs->telling(loadJobRooms, 6));
     EXPECT_EQ(appState().CurrentRoom, 9); // failed before the first row
     EXPECT_EQ(appState().Rooms[1].S, QString());
     ASSERT_EQ(fixture.dialogs->shown().size(), 1);

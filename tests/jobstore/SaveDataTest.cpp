@@ -47,7 +47,7 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
     QObject listener; // the connection ends with it
     QObject::connect(&jobSaves(), &JobSaves::saved, &listener, [&](const SaveResult &r) { heard << r; });
 
-    const SaveResult result = SaveData();
+    const SaveResult result = SaveData({}, dialogs->tell());
 
     EXPECT_TRUE(result.saved);
     EXPECT_EQ(result.jobNumber, 25);
@@ -121,7 +121,7 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
 TEST_F(SaveDataTest, RoomRowsAreNumberedInSlotOrder)
 {
     state().Rooms[2].S.clear(); // a gap: room 3 stays in slot 3
-    ASSERT_TRUE(SaveData().saved);
+    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
     Recordset rows = data.open().openTable("25L");
     rows.moveFirst();
     for (int slot = 1; slot <= 30; ++slot, rows.moveNext()) {
@@ -133,7 +133,7 @@ TEST_F(SaveDataTest, RoomRowsAreNumberedInSlotOrder)
 
 TEST_F(SaveDataTest, LaterSaveFromAnotherWorksheetUpdatesWithoutTheInsertOnlyFields)
 {
-    ASSERT_TRUE(SaveData().saved);
+    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
     const QString jobDate = state().Header.JobDate;
     const auto tablesBefore = data.open().tableNames();
     dialogs->clear();
@@ -148,7 +148,7 @@ TEST_F(SaveDataTest, LaterSaveFromAnotherWorksheetUpdatesWithoutTheInsertOnlyFie
     state().Conditions.HEATBTUH = "48000";
     state().Rooms[2].A = "20";
 
-    const SaveResult result = SaveData();
+    const SaveResult result = SaveData({}, dialogs->tell());
     EXPECT_TRUE(result.saved);
     EXPECT_FALSE(result.inserted);
     EXPECT_EQ(result.jobNumber, 25);
@@ -197,7 +197,7 @@ TEST_F(SaveDataTest, EachWorksheetSetsItsOwnDoneFlags)
         state().CurrentForm = c.form;
         state().Bid.BTOTAL = " $5,000.00 ";
         state().Payback.PPAYBACKPERIOD = " 4.7 ";
-        const SaveResult result = SaveData({c.loadTotalShown});
+        const SaveResult result = SaveData({c.loadTotalShown}, dialogs->tell());
         ASSERT_TRUE(result.saved) << c.form;
         EXPECT_EQ(result.jobNumber, job) << c.form;
         auto record = data.record(job);
@@ -219,13 +219,13 @@ TEST_F(SaveDataTest, EachWorksheetSetsItsOwnDoneFlags)
     // A later save from the duct worksheet adds its own flag only.
     state().Header.JobNumber = "27"; // saved from LDuct without totals: DuctDone only
     state().CurrentForm = "LDuct";
-    ASSERT_TRUE(SaveData({true}).saved);
+    ASSERT_TRUE(SaveData({true}, dialogs->tell()).saved);
     EXPECT_TRUE(data.record(27)["LoadDone"].isNull());
 }
 
 TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
 {
-    ASSERT_TRUE(SaveData().saved);
+    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
     {
         Database db = data.open();
         db.execute("CREATE TRIGGER fail_row BEFORE INSERT ON \"25L\" WHEN NEW.RRnum = 15 "
@@ -242,7 +242,7 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     state().CustomerChanged = "Changed";
     state().Rooms[1].A = "99";
     state().Rooms[7].B.clear(); // would read "0" if saved
-    const SaveResult result = SaveData();
+    const SaveResult result = SaveData({}, dialogs->tell());
 
     EXPECT_FALSE(result.saved);
     EXPECT_EQ(heard, 0);
@@ -265,7 +265,7 @@ TEST_F(SaveDataTest, FailureOfANewJobUsesNoNumber)
         db.execute("CREATE TRIGGER fail_job AFTER INSERT ON Projects BEGIN SELECT RAISE(ABORT, 'full'); END");
     }
     const QByteArray before = data.fileBytes();
-    const SaveResult result = SaveData();
+    const SaveResult result = SaveData({}, dialogs->tell());
     EXPECT_FALSE(result.saved);
     EXPECT_EQ(result.jobNumber, 0);
     EXPECT_EQ(data.fileBytes(), before);
@@ -286,13 +286,13 @@ TEST_F(SaveDataTest, ARoomTableMadeElsewhereWithoutAColumnStopsTheSave)
     }
     data.setCounter(25);
     // The counter points at a number whose table exists: the new job skips it.
-    ASSERT_TRUE(SaveData().saved);
+    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
     EXPECT_EQ(state().Header.JobNumber, "26");
 
     state().Header.JobNumber = "25"; // a job whose record is gone but whose old table is short
     dialogs->clear();
     const QByteArray afterFirst = data.fileBytes();
-    EXPECT_FALSE(SaveData().saved);
+    EXPECT_FALSE(SaveData({}, dialogs->tell()).saved);
     EXPECT_EQ(data.fileBytes(), afterFirst);
     ASSERT_EQ(dialogs->shown().size(), 2);
     EXPECT_EQ(dialogs->shown()[0].text, "Error saving data:  3265");
@@ -301,7 +301,7 @@ TEST_F(SaveDataTest, ARoomTableMadeElsewhereWithoutAColumnStopsTheSave)
 TEST_F(SaveDataTest, UnreachableDataFolderStopsAtOnce)
 {
     state().Company.NetworkPath = data.folder() + "missing/";
-    EXPECT_FALSE(SaveData().saved);
+    EXPECT_FALSE(SaveData({}, dialogs->tell()).saved);
     ASSERT_EQ(dialogs->shown().size(), 2);
     EXPECT_EQ(dialogs->shown()[0].text, "Error saving data:  3044");
     EXPECT_EQ(dialogs->shown()[1].title, "Save Job");
@@ -309,7 +309,7 @@ TEST_F(SaveDataTest, UnreachableDataFolderStopsAtOnce)
 
 TEST_F(SaveDataTest, CounterSetBackNeverOverwritesAStoredJob)
 {
-    ASSERT_TRUE(SaveData().saved); // job 25
+    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved); // job 25
     const auto storedRecord = data.record(25);
     const auto storedRows = storedRooms(25);
     {
@@ -324,7 +324,7 @@ TEST_F(SaveDataTest, CounterSetBackNeverOverwritesAStoredJob)
     state().Header.CustomerName = "Bob Jones";
     state().Rooms[1].S = "Office";
     state().CurrentForm = "LoadCalc";
-    const SaveResult result = SaveData();
+    const SaveResult result = SaveData({}, dialogs->tell());
 
     EXPECT_TRUE(result.saved);
     EXPECT_EQ(result.jobNumber, 27);
@@ -355,7 +355,7 @@ TEST_F(SaveDataTest, ValuesTooLongForTheirColumnsAreRefusedBeforeWriting)
         RoomRecord &room = state().Rooms[c.slot];
         const QString kept = room.*c.member;
         room.*c.member = QString(c.length, 'x');
-        EXPECT_FALSE(SaveData().saved);
+        EXPECT_FALSE(SaveData({}, dialogs->tell()).saved);
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->shown()[0].text, QString(c.message) + "\rThe job has not been saved.");
         EXPECT_EQ(dialogs->shown()[0].title, "Save Data");
@@ -365,7 +365,7 @@ TEST_F(SaveDataTest, ValuesTooLongForTheirColumnsAreRefusedBeforeWriting)
         room.*c.member = kept;
     }
     state().Rooms[2].S = QString(40, 'x');
-    EXPECT_TRUE(SaveData().saved);
+    EXPECT_TRUE(SaveData({}, dialogs->tell()).saved);
 }
 
 TEST_F(SaveDataTest, AJobNumberThatIsNoNumberIsRefused)
@@ -373,7 +373,7 @@ TEST_F(SaveDataTest, AJobNumberThatIsNoNumberIsRefused)
     for (const char *text : {"abc", "0", "-4", " 25", "12345678901"}) {
         dialogs->clear();
         state().Header.JobNumber = text;
-        EXPECT_FALSE(SaveData().saved) << text;
+        EXPECT_FALSE(SaveData({}, dialogs->tell()).saved) << text;
         ASSERT_EQ(dialogs->shown().size(), 1) << text;
         EXPECT_TRUE(dialogs->shown()[0].text.contains("is not a job number")) << text;
     }
@@ -382,14 +382,14 @@ TEST_F(SaveDataTest, AJobNumberThatIsNoNumberIsRefused)
 
 TEST_F(SaveDataTest, AStoredJobWhoseRecordWasDeletedIsInsertedAgain)
 {
-    ASSERT_TRUE(SaveData().saved);
+    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
     {
         Database db = data.open();
         db.execute("DELETE FROM Projects");
         db.dropTable("25L");
     }
     state().CurrentForm = "LCool";
-    const SaveResult result = SaveData();
+    const SaveResult result = SaveData({}, dialogs->tell());
     EXPECT_TRUE(result.saved);
     EXPECT_TRUE(result.inserted);
     EXPECT_EQ(data.counter(), 26);
@@ -417,7 +417,7 @@ TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
     HK_JOB_SINGLE_MEMBERS(HK_SET_SINGLE)
 #undef HK_SET_SINGLE
     const RoomList saved = state().Rooms;
-    ASSERT_TRUE(SaveData().saved);
+    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
 
     const auto rows = storedRooms(25);
     ASSERT_EQ(rows.size(), 30);

@@ -74,7 +74,7 @@ int saveChangedJob(const QStringList &arguments)
     g_stopAfterRows = arguments.value(1).toInt();
     if (g_stopAfterRows > 0)
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
-    return SaveData().saved ? 0 : 1;
+    return SaveData({}, dialogs.tell()).saved ? 0 : 1;
 }
 const test::ChildRoutineName SaveChangedJob("save-changed-job", &saveChangedJob);
 
@@ -83,7 +83,7 @@ int saveNewJob(const QStringList &arguments)
 {
     test::ScriptedDialogs dialogs;
     openJobInChild(arguments);
-    return SaveData().jobNumber;
+    return SaveData({}, dialogs.tell()).jobNumber;
 }
 const test::ChildRoutineName SaveNewJob("save-new-job", &saveNewJob);
 
@@ -93,7 +93,7 @@ using SaveAcrossProcesses = test::OpenJobTest;
 
 TEST_F(SaveAcrossProcesses, KilledMidTransactionLeavesTheOldJob)
 {
-    ASSERT_TRUE(SaveData().saved);
+    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
     const auto oldRecord = data.record(25);
     const auto oldRows = data.storedRooms(25);
 
@@ -118,7 +118,7 @@ TEST_F(SaveAcrossProcesses, KilledMidTransactionLeavesTheOldJob)
 
 TEST_F(SaveAcrossProcesses, AChildThatFinishesLeavesTheNewJob)
 {
-    ASSERT_TRUE(SaveData().saved);
+    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
 
     const auto child = test::startChild(QStringLiteral("save-changed-job"), {data.folder()});
     ASSERT_TRUE(child->waitForFinished(ChildTimeoutMs));

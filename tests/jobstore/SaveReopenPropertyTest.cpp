@@ -192,7 +192,7 @@ protected:
     jobstore::SaveResult save(bool loadTotalShown)
     {
         fixture.dialogs->clear();
-        const jobstore::SaveResult result = jobstore::SaveData({loadTotalShown});
+        const jobstore::SaveResult result = jobstore::SaveData({loadTotalShown}, fixture.dialogs->tell());
         EXPECT_TRUE(result.saved) << fixture.dialogs->lastText().toStdString();
         return result;
     }
@@ -226,7 +226,7 @@ protected:
         const QByteArray before = fileBytes();
         fixture.dialogs->clear();
 
-        EXPECT_FALSE(jobstore::SaveData().saved) << column;
+        EXPECT_FALSE(jobstore::SaveData({}, fixture.dialogs->tell()).saved) << column;
         const QString what = member == &RoomRecord::S                    ? QStringLiteral("The room name")
                              : member == &RoomRecord::DefaultFloor       ? QStringLiteral("The below-floor choice")
                              : member == &RoomRecord::DefaultRoof        ? QStringLiteral("The above-ceiling choice")
@@ -337,7 +337,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
 #undef HK_SAME_SINGLE
         state.Rooms.erase();
         fixture.dialogs->clear();
-        EXPECT_TRUE(loadJobRooms(number)) << fixture.dialogs->lastText().toStdString();
+        EXPECT_TRUE(fixture.dialogs->telling(loadJobRooms, number)) << fixture.dialogs->lastText().toStdString();
         EXPECT_EQ(state.CurrentRoom, 31);
         for (int slot = 1; slot <= RoomList::SlotCount; ++slot) {
             RoomRecord expected = slot <= 30 ? expectedRooms[slot] : RoomRecord{};

@@ -32,7 +32,11 @@ TEST_F(RoomParamKeysTest, TheFirstArrowKeyInAListWithoutASelectionSelectsTheFirs
     }
     QTest::keyClick(list("LstBelowFloor"), Qt::Key_Down);
     EXPECT_EQ(selected(list("LstBelowFloor")), QStringList{"Conditioned Space Below"});
-    EXPECT_EQ(appState().RoomParamsChanged, 1);
+    bool changed = false;
+    QObject::connect(sheet->roomParam(), &loadsheet::RoomParam::chosen, sheet.get(),
+                     [&changed](const QString &, bool, bool choiceChanged) { changed = choiceChanged; });
+    sheet->roomParam()->clickOk();
+    EXPECT_TRUE(changed) << "a key that selects is a change of choice";
 }
 
 // Pasted text that is no number stays in its box while the dialog opens: neither button runs the

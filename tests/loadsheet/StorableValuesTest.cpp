@@ -27,7 +27,7 @@ protected:
     bool saves()
     {
         dialogs->clear();
-        const bool saved = jobstore::SaveData().saved;
+        const bool saved = jobstore::SaveData({}, dialogs->tell()).saved;
         EXPECT_EQ(saved, boxTexts().join(QLatin1Char('|')).contains(QStringLiteral("has been saved")))
             << boxTexts().join(QLatin1Char('|')).toStdString();
         return saved;

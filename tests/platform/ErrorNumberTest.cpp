@@ -123,7 +123,7 @@ TEST_F(ErrorNumbers, AFileHeldExclusivelyIsInUse)
     const int saved = Database::busyTimeout();
     Database::setBusyTimeout(50);
     {
-        Database holder = Database::open(folder.settingsDatabase(), OpenMode::Exclusive, ";pwd=KVX");
+        Database holder = Database::open(folder.settingsDatabase(), OpenMode::Exclusive);
         EXPECT_EQ(errorNumberOf([&] { Database::open(folder.settingsDatabase()); }), err::FileInUse);
         EXPECT_EQ(errorNumberOf([&] { Database::open(folder.settingsDatabase(), OpenMode::Exclusive); }), err::FileInUse);
         EXPECT_EQ(holder.openTable("Table1").recordCount(), 1);

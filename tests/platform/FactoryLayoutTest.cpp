@@ -131,7 +131,7 @@ TEST_F(FactoryLayout, SettingsHoldTheFactoryCopiesOfTheDefaultTables)
 
 TEST_F(FactoryLayout, SettingsRecordLeavesTheDataFolderEmpty)
 {
-    Database db = Database::open(folder.settingsDatabase(), OpenMode::Exclusive, ";pwd=KVX");
+    Database db = Database::open(folder.settingsDatabase(), OpenMode::Exclusive);
     EXPECT_EQ(names(db.fields("Table1")),
               QStringList({"CoName", "CoAddress", "CoCity", "CoState", "CoZip", "CoPhone", "CoFax", "CoEmail",
                            "CoLicenseNumber", "NetworkPath", "BackgroundPix", "StartupPix"}));

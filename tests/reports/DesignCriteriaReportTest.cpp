@@ -28,6 +28,7 @@ protected:
     {
         ReportContext context{printer, fromJobList, record, QDate(2026, 3, 9)};
         PrintDesignCriteria(context);
+        job.dialogs->showNotices(context.told); // as the print run tells them
     }
 
     QList<PrintItem> texts() const

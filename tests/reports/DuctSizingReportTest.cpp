@@ -30,6 +30,7 @@ protected:
     {
         ReportContext context{printer, fromJobList, saved, QDate(2026, 3, 9)};
         PrintDuctSizing(context);
+        job.dialogs->showNotices(context.told); // as the print run tells them
     }
 
     const PrintDocument &document() const
@@ -270,6 +271,7 @@ TEST_F(DuctSizingTest, HeatingLoadsBeyondSixteenBitsAreRoundedInFull)
         setRoomMembers(appState().Rooms[1], {{"S", "Hall"}, {"QW", c.load}, {"BTU", c.load}});
         ReportContext context{fresh, false, nullptr, QDate(2026, 3, 9)};
         PrintDuctSizing(context);
+        job.dialogs->showNotices(context.told); // as the print run tells them
         ASSERT_EQ(fresh.documents().size(), 1) << c.load;
         const QList<PrintItem> &items = fresh.documents()[0].pages[0];
         for (const char *label : {"Heating BTUH This Room : ", "COOLING BTUH THIS ROOM :"}) {
@@ -357,6 +359,7 @@ TEST_F(DuctSizingTest, WithoutARoomNothingIsPrintedAndTheUserIsTold)
         }
         ReportContext context{fresh, fromJobList, fromJobList ? &saved : nullptr, QDate(2026, 3, 9)};
         PrintDuctSizing(context);
+        job.dialogs->showNotices(context.told); // as the print run tells them
         EXPECT_TRUE(fresh.operations().isEmpty());
         ASSERT_EQ(job.dialogs->shown().size(), 1);
         EXPECT_EQ(job.dialogs->shown()[0].text, QStringLiteral("There is no data to print."));

@@ -27,6 +27,7 @@ protected:
     {
         ReportContext context{printer, fromJobList, saved, QDate(2026, 3, 9)};
         PrintLoadDetail(context);
+        job.dialogs->showNotices(context.told); // as the print run tells them
     }
 
     // The only document printed.
@@ -317,6 +318,7 @@ TEST_F(LoadDetailTest, WithoutARoomNothingIsPrintedAndTheUserIsTold)
         }
         ReportContext context{fresh, c.fromJobList, c.fromJobList ? &saved : nullptr, QDate(2026, 3, 9)};
         PrintLoadDetail(context);
+        job.dialogs->showNotices(context.told); // as the print run tells them
         EXPECT_TRUE(fresh.operations().isEmpty());
         EXPECT_FALSE(fresh.isPrinting());
         ASSERT_EQ(job.dialogs->shown().size(), 1);

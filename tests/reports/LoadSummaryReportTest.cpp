@@ -42,6 +42,7 @@ protected:
     {
         ReportContext context{printer, fromJobList, saved, QDate(2026, 3, 9)};
         PrintLoadSummary(context);
+        job.dialogs->showNotices(context.told); // as the print run tells them
     }
 
     // The texts printed on the line at y, left to right as printed.
@@ -245,6 +246,7 @@ TEST_F(LoadSummaryTest, OnAWiderSheetTheColumnsMoveWithTheBand)
     setRoom(1, {{"S", "Den"}});
     ReportContext context{wide, false, nullptr, QDate(2026, 3, 9)};
     PrintLoadSummary(context);
+    job.dialogs->showNotices(context.told); // as the print run tells them
     QHash<QString, double> xs;
     for (const PrintOperation &op : wide.operations())
         if (op.kind == PrintOperation::Kind::Text && !xs.contains(op.text))

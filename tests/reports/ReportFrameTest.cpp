@@ -166,7 +166,9 @@ TEST_F(ReportFrameTest, TheDisclaimerPrintsTheReportsNoteFromTheDataFolder)
 {
     setNote(QStringLiteral("LoadNote"), FieldValue(QStringLiteral("Loads are estimates.")));
     ReportFrame frame(printer);
-    const QStringList lines = frame.disclaimer(QStringLiteral("LoadSummary"));
+    Notices told;
+    const QStringList lines = frame.disclaimer(QStringLiteral("LoadSummary"), told);
+    EXPECT_TRUE(told.isEmpty());
     EXPECT_EQ(lines, QStringList{QStringLiteral("Loads are estimates.")});
     EXPECT_DOUBLE_EQ(text(QStringLiteral("Loads are estimates.")).y, 13320);
 }

@@ -30,16 +30,16 @@ TEST_F(ReportNotesTest, EachKeyReadsItsNoteExactly)
         {"Payback", "the PaybackNote"},  {"payback", ""},                {"Proposal", ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(GetReportNote(QLatin1StringView(c.key)), QString::fromUtf8(c.note)) << c.key;
+        EXPECT_EQ(job.dialogs->telling(GetReportNote, QLatin1StringView(c.key)), QString::fromUtf8(c.note)) << c.key;
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
 }
 
 TEST_F(ReportNotesTest, ANoteHoldingNoValueIsAnEmptyNote)
 {
     setNote(QStringLiteral("CoolNote"), FieldValue::null());
-    EXPECT_EQ(GetReportNote(QStringLiteral("Cool")), QString());
+    EXPECT_EQ(job.dialogs->telling(GetReportNote, QStringLiteral("Cool")), QString());
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
-    EXPECT_EQ(FormatNoteText(GetReportNote(QStringLiteral("Cool")), printer), QStringList{QStringLiteral(" ")});
+    EXPECT_EQ(FormatNoteText(job.dialogs->telling(GetReportNote, QStringLiteral("Cool")), printer), QStringList{QStringLiteral(" ")});
 }
 
 TEST_F(ReportNotesTest, ANoteThatCannotBeReadIsReportedAndNothingStaleIsPrinted)
@@ -48,7 +48,7 @@ TEST_F(ReportNotesTest, ANoteThatCannotBeReadIsReportedAndNothingStaleIsPrinted)
         Database db = Database::open(job.folder.settingsDatabase());
         db.execute(QStringLiteral("DELETE FROM \"PrintText\""));
     }
-    EXPECT_EQ(GetReportNote(QStringLiteral("LoadSummary")), QString());
+    EXPECT_EQ(job.dialogs->telling(GetReportNote, QStringLiteral("LoadSummary")), QString());
     ASSERT_EQ(job.dialogs->shown().size(), 1);
     EXPECT_EQ(job.dialogs->shown()[0].text, QStringLiteral("Error getting job data:  3021"));
     EXPECT_EQ(job.dialogs->shown()[0].title, QStringLiteral("Database Error"));
@@ -56,7 +56,7 @@ TEST_F(ReportNotesTest, ANoteThatCannotBeReadIsReportedAndNothingStaleIsPrinted)
     // A data folder without its settings database.
     QDir(job.folder.path()).mkdir(QStringLiteral("share"));
     appState().Company.NetworkPath = job.folder.file(QStringLiteral("share/"));
-    EXPECT_EQ(GetReportNote(QStringLiteral("Heat")), QString());
+    EXPECT_EQ(job.dialogs->telling(GetReportNote, QStringLiteral("Heat")), QString());
     EXPECT_EQ(job.dialogs->lastText(), QStringLiteral("Error getting job data:  3024"));
 }
 

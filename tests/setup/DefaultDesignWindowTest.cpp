@@ -244,7 +244,7 @@ TEST_F(DefaultDesignWindow, TheStateListShowsTheCitiesOfTheEntryChosen)
         ASSERT_NE(item, nullptr);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
         EXPECT_EQ(gridColumn("GridTemp", 1), cities(QLatin1String(table)));
-        EXPECT_EQ(appState().WorkText, QLatin1String(entry));
+        EXPECT_EQ(appState().DesignDataState, QLatin1String(entry));
         EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(window, "GridTemp"));
     }
     EXPECT_TRUE(find<QTableWidget>(window, "GridTemp")->isColumnHidden(0)) << "the key column stays hidden";

@@ -129,7 +129,7 @@ TEST_F(BasicSetup, ExitSetupStoresWhatWasTypedNormalised)
     EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
-    EXPECT_TRUE(appState().WorkText.isEmpty());
+    EXPECT_TRUE(appState().DesignDataState.isEmpty());
 }
 
 TEST_F(BasicSetup, TheDataFolderIsClosedByASeparatorAndMustExist)
@@ -240,6 +240,30 @@ TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMain
         EXPECT_EQ(find<PicturePanel>(mainMenu.get(), "PixBackground2")->picture().size(), QSize(577, 342));
         EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
     }
+}
+
+// A picture chosen here is saved whichever way the user leaves Basic Setup, and the main menu and
+// the worksheets show it once setup is left, also through another setup window.
+TEST_F(BasicSetup, APictureChosenBeforeMovingToAnotherSetupWindowIsShownOnLeavingSetup)
+{
+    openSetup();
+    FormWindow *worksheet = windows().loaded(WindowName::LoadCalc);
+    ASSERT_NE(worksheet, nullptr);
+    auto *worksheetBackground = worksheet->findChild<PicturePanel *>(QStringLiteral("PixBackground"));
+    auto *menuBackground = find<PicturePanel>(mainMenu.get(), "PixBackground");
+    ASSERT_FALSE(worksheetBackground->picture().isNull());
+    ASSERT_FALSE(menuBackground->picture().isNull());
+
+    type("TxtBackgroundName", QStringLiteral("None"));
+    menuEntry("TemperaturesBar");
+    FormWindow *temperatures = windows().loaded(WindowName::LSetup2);
+    ASSERT_NE(temperatures, nullptr);
+    EXPECT_EQ(storedSetting(QStringLiteral("BackgroundPix")), QStringLiteral("None"));
+    find<QAction>(temperatures, "ExitBar")->trigger();
+
+    EXPECT_TRUE(menuBackground->picture().isNull());
+    EXPECT_TRUE(worksheetBackground->picture().isNull());
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
 }
 
 // A name that cannot be read would break every later start: the previous picture stays, stored
@@ -371,7 +395,7 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
         EXPECT_FALSE(mainMenu->isVisible()) << "the next setup window is the current form";
         EXPECT_EQ(appState().CurrentForm, target);
         if (target == QLatin1String("LSetup2")) {
-            EXPECT_EQ(appState().WorkText, QStringLiteral(" tx "));
+            EXPECT_EQ(appState().DesignDataState, QStringLiteral(" tx "));
         }
     }
     // A setup window that does not come up: the settings are saved and Basic Setup stays open.

@@ -148,7 +148,7 @@ TEST_F(SetupFrame, AMenuEntryOpensTheNextWindowFirstThenClosesThisOneWithoutTheM
     app::windows().define(WindowName::LSetup2, [next] { return next; });
     const auto window = open();
     appState().Company.CoState = QStringLiteral("TX");
-    appState().WorkText = QStringLiteral("Ohio");
+    appState().DesignDataState = QStringLiteral("Ohio");
     menuEntry(window.get(), "TemperaturesBar");
     EXPECT_EQ(log, QStringList{"LSetup2"});
     EXPECT_TRUE(next->isVisible());
@@ -158,7 +158,7 @@ TEST_F(SetupFrame, AMenuEntryOpensTheNextWindowFirstThenClosesThisOneWithoutTheM
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup2"));
     // The default design data window starts on the company's own state.
-    EXPECT_EQ(appState().WorkText, QStringLiteral("TX"));
+    EXPECT_EQ(appState().DesignDataState, QStringLiteral("TX"));
 }
 
 TEST_F(SetupFrame, AWindowThatCannotBeOpenedLeavesTheUserWhereHeIs)

@@ -7,7 +7,7 @@ using hk::test::Help;
 
 TEST_F(Help, MissingFileSaysSoWithoutTitleAndOpensNothing)
 {
-    EXPECT_FALSE(showHelp(QStringLiteral("LoadCalc")));
+    EXPECT_FALSE(dialogs->telling(showHelp, QStringLiteral("LoadCalc")));
     EXPECT_TRUE(opened.isEmpty());
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Help File Not Found"));
@@ -18,7 +18,7 @@ TEST_F(Help, MissingFileSaysSoWithoutTitleAndOpensNothing)
 TEST_F(Help, OpensTheProgramFoldersPageAtTheTopic)
 {
     writeHelpFile();
-    EXPECT_TRUE(showHelp(QStringLiteral("LoadCalc")));
+    EXPECT_TRUE(dialogs->telling(showHelp, QStringLiteral("LoadCalc")));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].isLocalFile());
     EXPECT_EQ(QFileInfo(opened[0].toLocalFile()), QFileInfo(folder.filePath(QLatin1String(HelpFileName))));
@@ -31,7 +31,7 @@ TEST_F(Help, ViewerThatCannotStartNamesTheFilesPlace)
 {
     writeHelpFile();
     viewerWorks = false;
-    EXPECT_FALSE(showHelp(QString()));
+    EXPECT_FALSE(dialogs->telling(showHelp, QString()));
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->lastText(),
               QStringLiteral("No program on this computer could show the help file.\r"

@@ -29,4 +29,10 @@ int ScriptedDialogs::show(const QString &text, const QString &title, Buttons but
     return next;
 }
 
+void ScriptedDialogs::showNotices(const Notices &notices)
+{
+    for (const Notice &notice : notices)
+        show(notice.text, notice.title, Buttons::OK, notice.icon);
+}
+
 } // namespace hk::test

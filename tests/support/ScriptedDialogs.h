@@ -2,11 +2,14 @@
 // A dialog layer for tests: records every box shown and answers as the test scripted.
 
 #include "platform/DialogLayer.h"
+#include "shared/Notice.h"
 
 #include <QList>
 #include <QString>
 #include <deque>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace hk::test {
 
@@ -28,6 +31,30 @@ public:
     // Runs as each box is shown, before it is answered: the moment a user would act elsewhere.
     void whenShown(std::function<void(const ShownBox &)> action) { m_whenShown = std::move(action); }
     int show(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
+
+    // What a core routine hands back, shown as the window that called it shows it: an OK box a
+    // notice, in order.
+    void showNotices(const Notices &notices);
+    // Runs a core routine whose last parameter collects its notices, then shows them:
+    // telling(CalculateRoom, load, duct) is what the window does around CalculateRoom.
+    template <class Result, class... Params, class... Args>
+    Result telling(Result (*routine)(Params...), Args &&...args)
+    {
+        Notices told;
+        if constexpr (std::is_void_v<Result>) {
+            routine(std::forward<Args>(args)..., told);
+            showNotices(told);
+        } else {
+            Result result = routine(std::forward<Args>(args)..., told);
+            showNotices(told);
+            return result;
+        }
+    }
+    // The same for a routine that tells as it goes.
+    Tell tell()
+    {
+        return [this](const Notice &notice) { show(notice.text, notice.title, Buttons::OK, notice.icon); };
+    }
 
     const QList<ShownBox> &shown() const { return m_shown; }
     QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.back().text; }

@@ -51,7 +51,7 @@ TEST_F(ReportSamples, LoadAndDuctReportsOfTheWorkedJob)
     const int printed = reports::printReports(
         reports::scheduleReports({QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check7"),
                                   QStringLiteral("Check6")}),
-        service, run).printed;
+        service, run, [](const Notice &notice) { std::fprintf(stderr, "%s\n", qPrintable(notice.text)); }).printed;
     EXPECT_EQ(printed, 4);
     PdfFileTarget target(file, QPageSize(QPageSize::Letter));
     for (const PrintDocument &document : service.documents)

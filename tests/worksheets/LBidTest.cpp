@@ -4,7 +4,7 @@
 // part in WorksheetShellTest.cpp.
 
 #include "OpenedSheetFixture.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "worksheets/LBid.h"
 

@@ -3,7 +3,7 @@
 // heating one is tested once in CostWorksheetTest.cpp, the shell's part in WorksheetShellTest.cpp.
 
 #include "OpenedSheetFixture.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "engine/CostWorksheetFill.h"
 #include "worksheets/LCool.h"
 

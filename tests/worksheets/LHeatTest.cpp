@@ -4,7 +4,7 @@
 // WorksheetShellTest.cpp.
 
 #include "OpenedSheetFixture.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "engine/CostWorksheetFill.h"
 #include "worksheets/LHeat.h"
 #include "support/widgets/TextFits.h"

@@ -4,7 +4,7 @@
 // PageWorksheetTest.cpp, the shell's part in WorksheetShellTest.cpp.
 
 #include "OpenedSheetFixture.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "support/widgets/TextFits.h"
 #include "worksheets/LPaybak.h"

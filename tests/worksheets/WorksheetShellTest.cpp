@@ -5,7 +5,7 @@
 // worksheet.
 
 #include "DuctSheetFixture.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 
 namespace hk::test {
 namespace {

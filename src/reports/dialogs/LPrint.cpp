@@ -6,7 +6,7 @@
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/TextGridModel.h"
@@ -115,7 +115,7 @@ void LPrint::FillGrid()
     try {
         jobs = jobstore::listJobs(jobDatabasePath(), m_order);
     } catch (const AppError &failure) {
-        reportJobDataFailure(failure.number());
+        showNotice(jobDataFailure(failure.number()));
     }
     // The first row stays empty; each job's row is given as the list shows it.
     QTableView *grid = m_ui.GridJobs;
@@ -155,7 +155,7 @@ void LPrint::jobClicked(int row)
         if (cursor.findJob(number.toLongLong()))
             m_chosen = cursor.current();
     } catch (const AppError &failure) {
-        reportJobDataFailure(failure.number());
+        showNotice(jobDataFailure(failure.number()));
     }
     // A job gone from the database since the list was filled is no job to print.
     const std::optional<JobRecord> &job = m_chosen;

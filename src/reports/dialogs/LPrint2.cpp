@@ -6,7 +6,7 @@
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/DialogFont.h"
@@ -80,7 +80,7 @@ std::optional<JobRecord> readSavedJob()
         if (cursor.findJob(std::int64_t(num::roundHalfEven(num::leadingNumber(number)))))
             return cursor.current();
     } catch (const AppError &failure) {
-        reportJobDataFailure(failure.number());
+        showNotice(jobDataFailure(failure.number()));
     }
     return std::nullopt;
 }

@@ -4,7 +4,7 @@
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/PendingActionPair.h"
@@ -150,7 +150,7 @@ void ReportDialog::printTicked(const ReportJob &job)
     if (!printers)
         return;
     // A cancelled file name changes nothing: the user may print again at once.
-    if (printReports(scheduleReports(tickedBoxes()), *printers, job).cancelled)
+    if (printReports(scheduleReports(tickedBoxes()), *printers, job, showNotice).cancelled)
         return;
     for (QCheckBox *box : m_boxes)
         box->setChecked(false);

@@ -142,7 +142,7 @@ void PrintCoolingCost(ReportContext &context)
 
     printer.setBold(false);
     printer.setFontSize(8);
-    frame.disclaimer(QStringLiteral("Cool"));
+    frame.disclaimer(QStringLiteral("Cool"), context.told);
     frame.footer(context.today);
     printer.endDoc();
 }

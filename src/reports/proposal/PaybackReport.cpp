@@ -176,7 +176,7 @@ void PrintPayback(ReportContext &context)
             page.empty(1);
     }
 
-    frame.disclaimer(QStringLiteral("Payback"));
+    frame.disclaimer(QStringLiteral("Payback"), context.told);
     frame.footer(context.today);
     printer.endDoc();
 }

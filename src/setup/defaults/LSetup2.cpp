@@ -9,9 +9,9 @@
 #include "settings/UFactorReferenceLists.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/BusyDatabase.h"
+#include "shared/widgets/BusyDatabase.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/ReferenceGrid.h"
 
 #include <QDir>
@@ -202,7 +202,7 @@ void LSetup2::ReadDefaults(const Database *designDatabase)
 
 bool LSetup2::selectStateTable()
 {
-    const QString &code = appState().WorkText;
+    const QString &code = appState().DesignDataState;
     if (code.isEmpty())
         return false;
     if (const std::optional<QString> table = cityTableOfCode(code))
@@ -231,7 +231,7 @@ void LSetup2::chooseState(int row)
     const QListWidgetItem *item = m_ui.lstState->item(row);
     if (!item)
         return;
-    appState().WorkText = item->text();
+    appState().DesignDataState = item->text();
     if (const std::optional<QString> table = cityTableOfEntry(item->text()))
         m_cityTable = *table;
     if (!readDesignData([this](const Database *db) { showCities(db); }))
@@ -241,10 +241,13 @@ void LSetup2::chooseState(int row)
 void LSetup2::showCities(const Database *designDatabase)
 {
     const QString what = QStringLiteral("city list");
-    showReferenceRows(m_ui.GridTemp, m_cityTable.isEmpty() ? QList<QStringList>{}
-                                     : designDatabase
-                                         ? engine::readReferenceList(*designDatabase, m_cityTable, what, WindowSubject)
-                                         : engine::readReferenceList(m_cityTable, what, WindowSubject));
+    Notices told;
+    const QList<QStringList> rows =
+        m_cityTable.isEmpty() ? QList<QStringList>{}
+        : designDatabase      ? engine::readReferenceList(*designDatabase, m_cityTable, what, WindowSubject, told)
+                              : engine::readReferenceList(m_cityTable, what, WindowSubject, told);
+    showNotices(told);
+    showReferenceRows(m_ui.GridTemp, rows);
 }
 
 void LSetup2::showUFactorList(int index, const Database *designDatabase)
@@ -252,9 +255,12 @@ void LSetup2::showUFactorList(int index, const Database *designDatabase)
     const UFactorReferenceList &list = uFactorReferenceLists()[static_cast<size_t>(index)];
     m_ui.lblSelectUFactor->setText(QLatin1String(list.title));
     const QString what = QStringLiteral("U-factor list"), title = QStringLiteral("U-Factors");
-    showReferenceRows(m_ui.GridUfactors,
-                      designDatabase ? engine::readReferenceList(*designDatabase, QLatin1String(list.table), what, title)
-                                     : engine::readReferenceList(QLatin1String(list.table), what, title));
+    Notices told;
+    const QList<QStringList> rows =
+        designDatabase ? engine::readReferenceList(*designDatabase, QLatin1String(list.table), what, title, told)
+                       : engine::readReferenceList(QLatin1String(list.table), what, title, told);
+    showNotices(told);
+    showReferenceRows(m_ui.GridUfactors, rows);
 }
 
 namespace {

@@ -5,11 +5,11 @@
 // them for reference. New jobs take their defaults from what it saves.
 //
 // Every activation fills the boxes from the tables (saving edits not yet saved first), shows the
-// cities of the state handed over in WorkText and the walls list. Leaving a tab after typing in it
-// saves that tab's table; closing saves all four, each on its own, and a table whose reading
-// failed is never saved. Each reading or saving opens the design-data database once: another
-// program holding it is waited for once, under the wait cursor, then named, and the user may try
-// again (shared/BusyDatabase.h).
+// cities of the state handed over in AppState::DesignDataState and the walls list. Leaving a tab
+// after typing in it saves that tab's table; closing saves all four, each on its own, and a table
+// whose reading failed is never saved. Each reading or saving opens the design-data database once:
+// another program holding it is waited for once, under the wait cursor, then named, and the user
+// may try again (shared/widgets/BusyDatabase.h).
 
 #include "setup/SetupWindow.h"
 #include "settings/DefaultTableStore.h"
@@ -75,8 +75,8 @@ private:
 
     void tabChanged(int index);
     void chooseState(int row);
-    // The city table of the state code in WorkText (any other text keeps the table shown); false
-    // when WorkText is empty.
+    // The city table of the state code in DesignDataState (any other text keeps the table shown);
+    // false when DesignDataState is empty.
     bool selectStateTable();
     // Runs a reading on one opening of the design-data database (nullptr when it cannot be
     // opened: each reading then opens it and names its failure). Another program holding the

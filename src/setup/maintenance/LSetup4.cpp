@@ -9,7 +9,7 @@
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"

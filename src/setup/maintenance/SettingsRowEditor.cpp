@@ -1,7 +1,7 @@
 #include "setup/maintenance/SettingsRowEditor.h"
 
 #include "platform/AppError.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/FieldFocus.h"
 

@@ -1,7 +1,7 @@
 #include "shared/widgets/FieldFocus.h"
 
 #include "shared/ClassicColour.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/ControlProps.h"
 

@@ -2,6 +2,7 @@
 
 #include "shared/Help.h"
 #include "shared/Twips.h"
+#include "shared/widgets/Messages.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -147,7 +148,9 @@ void FormWindow::bringToFront(QWidget *window)
 
 void FormWindow::showHelp()
 {
-    hk::showHelp(m_helpTopic);
+    Notices told;
+    hk::showHelp(m_helpTopic, told);
+    showNotices(told);
 }
 
 QStringList FormWindow::missingConnections() const

@@ -1,6 +1,5 @@
 #include "shared/widgets/NumericKeyFilter.h"
 
-#include "shared/AppState.h"
 #include "shared/widgets/TypedKey.h"
 
 #include <QKeyEvent>
@@ -20,7 +19,7 @@ void NumericKeyFilter::attach(QWidget *box)
 
 bool NumericKeyFilter::accepts(QChar typed)
 {
-    return typed.unicode() <= 26 || appState().AllowedKeys.contains(typed);
+    return typed.unicode() <= 26 || QStringLiteral("0123456789.").contains(typed);
 }
 
 bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
-// The key filter of numeric boxes: a typed character with a code above 26 that is not one of
-// appState().AllowedKeys ("0123456789.") is dropped; control keys (backspace, tab, enter), Delete
+// The key filter of numeric boxes: a typed character with a code above 26 that is not a digit or
+// the decimal point is dropped; control keys (backspace, tab, enter), Delete
 // and keys that type nothing pass.
 
 #include <QObject>

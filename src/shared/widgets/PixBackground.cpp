@@ -1,7 +1,10 @@
 #include "shared/widgets/PixBackground.h"
 
 #include "shared/AppState.h"
+#include "shared/HourglassCursor.h"
 #include "shared/PictureFile.h"
+#include "shared/ProgramPictures.h"
+#include "shared/widgets/Messages.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -54,6 +57,16 @@ bool PixBackground::tryLoadBackground() noexcept
     } catch (...) {
         return false;
     }
+}
+
+} // namespace hk
+
+namespace hk {
+
+void reportUnreadablePicture(const QString &what, const AppError &error, const QString &more)
+{
+    restoreNormalPointer();
+    showNotice(app::unreadablePicture(what, error, more));
 }
 
 } // namespace hk

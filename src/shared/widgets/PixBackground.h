@@ -5,7 +5,15 @@
 
 #include "platform/widgets/PicturePanel.h"
 
+#include <QString>
+
 namespace hk {
+
+class AppError;
+
+// Tells that a picture setting's file cannot be read (app::unreadablePicture), with the normal
+// pointer back while the box is up.
+void reportUnreadablePicture(const QString &what, const AppError &error, const QString &more = QString());
 
 class PixBackground : public PicturePanel {
     Q_OBJECT

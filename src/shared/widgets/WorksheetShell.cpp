@@ -1,8 +1,9 @@
 #include "shared/widgets/WorksheetShell.h"
 
+#include "engine/JobDefaults.h"
 #include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/DialogFont.h"
@@ -222,6 +223,13 @@ void WorksheetShell::onUnload(bool &cancel)
         cancel = true;
         hide();
     }
+}
+
+void WorksheetShell::applyNewJobDefaults()
+{
+    Notices told;
+    engine::ApplyJobDefaults(told);
+    showNotices(told);
 }
 
 } // namespace hk::worksheets

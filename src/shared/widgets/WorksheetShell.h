@@ -88,6 +88,10 @@ protected:
     // pending-action pairs, and connects them and the menu bar.
     void finishShell(const ShellImages &images);
 
+    // A new job opened here: the defaults of its construction quality applied to the job and its
+    // rooms, and a table that could not be read told.
+    static void applyNewJobDefaults();
+
     // --- What a worksheet may change -------------------------------------------------------
     // Activation from the main menu, before any job is open: by default the window waits,
     // disabled, behind the customer window.

@@ -33,6 +33,7 @@ protected:
             PaintingPrinter pdf(target);
             ReportContext context{pdf, false, nullptr, QDate(2026, 3, 9), worksheet};
             report(context);
+            job.dialogs->showNotices(context.told); // as the print run tells them
         }
         target.finish();
         return path;

@@ -107,6 +107,7 @@ protected:
         appState().CurrentForm = form;
         reports::ReportContext context{printer, false, saved, QDate(2026, 3, 9), worksheet};
         report(context);
+        job.dialogs->showNotices(context.told); // as the print run tells them
     }
     // Prints the report for the job chosen in the main menu's job list.
     void printFromJobList(reports::ReportProcedure report, const JobRecord *saved)
@@ -114,6 +115,7 @@ protected:
         appState().CurrentForm = QStringLiteral("MainMenu");
         reports::ReportContext context{printer, true, saved, QDate(2026, 3, 9)};
         report(context);
+        job.dialogs->showNotices(context.told); // as the print run tells them
     }
 
     // The texts printed on the line at y, left to right as printed.

@@ -42,7 +42,7 @@ TEST_F(ProposalReportTest, TickedBoxesPrintTheirReportsInThePrintingOrder)
 
     RecordingPrintService printers;
     ReportJob chosen{true, &record, {}};
-    EXPECT_EQ(printReports(reports, printers, chosen).printed, 5);
+    EXPECT_EQ(printReports(reports, printers, chosen, job.dialogs->tell()).printed, 5);
     ASSERT_EQ(printers.documents.size(), 5);
     EXPECT_EQ(titleOf(printers.documents[0]), QStringLiteral("Payback Analysis for Jones"));
     EXPECT_EQ(titleOf(printers.documents[1]), QStringLiteral("Cooling Operating Cost for Jones"));
@@ -55,7 +55,7 @@ TEST_F(ProposalReportTest, TickedBoxesPrintTheirReportsInThePrintingOrder)
     // A job without its room table: the heating report says so and prints nothing; the others print.
     printers.documents.clear();
     const JobRecord tableless = jobRecord({{QStringLiteral("JobNumber"), FieldValue(26)}});
-    EXPECT_EQ(printReports(reports, printers, {true, &tableless, {}}).printed, 4);
+    EXPECT_EQ(printReports(reports, printers, {true, &tableless, {}}, job.dialogs->tell()).printed, 4);
     ASSERT_EQ(job.dialogs->shown().size(), 1);
     EXPECT_TRUE(job.dialogs->lastText().startsWith(QLatin1String("Error printing Heating Operating Costs: ")));
 }

@@ -217,10 +217,6 @@ TEST_F(ToolkitWindow, KeyFilterDropsTypedLettersAndKeepsDigitsAndControlKeys)
     QTest::keyClicks(name, QStringLiteral("Den 2"));
     EXPECT_EQ(name->text(), QStringLiteral("Den 2"));
 
-    appState().AllowedKeys = QStringLiteral("0123456789.x"); // the filter reads the shared list
-    focusBox("txtRoomWidth");
-    QTest::keyClicks(sheet.box("txtRoomWidth"), QStringLiteral("3x"));
-    EXPECT_EQ(sheet.box("txtRoomWidth")->text(), QStringLiteral("3x"));
 }
 
 // A multi-line box takes Enter as a new line, and Tab moves on as in every other box.

@@ -1,4 +1,4 @@
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 
 #include "shared/AppState.h"
 
@@ -10,6 +10,17 @@ int showMessage(const QString &text, Buttons buttons, const QString &title, Icon
     if (!layer) // no layer installed: nobody can answer, so the box counts as confirmed
         return buttons == Buttons::YesNo ? answer::Yes : answer::OK;
     return layer->show(text, title, buttons, icon);
+}
+
+void showNotice(const Notice &notice)
+{
+    showMessage(notice.text, Buttons::OK, notice.title, notice.icon);
+}
+
+void showNotices(const Notices &notices)
+{
+    for (const Notice &notice : notices)
+        showNotice(notice);
 }
 
 } // namespace hk

@@ -1,8 +1,8 @@
-#include "shared/BusyDatabase.h"
+#include "shared/widgets/BusyDatabase.h"
 
 #include "platform/AppError.h"
 #include "shared/HourglassCursor.h"
-#include "shared/Messages.h"
+#include "shared/widgets/Messages.h"
 
 #include <QDir>
 #include <QFileInfo>

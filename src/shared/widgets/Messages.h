@@ -1,0 +1,19 @@
+#pragma once
+// Shows a message box through the installed dialog layer and returns its answer (1, 6 or 7). Only
+// windows show messages; the core hands its notices back to them.
+
+#include "platform/DialogLayer.h"
+#include "shared/Notice.h"
+
+#include <QString>
+
+namespace hk {
+
+int showMessage(const QString &text, Buttons buttons = Buttons::OK, const QString &title = QString(),
+                Icon icon = Icon::None);
+
+// An OK box for each notice, in order.
+void showNotice(const Notice &notice);
+void showNotices(const Notices &notices);
+
+} // namespace hk
