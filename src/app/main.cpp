@@ -20,7 +20,6 @@
 
 int main(int argc, char *argv[])
 {
-    hk::app::FontConfigurationReader fontConfiguration;
     hk::app::GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hestwick Kelvoran"));
     QApplication::setOrganizationName(QStringLiteral("Hestwick"));
@@ -49,7 +48,6 @@ int main(int argc, char *argv[])
     auto *mainMenu = new hk::app::MainMenu;
     windows.adopt(hk::WindowName::MainMenu, mainMenu);
     QApplication::setWindowIcon(programIcon.icon());
-    fontConfiguration.wait();
     mainMenu->load();
     // --check-start: an installation check. The program starts as usual, says whether the main
     // menu is shown, where its program folder is and which icon sizes it has, and ends.

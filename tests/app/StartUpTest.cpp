@@ -277,10 +277,7 @@ TEST(StartUpFailure, AMissingDatabaseIsNamedWithItsFolderAndNoFolderIsLeft)
 
 TEST(StartUpThreads, TheIconReadAheadIsTheProgramIcon)
 {
-    FontConfigurationReader fontConfiguration;
     ProgramIconReader reader(QStringLiteral(HK_FACTORY_DIR));
-    fontConfiguration.wait();
-    fontConfiguration.wait(); // once done, waiting again returns at once
     const QIcon ahead = reader.icon();
     const QIcon read = programIcon(QStringLiteral(HK_FACTORY_DIR));
     ASSERT_EQ(ahead.availableSizes(), read.availableSizes());
