@@ -78,14 +78,14 @@ void ReadJob(benchmark::State &state)
 {
     const int jobs = int(state.range(0));
     const QString path = jobsFile(jobs);
-    JobCursor cursor;
+    jobstore::JobCursor cursor;
     cursor.setDatabase(path);
     RoomList rooms;
     Database::open(path, OpenMode::Shared).hasTable(QStringLiteral("Projects")); // the first open, not timed
     for (auto _ : state) {
         if (!cursor.findJob(chosenJob(jobs)))
             state.SkipWithError("the job is not there");
-        const RoomTableRead read = readRoomTable(path, chosenJob(jobs), rooms);
+        const jobstore::RoomTableRead read = jobstore::readRoomTable(path, chosenJob(jobs), rooms);
         if (read.failure || read.slotsFilled != 30)
             state.SkipWithError("rooms missing");
     }

@@ -56,7 +56,7 @@ void BM_ReadThirtyRoomJob(benchmark::State &run)
         Recordset record = db.openTable(QStringLiteral("Projects"), QStringLiteral("JobNumber = ?"), {FieldValue(1)});
         benchmark::DoNotOptimize(record.recordCount());
         RoomList rooms;
-        const RoomTableRead read = readRoomTable(path, 1, rooms);
+        const jobstore::RoomTableRead read = jobstore::readRoomTable(path, 1, rooms);
         if (read.failure || read.slotsFilled != 30)
             run.SkipWithError("rooms missing");
     }

@@ -18,7 +18,7 @@ namespace {
 void StartUpToShownMainMenu(benchmark::State &run)
 {
     hk::test::TempDataFolder folder;
-    hk::app::copyFactoryFiles(QStringLiteral(HK_FACTORY_DIR), folder.path());
+    hk::copyFactoryFiles(QStringLiteral(HK_FACTORY_DIR), folder.path());
     hk::Database::open(folder.settingsDatabase())
         .execute(QStringLiteral("UPDATE Table1 SET BackgroundPix = 'Bkgsky.bmp', StartupPix = 'House1.bmp'"));
     for (auto _ : run) {

@@ -11,7 +11,7 @@ namespace hk::app {
 
 namespace {
 
-FieldReader readerOf(const Recordset &row)
+settings::FieldReader readerOf(const Recordset &row)
 {
     return [&row](const QString &field) -> std::optional<QString> {
         const FieldValue value = row.field(field);
@@ -32,7 +32,7 @@ bool readSettings(AppState &state)
         if (table1.recordCount() == 0)
             return false;
         table1.moveFirst();
-        readSettingsRecord(readerOf(table1), state.ProgramFolder, state.Company, reportStartupError);
+        settings::readSettingsRecord(readerOf(table1), state.ProgramFolder, state.Company, reportStartupError);
         return true;
     } catch (const AppError &error) {
         reportStartupError(error);
@@ -51,7 +51,7 @@ void readDuctSizeTables(AppState &state)
     if (ductSpec.recordCount() == 0) // one message for the missing row, not one per field
         throw AppError(err::NoCurrentRecord, QStringLiteral("DuctSpec has no row"));
     ductSpec.moveFirst();
-    readDuctSizes(readerOf(ductSpec), state.DuctSizes, reportStartupError);
+    settings::readDuctSizes(readerOf(ductSpec), state.DuctSizes, reportStartupError);
 }
 
 void fallBackToLocalDatabases(AppState &state)

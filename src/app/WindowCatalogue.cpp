@@ -31,11 +31,12 @@ namespace hk::app {
 
 namespace {
 
+using setup::LSetup1;
+
 // What every job worksheet asks of the others through its shell: the main menu, the customer
 // window, opening the job in another worksheet, the print dialog and saving.
-void connectShell(worksheets::WorksheetShell &sheet, WindowRegistry &registry)
+void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
 {
-    using worksheets::WorksheetShell;
     auto &customer = registry.as<LCustInfo>(WindowName::LCustInfo);
     sheet.setHomeWindow(&mainMenu());
     QObject::connect(&sheet, &WorksheetShell::mainMenuShowRequested, [] { returnToMainMenu(); });
@@ -166,7 +167,7 @@ void connectBasicSetup(LSetup1 &setup, WindowRegistry &registry)
     QObject::connect(&setup, &LSetup1::backgroundPictureChanged, &setup, [&registry] {
         registry.as<MainMenu>(WindowName::MainMenu).takeNewPictures();
         for (const WindowName name : jobWorksheets())
-            if (auto *sheet = registry.loadedAs<worksheets::WorksheetShell>(name))
+            if (auto *sheet = registry.loadedAs<WorksheetShell>(name))
                 sheet->showBackgroundPicture();
     });
 }

@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     state.Printers = &printers;
     try {
         state.ProgramFolder = hk::resolveProgramFolder();
-        hk::app::copyFactoryFiles(factoryFolder, state.ProgramFolder);
+        hk::copyFactoryFiles(factoryFolder, state.ProgramFolder);
     } catch (const hk::AppError &error) {
         QApplication::setWindowIcon(programIcon.icon());
         hk::showMessage(hk::app::programFolderFailureText(error));

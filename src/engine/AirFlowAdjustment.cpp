@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 namespace {
 
@@ -107,8 +107,8 @@ void CalculateAdjustment(AdjustmentPanelView &panel, Notices &told)
     panel.CmdCalculateAdjustmentVisible = true;
 }
 
-DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetView &load,
-                             engine::DuctWorksheetView &duct, const engine::QualityOptions &options,
+DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, LoadWorksheetView &load,
+                             DuctWorksheetView &duct, const QualityOptions &options,
                              Notices &told)
 {
     // Everything is checked before the first room changes: a refused adjustment leaves the job
@@ -163,4 +163,4 @@ Notice allRoomsRecalculated()
             QStringLiteral("Recalculate All Rooms")};
 }
 
-} // namespace hk::worksheets
+} // namespace hk::engine

@@ -8,7 +8,7 @@
 #include "shared/WorksheetViews.h"
 #include "engine/DuctRoomCommands.h"
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 // The adjustment panel PixAdjustment and its fields.
 struct AdjustmentPanelView {
@@ -54,9 +54,9 @@ void CalculateAdjustment(AdjustmentPanelView &panel, Notices &told);
 // from 1 to 32767 for the installed size now in the box, and while a numeric room box holds a
 // text that is not a number. Sized when applied: the job then has unsaved changes, and the
 // window shows the rooms as they now stand, then the notices, then allRoomsRecalculated().
-DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, engine::LoadWorksheetView &load,
-                             engine::DuctWorksheetView &duct, const engine::QualityOptions &options,
+DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, LoadWorksheetView &load,
+                             DuctWorksheetView &duct, const QualityOptions &options,
                              Notices &told);
 Notice allRoomsRecalculated();
 
-} // namespace hk::worksheets
+} // namespace hk::engine

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 BidTotalResult bidTotal(const BidPrices &prices)
 {
@@ -33,4 +33,4 @@ std::optional<bool> bidCalculateDue(const QString &own, const BidPrices &prices)
     return std::nullopt;
 }
 
-} // namespace hk::worksheets
+} // namespace hk::engine

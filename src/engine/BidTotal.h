@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 inline const QString BidCalculateTitle = QStringLiteral("Calculate Bid Amount");
 inline const QString BidPriceRequired = QStringLiteral("At least one price is required.");
@@ -31,4 +31,4 @@ BidTotalResult bidTotal(const BidPrices &prices);
 // True hides the grey button (the total is due), false shows it, nothing leaves it as it is.
 std::optional<bool> bidCalculateDue(const QString &own, const BidPrices &prices);
 
-} // namespace hk::worksheets
+} // namespace hk::engine

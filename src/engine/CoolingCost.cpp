@@ -2,7 +2,7 @@
 
 #include "shared/NumberText.h"
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 const std::array<CoolingRow, CoolingRows> CoolingTable = {{
     {80, -250},
@@ -88,4 +88,4 @@ CoolingCostResult calculateCoolingCost(const CoolingEntries &entries)
     return result;
 }
 
-} // namespace hk::worksheets
+} // namespace hk::engine

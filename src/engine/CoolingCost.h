@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 // The boxes of the cooling cost worksheet, as a refusal names them.
 enum class CoolingBox { HeatGain, Seer, ElecCost, Hours };
@@ -61,4 +61,4 @@ CoolingCostResult calculateCoolingCost(const CoolingEntries &entries);
 // The four boxes all hold text (a blank counts).
 bool coolingInputsComplete(const CoolingEntries &entries);
 
-} // namespace hk::worksheets
+} // namespace hk::engine

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 QString costsNotCalculated(const QString &problem)
 {
@@ -30,4 +30,4 @@ BoxReading readCostBox(const QString &text, const QString &caption, BoxUse use)
     }
 }
 
-} // namespace hk::worksheets
+} // namespace hk::engine

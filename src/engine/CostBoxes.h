@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 // Why a calculation or a save did not run: the box it names and the message the user is shown.
 // Nothing was changed.
@@ -68,4 +68,4 @@ CostReading<Box, Inputs> readCostBoxes(const Entries &entries, const std::array<
     return reading;
 }
 
-} // namespace hk::worksheets
+} // namespace hk::engine

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 namespace {
 
@@ -129,4 +129,4 @@ QString outsideTemperatureFromField(const QString &field)
     return num::doubleText(num::leadingNumber(field));
 }
 
-} // namespace hk::worksheets
+} // namespace hk::engine

@@ -6,7 +6,7 @@
 #include "shared/CostEntries.h"
 #include "shared/JobConditions.h"
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 // A value is present when the number at the start of its text is above 0; a single is read
 // through its text form. Zero, negative and empty values are missing.
@@ -52,4 +52,4 @@ CostWorksheetFill<HeatingEntries> heatingFill(const JobConditions &job, const QS
 // written back as text ("-5" stays "-5", an empty field gives "0").
 QString outsideTemperatureFromField(const QString &field);
 
-} // namespace hk::worksheets
+} // namespace hk::engine

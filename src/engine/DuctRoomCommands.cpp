@@ -5,9 +5,7 @@
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 
-namespace hk::worksheets {
-
-using engine::DuctWorksheetView;
+namespace hk::engine {
 
 namespace {
 
@@ -66,8 +64,8 @@ void ExplainDuctCalculate(const DuctWorksheetView &duct, Notices &told)
                    QStringLiteral("Calculate Duct Size")};
 }
 
-DuctSizingResult CalculateDuctRoom(engine::LoadWorksheetView &load, DuctWorksheetView &duct,
-                                   const engine::QualityOptions &options, Notices &told)
+DuctSizingResult CalculateDuctRoom(LoadWorksheetView &load, DuctWorksheetView &duct,
+                                   const QualityOptions &options, Notices &told)
 {
     if (const NumericRoomBox *bad = refuseUnreadableBox(duct, told))
         return {DuctSizingResult::Outcome::Refused, bad};
@@ -144,4 +142,4 @@ void PickDuctRoom(DuctWorksheetView &duct, int slot)
     engine::ShowDuctRoom(duct);
 }
 
-} // namespace hk::worksheets
+} // namespace hk::engine

@@ -10,27 +10,27 @@
 
 #include <array>
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 // A numeric room box of the duct worksheet and the title under which its check reports.
 struct NumericRoomBox {
     const char *name;
     const char *checkTitle;
-    QString engine::DuctWorksheetView::*text;
+    QString DuctWorksheetView::*text;
 };
 
 // Length, width, height and cooling BTUH, in tab order.
 const std::array<NumericRoomBox, 4> &numericRoomBoxes();
 
 // The first numeric room box whose text is neither blank nor a number; nullptr when none is.
-const NumericRoomBox *firstUnreadableBox(const engine::DuctWorksheetView &duct);
+const NumericRoomBox *firstUnreadableBox(const DuctWorksheetView &duct);
 
 // Whether the yellow Calculate is offered after a key released in a room box: all five inputs
 // hold some text (blanks count); after a key in the cooling box, that box's value is also not 0.
-bool calculationOffered(const engine::DuctWorksheetView &duct, bool releasedInCoolingBox);
+bool calculationOffered(const DuctWorksheetView &duct, bool releasedInCoolingBox);
 
 // The grey Calculate: tells what is missing when the name, a dimension or the load is missing.
-void ExplainDuctCalculate(const engine::DuctWorksheetView &duct, Notices &told);
+void ExplainDuctCalculate(const DuctWorksheetView &duct, Notices &told);
 
 // What a command that sizes ducts did.
 struct DuctSizingResult {
@@ -45,16 +45,16 @@ struct DuctSizingResult {
 
 // Tells "Please check input Value" under the first unreadable box's title; nullptr when all
 // four read. A text that is not a number must never reach the room records.
-const NumericRoomBox *refuseUnreadableBox(const engine::DuctWorksheetView &duct, Notices &told);
+const NumericRoomBox *refuseUnreadableBox(const DuctWorksheetView &duct, Notices &told);
 
 // Calculate: checks the four numeric boxes, stores the five inputs into the current room and
 // sizes its ducts and the job's returns.
-DuctSizingResult CalculateDuctRoom(engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct,
-                                   const engine::QualityOptions &options, Notices &told);
+DuctSizingResult CalculateDuctRoom(LoadWorksheetView &load, DuctWorksheetView &duct,
+                                   const QualityOptions &options, Notices &told);
 
 // A key released in the note box: the note goes into the current room. True when the job now
 // has unsaved changes (a named room's note).
-bool StoreDuctNote(const engine::DuctWorksheetView &duct);
+bool StoreDuctNote(const DuctWorksheetView &duct);
 
 // While a room's inputs are changed and not calculated it cannot be left: "Please calculate the
 // current room". True when it may be left.
@@ -62,10 +62,10 @@ bool DuctRoomMayBeLeft(Notices &told);
 
 // "New \ Next Room" and "Previous Room": true when the window moved (the focus then goes to the
 // name box), false when refused with a notice.
-bool NextDuctRoom(engine::DuctWorksheetView &duct, Notices &told);
-bool PreviousDuctRoom(engine::DuctWorksheetView &duct, Notices &told);
+bool NextDuctRoom(DuctWorksheetView &duct, Notices &told);
+bool PreviousDuctRoom(DuctWorksheetView &duct, Notices &told);
 
 // A pick from the room list: the picked room is shown and typed changes are dropped.
-void PickDuctRoom(engine::DuctWorksheetView &duct, int slot);
+void PickDuctRoom(DuctWorksheetView &duct, int slot);
 
-} // namespace hk::worksheets
+} // namespace hk::engine

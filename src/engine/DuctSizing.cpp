@@ -29,7 +29,7 @@ DuctPair sizesOf(int k, const std::array<DuctSizeTables::Size, N> &ducts,
                  const std::array<DuctSizeTables::Size, N> &grilles)
 {
     if (k < 0)
-        return {OutOfRange, OutOfRange};
+        return {SizeOutOfRange, SizeOutOfRange};
     return {ducts[static_cast<size_t>(k)].value_or(QString()), grilles[static_cast<size_t>(k)].value_or(QString())};
 }
 
@@ -106,7 +106,7 @@ ReturnSizing sizeReturns(float allRoomsCFM, const DuctSizeTables &tables)
         }
     }
     // More than a hundred returns would be needed: no size fits.
-    sizing.multiple = {OutOfRange, OutOfRange};
+    sizing.multiple = {SizeOutOfRange, SizeOutOfRange};
     return sizing;
 }
 

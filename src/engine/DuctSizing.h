@@ -10,7 +10,7 @@
 namespace hk::engine {
 
 // The text of a size beyond the last band of a table.
-inline const QString OutOfRange = QStringLiteral("out of range");
+inline const QString SizeOutOfRange = QStringLiteral("out of range");
 
 struct DuctPair {
     QString duct;

@@ -2,7 +2,7 @@
 
 #include "shared/NumberText.h"
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 namespace {
 
@@ -160,4 +160,4 @@ HeatingCostResult calculateHeatingCost(const HeatingEntries &entries, const Heat
     return result;
 }
 
-} // namespace hk::worksheets
+} // namespace hk::engine

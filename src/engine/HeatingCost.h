@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 // The boxes of the heating cost worksheet, as a refusal names them.
 enum class HeatingBox {
@@ -87,4 +87,4 @@ HeatingCostResult calculateHeatingCost(const HeatingEntries &entries, const Heat
 // The eleven boxes needed for Calculate all hold text (a blank counts).
 bool heatingInputsComplete(const HeatingEntries &entries);
 
-} // namespace hk::worksheets
+} // namespace hk::engine

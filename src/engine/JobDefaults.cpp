@@ -14,14 +14,14 @@ float costValue(const QString &text, int row)
     try {
         return num::toSingle(num::leadingNumber(text));
     } catch (const AppError &) {
-        throw DefaultsError{QStringLiteral("DEFOPCOST"),
+        throw settings::DefaultsError{QStringLiteral("DEFOPCOST"),
                             QStringLiteral("the value of row %1 is out of range").arg(row)};
     }
 }
 
 } // namespace
 
-JobConditions conditionsFromDefaults(const DefaultTables &tables, JobConditions c)
+JobConditions conditionsFromDefaults(const settings::DefaultTables &tables, JobConditions c)
 {
     const auto &t = tables.temperatures;
     c.TM = t[0];  c.TI = t[1];  c.TN = t[2];  c.TR = t[3];  c.TF = t[4];
@@ -84,14 +84,15 @@ bool ApplyJobDefaults(Notices &told)
     // totals, never those of a job opened before it.
     state.Conditions.COOLBTUH.clear();
     state.Conditions.HEATBTUH.clear();
-    const QString path = designDataPath();
+    const QString path = settings::designDataPath();
     try {
-        const DefaultTables tables = readDefaultTables(path, qualityColumn(state.ConstructionQuality));
+        const settings::DefaultTables tables =
+            settings::readDefaultTables(path, settings::qualityColumn(state.ConstructionQuality));
         const JobConditions conditions = conditionsFromDefaults(tables, state.Conditions);
         state.Conditions = conditions;
         copyDefaultsIntoRooms(conditions, state.Rooms);
         return true;
-    } catch (const DefaultsError &error) {
+    } catch (const settings::DefaultsError &error) {
         told << Notice{QStringLiteral("The default table %1 could not be read: %2.\r\n"
                                       "The new job has not been given its default design values.")
                            .arg(error.table, error.detail),

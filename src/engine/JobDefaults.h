@@ -13,7 +13,7 @@ namespace hk::engine {
 // The job's conditions with the defaults in place (UC and UW copied from UR and UF); members
 // the tables do not fill keep their values from `conditions`. Throws DefaultsError when a cost
 // value is beyond the single-precision range.
-JobConditions conditionsFromDefaults(const DefaultTables &tables, JobConditions conditions);
+JobConditions conditionsFromDefaults(const settings::DefaultTables &tables, JobConditions conditions);
 
 // Copies the job's design values into rooms 1 to 30 and clears their room parameter choices.
 void copyDefaultsIntoRooms(const JobConditions &conditions, RoomList &rooms);

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 QString contactLine(const QString &phone, const QString &fax, const QString &email)
 {
@@ -23,4 +23,4 @@ LetterheadLines letterhead(const CompanySettings &company)
             contactLine(company.CoPhone, company.CoFax, company.CoEmail), company.CoLicenseNumber};
 }
 
-} // namespace hk::worksheets
+} // namespace hk::engine

@@ -3,7 +3,7 @@
 
 #include "shared/CompanySettings.h"
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 // The contact line: "Phone:  ", "Fax:  " and "E-mail:  " each followed by its value, for the
 // values that are filled (a value of blanks counts as filled), six blanks between them; empty when
@@ -19,4 +19,4 @@ struct LetterheadLines {
 };
 LetterheadLines letterhead(const CompanySettings &company);
 
-} // namespace hk::worksheets
+} // namespace hk::engine

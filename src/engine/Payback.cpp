@@ -3,7 +3,7 @@
 #include "platform/AppError.h"
 #include "shared/NumberText.h"
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 const QString PaybackFailureNotice = QStringLiteral(
     "Could not perform calculation. Check your numbers and try again.\r"
@@ -92,4 +92,4 @@ PaybackResult calculatePayback(const PaybackEntries &entries)
     return result;
 }
 
-} // namespace hk::worksheets
+} // namespace hk::engine

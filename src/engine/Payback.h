@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-namespace hk::worksheets {
+namespace hk::engine {
 
 // The eight boxes of the payback worksheet, in tab order: the names, prices and seasonal costs.
 struct PaybackEntries {
@@ -48,4 +48,4 @@ struct PaybackResult {
 // number, annual savings of 0 or a step beyond the single range fails the whole calculation.
 PaybackResult calculatePayback(const PaybackEntries &entries);
 
-} // namespace hk::worksheets
+} // namespace hk::engine

@@ -67,12 +67,12 @@ std::optional<std::int16_t> cfmPerTon(const DuctWorksheetView &duct, const Quali
             return std::nullopt;
         }
     }
-    const QString path = designDataPath();
+    const QString path = settings::designDataPath();
     // The table is opened and its row looked for even when no option is chosen; only then no
     // field is read and the CFM per ton is 0.
     const QString column = optionColumn(options);
     try {
-        return num::toInt16(num::leadingNumber(defaultCfmPerTonText(path, column)));
+        return num::toInt16(num::leadingNumber(settings::defaultCfmPerTonText(path, column)));
     } catch (const AppError &error) {
         told << Notice{QStringLiteral("The default CFM per ton could not be read from the table "
                                       "DEFCONDITIONS of %1:%2\r\n%3")

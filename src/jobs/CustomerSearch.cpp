@@ -18,7 +18,7 @@ void LCustInfo::findCustomerClicked()
     m_newPair->setPending(false);
     state.JobStatus = QStringLiteral("EXISTING");
     m_ui.txtCustomername->setReadOnly(false);
-    m_dataFind.setDatabase(jobDatabasePath());
+    m_dataFind.setDatabase(jobstore::jobDatabasePath());
     ClearFields();
     emit openJobDropped();
     setMode(Mode::Searching);

@@ -46,7 +46,7 @@ void LCustInfo::resultListClicked(int row)
 void LCustInfo::leaveSearchMode()
 {
     setMode(Mode::Entering);
-    loadJobHeader(m_dataFind.current(), appState().Header);
+    jobstore::loadJobHeader(m_dataFind.current(), appState().Header);
     m_header->show(appState().Header);
 }
 
@@ -58,12 +58,12 @@ void LCustInfo::showStoredJob()
     m_ui.txtCustomername->setFocus();
     m_worksheetPair->setPending(true);
 
-    const StoredQuality quality = storedQuality(record);
+    const jobstore::StoredQuality quality = jobstore::storedQuality(record);
     m_quality->choose(quality.option);
     m_quality->enableOption(quality.option, quality.enabled);
 
     m_modules->showDone(record);
-    loadJobConditions(record, state.Conditions);
+    jobstore::loadJobConditions(record, state.Conditions);
     m_ui.Pix2->setFocus();
     state.CustomerChanged.clear();
 }
@@ -74,9 +74,9 @@ void LCustInfo::GetRoomData()
     const qlonglong job = JobHeaderBoxes::text(m_ui.txtJobNumber).toLongLong(&whole);
     Notices told;
     if (!whole || job < 0)
-        refuseBadJobNumber(told);
+        jobstore::refuseBadJobNumber(told);
     else
-        loadJobRooms(job, told);
+        jobstore::loadJobRooms(job, told);
     showNotices(told);
 }
 
@@ -88,7 +88,7 @@ void LCustInfo::showSavedJob()
     m_search->standOnJob(jobNumber);
     bool whole = false;
     const qlonglong job = jobNumber.toLongLong(&whole);
-    m_dataFind.setDatabase(jobDatabasePath());
+    m_dataFind.setDatabase(jobstore::jobDatabasePath());
     m_dataFind.setAllJobsSource();
     m_dataFind.refresh();
     try {

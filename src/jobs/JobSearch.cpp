@@ -21,9 +21,9 @@
 
 namespace hk {
 
-JobSearch::JobSearch(QWidget *window, JobCursor &cursor) : QObject(window), m_window(window), m_cursor(cursor)
+JobSearch::JobSearch(QWidget *window, jobstore::JobCursor &cursor) : QObject(window), m_window(window), m_cursor(cursor)
 {
-    for (const SearchFieldInfo &info : searchFields())
+    for (const jobstore::SearchFieldInfo &info : jobstore::searchFields())
         m_boxes << control<QWidget>(window, QLatin1StringView(info.box));
     m_list = control<QTableView>(window, QStringLiteral("GridCustomer"));
     m_listModel = textGridModel(m_list);
@@ -81,8 +81,8 @@ void JobSearch::takeCriteria()
 {
     m_field.reset();
     m_value.clear();
-    for (size_t index = 0; index < searchFields().size(); ++index) {
-        const SearchFieldInfo &info = searchFields()[index];
+    for (size_t index = 0; index < jobstore::searchFields().size(); ++index) {
+        const jobstore::SearchFieldInfo &info = jobstore::searchFields()[index];
         const QString text = JobHeaderBoxes::text(m_boxes[static_cast<qsizetype>(index)]);
         if (text.isEmpty())
             continue;
@@ -98,14 +98,14 @@ void JobSearch::run()
 {
     if (!m_field)
         return;
-    const SearchFieldInfo &info = searchFieldInfo(*m_field);
-    m_value = cleanSearchText(m_value) + QLatin1Char('*');
+    const jobstore::SearchFieldInfo &info = jobstore::searchFieldInfo(*m_field);
+    m_value = jobstore::cleanSearchText(m_value) + QLatin1Char('*');
 
     int matches = 0;
     try {
         if (m_cursor.database().isEmpty())
-            m_cursor.setDatabase(jobDatabasePath());
-        m_cursor.setSearchSource(info.field, SearchPattern(m_value));
+            m_cursor.setDatabase(jobstore::jobDatabasePath());
+        m_cursor.setSearchSource(info.field, jobstore::SearchPattern(m_value));
         m_cursor.refresh();
         matches = static_cast<int>(m_cursor.matches().size());
     } catch (const AppError &error) {
@@ -126,7 +126,7 @@ void JobSearch::run()
 
 void JobSearch::standOnJob(const QString &jobNumber)
 {
-    m_field = SearchField::JobNumber;
+    m_field = jobstore::SearchField::JobNumber;
     m_value = jobNumber;
 }
 
@@ -139,36 +139,37 @@ std::optional<std::int64_t> JobSearch::listedJob(int row) const
     return m_listedJobs[row];
 }
 
-void JobSearch::layOutList(const SearchFieldInfo &info)
+void JobSearch::layOutList(const jobstore::SearchFieldInfo &info)
 {
-    placeTwips(m_list, ResultListLeft, info.listTop, ResultListWidth, info.listHeight);
+    placeTwips(m_list, jobstore::ResultListLeft, info.listTop, jobstore::ResultListWidth, info.listHeight);
     m_list->setColumnWidth(0, twips(info.column0Width));
     if (info.column1Width)
         m_list->setColumnWidth(1, twips(*info.column1Width));
 }
 
-void JobSearch::fillList(const SearchFieldInfo &info)
+void JobSearch::fillList(const jobstore::SearchFieldInfo &info)
 {
     // The matches with a value to show, in their order. The view asks only for the rows it
     // shows, and each row's texts are read once, when first shown.
-    const QList<JobMatch> matches = m_cursor.matches();
-    QList<JobMatch> listed;
+    const QList<jobstore::JobMatch> matches = m_cursor.matches();
+    QList<jobstore::JobMatch> listed;
     m_listedJobs.clear();
-    for (const JobMatch &match : matches) {
+    for (const jobstore::JobMatch &match : matches) {
         if (!match.listed)
             continue;
         listed.append(match);
         m_listedJobs.append(match.jobNumber);
     }
-    const auto shown = std::make_shared<QHash<int, MatchTexts>>();
-    m_listModel->setRows(resultListRows(static_cast<int>(matches.size())),
+    const auto shown = std::make_shared<QHash<int, jobstore::MatchTexts>>();
+    m_listModel->setRows(jobstore::resultListRows(static_cast<int>(matches.size())),
                          [listed, shown, database = m_cursor.database(), field = info.field,
                           names = info.listsCustomerName](int row, int column) -> QString {
                              if (row >= listed.size())
                                  return {};
                              auto found = shown->constFind(row);
                              if (found == shown->cend())
-                                 found = shown->insert(row, JobCursor::readMatchTexts(database, field, listed[row]));
+                                 found = shown->insert(
+                                     row, jobstore::JobCursor::readMatchTexts(database, field, listed[row]));
                              if (column == 0)
                                  return found->value;
                              return names ? found->customerName : QString();

@@ -14,9 +14,12 @@
 class QTableView;
 class QWidget;
 
+namespace hk::jobstore {
+class JobCursor;
+}
+
 namespace hk {
 
-class JobCursor;
 class TextGridModel;
 
 class JobSearch : public QObject {
@@ -24,7 +27,7 @@ class JobSearch : public QObject {
 public:
     // Takes the search boxes and the result list (GridCustomer) of the built window; the query
     // runs on `cursor`, the window's.
-    JobSearch(QWidget *window, JobCursor &cursor);
+    JobSearch(QWidget *window, jobstore::JobCursor &cursor);
 
     // The list as a freshly loaded window shows it: hidden, no job listed.
     void reset();
@@ -52,15 +55,15 @@ signals:
     void rowClicked(int row);
 
 private:
-    void layOutList(const SearchFieldInfo &info);
-    void fillList(const SearchFieldInfo &info);
+    void layOutList(const jobstore::SearchFieldInfo &info);
+    void fillList(const jobstore::SearchFieldInfo &info);
 
     QWidget *m_window;
-    JobCursor &m_cursor;
+    jobstore::JobCursor &m_cursor;
     QList<QWidget *> m_boxes; // in the order of searchFields()
     QTableView *m_list = nullptr;
     TextGridModel *m_listModel = nullptr;
-    std::optional<SearchField> m_field;
+    std::optional<jobstore::SearchField> m_field;
     QString m_value;
     QList<std::int64_t> m_listedJobs;
 };

@@ -140,7 +140,7 @@ void LCustInfo::StartSearch() { m_search->run(); }
 
 std::optional<std::int64_t> LCustInfo::listedJob(int row) const { return m_search->listedJob(row); }
 
-engine::QualityOptions LCustInfo::qualityOptions() const { return m_quality->options(); }
+QualityOptions LCustInfo::qualityOptions() const { return m_quality->options(); }
 
 // --- Load, activation, unload ----------------------------------------------------------------
 

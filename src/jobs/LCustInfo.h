@@ -66,10 +66,10 @@ public slots:
 
 public:
     // The construction quality options as duct sizing reads them.
-    engine::QualityOptions qualityOptions() const;
+    QualityOptions qualityOptions() const;
 
     // DataFind, the job cursor the window shows.
-    JobCursor &dataFind() { return m_dataFind; }
+    jobstore::JobCursor &dataFind() { return m_dataFind; }
 
     // The search as the last key release left it.
     const QString &searchValue() const;
@@ -90,7 +90,7 @@ signals:
     // Opens the job in the worksheet of that name, which fills and shows itself (OpenedWorksheet).
     void worksheetOpenRequested(const QString &worksheet, const hk::JobOpening &opening);
     // Every change of the construction quality options, for duct sizing on the load worksheet.
-    void qualityOptionsChanged(const hk::engine::QualityOptions &options);
+    void qualityOptionsChanged(const hk::QualityOptions &options);
 
 protected:
     void onLoad() override;
@@ -138,7 +138,7 @@ private:
     JobSearch *m_search = nullptr;
 
     const WindowPlaces *m_places = nullptr;
-    JobCursor m_dataFind;
+    jobstore::JobCursor m_dataFind;
     FieldFocus *m_focus = nullptr;
     PendingActionPair *m_newPair = nullptr;
     PendingActionPair *m_worksheetPair = nullptr;

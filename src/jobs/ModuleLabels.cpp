@@ -38,7 +38,7 @@ void ModuleLabels::grey()
 void ModuleLabels::showDone(const JobRecord &record)
 {
     for (size_t index = 0; index < std::size(Labels); ++index) {
-        const bool done = isDone(record, QLatin1StringView(Labels[index].field));
+        const bool done = jobstore::isDone(record, QLatin1StringView(Labels[index].field));
         setForeColour(m_labels[static_cast<qsizetype>(index)], done ? colour::Black : colour::Grey);
     }
 }

@@ -71,7 +71,7 @@ void QualityChoice::enableOption(const QString &word, bool enabled)
         option->setEnabled(enabled);
 }
 
-engine::QualityOptions QualityChoice::options() const
+QualityOptions QualityChoice::options() const
 {
     return {m_ui.optnCustom->isChecked(), m_ui.optnPoor->isChecked(), m_ui.optnNormal->isChecked(),
             m_ui.optnBest->isChecked()};

@@ -30,7 +30,7 @@ public:
     // Only the option of that word; a word of none changes nothing.
     void enableOption(const QString &word, bool enabled);
     // The options as duct sizing reads them.
-    engine::QualityOptions options() const;
+    QualityOptions options() const;
 
 signals:
     // Every change of an option, on or off.

@@ -4,7 +4,7 @@
 #include "platform/Database.h"
 #include "platform/SqlNames.h"
 
-namespace hk {
+namespace hk::jobstore {
 
 namespace {
 
@@ -109,4 +109,4 @@ const JobRecord &JobCursor::current() const
     return m_current ? *m_current : none;
 }
 
-} // namespace hk
+} // namespace hk::jobstore

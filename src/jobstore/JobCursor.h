@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace hk {
+namespace hk::jobstore {
 
 // One job of a search result. What the list shows of it is read when the list shows its row.
 struct JobMatch {
@@ -67,4 +67,4 @@ private:
     std::optional<JobRecord> m_current;
 };
 
-} // namespace hk
+} // namespace hk::jobstore

@@ -4,11 +4,11 @@
 #include "platform/FilePaths.h"
 #include "shared/AppState.h"
 
-namespace hk {
+namespace hk::jobstore {
 
 QString jobDatabasePath()
 {
     return joinPath(appState().Company.NetworkPath, dbfile::jobs());
 }
 
-} // namespace hk
+} // namespace hk::jobstore

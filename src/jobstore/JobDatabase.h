@@ -3,9 +3,9 @@
 
 #include <QString>
 
-namespace hk {
+namespace hk::jobstore {
 
 // The job database in the data folder; opening it finds the file without regard to case.
 QString jobDatabasePath();
 
-} // namespace hk
+} // namespace hk::jobstore

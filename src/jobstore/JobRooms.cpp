@@ -6,7 +6,7 @@
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 
-namespace hk {
+namespace hk::jobstore {
 
 Notice jobDataFailure(int errorNumber)
 {
@@ -33,4 +33,4 @@ void refuseBadJobNumber(Notices &told)
     told << jobDataFailure(err::InvalidName);
 }
 
-} // namespace hk
+} // namespace hk::jobstore

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace hk {
+namespace hk::jobstore {
 
 // Fills Rooms from the job's room table and leaves CurrentRoom one past the last slot filled.
 // A failure adds jobDataFailure to `told`; the slots read until then stay filled. True when the
@@ -20,4 +20,4 @@ void refuseBadJobNumber(Notices &told);
 // rooms or report note could not be read.
 Notice jobDataFailure(int errorNumber);
 
-} // namespace hk
+} // namespace hk::jobstore

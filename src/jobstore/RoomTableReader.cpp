@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace hk {
+namespace hk::jobstore {
 
 namespace {
 
@@ -95,4 +95,4 @@ RoomTableRead readRoomTable(const QString &databasePath, std::int64_t jobNumber,
     return result;
 }
 
-} // namespace hk
+} // namespace hk::jobstore

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace hk {
+namespace hk::jobstore {
 
 struct RoomTableRead {
     int slotsFilled = 0;             // rows read completely or in part
@@ -24,4 +24,4 @@ struct RoomTableRead {
 // rows than there are slots; the slots and members read so far stay filled.
 RoomTableRead readRoomTable(const QString &databasePath, std::int64_t jobNumber, RoomList &rooms);
 
-} // namespace hk
+} // namespace hk::jobstore

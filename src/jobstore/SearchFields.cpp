@@ -1,6 +1,6 @@
 #include "jobstore/SearchFields.h"
 
-namespace hk {
+namespace hk::jobstore {
 
 const std::array<SearchFieldInfo, 4> &searchFields()
 {
@@ -27,4 +27,4 @@ int resultListRows(int matches)
     return matches < 6 ? 8 : matches + 1;
 }
 
-} // namespace hk
+} // namespace hk::jobstore

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-namespace hk {
+namespace hk::jobstore {
 
 enum class SearchField { CustomerName, Phone1, JobNumber, Address1 };
 
@@ -32,4 +32,4 @@ int resultListRows(int matches);
 inline constexpr int ResultListLeft = 1680;
 inline constexpr int ResultListWidth = 4395;
 
-} // namespace hk
+} // namespace hk::jobstore

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-namespace hk {
+namespace hk::jobstore {
 
 QString cleanSearchText(const QString &value)
 {
@@ -141,4 +141,4 @@ bool SearchPattern::exactMatch(const QString &value) const
     return matchFrom(m_codePoints, 0, value.toUcs4(), 0);
 }
 
-} // namespace hk
+} // namespace hk::jobstore

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-namespace hk {
+namespace hk::jobstore {
 
 // Replaces every apostrophe, vertical bar, left square bracket and number sign by "?", one
 // character for one, so a typed name can neither open a list nor ask for a digit, and every
@@ -36,4 +36,4 @@ private:
     bool m_needsCheck = false;
 };
 
-} // namespace hk
+} // namespace hk::jobstore

@@ -5,7 +5,7 @@
 
 #include <QLatin1StringView>
 
-namespace hk {
+namespace hk::jobstore {
 
 StoredQuality storedQuality(const JobRecord &record)
 {
@@ -91,4 +91,4 @@ void loadJobConditions(const JobRecord &record, JobConditions &c)
 #undef HK_LOAD_SINGLE
 }
 
-} // namespace hk
+} // namespace hk::jobstore

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace hk {
+namespace hk::jobstore {
 
 // The job's construction quality as the option buttons show it: the stored text when it is one
 // of the four (exact), otherwise "Normal" with no button to choose.
@@ -30,4 +30,4 @@ void loadJobHeader(const JobRecord &record, JobHeader &header);
 // are left alone.
 void loadJobConditions(const JobRecord &record, JobConditions &conditions);
 
-} // namespace hk
+} // namespace hk::jobstore

@@ -37,11 +37,11 @@ void LoadCalc::applyToAllRooms()
     const JobConditions conditionsBefore = state.Conditions;
     const auto changedBefore = state.RoomChanged;
     const std::int16_t remembered = state.CurrentRoom;
-    const engine::LoadWorksheetView viewBefore = captureView(*this);
-    const engine::DuctWorksheetView ductBefore = captureDuct();
+    const LoadWorksheetView viewBefore = captureView(*this);
+    const DuctWorksheetView ductBefore = captureDuct();
 
-    engine::LoadWorksheetView view = viewBefore;
-    engine::DuctWorksheetView duct = ductBefore;
+    LoadWorksheetView view = viewBefore;
+    DuctWorksheetView duct = ductBefore;
     const bool sizing = state.ChangeFlags.HCFM == QLatin1String("Yes");
     int failed = 0;
     Notices told;

@@ -27,12 +27,12 @@ namespace {
 int listPosition(const QListWidget *list)
 {
     const QListWidgetItem *item = list->currentItem();
-    return item && item->isSelected() ? list->row(item) : engine::NoSelection;
+    return item && item->isSelected() ? list->row(item) : NoSelection;
 }
 
 void setListPosition(QListWidget *list, int position)
 {
-    if (position != engine::NoSelection && position != listPosition(list))
+    if (position != NoSelection && position != listPosition(list))
         list->setCurrentRow(position);
 }
 } // namespace
@@ -49,10 +49,10 @@ ViewFields takeViewFields(const QWidget *client)
         HK_CONTROL(client, QPlainTextEdit, txtLoadNote)};
 }
 
-engine::LoadWorksheetView captureView(const LoadCalc &sheet)
+LoadWorksheetView captureView(const LoadCalc &sheet)
 {
     const ViewFields &fields = sheet.fields();
-    engine::LoadWorksheetView view;
+    LoadWorksheetView view;
 #define HK_CAPTURE(member, name) view.name = fields.name->text();
     HK_ROOM_INPUT_BOXES(HK_CAPTURE)
     HK_ROOM_DETAIL_BOXES(HK_CAPTURE)
@@ -71,7 +71,7 @@ engine::LoadWorksheetView captureView(const LoadCalc &sheet)
     return view;
 }
 
-void showView(LoadCalc &sheet, const engine::LoadWorksheetView &view)
+void showView(LoadCalc &sheet, const LoadWorksheetView &view)
 {
     const ViewFields &fields = sheet.fields();
     auto setBox = [](QLineEdit *edit, const QString &text) {
@@ -101,7 +101,7 @@ void showView(LoadCalc &sheet, const engine::LoadWorksheetView &view)
     sheet.parametersPair()->setPending(!view.cmdParametersVisible);
     QListWidget *list = sheet.roomList();
     list->clear();
-    for (const engine::ListEntry &entry : view.lstRoom) {
+    for (const ListEntry &entry : view.lstRoom) {
         auto *item = new QListWidgetItem(entry.text, list);
         item->setData(Qt::UserRole, entry.itemData);
     }
@@ -110,12 +110,12 @@ void showView(LoadCalc &sheet, const engine::LoadWorksheetView &view)
     setListPosition(sheet.roomParam()->walls(), view.LstWalls);
 }
 
-engine::DuctWorksheetView LoadCalc::captureDuct() const
+DuctWorksheetView LoadCalc::captureDuct() const
 {
-    return m_duct ? m_duct->captureDuct() : engine::DuctWorksheetView{};
+    return m_duct ? m_duct->captureDuct() : DuctWorksheetView{};
 }
 
-void LoadCalc::showDuct(const engine::DuctWorksheetView &duct)
+void LoadCalc::showDuct(const DuctWorksheetView &duct)
 {
     if (m_duct)
         m_duct->showDuct(duct);
@@ -123,22 +123,22 @@ void LoadCalc::showDuct(const engine::DuctWorksheetView &duct)
 
 void LoadCalc::showRoom()
 {
-    engine::LoadWorksheetView view = captureView(*this);
+    LoadWorksheetView view = captureView(*this);
     engine::ShowRoom(view);
     showView(*this, view);
 }
 
 void LoadCalc::showRoomParameters()
 {
-    engine::LoadWorksheetView view = captureView(*this);
+    LoadWorksheetView view = captureView(*this);
     engine::ShowRoomParameters(view);
     showView(*this, view);
 }
 
 bool LoadCalc::calculateRoom(bool sizing)
 {
-    engine::LoadWorksheetView view = captureView(*this);
-    engine::DuctWorksheetView duct = captureDuct();
+    LoadWorksheetView view = captureView(*this);
+    DuctWorksheetView duct = captureDuct();
     Notices told;
     const engine::CalculateOutcome outcome = engine::CalculateRoom(view, duct, told);
     if (sizing && outcome != engine::CalculateOutcome::Stopped)
@@ -154,8 +154,8 @@ void LoadCalc::saveRoomParameters() { engine::SaveRoomParameters(captureView(*th
 
 void LoadCalc::removeRoom()
 {
-    engine::LoadWorksheetView view = captureView(*this);
-    engine::DuctWorksheetView duct = captureDuct();
+    LoadWorksheetView view = captureView(*this);
+    DuctWorksheetView duct = captureDuct();
     Notices told;
     engine::DeleteRoom(view, duct, m_quality, told);
     showNotices(told);

@@ -20,7 +20,7 @@ namespace hk::loadsheet {
 
 LoadCalc::LoadCalc(QWidget *parent)
     : WorksheetShell(WindowName::LoadCalc, QStringLiteral("Hestwick Kelvoran - Load Calculations"),
-                     worksheets::Lifetime::StaysLoaded, parent)
+                     Lifetime::StaysLoaded, parent)
 {
     QWidget *root = client();
     buildControls(root, worksheetControls());
@@ -62,7 +62,7 @@ QStringList LoadCalc::missingConnections() const
 
 void LoadCalc::ClearFields()
 {
-    engine::LoadWorksheetView view = captureView(*this);
+    LoadWorksheetView view = captureView(*this);
     view.clearFields();
     showView(*this, view);
 }
@@ -90,7 +90,7 @@ void LoadCalc::onWorksheetActivate()
         showRoom();
     }
     if (m_fields.lblRoomParameters->text().isEmpty())
-        m_fields.lblRoomParameters->setText(engine::RoomParametersHint);
+        m_fields.lblRoomParameters->setText(RoomParametersHint);
     m_ui.PixDetail->hide();
 }
 

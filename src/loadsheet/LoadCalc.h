@@ -31,10 +31,10 @@ class RoomParam;
 // and slots, the duct worksheet's fields and the main menu it opens at. The customer window
 // opens the job in it through OpenedWorksheet; the duct worksheet uses its fields (LoadFields); the
 // in-job print dialog reads its calculated data through PrintedWorksheet.
-class LoadCalc : public worksheets::WorksheetShell,
+class LoadCalc : public WorksheetShell,
                  public OpenedWorksheet,
                  public PrintedWorksheet,
-                 public worksheets::LoadFields {
+                 public LoadFields {
     Q_OBJECT
 public:
     explicit LoadCalc(QWidget *parent = nullptr);
@@ -64,15 +64,15 @@ public:
     // PrintedWorksheet: the room's heating load, empty until a room's results are shown.
     QString calculatedResult() const override;
     // LoadFields: what the duct worksheet shows and clears here.
-    engine::LoadWorksheetView captureLoad() const override;
-    void showLoad(const engine::LoadWorksheetView &view) override;
+    LoadWorksheetView captureLoad() const override;
+    void showLoad(const LoadWorksheetView &view) override;
     void clearLoad() override { ClearFields(); }
     void hideLoad() override { hide(); }
     bool loadTotalShown() const override;
 
 public slots:
     // The customer window's construction quality, which sets the CFM per ton of duct sizing.
-    void setQualityOptions(const hk::engine::QualityOptions &options) { m_quality = options; }
+    void setQualityOptions(const hk::QualityOptions &options) { m_quality = options; }
 
 protected:
     void onLoad() override;
@@ -130,8 +130,8 @@ private:
     void removeRoom();
 
     // The engine's duct view of the duct worksheet, before and after a calculation.
-    engine::DuctWorksheetView captureDuct() const;
-    void showDuct(const engine::DuctWorksheetView &duct);
+    DuctWorksheetView captureDuct() const;
+    void showDuct(const DuctWorksheetView &duct);
 
     // The controls the worksheet works with, taken once from the built window (HK_CONTROL).
     // The room boxes, result captions and note are in m_fields.
@@ -148,7 +148,7 @@ private:
     RoomInputBoxes *m_inputs = nullptr;
 
     DuctFields *m_duct = nullptr;
-    engine::QualityOptions m_quality;
+    QualityOptions m_quality;
     RoomParam *m_roomParam = nullptr;
     PendingActionPair *m_parametersPair = nullptr;
 };

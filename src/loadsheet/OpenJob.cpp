@@ -21,7 +21,7 @@ namespace {
 template <class Work>
 void throughView(LoadCalc &sheet, Work work)
 {
-    engine::LoadWorksheetView view = captureView(sheet);
+    LoadWorksheetView view = captureView(sheet);
     work(view);
     showView(sheet, view);
 }
@@ -51,28 +51,28 @@ void LoadCalc::openJob(const JobOpening &opening)
         unselect(m_roomParam->aboveCeiling());
         unselect(m_roomParam->belowFloor());
         unselect(m_roomParam->walls());
-        m_fields.lblRoomParameters->setText(engine::RoomParametersHint);
+        m_fields.lblRoomParameters->setText(RoomParametersHint);
         m_parametersPair->setPending(true);
     } else {
         state.CurrentRoom = 1;
         // The duct worksheet is filled on its own when the job is opened there.
-        engine::DuctWorksheetView duct;
-        throughView(*this, [&duct](engine::LoadWorksheetView &view) {
+        DuctWorksheetView duct;
+        throughView(*this, [&duct](LoadWorksheetView &view) {
             Notices told;
             engine::CalculateRoom(view, duct, told);
             showNotices(told);
         });
-        throughView(*this, [](engine::LoadWorksheetView &view) { engine::ShowRoom(view); });
+        throughView(*this, [](LoadWorksheetView &view) { engine::ShowRoom(view); });
     }
     m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet for ") + opening.customerName);
     emit customerHideRequested();
-    throughView(*this, [](engine::LoadWorksheetView &view) { engine::FillRoomList(view); });
+    throughView(*this, [](LoadWorksheetView &view) { engine::FillRoomList(view); });
     if (opening.customerChanged)
         setJobUnsaved(true);
 }
 
-engine::LoadWorksheetView LoadCalc::captureLoad() const { return captureView(*this); }
-void LoadCalc::showLoad(const engine::LoadWorksheetView &view) { showView(*this, view); }
+LoadWorksheetView LoadCalc::captureLoad() const { return captureView(*this); }
+void LoadCalc::showLoad(const LoadWorksheetView &view) { showView(*this, view); }
 bool LoadCalc::loadTotalShown() const { return !m_fields.lblTotalLoss->text().isEmpty(); }
 
 } // namespace hk::loadsheet

@@ -29,7 +29,7 @@ void LoadCalc::wireRoomInputs()
 
 bool LoadCalc::roomInputsComplete() const
 {
-    return m_inputs->requiredFilled() && m_fields.lblRoomParameters->text() != engine::RoomParametersHint;
+    return m_inputs->requiredFilled() && m_fields.lblRoomParameters->text() != RoomParametersHint;
 }
 
 void LoadCalc::updateCalculateOffer()

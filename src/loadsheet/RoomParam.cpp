@@ -136,7 +136,7 @@ void RoomParam::clickOk()
     room.DefaultOutsideTemp = walls;
     const QString shown = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") + floor
                                           + QStringLiteral(", ") + walls
-                                    : engine::RoomParametersHint;
+                                    : RoomParametersHint;
     emit chosen(shown, allChosen, m_changed);
 
     m_worksheet->setEnabled(true);

@@ -43,7 +43,7 @@ void UFactorListPanel::showList(int index)
     const UFactorList &list = uFactorLists()[static_cast<size_t>(index)];
     m_ui.lblSelectUFactor->setText(QLatin1String(list.title));
     Notices told;
-    const QList<QStringList> rows = engine::readReferenceList(
+    const QList<QStringList> rows = settings::readReferenceList(
         QLatin1String(list.table), QStringLiteral("U-factor list"), QStringLiteral("U-Factors"), told);
     showNotices(told);
     showReferenceRows(m_ui.GridUfactors, rows);

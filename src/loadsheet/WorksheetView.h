@@ -34,7 +34,7 @@ struct ViewFields {
 // Throws std::out_of_range when the built worksheet lacks one of them.
 ViewFields takeViewFields(const QWidget *client);
 
-engine::LoadWorksheetView captureView(const LoadCalc &sheet);
-void showView(LoadCalc &sheet, const engine::LoadWorksheetView &view);
+LoadWorksheetView captureView(const LoadCalc &sheet);
+void showView(LoadCalc &sheet, const LoadWorksheetView &view);
 
 } // namespace hk::loadsheet

@@ -21,10 +21,10 @@ void loadChosenJobRooms(ReportContext &context)
 {
     const FieldValue number = context.savedJob ? context.savedJob->value(QStringLiteral("JobNumber")) : FieldValue();
     if (!number.isNumber()) {
-        refuseBadJobNumber(context.told);
+        jobstore::refuseBadJobNumber(context.told);
         return;
     }
-    loadJobRooms(number.integer(), context.told);
+    jobstore::loadJobRooms(number.integer(), context.told);
 }
 
 Notice noDataToPrint()

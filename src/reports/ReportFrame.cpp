@@ -92,7 +92,7 @@ QStringList ReportFrame::disclaimer(const QString &noteKey, Notices &told, Discl
 {
     disclaimerHeading(place);
     // Wrapped in the note's own font, Arial 8 pt regular.
-    const QStringList lines = FormatNoteText(GetReportNote(noteKey, told), m_printer);
+    const QStringList lines = FormatNoteText(settings::GetReportNote(noteKey, told), m_printer);
     printNote(lines);
     return lines;
 }

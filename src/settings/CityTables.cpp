@@ -2,7 +2,7 @@
 
 #include "platform/SqlNames.h"
 
-namespace hk::setup {
+namespace hk::settings {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::optional<QString> cityTableOfEntry(const QString &entry)
     return std::nullopt;
 }
 
-} // namespace hk::setup
+} // namespace hk::settings

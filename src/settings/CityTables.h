@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-namespace hk::setup {
+namespace hk::settings {
 
 struct StateEntry {
     const char *entry; // the list's text, "Texas"
@@ -24,4 +24,4 @@ std::optional<QString> cityTableOfCode(const QString &code);
 // The city table of a list entry, compared exactly.
 std::optional<QString> cityTableOfEntry(const QString &entry);
 
-} // namespace hk::setup
+} // namespace hk::settings

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace hk::setup {
+namespace hk::settings {
 
 namespace {
 
@@ -180,4 +180,4 @@ QString boxTitle(const DefaultTableLayout &table, const DefaultLine &line, int c
     return title;
 }
 
-} // namespace hk::setup
+} // namespace hk::settings

@@ -9,7 +9,7 @@
 #include <array>
 #include <span>
 
-namespace hk::setup {
+namespace hk::settings {
 
 enum class DefaultTab { Temperatures = 0, UFactors = 1, Conditions = 2, OperatingCosts = 3 };
 inline constexpr int DefaultTabCount = 4;
@@ -51,4 +51,4 @@ const std::array<DefaultTab, DefaultTabCount> &defaultTabs();
 // Temperatures tab and the set ("Outside Temperature (Above Ground), Winter, Custom").
 QString boxTitle(const DefaultTableLayout &table, const DefaultLine &line, int column);
 
-} // namespace hk::setup
+} // namespace hk::settings

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
-namespace hk::setup {
+namespace hk::settings {
 
-using engine::DefaultsError;
+using settings::DefaultsError;
 
 std::optional<QString> storedText(const QString &typed, ValueRule rule)
 {
@@ -59,7 +59,7 @@ Database openDesignData(const QString &databasePath, const QString &table, OpenM
     } catch (const AppError &error) {
         if (error.number() == err::FileInUse)
             throw; // the caller may try again
-        throw DefaultsError{table, engine::withErrorNumber(
+        throw DefaultsError{table, settings::withErrorNumber(
                                        QStringLiteral("the design-data database %1 cannot be opened").arg(databasePath),
                                        error)};
     }
@@ -76,7 +76,7 @@ BoxTexts loadDefaultTable(const Database &db, const DefaultTableLayout &table)
 {
     const QString name = QLatin1String(table.table);
     const QStringList columns = table.columns();
-    Recordset rs = engine::openDefaultTable(db, name, table.rows, columns);
+    Recordset rs = settings::openDefaultTable(db, name, table.rows, columns);
     BoxTexts texts;
     for (int row = 1; row <= table.rows; ++row) {
         if (const DefaultLine *line = lineOfRow(table, row)) {
@@ -84,7 +84,7 @@ BoxTexts loadDefaultTable(const Database &db, const DefaultTableLayout &table)
                 // A cell without a value shows as an empty box, which the next save repairs.
                 const FieldValue value = rs.field(columns.at(column));
                 texts.insert(QLatin1String(line->boxes[static_cast<size_t>(column)]),
-                             value.isNull() ? QString() : engine::defaultCellText(value));
+                             value.isNull() ? QString() : settings::defaultCellText(value));
             }
         }
         if (row < table.rows)
@@ -110,7 +110,7 @@ std::optional<RefusedBox> saveDefaultTable(Database &db, const DefaultTableLayou
     const QStringList columns = table.columns();
     try {
         Transaction transaction = db.transaction();
-        Recordset rs = engine::openDefaultTable(db, name, table.rows, columns, RecordsetKind::Dynaset);
+        Recordset rs = settings::openDefaultTable(db, name, table.rows, columns, RecordsetKind::Dynaset);
         for (int row = 1; row <= table.rows; ++row) {
             if (const DefaultLine *line = lineOfRow(table, row)) {
                 rs.edit();
@@ -127,9 +127,9 @@ std::optional<RefusedBox> saveDefaultTable(Database &db, const DefaultTableLayou
     } catch (const AppError &error) {
         if (error.number() == err::FileInUse)
             throw; // nothing was written; the caller may try again
-        throw DefaultsError{name, engine::withErrorNumber(QStringLiteral("it cannot be written"), error)};
+        throw DefaultsError{name, settings::withErrorNumber(QStringLiteral("it cannot be written"), error)};
     }
     return std::nullopt;
 }
 
-} // namespace hk::setup
+} // namespace hk::settings

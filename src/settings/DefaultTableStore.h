@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-namespace hk::setup {
+namespace hk::settings {
 
 // The text of each box of a table, by the box's name.
 using BoxTexts = QHash<QString, QString>;
@@ -30,7 +30,7 @@ struct RefusedBox {
 std::optional<RefusedBox> firstRefusedBox(const DefaultTableLayout &table, const BoxTexts &texts);
 
 // Every box of the table with the text of its cell, as stored (a Null cell gives an empty box).
-// Throws engine::DefaultsError naming the table when the database or the table cannot be read,
+// Throws settings::DefaultsError naming the table when the database or the table cannot be read,
 // or the table lacks a column or rows; AppError(FileInUse) when another program holds the file.
 BoxTexts loadDefaultTable(const QString &databasePath, const DefaultTableLayout &table);
 // The same from a database already open, so several tables are read with one wait for the file.
@@ -38,10 +38,10 @@ BoxTexts loadDefaultTable(const Database &db, const DefaultTableLayout &table);
 
 // Writes every box of the table into its cell, in one transaction: either all are stored or
 // none. Returns the refused box, with nothing written, when a text fails its row's rule; throws
-// engine::DefaultsError naming the table when the database refuses the write, AppError(FileInUse)
+// settings::DefaultsError naming the table when the database refuses the write, AppError(FileInUse)
 // with nothing written when another program holds the file.
 std::optional<RefusedBox> saveDefaultTable(const QString &databasePath, const DefaultTableLayout &table,
                                            const BoxTexts &texts);
 std::optional<RefusedBox> saveDefaultTable(Database &db, const DefaultTableLayout &table, const BoxTexts &texts);
 
-} // namespace hk::setup
+} // namespace hk::settings

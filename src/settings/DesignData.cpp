@@ -11,7 +11,7 @@
 #include <functional>
 #include <initializer_list>
 
-namespace hk::engine {
+namespace hk::settings {
 
 namespace {
 
@@ -161,4 +161,4 @@ DefaultTables readDefaultTables(const QString &databasePath, const QString &colu
     return tables;
 }
 
-} // namespace hk::engine
+} // namespace hk::settings

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <array>
 
-namespace hk::engine {
+namespace hk::settings {
 
 // The design-data database the default design data window edits and every reader of the
 // defaults, the city tables and the U-factor lists reads: the one in the program folder, never
@@ -68,4 +68,4 @@ QString qualityColumn(const QString &constructionQuality);
 // but no field is read: the text is empty.
 QString defaultCfmPerTonText(const QString &databasePath, const QString &column);
 
-} // namespace hk::engine
+} // namespace hk::settings

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace hk::engine {
+namespace hk::settings {
 
 namespace {
 
@@ -174,4 +174,4 @@ RestoredDefaults restoreFactoryDefaults(const QString &settingsDatabase, const Q
     return restored;
 }
 
-} // namespace hk::engine
+} // namespace hk::settings

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-namespace hk::engine {
+namespace hk::settings {
 
 // What is restored: the first `rows` rows of each table, paired by position, these columns only.
 // The rest (the SEER, the below-ground temperatures, the U-factors from walls below grade on,
@@ -43,4 +43,4 @@ private:
 // commits: every row restored, or none. Throws DefaultsNotRestored.
 RestoredDefaults restoreFactoryDefaults(const QString &settingsDatabase, const QString &designDatabase);
 
-} // namespace hk::engine
+} // namespace hk::settings

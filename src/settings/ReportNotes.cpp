@@ -6,7 +6,7 @@
 #include "platform/DatabaseFiles.h"
 #include "shared/AppState.h"
 
-namespace hk::reports {
+namespace hk::settings {
 
 namespace {
 
@@ -51,7 +51,7 @@ QString GetReportNote(const QString &key, Notices &told)
     try {
         return readNotesField(field);
     } catch (const AppError &failure) {
-        told << jobDataFailure(failure.number());
+        told << jobstore::jobDataFailure(failure.number());
         return {};
     }
 }
@@ -65,4 +65,4 @@ std::optional<QString> readPrintText(const QString &field)
     }
 }
 
-} // namespace hk::reports
+} // namespace hk::settings

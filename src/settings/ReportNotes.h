@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-namespace hk::reports {
+namespace hk::settings {
 
 // The note of the report with this key: "LoadSummary" and "LoadDetail" read LoadNote, "Heat"
 // HeatNote, "Cool" CoolNote, "Duct" DuctNote, "Bid" BidNote and "Payback" PaybackNote; keys are
@@ -22,4 +22,4 @@ QString GetReportNote(const QString &key, Notices &told);
 // for a field holding no value.
 std::optional<QString> readPrintText(const QString &field);
 
-} // namespace hk::reports
+} // namespace hk::settings

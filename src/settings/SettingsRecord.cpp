@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-namespace hk::app {
+namespace hk::settings {
 
 namespace {
 
@@ -145,4 +145,4 @@ CompanySettings takeOverSetupBoxes(const CompanySettings &typed, const QString &
     return settings;
 }
 
-} // namespace hk::app
+} // namespace hk::settings

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-namespace hk::app {
+namespace hk::settings {
 
 // Reads one field of the current row: std::nullopt for a Null field; throws AppError when the
 // field cannot be read.
@@ -38,4 +38,4 @@ void readDuctSizes(const FieldReader &read, DuctSizeTables &into, const ErrorRep
 // empty). `typed` holds the boxes' texts in the members they edit.
 CompanySettings takeOverSetupBoxes(const CompanySettings &typed, const QString &programFolder);
 
-} // namespace hk::app
+} // namespace hk::settings

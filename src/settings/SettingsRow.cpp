@@ -5,7 +5,7 @@
 #include "platform/DatabaseFiles.h"
 #include "shared/AppState.h"
 
-namespace hk::setup {
+namespace hk::settings {
 
 namespace {
 
@@ -67,4 +67,4 @@ void saveFirstRow(const QString &databasePath, const QString &table, const QList
     transaction.commit();
 }
 
-} // namespace hk::setup
+} // namespace hk::settings

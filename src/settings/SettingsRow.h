@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace hk::setup {
+namespace hk::settings {
 
 // A field of the row and the box that edits it.
 struct RowField {
@@ -40,4 +40,4 @@ LoadedRow loadFirstRow(const QString &databasePath, const QString &table, const 
 // step fails. An empty list writes nothing and opens nothing. Throws AppError.
 void saveFirstRow(const QString &databasePath, const QString &table, const QList<FieldText> &values);
 
-} // namespace hk::setup
+} // namespace hk::settings

@@ -5,7 +5,7 @@
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
 
-namespace hk::app {
+namespace hk::settings {
 
 void saveSettingsRecord(const CompanySettings &settings, const QString &programFolder)
 {
@@ -22,4 +22,4 @@ void saveSettingsRecord(const CompanySettings &settings, const QString &programF
     table1.update();
 }
 
-} // namespace hk::app
+} // namespace hk::settings

@@ -6,9 +6,9 @@
 
 #include <QString>
 
-namespace hk::app {
+namespace hk::settings {
 
 // Throws AppError when the database or table cannot be opened or the row cannot be written.
 void saveSettingsRecord(const CompanySettings &settings, const QString &programFolder);
 
-} // namespace hk::app
+} // namespace hk::settings

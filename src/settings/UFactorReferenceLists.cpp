@@ -1,6 +1,6 @@
 #include "settings/UFactorReferenceLists.h"
 
-namespace hk::setup {
+namespace hk::settings {
 
 namespace {
 
@@ -19,4 +19,4 @@ std::span<const UFactorReferenceList> uFactorReferenceLists()
     return Lists;
 }
 
-} // namespace hk::setup
+} // namespace hk::settings

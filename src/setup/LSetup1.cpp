@@ -20,7 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace hk::app {
+namespace hk::setup {
 
 namespace {
 
@@ -210,7 +210,7 @@ void LSetup1::FillSetupScreen()
     for (qsizetype i = 0; i < m_setupBoxes.size(); ++i) {
         const SetupBox &box = SetupBoxes[i];
         QLineEdit *edit = m_setupBoxes[i];
-        const QString &text = settingsMember(settings, QString::fromLatin1(box.field));
+        const QString &text = settings::settingsMember(settings, QString::fromLatin1(box.field));
         setTextWhole(edit, text, box.maxLength);
     }
 }
@@ -220,8 +220,8 @@ bool LSetup1::ExitSetup1()
     AppState &state = appState();
     CompanySettings typed;
     for (qsizetype i = 0; i < m_setupBoxes.size(); ++i)
-        settingsMember(typed, QString::fromLatin1(SetupBoxes[i].field)) = m_setupBoxes[i]->text();
-    const CompanySettings taken = takeOverSetupBoxes(typed, state.ProgramFolder);
+        settings::settingsMember(typed, QString::fromLatin1(SetupBoxes[i].field)) = m_setupBoxes[i]->text();
+    const CompanySettings taken = settings::takeOverSetupBoxes(typed, state.ProgramFolder);
     if (!QFileInfo(taken.NetworkPath).isDir()) {
         // A data folder that is not there would send every job and design-data file astray.
         showMessage(QStringLiteral("The network path ") + taken.NetworkPath
@@ -266,7 +266,7 @@ void LSetup1::SaveCoData()
 {
     HourglassCursor hourglass;
     try {
-        saveSettingsRecord(appState().Company, appState().ProgramFolder);
+        settings::saveSettingsRecord(appState().Company, appState().ProgramFolder);
     } catch (const AppError &error) {
         reportError(QStringLiteral("Error saving company data: "), error);
     }
@@ -353,4 +353,4 @@ bool LSetup1::eventFilter(QObject *watched, QEvent *event)
     return FormWindow::eventFilter(watched, event);
 }
 
-} // namespace hk::app
+} // namespace hk::setup

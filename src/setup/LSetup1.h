@@ -15,7 +15,7 @@ class PicturePanel;
 class PixBackground;
 } // namespace hk
 
-namespace hk::app {
+namespace hk::setup {
 
 class LSetup1 : public setup::SetupWindow {
     Q_OBJECT
@@ -62,4 +62,4 @@ private:
     QList<QLineEdit *> m_setupBoxes; // in the order of SetupBoxes
 };
 
-} // namespace hk::app
+} // namespace hk::setup

@@ -21,17 +21,17 @@ SetupWindow::SetupWindow(WindowName name, const QString &title, std::span<const 
 {
     setWindowTitle(title);
     setFont(dialogFont());
-    const app::MenuBarAndClient menu = app::addMenuBar(this);
+    const MenuBarAndClient menu = addMenuBar(this);
     m_menuBar = menu.bar;
     m_client = menu.client;
-    connect(app::addMenuEntry(m_menuBar, "ExitBar", QStringLiteral("Exit Setup")), &QAction::triggered, this,
+    connect(addMenuEntry(m_menuBar, "ExitBar", QStringLiteral("Exit Setup")), &QAction::triggered, this,
             [this] { exitSetup(); });
     for (const SetupMenuEntry &entry : switches) {
         const WindowName target = entry.target;
-        connect(app::addMenuEntry(m_menuBar, entry.name, QLatin1String(entry.caption)), &QAction::triggered, this,
+        connect(addMenuEntry(m_menuBar, entry.name, QLatin1String(entry.caption)), &QAction::triggered, this,
                 [this, target] { switchTo(target); });
     }
-    connect(app::addMenuEntry(m_menuBar, "HelpBar", QStringLiteral("Help")), &QAction::triggered, this,
+    connect(addMenuEntry(m_menuBar, "HelpBar", QStringLiteral("Help")), &QAction::triggered, this,
             &SetupWindow::showHelp);
 }
 

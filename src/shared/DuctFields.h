@@ -5,7 +5,7 @@
 
 #include "shared/WorksheetViews.h"
 
-namespace hk::loadsheet {
+namespace hk {
 
 class DuctFields {
 public:
@@ -13,8 +13,8 @@ public:
     virtual bool ductShown() const = 0;
     virtual void hideDuct() = 0;
     virtual void clearDuct() = 0; // its ClearFields
-    virtual engine::DuctWorksheetView captureDuct() const = 0;
-    virtual void showDuct(const engine::DuctWorksheetView &duct) = 0;
+    virtual DuctWorksheetView captureDuct() const = 0;
+    virtual void showDuct(const DuctWorksheetView &duct) = 0;
 };
 
-} // namespace hk::loadsheet
+} // namespace hk

@@ -6,17 +6,17 @@
 
 #include "shared/WorksheetViews.h"
 
-namespace hk::worksheets {
+namespace hk {
 
 class LoadFields {
 public:
     virtual ~LoadFields() = default;
-    virtual engine::LoadWorksheetView captureLoad() const = 0;
-    virtual void showLoad(const engine::LoadWorksheetView &view) = 0;
+    virtual LoadWorksheetView captureLoad() const = 0;
+    virtual void showLoad(const LoadWorksheetView &view) = 0;
     virtual void clearLoad() = 0; // its ClearFields
     virtual void hideLoad() = 0;
     // Its all-rooms heat loss holds a total (lblTotalLoss is not empty).
     virtual bool loadTotalShown() const = 0;
 };
 
-} // namespace hk::worksheets
+} // namespace hk

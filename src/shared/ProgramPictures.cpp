@@ -10,7 +10,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
-namespace hk::app {
+namespace hk {
 
 Notice unreadablePicture(const QString &what, const AppError &error, const QString &more)
 {
@@ -62,4 +62,4 @@ QIcon programIcon(const QString &factoryFolder)
     return iconOf(programIconPictures(factoryFolder));
 }
 
-} // namespace hk::app
+} // namespace hk

@@ -10,10 +10,8 @@
 #include <QStringList>
 
 namespace hk {
-class AppError;
-}
 
-namespace hk::app {
+class AppError;
 
 // A picture setting whose file cannot be read: `what` ("Error loading background picture: "), the
 // error number and the reminder that a bitmap file is required, then `more`.
@@ -40,4 +38,4 @@ QIcon programIcon(const QString &factoryFolder);
 QList<QImage> programIconPictures(const QString &factoryFolder);
 QIcon iconOf(const QList<QImage> &pictures);
 
-} // namespace hk::app
+} // namespace hk

@@ -1,7 +1,7 @@
 #include "shared/WorksheetViews.h"
 
 
-namespace hk::engine {
+namespace hk {
 
 QList<ListEntry> namedRoomEntries(const RoomList &rooms)
 {
@@ -40,4 +40,4 @@ void DuctWorksheetView::clearFields()
     lblMultipleReturnTitle = QStringLiteral("Multiple Returns");
 }
 
-} // namespace hk::engine
+} // namespace hk

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-namespace hk::engine {
+namespace hk {
 
 // The one text the parameter line shows while a room has no room parameters.
 inline const QString RoomParametersHint = QStringLiteral(
@@ -127,4 +127,4 @@ struct QualityOptions {
     bool optnBest = false;
 };
 
-} // namespace hk::engine
+} // namespace hk

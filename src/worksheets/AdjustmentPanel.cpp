@@ -48,7 +48,7 @@ bool AdjustmentPanel::eventFilter(QObject *watched, QEvent *event)
     return PicturePanel::eventFilter(watched, event);
 }
 
-AdjustmentPanelView AdjustmentPanel::view() const
+engine::AdjustmentPanelView AdjustmentPanel::view() const
 {
     return {.PixAdjustmentVisible = !isHidden(),
             .lblCalculatedSystemSize = m_ui.lblCalculatedSystemSize->text(),
@@ -58,7 +58,7 @@ AdjustmentPanelView AdjustmentPanel::view() const
             .CmdCalculateAdjustmentVisible = !m_calculatePair->isPending()};
 }
 
-void AdjustmentPanel::showView(const AdjustmentPanelView &view)
+void AdjustmentPanel::showView(const engine::AdjustmentPanelView &view)
 {
     m_ui.lblCalculatedSystemSize->setText(view.lblCalculatedSystemSize);
     if (m_ui.txtUserSystemBTUH->text() != view.txtUserSystemBTUH)
@@ -77,18 +77,18 @@ void AdjustmentPanel::showView(const AdjustmentPanelView &view)
 
 void AdjustmentPanel::toggle()
 {
-    AdjustmentPanelView panel = view();
+    engine::AdjustmentPanelView panel = view();
     Notices told;
-    ShowAdjustWindow(panel, told);
+    engine::ShowAdjustWindow(panel, told);
     showNotices(told);
     showView(panel);
 }
 
 void AdjustmentPanel::calculate()
 {
-    AdjustmentPanelView panel = view();
+    engine::AdjustmentPanelView panel = view();
     Notices told;
-    CalculateAdjustment(panel, told);
+    engine::CalculateAdjustment(panel, told);
     showNotices(told);
     showView(panel);
 }

@@ -25,8 +25,8 @@ public:
     // Takes its controls once the layout has built them into it.
     void takeControls();
 
-    AdjustmentPanelView view() const;
-    void showView(const AdjustmentPanelView &view);
+    engine::AdjustmentPanelView view() const;
+    void showView(const engine::AdjustmentPanelView &view);
 
     // "Adjust System Size": opened over the worksheet's columns, or closed when open.
     void toggle();

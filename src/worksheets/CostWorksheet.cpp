@@ -101,14 +101,14 @@ void CostWorksheet::bringUpForJob()
     EnableCmdButtons();
 }
 
-bool CostWorksheet::settleLoadTotal(const Reconciliation &settle, QString &box, const QString &question,
+bool CostWorksheet::settleLoadTotal(const engine::Reconciliation &settle, QString &box, const QString &question,
                                     const QString &title)
 {
     // A total taken where nothing was saved is what the save stores for a load that reads 0:
     // nothing is lost if the worksheet is left unsaved.
-    const bool asked = settle.action == TotalAction::Ask
+    const bool asked = settle.action == engine::TotalAction::Ask
                        && showMessage(question, Buttons::YesNo, title) == answer::Yes;
-    if (asked || settle.action == TotalAction::Take)
+    if (asked || settle.action == engine::TotalAction::Take)
         box = settle.total;
     return asked;
 }
@@ -122,7 +122,7 @@ void CostWorksheet::finishOpening(const JobOpening &opening, bool valueChanged)
 
 QString CostWorksheet::reportNote(const QString &field)
 {
-    return reports::readPrintText(field).value_or(QString());
+    return settings::readPrintText(field).value_or(QString());
 }
 
 bool CostWorksheet::eventFilter(QObject *watched, QEvent *event)

@@ -61,7 +61,7 @@ protected:
     // A stored job's heat gain (heat loss) box against the load calculation's latest total: the
     // question when they differ (Yes takes the total), the total without one when nothing was saved.
     // True when Yes put a total other than the saved value into the box: a change to save.
-    static bool settleLoadTotal(const Reconciliation &settle, QString &box, const QString &question,
+    static bool settleLoadTotal(const engine::Reconciliation &settle, QString &box, const QString &question,
                                 const QString &title);
     // The last steps of opening a job: the customer window hidden, the unsaved marking (a typed
     // customer, or a value changed on the user's behalf while opening).

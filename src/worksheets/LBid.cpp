@@ -125,8 +125,8 @@ void LBid::openJob(const JobOpening &opening)
     if (opening.newJob)
         applyNewJobDefaults();
     // The settings' introduction and title; either one unreadable is left empty without a word.
-    const QString note = reports::readPrintText(QStringLiteral("BidNote")).value_or(QString());
-    const QString title = reports::readPrintText(QStringLiteral("BidTitle")).value_or(QString());
+    const QString note = settings::readPrintText(QStringLiteral("BidNote")).value_or(QString());
+    const QString title = settings::readPrintText(QStringLiteral("BidTitle")).value_or(QString());
     load();
     // A new job keeps what the page shows (the open job's bid is kept in step with it); a stored
     // one shows what it saved. The job's own introduction once it has one; until then the
@@ -164,16 +164,16 @@ bool LBid::eventFilter(QObject *watched, QEvent *event)
 
 void LBid::updateCalculateState(const QString &own)
 {
-    if (const std::optional<bool> due = bidCalculateDue(own, prices()))
+    if (const std::optional<bool> due = engine::bidCalculateDue(own, prices()))
         calculatePair()->setPending(*due);
 }
 
 void LBid::calculateTotal()
 {
-    const BidTotalResult result = bidTotal(prices());
+    const engine::BidTotalResult result = engine::bidTotal(prices());
     calculatePair()->setPending(false);
     if (!result.failure.isEmpty()) {
-        showMessage(result.failure, Buttons::OK, BidCalculateTitle);
+        showMessage(result.failure, Buttons::OK, engine::BidCalculateTitle);
         return;
     }
     if (result.total)
@@ -181,7 +181,7 @@ void LBid::calculateTotal()
     markJobUnsaved();
 }
 
-BidPrices LBid::prices() const
+engine::BidPrices LBid::prices() const
 {
     return {m_ui.txtPriceEquipment->text(), m_ui.txtPriceOther->text()};
 }
@@ -189,7 +189,7 @@ BidPrices LBid::prices() const
 void LBid::calculateExplained()
 {
     if (m_ui.txtPriceEquipment->text().isEmpty() && m_ui.txtPriceOther->text().isEmpty())
-        showMessage(BidPriceRequired, Buttons::OK, BidCalculateTitle);
+        showMessage(engine::BidPriceRequired, Buttons::OK, engine::BidCalculateTitle);
 }
 
 void LBid::showValues(const JobBid &values)

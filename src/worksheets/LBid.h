@@ -37,7 +37,7 @@ private:
     // The grey Calculate after a key in a price box; `own` is that box's text as the test sees it.
     void updateCalculateState(const QString &own);
     // The two price boxes as they stand.
-    BidPrices prices() const;
+    engine::BidPrices prices() const;
     // The eight boxes, in the order of the job's bid fields.
     void showValues(const JobBid &values);
     // A change of any box by the user leaves the bid unsaved.

@@ -15,11 +15,11 @@ namespace hk::worksheets {
 
 namespace {
 
-using B = CoolingBox;
+using B = engine::CoolingBox;
 using E = CoolingEntries;
 
 struct InputRow {
-    CoolingBox box;
+    engine::CoolingBox box;
     QString CoolingEntries::*entry;
     const char *name, *caption, *unit;
     int top, boxLeft, boxWidth, maxLength;
@@ -35,7 +35,7 @@ constexpr InputRow InputRows[] = {
 struct TableRow {
     const char *thermostatLabel, *thermostatCaption, *hoursLabel, *costLabel;
 };
-constexpr std::array<TableRow, CoolingRows> TableRows = {{
+constexpr std::array<TableRow, engine::CoolingRows> TableRows = {{
     {"lbl80", "80 ", "lblH1", "lblAmount1"},
     {"lbl79", "79", "lblH2", "lblAmount2"},
     {"lbl78", "78", "lblH3", "lblAmount3"},
@@ -90,13 +90,13 @@ const ControlTable &coolControls()
             t.push_back(oneLine(QLatin1String(row.thermostatLabel), QLatin1String(row.thermostatCaption), 1260, top,
                                 600, TableRowHeight));
             // The row of the hours entered stands out in red, placeholders included.
-            const std::uint32_t shade = number == CoolingEnteredRow ? colour::Red : DefaultColour;
-            ControlSpec hours = oneLine(QLatin1String(row.hoursLabel), CoolingHoursPlaceholder, 4080, top, 675,
+            const std::uint32_t shade = number == engine::CoolingEnteredRow ? colour::Red : DefaultColour;
+            ControlSpec hours = oneLine(QLatin1String(row.hoursLabel), engine::CoolingHoursPlaceholder, 4080, top, 675,
                                         TableRowHeight);
             hours.labelLook |= RightAligned;
             hours.foreColour = shade;
             t.push_back(hours);
-            ControlSpec cost = oneLine(QLatin1String(row.costLabel), CoolingCostPlaceholder, 6960, top, 975,
+            ControlSpec cost = oneLine(QLatin1String(row.costLabel), engine::CoolingCostPlaceholder, 6960, top, 975,
                                        TableRowHeight);
             cost.labelLook |= RightAligned;
             cost.foreColour = shade;
@@ -145,7 +145,7 @@ LCool::LCool(QWidget *parent)
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &LCool::calculateExplained);
 }
 
-QLineEdit *LCool::box(CoolingBox box) const
+QLineEdit *LCool::box(engine::CoolingBox box) const
 {
     return m_ui.boxes[std::size_t(box)];
 }
@@ -167,7 +167,7 @@ PrintedEntries LCool::printedEntries() const
 
 void LCool::ValidateTextFields()
 {
-    calculatePair()->setPending(coolingInputsComplete(entries()));
+    calculatePair()->setPending(engine::coolingInputsComplete(entries()));
 }
 
 void LCool::onWorksheetActivate()
@@ -187,9 +187,10 @@ void LCool::openJob(const JobOpening &opening)
         applyNewJobDefaults();
     else
         state.CurrentRoom = 1;
-    CostWorksheetFill<CoolingEntries> fill = coolingFill(state.Conditions, state.Rooms[1].GTHG, opening.newJob);
+    engine::CostWorksheetFill<CoolingEntries> fill =
+        engine::coolingFill(state.Conditions, state.Rooms[1].GTHG, opening.newJob);
     const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatGain,
-                                                               CoolingTotalQuestion, CoolingTotalTitle);
+                                                               engine::CoolingTotalQuestion, engine::CoolingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Cooling Costs for ") + opening.customerName,
             reportNote(QStringLiteral("CoolNote")));
     if (!opening.newJob) {
@@ -217,14 +218,14 @@ void LCool::showJob(const CoolingEntries &entries, const QString &title, const Q
 void LCool::resetTable()
 {
     for (std::size_t r = 0; r < TableRows.size(); ++r) {
-        m_ui.hours[r]->setText(CoolingHoursPlaceholder);
-        m_ui.costs[r]->setText(CoolingCostPlaceholder);
+        m_ui.hours[r]->setText(engine::CoolingHoursPlaceholder);
+        m_ui.costs[r]->setText(engine::CoolingCostPlaceholder);
     }
 }
 
 bool LCool::calculate()
 {
-    const CoolingCostResult result = calculateCoolingCost(entries());
+    const engine::CoolingCostResult result = engine::calculateCoolingCost(entries());
     if (result.refusal) {
         refuse(result.refusal->message, box(result.refusal->box), QStringLiteral("Calculate"));
         return false;
@@ -242,7 +243,7 @@ void LCool::calculateExplained()
 {
     if (tableCalculated())
         explainCalculated();
-    else if (coolingInputsComplete(entries()))
+    else if (engine::coolingInputsComplete(entries()))
         calculatePair()->setPending(true);
     else
         showMessage(QStringLiteral("Total Heat Gain, SEER, KWH Cost, and Hours of Operation values are required "
@@ -255,7 +256,8 @@ void LCool::calculateExplained()
 bool LCool::takeValuesIntoJob()
 {
     const CoolingEntries typed = entries();
-    const CostReading<CoolingBox, CoolingInputs> read = readCoolingInputs(typed, BoxUse::Save);
+    const engine::CostReading<engine::CoolingBox, engine::CoolingInputs> read =
+        engine::readCoolingInputs(typed, engine::BoxUse::Save);
     if (read.refusal) {
         refuse(read.refusal->message, box(read.refusal->box), QStringLiteral("Save Job"));
         return false;

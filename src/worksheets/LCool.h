@@ -36,16 +36,16 @@ protected:
 private:
     void calculateExplained();
     void resetTable();
-    QLineEdit *box(CoolingBox box) const;
+    QLineEdit *box(engine::CoolingBox box) const;
     // The four boxes as they stand.
     CoolingEntries entries() const;
 
     struct Controls {
         QLabel *lblCoolingCostTitle;
         QPlainTextEdit *txtNotes;
-        std::array<QLineEdit *, CoolingBoxes> boxes{}; // by CoolingBox
-        std::array<QLabel *, CoolingRows> hours{};    // top to bottom
-        std::array<QLabel *, CoolingRows> costs{};
+        std::array<QLineEdit *, engine::CoolingBoxes> boxes{}; // by CoolingBox
+        std::array<QLabel *, engine::CoolingRows> hours{};    // top to bottom
+        std::array<QLabel *, engine::CoolingRows> costs{};
     };
     Controls m_ui;
 };

@@ -65,9 +65,9 @@ QStringList LDuct::missingConnections() const
     return missing;
 }
 
-engine::DuctWorksheetView LDuct::captureDuct() const
+DuctWorksheetView LDuct::captureDuct() const
 {
-    engine::DuctWorksheetView view;
+    DuctWorksheetView view;
     view.visible = isVisible();
     for (qsizetype index = 0; index < m_inputBoxes.size(); ++index)
         view.*ductInputBoxes()[size_t(index)].text = m_inputBoxes[index]->text();
@@ -84,7 +84,7 @@ engine::DuctWorksheetView LDuct::captureDuct() const
     return view;
 }
 
-void LDuct::showDuct(const engine::DuctWorksheetView &view)
+void LDuct::showDuct(const DuctWorksheetView &view)
 {
     auto setText = [](QLineEdit *edit, const QString &text) {
         if (edit->text() != text)
@@ -104,7 +104,7 @@ void LDuct::showDuct(const engine::DuctWorksheetView &view)
     m_ui.lblMultipleReturnTitle->setText(view.lblMultipleReturnTitle);
     QListWidget *list = m_ui.lstDuctRoom;
     list->clear();
-    for (const engine::ListEntry &entry : view.lstDuctRoom) {
+    for (const ListEntry &entry : view.lstDuctRoom) {
         auto *item = new QListWidgetItem(entry.text, list);
         item->setData(Qt::UserRole, entry.itemData);
     }
@@ -112,7 +112,7 @@ void LDuct::showDuct(const engine::DuctWorksheetView &view)
 
 void LDuct::ClearFields()
 {
-    engine::DuctWorksheetView view = captureDuct();
+    DuctWorksheetView view = captureDuct();
     view.clearFields();
     showDuct(view);
 }
@@ -130,7 +130,7 @@ void LDuct::openJob(const JobOpening &opening)
         applyNewJobDefaults();
     } else {
         state.CurrentRoom = 1;
-        engine::DuctWorksheetView view = captureDuct();
+        DuctWorksheetView view = captureDuct();
         engine::ShowDuctRoom(view);
         showDuct(view);
     }
@@ -140,7 +140,7 @@ void LDuct::openJob(const JobOpening &opening)
     // user types straight into the room name.
     activateWindow();
     m_ui.txtCurrentRoom->setFocus();
-    engine::DuctWorksheetView view = captureDuct();
+    DuctWorksheetView view = captureDuct();
     engine::FillDuctRoomList(view);
     showDuct(view);
     if (opening.customerChanged)
@@ -153,7 +153,7 @@ void LDuct::openJob(const JobOpening &opening)
 void LDuct::onWorksheetActivate()
 {
     const AppState &state = appState();
-    engine::DuctWorksheetView view = captureDuct();
+    DuctWorksheetView view = captureDuct();
     engine::ShowCfmPerTon(view, state.Rooms[state.CurrentRoom]);
     showDuct(view);
 }

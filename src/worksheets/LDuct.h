@@ -24,17 +24,20 @@ namespace hk {
 class FieldFocus;
 }
 
+namespace hk::engine {
+struct DuctSizingResult;
+}
+
 namespace hk::worksheets {
 
 class AdjustmentPanel;
-struct DuctSizingResult;
 
 // Its connections to the other windows (app/WindowCatalogue.cpp): the worksheet shell's signals
 // and slots, the load worksheet's fields (LoadFields) and the main menu it opens at. The
 // customer window opens the job in it through OpenedWorksheet; the load worksheet shows its duct
 // results in it through DuctFields; the in-job print dialog reads its result through
 // PrintedWorksheet.
-class LDuct : public WorksheetShell, public OpenedWorksheet, public loadsheet::DuctFields, public PrintedWorksheet {
+class LDuct : public WorksheetShell, public OpenedWorksheet, public DuctFields, public PrintedWorksheet {
     Q_OBJECT
 public:
     explicit LDuct(QWidget *parent = nullptr);
@@ -55,15 +58,15 @@ public:
     bool ductShown() const override { return isVisible(); }
     void hideDuct() override { hide(); }
     void clearDuct() override { ClearFields(); }
-    engine::DuctWorksheetView captureDuct() const override;
-    void showDuct(const engine::DuctWorksheetView &duct) override;
+    DuctWorksheetView captureDuct() const override;
+    void showDuct(const DuctWorksheetView &duct) override;
 
     // PrintedWorksheet: the air flow of the room on screen, empty until the room is sized.
     QString calculatedResult() const override;
 
 public slots:
     // The customer window's construction quality, which sets the CFM per ton of duct sizing.
-    void setQualityOptions(const hk::engine::QualityOptions &options) { m_quality = options; }
+    void setQualityOptions(const hk::QualityOptions &options) { m_quality = options; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,14 +82,14 @@ private:
     // Room commands: each gathers the fields, runs the command and shows what it left.
     void calculate();
     // New \ Next Room or Previous Room: the room it moved to shown, the focus in its name.
-    void stepRoom(bool (*step)(engine::DuctWorksheetView &, Notices &));
+    void stepRoom(bool (*step)(DuctWorksheetView &, Notices &));
     void toggleRoomList();
     void pickRoom(QListWidgetItem *item);
     void deleteRoom();
     void applyAdjustment();
     void storeNote();
     // The outcome of a command that sized ducts on the buttons and focus.
-    void takeSizing(const DuctSizingResult &result);
+    void takeSizing(const engine::DuctSizingResult &result);
     void focusBox(const char *name);
 
     // The load worksheet's fields around a run of the engine that shows results on both.
@@ -108,7 +111,7 @@ private:
     FieldFocus *m_focus = nullptr;
 
     LoadFields *m_load = nullptr;
-    engine::QualityOptions m_quality;
+    QualityOptions m_quality;
 };
 
 } // namespace hk::worksheets

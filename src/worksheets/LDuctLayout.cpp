@@ -8,8 +8,6 @@
 
 namespace hk::worksheets {
 
-using engine::DuctWorksheetView;
-
 namespace {
 
 // Two columns of a caption, its box and the box's unit, one row every 270 twips.

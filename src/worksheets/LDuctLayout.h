@@ -15,7 +15,7 @@ const ControlTable &ductControls();
 // A box of the worksheet and the member of the engine's view it shows.
 struct DuctBox {
     const char *name;
-    QString engine::DuctWorksheetView::*text;
+    QString DuctWorksheetView::*text;
 };
 
 // The five boxes the user types a room into, in tab order.

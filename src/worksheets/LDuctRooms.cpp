@@ -34,8 +34,8 @@ void LDuct::wireRoomCommands()
     auto *keyFilter = new NumericKeyFilter(this);
     QWidget *previous = nullptr;
     for (QLineEdit *edit : m_inputBoxes) {
-        const NumericRoomBox *numeric = nullptr;
-        for (const NumericRoomBox &candidate : numericRoomBoxes())
+        const engine::NumericRoomBox *numeric = nullptr;
+        for (const engine::NumericRoomBox &candidate : engine::numericRoomBoxes())
             if (edit->objectName() == QLatin1String(candidate.name))
                 numeric = &candidate;
         edit->setMaxLength(numeric ? RoomNumberMaxLength : RoomNameMaxLength);
@@ -56,11 +56,11 @@ void LDuct::wireRoomCommands()
     connect(calculatePair(), &PendingActionPair::greyClicked, this,
             [this] {
                 Notices told;
-                ExplainDuctCalculate(captureDuct(), told);
+                engine::ExplainDuctCalculate(captureDuct(), told);
                 showNotices(told);
             });
-    connect(m_ui.cmdNextRoom, &QPushButton::clicked, this, [this] { stepRoom(NextDuctRoom); });
-    connect(m_ui.cmdPreviousRoom, &QPushButton::clicked, this, [this] { stepRoom(PreviousDuctRoom); });
+    connect(m_ui.cmdNextRoom, &QPushButton::clicked, this, [this] { stepRoom(engine::NextDuctRoom); });
+    connect(m_ui.cmdPreviousRoom, &QPushButton::clicked, this, [this] { stepRoom(engine::PreviousDuctRoom); });
     connect(m_ui.cmdRoomList, &QPushButton::clicked, this, &LDuct::toggleRoomList);
     connect(m_ui.lstDuctRoom, &QListWidget::itemClicked, this, &LDuct::pickRoom);
     connect(m_ui.cmdDeleteRoom, &QPushButton::clicked, this, &LDuct::deleteRoom);
@@ -84,15 +84,15 @@ bool LDuct::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::KeyPress)
         appState().DuctRoomChanged = 1;
     else
-        calculatePair()->setPending(calculationOffered(captureDuct(), edit == m_ui.txtCoolingBTUH));
+        calculatePair()->setPending(engine::calculationOffered(captureDuct(), edit == m_ui.txtCoolingBTUH));
     return WorksheetShell::eventFilter(watched, event);
 }
 
 template <class Work>
 void LDuct::onBothWorksheets(Work work)
 {
-    engine::LoadWorksheetView load = m_load ? m_load->captureLoad() : engine::LoadWorksheetView{};
-    engine::DuctWorksheetView duct = captureDuct();
+    LoadWorksheetView load = m_load ? m_load->captureLoad() : LoadWorksheetView{};
+    DuctWorksheetView duct = captureDuct();
     Notices told;
     work(load, duct, told);
     // Said before the worksheets show the outcome, while they still show what was worked on.
@@ -109,17 +109,17 @@ void LDuct::focusBox(const char *name)
             edit->setFocus();
 }
 
-void LDuct::takeSizing(const DuctSizingResult &result)
+void LDuct::takeSizing(const engine::DuctSizingResult &result)
 {
     switch (result.outcome) {
-    case DuctSizingResult::Outcome::Refused:
+    case engine::DuctSizingResult::Outcome::Refused:
         if (result.badBox)
             focusBox(result.badBox->name);
         return;
-    case DuctSizingResult::Outcome::NotSized:
+    case engine::DuctSizingResult::Outcome::NotSized:
         // The inputs are stored; the room stays due until it can be sized.
         break;
-    case DuctSizingResult::Outcome::Sized:
+    case engine::DuctSizingResult::Outcome::Sized:
         calculatePair()->setPending(false);
         break;
     }
@@ -128,32 +128,32 @@ void LDuct::takeSizing(const DuctSizingResult &result)
 
 void LDuct::calculate()
 {
-    DuctSizingResult result;
-    onBothWorksheets([&](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct, Notices &told) {
-        result = CalculateDuctRoom(load, duct, m_quality, told);
+    engine::DuctSizingResult result;
+    onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
+        result = engine::CalculateDuctRoom(load, duct, m_quality, told);
     });
     takeSizing(result);
 }
 
 void LDuct::applyAdjustment()
 {
-    AdjustmentPanelView panel = m_adjustment->view();
-    DuctSizingResult result;
-    onBothWorksheets([&](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct, Notices &told) {
-        result = ApplyNewCfm(panel, load, duct, m_quality, told);
+    engine::AdjustmentPanelView panel = m_adjustment->view();
+    engine::DuctSizingResult result;
+    onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
+        result = engine::ApplyNewCfm(panel, load, duct, m_quality, told);
     });
     m_adjustment->showView(panel);
-    if (result.outcome == DuctSizingResult::Outcome::Sized) {
+    if (result.outcome == engine::DuctSizingResult::Outcome::Sized) {
         markJobUnsaved();
-        showNotice(allRoomsRecalculated());
+        showNotice(engine::allRoomsRecalculated());
     } else if (result.badBox) {
         focusBox(result.badBox->name);
     }
 }
 
-void LDuct::stepRoom(bool (*step)(engine::DuctWorksheetView &, Notices &))
+void LDuct::stepRoom(bool (*step)(DuctWorksheetView &, Notices &))
 {
-    engine::DuctWorksheetView view = captureDuct();
+    DuctWorksheetView view = captureDuct();
     Notices told;
     const bool moved = step(view, told);
     showNotices(told);
@@ -166,7 +166,7 @@ void LDuct::stepRoom(bool (*step)(engine::DuctWorksheetView &, Notices &))
 void LDuct::toggleRoomList()
 {
     Notices told;
-    const bool mayLeave = DuctRoomMayBeLeft(told);
+    const bool mayLeave = engine::DuctRoomMayBeLeft(told);
     showNotices(told);
     if (!mayLeave)
         return;
@@ -180,14 +180,14 @@ void LDuct::toggleRoomList()
 void LDuct::pickRoom(QListWidgetItem *item)
 {
     m_ui.lstDuctRoom->hide();
-    engine::DuctWorksheetView view = captureDuct();
-    PickDuctRoom(view, item->data(Qt::UserRole).toInt());
+    DuctWorksheetView view = captureDuct();
+    engine::PickDuctRoom(view, item->data(Qt::UserRole).toInt());
     showDuct(view);
 }
 
 void LDuct::deleteRoom()
 {
-    onBothWorksheets([this](engine::LoadWorksheetView &load, engine::DuctWorksheetView &duct, Notices &told) {
+    onBothWorksheets([this](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
         engine::DeleteRoom(load, duct, m_quality, told);
     });
     markJobUnsaved();
@@ -197,7 +197,7 @@ void LDuct::deleteRoom()
 // of the job.
 void LDuct::storeNote()
 {
-    if (StoreDuctNote(captureDuct()))
+    if (engine::StoreDuctNote(captureDuct()))
         markJobUnsaved();
 }
 

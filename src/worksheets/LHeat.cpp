@@ -20,11 +20,11 @@ namespace hk::worksheets {
 
 namespace {
 
-using B = HeatingBox;
+using B = engine::HeatingBox;
 using E = HeatingEntries;
 
 struct InputRow {
-    HeatingBox box;
+    engine::HeatingBox box;
     QString HeatingEntries::*entry;
     const char *name, *caption, *unit;
     bool editable;
@@ -57,18 +57,18 @@ constexpr InputRow RightRows[] = {
 const std::span<const InputRow> Columns[] = {LeftRows, RightRows};
 
 // Down the left column, the right column's prices and efficiencies (then the notes), the heat contents.
-constexpr HeatingBox TabOrder[] = {B::HeatLoss,   B::DegreeDays, B::OutsideWinter, B::ElecCost,
+constexpr engine::HeatingBox TabOrder[] = {B::HeatLoss,   B::DegreeDays, B::OutsideWinter, B::ElecCost,
                                    B::HeatPumpCop, B::LpGasCost, B::LpGasEff,      B::NgasCost,
                                    B::NgasEff,    B::FuelOilCost, B::FuelOilEff};
-constexpr HeatingBox ContentsTabOrder[] = {B::LpOutput, B::NgOutput, B::OilOutput};
+constexpr engine::HeatingBox ContentsTabOrder[] = {B::LpOutput, B::NgOutput, B::OilOutput};
 
 // The table's labels: a row's thermostat label and caption, and its cost labels by HeatingFuel.
 struct TableRow {
     const char *thermostatLabel;
     const char *thermostatCaption;
-    std::array<const char *, HeatingFuels> costLabels;
+    std::array<const char *, engine::HeatingFuels> costLabels;
 };
-constexpr std::array<TableRow, HeatingRows> TableRows = {{
+constexpr std::array<TableRow, engine::HeatingRows> TableRows = {{
     {"lbl80", "80 ", {"lblNGCost1", "lblElectricCost1", "lblLPCost1", "lblHeatPump1", "lblFuelOil1"}},
     {"lbl79", "79", {"lblNGCost2", "lblElectricCost2", "lblLPCost2", "lblHeatPump2", "lblFuelOil2"}},
     {"lbl78", "78", {"lblNGCost3", "lblElectricCost3", "lblLPCost3", "lblHeatPump3", "lblFuelOil3"}},
@@ -146,8 +146,9 @@ const ControlTable &heatControls()
             t.push_back(oneLine(QLatin1String(row.thermostatLabel), QLatin1String(row.thermostatCaption),
                                 ThermostatLeft, top, 600, TableRowHeight));
             for (int column = 0; column < 5; ++column) {
-                ControlSpec cost = oneLine(QLatin1String(row.costLabels[size_t(column)]), HeatingCostPlaceholder,
-                                           CostLeft + column * CostStep, top, CostWidth, TableRowHeight);
+                ControlSpec cost =
+                    oneLine(QLatin1String(row.costLabels[size_t(column)]), engine::HeatingCostPlaceholder,
+                            CostLeft + column * CostStep, top, CostWidth, TableRowHeight);
                 cost.labelLook |= RightAligned;
                 t.push_back(cost);
             }
@@ -185,18 +186,18 @@ LHeat::LHeat(QWidget *parent)
         }
     for (std::size_t r = 0; r < TableRows.size(); ++r) {
         m_ui.thermostats[r] = control<QLabel>(client(), QLatin1String(TableRows[r].thermostatLabel));
-        for (std::size_t fuel = 0; fuel < HeatingFuels; ++fuel)
+        for (std::size_t fuel = 0; fuel < engine::HeatingFuels; ++fuel)
             m_ui.costs[r][fuel] = control<QLabel>(client(), QLatin1String(TableRows[r].costLabels[fuel]));
     }
     takeInputs({box(B::HeatLoss), box(B::DegreeDays), box(B::ElecCost), box(B::HeatPumpCop), box(B::LpGasCost),
                 box(B::LpGasEff), box(B::NgasCost), box(B::NgasEff), box(B::FuelOilCost), box(B::FuelOilEff)},
-               m_ui.costs[0][NaturalGas]);
+               m_ui.costs[0][engine::NaturalGas]);
     limitTyping(box(B::DegreeDays), 6);
     QList<QWidget *> tabOrder;
-    for (HeatingBox box : TabOrder)
+    for (engine::HeatingBox box : TabOrder)
         tabOrder << this->box(box);
     tabOrder << m_ui.txtNotes;
-    for (HeatingBox box : ContentsTabOrder)
+    for (engine::HeatingBox box : ContentsTabOrder)
         tabOrder << this->box(box);
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -204,7 +205,7 @@ LHeat::LHeat(QWidget *parent)
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &LHeat::calculateExplained);
 }
 
-QLineEdit *LHeat::box(HeatingBox box) const
+QLineEdit *LHeat::box(engine::HeatingBox box) const
 {
     return m_ui.boxes[std::size_t(box)];
 }
@@ -227,7 +228,7 @@ PrintedEntries LHeat::printedEntries() const
 
 void LHeat::ValidateTextFields()
 {
-    calculatePair()->setPending(heatingInputsComplete(entries()));
+    calculatePair()->setPending(engine::heatingInputsComplete(entries()));
 }
 
 bool LHeat::eventFilter(QObject *watched, QEvent *event)
@@ -257,11 +258,12 @@ void LHeat::openJob(const JobOpening &opening)
     } else {
         state.CurrentRoom = 1;
         if (opening.savedJob)
-            state.Conditions.AW = outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
+            state.Conditions.AW = engine::outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
     }
-    CostWorksheetFill<HeatingEntries> fill = heatingFill(state.Conditions, state.Rooms[1].GTHL, opening.newJob);
+    engine::CostWorksheetFill<HeatingEntries> fill =
+        engine::heatingFill(state.Conditions, state.Rooms[1].GTHL, opening.newJob);
     const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatLoss,
-                                                               HeatingTotalQuestion, HeatingTotalTitle);
+                                                               engine::HeatingTotalQuestion, engine::HeatingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
             reportNote(QStringLiteral("HeatNote")));
     // Every value was saved: working the table out is the next step.
@@ -285,7 +287,7 @@ void LHeat::resetTable()
 {
     for (const auto &row : m_ui.costs)
         for (QLabel *cost : row)
-            cost->setText(HeatingCostPlaceholder);
+            cost->setText(engine::HeatingCostPlaceholder);
     markRow(0);
 }
 
@@ -303,23 +305,23 @@ bool LHeat::calculate()
 {
     const AppState &state = appState();
     const JobConditions &job = state.Conditions;
-    const HeatingJobValues values{.NGOUTPUT = job.NGOUTPUT,
+    const engine::HeatingJobValues values{.NGOUTPUT = job.NGOUTPUT,
                                   .LPOUTPUT = job.LPOUTPUT,
                                   .OILOUTPUT = job.OILOUTPUT,
                                   .IW = job.IW,
                                   .GTHL = state.Rooms[1].GTHL};
-    const HeatingCostResult result = calculateHeatingCost(entries(), values);
+    const engine::HeatingCostResult result = engine::calculateHeatingCost(entries(), values);
     if (result.refusal) {
         refuse(result.refusal->message, box(result.refusal->box), QStringLiteral("Calculate"));
         return false;
     }
     for (std::size_t r = 0; r < result.rows.size(); ++r)
-        for (std::size_t fuel = 0; fuel < HeatingFuels; ++fuel)
+        for (std::size_t fuel = 0; fuel < engine::HeatingFuels; ++fuel)
             m_ui.costs[r][fuel]->setText(result.rows[r].costs[fuel]);
     markRow(result.highlightedRow);
     // The cost values the table was worked out with are the job's.
     JobConditions &conditions = appState().Conditions;
-    const HeatingCostValues &v = result.values;
+    const engine::HeatingCostValues &v = result.values;
     conditions.ELECCOST = v.ELECCOST;
     conditions.HEATPUMPCOP = v.HEATPUMPCOP;
     conditions.LPGASCOST = v.LPGASCOST;
@@ -348,12 +350,13 @@ void LHeat::calculateExplained()
 bool LHeat::takeValuesIntoJob()
 {
     const HeatingEntries typed = entries();
-    const CostReading<HeatingBox, HeatingInputs> read = readHeatingInputs(typed, BoxUse::Save);
+    const engine::CostReading<engine::HeatingBox, engine::HeatingInputs> read =
+        engine::readHeatingInputs(typed, engine::BoxUse::Save);
     if (read.refusal) {
         refuse(read.refusal->message, box(read.refusal->box), QStringLiteral("Save Job"));
         return false;
     }
-    const HeatingInputs &in = read.inputs;
+    const engine::HeatingInputs &in = read.inputs;
     JobConditions &job = appState().Conditions;
     job.HEATBTUH = typed.heatLoss;
     job.DEGREEDAYS = in.DEGREEDAYS;

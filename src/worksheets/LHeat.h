@@ -40,16 +40,16 @@ private:
     void calculateExplained();
     void resetTable();
     void markRow(int highlightedRow);
-    QLineEdit *box(HeatingBox box) const;
+    QLineEdit *box(engine::HeatingBox box) const;
     // The fourteen boxes as they stand.
     HeatingEntries entries() const;
 
     struct Controls {
         QLabel *lblHeatingCostTitle;
         QPlainTextEdit *txtNotes;
-        std::array<QLineEdit *, HeatingBoxes> boxes{};                            // by HeatingBox
-        std::array<QLabel *, HeatingRows> thermostats{};                           // top to bottom
-        std::array<std::array<QLabel *, HeatingFuels>, HeatingRows> costs{};       // a row by HeatingFuel
+        std::array<QLineEdit *, engine::HeatingBoxes> boxes{};                                     // by HeatingBox
+        std::array<QLabel *, engine::HeatingRows> thermostats{};                                   // top to bottom
+        std::array<std::array<QLabel *, engine::HeatingFuels>, engine::HeatingRows> costs{}; // a row by HeatingFuel
     };
     Controls m_ui;
     // The boxes that cannot be edited, with the title of the notice a key typed in them shows.

@@ -186,7 +186,7 @@ QString LPaybak::calculatedResult() const
 
 void LPaybak::OKtoCalculate()
 {
-    calculatePair()->setPending(paybackInputsComplete(entries()));
+    calculatePair()->setPending(engine::paybackInputsComplete(entries()));
 }
 
 // Coming back to the window with the inputs complete works the analysis out again; the results
@@ -217,12 +217,12 @@ void LPaybak::calculateClicked()
 
 void LPaybak::calculate()
 {
-    const PaybackResult result = calculatePayback(entries());
+    const engine::PaybackResult result = engine::calculatePayback(entries());
     if (!result.failure.isEmpty()) {
-        showMessage(result.failure, Buttons::OK, PaybackFailureTitle);
+        showMessage(result.failure, Buttons::OK, engine::PaybackFailureTitle);
         return;
     }
-    const PaybackResults &r = result.results;
+    const engine::PaybackResults &r = result.results;
     m_ui.txtStandardPrice->setText(r.standardPrice);
     m_ui.txtHiEFFPrice->setText(r.hiPrice);
     m_ui.lblPriceDifference->setText(r.priceDifference);
@@ -245,7 +245,7 @@ void LPaybak::calculateExplained()
                 Buttons::OK, QStringLiteral("Calculate Payback"));
 }
 
-PaybackEntries LPaybak::entries() const
+engine::PaybackEntries LPaybak::entries() const
 {
     return {m_ui.txtStandardName->text(), m_ui.txtStandardPrice->text(), m_ui.txtStandardCoolingCost->text(),
             m_ui.txtStandardHeatingCost->text(), m_ui.txtHiEFFName->text(), m_ui.txtHiEFFPrice->text(),

@@ -44,7 +44,7 @@ private:
     void calculate();
     void calculateExplained();
     // The eight boxes as they stand.
-    PaybackEntries entries() const;
+    engine::PaybackEntries entries() const;
     // The 18 values onto the page, in the order of the job's payback fields.
     void showValues(const JobPayback &values);
 

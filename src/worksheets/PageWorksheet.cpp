@@ -35,7 +35,7 @@ void PageWorksheet::showForJob(const QString &title)
 {
     emit customerHideRequested();
     EnableCmdButtons();
-    const LetterheadLines lines = letterhead(appState().Company);
+    const engine::LetterheadLines lines = engine::letterhead(appState().Company);
     m_ui.lblCoName->setText(lines.name);
     m_ui.lblCoAddress->setText(lines.address);
     m_ui.lblCoCity->setText(lines.city);

@@ -932,11 +932,11 @@ protected:
     }
     bool costSaveJobShown(FormWindow *window) const
     {
-        return dynamic_cast<worksheets::WorksheetShell *>(window)->savePair()->grey()->isVisible();
+        return dynamic_cast<WorksheetShell *>(window)->savePair()->grey()->isVisible();
     }
     bool costCalculationDue(FormWindow *window) const
     {
-        return dynamic_cast<worksheets::WorksheetShell *>(window)->calculationDue();
+        return dynamic_cast<WorksheetShell *>(window)->calculationDue();
     }
 };
 

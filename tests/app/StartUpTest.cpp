@@ -30,14 +30,14 @@ protected:
     // Gives every DuctSpec field its own text: " <name> " (blanks kept), RDSize5 Null.
     void fillDuctSpec(Database &database)
     {
-        for (const QString &field : ductSpecFieldNames())
+        for (const QString &field : settings::ductSpecFieldNames())
             database.execute(QStringLiteral("UPDATE DuctSpec SET \"%1\" = ?").arg(field),
                              {QStringLiteral(" %1 ").arg(field)});
         database.execute(QStringLiteral("UPDATE DuctSpec SET RDSize5 = NULL"));
     }
     void expectDuctSpecFilled(const DuctSizeTables &sizes)
     {
-        const QStringList &names = ductSpecFieldNames();
+        const QStringList &names = settings::ductSpecFieldNames();
         QStringList read;
         for (const auto *entries : {&sizes.SupplyDuctSizes, &sizes.SupplyGrilleSizes})
             for (const DuctSizeTables::Size &entry : *entries)
@@ -142,8 +142,8 @@ TEST_F(StartUp, WithoutASettingsRecordItEndsEarly)
             EXPECT_TRUE(box.title.isEmpty());
         }
         EXPECT_EQ(shown, messages);
-        for (const QString &member : settingsFieldNames())
-            EXPECT_TRUE(settingsMember(state.Company, member).isEmpty()) << qPrintable(member);
+        for (const QString &member : settings::settingsFieldNames())
+            EXPECT_TRUE(settings::settingsMember(state.Company, member).isEmpty()) << qPrintable(member);
         expectDuctSizesEmpty(state.DuctSizes);
         EXPECT_EQ(state.PrintTopMargin, 0);
     }

@@ -14,7 +14,7 @@
 
 using namespace hk;
 using namespace hk::engine;
-using namespace hk::worksheets;
+using namespace hk::engine;
 using namespace hk::test;
 
 namespace {

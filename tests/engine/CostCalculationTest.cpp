@@ -19,7 +19,7 @@
 #include <vector>
 
 using namespace hk;
-using namespace hk::worksheets;
+using namespace hk::engine;
 
 namespace {
 

@@ -29,8 +29,8 @@ TEST(DuctBands, ValuesFallIntoTheBandWhoseUpperBoundTheyDoNotExceed)
     }
     const DuctSizeTables tables = recognisableDuctSizes();
     EXPECT_EQ(supplySizes(1200, tables), (DuctPair{"12 in", "18x6"}));
-    EXPECT_EQ(supplySizes(1201, tables), (DuctPair{OutOfRange, OutOfRange}));
-    EXPECT_EQ(returnSizes(4001, tables), (DuctPair{OutOfRange, OutOfRange}));
+    EXPECT_EQ(supplySizes(1201, tables), (DuctPair{SizeOutOfRange, SizeOutOfRange}));
+    EXPECT_EQ(returnSizes(4001, tables), (DuctPair{SizeOutOfRange, SizeOutOfRange}));
 }
 
 TEST(RoomDucts, RoomCFMRunsAndRoomReturnFollowTheBands)
@@ -39,7 +39,7 @@ TEST(RoomDucts, RoomCFMRunsAndRoomReturnFollowTheBands)
     auto supply = [&](int k) { return DuctPair{*t.SupplyDuctSizes[size_t(k)], *t.SupplyGrilleSizes[size_t(k)]}; };
     auto ret = [&](int k) { return DuctPair{*t.ReturnDuctSizes[size_t(k)], *t.ReturnGrilleSizes[size_t(k)]}; };
     const DuctPair none;
-    const DuctPair out{OutOfRange, OutOfRange};
+    const DuctPair out{SizeOutOfRange, SizeOutOfRange};
     struct Case {
         std::int16_t perTon;
         float btu;
@@ -93,8 +93,8 @@ TEST(CentralReturns, TwoUpToAThousandCFMThenAsManyAsKeepEachUnderAThousand)
         {1000, 2, "500", ret(7), ret(12), false},
         {1001, 2, "500.5", ret(8), ret(13), true},
         {2500, 3, "833.3333", ret(11), ret(19), true},
-        {4001, 5, "800.2", ret(11), {OutOfRange, OutOfRange}, true},
-        {100001, 0, "1000.01", {OutOfRange, OutOfRange}, {OutOfRange, OutOfRange}, true},
+        {4001, 5, "800.2", ret(11), {SizeOutOfRange, SizeOutOfRange}, true},
+        {100001, 0, "1000.01", {SizeOutOfRange, SizeOutOfRange}, {SizeOutOfRange, SizeOutOfRange}, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.total);
@@ -283,7 +283,7 @@ TEST_F(SizingRooms, ARoomBeyondTheReturnTableIsWarnedAboutAfterItsSizesAreWritte
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->lastText(), "WARNING: Duct size larger than program range(25 inches)");
     EXPECT_EQ(dialogs->shown()[0].title, QString());
-    EXPECT_EQ(room(1).ROOMRETURNDUCT, OutOfRange);
+    EXPECT_EQ(room(1).ROOMRETURNDUCT, SizeOutOfRange);
 }
 
 } // namespace

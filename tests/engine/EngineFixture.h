@@ -130,9 +130,9 @@ protected:
     RoomRecord &room(int slot) { return appState().Rooms[slot]; }
 
     std::unique_ptr<ScriptedDialogs> dialogs;
-    engine::LoadWorksheetView load;
-    engine::DuctWorksheetView duct;
-    engine::QualityOptions options;
+    LoadWorksheetView load;
+    DuctWorksheetView duct;
+    QualityOptions options;
 };
 
 } // namespace hk::test

@@ -167,7 +167,7 @@ protected:
     static QStringList recognisableSizes()
     {
         const DuctSizeTables t = recognisableDuctSizes();
-        QStringList all{QString(), OutOfRange};
+        QStringList all{QString(), SizeOutOfRange};
         for (const auto &s : t.SupplyDuctSizes) all << s.value_or(QString());
         for (const auto &s : t.SupplyGrilleSizes) all << s.value_or(QString());
         for (const auto &s : t.ReturnDuctSizes) all << s.value_or(QString());

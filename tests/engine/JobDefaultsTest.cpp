@@ -22,12 +22,12 @@ TEST(QualityColumn, ChosenByExactName)
         {"Custom", "C"}, {"Poor", "P"}, {"Best", "B"}, {"Normal", "N"},
         {"best", "N"},   {"custom", "N"}, {"", "N"},   {" Best", "N"}};
     for (const auto &[quality, column] : cases)
-        EXPECT_EQ(qualityColumn(quality), column) << quality;
+        EXPECT_EQ(settings::qualityColumn(quality), column) << quality;
 }
 
-DefaultTables numberedTables()
+settings::DefaultTables numberedTables()
 {
-    DefaultTables t;
+    settings::DefaultTables t;
     for (size_t i = 0; i < t.temperatures.size(); ++i)
         t.temperatures[i] = QStringLiteral("t%1").arg(i + 1);
     for (size_t i = 0; i < t.uFactors.size(); ++i)
@@ -73,12 +73,12 @@ TEST(DefaultConditions, EachMemberComesFromItsRow)
 
 TEST(DefaultConditions, ACostBeyondTheSingleRangeNamesItsTable)
 {
-    DefaultTables t = numberedTables();
+    settings::DefaultTables t = numberedTables();
     t.operatingCosts[4] = "1e39";
     try {
         conditionsFromDefaults(t, {});
         FAIL() << "no error";
-    } catch (const DefaultsError &error) {
+    } catch (const settings::DefaultsError &error) {
         EXPECT_EQ(error.table, "DEFOPCOST");
         EXPECT_TRUE(error.detail.contains("row 5"));
     }

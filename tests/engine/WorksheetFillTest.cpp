@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace hk;
-using namespace hk::worksheets;
+using namespace hk::engine;
 
 namespace {
 

@@ -97,16 +97,16 @@ protected:
         showFrom(QStringLiteral("LoadCalc"));
     }
 
-    static FieldValue searched(const StoredJob &job, SearchField field)
+    static FieldValue searched(const StoredJob &job, jobstore::SearchField field)
     {
         switch (field) {
-        case SearchField::CustomerName:
+        case jobstore::SearchField::CustomerName:
             return job.name;
-        case SearchField::Phone1:
+        case jobstore::SearchField::Phone1:
             return job.phone;
-        case SearchField::Address1:
+        case jobstore::SearchField::Address1:
             return job.address;
-        case SearchField::JobNumber:
+        case jobstore::SearchField::JobNumber:
             break;
         }
         return FieldValue(QString::number(job.number));
@@ -114,7 +114,7 @@ protected:
 
     // What the user types: a piece of a stored value, its case changed, with pattern characters
     // and blanks, or a few random characters.
-    QString typedFor(test::RandomText &r, SearchField field)
+    QString typedFor(test::RandomText &r, jobstore::SearchField field)
     {
         QString typed;
         const StoredJob &job = jobs[static_cast<size_t>(r.below(static_cast<int>(jobs.size())))];
@@ -146,14 +146,14 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
     test::RandomText r(Seed);
     AppState &state = appState();
     for (int search = 0; search < Searches; ++search) {
-        const SearchFieldInfo &info = searchFields()[static_cast<size_t>(r.below(4))];
+        const jobstore::SearchFieldInfo &info = jobstore::searchFields()[static_cast<size_t>(r.below(4))];
         const QString typed = typedFor(r, info.field);
         SCOPED_TRACE(testing::Message() << "search " << search << " of seed " << Seed << " in " << info.box
                                         << " for '" << typed.toStdString() << "'");
 
         if (!window->inSearchMode())
             click(QStringLiteral("cmdFindCustomer"));
-        for (const SearchFieldInfo &other : searchFields())
+        for (const jobstore::SearchFieldInfo &other : jobstore::searchFields())
             box(QLatin1StringView(other.box))->setText(QString());
         QLineEdit *target = box(QLatin1StringView(info.box));
         target->setText(typed);
@@ -179,7 +179,7 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
         }
         ASSERT_TRUE(fixture.dialogs->shown().isEmpty()) << fixture.dialogs->lastText().toStdString();
         ASSERT_TRUE(list()->isVisible());
-        ASSERT_EQ(list()->model()->rowCount(), resultListRows(matched));
+        ASSERT_EQ(list()->model()->rowCount(), jobstore::resultListRows(matched));
         for (int row = 0; row < list()->model()->rowCount(); ++row) {
             const QString cell0 = cellText(row, 0);
             const QString cell1 = cellText(row, 1);

@@ -50,7 +50,7 @@ QMap<QString, FieldValue> JobDataFolder::record(int jobNumber) const
 QList<RoomRecord> JobDataFolder::storedRooms(int jobNumber) const
 {
     RoomList rooms;
-    const RoomTableRead read = readRoomTable(jobDatabasePath(), jobNumber, rooms);
+    const jobstore::RoomTableRead read = jobstore::readRoomTable(jobDatabasePath(), jobNumber, rooms);
     QList<RoomRecord> list;
     for (int slot = 1; slot <= read.slotsFilled; ++slot)
         list.append(rooms[slot]);

@@ -47,7 +47,7 @@ void runOperation(const QString &operation, const QString &folder)
     else if (operation == QLatin1String(Deletion))
         jobstore::deleteJob(joinPath(folder, dbfile::jobs()), 12);
     else if (operation == QLatin1String(Restore))
-        engine::restoreFactoryDefaults(joinPath(folder, dbfile::settings()), joinPath(folder, dbfile::designData()));
+        settings::restoreFactoryDefaults(joinPath(folder, dbfile::settings()), joinPath(folder, dbfile::designData()));
     else
         throw std::invalid_argument("no such operation");
 }
@@ -239,7 +239,7 @@ TEST_F(KilledMaintenance, ARestoreCutShortLeavesAllTheOldDefaultsOrAllTheNew)
 {
     const QList<int> all = wholeJobs();
     const QStringList before = defaultTables();
-    engine::restoreFactoryDefaults(folder.settingsDatabase(), folder.designDatabase());
+    settings::restoreFactoryDefaults(folder.settingsDatabase(), folder.designDatabase());
     const QStringList after = defaultTables();
     ASSERT_NE(before, after);
     killRepeatedly(Restore, [&](int run) {

@@ -26,7 +26,7 @@ TEST(RoomTableReader, ReadsRowsInSlotOrderWithNullsAsEmptyText)
 
     RoomList rooms;
     rooms[31].S = QStringLiteral("stale");
-    const RoomTableRead read = readRoomTable(jobDatabasePath(), 25, rooms);
+    const jobstore::RoomTableRead read = jobstore::readRoomTable(jobstore::jobDatabasePath(), 25, rooms);
     ASSERT_FALSE(read.failure.has_value()) << read.failure->what();
     EXPECT_EQ(read.slotsFilled, 4);
     EXPECT_EQ(rooms[1].S, QStringLiteral("Kitchen"));
@@ -55,21 +55,21 @@ TEST(RoomTableReader, FailuresKeepWhatWasRead)
                          {QStringLiteral("HHEAT")});
 
     RoomList rooms;
-    RoomTableRead read = readRoomTable(jobDatabasePath(), 99, rooms); // no table
+    jobstore::RoomTableRead read = jobstore::readRoomTable(jobstore::jobDatabasePath(), 99, rooms); // no table
     ASSERT_TRUE(read.failure.has_value());
     EXPECT_EQ(read.slotsFilled, 0);
 
-    read = readRoomTable(jobDatabasePath(), 7, rooms); // no rows
+    read = jobstore::readRoomTable(jobstore::jobDatabasePath(), 7, rooms); // no rows
     ASSERT_TRUE(read.failure.has_value());
     EXPECT_EQ(read.failure->number(), err::NoCurrentRecord);
 
-    read = readRoomTable(jobDatabasePath(), 8, rooms); // one row more than there are slots
+    read = jobstore::readRoomTable(jobstore::jobDatabasePath(), 8, rooms); // one row more than there are slots
     ASSERT_TRUE(read.failure.has_value());
     EXPECT_EQ(read.slotsFilled, 34);
     EXPECT_EQ(rooms[34].S, QStringLiteral("Room 34"));
     EXPECT_EQ(read.slotCounter, 35);
 
-    read = readRoomTable(jobDatabasePath(), 9, rooms); // a column missing part-way through the row
+    read = jobstore::readRoomTable(jobstore::jobDatabasePath(), 9, rooms); // a column missing part-way through the row
     ASSERT_TRUE(read.failure.has_value());
     EXPECT_EQ(read.failure->number(), err::FieldNotFound);
     EXPECT_EQ(read.slotsFilled, 1);
@@ -85,21 +85,21 @@ TEST(RoomTableReader, LoadJobRoomsSetsCurrentRoomAndReportsFailures)
     fixture.addRoomTable(5, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("na"))});
     appState().CurrentRoom = 9;
 
-    EXPECT_TRUE(fixture.dialogs->telling(loadJobRooms, 5));
+    EXPECT_TRUE(fixture.dialogs->telling(jobstore::loadJobRooms, 5));
     EXPECT_EQ(appState().CurrentRoom, 3);
     EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Hall"));
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
 
     fixture.addRoomTable(7, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("Den"))},
                          {QStringLiteral("DUCTNOTE")});
-    EXPECT_FALSE(fixture.dialogs->telling(loadJobRooms, 7));
+    EXPECT_FALSE(fixture.dialogs->telling(jobstore::loadJobRooms, 7));
     EXPECT_EQ(appState().CurrentRoom, 1); // the slot that was being filled
     EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Hall"));
     EXPECT_EQ(appState().Rooms[2].S, QString());
     fixture.dialogs->clear();
 
     appState().CurrentRoom = 9;
-    EXPECT_FALSE(fixture.dialogs->telling(loadJobRooms, 6));
+    EXPECT_FALSE(fixture.dialogs->telling(jobstore::loadJobRooms, 6));
     EXPECT_EQ(appState().CurrentRoom, 9); // failed before the first row
     EXPECT_EQ(appState().Rooms[1].S, QString());
     ASSERT_EQ(fixture.dialogs->shown().size(), 1);

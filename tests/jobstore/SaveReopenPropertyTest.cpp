@@ -307,18 +307,18 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         const AppState saved = state;
 
         // Reopened as a pick does: the record into JobHeader and JobConditions, the rooms.
-        JobCursor cursor;
+        jobstore::JobCursor cursor;
         cursor.setDatabase(fixture.folder.jobsDatabase());
         ASSERT_TRUE(cursor.findJob(number));
         JobHeader loadedHeader;
-        loadJobHeader(cursor.current(), loadedHeader);
+        jobstore::loadJobHeader(cursor.current(), loadedHeader);
         JobHeader typedHeader = expectedHeader;
         if (!Qualities.contains(typedHeader.OptnButton))
             typedHeader.OptnButton = QStringLiteral("Normal");
         EXPECT_EQ(headerDifferences(loadedHeader, typedHeader).join("; ").toStdString(), "");
 
         JobConditions loaded = saved.Conditions;
-        loadJobConditions(cursor.current(), loaded);
+        jobstore::loadJobConditions(cursor.current(), loaded);
         // The first save stores "0" for a cooling SEER or hours that read as zero, and the job's
         // totals of room 1 for cooling and heating loads that do.
         JobConditions c = job.conditions;
@@ -337,7 +337,8 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
 #undef HK_SAME_SINGLE
         state.Rooms.erase();
         fixture.dialogs->clear();
-        EXPECT_TRUE(fixture.dialogs->telling(loadJobRooms, number)) << fixture.dialogs->lastText().toStdString();
+        EXPECT_TRUE(fixture.dialogs->telling(jobstore::loadJobRooms, number))
+            << fixture.dialogs->lastText().toStdString();
         EXPECT_EQ(state.CurrentRoom, 31);
         for (int slot = 1; slot <= RoomList::SlotCount; ++slot) {
             RoomRecord expected = slot <= 30 ? expectedRooms[slot] : RoomRecord{};
@@ -385,7 +386,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Projects")), jobsBefore + 1);
         EXPECT_EQ(storedRecord(number), stored);
         RoomList again;
-        EXPECT_EQ(readRoomTable(fixture.folder.jobsDatabase(), number, again).slotsFilled, 30);
+        EXPECT_EQ(jobstore::readRoomTable(fixture.folder.jobsDatabase(), number, again).slotsFilled, 30);
         for (int slot = 1; slot <= 30; ++slot) {
             EXPECT_EQ(roomDifferences(again[slot], reopened[slot]).join("; ").toStdString(), "") << "slot " << slot;
             RoomRecord expected = saved.Rooms[slot];

@@ -19,7 +19,7 @@ TEST(CleanSearchText, ReplacesTheFourCharactersOneForOne)
         {"100% _done_", "100% _done_"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(cleanSearchText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.cleaned)) << c.typed;
+        EXPECT_EQ(jobstore::cleanSearchText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.cleaned)) << c.typed;
 }
 
 TEST(SearchPattern, TranslatesToAnEscapedLikePattern)
@@ -44,7 +44,7 @@ TEST(SearchPattern, TranslatesToAnEscapedLikePattern)
         {"1\xc2\xbd*", "1_%", true},                   // any character outside ASCII
     };
     for (const auto &c : cases) {
-        const SearchPattern p(QString::fromUtf8(c.pattern));
+        const jobstore::SearchPattern p(QString::fromUtf8(c.pattern));
         EXPECT_EQ(p.likePattern(), QString::fromUtf8(c.like)) << c.pattern;
         EXPECT_EQ(p.needsExactCheck(), c.check) << c.pattern;
     }
@@ -77,22 +77,22 @@ TEST(SearchPattern, ExactMatchFollowsTheTypedSyntaxWithoutRegardToCase)
         {"ab", "abc", false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(SearchPattern(QString::fromUtf8(c.pattern)).exactMatch(QString::fromUtf8(c.value)), c.match)
+        EXPECT_EQ(jobstore::SearchPattern(QString::fromUtf8(c.pattern)).exactMatch(QString::fromUtf8(c.value)), c.match)
             << c.pattern << " ~ " << c.value;
 }
 
 TEST(SearchFields, ListLayoutAndRowCounts)
 {
-    const auto &fields = searchFields();
+    const auto &fields = jobstore::searchFields();
     EXPECT_STREQ(fields[0].column, "Customername");
     EXPECT_STREQ(fields[1].column, "Phone1");
     EXPECT_STREQ(fields[2].column, "JobNumber");
     EXPECT_STREQ(fields[3].column, "Address1");
     // The job number list ends 15 twips above its box (Top 2580).
-    const auto &job = searchFieldInfo(SearchField::JobNumber);
+    const auto &job = jobstore::searchFieldInfo(jobstore::SearchField::JobNumber);
     EXPECT_EQ(job.listTop + job.listHeight, 2580 - 15);
 
     const std::pair<int, int> rows[] = {{0, 8}, {3, 8}, {5, 8}, {6, 7}, {7, 8}, {20, 21}};
     for (auto [matches, expected] : rows)
-        EXPECT_EQ(resultListRows(matches), expected) << matches;
+        EXPECT_EQ(jobstore::resultListRows(matches), expected) << matches;
 }

@@ -29,7 +29,7 @@ TEST(StoredJob, QualityIsTheStoredOptionOrADisabledNormal)
         {FieldValue::null(), "Normal", false},
     };
     for (const auto &c : cases) {
-        const StoredQuality quality = storedQuality(recordWith({{"OptnButton", c.stored}}));
+        const jobstore::StoredQuality quality = jobstore::storedQuality(recordWith({{"OptnButton", c.stored}}));
         EXPECT_EQ(quality.option, QLatin1StringView(c.option)) << c.stored.textOr("<null>").toStdString();
         EXPECT_EQ(quality.enabled, c.enabled) << c.stored.textOr("<null>").toStdString();
     }
@@ -41,12 +41,12 @@ TEST(StoredJob, OnlyAnUpperCaseYIsDoneAndAnUnreadableFlagIsNot)
                                          {"BidDone", FieldValue("y")},
                                          {"HeatDone", FieldValue::null()},
                                          {"CoolDone", FieldValue("Yes")}});
-    EXPECT_TRUE(isDone(record, QStringLiteral("LoadDone")));
-    EXPECT_TRUE(isDone(record, QStringLiteral("loaddone"))); // field names without regard to case
-    EXPECT_FALSE(isDone(record, QStringLiteral("BidDone")));
-    EXPECT_FALSE(isDone(record, QStringLiteral("HeatDone")));
-    EXPECT_FALSE(isDone(record, QStringLiteral("CoolDone")));
-    EXPECT_FALSE(isDone(record, QStringLiteral("PaybackDone"))); // missing
+    EXPECT_TRUE(jobstore::isDone(record, QStringLiteral("LoadDone")));
+    EXPECT_TRUE(jobstore::isDone(record, QStringLiteral("loaddone"))); // field names without regard to case
+    EXPECT_FALSE(jobstore::isDone(record, QStringLiteral("BidDone")));
+    EXPECT_FALSE(jobstore::isDone(record, QStringLiteral("HeatDone")));
+    EXPECT_FALSE(jobstore::isDone(record, QStringLiteral("CoolDone")));
+    EXPECT_FALSE(jobstore::isDone(record, QStringLiteral("PaybackDone"))); // missing
 }
 
 TEST(StoredJob, ConditionsTakeEveryFieldAndZeroForNull)
@@ -65,7 +65,7 @@ TEST(StoredJob, ConditionsTakeEveryFieldAndZeroForNull)
                                          {"DEGREEDAYS", FieldValue(4500.0)},
                                          {"HEATPUMPCOP", FieldValue("2.5")},
                                          {"U1B", FieldValue("0.2")}});
-    loadJobConditions(record, conditions);
+    jobstore::loadJobConditions(record, conditions);
     EXPECT_EQ(conditions.TM, QStringLiteral("95"));
     EXPECT_EQ(conditions.TR2, QStringLiteral("0"));
     EXPECT_EQ(conditions.HCFM, QStringLiteral("400"));
@@ -88,7 +88,7 @@ TEST(StoredJob, HeaderTakesTheThirteenBoxesAndTheFlags)
                                          {"Fax", FieldValue::null()},
                                          {"OptnButton", FieldValue("Poor")},
                                          {"PayBackDone", FieldValue("Y")}});
-    loadJobHeader(record, header);
+    jobstore::loadJobHeader(record, header);
     EXPECT_EQ(header.CustomerName, QStringLiteral("D'Arcy"));
     EXPECT_EQ(header.JobNumber, QStringLiteral("25"));
     EXPECT_EQ(header.JobDate, QStringLiteral("3/4/2024"));

@@ -20,7 +20,7 @@ protected:
         ductFields.view.txtDefaultCFM = QStringLiteral("400");
         ductFields.view.visible = false;
         sheet->ClearFields();
-        label("lblRoomParameters")->setText(engine::RoomParametersHint);
+        label("lblRoomParameters")->setText(RoomParametersHint);
     }
 
     struct Room {
@@ -91,7 +91,7 @@ protected:
     }
     QStringList totals() { return {text("lblTotalGain"), text("lblTotalLoss")}; }
 
-    engine::DuctWorksheetView &duct = ductFields.view;
+    DuctWorksheetView &duct = ductFields.view;
 };
 
 } // namespace hk::test

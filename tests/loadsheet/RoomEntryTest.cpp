@@ -132,7 +132,7 @@ TEST_F(RoomEntryTest, FocusShowsTheBoxPromptAndLeavingAFaultyNumberIsRefusedUnde
 
 TEST_F(RoomEntryTest, CalculateIsOfferedOnlyForAFilledRoomWithParameters)
 {
-    EXPECT_EQ(text("lblRoomParameters"), engine::RoomParametersHint);
+    EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
     fillBasics();
     EXPECT_FALSE(sheet->calculationDue()) << "no room parameters chosen";
     chooseParameters();

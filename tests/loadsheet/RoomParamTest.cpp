@@ -102,7 +102,7 @@ TEST_F(RoomParamTest, OkWithAListUnselectedStoresAnEmptyChoiceAndShowsTheHint)
 
     EXPECT_EQ(appState().Rooms[1].DefaultFloor, "");
     EXPECT_EQ(appState().Rooms[1].DefaultRoof, "Conditioned Space Above");
-    EXPECT_EQ(text("lblRoomParameters"), engine::RoomParametersHint);
+    EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
     EXPECT_FALSE(sheet->calculationDue()) << "length, width and height are still empty";
 }
 

@@ -101,7 +101,7 @@ TEST_F(WindowCommandsTest, OpenedFromTheMainMenuItClearsAndWaitsBehindTheCustome
     EXPECT_EQ(text("txtRoomName"), "");
     EXPECT_EQ(log.count("customer shown"), 1);
     EXPECT_EQ(appState().CurrentForm, "LoadCalc");
-    EXPECT_EQ(text("lblRoomParameters"), engine::RoomParametersHint);
+    EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
     EXPECT_EQ(sheet->pos(), QPoint(40, 30)) << "at the main menu's place";
     sheet->EnableCmdButtons();
     EXPECT_TRUE(sheet->isEnabled());

@@ -149,7 +149,7 @@ void saveWorkedJob(JobDatabaseFixture &job)
 
 JobRecord workedJobRecord(const JobDatabaseFixture &job)
 {
-    JobCursor cursor;
+    jobstore::JobCursor cursor;
     cursor.setDatabase(job.folder.jobsDatabase());
     cursor.setAllJobsSource();
     cursor.refresh();

@@ -14,7 +14,7 @@ inline QString cellText(int row, const QString &column)
 }
 
 // Gives every cell of the table, and of one more row after its layout's, its own text.
-inline void fillDistinctCells(const QString &designDatabase, const setup::DefaultTableLayout &table)
+inline void fillDistinctCells(const QString &designDatabase, const settings::DefaultTableLayout &table)
 {
     Database db = Database::open(designDatabase);
     db.execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(table.table)));

@@ -13,8 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace hk;
-using namespace hk::setup;
-using hk::engine::DefaultsError;
+using namespace hk::settings;
 using hk::test::TempDataFolder;
 using hk::test::cellText;
 
@@ -300,12 +299,12 @@ TEST_F(DefaultTables, ASavedDefaultIsWhatTheNextNewJobTakes)
     costs["txtCoolingHours"] = QStringLiteral("1250");
     saveDefaultTable(folder.designDatabase(), layout(DefaultTab::OperatingCosts), costs);
 
-    const engine::DefaultTables best = engine::readDefaultTables(folder.designDatabase(), QStringLiteral("B"));
+    const settings::DefaultTables best = readDefaultTables(folder.designDatabase(), QStringLiteral("B"));
     EXPECT_EQ(best.temperatures[7], QStringLiteral("-15"));  // AW, outside winter
     EXPECT_EQ(best.temperatures[16], QStringLiteral("82")); // TF4, crawl space summer
     EXPECT_EQ(best.conditions[10], QStringLiteral("350"));  // HCFM
     EXPECT_EQ(best.operatingCosts[9], QStringLiteral("1250")); // OPHOURS
-    EXPECT_EQ(engine::defaultCfmPerTonText(folder.designDatabase(), QStringLiteral("B")), QStringLiteral("350"));
+    EXPECT_EQ(defaultCfmPerTonText(folder.designDatabase(), QStringLiteral("B")), QStringLiteral("350"));
 }
 
 } // namespace

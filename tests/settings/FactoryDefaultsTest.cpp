@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace hk;
-using namespace hk::engine;
+using namespace hk::settings;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace hk;
-using namespace hk::setup;
+using namespace hk::settings;
 using hk::test::TempDataFolder;
 
 namespace {
@@ -62,15 +62,15 @@ TEST(CityTables, EveryEntryShowsCitiesOfItsOwn)
         const QString table = *cityTableOfEntry(QString::fromLatin1(state.entry));
         EXPECT_EQ(cityTableOfCode(QString::fromLatin1(state.code)), table) << state.entry;
         tables.insert(table);
-        const QList<QStringList> rows = engine::readReferenceTable(folder.designDatabase(), table);
+        const QList<QStringList> rows = readReferenceTable(folder.designDatabase(), table);
         EXPECT_FALSE(rows.isEmpty()) << state.entry;
         // The hidden key, then "City", "Winter F.", "Summer F." and "Grains".
         for (const QStringList &row : rows)
             ASSERT_EQ(row.size(), 5) << state.entry;
     }
     EXPECT_EQ(tables.size(), 59);
-    EXPECT_NE(engine::readReferenceTable(folder.designDatabase(), QStringLiteral("IACITY")),
-              engine::readReferenceTable(folder.designDatabase(), QStringLiteral("IDCITY")));
+    EXPECT_NE(readReferenceTable(folder.designDatabase(), QStringLiteral("IACITY")),
+              readReferenceTable(folder.designDatabase(), QStringLiteral("IDCITY")));
 }
 
 TEST(ReferenceTables, RowsComeInStoredOrderAsText)
@@ -80,10 +80,10 @@ TEST(ReferenceTables, RowsComeInStoredOrderAsText)
     db.execute(QStringLiteral("CREATE TABLE TESTLIST (a TEXT, b INTEGER, c TEXT)"));
     db.execute(QStringLiteral("INSERT INTO TESTLIST VALUES ('z', 2, NULL), ('a', 1, ' .05 ')"));
     db.execute(QStringLiteral("CREATE TABLE EMPTYLIST (a TEXT)"));
-    EXPECT_EQ(engine::readReferenceTable(folder.designDatabase(), QStringLiteral("testlist")),
+    EXPECT_EQ(readReferenceTable(folder.designDatabase(), QStringLiteral("testlist")),
               (QList<QStringList>{{"z", "2", ""}, {"a", "1", " .05 "}}));
-    EXPECT_TRUE(engine::readReferenceTable(folder.designDatabase(), QStringLiteral("EMPTYLIST")).isEmpty());
-    EXPECT_THROW(engine::readReferenceTable(folder.designDatabase(), QStringLiteral("NOLIST")), AppError);
+    EXPECT_TRUE(readReferenceTable(folder.designDatabase(), QStringLiteral("EMPTYLIST")).isEmpty());
+    EXPECT_THROW(readReferenceTable(folder.designDatabase(), QStringLiteral("NOLIST")), AppError);
 }
 
 TEST(UFactorReferenceLists, FiveListsWithTheirTitlesAndTables)
@@ -97,7 +97,7 @@ TEST(UFactorReferenceLists, FiveListsWithTheirTitlesAndTables)
     for (std::size_t i = 0; i < lists.size(); ++i) {
         EXPECT_STREQ(lists[i].title, titles[i]);
         EXPECT_STREQ(lists[i].caption, captions[i]);
-        const QList<QStringList> rows = engine::readReferenceTable(folder.designDatabase(), QLatin1String(lists[i].table));
+        const QList<QStringList> rows = readReferenceTable(folder.designDatabase(), QLatin1String(lists[i].table));
         EXPECT_FALSE(rows.isEmpty()) << lists[i].table;
         for (const QStringList &row : rows)
             EXPECT_EQ(row.size(), 3) << lists[i].table; // insulation, construction type, U-factor

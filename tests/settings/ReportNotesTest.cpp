@@ -9,6 +9,7 @@
 
 using namespace hk;
 using namespace hk::reports;
+using namespace hk::settings;
 using namespace hk::test;
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace hk;
-using namespace hk::app;
+using namespace hk::settings;
 
 namespace {
 

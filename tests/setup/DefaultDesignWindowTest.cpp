@@ -28,6 +28,7 @@
 #include <QTableWidget>
 
 using namespace hk;
+using namespace hk::settings;
 using namespace hk::setup;
 using hk::app::windows;
 using hk::test::SetupFixture;
@@ -135,7 +136,7 @@ protected:
     QStringList cities(const QString &table) const
     {
         QStringList names;
-        for (const QStringList &row : engine::readReferenceTable(folder.designDatabase(), table))
+        for (const QStringList &row : readReferenceTable(folder.designDatabase(), table))
             names << row.at(1);
         return names;
     }
@@ -263,7 +264,7 @@ TEST_F(DefaultDesignWindow, EachUFactorListShowsItsTitleAndRows)
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(title->text(), QLatin1String(list.title));
         QStringList expected;
-        for (const QStringList &row : engine::readReferenceTable(folder.designDatabase(), QLatin1String(list.table)))
+        for (const QStringList &row : readReferenceTable(folder.designDatabase(), QLatin1String(list.table)))
             expected << row.at(2);
         EXPECT_EQ(gridColumn("GridUfactors", 2), expected);
         // Another tab and back: the list stays.
@@ -291,7 +292,7 @@ TEST_F(DefaultDesignWindow, LeavingATabAfterTypingWritesExactlyThatTable)
     typeInto("txtAirHandlerCFMB", QStringLiteral("350"));
     clickTab(DefaultTab::Temperatures);
     EXPECT_EQ(written(), QStringList{"DEFCONDITIONS"});
-    EXPECT_EQ(engine::defaultCfmPerTonText(folder.designDatabase(), QStringLiteral("B")), QStringLiteral("350"));
+    EXPECT_EQ(defaultCfmPerTonText(folder.designDatabase(), QStringLiteral("B")), QStringLiteral("350"));
 }
 
 TEST_F(DefaultDesignWindow, ClosingWritesAllFourTablesAndEveryWayOutFindsItsWindow)

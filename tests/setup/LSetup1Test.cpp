@@ -20,6 +20,7 @@
 
 using namespace hk;
 using namespace hk::app;
+using namespace hk::setup;
 using hk::test::AppFixture;
 using hk::test::FakeWindow;
 
@@ -124,7 +125,7 @@ TEST_F(BasicSetup, ExitSetupStoresWhatWasTypedNormalised)
     EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
     for (const Case &c : cases) {
         EXPECT_EQ(storedSetting(QString::fromLatin1(c.field)), c.stored) << c.field;
-        EXPECT_EQ(settingsMember(appState().Company, QString::fromLatin1(c.field)), c.stored) << c.field;
+        EXPECT_EQ(settings::settingsMember(appState().Company, QString::fromLatin1(c.field)), c.stored) << c.field;
     }
     EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
     EXPECT_TRUE(mainMenu->isVisible());

@@ -48,7 +48,7 @@ protected:
     void giveEveryFieldItsOwnSize()
     {
         Database db = dataSettings();
-        for (const RowField &row : ductSpecBoxes())
+        for (const settings::RowField &row : ductSpecBoxes())
             db.execute(QStringLiteral("UPDATE DuctSpec SET \"%1\" = ?").arg(row.field), {row.field + QLatin1Char('!')});
     }
 
@@ -70,7 +70,7 @@ TEST_F(DuctSpecifications, OpensFromBasicSetupWithEachBandBoxOnItsOwnField)
                                                 "PrintBar=Print Setup", "MaintenanceBar=Program Maintenance",
                                                 "HelpBar=Help"}));
     QSet<QString> shown;
-    for (const RowField &row : ductSpecBoxes()) {
+    for (const settings::RowField &row : ductSpecBoxes()) {
         EXPECT_EQ(box(row.box)->text(), row.field + QLatin1Char('!')) << row.box.toStdString();
         EXPECT_EQ(box(row.box)->maxLength(), 20);
         EXPECT_TRUE(box(row.box)->isEnabled());

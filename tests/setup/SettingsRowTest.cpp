@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace hk;
+using namespace hk::settings;
 using namespace hk::setup;
 using hk::test::ScriptedDialogs;
 using hk::test::TempDataFolder;

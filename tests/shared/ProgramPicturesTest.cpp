@@ -13,7 +13,6 @@
 #include <algorithm>
 
 using namespace hk;
-using namespace hk::app;
 
 TEST(ProgramPictures, APerUserFolderGetsTheMissingPicturesOnly)
 {

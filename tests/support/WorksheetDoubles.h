@@ -11,17 +11,17 @@ namespace hk::test {
 
 // The duct worksheet's fields, never shown. Unless it holds them, a calculation finds them empty
 // and its duct results are dropped.
-class DuctFieldsDouble : public loadsheet::DuctFields {
+class DuctFieldsDouble : public DuctFields {
 public:
     bool holds = false;
-    engine::DuctWorksheetView view;
+    DuctWorksheetView view;
     int cleared = 0;
 
     bool ductShown() const override { return false; }
     void hideDuct() override {}
     void clearDuct() override { ++cleared; }
-    engine::DuctWorksheetView captureDuct() const override { return holds ? view : engine::DuctWorksheetView{}; }
-    void showDuct(const engine::DuctWorksheetView &duct) override
+    DuctWorksheetView captureDuct() const override { return holds ? view : DuctWorksheetView{}; }
+    void showDuct(const DuctWorksheetView &duct) override
     {
         if (holds)
             view = duct;
@@ -30,15 +30,15 @@ public:
 
 // The load worksheet's fields, never shown: what the duct worksheet left in them, and how often
 // it cleared or hid them.
-class LoadFieldsDouble : public worksheets::LoadFields {
+class LoadFieldsDouble : public LoadFields {
 public:
-    engine::LoadWorksheetView view;
+    LoadWorksheetView view;
     bool totalShown = false;
     int cleared = 0;
     int hidden = 0;
 
-    engine::LoadWorksheetView captureLoad() const override { return view; }
-    void showLoad(const engine::LoadWorksheetView &shown) override { view = shown; }
+    LoadWorksheetView captureLoad() const override { return view; }
+    void showLoad(const LoadWorksheetView &shown) override { view = shown; }
     void clearLoad() override
     {
         ++cleared;

@@ -292,7 +292,7 @@ TEST_P(LCoolSettling, TheSavedHeatGainMeetsTheLoadTotal)
     if (c.answer) {
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(lastBox().title, "Total Heat Gain");
-        EXPECT_EQ(lastBox().text, worksheets::CoolingTotalQuestion);
+        EXPECT_EQ(lastBox().text, engine::CoolingTotalQuestion);
     } else {
         EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
     }

@@ -309,7 +309,7 @@ TEST_F(LHeatOpening, ASavedHeatLossUnlikeTheLoadTotalIsQuestioned)
         open(false);
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(lastBox().title, "Total Heat Loss");
-        EXPECT_EQ(lastBox().text, worksheets::HeatingTotalQuestion);
+        EXPECT_EQ(lastBox().text, engine::HeatingTotalQuestion);
         EXPECT_EQ(text("txtHeatLoss"), shown);
         EXPECT_EQ(sheet->jobUnsaved(), reply == answer::Yes) << reply;
     }

@@ -113,9 +113,9 @@ void LPrint::FillGrid()
 {
     QList<jobstore::ListedJob> jobs;
     try {
-        jobs = jobstore::listJobs(jobDatabasePath(), m_order);
+        jobs = jobstore::listJobs(jobstore::jobDatabasePath(), m_order);
     } catch (const AppError &failure) {
-        showNotice(jobDataFailure(failure.number()));
+        showNotice(jobstore::jobDataFailure(failure.number()));
     }
     // The first row stays empty; each job's row is given as the list shows it.
     QTableView *grid = m_ui.GridJobs;
@@ -148,14 +148,14 @@ void LPrint::jobClicked(int row)
         enableBoxes([](const ReportBox &) { return false; });
         return;
     }
-    JobCursor cursor;
-    cursor.setDatabase(jobDatabasePath());
+    jobstore::JobCursor cursor;
+    cursor.setDatabase(jobstore::jobDatabasePath());
     m_chosen.reset();
     try {
         if (cursor.findJob(number.toLongLong()))
             m_chosen = cursor.current();
     } catch (const AppError &failure) {
-        showNotice(jobDataFailure(failure.number()));
+        showNotice(jobstore::jobDataFailure(failure.number()));
     }
     // A job gone from the database since the list was filled is no job to print.
     const std::optional<JobRecord> &job = m_chosen;

@@ -74,13 +74,13 @@ std::optional<JobRecord> readSavedJob()
     const QString number = appState().Header.JobNumber.trimmed();
     if (number.isEmpty())
         return std::nullopt;
-    JobCursor cursor;
-    cursor.setDatabase(jobDatabasePath());
+    jobstore::JobCursor cursor;
+    cursor.setDatabase(jobstore::jobDatabasePath());
     try {
         if (cursor.findJob(std::int64_t(num::roundHalfEven(num::leadingNumber(number)))))
             return cursor.current();
     } catch (const AppError &failure) {
-        showNotice(jobDataFailure(failure.number()));
+        showNotice(jobstore::jobDataFailure(failure.number()));
     }
     return std::nullopt;
 }

@@ -16,8 +16,8 @@ namespace hk::reports {
 
 namespace {
 
-using worksheets::CoolingRows;
-using worksheets::CoolingTable;
+using engine::CoolingRows;
+using engine::CoolingTable;
 
 // The boxes of the cooling cost worksheet hold what the user typed: each counts the number it
 // begins with.
@@ -45,11 +45,11 @@ std::array<ReportRow, CoolingRows> tableRows(const CoolingReportInputs &in, floa
 {
     std::array<ReportRow, CoolingRows> rows;
     for (int i = 0; i < CoolingRows; ++i) {
-        const worksheets::CoolingRow &table = CoolingTable[static_cast<std::size_t>(i)];
+        const engine::CoolingRow &table = CoolingTable[static_cast<std::size_t>(i)];
         ReportRow &row = rows[static_cast<std::size_t>(i)];
-        const float rowHours = worksheets::coolingRowHours(hours, table.hoursOffset);
+        const float rowHours = engine::coolingRowHours(hours, table.hoursOffset);
         row.thermostat = QString::number(table.thermostat);
-        row.cost = num::format(worksheets::coolingCost(rowHours, in.heatGain, seer, in.price), QStringLiteral("#####0.00"));
+        row.cost = num::format(engine::coolingCost(rowHours, in.heatGain, seer, in.price), QStringLiteral("#####0.00"));
         row.hours = num::toSingle(num::format(rowHours, QStringLiteral("####0")));
         row.highlighted = row.hours == hours;
         row.highlightSize = i == 0 ? 12 : 14;
@@ -80,8 +80,8 @@ void PrintCoolingCost(ReportContext &context)
     Printer &printer = context.printer;
     ReportFrame frame(printer);
     const CoolingReportInputs in = coolingReportInputs(context);
-    const float seer = worksheets::coolingValueUsed(in.seer);
-    const float hours = worksheets::coolingValueUsed(in.hours);
+    const float seer = engine::coolingValueUsed(in.seer);
+    const float hours = engine::coolingValueUsed(in.hours);
     const std::array<ReportRow, CoolingRows> rows = tableRows(in, seer, hours);
 
     frame.letterhead(appState().Company);

@@ -16,7 +16,7 @@ namespace hk::reports {
 
 namespace {
 
-using worksheets::HeatingThermostats;
+using engine::HeatingThermostats;
 
 // The prices, efficiencies, contents and the inside and outside temperatures of a job.
 HeatingReportInputs jobValues(const JobConditions &job)
@@ -46,7 +46,7 @@ double savedHeatLoss(const JobRecord *record)
     if (!number.isNumber())
         throw AppError(err::NoCurrentRecord, QStringLiteral("No job chosen"));
     RoomList rooms;
-    const RoomTableRead read = readRoomTable(jobDatabasePath(), number.integer(), rooms);
+    const jobstore::RoomTableRead read = jobstore::readRoomTable(jobstore::jobDatabasePath(), number.integer(), rooms);
     if (read.slotsFilled == 0 && read.failure)
         throw *read.failure;
     return jobTextNumber(rooms[1].GTHL);
@@ -57,7 +57,7 @@ double savedHeatLoss(const JobRecord *record)
 double openJobHeatLoss(const AppState &state)
 {
     const QString &kept = state.Conditions.HEATBTUH;
-    return worksheets::isPresent(kept) ? jobTextNumber(kept) : jobTextNumber(state.Rooms[1].GTHL);
+    return engine::isPresent(kept) ? jobTextNumber(kept) : jobTextNumber(state.Rooms[1].GTHL);
 }
 
 QString money(float value)
@@ -126,7 +126,7 @@ void PrintHeatingCost(ReportContext &context)
     printer.setBold(false);
     printer.setFontSize(8);
 
-    const worksheets::HeatingCostValues &p = in.prices;
+    const engine::HeatingCostValues &p = in.prices;
     const Factor factors[7][2] = {
         {{"Total Heat Loss for Building (BTUH) : ", num::printNumber(in.heatLoss)},
          {"L.P. Gas Energy Content (BTUH) : ", num::printNumber(in.job.LPOUTPUT)}},
@@ -159,13 +159,13 @@ void PrintHeatingCost(ReportContext &context)
     columns.at(7605, QStringLiteral("Heat Pump"));
     columns.last(9405, QStringLiteral("Fuel Oil"));
 
-    const double season = worksheets::seasonalHeat(in.heatLoss, in.degreeDays);
+    const double season = engine::seasonalHeat(in.heatLoss, in.degreeDays);
     constexpr double CostX[5] = {2565, 4185, 5985, 7785, 9405};
     for (const int thermostat : HeatingThermostats) {
         printer.print(QString());
         printer.setCurrentY(printer.currentY() + 90);
-        const double difference = worksheets::baseTemperature(thermostat) - static_cast<double>(in.outside);
-        const worksheets::HeatingRowCosts costs = worksheets::heatingRowCosts(season, difference, in.prices, in.job);
+        const double difference = engine::baseTemperature(thermostat) - static_cast<double>(in.outside);
+        const engine::HeatingRowCosts costs = engine::heatingRowCosts(season, difference, in.prices, in.job);
         const QString label = QString::number(thermostat);
         const bool inside = in.job.IW == label;
         printer.setBold(inside);

@@ -26,8 +26,8 @@ struct HeatingReportInputs {
     double heatLoss = 0;          // BTUH
     std::int16_t degreeDays = 0;
     float outside = 0;            // outside winter design temperature, F
-    worksheets::HeatingCostValues prices; // prices and efficiencies (its DEGREEDAYS unused)
-    worksheets::HeatingJobValues job;     // heat contents and the inside winter temperature IW
+    engine::HeatingCostValues prices; // prices and efficiencies (its DEGREEDAYS unused)
+    engine::HeatingJobValues job;     // heat contents and the inside winter temperature IW
 };
 HeatingReportInputs heatingReportInputs(const ReportContext &context);
 

@@ -14,7 +14,7 @@ JobConditions savedConditions(const JobRecord *record)
 {
     JobConditions conditions;
     if (record)
-        loadJobConditions(*record, conditions);
+        jobstore::loadJobConditions(*record, conditions);
     return conditions;
 }
 

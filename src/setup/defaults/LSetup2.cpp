@@ -37,9 +37,9 @@ constexpr SetupMenuEntry Entries[] = {
 
 const QString WindowSubject = QStringLiteral("Temperatures and Conditions");
 
-DefaultTab tabAt(int index)
+settings::DefaultTab tabAt(int index)
 {
-    return defaultTabs()[static_cast<size_t>(index)];
+    return settings::defaultTabs()[static_cast<size_t>(index)];
 }
 
 } // namespace
@@ -55,15 +55,15 @@ LSetup2::LSetup2(QWidget *parent)
     // Four tabs share one row, whatever blanks pad their captions.
     QTabBar *tabs = m_ui.SSTabConditions->tabBar();
     tabs->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }")
-                            .arg((m_ui.SSTabConditions->width() - 4) / DefaultTabCount));
-    for (int index = 0; index < DefaultTabCount; ++index)
+                            .arg((m_ui.SSTabConditions->width() - 4) / settings::DefaultTabCount));
+    for (int index = 0; index < settings::DefaultTabCount; ++index)
         tabs->setTabTextColor(index, classicColour(colour::Blue));
 
     // Typing in any box, a paste or a deletion included, leaves its table to be saved.
-    for (const DefaultTab tab : defaultTabs()) {
-        const DefaultTableLayout &layout = defaultTableLayout(tab);
+    for (const settings::DefaultTab tab : settings::defaultTabs()) {
+        const settings::DefaultTableLayout &layout = defaultTableLayout(tab);
         auto &boxes = m_boxes[static_cast<size_t>(tab)];
-        for (const DefaultLine &line : layout.lines)
+        for (const settings::DefaultLine &line : layout.lines)
             for (int column = 0; column < layout.columns().size(); ++column) {
                 QLineEdit *edit = box(QLatin1String(line.boxes[static_cast<size_t>(column)]));
                 boxes << edit;
@@ -71,7 +71,7 @@ LSetup2::LSetup2(QWidget *parent)
             }
     }
 
-    for (const StateEntry &state : stateEntries())
+    for (const settings::StateEntry &state : settings::stateEntries())
         m_ui.lstState->addItem(QLatin1String(state.entry));
     // The key column of the city tables stays hidden.
     setUpReferenceGrid(m_ui.GridTemp, {0, 2600, 800, 800, 800});
@@ -86,7 +86,7 @@ LSetup2::LSetup2(QWidget *parent)
     // A click takes the user on to the cities; the arrow keys keep browsing the list.
     connect(m_ui.lstState, &QListWidget::itemClicked, this, [this] { m_ui.GridTemp->setFocus(); });
     int index = 0;
-    for (const UFactorReferenceList &list : uFactorReferenceLists()) {
+    for (const settings::UFactorReferenceList &list : settings::uFactorReferenceLists()) {
         connect(control<QPushButton>(client(), QLatin1String(list.button)), &QPushButton::clicked, this, [this, index] {
             if (!readDesignData([this, index](const Database *db) { showUFactorList(index, db); }))
                 showReferenceRows(m_ui.GridUfactors, {});
@@ -101,9 +101,9 @@ QLineEdit *LSetup2::box(const QString &name) const
     return control<QLineEdit>(client(), name);
 }
 
-BoxTexts LSetup2::boxTexts(DefaultTab tab) const
+settings::BoxTexts LSetup2::boxTexts(settings::DefaultTab tab) const
 {
-    BoxTexts texts;
+    settings::BoxTexts texts;
     for (const QLineEdit *edit : m_boxes[static_cast<size_t>(tab)])
         texts.insert(edit->objectName(), edit->text());
     return texts;
@@ -120,7 +120,7 @@ void LSetup2::onLoad()
         m_ui.lstState->setCurrentRow(-1);
     }
     m_ui.lblDesignDataFile->setText(QStringLiteral("These defaults are kept in ")
-                                    + QDir::toNativeSeparators(engine::designDataPath()));
+                                    + QDir::toNativeSeparators(settings::designDataPath()));
     openFrame(QStringLiteral("Error loading Temperatures and Conditions:"));
 }
 
@@ -129,8 +129,8 @@ void LSetup2::onActivate()
     // Coming back to the window keeps what was typed: it is saved before the boxes are filled
     // again, and a table that could not be saved keeps its boxes as they are.
     if (m_filled) {
-        QList<DefaultTab> edited;
-        for (const DefaultTab tab : defaultTabs())
+        QList<settings::DefaultTab> edited;
+        for (const settings::DefaultTab tab : settings::defaultTabs())
             if (m_edited[static_cast<size_t>(tab)])
                 edited << tab;
         if (!edited.isEmpty())
@@ -156,10 +156,10 @@ void LSetup2::onActivate()
 
 bool LSetup2::readDesignData(const std::function<void(const Database *)> &read)
 {
-    return retryWhileBusy(engine::designDataPath(), WindowSubject, [&] {
+    return retryWhileBusy(settings::designDataPath(), WindowSubject, [&] {
         Database db;
         try {
-            db = Database::open(engine::designDataPath(), OpenMode::ReadOnly);
+            db = Database::open(settings::designDataPath(), OpenMode::ReadOnly);
         } catch (const AppError &error) {
             if (error.number() == err::FileInUse)
                 throw;
@@ -174,17 +174,17 @@ bool LSetup2::readDesignData(const std::function<void(const Database *)> &read)
 void LSetup2::ReadDefaults(const Database *designDatabase)
 {
     QStringList failures;
-    for (const DefaultTab tab : defaultTabs()) {
+    for (const settings::DefaultTab tab : settings::defaultTabs()) {
         const size_t at = static_cast<size_t>(tab);
         if (m_edited[at])
             continue;
-        const DefaultTableLayout &layout = defaultTableLayout(tab);
-        BoxTexts texts;
+        const settings::DefaultTableLayout &layout = defaultTableLayout(tab);
+        settings::BoxTexts texts;
         try {
-            texts = designDatabase ? loadDefaultTable(*designDatabase, layout)
-                                   : loadDefaultTable(engine::designDataPath(), layout);
+            texts = designDatabase ? settings::loadDefaultTable(*designDatabase, layout)
+                                   : settings::loadDefaultTable(settings::designDataPath(), layout);
             m_read[at] = true;
-        } catch (const engine::DefaultsError &error) {
+        } catch (const settings::DefaultsError &error) {
             // Boxes left empty must never replace the stored defaults.
             m_read[at] = false;
             failures << QStringLiteral("The default table %1 could not be read: %2.").arg(error.table, error.detail);
@@ -205,14 +205,14 @@ bool LSetup2::selectStateTable()
     const QString &code = appState().DesignDataState;
     if (code.isEmpty())
         return false;
-    if (const std::optional<QString> table = cityTableOfCode(code))
+    if (const std::optional<QString> table = settings::cityTableOfCode(code))
         m_cityTable = *table;
     return true;
 }
 
 void LSetup2::showNothingRead()
 {
-    for (const DefaultTab tab : defaultTabs()) {
+    for (const settings::DefaultTab tab : settings::defaultTabs()) {
         const size_t at = static_cast<size_t>(tab);
         if (m_edited[at])
             continue;
@@ -232,7 +232,7 @@ void LSetup2::chooseState(int row)
     if (!item)
         return;
     appState().DesignDataState = item->text();
-    if (const std::optional<QString> table = cityTableOfEntry(item->text()))
+    if (const std::optional<QString> table = settings::cityTableOfEntry(item->text()))
         m_cityTable = *table;
     if (!readDesignData([this](const Database *db) { showCities(db); }))
         showReferenceRows(m_ui.GridTemp, {});
@@ -244,21 +244,21 @@ void LSetup2::showCities(const Database *designDatabase)
     Notices told;
     const QList<QStringList> rows =
         m_cityTable.isEmpty() ? QList<QStringList>{}
-        : designDatabase      ? engine::readReferenceList(*designDatabase, m_cityTable, what, WindowSubject, told)
-                              : engine::readReferenceList(m_cityTable, what, WindowSubject, told);
+        : designDatabase      ? settings::readReferenceList(*designDatabase, m_cityTable, what, WindowSubject, told)
+                              : settings::readReferenceList(m_cityTable, what, WindowSubject, told);
     showNotices(told);
     showReferenceRows(m_ui.GridTemp, rows);
 }
 
 void LSetup2::showUFactorList(int index, const Database *designDatabase)
 {
-    const UFactorReferenceList &list = uFactorReferenceLists()[static_cast<size_t>(index)];
+    const settings::UFactorReferenceList &list = settings::uFactorReferenceLists()[static_cast<size_t>(index)];
     m_ui.lblSelectUFactor->setText(QLatin1String(list.title));
     const QString what = QStringLiteral("U-factor list"), title = QStringLiteral("U-Factors");
     Notices told;
     const QList<QStringList> rows =
-        designDatabase ? engine::readReferenceList(*designDatabase, QLatin1String(list.table), what, title, told)
-                       : engine::readReferenceList(QLatin1String(list.table), what, title, told);
+        designDatabase ? settings::readReferenceList(*designDatabase, QLatin1String(list.table), what, title, told)
+                       : settings::readReferenceList(QLatin1String(list.table), what, title, told);
     showNotices(told);
     showReferenceRows(m_ui.GridUfactors, rows);
 }
@@ -284,58 +284,58 @@ void LSetup2::report(const SaveProblem &problem)
                     Buttons::OK, WindowSubject, Icon::Exclamation);
 }
 
-QList<LSetup2::SaveProblem> LSetup2::saveTables(const QList<DefaultTab> &tabs)
+QList<LSetup2::SaveProblem> LSetup2::saveTables(const QList<settings::DefaultTab> &tabs)
 {
     // Each table in its own transaction, all on one opening of the file: another program holding
     // it is waited for once, then named. A table saved before the file was found busy is saved
     // again with the same values when the user tries again.
     QList<SaveProblem> problems;
-    QList<DefaultTab> saved;
-    const bool reached = retryWhileBusy(engine::designDataPath(), WindowSubject, [&] {
+    QList<settings::DefaultTab> saved;
+    const bool reached = retryWhileBusy(settings::designDataPath(), WindowSubject, [&] {
         problems.clear();
         saved.clear();
         std::optional<Database> db;
-        for (const DefaultTab tab : tabs) {
+        for (const settings::DefaultTab tab : tabs) {
             const size_t at = static_cast<size_t>(tab);
             if (!m_read[at])
                 continue;
-            const DefaultTableLayout &layout = defaultTableLayout(tab);
-            const BoxTexts texts = boxTexts(tab);
+            const settings::DefaultTableLayout &layout = defaultTableLayout(tab);
+            const settings::BoxTexts texts = boxTexts(tab);
             try {
-                std::optional<RefusedBox> refused = firstRefusedBox(layout, texts);
+                std::optional<settings::RefusedBox> refused = settings::firstRefusedBox(layout, texts);
                 if (!refused) {
                     if (!db)
-                        db = Database::open(engine::designDataPath(), OpenMode::Shared);
-                    refused = saveDefaultTable(*db, layout, texts);
+                        db = Database::open(settings::designDataPath(), OpenMode::Shared);
+                    refused = settings::saveDefaultTable(*db, layout, texts);
                 }
                 if (refused)
                     problems << SaveProblem{QLatin1String(layout.table), refused->box, refused->title, {}};
                 else
                     saved << tab;
-            } catch (const engine::DefaultsError &error) {
+            } catch (const settings::DefaultsError &error) {
                 problems << SaveProblem{error.table, {}, {}, error.detail};
             } catch (const AppError &error) {
                 if (error.number() == err::FileInUse)
                     throw;
+                const QString unopened = QStringLiteral("the design-data database %1 cannot be opened")
+                                             .arg(settings::designDataPath());
                 problems << SaveProblem{QLatin1String(layout.table), {}, {},
-                                        engine::withErrorNumber(QStringLiteral("the design-data database %1 cannot be opened")
-                                                                    .arg(engine::designDataPath()),
-                                                                error)};
+                                        settings::withErrorNumber(unopened, error)};
             }
         }
     });
-    for (const DefaultTab tab : saved)
+    for (const settings::DefaultTab tab : saved)
         m_edited[static_cast<size_t>(tab)] = false;
     if (!reached) {
         problems.clear();
-        for (const DefaultTab tab : tabs)
+        for (const settings::DefaultTab tab : tabs)
             if (m_read[static_cast<size_t>(tab)])
                 problems << SaveProblem{QLatin1String(defaultTableLayout(tab).table), {}, {}, stillInUse(), true};
     }
     return problems;
 }
 
-bool LSetup2::saveTab(DefaultTab tab)
+bool LSetup2::saveTab(settings::DefaultTab tab)
 {
     const size_t at = static_cast<size_t>(tab);
     if (!m_read[at])
@@ -350,7 +350,7 @@ void LSetup2::tabChanged(int index)
 {
     const int left = m_tabInFront;
     m_tabInFront = index;
-    const DefaultTab tab = tabAt(left);
+    const settings::DefaultTab tab = tabAt(left);
     const size_t at = static_cast<size_t>(tab);
     if (!m_edited[at] || !m_read[at])
         return;
@@ -383,7 +383,7 @@ void LSetup2::saveOnUnload()
 {
     // Each table on its own: one that cannot be saved keeps the others from nothing.
     QStringList notSaved;
-    for (const SaveProblem &problem : saveTables({defaultTabs().begin(), defaultTabs().end()}))
+    for (const SaveProblem &problem : saveTables({settings::defaultTabs().begin(), settings::defaultTabs().end()}))
         notSaved << problem.table + QStringLiteral(": ")
                         + (problem.box.isEmpty() ? problem.detail
                                                  : QStringLiteral("Please check input Value (") + problem.boxTitle

@@ -36,7 +36,7 @@ public:
     // One tab's table from its boxes. False when a box was refused or the table could not be
     // written (both reported), or the table was never read. Another program holding the file is
     // waited for once, then named, and the user may try again.
-    bool saveTab(DefaultTab tab);
+    bool saveTab(settings::DefaultTab tab);
 
     // Main menu first, then the closing.
     void exitSetup() override;
@@ -44,7 +44,7 @@ public:
     // The table shown in the city grid; empty before any.
     const QString &cityTable() const { return m_cityTable; }
     // Whether a tab has edits not yet saved.
-    bool hasUnsavedEdits(DefaultTab tab) const { return m_edited[static_cast<size_t>(tab)]; }
+    bool hasUnsavedEdits(settings::DefaultTab tab) const { return m_edited[static_cast<size_t>(tab)]; }
 
 protected:
     void onLoad() override;
@@ -70,7 +70,7 @@ private:
         bool inUse = false; // another program held the file, and the user let the save go
     };
     // The tables that were read, each in its own transaction, on one opening of the file.
-    QList<SaveProblem> saveTables(const QList<DefaultTab> &tabs);
+    QList<SaveProblem> saveTables(const QList<settings::DefaultTab> &tabs);
     static void report(const SaveProblem &problem);
 
     void tabChanged(int index);
@@ -86,12 +86,12 @@ private:
     void showNothingRead();
     void showCities(const Database *designDatabase = nullptr);
     void showUFactorList(int list, const Database *designDatabase = nullptr);
-    BoxTexts boxTexts(DefaultTab tab) const;
+    settings::BoxTexts boxTexts(settings::DefaultTab tab) const;
     QLineEdit *box(const QString &name) const;
 
-    std::array<QList<QLineEdit *>, DefaultTabCount> m_boxes; // each tab's boxes, in its table's order
-    std::array<bool, DefaultTabCount> m_read{};              // the table was read into its boxes
-    std::array<bool, DefaultTabCount> m_edited{};            // typed in since the last read or save
+    std::array<QList<QLineEdit *>, settings::DefaultTabCount> m_boxes; // each tab's boxes, in its table's order
+    std::array<bool, settings::DefaultTabCount> m_read{};              // the table was read into its boxes
+    std::array<bool, settings::DefaultTabCount> m_edited{};            // typed in since the last read or save
     int m_tabInFront = 0;
     bool m_filled = false;
     QString m_cityTable;

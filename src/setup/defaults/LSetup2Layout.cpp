@@ -37,14 +37,14 @@ ControlSpec label(const QString &name, const QString &caption, const QString &pa
 }
 
 // A control directly on a tab, at its place on the tab control.
-ControlSpec onTab(DefaultTab tab, ControlSpec row)
+ControlSpec onTab(settings::DefaultTab tab, ControlSpec row)
 {
     row.parent = tabPageName(tab);
     row.top -= TabStrip;
     return row;
 }
 
-ControlSpec panel(DefaultTab tab, const char *name, int left, int top, int width, int height)
+ControlSpec panel(settings::DefaultTab tab, const char *name, int left, int top, int width, int height)
 {
     return onTab(tab, {.name = QLatin1String(name), .kind = ControlKind::PicturePanel, .left = left, .top = top,
                        .width = width, .height = height, .backColour = colour::LightYellow});
@@ -60,11 +60,11 @@ struct BoxGrid {
     std::array<std::array<int, 4>, 2> lefts; // per half, the lefts of the columns C, P, N, B
 };
 
-void addBoxes(ControlTable &table, const DefaultTableLayout &layout, const BoxGrid &grid)
+void addBoxes(ControlTable &table, const settings::DefaultTableLayout &layout, const BoxGrid &grid)
 {
     const QString parent = QLatin1String(grid.panel);
     QStringList captioned;
-    for (const DefaultLine &line : layout.lines) {
+    for (const settings::DefaultLine &line : layout.lines) {
         const int skipped = grid.skipAfterLine > 0 && line.line > grid.skipAfterLine ? 1 : 0;
         const int top = grid.firstTop + grid.lineStep * (line.line - 1 + skipped);
         if (!captioned.contains(QLatin1String(line.label))) {
@@ -87,14 +87,14 @@ void addBoxes(ControlTable &table, const DefaultTableLayout &layout, const BoxGr
 
 void addTemperatures(ControlTable &t)
 {
-    constexpr DefaultTab tab = DefaultTab::Temperatures;
+    constexpr settings::DefaultTab tab = settings::DefaultTab::Temperatures;
     t.push_back(onTab(tab, label("lblIndoorOutdoor", "Indoor/Outdoor Design Temperatures", {}, 1290, 420, 3255, 285,
                                  Bold | Blue)));
     t.push_back(panel(tab, "pixTempWindow", 120, 720, 6825, 3465));
     t.push_back(label("lblSummer", "Summer                     Winter", "pixTempWindow", 3720, 60, 2925, 225, Bold | Red));
     t.push_back(label("lblCustom", " C     P    N     B       C    P     N     B", "pixTempWindow", 3360, 300, 3345, 195,
                       Bold | Blue));
-    addBoxes(t, defaultTableLayout(tab),
+    addBoxes(t, settings::defaultTableLayout(tab),
              {"pixTempWindow", 120, 3120, 540, 300, 0, 375, 255,
               {{{3270, 3690, 4110, 4530}, {5010, 5430, 5850, 6270}}}});
     t.push_back(label("lblCustomNote", "C = Custom    P = Poor   N = Normal   B = Best  ", "pixTempWindow", 1470, 3060,
@@ -123,12 +123,12 @@ void addTemperatures(ControlTable &t)
 
 void addUFactors(ControlTable &t)
 {
-    constexpr DefaultTab tab = DefaultTab::UFactors;
+    constexpr settings::DefaultTab tab = settings::DefaultTab::UFactors;
     t.push_back(onTab(tab, label("lblUfactorTitle", "Default U-factors", {}, 240, 390, 3015, 225, Bold | Blue | Centre)));
     t.push_back(panel(tab, "Picture9", 90, 780, 3165, 3405));
     t.push_back(label("lblUC", "C     P     N    B", "Picture9", 1530, 30, 1425, 225, Bold | Blue));
     // One line's place stays empty between the ceiling and the first floor line.
-    addBoxes(t, defaultTableLayout(tab),
+    addBoxes(t, settings::defaultTableLayout(tab),
              {"Picture9", 30, 1350, 240, 270, 4, 405, 255, {{{1380, 1800, 2220, 2640}, {}}}});
     t.push_back(label("lblUcustom", "C = Custom   P = Poor   N = Normal   B = Best", "Picture9", 630, 2940, 2025, 435,
                       Bold | Red));
@@ -141,7 +141,7 @@ void addUFactors(ControlTable &t)
     t.push_back(onTab(tab, {.name = QStringLiteral("GridUfactors"), .kind = ControlKind::Grid, .left = 3270,
                             .top = 780, .width = 5565, .height = 3405, .backColour = colour::LightYellow}));
     int left = 3780;
-    for (const UFactorReferenceList &list : uFactorReferenceLists()) {
+    for (const settings::UFactorReferenceList &list : settings::uFactorReferenceLists()) {
         t.push_back(onTab(tab, {.name = QLatin1String(list.button), .kind = ControlKind::CommandButton,
                                 .caption = QLatin1String(list.caption), .left = left, .top = 4230, .width = 885,
                                 .height = 285}));
@@ -166,13 +166,13 @@ void addUFactors(ControlTable &t)
 
 void addConditions(ControlTable &t)
 {
-    constexpr DefaultTab tab = DefaultTab::Conditions;
+    constexpr settings::DefaultTab tab = settings::DefaultTab::Conditions;
     t.push_back(onTab(tab, label("lblDefaultConditions", "Default Design Conditions", {}, 210, 510, 8565, 255,
                                  Bold | Blue | Centre)));
     t.push_back(panel(tab, "pixConditions2", 210, 810, 8535, 3765));
     t.push_back(label("lblItem", "Description", "pixConditions2", 480, 90, 1095, 225, Bold | Blue));
     t.push_back(label("lblCustom1", "Custom    Poor    Normal    Best", "pixConditions2", 5310, 60, 2775, 195, Bold | Blue));
-    addBoxes(t, defaultTableLayout(tab),
+    addBoxes(t, settings::defaultTableLayout(tab),
              {"pixConditions2", 480, 4800, 330, 270, 0, 585, 255, {{{5340, 6060, 6780, 7500}, {}}}});
     t.push_back(onTab(tab, label("lblInstructionsConditions", "Instructions", {}, 3870, 4680, 1065, 285, Bold | Blue)));
     t.push_back(onTab(tab, label("lblDesignConditionsText1",
@@ -186,14 +186,14 @@ void addConditions(ControlTable &t)
 
 void addOperatingCosts(ControlTable &t)
 {
-    constexpr DefaultTab tab = DefaultTab::OperatingCosts;
+    constexpr settings::DefaultTab tab = settings::DefaultTab::OperatingCosts;
     t.push_back(onTab(tab, label("lblEnergyCostTitle", "Factors Used in Calculating Operating Costs", {}, 1650, 420, 5565,
                                  315, Bold | Blue | Centre)));
     t.push_back(panel(tab, "PixEnergyCost", 1650, 690, 5565, 4335));
     // Five groups, 270 apart inside a group and 360 from one group to the next.
     const int tops[] = {90, 360, 630, 900, 1260, 1530, 1890, 2160, 2430, 2700, 3060, 3330, 3600, 3960};
     const QString parent = QStringLiteral("PixEnergyCost");
-    for (const DefaultLine &line : defaultTableLayout(tab).lines) {
+    for (const settings::DefaultLine &line : settings::defaultTableLayout(tab).lines) {
         const int top = tops[line.line - 1];
         t.push_back(label(QLatin1String(line.label), QLatin1String(line.caption), parent, 360, top + 30, 4200, 225));
         t.back().labelLook = OneLine;
@@ -211,7 +211,7 @@ void addOperatingCosts(ControlTable &t)
 
 } // namespace
 
-QString tabPageName(DefaultTab tab)
+QString tabPageName(settings::DefaultTab tab)
 {
     return QLatin1String(PageNames[static_cast<int>(tab)]);
 }
@@ -228,7 +228,7 @@ const ControlTable &lsetup2Controls()
             {.name = QStringLiteral("lblDesignDataFile"), .parent = QStringLiteral("PixBackground"), .left = 180,
              .top = 6255, .width = 8925, .height = 225, .labelLook = OneLine},
         };
-        for (const DefaultTab tab : defaultTabs())
+        for (const settings::DefaultTab tab : settings::defaultTabs())
             t.push_back({.name = tabPageName(tab), .kind = ControlKind::TabPage,
                          .caption = QLatin1String(TabCaptions[static_cast<int>(tab)]),
                          .parent = QStringLiteral("SSTabConditions")});

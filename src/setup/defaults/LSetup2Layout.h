@@ -11,6 +11,6 @@ namespace hk::setup {
 const ControlTable &lsetup2Controls();
 
 // The page of the tab control that holds a tab's controls.
-QString tabPageName(DefaultTab tab);
+QString tabPageName(settings::DefaultTab tab);
 
 } // namespace hk::setup

@@ -5,18 +5,18 @@
 
 namespace hk::setup {
 
-const QList<RowField> &ductSpecBoxes()
+const QList<settings::RowField> &ductSpecBoxes()
 {
-    static const QList<RowField> boxes = [] {
-        const QStringList &fields = app::ductSpecFieldNames();
+    static const QList<settings::RowField> boxes = [] {
+        const QStringList &fields = settings::ductSpecFieldNames();
         const std::pair<const char *, int> kinds[] = {{"txtSupplyDuct", DuctSizeTables::SupplyBands},
                                                       {"txtSupplyGrill", DuctSizeTables::SupplyBands},
                                                       {"txtReturnDuct", DuctSizeTables::ReturnBands},
                                                       {"txtReturnGrill", DuctSizeTables::ReturnBands}};
-        QList<RowField> list;
+        QList<settings::RowField> list;
         for (const auto &[prefix, bands] : kinds)
             for (int band = 1; band <= bands; ++band)
-                list << RowField{fields.at(list.size()), QLatin1String(prefix) + QString::number(band)};
+                list << settings::RowField{fields.at(list.size()), QLatin1String(prefix) + QString::number(band)};
         return list;
     }();
     return boxes;

@@ -13,6 +13,6 @@ inline constexpr int DuctSizeLength = 20;
 
 // SDSize1..9 (txtSupplyDuct1..9), SGSize1..9 (txtSupplyGrill1..9), RDSize1..23
 // (txtReturnDuct1..23), RGSize1..23 (txtReturnGrill1..23): the order of reading and writing.
-const QList<RowField> &ductSpecBoxes();
+const QList<settings::RowField> &ductSpecBoxes();
 
 } // namespace hk::setup

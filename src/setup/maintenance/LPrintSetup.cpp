@@ -91,7 +91,7 @@ LPrintSetup::LPrintSetup(QWidget *parent)
     m_ui = {HK_CONTROL(client(), QWidget, PixScrollBox), HK_CONTROL(client(), QScrollBar, VScroll1),
             HK_CONTROL(client(), QLineEdit, txtBidTitle), HK_CONTROL(client(), QLabel, lblSettingsFile)};
     QList<SettingsRowEditor::Box> boxes;
-    for (const RowField &row : reportNoteBoxes())
+    for (const settings::RowField &row : reportNoteBoxes())
         boxes << SettingsRowEditor::Box{row, control<QWidget>(client(), row.box)};
     QWidget *previous = nullptr;
     for (const NoteSection &section : Sections) {

@@ -367,8 +367,8 @@ void LSetup4::restoreDefaults()
     const QString title = QStringLiteral("Restore Defaults");
     try {
         HourglassCursor hourglass;
-        engine::restoreFactoryDefaults(programFile(dbfile::settings()), programFile(dbfile::designData()));
-    } catch (const engine::DefaultsNotRestored &refused) {
+        settings::restoreFactoryDefaults(programFile(dbfile::settings()), programFile(dbfile::designData()));
+    } catch (const settings::DefaultsNotRestored &refused) {
         showMessage(restoreFailedNotice(refused), Buttons::OK, title);
         return;
     }

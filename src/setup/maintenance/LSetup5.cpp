@@ -119,7 +119,7 @@ LSetup5::LSetup5(QWidget *parent)
     m_ui = {HK_CONTROL(client(), QWidget, PixScroll), HK_CONTROL(client(), QScrollBar, VScroll1),
             HK_CONTROL(client(), QLabel, lblSettingsFile)};
     QList<SettingsRowEditor::Box> boxes;
-    for (const RowField &row : ductSpecBoxes()) {
+    for (const settings::RowField &row : ductSpecBoxes()) {
         auto *box = control<QLineEdit>(client(), row.box);
         box->setMaxLength(DuctSizeLength);
         m_boxes << box;

@@ -151,7 +151,7 @@ QString repairFailedNotice(const QString &database, const AppError &error)
     return lines.join(Line);
 }
 
-QString restoreFailedNotice(const engine::DefaultsNotRestored &refused)
+QString restoreFailedNotice(const settings::DefaultsNotRestored &refused)
 {
     QStringList lines{QStringLiteral("The original program settings have not been restored:")};
     lines << firstLines(refused.reasons());

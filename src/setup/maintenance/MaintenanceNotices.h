@@ -22,7 +22,7 @@ QString compactFailedNotice(const QString &database, const AppError &error);
 QString repairedNotice(const RepairReport &report);
 QString repairFailedNotice(const QString &database, const AppError &error);
 
-QString restoreFailedNotice(const engine::DefaultsNotRestored &refused);
+QString restoreFailedNotice(const settings::DefaultsNotRestored &refused);
 
 // A table as a contractor knows it: "the rooms of job 25", "the job list", "the table TXCITY".
 QString tableDescription(const QString &table);

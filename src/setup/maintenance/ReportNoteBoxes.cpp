@@ -5,12 +5,12 @@
 
 namespace hk::setup {
 
-const QList<RowField> &reportNoteBoxes()
+const QList<settings::RowField> &reportNoteBoxes()
 {
-    static const QList<RowField> boxes = [] {
-        QList<RowField> list;
+    static const QList<settings::RowField> boxes = [] {
+        QList<settings::RowField> list;
         for (const char *field : {"BidTitle", "LoadNote", "CoolNote", "HeatNote", "BidNote", "DuctNote", "PaybackNote"})
-            list << RowField{QLatin1String(field), QStringLiteral("txt") + QLatin1String(field)};
+            list << settings::RowField{QLatin1String(field), QStringLiteral("txt") + QLatin1String(field)};
         return list;
     }();
     return boxes;

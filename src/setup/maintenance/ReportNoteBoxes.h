@@ -11,7 +11,7 @@ namespace hk::setup {
 
 // BidTitle (txtBidTitle), LoadNote, CoolNote, HeatNote, BidNote, DuctNote, PaybackNote (each in
 // its txt... box of the same name): the order of reading.
-const QList<RowField> &reportNoteBoxes();
+const QList<settings::RowField> &reportNoteBoxes();
 
 // A note as it is stored: blanks (and only blanks) trimmed at both ends, every line break CR LF,
 // whatever the box gave back. Tabs and line breaks at either end stay.

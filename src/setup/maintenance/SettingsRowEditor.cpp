@@ -42,15 +42,15 @@ void SettingsRowEditor::fillOnActivation()
 
 void SettingsRowEditor::fill()
 {
-    m_file = editedSettingsFile();
+    m_file = settings::editedSettingsFile();
     QStringList fields;
     for (const Box &box : m_boxes)
         fields << box.row.field;
-    const LoadedRow loaded = loadFirstRow(m_file, m_table, fields);
+    const settings::LoadedRow loaded = settings::loadFirstRow(m_file, m_table, fields);
     m_read.clear();
     for (const Box &box : m_boxes) {
         QString text;
-        for (const FieldText &value : loaded.values)
+        for (const settings::FieldText &value : loaded.values)
             if (value.field == box.row.field)
                 text = value.text;
         const bool read = !loaded.unread.contains(box.row.field);
@@ -74,12 +74,12 @@ bool SettingsRowEditor::save()
 {
     if (!m_filled)
         return false;
-    QList<FieldText> values;
+    QList<settings::FieldText> values;
     for (const Box &box : m_boxes)
         if (m_read.contains(box.row.field))
-            values << FieldText{box.row.field, m_stored(FieldFocus::boxText(box.widget))};
+            values << settings::FieldText{box.row.field, m_stored(FieldFocus::boxText(box.widget))};
     try {
-        saveFirstRow(m_file, m_table, values);
+        settings::saveFirstRow(m_file, m_table, values);
     } catch (const AppError &error) {
         showMessage(QStringLiteral("Error exiting 'Other Settings': %1\rThe %2 could not be saved to %3; the stored "
                                    "ones are unchanged.")

@@ -18,7 +18,7 @@ namespace hk::setup {
 class SettingsRowEditor {
 public:
     struct Box {
-        RowField row;
+        settings::RowField row;
         QWidget *widget; // a QLineEdit or a QPlainTextEdit
     };
     // What a box's text is stored as.

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-namespace hk::app {
+namespace hk {
 
 MenuBarAndClient addMenuBar(QWidget *window)
 {
@@ -25,4 +25,4 @@ QAction *addMenuEntry(QMenuBar *bar, const char *name, const QString &caption)
     return entry;
 }
 
-} // namespace hk::app
+} // namespace hk

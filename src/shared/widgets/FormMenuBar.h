@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
-namespace hk::app {
+namespace hk {
 
 struct MenuBarAndClient {
     QMenuBar *bar;
@@ -17,4 +17,4 @@ MenuBarAndClient addMenuBar(QWidget *window);
 // A top-level menu entry that acts at once; its objectName is the entry's name.
 QAction *addMenuEntry(QMenuBar *bar, const char *name, const QString &caption);
 
-} // namespace hk::app
+} // namespace hk

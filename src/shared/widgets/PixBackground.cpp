@@ -66,7 +66,7 @@ namespace hk {
 void reportUnreadablePicture(const QString &what, const AppError &error, const QString &more)
 {
     restoreNormalPointer();
-    showNotice(app::unreadablePicture(what, error, more));
+    showNotice(unreadablePicture(what, error, more));
 }
 
 } // namespace hk

@@ -11,7 +11,7 @@ namespace hk {
 
 class AppError;
 
-// Tells that a picture setting's file cannot be read (app::unreadablePicture), with the normal
+// Tells that a picture setting's file cannot be read (unreadablePicture), with the normal
 // pointer back while the box is up.
 void reportUnreadablePicture(const QString &what, const AppError &error, const QString &more = QString());
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace hk::worksheets {
+namespace hk {
 
 namespace {
 
@@ -81,4 +81,4 @@ ControlTable shellControls(const ButtonBar &bar, int backgroundHeight)
     };
 }
 
-} // namespace hk::worksheets
+} // namespace hk

@@ -8,7 +8,7 @@
 #include <QList>
 #include <optional>
 
-namespace hk::worksheets {
+namespace hk {
 
 struct MenuEntry {
     const char *name;
@@ -42,4 +42,4 @@ inline constexpr int WholeBackgroundHeight = 6405;
 // PixBackground at Left 60, Top 0, and the button bar with its buttons and yellow images.
 ControlTable shellControls(const ButtonBar &bar, int backgroundHeight = WholeBackgroundHeight);
 
-} // namespace hk::worksheets
+} // namespace hk

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace hk::worksheets {
+namespace hk {
 
 WorksheetShell::WorksheetShell(WindowName name, const QString &caption, Lifetime lifetime, QWidget *parent)
     : FormWindow(nameOf(name), parent)
@@ -232,4 +232,4 @@ void WorksheetShell::applyNewJobDefaults()
     showNotices(told);
 }
 
-} // namespace hk::worksheets
+} // namespace hk

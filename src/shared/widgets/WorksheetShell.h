@@ -21,11 +21,9 @@ class QMenuBar;
 class QPushButton;
 
 namespace hk {
+
 class PendingActionPair;
 class PixBackground;
-} // namespace hk
-
-namespace hk::worksheets {
 
 // Whether the window lives for the whole run (the load and duct worksheets: shown and hidden,
 // never unloaded) or is loaded when entered and unloaded when left (the other four).
@@ -150,4 +148,4 @@ private:
     PendingActionPair *m_calculatePair = nullptr;
 };
 
-} // namespace hk::worksheets
+} // namespace hk

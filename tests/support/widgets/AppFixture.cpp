@@ -12,7 +12,7 @@ AppFixture::AppFixture()
 {
     dialogs = std::make_unique<ScriptedDialogs>();
     freshAppState();
-    app::copyFactoryFiles(QStringLiteral(HK_FACTORY_DIR), folder.path());
+    copyFactoryFiles(QStringLiteral(HK_FACTORY_DIR), folder.path());
     resetWindows();
 }
 
