@@ -2,6 +2,7 @@
 #include "app/GuardedApplication.h"
 #include "app/MainMenu.h"
 #include "app/StartUp.h"
+#include "app/StartUpThreads.h"
 #include "app/WindowRegistry.h"
 #include "platform/AppError.h"
 #include "platform/ProgramFolder.h"
@@ -26,7 +27,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString factoryFolder = hk::factoryFolder(QApplication::applicationDirPath());
-    QApplication::setWindowIcon(hk::programIcon(factoryFolder));
+    hk::app::ProgramIconReader programIcon(factoryFolder);
 
     hk::MessageBoxDialogLayer dialogs;
     hk::AppState &state = hk::appState();
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
         state.ProgramFolder = hk::resolveProgramFolder();
         hk::copyFactoryFiles(factoryFolder, state.ProgramFolder);
     } catch (const hk::AppError &error) {
+        QApplication::setWindowIcon(programIcon.icon());
         hk::showMessage(hk::app::programFolderFailureText(error));
         return 1;
     }
@@ -45,6 +47,7 @@ int main(int argc, char *argv[])
     hk::app::defineProgramWindows(windows);
     auto *mainMenu = new hk::app::MainMenu;
     windows.adopt(hk::WindowName::MainMenu, mainMenu);
+    QApplication::setWindowIcon(programIcon.icon());
     mainMenu->load();
     // --check-start: an installation check. The program starts as usual, says whether the main
     // menu is shown, where its program folder is and which icon sizes it has, and ends.

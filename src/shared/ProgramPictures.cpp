@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace hk {
 
@@ -35,13 +37,29 @@ void copyFactoryFiles(const QString &factoryFolder, const QString &programFolder
     }
 }
 
-QIcon programIcon(const QString &factoryFolder)
+QList<QImage> programIconPictures(const QString &factoryFolder)
+{
+    QList<QImage> pictures;
+    const QDir folder(factoryFolder);
+    for (const QString &name : folder.entryList({QStringLiteral("hestwick-*.png")}, QDir::Files)) {
+        QImage picture = QImageReader(folder.filePath(name)).read();
+        if (!picture.isNull())
+            pictures << picture;
+    }
+    return pictures;
+}
+
+QIcon iconOf(const QList<QImage> &pictures)
 {
     QIcon icon;
-    const QDir folder(factoryFolder);
-    for (const QString &name : folder.entryList({QStringLiteral("hestwick-*.png")}, QDir::Files))
-        icon.addFile(folder.filePath(name));
+    for (const QImage &picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
     return icon;
+}
+
+QIcon programIcon(const QString &factoryFolder)
+{
+    return iconOf(programIconPictures(factoryFolder));
 }
 
 } // namespace hk

@@ -4,6 +4,8 @@
 #include "shared/Notice.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,5 +33,9 @@ void copyFactoryFiles(const QString &factoryFolder, const QString &programFolder
 // The program icon from the factory folder: every hestwick-<size>.png there, one size each. Every
 // main window shows it; a missing file leaves the desktop's default.
 QIcon programIcon(const QString &factoryFolder);
+
+// The same in two steps: the pictures read (on any thread), then the icon made of them.
+QList<QImage> programIconPictures(const QString &factoryFolder);
+QIcon iconOf(const QList<QImage> &pictures);
 
 } // namespace hk

@@ -3,9 +3,11 @@
 
 #include "settings/SettingsRecord.h"
 #include "app/StartUp.h"
+#include "app/StartUpThreads.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
 #include "platform/ProgramFolder.h"
+#include "shared/ProgramPictures.h"
 #include "support/DatabaseFileTools.h"
 
 #include <QDir>
@@ -271,4 +273,16 @@ TEST(StartUpFailure, AMissingDatabaseIsNamedWithItsFolderAndNoFolderIsLeft)
                       .arg(QDir::cleanPath(executableFolder.path())));
     }
     EXPECT_FALSE(QFileInfo::exists(perUser));
+}
+
+TEST(StartUpThreads, TheIconReadAheadIsTheProgramIcon)
+{
+    ProgramIconReader reader(QStringLiteral(HK_FACTORY_DIR));
+    const QIcon ahead = reader.icon();
+    const QIcon read = programIcon(QStringLiteral(HK_FACTORY_DIR));
+    ASSERT_EQ(ahead.availableSizes(), read.availableSizes());
+    ASSERT_EQ(ahead.availableSizes().size(), 6);
+    for (const QSize size : read.availableSizes())
+        EXPECT_TRUE(ahead.pixmap(size).toImage() == read.pixmap(size).toImage()) << size.width();
+    EXPECT_EQ(reader.icon().availableSizes(), read.availableSizes()); // asked again
 }

@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -109,11 +108,7 @@ void applyFont(QWidget *control, const ControlSpec &entry)
 QString withDots(const QLabel *label, const QString &caption, const UnitTail &tail)
 {
     const int dotsTo = tail.dotsTo > 0 ? twips(tail.dotsTo) : label->width();
-    QString text = withDotLeader(label->font(), caption + QLatin1Char(' '), dotsTo);
-    if (tail.unit.isEmpty())
-        return text;
-    const qsizetype blanks = fillsToReach(QFontMetrics(label->font()), text, QLatin1Char(' '), twips(tail.unitAt));
-    return text + QString(blanks, QLatin1Char(' ')) + tail.unit;
+    return withDotLeaderAndUnit(label->font(), caption + QLatin1Char(' '), dotsTo, tail.unit, twips(tail.unitAt));
 }
 
 void applyLabelLook(QLabel *label, const ControlSpec &entry)

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QFont;
-class QFontMetrics;
 class QLabel;
 
 namespace hk {
@@ -14,9 +13,13 @@ namespace hk {
 // their own trailing blank, if any, before the first dot.
 QString withDotLeader(const QFont &font, const QString &words, int dotsTo);
 
-// The fewest `fill` characters that take the text to at least `reach` pixels wide (none when it
-// is that wide already).
-qsizetype fillsToReach(const QFontMetrics &metrics, const QString &text, QChar fill, int reach);
+// A caption that runs on under the box beside it: the words, their dot leader before `dotsTo`,
+// blanks up to `unitAt` pixels, then the unit.
+QString withDotLeaderAndUnit(const QFont &font, const QString &words, int dotsTo, const QString &unit, int unitAt);
+
+// The fewest `fill` characters that take the text to at least `reach` pixels wide in that font
+// (none when it is that wide already).
+qsizetype fillsToReach(const QFont &font, const QString &text, QChar fill, int reach);
 
 // The label shows the words with a dot leader to its right edge, on one line, and fills the
 // leader again whenever its font or its width changes.

@@ -70,11 +70,33 @@ TEST(DotLeader, FillsToReachAWidthAreTheFewestThatReachIt)
         for (const QString &text : {QString(), QStringLiteral("Heat loss ......"), QStringLiteral("BTU/h")}) {
             for (const QChar fill : {QLatin1Char(' '), QLatin1Char('.'), QLatin1Char('W')}) {
                 for (const int reach : {-5, 0, 3, 50, 51, 120, 300}) {
-                    EXPECT_EQ(fillsToReach(metrics, text, fill, reach), fillsOneByOne(metrics, text, fill, reach))
+                    EXPECT_EQ(fillsToReach(font, text, fill, reach), fillsOneByOne(metrics, text, fill, reach))
                         << font.family().toStdString() << " " << font.pixelSize() << " '" << text.toStdString()
                         << "' + '" << QString(fill).toStdString() << "' to " << reach;
                 }
             }
+        }
+    }
+}
+
+TEST(DotLeader, AUnitTailHasTheDotsThenBlanksUpToTheUnit)
+{
+    const QString unit = QStringLiteral("sq.ft.");
+    for (const QFont &font : fonts()) {
+        const QFontMetrics metrics(font);
+        for (const QString &words : {QStringLiteral("Wall ft. (net) "), QStringLiteral("Height "), QStringLiteral("WWWWWWWWWW ")}) {
+            for (const int dotsTo : {0, 40, 97, 150}) {
+                const QString dotted = dotsOneByOne(font, words, dotsTo);
+                for (const int unitAt : {0, 60, 121, 180, 260}) {
+                    const QString expected = dotted
+                                             + QString(fillsOneByOne(metrics, dotted, QLatin1Char(' '), unitAt), QLatin1Char(' '))
+                                             + unit;
+                    EXPECT_EQ(withDotLeaderAndUnit(font, words, dotsTo, unit, unitAt), expected)
+                        << font.family().toStdString() << " " << font.pixelSize() << (font.bold() ? " bold " : " ")
+                        << words.toStdString() << " to " << dotsTo << ", unit at " << unitAt;
+                }
+            }
+            EXPECT_EQ(withDotLeaderAndUnit(font, words, 150, QString(), 260), dotsOneByOne(font, words, 150));
         }
     }
 }

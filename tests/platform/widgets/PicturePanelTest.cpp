@@ -1,0 +1,40 @@
+// A picture panel shows its picture wherever nothing covers it, also when another panel lies over
+// part of it.
+#include "platform/widgets/PicturePanel.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+using namespace hk;
+
+TEST(PicturePanel, ThePictureShowsAroundAPanelOverIt)
+{
+    QImage picture(60, 40, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 6, (x + y) % 256));
+    PicturePanel panel;
+    panel.setFrameShape(QFrame::NoFrame);
+    panel.resize(70, 50); // beyond the picture: the panel's own colour
+    panel.setPicture(QPixmap::fromImage(picture));
+    auto *cover = new PicturePanel(&panel);
+    cover->setFrameShape(QFrame::NoFrame);
+    cover->setGeometry(20, 10, 25, 15);
+    QPalette coverColour = cover->palette();
+    coverColour.setColor(QPalette::Window, QColor(1, 2, 3));
+    cover->setPalette(coverColour);
+    panel.show();
+
+    const QImage shown = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(70, 50));
+    const QRgb panelColour = panel.palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb expected = cover->geometry().contains(x, y) ? qRgb(1, 2, 3)
+                                  : picture.rect().contains(x, y)  ? picture.pixel(x, y)
+                                                                   : panelColour;
+            ASSERT_EQ(shown.pixel(x, y), expected) << "at " << x << "," << y;
+        }
+    }
+}
