@@ -2,6 +2,7 @@
 // A fresh application state with recorded message boxes, recognisable duct size tables and
 // helpers to put rooms into slots.
 
+#include "engine/CalculateRoom.h"
 #include "engine/DuctSizing.h"
 #include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
@@ -94,6 +95,17 @@ inline void calculableRoom(RoomRecord &room, const QString &name, int size)
     room.A = QString::number(10 + size);
     room.B = QString::number(8 + size % 7);
     room.L1 = QString::number(10 + size);
+}
+
+// Calculates the rooms of the slots `rooms` in turn, as Calculate on the load worksheet does; each must
+// calculate (call under ASSERT_NO_FATAL_FAILURE).
+inline void calculateRooms(LoadWorksheetView &view, DuctWorksheetView &duct, std::initializer_list<std::int16_t> rooms)
+{
+    for (std::int16_t slot : rooms) {
+        appState().CurrentRoom = slot;
+        Notices told;
+        ASSERT_EQ(engine::CalculateRoom(view, duct, told), engine::CalculateOutcome::Calculated) << "room " << slot;
+    }
 }
 
 // Every member of every slot the same.
