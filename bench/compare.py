@@ -124,27 +124,35 @@ def main():
                                                       for name, _ in builds}))
 
     if "startup" not in skip:
+        tools = os.path.join(builds[-1][1], "bin")
+        yardsticks = (("empty Qt window", "Empty Qt Widgets window", os.path.join(tools, "EmptyWindow")),
+                      ("Qt window with text", "Qt Widgets window with text", os.path.join(tools, "TextWindow")))
         starts = {name: [] for name, _ in builds}
-        starts["empty Qt window"] = []
-        empty = os.path.join(builds[-1][1], "bin", "EmptyWindow")
-        timer = os.path.join(builds[-1][1], "bin", "StartTimer")
+        starts.update({name: [] for name, _, _ in yardsticks})
+        timer = os.path.join(tools, "StartTimer")
         for _ in range(args.runs):
             for name, folder in builds:
                 starts[name].append(start_once(timer, "Hestwick Kelvoran - Main Menu",
                                                os.path.join(folder, "bin", "hestwick"), env))
-            starts["empty Qt window"].append(start_once(timer, "Empty Qt Widgets window", empty, env))
+            for name, title, program in yardsticks:
+                starts[name].append(start_once(timer, title, program, env))
         print()
-        print("| start-up (median of %d) | main menu mapped | idle | resident at the menu (idle) |" % args.runs)
-        print("|---|---|---|---|")
+        print("| start-up (median of %d) | window mapped | idle | resident when mapped | resident at idle |"
+              % args.runs)
+        print("|---|---|---|---|---|")
         for name, runs in starts.items():
             mapped = statistics.median(r["mapped_ms"] for r in runs)
             idle = statistics.median(r["idle_ms"] for r in runs)
-            rss = statistics.median(r["rss_idle_kb"] for r in runs) / 1024.0
-            print("| %s | %s | %s | %.1f MB |" % (name, fmt(mapped), fmt(idle), rss))
-        empty_mapped = statistics.median(r["mapped_ms"] for r in starts["empty Qt window"])
+            rss_mapped = statistics.median(r["rss_mapped_kb"] for r in runs) / 1024.0
+            rss_idle = statistics.median(r["rss_idle_kb"] for r in runs) / 1024.0
+            print("| %s | %s | %s | %.1f MB | %.1f MB |" % (name, fmt(mapped), fmt(idle), rss_mapped, rss_idle))
+        def mapped_of(name):
+            return statistics.median(r["mapped_ms"] for r in starts[name])
+        empty, text = mapped_of("empty Qt window"), mapped_of("Qt window with text")
+        print("Qt window with text: %.2f x the empty window" % (text / empty))
         for name, _ in builds:
-            mapped = statistics.median(r["mapped_ms"] for r in starts[name])
-            print("%s: %.2f x the empty window" % (name, mapped / empty_mapped))
+            print("%s: %.2f x the empty window, %.2f x the window with text"
+                  % (name, mapped_of(name) / empty, mapped_of(name) / text))
 
     if rows:
         print()
