@@ -1,8 +1,11 @@
 #include "app/StartUp.h"
 
 #include "settings/SettingsRecord.h"
+#include "platform/DamagedDatabase.h"
 #include "platform/Database.h"
+#include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
+#include "settings/SettingsStore.h"
 #include "shared/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
@@ -21,13 +24,37 @@ settings::FieldReader readerOf(const Recordset &row)
     };
 }
 
+// Names each damaged settings database once: the program folder's copy and the data folder's may
+// be one file.
+class DamageNames {
+public:
+    void name(const QString &path)
+    {
+        for (const QString &named : m_named)
+            if (isSameFile(named, path))
+                return;
+        m_named << path;
+        restoreNormalPointer();
+        showMessage(QStringLiteral("Error loading program: ") + num::errorNumberText(err::NotADatabase)
+                    + QLatin1Char('\r') + settings::damagedSettingsText(path));
+    }
+
+private:
+    QStringList m_named;
+};
+
 // The settings record of the program folder's copy; false when there is none to read. A failure
 // to open the database or its table is reported once: everything after it would only fail again.
-bool readSettings(AppState &state)
+// A damaged file is named at once; what can be read of it is still read, and nothing is written
+// into it until it is repaired or replaced.
+bool readSettings(AppState &state, DamageNames &damage)
 {
+    const QString named = joinPath(state.ProgramFolder, dbfile::settings());
     try {
         Database settings =
             Database::open(joinPath(state.ProgramFolder, QLatin1String(SettingsDatabaseName)), OpenMode::Exclusive);
+        if (isDamaged(settings))
+            damage.name(named);
         Recordset table1 = settings.openTable(QStringLiteral("Table1"));
         if (table1.recordCount() == 0)
             return false;
@@ -35,18 +62,23 @@ bool readSettings(AppState &state)
         settings::readSettingsRecord(readerOf(table1), state.ProgramFolder, state.Company, reportStartupError);
         return true;
     } catch (const AppError &error) {
-        reportStartupError(error);
+        if (error.number() == err::NotADatabase)
+            damage.name(named);
+        else
+            reportStartupError(error);
         return false;
     }
 }
 
 // The duct size row of the data folder's copy. Every entry is none unless read.
-void readDuctSizeTables(AppState &state)
+void readDuctSizeTables(AppState &state, DamageNames &damage)
 {
     state.DuctSizes = DuctSizeTables{};
     // The data folder is joined with a separator, so that a folder stored without its closing one
     // still finds its files.
     Database data = Database::open(state.dataFile(QStringLiteral("linifile.Mdb")), OpenMode::Shared);
+    if (isDamaged(data))
+        damage.name(state.dataFile(dbfile::settings()));
     Recordset ductSpec = data.openTable(QStringLiteral("DuctSpec"), RecordsetKind::Snapshot);
     if (ductSpec.recordCount() == 0) // one message for the missing row, not one per field
         throw AppError(err::NoCurrentRecord, QStringLiteral("DuctSpec has no row"));
@@ -80,19 +112,29 @@ QString programFolderFailureText(const AppError &error)
 
 bool readStartupSettings(AppState &state)
 {
-    if (!readSettings(state)) {
+    DamageNames damage;
+    if (!readSettings(state, damage)) {
         showMessage(QStringLiteral("No records in initialization table!"));
         return false;
     }
+    const auto readDuctSizes = [&] {
+        try {
+            readDuctSizeTables(state, damage);
+        } catch (const AppError &error) {
+            if (error.number() != err::NotADatabase)
+                throw;
+            damage.name(state.dataFile(dbfile::settings()));
+        }
+    };
     try {
-        readDuctSizeTables(state);
+        readDuctSizes();
     } catch (const AppError &error) {
         if (error.number() != err::PathNotFound) {
             reportStartupError(error);
         } else {
             // The data folder cannot be reached: the run goes on with the program folder's files.
             fallBackToLocalDatabases(state);
-            startupStep([&] { readDuctSizeTables(state); });
+            startupStep(readDuctSizes);
         }
     }
     state.PrintTopMargin = ReportTopMargin;

@@ -46,6 +46,9 @@ void LCustInfo::boxKeyPress(QWidget *box)
 
 void LCustInfo::boxKeyRelease(QWidget *box)
 {
+    // A search runs only for a text the user changed: a key that changes nothing (an arrow, End,
+    // Shift, Ctrl+A) would bring the "No records" notice back and lose the key to it.
+    const bool changed = m_search->takeTextChange(box);
     const bool searching = m_mode == Mode::Searching;
     const bool hasText = !JobHeaderBoxes::text(box).isEmpty();
     if (box == m_ui.txtCustomername) {
@@ -57,10 +60,10 @@ void LCustInfo::boxKeyRelease(QWidget *box)
                 m_worksheetPair->setPending(true); // a new customer's name: the job can be opened
         } else if (!highlighted && !hasText)
             m_worksheetPair->setPending(false);
-        else if (searching && hasText)
+        else if (searching && hasText && changed)
             m_search->takeCriteria();
     } else if (box == m_ui.txtAddress1 || box == m_ui.txtJobNumber || box == m_ui.txtPhone1) {
-        if (searching && hasText)
+        if (searching && hasText && changed)
             m_search->takeCriteria();
     }
 }

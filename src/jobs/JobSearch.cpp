@@ -16,15 +16,23 @@
 
 #include <QHash>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 #include <memory>
+#include <utility>
 
 namespace hk::jobs {
 
 JobSearch::JobSearch(QWidget *window, jobstore::JobCursor &cursor) : QObject(window), m_window(window), m_cursor(cursor)
 {
-    for (const jobstore::SearchFieldInfo &info : jobstore::searchFields())
-        m_boxes << control<QWidget>(window, QLatin1StringView(info.box));
+    for (const jobstore::SearchFieldInfo &info : jobstore::searchFields()) {
+        auto *box = control<QLineEdit>(window, QLatin1StringView(info.box));
+        const auto at = m_boxes.size();
+        m_boxes << box;
+        m_changed << false;
+        // Typing, a paste or a deletion; never the emptying of the other boxes or a job shown.
+        connect(box, &QLineEdit::textEdited, this, [this, at] { m_changed[at] = true; });
+    }
     m_list = control<QTableView>(window, QStringLiteral("GridCustomer"));
     m_listModel = textGridModel(m_list);
     m_list->horizontalHeader()->hide();
@@ -61,6 +69,14 @@ bool JobSearch::isSearchBox(const QObject *box) const
     for (const QWidget *widget : m_boxes)
         if (widget == box)
             return true;
+    return false;
+}
+
+bool JobSearch::takeTextChange(const QWidget *box)
+{
+    for (qsizetype at = 0; at < m_boxes.size(); ++at)
+        if (m_boxes[at] == box)
+            return std::exchange(m_changed[at], false);
     return false;
 }
 

@@ -36,6 +36,9 @@ public:
     // The search boxes yellow while searching, in the box colour otherwise.
     void showSearching(bool searching);
     bool isSearchBox(const QObject *box) const;
+    // Whether the user changed the text of this search box since this was last asked of it; the
+    // asking clears it. A key that changes nothing (an arrow, Shift, Ctrl+A) runs no search.
+    bool takeTextChange(const QWidget *box);
     // One criterion stands at a time: typing in one search box empties the others.
     void emptyOtherBoxes(const QWidget *typed);
     void clearBoxes();
@@ -63,6 +66,7 @@ private:
     QWidget *m_window;
     jobstore::JobCursor &m_cursor;
     QList<QWidget *> m_boxes; // in the order of searchFields()
+    QList<bool> m_changed;    // each box's text changed by the user since last asked
     QTableView *m_list = nullptr;
     TextGridModel *m_listModel = nullptr;
     std::optional<jobstore::SearchField> m_field;

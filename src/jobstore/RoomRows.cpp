@@ -1,5 +1,7 @@
 #include "jobstore/RoomRows.h"
 
+#include "shared/RoomCaptions.h"
+
 #include <cstring>
 
 namespace hk::jobstore {
@@ -45,7 +47,9 @@ QString whatIsTooLong(const OversizeValue &value)
         return QStringLiteral("The above-ceiling choice");
     if (value.column == QLatin1String("DefaultOutsideTemp"))
         return QStringLiteral("The walls choice");
-    return QStringLiteral("The value ") + value.column;
+    // The box's caption as the windows show it; a member no box shows keeps its column's name.
+    const QString caption = roomValueCaption(value.column);
+    return caption.isEmpty() ? QStringLiteral("The value ") + value.column : QStringLiteral("The ") + caption;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // value must meet before it is stored. Rows are counted from 1 in stored order; rows that no box
 // shows (temperatures 6, 13, 15, 16; U-factors 8) are stepped over but must exist.
 
+#include "shared/RoomRecord.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -31,6 +33,8 @@ struct DefaultLine {
     const char *caption;               // its caption, dot leader included
     std::array<const char *, 4> boxes; // the boxes of the columns C, P, N, B (VALUE: the first)
     ValueRule rule;
+    // The member of every room of a new job that takes the value; none for the operating costs.
+    QString RoomRecord::*roomMember = nullptr;
 };
 
 struct DefaultTableLayout {

@@ -1,5 +1,6 @@
 #include "settings/DefaultTableStore.h"
 
+#include "jobstore/RoomRows.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "shared/NumberText.h"
@@ -34,8 +35,18 @@ std::optional<RefusedBox> firstRefusedBox(const DefaultTableLayout &table, const
     for (const DefaultLine &line : table.lines) {
         for (int column = 0; column < columns; ++column) {
             const QString box = QLatin1String(line.boxes[static_cast<size_t>(column)]);
-            if (!storedText(texts.value(box), line.rule))
-                return RefusedBox{box, boxTitle(table, line, column)};
+            const std::optional<QString> stored = storedText(texts.value(box), line.rule);
+            if (!stored)
+                return RefusedBox{box, boxTitle(table, line, column), {}};
+            // Every new job copies the value into its rooms: one they cannot keep would make
+            // every new job unsavable.
+            const int kept = line.roomMember ? jobstore::storedLength(line.roomMember) : 0;
+            if (kept > 0 && stored->size() > kept)
+                return RefusedBox{box, boxTitle(table, line, column),
+                                  QStringLiteral("%1 has %2 characters; the rooms of a job keep at most %3.")
+                                      .arg(boxTitle(table, line, column))
+                                      .arg(stored->size())
+                                      .arg(kept)};
         }
     }
     return std::nullopt;

@@ -23,10 +23,12 @@ std::optional<QString> storedText(const QString &typed, ValueRule rule);
 // A box whose text its row refuses.
 struct RefusedBox {
     QString box;
-    QString title; // the box as messages name it (boxTitle)
+    QString title;  // the box as messages name it (boxTitle)
+    QString reason; // why, when not for being no number the row takes
 };
 
-// The first box, in the order the table is written, whose text its row refuses.
+// The first box, in the order the table is written, whose text its row refuses: no number the
+// row takes, or longer than the rooms of a new job keep of the value it goes into.
 std::optional<RefusedBox> firstRefusedBox(const DefaultTableLayout &table, const BoxTexts &texts);
 
 // Every box of the table with the text of its cell, as stored (a Null cell gives an empty box).

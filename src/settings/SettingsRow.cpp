@@ -1,6 +1,7 @@
 #include "settings/SettingsRow.h"
 
 #include "platform/AppError.h"
+#include "platform/DamagedDatabase.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "shared/AppState.h"
@@ -59,6 +60,7 @@ void saveFirstRow(const QString &databasePath, const QString &table, const QList
         return;
     Database db = Database::open(databasePath, OpenMode::Shared);
     Transaction transaction = db.transaction();
+    refuseWritingIfDamaged(db);
     Recordset rs = openFirstRow(db, table);
     rs.edit();
     for (const FieldText &value : values)

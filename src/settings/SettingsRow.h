@@ -37,7 +37,8 @@ QString editedSettingsFile();
 LoadedRow loadFirstRow(const QString &databasePath, const QString &table, const QStringList &fields);
 
 // Writes the texts into the table's first row in one transaction; nothing is written when a
-// step fails. An empty list writes nothing and opens nothing. Throws AppError.
+// step fails, or when the file is damaged (NotADatabase, naming it). An empty list writes nothing
+// and opens nothing. Throws AppError.
 void saveFirstRow(const QString &databasePath, const QString &table, const QList<FieldText> &values);
 
 } // namespace hk::settings

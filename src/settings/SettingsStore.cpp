@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "settings/SettingsRecord.h"
+#include "platform/DamagedDatabase.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
@@ -10,6 +11,8 @@ namespace hk::settings {
 void saveSettingsRecord(const CompanySettings &settings, const QString &programFolder)
 {
     Database database = Database::open(joinPath(programFolder, dbfile::settings()), OpenMode::Shared);
+    Transaction transaction = database.transaction();
+    refuseWritingIfDamaged(database);
     Recordset table1 = database.openTable(QStringLiteral("Table1"));
     if (table1.bof() || table1.eof()) {
         table1.addNew();
@@ -20,6 +23,14 @@ void saveSettingsRecord(const CompanySettings &settings, const QString &programF
     for (const QString &field : settingsFieldNames())
         table1.setField(field, settingsMember(settings, field));
     table1.update();
+    transaction.commit();
+}
+
+QString damagedSettingsText(const QString &path)
+{
+    return damagedFileText(path)
+           + QStringLiteral("\rNothing is written into it until it is repaired (Setup, Program Maintenance: "
+                            "Repair Program Data Database) or replaced by a sound copy.");
 }
 
 } // namespace hk::settings

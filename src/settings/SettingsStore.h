@@ -8,7 +8,12 @@
 
 namespace hk::settings {
 
-// Throws AppError when the database or table cannot be opened or the row cannot be written.
+// Throws AppError when the database or table cannot be opened or the row cannot be written, and
+// NotADatabase, naming the file and its folder, when the database is damaged: nothing is written
+// into it until it is repaired or replaced.
 void saveSettingsRecord(const CompanySettings &settings, const QString &programFolder);
+
+// What the user is told of a damaged settings database: the file, its folder, and the way out.
+QString damagedSettingsText(const QString &path);
 
 } // namespace hk::settings

@@ -1,6 +1,8 @@
 #include "setup/LSetup1.h"
 
 #include "platform/Database.h"
+#include "platform/DatabaseFiles.h"
+#include "platform/FilePaths.h"
 #include "shared/ProgramPictures.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStore.h"
@@ -268,7 +270,13 @@ void LSetup1::SaveCoData()
     try {
         settings::saveSettingsRecord(appState().Company, appState().ProgramFolder);
     } catch (const AppError &error) {
-        reportError(QStringLiteral("Error saving company data: "), error);
+        // A damaged file is left as it is: named, with the way to put it right.
+        const QString damaged = error.number() == err::NotADatabase
+                                    ? QLatin1Char('\r')
+                                          + settings::damagedSettingsText(
+                                              joinPath(appState().ProgramFolder, dbfile::settings()))
+                                    : QString();
+        reportError(QStringLiteral("Error saving company data: "), error, damaged);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "settings/SettingsRecord.h"
 #include "app/StartUp.h"
 #include "app/StartUpThreads.h"
+#include "app/WindowRegistry.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
 #include "platform/ProgramFolder.h"
@@ -13,9 +14,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QAction>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
 
 using namespace hk;
 using namespace hk::app;
+using hk::app::windows;
 using hk::test::AppFixture;
 
 namespace {
@@ -217,9 +223,9 @@ TEST_F(StartUp, ADataFolderStoredWithoutItsClosingSeparatorStillFindsItsFiles)
 }
 
 // A damaged or empty settings database is left byte for byte as it was, whatever the start does
-// with it, until the user repairs it or restores the defaults; one whose settings cannot be read
-// is reported.
-TEST_F(StartUp, ADamagedOrEmptySettingsDatabaseIsNotWrittenAndReportedWhenUnreadable)
+// with it, until the user repairs it or restores the defaults; one that is damaged is named with
+// its folder, one whose settings cannot be read is reported.
+TEST_F(StartUp, ADamagedOrEmptySettingsDatabaseIsNotWrittenAndNamedWhenDamaged)
 {
     const QByteArray factory = test::fileBytes(folder.settingsDatabase());
     const auto flipped = [&](qsizetype from, qsizetype length) {
@@ -228,18 +234,21 @@ TEST_F(StartUp, ADamagedOrEmptySettingsDatabaseIsNotWrittenAndReportedWhenUnread
             bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
         return bytes;
     };
-    const std::tuple<const char *, QByteArray, bool> cases[] = {
-        {"empty", QByteArray(), true},
+    const QString damaged = QStringLiteral("Error loading program:  3343\rThe database LINIFILE.MDB in %1 is damaged.")
+                                .arg(QDir::toNativeSeparators(QDir::cleanPath(folder.path())));
+    const std::tuple<const char *, QByteArray, bool, bool> cases[] = {
+        // what, bytes, any message, named damaged
+        {"empty", QByteArray(), true, false},
         // The change counter no longer matches the header's record of it, so the size the
         // header gives is not believed; the settings still read.
-        {"header counter and size", flipped(24, 8), false},
-        {"header and schema", flipped(20, 200), true},
-        {"second page", flipped(4096, 4096), true},
-        // Pages the start does not read.
-        {"middle", flipped(factory.size() / 2, 3000), false},
-        {"end", flipped(factory.size() - 1000, 1000), false},
+        {"header counter and size", flipped(24, 8), false, false},
+        {"header and schema", flipped(20, 200), true, true},
+        {"second page", flipped(4096, 4096), true, true},
+        // Pages the start does not read: the settings are read, and the damage named.
+        {"middle", flipped(factory.size() / 2, 3000), true, true},
+        {"end", flipped(factory.size() - 1000, 1000), true, true},
     };
-    for (const auto &[what, bytes, unreadable] : cases) {
+    for (const auto &[what, bytes, reported, named] : cases) {
         SCOPED_TRACE(what);
         test::writeFileBytes(folder.settingsDatabase(), bytes);
         dialogs.reset();
@@ -248,10 +257,39 @@ TEST_F(StartUp, ADamagedOrEmptySettingsDatabaseIsNotWrittenAndReportedWhenUnread
         appState().ProgramFolder = programFolder();
         resetWindows();
         startMainMenu();
-        EXPECT_EQ(!dialogs->shown().isEmpty(), unreadable) << qPrintable(shownTexts().join(QLatin1Char('|')));
+        EXPECT_EQ(!dialogs->shown().isEmpty(), reported) << qPrintable(shownTexts().join(QLatin1Char('|')));
+        EXPECT_EQ(!shownTexts().filter(damaged).isEmpty(), named) << qPrintable(shownTexts().join(QLatin1Char('|')));
+        EXPECT_EQ(shownTexts().filter(damaged).size(), named ? 1 : 0) << "named once";
         EXPECT_TRUE(test::fileBytes(folder.settingsDatabase()) == bytes) << "written";
         EXPECT_EQ(test::filesIn(folder.path()).filter(QStringLiteral(".MDB")), dbfile::all());
     }
+}
+
+// A settings database of random bytes: the start names the file and its folder, and leaving Basic
+// Setup, which saves the company data, writes nothing into it and says why.
+TEST_F(StartUp, ASettingsDatabaseOfRandomBytesIsNamedAtStartAndNeverWritten)
+{
+    QByteArray bytes(32768, '\0');
+    QRandomGenerator random(3343);
+    for (char &byte : bytes)
+        byte = static_cast<char>(random.bounded(256));
+    test::writeFileBytes(folder.settingsDatabase(), bytes);
+    const QString named = QStringLiteral("The database LINIFILE.MDB in %1 is damaged.\r"
+                                         "Nothing is written into it until it is repaired (Setup, Program "
+                                         "Maintenance: Repair Program Data Database) or replaced by a sound copy.")
+                              .arg(QDir::toNativeSeparators(QDir::cleanPath(folder.path())));
+    dialogs->clear();
+    startMainMenu();
+    EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Error loading program:  3343\r") + named, NoRecords}));
+    ASSERT_TRUE(mainMenu->isVisible());
+
+    QTest::mouseClick(find<QPushButton>(mainMenu.get(), "Command8"), Qt::LeftButton);
+    FormWindow *basic = windows().loaded(WindowName::LSetup1);
+    ASSERT_NE(basic, nullptr);
+    dialogs->clear();
+    find<QAction>(basic, "ExitBar")->trigger();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error saving company data:  3343\r") + named});
+    EXPECT_TRUE(test::fileBytes(folder.settingsDatabase()) == bytes) << "written";
 }
 
 // A program whose folder lacks a database, started for the first time: the message that ends it

@@ -157,9 +157,11 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
         for (const jobstore::SearchFieldInfo &other : jobstore::searchFields())
             box(QLatin1StringView(other.box))->setText(QString());
         QLineEdit *target = box(QLatin1StringView(info.box));
-        target->setText(typed);
         fixture.dialogs->clear();
-        QTest::keyClick(target, Qt::Key_Shift); // every key released in the box searches, Shift too
+        // The whole text typed as one key, as an input method hands it over: a key that changes
+        // the box's text searches at its release.
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, typed, Qt::NoModifier);
+        ASSERT_EQ(target->text(), typed);
 
         const QString pattern = searchPatternFor(typed, info.trimmed);
         int matched = 0;

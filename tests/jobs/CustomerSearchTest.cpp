@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 
 using namespace hk;
 using namespace hk::jobs;
@@ -167,6 +168,52 @@ TEST_F(CustomerSearch, NoMatchKeepsTheEarlierList)
     // The list still opens its own rows.
     clickListCell(1, 0);
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("2"));
+}
+
+// Only a key that changes the text of a search box searches: after the "No records" notice, keys
+// that change nothing bring no notice back, and the next key typed lands in the box.
+TEST_F(CustomerSearch, KeysThatChangeNoTextSearchNothingAndLoseNoKey)
+{
+    const struct {
+        const char *box;
+        const char *typed;       // its last key matches nothing
+        const char *replacement; // matches
+    } boxes[] = {{"txtCustomername", "Smz", "J"},
+                 {"txtPhone1", "555-9", "5"},
+                 {"txtJobNumber", "58", "5"},
+                 {"txtAddress1", "12 Q", "5"}};
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } unchanging[] = {{Qt::Key_End, {}},   {Qt::Key_Home, {}},     {Qt::Key_Left, {}},
+                      {Qt::Key_Right, {}}, {Qt::Key_Up, {}},       {Qt::Key_Down, {}},
+                      {Qt::Key_Shift, {}}, {Qt::Key_Control, {}},  {Qt::Key_End, Qt::ShiftModifier},
+                      {Qt::Key_C, Qt::ControlModifier},            {Qt::Key_A, Qt::ControlModifier}};
+    for (const auto &[name, typed, replacement] : boxes) {
+        SCOPED_TRACE(name);
+        if (window->inSearchMode())
+            click(QStringLiteral("cmdCancelFind"));
+        fixture.dialogs->clear();
+        search(QLatin1StringView(name), QLatin1StringView(typed));
+        ASSERT_EQ(fixture.dialogs->shown().size(), 1) << "the first key that matches nothing";
+        QLineEdit *searched = box(QLatin1StringView(name));
+        for (const auto &[key, modifiers] : unchanging)
+            QTest::keyClick(searched, key, modifiers);
+        EXPECT_EQ(fixture.dialogs->shown().size(), 1);
+        EXPECT_EQ(searched->text(), QLatin1StringView(typed));
+        // Everything is selected (Ctrl+A): the next key replaces it and is searched.
+        QTest::keyClicks(searched, QLatin1StringView(replacement));
+        EXPECT_EQ(searched->text(), QLatin1StringView(replacement));
+        EXPECT_EQ(window->searchValue(), QLatin1StringView(replacement) + QLatin1Char('*'));
+        EXPECT_EQ(fixture.dialogs->shown().size(), 1) << qPrintable(fixture.dialogs->lastText());
+        EXPECT_TRUE(list()->isVisible());
+        // A deletion changes the text: searched again.
+        QTest::keyClick(searched, Qt::Key_Backspace);
+        QTest::keyClicks(searched, QStringLiteral("z"));
+        EXPECT_EQ(fixture.dialogs->shown().size(), 2);
+        QTest::keyClick(searched, Qt::Key_Right);
+        EXPECT_EQ(fixture.dialogs->shown().size(), 2);
+    }
 }
 
 TEST_F(CustomerSearch, OneCriterionAtATimeAndNoQueryOutsideASearch)

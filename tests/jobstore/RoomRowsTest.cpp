@@ -102,7 +102,7 @@ TEST(RoomRows, ValuesLongerThanTheirColumnAreFound)
     EXPECT_EQ(found[1].size, 30);
     EXPECT_EQ(found[2].column, "WN");
     EXPECT_EQ(oversizeMessage(found[0]), "The room name of room 2 has 41 characters; at most 40 fit.");
-    EXPECT_EQ(oversizeMessage(found[2]), "The value WN of room 4 has 22 characters; at most 21 fit.");
+    EXPECT_EQ(oversizeMessage(found[2]), "The Windows facing NE and NW of room 4 has 22 characters; at most 21 fit.");
 }
 
 TEST(RoomRows, RowValuesFollowColumnOrder)

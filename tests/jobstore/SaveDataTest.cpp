@@ -347,7 +347,8 @@ TEST_F(SaveDataTest, ValuesTooLongForTheirColumnsAreRefusedBeforeWriting)
     } cases[] = {
         {2, &RoomRecord::S, 41, "The room name of room 2 has 41 characters; at most 40 fit."},
         {3, &RoomRecord::DefaultFloor, 31, "The below-floor choice of room 3 has 31 characters; at most 30 fit."},
-        {1, &RoomRecord::GTTONS, 22, "The value GTTONS of room 1 has 22 characters; at most 21 fit."},
+        {1, &RoomRecord::FI, 24, "The Duct Insulation Factor of room 1 has 24 characters; at most 21 fit."},
+        {1, &RoomRecord::GTTONS, 22, "The value GTTONS of room 1 has 22 characters; at most 21 fit."}, // no box shows it
     };
     const QByteArray before = data.fileBytes();
     for (const Case &c : cases) {

@@ -12,6 +12,7 @@
 #include "platform/Database.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
+#include "shared/RoomCaptions.h"
 
 #include <QDate>
 #include <QFile>
@@ -231,13 +232,14 @@ protected:
                              : member == &RoomRecord::DefaultFloor       ? QStringLiteral("The below-floor choice")
                              : member == &RoomRecord::DefaultRoof        ? QStringLiteral("The above-ceiling choice")
                              : member == &RoomRecord::DefaultOutsideTemp ? QStringLiteral("The walls choice")
-                                                                         : QStringLiteral("The value ") + column;
+                             : roomValueCaption(column).isEmpty()        ? QStringLiteral("The value ") + column
+                                                                         : QStringLiteral("The ") + roomValueCaption(column);
         QString reasons = what + QStringLiteral(" of room %1 has %2 characters; at most %3 fit.\r")
                                      .arg(slot)
                                      .arg(tooLong.size())
                                      .arg(limit);
         if (member == &RoomRecord::HCFM && typed[slot].DUCTCFM.isEmpty()) // takes HCFM when empty
-            reasons += QStringLiteral("The value DUCTCFM of room %1 has %2 characters; at most 21 fit.\r")
+            reasons += QStringLiteral("The Default CFM per Ton of room %1 has %2 characters; at most 21 fit.\r")
                            .arg(slot)
                            .arg(tooLong.size());
         ASSERT_EQ(fixture.dialogs->shown().size(), 1);

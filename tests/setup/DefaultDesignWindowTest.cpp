@@ -350,6 +350,82 @@ TEST_F(DefaultDesignWindow, AValueItsRowRefusesKeepsTheUserOnItsBox)
     EXPECT_EQ(after.at(7), QStringLiteral("-12")); // a winter row takes a sign
 }
 
+// Every new job copies the temperatures, U-factors and conditions into its rooms, which keep 21
+// characters of each: a longer value is refused at its own box, named by its caption, and never
+// reaches a job. The operating costs go into no room.
+TEST_F(DefaultDesignWindow, AValueLongerThanTheRoomsKeepIsRefusedByItsCaption)
+{
+    const QString digits24 = QStringLiteral("0.1234567890123456789012");
+    const struct {
+        DefaultTab tab;
+        const char *box;
+        QString typed;
+        const char *title; // empty: taken
+        const char *table;
+        int row;
+        const char *column;
+    } cases[] = {
+        {DefaultTab::Conditions, "txtDuctInsulationFactorN", digits24, "Duct Insulation Factor, Normal",
+         "DEFCONDITIONS", 3, "N"},
+        {DefaultTab::Temperatures, "txtOutsideWinterC", QStringLiteral("-1.000000000000000000001"),
+         "Outside Temperature (Above Ground), Winter, Custom", "DEFTEMPERATURE", 8, "C"},
+        {DefaultTab::UFactors, "txtDoorUB", QStringLiteral("  .0000000000000000000001  "), "Doors, Best",
+         "DEFUFACTORS", 5, "B"},
+        // Trimmed, or stored as "0", it fits.
+        {DefaultTab::Conditions, "txtSpaceShadingFactorC", QStringLiteral("  0.123456789012345678  "), "",
+         "DEFCONDITIONS", 10, "C"},
+        {DefaultTab::Temperatures, "txtOutsideSummerP", QStringLiteral("0.0000000000000000000000000"), "",
+         "DEFTEMPERATURE", 1, "P"},
+        {DefaultTab::OperatingCosts, "txtElectricCost", digits24, "", "DEFOPCOST", 1, "VALUE"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        const QStringList before = column(QLatin1String(c.table), QLatin1String(c.column));
+        const int other = c.tab == DefaultTab::Temperatures ? 1 : 0;
+        clickTab(c.tab);
+        dialogs->clear();
+        const QString kept = box(c.box)->text();
+        typeInto(c.box, c.typed);
+        clickTab(static_cast<DefaultTab>(other));
+        if (!*c.title) {
+            EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->lastText().toStdString();
+            EXPECT_EQ(column(QLatin1String(c.table), QLatin1String(c.column)).at(c.row - 1),
+                      c.typed.trimmed().startsWith(QLatin1String("0.00")) ? QStringLiteral("0") : c.typed.trimmed());
+            continue;
+        }
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(dialogs->shown()[0].title, QLatin1String(c.title));
+        EXPECT_EQ(dialogs->shown()[0].text,
+                  QStringLiteral("%1 has %2 characters; the rooms of a job keep at most 21.\rPlease check input Value")
+                      .arg(QLatin1String(c.title))
+                      .arg(c.typed.trimmed().size()));
+        EXPECT_EQ(tabs()->currentIndex(), static_cast<int>(c.tab));
+        EXPECT_EQ(QApplication::focusWidget(), box(c.box));
+        EXPECT_EQ(column(QLatin1String(c.table), QLatin1String(c.column)), before);
+        typeInto(c.box, kept);
+        clickTab(static_cast<DefaultTab>(other));
+    }
+
+    // Closing with one still too long: the others are saved, that table is not, and the message
+    // names the box.
+    clickTab(DefaultTab::Conditions);
+    dialogs->clear();
+    typeInto("txtDuctInsulationFactorN", digits24);
+    menuEntry(window, "ExitBar");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->lastText().contains(
+        QStringLiteral("DEFCONDITIONS: Duct Insulation Factor, Normal has 24 characters")))
+        << dialogs->lastText().toStdString();
+    const QString stored = column(QStringLiteral("DEFCONDITIONS"), QStringLiteral("N")).at(2);
+    EXPECT_LE(stored.size(), 21);
+
+    // The next new job's rooms take what was stored, and the job can be saved.
+    FormWindow *sheet = newNormalJob("Command1", "LoadCalc");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(appState().Rooms[1].FI, stored);
+}
+
 TEST_F(DefaultDesignWindow, ATableThatCannotBeReadIsNamedAndNeverWritten)
 {
     Database::open(folder.designDatabase()).execute(QStringLiteral("DELETE FROM DEFUFACTORS WHERE rowid = 10"));

@@ -7,8 +7,10 @@
 #include "setup/LSetup1.h"
 #include "platform/Database.h"
 #include "setup/maintenance/LSetup4.h"
+#include "support/DatabaseFileTools.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -105,3 +107,46 @@ TEST_F(MaintenanceFromSetup, ExitSetupAndTheCloseBoxReturnToTheMainMenu)
 }
 
 } // namespace
+
+// A damaged settings database is named at start, Basic Setup writes nothing into it, and Program
+// Maintenance's repair of the program data puts it right: Basic Setup then saves again.
+TEST_F(MaintenanceFromSetup, ADamagedSettingsDatabaseIsWrittenByNothingButItsRepair)
+{
+    const QString settings = folder.settingsDatabase();
+    onSettings(QStringLiteral("UPDATE Table1 SET CoName = 'Acme'"));
+    test::damagePage(settings, test::pagesOf(settings, QStringLiteral("Table1")).first());
+    const QByteArray damaged = test::fileBytes(settings);
+    const QString named = QStringLiteral("The database LINIFILE.MDB in %1 is damaged.")
+                              .arg(QDir::toNativeSeparators(QDir::cleanPath(folder.path())));
+
+    FormWindow *maintenance = openMaintenance();
+    ASSERT_NE(maintenance, nullptr);
+    const QStringList beforeRepair = shownTexts();
+    EXPECT_TRUE(beforeRepair.first().startsWith(QStringLiteral("Error loading program:  3343\r") + named))
+        << qPrintable(beforeRepair.join(QLatin1Char('|')));
+    // Leaving Basic Setup for Program Maintenance saved the company data: refused, and said so.
+    EXPECT_EQ(beforeRepair.filter(QStringLiteral("Error saving company data:  3343\r") + named).size(), 1)
+        << qPrintable(beforeRepair.join(QLatin1Char('|')));
+    EXPECT_TRUE(test::fileBytes(settings) == damaged) << "written";
+
+    dialogs->clear();
+    QTest::mouseClick(find<QPushButton>(maintenance, "cmdRepairDefaults"), Qt::LeftButton);
+    const QStringList repaired = shownTexts();
+    ASSERT_EQ(repaired.size(), 2) << qPrintable(repaired.join(QLatin1Char('|')));
+    EXPECT_TRUE(repaired[0].startsWith(QStringLiteral("Repair process complete.\rNo damage was found in ")));
+    EXPECT_TRUE(repaired[1].startsWith(QStringLiteral("Repair process complete.\rFound in ") + settings))
+        << repaired[1].toStdString();
+    EXPECT_TRUE(repaired[1].contains(QStringLiteral("The table Table1 could not be read"))) << repaired[1].toStdString();
+
+    // Back in Basic Setup, its company data are saved into the repaired file.
+    find<QAction>(maintenance, "BasicBar")->trigger();
+    FormWindow *basic = windows().loaded(WindowName::LSetup1);
+    ASSERT_NE(basic, nullptr);
+    auto *name = find<QLineEdit>(basic, "txtCoName");
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Acme Heating"));
+    dialogs->clear();
+    find<QAction>(basic, "ExitBar")->trigger();
+    EXPECT_TRUE(shownTexts().filter(QStringLiteral("Error")).isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_EQ(storedSetting(QStringLiteral("CoName")), QStringLiteral("Acme Heating"));
+}

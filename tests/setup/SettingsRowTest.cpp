@@ -8,6 +8,7 @@
 #include "setup/maintenance/DuctSpecBoxes.h"
 #include "setup/maintenance/ReportNoteBoxes.h"
 #include "shared/AppState.h"
+#include "support/DatabaseFileTools.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 
@@ -169,6 +170,23 @@ TEST_F(SettingsRow, OnlyTheFieldsGivenAreWrittenAllOrNothing)
     QFile::remove(folder.settingsDatabase());
     EXPECT_NO_THROW(saveFirstRow(folder.settingsDatabase(), QStringLiteral("DuctSpec"), {}));
     EXPECT_THROW(saveFirstRow(folder.settingsDatabase(), QStringLiteral("DuctSpec"), {{"SDSize1", "5"}}), AppError);
+}
+
+// A damaged file is written by nothing but its repair: the write is refused, naming the file.
+TEST_F(SettingsRow, ADamagedFileIsNeverWritten)
+{
+    const QString file = folder.settingsDatabase();
+    test::damagePage(file, test::pagesOf(file, QStringLiteral("Table1")).first());
+    const QByteArray damaged = test::fileBytes(file);
+    try {
+        saveFirstRow(file, QStringLiteral("PrintText"), {{"LoadNote", "Loads"}});
+        ADD_FAILURE() << "written";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.number(), err::NotADatabase);
+        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("The database LINIFILE.MDB in ")))
+            << error.what();
+    }
+    EXPECT_TRUE(test::fileBytes(file) == damaged);
 }
 
 TEST_F(SettingsRow, TheEditedCopyIsTheDataFolders)

@@ -36,6 +36,7 @@ constexpr SetupMenuEntry Entries[] = {
 };
 
 const QString WindowSubject = QStringLiteral("Temperatures and Conditions");
+const QString CheckInput = QStringLiteral("Please check input Value");
 
 settings::DefaultTab tabAt(int index)
 {
@@ -277,7 +278,8 @@ void LSetup2::report(const SaveProblem &problem)
     if (problem.inUse)
         return; // the user was asked, and the typing stays to be saved later
     if (!problem.box.isEmpty())
-        showMessage(QStringLiteral("Please check input Value"), Buttons::OK, problem.boxTitle);
+        showMessage(problem.reason.isEmpty() ? CheckInput : problem.reason + QLatin1Char('\r') + CheckInput,
+                    Buttons::OK, problem.boxTitle);
     else
         showMessage(QStringLiteral("The default table %1 could not be saved: %2.\rIt keeps the values it had.")
                         .arg(problem.table, problem.detail),
@@ -309,7 +311,8 @@ QList<LSetup2::SaveProblem> LSetup2::saveTables(const QList<settings::DefaultTab
                     refused = settings::saveDefaultTable(*db, layout, texts);
                 }
                 if (refused)
-                    problems << SaveProblem{QLatin1String(layout.table), refused->box, refused->title, {}};
+                    problems << SaveProblem{QLatin1String(layout.table), refused->box, refused->title, {}, false,
+                                            refused->reason};
                 else
                     saved << tab;
             } catch (const settings::DefaultsError &error) {
@@ -385,9 +388,10 @@ void LSetup2::saveOnUnload()
     QStringList notSaved;
     for (const SaveProblem &problem : saveTables({settings::defaultTabs().begin(), settings::defaultTabs().end()}))
         notSaved << problem.table + QStringLiteral(": ")
-                        + (problem.box.isEmpty() ? problem.detail
-                                                 : QStringLiteral("Please check input Value (") + problem.boxTitle
-                                                       + QLatin1Char(')'));
+                        + (problem.box.isEmpty()       ? problem.detail
+                           : problem.reason.isEmpty() ? CheckInput + QStringLiteral(" (") + problem.boxTitle
+                                                            + QLatin1Char(')')
+                                                      : problem.reason);
     m_edited.fill(false);
     m_read.fill(false);
     m_filled = false;

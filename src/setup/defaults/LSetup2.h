@@ -68,6 +68,7 @@ private:
         QString boxTitle; // how messages name that box
         QString detail;   // the database failure
         bool inUse = false; // another program held the file, and the user let the save go
+        QString reason{};   // why the box was refused, when not for being no number its row takes
     };
     // The tables that were read, each in its own transaction, on one opening of the file.
     QList<SaveProblem> saveTables(const QList<settings::DefaultTab> &tabs);

@@ -2,6 +2,7 @@
 
 #include "settings/FactoryDefaults.h"
 #include "platform/AppError.h"
+#include "platform/DamagedDatabase.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/FilePaths.h"
@@ -355,7 +356,19 @@ void LSetup4::repairProject()
 
 void LSetup4::repairDefaults()
 {
-    repair(programFile(dbfile::designData()), QStringLiteral("Repair Program Database"));
+    const QString title = QStringLiteral("Repair Program Database");
+    repair(programFile(dbfile::designData()), title);
+    // The settings database is program data too: once damaged, nothing writes into it but this
+    // repair. A sound one is left alone, and unsaid.
+    const QString settingsFile = programFile(dbfile::settings());
+    bool damaged = false;
+    try {
+        damaged = isDamaged(settingsFile);
+    } catch (const AppError &) {
+        // Missing, or held by another program: there is nothing this repair could do.
+    }
+    if (damaged)
+        repair(settingsFile, title);
 }
 
 // ---- Restoring the factory defaults ------------------------------------------------------------

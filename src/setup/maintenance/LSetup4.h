@@ -47,6 +47,7 @@ private:
     void confirmDelete();
     void compactProject();
     void repairProject();
+    // The design-data database, and the settings database when it is damaged.
     void repairDefaults();
     void restoreDefaults();
     void saveJobNumber();

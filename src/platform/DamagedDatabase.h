@@ -1,0 +1,25 @@
+#pragma once
+// A database file that fails its integrity check is written by nothing but its repair: a write
+// into it could spread the damage, and the dated copy the repair keeps would no longer be the
+// file as it was found.
+
+#include <QString>
+#include <QStringList>
+
+namespace hk {
+
+class Database;
+
+// Whether the file fails its integrity check, or cannot be read as a database at all. Throws
+// AppError when it cannot be opened (missing, held by another program).
+bool isDamaged(const QString &path);
+bool isDamaged(const Database &db);
+
+// "The database LINIFILE.MDB in /home/user/hestwick is damaged.": the file and its folder.
+QString damagedFileText(const QString &path);
+
+// Throws AppError(NotADatabase) with damagedFileText when the open file is damaged; call it in
+// the write's transaction, before the first write.
+void refuseWritingIfDamaged(const Database &db);
+
+} // namespace hk
