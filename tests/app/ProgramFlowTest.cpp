@@ -35,6 +35,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 namespace hk::test {
 
@@ -451,12 +452,13 @@ TEST_F(ProgramFlow, TheKeyThatClosesTheNoRecordsNoticeDoesNotSearchAgain)
         EXPECT_EQ(shownTexts(), QStringList{}) << closing;
     }
 
-    // A key pressed and released in the box searches, as every key does.
-    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Shift, Qt::Key_Return}) {
+    // A key pressed and released in the box searches when it changes the text, and only then.
+    for (const auto &[key, searches] : {std::pair{Qt::Key_Z, true}, std::pair{Qt::Key_Shift, false},
+                                        std::pair{Qt::Key_Return, false}, std::pair{Qt::Key_Backspace, true}}) {
         dialogs->clear();
         QTest::keyClick(box, key);
         settle();
-        EXPECT_EQ(shownTexts(), QStringList{noRecords}) << key;
+        EXPECT_EQ(shownTexts(), searches ? QStringList{noRecords} : QStringList{}) << key;
     }
 }
 
