@@ -34,14 +34,6 @@ std::optional<int> applicableCfm(const AdjustmentPanelView &panel)
     return now.cfmPerTon;
 }
 
-int namedRoomCount(const RoomList &rooms)
-{
-    int count = 0;
-    while (count < RoomList::MaxRooms && !rooms[count + 1].isEmptySlot())
-        ++count;
-    return count;
-}
-
 } // namespace
 
 AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, const QString &calculatedSystemBTUH,
@@ -145,7 +137,7 @@ DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, LoadWorksheetView &load
             // A room's duct gain follows the air flow per ton: its loads, and with them the job's
             // totals, are worked out again before its ducts are sized from them. Otherwise the
             // job would be saved with totals its rooms no longer give.
-            if (engine::roomLoadReady(state.Rooms[slot]))
+            if (engine::loadsWorkedOut(state.Rooms[slot]))
                 engine::CalculateRoom(load, duct, told);
             engine::SizeDucts(load, duct, options, told);
         }

@@ -49,7 +49,7 @@ void ShowAdjustWindow(AdjustmentPanelView &panel, Notices &told);
 void CalculateAdjustment(AdjustmentPanelView &panel, Notices &told);
 
 // "Apply New CFM": the adjusted CFM per ton into every room slot, the loads of every named room
-// the load worksheet works out (roomLoadReady) and the structure totals calculated again, and
+// the load worksheet worked out (loadsWorkedOut) and the structure totals calculated again, and
 // every named room sized again. Refused, before anything changes, until the panel's Calculate has given a CFM per ton
 // from 1 to 32767 for the installed size now in the box, and while a numeric room box holds a
 // text that is not a number. Sized when applied: the job then has unsaved changes, and the

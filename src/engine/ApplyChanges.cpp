@@ -1,5 +1,9 @@
 #include "engine/ApplyChanges.h"
 
+#include "engine/CalculateRoom.h"
+#include "engine/DuctRoomDisplay.h"
+#include "engine/RoomDisplay.h"
+#include "engine/SizeDucts.h"
 #include "shared/AppState.h"
 
 namespace hk::engine {
@@ -52,6 +56,30 @@ void ApplyChangesToAllRooms(const LoadWorksheetView &load)
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
             state.Rooms[slot].*value.room = text;
     }
+}
+
+int RecalculateAllRooms(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options,
+                        bool cfmPerTonChanged, Notices &told)
+{
+    AppState &state = appState();
+    const std::int16_t shown = state.CurrentRoom;
+    const int named = namedRoomCount(state.Rooms);
+    for (int slot = 1; slot <= named; ++slot) {
+        state.CurrentRoom = static_cast<std::int16_t>(slot);
+        CalculateOutcome outcome = CalculateOutcome::NotReady;
+        if (loadsWorkedOut(state.Rooms[slot]))
+            outcome = CalculateRoom(load, duct, told);
+        if (outcome == CalculateOutcome::Stopped)
+            return slot;
+        // A room left with the air flow of its old load would be sized for a load it no longer has.
+        const bool sizing = outcome == CalculateOutcome::Calculated || cfmPerTonChanged;
+        if (sizing && !SizeDucts(load, duct, options, told))
+            return slot;
+    }
+    state.CurrentRoom = shown;
+    ShowRoom(load);
+    ShowDuctRoom(duct);
+    return 0;
 }
 
 } // namespace hk::engine

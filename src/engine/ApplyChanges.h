@@ -1,6 +1,8 @@
 #pragma once
-// Applying the Room Details values the user changed to the job and to every room.
+// Applying the Room Details values the user changed to the job and to every room, and every
+// room worked out again with them.
 
+#include "shared/Notice.h"
 #include "shared/WorksheetViews.h"
 
 namespace hk::engine {
@@ -8,5 +10,15 @@ namespace hk::engine {
 // Copies each Room Details box whose change flag is "Yes" into the job's conditions and into
 // rooms 1 to 30. The three below-floor temperatures of a season share one flag.
 void ApplyChangesToAllRooms(const LoadWorksheetView &load);
+
+// Every named room, from room 1 up to the first empty slot, calculated again once the changes
+// are in. A room whose loads are worked out again has its air flow, its supply and return sizes
+// and the job's returns follow them, as Calculate does; a room entered on the duct worksheet
+// alone keeps the load typed there and its sizes, unless the air handler's CFM per ton changed:
+// then every named room is sized again. Returns 0 with the room that was current shown on both
+// worksheets; or the first room that could not be calculated or sized (its notice added to
+// `told`), where the caller puts the job back as it was.
+int RecalculateAllRooms(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options,
+                        bool cfmPerTonChanged, Notices &told);
 
 } // namespace hk::engine

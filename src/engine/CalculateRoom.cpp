@@ -95,6 +95,19 @@ bool roomLoadReady(const RoomRecord &room)
     return !room.S.isEmpty() && room.DefaultFloor.size() >= 4;
 }
 
+bool loadsWorkedOut(const RoomRecord &room)
+{
+    return num::leadingNumber(room.T) > 0 || num::leadingNumber(room.QW) != 0;
+}
+
+int namedRoomCount(const RoomList &rooms)
+{
+    int count = 0;
+    while (count < RoomList::MaxRooms && !rooms[count + 1].isEmptySlot())
+        ++count;
+    return count;
+}
+
 std::optional<RoomList> calculatedRooms(RoomList rooms, int slot)
 {
     RoomRecord &room = rooms[slot];

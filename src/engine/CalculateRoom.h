@@ -21,9 +21,17 @@ enum class CalculateOutcome {
 // adds its warning to `told`.
 CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told);
 
-// A room whose loads CalculateRoom works out: named, with its below-floor choice made. A room
-// entered on the duct worksheet alone has no choice: its cooling load is the one typed there.
+// A room whose loads CalculateRoom works out: named, with its below-floor choice made.
 bool roomLoadReady(const RoomRecord &room);
+
+// A room whose loads the load worksheet worked out: it has its results, its tons (never below
+// 0.001 once calculated) or its heat loss. A room entered on the duct worksheet alone has none,
+// whatever choices it took over from the room before it when the load worksheet showed it: its
+// cooling load is the one typed there, which no recalculation of the job replaces.
+bool loadsWorkedOut(const RoomRecord &room);
+
+// The rooms that are named from room 1 up to the first empty slot.
+int namedRoomCount(const RoomList &rooms);
 
 // The rooms as a calculation of the room in `slot` would leave them, with nothing shown, stored or
 // said: the room's results, and the structure totals in every room. nullopt when the calculation

@@ -76,8 +76,12 @@ CoolingCostResult calculateCoolingCost(const CoolingEntries &entries)
         result.refusal = read.refusal;
         return result;
     }
+    const float seer = read.inputs.seer;
+    if (!(seer > 0.0f)) {
+        result.refusal = Refusal<CoolingBox>{CoolingBox::Seer, divisorRefused(QLatin1String(SeerBox.caption), seer)};
+        return result;
+    }
     const float gain = read.inputs.heatGain;
-    const float seer = coolingValueUsed(read.inputs.seer);
     const float hours = coolingValueUsed(read.inputs.hours);
     const float price = read.inputs.price;
     for (const CoolingRow &row : CoolingTable) {

@@ -47,8 +47,8 @@ struct CoolingCostResult {
     std::vector<CoolingCostRow> rows;           // in CoolingTable's order
 };
 
-// The SEER and the hours as the table uses them: a value that is not above 0 becomes 0.001, so
-// that nothing divides by zero.
+// The SEER and the hours as the printed table uses them: a value that is not above 0 becomes
+// 0.001, so that nothing divides by zero.
 float coolingValueUsed(float value);
 // A row's hours: the hours used plus the row's offset, 0.001 when that is not above 0.
 float coolingRowHours(float hoursUsed, int hoursOffset);
@@ -56,6 +56,9 @@ float coolingRowHours(float hoursUsed, int hoursOffset);
 // double precision. The printed cooling report works its table out with this too.
 double coolingCost(float hours, float heatGain, float seerUsed, float price);
 
+// Refuses, naming the box, a box that is not a number and a SEER that is not above 0 (an empty
+// box, or one of blanks, reads 0): the costs are divided by it. Hours that are not above 0 are
+// worked with as 0.001.
 CoolingCostResult calculateCoolingCost(const CoolingEntries &entries);
 
 // The four boxes all hold text (a blank counts).

@@ -12,6 +12,12 @@ QString costsNotCalculated(const QString &problem)
     return problem + QLatin1Char('\r') + CostsNotCalculated;
 }
 
+QString divisorRefused(const QString &caption, float value)
+{
+    return costsNotCalculated(caption + (value < 0.0f ? QStringLiteral(" cannot be less than 0.")
+                                                      : QStringLiteral(" cannot be 0.")));
+}
+
 BoxReading readCostBox(const QString &text, const QString &caption, BoxUse use)
 {
     if (use == BoxUse::Save && text.trimmed().isEmpty())

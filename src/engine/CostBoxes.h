@@ -27,6 +27,10 @@ inline const QString JobNotSaved = QStringLiteral("The job has not been saved.")
 // `problem` and the closing line of a calculation's refusal, joined by a carriage return.
 QString costsNotCalculated(const QString &problem);
 
+// The refusal of a calculation for a box whose value it would divide by: "<caption> cannot be 0."
+// (or "cannot be less than 0.") and the closing line.
+QString divisorRefused(const QString &caption, float value);
+
 // A box's text as a number: otherwise than the blanks above, the whole text must be a number that
 // fits a single. `caption` names the box in the problem ("Electric Cost Per K.W.H.").
 struct BoxReading {

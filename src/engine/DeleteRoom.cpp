@@ -53,12 +53,15 @@ void emptyLastSlot(RoomRecord &room)
 #undef HK_CLEAR_RESULT
 }
 
-// Calculates the current room. The structure totals must lose the deleted room even when this
-// room cannot be calculated (a warning, a value that is no number, no choices made): they are then
+// Calculates the current room, unless it was entered on the duct worksheet alone: it keeps the
+// load typed there. The structure totals must lose the deleted room even when this room is not
+// calculated (that room, a warning, a value that is no number, no choices made): they are then
 // added up from the results the rooms hold.
 void recalculate(LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
 {
-    if (CalculateRoom(load, duct, told) == CalculateOutcome::Calculated)
+    const AppState &state = appState();
+    if (loadsWorkedOut(state.Rooms[state.CurrentRoom])
+        && CalculateRoom(load, duct, told) == CalculateOutcome::Calculated)
         return;
     showStructureTotals(load, sumStructureTotals(appState().Rooms));
     StoreTotalsInRooms(load);

@@ -51,11 +51,6 @@ float jobTotal(const QString &text)
     }
 }
 
-Refusal<HeatingBox> zeroRefusal(HeatingBox box, const char *caption)
-{
-    return {box, costsNotCalculated(QLatin1StringView(caption) + QStringLiteral(" cannot be 0."))};
-}
-
 } // namespace
 
 CostReading<HeatingBox, HeatingInputs> readHeatingInputs(const HeatingEntries &entries, BoxUse use)
@@ -125,7 +120,7 @@ HeatingCostResult calculateHeatingCost(const HeatingEntries &entries, const Heat
                     {job.OILOUTPUT, B::OilOutput, "Fuel Oil Energy Content"}};
     for (const auto &divisor : divisors) {
         if (divisor.value == 0.0f) {
-            result.refusal = zeroRefusal(divisor.box, divisor.caption);
+            result.refusal = Refusal<HeatingBox>{divisor.box, divisorRefused(QLatin1String(divisor.caption), 0.0f)};
             return result;
         }
     }

@@ -1,9 +1,7 @@
 // Apply to All Rooms: the changed design values go into the job and every room, and every named
-// room is calculated again, as one change.
+// room is calculated again and its ducts sized from its new load, as one change.
 #include "engine/ApplyChanges.h"
-#include "engine/CalculateRoom.h"
 #include "engine/RoomDisplay.h"
-#include "engine/SizeDucts.h"
 #include "engine/ValueMessages.h"
 #include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
@@ -18,14 +16,6 @@ namespace hk::loadsheet {
 
 namespace {
 const QString RecalculateAllRooms = QStringLiteral("Recalculate All Rooms");
-
-int namedRoomCount(const RoomList &rooms)
-{
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        if (rooms[slot].isEmptySlot())
-            return slot - 1;
-    return RoomList::MaxRooms;
-}
 } // namespace
 
 void LoadCalc::applyToAllRooms()
@@ -42,24 +32,14 @@ void LoadCalc::applyToAllRooms()
 
     LoadWorksheetView view = viewBefore;
     DuctWorksheetView duct = ductBefore;
-    const bool sizing = state.ChangeFlags.HCFM == QLatin1String("Yes");
     int failed = 0;
     Notices told;
     {
         HourglassCursor hourglass;
         engine::SaveRoomInputs(view);
         engine::ApplyChangesToAllRooms(view);
-        const int named = namedRoomCount(state.Rooms);
-        for (std::int16_t slot = 1; slot <= named; ++slot) {
-            state.CurrentRoom = slot;
-            bool done = engine::CalculateRoom(view, duct, told) != engine::CalculateOutcome::Stopped;
-            if (done && sizing)
-                done = engine::SizeDucts(view, duct, m_quality, told);
-            if (!done) {
-                failed = slot;
-                break;
-            }
-        }
+        failed = engine::RecalculateAllRooms(view, duct, m_quality,
+                                             state.ChangeFlags.HCFM == QLatin1String("Yes"), told);
         // Results too large to be saved with the job count as a room that could not be recalculated.
         if (!failed)
             failed = roomTooLargeToStore(roomsBefore, state.Rooms).value_or(0);
@@ -82,8 +62,6 @@ void LoadCalc::applyToAllRooms()
         m_ui.PixDetail->raise();
         return;
     }
-    state.CurrentRoom = remembered;
-    engine::ShowRoom(view);
     showView(*this, view);
     showDuct(duct);
     showMessage(QStringLiteral("All rooms have been recalculated to reflect your temperature\\condition\r"

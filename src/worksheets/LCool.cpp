@@ -2,6 +2,7 @@
 
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
+#include "shared/widgets/FittedText.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "engine/CoolingCost.h"
@@ -49,6 +50,9 @@ constexpr std::array<TableRow, engine::CoolingRows> TableRows = {{
     {"lbl70", "70", "lblH11", "lblAmount11"},
 }};
 constexpr int RowHeight = 255, TableTop = 1860, TableStep = 180, TableRowHeight = 195;
+// The cost labels end where the column's heading does its figures; they reach back over the free
+// space after the hours, so that a cost of many digits is read whole, right-aligned as any other.
+constexpr int CostRight = 7935, CostLeft = 4860;
 
 ControlSpec oneLine(const QString &name, const QString &text, int left, int top, int width, int height = RowHeight)
 {
@@ -96,8 +100,8 @@ const ControlTable &coolControls()
             hours.labelLook |= RightAligned;
             hours.foreColour = shade;
             t.push_back(hours);
-            ControlSpec cost = oneLine(QLatin1String(row.costLabel), engine::CoolingCostPlaceholder, 6960, top, 975,
-                                       TableRowHeight);
+            ControlSpec cost = oneLine(QLatin1String(row.costLabel), engine::CoolingCostPlaceholder, CostLeft, top,
+                                       CostRight - CostLeft, TableRowHeight);
             cost.labelLook |= RightAligned;
             cost.foreColour = shade;
             t.push_back(cost);
@@ -218,8 +222,8 @@ void LCool::showJob(const CoolingEntries &entries, const QString &title, const Q
 void LCool::resetTable()
 {
     for (std::size_t r = 0; r < TableRows.size(); ++r) {
-        m_ui.hours[r]->setText(engine::CoolingHoursPlaceholder);
-        m_ui.costs[r]->setText(engine::CoolingCostPlaceholder);
+        setTextFitted(m_ui.hours[r], engine::CoolingHoursPlaceholder);
+        setTextFitted(m_ui.costs[r], engine::CoolingCostPlaceholder);
     }
 }
 
@@ -230,9 +234,10 @@ bool LCool::calculate()
         refuse(result.refusal->message, box(result.refusal->box), QStringLiteral("Calculate"));
         return false;
     }
+    // However large a figure, it is shown whole.
     for (std::size_t r = 0; r < result.rows.size(); ++r) {
-        m_ui.hours[r]->setText(result.rows[r].hours);
-        m_ui.costs[r]->setText(result.rows[r].cost);
+        setTextFitted(m_ui.hours[r], result.rows[r].hours);
+        setTextFitted(m_ui.costs[r], result.rows[r].cost);
     }
     calculatePair()->setPending(false);
     markJobUnsaved();

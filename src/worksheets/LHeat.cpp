@@ -5,6 +5,7 @@
 #include "shared/ClassicColour.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlProps.h"
+#include "shared/widgets/FittedText.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "engine/HeatingCost.h"
 #include "shared/widgets/ShellLayout.h"
@@ -287,7 +288,7 @@ void LHeat::resetTable()
 {
     for (const auto &row : m_ui.costs)
         for (QLabel *cost : row)
-            cost->setText(engine::HeatingCostPlaceholder);
+            setTextFitted(cost, engine::HeatingCostPlaceholder);
     markRow(0);
 }
 
@@ -317,7 +318,7 @@ bool LHeat::calculate()
     }
     for (std::size_t r = 0; r < result.rows.size(); ++r)
         for (std::size_t fuel = 0; fuel < engine::HeatingFuels; ++fuel)
-            m_ui.costs[r][fuel]->setText(result.rows[r].costs[fuel]);
+            setTextFitted(m_ui.costs[r][fuel], result.rows[r].costs[fuel]); // whole, however many digits
     markRow(result.highlightedRow);
     // The cost values the table was worked out with are the job's.
     JobConditions &conditions = appState().Conditions;

@@ -3,11 +3,13 @@
 #include "support/QtPrinters.h"
 #include "support/widgets/AppFixture.h"
 #include "support/widgets/FakeWindow.h"
+#include "support/widgets/TextFits.h"
 #include "support/widgets/UserInput.h"
 
 #include "jobs/LCustInfo.h"
 #include "platform/Recordset.h"
 #include "platform/widgets/ImageButton.h"
+#include "shared/NumberText.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
@@ -32,10 +34,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <utility>
+
+#include <cmath>
 
 namespace hk::test {
 
@@ -913,6 +918,85 @@ TEST_F(DuctFlow, TheDuctWorksheetPrintsOnceTheRoomHasItsAirFlow)
     appState().Printers = nullptr;
 }
 
+namespace {
+
+// The air flow a room's cooling load gives at the setup's 400 CFM per ton: tons in single
+// precision, the product rounded to a whole number with halves to the even neighbour.
+QString airFlowAt400(const QString &btu)
+{
+    const float tons = num::toSingle(btu) / 12000.0f;
+    return QString::number(std::nearbyint(400.0f * tons));
+}
+
+} // namespace
+
+// Room Details' apply commands work rooms' loads out again: the duct worksheet then shows each
+// such room's air flow and sizes for its new load and the air handler for the new total, while a
+// room entered on the duct worksheet alone keeps the load typed for it.
+TEST_F(DuctFlow, ARoomsAirFlowFollowsTheLoadRoomDetailsGaveIt)
+{
+    startKitchenAndDen(QStringLiteral("Haddad"), QStringLiteral("9 Mill Road"), "optnNormal");
+    dialogs->answerNext(answer::No);
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    for (int step = 0; step < 2 && ductText("txtCurrentRoom") != QLatin1String("Den"); ++step)
+        click(duct(), "cmdNextRoom");
+    ASSERT_EQ(ductText("txtCurrentRoom"), "Den");
+    click(duct(), "cmdNextRoom");
+    enterDuctRoom("Hall", "10", "4", "8", "1500");
+    ASSERT_EQ(ductText("txtRoomCFM"), "50");
+    const QString kitchenCFM = appState().Rooms[1].ROOMCFM;
+    ASSERT_EQ(kitchenCFM, airFlowAt400(appState().Rooms[1].BTU));
+
+    // A hotter summer for every room, from the kitchen's Room Details.
+    dialogs->answerNext(answer::No);
+    menu(duct(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+    for (int step = 0; step < 3 && find<QLineEdit>(sheet(), "txtRoomName")->text() != QLatin1String("Kitchen"); ++step)
+        click(sheet(), "cmdPreviousRoom");
+    ASSERT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "Kitchen");
+    const QString kitchenLoad = appState().Rooms[1].BTU;
+    const auto changeSummer = [this](const char *degrees) {
+        click(sheet(), "cmdDesignConditions");
+        find<QTabWidget>(sheet(), "SSTabConditions")->setCurrentIndex(0);
+        replace(sheet(), "txtOutsideSummer", QLatin1String(degrees));
+        click(sheet(), "cmdCloseConditions0");
+    };
+    changeSummer("105");
+    dialogs->clear();
+    click(sheet(), "cmdApplyToAll");
+    ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+    EXPECT_EQ(dialogs->shown()[0].title, "Recalculate All Rooms");
+    const RoomList &rooms = appState().Rooms;
+    ASSERT_NE(rooms[1].BTU, kitchenLoad);
+
+    dialogs->answerNext(answer::No);
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    EXPECT_EQ(ductText("txtCurrentRoom"), "Kitchen");
+    EXPECT_EQ(ductText("txtCoolingBTUH"), QString::number(qRound(num::toDouble(rooms[1].BTU))));
+    EXPECT_EQ(ductText("txtRoomCFM"), airFlowAt400(rooms[1].BTU));
+    EXPECT_NE(ductText("txtRoomCFM"), kitchenCFM);
+    EXPECT_EQ(rooms[2].ROOMCFM, airFlowAt400(rooms[2].BTU)) << "the den";
+    EXPECT_EQ(rooms[3].BTU, "1500") << "the hall keeps its typed load";
+    EXPECT_EQ(rooms[3].ROOMCFM, "50");
+    const float total = num::toSingle(rooms[1].ROOMCFM) + num::toSingle(rooms[2].ROOMCFM) + 50.0f;
+    EXPECT_EQ(ductText("txtAirHandlerCFM"), num::singleText(total));
+    EXPECT_FALSE(duct()->calculationDue()) << "nothing is left to size";
+
+    // The same for the current room alone.
+    dialogs->answerNext(answer::No);
+    menu(duct(), "LoadBar");
+    changeSummer("98");
+    click(sheet(), "cmdThisRoomOnly");
+    dialogs->answerNext(answer::No);
+    menu(sheet(), "DuctBar");
+    EXPECT_EQ(ductText("txtCurrentRoom"), "Kitchen");
+    EXPECT_EQ(ductText("txtRoomCFM"), airFlowAt400(rooms[1].BTU));
+    EXPECT_EQ(ductText("txtAirHandlerCFM"),
+              num::singleText(num::toSingle(rooms[1].ROOMCFM) + num::toSingle(rooms[2].ROOMCFM) + 50.0f));
+}
+
 // --- The operating-cost worksheets among the others -------------------------------------------
 
 namespace {
@@ -1041,6 +1125,63 @@ TEST_F(CostFlow, ACostReportPrintsTheBoxesOfItsWorksheetAsTheyStand)
     ASSERT_EQ(printers.documents.size(), 2) << boxes();
     EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral(" 35000 ")));
     appState().Printers = nullptr;
+}
+
+// The costs are divided by the SEER: a SEER of 0, or a box emptied by the mouse with Calculate
+// still offered, is refused as the heating worksheet refuses an efficiency of 0, the box named and
+// given the keyboard. A cost of many digits is read whole, its dollar sign too.
+TEST_F(CostFlow, ASeerOfZeroIsRefusedAndALargeCostIsShownWhole)
+{
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    for (const auto &[box, text] : {std::pair{"txtHeatGain", "24000"}, std::pair{"txtKWHCost", "0.10"},
+                                    std::pair{"txtCoolingHours", "1000"}, std::pair{"txtSEER", "10"}})
+        replace(cool(), box, QLatin1String(text));
+    click(cool(), "ImgCalc");
+    const Texts worked = shownOn(cool());
+    ASSERT_EQ(worked.value("lblAmount6"), "$240.00");
+
+    auto *seer = find<QLineEdit>(cool(), "txtSEER");
+    const QString refused = QStringLiteral("S.E.E.R. for Cooling System cannot be 0.\r"
+                                           "The costs have not been calculated.");
+    auto *heatGain = find<QLineEdit>(cool(), "txtHeatGain");
+    replace(cool(), "txtSEER", QStringLiteral("0"));
+    ASSERT_TRUE(costCalculationDue(cool()));
+    heatGain->setFocus();
+    dialogs->clear();
+    click(cool(), "ImgCalc");
+    EXPECT_EQ(boxes(), refused.toStdString());
+    EXPECT_EQ(dialogs->shown().back().title, "Calculate");
+    EXPECT_EQ(cool()->focusWidget(), seer) << "the box has the keyboard";
+    EXPECT_EQ(find<QLabel>(cool(), "lblAmount6")->text(), "$240.00") << "nothing calculated";
+
+    // Emptied as the box's own Delete does, without a key.
+    seer->selectAll();
+    seer->del();
+    heatGain->setFocus();
+    settle();
+    ASSERT_TRUE(costCalculationDue(cool()));
+    dialogs->clear();
+    click(cool(), "ImgCalc");
+    EXPECT_EQ(boxes(), refused.toStdString());
+    EXPECT_EQ(cool()->focusWidget(), seer) << "the box has the keyboard";
+    EXPECT_EQ(find<QLabel>(cool(), "lblAmount6")->text(), "$240.00");
+
+    // A thousandth of a SEER makes costs in the millions: each is read whole.
+    replace(cool(), "txtSEER", QStringLiteral("0.001"));
+    dialogs->clear();
+    click(cool(), "ImgCalc");
+    EXPECT_EQ(boxes(), "");
+    for (int row = 1; row <= 11; ++row) {
+        const auto *cost = find<QLabel>(cool(), QStringLiteral("lblAmount%1").arg(row).toLatin1().constData());
+        EXPECT_TRUE(cost->text().startsWith(QStringLiteral("$2,")) || cost->text().startsWith(QStringLiteral("$1,")))
+            << row << ": " << cost->text().toStdString();
+        EXPECT_TRUE(fitsWhole(cost, cost->text()))
+            << row << ": " << textWidth(cost, cost->text()) << " px in " << textRoom(cost);
+    }
+    EXPECT_EQ(find<QLabel>(cool(), "lblAmount6")->text(), "$2,399,999.92") << "0.001 held in single precision";
 }
 
 // The load calculation changes after the cooling cost was saved: the cooling worksheet asks

@@ -295,6 +295,11 @@ TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirF
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
         setMembers(room(slot), {{"HCFM", "400"}, {"DUCTCFM", "400"}, {"GTHG", "16,544"}});
     setMembers(room(1), {{"BTU", living.results[14]}, {"QW", living.results[20]}});
+    // Shown on the load worksheet, the hall took over the choices of the room before it.
+    room(2).DefaultFloor = room(1).DefaultFloor;
+    room(2).DefaultRoof = room(1).DefaultRoof;
+    room(2).DefaultOutsideTemp = room(1).DefaultOutsideTemp;
+    ASSERT_TRUE(roomLoadReady(room(2)));
     appState().CurrentRoom = 1;
     ShowDuctRoom(duct);
 

@@ -1,8 +1,12 @@
-// Applying changed Room Details values to the job and all rooms.
+// Applying changed Room Details values to the job and all rooms, and the rooms worked out again.
 
 #include "EngineFixture.h"
 #include "engine/ApplyChanges.h"
+#include "engine/RoomDisplay.h"
+#include "engine/SizeDucts.h"
+#include "shared/NumberText.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -113,6 +117,138 @@ TEST_F(ApplyAll, AnEmptiedBoxIsCopiedAndASecondCallCopiesAgain)
     room(9).SF = "0.8";
     ApplyChangesToAllRooms(load);
     EXPECT_EQ(room(9).SF, QString());
+}
+
+} // namespace
+
+// --- Every room worked out again with the changes ---------------------------------------------
+
+namespace {
+
+const char *const DuctMembers[] = {"ROOMCFM",        "DUCTSIZE",         "GRILLSIZE",      "MULTIPLEDUCTSIZE",
+                                   "MULTIPLEGRILLSIZE", "NUMSUPPLYRUNS",  "ROOMCFMPEROUTLET", "ROOMRETURNDUCT",
+                                   "ROOMRETURNGRILL", "ROOMRETURNCFM",    "TOTALCFM",       "CENTRALRETURNDUCT",
+                                   "CENTRALRETURNGRILL", "NUMBERRETURNS", "MULTIPLERETURNCFM", "MULTIPLERETURNDUCT",
+                                   "MULTIPLERETURNGRILL"};
+
+// The air flow a cooling load gives at a CFM per ton: tons in single precision, the product
+// rounded to a whole number with halves to the even neighbour.
+QString airFlow(int perTon, const QString &btu)
+{
+    const float tons = num::toSingle(btu) / 12000.0f;
+    return QString::number(std::nearbyint(static_cast<float>(perTon) * tons));
+}
+
+class RecalculatingAll : public EngineTest {
+protected:
+    // Three rooms calculated and sized on the load worksheet, and a hall entered on the duct
+    // worksheet alone: a name, its dimensions and a typed cooling load, no room parameters.
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+            setMembers(room(slot), ReferenceDesignValues);
+        for (int slot = 1; slot <= 3; ++slot) {
+            calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot * 4);
+            appState().CurrentRoom = static_cast<std::int16_t>(slot);
+            ASSERT_EQ(dialogs->telling(CalculateRoom, load, duct), CalculateOutcome::Calculated);
+            ASSERT_TRUE(dialogs->telling(SizeDucts, load, duct, options));
+        }
+        setMembers(room(4), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "1500"}});
+        appState().CurrentRoom = 4;
+        ASSERT_TRUE(dialogs->telling(SizeDucts, load, duct, options));
+        // Shown on the load worksheet, the hall took over the choices of the room before it.
+        ShowRoom(load);
+        ASSERT_EQ(room(4).DefaultFloor, room(3).DefaultFloor);
+        appState().CurrentRoom = 2;
+        before = rooms();
+    }
+    // The design value changed on Room Details and applied to all rooms.
+    int applyToAll(QString LoadWorksheetView::*box, QString ParameterChangeFlags::*flag, const char *text)
+    {
+        load.*box = QLatin1String(text);
+        appState().ChangeFlags.*flag = QStringLiteral("Yes");
+        ApplyChangesToAllRooms(load);
+        return dialogs->telling(RecalculateAllRooms, load, duct, options,
+                                appState().ChangeFlags.HCFM == QLatin1String("Yes"));
+    }
+    // What Calculate on the load worksheet gives each of the first three rooms as they stand now,
+    // and sizing on the duct worksheet the hall.
+    RoomList calculatedOneByOne()
+    {
+        const RoomList now = rooms();
+        const std::int16_t current = appState().CurrentRoom;
+        LoadWorksheetView freshLoad;
+        DuctWorksheetView freshDuct = duct;
+        for (std::int16_t slot = 1; slot <= 4; ++slot) {
+            appState().CurrentRoom = slot;
+            if (slot < 4)
+                dialogs->telling(CalculateRoom, freshLoad, freshDuct);
+            dialogs->telling(SizeDucts, freshLoad, freshDuct, options);
+        }
+        RoomList fresh = rooms();
+        appState().Rooms = now;
+        appState().CurrentRoom = current;
+        return fresh;
+    }
+    RoomList before;
+};
+
+TEST_F(RecalculatingAll, EachRoomsAirFlowAndSizesFollowItsNewLoad)
+{
+    ASSERT_EQ(applyToAll(&LoadWorksheetView::txtOutsideSummer, &ParameterChangeFlags::TM, "105"), 0);
+    const RoomList fresh = calculatedOneByOne();
+    for (int slot = 1; slot <= 3; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_NE(room(slot).BTU, before[slot].BTU) << "a hotter summer adds to every room's gain";
+        EXPECT_EQ(room(slot).ROOMCFM, airFlow(400, room(slot).BTU));
+        EXPECT_NE(room(slot).ROOMCFM, before[slot].ROOMCFM);
+    }
+    EXPECT_EQ(room(4).BTU, "1500") << "the hall keeps the load typed for it";
+    EXPECT_EQ(room(4).ROOMCFM, "50");
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        for (const char *name : DuctMembers)
+            EXPECT_EQ(member(room(slot), name), member(fresh[slot], name)) << name << " of slot " << slot;
+    const float total = num::toSingle(room(1).ROOMCFM) + num::toSingle(room(2).ROOMCFM) +
+                        num::toSingle(room(3).ROOMCFM) + 50.0f;
+    EXPECT_EQ(room(7).TOTALCFM, num::singleText(total));
+    EXPECT_EQ(appState().CurrentRoom, 2);
+    EXPECT_EQ(load.txtRoomName, "Room 2");
+    EXPECT_EQ(duct.txtCurrentRoom, "Room 2") << "both worksheets show the room that was current";
+    EXPECT_EQ(duct.txtRoomCFM, room(2).ROOMCFM);
+    EXPECT_EQ(duct.txtAirHandlerCFM, num::singleText(total));
+}
+
+TEST_F(RecalculatingAll, AChangeThatLeavesTheCoolingLoadsLeavesTheDuctsAlone)
+{
+    ASSERT_EQ(applyToAll(&LoadWorksheetView::txtInsideWinter, &ParameterChangeFlags::IW, "65"), 0);
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        EXPECT_EQ(room(slot).BTU, before[slot].BTU) << slot;
+        for (const char *name : DuctMembers)
+            EXPECT_EQ(member(room(slot), name), member(before[slot], name)) << name << " of slot " << slot;
+    }
+    EXPECT_NE(room(1).QW, before[1].QW) << "the heat losses were worked out again";
+}
+
+TEST_F(RecalculatingAll, ANewAirHandlerCfmPerTonSizesEveryRoomTheHallToo)
+{
+    ASSERT_EQ(applyToAll(&LoadWorksheetView::txtAirHandlerCFM, &ParameterChangeFlags::HCFM, "450"), 0);
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_EQ(room(slot).ROOMCFM, airFlow(450, room(slot).BTU)) << slot;
+    EXPECT_EQ(room(4).BTU, "1500");
+    EXPECT_EQ(room(4).ROOMCFM, "56") << "56.25";
+}
+
+TEST_F(RecalculatingAll, TheFirstRoomThatCannotBeSizedIsNamed)
+{
+    room(4).BTU = QStringLiteral("15OO");
+    // Not sized for a change of the loads: the hall's typed load is its own.
+    EXPECT_EQ(applyToAll(&LoadWorksheetView::txtOutsideSummer, &ParameterChangeFlags::TM, "105"), 0);
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    // A new CFM per ton sizes it.
+    EXPECT_EQ(applyToAll(&LoadWorksheetView::txtAirHandlerCFM, &ParameterChangeFlags::HCFM, "450"), 4);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown()[0].title, "Duct Sizing");
 }
 
 } // namespace

@@ -357,6 +357,30 @@ TEST(CoolingCost, RefusesABoxThatIsNotANumber)
               QStringLiteral("S.E.E.R. for Cooling System is not a number: y\rThe costs have not been calculated."));
 }
 
+// The costs are divided by the SEER: one that is not above 0 is refused as the heating worksheet
+// refuses an efficiency of 0, never worked with as a stand-in that gives costs in the millions.
+TEST(CoolingCost, RefusesASeerThatIsNotAboveZero)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"0", "cannot be 0."}, {"", "cannot be 0."}, {"  ", "cannot be 0."}, {"0.000", "cannot be 0."},
+        {"-2", "cannot be less than 0."}};
+    for (const auto &[seer, problem] : cases) {
+        SCOPED_TRACE(seer);
+        CoolingEntries boxes = coolingBoxes(kCoolingCases[0]);
+        boxes.seer = q(seer);
+        const CoolingCostResult result = calculateCoolingCost(boxes);
+        ASSERT_TRUE(result.refusal);
+        EXPECT_EQ(result.refusal->box, CoolingBox::Seer);
+        EXPECT_EQ(result.refusal->message, QStringLiteral("S.E.E.R. for Cooling System ") + q(problem) +
+                                               QStringLiteral("\rThe costs have not been calculated."));
+        EXPECT_TRUE(result.rows.empty());
+    }
+    // The hours are no divisor: none still gives a table.
+    CoolingEntries boxes = coolingBoxes(kCoolingCases[0]);
+    boxes.hours = QStringLiteral("0");
+    EXPECT_FALSE(calculateCoolingCost(boxes).refusal);
+}
+
 TEST(CoolingCost, ReadinessNeedsTextInTheFourBoxes)
 {
     CoolingEntries boxes = coolingBoxes(kCoolingCases[0]);

@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "engine/CalculateRoom.h"
 #include "engine/DeleteRoom.h"
+#include "engine/RoomDisplay.h"
 #include "engine/SizeDucts.h"
 #include "shared/NumberText.h"
 
@@ -188,5 +189,31 @@ TEST_P(DeletingBeforeARoomThatCannotBeCalculated, TheTotalsLoseTheDeletedRoom)
         EXPECT_EQ(room(slot).GTHG, load.lblTotalGain) << slot;
 }
 INSTANTIATE_TEST_SUITE_P(Deletion, DeletingBeforeARoomThatCannotBeCalculated, ::testing::ValuesIn(UncalculableRooms));
+
+} // namespace
+
+namespace {
+
+// A room entered on the duct worksheet alone that takes the deleted room's place keeps the load
+// typed for it, even with the choices it took over when the load worksheet showed it; the job's
+// air handler loses the deleted room's air flow.
+TEST_F(Deletion, ARoomOfTheDuctWorksheetAloneKeepsItsTypedLoad)
+{
+    job(2);
+    setMembers(room(3), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "1500"}, {"HCFM", "400"}});
+    appState().CurrentRoom = 3;
+    ASSERT_TRUE(dialogs->telling(SizeDucts, load, duct, options));
+    ShowRoom(load);
+    ASSERT_EQ(room(3).DefaultFloor, room(2).DefaultFloor);
+    remove(2);
+    EXPECT_EQ(room(2).S, "Hall");
+    EXPECT_EQ(room(2).BTU, "1500");
+    EXPECT_EQ(room(2).ROOMCFM, "50");
+    EXPECT_EQ(duct.txtCoolingBTUH, "1500");
+    EXPECT_EQ(room(1).TOTALCFM, num::singleText(num::toSingle(room(1).ROOMCFM) + 50.0f));
+    EXPECT_EQ(load.lblTotalGain,
+              num::format(num::toDouble(room(1).BTU) + 1500, QStringLiteral("######,###")));
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->lastText().toStdString();
+}
 
 } // namespace

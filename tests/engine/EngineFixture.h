@@ -55,6 +55,16 @@ inline void setMembers(RoomRecord &room, MemberTexts members)
     setMembers<MemberTexts>(room, members);
 }
 
+// A member of a room record by name.
+inline QString member(const RoomRecord &room, const char *name)
+{
+    for (const auto &info : RoomRecord::members())
+        if (QLatin1String(info.name) == QLatin1String(name))
+            return room.*info.member;
+    ADD_FAILURE() << name;
+    return {};
+}
+
 // Supply band k (0-based) has duct "<k+4> in" and grille "<k+10>x6"; return band k has duct
 // "<k+6> in R" and grille "<k+12>x12".
 inline DuctSizeTables recognisableDuctSizes()

@@ -26,15 +26,6 @@ const char *const ResultNames[] = {"WQ", "QR", "QF",  "QG", "QD", "QS",  "QT",  
                                    "IL", "VS", "VL",  "DG", "BS", "BL",  "BTU", "T",
                                    "WTL", "SW", "L8", "DHL", "QW", "HHEAT"};
 
-QString member(const RoomRecord &room, const char *name)
-{
-    for (const auto &info : RoomRecord::members())
-        if (QLatin1String(info.name) == QLatin1String(name))
-            return room.*info.member;
-    ADD_FAILURE() << name;
-    return {};
-}
-
 std::array<QString, 19> detailLabels(const LoadWorksheetView &load)
 {
     return {load.lblSummerWallValue,         load.LblSummerRoofValue,

@@ -180,8 +180,7 @@ def cooling_rows(boxes, double_arithmetic=True, double_inputs=False):
     h = rd(boxes['txtCoolingHours'])
     p = rd(boxes['txtKWHCost'])
     sub = f32(0.001)
-    if not s > 0:
-        s = sub
+    assert s > 0, 'the worksheet refuses a SEER that is not above 0'
     if not h > 0:
         h = sub
     out = []
@@ -210,8 +209,6 @@ COOLING_CASES = [
     cooling_case('42500 BTUH, SEER 13, 1200 hours, $0.0875', '42500', '13', '1200', '0.0875'),
     cooling_case('100 hours: the first rows take 0.001 hours', '30000', '12', '100', '0.12'),
     cooling_case('12.6 hours', '36000', '10', '12.6', '0.10'),
-    cooling_case('SEER 0: 0.001 stands in', '24000', '0', '800', '0.10'),
-    cooling_case('SEER of blanks', '24000', ' ', '800', '0.10'),
     cooling_case('thousands separated', '60000', '10', '2000', '0.15'),
     cooling_case('no heat gain', '0', '10', '1000', '0.10'),
     cooling_case('price of blanks', '36000', '10', '1000', ' '),

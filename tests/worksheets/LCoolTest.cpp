@@ -3,6 +3,7 @@
 // heating one is tested once in CostWorksheetTest.cpp, the shell's part in WorksheetShellTest.cpp.
 
 #include "OpenedSheetFixture.h"
+#include "support/widgets/TextFits.h"
 #include "shared/widgets/Messages.h"
 #include "engine/CostWorksheetFill.h"
 #include "worksheets/LCool.h"
@@ -66,6 +67,30 @@ TEST_F(LCoolTest, CalculateRefusesABoxThatIsNotANumberAndLeavesTheTableAsItWas)
     EXPECT_TRUE(lastBox().text.startsWith("S.E.E.R. for Cooling System is not a number: 1.2.3\r"));
     EXPECT_EQ(text("lblAmount6"), "$240.00");
     EXPECT_TRUE(sheet->calculationDue());
+}
+
+// A figure wider than its label is drawn smaller, the whole of it also its tip; the next table
+// that fits is drawn in the label's own font again.
+TEST_F(LCoolTest, ACostTooWideForItsLabelIsDrawnSmallerAndTheLabelsOwnFontComesBack)
+{
+    auto *cost = qobject_cast<QLabel *>(widget("lblAmount11"));
+    const QFont own = cost->font();
+    typeNewJob();
+    replace("txtHeatGain", QStringLiteral("99999999999999999999"));
+    replace("txtSEER", QStringLiteral("0.0000001"));
+    click("ImgCalc");
+    ASSERT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    ASSERT_TRUE(cost->text().startsWith(QLatin1Char('$')));
+    EXPECT_GT(cost->text().size(), 35) << cost->text().toStdString();
+    EXPECT_TRUE(fitsWhole(cost, cost->text())) << textWidth(cost, cost->text()) << " px in " << textRoom(cost);
+    EXPECT_LT(cost->font().pointSizeF() + cost->font().pixelSize(), own.pointSizeF() + own.pixelSize());
+    EXPECT_EQ(cost->toolTip(), cost->text());
+
+    typeNewJob();
+    click("ImgCalc");
+    EXPECT_EQ(cost->text(), "$300.00");
+    EXPECT_EQ(cost->font(), own);
+    EXPECT_TRUE(cost->toolTip().isEmpty());
 }
 
 // Over a calculated table it says so, as the heating one does (CostWorksheetTest).
