@@ -10,32 +10,37 @@ using namespace hk;
 
 namespace {
 
-// The Room Details' calculated values: 0 to 4700 twips, steps 100 and 400, fixed at design.
+// The Room Details' calculated values: 0 to 4700 twips in a viewport 4530 high, rows 285 apart.
 class Scrolling : public ::testing::Test {
 protected:
-    Scrolling()
+    // Placed before the panel scrolls: the bar's page is the viewport's height less a line.
+    bool place()
     {
+        viewport.resize(twips(8475), twips(4530));
         panel->setGeometry(0, 0, twips(8150), twips(9500));
         bar->setGeometry(twips(8190), 0, twips(285), twips(4485));
+        return true;
     }
 
     QWidget viewport;
     QWidget *panel = new QWidget(&viewport);
     QScrollBar *bar = new QScrollBar(Qt::Vertical, &viewport);
-    ScrollingPanel scrolling{bar, panel, 4700};
+    bool placed = place();
+    ScrollingPanel scrolling{bar, panel, 4700, 285};
 };
 
 } // namespace
 
+// An arrow moves a line, a click in the track the viewport's height less a line.
 TEST_F(Scrolling, StepsMoveThePanelUpByTheBarsValue)
 {
     const struct {
         QAbstractSlider::SliderAction action;
         int value;
     } steps[] = {
-        {QAbstractSlider::SliderSingleStepAdd, 100},  {QAbstractSlider::SliderPageStepAdd, 500},
-        {QAbstractSlider::SliderPageStepAdd, 900},    {QAbstractSlider::SliderSingleStepSub, 800},
-        {QAbstractSlider::SliderToMinimum, 0},
+        {QAbstractSlider::SliderSingleStepAdd, 285},  {QAbstractSlider::SliderSingleStepAdd, 570},
+        {QAbstractSlider::SliderPageStepSub, 0},      {QAbstractSlider::SliderPageStepAdd, 4530 - 285},
+        {QAbstractSlider::SliderSingleStepSub, 3960}, {QAbstractSlider::SliderToMinimum, 0},
     };
     for (const auto &step : steps) {
         bar->triggerAction(step.action);
@@ -69,22 +74,21 @@ TEST_F(Scrolling, DraggingMovesThePanelOnlyOnRelease)
     EXPECT_EQ(panel->y(), twips(-2000));
 }
 
-TEST(ScrollingSetupEditor, FirstChangeSetsRangeAndStepsBeforeTheEndTest)
+TEST(ScrollingSetupEditor, FirstChangeSetsTheRangeBeforeTheEndTest)
 {
-    // The duct size editor: designed 0 to 4965 with steps of 1, then 9800 - 4785.
+    // The duct size editor: designed 0 to 4965, then 9800 - 4785; a line of boxes every 270.
     QWidget viewport;
+    viewport.resize(twips(9345), twips(4785));
     auto *panel = new QWidget(&viewport);
     auto *bar = new QScrollBar(Qt::Vertical, &viewport);
-    ScrollingPanel scrolling(bar, panel, 4965, 1, 1);
+    ScrollingPanel scrolling(bar, panel, 4965, 270);
     scrolling.setOnEveryChange(9800 - 4785);
 
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(scrolling.value(), 1);
+    EXPECT_EQ(scrolling.value(), 270);
     EXPECT_EQ(bar->maximum(), 5015);
-    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(scrolling.value(), 101);
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(scrolling.value(), 501);
+    EXPECT_EQ(scrolling.value(), 4785);
 
     const int before = beepCount();
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
