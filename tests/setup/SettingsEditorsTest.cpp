@@ -221,8 +221,10 @@ TEST_F(DuctSpecifications, TheTableScrollsARowOfBoxesAtATime)
     EXPECT_EQ(panel->y(), twips(-270));
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(bar->value(), 540);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(bar->value(), 0) << "a page is the visible rows less one";
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(bar->value(), 540 + 4785 - 270);
+    EXPECT_EQ(bar->value(), 4785 - 270);
     const int beeps = beepCount();
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(bar->value(), 5015);
