@@ -2,7 +2,9 @@
 #include "shared/widgets/Beep.h"
 #include "shared/widgets/ScrollingPanel.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -95,4 +97,43 @@ TEST(ScrollingSetupEditor, FirstChangeSetsTheRangeBeforeTheEndTest)
     EXPECT_EQ(scrolling.value(), 5015);
     EXPECT_EQ(beepCount(), before + 1);
     EXPECT_EQ(panel->y(), twips(-5015));
+}
+
+// A box the keyboard reaches (Tab, Backtab, a refusal naming it) is moved the least that shows it
+// whole, without the beep of the bar's end; a box clicked is where the user sees it already.
+TEST(ScrollingFocus, ABoxTheKeyboardReachesComesIntoViewWhole)
+{
+    QWidget viewport;
+    viewport.resize(twips(8475), twips(4530));
+    auto *panel = new QWidget(&viewport);
+    panel->setGeometry(0, 0, twips(8150), twips(9495)); // whole pixels
+    auto *bar = new QScrollBar(Qt::Vertical, &viewport);
+    auto *high = new QLineEdit(panel);
+    high->setGeometry(twips(300), twips(300), twips(1500), twips(285));
+    auto *low = new QLineEdit(panel);
+    low->setGeometry(twips(300), twips(9495 - 285), twips(1500), twips(285)); // the last line
+    ScrollingPanel scrolling(bar, panel, 9495 - 4530, 285);
+    viewport.show();
+    viewport.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewport));
+
+    const int beeps = beepCount();
+    const struct {
+        QLineEdit *box;
+        Qt::FocusReason reason;
+        int value;
+    } steps[] = {
+        {high, Qt::TabFocusReason, 0},           // in view already
+        {low, Qt::MouseFocusReason, 0},          // a click: left where it is
+        {high, Qt::TabFocusReason, 0},
+        {low, Qt::TabFocusReason, 9495 - 4530}, // its bottom at the viewport's
+        {high, Qt::BacktabFocusReason, 300},     // its top at the viewport's
+        {low, Qt::OtherFocusReason, 9495 - 4530},
+    };
+    for (const auto &step : steps) {
+        step.box->setFocus(step.reason);
+        EXPECT_EQ(scrolling.value(), step.value) << step.reason;
+        EXPECT_EQ(panel->y(), -twips(step.value));
+    }
+    EXPECT_EQ(beepCount(), beeps) << "the end reached by the focus does not beep";
 }
