@@ -43,6 +43,7 @@ LAbout::LAbout(QWidget *parent)
     for (QLabel *label : findChildren<QLabel *>())
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     connect(m_ui.CmdOK, &QPushButton::clicked, this, [this] { unload(); });
+    answerEscape(this, m_ui.CmdOK);
 }
 
 void LAbout::onLoad()

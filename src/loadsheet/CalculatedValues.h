@@ -19,6 +19,8 @@ struct CalculatedRow {
     ShowWhen when;
 };
 std::span<const CalculatedRow> calculatedRows();
+// Twips from one row of the tab to the next.
+inline constexpr int CalculatedRowStep = 285;
 
 // The text a value label shows for a member of the current room.
 QString calculatedValueText(const QString &memberText, ShowWhen when);

@@ -46,6 +46,9 @@ LoadCalc::LoadCalc(QWidget *parent)
     wireRoomSteps();
     wireRoomDetails();
     wireRoomParameters();
+    // Escape closes the room list, or the apply choice with nothing applied, as if left standing.
+    answerEscape(m_ui.lstRoom, [list = m_ui.lstRoom] { list->hide(); });
+    answerEscape(m_ui.PixDesign, [choice = m_ui.PixDesign] { choice->hide(); });
 }
 
 LoadCalc::~LoadCalc() { delete m_roomParam; }

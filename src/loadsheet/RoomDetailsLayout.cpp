@@ -83,7 +83,7 @@ void addUFactors(ControlTable &t)
             if (QLatin1String(list.box) == QLatin1String(boxOfRow(box).box))
                 t.push_back(layoutRow(name(list.button), ControlKind::CommandButton, QStringLiteral("List"), name(panel),
                              2580, y, 450, RowHeight));
-        y += 285;
+        y += CalculatedRowStep;
     }
     struct Text {
         const char *name, *caption;

@@ -10,6 +10,7 @@
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/ScrollingPanel.h"
+#include "shared/widgets/TypedKey.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,7 +56,7 @@ void RoomDetailsPanel::takeControls()
         edit->installEventFilter(this);
     }
     new ScrollingPanel(control<QScrollBar>(this, QStringLiteral("VScroll1")),
-                       control<QWidget>(this, QStringLiteral("pixDetails")), CalculatedValuesEnd);
+                       control<QWidget>(this, QStringLiteral("pixDetails")), CalculatedValuesEnd, CalculatedRowStep);
     for (int tab = 0; tab < 4; ++tab)
         connect(control<QPushButton>(this, QStringLiteral("cmdCloseConditions%1").arg(tab)), &QPushButton::clicked,
                 this, &RoomDetailsPanel::closeRequested);
@@ -97,9 +98,8 @@ bool RoomDetailsPanel::eventFilter(QObject *watched, QEvent *event)
     const auto type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return PicturePanel::eventFilter(watched, event);
-    // Tab moves the focus and is no key of the box.
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+    // Tab moves the focus, Escape answers the window: no key of the box.
+    if (isWindowKey(static_cast<QKeyEvent *>(event)))
         return PicturePanel::eventFilter(watched, event);
     if (const qsizetype index = m_detailBoxes.indexOf(watched); index >= 0) {
         const DetailBox &detail = detailBoxes()[static_cast<size_t>(index)];

@@ -22,7 +22,7 @@ void LoadCalc::wireRoomInputs()
 {
     m_inputs = new RoomInputBoxes(client(), m_fields, m_ui.lblpromptline, this);
     setTabOrder(m_inputs->last(), m_ui.Command1);
-    connect(m_inputs, &RoomInputBoxes::keyReleased, this, &LoadCalc::updateCalculateOffer);
+    connect(m_inputs, &RoomInputBoxes::edited, this, &LoadCalc::updateCalculateOffer);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, &LoadCalc::calculate);
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &LoadCalc::calculateExplained);
 }

@@ -7,7 +7,6 @@
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/NumericKeyFilter.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -28,10 +27,15 @@ RoomInputBoxes::RoomInputBoxes(QWidget *client, const ViewFields &fields, QLabel
         QLineEdit *edit = m_boxes[static_cast<qsizetype>(index)];
         edit->setMaxLength(input.member == 0 ? RoomNameMaxLength : RoomNumberMaxLength);
         focus->addBox(edit, QLatin1String(input.prompt), QLatin1String(input.checkTitle));
-        if (input.member != 0)
+        const bool numeric = input.member != 0;
+        if (numeric)
             keyFilter->attach(edit);
-        // Installed last, so it sees every key before the filter drops one.
-        edit->installEventFilter(this);
+        // Only a change of a numeric box marks the room's values changed.
+        connect(edit, &QLineEdit::textEdited, this, [this, numeric] {
+            if (numeric)
+                appState().RoomChanged = 1;
+            emit edited();
+        });
         if (previous)
             QWidget::setTabOrder(previous, edit);
         previous = edit;
@@ -59,27 +63,6 @@ QLineEdit *RoomInputBoxes::firstBadNumber(QString *title) const
         }
     }
     return nullptr;
-}
-
-bool RoomInputBoxes::eventFilter(QObject *watched, QEvent *event)
-{
-    const auto type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
-        return false;
-    // Tab moves the focus and is no key of the box: it is pressed in the box being left and
-    // released in the box being entered, and neither counts.
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        return false;
-    if (const qsizetype index = m_boxes.indexOf(watched); index >= 0) {
-        const RoomInput &input = roomInputs()[static_cast<size_t>(index)];
-        // Every key pressed in a numeric box counts, also one that changes no text or is dropped.
-        if (type == QEvent::KeyPress && input.member != 0)
-            appState().RoomChanged = 1;
-        if (type == QEvent::KeyRelease)
-            emit keyReleased();
-    }
-    return false;
 }
 
 } // namespace hk::loadsheet

@@ -1,6 +1,6 @@
 #pragma once
 // The load worksheet's 21 room boxes as one part: their typing limits, prompts and number checks,
-// the keys that mark the room changed, and what they tell of the room typed in them.
+// the edits that mark the room changed, and what they tell of the room typed in them.
 
 #include <QList>
 #include <QObject>
@@ -31,11 +31,10 @@ public:
     QLineEdit *firstBadNumber(QString *title) const;
 
 signals:
-    // A key released in a box: the room typed so far may now be calculable.
-    void keyReleased();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The user changed a box's text (typing, pasting, deleting): the room typed so far may now be
+    // calculable. A key that leaves the text as it was (Enter, an arrow, a key the box refuses)
+    // changes nothing of the room.
+    void edited();
 
 private:
     QList<QLineEdit *> m_boxes; // in the order of roomInputs()

@@ -45,6 +45,7 @@ RoomParam::RoomParam(FormWindow *worksheet)
         connect(list, &QListWidget::itemClicked, this, [this] { m_changed = true; });
     }
     connect(m_ui.CmdOKParameters, &QPushButton::clicked, this, &RoomParam::clickOk);
+    answerEscape(this, m_ui.CmdOKParameters);
     setTabOrder(m_ui.CmdOKParameters, m_ui.LstAboveCeiling);
     setTabOrder(m_ui.LstAboveCeiling, m_ui.LstBelowFloor);
     setTabOrder(m_ui.LstBelowFloor, m_ui.LstWalls);

@@ -12,8 +12,8 @@
 //  - the measured print fonts (platform/PrintFont.cpp), a cache of what never changes;
 //  - the save's notification (jobstore::jobSaves()), which windows connect to once;
 //  - the window registry (app::windows()), the window activated last (FormWindow.cpp) and the
-//    flag that hides a focus put back from the boxes (FieldFocus.cpp): the windows and the focus
-//    are the application's, one each;
+//    flag that hides a focus put back from the boxes (FieldFocus.cpp), the access-key filter
+//    (AccessKeys.cpp): the windows, the focus and the keys are the application's, one each;
 //  - the number of beeps (Beep.cpp), which tests hear.
 
 #include "platform/DialogLayer.h"

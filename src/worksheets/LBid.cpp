@@ -56,7 +56,7 @@ const PageDesign &design()
         .stripHeight = 555,
         .headingName = "lblPrepareBidTitle",
         .heading = "Prepare Bid",
-        .page = {.viewTop = 600, .viewHeight = 5385, .pageHeight = 7680, .barHeight = 5325},
+        .page = {.viewTop = 600, .viewHeight = 5385, .pageHeight = 7680, .barHeight = 5325, .line = 330},
         .letterhead = {.lefts = {1110, 1110, 1110, 1110, 1110, 1080},
                        .tops = {150, 450, 660, 900, 1140, 1620},
                        .titleCaption = "Proposal for Customer Name"},

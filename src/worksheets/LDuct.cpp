@@ -50,6 +50,9 @@ LDuct::LDuct(QWidget *parent)
     m_adjustment->takeControls();
     finishShell({.saveJob = QStringLiteral("imgSaveDuct"), .calculate = QStringLiteral("imgCalculateDuct")});
     wireRoomCommands();
+    // Escape closes the room list, or the adjustment panel as its Cancel does.
+    answerEscape(m_ui.lstDuctRoom, [list = m_ui.lstDuctRoom] { list->hide(); });
+    answerEscape(m_adjustment, [panel = m_adjustment] { panel->hide(); });
 }
 
 QString LDuct::calculatedResult() const

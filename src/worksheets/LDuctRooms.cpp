@@ -9,6 +9,7 @@
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
+#include "shared/widgets/TypedKey.h"
 #include "worksheets/AdjustmentPanel.h"
 #include "engine/DuctRoomCommands.h"
 #include "worksheets/LDuct.h"
@@ -77,9 +78,8 @@ bool LDuct::eventFilter(QObject *watched, QEvent *event)
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !edit || !m_inputBoxes.contains(edit))
         return WorksheetShell::eventFilter(watched, event);
     // Tab moves the focus and is no key of the box: it is pressed in the box being left and
-    // released in the box being entered, and neither counts.
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+    // released in the box being entered, and neither counts; nor do Escape and access keys.
+    if (isWindowKey(static_cast<QKeyEvent *>(event)))
         return WorksheetShell::eventFilter(watched, event);
     if (type == QEvent::KeyPress)
         appState().DuctRoomChanged = 1;

@@ -91,7 +91,7 @@ const PageDesign &design()
                         .stripHeight = 495,
                         .headingName = "lblPayBackTitle",
                         .heading = "Payback Analysis",
-                        .page = {.viewTop = 540, .viewHeight = 5445, .pageHeight = 9800, .barHeight = 5385},
+                        .page = {.viewTop = 540, .viewHeight = 5445, .pageHeight = 9800, .barHeight = 5385, .line = 270},
                         .letterhead = {.lefts = {1140, 1140, 1140, 1140, 1110, 1170},
                                        .tops = {90, 390, 630, 870, 1110, 1590},
                                        .titleCaption = "Payback Analysis for Customer Name"},

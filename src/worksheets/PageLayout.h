@@ -38,6 +38,7 @@ struct PageItem {
 // wide) at its top left and the scroll bar VScroll1 at the page's right edge.
 struct ScrollingPage {
     int viewTop, viewHeight, pageHeight, barHeight;
+    int line; // from one line of the page's boxes to the next: an arrow of the bar moves it
     // The range of the scroll bar: the page's height less the viewport's.
     constexpr int scrollRange() const { return pageHeight - viewHeight; }
 };

@@ -21,8 +21,7 @@ PageWorksheet::PageWorksheet(WindowName name, const QString &caption, const Page
             HK_CONTROL(client(), QLabel, lblCoCity),      HK_CONTROL(client(), QLabel, lblCoPhone),
             HK_CONTROL(client(), QLabel, lblCoLicense),   HK_CONTROL(client(), QLabel, lblCusName)};
     const int range = design.page.scrollRange();
-    auto *scrolling = new ScrollingPanel(m_ui.VScroll1, m_ui.PixScrollBox, range, ScrollingPanel::SmallStep, ScrollingPanel::LargeStep, this);
-    scrolling->setOnEveryChange(range);
+    new ScrollingPanel(m_ui.VScroll1, m_ui.PixScrollBox, range, design.page.line, this);
 }
 
 void PageWorksheet::startNewJob()

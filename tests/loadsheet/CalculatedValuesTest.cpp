@@ -166,8 +166,8 @@ TEST_F(CalculatedValuesTest, ScrollingMovesTheValuesAndBeepsAtTheEnd)
     openDetails();
     auto *bar = qobject_cast<QScrollBar *>(widget("VScroll1"));
     EXPECT_EQ(bar->maximum(), 4700);
-    EXPECT_EQ(bar->singleStep(), 100);
-    EXPECT_EQ(bar->pageStep(), 400);
+    EXPECT_EQ(bar->singleStep(), 285) << "a row";
+    EXPECT_EQ(bar->pageStep(), 4530 - 285) << "the visible rows less one";
     EXPECT_EQ(bar->geometry(), QRect((8475 - 285) / 15, 0, 285 / 15, 4485 / 15)) << "along the right edge";
     EXPECT_EQ(widget("pixDetailsBkg")->width(), 8475 / 15);
     const int beeps = beepCount();

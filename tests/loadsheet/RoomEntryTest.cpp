@@ -244,8 +244,10 @@ TEST_F(RoomEntryTest, NamePromptAndKeysInTheNameBoxMarkNothingChanged)
     type("txtRoomName", "Hall");
     EXPECT_EQ(text("lblpromptline"), "Enter Room Name (Example: Kitchen)");
     EXPECT_EQ(appState().RoomChanged, 0);
-    type("txtRoomWidth", "x"); // dropped, but the key counts
+    type("txtRoomWidth", "x"); // dropped: the box and the room stay as they were
     EXPECT_EQ(text("txtRoomWidth"), "");
+    EXPECT_EQ(appState().RoomChanged, 0);
+    type("txtRoomWidth", "9");
     EXPECT_EQ(appState().RoomChanged, 1);
 }
 

@@ -211,18 +211,20 @@ TEST_F(DuctSpecifications, AFailedWriteIsOneMessageAndLeavesEverySizeAsItWas)
     EXPECT_TRUE(mainMenu->isVisible());
 }
 
-TEST_F(DuctSpecifications, TheTableScrollsByStepsOnceTheBarHasMoved)
+TEST_F(DuctSpecifications, TheTableScrollsARowOfBoxesAtATime)
 {
     open();
     auto *bar = find<QScrollBar>(window, "VScroll1");
     auto *panel = find<QWidget>(window, "PixScroll");
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(bar->value(), 1);
-    EXPECT_EQ(panel->y(), twips(-1));
+    EXPECT_EQ(bar->value(), 270);
+    EXPECT_EQ(panel->y(), twips(-270));
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(bar->value(), 101);
+    EXPECT_EQ(bar->value(), 540);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(bar->value(), 0) << "a page is the visible rows less one";
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(bar->value(), 501);
+    EXPECT_EQ(bar->value(), 4785 - 270);
     const int beeps = beepCount();
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(bar->value(), 5015);
@@ -249,7 +251,7 @@ TEST_F(ReportNotesWindow, OpensFromBasicSetupWithTheSevenTextsOfTheDataFolder)
                            {QStringLiteral("First line\r\nSecond line")});
     open();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Hestwick Kelvoran - Program Maintenance"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Hestwick Kelvoran - Report Notes"));
     EXPECT_EQ(appState().CurrentForm, QStringLiteral("LPrintSetup"));
     EXPECT_EQ(menuEntries(window), (QStringList{"ExitBar=Exit Setup", "BasicBar=Basic Setup",
                                                 "TemperaturesBar=Temperatures and Conditions",

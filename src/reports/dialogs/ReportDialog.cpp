@@ -73,6 +73,7 @@ void ReportDialog::takeSharedControls()
     connect(m_printPair, &PendingActionPair::yellowClicked, this, [this] { printClicked(); });
     connect(m_ui.Command3, &QPushButton::clicked, this, &ReportDialog::printerSetup);
     connect(m_ui.Command1, &QPushButton::clicked, this, [this] { unload(); });
+    answerEscape(this, m_ui.Command1); // Exit Print
 }
 
 QStringList ReportDialog::tickedBoxes() const

@@ -84,7 +84,7 @@ ControlTable controls()
 } // namespace
 
 LPrintSetup::LPrintSetup(QWidget *parent)
-    : SetupWindow(WindowName::LPrintSetup, QStringLiteral("Hestwick Kelvoran - Program Maintenance"), Entries,
+    : SetupWindow(WindowName::LPrintSetup, QStringLiteral("Hestwick Kelvoran - Report Notes"), Entries,
                   parent)
 {
     buildControls(client(), controls());
@@ -106,8 +106,9 @@ LPrintSetup::LPrintSetup(QWidget *parent)
     }
     m_editor = std::make_unique<SettingsRowEditor>(QStringLiteral("PrintText"), QStringLiteral("report notes"),
                                                    QStringLiteral("Print Setup"), boxes, &storedNoteText);
-    auto *scrolling = new ScrollingPanel(m_ui.VScroll1, m_ui.PixScrollBox, PanelHeight - ViewHeight, 1, 1, this);
-    scrolling->setOnEveryChange(PanelHeight - ViewHeight);
+    // A line of this panel is a note with its label.
+    new ScrollingPanel(m_ui.VScroll1, m_ui.PixScrollBox, PanelHeight - ViewHeight,
+                       Sections[1].labelTop - Sections[0].labelTop, this);
 }
 
 LPrintSetup::~LPrintSetup() = default;

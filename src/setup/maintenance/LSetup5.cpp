@@ -136,9 +136,8 @@ LSetup5::LSetup5(QWidget *parent)
     m_editor = std::make_unique<SettingsRowEditor>(QStringLiteral("DuctSpec"), QStringLiteral("duct sizes"),
                                                    QStringLiteral("Duct Specifications"), boxes,
                                                    [](const QString &typed) { return typed; });
-    // The bar has no steps of its own until it is first moved; from then on it stops at the
-    // panel's end.
-    auto *scrolling = new ScrollingPanel(m_ui.VScroll1, m_ui.PixScroll, DesignedRange, 1, 1, this);
+    // From its first move on, the bar stops at the panel's end.
+    auto *scrolling = new ScrollingPanel(m_ui.VScroll1, m_ui.PixScroll, DesignedRange, RowStep, this);
     scrolling->setOnEveryChange(PanelHeight - ViewHeight);
 }
 

@@ -2,10 +2,13 @@
 
 #include "shared/Help.h"
 #include "shared/Twips.h"
+#include "shared/widgets/AccessKeys.h"
 #include "shared/widgets/Messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QScreen>
@@ -24,11 +27,17 @@ QPointer<FormWindow> &lastActivated()
 
 } // namespace
 
+// Every frame button but maximise: the window keeps its size.
+constexpr Qt::WindowFlags FixedSizeFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                           | Qt::WindowCloseButtonHint;
+
 FormWindow::FormWindow(const QString &name, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, FixedSizeFrame)
     , m_helpTopic(name)
 {
     setObjectName(name);
+    keepAccessKeysOutOfBoxes();
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &FormWindow::showHelp);
@@ -71,6 +80,42 @@ void FormWindow::closeEvent(QCloseEvent *event)
     m_loaded = false;
     event->accept();
     emit unloaded();
+}
+
+void FormWindow::answerEscape(QWidget *part, QAbstractButton *button)
+{
+    answerEscape(part, [button = QPointer<QAbstractButton>(button)] {
+        if (button && button->isVisible())
+            button->click();
+    });
+}
+
+void FormWindow::answerEscape(QWidget *part, std::function<void()> answer)
+{
+    m_escapeAnswers.push_back({part, std::move(answer)});
+}
+
+// Reached by an Escape that no control of the window took for itself.
+void FormWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && (event->modifiers() | Qt::KeypadModifier) == Qt::KeypadModifier) {
+        for (const EscapeAnswer &escape : m_escapeAnswers) {
+            if (escape.part && escape.part->isVisible()) {
+                escape.answer();
+                event->accept();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FormWindow::changeEvent(QEvent *event)
+{
+    constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Enlarged))
+        setWindowState(windowState() & ~Enlarged);
+    QWidget::changeEvent(event);
 }
 
 void FormWindow::setVisible(bool visible)
@@ -191,8 +236,8 @@ void FormWindow::moveTwips(int left, int top)
 void FormWindow::resizeTwips(int width, int height)
 {
     const QMargins frame = frameExtents();
-    resize(qMax(0, twips(width) - frame.left() - frame.right()),
-           qMax(0, twips(height) - frame.top() - frame.bottom()));
+    setFixedSize(qMax(0, twips(width) - frame.left() - frame.right()),
+                 qMax(0, twips(height) - frame.top() - frame.bottom()));
     m_setSizeTwips = {width, height};
     m_setSizePixels = frameGeometry().size();
 }

@@ -8,9 +8,19 @@
 // system activates the window then too. A window that takes no input (disabled, or under a
 // message box) is never activated by the window system: the window that takes the input (the
 // window activated last, or the message box) gets the activation back and stays in front.
+//
+// Every window is of a fixed size: its controls stand where the program puts them, so the frame
+// offers no maximise button and no edge to drag, and a maximise asked another way (a window
+// manager's key) leaves the window as it was.
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
 
 namespace hk {
 
@@ -52,6 +62,13 @@ public:
     // F1 and every Help entry: opens the help at this window's topic, or says it is not found.
     void showHelp();
 
+    // Escape answers the part of the window in front as its close or cancel button would: the
+    // first part given here that shows (the window itself may be one), in the order given. A
+    // part's button is clicked; a part without one gets the answer that changes nothing. Where
+    // no such part shows, Escape is left to the window's controls.
+    void answerEscape(QWidget *part, QAbstractButton *button);
+    void answerEscape(QWidget *part, std::function<void()> answer);
+
     // What the window still lacks of its connections to the others: by default each signal its
     // own class declares that nothing is connected to. A window that also needs an interface
     // (DuctFields, LoadFields, ...) adds its name while it has none. The window registry
@@ -69,6 +86,8 @@ protected:
 
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void activate();
@@ -84,6 +103,11 @@ private:
     // system's own activation that follows is only its echo.
     bool m_activationEchoDue = false;
     QString m_helpTopic;
+    struct EscapeAnswer {
+        QPointer<QWidget> part;
+        std::function<void()> answer;
+    };
+    std::vector<EscapeAnswer> m_escapeAnswers;
     // Twips last set, returned while the window still stands where they put it, so that
     // positions that are not whole pixels read back as they were set.
     QPoint m_setPosTwips, m_setPosPixels{-1, -1};
