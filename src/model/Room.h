@@ -26,6 +26,7 @@ struct RoomNumbers {
 #define HK_DECLARE_NUMBER(name) TypedNumber name;
     HK_ROOM_NUMBERS(HK_DECLARE_NUMBER)
 #undef HK_DECLARE_NUMBER
+    bool operator==(const RoomNumbers &) const = default;
 };
 
 struct Room {
@@ -41,6 +42,8 @@ struct Room {
 
     std::optional<RoomLoadResults> loads; // after a calculation
     std::optional<RoomDuctSizing> ducts;  // after duct sizing
+
+    bool operator==(const Room &) const = default;
 
     // An empty slot: no name, or "na" (a deleted room's slot).
     bool isEmptySlot() const { return name.isEmpty() || name == QLatin1String("na"); }

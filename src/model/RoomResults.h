@@ -19,6 +19,7 @@ struct RoomLoadResults {
 #define HK_DECLARE_RESULT(name) float name = 0.0f;
     HK_ROOM_RESULTS(HK_DECLARE_RESULT)
 #undef HK_DECLARE_RESULT
+    bool operator==(const RoomLoadResults &) const = default;
 };
 
 // The text of a size beyond the last band of a table.
@@ -39,6 +40,7 @@ struct RoomDuctSizing {
     float cfmPerRun = 0;       // 0 for a single run
     DuctPair perRun;           // empty for a single run
     DuctPair roomReturn;
+    bool operator==(const RoomDuctSizing &) const = default;
 };
 
 // The job's central returns, sized from the air flow of all its rooms.
@@ -49,6 +51,7 @@ struct ReturnSizing {
     float cfmPerReturn = 0;
     DuctPair multiple;
     bool overThousand = false; // returns must stay under 1000 CFM each
+    bool operator==(const ReturnSizing &) const = default;
 };
 
 } // namespace hk::model

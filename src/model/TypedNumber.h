@@ -31,6 +31,7 @@ public:
     // The lenient reading: the number the text starts with (NumberText's leadingNumber).
     double leading() const { return m_leading; }
 
+    // The numbers are the text's: two typed numbers are the same when their texts are.
     bool operator==(const TypedNumber &other) const { return m_text == other.m_text; }
 
 private:
