@@ -1,8 +1,12 @@
 // Calculating and sizing every room of a full 30-room job, as the Room Details "Apply to All
-// Rooms" command does when the air-handler CFM changed.
+// Rooms" command does when the air-handler CFM changed: through the worksheets' commands over the
+// open job's room records (CalculateAndSizeAllRooms), and through the typed functions over a job
+// model whose texts were read when typed (TypedCalculateAndSizeAllRooms).
 
 #include "engine/CalculateRoom.h"
+#include "engine/RoomLoads.h"
 #include "engine/SizeDucts.h"
+#include "model/Job.h"
 #include "shared/AppState.h"
 
 #include <QCoreApplication>
@@ -64,6 +68,40 @@ void CalculateAndSizeAllRooms(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * RoomList::MaxRooms);
 }
 BENCHMARK(CalculateAndSizeAllRooms)->Unit(benchmark::kMicrosecond);
+
+// The same rooms as a job model: each room's loads and sizes as numbers, the job's returns and its
+// structure totals; nothing formatted (that is done where a value is shown, stored or printed).
+void TypedCalculateAndSizeAllRooms(benchmark::State &state)
+{
+    fillJob();
+    model::Job job;
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        job.room(slot) = model::roomInputsOf(appState().Rooms[slot]);
+    const DuctSizeTables tables = appState().DuctSizes;
+    for (auto _ : state) {
+        for (model::Room &room : job.rooms) {
+            const RoomLoadOutcome loads = calculateRoomLoads(room);
+            if (loads.stop != LoadStop::None) {
+                state.SkipWithError("a room was not calculated");
+                return;
+            }
+            room.loads = loads.results;
+            QString badMember;
+            const std::optional<std::int16_t> perTon = roomCfmPerTon(room, badMember);
+            const RoomDuctOutcome sized = perTon ? sizeRoomDucts(room, *perTon, tables) : RoomDuctOutcome{};
+            if (!sized.sizing) {
+                state.SkipWithError("a room was not sized");
+                return;
+            }
+            room.ducts = sized.sizing;
+        }
+        job.returns = sizeJobReturns(job, tables);
+        benchmark::DoNotOptimize(job.structureTotals());
+        benchmark::DoNotOptimize(job.returns);
+    }
+    state.SetItemsProcessed(state.iterations() * RoomList::MaxRooms);
+}
+BENCHMARK(TypedCalculateAndSizeAllRooms)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

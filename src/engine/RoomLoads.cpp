@@ -16,16 +16,13 @@ struct InvalidValue {
     bool computed;
 };
 
-// The reading rule: blank text is 0, anything else must be a complete number.
-float read(const QString &text, const char *member)
+// The reading rule: a blank text is 0, any other must be a number.
+float read(const model::TypedNumber &number, const char *member)
 {
-    if (text.trimmed().isEmpty())
-        return 0.0f;
-    try {
-        return num::toSingle(text);
-    } catch (const AppError &) {
-        throw InvalidValue{QString::fromLatin1(member), text, false};
-    }
+    const std::optional<float> value = number.singleOrZero();
+    if (!value)
+        throw InvalidValue{QString::fromLatin1(member), number.text(), false};
+    return *value;
 }
 
 // Storing a formula's value: one rounding to single precision. A NaN, an infinity or a value
@@ -52,59 +49,60 @@ struct Surface {
 
 // A room parameter choice and the members it selects: U-factor, summer and winter temperature.
 struct Member {
-    QString RoomRecord::*text;
+    model::TypedNumber model::RoomNumbers::*number;
     const char *name;
 };
-#define HK_MEMBER(name) Member{&RoomRecord::name, #name}
+#define HK_MEMBER(name) Member{&model::RoomNumbers::name, #name}
 
+template <class Kind>
 struct Choice {
-    const char *text;
+    Kind choice;
     Member u, summer, winter;
 };
 
-const Choice CeilingChoices[] = {
-    {"Attic or Crawl Space Above", HK_MEMBER(UR), HK_MEMBER(TR), HK_MEMBER(RW)},
-    {"Conditioned Space Above", HK_MEMBER(UFC), HK_MEMBER(TI), HK_MEMBER(IW)},
+const Choice<model::CeilingChoice> CeilingChoices[] = {
+    {model::CeilingChoice::AtticOrCrawlSpace, HK_MEMBER(UR), HK_MEMBER(TR), HK_MEMBER(RW)},
+    {model::CeilingChoice::ConditionedSpace, HK_MEMBER(UFC), HK_MEMBER(TI), HK_MEMBER(IW)},
 };
-const Choice FloorChoices[] = {
-    {"Concrete Slab Below", HK_MEMBER(UFB), HK_MEMBER(TF), HK_MEMBER(FW)},
-    {"Unheated Basement Below", HK_MEMBER(UF), HK_MEMBER(TF2), HK_MEMBER(FW2)},
-    {"Crawl Space Below", HK_MEMBER(UF), HK_MEMBER(TF4), HK_MEMBER(FW4)},
-    {"Conditioned Space Below", HK_MEMBER(UFC), HK_MEMBER(TI), HK_MEMBER(IW)},
+const Choice<model::FloorChoice> FloorChoices[] = {
+    {model::FloorChoice::ConcreteSlab, HK_MEMBER(UFB), HK_MEMBER(TF), HK_MEMBER(FW)},
+    {model::FloorChoice::UnheatedBasement, HK_MEMBER(UF), HK_MEMBER(TF2), HK_MEMBER(FW2)},
+    {model::FloorChoice::CrawlSpace, HK_MEMBER(UF), HK_MEMBER(TF4), HK_MEMBER(FW4)},
+    {model::FloorChoice::ConditionedSpace, HK_MEMBER(UFC), HK_MEMBER(TI), HK_MEMBER(IW)},
 };
-const Choice WallChoices[] = {
-    {"Exposed Walls Above Grade", HK_MEMBER(U1), HK_MEMBER(TM), HK_MEMBER(AW)},
-    {"Exposed Walls Below Grade", HK_MEMBER(U1B), HK_MEMBER(TMB), HK_MEMBER(AWB)},
+const Choice<model::WallChoice> WallChoices[] = {
+    {model::WallChoice::AboveGrade, HK_MEMBER(U1), HK_MEMBER(TM), HK_MEMBER(AW)},
+    {model::WallChoice::BelowGrade, HK_MEMBER(U1B), HK_MEMBER(TMB), HK_MEMBER(AWB)},
 };
 #undef HK_MEMBER
 
-float read(const RoomRecord &room, const Member &member)
+float read(const model::RoomNumbers &numbers, const Member &member)
 {
-    return read(room.*member.text, member.name);
+    return read(numbers.*member.number, member.name);
 }
 
 // Only the members a choice selects are read, so an unused surface's text cannot stop the
-// calculation; any other text keeps the fallback surface.
-template <size_t N>
-Surface surface(const RoomRecord &room, const QString &choice, const Choice (&table)[N])
+// calculation; no choice, or one no list offers, keeps the fallback surface.
+template <class Kind, size_t N>
+Surface surface(const model::RoomNumbers &numbers, Kind choice, const Choice<Kind> (&table)[N])
 {
-    for (const Choice &c : table)
-        if (choice == QLatin1String(c.text))
-            return {read(room, c.u), read(room, c.summer), read(room, c.winter)};
+    for (const Choice<Kind> &c : table)
+        if (choice == c.choice)
+            return {read(numbers, c.u), read(numbers, c.summer), read(numbers, c.winter)};
     return {};
 }
 
-#define HK_READ(name) const float name = read(room.name, #name)
+#define HK_READ(name) const float name = read(room.numbers.name, #name)
 
 // Each member is read where the calculation first needs it, so a warning that stops the run comes
 // before a complaint about a member only a later step uses (the winter values, the hydronic heat),
 // and of two unreadable members the one needed first is named.
-RoomLoadOutcome calculate(const RoomRecord &room)
+RoomLoadOutcome calculate(const model::Room &room)
 {
-    const Surface ceil = surface(room, room.DefaultRoof, CeilingChoices);
-    const Surface floor = surface(room, room.DefaultFloor, FloorChoices);
-    const Surface walls = surface(room, room.DefaultOutsideTemp, WallChoices);
-    float DL = read(room.DL, "DL");
+    const Surface ceil = surface(room.numbers, room.ceiling, CeilingChoices);
+    const Surface floor = surface(room.numbers, room.floor, FloorChoices);
+    const Surface walls = surface(room.numbers, room.walls, WallChoices);
+    float DL = read(room.numbers.DL, "DL");
     if (DL <= 0.0f)
         DL = Fallback;
 
@@ -137,7 +135,7 @@ RoomLoadOutcome calculate(const RoomRecord &room)
     float VentS = 0, VentL = 0, VentT = 0;
     if (CMP != 0.0f) {
         VentS = single(double(NP) * CMP * dS * 1.08, "VS");
-        const float humidity = read(room.HS, "HS");
+        const float humidity = read(room.numbers.HS, "HS");
         VentL = single(double(NP) * CMP * humidity * 0.67, "VL");
         VentT = single(double(VentS) + VentL, "VS");
     }
@@ -196,7 +194,7 @@ RoomLoadOutcome calculate(const RoomRecord &room)
     float VentSW = 0, VentLW = 0, VentTW = 0;
     if (CMP != 0.0f) {
         VentSW = single(double(VentS) * dW / dS, "SW");
-        const float humidity = read(room.HW, "HW");
+        const float humidity = read(room.numbers.HW, "HW");
         VentLW = single(double(humidity) * VentL / HS, "L8");
         VentTW = single(double(VentSW) + VentLW, "SW");
     }
@@ -226,6 +224,11 @@ RoomLoadOutcome calculate(const RoomRecord &room)
 } // namespace
 
 RoomLoadOutcome calculateRoomLoads(const RoomRecord &room)
+{
+    return calculateRoomLoads(model::roomInputsOf(room));
+}
+
+RoomLoadOutcome calculateRoomLoads(const model::Room &room)
 {
     try {
         return calculate(room);

@@ -1,23 +1,15 @@
 #pragma once
 // The loads of one room: summer gain with its duct gain, cooling load in BTUH and tons, winter
-// loss and hydronic baseboard length. A plain function of the room's record.
+// loss and hydronic baseboard length. A plain function of the room's numbers and choices.
 
+#include "model/Room.h"
 #include "shared/RoomRecord.h"
 
 #include <QString>
 
 namespace hk::engine {
 
-// The 22 results in the order they are stored.
-#define HK_ROOM_RESULTS(X)                                                                         \
-    X(WQ) X(QR) X(QF) X(QG) X(QD) X(QS) X(QT) X(ISF) X(IL) X(VS) X(VL) X(DG) X(BS) X(BL) X(BTU)    \
-    X(T) X(WTL) X(SW) X(L8) X(DHL) X(QW) X(HHEAT)
-
-struct RoomLoadResults {
-#define HK_DECLARE_RESULT(name) float name = 0.0f;
-    HK_ROOM_RESULTS(HK_DECLARE_RESULT)
-#undef HK_DECLARE_RESULT
-};
+using model::RoomLoadResults;
 
 enum class LoadStop {
     None,              // calculated
@@ -38,11 +30,15 @@ struct RoomLoadOutcome {
     bool computed = false;
 };
 
-// The calculation proper. The room's choices must be made (DefaultFloor of 4 or more characters);
-// the caller decides whether the room is ready.
+// The calculation proper, over the numbers the room's texts were read as. The room's floor must be
+// chosen (Room::loadReady); the caller decides whether the room is ready. A member whose text is
+// no number stops the calculation only where it is needed.
+RoomLoadOutcome calculateRoomLoads(const model::Room &room);
+// The same over a room record, its texts read first (model::roomInputsOf).
 RoomLoadOutcome calculateRoomLoads(const RoomRecord &room);
 
-// Writes the 22 results into the record in their single-precision text form.
+// Writes the 22 results into the record in their single-precision text form: the one place where
+// a room's load results become the texts the job keeps and the worksheet shows.
 void storeRoomLoadResults(RoomRecord &room, const RoomLoadResults &results);
 
 // The message box text for a warning stop (ZeroLoad .. PassLimit).

@@ -21,20 +21,6 @@ const QString NothingSized =
 // Rooms above the return table cannot be given a room return.
 constexpr float LargestSizedCFM = 4000;
 
-struct Unreadable {
-    QString member;
-    QString text;
-};
-
-float strict(const QString &text, const char *member)
-{
-    try {
-        return num::toSingle(text);
-    } catch (const AppError &) {
-        throw Unreadable{QString::fromLatin1(member), text};
-    }
-}
-
 QString optionColumn(const QualityOptions &options)
 {
     if (options.optnCustom)
@@ -48,38 +34,18 @@ QString optionColumn(const QualityOptions &options)
     return QString();
 }
 
-// The CFM per ton; nullopt after a reported failure.
-std::optional<std::int16_t> cfmPerTon(const DuctWorksheetView &duct, const QualityOptions &options,
-                                      int slot, const RoomRecord &room, Notices &told)
+// The members sizing reads of a record, each read once.
+model::Room sizingInputsOf(const RoomRecord &record)
 {
-    if (!duct.txtDefaultCFM.isEmpty()) {
-        double value = num::leadingNumber(room.HCFM);
-        const char *member = "HCFM";
-        if (value == 0) {
-            value = num::leadingNumber(room.DUCTCFM);
-            member = "DUCTCFM";
-        }
-        try {
-            return num::toInt16(value);
-        } catch (const AppError &) {
-            told << Notice{cannotCalculateText(slot, room, QString::fromLatin1(member), NothingSized), Title,
-                           Icon::Exclamation};
-            return std::nullopt;
-        }
-    }
-    const QString path = settings::designDataPath();
-    // The table is opened and its row looked for even when no option is chosen; only then no
-    // field is read and the CFM per ton is 0.
-    const QString column = optionColumn(options);
-    try {
-        return num::toInt16(num::leadingNumber(settings::defaultCfmPerTonText(path, column)));
-    } catch (const AppError &error) {
-        told << Notice{QStringLiteral("The default CFM per ton could not be read from the table "
-                                      "DEFCONDITIONS of %1:%2\r\n%3")
-                           .arg(path, num::errorNumberText(error.number()), NothingSized),
-                       Title, Icon::Exclamation};
-        return std::nullopt;
-    }
+    model::Room room;
+    room.name = record.S;
+    room.numbers.A = model::TypedNumber(record.A);
+    room.numbers.B = model::TypedNumber(record.B);
+    room.numbers.H = model::TypedNumber(record.H);
+    room.numbers.HCFM = model::TypedNumber(record.HCFM);
+    room.numbers.DUCTCFM = model::TypedNumber(record.DUCTCFM);
+    room.typedCoolingLoad = model::TypedNumber(record.BTU);
+    return room;
 }
 
 void writeRoomSizes(RoomRecord &room, const RoomDuctSizing &sizing)
@@ -130,7 +96,105 @@ float allRoomsCFM(const RoomList &rooms, int current, const QString &currentCFM)
 
 } // namespace
 
+DuctDesign::DuctDesign(const DuctSizeTables &tables, const QualityOptions &options)
+    : m_tables(tables)
+    , m_options(options)
+{
+}
+
+std::optional<std::int16_t> DuctDesign::defaultCfmPerTon(Notices &told)
+{
+    if (!m_read) {
+        m_read = true;
+        const QString path = settings::designDataPath();
+        // The table is opened and its row looked for even when no option is chosen; only then no
+        // field is read and the CFM per ton is 0.
+        try {
+            m_cfmPerTon = num::toInt16(num::leadingNumber(settings::defaultCfmPerTonText(path, optionColumn(m_options))));
+        } catch (const AppError &error) {
+            m_failure = Notice{QStringLiteral("The default CFM per ton could not be read from the table "
+                                              "DEFCONDITIONS of %1:%2\r\n%3")
+                                   .arg(path, num::errorNumberText(error.number()), NothingSized),
+                               Title, Icon::Exclamation};
+        }
+    }
+    if (m_failure)
+        told << *m_failure;
+    return m_cfmPerTon;
+}
+
+std::optional<std::int16_t> roomCfmPerTon(const model::Room &room, QString &badMember)
+{
+    double value = room.numbers.HCFM.leading();
+    const char *member = "HCFM";
+    if (value == 0) {
+        value = room.numbers.DUCTCFM.leading();
+        member = "DUCTCFM";
+    }
+    try {
+        return num::toInt16(value);
+    } catch (const AppError &) {
+        badMember = QString::fromLatin1(member);
+        return std::nullopt;
+    }
+}
+
+RoomDuctOutcome sizeRoomDucts(const model::Room &room, std::int16_t cfmPerTon, const DuctSizeTables &tables)
+{
+    struct Unreadable {
+        const char *member;
+        const model::TypedNumber *number;
+    };
+    auto strict = [](std::optional<float> value, const char *member, const model::TypedNumber *number) {
+        if (!value)
+            throw Unreadable{member, number};
+        return *value;
+    };
+    RoomDuctOutcome outcome;
+    // A value beyond the single range is reported as the first result that cannot hold it.
+    const char *step = "SQFT";
+    try {
+        // Read in the order the sizing uses them: the load for the tons, then width, length and
+        // height for the floor area and volume.
+        const float btu = strict(room.coolingLoad(), "BTU", &room.typedCoolingLoad);
+        const float b = strict(room.numbers.B.single(), "B", &room.numbers.B);
+        const float a = strict(room.numbers.A.single(), "A", &room.numbers.A);
+        const float h = strict(room.numbers.H.single(), "H", &room.numbers.H);
+        const float floorArea = num::toSingle(double(b) * a);
+        step = "CUFT";
+        num::toSingle(double(floorArea) * h);
+        step = "ROOMCFM";
+        outcome.sizing = sizeRoomDucts(cfmPerTon, btu, a, b, h, tables);
+    } catch (const Unreadable &bad) {
+        outcome.badMember = QString::fromLatin1(bad.member);
+        outcome.badText = bad.number->text();
+    } catch (const AppError &) {
+        outcome.badMember = QString::fromLatin1(step);
+        outcome.computed = true;
+    }
+    return outcome;
+}
+
+std::optional<ReturnSizing> sizeJobReturns(const model::Job &job, const DuctSizeTables &tables)
+{
+    float total = 0;
+    try {
+        for (const model::Room &room : job.rooms)
+            if (room.ducts)
+                total = num::toSingle(double(total) + num::singleTextValue(room.ducts->roomCFM));
+    } catch (const AppError &) {
+        return std::nullopt;
+    }
+    return sizeReturns(total, tables);
+}
+
 bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options, Notices &told)
+{
+    DuctDesign design(appState().DuctSizes, options);
+    return SizeDuctsWithDesign(load, duct, design, told);
+}
+
+bool SizeDuctsWithDesign(LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told)
 {
     AppState &state = appState();
     RoomList &rooms = state.Rooms;
@@ -144,36 +208,34 @@ bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOp
         --state.CurrentRoom;
     const int slot = state.CurrentRoom;
     RoomRecord &room = rooms[slot];
+    const model::Room inputs = sizingInputsOf(room);
 
-    const std::optional<std::int16_t> perTon = cfmPerTon(duct, options, slot, room, told);
+    std::optional<std::int16_t> perTon;
+    if (duct.txtDefaultCFM.isEmpty()) {
+        perTon = design.defaultCfmPerTon(told);
+    } else {
+        QString badMember;
+        perTon = roomCfmPerTon(inputs, badMember);
+        if (!perTon)
+            told << Notice{cannotCalculateText(slot, room, badMember, NothingSized), Title, Icon::Exclamation};
+    }
     if (!perTon)
         return false;
 
-    // Everything that can fail comes before the first member is written. A value beyond the
-    // single range is reported as the first result that cannot hold it.
-    RoomDuctSizing sizing;
-    ReturnSizing returns;
-    const char *step = "SQFT";
-    try {
-        // Read in the order the sizing uses them: the load for the tons, then width, length and
-        // height for the floor area and volume.
-        const float btu = strict(room.BTU, "BTU");
-        const float b = strict(room.B, "B");
-        const float a = strict(room.A, "A");
-        const float h = strict(room.H, "H");
-        const float floorArea = num::toSingle(double(b) * a);
-        step = "CUFT";
-        num::toSingle(double(floorArea) * h);
-        step = "ROOMCFM";
-        sizing = sizeRoomDucts(*perTon, btu, a, b, h, state.DuctSizes);
-        step = "TOTALCFM";
-        returns = sizeReturns(allRoomsCFM(rooms, slot, num::singleText(sizing.roomCFM)),
-                              state.DuctSizes);
-    } catch (const Unreadable &bad) {
-        told << Notice{notANumberText(slot, room, bad.member, bad.text, NothingSized), Title, Icon::Exclamation};
+    // Everything that can fail comes before the first member is written.
+    const RoomDuctOutcome sized = sizeRoomDucts(inputs, *perTon, design.tables());
+    if (!sized.sizing) {
+        const QString text = sized.computed ? cannotCalculateText(slot, room, sized.badMember, NothingSized)
+                                            : notANumberText(slot, room, sized.badMember, sized.badText, NothingSized);
+        told << Notice{text, Title, Icon::Exclamation};
         return false;
+    }
+    const RoomDuctSizing &sizing = *sized.sizing;
+    ReturnSizing returns;
+    try {
+        returns = sizeReturns(allRoomsCFM(rooms, slot, num::singleText(sizing.roomCFM)), design.tables());
     } catch (const AppError &) {
-        told << Notice{cannotCalculateText(slot, room, QString::fromLatin1(step), NothingSized), Title,
+        told << Notice{cannotCalculateText(slot, room, QStringLiteral("TOTALCFM"), NothingSized), Title,
                        Icon::Exclamation};
         return false;
     }

@@ -1,16 +1,66 @@
 #pragma once
-// Sizing the current room's branch ducts and the job's returns, shown on the duct worksheet.
+// Sizing a room's branch ducts and the job's returns: typed functions over the job model, and
+// the duct worksheet's command over the open job, shown on the duct worksheet.
 
+#include "engine/DuctSizing.h"
+#include "model/Job.h"
+#include "shared/CompanySettings.h"
 #include "shared/Notice.h"
 #include "shared/WorksheetViews.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace hk::engine {
 
+// The design data duct sizing reads, handed to it rather than read for each room: the duct size
+// tables and the default CFM per ton of the job's quality column, read from the design-data
+// database the first time a room needs it and kept, a failure too.
+class DuctDesign {
+public:
+    DuctDesign(const DuctSizeTables &tables, const QualityOptions &options);
+
+    const DuctSizeTables &tables() const { return m_tables; }
+    // nullopt when it could not be read; the failure's notice is added to `told` each time.
+    std::optional<std::int16_t> defaultCfmPerTon(Notices &told);
+
+private:
+    DuctSizeTables m_tables;
+    QualityOptions m_options;
+    bool m_read = false;
+    std::optional<std::int16_t> m_cfmPerTon;
+    std::optional<Notice> m_failure;
+};
+
+// A room's own CFM per ton: its HCFM, or its DUCTCFM when HCFM reads 0 (each read leniently).
+// nullopt with the member in `badMember` when the value is no 16-bit whole number.
+std::optional<std::int16_t> roomCfmPerTon(const model::Room &room, QString &badMember);
+
+// How sizing one room went: the sizes, or the member whose text is no number (badText holds it),
+// or, when computed is true, the result that cannot be calculated from the room's numbers.
+struct RoomDuctOutcome {
+    std::optional<RoomDuctSizing> sizing;
+    QString badMember;
+    QString badText;
+    bool computed = false;
+};
+
+// Sizes a room from its cooling load (Room::coolingLoad) and its width, length and height,
+// each read strictly, in that order.
+RoomDuctOutcome sizeRoomDucts(const model::Room &room, std::int16_t cfmPerTon, const DuctSizeTables &tables);
+
+// The job's returns from the air flow of its 30 slots, a slot without sizes counting 0; nullopt
+// when that air flow is beyond the single range.
+std::optional<ReturnSizing> sizeJobReturns(const model::Job &job, const DuctSizeTables &tables);
+
 // Sizes the room numbered CurrentRoom (stepping back over "na" slots) from its cooling load.
-// The CFM per ton comes from the defaults when duct.txtDefaultCFM is empty, else from the room.
+// The CFM per ton comes from the design data when duct.txtDefaultCFM is empty, else from the room.
 // Returns false when nothing was sized: no room, or a value that cannot be read (its notice added
 // to `told`; no room record changes then). A room beyond the duct tables is sized with a warning
-// added to `told`. A caller whose CalculateRoom stopped should not size.
+// added to `told`. A caller whose CalculateRoom stopped should not size. A caller sizing several
+// rooms hands the same design to each.
+bool SizeDuctsWithDesign(LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told);
+// SizeDuctsWithDesign with the open job's duct sizes and the design data read for this room.
 bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options, Notices &told);
 
 } // namespace hk::engine

@@ -26,6 +26,7 @@ struct JobConditions {
 #define HK_DECLARE_SINGLE(name) float name = 0.0f;
     HK_JOB_SINGLE_MEMBERS(HK_DECLARE_SINGLE)
 #undef HK_DECLARE_SINGLE
+    bool operator==(const JobConditions &) const = default;
 };
 
 // One "Yes"/"No" flag per design value shown on the Room Details tabs; empty counts as not changed.

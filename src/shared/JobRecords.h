@@ -16,6 +16,7 @@ struct JobHeader {
     QString JobDate;
     QString OptnButton; // "Custom", "Poor", "Normal" or "Best": the selected quality option
     QString Saved, LoadDone, DuctDone, BidDone, HeatDone, CoolDone, PayBackDone;
+    bool operator==(const JobHeader &) const = default;
 };
 
 struct JobBid {
@@ -23,6 +24,7 @@ struct JobBid {
     // The title the bid worksheet shows before " for " and the customer's name (Print Setup's
     // printed title), which the proposal is titled with; empty for none.
     QString BIDTITLE;
+    bool operator==(const JobBid &) const = default;
 };
 
 struct JobPayback {
@@ -30,6 +32,7 @@ struct JobPayback {
     QString PHIEFFNAME, PHIEFFPRICE, PHIEFFCOOLINGCOST, PHIEFFHEATINGCOST;
     QString PPRICEDIFFERENCE, STDANNUALCOST, PHIANNUALCOST, PANNUALSAVINGSAMOUNT, PPAYBACKPERIOD;
     QString PSAVINGSAMOUNT1, PSAVINGSAMOUNT5, PSAVINGSAMOUNT10, PSAVINGSAMOUNT15, PSAVINGSAMOUNT20;
+    bool operator==(const JobPayback &) const = default;
 };
 
 // A Projects field and the member of the open job that holds it.

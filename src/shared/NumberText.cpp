@@ -718,6 +718,18 @@ QString singleText(float value)
     return generalText(static_cast<double>(value), 7);
 }
 
+double singleTextValue(float value)
+{
+    if (value == 0.0f)
+        return 0.0;
+    // The digits generalText writes for a single, read back correctly rounded as parseStrict does.
+    char buf[48];
+    const auto written = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::general, 7);
+    double out = 0.0;
+    std::from_chars(buf, written.ptr, out);
+    return out;
+}
+
 QString doubleText(double value)
 {
     return generalText(value, 15);

@@ -24,7 +24,7 @@ import os
 import re
 import sys
 
-CORE = ['platform', 'shared', 'jobstore', 'settings', 'engine', 'reports']
+CORE = ['platform', 'shared', 'model', 'jobstore', 'settings', 'engine', 'reports']
 TOOLKIT = ['platform/widgets', 'shared/widgets']
 WINDOWS = ['app', 'loadsheet', 'jobs', 'worksheets', 'reports/dialogs', 'setup']
 CATALOGUE = {'app/WindowCatalogue.cpp'}

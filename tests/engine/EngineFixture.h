@@ -20,11 +20,14 @@ inline void PrintTo(const QString &text, std::ostream *os)
     *os << '"' << text.toStdString() << '"';
 }
 
-namespace hk::engine {
+namespace hk::model {
 inline void PrintTo(const DuctPair &pair, std::ostream *os)
 {
     *os << '{' << pair.duct.toStdString() << ", " << pair.grille.toStdString() << '}';
 }
+} // namespace hk::model
+
+namespace hk::engine {
 inline void PrintTo(const ListEntry &entry, std::ostream *os)
 {
     *os << '{' << entry.text.toStdString() << ", " << entry.itemData << '}';

@@ -275,6 +275,39 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
 }
 
+// Sizing several rooms with one design reads the design data once: with the database gone after
+// the first room, the next rooms are sized from what was read; a fresh design names the failure,
+// and keeps naming it for every room it is asked for.
+TEST_F(DefaultsFromDatabase, ADesignHandedToSeveralRoomsReadsTheDatabaseOnce)
+{
+    change("UPDATE \"DEFCONDITIONS\" SET N = '300' WHERE ID = 11");
+    options = {false, false, true, false};
+    DuctDesign design(appState().DuctSizes, options);
+    for (int slot = 1; slot <= 3; ++slot)
+        setMembers(room(slot), {{"S", "Room"}, {"BTU", "12000"}, {"A", "10"}, {"B", "10"}, {"H", "8"}});
+    duct.txtDefaultCFM.clear();
+    appState().CurrentRoom = 1;
+    ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign,
+                                 load, duct, design));
+    QFile::remove(folder.designDatabase());
+    for (std::int16_t slot : {2, 3}) {
+        duct.txtDefaultCFM.clear();
+        appState().CurrentRoom = slot;
+        ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign,
+                                     load, duct, design)) << slot;
+        EXPECT_EQ(room(slot).ROOMCFM, "300") << slot;
+    }
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+
+    DuctDesign fresh(appState().DuctSizes, options);
+    for (int asked = 1; asked <= 2; ++asked) {
+        Notices told;
+        EXPECT_EQ(fresh.defaultCfmPerTon(told), std::nullopt);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].text.startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
+    }
+}
+
 TEST_F(DefaultsFromDatabase, ANumberCellGivesItsStandardText)
 {
     change("CREATE TABLE \"T\" (\"C\" REAL, \"P\" REAL, \"N\" REAL, \"B\" REAL)");

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <random>
+#include <string>
+#include <tuple>
 
 using namespace hk;
 
@@ -54,43 +56,61 @@ void writeRandomBytes(const QString &file, const Damage &damage, unsigned seed)
     test::writeFileBytes(file, bytes);
 }
 
-TEST(DamagedRepair, EveryRepairOfRandomDamageEndsInTimeAndLeavesTheFileWholeOrAsItWas)
-{
-    const Damage damages[] = {
-        {100, 60}, {1000, 3000}, {4096, 4096}, {20000, 2000}, {60000, 500}, {100000, 8000},
-        {150000, 30000}, {200000, 1}, {250000, 4000}, {290000, 13000},
-    };
-    for (const QString &name : {dbfile::designData(), dbfile::jobs()}) {
-        for (const Damage &damage : damages) {
-            for (unsigned seed = 1; seed <= 3; ++seed) {
-                test::TempDataFolder folder;
-                const QString file = folder.file(name);
-                if (damage.offset >= QFileInfo(file).size())
-                    continue;
-                SCOPED_TRACE(testing::Message() << name.toStdString() << " damaged at " << damage.offset << " for "
-                                                << damage.length << " bytes, seed " << seed);
-                writeRandomBytes(file, damage, seed);
-                const QByteArray damaged = test::fileBytes(file);
+const Damage Damages[] = {
+    {100, 60}, {1000, 3000}, {4096, 4096}, {20000, 2000}, {60000, 500}, {100000, 8000},
+    {150000, 30000}, {200000, 1}, {250000, 4000}, {290000, 13000},
+};
 
-                const auto child = test::startChild(QStringLiteral("repair-file"), {file});
-                const bool ended = child->waitForFinished(TimeBoundMs);
-                if (!ended) {
-                    child->kill();
-                    child->waitForFinished();
-                }
-                ASSERT_TRUE(ended) << "the repair did not end within " << TimeBoundMs << " ms";
-                ASSERT_EQ(child->exitStatus(), QProcess::NormalExit);
-                const int outcome = child->exitCode();
-                ASSERT_NE(outcome, Failed) << child->readAllStandardError().toStdString();
-                if (outcome != Repaired) {
-                    EXPECT_EQ(test::fileBytes(file), damaged);
-                    continue;
-                }
-                Database db = Database::open(file, OpenMode::ReadOnly);
-                EXPECT_TRUE(db.integrityProblems().isEmpty());
-            }
+// One case a database file and damage, so that ctest's shards share the repairs out.
+enum class DamagedFile { DesignData, Jobs };
+using DamageCase = std::tuple<DamagedFile, Damage>;
+
+class DamagedRepair : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedRepair, EveryRepairOfRandomDamageEndsInTimeAndLeavesTheFileWholeOrAsItWas)
+{
+    const auto &[which, damage] = GetParam();
+    const QString name = which == DamagedFile::Jobs ? dbfile::jobs() : dbfile::designData();
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        test::TempDataFolder folder;
+        const QString file = folder.file(name);
+        if (damage.offset >= QFileInfo(file).size())
+            continue;
+        SCOPED_TRACE(testing::Message() << name.toStdString() << " damaged at " << damage.offset << " for "
+                                        << damage.length << " bytes, seed " << seed);
+        writeRandomBytes(file, damage, seed);
+        const QByteArray damaged = test::fileBytes(file);
+
+        const auto child = test::startChild(QStringLiteral("repair-file"), {file});
+        const bool ended = child->waitForFinished(TimeBoundMs);
+        if (!ended) {
+            child->kill();
+            child->waitForFinished();
         }
+        ASSERT_TRUE(ended) << "the repair did not end within " << TimeBoundMs << " ms";
+        ASSERT_EQ(child->exitStatus(), QProcess::NormalExit);
+        const int outcome = child->exitCode();
+        ASSERT_NE(outcome, Failed) << child->readAllStandardError().toStdString();
+        if (outcome != Repaired) {
+            EXPECT_EQ(test::fileBytes(file), damaged);
+            continue;
+        }
+        Database db = Database::open(file, OpenMode::ReadOnly);
+        EXPECT_TRUE(db.integrityProblems().isEmpty());
     }
 }
+
+std::string caseName(const ::testing::TestParamInfo<DamageCase> &info)
+{
+    const DamagedFile which = std::get<DamagedFile>(info.param);
+    const Damage damage = std::get<Damage>(info.param);
+    return std::string(which == DamagedFile::Jobs ? "Jobs" : "DesignData") + "At" + std::to_string(damage.offset) +
+           "For" + std::to_string(damage.length);
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedFiles, DamagedRepair,
+                         ::testing::Combine(::testing::Values(DamagedFile::DesignData, DamagedFile::Jobs),
+                                            ::testing::ValuesIn(Damages)),
+                         caseName);
 
 } // namespace

@@ -9,9 +9,13 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace hk;
 
@@ -375,6 +379,28 @@ TEST(NumberText, SingleText)
     EXPECT_EQ(str(num::singleTextOf(1890.0 / 400)), "4.725");
     EXPECT_EQ(str(num::singleTextOf(0.1 + 0.2)), "0.3");
     EXPECT_EQ(errorOf([] { num::singleTextOf(1e39); }), err::Overflow);
+}
+
+// The number a single's standard text stands for, worked out without the text, is what the strict
+// reading of the text gives: over every binade, random mantissas, and the edges of the text forms.
+TEST(NumberText, SingleTextValueIsTheStrictReadingOfTheSingleText)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::uint32_t> bits(0, 0xffffffffu);
+    std::vector<float> values = {0.0f, -0.0f, 0.0001f, 1e-05f, 1e7f, 9999999.0f, 12345678.0f, FLT_MAX,
+                                 -FLT_MAX, 1e-45f, 2.675f, 1234567.5f, 10543.5371f, 0.8786283f};
+    for (int k = 0; k < 20000; ++k) {
+        const std::uint32_t b = bits(random);
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        if (std::isfinite(f))
+            values.push_back(f);
+    }
+    for (float f : values) {
+        const double expected = num::toDouble(num::singleText(f));
+        ASSERT_EQ(num::singleTextValue(f), expected) << num::singleText(f).toStdString();
+        ASSERT_FALSE(std::signbit(num::singleTextValue(f)) && expected == 0.0);
+    }
 }
 
 TEST(NumberText, DoubleText)

@@ -1,0 +1,40 @@
+#pragma once
+// A job: its header, bid, payback, design conditions and its 30 rooms. The structure totals are
+// worked out from the rooms when asked, never kept beside them.
+
+#include "model/Room.h"
+#include "shared/JobConditions.h"
+#include "shared/JobRecords.h"
+
+#include <array>
+#include <optional>
+
+namespace hk::model {
+
+struct StructureTotals {
+    double SumBTU = 0;
+    double SumQW = 0;
+    double SumT = 0;
+    double SumHHEAT = 0;
+};
+
+struct Job {
+    static constexpr int MaxRooms = 30;
+
+    JobHeader header;
+    JobBid bid;
+    JobPayback payback;
+    JobConditions conditions;
+    std::array<Room, MaxRooms> rooms;     // room n is rooms[n - 1]
+    std::optional<ReturnSizing> returns; // after duct sizing
+
+    Room &room(int number) { return rooms.at(static_cast<size_t>(number - 1)); }
+    const Room &room(int number) const { return rooms.at(static_cast<size_t>(number - 1)); }
+
+    // Rooms 1 to 30 up to the first name that is blank once trimmed; a room without results
+    // (never calculated, or stopped at a warning) counts as 0, a slot named "na" like any other.
+    // Each result counts as the job keeps it: the number of its stored text.
+    StructureTotals structureTotals() const;
+};
+
+} // namespace hk::model

@@ -1,0 +1,113 @@
+#include "model/JobDocument.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace hk::model {
+
+namespace {
+
+// Puts the value in place of the one held; false when they are the same.
+template <class Part>
+bool replaced(Part &held, const Part &value)
+{
+    if (value == held)
+        return false;
+    held = value;
+    return true;
+}
+
+} // namespace
+
+JobDocument::JobDocument(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void JobDocument::replaceJob(Job job)
+{
+    m_job = std::move(job);
+    m_currentRoom = 1;
+    const bool wasUnsaved = isUnsaved();
+    m_unsaved = {};
+    emit jobReplaced();
+    emit currentRoomChanged(m_currentRoom);
+    if (wasUnsaved)
+        emit unsavedChanged(m_unsaved);
+}
+
+void JobDocument::setCurrentRoom(int number)
+{
+    if (number < 1 || number > Job::MaxRooms)
+        throw std::out_of_range("room number outside 1 to 30");
+    if (number == m_currentRoom)
+        return;
+    m_currentRoom = number;
+    emit currentRoomChanged(number);
+}
+
+void JobDocument::setHeader(const JobHeader &header)
+{
+    if (!replaced(m_job.header, header))
+        return;
+    emit headerChanged();
+    changed(JobPart::Header);
+}
+
+void JobDocument::setConditions(const JobConditions &conditions)
+{
+    if (!replaced(m_job.conditions, conditions))
+        return;
+    emit conditionsChanged();
+    changed(JobPart::Conditions);
+}
+
+void JobDocument::setBid(const JobBid &bid)
+{
+    if (!replaced(m_job.bid, bid))
+        return;
+    emit bidChanged();
+    changed(JobPart::Bid);
+}
+
+void JobDocument::setPayback(const JobPayback &payback)
+{
+    if (!replaced(m_job.payback, payback))
+        return;
+    emit paybackChanged();
+    changed(JobPart::Payback);
+}
+
+void JobDocument::setRoom(int number, const Room &room)
+{
+    if (!replaced(m_job.room(number), room))
+        return;
+    emit roomChanged(number);
+    changed(JobPart::Rooms);
+}
+
+void JobDocument::setReturns(const std::optional<ReturnSizing> &returns)
+{
+    if (!replaced(m_job.returns, returns))
+        return;
+    emit returnsChanged();
+    changed(JobPart::Rooms);
+}
+
+void JobDocument::markSaved()
+{
+    if (!isUnsaved())
+        return;
+    m_unsaved = {};
+    emit unsavedChanged(m_unsaved);
+}
+
+void JobDocument::changed(JobPart part)
+{
+    if (m_unsaved.testFlag(part))
+        return;
+    m_unsaved |= part;
+    emit unsavedChanged(m_unsaved);
+}
+
+} // namespace hk::model

@@ -1,0 +1,62 @@
+#pragma once
+// One room of a job: its inputs as the user typed them, its choices, and its results as numbers.
+
+#include "model/RoomChoices.h"
+#include "model/RoomResults.h"
+#include "model/TypedNumber.h"
+#include "shared/RoomRecord.h"
+
+#include <QString>
+#include <optional>
+
+namespace hk::model {
+
+// The numbers a room's calculation and duct sizing read, named as the job file's columns: the
+// room's measures and counts, then its design values (temperatures, U-factors, factors), then the
+// CFM per ton it was sized with.
+#define HK_ROOM_NUMBERS(X)                                                                         \
+    X(A) X(B) X(H) X(L1) X(L2) X(WN) X(WE) X(WW) X(W) X(WS) X(ED) X(ND) X(NP) X(LW) X(LF) X(DL)    \
+    X(NM) X(HP) X(ASF) X(AL)                                                                       \
+    X(TM) X(TMB) X(TI) X(IW) X(TN) X(A2W) X(AW) X(AWB) X(TR) X(RW) X(TF) X(TF2) X(TF4) X(FW)       \
+    X(FW2) X(FW4) X(U1) X(U1B) X(U2) X(UR) X(UF) X(UFB) X(UFC) X(UD) X(UG) X(FS) X(FL) X(FI)       \
+    X(DSF) X(DW) X(HW) X(HS) X(CMP) X(ACF) X(SF) X(HCFM) X(HYDR)                                   \
+    X(DUCTCFM)
+
+struct RoomNumbers {
+#define HK_DECLARE_NUMBER(name) TypedNumber name;
+    HK_ROOM_NUMBERS(HK_DECLARE_NUMBER)
+#undef HK_DECLARE_NUMBER
+    bool operator==(const RoomNumbers &) const = default;
+};
+
+struct Room {
+    QString name;
+    RoomNumbers numbers;
+    FloorChoice floor = FloorChoice::None;
+    CeilingChoice ceiling = CeilingChoice::None;
+    WallChoice walls = WallChoice::None;
+    QString note;
+    QString ductNote;
+    // The cooling load typed on the duct worksheet, for a room whose loads are not calculated.
+    TypedNumber typedCoolingLoad;
+
+    std::optional<RoomLoadResults> loads; // after a calculation
+    std::optional<RoomDuctSizing> ducts;  // after duct sizing
+
+    bool operator==(const Room &) const = default;
+
+    // An empty slot: no name, or "na" (a deleted room's slot).
+    bool isEmptySlot() const { return name.isEmpty() || name == QLatin1String("na"); }
+    // Named and with its floor chosen: its loads are calculated. A room entered on the duct
+    // worksheet alone has no choice; its cooling load is the one typed there.
+    bool loadReady() const { return !name.isEmpty() && floor != FloorChoice::None; }
+    // The cooling load duct sizing reads: the calculated one as the job keeps it, otherwise the
+    // typed one; nullopt when that is no number.
+    std::optional<float> coolingLoad() const;
+};
+
+// A room with the record's inputs, choices and notes, and the record's BTU text as its typed
+// cooling load; no results. Each text is read once here.
+Room roomInputsOf(const RoomRecord &record);
+
+} // namespace hk::model

@@ -1,0 +1,42 @@
+#include "model/TypedNumber.h"
+
+#include "platform/AppError.h"
+#include "shared/NumberText.h"
+
+namespace hk::model {
+
+namespace {
+
+// A text without blanks and separators: the lenient reading reads the same characters as the
+// strict one, so a number the strict reading accepts is the leading number too.
+bool plain(const QString &text)
+{
+    for (const QChar c : text)
+        if (c == QLatin1Char(',') || c.isSpace())
+            return false;
+    return true;
+}
+
+} // namespace
+
+TypedNumber::TypedNumber(const QString &text)
+    : m_text(text)
+{
+    if (text.isEmpty())
+        return;
+    const bool plainText = plain(text);
+    if (!plainText && text.trimmed().isEmpty())
+        return;
+    m_reading = Reading::NotANumber;
+    const std::optional<double> value = num::tryToDouble(text);
+    m_leading = plainText && value ? *value : num::leadingNumber(text);
+    if (!value)
+        return;
+    try {
+        m_value = num::toSingle(*value); // beyond the single range: no number either
+        m_reading = Reading::Number;
+    } catch (const AppError &) {
+    }
+}
+
+} // namespace hk::model

@@ -1,0 +1,144 @@
+// The open job's document: edits change the job and say what they changed, what is unsaved is
+// known by part, and a new job, a save and the current room behave as the windows rely on.
+
+#include "model/JobDocument.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace hk;
+using namespace hk::model;
+
+namespace {
+
+Job jobNamed(const char *customer)
+{
+    Job job;
+    job.header.CustomerName = QString::fromUtf8(customer);
+    job.room(1).name = "Living";
+    return job;
+}
+
+TEST(JobDocument, EachEditChangesItsPartSaysSoAndIsUnsavedUntilSaved)
+{
+    JobDocument document;
+    document.replaceJob(jobNamed("Baker"));
+    QSignalSpy unsaved(&document, &JobDocument::unsavedChanged);
+    QSignalSpy header(&document, &JobDocument::headerChanged);
+    QSignalSpy conditions(&document, &JobDocument::conditionsChanged);
+    QSignalSpy bid(&document, &JobDocument::bidChanged);
+    QSignalSpy payback(&document, &JobDocument::paybackChanged);
+    QSignalSpy rooms(&document, &JobDocument::roomChanged);
+    QSignalSpy returns(&document, &JobDocument::returnsChanged);
+    EXPECT_FALSE(document.isUnsaved());
+
+    JobHeader h = document.job().header;
+    h.Phone1 = "555-0101";
+    document.setHeader(h);
+    EXPECT_EQ(document.job().header.Phone1, "555-0101");
+    EXPECT_EQ(header.count(), 1);
+    EXPECT_EQ(document.unsaved(), JobPart::Header);
+    ASSERT_EQ(unsaved.count(), 1);
+    EXPECT_EQ(unsaved[0][0].value<JobParts>(), JobParts(JobPart::Header));
+
+    Room living = document.room(1);
+    living.numbers.A = TypedNumber(QStringLiteral("18.5"));
+    document.setRoom(1, living);
+    ASSERT_EQ(rooms.count(), 1);
+    EXPECT_EQ(rooms[0][0].toInt(), 1);
+    EXPECT_EQ(document.room(1).numbers.A.single(), 18.5f);
+
+    JobConditions c;
+    c.ELECCOST = 0.12f;
+    document.setConditions(c);
+    JobBid b;
+    b.BTOTAL = "4,500.00";
+    document.setBid(b);
+    JobPayback p;
+    p.PPAYBACKPERIOD = "4.73";
+    document.setPayback(p);
+    ReturnSizing r;
+    r.allRoomsCFM = 400;
+    document.setReturns(r);
+    EXPECT_EQ(conditions.count(), 1);
+    EXPECT_EQ(bid.count(), 1);
+    EXPECT_EQ(payback.count(), 1);
+    EXPECT_EQ(returns.count(), 1);
+    EXPECT_EQ(document.unsaved(),
+              JobPart::Header | JobPart::Rooms | JobPart::Conditions | JobPart::Bid | JobPart::Payback);
+    EXPECT_EQ(unsaved.count(), 5) << "once a part, when it first changes";
+
+    document.markSaved();
+    EXPECT_FALSE(document.isUnsaved());
+    EXPECT_EQ(unsaved.count(), 6);
+    EXPECT_EQ(unsaved.last()[0].value<JobParts>(), JobParts());
+    document.markSaved();
+    EXPECT_EQ(unsaved.count(), 6) << "nothing more to say";
+    EXPECT_EQ(document.job().bid.BTOTAL, "4,500.00") << "a save keeps the job";
+}
+
+TEST(JobDocument, AnEditThatLeavesAPartAsItWasChangesNothing)
+{
+    JobDocument document;
+    document.replaceJob(jobNamed("Baker"));
+    QSignalSpy unsaved(&document, &JobDocument::unsavedChanged);
+    QSignalSpy header(&document, &JobDocument::headerChanged);
+    QSignalSpy rooms(&document, &JobDocument::roomChanged);
+
+    document.setHeader(document.job().header);
+    document.setRoom(1, document.room(1));
+    document.setConditions(document.job().conditions);
+    document.setReturns(std::nullopt);
+    Room same = document.room(1);
+    same.numbers.A = TypedNumber(QString()); // as it was: blank
+    document.setRoom(1, same);
+
+    EXPECT_EQ(header.count(), 0);
+    EXPECT_EQ(rooms.count(), 0);
+    EXPECT_EQ(unsaved.count(), 0);
+    EXPECT_FALSE(document.isUnsaved());
+}
+
+TEST(JobDocument, AnotherJobStartsAtRoomOneWithNothingUnsaved)
+{
+    JobDocument document;
+    document.replaceJob(jobNamed("Baker"));
+    document.setCurrentRoom(7);
+    JobBid b;
+    b.BNOTES = "two units";
+    document.setBid(b);
+    ASSERT_TRUE(document.isUnsaved());
+
+    QSignalSpy replaced(&document, &JobDocument::jobReplaced);
+    QSignalSpy current(&document, &JobDocument::currentRoomChanged);
+    QSignalSpy unsaved(&document, &JobDocument::unsavedChanged);
+    document.replaceJob(jobNamed("Carter"));
+
+    EXPECT_EQ(document.job().header.CustomerName, "Carter");
+    EXPECT_EQ(document.job().bid.BNOTES, "");
+    EXPECT_EQ(document.currentRoom(), 1);
+    EXPECT_FALSE(document.isUnsaved());
+    EXPECT_EQ(replaced.count(), 1);
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_EQ(current[0][0].toInt(), 1);
+    ASSERT_EQ(unsaved.count(), 1);
+    EXPECT_EQ(unsaved[0][0].value<JobParts>(), JobParts());
+}
+
+TEST(JobDocument, TheCurrentRoomIsOneOfTheThirty)
+{
+    JobDocument document;
+    QSignalSpy current(&document, &JobDocument::currentRoomChanged);
+    document.setCurrentRoom(30);
+    document.setCurrentRoom(30);
+    EXPECT_EQ(current.count(), 1);
+    EXPECT_EQ(document.currentRoom(), 30);
+    EXPECT_THROW(document.setCurrentRoom(0), std::out_of_range);
+    EXPECT_THROW(document.setCurrentRoom(31), std::out_of_range);
+    EXPECT_THROW(document.setRoom(31, Room{}), std::out_of_range);
+    EXPECT_EQ(document.currentRoom(), 30);
+    EXPECT_FALSE(document.isUnsaved());
+}
+
+} // namespace
