@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace hk::loadsheet {
 
 RoomInputBoxes::RoomInputBoxes(QWidget *client, const ViewFields &fields, QLabel *promptLine, QObject *parent)
@@ -32,6 +34,7 @@ RoomInputBoxes::RoomInputBoxes(QWidget *client, const ViewFields &fields, QLabel
             keyFilter->attach(edit);
         // Installed last, so it sees every key before the filter drops one.
         edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, &RoomInputBoxes::edited);
         if (previous)
             QWidget::setTabOrder(previous, edit);
         previous = edit;
@@ -44,6 +47,12 @@ bool RoomInputBoxes::requiredFilled() const
         if (edit->text().isEmpty())
             return false;
     return true;
+}
+
+bool RoomInputBoxes::anyTyped() const
+{
+    return std::any_of(m_boxes.begin(), m_boxes.end(),
+                       [](const QLineEdit *edit) { return !edit->text().trimmed().isEmpty(); });
 }
 
 QLineEdit *RoomInputBoxes::firstBadNumber(QString *title) const

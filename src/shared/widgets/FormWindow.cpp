@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 
@@ -53,6 +54,7 @@ bool FormWindow::unload()
 {
     if (!m_loaded)
         return true;
+    const QScopedValueRollback unloading(m_unloading, true);
     return close();
 }
 
@@ -63,7 +65,10 @@ void FormWindow::closeEvent(QCloseEvent *event)
         return;
     }
     bool cancel = false;
-    onUnload(cancel);
+    {
+        const QScopedValueRollback byUser(m_closedByUser, !m_unloading);
+        onUnload(cancel);
+    }
     if (cancel) {
         event->ignore();
         return;
