@@ -411,6 +411,40 @@ TEST_F(ProgramFlow, EveryWayOutOfAJobWithUnsavedDataAsksFirst)
     }
 }
 
+// New and Open/Search in the customer window let go of the open job too: they ask first, and
+// Yes saves the change before the window starts afresh.
+TEST_F(ProgramFlow, NewAndOpenSearchAskBeforeTheOpenJobIsLetGo)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    for (const char *button : {"cmdNewJob", "cmdFindCustomer"}) {
+        SCOPED_TRACE(button);
+        replace(sheet(), "txtWindowsEW", QStringLiteral("40"));
+        click(sheet(), "ImgCalc");
+        ASSERT_FALSE(saveJobShown());
+        click(sheet(), "cmdCustomerInfo"); // its own question, declined
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        click(customer(), button);
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+        EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), QString()) << "started afresh";
+        EXPECT_TRUE(appState().Rooms[1].isEmptySlot());
+        if (std::string(button) == "cmdFindCustomer")
+            click(customer(), "cmdCancelFind");
+        click(customer(), "cmdFindCustomer");
+        type(customer(), "txtCustomername", QStringLiteral("Marl"));
+        pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+        click(customer(), "ImgGotoWorksheet");
+        ASSERT_TRUE(sheet()->isEnabled());
+        EXPECT_EQ(find<QLineEdit>(sheet(), "txtWindowsEW")->text(), QStringLiteral("40")) << "saved on Yes";
+        replace(sheet(), "txtWindowsEW", QStringLiteral("15"));
+        click(sheet(), "ImgCalc");
+        click(sheet(), "imgSave");
+    }
+    EXPECT_EQ(storedJobs().size(), 1);
+}
+
 // A save that fails on Yes keeps the user in the job: the worksheet stays, its job still unsaved.
 TEST_F(ProgramFlow, TheCloseBoxKeepsTheJobWhenItsSaveFails)
 {
