@@ -234,8 +234,7 @@ void MainMenu::onActivate()
 
 void MainMenu::onUnload(bool &cancel)
 {
-    (void)cancel;
-    endProgram();
+    cancel = !endProgram();
 }
 
 void MainMenu::openJobWorksheet(WindowName name)
@@ -265,10 +264,18 @@ void MainMenu::openModule(WindowName name, bool hideMenu)
         hide();
 }
 
-void MainMenu::endProgram()
+bool MainMenu::endProgram()
 {
+    // Ending drops the open job as any way out of it does: its worksheet asks first.
+    for (const WindowName name : jobWorksheets()) {
+        FormWindow *window = windows().loaded(name);
+        auto *sheet = dynamic_cast<JobWorksheet *>(window);
+        if (sheet && window->isVisible() && !sheet->mayDropJob(false))
+            return false;
+    }
     if (m_endProgram)
         m_endProgram();
+    return true;
 }
 
 FormWindow &mainMenu()

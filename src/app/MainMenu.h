@@ -22,8 +22,8 @@ class MainMenu : public FormWindow {
 public:
     explicit MainMenu(QWidget *parent = nullptr);
 
-    // How the program ends at once (Exit, ExitBar, the close box). The program quits its event
-    // loop; tests count the calls instead.
+    // How the program ends (Exit, ExitBar, the close box). The program quits its event loop;
+    // tests count the calls instead.
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
 
 public slots:
@@ -45,7 +45,9 @@ private:
     void loadWorkWindowsHidden();
     void openJobWorksheet(WindowName name);
     void openModule(WindowName name, bool hideMenu);
-    void endProgram();
+    // Ends the program, once a worksheet on the screen with unsaved data has asked about it;
+    // false when the user stays.
+    bool endProgram();
 
     // The controls the menu works with, taken once from the built window (HK_CONTROL).
     struct Controls {

@@ -13,6 +13,7 @@
 #include "jobs/LCustInfo.h"
 #include "jobstore/JobSaves.h"
 #include "jobstore/SaveData.h"
+#include "shared/AppState.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
 #include "reports/dialogs/LPrint.h"
@@ -69,11 +70,26 @@ void connectDuct(worksheets::LDuct &duct, WindowRegistry &registry)
     duct.setLoadFields(&registry.as<loadsheet::LoadCalc>(WindowName::LoadCalc));
 }
 
+// The worksheet CurrentForm names, as far as it is loaded: the one the open job is worked on.
+class CurrentJobWorksheet final : public OpenJobWorksheets {
+public:
+    explicit CurrentJobWorksheet(WindowRegistry &registry) : m_registry(registry) {}
+    JobWorksheet *currentWorksheet() const override
+    {
+        const QString &current = appState().CurrentForm;
+        return isJobWorksheet(current) ? m_registry.loadedAs<JobWorksheet>(windowNamed(current)) : nullptr;
+    }
+
+private:
+    WindowRegistry &m_registry;
+};
+
 void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
 {
     auto &sheet = registry.as<loadsheet::LoadCalc>(WindowName::LoadCalc);
     auto &duct = registry.as<worksheets::LDuct>(WindowName::LDuct);
     customer.setWindowPlaces(&registry);
+    customer.setOpenJobWorksheets(std::make_unique<CurrentJobWorksheet>(registry));
     QObject::connect(&customer, &LCustInfo::mainMenuShowRequested, [](bool toFront) {
         FormWindow &menu = mainMenu();
         if (toFront)

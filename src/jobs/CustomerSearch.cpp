@@ -14,6 +14,8 @@ namespace hk::jobs {
 
 void LCustInfo::findCustomerClicked()
 {
+    if (!mayDropOpenJob())
+        return;
     AppState &state = appState();
     m_newPair->setPending(false);
     state.JobStatus = QStringLiteral("EXISTING");

@@ -58,6 +58,7 @@ void LCustInfo::GoToWorkSheet()
     const QString jobNumber = JobHeaderBoxes::text(m_ui.txtJobNumber).trimmed();
     const bool onOpenJob = !newJob && !jobNumber.isEmpty() && m_dataFind.hasCurrent()
                            && m_dataFind.current().text(QStringLiteral("JobNumber")).trimmed() == jobNumber;
+    m_jobOpened = true;
     emit worksheetOpenRequested(form,
                                 JobOpening{.newJob = newJob,
                                            .customerChanged = state.CustomerChanged == QLatin1StringView("Changed"),

@@ -95,7 +95,14 @@ QStringList LCustInfo::missingConnections() const
     QStringList missing = FormWindow::missingConnections();
     if (!m_places)
         missing << QStringLiteral("window places");
+    if (!m_worksheets)
+        missing << QStringLiteral("OpenJobWorksheets");
     return missing;
+}
+
+void LCustInfo::setOpenJobWorksheets(std::unique_ptr<OpenJobWorksheets> worksheets)
+{
+    m_worksheets = std::move(worksheets);
 }
 
 void LCustInfo::setMode(Mode mode)
@@ -184,11 +191,9 @@ void LCustInfo::onActivate()
 
     const bool named = hasCustomerName();
     m_worksheetPair->setPending(named);
-    if (named) {
-        QWidget *bar = m_ui.Pix2;
-        if (ownVisible(bar))
-            bar->setFocus();
-    } else {
+    // The name box takes the keys, whether the window comes up for a job or to start one.
+    m_ui.txtCustomername->setFocus();
+    if (!named) {
         if (!m_quality->anyChosen())
             m_quality->choose(QStringLiteral("Normal"));
         m_newPair->setPending(true);
@@ -206,7 +211,9 @@ void LCustInfo::onActivate()
 
 void LCustInfo::onUnload(bool &cancel)
 {
-    cancel = false;
+    cancel = closedByUser() && !mayDropOpenJob();
+    if (cancel)
+        return;
     emit mainMenuShowRequested(false);
     appState().Rooms.erase();
     ClearFields();
@@ -217,6 +224,7 @@ void LCustInfo::onUnload(bool &cancel)
 
 void LCustInfo::ClearFields()
 {
+    m_jobOpened = false;
     m_header->clear();
     m_quality->choose(QStringLiteral("Normal"));
     m_modules->grey();
@@ -225,8 +233,22 @@ void LCustInfo::ClearFields()
     m_dataFind.refresh();
 }
 
+bool LCustInfo::mayDropOpenJob()
+{
+    JobWorksheet *sheet = m_jobOpened && m_worksheets ? m_worksheets->currentWorksheet() : nullptr;
+    if (!sheet)
+        return true;
+    if (!sheet->mayDropJob(appState().CustomerChanged == QLatin1StringView("Changed")))
+        return false;
+    // Declined or saved: the job about to go leaves nothing unsaved behind on its worksheet.
+    sheet->setJobUnsaved(false);
+    return true;
+}
+
 void LCustInfo::mainMenuClicked()
 {
+    if (!mayDropOpenJob())
+        return;
     emit mainMenuShowRequested(true);
     hide();
     emit roomWorksheetsHideRequested();

@@ -49,6 +49,8 @@ public:
     ~LCustInfo() override;
 
     void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
+    // The worksheet the open job is worked on, asked before the job is dropped here.
+    void setOpenJobWorksheets(std::unique_ptr<OpenJobWorksheets> worksheets);
     QStringList missingConnections() const override;
 
     // Runs the search for the box that holds text and lists the matches beside it.
@@ -108,6 +110,9 @@ private:
     void worksheetImageClicked();
     void worksheetButtonClicked();
     void mainMenuClicked();
+    // Before the close box, Main Menu, New or Find drops a job opened in a worksheet: that
+    // worksheet's question about unsaved data. False keeps the user in the job.
+    bool mayDropOpenJob();
     void boxKeyPress(QWidget *box);
     void boxKeyRelease(QWidget *box);
 
@@ -141,6 +146,9 @@ private:
     JobSearch *m_search = nullptr;
 
     const WindowPlaces *m_places = nullptr;
+    std::unique_ptr<OpenJobWorksheets> m_worksheets;
+    // The job in the boxes has been opened in a worksheet (and not dropped since).
+    bool m_jobOpened = false;
     jobstore::JobCursor m_dataFind;
     FieldFocus *m_focus = nullptr;
     PendingActionPair *m_newPair = nullptr;

@@ -16,6 +16,8 @@ namespace hk::jobs {
 
 void LCustInfo::newJobClicked()
 {
+    if (!mayDropOpenJob())
+        return;
     AppState &state = appState();
     m_ui.cmdFindCustomer->show();
     state.JobStatus = QStringLiteral("NEW");

@@ -123,6 +123,7 @@ void LoadCalc::showDuct(const DuctWorksheetView &duct)
 
 void LoadCalc::showRoom()
 {
+    m_roomTyped = false;
     LoadWorksheetView view = captureView(*this);
     engine::ShowRoom(view);
     showView(*this, view);
@@ -149,11 +150,16 @@ bool LoadCalc::calculateRoom(bool sizing)
     return outcome != engine::CalculateOutcome::Stopped;
 }
 
-void LoadCalc::saveRoomInputs() { engine::SaveRoomInputs(captureView(*this)); }
+void LoadCalc::saveRoomInputs()
+{
+    m_roomTyped = false;
+    engine::SaveRoomInputs(captureView(*this));
+}
 void LoadCalc::saveRoomParameters() { engine::SaveRoomParameters(captureView(*this)); }
 
 void LoadCalc::removeRoom()
 {
+    m_roomTyped = false;
     LoadWorksheetView view = captureView(*this);
     DuctWorksheetView duct = captureDuct();
     Notices told;

@@ -83,6 +83,9 @@ protected:
     void customerClicked() override;
     void saveJobExplained() override;
     void clearJobFields() override;
+    bool holdsUnsavedData() const override;
+    // A room typed and not calculated is calculated as Calculate would; false when it cannot be.
+    bool takeValuesIntoJob() override;
 
 private:
     // Calculating the room typed in (RoomEntry.cpp).
@@ -91,6 +94,12 @@ private:
     bool roomInputsComplete() const;
     void updateCalculateOffer();
     void calculate();
+    // Calculate's work: the room checked, stored and calculated; false when a box refused it
+    // (said and focused) or the engine did.
+    bool calculateTypedRoom();
+    // The boxes hold typing the job does not: a room never calculated with something typed in
+    // it, or a calculated room changed since.
+    bool roomTypedNotCalculated() const;
     void calculateExplained();
     // Refuses a typed value so large that the room's results could not be saved with the job:
     // named by its box's title (else `title`), its box in focus. With `details`, the Room Details
@@ -149,6 +158,8 @@ private:
 
     DuctFields *m_duct = nullptr;
     QualityOptions m_quality;
+    // The user typed in the room boxes since the room was last shown, stored or cleared.
+    bool m_roomTyped = false;
     RoomParam *m_roomParam = nullptr;
     PendingActionPair *m_parametersPair = nullptr;
 };

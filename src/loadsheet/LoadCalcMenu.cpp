@@ -16,13 +16,17 @@ QString LoadCalc::calculatedResult() const
 // The load worksheet asks before the customer window opens, in longer words.
 void LoadCalc::customerClicked()
 {
-    if (jobUnsaved()) {
+    if (holdsUnsavedData()) {
         const int reply = showMessage(
             QStringLiteral("You have unsaved data. To prevent the loss of some or all of that data, \r"
                            "click on YES to save it. Click on NO to continue without saving."),
             Buttons::YesNo, QStringLiteral("Save Data"));
-        if (reply == answer::Yes)
+        if (reply == answer::Yes) {
+            // A room that cannot be calculated keeps the user here to put it right.
+            if (!takeValuesIntoJob())
+                return;
             requestSave();
+        }
     }
     emit customerShowRequested();
     DisableCmdButtons();

@@ -37,6 +37,7 @@ void unselect(QListWidget *list)
 void LoadCalc::openJob(const JobOpening &opening)
 {
     AppState &state = appState();
+    m_roomTyped = false;
     setVisible(true);
     setEnabled(true);
     EnableCmdButtons();
@@ -72,7 +73,11 @@ void LoadCalc::openJob(const JobOpening &opening)
 }
 
 LoadWorksheetView LoadCalc::captureLoad() const { return captureView(*this); }
-void LoadCalc::showLoad(const LoadWorksheetView &view) { showView(*this, view); }
+void LoadCalc::showLoad(const LoadWorksheetView &view)
+{
+    m_roomTyped = false;
+    showView(*this, view);
+}
 bool LoadCalc::loadTotalShown() const { return !m_fields.lblTotalLoss->text().isEmpty(); }
 
 } // namespace hk::loadsheet

@@ -22,7 +22,10 @@ void LoadCalc::wireRoomInputs()
 {
     m_inputs = new RoomInputBoxes(client(), m_fields, m_ui.lblpromptline, this);
     setTabOrder(m_inputs->last(), m_ui.Command1);
-    connect(m_inputs, &RoomInputBoxes::edited, this, &LoadCalc::updateCalculateOffer);
+    connect(m_inputs, &RoomInputBoxes::edited, this, [this] {
+        m_roomTyped = true;
+        updateCalculateOffer();
+    });
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, &LoadCalc::calculate);
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &LoadCalc::calculateExplained);
 }
@@ -39,6 +42,11 @@ void LoadCalc::updateCalculateOffer()
 
 void LoadCalc::calculate()
 {
+    calculateTypedRoom();
+}
+
+bool LoadCalc::calculateTypedRoom()
+{
     // In the order of RoomInputBoxes::required().
     static constexpr const char *required[] = {"A Room Name is required", "The Room Length is required",
                                                "The Room Width is required", "The Wall Height is required"};
@@ -46,22 +54,48 @@ void LoadCalc::calculate()
     for (qsizetype index = 0; index < boxes.size(); ++index) {
         if (boxes[index]->text().trimmed().isEmpty()) {
             showMessage(QLatin1String(required[index]), Buttons::OK, QStringLiteral("Calculate"));
-            return;
+            boxes[index]->setFocus();
+            return false;
         }
     }
     QString title;
     if (QLineEdit *bad = m_inputs->firstBadNumber(&title)) {
         showMessage(QStringLiteral("Please check input Value"), Buttons::OK, title);
         bad->setFocus();
-        return;
+        return false;
     }
     if (refuseValueTooLarge(false, QStringLiteral("Calculate")))
-        return;
+        return false;
     saveRoomInputs();
     // A room the engine refused stays due, so the user corrects it and calculates again.
-    if (calculateRoom(true))
+    const bool calculated = calculateRoom(true);
+    if (calculated)
         calculatePair()->setPending(false);
     markJobUnsaved();
+    return calculated;
+}
+
+bool LoadCalc::roomTypedNotCalculated() const
+{
+    return m_inputs->anyTyped() && (m_roomTyped || appState().RoomChanged == 1);
+}
+
+bool LoadCalc::holdsUnsavedData() const
+{
+    return jobUnsaved() || roomTypedNotCalculated();
+}
+
+// What the user typed is never dropped by a save: the room goes into the job calculated, or the
+// save is refused with the reason Calculate gives.
+bool LoadCalc::takeValuesIntoJob()
+{
+    if (!roomTypedNotCalculated())
+        return true;
+    if (!roomInputsComplete() && m_inputs->requiredFilled()) {
+        calculateExplained(); // the room's parameters are still to be chosen
+        return false;
+    }
+    return calculateTypedRoom();
 }
 
 bool LoadCalc::refuseValueTooLarge(bool details, const QString &title)

@@ -98,6 +98,8 @@ void LoadCalc::pickRoom(int row)
 
 void LoadCalc::deleteRoom()
 {
+    if (!roomDeletionConfirmed(m_fields.txtRoomName->text()))
+        return;
     removeRoom();
     markJobUnsaved();
 }

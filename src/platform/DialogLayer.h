@@ -5,7 +5,9 @@
 
 namespace hk {
 
-enum class Buttons { OK, YesNo };
+// YesNoDefaultNo: Yes and No with No the default (Enter answers No), for a question whose Yes
+// cannot be undone.
+enum class Buttons { OK, YesNo, YesNoDefaultNo };
 enum class Icon { None, Critical, Question, Exclamation, Information };
 
 namespace answer {

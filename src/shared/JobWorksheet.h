@@ -1,6 +1,7 @@
 #pragma once
 // What other windows may ask of a job worksheet (load, duct, heating and cooling cost, payback,
-// bid): its Save Job pair, opening the customer window's job in it, and its calculated result.
+// bid): its Save Job pair, the question before its job is dropped, opening the customer window's
+// job in it, and its calculated result.
 // A worksheet implements these; the window registry hands them out by name (WindowRegistry::as).
 
 #include "shared/CostEntries.h"
@@ -17,6 +18,21 @@ public:
     // The Save Job pair: pending (the grey button hidden) while the open job has unsaved changes.
     virtual bool jobUnsaved() const = 0;
     virtual void setJobUnsaved(bool unsaved) = 0;
+    // Asked first by every way out that drops the open job (a close box, the customer window's
+    // Main Menu, New and Find, the program's end): while the worksheet holds data the job has not
+    // saved, or `headerChanged` (the customer window's boxes of the open job were changed), the
+    // unsaved-data question; Yes saves. False keeps the user in the job: the save was refused
+    // (the worksheet has said why) or failed.
+    virtual bool mayDropJob(bool headerChanged) = 0;
+};
+
+// The worksheet the open job is worked on, for a window that can drop the job without being a
+// worksheet itself (the customer window).
+class OpenJobWorksheets {
+public:
+    virtual ~OpenJobWorksheets() = default;
+    // The job worksheet CurrentForm names, while it is loaded; null otherwise.
+    virtual JobWorksheet *currentWorksheet() const = 0;
 };
 
 // What the customer window tells a worksheet of the job it opens there.

@@ -76,11 +76,17 @@ protected:
     jobstore::SaveRequest saveRequest() const override;
     void clearJobFields() override;
     void hideOtherJobWindows() override;
+    bool holdsUnsavedData() const override;
+    // A room typed and not calculated is calculated as Calculate would; false when refused.
+    bool takeValuesIntoJob() override;
 
 private:
     void wireRoomCommands();
     // Room commands: each gathers the fields, runs the command and shows what it left.
-    void calculate();
+    // Calculate: false when the room was not sized (said why).
+    bool calculate();
+    // Keys in the room's boxes since it was last calculated, shown or cleared, with something typed.
+    bool roomTypedNotCalculated() const;
     // New \ Next Room or Previous Room: the room it moved to shown, the focus in its name.
     void stepRoom(bool (*step)(DuctWorksheetView &, Notices &));
     void toggleRoomList();

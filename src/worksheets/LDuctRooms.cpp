@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace hk::worksheets {
 
 namespace {
@@ -117,7 +119,13 @@ void LDuct::takeSizing(const engine::DuctSizingResult &result)
             focusBox(result.badBox->name);
         return;
     case engine::DuctSizingResult::Outcome::NotSized:
-        // The inputs are stored; the room stays due until it can be sized.
+        // The inputs are stored; the room stays due until it can be sized. A box left empty is
+        // the one to fill.
+        for (QLineEdit *box : m_inputBoxes)
+            if (box->text().trimmed().isEmpty()) {
+                box->setFocus();
+                break;
+            }
         break;
     case engine::DuctSizingResult::Outcome::Sized:
         calculatePair()->setPending(false);
@@ -126,13 +134,33 @@ void LDuct::takeSizing(const engine::DuctSizingResult &result)
     markJobUnsaved();
 }
 
-void LDuct::calculate()
+bool LDuct::calculate()
 {
     engine::DuctSizingResult result;
     onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
         result = engine::CalculateDuctRoom(load, duct, m_quality, told);
     });
     takeSizing(result);
+    return result.outcome == engine::DuctSizingResult::Outcome::Sized;
+}
+
+bool LDuct::roomTypedNotCalculated() const
+{
+    return appState().DuctRoomChanged == 1
+           && std::any_of(m_inputBoxes.begin(), m_inputBoxes.end(),
+                          [](const QLineEdit *box) { return !box->text().trimmed().isEmpty(); });
+}
+
+bool LDuct::holdsUnsavedData() const
+{
+    return jobUnsaved() || roomTypedNotCalculated();
+}
+
+// What the user typed is never dropped by a save: the room goes into the job as Calculate takes
+// it, or the save is refused with Calculate's reason.
+bool LDuct::takeValuesIntoJob()
+{
+    return !roomTypedNotCalculated() || calculate();
 }
 
 void LDuct::applyAdjustment()
@@ -187,6 +215,8 @@ void LDuct::pickRoom(QListWidgetItem *item)
 
 void LDuct::deleteRoom()
 {
+    if (!roomDeletionConfirmed(m_ui.txtCurrentRoom->text()))
+        return;
     onBothWorksheets([this](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
         engine::DeleteRoom(load, duct, m_quality, told);
     });

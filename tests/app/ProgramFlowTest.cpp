@@ -202,6 +202,13 @@ protected:
     // Types the room into the boxes, chooses its parameters and calculates it.
     void enterRoom(const Room &room)
     {
+        typeRoom(room);
+        click(sheet(), "ImgCalc");
+        ASSERT_FALSE(sheet()->calculationDue()) << room.name << boxes();
+    }
+    // Types the room into the boxes and chooses its parameters: Calculate is offered.
+    void typeRoom(const Room &room)
+    {
         type(sheet(), "txtRoomName", QLatin1String(room.name));
         for (const auto &[name, value] : room.inputs)
             type(sheet(), name, QLatin1String(value));
@@ -216,8 +223,6 @@ protected:
         ASSERT_TRUE(sheet()->isEnabled());
         EXPECT_EQ(activeName(), "LoadCalc") << "the worksheet takes the keys again";
         ASSERT_TRUE(sheet()->calculationDue()) << room.name;
-        click(sheet(), "ImgCalc");
-        ASSERT_FALSE(sheet()->calculationDue()) << room.name << boxes();
     }
 
     // Search the stored jobs by customer name and open the first match on the worksheet.
@@ -366,6 +371,263 @@ TEST_F(ProgramFlow, DecliningToSaveOnTheWayOutDropsTheChange)
     EXPECT_TRUE(saveJobShown());
 }
 
+// Every way out that drops the open job asks about its unsaved data first, as the menu bar's Main
+// Menu does: the load worksheet's close box, the customer window's close box and its Main Menu.
+// Yes saves and leaves, No leaves without saving.
+TEST_F(ProgramFlow, EveryWayOutOfAJobWithUnsavedDataAsksFirst)
+{
+    enum class Way { LoadCloseBox, CustomerCloseBox, CustomerMainMenu };
+    const struct {
+        Way way;
+        int answer;
+    } cases[] = {
+        {Way::LoadCloseBox, answer::Yes},     {Way::LoadCloseBox, answer::No},
+        {Way::CustomerCloseBox, answer::Yes}, {Way::CustomerCloseBox, answer::No},
+        {Way::CustomerMainMenu, answer::Yes}, {Way::CustomerMainMenu, answer::No},
+    };
+    qsizetype saved = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.way) << ' ' << c.answer);
+        startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+        enterRoom(kitchen());
+        ASSERT_FALSE(saveJobShown());
+        if (c.way != Way::LoadCloseBox) {
+            // Customer asks first in its own words; declined, the job is still open and unsaved.
+            click(sheet(), "cmdCustomerInfo");
+            ASSERT_TRUE(customer()->isVisible());
+        }
+        dialogs->clear();
+        dialogs->answerNext(c.answer);
+        if (c.way == Way::LoadCloseBox)
+            sheet()->close();
+        else if (c.way == Way::CustomerCloseBox)
+            customer()->close();
+        else
+            click(customer(), "cmdCancel");
+        settle();
+        if (c.answer == answer::Yes)
+            ++saved;
+        EXPECT_EQ(boxes(), c.answer == answer::Yes
+                               ? UnsavedQuestion + " | Job " + std::to_string(saved) + " has been saved"
+                               : UnsavedQuestion);
+        EXPECT_EQ(storedJobs().size(), saved);
+        EXPECT_TRUE(mainMenu->isVisible());
+        EXPECT_FALSE(customer()->isVisible());
+        EXPECT_TRUE(appState().Rooms[1].isEmptySlot()) << "the job is dropped";
+    }
+}
+
+// New and Open/Search in the customer window let go of the open job too: they ask first, and
+// Yes saves the change before the window starts afresh.
+TEST_F(ProgramFlow, NewAndOpenSearchAskBeforeTheOpenJobIsLetGo)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    for (const char *button : {"cmdNewJob", "cmdFindCustomer"}) {
+        SCOPED_TRACE(button);
+        replace(sheet(), "txtWindowsEW", QStringLiteral("40"));
+        click(sheet(), "ImgCalc");
+        ASSERT_FALSE(saveJobShown());
+        click(sheet(), "cmdCustomerInfo"); // its own question, declined
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        click(customer(), button);
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+        EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), QString()) << "started afresh";
+        EXPECT_TRUE(appState().Rooms[1].isEmptySlot());
+        if (std::string(button) == "cmdFindCustomer")
+            click(customer(), "cmdCancelFind");
+        click(customer(), "cmdFindCustomer");
+        type(customer(), "txtCustomername", QStringLiteral("Marl"));
+        pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+        click(customer(), "ImgGotoWorksheet");
+        ASSERT_TRUE(sheet()->isEnabled());
+        EXPECT_EQ(find<QLineEdit>(sheet(), "txtWindowsEW")->text(), QStringLiteral("40")) << "saved on Yes";
+        replace(sheet(), "txtWindowsEW", QStringLiteral("15"));
+        click(sheet(), "ImgCalc");
+        click(sheet(), "imgSave");
+    }
+    EXPECT_EQ(storedJobs().size(), 1);
+}
+
+// A save that fails on Yes keeps the user in the job: the worksheet stays, its job still unsaved.
+TEST_F(ProgramFlow, TheCloseBoxKeepsTheJobWhenItsSaveFails)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    enterRoom(kitchen());
+    // The job database cannot be written: another file stands in its place.
+    QFile::remove(folder.jobsDatabase());
+    ASSERT_TRUE(QDir().mkpath(folder.jobsDatabase()));
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    sheet()->close();
+    settle();
+    ASSERT_GE(dialogs->shown().size(), 2) << boxes();
+    EXPECT_EQ(dialogs->shown().first().text.toStdString(), UnsavedQuestion);
+    EXPECT_TRUE(sheet()->isVisible()) << boxes();
+    EXPECT_FALSE(mainMenu->isVisible());
+    EXPECT_FALSE(saveJobShown());
+    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Kitchen"));
+}
+
+// The close box of the cost, payback and bid worksheets asks as well; Yes saves the job, which
+// the load worksheet handed over unsaved, and the worksheet unloads on its way to the main menu.
+TEST_F(ProgramFlow, TheCloseBoxOfTheCostPaybackAndBidWorksheetsAsksBeforeTheJobIsDropped)
+{
+    const struct {
+        const char *entry;
+        WindowName target;
+    } cases[] = {{"HeatingBar", WindowName::LHeat},
+                 {"CoolingBar", WindowName::LCool},
+                 {"PaybackBar", WindowName::LPaybak},
+                 {"BidBar", WindowName::LBid}};
+    qsizetype saved = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        startNewJob(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnNormal");
+        enterRoom(kitchen());
+        dialogs->clear();
+        dialogs->answerNext(answer::No);
+        menu(sheet(), c.entry);
+        FormWindow *target = app::windows().loaded(c.target);
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->isVisible()) << boxes();
+        ASSERT_TRUE(dynamic_cast<JobWorksheet *>(target)->jobUnsaved()) << "the declined save goes along";
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        target->close();
+        settle();
+        ++saved;
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | Job " + std::to_string(saved) + " has been saved");
+        EXPECT_EQ(storedJobs().size(), saved);
+        EXPECT_TRUE(mainMenu->isVisible());
+        EXPECT_EQ(app::windows().loaded(c.target), nullptr);
+    }
+}
+
+// Ending the program drops the open job: a worksheet on the screen with unsaved data asks first.
+TEST_F(ProgramFlow, TheProgramEndsAfterTheQuestionAboutTheOpenJob)
+{
+    startNewJob(QStringLiteral("Brennan"), QStringLiteral("2 Quay Street"), "optnNormal");
+    enterRoom(kitchen());
+    QAction *exit = find<QAction>(mainMenu.get(), "ExitBar");
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    exit->trigger();
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(programEnds, 1);
+
+    click(sheet(), "cmdNextRoom");
+    enterRoom(den());
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    exit->trigger();
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+    EXPECT_EQ(programEnds, 2);
+}
+
+// Yes to the unsaved-data question keeps what was typed: a room typed and not calculated is
+// calculated as Calculate would and saved with the job; one that cannot be calculated refuses
+// the save with Calculate's reason, its box in focus, and the worksheet stays.
+TEST_F(ProgramFlow, YesToTheUnsavedDataQuestionKeepsARoomTypedButNotCalculated)
+{
+    startNewJob(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    click(sheet(), "cmdNextRoom");
+    typeRoom(den());
+    ASSERT_TRUE(saveJobShown()) << "the job itself is saved: only the typing is new";
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(sheet(), "DuctBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_FALSE(sheet()->isVisible());
+    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LDuct"));
+    menu(&app::windows().form(WindowName::LDuct), "MainMenuBar");
+
+    reopen(QStringLiteral("Oka"));
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Den"));
+    EXPECT_FALSE(find<QLabel>(sheet(), "lblRoomLoss")->text().isEmpty()) << "saved calculated";
+    const QString denLoss = find<QLabel>(sheet(), "lblRoomLoss")->text();
+
+    // A third room with its name and length only: Yes names the missing width and stays.
+    click(sheet(), "cmdNextRoom");
+    type(sheet(), "txtRoomName", QStringLiteral("Bath"));
+    type(sheet(), "txtRoomLength", QStringLiteral("8"));
+    for (const char *entry : {"DuctBar", "MainMenuBar"}) {
+        SCOPED_TRACE(entry);
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        menu(sheet(), entry);
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | The Room Width is required");
+        EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Calculate"));
+        EXPECT_TRUE(sheet()->isVisible());
+        EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+        EXPECT_EQ(sheet()->focusWidget(), find<QLineEdit>(sheet(), "txtRoomWidth"));
+    }
+    // Its width typed, Yes to Main Menu calculates and saves it.
+    type(sheet(), "txtRoomWidth", QStringLiteral("6"));
+    type(sheet(), "txtWallHeight", QStringLiteral("8"));
+    leaveAnswering(answer::Yes);
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    reopen(QStringLiteral("Oka"));
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(find<QLabel>(sheet(), "lblRoomLoss")->text(), denLoss);
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Bath"));
+    EXPECT_FALSE(find<QLabel>(sheet(), "lblRoomLoss")->text().isEmpty());
+}
+
+// Delete Room asks first, No the default: No changes nothing, Yes deletes the room.
+TEST_F(ProgramFlow, DeleteRoomAsksAndNoKeepsTheRoom)
+{
+    startKitchenAndDen(QStringLiteral("Lindqvist"), QStringLiteral("9 Elm Court"), "optnNormal");
+    click(sheet(), "imgSave");
+    const Texts before = shownOnSheet();
+    dialogs->clear();
+    click(sheet(), "cmdDeleteRoom"); // answered No
+    EXPECT_EQ(boxes(), "Delete the room Den?");
+    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Delete Room"));
+    EXPECT_EQ(dialogs->shown().back().buttons, Buttons::YesNoDefaultNo);
+    EXPECT_EQ(differences(before, shownOnSheet()), "");
+    EXPECT_EQ(appState().Rooms[2].S, QStringLiteral("Den"));
+    EXPECT_TRUE(saveJobShown()) << "nothing changed";
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click(sheet(), "cmdDeleteRoom");
+    EXPECT_EQ(boxes(), "Delete the room Den?");
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Kitchen"));
+    EXPECT_TRUE(appState().Rooms[2].isEmptySlot());
+    EXPECT_FALSE(saveJobShown());
+}
+
+// The customer window comes up with the keys in the name box: from a worksheet of an open job,
+// and when the load calculation is opened again from the main menu.
+TEST_F(ProgramFlow, TheCustomerNameBoxHasTheKeysWheneverTheCustomerWindowComesUp)
+{
+    auto *name = find<QLineEdit>(customer(), "txtCustomername");
+    openLoadCalculation();
+    EXPECT_EQ(customer()->focusWidget(), name);
+    type(customer(), "txtCustomername", QStringLiteral("Marlow"));
+    click(customer(), "ImgGotoWorksheet");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+
+    click(sheet(), "cmdCustomerInfo");
+    EXPECT_EQ(activeName(), "LCustInfo");
+    EXPECT_EQ(customer()->focusWidget(), name);
+    QTest::keyClicks(customer()->focusWidget(), QStringLiteral(" Jr"));
+    EXPECT_EQ(name->text(), QStringLiteral("Marlow Jr")) << "typed straight into the name";
+    click(customer(), "ImgGotoWorksheet");
+    leaveAnswering(answer::No);
+
+    openLoadCalculation();
+    EXPECT_EQ(customer()->focusWidget(), name);
+}
+
 TEST_F(ProgramFlow, ASecondNewJobGetsTheNextNumberAndLeavesTheFirstAlone)
 {
     startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
@@ -507,6 +769,7 @@ TEST_F(ProgramFlow, ATypedRoomNoteStaysWithItsRoomThroughSaveReopenAndDeletion)
     click(sheet(), "cmdNextRoom");
     EXPECT_EQ(note->toPlainText(), typed);
     click(sheet(), "cmdPreviousRoom");
+    dialogs->answerNext(answer::Yes);
     click(sheet(), "cmdDeleteRoom");
     EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Den"));
     EXPECT_EQ(note->toPlainText(), typed);
@@ -720,6 +983,15 @@ protected:
         EXPECT_EQ(activeName(), "LCustInfo") << "the customer window is in front";
         EXPECT_EQ(appState().CurrentForm, QStringLiteral("LDuct"));
     }
+    // A stored job found by customer name and opened on the duct worksheet.
+    void reopenOnDuct(const QString &name)
+    {
+        openDuctSizing();
+        click(customer(), "cmdFindCustomer");
+        type(customer(), "txtCustomername", name);
+        pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+        click(customer(), "ImgGotoWorksheet");
+    }
     void enterDuctRoom(const char *name, const char *length, const char *width, const char *height, const char *btu)
     {
         for (const auto &[box, text] : {std::pair{"txtCurrentRoom", name}, std::pair{"txtSpaceLength", length},
@@ -833,7 +1105,8 @@ TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
 }
 
 // The stored job opened from the main menu's duct sizing shows its first room as it was saved;
-// the close box goes back to the main menu without a question and keeps the window loaded.
+// the close box asks about the unsaved change, goes back to the main menu and keeps the window
+// loaded.
 TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
 {
     openDuctSizing();
@@ -845,11 +1118,7 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
     click(duct(), "imgSaveDuct");
     menu(duct(), "MainMenuBar");
 
-    openDuctSizing();
-    click(customer(), "cmdFindCustomer");
-    type(customer(), "txtCustomername", QStringLiteral("Lind"));
-    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
-    click(customer(), "ImgGotoWorksheet");
+    reopenOnDuct(QStringLiteral("Lind"));
     ASSERT_TRUE(duct()->isEnabled());
     EXPECT_EQ(appState().CurrentRoom, 1);
     EXPECT_EQ(ductText("txtCurrentRoom"), "Den");
@@ -863,11 +1132,52 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
     ASSERT_FALSE(ductSaveJobShown());
     dialogs->clear();
     duct()->close();
-    EXPECT_TRUE(dialogs->shown().isEmpty()) << "closing asks nothing";
+    EXPECT_EQ(boxes(), UnsavedQuestion) << "closing asks about the unsaved room; No drops it";
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_FALSE(duct()->isVisible());
     EXPECT_TRUE(duct()->isLoaded());
     EXPECT_TRUE(appState().Rooms[1].isEmptySlot());
+}
+
+// Yes to the unsaved-data question keeps a room typed on the duct worksheet and not calculated:
+// it is sized as Calculate would and saved; a room Calculate refuses keeps the user there.
+TEST_F(DuctFlow, YesToTheQuestionKeepsADuctRoomTypedButNotCalculated)
+{
+    openDuctSizing();
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    enterDuctRoom("Living", "20", "15", "8", "11250");
+    click(duct(), "imgSaveDuct");
+    click(duct(), "cmdNextRoom");
+    for (const auto &[box, text] : {std::pair{"txtCurrentRoom", "Kitchen"}, std::pair{"txtSpaceLength", "14"},
+                                    std::pair{"txtSpaceWidth", "12"}, std::pair{"txtSpaceHeight", "8"},
+                                    std::pair{"txtCoolingBTUH", "8437.5"}})
+        replace(duct(), box, QLatin1String(text));
+    ASSERT_TRUE(ductSaveJobShown()) << "the job itself is saved: only the typing is new";
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(duct(), "MainMenuBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_FALSE(duct()->isVisible());
+
+    reopenOnDuct(QStringLiteral("Oka"));
+    click(duct(), "cmdNextRoom");
+    EXPECT_EQ(ductText("txtCurrentRoom"), "Kitchen");
+    EXPECT_EQ(ductText("txtRoomCFM"), "281");
+
+    // A third room with its name only cannot be sized: the save is refused and the user stays.
+    click(duct(), "cmdNextRoom");
+    replace(duct(), "txtCurrentRoom", QStringLiteral("Bath"));
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(duct(), "MainMenuBar");
+    ASSERT_GE(dialogs->shown().size(), 2);
+    EXPECT_EQ(dialogs->shown().first().text.toStdString(), UnsavedQuestion);
+    EXPECT_FALSE(boxes().find("has been saved") != std::string::npos) << boxes();
+    EXPECT_TRUE(duct()->isVisible());
+    EXPECT_EQ(ductText("txtCurrentRoom"), "Bath");
+    EXPECT_EQ(duct()->focusWidget(), find<QLineEdit>(duct(), "txtSpaceLength")) << "the first box to fill";
 }
 
 // Print on the duct worksheet prints the duct sizing report once the room on screen has its air

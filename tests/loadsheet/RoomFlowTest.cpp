@@ -56,8 +56,9 @@ TEST_F(RoomFlowTest, ThreeRoomsEnteredSteppedThroughAndTheMiddleOneDeleted)
     EXPECT_EQ(text("txtRoomName"), "Rec Room");
 
     sheet->savePair()->setPending(false);
+    dialogs->answerNext(answer::Yes);
     click("cmdDeleteRoom");
-    EXPECT_TRUE(dialogs->shown().isEmpty()) << "deleting asks nothing";
+    EXPECT_EQ(boxTexts(), QStringList{"Delete the room Rec Room?"});
     EXPECT_EQ(appState().CurrentRoom, 2);
     EXPECT_EQ(text("txtRoomName"), "Bedroom 2");
     EXPECT_EQ(results(), QStringList({"1,810", "2,592", "0.151", ".00"}));

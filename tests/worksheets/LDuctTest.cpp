@@ -214,15 +214,26 @@ TEST_F(DuctSheet, LeavingANumericBoxThatHoldsNoNumberIsRefusedUnderItsTitle)
     }
 }
 
-TEST_F(DuctSheet, DeleteRoomRemovesTheRoomAtOnceAndSizesTheJobAgain)
+TEST_F(DuctSheet, DeleteRoomAsksThenRemovesTheRoomAndSizesTheJobAgain)
 {
     newJob();
     threeRooms();
     click("cmdPreviousRoom");
     sheet->jobSaved();
+    const QString shown = text("txtCurrentRoom");
+    const RoomRecord before = room(2);
+    // No, the default, changes nothing.
     dialogs->clear();
     click("cmdDeleteRoom");
-    EXPECT_TRUE(dialogs->shown().isEmpty()) << "no question";
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Delete the room ") + shown + QLatin1Char('?')});
+    EXPECT_EQ(lastBox().title, "Delete Room");
+    EXPECT_EQ(lastBox().buttons, Buttons::YesNoDefaultNo);
+    EXPECT_EQ(text("txtCurrentRoom"), shown);
+    EXPECT_EQ(room(2).S, before.S);
+    EXPECT_FALSE(sheet->jobUnsaved());
+
+    dialogs->answerNext(answer::Yes);
+    click("cmdDeleteRoom");
     EXPECT_EQ(room(2).S, "Bath");
     EXPECT_TRUE(room(3).isEmptySlot());
     EXPECT_EQ(text("txtCurrentRoom"), "Bath");
@@ -234,8 +245,10 @@ TEST_F(DuctSheet, DeleteRoomRemovesTheRoomAtOnceAndSizesTheJobAgain)
     EXPECT_EQ(loadFields.view.txtRoomName, "Bath") << "the load worksheet shows the room in its place";
 
     // Deleting the only room leaves the worksheet blank.
+    dialogs->answerNext(answer::Yes);
     click("cmdDeleteRoom");
     click("cmdPreviousRoom");
+    dialogs->answerNext(answer::Yes);
     click("cmdDeleteRoom");
     EXPECT_TRUE(room(1).isEmptySlot());
     EXPECT_EQ(text("txtCurrentRoom"), "");

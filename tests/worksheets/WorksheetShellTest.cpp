@@ -99,17 +99,52 @@ TEST_F(WorksheetShell, MainMenuAsksThenDropsTheJobAndHidesTheWorksheetLoaded)
     }
 }
 
-TEST_F(WorksheetShell, ClosingDropsTheJobWithoutAskingAndStaysLoaded)
+// The close box asks about unsaved data as the menu bar does: Yes saves and leaves once the job
+// is written, No leaves without saving, a save that fails keeps the user on the worksheet with
+// the job. Left, the worksheet drops the job and stays loaded. Main Menu keeps the job the same
+// way when its save fails.
+TEST_F(WorksheetShell, TheCloseBoxAsksAboutUnsavedDataAndDropsTheJobOnlyWhenLeft)
 {
-    unsavedJob();
-    sheet->close();
-    EXPECT_TRUE(dialogs->shown().isEmpty());
-    EXPECT_EQ(saves, 0);
-    EXPECT_TRUE(appState().Rooms[1].S.isEmpty());
-    EXPECT_EQ(loadFields.cleared, 1) << "the worksheet drops the job from the fields it keeps";
-    EXPECT_EQ(log.count("main menu shown"), 1);
-    EXPECT_FALSE(sheet->isVisible());
-    EXPECT_TRUE(sheet->isLoaded());
+    const struct {
+        bool closeBox;
+        bool unsaved;
+        int answer;
+        bool written;
+        int saves;
+        bool leaves;
+    } cases[] = {
+        {true, false, 0, true, 0, true},
+        {true, true, answer::Yes, true, 1, true},
+        {true, true, answer::No, true, 0, true},
+        {true, true, answer::Yes, false, 1, false},
+        {false, true, answer::Yes, false, 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.closeBox << c.unsaved << ' ' << c.answer << c.written);
+        appState().CurrentForm = QStringLiteral("LDuct");
+        sheet->showForm();
+        appState().Rooms[1].S = QStringLiteral("Kitchen");
+        sheet->setJobUnsaved(c.unsaved);
+        savesWritten = c.written;
+        saves = 0;
+        log.clear();
+        loadFields.cleared = 0;
+        dialogs->clear();
+        if (c.answer)
+            dialogs->answerNext(c.answer);
+        if (c.closeBox)
+            sheet->close();
+        else
+            choose("MainMenuBar");
+        EXPECT_EQ(boxTexts(), c.unsaved ? QStringList{UnsavedQuestion} : QStringList{});
+        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(sheet->isVisible(), !c.leaves);
+        EXPECT_TRUE(sheet->isLoaded());
+        EXPECT_EQ(appState().Rooms[1].S.isEmpty(), c.leaves);
+        EXPECT_EQ(loadFields.cleared, c.leaves ? 1 : 0) << "the worksheet drops the job from the fields it keeps";
+        EXPECT_EQ(log.count("main menu shown"), c.leaves ? 1 : 0);
+        EXPECT_EQ(sheet->jobUnsaved(), !c.leaves || (c.unsaved && c.answer == answer::No));
+    }
 }
 
 TEST_F(WorksheetShell, FromTheMainMenuItWaitsDisabledBehindTheCustomerWindow)

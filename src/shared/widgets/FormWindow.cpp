@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 
@@ -62,6 +63,7 @@ bool FormWindow::unload()
 {
     if (!m_loaded)
         return true;
+    const QScopedValueRollback unloading(m_unloading, true);
     return close();
 }
 
@@ -72,7 +74,10 @@ void FormWindow::closeEvent(QCloseEvent *event)
         return;
     }
     bool cancel = false;
-    onUnload(cancel);
+    {
+        const QScopedValueRollback byUser(m_closedByUser, !m_unloading);
+        onUnload(cancel);
+    }
     if (cancel) {
         event->ignore();
         return;

@@ -83,6 +83,9 @@ protected:
     virtual void onLoad() {}
     virtual void onActivate() {}
     virtual void onUnload(bool &cancel) { (void)cancel; }
+    // While onUnload runs: whether the user closed the window (its close box, or the window
+    // system's close) rather than the program unloading it.
+    bool closedByUser() const { return m_closedByUser; }
 
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -99,6 +102,8 @@ private:
 
     bool m_loaded = false;
     bool m_loading = false;
+    bool m_unloading = false;
+    bool m_closedByUser = false;
     // Set when the program has shown the window and already run its activation: the window
     // system's own activation that follows is only its echo.
     bool m_activationEchoDue = false;

@@ -7,8 +7,11 @@ namespace hk {
 int showMessage(const QString &text, Buttons buttons, const QString &title, Icon icon)
 {
     DialogLayer *layer = appState().Dialogs;
-    if (!layer) // no layer installed: nobody can answer, so the box counts as confirmed
+    if (!layer) { // no layer installed: nobody can answer, so the box takes its default
+        if (buttons == Buttons::YesNoDefaultNo)
+            return answer::No;
         return buttons == Buttons::YesNo ? answer::Yes : answer::OK;
+    }
     return layer->show(text, title, buttons, icon);
 }
 

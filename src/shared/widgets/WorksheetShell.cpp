@@ -156,13 +156,30 @@ bool WorksheetShell::unsavedDataPrompt()
     // Saying Yes saves what the window shows, as its own Save Job does.
     if (!takeValuesIntoJob())
         return false;
+    // Marked first, so that the save alone shows it done: a save that failed leaves it pending.
+    markJobUnsaved();
     requestSave();
-    return true;
+    return !jobUnsaved();
+}
+
+bool WorksheetShell::mayDropJob(bool headerChanged)
+{
+    if (!holdsUnsavedData() && !headerChanged)
+        return true;
+    return unsavedDataPrompt();
+}
+
+bool WorksheetShell::roomDeletionConfirmed(const QString &roomName)
+{
+    const QString name = roomName.trimmed();
+    const QString question = name.isEmpty() ? QStringLiteral("Delete this room?")
+                                            : QStringLiteral("Delete the room ") + name + QLatin1Char('?');
+    return showMessage(question, Buttons::YesNoDefaultNo, QStringLiteral("Delete Room")) == answer::Yes;
 }
 
 void WorksheetShell::switchWorksheet(WindowName target)
 {
-    if (jobUnsaved() && !unsavedDataPrompt())
+    if (holdsUnsavedData() && !unsavedDataPrompt())
         return;
     AppState &state = appState();
     const std::int16_t room = state.CurrentRoom;
@@ -188,7 +205,7 @@ void WorksheetShell::switchWorksheet(WindowName target)
 
 void WorksheetShell::mainMenu()
 {
-    if (jobUnsaved() && !unsavedDataPrompt())
+    if (holdsUnsavedData() && !unsavedDataPrompt())
         return;
     if (m_lifetime == Lifetime::LoadedWhileUsed) {
         // Its unload returns to the main menu.
@@ -211,11 +228,15 @@ void WorksheetShell::dropJobAndShowMainMenu()
     emit jobCursorReleaseRequested();
 }
 
-// Nothing is asked and unsaved changes are lost. A window left for another worksheet keeps the
-// main menu hidden behind that one; closed by the user, it returns to the main menu and drops
-// the job.
+// A window left for another worksheet keeps the main menu hidden behind that one; closed by the
+// user, it asks about unsaved data as every way out does, then returns to the main menu and
+// drops the job.
 void WorksheetShell::onUnload(bool &cancel)
 {
+    if (closedByUser() && !mayDropJob(false)) {
+        cancel = true;
+        return;
+    }
     const QString &current = appState().CurrentForm;
     if (current == objectName() || !isJobWorksheet(current))
         dropJobAndShowMainMenu();

@@ -60,6 +60,7 @@ public:
     bool jobUnsaved() const override;
     void setJobUnsaved(bool unsaved) override;
     void markJobUnsaved() { setJobUnsaved(true); }
+    bool mayDropJob(bool headerChanged) override;
 
 public slots:
     // A save that shows this worksheet's grey Save Job again.
@@ -104,6 +105,9 @@ protected:
     virtual void saveJobExplained() {}
     // The yellow Save Job: by default saves unless a calculation is due, which it explains.
     virtual void saveJobClicked();
+    // Whether leaving would lose data: by default while the job is unsaved; a worksheet that
+    // holds typing the job does not have yet counts that too.
+    virtual bool holdsUnsavedData() const { return jobUnsaved(); }
     // The window's typed values into the job before any save of it; false refuses the save (the
     // worksheet has said why). Nothing to take by default.
     virtual bool takeValuesIntoJob() { return true; }
@@ -118,13 +122,16 @@ protected:
 
     // --- The shell's steps, for a worksheet's own handlers ------------------------------------
     // The question before a worksheet is left with unsaved changes; Yes saves. False when the
-    // worksheet refused to save what it shows (it has said why): the user stays to put it right.
+    // worksheet refused to save what it shows (it has said why), or the save failed (the save
+    // has said why): the user stays to put it right.
     bool unsavedDataPrompt();
     // A menu entry to another job worksheet.
     void switchWorksheet(WindowName target);
     // "Main Menu".
     void mainMenu();
     void requestSave() { emit saveRequested(saveRequest()); }
+    // Delete Room's question about the room of that name; No, the default, keeps it.
+    static bool roomDeletionConfirmed(const QString &roomName);
     void placeAtHome();
     PixBackground *background() const { return m_background; }
 
