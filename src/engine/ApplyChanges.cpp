@@ -64,6 +64,7 @@ int RecalculateAllRooms(LoadWorksheetView &load, DuctWorksheetView &duct, const 
     AppState &state = appState();
     const std::int16_t shown = state.CurrentRoom;
     const int named = namedRoomCount(state.Rooms);
+    DuctDesign design(state.DuctSizes, options); // read once for all the rooms
     for (int slot = 1; slot <= named; ++slot) {
         state.CurrentRoom = static_cast<std::int16_t>(slot);
         CalculateOutcome outcome = CalculateOutcome::NotReady;
@@ -73,7 +74,7 @@ int RecalculateAllRooms(LoadWorksheetView &load, DuctWorksheetView &duct, const 
             return slot;
         // A room left with the air flow of its old load would be sized for a load it no longer has.
         const bool sizing = outcome == CalculateOutcome::Calculated || cfmPerTonChanged;
-        if (sizing && !SizeDucts(load, duct, options, told))
+        if (sizing && !SizeDuctsWithDesign(load, duct, design, told))
             return slot;
     }
     state.CurrentRoom = shown;

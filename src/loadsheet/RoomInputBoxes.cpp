@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace hk::loadsheet {
 
 RoomInputBoxes::RoomInputBoxes(QWidget *client, const ViewFields &fields, QLabel *promptLine, QObject *parent)
@@ -48,6 +50,12 @@ bool RoomInputBoxes::requiredFilled() const
         if (edit->text().isEmpty())
             return false;
     return true;
+}
+
+bool RoomInputBoxes::anyTyped() const
+{
+    return std::any_of(m_boxes.begin(), m_boxes.end(),
+                       [](const QLineEdit *edit) { return !edit->text().trimmed().isEmpty(); });
 }
 
 QLineEdit *RoomInputBoxes::firstBadNumber(QString *title) const

@@ -26,6 +26,8 @@ public:
     // The room's name and size, which a calculation needs, in that order.
     QList<QLineEdit *> required() const { return m_required; }
     bool requiredFilled() const;
+    // Whether any box holds more than blanks.
+    bool anyTyped() const;
     // The first numeric box whose text is no number, with the title of its check; nullptr when
     // every one is a number. Pasted text passes the key filter, so a box may hold such text.
     QLineEdit *firstBadNumber(QString *title) const;
