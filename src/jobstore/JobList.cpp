@@ -1,8 +1,9 @@
 #include "jobstore/JobList.h"
 
+#include "jobstore/JobDatabaseLayout.h"
 #include "platform/Database.h"
 #include "platform/SqlNames.h"
-#include "shared/NumberText.h"
+#include "shared/ShortDateReader.h"
 
 #include <QDate>
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace hk::jobstore {
 
 QList<ListedJob> listJobs(const QString &jobsDatabase)
 {
-    const Database db = Database::open(jobsDatabase, OpenMode::ReadOnly);
+    const Database db = openJobDatabase(jobsDatabase, OpenMode::ReadOnly);
     QList<ListedJob> jobs;
     db.forEachRow(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY rowid")
                       .arg(sqlname::quoted(QStringLiteral("JobNumber")), sqlname::quoted(QStringLiteral("Customername")),
@@ -36,9 +37,10 @@ QList<ListedJob> listJobs(const QString &jobsDatabase, JobListOrder order)
         std::optional<QDate> date;
     };
     QList<Row> rows;
+    num::ShortDateReader dates;
     for (const ListedJob &job : listJobs(jobsDatabase))
         if (job.number)
-            rows.append({job, num::readShortDate(job.jobDate)});
+            rows.append({job, order == JobListOrder::Alphabetical ? std::nullopt : dates.read(job.jobDate)});
     switch (order) {
     case JobListOrder::Alphabetical:
         std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
