@@ -78,6 +78,23 @@ std::vector<jobstore::ProjectField> insertedFields(jobstore::JobToWrite &job, in
     return jobstore::projectFields(jobstore::SaveMode::AddNew, source);
 }
 
+// A job's header: its customer, address, number and date.
+JobHeader benchHeader(int number)
+{
+    JobHeader h;
+    h.CustomerName = benchCustomerName(number);
+    h.Address1 = QStringLiteral("%1 Main Street").arg(number);
+    h.City = QStringLiteral("Springfield");
+    h.State = QStringLiteral("IL");
+    h.Zip = QStringLiteral("6270%1").arg(number % 10);
+    h.Phone1 = QStringLiteral("555-%1").arg(number, 4, 10, QLatin1Char('0'));
+    h.Note = QStringLiteral("Two-storey house, basement heated.");
+    h.JobNumber = QString::number(number);
+    h.JobDate = num::shortDate(QDate(2015, 1, 1).addDays(number % 3650));
+    h.OptnButton = QStringLiteral("Normal");
+    return h;
+}
+
 void fillJobs(const QString &file, int jobs)
 {
     const QByteArray path = QFile::encodeName(file);
@@ -106,19 +123,29 @@ void fillJobs(const QString &file, int jobs)
             roomColumns << sqlname::quoted(field.name);
         Statement rooms(db, QStringLiteral("INSERT INTO \"Rooms\" (%1) VALUES (%2)")
                                 .arg(roomColumns.join(QLatin1Char(',')), marks(roomColumns.size())));
+        // Every job has the same 30 rooms (benchJob): their values are made once.
+        std::vector<std::vector<FieldValue>> roomRows;
+        for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
+            const QList<FieldValue> values = jobstore::roomRowValues(first.rooms[slot], slot);
+            std::vector<FieldValue> row;
+            for (qsizetype c = 0; c < values.size(); ++c)
+                row.push_back(valueForField(values[c], roomFields[c]));
+            roomRows.push_back(std::move(row));
+        }
         for (int number = 1; number <= jobs; ++number) {
-            jobstore::JobToWrite job = benchJob(number);
-            jobstore::prepareRooms(job);
+            jobstore::JobToWrite job = first;
+            job.header = benchHeader(number);
+            job.today = job.header.JobDate;
             const std::vector<jobstore::ProjectField> fields = insertedFields(job, number);
             for (size_t i = 0; i < fields.size(); ++i)
                 project.bind(int(i) + 1, fields[i].value);
             project.runOnce();
             for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
-                const QList<FieldValue> values = jobstore::roomRowValues(job.rooms[slot], slot);
                 rooms.bind(1, FieldValue(number));
                 rooms.bind(2, FieldValue(slot));
-                for (qsizetype c = 0; c < values.size(); ++c)
-                    rooms.bind(int(c) + 3, valueForField(values[c], roomFields[c]));
+                const std::vector<FieldValue> &row = roomRows[size_t(slot - 1)];
+                for (size_t c = 0; c < row.size(); ++c)
+                    rooms.bind(int(c) + 3, row[c]);
                 rooms.runOnce();
             }
             if (number % 10000 == 0)
@@ -177,17 +204,7 @@ QString benchCustomerName(int number)
 jobstore::JobToWrite benchJob(int number)
 {
     jobstore::JobToWrite job;
-    JobHeader &h = job.header;
-    h.CustomerName = benchCustomerName(number);
-    h.Address1 = QStringLiteral("%1 Main Street").arg(number);
-    h.City = QStringLiteral("Springfield");
-    h.State = QStringLiteral("IL");
-    h.Zip = QStringLiteral("6270%1").arg(number % 10);
-    h.Phone1 = QStringLiteral("555-%1").arg(number, 4, 10, QLatin1Char('0'));
-    h.Note = QStringLiteral("Two-storey house, basement heated.");
-    h.JobNumber = QString::number(number);
-    h.JobDate = num::shortDate(QDate(2015, 1, 1).addDays(number % 3650));
-    h.OptnButton = QStringLiteral("Normal");
+    job.header = benchHeader(number);
     JobConditions &c = job.conditions;
     c.TM = QStringLiteral("94");
     c.TI = QStringLiteral("75");
@@ -207,7 +224,7 @@ jobstore::JobToWrite benchJob(int number)
         room.S = QStringLiteral("Room %1").arg(slot);
     }
     job.currentForm = QStringLiteral("LoadCalc");
-    job.today = h.JobDate;
+    job.today = job.header.JobDate;
     return job;
 }
 

@@ -257,8 +257,8 @@ Notice conversionNotice(const LayoutConversion &conversion)
     case LayoutConversion::Outcome::AlreadyCurrent:
         return {QString(), Title};
     case LayoutConversion::Outcome::Converted:
-        return {QStringLiteral("The job database %1 has been brought to this version's layout: the rooms of all %2 "
-                               "jobs are now kept in one table.\rThe file as it was is kept as %3.")
+        return {QStringLiteral("The job database %1 has been brought to this version's layout, which keeps the rooms "
+                               "of every job in one table (jobs converted: %2).\rThe file as it was is kept as %3.")
                     .arg(file)
                     .arg(conversion.jobs)
                     .arg(QDir::toNativeSeparators(conversion.backup)),

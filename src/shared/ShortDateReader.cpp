@@ -16,6 +16,11 @@ ShortDateReader::ShortDateReader(const QLocale &locale) : m_locale(locale)
             m_pattern.append({Part::Day, run == 2, {}});
         else if (c == QLatin1Char('M') && run <= 2)
             m_pattern.append({Part::Month, run == 2, {}});
+        else if (c == QLatin1Char('M') && run == 3) {
+            m_pattern.append({Part::MonthName, false, {}});
+            for (int month = 1; month <= 12; ++month)
+                m_monthNames << locale.monthName(month, QLocale::ShortFormat);
+        }
         else if (c == QLatin1Char('y') && run == 4)
             m_pattern.append({Part::Year, true, {}});
         else if (!c.isLetterOrNumber() && c != QLatin1Char('\'') && run == 1)
@@ -29,7 +34,8 @@ ShortDateReader::ShortDateReader(const QLocale &locale) : m_locale(locale)
 }
 
 // A date exactly as shortDate writes it: "d" and "M" without a leading zero, "dd", "MM" with
-// one, four digits of year, the pattern's separators; nullopt for any other text.
+// one, "MMM" the short month name, four digits of year, the pattern's separators; nullopt for any
+// other text.
 std::optional<QDate> ShortDateReader::readWritten(const QString &text) const
 {
     if (m_pattern.isEmpty())
@@ -41,6 +47,19 @@ std::optional<QDate> ShortDateReader::readWritten(const QString &text) const
             if (at >= text.size() || text.at(at) != piece.separator)
                 return std::nullopt;
             ++at;
+            continue;
+        }
+        if (piece.part == Part::MonthName) {
+            month = 0;
+            for (int m = 0; m < m_monthNames.size() && month == 0; ++m) {
+                const QString &name = m_monthNames.at(m);
+                if (!name.isEmpty() && QStringView(text).mid(at).startsWith(name)) {
+                    month = m + 1;
+                    at += name.size();
+                }
+            }
+            if (month == 0)
+                return std::nullopt;
             continue;
         }
         qsizetype end = at;

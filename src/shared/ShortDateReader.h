@@ -1,8 +1,8 @@
 #pragma once
 // Reading the short dates of many jobs at once (a list of every job sorted by date): the same
 // dates num::readShortDate gives, without the locale's parser for each. The locale's pattern is
-// taken apart once; a date as num::shortDate writes it (digits and the pattern's separators) is
-// read directly, and any other text once through num::readShortDate, its date kept for the texts
+// taken apart once; a date as num::shortDate writes it is read directly (digits, the pattern's separators, short month names), and any other text once
+// through num::readShortDate, its date kept for the texts
 // that follow.
 
 #include <QDate>
@@ -10,6 +10,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace hk::num {
@@ -24,7 +25,7 @@ public:
     std::optional<QDate> read(const QString &text);
 
 private:
-    enum class Part { Day, Month, Year, Separator };
+    enum class Part { Day, Month, MonthName, Year, Separator };
     struct Piece {
         Part part;
         bool twoDigits = false; // "dd", "MM": always two digits
@@ -33,7 +34,8 @@ private:
     std::optional<QDate> readWritten(const QString &text) const;
 
     QLocale m_locale;
-    QList<Piece> m_pattern; // empty: the pattern has names or quoted text, read by the locale
+    QList<Piece> m_pattern; // empty: the pattern has day names or quoted text, read by the locale
+    QStringList m_monthNames; // "MMM": the locale's short month names, January first
     QHash<QString, std::optional<QDate>> m_read;
 };
 

@@ -146,8 +146,8 @@ TEST_F(StartUp, AJobFileOfTheEarlierLayoutIsConvertedOnceAndItsCopyNamed)
     const QString copy = QDir::toNativeSeparators(joinPath(programFolder(), backups().first()));
     EXPECT_EQ(dialogs->shown().first().title, QStringLiteral("Job Database"));
     EXPECT_EQ(dialogs->lastText(),
-              QStringLiteral("The job database %1 has been brought to this version's layout: the rooms of all 1 jobs are "
-                             "now kept in one table.\rThe file as it was is kept as %2.")
+              QStringLiteral("The job database %1 has been brought to this version's layout, which keeps the rooms of "
+                             "every job in one table (jobs converted: 1).\rThe file as it was is kept as %2.")
                   .arg(QDir::toNativeSeparators(jobFile()), copy));
     EXPECT_EQ(jobLayout(), 1);
     Database db = Database::open(jobFile(), OpenMode::ReadOnly);

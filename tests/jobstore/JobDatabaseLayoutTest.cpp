@@ -293,14 +293,15 @@ TEST_F(JobDatabaseLayout, AFileOfALaterLayoutIsRefusedAndNeverWritten)
 // The job list's dates, read at speed, are the dates the locale's own reading gives.
 TEST(ShortDateReader, ReadsWhatTheLocaleReads)
 {
-    for (const char *name : {"en_US", "de_DE", "en_GB", "ja_JP", "fr_CA"}) {
+    for (const char *name : {"C", "en_US", "de_DE", "en_GB", "ja_JP", "fr_CA", "fr_FR"}) {
         const QLocale locale{QLatin1StringView(name)};
         num::ShortDateReader reader(locale);
         const QList<QString> texts = {num::shortDate(QDate(2024, 3, 5), locale), num::shortDate(QDate(1999, 12, 31), locale),
                                       num::shortDate(QDate(2026, 11, 9), locale), QStringLiteral("2024-02-29"),
                                       QStringLiteral("2/30/2024"), QStringLiteral("3/5/24"), QStringLiteral("05.03.24"),
                                       QStringLiteral(""), QStringLiteral("soon"), QStringLiteral(" 3/5/2024 "),
-                                      QStringLiteral("03/05/2024"), QStringLiteral("3/5/0999")};
+                                      QStringLiteral("03/05/2024"), QStringLiteral("3/5/0999"), QStringLiteral("5 Mar 2024"),
+                                      QStringLiteral("5 Mars 2024"), QStringLiteral("5 mar 2024"), QStringLiteral("31 Feb 2024")};
         for (const QString &text : texts)
             for (int twice = 0; twice < 2; ++twice)
                 EXPECT_EQ(reader.read(text), num::readShortDate(text, locale)) << name << " " << text.toStdString();
