@@ -6,6 +6,7 @@
 #include "platform/SqlNames.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QStringList>
 #include <functional>
@@ -46,8 +47,9 @@ std::optional<std::int64_t> roomTableJob(const QString &table)
     return digits.toLongLong();
 }
 
-// A read transaction held for the whole conversion, so the dated copy is the file the conversion
-// starts from; the first write takes the write lock within it. Rolled back unless committed.
+// A transaction of the new file's connection, begun before the file of the earlier layout is
+// read through it: the dated copy and the rows read are the file as that read lock holds it.
+// Rolled back unless committed.
 class ConversionTransaction {
 public:
     explicit ConversionTransaction(Database &db) : m_db(db)
@@ -62,7 +64,7 @@ public:
         try {
             m_db.execute(QStringLiteral("ROLLBACK"));
         } catch (const AppError &) {
-            // The journal rolls it back on the next open.
+            // nothing of the file of the earlier layout was written
         }
     }
     void commit()
@@ -100,14 +102,14 @@ private:
     bool m_kept = false;
 };
 
-using Rows = QList<QList<FieldValue>>;
+const QString Earlier = QStringLiteral("earlier");
 
 QString quotedColumn(const char *name)
 {
     return sqlname::quoted(QString::fromLatin1(name));
 }
 
-// The room columns in the room table's order, as a select list.
+// The room columns in the room table's order, as a list of names.
 QString roomColumnList()
 {
     QStringList columns;
@@ -116,58 +118,96 @@ QString roomColumnList()
     return columns.join(QLatin1Char(','));
 }
 
-// A job's rows in the order the program read them from its own table: by room number, then as
-// stored. A room column the table lacks reads as Null.
-Rows earlierRows(const Database &db, const QString &table)
+QStringList columnsOf(const Database &db, const QString &table)
 {
-    const FieldLookup lookup(db.fields(table));
-    QStringList select;
-    for (const RoomColumn &column : roomColumns()) {
-        const int index = lookup.indexOf(QString::fromLatin1(column.name));
-        select << (index < 0 ? QStringLiteral("NULL") : quotedColumn(column.name));
-    }
-    const bool numbered = lookup.indexOf(QStringLiteral("RRnum")) >= 0;
-    const QString order = numbered ? QStringLiteral("\"RRnum\" IS NULL, \"RRnum\", rowid") : QStringLiteral("rowid");
-    Rows rows;
-    db.forEachRow(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(select.join(QLatin1Char(',')), sqlname::quoted(table), order),
-                  {}, [&](const QList<FieldValue> &row) { rows << row; });
-    return rows;
+    QStringList names;
+    db.forEachRow(QStringLiteral("PRAGMA %1.table_info(%2)").arg(Earlier, sqlname::quoted(table)), {},
+                  [&](const QList<FieldValue> &row) { names << row.at(1).text(); });
+    return names;
 }
 
-Rows currentRows(const Database &db, std::int64_t job)
+// How a job's rows are read from its own table: the room columns (Null for one the table lacks)
+// in the order the program read the rooms, by room number, then as stored.
+struct EarlierRooms {
+    QStringList values; // one expression a room column
+    QString order;
+};
+
+EarlierRooms earlierRooms(const Database &db, const QString &table)
 {
-    Rows rows;
-    db.forEachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                      .arg(roomColumnList(), quotedColumn(RoomsTable), quotedColumn(RoomsJobColumn),
-                           quotedColumn(RoomsSlotColumn)),
-                  {FieldValue(static_cast<long long>(job))}, [&](const QList<FieldValue> &row) { rows << row; });
-    return rows;
+    const QStringList present = columnsOf(db, table);
+    const auto has = [&](const char *name) {
+        return present.contains(QString::fromLatin1(name), Qt::CaseInsensitive);
+    };
+    EarlierRooms rooms;
+    for (const RoomColumn &column : roomColumns())
+        rooms.values << (has(column.name) ? quotedColumn(column.name) : QStringLiteral("NULL"));
+    rooms.order = has("RRnum") ? QStringLiteral("\"RRnum\" IS NULL, \"RRnum\", rowid") : QStringLiteral("rowid");
+    return rooms;
 }
 
-// Rows as the program reads them back: each value's text, Null apart.
-QStringList asRead(const Rows &rows)
+void moveRooms(Database &db, const QString &table, const EarlierRooms &rooms, std::int64_t job)
 {
-    QStringList read;
-    for (const QList<FieldValue> &row : rows) {
-        QStringList values;
-        for (const FieldValue &value : row)
-            values << (value.isNull() ? QStringLiteral("\x01null") : value.text());
-        read << values.join(QChar(0x1f));
-    }
-    return read;
+    db.execute(QStringLiteral("INSERT INTO main.%1 (%2,%3,%4) SELECT ?, row_number() OVER (ORDER BY %5), %6 FROM %7.%8")
+                   .arg(quotedColumn(RoomsTable), quotedColumn(RoomsJobColumn), quotedColumn(RoomsSlotColumn),
+                        roomColumnList(), rooms.order, rooms.values.join(QLatin1Char(',')), Earlier,
+                        sqlname::quoted(table)),
+               {FieldValue(static_cast<long long>(job))});
 }
 
-void insertRows(Database &db, std::int64_t job, const Rows &rows)
+// The job's rows read back from the room table against its own table, each value as text:
+// the number of rows that differ, or are on one side only.
+std::int64_t roomsReadDifferently(const Database &db, const QString &table, const EarlierRooms &rooms, std::int64_t job)
 {
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2,%3,%4) VALUES (?,?%5)")
-                               .arg(quotedColumn(RoomsTable), quotedColumn(RoomsJobColumn), quotedColumn(RoomsSlotColumn),
-                                    roomColumnList(), QStringLiteral(",?").repeated(RoomColumnCount));
-    long long slot = 0;
-    for (const QList<FieldValue> &row : rows) {
-        QList<FieldValue> values{FieldValue(static_cast<long long>(job)), FieldValue(++slot)};
-        values << row;
-        db.execute(insert, values);
+    QStringList selected, differs;
+    for (qsizetype c = 0; c < rooms.values.size(); ++c) {
+        selected << QStringLiteral("%1 AS c%2").arg(rooms.values.at(c)).arg(c);
+        differs << QStringLiteral("CAST(o.c%1 AS TEXT) IS NOT CAST(n.%2 AS TEXT)")
+                       .arg(c)
+                       .arg(quotedColumn(roomColumns()[size_t(c)].name));
     }
+    const QString earlierTable = Earlier + QLatin1Char('.') + sqlname::quoted(table);
+    const QString rooms2 = QStringLiteral("main.") + quotedColumn(RoomsTable);
+    std::int64_t count = 0;
+    db.forEachRow(QStringLiteral("SELECT (SELECT count(*) FROM %1) - (SELECT count(*) FROM %2 WHERE %3 = ?1) + "
+                                 "(SELECT count(*) FROM (SELECT row_number() OVER (ORDER BY %4) AS s, %5 FROM %1) AS o "
+                                 "LEFT JOIN %2 AS n ON n.%3 = ?1 AND n.%6 = o.s WHERE n.%6 IS NULL OR %7)")
+                      .arg(earlierTable, rooms2, quotedColumn(RoomsJobColumn), rooms.order,
+                           selected.join(QLatin1Char(',')), quotedColumn(RoomsSlotColumn),
+                           differs.join(QStringLiteral(" OR "))),
+                  {FieldValue(static_cast<long long>(job))},
+                  [&](const QList<FieldValue> &row) { count = row.at(0).integer(); });
+    return count;
+}
+
+// The tables of the earlier file that are not a job's rooms, with their rows (rowids kept, so
+// they keep their order), then their indexes, views and triggers.
+void copyOtherTables(Database &db)
+{
+    struct Object {
+        QString type, name, table, sql;
+    };
+    QList<Object> objects;
+    db.forEachRow(QStringLiteral("SELECT type, name, tbl_name, sql FROM %1.sqlite_master WHERE sql IS NOT NULL "
+                                 "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")
+                      .arg(Earlier),
+                  {}, [&](const QList<FieldValue> &row) {
+                      objects.append({row.at(0).text(), row.at(1).text(), row.at(2).text(), row.at(3).text()});
+                  });
+    for (const Object &object : objects) {
+        if (object.type != QLatin1String("table") || roomTableJob(object.table))
+            continue;
+        db.execute(object.sql);
+        QStringList columns{QStringLiteral("rowid")};
+        for (const QString &column : columnsOf(db, object.name))
+            columns << sqlname::quoted(column);
+        const QString list = columns.join(QLatin1Char(','));
+        db.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1")
+                       .arg(sqlname::quoted(object.name), list, Earlier));
+    }
+    for (const Object &object : objects)
+        if (object.type != QLatin1String("table") && !roomTableJob(object.table))
+            db.execute(object.sql);
 }
 
 // Runs one step of the conversion on a job's table; damage (SQLite finds the file corrupt) ends
@@ -206,47 +246,83 @@ JobLayout layoutOf(const Database &db)
 LayoutConversion convertToCurrentLayout(const QString &path)
 {
     LayoutConversion result;
-    Database db = Database::open(path, OpenMode::Shared);
-    result.database = db.path();
-    ConversionTransaction transaction(db);
-    result.fileLayout = layoutVersion(db);
-    switch (layoutFor(result.fileLayout)) {
-    case JobLayout::Current:
-        return result;
-    case JobLayout::Newer:
-        result.outcome = LayoutConversion::Outcome::Newer;
-        return result;
-    case JobLayout::Earlier:
-        break;
-    }
+    result.database = Database::open(path, OpenMode::Shared).path();
+    // The file in the new layout is made in a private folder, through a connection of its own to
+    // which the file of the earlier layout is attached, and copied over it whole at the end.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw AppError(err::CannotOpen, QStringLiteral("No private folder for the converted job database can be made."));
+    Database converted = Database::create(folder.filePath(QStringLiteral("converted.db")));
+    converted.execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(Earlier), {FieldValue(result.database)});
+    struct Detach {
+        Database &db;
+        ~Detach()
+        {
+            try {
+                db.execute(QStringLiteral("DETACH DATABASE %1").arg(Earlier));
+            } catch (const AppError &) {
+            }
+        }
+    } detach{converted};
 
-    QList<std::pair<QString, std::int64_t>> tables;
-    for (const QString &table : db.tableNames())
-        if (const std::optional<std::int64_t> job = roomTableJob(table))
-            tables.append({table, *job});
-
-    CopyKeptOnSuccess backup(makeDatedCopy(db, result.database));
-    db.execute(roomsTableDefinition()); // the write lock, or FileInUse
-    for (const auto &[table, job] : tables) {
-        const bool stopped = stoppedByDamage(result, job, [&] {
-            const Rows rows = earlierRows(db, table);
-            insertRows(db, job, rows);
-            if (asRead(rows) != asRead(currentRows(db, job)))
-                throw AppError(err::DatabaseFailure,
-                               QStringLiteral("The rooms of job %1 do not read back the same from the room table.").arg(job));
+    std::uint32_t counter = 0;
+    std::optional<CopyKeptOnSuccess> backup;
+    {
+        ConversionTransaction transaction(converted);
+        converted.forEachRow(QStringLiteral("PRAGMA %1.user_version").arg(Earlier), {},
+                             [&](const QList<FieldValue> &row) { result.fileLayout = int(row.at(0).integer()); });
+        switch (layoutFor(result.fileLayout)) {
+        case JobLayout::Current:
+            return result;
+        case JobLayout::Newer:
+            result.outcome = LayoutConversion::Outcome::Newer;
+            return result;
+        case JobLayout::Earlier:
+            break;
+        }
+        // Nobody commits to the file while this read lock is held: its counter, its copy and the
+        // rows read are the same file.
+        counter = changeCounter(Database::open(result.database, OpenMode::Shared));
+        backup.emplace(makeDatedCopy(converted, result.database, Earlier));
+        converted.forEachRow(QStringLiteral("PRAGMA %1.page_size").arg(Earlier), {}, [&](const QList<FieldValue> &row) {
+            converted.execute(QStringLiteral("PRAGMA main.page_size = %1").arg(row.at(0).integer()));
         });
-        if (stopped)
-            return result;
+
+        QList<std::pair<QString, std::int64_t>> tables;
+        converted.forEachRow(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY rowid").arg(Earlier),
+                             {}, [&](const QList<FieldValue> &row) {
+                                 if (const std::optional<std::int64_t> job = roomTableJob(row.at(0).text()))
+                                     tables.append({row.at(0).text(), *job});
+                             });
+        copyOtherTables(converted);
+        converted.execute(roomsTableDefinition());
+        for (const auto &[table, job] : tables) {
+            const bool stopped = stoppedByDamage(result, job, [&] {
+                const EarlierRooms rooms = earlierRooms(converted, table);
+                moveRooms(converted, table, rooms, job);
+                if (roomsReadDifferently(converted, table, rooms, job) != 0)
+                    throw AppError(err::DatabaseFailure,
+                                   QStringLiteral("The rooms of job %1 do not read back the same from the room table.").arg(job));
+            });
+            if (stopped)
+                return result;
+        }
+        converted.execute(QStringLiteral("PRAGMA main.user_version = %1").arg(CurrentJobLayout));
+        transaction.commit();
+        result.jobs = tables.size();
     }
-    for (const auto &[table, job] : tables) {
-        if (stoppedByDamage(result, job, [&] { db.execute(QStringLiteral("DROP TABLE ") + sqlname::quoted(table)); }))
-            return result;
-    }
-    db.execute(QStringLiteral("PRAGMA user_version = %1").arg(CurrentJobLayout));
-    transaction.commit();
+
+    // The file is replaced in one transaction under its write lock, unless someone wrote to it
+    // since it was read.
+    Database target = Database::open(result.database, OpenMode::Shared);
+    const QString file = result.database;
+    target.overwriteWith(converted, [&] {
+        if (changeCounter(target) != counter)
+            throw AppError(err::FileInUse,
+                           QStringLiteral("'%1' was changed by another user while it was being converted.").arg(file));
+    });
     result.outcome = LayoutConversion::Outcome::Converted;
-    result.jobs = tables.size();
-    result.backup = backup.keep();
+    result.backup = backup->keep();
     return result;
 }
 

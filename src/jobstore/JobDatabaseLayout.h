@@ -39,13 +39,15 @@ struct LayoutConversion {
     int fileLayout = 0;       // the layout the file was found in
 };
 
-// Brings a job database to the current layout: under one read transaction the dated copy
-// maintenance makes (DatabaseMaintenance.h), then in the same transaction every job's room table
-// moved into the room table, each job's rows read back and compared with what its table held, the
-// old tables dropped and the version set. A kill at any moment leaves the earlier layout whole or
-// the current one complete. Throws AppError FileInUse when another program holds the file beyond
-// the busy timeout (the caller may ask to try again), and AppError for any other failure; the
-// file is then as it was.
+// Brings a job database to the current layout. Under one read lock of the file: the dated copy
+// maintenance makes (DatabaseMaintenance.h), then a new file made in a private folder with the
+// file's other tables and rows as they are and every job's rooms moved into the room table, each
+// job's rows read back and compared with its own table's. The new file is then copied over the
+// file in one transaction under its write lock (SQLite's backup API), unless someone wrote to
+// the file meanwhile: a kill at any moment leaves the earlier layout whole or the current one
+// complete, and no file is renamed. Throws AppError FileInUse when another program holds the
+// file beyond the busy timeout or wrote to it meanwhile (the caller may ask to try again), and
+// AppError for any other failure; the file is then as it was.
 LayoutConversion convertToCurrentLayout(const QString &path);
 
 // What the user is told of a conversion; an empty text for a file already current.

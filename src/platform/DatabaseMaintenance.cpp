@@ -87,10 +87,6 @@ QString makeDatedCopy(const Database &db, const QString &file, const QString &sc
     throw AppError(err::CannotOpen, QStringLiteral("No name is left for a copy of '%1' today.").arg(file));
 }
 
-namespace {
-
-// The file change counter of the database header, which every committed write moves on, read
-// through the connection's own open file.
 std::uint32_t changeCounter(const Database &db)
 {
     const QByteArray counter = db.fileBytes(24, 4);
@@ -99,6 +95,8 @@ std::uint32_t changeCounter(const Database &db)
     const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(counter[i])); };
     return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
+
+namespace {
 
 // ---- Recovering rows -------------------------------------------------------------------------
 

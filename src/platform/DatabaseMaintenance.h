@@ -35,6 +35,10 @@ class Database;
 // AppError (CannotOpen when no copy could be written).
 QString makeDatedCopy(const Database &db, const QString &file, const QString &schema = QStringLiteral("main"));
 
+// The file change counter of the database header, which every committed write moves on, read
+// through the connection's own open file. Throws AppError.
+std::uint32_t changeCounter(const Database &db);
+
 struct CompactResult {
     QString database; // the file compacted
     QString backup;   // the dated copy made first
