@@ -9,6 +9,9 @@
 // own (bench/compare.py does), or it measures an open that an earlier benchmark already made.
 #include "common/JobDatabases.h"
 #include "jobstore/JobCursor.h"
+#include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/JobList.h"
+#include "jobstore/JobMaintenance.h"
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/ProjectFields.h"
 #include "jobstore/RoomRows.h"
@@ -52,11 +55,13 @@ void sizes(benchmark::internal::Benchmark *b)
         b->Arg(jobs);
 }
 
+// The first job-database action of a run: the open every job routine makes (the layout's check
+// included) and a table looked up.
 void FirstOpen(benchmark::State &state)
 {
     const QString path = jobsFile(int(state.range(0)));
     for (auto _ : state) {
-        Database db = Database::open(path, OpenMode::Shared);
+        Database db = jobstore::openJobDatabase(path, OpenMode::Shared);
         benchmark::DoNotOptimize(db.hasTable(QStringLiteral("Projects")));
     }
 }
@@ -133,6 +138,77 @@ void SaveJob(benchmark::State &state)
 }
 BENCHMARK(SaveJob)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
+// Save Job on a new job: a number taken, its record and 30 room rows written in one transaction.
+// The job is deleted again between saves (not timed), so the database keeps its size.
+void SaveNewJob(benchmark::State &state)
+{
+    const int jobs = int(state.range(0));
+    SaveSetup setup(jobs);
+    for (auto _ : state) {
+        state.PauseTiming();
+        setup.openJob();
+        appState().Header.JobNumber.clear();
+        appState().JobStatus = QStringLiteral("NEW");
+        state.ResumeTiming();
+        const jobstore::SaveResult saved = jobstore::SaveData({}, [](const Notice &) {});
+        state.PauseTiming();
+        if (!saved.saved || !saved.inserted)
+            state.SkipWithError("the save failed");
+        jobstore::deleteJob(jobsFile(jobs), saved.jobNumber);
+        jobstore::setNextJobNumber(jobsFile(jobs), QString::number(saved.jobNumber + 1), QString::number(jobs + 1));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SaveNewJob)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// The Print Reports dialog's job list: every job, sorted by date as the dialog opens.
+void PrintReportsList(benchmark::State &state)
+{
+    const QString path = jobsFile(int(state.range(0)));
+    jobstore::openJobDatabase(path, OpenMode::Shared); // the first open, not timed
+    for (auto _ : state) {
+        QList<jobstore::ListedJob> listed = jobstore::listJobs(path, jobstore::JobListOrder::DateOldestFirst);
+        // The dialog keeps its list: letting it go is not timed.
+        state.PauseTiming();
+        if (listed.size() != state.range(0))
+            state.SkipWithError("jobs missing");
+        listed = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PrintReportsList)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// Resident memory after opening the job database, listing every job and saving one, against an
+// empty job database (argument 0): run each alone in a process of its own.
+void ResidentAfterListAndSave(benchmark::State &state)
+{
+    const int jobs = int(state.range(0));
+    SaveSetup setup(jobs);
+    const long before = residentKb();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(jobstore::listJobs(jobsFile(jobs), jobstore::JobListOrder::DateOldestFirst).size());
+        setup.openJob();
+        if (jobs == 0)
+            appState().Header.JobNumber.clear();
+        if (!jobstore::SaveData({}, [](const Notice &) {}).saved)
+            state.SkipWithError("the save failed");
+    }
+    state.counters["rss_mb"] = double(residentKb()) / 1024.0;
+    state.counters["rss_before_mb"] = double(before) / 1024.0;
+}
+BENCHMARK(ResidentAfterListAndSave)->Arg(0)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The same rows written by SQLite alone: one transaction on a connection opened before, with
 // statements prepared before, that rewrites the record's fields and the 30 room rows.
 class BareSave {
@@ -154,17 +230,17 @@ public:
         m_record.push_back(FieldValue(number));
         m_update = prepare(QStringLiteral("UPDATE \"Projects\" SET %1 WHERE \"JobNumber\" = ?")
                                .arg(sets.join(QLatin1String(", "))));
-        const QString table = sqlname::quoted(sqlname::roomTableName(QString::number(number)));
-        m_delete = prepare(QStringLiteral("DELETE FROM ") + table);
+        m_delete = prepare(QStringLiteral("DELETE FROM \"Rooms\" WHERE \"JobNumber\" = ?"));
+        m_job = {FieldValue(number)};
         const QList<FieldDef> fields = jobstore::roomFieldDefs();
-        QStringList columns;
+        QStringList columns{QStringLiteral("\"JobNumber\""), QStringLiteral("\"Slot\"")};
         for (const FieldDef &field : fields)
             columns << sqlname::quoted(field.name);
-        m_insert = prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(table, columns.join(QLatin1Char(',')),
+        m_insert = prepare(QStringLiteral("INSERT INTO \"Rooms\" (%1) VALUES (%2)")
+                               .arg(columns.join(QLatin1Char(',')),
                                     QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','))));
         for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
-            std::vector<FieldValue> row;
+            std::vector<FieldValue> row{FieldValue(number), FieldValue(slot)};
             const QList<FieldValue> values = jobstore::roomRowValues(job.rooms[slot], slot);
             for (qsizetype c = 0; c < values.size(); ++c)
                 row.push_back(valueForField(values[c], fields[c]));
@@ -184,7 +260,7 @@ public:
     {
         bool done = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
         done = done && run(m_update, m_record);
-        done = done && run(m_delete, {});
+        done = done && run(m_delete, m_job);
         for (const std::vector<FieldValue> &row : m_rooms)
             done = done && run(m_insert, row);
         done = done && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -216,6 +292,7 @@ private:
     sqlite3_stmt *m_delete = nullptr;
     sqlite3_stmt *m_insert = nullptr;
     std::vector<FieldValue> m_record;
+    std::vector<FieldValue> m_job;
     std::vector<std::vector<FieldValue>> m_rooms;
 };
 

@@ -71,20 +71,28 @@ QString marks(qsizetype count)
     return QStringList(count, QStringLiteral("?")).join(QLatin1Char(','));
 }
 
-// The statement Database::createTable gives a new room table.
-QString createRoomTable(const QString &name)
-{
-    QStringList columns;
-    for (const FieldDef &field : jobstore::roomFieldDefs())
-        columns << sqlname::quoted(field.name) + QLatin1Char(' ') + field.declaredType();
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(sqlname::quoted(name), columns.join(QLatin1String(", ")));
-}
-
 std::vector<jobstore::ProjectField> insertedFields(jobstore::JobToWrite &job, int number)
 {
     jobstore::ProjectSource source{job.header, job.conditions, job.bid, job.payback, job.rooms[1],
                                    job.currentForm, job.loadTotalShown, number};
     return jobstore::projectFields(jobstore::SaveMode::AddNew, source);
+}
+
+// A job's header: its customer, address, number and date.
+JobHeader benchHeader(int number)
+{
+    JobHeader h;
+    h.CustomerName = benchCustomerName(number);
+    h.Address1 = QStringLiteral("%1 Main Street").arg(number);
+    h.City = QStringLiteral("Springfield");
+    h.State = QStringLiteral("IL");
+    h.Zip = QStringLiteral("6270%1").arg(number % 10);
+    h.Phone1 = QStringLiteral("555-%1").arg(number, 4, 10, QLatin1Char('0'));
+    h.Note = QStringLiteral("Two-storey house, basement heated.");
+    h.JobNumber = QString::number(number);
+    h.JobDate = num::shortDate(QDate(2015, 1, 1).addDays(number % 3650));
+    h.OptnButton = QStringLiteral("Normal");
+    return h;
 }
 
 void fillJobs(const QString &file, int jobs)
@@ -109,66 +117,43 @@ void fillJobs(const QString &file, int jobs)
     {
         Statement project(db, QStringLiteral("INSERT INTO \"Projects\" (%1) VALUES (%2)")
                                   .arg(projectColumns.join(QLatin1Char(',')), marks(projectColumns.size())));
-        // SQLite reads its whole schema table again after every CREATE TABLE, which makes
-        // creating 100,000 tables one by one take hours: the tables are created with one column
-        // first, when that table is small, and given their full definition below.
+        const QList<FieldDef> roomFields = jobstore::roomFieldDefs();
+        QStringList roomColumns{QStringLiteral("\"JobNumber\""), QStringLiteral("\"Slot\"")};
+        for (const FieldDef &field : roomFields)
+            roomColumns << sqlname::quoted(field.name);
+        Statement rooms(db, QStringLiteral("INSERT INTO \"Rooms\" (%1) VALUES (%2)")
+                                .arg(roomColumns.join(QLatin1Char(',')), marks(roomColumns.size())));
+        // Every job has the same 30 rooms (benchJob): their values are made once.
+        std::vector<std::vector<FieldValue>> roomRows;
+        for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
+            const QList<FieldValue> values = jobstore::roomRowValues(first.rooms[slot], slot);
+            std::vector<FieldValue> row;
+            for (qsizetype c = 0; c < values.size(); ++c)
+                row.push_back(valueForField(values[c], roomFields[c]));
+            roomRows.push_back(std::move(row));
+        }
         for (int number = 1; number <= jobs; ++number) {
-            jobstore::JobToWrite job = benchJob(number);
-            jobstore::prepareRooms(job);
+            jobstore::JobToWrite job = first;
+            job.header = benchHeader(number);
+            job.today = job.header.JobDate;
             const std::vector<jobstore::ProjectField> fields = insertedFields(job, number);
             for (size_t i = 0; i < fields.size(); ++i)
                 project.bind(int(i) + 1, fields[i].value);
             project.runOnce();
-            const QString table = sqlname::roomTableName(QString::number(number));
-            run(db, QStringLiteral("CREATE TABLE %1 (\"RRnum\" SMALLINT)").arg(sqlname::quoted(table)).toUtf8().constData());
+            for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
+                rooms.bind(1, FieldValue(number));
+                rooms.bind(2, FieldValue(slot));
+                const std::vector<FieldValue> &row = roomRows[size_t(slot - 1)];
+                for (size_t c = 0; c < row.size(); ++c)
+                    rooms.bind(int(c) + 3, row[c]);
+                rooms.runOnce();
+            }
             if (number % 10000 == 0)
-                std::fprintf(stderr, "  %d of %d jobs recorded (%lld s)\n", number, jobs, clock.elapsed() / 1000);
+                std::fprintf(stderr, "  %d of %d jobs written (%lld s)\n", number, jobs, clock.elapsed() / 1000);
         }
         Statement counter(db, QStringLiteral("UPDATE \"JobNumber\" SET \"JobNumber\" = ?"));
         counter.bind(1, FieldValue(jobs + 1));
         counter.runOnce();
-    }
-    run(db, "COMMIT");
-
-    // The empty tables take the definition Database::createTable gives a new room table.
-    const QString created = createRoomTable(QStringLiteral("X"));
-    const QString columns = created.mid(created.indexOf(QLatin1Char('(')));
-    run(db, "PRAGMA writable_schema=ON");
-    {
-        Statement define(db, QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE \"' || name || '\" ' || ? "
-                                            "WHERE type = 'table' AND name GLOB '[0-9]*L'"));
-        define.bind(1, FieldValue(columns));
-        define.runOnce();
-    }
-    run(db, "PRAGMA writable_schema=OFF");
-    sqlite3_close(db);
-
-    // Opened again, the connection reads the full definitions; the rows go in.
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        fail(db, "open again");
-    run(db, "PRAGMA journal_mode=OFF");
-    run(db, "PRAGMA synchronous=OFF");
-    run(db, "PRAGMA cache_size=-1000000");
-    run(db, "BEGIN");
-    const QList<FieldDef> roomFields = jobstore::roomFieldDefs();
-    QStringList roomColumns;
-    for (const FieldDef &field : roomFields)
-        roomColumns << sqlname::quoted(field.name);
-    for (int number = 1; number <= jobs; ++number) {
-        jobstore::JobToWrite job = benchJob(number);
-        jobstore::prepareRooms(job);
-        const QString table = sqlname::roomTableName(QString::number(number));
-        Statement rooms(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(sqlname::quoted(table), roomColumns.join(QLatin1Char(',')),
-                                     marks(roomColumns.size())));
-        for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
-            const QList<FieldValue> values = jobstore::roomRowValues(job.rooms[slot], slot);
-            for (qsizetype c = 0; c < values.size(); ++c)
-                rooms.bind(int(c) + 1, valueForField(values[c], roomFields[c]));
-            rooms.runOnce();
-        }
-        if (number % 10000 == 0)
-            std::fprintf(stderr, "  %d of %d room tables filled (%lld s)\n", number, jobs, clock.elapsed() / 1000);
     }
     run(db, "COMMIT");
     run(db, "PRAGMA journal_mode=DELETE");
@@ -219,17 +204,7 @@ QString benchCustomerName(int number)
 jobstore::JobToWrite benchJob(int number)
 {
     jobstore::JobToWrite job;
-    JobHeader &h = job.header;
-    h.CustomerName = benchCustomerName(number);
-    h.Address1 = QStringLiteral("%1 Main Street").arg(number);
-    h.City = QStringLiteral("Springfield");
-    h.State = QStringLiteral("IL");
-    h.Zip = QStringLiteral("6270%1").arg(number % 10);
-    h.Phone1 = QStringLiteral("555-%1").arg(number, 4, 10, QLatin1Char('0'));
-    h.Note = QStringLiteral("Two-storey house, basement heated.");
-    h.JobNumber = QString::number(number);
-    h.JobDate = num::shortDate(QDate(2015, 1, 1).addDays(number % 3650));
-    h.OptnButton = QStringLiteral("Normal");
+    job.header = benchHeader(number);
     JobConditions &c = job.conditions;
     c.TM = QStringLiteral("94");
     c.TI = QStringLiteral("75");
@@ -249,7 +224,7 @@ jobstore::JobToWrite benchJob(int number)
         room.S = QStringLiteral("Room %1").arg(slot);
     }
     job.currentForm = QStringLiteral("LoadCalc");
-    job.today = h.JobDate;
+    job.today = job.header.JobDate;
     return job;
 }
 
@@ -268,7 +243,8 @@ void openBenchJob(const QString &folder, int number)
 QString jobDatabaseFolder(int jobs)
 {
     const QString root = benchDataFolder();
-    const QString folder = QDir(root).filePath(QStringLiteral("jobs-%1").arg(jobs));
+    // Named for the layout: builds of the earlier layout keep their own "jobs-N" folders.
+    const QString folder = QDir(root).filePath(QStringLiteral("rooms-%1").arg(jobs));
     if (QFileInfo::exists(QDir(folder).filePath(dbfile::jobs())))
         return withTrailingSeparator(folder);
 

@@ -2,11 +2,14 @@
 
 #include "settings/SettingsRecord.h"
 #include "platform/DamagedDatabase.h"
+#include "jobstore/JobDatabase.h"
+#include "jobstore/JobDatabaseLayout.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
 #include "settings/SettingsStore.h"
 #include "shared/HourglassCursor.h"
+#include "shared/widgets/BusyDatabase.h"
 #include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 
@@ -96,6 +99,26 @@ void fallBackToLocalDatabases(AppState &state)
     state.Company.NetworkPath = state.ProgramFolder;
 }
 
+// The job database of the data folder in this version's layout before any job is read: a file of
+// the earlier layout is converted once, now, rather than in the middle of the user's first
+// search. A file that is missing or cannot be reached is left to the job windows to report.
+void bringJobDatabaseToCurrentLayout()
+{
+    const QString file = jobstore::jobDatabasePath();
+    std::optional<jobstore::LayoutConversion> conversion;
+    try {
+        retryWhileBusy(file, QStringLiteral("Job Database"), [&] { conversion = jobstore::convertToCurrentLayout(file); });
+    } catch (const AppError &error) {
+        if (error.number() != err::FileNotFound && error.number() != err::PathNotFound)
+            reportStartupError(error);
+        return;
+    }
+    if (conversion && conversion->outcome != jobstore::LayoutConversion::Outcome::AlreadyCurrent) {
+        restoreNormalPointer();
+        showNotice(jobstore::conversionNotice(*conversion));
+    }
+}
+
 } // namespace
 
 void reportStartupError(const AppError &error)
@@ -137,6 +160,7 @@ bool readStartupSettings(AppState &state)
             startupStep(readDuctSizes);
         }
     }
+    bringJobDatabaseToCurrentLayout();
     state.PrintTopMargin = ReportTopMargin;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "jobstore/JobCursor.h"
 
+#include "jobstore/JobDatabaseLayout.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/SqlNames.h"
@@ -55,7 +56,7 @@ void JobCursor::refresh()
                                  check ? QStringLiteral(", ") + column : QString(), sqlname::quoted(ProjectsTable),
                                  searchedExpression(info));
 
-    const Database db = Database::open(m_database, OpenMode::ReadOnly);
+    const Database db = openJobDatabase(m_database, OpenMode::ReadOnly);
     QList<JobMatch> matches;
     db.readRows(sql, {FieldValue(m_pattern->likePattern())}, [&](const RowReader &row) {
         if (row.isNull(1))
@@ -72,7 +73,7 @@ MatchTexts JobCursor::readMatchTexts(const QString &database, SearchField field,
     const SearchFieldInfo &info = searchFieldInfo(field);
     MatchTexts texts;
     try {
-        const Database db = Database::open(database, OpenMode::ReadOnly);
+        const Database db = openJobDatabase(database, OpenMode::ReadOnly);
         db.forEachRow(QStringLiteral("SELECT %1, %2 FROM %3 WHERE rowid = ? AND %4 = ?")
                           .arg(sqlname::quoted(QLatin1StringView(info.column)),
                                sqlname::quoted(QStringLiteral("Customername")), sqlname::quoted(ProjectsTable),
@@ -88,7 +89,7 @@ MatchTexts JobCursor::readMatchTexts(const QString &database, SearchField field,
 
 bool JobCursor::findJob(std::int64_t jobNumber)
 {
-    Database db = Database::open(m_database, OpenMode::ReadOnly);
+    Database db = openJobDatabase(m_database, OpenMode::ReadOnly);
     Recordset rows = db.openQuery(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
                                       .arg(sqlname::quoted(ProjectsTable),
                                            sqlname::quoted(QStringLiteral("JobNumber"))),

@@ -1,5 +1,7 @@
 #include "jobstore/JobMaintenance.h"
 
+#include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/SqlNames.h"
@@ -48,7 +50,7 @@ std::optional<std::int64_t> wholeNumber(const QString &text)
 
 NextJobNumber readNextJobNumber(const QString &jobsDatabase)
 {
-    const Database db = Database::open(jobsDatabase, OpenMode::ReadOnly);
+    const Database db = openJobDatabase(jobsDatabase, OpenMode::ReadOnly);
     Recordset counter = db.openTable(CounterTable, RecordsetKind::Snapshot);
     return {counterText(counter), highestJobNumber(db)};
 }
@@ -62,7 +64,7 @@ NextNumberResult setNextJobNumber(const QString &jobsDatabase, const QString &sh
         return result;
     }
 
-    Database db = Database::open(jobsDatabase, OpenMode::Shared);
+    Database db = openJobDatabase(jobsDatabase, OpenMode::Shared);
     Transaction transaction = db.transaction();
     Recordset counter = db.openTable(CounterTable);
     result.stored = counterText(counter);
@@ -95,18 +97,18 @@ NextNumberResult setNextJobNumber(const QString &jobsDatabase, const QString &sh
 
 DeletedJob deleteJob(const QString &jobsDatabase, std::int64_t jobNumber)
 {
-    const QString roomTable = sqlname::roomTableName(QString::number(jobNumber));
-    Database db = Database::open(jobsDatabase, OpenMode::Shared);
+    Database db = openJobDatabase(jobsDatabase, OpenMode::Shared);
     Transaction transaction = db.transaction();
     DeletedJob deleted;
     deleted.recordDeleted =
         db.execute(QStringLiteral("DELETE FROM Projects WHERE JobNumber = ?"), {FieldValue(static_cast<long long>(jobNumber))}) > 0;
     if (!deleted.recordDeleted)
-        return deleted; // deleted meanwhile elsewhere, or never saved: its table is not this job's to drop
-    if (db.hasTable(roomTable)) {
-        db.dropTable(roomTable);
-        deleted.roomTableDropped = true;
-    }
+        return deleted; // deleted meanwhile elsewhere, or never saved: its rooms are not this job's to delete
+    deleted.roomsDeleted = db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                          .arg(sqlname::quoted(QLatin1StringView(RoomsTable)),
+                                               sqlname::quoted(QLatin1StringView(RoomsJobColumn))),
+                                      {FieldValue(static_cast<long long>(jobNumber))})
+                           > 0;
     transaction.commit();
     return deleted;
 }

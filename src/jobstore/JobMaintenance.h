@@ -44,11 +44,11 @@ NextNumberResult setNextJobNumber(const QString &jobsDatabase, const QString &sh
 
 struct DeletedJob {
     bool recordDeleted = false;    // false: no job of that number was stored (nothing changed)
-    bool roomTableDropped = false; // false with a deleted record: the job had no room table
+    bool roomsDeleted = false;  // false with a deleted record: the job had no rooms stored
 };
 
-// Deletes the job's Projects record and drops its room table in one transaction: both go, or
-// neither. The table's name is made from the number. Throws AppError; nothing is then deleted.
+// Deletes the job's Projects record and its rows of the room table in one transaction: both go,
+// or neither. Throws AppError; nothing is then deleted.
 DeletedJob deleteJob(const QString &jobsDatabase, std::int64_t jobNumber);
 
 } // namespace hk::jobstore

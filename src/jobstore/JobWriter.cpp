@@ -18,13 +18,12 @@ const QString CounterTable = QStringLiteral("JobNumber");
 const QString JobTable = QStringLiteral("Projects");
 const QString JobNumberField = QStringLiteral("JobNumber");
 
-// A number is taken when a stored job has it, or a room table of that number is left over.
+// A number is taken when a stored job has it, or rooms of that number are left over.
 bool numberTaken(const Database &db, int number)
 {
-    if (db.hasTable(sqlname::roomTableName(QString::number(number))))
-        return true;
     const Recordset found = db.openQuery(
-        QStringLiteral("SELECT JobNumber FROM Projects WHERE JobNumber = ? LIMIT 1"), {FieldValue(number)});
+        QStringLiteral("SELECT 1 FROM Projects WHERE JobNumber = ?1 UNION ALL SELECT 1 FROM Rooms WHERE JobNumber = ?1 LIMIT 1"),
+        {FieldValue(number)});
     return found.recordCount() > 0;
 }
 
@@ -90,59 +89,33 @@ void writeRecord(Recordset &record, const std::vector<ProjectField> &fields)
     record.update();
 }
 
-// The job's room table, created with its full definition when the job has none yet.
-QString ensureRoomTable(Database &db, int jobNumber)
+// The job's 30 rows in slot order, in place of those it had, through one statement that the
+// connection keeps for the next save. Each value passes the field's own rules (size, number), as a
+// recordset would apply them, before anything is written.
+void writeRoomRows(Database &db, int jobNumber, const RoomList &rooms)
 {
-    const QString name = sqlname::roomTableName(QString::number(jobNumber));
-    const QString existing = db.findTable(name);
-    if (!existing.isEmpty())
-        return existing;
-    db.createTable(name, roomFieldDefs());
-    return name;
-}
-
-// The table's own definition of each room column, found without regard to case. A table made
-// elsewhere that lacks a column cannot hold the rooms whole, so the save stops.
-QList<FieldDef> roomTableFields(const Database &db, const QString &table)
-{
-    const QList<FieldDef> defined = db.fields(table);
-    // A table the program made has the columns in this order, by these very names.
-    bool same = defined.size() == RoomColumnCount;
-    for (int i = 0; same && i < RoomColumnCount; ++i)
-        same = defined.at(i).name == QLatin1StringView(roomColumns()[size_t(i)].name);
-    if (same)
-        return defined;
-    const FieldLookup lookup(defined);
-    QList<FieldDef> fields;
-    for (const RoomColumn &column : roomColumns()) {
-        const int index = lookup.indexOf(QString::fromLatin1(column.name));
-        if (index < 0)
-            throw AppError(err::FieldNotFound, QStringLiteral("Item not found in this collection."));
-        fields << defined.at(index);
-    }
-    return fields;
-}
-
-// The 30 rows in slot order, which is the order the table gives them back, through one
-// statement that the connection keeps for the next save of the job. Each value passes the
-// field's own rules (size, number), as a recordset would apply them, before anything is written.
-void writeRoomRows(Database &db, const QString &table, const RoomList &rooms)
-{
-    const QList<FieldDef> fields = roomTableFields(db, table);
-    QStringList columns;
-    for (const FieldDef &field : fields)
-        columns << sqlname::quoted(field.name);
+    static const QList<FieldDef> fields = roomFieldDefs();
+    static const QString insert = [] {
+        QStringList columns{sqlname::quoted(QLatin1StringView(RoomsJobColumn)),
+                            sqlname::quoted(QLatin1StringView(RoomsSlotColumn))};
+        for (const FieldDef &field : fields)
+            columns << sqlname::quoted(field.name);
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(sqlname::quoted(QLatin1StringView(RoomsTable)), columns.join(QLatin1Char(',')),
+                 QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    }();
     QList<QList<FieldValue>> rows;
     for (int slot = 1; slot <= StoredRoomSlots; ++slot) {
         QList<FieldValue> row = roomRowValues(rooms[slot], slot);
         for (qsizetype c = 0; c < row.size(); ++c)
             row[c] = valueForField(row[c], fields[c]);
+        row.prepend(FieldValue(slot));
+        row.prepend(FieldValue(jobNumber));
         rows << row;
     }
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(sqlname::quoted(table), columns.join(QLatin1Char(',')),
-                                    QStringList(fields.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-    db.execute(QStringLiteral("DELETE FROM ") + sqlname::quoted(table));
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                   .arg(sqlname::quoted(QLatin1StringView(RoomsTable)), sqlname::quoted(QLatin1StringView(RoomsJobColumn))),
+               {FieldValue(jobNumber)});
     for (const QList<FieldValue> &row : rows)
         db.execute(insert, row);
 }
@@ -214,18 +187,17 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
     checkRecordFits(fields, record);
 
     // All of it in one transaction: another machine on the shared job file sees the old job or the
-    // new one whole, never a record without its room table.
+    // new one whole, never a record without its rooms.
     if (written.mode == SaveMode::AddNew) {
         record.addNew();
         writeRecord(record, fields);
     }
-    const QString roomTable = ensureRoomTable(db, written.jobNumber);
     if (written.mode == SaveMode::Edit) {
         record.moveFirst();
         record.edit();
         writeRecord(record, fields);
     }
-    writeRoomRows(db, roomTable, job.rooms);
+    writeRoomRows(db, written.jobNumber, job.rooms);
 
     transaction.commit();
     markCompleted(job.header, written.mode, job.currentForm, job.loadTotalShown);

@@ -1,6 +1,6 @@
 #pragma once
-// The database half of a save: the job number, the job's Projects record, its room table and the
-// 30 room rows, written in one transaction into an open job database.
+// The database half of a save: the job number, the job's Projects record and its 30 rows of the
+// room table, written in one transaction into an open job database.
 
 #include "jobstore/ProjectFields.h"
 #include "platform/Database.h"

@@ -1,5 +1,7 @@
 #include "jobstore/RoomTableReader.h"
 
+#include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/RoomTableSchema.h"
 #include "platform/Database.h"
 #include "platform/SqlNames.h"
 
@@ -76,16 +78,18 @@ RoomTableRead readRoomTable(const QString &databasePath, std::int64_t jobNumber,
     rooms.erase();
     RoomTableRead result;
     try {
-        const QString table = sqlname::quoted(sqlname::roomTableName(QString::number(jobNumber)));
-        Database db = Database::open(databasePath, OpenMode::ReadOnly);
-        Recordset rows = db.openQuery(
-            QStringLiteral("SELECT * FROM %1 ORDER BY \"RRnum\" IS NULL, \"RRnum\", rowid").arg(table), {});
+        Database db = openJobDatabase(databasePath, OpenMode::ReadOnly);
+        Recordset rows = db.openQuery(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
+                                          .arg(sqlname::quoted(QLatin1StringView(RoomsTable)),
+                                               sqlname::quoted(QLatin1StringView(RoomsJobColumn)),
+                                               sqlname::quoted(QLatin1StringView(RoomsSlotColumn))),
+                                      {FieldValue(static_cast<long long>(jobNumber))});
         if (rows.eof())
-            throw AppError(err::NoCurrentRecord, QStringLiteral("The room table %1 has no rows.").arg(table));
+            throw AppError(err::NoCurrentRecord, QStringLiteral("Job %1 has no rooms stored.").arg(jobNumber));
         const Positions positions = positionsIn(rows);
         for (result.slotCounter = 1; !rows.eof(); rows.moveNext(), ++result.slotCounter) {
             if (result.slotCounter > RoomList::SlotCount)
-                throw AppError(SubscriptOutOfRange, QStringLiteral("The room table %1 has too many rows.").arg(table));
+                throw AppError(SubscriptOutOfRange, QStringLiteral("Job %1 has too many rooms stored.").arg(jobNumber));
             result.slotsFilled = result.slotCounter;
             readRow(rows, positions, rooms[result.slotCounter]);
         }

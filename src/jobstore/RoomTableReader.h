@@ -1,5 +1,5 @@
 #pragma once
-// Reading a stored job's room table back into room slots: one slot per row in slot-number order,
+// Reading a stored job's rooms back into room slots: one slot per row of the room table in slot order,
 // every stored member from its column (names without regard to case), the return air flow from
 // the room's supply air flow, and a room named "na" read as an empty slot.
 
@@ -18,10 +18,10 @@ struct RoomTableRead {
     std::optional<AppError> failure; // why the read stopped early
 };
 
-// Empties `rooms`, then fills slots from 1 upward from the room table of `jobNumber` in the job
-// database at `databasePath`. A Null column reads as the empty text. Stops with a failure when
-// the database, the table or a column cannot be opened, the table has no rows, or it has more
-// rows than there are slots; the slots and members read so far stay filled.
+// Empties `rooms`, then fills slots from 1 upward from the rows of `jobNumber` in the room table
+// of the job database at `databasePath`. A Null column reads as the empty text. Stops with a
+// failure when the database cannot be opened, the job has no rows, or it has more rows than there
+// are slots; the slots and members read so far stay filled.
 RoomTableRead readRoomTable(const QString &databasePath, std::int64_t jobNumber, RoomList &rooms);
 
 } // namespace hk::jobstore

@@ -1,5 +1,6 @@
 #include "jobstore/RoomTableSchema.h"
 
+#include <QStringList>
 #include <cstring>
 
 namespace hk::jobstore {
@@ -53,6 +54,17 @@ QList<FieldDef> roomFieldDefs()
     for (const RoomColumn &column : roomColumns())
         fields.push_back({QString::fromLatin1(column.name), column.type, column.size});
     return fields;
+}
+
+QString roomsTableDefinition()
+{
+    QStringList columns{QStringLiteral("\"%1\" INTEGER NOT NULL").arg(QLatin1StringView(RoomsJobColumn)),
+                        QStringLiteral("\"%1\" INTEGER NOT NULL").arg(QLatin1StringView(RoomsSlotColumn))};
+    for (const FieldDef &field : roomFieldDefs())
+        columns << QStringLiteral("\"%1\" %2").arg(field.name, field.declaredType());
+    return QStringLiteral("CREATE TABLE \"%1\" (%2, PRIMARY KEY (\"%3\", \"%4\"))")
+        .arg(QLatin1StringView(RoomsTable), columns.join(QStringLiteral(", ")), QLatin1StringView(RoomsJobColumn),
+             QLatin1StringView(RoomsSlotColumn));
 }
 
 } // namespace hk::jobstore

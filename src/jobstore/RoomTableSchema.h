@@ -1,7 +1,8 @@
 #pragma once
-// The layout of a job's room table: one table per saved job, named by the job number and "L",
-// holding one row per room slot. The columns, their order, types and sizes are fixed; the program
-// checks sizes itself because the database would store a longer text without complaint.
+// The layout of the room table: one table `Rooms` for every job of the job database, one row a
+// room slot, keyed by the job's number and the slot, followed by the room columns. The columns,
+// their order, types and sizes are fixed; the program checks sizes itself because the database
+// would store a longer text without complaint.
 
 #include "platform/FieldDef.h"
 
@@ -27,7 +28,16 @@ const std::array<RoomColumn, RoomColumnCount> &roomColumns();
 // The column of a room member, or nullptr for a member that is not stored.
 const RoomColumn *roomColumnFor(const char *memberName);
 
-// The definition a new room table is created with.
+// The room columns, as the room table defines them.
 QList<FieldDef> roomFieldDefs();
+
+// The room table and its two key columns: the job's number and the room's slot (1 upward, in the
+// order the rooms are read back).
+inline constexpr const char *RoomsTable = "Rooms";
+inline constexpr const char *RoomsJobColumn = "JobNumber";
+inline constexpr const char *RoomsSlotColumn = "Slot";
+
+// The statement that makes the room table: the two key columns, then the room columns.
+QString roomsTableDefinition();
 
 } // namespace hk::jobstore

@@ -1,5 +1,6 @@
 #include "jobstore/SaveData.h"
 
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobSaves.h"
 #include "jobstore/JobWriter.h"
 #include "jobstore/RoomTableSchema.h"
@@ -59,8 +60,7 @@ SaveResult SaveData(const SaveRequest &request, const Tell &tell)
     try {
         prepareRooms(job);
         HourglassCursor hourglass;
-        Database db = Database::open(state.dataFile(QStringLiteral("LPROJECTS.MDB")),
-                                     OpenMode::Shared);
+        Database db = openJobDatabase(state.dataFile(QStringLiteral("LPROJECTS.MDB")), OpenMode::Shared);
         const WrittenJob written = writeJob(db, job);
         result = {true, written.jobNumber, written.mode == SaveMode::AddNew};
     } catch (const SaveRefused &refused) {

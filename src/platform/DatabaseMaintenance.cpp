@@ -49,11 +49,9 @@ QString incompleteCopyName(const QString &file, const QDate &day)
            + QStringLiteral(".incomplete-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
-// The dated copy of a schema of `db`, under the first name of the day that nobody has taken. The
-// copy is written under a name of its own in the same folder and takes its dated name only once
-// it is whole and on disk, so a dated copy is never empty or cut short, and the name is taken
-// without replacing a file that has it.
-QString makeDatedCopy(const Database &db, const QString &file, const QString &schema = QStringLiteral("main"))
+} // namespace
+
+QString makeDatedCopy(const Database &db, const QString &file, const QString &schema)
 {
     const QDate today = QDate::currentDate();
     QString incomplete;
@@ -89,8 +87,6 @@ QString makeDatedCopy(const Database &db, const QString &file, const QString &sc
     throw AppError(err::CannotOpen, QStringLiteral("No name is left for a copy of '%1' today.").arg(file));
 }
 
-// The file change counter of the database header, which every committed write moves on, read
-// through the connection's own open file.
 std::uint32_t changeCounter(const Database &db)
 {
     const QByteArray counter = db.fileBytes(24, 4);
@@ -99,6 +95,8 @@ std::uint32_t changeCounter(const Database &db)
     const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(counter[i])); };
     return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
+
+namespace {
 
 // ---- Recovering rows -------------------------------------------------------------------------
 

@@ -25,6 +25,20 @@ namespace hk {
 // copies of that day "LPROJECTS-backup-2025-03-14-2.MDB" and on.
 QString datedCopyName(const QString &database, const QDate &date, int number = 1);
 
+class Database;
+
+// The dated copy of a schema of `db` (the file `file`), under the first name of the day that
+// nobody has taken; returns that name. The copy is written under a name of its own in the same
+// folder and takes its dated name only once it is whole and on disk, so a dated copy is never
+// empty or cut short, and the name is taken without replacing a file that has it. A read
+// transaction of `db` open meanwhile makes the copy the file as that transaction sees it. Throws
+// AppError (CannotOpen when no copy could be written).
+QString makeDatedCopy(const Database &db, const QString &file, const QString &schema = QStringLiteral("main"));
+
+// The file change counter of the database header, which every committed write moves on, read
+// through the connection's own open file. Throws AppError.
+std::uint32_t changeCounter(const Database &db);
+
 struct CompactResult {
     QString database; // the file compacted
     QString backup;   // the dated copy made first

@@ -12,7 +12,8 @@ bool isValid(const QString &name);
 // The name in double quotes; an invalid name throws AppError(InvalidName).
 QString quoted(const QString &name);
 
-// A job's room table: the job number's digits followed by "L" ("25" gives "25L"). Anything but
+// A room table of the earlier job database layout (a table a job, converted when first opened):
+// the job number's digits followed by "L" ("25" gives "25L"). Anything but
 // plain digits throws AppError(InvalidName), so no text from a box becomes a table name.
 QString roomTableName(const QString &jobNumberText);
 bool isRoomTableName(const QString &name);

@@ -1,5 +1,7 @@
 #include "shared/NumberText.h"
 
+#include "shared/ShortDateReader.h"
+
 #include "platform/AppError.h"
 
 #include <QRegularExpression>
@@ -780,9 +782,6 @@ QString errorNumberText(int number)
     return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
 }
 
-namespace {
-
-// The locale's short date pattern with every year field widened to four digits.
 QString widenedShortDatePattern(const QLocale &locale)
 {
     const QString pattern = locale.dateFormat(QLocale::ShortFormat);
@@ -810,8 +809,6 @@ QString widenedShortDatePattern(const QLocale &locale)
     }
     return widened;
 }
-
-} // namespace
 
 QString shortDate(const QDate &date, const QLocale &locale)
 {

@@ -755,8 +755,7 @@ TEST_F(ProgramFlow, ATypedRoomNoteStaysWithItsRoomThroughSaveReopenAndDeletion)
     EXPECT_EQ(boxes(), "Job 1 has been saved");
     {
         Database database = Database::open(folder.jobsDatabase(), OpenMode::Shared);
-        Recordset rooms = database.openTable(QStringLiteral("1L"));
-        rooms.moveFirst();
+        Recordset rooms = database.openQuery(QStringLiteral("SELECT ROOMNOTE FROM Rooms WHERE JobNumber = 1 ORDER BY Slot"));
         EXPECT_EQ(rooms.field(QStringLiteral("ROOMNOTE")).text(), QStringLiteral("na"));
         rooms.moveNext();
         EXPECT_EQ(rooms.field(QStringLiteral("ROOMNOTE")).text(),

@@ -9,6 +9,7 @@
 #include "platform/FilePaths.h"
 #include "platform/ProgramFolder.h"
 #include "shared/ProgramPictures.h"
+#include "support/HeldFile.h"
 #include "support/DatabaseFileTools.h"
 
 #include <QDir>
@@ -31,8 +32,32 @@ const QString DatabaseErrorText = QStringLiteral("Database not found. Possible p
                                                  "error. Check network path in setup\r"
                                                  "Will attempt to open program using local databases.");
 
+
 class StartUp : public AppFixture {
 protected:
+    QString jobFile() const { return joinPath(programFolder(), dbfile::jobs()); }
+    int jobLayout() const
+    {
+        return int(Database::open(jobFile(), OpenMode::ReadOnly).openQuery(QStringLiteral("PRAGMA user_version")).field(0).integer());
+    }
+    // The job file as earlier versions wrote it: job 25 with its own room table.
+    void makeEarlierJobFile()
+    {
+        Database db = Database::open(jobFile());
+        db.execute(QStringLiteral("DROP TABLE Rooms"));
+        db.execute(QStringLiteral("PRAGMA user_version = 0"));
+        db.execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername) VALUES (25, 'Ann Lee')"));
+        db.execute(QStringLiteral("CREATE TABLE \"25L\" (RRnum SMALLINT, S TEXT(40), A TEXT(21))"));
+        db.execute(QStringLiteral("INSERT INTO \"25L\" VALUES (1, 'Kitchen', '12')"));
+    }
+    QStringList backups() const
+    {
+        QStringList found;
+        for (const QString &name : test::filesIn(programFolder()))
+            if (name.startsWith(QLatin1String("LPROJECTS-backup-")))
+                found << name;
+        return found;
+    }
     // Gives every DuctSpec field its own text: " <name> " (blanks kept), RDSize5 Null.
     void fillDuctSpec(Database &database)
     {
@@ -116,6 +141,99 @@ TEST_F(StartUp, FactoryDatabasesStartWithoutAMessage)
     EXPECT_EQ(appState().Company.NetworkPath, programFolder());
     EXPECT_FALSE(appState().DuctSizes.SupplyDuctSizes[0].value_or(QString()).isEmpty());
     EXPECT_FALSE(appState().DuctSizes.ReturnGrilleSizes[22].value_or(QString()).isEmpty());
+}
+
+TEST_F(StartUp, AJobFileOfTheEarlierLayoutIsConvertedOnceAndItsCopyNamed)
+{
+    makeEarlierJobFile();
+    ASSERT_TRUE(readStartupSettings(appState()));
+    ASSERT_EQ(dialogs->shown().size(), 1) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    ASSERT_EQ(backups().size(), 1);
+    const QString copy = QDir::toNativeSeparators(joinPath(programFolder(), backups().first()));
+    EXPECT_EQ(dialogs->shown().first().title, QStringLiteral("Job Database"));
+    EXPECT_EQ(dialogs->lastText(),
+              QStringLiteral("The job database %1 has been brought to this version's layout, which keeps the rooms of "
+                             "every job in one table (jobs converted: 1).\rThe file as it was is kept as %2.")
+                  .arg(QDir::toNativeSeparators(jobFile()), copy));
+    EXPECT_EQ(jobLayout(), 1);
+    Database db = Database::open(jobFile(), OpenMode::ReadOnly);
+    EXPECT_EQ(db.openQuery(QStringLiteral("SELECT S, A FROM Rooms WHERE JobNumber = 25")).field(0).text(), "Kitchen");
+
+    dialogs->clear();
+    ASSERT_TRUE(readStartupSettings(appState()));
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << "told twice";
+    EXPECT_EQ(backups().size(), 1);
+}
+
+TEST_F(StartUp, AJobFileHeldByAnotherProgramIsNamedWithTryAgain)
+{
+    makeEarlierJobFile();
+    const QByteArray earlier = test::fileBytes(jobFile());
+    struct BusyTimeout {
+        int usual = Database::busyTimeout();
+        BusyTimeout() { Database::setBusyTimeout(300); }
+        ~BusyTimeout() { Database::setBusyTimeout(usual); }
+    } waitsBriefly;
+    const QString question = QStringLiteral("LPROJECTS.MDB is in use by another program or another computer.\r"
+                                            "(Folder: %1)\r\rTry again?")
+                                 .arg(QDir::toNativeSeparators(QDir::cleanPath(programFolder())));
+
+    // Let go at the question: the file stays as it was.
+    auto holder = test::holdFileInChild(jobFile());
+    ASSERT_TRUE(holder);
+    dialogs->answerNext(answer::No);
+    ASSERT_TRUE(readStartupSettings(appState()));
+    ASSERT_EQ(dialogs->shown().size(), 1) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_EQ(dialogs->lastText(), question);
+    EXPECT_EQ(dialogs->shown().first().title, QStringLiteral("Job Database"));
+    EXPECT_EQ(dialogs->shown().first().buttons, Buttons::YesNo);
+    EXPECT_EQ(test::fileBytes(jobFile()), earlier);
+    EXPECT_TRUE(backups().isEmpty());
+
+    // Tried again once the other program let it go: converted.
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    dialogs->whenShown([&](const test::ShownBox &) {
+        if (holder->state() != QProcess::NotRunning) {
+            holder->closeWriteChannel();
+            EXPECT_TRUE(holder->waitForFinished(60000));
+        }
+    });
+    ASSERT_TRUE(readStartupSettings(appState()));
+    ASSERT_EQ(dialogs->shown().size(), 2) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_EQ(dialogs->shown().first().text, question);
+    EXPECT_TRUE(dialogs->lastText().startsWith(QStringLiteral("The job database "))) << qPrintable(dialogs->lastText());
+    EXPECT_EQ(jobLayout(), 1);
+}
+
+TEST_F(StartUp, AJobFileThatCannotBeConvertedIsNamedAndLeftAsItWas)
+{
+    const std::tuple<const char *, std::function<void()>, QString> cases[] = {
+        {"a later layout", [&] { Database::open(jobFile()).execute(QStringLiteral("PRAGMA user_version = 7")); },
+         QStringLiteral("was written by a later version of Hestwick Kelvoran (layout 7")},
+        {"a damaged room table",
+         [&] {
+             makeEarlierJobFile();
+             for (const int page : test::pagesOf(jobFile(), QStringLiteral("25L")))
+                 test::damagePage(jobFile(), page);
+         },
+         QStringLiteral("The rooms of job 25 cannot be read from the job database %1: the file is damaged.")
+             .arg(QDir::toNativeSeparators(jobFile()))},
+    };
+    const QByteArray factory = test::fileBytes(jobFile());
+    for (const auto &[what, spoil, told] : cases) {
+        SCOPED_TRACE(what);
+        test::writeFileBytes(jobFile(), factory);
+        spoil();
+        const QByteArray before = test::fileBytes(jobFile());
+        dialogs->clear();
+        ASSERT_TRUE(readStartupSettings(appState()));
+        ASSERT_EQ(dialogs->shown().size(), 1) << qPrintable(shownTexts().join(QLatin1Char('|')));
+        EXPECT_TRUE(dialogs->lastText().contains(told)) << qPrintable(dialogs->lastText());
+        EXPECT_EQ(dialogs->shown().first().title, QStringLiteral("Job Database"));
+        EXPECT_EQ(test::fileBytes(jobFile()), before);
+        EXPECT_TRUE(backups().isEmpty());
+    }
 }
 
 TEST_F(StartUp, WithoutASettingsRecordItEndsEarly)

@@ -47,10 +47,10 @@ protected:
                             {"TM", FieldValue("95")},
                             {"TR2", FieldValue::null()},
                             {"ELECCOST", FieldValue(0.12)}});
-        fixture.addRoomTable(11, {roomRow(1, "Kitchen", {{"GTHG", FieldValue("24000")}, {"ROOMCFM", FieldValue("120")}}),
+        fixture.addRooms(11, {roomRow(1, "Kitchen", {{"GTHG", FieldValue("24000")}, {"ROOMCFM", FieldValue("120")}}),
                                   roomRow(2, "Den"), roomRow(3, "na")});
         fixture.addJob(12, {{"Customername", FieldValue("smith")}, {"OptnButton", FieldValue("best")}});
-        fixture.addRoomTable(12, {roomRow(1, "Attic")});
+        fixture.addRooms(12, {roomRow(1, "Attic")});
         showFrom(QStringLiteral("LoadCalc"));
     }
 
@@ -386,7 +386,7 @@ TEST_F(CustomerJob, PhoneNumbersAndTheJobDateAreReadWhole)
                         {"Phone1", FieldValue(phones[0])},
                         {"Phone2", FieldValue(phones[1])},
                         {"Fax", FieldValue(phones[2])}});
-    fixture.addRoomTable(13, {roomRow(1, "Hall")});
+    fixture.addRooms(13, {roomRow(1, "Hall")});
     window->setFont(dialogFont()); // as the program makes the window
     openJob(QStringLiteral("Delacroix"));
     const char *const boxes[] = {"txtPhone1", "txtPhone2", "txtfax"};

@@ -117,7 +117,7 @@ TEST_F(CustomerSearch, AListOfThousandsShowsEachRowItsOwnJobAndPicksIt)
                         FieldValue(n % 3 ? QStringLiteral("555-%1").arg(n) : QString())});
         adding.commit();
     }
-    fixture.addRoomTable(3998, {test::roomRow(1, QStringLiteral("Kitchen"))});
+    fixture.addRooms(3998, {test::roomRow(1, QStringLiteral("Kitchen"))});
     search(QStringLiteral("txtPhone1"), QStringLiteral("555-"));
     // Jobs 1, 2 and 5 of the fixture, then every job of 1000 to 3999 with a phone number.
     ASSERT_EQ(list()->model()->rowCount(), 3 + 2000 + 1);

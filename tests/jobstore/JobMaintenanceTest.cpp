@@ -32,6 +32,10 @@ protected:
     }
     QString jobs() const { return data.jobDatabasePath(); }
     QStringList tablesAndRows() const { return test::dumpDatabase(jobs()); }
+    std::int64_t roomsOf(int job) const
+    {
+        return data.open().openQuery("SELECT count(*) FROM Rooms WHERE JobNumber = ?", {FieldValue(job)}).field(0).integer();
+    }
 };
 
 TEST_F(JobMaintenance, TheListShowsEveryJobInStoredOrderWithANullAsNothing)
@@ -142,19 +146,19 @@ TEST_F(JobMaintenance, TheNextNumberIsCheckedAgainstAJobSavedMeanwhile)
     EXPECT_EQ(data.counter(), 26);
 }
 
-TEST_F(JobMaintenance, DeletingAJobTakesItsRecordAndRoomTableAndNothingElse)
+TEST_F(JobMaintenance, DeletingAJobTakesItsRecordAndRoomsAndNothingElse)
 {
     saveNewJobs(3);
     QStringList others = tablesAndRows();
     others.removeIf([](const QString &row) {
-        return row.startsWith("26L|") || (row.startsWith("Projects|") && row.contains("|Customer 2|"));
+        return row.startsWith("Rooms|26|") || (row.startsWith("Projects|") && row.contains("|Customer 2|"));
     });
 
     const DeletedJob deleted = deleteJob(jobs(), 26);
     EXPECT_TRUE(deleted.recordDeleted);
-    EXPECT_TRUE(deleted.roomTableDropped);
+    EXPECT_TRUE(deleted.roomsDeleted);
     EXPECT_TRUE(data.record(26).isEmpty());
-    EXPECT_FALSE(data.open().hasTable("26L"));
+    EXPECT_EQ(roomsOf(26), 0);
     QStringList after = tablesAndRows();
     after.removeIf([](const QString &row) { return row.startsWith("JobNumber|"); });
     others.removeIf([](const QString &row) { return row.startsWith("JobNumber|"); });
@@ -167,22 +171,22 @@ TEST_F(JobMaintenance, DeletingAJobTakesItsRecordAndRoomTableAndNothingElse)
     EXPECT_FALSE(again.recordDeleted);
     EXPECT_EQ(test::changeCounter(jobs()), counter);
 
-    // A record without a room table goes on its own.
-    data.open().dropTable("27L");
+    // A record without rooms goes on its own.
+    data.open().execute("DELETE FROM Rooms WHERE JobNumber = 27");
     const DeletedJob bare = deleteJob(jobs(), 27);
     EXPECT_TRUE(bare.recordDeleted);
-    EXPECT_FALSE(bare.roomTableDropped);
+    EXPECT_FALSE(bare.roomsDeleted);
     EXPECT_TRUE(data.record(27).isEmpty());
     EXPECT_FALSE(data.record(25).isEmpty());
-    EXPECT_TRUE(data.open().hasTable("25L"));
+    EXPECT_EQ(roomsOf(25), 30);
 }
 
-TEST_F(JobMaintenance, ALeftoverRoomTableWithoutItsJobIsNotDropped)
+TEST_F(JobMaintenance, LeftoverRoomsWithoutTheirJobAreNotDeleted)
 {
     saveNewJobs(1);
     data.open().execute("DELETE FROM Projects WHERE JobNumber = 25");
     EXPECT_FALSE(deleteJob(jobs(), 25).recordDeleted);
-    EXPECT_TRUE(data.open().hasTable("25L"));
+    EXPECT_EQ(roomsOf(25), 30);
 }
 
 TEST_F(JobMaintenance, AFailureAtAnyStepOfADeletionLeavesTheJobWholeOrGoneWhole)

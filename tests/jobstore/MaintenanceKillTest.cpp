@@ -2,7 +2,9 @@
 // defaults cut short leaves every job whole, each with its own rooms, and the default tables all
 // old or all new. The process killed is this test program started again (support/ChildProcess.h).
 #include "settings/FactoryDefaults.h"
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobMaintenance.h"
+#include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/DatabaseDump.h"
@@ -39,6 +41,7 @@ constexpr int ChildTimeoutMs = 60000;
 const char *const Compaction = "compaction";
 const char *const Deletion = "deletion";
 const char *const Restore = "restore";
+const char *const Conversion = "conversion";
 
 void runOperation(const QString &operation, const QString &folder)
 {
@@ -46,6 +49,8 @@ void runOperation(const QString &operation, const QString &folder)
         compactDatabase(joinPath(folder, dbfile::jobs()));
     else if (operation == QLatin1String(Deletion))
         jobstore::deleteJob(joinPath(folder, dbfile::jobs()), 12);
+    else if (operation == QLatin1String(Conversion))
+        jobstore::convertToCurrentLayout(joinPath(folder, dbfile::jobs()));
     else if (operation == QLatin1String(Restore))
         settings::restoreFactoryDefaults(joinPath(folder, dbfile::settings()), joinPath(folder, dbfile::designData()));
     else
@@ -81,24 +86,45 @@ protected:
     QByteArray jobsFile, designFile;
     std::mt19937 random{20240611};
 
+    // The job database in the earlier layout, a room table a job, for the conversion.
+    virtual bool earlierLayout() const { return false; }
+
+    static QString roomName(int slot, int job)
+    {
+        return QStringLiteral("Room %1 of job %2 ").arg(slot).arg(job) + QString(100, 'r');
+    }
+
     void SetUp() override
     {
-        // Jobs whose rooms name their job, so a room table given to the wrong job shows.
+        // Jobs whose rooms name their job, so rooms given to the wrong job show.
         Database db = Database::open(folder.jobsDatabase());
         Transaction transaction = db.transaction();
+        if (earlierLayout()) {
+            db.dropTable("Rooms");
+            db.execute("PRAGMA user_version = 0");
+        }
         for (int job = 1; job <= Jobs; ++job) {
             db.execute("INSERT INTO Projects (JobNumber, Customername, Note) VALUES (?, ?, ?)",
                        {FieldValue(job), QStringLiteral("Customer %1").arg(job), QString(600, QChar('a' + job % 26))});
             const QString table = QStringLiteral("%1L").arg(job);
-            db.createTable(table, {{"RRnum", FieldType::Integer}, {"S", FieldType::Memo}});
-            for (int slot = 1; slot <= 30; ++slot)
-                db.execute(QStringLiteral("INSERT INTO \"%1\" VALUES (?, ?)").arg(table),
-                           {FieldValue(slot), QStringLiteral("Room %1 of job %2 ").arg(slot).arg(job) + QString(100, 'r')});
+            if (earlierLayout())
+                db.createTable(table, jobstore::roomFieldDefs());
+            for (int slot = 1; slot <= 30; ++slot) {
+                if (earlierLayout())
+                    db.execute(QStringLiteral("INSERT INTO \"%1\" (RRnum, S) VALUES (?, ?)").arg(table),
+                               {FieldValue(slot), roomName(slot, job)});
+                else
+                    db.execute("INSERT INTO Rooms (JobNumber, Slot, RRnum, S) VALUES (?, ?, ?, ?)",
+                               {FieldValue(job), FieldValue(slot), FieldValue(slot), roomName(slot, job)});
+            }
         }
         // Free pages for the compaction to take out.
         for (int job = 3; job <= Jobs; job += 7) {
             db.execute("DELETE FROM Projects WHERE JobNumber = ?", {FieldValue(job)});
-            db.dropTable(QStringLiteral("%1L").arg(job));
+            if (earlierLayout())
+                db.dropTable(QStringLiteral("%1L").arg(job));
+            else
+                db.execute("DELETE FROM Rooms WHERE JobNumber = ?", {FieldValue(job)});
         }
         transaction.commit();
         db.close();
@@ -119,11 +145,14 @@ protected:
         test::writeFileBytes(folder.designDatabase(), designFile);
     }
 
-    // The stored jobs, each checked whole: its record, and its own 30 rooms in their order.
+    // The stored jobs, each checked whole: its record, and its own 30 rooms in their order, in
+    // whichever layout the file has: the earlier one whole, or the current one whole.
     QList<int> wholeJobs()
     {
         Database db = Database::open(folder.jobsDatabase()); // rolls a cut-short write back
         EXPECT_TRUE(db.integrityProblems().isEmpty());
+        const bool current = jobstore::layoutOf(db) == jobstore::JobLayout::Current;
+        EXPECT_EQ(db.hasTable("Rooms"), current);
         QList<int> jobs;
         Recordset records = db.openTable("Projects", RecordsetKind::Snapshot);
         for (; !records.eof(); records.moveNext()) {
@@ -131,17 +160,25 @@ protected:
             jobs << job;
             EXPECT_EQ(records.field("Customername").text(), QStringLiteral("Customer %1").arg(job));
             EXPECT_EQ(records.field("Note").text(), QString(600, QChar('a' + job % 26)));
-            Recordset rooms = db.openTable(QStringLiteral("%1L").arg(job), RecordsetKind::Snapshot);
+            Recordset rooms =
+                current ? db.openQuery("SELECT * FROM Rooms WHERE JobNumber = ? ORDER BY Slot", {FieldValue(job)})
+                        : db.openTable(QStringLiteral("%1L").arg(job), RecordsetKind::Snapshot);
             EXPECT_EQ(rooms.recordCount(), 30) << "job " << job;
             for (int slot = 1; !rooms.eof(); rooms.moveNext(), ++slot)
-                EXPECT_EQ(rooms.field("S").text(), QStringLiteral("Room %1 of job %2 ").arg(slot).arg(job) + QString(100, 'r'));
+                EXPECT_EQ(rooms.field("S").text(), roomName(slot, job));
         }
-        // No room table is left without its job.
-        for (const QString &table : db.tableNames()) {
-            if (table.endsWith('L')) {
-                EXPECT_TRUE(jobs.contains(table.chopped(1).toInt())) << table.toStdString();
-            }
+        // No rooms are left without their job.
+        QList<int> withRooms;
+        if (current) {
+            db.forEachRow("SELECT DISTINCT JobNumber FROM Rooms", {},
+                          [&](const QList<FieldValue> &row) { withRooms << int(row.at(0).integer()); });
+        } else {
+            for (const QString &table : db.tableNames())
+                if (table.endsWith('L'))
+                    withRooms << table.chopped(1).toInt();
         }
+        for (const int job : withRooms)
+            EXPECT_TRUE(jobs.contains(job)) << job;
         return jobs;
     }
 
@@ -248,6 +285,32 @@ TEST_F(KilledMaintenance, ARestoreCutShortLeavesAllTheOldDefaultsOrAllTheNew)
         EXPECT_TRUE(now == before || now == after) << "half restored";
         EXPECT_EQ(wholeJobs(), all);
     });
+}
+
+class KilledConversion : public KilledMaintenance {
+protected:
+    bool earlierLayout() const override { return true; }
+};
+
+TEST_F(KilledConversion, AConversionCutShortLeavesTheEarlierLayoutWholeOrTheNewComplete)
+{
+    const QList<int> all = wholeJobs();
+    ASSERT_EQ(all.size(), Jobs - 4);
+    killRepeatedly(Conversion, [&](int run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(wholeJobs(), all);
+        // A dated copy is there whole, or not at all.
+        for (const QString &name : test::filesIn(folder.path())) {
+            if (name.startsWith("LPROJECTS-backup-") && !name.contains("incomplete")) {
+                Database copy = Database::open(folder.file(name), OpenMode::Exclusive);
+                EXPECT_TRUE(copy.integrityProblems().isEmpty()) << name.toStdString();
+                EXPECT_EQ(jobstore::layoutOf(copy), jobstore::JobLayout::Earlier);
+            }
+        }
+    });
+    // Cut short or not, the next open brings it to the current layout with every job.
+    jobstore::convertToCurrentLayout(folder.jobsDatabase());
+    EXPECT_EQ(wholeJobs(), all);
 }
 
 } // namespace

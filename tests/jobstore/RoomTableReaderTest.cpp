@@ -22,7 +22,7 @@ TEST(RoomTableReader, ReadsRowsInSlotOrderWithNullsAsEmptyText)
                          {"B", FieldValue::null()}, {"GTHG", FieldValue("24000")}}));
     rows.append(roomRow(2, QStringLiteral("na"), {{"ROOMNOTE", FieldValue("na")}}));
     rows.append(roomRow(4, QStringLiteral("NA")));
-    fixture.addRoomTable(25, rows);
+    fixture.addRooms(25, rows);
 
     RoomList rooms;
     rooms[31].S = QStringLiteral("stale");
@@ -46,16 +46,14 @@ TEST(RoomTableReader, ReadsRowsInSlotOrderWithNullsAsEmptyText)
 TEST(RoomTableReader, FailuresKeepWhatWasRead)
 {
     test::JobDatabaseFixture fixture;
-    fixture.addRoomTable(7, {});
+    fixture.addRooms(7, {});
     QList<Fields> many;
     for (int slot = 1; slot <= 35; ++slot)
         many.append(roomRow(slot, QStringLiteral("Room %1").arg(slot)));
-    fixture.addRoomTable(8, many);
-    fixture.addRoomTable(9, {roomRow(1, QStringLiteral("na"), {{"HYDR", FieldValue("3")}, {"WQ", FieldValue("9")}})},
-                         {QStringLiteral("HHEAT")});
+    fixture.addRooms(8, many);
 
     RoomList rooms;
-    jobstore::RoomTableRead read = jobstore::readRoomTable(jobstore::jobDatabasePath(), 99, rooms); // no table
+    jobstore::RoomTableRead read = jobstore::readRoomTable(jobstore::jobDatabasePath(), 99, rooms); // no job
     ASSERT_TRUE(read.failure.has_value());
     EXPECT_EQ(read.slotsFilled, 0);
 
@@ -68,21 +66,12 @@ TEST(RoomTableReader, FailuresKeepWhatWasRead)
     EXPECT_EQ(read.slotsFilled, 34);
     EXPECT_EQ(rooms[34].S, QStringLiteral("Room 34"));
     EXPECT_EQ(read.slotCounter, 35);
-
-    read = jobstore::readRoomTable(jobstore::jobDatabasePath(), 9, rooms); // a column missing part-way through the row
-    ASSERT_TRUE(read.failure.has_value());
-    EXPECT_EQ(read.failure->number(), err::FieldNotFound);
-    EXPECT_EQ(read.slotsFilled, 1);
-    EXPECT_EQ(read.slotCounter, 1);
-    EXPECT_EQ(rooms[1].S, QString()); // "na" is emptied as soon as it is read
-    EXPECT_EQ(rooms[1].HYDR, QStringLiteral("3")); // the design conditions come before HHEAT
-    EXPECT_EQ(rooms[1].WQ, QString());             // the load results after it
 }
 
 TEST(RoomTableReader, LoadJobRoomsSetsCurrentRoomAndReportsFailures)
 {
     test::JobDatabaseFixture fixture;
-    fixture.addRoomTable(5, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("na"))});
+    fixture.addRooms(5, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("na"))});
     appState().CurrentRoom = 9;
 
     EXPECT_TRUE(fixture.dialogs->telling(jobstore::loadJobRooms, 5));
@@ -90,12 +79,14 @@ TEST(RoomTableReader, LoadJobRoomsSetsCurrentRoomAndReportsFailures)
     EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Hall"));
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
 
-    fixture.addRoomTable(7, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("Den"))},
-                         {QStringLiteral("DUCTNOTE")});
+    QList<Fields> many;
+    for (int slot = 1; slot <= 35; ++slot)
+        many.append(roomRow(slot, QStringLiteral("Room %1").arg(slot)));
+    fixture.addRooms(7, many);
     EXPECT_FALSE(fixture.dialogs->telling(jobstore::loadJobRooms, 7));
-    EXPECT_EQ(appState().CurrentRoom, 1); // the slot that was being filled
-    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Hall"));
-    EXPECT_EQ(appState().Rooms[2].S, QString());
+    EXPECT_EQ(appState().CurrentRoom, 35); // the slot that was being filled
+    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Room 1"));
+    EXPECT_EQ(appState().Rooms[34].S, QStringLiteral("Room 34"));
     fixture.dialogs->clear();
 
     appState().CurrentRoom = 9;

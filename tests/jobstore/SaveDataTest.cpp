@@ -88,7 +88,11 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
         EXPECT_TRUE(record.value(unset).isNull()) << unset;
 
     // The room table: its definition and 30 rows with their substitutes.
-    EXPECT_EQ(data.open().fields("25L"), roomFieldDefs());
+    QList<FieldDef> columns = data.open().fields("Rooms");
+    ASSERT_GT(columns.size(), 2);
+    EXPECT_EQ(columns.takeFirst().name, "JobNumber");
+    EXPECT_EQ(columns.takeFirst().name, "Slot");
+    EXPECT_EQ(columns, roomFieldDefs());
     const auto rows = storedRooms(25);
     ASSERT_EQ(rows.size(), 30);
     EXPECT_EQ(rows[0].S, "Living Room");
@@ -122,9 +126,9 @@ TEST_F(SaveDataTest, RoomRowsAreNumberedInSlotOrder)
 {
     state().Rooms[2].S.clear(); // a gap: room 3 stays in slot 3
     ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
-    Recordset rows = data.open().openTable("25L");
-    rows.moveFirst();
+    Recordset rows = data.open().openQuery("SELECT * FROM Rooms WHERE JobNumber = 25 ORDER BY Slot");
     for (int slot = 1; slot <= 30; ++slot, rows.moveNext()) {
+        EXPECT_EQ(rows.field("Slot").integer(), slot);
         EXPECT_EQ(rows.field("RRnum").integer(), slot);
         EXPECT_EQ(rows.field("S").text(), slot == 1 ? "Living Room" : slot == 3 ? "Bedroom 1" : "na");
     }
@@ -228,7 +232,7 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
     {
         Database db = data.open();
-        db.execute("CREATE TRIGGER fail_row BEFORE INSERT ON \"25L\" WHEN NEW.RRnum = 15 "
+        db.execute("CREATE TRIGGER fail_row BEFORE INSERT ON \"Rooms\" WHEN NEW.RRnum = 15 "
                    "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");
     }
     const QByteArray before = data.fileBytes();
@@ -270,32 +274,10 @@ TEST_F(SaveDataTest, FailureOfANewJobUsesNoNumber)
     EXPECT_EQ(result.jobNumber, 0);
     EXPECT_EQ(data.fileBytes(), before);
     EXPECT_EQ(data.counter(), 25);
-    EXPECT_FALSE(data.open().hasTable("25L"));
+    EXPECT_EQ(storedRooms(25).size(), 0);
     EXPECT_TRUE(state().Header.JobNumber.isEmpty());
     EXPECT_TRUE(state().Header.JobDate.isEmpty());
     EXPECT_EQ(dialogs->shown().size(), 2);
-}
-
-TEST_F(SaveDataTest, ARoomTableMadeElsewhereWithoutAColumnStopsTheSave)
-{
-    {
-        Database db = data.open();
-        QList<FieldDef> fields = roomFieldDefs();
-        fields.removeIf([](const FieldDef &f) { return f.name == "GTHHEAT"; });
-        db.createTable("25l", fields); // another letter case is the same table
-    }
-    data.setCounter(25);
-    // The counter points at a number whose table exists: the new job skips it.
-    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
-    EXPECT_EQ(state().Header.JobNumber, "26");
-
-    state().Header.JobNumber = "25"; // a job whose record is gone but whose old table is short
-    dialogs->clear();
-    const QByteArray afterFirst = data.fileBytes();
-    EXPECT_FALSE(SaveData({}, dialogs->tell()).saved);
-    EXPECT_EQ(data.fileBytes(), afterFirst);
-    ASSERT_EQ(dialogs->shown().size(), 2);
-    EXPECT_EQ(dialogs->shown()[0].text, "Error saving data:  3265");
 }
 
 TEST_F(SaveDataTest, UnreachableDataFolderStopsAtOnce)
@@ -314,7 +296,7 @@ TEST_F(SaveDataTest, CounterSetBackNeverOverwritesAStoredJob)
     const auto storedRows = storedRooms(25);
     {
         Database db = data.open();
-        db.createTable("26L", roomFieldDefs()); // a room table left without its record
+        db.execute("INSERT INTO Rooms (JobNumber, Slot, S) VALUES (26, 1, 'Attic')"); // rooms left without their record
     }
     data.setCounter(25);
 
@@ -334,7 +316,8 @@ TEST_F(SaveDataTest, CounterSetBackNeverOverwritesAStoredJob)
     EXPECT_TRUE(sameRooms(storedRooms(25), storedRows));
     EXPECT_EQ(data.record(27)["Customername"], "Bob Jones");
     EXPECT_EQ(storedRooms(27)[0].S, "Office");
-    EXPECT_TRUE(storedRooms(26).isEmpty());
+    EXPECT_EQ(storedRooms(26).size(), 1); // the rooms left over are kept as they were
+    EXPECT_EQ(storedRooms(26)[0].S, "Attic");
 }
 
 TEST_F(SaveDataTest, ValuesTooLongForTheirColumnsAreRefusedBeforeWriting)
@@ -387,7 +370,7 @@ TEST_F(SaveDataTest, AStoredJobWhoseRecordWasDeletedIsInsertedAgain)
     {
         Database db = data.open();
         db.execute("DELETE FROM Projects");
-        db.dropTable("25L");
+        db.execute("DELETE FROM Rooms");
     }
     state().CurrentForm = "LCool";
     const SaveResult result = SaveData({}, dialogs->tell());

@@ -22,14 +22,14 @@ namespace {
 constexpr int ChildTimeoutMs = 60000;
 constexpr char StoppedMark = 'x';
 
-// In the child: stop for good once the save has written this many rows of table 25L, after
+// In the child: stop for good once the save has written this many rows of the room table, after
 // telling the parent through standard output.
 int g_stopAfterRows = 0;
 int g_rowsWritten = 0;
 
 void stopMidSave(void *, int operation, const char *, const char *table, sqlite3_int64)
 {
-    if (operation != SQLITE_INSERT || std::strcmp(table, "25L") != 0 || ++g_rowsWritten != g_stopAfterRows)
+    if (operation != SQLITE_INSERT || std::strcmp(table, "Rooms") != 0 || ++g_rowsWritten != g_stopAfterRows)
         return;
     [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, &StoppedMark, 1);
     for (;;)

@@ -354,7 +354,7 @@ TEST_F(DuctSizingTest, WithoutARoomNothingIsPrintedAndTheUserIsTold)
         JobRecord saved;
         if (fromJobList) {
             job.addJob(41, {});
-            job.addRoomTable(41, {roomRow(1, QStringLiteral("na")), roomRow(2, QStringLiteral("Den"))});
+            job.addRooms(41, {roomRow(1, QStringLiteral("na")), roomRow(2, QStringLiteral("Den"))});
             saved.set(QStringLiteral("JobNumber"), FieldValue(41));
         }
         ReportContext context{fresh, fromJobList, fromJobList ? &saved : nullptr, QDate(2026, 3, 9)};

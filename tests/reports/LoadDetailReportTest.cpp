@@ -313,7 +313,7 @@ TEST_F(LoadDetailTest, WithoutARoomNothingIsPrintedAndTheUserIsTold)
         JobRecord saved;
         if (c.fromJobList) {
             job.addJob(40, {});
-            job.addRoomTable(40, {roomRow(1, QStringLiteral("na")), roomRow(2, QStringLiteral("Den"))});
+            job.addRooms(40, {roomRow(1, QStringLiteral("na")), roomRow(2, QStringLiteral("Den"))});
             saved.set(QStringLiteral("JobNumber"), FieldValue(40));
         }
         ReportContext context{fresh, c.fromJobList, c.fromJobList ? &saved : nullptr, QDate(2026, 3, 9)};
@@ -327,7 +327,7 @@ TEST_F(LoadDetailTest, WithoutARoomNothingIsPrintedAndTheUserIsTold)
         EXPECT_EQ(job.dialogs->shown()[0].buttons, Buttons::OK);
         if (c.fromJobList) {
             Database db = Database::open(job.folder.jobsDatabase());
-            db.execute(QStringLiteral("DROP TABLE \"40L\""));
+            db.execute(QStringLiteral("DELETE FROM \"Rooms\" WHERE \"JobNumber\" = 40"));
             db.execute(QStringLiteral("DELETE FROM \"Projects\" WHERE \"JobNumber\" = 40"));
         }
     }

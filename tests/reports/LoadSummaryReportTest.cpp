@@ -158,7 +158,7 @@ TEST_F(LoadSummaryTest, ThirtyRoomsFitOnTheOnePage)
 TEST_F(LoadSummaryTest, FromTheJobListTheChosenJobsRoomsAndNameArePrinted)
 {
     job.addJob(7, {{QStringLiteral("Customername"), FieldValue::null()}});
-    job.addRoomTable(7, {roomRow(1, QStringLiteral("Den"), {{QStringLiteral("SQFT"), FieldValue("120")},
+    job.addRooms(7, {roomRow(1, QStringLiteral("Den"), {{QStringLiteral("SQFT"), FieldValue("120")},
                                                            {QStringLiteral("QW"), FieldValue("2000")},
                                                            {QStringLiteral("GTHL"), FieldValue("2,001")}}),
                          roomRow(2, QStringLiteral("na"))});

@@ -144,7 +144,7 @@ void saveWorkedJob(JobDatabaseFixture &job)
         row.insert(QStringLiteral("RRnum"), FieldValue(slot));
         rows.append(row);
     }
-    job.addRoomTable(WorkedJobNumber, rows);
+    job.addRooms(WorkedJobNumber, rows);
 }
 
 JobRecord workedJobRecord(const JobDatabaseFixture &job)

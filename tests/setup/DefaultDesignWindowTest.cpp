@@ -11,7 +11,7 @@
 #include "setup/defaults/LSetup2.h"
 #include "settings/UFactorReferenceLists.h"
 #include "shared/Twips.h"
-#include "support/ChildProcess.h"
+#include "support/HeldFile.h"
 #include "support/DatabaseFileTools.h"
 #include "support/widgets/FakeWindow.h"
 
@@ -35,19 +35,6 @@ using hk::test::SetupFixture;
 
 namespace {
 
-// Child: holds the file named first for its own use, as another program writing it does, until
-// its standard input closes.
-int holdFile(const QStringList &arguments)
-{
-    Database held = Database::open(arguments.value(0), OpenMode::Exclusive);
-    std::printf("held\n");
-    std::fflush(stdout);
-    char line[16];
-    while (std::fgets(line, sizeof line, stdin)) {
-    }
-    return 0;
-}
-const test::ChildRoutineName HoldFile("hold-file", &holdFile);
 
 class DefaultDesignWindow : public SetupFixture {
 protected:
@@ -597,8 +584,8 @@ TEST_F(DefaultDesignWindow, ADatabaseHeldByAnotherProgramIsWaitedForOnceThenName
         ~BusyTimeout() { Database::setBusyTimeout(usual); }
     } waitsBriefly;
     const QByteArray stored = test::fileBytes(folder.designDatabase());
-    auto holder = test::startChild(QStringLiteral("hold-file"), {folder.designDatabase()});
-    ASSERT_TRUE(holder->waitForReadyRead(60000));
+    auto holder = test::holdFileInChild(folder.designDatabase());
+    ASSERT_TRUE(holder);
     const QString question = QStringLiteral("LOADDATA.MDB is in use by another program or another computer.\r"
                                             "(Folder: %1)\r\rTry again?")
                                  .arg(QDir::toNativeSeparators(QDir::cleanPath(folder.path())));
@@ -635,8 +622,8 @@ TEST_F(DefaultDesignWindow, ADatabaseHeldByAnotherProgramIsWaitedForOnceThenName
     EXPECT_EQ(gridColumn("GridTemp", 1), cities(QStringLiteral("TXCITY")));
 
     // Saving while the file is held again: asked once a way out, and given up, nothing is written.
-    holder = test::startChild(QStringLiteral("hold-file"), {folder.designDatabase()});
-    ASSERT_TRUE(holder->waitForReadyRead(60000));
+    holder = test::holdFileInChild(folder.designDatabase());
+    ASSERT_TRUE(holder);
     dialogs->whenShown(nullptr);
     dialogs->clear();
     typeInto("txtOutsideSummerN", QStringLiteral("99"));

@@ -1,9 +1,11 @@
 #include "support/JobDatabaseFixture.h"
 
 #include "platform/Database.h"
-#include "platform/SqlNames.h"
 #include "shared/AppState.h"
 #include "shared/RoomRecord.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace hk::test {
 
@@ -26,19 +28,22 @@ void JobDatabaseFixture::addJob(std::int64_t jobNumber, const Fields &fields)
     projects.update();
 }
 
-void JobDatabaseFixture::addRoomTable(std::int64_t jobNumber, const QList<Fields> &rows, const QStringList &leftOut)
+void JobDatabaseFixture::addRooms(std::int64_t jobNumber, const QList<Fields> &rows)
 {
     Database db = Database::open(folder.jobsDatabase());
-    QList<FieldDef> columns{{QStringLiteral("RRnum"), FieldType::Integer, 0}};
-    for (const auto &member : RoomRecord::members()) {
-        if (member.stored && !leftOut.contains(QLatin1StringView(member.name)))
-            columns.append({QLatin1StringView(member.name), FieldType::Text, 255});
-    }
-    const QString table = sqlname::roomTableName(QString::number(jobNumber));
-    db.createTable(table, columns);
-    Recordset rooms = db.openTable(table);
-    for (const Fields &row : rows) {
+    Recordset rooms = db.openTable(QStringLiteral("Rooms"));
+    // The slots in the order of the rooms' numbers, as they were read from a table of their own.
+    QList<Fields> ordered = rows;
+    const auto number = [](const Fields &row) {
+        const FieldValue value = row.value(QStringLiteral("RRnum"), FieldValue::null());
+        return value.isNull() ? std::numeric_limits<std::int64_t>::max() : value.integer();
+    };
+    std::stable_sort(ordered.begin(), ordered.end(), [&](const Fields &a, const Fields &b) { return number(a) < number(b); });
+    int slot = 0;
+    for (const Fields &row : ordered) {
         rooms.addNew();
+        rooms.setField(QStringLiteral("JobNumber"), FieldValue(jobNumber));
+        rooms.setField(QStringLiteral("Slot"), FieldValue(++slot));
         for (auto it = row.begin(); it != row.end(); ++it)
             rooms.setField(it.key(), it.value());
         rooms.update();

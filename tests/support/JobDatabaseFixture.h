@@ -22,9 +22,9 @@ public:
 
     // A Projects record with these fields; the others stay Null.
     void addJob(std::int64_t jobNumber, const Fields &fields);
-    // A room table for the job with one row per entry; RRnum is given by the row's fields. The
-    // columns named in `leftOut` are not created.
-    void addRoomTable(std::int64_t jobNumber, const QList<Fields> &rows, const QStringList &leftOut = {});
+    // The job's rows of the room table, one per entry, in slots 1 upward; RRnum is given by the
+    // row's fields.
+    void addRooms(std::int64_t jobNumber, const QList<Fields> &rows);
 
     TempDataFolder folder;
     std::unique_ptr<ScriptedDialogs> dialogs;

@@ -65,6 +65,8 @@ QString tableDescription(const QString &table)
         return QStringLiteral("the rooms of job %1").arg(table.chopped(1));
     if (table.compare(QLatin1String("Projects"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("the job list");
+    if (table.compare(QLatin1String("Rooms"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("the rooms of the jobs");
     if (table.compare(QLatin1String("JobNumber"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("the next job number");
     return QStringLiteral("the table %1").arg(table);

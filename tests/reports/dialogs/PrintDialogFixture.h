@@ -68,7 +68,7 @@ protected:
     // The job's room table: one room with these members, the job totals in it.
     void addRooms(std::int64_t jobNumber, const QString &room, const Fields &members)
     {
-        job.addRoomTable(jobNumber, {roomRow(1, room, members), roomRow(2, QStringLiteral("na"))});
+        job.addRooms(jobNumber, {roomRow(1, room, members), roomRow(2, QStringLiteral("na"))});
     }
 
     RecordingPrintService printers;

@@ -54,7 +54,7 @@ protected:
         for (std::size_t i = 0; i < c.singles.size(); ++i)
             fields.insert(QLatin1StringView(Singles[i]), FieldValue(c.singles[i]));
         job.addJob(25, fields);
-        job.addRoomTable(25, {roomRow(1, QStringLiteral("Den"), {{QStringLiteral("GTHL"), FieldValue(c.heatLoss)}}),
+        job.addRooms(25, {roomRow(1, QStringLiteral("Den"), {{QStringLiteral("GTHL"), FieldValue(c.heatLoss)}}),
                               roomRow(2, QStringLiteral("Hall"), {{QStringLiteral("GTHL"), FieldValue(c.heatLoss)}})});
         return jobRecord(fields);
     }
@@ -198,7 +198,7 @@ TEST_F(HeatingReportMends, FromTheJobListTheJobIsTheOneTheRecordNumbers)
 {
     saveJob(HeatingReportCases[0]);
     job.addJob(8, {});
-    job.addRoomTable(8, {roomRow(1, QStringLiteral("Den"), {{QStringLiteral("GTHL"), FieldValue("12,345")}})});
+    job.addRooms(8, {roomRow(1, QStringLiteral("Den"), {{QStringLiteral("GTHL"), FieldValue("12,345")}})});
     const JobRecord eight = jobRecord({{QStringLiteral("JobNumber"), FieldValue(8)}});
     printFromJobList(PrintHeatingCost, &eight);
     EXPECT_EQ(textAt(FactorsY, 1), QStringLiteral(" 12345 "));

@@ -26,7 +26,7 @@ TEST_F(ProposalReportTest, TickedBoxesPrintTheirReportsInThePrintingOrder)
 {
     appState().Bid = workedBid();
     job.addJob(25, {{QStringLiteral("CustomerName"), FieldValue(QStringLiteral("Jones"))}});
-    job.addRoomTable(25, {roomRow(1, QStringLiteral("Den"), {{QStringLiteral("GTHL"), FieldValue("48,000")}})});
+    job.addRooms(25, {roomRow(1, QStringLiteral("Den"), {{QStringLiteral("GTHL"), FieldValue("48,000")}})});
     const JobRecord record = jobRecord({{QStringLiteral("JobNumber"), FieldValue(25)},
                                         {QStringLiteral("CustomerName"), FieldValue(QStringLiteral("Jones"))}});
     appState().CurrentForm = QStringLiteral("MainMenu");

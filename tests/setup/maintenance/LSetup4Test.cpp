@@ -62,15 +62,17 @@ protected:
         resetAppState();
     }
 
-    // Jobs 25, 26 and 27 with their room tables, and the counter at 28.
+    // Jobs 25, 26 and 27 with their 30 rooms, each room a page of the room table of its own, and
+    // the counter at 28.
     void saveJobs(const QString &jobsDatabase = {})
     {
         Database db = Database::open(jobsDatabase.isEmpty() ? folder.jobsDatabase() : jobsDatabase);
         for (int job = 25; job <= 27; ++job) {
             db.execute("INSERT INTO Projects (JobNumber, Customername, JobDate) VALUES (?, ?, ?)",
                        {FieldValue(job), QStringLiteral("Customer %1").arg(job), QStringLiteral("3/%1/2026").arg(job - 20)});
-            db.createTable(QStringLiteral("%1L").arg(job), {{"RRnum", FieldType::Integer}, {"S", FieldType::Text, 40}});
-            db.execute(QStringLiteral("INSERT INTO \"%1L\" VALUES (1, 'Kitchen')").arg(job));
+            for (int slot = 1; slot <= 30; ++slot)
+                db.execute("INSERT INTO Rooms (JobNumber, Slot, RRnum, S, ROOMNOTE) VALUES (?, ?, ?, 'Kitchen', ?)",
+                           {FieldValue(job), FieldValue(slot), FieldValue(slot), QString(3000, 'n')});
         }
         db.execute("UPDATE JobNumber SET JobNumber = 28");
     }
@@ -135,9 +137,13 @@ protected:
         Database db = Database::open(folder.jobsDatabase(), OpenMode::ReadOnly);
         return db.openTable("Projects", "JobNumber = ?", {FieldValue(job)}).recordCount() > 0;
     }
-    bool roomTableStored(int job) const
+    bool roomsStored(int job) const
     {
-        return Database::open(folder.jobsDatabase(), OpenMode::ReadOnly).hasTable(QStringLiteral("%1L").arg(job));
+        return Database::open(folder.jobsDatabase(), OpenMode::ReadOnly)
+                   .openQuery("SELECT count(*) FROM Rooms WHERE JobNumber = ?", {FieldValue(job)})
+                   .field(0)
+                   .integer()
+               == 30;
     }
 
     test::TempDataFolder folder;
@@ -306,8 +312,8 @@ TEST_F(ProgramMaintenance, ConfirmDeleteRemovesTheClickedJobWithItsRoomsAndLists
     click("cmdConfirmDelete");
     EXPECT_TRUE(dialogs->shown().isEmpty());
     EXPECT_FALSE(jobStored(26));
-    EXPECT_FALSE(roomTableStored(26));
-    EXPECT_TRUE(jobStored(25) && roomTableStored(25) && jobStored(27) && roomTableStored(27));
+    EXPECT_FALSE(roomsStored(26));
+    EXPECT_TRUE(jobStored(25) && roomsStored(25) && jobStored(27) && roomsStored(27));
     EXPECT_EQ(listed(), withEmptyRows({ThreeJobs[0], ThreeJobs[2]}, 8));
 
     // After a deletion no job is selected.
@@ -360,7 +366,7 @@ TEST_F(ProgramMaintenance, ADeletionThatFailsSaysSoAndDeletesNothing)
     ASSERT_FALSE(dialogs->shown().isEmpty());
     EXPECT_EQ(dialogs->shown().first().text,
               "Error deleting project:  3045\rJob 27 was not deleted from " + folder.jobsDatabase() + ".");
-    EXPECT_TRUE(jobStored(27) && roomTableStored(27));
+    EXPECT_TRUE(jobStored(27) && roomsStored(27));
     EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
 }
 
@@ -423,17 +429,18 @@ TEST_F(ProgramMaintenance, RepairingTheJobsSaysWhatWasFoundAndLostAndListsTheJob
                                         + "; it was not changed."});
     EXPECT_EQ(dialogs->shown().first().title, "Repair Project Database");
 
-    test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "26L").first());
+    test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "Rooms", "leaf").at(30)); // job 26's first room
     dialogs->clear();
     click("cmdRepairProject");
     ASSERT_EQ(dialogs->shown().size(), 1);
     const QString notice = dialogs->shown().first().text;
     EXPECT_TRUE(notice.startsWith("Repair process complete.\rFound in " + folder.jobsDatabase() + ":\r")) << notice.toStdString();
-    EXPECT_TRUE(notice.contains("\rLost:\rThe rooms of job 26 could not be read: nothing of it was recovered.\r"))
+    EXPECT_TRUE(notice.contains("\rLost:\rThe rooms of the jobs: 89 rows were recovered; the rest could not be read.\r"))
         << notice.toStdString();
     EXPECT_TRUE(notice.endsWith("\rThe damaged file is kept as " + datedCopyName(folder.jobsDatabase(), QDate::currentDate()) + "."));
     EXPECT_TRUE(jobStored(26));
-    EXPECT_TRUE(roomTableStored(25) && roomTableStored(27));
+    EXPECT_TRUE(roomsStored(25) && roomsStored(27));
+    EXPECT_FALSE(roomsStored(26));
     EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
 }
 

@@ -1,0 +1,373 @@
+#include "jobstore/JobDatabaseLayout.h"
+
+#include "jobstore/RoomTableSchema.h"
+#include "platform/AppError.h"
+#include "platform/DatabaseMaintenance.h"
+#include "platform/SqlNames.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace hk::jobstore {
+
+namespace {
+
+const QString Title = QStringLiteral("Job Database");
+
+int layoutVersion(const Database &db)
+{
+    int version = 0;
+    db.forEachRow(QStringLiteral("PRAGMA user_version"), {},
+                  [&](const QList<FieldValue> &row) { version = static_cast<int>(row.at(0).integer()); });
+    return version;
+}
+
+JobLayout layoutFor(int version)
+{
+    if (version == CurrentJobLayout)
+        return JobLayout::Current;
+    return version > CurrentJobLayout || version < 0 ? JobLayout::Newer : JobLayout::Earlier;
+}
+
+// The job a table of the earlier layout holds the rooms of: the name a job's number gives
+// ("25L"); nullopt for any other table, which the conversion leaves as it is.
+std::optional<std::int64_t> roomTableJob(const QString &table)
+{
+    if (table.size() < 2 || table.size() > 19 || table.front() == QLatin1Char('0')
+        || table.back().toUpper() != QLatin1Char('L'))
+        return std::nullopt;
+    const QString digits = table.chopped(1);
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return digits.toLongLong();
+}
+
+// A transaction of the new file's connection, begun before the file of the earlier layout is
+// read through it: the dated copy and the rows read are the file as that read lock holds it.
+// Rolled back unless committed.
+class ConversionTransaction {
+public:
+    explicit ConversionTransaction(Database &db) : m_db(db)
+    {
+        m_db.execute(QStringLiteral("BEGIN"));
+        m_open = true;
+    }
+    ~ConversionTransaction()
+    {
+        if (!m_open)
+            return;
+        try {
+            m_db.execute(QStringLiteral("ROLLBACK"));
+        } catch (const AppError &) {
+            // nothing of the file of the earlier layout was written
+        }
+    }
+    void commit()
+    {
+        m_db.execute(QStringLiteral("COMMIT"));
+        m_open = false;
+    }
+    ConversionTransaction(const ConversionTransaction &) = delete;
+    ConversionTransaction &operator=(const ConversionTransaction &) = delete;
+
+private:
+    Database &m_db;
+    bool m_open = false;
+};
+
+// The dated copy of an unchanged file would only be in the way.
+class CopyKeptOnSuccess {
+public:
+    explicit CopyKeptOnSuccess(QString copy) : m_copy(std::move(copy)) {}
+    ~CopyKeptOnSuccess()
+    {
+        if (!m_kept)
+            QFile::remove(m_copy);
+    }
+    const QString &keep()
+    {
+        m_kept = true;
+        return m_copy;
+    }
+    CopyKeptOnSuccess(const CopyKeptOnSuccess &) = delete;
+    CopyKeptOnSuccess &operator=(const CopyKeptOnSuccess &) = delete;
+
+private:
+    QString m_copy;
+    bool m_kept = false;
+};
+
+const QString Earlier = QStringLiteral("earlier");
+
+QString quotedColumn(const char *name)
+{
+    return sqlname::quoted(QString::fromLatin1(name));
+}
+
+// The room columns in the room table's order, as a list of names.
+QString roomColumnList()
+{
+    QStringList columns;
+    for (const RoomColumn &column : roomColumns())
+        columns << quotedColumn(column.name);
+    return columns.join(QLatin1Char(','));
+}
+
+QStringList columnsOf(const Database &db, const QString &table)
+{
+    QStringList names;
+    db.forEachRow(QStringLiteral("PRAGMA %1.table_info(%2)").arg(Earlier, sqlname::quoted(table)), {},
+                  [&](const QList<FieldValue> &row) { names << row.at(1).text(); });
+    return names;
+}
+
+// How a job's rows are read from its own table: the room columns (Null for one the table lacks)
+// in the order the program read the rooms, by room number, then as stored.
+struct EarlierRooms {
+    QStringList values; // one expression a room column
+    QString order;
+};
+
+EarlierRooms earlierRooms(const Database &db, const QString &table)
+{
+    const QStringList present = columnsOf(db, table);
+    const auto has = [&](const char *name) {
+        return present.contains(QString::fromLatin1(name), Qt::CaseInsensitive);
+    };
+    EarlierRooms rooms;
+    for (const RoomColumn &column : roomColumns())
+        rooms.values << (has(column.name) ? quotedColumn(column.name) : QStringLiteral("NULL"));
+    rooms.order = has("RRnum") ? QStringLiteral("\"RRnum\" IS NULL, \"RRnum\", rowid") : QStringLiteral("rowid");
+    return rooms;
+}
+
+void moveRooms(Database &db, const QString &table, const EarlierRooms &rooms, std::int64_t job)
+{
+    db.execute(QStringLiteral("INSERT INTO main.%1 (%2,%3,%4) SELECT ?, row_number() OVER (ORDER BY %5), %6 FROM %7.%8")
+                   .arg(quotedColumn(RoomsTable), quotedColumn(RoomsJobColumn), quotedColumn(RoomsSlotColumn),
+                        roomColumnList(), rooms.order, rooms.values.join(QLatin1Char(',')), Earlier,
+                        sqlname::quoted(table)),
+               {FieldValue(static_cast<long long>(job))});
+}
+
+// The job's rows read back from the room table against its own table, each value as text:
+// the number of rows that differ, or are on one side only.
+std::int64_t roomsReadDifferently(const Database &db, const QString &table, const EarlierRooms &rooms, std::int64_t job)
+{
+    QStringList selected, differs;
+    for (qsizetype c = 0; c < rooms.values.size(); ++c) {
+        selected << QStringLiteral("%1 AS c%2").arg(rooms.values.at(c)).arg(c);
+        differs << QStringLiteral("CAST(o.c%1 AS TEXT) IS NOT CAST(n.%2 AS TEXT)")
+                       .arg(c)
+                       .arg(quotedColumn(roomColumns()[size_t(c)].name));
+    }
+    const QString earlierTable = Earlier + QLatin1Char('.') + sqlname::quoted(table);
+    const QString rooms2 = QStringLiteral("main.") + quotedColumn(RoomsTable);
+    std::int64_t count = 0;
+    db.forEachRow(QStringLiteral("SELECT (SELECT count(*) FROM %1) - (SELECT count(*) FROM %2 WHERE %3 = ?1) + "
+                                 "(SELECT count(*) FROM (SELECT row_number() OVER (ORDER BY %4) AS s, %5 FROM %1) AS o "
+                                 "LEFT JOIN %2 AS n ON n.%3 = ?1 AND n.%6 = o.s WHERE n.%6 IS NULL OR %7)")
+                      .arg(earlierTable, rooms2, quotedColumn(RoomsJobColumn), rooms.order,
+                           selected.join(QLatin1Char(',')), quotedColumn(RoomsSlotColumn),
+                           differs.join(QStringLiteral(" OR "))),
+                  {FieldValue(static_cast<long long>(job))},
+                  [&](const QList<FieldValue> &row) { count = row.at(0).integer(); });
+    return count;
+}
+
+// The tables of the earlier file that are not a job's rooms, with their rows (rowids kept, so
+// they keep their order), then their indexes, views and triggers.
+void copyOtherTables(Database &db)
+{
+    struct Object {
+        QString type, name, table, sql;
+    };
+    QList<Object> objects;
+    db.forEachRow(QStringLiteral("SELECT type, name, tbl_name, sql FROM %1.sqlite_master WHERE sql IS NOT NULL "
+                                 "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")
+                      .arg(Earlier),
+                  {}, [&](const QList<FieldValue> &row) {
+                      objects.append({row.at(0).text(), row.at(1).text(), row.at(2).text(), row.at(3).text()});
+                  });
+    for (const Object &object : objects) {
+        if (object.type != QLatin1String("table") || roomTableJob(object.table))
+            continue;
+        db.execute(object.sql);
+        QStringList columns{QStringLiteral("rowid")};
+        for (const QString &column : columnsOf(db, object.name))
+            columns << sqlname::quoted(column);
+        const QString list = columns.join(QLatin1Char(','));
+        db.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1")
+                       .arg(sqlname::quoted(object.name), list, Earlier));
+    }
+    for (const Object &object : objects)
+        if (object.type != QLatin1String("table") && !roomTableJob(object.table))
+            db.execute(object.sql);
+}
+
+// Runs one step of the conversion on a job's table; damage (SQLite finds the file corrupt) ends
+// the conversion with the job named. True when it did.
+bool stoppedByDamage(LayoutConversion &result, std::int64_t job, const std::function<void()> &step)
+{
+    try {
+        step();
+        return false;
+    } catch (const AppError &error) {
+        if (error.number() != err::NotADatabase)
+            throw;
+        result.outcome = LayoutConversion::Outcome::Damaged;
+        result.damagedJob = QString::number(job);
+        return true;
+    }
+}
+
+QString newerLayoutText(const QString &file, int layout)
+{
+    return QStringLiteral("The job database %1 was written by a later version of Hestwick Kelvoran (layout %2; this "
+                          "version knows layout %3 and earlier).\rIt has not been changed. Use the later version, or "
+                          "restore a copy saved by this one.")
+        .arg(QDir::toNativeSeparators(file))
+        .arg(layout)
+        .arg(CurrentJobLayout);
+}
+
+} // namespace
+
+JobLayout layoutOf(const Database &db)
+{
+    return layoutFor(layoutVersion(db));
+}
+
+LayoutConversion convertToCurrentLayout(const QString &path)
+{
+    LayoutConversion result;
+    result.database = Database::open(path, OpenMode::Shared).path();
+    // The file in the new layout is made in a private folder, through a connection of its own to
+    // which the file of the earlier layout is attached, and copied over it whole at the end.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw AppError(err::CannotOpen, QStringLiteral("No private folder for the converted job database can be made."));
+    Database converted = Database::create(folder.filePath(QStringLiteral("converted.db")));
+    converted.execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(Earlier), {FieldValue(result.database)});
+    struct Detach {
+        Database &db;
+        ~Detach()
+        {
+            try {
+                db.execute(QStringLiteral("DETACH DATABASE %1").arg(Earlier));
+            } catch (const AppError &) {
+            }
+        }
+    } detach{converted};
+
+    std::uint32_t counter = 0;
+    std::optional<CopyKeptOnSuccess> backup;
+    {
+        ConversionTransaction transaction(converted);
+        converted.forEachRow(QStringLiteral("PRAGMA %1.user_version").arg(Earlier), {},
+                             [&](const QList<FieldValue> &row) { result.fileLayout = int(row.at(0).integer()); });
+        switch (layoutFor(result.fileLayout)) {
+        case JobLayout::Current:
+            return result;
+        case JobLayout::Newer:
+            result.outcome = LayoutConversion::Outcome::Newer;
+            return result;
+        case JobLayout::Earlier:
+            break;
+        }
+        // Nobody commits to the file while this read lock is held: its counter, its copy and the
+        // rows read are the same file.
+        counter = changeCounter(Database::open(result.database, OpenMode::Shared));
+        backup.emplace(makeDatedCopy(converted, result.database, Earlier));
+        converted.forEachRow(QStringLiteral("PRAGMA %1.page_size").arg(Earlier), {}, [&](const QList<FieldValue> &row) {
+            converted.execute(QStringLiteral("PRAGMA main.page_size = %1").arg(row.at(0).integer()));
+        });
+
+        QList<std::pair<QString, std::int64_t>> tables;
+        converted.forEachRow(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY rowid").arg(Earlier),
+                             {}, [&](const QList<FieldValue> &row) {
+                                 if (const std::optional<std::int64_t> job = roomTableJob(row.at(0).text()))
+                                     tables.append({row.at(0).text(), *job});
+                             });
+        copyOtherTables(converted);
+        converted.execute(roomsTableDefinition());
+        for (const auto &[table, job] : tables) {
+            const bool stopped = stoppedByDamage(result, job, [&] {
+                const EarlierRooms rooms = earlierRooms(converted, table);
+                moveRooms(converted, table, rooms, job);
+                if (roomsReadDifferently(converted, table, rooms, job) != 0)
+                    throw AppError(err::DatabaseFailure,
+                                   QStringLiteral("The rooms of job %1 do not read back the same from the room table.").arg(job));
+            });
+            if (stopped)
+                return result;
+        }
+        converted.execute(QStringLiteral("PRAGMA main.user_version = %1").arg(CurrentJobLayout));
+        transaction.commit();
+        result.jobs = tables.size();
+    }
+
+    // The file is replaced in one transaction under its write lock, unless someone wrote to it
+    // since it was read.
+    Database target = Database::open(result.database, OpenMode::Shared);
+    const QString file = result.database;
+    target.overwriteWith(converted, [&] {
+        if (changeCounter(target) != counter)
+            throw AppError(err::FileInUse,
+                           QStringLiteral("'%1' was changed by another user while it was being converted.").arg(file));
+    });
+    result.outcome = LayoutConversion::Outcome::Converted;
+    result.backup = backup->keep();
+    return result;
+}
+
+Notice conversionNotice(const LayoutConversion &conversion)
+{
+    const QString file = QDir::toNativeSeparators(conversion.database);
+    switch (conversion.outcome) {
+    case LayoutConversion::Outcome::AlreadyCurrent:
+        return {QString(), Title};
+    case LayoutConversion::Outcome::Converted:
+        return {QStringLiteral("The job database %1 has been brought to this version's layout, which keeps the rooms "
+                               "of every job in one table (jobs converted: %2).\rThe file as it was is kept as %3.")
+                    .arg(file)
+                    .arg(conversion.jobs)
+                    .arg(QDir::toNativeSeparators(conversion.backup)),
+                Title, Icon::Information};
+    case LayoutConversion::Outcome::Damaged:
+        return {QStringLiteral("The rooms of job %1 cannot be read from the job database %2: the file is damaged.\r"
+                               "The job database has not been changed and cannot be used by this version until it "
+                               "is repaired (Program Maintenance, Repair Project Database).")
+                    .arg(conversion.damagedJob, file),
+                Title, Icon::Exclamation};
+    case LayoutConversion::Outcome::Newer:
+        return {newerLayoutText(conversion.database, conversion.fileLayout), Title, Icon::Exclamation};
+    }
+    return {QString(), Title};
+}
+
+Database openJobDatabase(const QString &path, OpenMode mode)
+{
+    Database db = Database::open(path, mode);
+    const int version = layoutVersion(db);
+    switch (layoutFor(version)) {
+    case JobLayout::Current:
+        return db;
+    case JobLayout::Newer:
+        throw AppError(err::NotADatabase, newerLayoutText(db.path(), version));
+    case JobLayout::Earlier:
+        break;
+    }
+    db.close();
+    const LayoutConversion conversion = convertToCurrentLayout(path);
+    if (conversion.outcome == LayoutConversion::Outcome::Damaged || conversion.outcome == LayoutConversion::Outcome::Newer)
+        throw AppError(err::NotADatabase, conversionNotice(conversion).text);
+    return Database::open(path, mode);
+}
+
+} // namespace hk::jobstore
