@@ -6,10 +6,9 @@ namespace hk::engine {
 
 QString memberCaption(const QString &memberName)
 {
+    // A value is named as the screen names it; only a value no box shows keeps its stored name.
     const QString caption = roomValueCaption(memberName);
-    if (caption.isEmpty())
-        return memberName;
-    return QStringLiteral("%1 (%2)").arg(caption, memberName);
+    return caption.isEmpty() ? memberName : caption;
 }
 
 QString roomDescription(int slot, const RoomRecord &room)

@@ -222,22 +222,22 @@ TEST_F(SizingRooms, AValueThatCannotBeReadIsReportedAndNothingChanges)
         std::vector<std::pair<const char *, const char *>> members;
         const char *expectedStart;
     } cases[] = {
-        {{{"BTU", ""}}, "The Cooling Load (BTUH) (BTU) of room 2 \"Den\" is empty."},
+        {{{"BTU", ""}}, "The Cooling Load (BTUH) of room 2 \"Den\" is empty."},
         // The load is read first, then width, length and height.
         {{{"BTU", "9,000 BTUH"}, {"H", "x"}, {"A", "y"}, {"B", "z"}},
-         "The Cooling Load (BTUH) (BTU) of room 2 \"Den\" is \"9,000 BTUH\""},
-        {{{"H", "x"}, {"A", "y"}, {"B", "z"}}, "The Room Width (B) of room 2 \"Den\" is \"z\""},
-        {{{"H", "x"}, {"A", "y"}}, "The Room Length (A) of room 2 \"Den\" is \"y\""},
-        {{{"H", "8'"}}, "The Wall Height (H) of room 2 \"Den\" is \"8'\", which is not a number."},
+         "The Cooling Load (BTUH) of room 2 \"Den\" is \"9,000 BTUH\""},
+        {{{"H", "x"}, {"A", "y"}, {"B", "z"}}, "The Room Width of room 2 \"Den\" is \"z\""},
+        {{{"H", "x"}, {"A", "y"}}, "The Room Length of room 2 \"Den\" is \"y\""},
+        {{{"H", "8'"}}, "The Wall Height of room 2 \"Den\" is \"8'\", which is not a number."},
         {{{"HCFM", "99999"}},
-         "The Air Handler Design CFM per Ton (HCFM) of room 2 \"Den\" cannot be calculated"},
+         "The Air Handler Design CFM per Ton of room 2 \"Den\" cannot be calculated"},
         {{{"BTU", "3e38"}, {"HCFM", "32000"}},
-         "The Room CFM (ROOMCFM) of room 2 \"Den\" cannot be calculated"},
+         "The Room CFM of room 2 \"Den\" cannot be calculated"},
         // The first result beyond the single range is named: floor area, then volume.
         {{{"A", "1E+38"}, {"B", "1E+38"}},
-         "The Floor Area (SQFT) of room 2 \"Den\" cannot be calculated"},
+         "The Floor Area of room 2 \"Den\" cannot be calculated"},
         {{{"A", "1E+19"}, {"B", "1E+19"}, {"H", "1E+19"}},
-         "The Room Volume (CUFT) of room 2 \"Den\" cannot be calculated"},
+         "The Room Volume of room 2 \"Den\" cannot be calculated"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expectedStart);
@@ -267,7 +267,7 @@ TEST_F(SizingRooms, AnEmptyValueIsReportedWithoutAComplaintAboutTheMessageText)
     room(1).BTU = "  ";
     EXPECT_FALSE(size(1));
     qInstallMessageHandler(previous);
-    EXPECT_EQ(dialogs->lastText(), "The Cooling Load (BTUH) (BTU) of room 1 \"Den\" is empty.\r\n"
+    EXPECT_EQ(dialogs->lastText(), "The Cooling Load (BTUH) of room 1 \"Den\" is empty.\r\n"
                                    "No duct size was changed; please correct the value and size the "
                                    "ducts again.");
     EXPECT_EQ(qtWarnings, QStringList());

@@ -14,6 +14,7 @@
 #include "engine/SizeDucts.h"
 #include "engine/ValueMessages.h"
 #include "shared/NumberText.h"
+#include "shared/RoomCaptions.h"
 #include "support/TempDataFolder.h"
 
 #include <QRegularExpression>
@@ -310,18 +311,30 @@ protected:
                                   << (room(slot).*info.member).toStdString() << "\"";
     }
 
+    // The member a message names, by its caption or, for a value no box shows, by its own name.
+    static QString memberNamedAs(const QString &name)
+    {
+        for (const auto &info : RoomRecord::members()) {
+            const QString member = QLatin1String(info.name);
+            const QString caption = roomValueCaption(member);
+            if (caption == name || (caption.isEmpty() && member == name))
+                return member;
+        }
+        return name;
+    }
+
     // A report about a room names the room and a value of it; a text said not to be a number is
     // the member's text.
     void expectRoomNamed(const ShownBox &box, int slot, const RoomRecord &r)
     {
-        static const QRegularExpression named(QStringLiteral("\\(([A-Za-z0-9]+)\\) of room "));
+        static const QRegularExpression named(QStringLiteral("The (.+?) of room "));
         const QString description = roomDescription(slot, r);
         if (!box.text.contains(description) || !named.match(box.text).hasMatch()) {
             ADD_FAILURE() << where() << ": the report does not name " << description.toStdString()
                           << " and a value: " << box.text.toStdString();
             return;
         }
-        const QString member = named.match(box.text).captured(1);
+        const QString member = memberNamedAs(named.match(box.text).captured(1));
         const QString quoted = QStringLiteral("is \"");
         const qsizetype at = box.text.indexOf(quoted);
         if (at >= 0 && box.text.contains(QLatin1String("which is not a number"))) {

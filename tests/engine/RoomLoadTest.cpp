@@ -222,16 +222,16 @@ struct UnreadableCase {
     std::vector<std::pair<const char *, const char *>> members;
     const char *expectedStart;
 } const UnreadableCases[] = {
-    {{{"A", "12'6"}}, "The Room Length (A) of room 2 \"Rec Room\" is \"12'6\", which is not a number."},
-    {{{"TMB", "seventy"}}, "The Outside Air (Below Grade) summer temperature (TMB) of room 2 \"Rec Room\" is \"seventy\""},
-    {{{"HCFM", "-400"}}, "The Duct Heat Gain (DG) of room 2 \"Rec Room\" cannot be calculated from the room's values."},
-    {{{"HCFM", "400 CFM"}}, "The Air Handler Design CFM per Ton (HCFM) of room 2 \"Rec Room\" is \"400 CFM\""},
-    {{{"HYDR", "n/a"}}, "The Hydronic Heat BTUH per Linear Ft. (HYDR) of room 2 \"Rec Room\" is \"n/a\""},
-    {{{"A", "1e30"}, {"B", "1e30"}}, "The Sensible Ventilation or Infiltration Gain (VS) of room 2 \"Rec Room\" cannot be calculated"},
+    {{{"A", "12'6"}}, "The Room Length of room 2 \"Rec Room\" is \"12'6\", which is not a number."},
+    {{{"TMB", "seventy"}}, "The Outside Air (Below Grade) summer temperature of room 2 \"Rec Room\" is \"seventy\""},
+    {{{"HCFM", "-400"}}, "The Duct Heat Gain of room 2 \"Rec Room\" cannot be calculated from the room's values."},
+    {{{"HCFM", "400 CFM"}}, "The Air Handler Design CFM per Ton of room 2 \"Rec Room\" is \"400 CFM\""},
+    {{{"HYDR", "n/a"}}, "The Hydronic Heat BTUH per Linear Ft. of room 2 \"Rec Room\" is \"n/a\""},
+    {{{"A", "1e30"}, {"B", "1e30"}}, "The Sensible Ventilation or Infiltration Gain of room 2 \"Rec Room\" cannot be calculated"},
     // Of two unreadable members the one the calculation needs first is named: the wall gain
     // comes before the ceiling gain, the summer values before the winter ones.
-    {{{"B", "x"}, {"L2", "y"}}, "The Length against unconditioned space (L2) of room 2 \"Rec Room\" is \"y\""},
-    {{{"A2W", "x"}, {"HS", "y"}}, "The Space Humidity Difference Inside/Outside - Summer (HS) of room 2 \"Rec Room\" is \"y\""},
+    {{{"B", "x"}, {"L2", "y"}}, "The Length against unconditioned space of room 2 \"Rec Room\" is \"y\""},
+    {{{"A2W", "x"}, {"HS", "y"}}, "The Space Humidity Difference Inside/Outside - Summer of room 2 \"Rec Room\" is \"y\""},
 };
 
 void PrintTo(const UnreadableCase &c, std::ostream *os)
