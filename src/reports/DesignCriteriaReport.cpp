@@ -4,7 +4,6 @@
 #include "reports/DuctSizeBands.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
-#include "shared/AppState.h"
 
 #include <functional>
 
@@ -118,23 +117,23 @@ void band(ReportColumns &columns, const QString &label, const BandSizes &sizes)
 
 void PrintDesignCriteria(ReportContext &context)
 {
-    const AppState &state = appState();
     // The saved record's values; a job never saved has none, and prints the conditions it holds.
     ValueOf valueOf;
     if (context.savedJob) {
         const JobRecord &saved = *context.savedJob;
         valueOf = [&saved](const DesignValue &value) { return saved.text(QLatin1StringView(value.field)); };
     } else if (!context.fromJobList) {
-        valueOf = [&state](const DesignValue &value) { return state.Conditions.*value.member; };
+        const JobConditions &conditions = context.job.conditions;
+        valueOf = [&conditions](const DesignValue &value) { return conditions.*value.member; };
     } else {
         context.told << noDataToPrint();
         return;
     }
 
     Printer &printer = context.printer;
-    ReportFrame frame(printer);
+    ReportFrame frame(printer, context.settings.topMargin);
     ReportColumns columns(printer, frame);
-    frame.letterhead(state.Company);
+    frame.letterhead(context.settings.company);
     frame.title(QStringLiteral("Project Default Calculation Values for "), titleCustomerName(context));
 
     printer.setFontSize(10);
@@ -161,10 +160,10 @@ void PrintDesignCriteria(ReportContext &context)
     frame.printCentred(QStringLiteral("Duct and Grill Sizing"));
     bandHeadings(printer, columns, QStringLiteral("Supply Ducts"), QStringLiteral("Supply Grills"));
     for (int n = 1; n <= DuctSizeTables::SupplyBands; ++n)
-        band(columns, supplyBandLabel(n), supplySizes(state.DuctSizes, n));
+        band(columns, supplyBandLabel(n), supplySizes(context.settings.ductSizes, n));
     bandHeadings(printer, columns, QStringLiteral("Return Ducts"), QStringLiteral("Return Grills"));
     for (int n = 1; n <= DuctSizeTables::ReturnBands; ++n)
-        band(columns, returnBandLabel(n), returnSizes(state.DuctSizes, n));
+        band(columns, returnBandLabel(n), returnSizes(context.settings.ductSizes, n));
 
     printer.setCurrentY(ClosingLinesY);
     for (const char *line : ClosingLines)

@@ -7,7 +7,6 @@
 #include "reports/ReportNumbers.h"
 #include "reports/RoomPages.h"
 #include "reports/TextWrap.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 namespace hk::reports {
@@ -242,11 +241,11 @@ private:
 
 void PrintDuctSizing(ReportContext &context)
 {
-    const AppState &state = appState();
+    const PrintedJob &job = context.job;
+    const DuctSizeTables &ductSizes = context.settings.ductSizes;
     printRoomPages(context, QStringLiteral("Duct Sizing Report for "), QStringLiteral("Duct"),
-                   [&state](ReportFrame &frame, int roomNumber, int rooms) {
-                       DuctPage(frame.printer(), frame)
-                           .print(roomNumber, rooms, state.Rooms[roomNumber], state.DuctSizes);
+                   [&job, &ductSizes](ReportFrame &frame, int roomNumber, int rooms) {
+                       DuctPage(frame.printer(), frame).print(roomNumber, rooms, job.rooms[roomNumber], ductSizes);
                    });
 }
 

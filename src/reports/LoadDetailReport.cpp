@@ -5,7 +5,6 @@
 #include "reports/ReportFrame.h"
 #include "reports/ReportNumbers.h"
 #include "reports/RoomPages.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 #include <optional>
@@ -342,16 +341,16 @@ private:
 
 void PrintLoadDetail(ReportContext &context)
 {
-    const AppState &state = appState();
+    const RoomList &jobRooms = context.job.rooms;
     // The structure's totals are summed over the printed rooms once, for the first page.
     std::optional<StructureTotals> totals;
     printRoomPages(context, QStringLiteral("Heat Load Detail Report for "), QStringLiteral("LoadDetail"),
                    [&](ReportFrame &frame, int roomNumber, int rooms) {
                        if (!totals)
-                           totals = structureTotals(state.Rooms, rooms);
+                           totals = structureTotals(jobRooms, rooms);
                        RoomPage page(frame.printer(), frame);
-                       page.heading(roomNumber, rooms, state.Rooms[roomNumber]);
-                       page.print(state.Rooms[roomNumber], state.Rooms[1], *totals);
+                       page.heading(roomNumber, rooms, jobRooms[roomNumber]);
+                       page.print(jobRooms[roomNumber], jobRooms[1], *totals);
                    });
 }
 

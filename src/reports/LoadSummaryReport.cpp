@@ -4,7 +4,6 @@
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportNumbers.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 #include <optional>
@@ -78,17 +77,16 @@ bool endsRoomList(const RoomRecord &room)
 void PrintLoadSummary(ReportContext &context)
 {
     Printer &printer = context.printer;
-    AppState &state = appState();
-    ReportFrame frame(printer);
-    frame.letterhead(state.Company);
+    ReportFrame frame(printer, context.settings.topMargin);
+    frame.letterhead(context.settings.company);
     frame.title(QStringLiteral("Heat Load Summary Report for "), titleCustomerName(context));
 
     ReportColumns columns(printer, frame);
     tableHead(printer, frame, columns);
 
     if (context.fromJobList)
-        loadChosenJobRooms(context);
-    const RoomList &rooms = state.Rooms;
+        tellChosenRoomsRead(context);
+    const RoomList &rooms = context.job.rooms;
 
     // Whole numbers, kept wide enough for any sum of stored values.
     double floorArea = 0;

@@ -1,30 +1,44 @@
 #include "reports/ReportContext.h"
 
+#include "jobstore/JobDatabase.h"
 #include "jobstore/JobRooms.h"
-#include "shared/AppState.h"
+#include "jobstore/RoomTableReader.h"
 
 namespace hk::reports {
 
-QString customerName(bool fromJobList, const JobRecord *savedJob)
+QString customerName(bool fromJobList, const JobRecord *savedJob, const JobHeader &openJob)
 {
     if (!fromJobList)
-        return appState().Header.CustomerName;
+        return openJob.CustomerName;
     return savedJob ? savedJob->text(QStringLiteral("CustomerName")) : QString();
 }
 
 QString titleCustomerName(const ReportContext &context)
 {
-    return customerName(context.fromJobList, context.savedJob);
+    return customerName(context.fromJobList, context.savedJob, context.job.header);
 }
 
-void loadChosenJobRooms(ReportContext &context)
+ChosenRoomsRead readChosenJobRooms(const JobRecord *savedJob, RoomList &rooms)
 {
-    const FieldValue number = context.savedJob ? context.savedJob->value(QStringLiteral("JobNumber")) : FieldValue();
-    if (!number.isNumber()) {
-        jobstore::refuseBadJobNumber(context.told);
-        return;
-    }
-    jobstore::loadJobRooms(number.integer(), context.told);
+    rooms.erase();
+    ChosenRoomsRead read;
+    const FieldValue number = savedJob ? savedJob->value(QStringLiteral("JobNumber")) : FieldValue();
+    read.numbered = number.isNumber();
+    if (!read.numbered)
+        return read;
+    jobstore::RoomTableRead table = jobstore::readRoomTable(jobstore::jobDatabasePath(), number.integer(), rooms);
+    read.slotsFilled = table.slotsFilled;
+    read.failure = std::move(table.failure);
+    return read;
+}
+
+void tellChosenRoomsRead(ReportContext &context)
+{
+    const ChosenRoomsRead &read = context.roomsRead;
+    if (!read.numbered)
+        context.told << jobstore::jobDataFailure(err::InvalidName);
+    else if (read.failure)
+        context.told << jobstore::jobDataFailure(read.failure->number());
 }
 
 Notice noDataToPrint()

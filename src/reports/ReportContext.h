@@ -1,14 +1,22 @@
 #pragma once
-// What a report is given when it runs: the printer it draws on, where it takes the job from and
-// the date it is printed on.
+// What a report is given when it runs: the printer it draws on, the job it prints, the settings
+// it prints with, where it is printed from and the date it is printed on. A report reads nothing
+// else of the program: printing never reads or changes the job open in the worksheets but
+// through what its print dialog put here.
 
+#include "platform/AppError.h"
+#include "shared/CompanySettings.h"
 #include "shared/CostEntries.h"
+#include "shared/JobConditions.h"
 #include "shared/JobRecord.h"
+#include "shared/JobRecords.h"
 #include "shared/Notice.h"
 #include "shared/RoomRecord.h"
+#include "shared/WindowName.h"
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace hk {
 
@@ -16,11 +24,37 @@ class Printer;
 
 namespace reports {
 
+// The job a report prints, in the records the open job is made of. Printed from inside the job:
+// the open job as it stands, saved or not. Printed from the job list: the chosen job's rooms as
+// its room table keeps them (its other values the reports take from its saved record).
+struct PrintedJob {
+    JobHeader header;
+    JobConditions conditions;
+    RoomList rooms;
+    JobBid bid;
+    JobPayback payback;
+};
+
+// The settings a report prints with: the letterhead's company, the duct size tables and the top
+// margin of the page, in twips.
+struct ReportSettings {
+    CompanySettings company;
+    DuctSizeTables ductSizes;
+    int topMargin = 0;
+};
+
+// How the chosen job's rooms were read from the job database for a print from the job list.
+struct ChosenRoomsRead {
+    bool numbered = true;            // the saved record names its job by a number
+    int slotsFilled = 0;             // rows read completely or in part
+    std::optional<AppError> failure; // why the read stopped early
+};
+
 struct ReportContext {
     Printer &printer;
     // Printed from the job list of the main menu's print dialog: the job is the saved record the
-    // list chose, and its rooms are read from the job database. Otherwise the job open in the
-    // worksheets, with its rooms in memory.
+    // list chose, with the rooms read from the job database. Otherwise the job open in the
+    // worksheets.
     bool fromJobList = false;
     // The saved record of the job being printed; nullptr when there is none (a job never saved,
     // or missing from the job database). No record means no record: no other job's values.
@@ -33,16 +67,26 @@ struct ReportContext {
     // What the report has to tell the user (no data to print, a note or rooms that could not be
     // read), in order; the print run passes it on when the report is done.
     Notices told = {};
+    PrintedJob job = {};
+    ReportSettings settings = {};
+    // The worksheet the in-job print dialog was opened from; none from the job list.
+    std::optional<WindowName> printedFrom = std::nullopt;
+    // From the job list: how the chosen job's rooms in `job.rooms` were read.
+    ChosenRoomsRead roomsRead = {};
 };
 
 // The customer name of the report's title: from the saved record when printing from the job
-// list (nothing for a name holding no value), otherwise from the customer window.
+// list (nothing for a name holding no value), otherwise from the open job's header.
 QString titleCustomerName(const ReportContext &context);
-QString customerName(bool fromJobList, const JobRecord *savedJob);
+QString customerName(bool fromJobList, const JobRecord *savedJob, const JobHeader &openJob);
 
-// Reads the chosen job's rooms into the rooms in memory, as the job list's reports need them.
-// A failure is told ("Error getting job data: ") and leaves the slots read so far.
-void loadChosenJobRooms(ReportContext &context);
+// Reads the rooms of the job whose saved record the job list chose into `rooms` (emptied first),
+// from the data folder's job database. Nothing else is read or changed.
+ChosenRoomsRead readChosenJobRooms(const JobRecord *savedJob, RoomList &rooms);
+
+// What a report that prints the rooms tells of their read from the job list: "Error getting job
+// data: " with the error number when the read failed (the slots read so far are printed).
+void tellChosenRoomsRead(ReportContext &context);
 
 // "There is no data to print.", title "Print Reports": a report with nothing to print.
 Notice noDataToPrint();

@@ -3,7 +3,6 @@
 #include "platform/Printer.h"
 #include "reports/TextWrap.h"
 #include "settings/ReportNotes.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 namespace hk::reports {
@@ -13,7 +12,7 @@ const QString ReportFont = QStringLiteral("Arial");
 constexpr double LetterheadGap = 180; // from the top margin to the company name
 } // namespace
 
-ReportFrame::ReportFrame(Printer &printer) : m_printer(printer), m_top(appState().PrintTopMargin)
+ReportFrame::ReportFrame(Printer &printer, int topMargin) : m_printer(printer), m_top(topMargin)
 {
     m_left = int(num::roundHalfEven((printer.pageWidth() - BandWidth) / 2));
 }

@@ -35,8 +35,8 @@ public:
     static constexpr double FooterY = 14400;
 
     // Sets up the report on the printer: the print band on its sheet and the top margin of the
-    // program's settings.
-    explicit ReportFrame(Printer &printer);
+    // program's settings, in twips.
+    ReportFrame(Printer &printer, int topMargin);
 
     Printer &printer() const { return m_printer; }
     // PrintLeftMargin: the band's left edge on the sheet.

@@ -28,7 +28,15 @@ struct ReportRan {
 ReportRan runReport(ReportProcedure print, PrintTarget &target, const ReportJob &job)
 {
     PaintingPrinter printer(target);
-    ReportContext context{printer, job.fromJobList, job.savedJob, QDate::currentDate(), job.worksheet};
+    ReportContext context{.printer = printer,
+                          .fromJobList = job.fromJobList,
+                          .savedJob = job.savedJob,
+                          .today = QDate::currentDate(),
+                          .worksheet = job.worksheet,
+                          .job = job.job,
+                          .settings = job.settings,
+                          .printedFrom = job.printedFrom,
+                          .roomsRead = job.roomsRead};
     try {
         print(context);
         printer.endDoc();
@@ -66,7 +74,7 @@ PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &p
 
     std::unique_ptr<PrintTarget> target;
     try {
-        target = printers.startRun(customerName(job.fromJobList, job.savedJob));
+        target = printers.startRun(customerName(job.fromJobList, job.savedJob, job.job.header));
     } catch (const AppError &failure) {
         tell(printFailure(QStringLiteral("reports"), failure.number()));
         return {};

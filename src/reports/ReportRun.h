@@ -6,10 +6,12 @@
 #include "shared/JobRecord.h"
 #include "shared/Notice.h"
 #include "reports/ReportCatalogue.h"
+#include "reports/ReportContext.h"
 
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 namespace hk {
 
@@ -17,10 +19,15 @@ class PrintService;
 
 namespace reports {
 
+// What the print dialog hands every report of a run (see ReportContext).
 struct ReportJob {
     bool fromJobList = false;           // printing from the main menu's job list
     const JobRecord *savedJob = nullptr; // the job's saved record; nullptr when there is none
-    PrintedEntries worksheet = {};       // the boxes of the worksheet printed from (ReportContext)
+    PrintedEntries worksheet = {};       // the boxes of the worksheet printed from
+    PrintedJob job = {};                 // the job printed
+    ReportSettings settings = {};        // the settings printed with
+    std::optional<WindowName> printedFrom = std::nullopt; // the worksheet printed from
+    ChosenRoomsRead roomsRead = {};      // from the job list: how the rooms were read
 };
 
 struct ScheduledReport {

@@ -1,15 +1,14 @@
 #include "reports/RoomPages.h"
 
 #include "platform/Printer.h"
-#include "shared/AppState.h"
 
 namespace hk::reports {
 
 int roomPagesToPrint(ReportContext &context)
 {
     if (context.fromJobList)
-        loadChosenJobRooms(context);
-    const int rooms = CountRooms(appState().Rooms) - 1;
+        tellChosenRoomsRead(context);
+    const int rooms = CountRooms(context.job.rooms) - 1;
     if (rooms == 0)
         context.told << noDataToPrint();
     return rooms;
@@ -21,13 +20,12 @@ void printRoomPages(ReportContext &context, const QString &title, const QString 
     if (rooms == 0)
         return;
 
-    const AppState &state = appState();
     Printer &printer = context.printer;
-    ReportFrame frame(printer);
+    ReportFrame frame(printer, context.settings.topMargin);
     const QString customer = titleCustomerName(context);
     QStringList note;
     for (int roomNumber = 1; roomNumber <= rooms; ++roomNumber) {
-        frame.letterhead(state.Company);
+        frame.letterhead(context.settings.company);
         frame.title(title, customer);
         body(frame, roomNumber, rooms);
         if (roomNumber == 1)

@@ -1,6 +1,6 @@
 #pragma once
-// The rooms of a report that prints one page per room: the rooms in memory, or from the job list
-// the chosen job's rooms, read in first.
+// The rooms of a report that prints one page per room: the rooms of the job printed (from the job
+// list, the chosen job's rooms as they were read).
 
 #include "reports/ReportContext.h"
 #include "reports/ReportFrame.h"

@@ -892,6 +892,44 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     appState().Printers = nullptr;
 }
 
+// Printing a saved job from the main menu's job list reads that job's rooms for the print alone:
+// the job state in memory stays as the user left it. (The main menu shows only once the job is
+// left, its rooms dropped, so this is what there is to keep: the rooms and the current room.)
+TEST_F(ProgramFlow, PrintingAJobFromTheJobListLeavesTheJobInMemoryAsItWas)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
+    click(sheet(), "imgSave");
+    menu(sheet(), "MainMenuBar");
+    ASSERT_TRUE(mainMenu->isVisible()) << boxes();
+
+    const AppState &state = appState();
+    const RoomList roomsBefore = state.Rooms;
+    const std::int16_t currentRoomBefore = state.CurrentRoom;
+
+    click(mainMenu.get(), "Command7");
+    FormWindow *withList = app::windows().loaded(WindowName::LPrint);
+    ASSERT_NE(withList, nullptr);
+    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
+    click(withList, "Check1");
+    click(withList, "Check2");
+    click(withList, "imgPrint");
+    ASSERT_EQ(printers.documents.size(), 2) << boxes();
+    for (const char *text : {"Heat Load Summary Report for Marlow", "Kitchen", "Den"})
+        EXPECT_TRUE(printers.firstPageTexts(0).contains(QLatin1StringView(text))) << text;
+    EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("Room Specifications: Kitchen")));
+
+    for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
+        for (const RoomRecord::MemberInfo &member : RoomRecord::members())
+            EXPECT_EQ(state.Rooms[slot].*member.member, roomsBefore[slot].*member.member)
+                << "room " << slot << " " << member.name;
+    EXPECT_EQ(state.CurrentRoom, currentRoomBefore);
+    click(withList, "Command1");
+    EXPECT_TRUE(mainMenu->isEnabled());
+    appState().Printers = nullptr;
+}
+
 // A worksheet waiting, disabled, behind the window that works: the customer window, Room
 // Parameters or the print dialog. A click on the worksheet (the window system activates it) does
 // not bring it in front: the working window keeps the keys, and the worksheet's activation, which

@@ -12,6 +12,8 @@ The rules:
     a core folder includes only itself and the core folders below it.
   - The core never calls the dialog layer (showMessage, or the installed layer of AppState): it
     hands what the user is to be told back to the window that called it (shared/Notice.h).
+  - The core folders of NO_APP_STATE never read the application state (appState()): they take the
+    job and the settings they need as parameters. Their window folders (reports/dialogs) may.
   - The toolkit (TOOLKIT, bottom up) includes the core, itself and the toolkit below it.
   - A window folder includes the core, the toolkit and itself, never another window folder. The
     catalogue, which connects the windows, includes any of them.
@@ -29,6 +31,12 @@ TOOLKIT = ['platform/widgets', 'shared/widgets']
 WINDOWS = ['app', 'loadsheet', 'jobs', 'worksheets', 'reports/dialogs', 'setup']
 CATALOGUE = {'app/WindowCatalogue.cpp'}
 
+# Core folders that take the job and the settings as parameters, never from appState().
+NO_APP_STATE = ['model', 'reports']
+# Core folders that still read the open job from appState(), to move to parameters next; each
+# joins NO_APP_STATE once it reads it no more.
+APP_STATE_STILL_READ = ['jobstore', 'settings', 'engine']
+
 # Test folders beside the mirrors of src/: the test support (its core part and its widget part)
 # and tools run by hand.
 TEST_CORE = ['support']
@@ -36,6 +44,7 @@ TEST_GUI = ['support/widgets', 'tools', 'install', 'dependencies']
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 FORWARD = re.compile(r'^[ \t]*class[ \t]+(Q\w+)[ \t]*;', re.M)
+APP_STATE_CALL = re.compile(r'\bappState\s*\(')
 DIALOG_CALL = re.compile(r'\bshowMessage\s*\(|(?:\.|->)\s*Dialogs\b')
 LINE_COMMENT = re.compile(r'//[^\n]*')
 SOURCES = ('.h', '.cpp', '.inc')
@@ -101,8 +110,13 @@ class Checker:
                 continue
             if mine in CORE:
                 self.widget_use(at, text)
-                for match in DIALOG_CALL.finditer(LINE_COMMENT.sub(lambda m: ' ' * len(m.group()), text)):
+                code = LINE_COMMENT.sub(lambda m: ' ' * len(m.group()), text)
+                for match in DIALOG_CALL.finditer(code):
                     self.fault(at(match), 'calls the dialog layer: the core hands its notices back to the window')
+                if mine in NO_APP_STATE:
+                    for match in APP_STATE_CALL.finditer(code):
+                        self.fault(at(match), f'reads the application state: the core folder {mine} takes the '
+                                              'job and the settings as parameters')
             for match in INCLUDE.finditer(text):
                 if match.group(1) != '"':
                     continue

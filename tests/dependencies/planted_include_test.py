@@ -44,6 +44,12 @@ PLANTED = [
     ('src/jobstore/SaveData.cpp', 'int said() { return hk::showMessage(QString()); }', 'calls the dialog layer'),
     ('src/engine/SizeDucts.cpp', 'auto *layer = &hk::appState().Dialogs; // nobody else',
      'calls the dialog layer'),
+    ('src/reports/ReportFrame.cpp', 'int margin() { return hk::appState().PrintTopMargin; }',
+     'reads the application state: the core folder reports'),
+    ('src/reports/proposal/CoverSheet.cpp', 'auto form() { return hk::appState ().CurrentForm; }',
+     'reads the application state: the core folder reports'),
+    ('src/model/Job.cpp', 'auto &rooms() { return hk::appState().Rooms; }',
+     'reads the application state: the core folder model'),
 ]
 
 # A file in a folder the check does not know.

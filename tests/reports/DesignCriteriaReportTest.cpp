@@ -18,15 +18,14 @@ class DesignCriteriaTest : public ReportTest {
 protected:
     DesignCriteriaTest()
     {
-        AppState &state = appState();
-        state.DuctSizes = recognisableDuctSizes();
+        settings.ductSizes = recognisableDuctSizes();
         saveWorkedJob(job);
         saved = workedJobRecord(job);
     }
 
     void print(bool fromJobList, const JobRecord *record)
     {
-        ReportContext context{printer, fromJobList, record, QDate(2026, 3, 9)};
+        ReportContext context = reportContext(printer, fromJobList, record, QDate(2026, 3, 9));
         PrintDesignCriteria(context);
         job.dialogs->showNotices(context.told); // as the print run tells them
     }
@@ -68,7 +67,7 @@ void row(ExpectedPage &page, const char *left, const char *leftValue, const char
 
 TEST_F(DesignCriteriaTest, TheSavedJobsValuesAndTheSizeTablesStandAtTheirPlaces)
 {
-    appState().CurrentForm = QStringLiteral("MainMenu");
+    printedFrom = WindowName::MainMenu;
     print(true, &saved);
 
     ExpectedPage page(12240, 0);
@@ -149,10 +148,9 @@ TEST_F(DesignCriteriaTest, TheSavedJobsValuesAndTheSizeTablesStandAtTheirPlaces)
 
 TEST_F(DesignCriteriaTest, InsideAJobTheSavedValuesPrintUnderTheOpenJobsName)
 {
-    AppState &state = appState();
-    state.CurrentForm = QStringLiteral("LoadCalc");
-    state.Header.CustomerName = QStringLiteral("Jane Smith-Jones");
-    state.Conditions.U1 = QStringLiteral("0.99"); // changed on the worksheet, not saved
+    printedFrom = WindowName::LoadCalc;
+    openJob.header.CustomerName = QStringLiteral("Jane Smith-Jones");
+    openJob.conditions.U1 = QStringLiteral("0.99"); // changed on the worksheet, not saved
     print(false, &saved);
     EXPECT_EQ(texts().at(4).text, QStringLiteral("Project Default Calculation Values for Jane Smith-Jones"));
     EXPECT_EQ(after(QStringLiteral("Exposed Walls (Above Ground) :")), QStringLiteral("0.08"));
@@ -160,13 +158,12 @@ TEST_F(DesignCriteriaTest, InsideAJobTheSavedValuesPrintUnderTheOpenJobsName)
 
 TEST_F(DesignCriteriaTest, AJobNeverSavedPrintsItsOwnConditions)
 {
-    AppState &state = appState();
-    state.CurrentForm = QStringLiteral("LoadCalc");
-    state.Header.CustomerName = QStringLiteral("New Customer");
-    state.Conditions.TI = QStringLiteral("76");
-    state.Conditions.FW = QStringLiteral("45");
-    state.Conditions.UG = QStringLiteral("0.32");
-    state.Conditions.HYDR = QStringLiteral("600");
+    printedFrom = WindowName::LoadCalc;
+    openJob.header.CustomerName = QStringLiteral("New Customer");
+    openJob.conditions.TI = QStringLiteral("76");
+    openJob.conditions.FW = QStringLiteral("45");
+    openJob.conditions.UG = QStringLiteral("0.32");
+    openJob.conditions.HYDR = QStringLiteral("600");
     print(false, nullptr);
     EXPECT_EQ(texts().at(4).text, QStringLiteral("Project Default Calculation Values for New Customer"));
     EXPECT_EQ(after(QStringLiteral("Inside (Thermostat setting) : ")), QStringLiteral("76"));
@@ -185,11 +182,10 @@ TEST_F(DesignCriteriaTest, TheTablesPrintedAreTheOnesDuctSizingUses)
         Database db = Database::open(job.folder.settingsDatabase());
         db.execute(QStringLiteral("UPDATE \"DuctSpec\" SET \"SDSize1\" = 'program folder size'"));
     }
-    AppState &state = appState();
     // Only a size the tables do not give (Null) prints "--"; an empty one prints nothing.
-    state.DuctSizes.SupplyGrilleSizes[2] = std::nullopt;
-    state.DuctSizes.SupplyDuctSizes[3] = QString();
-    state.CurrentForm = QStringLiteral("MainMenu");
+    settings.ductSizes.SupplyGrilleSizes[2] = std::nullopt;
+    settings.ductSizes.SupplyDuctSizes[3] = QString();
+    printedFrom = WindowName::MainMenu;
     print(true, &saved);
     const QList<PrintItem> items = texts();
     // The texts printed on the band's line after its label.
@@ -217,7 +213,7 @@ TEST_F(DesignCriteriaTest, TheTablesPrintedAreTheOnesDuctSizingUses)
 
 TEST_F(DesignCriteriaTest, FromTheJobListWithoutAChosenJobNothingIsPrinted)
 {
-    appState().CurrentForm = QStringLiteral("MainMenu");
+    printedFrom = WindowName::MainMenu;
     print(true, nullptr);
     EXPECT_TRUE(printer.operations().isEmpty());
     ASSERT_EQ(job.dialogs->shown().size(), 1);

@@ -19,16 +19,15 @@ class DuctSizingTest : public ReportTest {
 protected:
     DuctSizingTest()
     {
-        AppState &state = appState();
-        state.CurrentForm = QStringLiteral("LDuct");
-        state.Header.CustomerName = QStringLiteral("Jane Smith");
-        state.DuctSizes = recognisableDuctSizes();
+        printedFrom = WindowName::LDuct;
+        openJob.header.CustomerName = QStringLiteral("Jane Smith");
+        settings.ductSizes = recognisableDuctSizes();
         setNote(QStringLiteral("DuctNote"), FieldValue(QStringLiteral("Sizes assume flex duct.")));
     }
 
     void print(bool fromJobList = false, const JobRecord *saved = nullptr)
     {
-        ReportContext context{printer, fromJobList, saved, QDate(2026, 3, 9)};
+        ReportContext context = reportContext(printer, fromJobList, saved, QDate(2026, 3, 9));
         PrintDuctSizing(context);
         job.dialogs->showNotices(context.told); // as the print run tells them
     }
@@ -100,10 +99,10 @@ void band(ExpectedPage &page, double labelX, const QString &label, const QString
 
 TEST_F(DuctSizingTest, TheFirstRoomsPageHoldsEveryBlockAtItsPlace)
 {
-    putWorkedRoomsInMemory();
+    putWorkedRooms(openJob.rooms);
     // A size the tables do not give (Null) prints "--"; an empty one prints nothing.
-    appState().DuctSizes.ReturnGrilleSizes[22] = std::nullopt;
-    appState().DuctSizes.ReturnGrilleSizes[21] = QString();
+    settings.ductSizes.ReturnGrilleSizes[22] = std::nullopt;
+    settings.ductSizes.ReturnGrilleSizes[21] = QString();
     print();
 
     ExpectedPage page(12240, 0);
@@ -203,7 +202,7 @@ TEST_F(DuctSizingTest, TheFirstRoomsPageHoldsEveryBlockAtItsPlace)
 
 TEST_F(DuctSizingTest, EachRoomHasItsPageWithItsOwnSizesAndTheJobsReturns)
 {
-    putWorkedRoomsInMemory();
+    putWorkedRooms(openJob.rooms);
     print();
     ASSERT_EQ(document().pages.size(), 3);
     EXPECT_EQ(printer.operations().back().kind, PrintOperation::Kind::EndDoc);
@@ -242,9 +241,8 @@ TEST_F(DuctSizingTest, EachRoomHasItsPageWithItsOwnSizesAndTheJobsReturns)
 TEST_F(DuctSizingTest, FromTheJobListTheChosenJobsRoomsArePrinted)
 {
     saveWorkedJob(job);
-    AppState &state = appState();
-    state.CurrentForm = QStringLiteral("MainMenu");
-    state.Header.CustomerName = QStringLiteral("Customer of the open job");
+    printedFrom = WindowName::MainMenu;
+    openJob.header.CustomerName = QStringLiteral("Customer of the open job");
     const JobRecord saved = workedJobRecord(job);
     print(true, &saved);
 
@@ -267,9 +265,9 @@ TEST_F(DuctSizingTest, HeatingLoadsBeyondSixteenBitsAreRoundedInFull)
                           {"2.5", " 2 "},         {"0", "--"},             {"na", "--"}};
     for (const Case &c : cases) {
         RecordingPrinter fresh(12240);
-        appState().Rooms.erase();
-        setRoomMembers(appState().Rooms[1], {{"S", "Hall"}, {"QW", c.load}, {"BTU", c.load}});
-        ReportContext context{fresh, false, nullptr, QDate(2026, 3, 9)};
+        openJob.rooms.erase();
+        setRoomMembers(openJob.rooms[1], {{"S", "Hall"}, {"QW", c.load}, {"BTU", c.load}});
+        ReportContext context = reportContext(fresh, false, nullptr, QDate(2026, 3, 9));
         PrintDuctSizing(context);
         job.dialogs->showNotices(context.told); // as the print run tells them
         ASSERT_EQ(fresh.documents().size(), 1) << c.load;
@@ -286,7 +284,7 @@ TEST_F(DuctSizingTest, HeatingLoadsBeyondSixteenBitsAreRoundedInFull)
 
 TEST_F(DuctSizingTest, AFailedNoteReadPrintsNoLeftoverText)
 {
-    putWorkedRoomsInMemory();
+    putWorkedRooms(openJob.rooms);
     {
         Database db = Database::open(job.folder.settingsDatabase());
         db.execute(QStringLiteral("DROP TABLE \"PrintText\""));
@@ -304,12 +302,12 @@ TEST_F(DuctSizingTest, AFailedNoteReadPrintsNoLeftoverText)
 
 TEST_F(DuctSizingTest, ALongRoomNoteIsWrappedWithinTheBand)
 {
-    putWorkedRoomsInMemory();
+    putWorkedRooms(openJob.rooms);
     const QString longNote =
         QStringLiteral("Supply run crosses the garage ceiling: insulate to R-8 and seal every joint with mastic; "
                        "the return grille goes high on the inside wall, clear of the door swing.");
-    appState().Rooms[1].DUCTNOTE = longNote;
-    appState().Rooms[2].DUCTNOTE = QStringLiteral("First line\r\nSecond line");
+    openJob.rooms[1].DUCTNOTE = longNote;
+    openJob.rooms[2].DUCTNOTE = QStringLiteral("First line\r\nSecond line");
     print();
 
     const double left = 720;
@@ -349,15 +347,15 @@ TEST_F(DuctSizingTest, WithoutARoomNothingIsPrintedAndTheUserIsTold)
         SCOPED_TRACE(fromJobList ? "job list" : "open job");
         RecordingPrinter fresh(12240);
         job.dialogs->clear();
-        appState().Rooms.erase();
-        appState().Rooms[2].S = QStringLiteral("Den");
+        openJob.rooms.erase();
+        openJob.rooms[2].S = QStringLiteral("Den");
         JobRecord saved;
         if (fromJobList) {
             job.addJob(41, {});
             job.addRooms(41, {roomRow(1, QStringLiteral("na")), roomRow(2, QStringLiteral("Den"))});
             saved.set(QStringLiteral("JobNumber"), FieldValue(41));
         }
-        ReportContext context{fresh, fromJobList, fromJobList ? &saved : nullptr, QDate(2026, 3, 9)};
+        ReportContext context = reportContext(fresh, fromJobList, fromJobList ? &saved : nullptr, QDate(2026, 3, 9));
         PrintDuctSizing(context);
         job.dialogs->showNotices(context.told); // as the print run tells them
         EXPECT_TRUE(fresh.operations().isEmpty());
@@ -370,7 +368,7 @@ TEST_F(DuctSizingTest, WithoutARoomNothingIsPrintedAndTheUserIsTold)
 TEST_F(DuctSizingTest, ARoomTableThatCannotBeReadIsNamedBeforeTheNoDataMessage)
 {
     job.addJob(42, {});
-    appState().CurrentForm = QStringLiteral("MainMenu");
+    printedFrom = WindowName::MainMenu;
     JobRecord saved;
     saved.set(QStringLiteral("JobNumber"), FieldValue(42));
     print(true, &saved);

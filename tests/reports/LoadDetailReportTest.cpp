@@ -17,15 +17,14 @@ class LoadDetailTest : public ReportTest {
 protected:
     LoadDetailTest()
     {
-        AppState &state = appState();
-        state.CurrentForm = QStringLiteral("LoadCalc");
-        state.Header.CustomerName = QStringLiteral("Jane Smith");
+        printedFrom = WindowName::LoadCalc;
+        openJob.header.CustomerName = QStringLiteral("Jane Smith");
         setNote(QStringLiteral("LoadNote"), FieldValue(QStringLiteral("Loads are estimates.")));
     }
 
     void print(bool fromJobList = false, const JobRecord *saved = nullptr)
     {
-        ReportContext context{printer, fromJobList, saved, QDate(2026, 3, 9)};
+        ReportContext context = reportContext(printer, fromJobList, saved, QDate(2026, 3, 9));
         PrintLoadDetail(context);
         job.dialogs->showNotices(context.told); // as the print run tells them
     }
@@ -85,7 +84,7 @@ void inputRow(ExpectedPage &page, const char *a, const char *av, const char *b, 
 
 TEST_F(LoadDetailTest, TheFirstRoomsPageHoldsEverySectionAtItsPlace)
 {
-    putWorkedRoomsInMemory();
+    putWorkedRooms(openJob.rooms);
     print();
 
     ExpectedPage page(12240, 0);
@@ -200,9 +199,9 @@ TEST_F(LoadDetailTest, TheFirstRoomsPageHoldsEverySectionAtItsPlace)
 
 TEST_F(LoadDetailTest, EachRoomHasItsPageAndEveryPageTheSameTotalsAndNote)
 {
-    putWorkedRoomsInMemory();
-    appState().Rooms[4].S = QStringLiteral("na");
-    appState().Rooms[5].S = QStringLiteral("Hidden Den"); // after the first empty slot: not printed
+    putWorkedRooms(openJob.rooms);
+    openJob.rooms[4].S = QStringLiteral("na");
+    openJob.rooms[5].S = QStringLiteral("Hidden Den"); // after the first empty slot: not printed
     print();
 
     ASSERT_EQ(document().pages.size(), 3);
@@ -242,10 +241,9 @@ TEST_F(LoadDetailTest, EachRoomHasItsPageAndEveryPageTheSameTotalsAndNote)
 TEST_F(LoadDetailTest, FromTheJobListTheChosenJobsRoomsArePrinted)
 {
     saveWorkedJob(job);
-    AppState &state = appState();
-    state.CurrentForm = QStringLiteral("MainMenu");
-    state.Header.CustomerName = QStringLiteral("Customer of the open job");
-    state.Rooms[1].S = QStringLiteral("Room of another job");
+    printedFrom = WindowName::MainMenu;
+    openJob.header.CustomerName = QStringLiteral("Customer of the open job");
+    openJob.rooms[1].S = QStringLiteral("Room of another job");
     const JobRecord saved = workedJobRecord(job);
     print(true, &saved);
 
@@ -262,8 +260,8 @@ TEST_F(LoadDetailTest, FromTheJobListTheChosenJobsRoomsArePrinted)
 
 TEST_F(LoadDetailTest, ValuesThatAreNoNumbersPrintDashesAndCountNothing)
 {
-    putWorkedRoomsInMemory();
-    RoomRecord &room = appState().Rooms[1];
+    putWorkedRooms(openJob.rooms);
+    RoomRecord &room = openJob.rooms[1];
     room.WQ = QString();           // empty
     room.QR = QStringLiteral("na"); // not a number
     room.BTU = QStringLiteral("12abc");
@@ -307,16 +305,16 @@ TEST_F(LoadDetailTest, WithoutARoomNothingIsPrintedAndTheUserIsTold)
         SCOPED_TRACE(c.label);
         RecordingPrinter fresh(12240);
         job.dialogs->clear();
-        appState().Rooms.erase();
-        appState().Rooms[1].S = QString::fromUtf8(c.firstName);
-        appState().Rooms[2].S = QStringLiteral("Den");
+        openJob.rooms.erase();
+        openJob.rooms[1].S = QString::fromUtf8(c.firstName);
+        openJob.rooms[2].S = QStringLiteral("Den");
         JobRecord saved;
         if (c.fromJobList) {
             job.addJob(40, {});
             job.addRooms(40, {roomRow(1, QStringLiteral("na")), roomRow(2, QStringLiteral("Den"))});
             saved.set(QStringLiteral("JobNumber"), FieldValue(40));
         }
-        ReportContext context{fresh, c.fromJobList, c.fromJobList ? &saved : nullptr, QDate(2026, 3, 9)};
+        ReportContext context = reportContext(fresh, c.fromJobList, c.fromJobList ? &saved : nullptr, QDate(2026, 3, 9));
         PrintLoadDetail(context);
         job.dialogs->showNotices(context.told); // as the print run tells them
         EXPECT_TRUE(fresh.operations().isEmpty());
@@ -335,7 +333,7 @@ TEST_F(LoadDetailTest, WithoutARoomNothingIsPrintedAndTheUserIsTold)
 
 TEST_F(LoadDetailTest, TheNoteIsReadOnceAndAFailedReadLeavesNoStaleText)
 {
-    putWorkedRoomsInMemory();
+    putWorkedRooms(openJob.rooms);
     {
         Database db = Database::open(job.folder.settingsDatabase());
         db.execute(QStringLiteral("DROP TABLE \"PrintText\""));

@@ -22,15 +22,14 @@ class LoadSummaryTest : public ReportTest {
 protected:
     LoadSummaryTest()
     {
-        AppState &state = appState();
-        state.CurrentForm = QStringLiteral("LoadCalc");
-        state.Header.CustomerName = QStringLiteral("Smith");
+        printedFrom = WindowName::LoadCalc;
+        openJob.header.CustomerName = QStringLiteral("Smith");
         setNote(QStringLiteral("LoadNote"), FieldValue(QStringLiteral("Loads are estimates.")));
     }
 
-    static void setRoom(int slot, std::initializer_list<std::pair<const char *, const char *>> members)
+    void setRoom(int slot, std::initializer_list<std::pair<const char *, const char *>> members)
     {
-        RoomRecord &room = appState().Rooms[slot];
+        RoomRecord &room = openJob.rooms[slot];
         for (const auto &[name, value] : members) {
             for (const auto &info : RoomRecord::members())
                 if (QLatin1StringView(info.name) == QLatin1StringView(name))
@@ -40,7 +39,7 @@ protected:
 
     void print(bool fromJobList = false, const JobRecord *saved = nullptr)
     {
-        ReportContext context{printer, fromJobList, saved, QDate(2026, 3, 9)};
+        ReportContext context = reportContext(printer, fromJobList, saved, QDate(2026, 3, 9));
         PrintLoadSummary(context);
         job.dialogs->showNotices(context.told); // as the print run tells them
     }
@@ -145,7 +144,7 @@ TEST_F(LoadSummaryTest, ThirtyRoomsFitOnTheOnePage)
         setRoom(slot, {{"QW", "1"}, {"HHEAT", "1"}, {"BL", "1"}, {"BS", "1"}, {"BTU", "1"}, {"T", "1"},
                        {"ROOMCFM", "1"}, {"SQFT", "10"}, {"GTHL", "30"}, {"GTHHEAT", "30"}, {"GTHG", "30"},
                        {"GTTONS", "30"}, {"TOTALCFM", "30"}});
-        appState().Rooms[slot].S = QStringLiteral("Room %1").arg(slot);
+        openJob.rooms[slot].S = QStringLiteral("Room %1").arg(slot);
     }
     print();
     EXPECT_DOUBLE_EQ(text(QStringLiteral("Room 30")).y, FirstRowY + 29 * Line8);
@@ -162,7 +161,7 @@ TEST_F(LoadSummaryTest, FromTheJobListTheChosenJobsRoomsAndNameArePrinted)
                                                            {QStringLiteral("QW"), FieldValue("2000")},
                                                            {QStringLiteral("GTHL"), FieldValue("2,001")}}),
                          roomRow(2, QStringLiteral("na"))});
-    appState().CurrentForm = QStringLiteral("MainMenu");
+    printedFrom = WindowName::MainMenu;
     setRoom(1, {{"S", "Room of another job"}});
     JobRecord saved;
     saved.set(QStringLiteral("JobNumber"), FieldValue(7));
@@ -206,13 +205,12 @@ TEST_F(LoadSummaryTest, TheWorkedJobPrintsTheSameFromBothSources)
     for (bool fromJobList : {false, true}) {
         SCOPED_TRACE(fromJobList ? "job list" : "open job");
         printer = RecordingPrinter(12240);
-        AppState &state = appState();
-        state.Rooms.erase();
-        state.Header.CustomerName = QStringLiteral("Jane Smith");
+        openJob.rooms.erase();
+        openJob.header.CustomerName = QStringLiteral("Jane Smith");
         if (fromJobList)
-            state.CurrentForm = QStringLiteral("MainMenu");
+            printedFrom = WindowName::MainMenu;
         else
-            putWorkedRoomsInMemory();
+            putWorkedRooms(openJob.rooms);
         print(fromJobList, &saved);
 
         EXPECT_EQ(text(QStringLiteral("Heat Load Summary Report for Jane Smith")).font, arialFont(12, true));
@@ -244,7 +242,7 @@ TEST_F(LoadSummaryTest, OnAWiderSheetTheColumnsMoveWithTheBand)
 {
     RecordingPrinter wide(13680); // the band's left edge at 1440
     setRoom(1, {{"S", "Den"}});
-    ReportContext context{wide, false, nullptr, QDate(2026, 3, 9)};
+    ReportContext context = reportContext(wide, false, nullptr, QDate(2026, 3, 9));
     PrintLoadSummary(context);
     job.dialogs->showNotices(context.told); // as the print run tells them
     QHash<QString, double> xs;

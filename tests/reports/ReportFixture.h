@@ -1,11 +1,13 @@
 #pragma once
-// A fresh application state for report tests: a temporary data folder with the factory
-// databases, scripted message boxes, a company for the letterhead, US dates, and a recording
-// printer on a page 12240 twips wide. Widths and line heights are those of the Liberation fonts
+// What report tests print with: a temporary data folder with the factory databases, scripted
+// message boxes, the job open in the worksheets, the settings (a company for the letterhead, a
+// top margin of 180), US dates, and a recording printer on a page 12240 twips wide. Widths and line heights are those of the Liberation fonts
 // (print_metrics_reference.py).
 
 #include "platform/Database.h"
 #include "platform/RecordingPrinter.h"
+#include "reports/ReportContext.h"
+#include "reports/ReportRun.h"
 #include "shared/AppState.h"
 #include "support/JobDatabaseFixture.h"
 
@@ -25,9 +27,9 @@ protected:
     ReportTest() : m_locale(QLocale())
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        AppState &state = appState();
-        state.PrintTopMargin = 180;
-        CompanySettings &company = state.Company;
+        settings.topMargin = 180;
+        CompanySettings &company = settings.company;
+        company = appState().Company; // the data folder's settings, as the program reads them
         company.CoName = QStringLiteral("Acme Heating & Cooling");
         company.CoAddress = QStringLiteral("12 Main St");
         company.CoCity = QStringLiteral("Springfield");
@@ -81,7 +83,43 @@ protected:
         return found;
     }
 
+    // What the print dialog hands a run: printed from inside the job, the open job and the
+    // worksheet it is printed from; from the job list, the chosen job's rooms read from the job
+    // database, as the main menu's print dialog reads them.
+    reports::ReportJob reportJob(bool fromJobList = false, const JobRecord *saved = nullptr,
+                                 const PrintedEntries &worksheet = {}) const
+    {
+        reports::ReportJob run{.fromJobList = fromJobList, .savedJob = saved, .worksheet = worksheet,
+                               .settings = settings};
+        if (fromJobList) {
+            run.roomsRead = reports::readChosenJobRooms(saved, run.job.rooms);
+        } else {
+            run.job = openJob;
+            run.printedFrom = printedFrom;
+        }
+        return run;
+    }
+    // The same for one report printed on `on`.
+    reports::ReportContext reportContext(Printer &on, bool fromJobList, const JobRecord *saved, QDate today,
+                                         const PrintedEntries &worksheet = {}) const
+    {
+        reports::ReportJob run = reportJob(fromJobList, saved, worksheet);
+        return {.printer = on,
+                .fromJobList = run.fromJobList,
+                .savedJob = run.savedJob,
+                .today = today,
+                .worksheet = run.worksheet,
+                .job = std::move(run.job),
+                .settings = std::move(run.settings),
+                .printedFrom = run.printedFrom,
+                .roomsRead = std::move(run.roomsRead)};
+    }
+
     JobDatabaseFixture job;
+    // The job open in the worksheets, and the worksheet its reports are printed from.
+    reports::PrintedJob openJob;
+    std::optional<WindowName> printedFrom;
+    reports::ReportSettings settings;
     // A page 1440 twips wider than the band, so the band's left edge is 720.
     RecordingPrinter printer{12240};
 

@@ -35,11 +35,11 @@ void expectPlaced(const QList<PrintOperation> &printed, const QList<Placed> &exp
 
 TEST_F(ReportFrameTest, LetterheadAndTitleStandWhereTheirFontsPutThem)
 {
-    ReportFrame frame(printer);
+    ReportFrame frame(printer, settings.topMargin);
     EXPECT_EQ(frame.left(), 720);
     EXPECT_EQ(frame.right(), 11520);
     EXPECT_EQ(frame.top(), 180);
-    frame.letterhead(appState().Company);
+    frame.letterhead(settings.company);
     frame.title(QStringLiteral("Heat Load Summary Report for "), QStringLiteral("Smith"));
 
     const double address = 360 + Line14;
@@ -86,10 +86,10 @@ TEST_F(ReportFrameTest, ContactLineGoesAsFarAsPhoneFaxAndEmailGoWithoutAGap)
 
 TEST_F(ReportFrameTest, LinesWithNothingToSayAreLeftOutAndTheOthersMoveUp)
 {
-    CompanySettings &company = appState().Company;
+    CompanySettings &company = settings.company;
     company.CoFax.clear();
     company.CoLicenseNumber.clear();
-    ReportFrame frame(printer);
+    ReportFrame frame(printer, settings.topMargin);
     frame.letterhead(company);
     frame.title(QStringLiteral("Heat Load Summary Report for "), QStringLiteral("Smith"));
     // Phone and e-mail without a fax: no contact line; no licence line: the title's empty line
@@ -102,7 +102,7 @@ TEST_F(ReportFrameTest, LinesWithNothingToSayAreLeftOutAndTheOthersMoveUp)
 
 TEST_F(ReportFrameTest, AnEmptyCompanyStillPrintsTheAddressSeparators)
 {
-    ReportFrame frame(printer);
+    ReportFrame frame(printer, settings.topMargin);
     frame.letterhead(CompanySettings{});
     frame.title(QStringLiteral("Heat Load Summary Report for "), QString());
     expectPlaced(texts(), {
@@ -119,7 +119,7 @@ TEST_F(ReportFrameTest, TheBandIsCentredOnTheSheetWithHalvesToTheEvenTwip)
     };
     for (const Case c : {Case{12240, 720}, Case{12241, 720}, Case{12243, 722}, Case{11906, 553}}) {
         RecordingPrinter sheet(c.width);
-        ReportFrame frame(sheet);
+        ReportFrame frame(sheet, settings.topMargin);
         EXPECT_EQ(frame.left(), c.left) << c.width;
         frame.disclaimer(QStringList{QStringLiteral("note")});
         EXPECT_DOUBLE_EQ(sheet.operations().back().x, c.left + 765) << c.width;
@@ -130,7 +130,7 @@ TEST_F(ReportFrameTest, TheBandIsCentredOnTheSheetWithHalvesToTheEvenTwip)
 
 TEST_F(ReportFrameTest, DisclaimerNoteAndFooterStandAtTheFootOfThePage)
 {
-    ReportFrame frame(printer);
+    ReportFrame frame(printer, settings.topMargin);
     printer.setFontSize(10);
     printer.setBold(true);
     frame.disclaimer(QStringList{QStringLiteral("first line "), QStringLiteral("second line")});
@@ -144,7 +144,7 @@ TEST_F(ReportFrameTest, DisclaimerNoteAndFooterStandAtTheFootOfThePage)
 
     // The heating cost report's block stands 360 twips higher.
     RecordingPrinter heating;
-    ReportFrame raised(heating);
+    ReportFrame raised(heating, settings.topMargin);
     raised.disclaimer(QStringList{QStringLiteral("note")}, RaisedDisclaimer);
     EXPECT_DOUBLE_EQ(heating.operations()[0].y, 12690);
     EXPECT_DOUBLE_EQ(heating.operations()[1].y, 12960);
@@ -155,7 +155,7 @@ TEST_F(ReportFrameTest, ANoteLongerThanTheSpaceAboveTheFooterIsPrintedInFull)
     QStringList note;
     for (int line = 1; line <= 8; ++line)
         note << QStringLiteral("line %1").arg(line);
-    ReportFrame frame(printer);
+    ReportFrame frame(printer, settings.topMargin);
     frame.disclaimer(note);
     frame.footer(QDate(2026, 3, 9));
     EXPECT_DOUBLE_EQ(text(QStringLiteral("line 8")).y, 13320 + 7 * Line8); // past the footer's 14400
@@ -165,7 +165,7 @@ TEST_F(ReportFrameTest, ANoteLongerThanTheSpaceAboveTheFooterIsPrintedInFull)
 TEST_F(ReportFrameTest, TheDisclaimerPrintsTheReportsNoteFromTheDataFolder)
 {
     setNote(QStringLiteral("LoadNote"), FieldValue(QStringLiteral("Loads are estimates.")));
-    ReportFrame frame(printer);
+    ReportFrame frame(printer, settings.topMargin);
     Notices told;
     const QStringList lines = frame.disclaimer(QStringLiteral("LoadSummary"), told);
     EXPECT_TRUE(told.isEmpty());
@@ -175,19 +175,19 @@ TEST_F(ReportFrameTest, TheDisclaimerPrintsTheReportsNoteFromTheDataFolder)
 
 TEST_F(ReportFrameTest, TheTitleNamesTheCustomerOfTheJobBeingPrinted)
 {
-    appState().Header.CustomerName = QStringLiteral("Open Job Customer");
+    openJob.header.CustomerName = QStringLiteral("Open Job Customer");
     JobRecord saved;
     saved.set(QStringLiteral("Customername"), FieldValue(QStringLiteral("Saved Customer")));
     JobRecord nameless;
     nameless.set(QStringLiteral("Customername"), FieldValue::null());
 
-    ReportContext fromJob{printer, false, &saved, {}};
+    ReportContext fromJob = reportContext(printer, false, &saved, {});
     EXPECT_EQ(titleCustomerName(fromJob), QStringLiteral("Open Job Customer"));
-    ReportContext fromList{printer, true, &saved, {}};
+    ReportContext fromList = reportContext(printer, true, &saved, {});
     EXPECT_EQ(titleCustomerName(fromList), QStringLiteral("Saved Customer"));
-    ReportContext noName{printer, true, &nameless, {}};
+    ReportContext noName = reportContext(printer, true, &nameless, {});
     EXPECT_EQ(titleCustomerName(noName), QString());
-    ReportContext noRecord{printer, true, nullptr, {}};
+    ReportContext noRecord = reportContext(printer, true, nullptr, {});
     EXPECT_EQ(titleCustomerName(noRecord), QString());
 }
 

@@ -17,13 +17,12 @@ class ReportPdfTest : public ReportTest {
 protected:
     ReportPdfTest()
     {
-        AppState &state = appState();
-        state.CurrentForm = QStringLiteral("LoadCalc");
-        state.Header.CustomerName = QStringLiteral("Smith");
-        state.Rooms[1].S = QStringLiteral("Living Room");
-        state.Rooms[1].SQFT = QStringLiteral("240");
-        state.Rooms[1].QW = QStringLiteral("5120");
-        state.Rooms[1].GTHL = QStringLiteral("5,120");
+        printedFrom = WindowName::LoadCalc;
+        openJob.header.CustomerName = QStringLiteral("Smith");
+        openJob.rooms[1].S = QStringLiteral("Living Room");
+        openJob.rooms[1].SQFT = QStringLiteral("240");
+        openJob.rooms[1].QW = QStringLiteral("5120");
+        openJob.rooms[1].GTHL = QStringLiteral("5,120");
         setNote(QStringLiteral("LoadNote"),
                 FieldValue(QStringLiteral("First line of the note.\r\nSecond line of the note.")));
     }

@@ -37,7 +37,7 @@ TEST_F(ReportPdfTest, ALoadSummaryPdfShowsTheWholeFrame)
     EXPECT_EQ(PdfFileTarget(pdf(QStringLiteral("summary.pdf")), QPageSize(QPageSize::Letter)).pageSize(),
               QSizeF(11520, 15120));
     OneFile service(pdf(QStringLiteral("summary.pdf")));
-    EXPECT_EQ(printReports(loadSummaries(1), service, {}, job.dialogs->tell()).printed, 1);
+    EXPECT_EQ(printReports(loadSummaries(1), service, reportJob(), job.dialogs->tell()).printed, 1);
 
     const QString text = pdfText(pdf(QStringLiteral("summary.pdf")));
     expectReport(text);

@@ -168,7 +168,7 @@ TEST_F(ReportRunTest, APrinterThatFailsIsReportedForEachReport)
     printers.printerFails = true;
     const QList<ScheduledReport> reports{{QStringLiteral("First Report"), printFirst},
                                          {QStringLiteral("Last Report"), printLast}};
-    EXPECT_EQ(printReports(reports, printers, {}, job.dialogs->tell()).printed, 0);
+    EXPECT_EQ(printReports(reports, printers, reportJob(), job.dialogs->tell()).printed, 0);
     EXPECT_EQ(job.dialogs->shown().size(), 2);
     EXPECT_EQ(job.dialogs->lastText(), QStringLiteral("Error printing Last Report:  482"));
     EXPECT_FALSE(hourglassShown());
@@ -178,7 +178,7 @@ TEST_F(ReportRunTest, ACancelledFileNamePrintsNothingAndSaysNothing)
 {
     printers.printersInstalled = false;
     printers.cancelFileName = true;
-    EXPECT_EQ(printReports({{QStringLiteral("First Report"), printFirst}}, printers, {}, job.dialogs->tell()).cancelled, true);
+    EXPECT_EQ(printReports({{QStringLiteral("First Report"), printFirst}}, printers, reportJob(), job.dialogs->tell()).cancelled, true);
     EXPECT_TRUE(ran.isEmpty());
     EXPECT_TRUE(printers.documents.isEmpty());
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
@@ -187,15 +187,15 @@ TEST_F(ReportRunTest, ACancelledFileNamePrintsNothingAndSaysNothing)
 
 TEST_F(ReportRunTest, TheLoadSummaryPrintsAsOneDocument)
 {
-    appState().Rooms[1].S = QStringLiteral("Den");
-    appState().Header.CustomerName = QStringLiteral("Smith");
-    EXPECT_EQ(printReports(scheduleReports({QStringLiteral("Check1")}), printers, {}, job.dialogs->tell()).printed, 1);
+    openJob.rooms[1].S = QStringLiteral("Den");
+    openJob.header.CustomerName = QStringLiteral("Smith");
+    EXPECT_EQ(printReports(scheduleReports({QStringLiteral("Check1")}), printers, reportJob(), job.dialogs->tell()).printed, 1);
     ASSERT_EQ(printers.documents.size(), 1);
     EXPECT_TRUE(printers.firstPageTexts(0).contains(QStringLiteral("Heat Load Summary Report for Smith")));
 
     // A value that is no number does not stop the report: its cell shows "--".
-    appState().Rooms[1].QW = QStringLiteral("abc");
-    EXPECT_EQ(printReports(scheduleReports({QStringLiteral("Check1")}), printers, {}, job.dialogs->tell()).printed, 1);
+    openJob.rooms[1].QW = QStringLiteral("abc");
+    EXPECT_EQ(printReports(scheduleReports({QStringLiteral("Check1")}), printers, reportJob(), job.dialogs->tell()).printed, 1);
     ASSERT_EQ(printers.documents.size(), 2);
     EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("--")));
     EXPECT_TRUE(job.dialogs->shown().isEmpty());

@@ -1,7 +1,6 @@
 #include "WorkedJob.h"
 
 #include "jobstore/JobCursor.h"
-#include "shared/AppState.h"
 
 #include <gtest/gtest.h>
 
@@ -97,9 +96,8 @@ void setRoomMembers(RoomRecord &room, const Members &members)
     }
 }
 
-void putWorkedRoomsInMemory()
+void putWorkedRooms(RoomList &rooms)
 {
-    RoomList &rooms = appState().Rooms;
     for (size_t k = 0; k < Rooms.size(); ++k) {
         RoomRecord &room = rooms[int(k) + 1];
         setRoomMembers(room, DesignValues);

@@ -25,8 +25,8 @@ const Members &workedDesignValues();
 // Sets members of a room by name; an unknown name fails the test.
 void setRoomMembers(RoomRecord &room, const Members &members);
 
-// The worked rooms in memory, as the job open in the worksheets holds them.
-void putWorkedRoomsInMemory();
+// The worked rooms in `rooms`, as the job open in the worksheets holds them.
+void putWorkedRooms(RoomList &rooms);
 // Job 25 saved with the customer "Jane Smith": its record and its room table of 30 rows, the
 // slots after the rooms stored as saving stores empty slots.
 void saveWorkedJob(JobDatabaseFixture &job);

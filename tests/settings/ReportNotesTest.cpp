@@ -3,6 +3,7 @@
 #include "reports/ReportFixture.h"
 
 #include "reports/TextWrap.h"
+#include "shared/AppState.h"
 #include "settings/ReportNotes.h"
 
 #include <QDir>

@@ -18,16 +18,15 @@ using ReportSamples = ReportTest;
 
 TEST_F(ReportSamples, LoadAndDuctReportsOfTheWorkedJob)
 {
-    AppState &state = appState();
-    state.CurrentForm = QStringLiteral("LoadCalc");
-    state.Header.CustomerName = QStringLiteral("Jane Smith");
+    printedFrom = WindowName::LoadCalc;
+    openJob.header.CustomerName = QStringLiteral("Jane Smith");
     for (int k = 0; k < DuctSizeTables::SupplyBands; ++k) {
-        state.DuctSizes.SupplyDuctSizes[size_t(k)] = QStringLiteral("%1").arg(4 + k);
-        state.DuctSizes.SupplyGrilleSizes[size_t(k)] = QStringLiteral("%1x6").arg(8 + 2 * k);
+        settings.ductSizes.SupplyDuctSizes[size_t(k)] = QStringLiteral("%1").arg(4 + k);
+        settings.ductSizes.SupplyGrilleSizes[size_t(k)] = QStringLiteral("%1x6").arg(8 + 2 * k);
     }
     for (int k = 0; k < DuctSizeTables::ReturnBands; ++k) {
-        state.DuctSizes.ReturnDuctSizes[size_t(k)] = QStringLiteral("%1").arg(6 + k);
-        state.DuctSizes.ReturnGrilleSizes[size_t(k)] = QStringLiteral("%1x%2").arg(10 + 2 * k).arg(6 + k / 2 * 2);
+        settings.ductSizes.ReturnDuctSizes[size_t(k)] = QStringLiteral("%1").arg(6 + k);
+        settings.ductSizes.ReturnGrilleSizes[size_t(k)] = QStringLiteral("%1x%2").arg(10 + 2 * k).arg(6 + k / 2 * 2);
     }
     setNote(QStringLiteral("LoadNote"),
             FieldValue(QStringLiteral("The loads in this report are calculated from the dimensions, construction "
@@ -37,8 +36,8 @@ TEST_F(ReportSamples, LoadAndDuctReportsOfTheWorkedJob)
             FieldValue(QStringLiteral("Duct sizes assume smooth round metal duct with a friction rate of 0.1 inch "
                                       "of water per 100 feet; flexible duct needs the next larger size.")));
     saveWorkedJob(job);
-    putWorkedRoomsInMemory();
-    state.Rooms[1].DUCTNOTE = QStringLiteral(
+    putWorkedRooms(openJob.rooms);
+    openJob.rooms[1].DUCTNOTE = QStringLiteral(
         "Supply run crosses the garage ceiling: insulate to R-8 and seal every joint with mastic; the return "
         "grille goes high on the inside wall, clear of the door swing.");
     const JobRecord saved = workedJobRecord(job);
@@ -47,7 +46,7 @@ TEST_F(ReportSamples, LoadAndDuctReportsOfTheWorkedJob)
                                                                         : qEnvironmentVariable("HK_REPORTS_FILE");
     // The print run as the print dialog makes it, its documents painted into one file.
     RecordingPrintService service;
-    reports::ReportJob run{false, &saved};
+    const reports::ReportJob run = reportJob(false, &saved);
     const int printed = reports::printReports(
         reports::scheduleReports({QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check7"),
                                   QStringLiteral("Check6")}),

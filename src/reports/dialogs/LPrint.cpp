@@ -3,6 +3,7 @@
 #include "jobstore/JobCursor.h"
 #include "jobstore/JobDatabase.h"
 #include "jobstore/JobRooms.h"
+#include "reports/ReportContext.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
@@ -169,9 +170,10 @@ void LPrint::printClicked()
                     QStringLiteral("Print Reports"));
         return;
     }
-    printTicked({.fromJobList = true, .savedJob = &*m_chosen});
-    // The next run reads the rooms of the job chosen then.
-    appState().Rooms.erase();
+    // The chosen job's own rooms, read for this run: the job open in the worksheets stays as it is.
+    ReportJob job{.fromJobList = true, .savedJob = &*m_chosen};
+    job.roomsRead = readChosenJobRooms(job.savedJob, job.job.rooms);
+    printTicked(std::move(job));
 }
 
 } // namespace hk::reports

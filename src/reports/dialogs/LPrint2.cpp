@@ -157,10 +157,18 @@ void LPrint2::printClicked()
 {
     if (!holdsCalculatedData())
         return;
+    const AppState &state = appState();
+    const ResultCheck *current = resultCheck(state.CurrentForm);
     printTicked({.fromJobList = false,
                  .savedJob = m_savedJob ? &*m_savedJob : nullptr,
                  .worksheet = m_results && m_worksheet ? m_results->printedEntries(nameOf(*m_worksheet))
-                                                      : PrintedEntries()});
+                                                      : PrintedEntries(),
+                 .job = {.header = state.Header,
+                         .conditions = state.Conditions,
+                         .rooms = state.Rooms,
+                         .bid = state.Bid,
+                         .payback = state.Payback},
+                 .printedFrom = current ? std::optional(current->worksheet) : std::nullopt});
 }
 
 } // namespace hk::reports

@@ -145,11 +145,13 @@ void ReportDialog::printerSetup()
     printers->setup();
 }
 
-void ReportDialog::printTicked(const ReportJob &job)
+void ReportDialog::printTicked(ReportJob job)
 {
-    PrintService *printers = appState().Printers;
+    const AppState &state = appState();
+    PrintService *printers = state.Printers;
     if (!printers)
         return;
+    job.settings = {.company = state.Company, .ductSizes = state.DuctSizes, .topMargin = state.PrintTopMargin};
     // A cancelled file name changes nothing: the user may print again at once.
     if (printReports(scheduleReports(tickedBoxes()), *printers, job, showNotice).cancelled)
         return;

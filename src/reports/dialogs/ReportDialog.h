@@ -56,8 +56,8 @@ protected:
 
     // Every box disabled, then those the test allows enabled.
     void enableBoxes(const std::function<bool(const ReportBox &)> &allowed);
-    // The ticked reports printed, then every box unticked.
-    void printTicked(const ReportJob &job);
+    // The ticked reports printed with the settings in memory, then every box unticked.
+    void printTicked(ReportJob job);
 
     // The yellow print image: the dialog's own checks, then printTicked.
     virtual void printClicked() = 0;

@@ -4,7 +4,6 @@
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
 #include "reports/proposal/JobValues.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 #include "engine/CoolingCost.h"
 #include "shared/WindowName.h"
@@ -65,26 +64,26 @@ std::array<ReportRow, CoolingRows> tableRows(const CoolingReportInputs &in, floa
 
 CoolingReportInputs coolingReportInputs(const ReportContext &context)
 {
-    const bool fromWorksheet = !context.fromJobList && appState().CurrentForm == nameOf(WindowName::LCool);
+    const bool fromWorksheet = !context.fromJobList && context.printedFrom == WindowName::LCool;
     if (fromWorksheet && context.worksheet.cooling) {
         const CoolingEntries &boxes = *context.worksheet.cooling;
         return {boxNumber(boxes.heatGain), boxNumber(boxes.seer), boxNumber(boxes.hours), boxNumber(boxes.elecCost)};
     }
     if (!fromWorksheet && (context.savedJob || context.fromJobList))
         return jobInputs(savedConditions(context.savedJob));
-    return jobInputs(appState().Conditions);
+    return jobInputs(context.job.conditions);
 }
 
 void PrintCoolingCost(ReportContext &context)
 {
     Printer &printer = context.printer;
-    ReportFrame frame(printer);
+    ReportFrame frame(printer, context.settings.topMargin);
     const CoolingReportInputs in = coolingReportInputs(context);
     const float seer = engine::coolingValueUsed(in.seer);
     const float hours = engine::coolingValueUsed(in.hours);
     const std::array<ReportRow, CoolingRows> rows = tableRows(in, seer, hours);
 
-    frame.letterhead(appState().Company);
+    frame.letterhead(context.settings.company);
     frame.title(QStringLiteral("Cooling Operating Cost for "), titleCustomerName(context));
     ReportColumns columns(printer, frame);
 

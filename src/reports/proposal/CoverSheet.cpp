@@ -3,18 +3,17 @@
 #include "platform/Printer.h"
 #include "reports/ReportFrame.h"
 #include "reports/proposal/CustomerBlock.h"
-#include "shared/AppState.h"
 
 namespace hk::reports {
 
 void PrintCoverSheet(ReportContext &context)
 {
     Printer &printer = context.printer;
-    ReportFrame frame(printer);
-    frame.letterhead(appState().Company);
+    ReportFrame frame(printer, context.settings.topMargin);
+    frame.letterhead(context.settings.company);
 
     const CustomerBlock customer = context.fromJobList ? savedCustomer(context.savedJob)
-                                                       : openJobCustomer(appState().Header);
+                                                       : openJobCustomer(context.job.header);
     // The block starts at one height whatever the letterhead's number of lines.
     printer.setCurrentY(frame.top() + 5320);
     printer.setBold(true);

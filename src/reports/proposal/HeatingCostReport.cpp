@@ -1,13 +1,10 @@
 #include "reports/proposal/HeatingCostReport.h"
 
-#include "jobstore/JobDatabase.h"
-#include "jobstore/RoomTableReader.h"
 #include "platform/AppError.h"
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
 #include "reports/proposal/JobValues.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 #include "engine/CostWorksheetFill.h"
 #include "shared/WindowName.h"
@@ -38,26 +35,25 @@ HeatingReportInputs jobValues(const JobConditions &job)
     return in;
 }
 
-// The total heat loss of a saved job: the job total its room table keeps in every row. The job is
-// named by its saved record's number, never by what a list shows.
-double savedHeatLoss(const JobRecord *record)
+// The total heat loss of a job chosen in the job list: the job total its room table keeps in
+// every row, as the rooms were read for the print. The job is named by its saved record's number,
+// never by what a list shows.
+double savedHeatLoss(const ReportContext &context)
 {
-    const FieldValue number = record ? record->value(QStringLiteral("JobNumber")) : FieldValue();
-    if (!number.isNumber())
+    const ChosenRoomsRead &read = context.roomsRead;
+    if (!read.numbered)
         throw AppError(err::NoCurrentRecord, QStringLiteral("No job chosen"));
-    RoomList rooms;
-    const jobstore::RoomTableRead read = jobstore::readRoomTable(jobstore::jobDatabasePath(), number.integer(), rooms);
     if (read.slotsFilled == 0 && read.failure)
         throw *read.failure;
-    return jobTextNumber(rooms[1].GTHL);
+    return jobTextNumber(context.job.rooms[1].GTHL);
 }
 
 // The heat loss the open job's heating costs were worked out from: the heating worksheet's kept
 // value, or the room loads' total when it kept none.
-double openJobHeatLoss(const AppState &state)
+double openJobHeatLoss(const PrintedJob &job)
 {
-    const QString &kept = state.Conditions.HEATBTUH;
-    return engine::isPresent(kept) ? jobTextNumber(kept) : jobTextNumber(state.Rooms[1].GTHL);
+    const QString &kept = job.conditions.HEATBTUH;
+    return engine::isPresent(kept) ? jobTextNumber(kept) : jobTextNumber(job.rooms[1].GTHL);
 }
 
 QString money(float value)
@@ -90,21 +86,21 @@ void printFactor(Printer &printer, ReportColumns &columns, double labelX, double
 
 HeatingReportInputs heatingReportInputs(const ReportContext &context)
 {
-    const AppState &state = appState();
     if (context.fromJobList) {
         const JobConditions saved = savedConditions(context.savedJob);
         HeatingReportInputs in = jobValues(saved);
         in.degreeDays = num::toInt16(saved.DEGREEDAYS);
-        in.heatLoss = savedHeatLoss(context.savedJob);
+        in.heatLoss = savedHeatLoss(context);
         return in;
     }
-    HeatingReportInputs in = jobValues(state.Conditions);
-    if (state.CurrentForm == nameOf(WindowName::LHeat) && context.worksheet.heating) {
+    const PrintedJob &job = context.job;
+    HeatingReportInputs in = jobValues(job.conditions);
+    if (context.printedFrom == WindowName::LHeat && context.worksheet.heating) {
         in.heatLoss = num::leadingNumber(context.worksheet.heating->heatLoss);
         in.degreeDays = num::toInt16(num::leadingNumber(context.worksheet.heating->degreeDays));
     } else {
-        in.heatLoss = openJobHeatLoss(state);
-        in.degreeDays = num::toInt16(state.Conditions.DEGREEDAYS);
+        in.heatLoss = openJobHeatLoss(job);
+        in.degreeDays = num::toInt16(job.conditions.DEGREEDAYS);
     }
     return in;
 }
@@ -112,10 +108,10 @@ HeatingReportInputs heatingReportInputs(const ReportContext &context)
 void PrintHeatingCost(ReportContext &context)
 {
     Printer &printer = context.printer;
-    ReportFrame frame(printer);
+    ReportFrame frame(printer, context.settings.topMargin);
     const HeatingReportInputs in = heatingReportInputs(context);
 
-    frame.letterhead(appState().Company);
+    frame.letterhead(context.settings.company);
     frame.title(QStringLiteral("Heating Operating Costs for "), titleCustomerName(context));
     ReportColumns columns(printer, frame);
 

@@ -3,7 +3,6 @@
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 #include "shared/WindowName.h"
 
@@ -69,7 +68,7 @@ public:
     {
         if (context.fromJobList)
             m_source = Source::JobList;
-        else if (appState().CurrentForm == nameOf(WindowName::LPaybak))
+        else if (context.printedFrom == WindowName::LPaybak)
             m_source = Source::Worksheet;
         else
             m_source = Source::OpenJobRecord;
@@ -106,7 +105,7 @@ private:
     std::optional<QString> value(const PaybackRow &row) const
     {
         if (m_source == Source::Worksheet)
-            return appState().Payback.*row.member;
+            return m_context.job.payback.*row.member;
         const JobRecord *record = m_context.savedJob;
         const QString field = QLatin1StringView(row.field);
         if (!record || record->isNull(field))
@@ -126,8 +125,8 @@ private:
 void PrintPayback(ReportContext &context)
 {
     Printer &printer = context.printer;
-    ReportFrame frame(printer);
-    frame.letterhead(appState().Company);
+    ReportFrame frame(printer, context.settings.topMargin);
+    frame.letterhead(context.settings.company);
     frame.title(QStringLiteral("Payback Analysis for "), titleCustomerName(context));
 
     PaybackPage page(context, frame);

@@ -5,7 +5,6 @@
 #include "reports/ReportFrame.h"
 #include "reports/TextWrap.h"
 #include "reports/proposal/CustomerBlock.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 #include "shared/WindowName.h"
 
@@ -66,9 +65,8 @@ struct Bid {
 
 Bid bidToPrint(const ReportContext &context)
 {
-    const AppState &state = appState();
-    if (!context.fromJobList && state.CurrentForm == nameOf(WindowName::LBid))
-        return {openJobCustomer(state.Header), state.Bid};
+    if (!context.fromJobList && context.printedFrom == WindowName::LBid)
+        return {openJobCustomer(context.job.header), context.job.bid};
     const JobRecord *record = context.savedJob;
     return {savedCustomer(record), savedBid(record)};
 }
@@ -89,14 +87,15 @@ double lineHeight(double size, bool bold)
 class ProposalPages {
 public:
     ProposalPages(ReportContext &context, ReportFrame &frame)
-        : m_printer(context.printer), m_frame(frame), m_columns(context.printer, frame), m_today(context.today)
+        : m_printer(context.printer), m_frame(frame), m_columns(context.printer, frame), m_today(context.today),
+          m_company(context.settings.company)
     {
     }
 
     // The letterhead and the five empty lines under it, at the top of every page.
     void pageTop()
     {
-        m_frame.letterhead(appState().Company);
+        m_frame.letterhead(m_company);
         empty(5);
     }
 
@@ -133,6 +132,7 @@ private:
     ReportFrame &m_frame;
     ReportColumns m_columns;
     QDate m_today;
+    const CompanySettings &m_company;
 };
 
 } // namespace
@@ -148,7 +148,7 @@ void PrintProposal(ReportContext &context)
     const Bid bid = bidToPrint(context);
 
     Printer &printer = context.printer;
-    ReportFrame frame(printer);
+    ReportFrame frame(printer, context.settings.topMargin);
     ProposalPages page(context, frame);
     ReportColumns &columns = page.columns();
     page.pageTop();

@@ -28,7 +28,7 @@ TEST_F(SystemPrintServiceTest, WithoutAPrinterEachRunGoesToTheFileTheUserNames)
     if (printers.hasPrinters())
         GTEST_SKIP() << "this machine has a printer installed";
 
-    EXPECT_EQ(printReports(loadSummaries(2), printers, {}, job.dialogs->tell()).printed, 2);
+    EXPECT_EQ(printReports(loadSummaries(2), printers, reportJob(), job.dialogs->tell()).printed, 2);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(offered, QStringLiteral("Smith.pdf")); // the customer's name
     EXPECT_EQ(pdfPages(answer), 2); // both reports in the one file
@@ -36,7 +36,7 @@ TEST_F(SystemPrintServiceTest, WithoutAPrinterEachRunGoesToTheFileTheUserNames)
 
     // Cancelling the file name prints nothing and says nothing.
     answer.clear();
-    EXPECT_EQ(printReports(loadSummaries(1), printers, {}, job.dialogs->tell()).cancelled, true);
+    EXPECT_EQ(printReports(loadSummaries(1), printers, reportJob(), job.dialogs->tell()).cancelled, true);
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
 }
@@ -47,7 +47,7 @@ TEST_F(SystemPrintServiceTest, APrinterSetToWriteAFilePutsTheRunIntoThatFile)
     printers.printer().setOutputFormat(QPrinter::PdfFormat);
     printers.printer().setOutputFileName(pdf(QStringLiteral("printer.pdf")));
     printers.printer().setPageSize(QPageSize(QPageSize::A4));
-    EXPECT_EQ(printReports(loadSummaries(2), printers, {}, job.dialogs->tell()).printed, 2);
+    EXPECT_EQ(printReports(loadSummaries(2), printers, reportJob(), job.dialogs->tell()).printed, 2);
     EXPECT_EQ(pdfPages(pdf(QStringLiteral("printer.pdf"))), 2);
     expectReport(pdfText(pdf(QStringLiteral("printer.pdf"))));
 }

@@ -208,12 +208,12 @@ TEST_F(LPrintTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRooms)
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
 
     // Afterwards: nothing ticked, the grey button back, the same job chosen, its boxes enabled,
-    // and the rooms in memory erased.
+    // and the rooms in memory as they were.
     EXPECT_TRUE(window.tickedBoxes().isEmpty());
     EXPECT_FALSE(window.printPair()->isPending());
     EXPECT_EQ(window.chosenJob()->text(QStringLiteral("JobNumber")), QStringLiteral("4"));
     EXPECT_EQ(enabledBoxes(&window).size(), 4);
-    EXPECT_EQ(appState().Rooms[1].S, QString());
+    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Room of another job"));
     EXPECT_FALSE(hourglassShown());
 }
 

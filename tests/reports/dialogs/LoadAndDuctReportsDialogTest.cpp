@@ -77,7 +77,7 @@ TEST_F(LoadAndDuctReportsDialogTest, FromInsideTheOpenJob)
     state.CurrentForm = QStringLiteral("LoadCalc");
     state.Header.CustomerName = QStringLiteral("Jane Smith");
     state.Header.JobNumber = QStringLiteral("25");
-    putWorkedRoomsInMemory();
+    putWorkedRooms(appState().Rooms);
     LPrint2 dialog;
     dialog.setWindowPlaces(&places);
     dialog.setCalculatedResults(std::make_unique<AlwaysCalculated>());

@@ -6,6 +6,7 @@
 
 #include "platform/widgets/ImageButton.h"
 #include "reports/dialogs/ReportDialog.h"
+#include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/WindowPlaces.h"
@@ -33,7 +34,14 @@ struct FixedPlaces : WindowPlaces {
 
 class PrintDialogTest : public ReportTest {
 protected:
-    PrintDialogTest() { appState().Printers = &printers; }
+    // The dialogs print with the settings in memory: the fixture's.
+    PrintDialogTest()
+    {
+        AppState &state = appState();
+        state.Printers = &printers;
+        state.Company = settings.company;
+        state.PrintTopMargin = settings.topMargin;
+    }
     ~PrintDialogTest() override { appState().Printers = nullptr; }
 
     // The boxes enabled, top to bottom.

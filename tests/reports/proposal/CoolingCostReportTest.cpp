@@ -108,7 +108,7 @@ TEST_P(CoolingReportTest, FromTheCoolingWorksheetItsBoxesAsTheyStand)
 {
     const CoolingReportCase &c = GetParam();
     // Unsaved values in the job and another job's record must not show.
-    appState().Conditions.COOLBTUH = QStringLiteral("1");
+    openJob.conditions.COOLBTUH = QStringLiteral("1");
     const JobRecord other = jobRecord({{QStringLiteral("COOLBTUH"), FieldValue(QStringLiteral("2"))}});
     printInJob(PrintCoolingCost, QStringLiteral("LCool"), &other, boxes(c));
     expectReport(c, QStringLiteral("Smith"));
@@ -135,7 +135,7 @@ TEST_P(CoolingReportTest, FromAnotherWorksheetTheOpenJobsSavedRecord)
 TEST_P(CoolingReportTest, AJobWithoutASavedRecordPrintsItsValuesInMemory)
 {
     const CoolingReportCase &c = GetParam();
-    JobConditions &open = appState().Conditions;
+    JobConditions &open = openJob.conditions;
     open.COOLBTUH = jobValue(c.boxes[0]);
     open.SEER = jobValue(c.boxes[1]);
     open.OPHOURS = jobValue(c.boxes[2]);
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedCases, CoolingReportTest, ::testing::ValuesIn(Coo
 
 TEST_F(ProposalReportTest, PrintingTheCoolingReportChangesNoJobValue)
 {
-    JobConditions &open = appState().Conditions;
+    JobConditions &open = openJob.conditions;
     open.ELECCOST = 0.125f;
     open.COOLBTUH = QStringLiteral("36000");
     open.SEER = QStringLiteral("12");
@@ -159,7 +159,7 @@ TEST_F(ProposalReportTest, PrintingTheCoolingReportChangesNoJobValue)
     printFromJobList(PrintCoolingCost, &record);
     printInJob(PrintCoolingCost, QStringLiteral("LCool"), &record, coolingSheet({.elecCost = QStringLiteral("0.2")}));
     printInJob(PrintCoolingCost, QStringLiteral("LHeat"), &record);
-    EXPECT_EQ(conditionValues(appState().Conditions), before);
+    EXPECT_EQ(conditionValues(openJob.conditions), before);
     // The prices printed were the record's and the box's, not the job's.
     EXPECT_EQ(textList().count(QStringLiteral(" 0.0875 ")), 2);
     EXPECT_EQ(textList().count(QStringLiteral(" 0.2 ")), 1);

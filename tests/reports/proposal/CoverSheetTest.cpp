@@ -89,7 +89,7 @@ TEST_F(CoverSheetTest, MissingPartsLeaveTheirSeparatorsAndLines)
 
 TEST_F(CoverSheetTest, TheBlockStandsAtOneHeightWhateverTheLetterhead)
 {
-    CompanySettings &company = appState().Company;
+    CompanySettings &company = settings.company;
     company.CoFax.clear();
     company.CoLicenseNumber.clear();
     printInJob(PrintCoverSheet, QStringLiteral("LBid"), nullptr);

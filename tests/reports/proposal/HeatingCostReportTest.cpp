@@ -31,9 +31,9 @@ protected:
     HeatingReportTest() { setNote(QStringLiteral("HeatNote"), FieldValue(QStringLiteral("Heating costs vary."))); }
 
     // The open job holding the case's prices, temperatures and degree days.
-    static void openJob(const HeatingReportCase &c)
+    void openJobOf(const HeatingReportCase &c)
     {
-        JobConditions &open = appState().Conditions;
+        JobConditions &open = openJob.conditions;
         float *members[] = {&open.ELECCOST, &open.NGASCOST,   &open.LPGASCOST,   &open.FUELOILCOST,
                             &open.NGASEFF,  &open.LPGASEFF,   &open.FUELOILEFF,  &open.HEATPUMPCOP,
                             &open.NGOUTPUT, &open.LPOUTPUT,   &open.OILOUTPUT};
@@ -124,9 +124,9 @@ protected:
 TEST_P(HeatingReportTest, FromTheHeatingWorksheetItsHeatLossAndDegreeDaysAsTheyStand)
 {
     const HeatingReportCase &c = GetParam();
-    openJob(c);
-    appState().Conditions.HEATBTUH = QStringLiteral("1");
-    appState().Rooms[1].GTHL = QStringLiteral("2");
+    openJobOf(c);
+    openJob.conditions.HEATBTUH = QStringLiteral("1");
+    openJob.rooms[1].GTHL = QStringLiteral("2");
     printInJob(PrintHeatingCost, QStringLiteral("LHeat"), nullptr,
                heatingSheet({.heatLoss = QString::fromUtf8(c.heatLoss),
                              .degreeDays = QString::fromUtf8(c.degreeDays),
@@ -138,8 +138,8 @@ TEST_P(HeatingReportTest, FromTheJobListTheChosenJobsRecordAndRoomTable)
 {
     const HeatingReportCase &c = GetParam();
     const JobRecord record = saveJob(c);
-    appState().Conditions.ELECCOST = 9.99f; // the open job's values stay out
-    appState().Rooms[1].GTHL = QStringLiteral("2");
+    openJob.conditions.ELECCOST = 9.99f; // the open job's values stay out
+    openJob.rooms[1].GTHL = QStringLiteral("2");
     printFromJobList(PrintHeatingCost, &record);
     expectReport(c, QStringLiteral("Jones"));
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
@@ -148,10 +148,10 @@ TEST_P(HeatingReportTest, FromTheJobListTheChosenJobsRecordAndRoomTable)
 TEST_P(HeatingReportTest, FromAnotherWorksheetTheJobInMemory)
 {
     const HeatingReportCase &c = GetParam();
-    openJob(c);
+    openJobOf(c);
     // The heat loss the job's heating costs were worked out from, not the room loads' total.
-    appState().Conditions.HEATBTUH = QString::fromUtf8(c.heatLoss);
-    appState().Rooms[1].GTHL = QStringLiteral("36,000");
+    openJob.conditions.HEATBTUH = QString::fromUtf8(c.heatLoss);
+    openJob.rooms[1].GTHL = QStringLiteral("36,000");
     const JobRecord other = jobRecord({{QStringLiteral("ELECCOST"), FieldValue(9.99)}});
     printInJob(PrintHeatingCost, QStringLiteral("LCool"), &other);
     expectReport(c, QStringLiteral("Smith"));
@@ -164,10 +164,10 @@ class HeatingReportMends : public HeatingReportTest {};
 TEST_F(HeatingReportMends, FromAnotherWorksheetWithoutAKeptHeatLossTheRoomLoadsTotal)
 {
     const HeatingReportCase &worked = HeatingReportCases[0];
-    openJob(worked);
+    openJobOf(worked);
     for (const char *kept : {"", "0", "-5"}) {
-        appState().Conditions.HEATBTUH = QString::fromUtf8(kept);
-        appState().Rooms[1].GTHL = QStringLiteral("50,000");
+        openJob.conditions.HEATBTUH = QString::fromUtf8(kept);
+        openJob.rooms[1].GTHL = QStringLiteral("50,000");
         printInJob(PrintHeatingCost, QStringLiteral("LBid"), nullptr);
         EXPECT_EQ(textAt(FactorsY, 1), QStringLiteral(" 50000 ")) << kept;
         EXPECT_EQ(textAt(HeadsY + 2 * Line10 + 90, 1), QStringLiteral("$1250.00")) << kept;
@@ -178,16 +178,16 @@ TEST_F(HeatingReportMends, FromAnotherWorksheetWithoutAKeptHeatLossTheRoomLoadsT
 TEST_F(HeatingReportMends, PrintingOpensNoWindowAndChangesNoJobValue)
 {
     const HeatingReportCase &worked = HeatingReportCases[0];
-    openJob(worked);
-    appState().Conditions.HEATBTUH = QStringLiteral("50000");
-    const QStringList before = conditionValues(appState().Conditions);
-    const RoomRecord roomBefore = appState().Rooms[1];
+    openJobOf(worked);
+    openJob.conditions.HEATBTUH = QStringLiteral("50000");
+    const QStringList before = conditionValues(openJob.conditions);
+    const RoomRecord roomBefore = openJob.rooms[1];
     const JobRecord record = saveJob(HeatingReportCases[1]);
     printInJob(PrintHeatingCost, QStringLiteral("LPaybak"), &record);
     printFromJobList(PrintHeatingCost, &record);
-    EXPECT_EQ(conditionValues(appState().Conditions), before);
-    EXPECT_EQ(appState().Rooms[1].GTHL, roomBefore.GTHL);
-    EXPECT_EQ(appState().Rooms[2].S, QString());
+    EXPECT_EQ(conditionValues(openJob.conditions), before);
+    EXPECT_EQ(openJob.rooms[1].GTHL, roomBefore.GTHL);
+    EXPECT_EQ(openJob.rooms[2].S, QString());
     EXPECT_TRUE(QGuiApplication::topLevelWindows().isEmpty());
     // Each printed its own job's heat loss.
     EXPECT_EQ(textList().count(QStringLiteral(" 50000 ")), 1);

@@ -96,9 +96,9 @@ protected:
             fields.insert(QLatin1StringView(field), FieldValue(QString::fromUtf8(value)));
         return jobRecord(fields);
     }
-    static void openOnWorksheet()
+    void openOnWorksheet()
     {
-        JobPayback &p = appState().Payback;
+        JobPayback &p = openJob.payback;
         QString *members[] = {&p.PSTANDARDNAME,    &p.PSTANDARDPRICE,       &p.PSTANDARDCOOLINGCOST,
                               &p.PSTANDARDHEATINGCOST, &p.PHIEFFNAME,       &p.PHIEFFPRICE,
                               &p.PHIEFFCOOLINGCOST, &p.PHIEFFHEATINGCOST,   &p.STDANNUALCOST,
@@ -173,7 +173,7 @@ TEST_F(PaybackReportTest, FromTheJobListTheChosenJobsRecord)
 TEST_F(PaybackReportTest, FromAnotherWorksheetTheOpenJobsSavedRecord)
 {
     openOnWorksheet();
-    appState().Payback.PSTANDARDNAME = QStringLiteral("Unsaved");
+    openJob.payback.PSTANDARDNAME = QStringLiteral("Unsaved");
     const JobRecord record = saved();
     printInJob(PrintPayback, QStringLiteral("LHeat"), &record);
     expectReport(QStringLiteral("Smith"), FromTheRecord);
@@ -209,7 +209,7 @@ TEST_F(PaybackReportTest, TheMoneyInputsFollowTheirSourcesPatterns)
     for (const auto &[field, value] : values)
         fields.insert(QLatin1StringView(field), FieldValue(QString::fromUtf8(value)));
     const JobRecord record = jobRecord(fields);
-    JobPayback &open = appState().Payback;
+    JobPayback &open = openJob.payback;
     open.PSTANDARDPRICE = QStringLiteral("0.5");
     open.PSTANDARDHEATINGCOST = QStringLiteral("12x");
     open.PANNUALSAVINGSAMOUNT = QStringLiteral("-123.00");

@@ -22,7 +22,7 @@ namespace {
 
 class ProposalPdfTest : public ProposalReportTest {
 protected:
-    ProposalPdfTest() { appState().Bid = workedBid(); }
+    ProposalPdfTest() { openJob.bid = workedBid(); }
 
     // Prints the reports one after the other into one PDF file on a Letter sheet.
     QString printPdf(const QString &name, std::initializer_list<ReportProcedure> reports, const PrintedEntries &worksheet = {})
@@ -31,7 +31,7 @@ protected:
         PdfFileTarget target(path, QPageSize(QPageSize::Letter));
         for (ReportProcedure report : reports) {
             PaintingPrinter pdf(target);
-            ReportContext context{pdf, false, nullptr, QDate(2026, 3, 9), worksheet};
+            ReportContext context = reportContext(pdf, false, nullptr, QDate(2026, 3, 9), worksheet);
             report(context);
             job.dialogs->showNotices(context.told); // as the print run tells them
         }
@@ -58,7 +58,7 @@ private:
 
 TEST_F(ProposalPdfTest, TheProposalReadsAsTheContractorHandsItOver)
 {
-    appState().CurrentForm = QStringLiteral("LBid");
+    printedFrom = WindowName::LBid;
     const QString path = printPdf(QStringLiteral("proposal.pdf"), {PrintProposal});
     EXPECT_EQ(pdfPages(path), 1);
     expectInOrder(pdfText(path),
@@ -81,11 +81,11 @@ TEST_F(ProposalPdfTest, TheProposalReadsAsTheContractorHandsItOver)
 
 TEST_F(ProposalPdfTest, ALongProposalKeepsItsSignaturesTogetherOnItsLastPage)
 {
-    appState().CurrentForm = QStringLiteral("LBid");
+    printedFrom = WindowName::LBid;
     QStringList notes;
     for (int i = 1; i <= 40; ++i)
         notes << QStringLiteral("Note line %1").arg(i);
-    appState().Bid.BNOTES = notes.join(QStringLiteral("\r\n"));
+    openJob.bid.BNOTES = notes.join(QStringLiteral("\r\n"));
     const QString path = printPdf(QStringLiteral("long.pdf"), {PrintProposal});
     ASSERT_EQ(pdfPages(path), 2);
     const QStringList pages = pdfText(path).split(QLatin1Char('\f'));
@@ -100,8 +100,8 @@ TEST_F(ProposalPdfTest, ALongProposalKeepsItsSignaturesTogetherOnItsLastPage)
 
 TEST_F(ProposalPdfTest, TheCoverSheetCostAndPaybackReportsPrintTheirPages)
 {
-    appState().CurrentForm = QStringLiteral("LCool");
-    JobConditions &open = appState().Conditions;
+    printedFrom = WindowName::LCool;
+    JobConditions &open = openJob.conditions;
     open.ELECCOST = 0.1f;
     open.NGASCOST = 1;
     open.LPGASCOST = 2;

@@ -86,9 +86,8 @@ class ProposalReportTest : public ReportTest {
 protected:
     ProposalReportTest()
     {
-        AppState &state = appState();
-        state.CurrentForm = QStringLiteral("LoadCalc");
-        JobHeader &header = state.Header;
+        printedFrom = WindowName::LoadCalc;
+        JobHeader &header = openJob.header;
         header.CustomerName = QStringLiteral("Smith");
         header.Address1 = QStringLiteral("14 Elm Rd");
         header.City = QStringLiteral("Dayton");
@@ -104,16 +103,16 @@ protected:
     void printInJob(reports::ReportProcedure report, const QString &form, const JobRecord *saved,
                     const PrintedEntries &worksheet = {})
     {
-        appState().CurrentForm = form;
-        reports::ReportContext context{printer, false, saved, QDate(2026, 3, 9), worksheet};
+        printedFrom = windowNamed(form);
+        reports::ReportContext context = reportContext(printer, false, saved, QDate(2026, 3, 9), worksheet);
         report(context);
         job.dialogs->showNotices(context.told); // as the print run tells them
     }
     // Prints the report for the job chosen in the main menu's job list.
     void printFromJobList(reports::ReportProcedure report, const JobRecord *saved)
     {
-        appState().CurrentForm = QStringLiteral("MainMenu");
-        reports::ReportContext context{printer, true, saved, QDate(2026, 3, 9)};
+        printedFrom = WindowName::MainMenu;
+        reports::ReportContext context = reportContext(printer, true, saved, QDate(2026, 3, 9));
         report(context);
         job.dialogs->showNotices(context.told); // as the print run tells them
     }

@@ -32,12 +32,12 @@ QStringList wrappedAtTen(const QString &text)
 
 class ProposalTest : public ProposalReportTest {
 protected:
-    ProposalTest() { appState().Bid = workedBid(); }
+    ProposalTest() { openJob.bid = workedBid(); }
 
     // The job as saved, with a title of its own and another customer.
-    static Fields savedFields()
+    Fields savedFields() const
     {
-        const JobBid &bid = appState().Bid;
+        const JobBid &bid = openJob.bid;
         return {{QStringLiteral("JobNumber"), FieldValue(25)},
                 {QStringLiteral("BIDTITLE"), FieldValue(QStringLiteral("Heating and Cooling Proposal"))},
                 {QStringLiteral("CustomerName"), FieldValue(QStringLiteral("Jones"))},
@@ -146,7 +146,7 @@ protected:
 
 TEST_F(ProposalTest, FromTheBidWorksheetTheBidAndCustomerAsTheyStand)
 {
-    const JobBid bid = appState().Bid;
+    const JobBid bid = openJob.bid;
     Fields saved = savedFields();
     saved.insert(QStringLiteral("BSEER"), FieldValue(QStringLiteral("13 SEER")));
     const JobRecord record = jobRecord(saved);
@@ -159,9 +159,9 @@ TEST_F(ProposalTest, FromTheBidWorksheetTheBidAndCustomerAsTheyStand)
 
 TEST_F(ProposalTest, FromTheJobListAndFromAnotherWorksheetTheSavedRecord)
 {
-    const JobBid bid = appState().Bid;
+    const JobBid bid = openJob.bid;
     const JobRecord record = jobRecord(savedFields());
-    appState().Bid.BSEER = QStringLiteral("Unsaved");
+    openJob.bid.BSEER = QStringLiteral("Unsaved");
     printFromJobList(PrintProposal, &record);
     expectProposal({QStringLiteral("Heating and Cooling Proposal for :"), QStringLiteral("Jones"),
                     QStringLiteral("9 Oak Ave"), QStringLiteral("Xenia, OH    45385"), QStringLiteral("555-0142")},
@@ -217,8 +217,8 @@ TEST_F(ProposalTest, TheIntroductionAndNotesAreWrappedInTheFontTheyPrintIn)
     printer.setFontSize(14);
     printer.setBold(true);
     const QString longIntro = WorkedIntro + QLatin1Char(' ') + WorkedIntro;
-    appState().Bid.BINTRO = longIntro;
-    appState().Bid.BNOTES = longIntro;
+    openJob.bid.BINTRO = longIntro;
+    openJob.bid.BNOTES = longIntro;
     printInJob(PrintProposal, QStringLiteral("LBid"), nullptr);
 
     const QStringList expected = wrappedAtTen(longIntro);
@@ -239,7 +239,7 @@ TEST_F(ProposalTest, LongNotesGoOnOnANewPageAndTheSignaturesStayWhole)
     QStringList notes;
     for (int i = 1; i <= 40; ++i)
         notes << QStringLiteral("Note line %1").arg(i);
-    appState().Bid.BNOTES = notes.join(QStringLiteral("\r\n"));
+    openJob.bid.BNOTES = notes.join(QStringLiteral("\r\n"));
     printInJob(PrintProposal, QStringLiteral("LBid"), nullptr);
 
     ASSERT_EQ(printer.documents().size(), 1);
@@ -272,7 +272,7 @@ TEST_F(ProposalTest, TheSignatureBlockMovesWholeToTheNextPage)
         QStringList notes;
         for (int i = 1; i <= count; ++i)
             notes << QStringLiteral("Note %1").arg(i);
-        appState().Bid.BNOTES = notes.join(QStringLiteral("\r\n"));
+        openJob.bid.BNOTES = notes.join(QStringLiteral("\r\n"));
         printer = RecordingPrinter(12240);
         printInJob(PrintProposal, QStringLiteral("LBid"), nullptr);
         SCOPED_TRACE(count);
@@ -288,7 +288,7 @@ TEST_F(ProposalTest, ALongIntroductionCarriesTheBodyOver)
     QStringList intro;
     for (int i = 1; i <= 50; ++i)
         intro << QStringLiteral("Introduction line %1").arg(i);
-    appState().Bid.BINTRO = intro.join(QStringLiteral("\r\n"));
+    openJob.bid.BINTRO = intro.join(QStringLiteral("\r\n"));
     printInJob(PrintProposal, QStringLiteral("LBid"), nullptr);
     expectNothingPassesTheFooter();
     // The equipment, the prices with the total, and the signatures each on one page.
@@ -305,7 +305,7 @@ TEST_F(ProposalTest, ALongIntroductionCarriesTheBodyOver)
 // need, every row over the rule, every word kept in order; the others print on one row.
 TEST_F(ProposalTest, EquipmentWiderThanTheRuleStaysOverIt)
 {
-    JobBid &bid = appState().Bid;
+    JobBid &bid = openJob.bid;
     bid.BEQUIPMENTNAME = QStringLiteral("3 Ton Carrier Comfort 16 Heat Pump 25HCC536A003 with FV4CNF003 Fan Coil "
                                         "and 10 kW Electric Strip Heat");
     bid.BEQUIPMENTTYPE = QStringLiteral("Heat Pump");

@@ -24,12 +24,12 @@ QString titleOf(const PrintDocument &document)
 
 TEST_F(ProposalReportTest, TickedBoxesPrintTheirReportsInThePrintingOrder)
 {
-    appState().Bid = workedBid();
+    openJob.bid = workedBid();
     job.addJob(25, {{QStringLiteral("CustomerName"), FieldValue(QStringLiteral("Jones"))}});
     job.addRooms(25, {roomRow(1, QStringLiteral("Den"), {{QStringLiteral("GTHL"), FieldValue("48,000")}})});
     const JobRecord record = jobRecord({{QStringLiteral("JobNumber"), FieldValue(25)},
                                         {QStringLiteral("CustomerName"), FieldValue(QStringLiteral("Jones"))}});
-    appState().CurrentForm = QStringLiteral("MainMenu");
+    printedFrom = WindowName::MainMenu;
     const QList<ScheduledReport> reports =
         scheduleReports({QStringLiteral("Check11"), QStringLiteral("Check10"), QStringLiteral("Check9"),
                          QStringLiteral("Check8"), QStringLiteral("Check5")});
@@ -41,7 +41,7 @@ TEST_F(ProposalReportTest, TickedBoxesPrintTheirReportsInThePrintingOrder)
                                   QStringLiteral("Cover Sheet")}));
 
     RecordingPrintService printers;
-    ReportJob chosen{true, &record, {}};
+    const ReportJob chosen = reportJob(true, &record);
     EXPECT_EQ(printReports(reports, printers, chosen, job.dialogs->tell()).printed, 5);
     ASSERT_EQ(printers.documents.size(), 5);
     EXPECT_EQ(titleOf(printers.documents[0]), QStringLiteral("Payback Analysis for Jones"));
@@ -55,7 +55,7 @@ TEST_F(ProposalReportTest, TickedBoxesPrintTheirReportsInThePrintingOrder)
     // A job without its room table: the heating report says so and prints nothing; the others print.
     printers.documents.clear();
     const JobRecord tableless = jobRecord({{QStringLiteral("JobNumber"), FieldValue(26)}});
-    EXPECT_EQ(printReports(reports, printers, {true, &tableless, {}}, job.dialogs->tell()).printed, 4);
+    EXPECT_EQ(printReports(reports, printers, reportJob(true, &tableless), job.dialogs->tell()).printed, 4);
     ASSERT_EQ(job.dialogs->shown().size(), 1);
     EXPECT_TRUE(job.dialogs->lastText().startsWith(QLatin1String("Error printing Heating Operating Costs: ")));
 }
