@@ -1,6 +1,6 @@
 #pragma once
-// GetRoomData's work for any caller: the customer window names the job by its job number box,
-// the print dialog by its job cursor.
+// GetRoomData's work: the customer window opening a job by its job number box. A print from the
+// job list reads its rooms into a list of its own (readRoomTable), never into the open job.
 
 #include "shared/Notice.h"
 
