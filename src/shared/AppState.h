@@ -1,5 +1,5 @@
 #pragma once
-// The one application state: what the program's windows share: the open job, the settings in
+// The one application state: what the program's windows share: the open job (its OpenJob base), the settings in
 // memory, which window is current, the State handed between setup windows, and the services the
 // program installs. Values a routine needs only while it runs are its own locals; tests make a
 // fresh one with resetAppState().
@@ -18,9 +18,7 @@
 
 #include "platform/DialogLayer.h"
 #include "shared/CompanySettings.h"
-#include "shared/JobConditions.h"
-#include "shared/JobRecords.h"
-#include "shared/RoomRecord.h"
+#include "shared/OpenJob.h"
 
 #include <QString>
 #include <QUrl>
@@ -31,21 +29,9 @@ namespace hk {
 
 class PrintService;
 
-struct AppState {
-    // The open job.
-    JobHeader Header;                      // the customer window's job fields
-    JobBid Bid;                            // the bid worksheet's fields
-    JobPayback Payback;                    // the payback worksheet's fields
-    RoomList Rooms;
-    std::int16_t CurrentRoom = 1;
-    JobConditions Conditions;              // JobConditions
-    ParameterChangeFlags ChangeFlags;      // ParameterChangeFlags
-    QString ConstructionQuality;           // "Custom", "Poor", "Normal" or "Best"
-    QString JobStatus;                     // "NEW", "EXISTING" or empty
-    QString CustomerChanged;               // "Changed" or empty
-    std::int16_t RoomChanged = 0;
-    std::int16_t DuctRoomChanged = 0;
-
+// The open job is its base while the windows still share it through here; core routines take
+// it as an OpenJob parameter.
+struct AppState : OpenJob {
     // Settings in memory.
     CompanySettings Company;               // CompanySettings
     DuctSizeTables DuctSizes;              // DuctSizeTables
