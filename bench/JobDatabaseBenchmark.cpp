@@ -17,6 +17,7 @@
 #include "jobstore/RoomRows.h"
 #include "jobstore/RoomTableSchema.h"
 #include "jobstore/SaveData.h"
+#include "support/JobDatabaseFixture.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FieldAssignment.h"
 #include "platform/FilePaths.h"
@@ -132,7 +133,7 @@ void SaveJob(benchmark::State &state)
         state.PauseTiming();
         setup.openJob();
         state.ResumeTiming();
-        if (!jobstore::SaveData({}, [](const Notice &) {}).saved)
+        if (!hk::test::saveOpenJob({}, [](const Notice &) {}).saved)
             state.SkipWithError("the save failed");
     }
 }
@@ -150,7 +151,7 @@ void SaveNewJob(benchmark::State &state)
         appState().Header.JobNumber.clear();
         appState().JobStatus = QStringLiteral("NEW");
         state.ResumeTiming();
-        const jobstore::SaveResult saved = jobstore::SaveData({}, [](const Notice &) {});
+        const jobstore::SaveResult saved = hk::test::saveOpenJob({}, [](const Notice &) {});
         state.PauseTiming();
         if (!saved.saved || !saved.inserted)
             state.SkipWithError("the save failed");
@@ -201,7 +202,7 @@ void ResidentAfterListAndSave(benchmark::State &state)
         setup.openJob();
         if (jobs == 0)
             appState().Header.JobNumber.clear();
-        if (!jobstore::SaveData({}, [](const Notice &) {}).saved)
+        if (!hk::test::saveOpenJob({}, [](const Notice &) {}).saved)
             state.SkipWithError("the save failed");
     }
     state.counters["rss_mb"] = double(residentKb()) / 1024.0;
@@ -338,7 +339,7 @@ void SaveBesideBare(benchmark::State &state)
         QElapsedTimer clock;
         const double cpu0 = processorMs();
         clock.start();
-        if (!jobstore::SaveData({}, [](const Notice &) {}).saved)
+        if (!hk::test::saveOpenJob({}, [](const Notice &) {}).saved)
             state.SkipWithError("the save failed");
         const double save = double(clock.nsecsElapsed()) / 1e6;
         const double cpu1 = processorMs();

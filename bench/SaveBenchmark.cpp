@@ -1,6 +1,7 @@
 // Saving a 30-room job and reading it back, on a temporary copy of the factory job database.
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/SaveData.h"
+#include "support/JobDatabaseFixture.h"
 #include "platform/Database.h"
 #include "shared/AppState.h"
 #include "support/widgets/BenchmarkMain.h"
@@ -31,7 +32,7 @@ struct SavedJob {
             for (const auto &info : RoomRecord::members())
                 if (info.stored)
                     state.Rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
-        jobstore::SaveData({}, dialogs.tell());
+        hk::test::saveOpenJob({}, dialogs.tell());
     }
 };
 
@@ -39,7 +40,7 @@ void BM_SaveThirtyRoomJob(benchmark::State &run)
 {
     SavedJob job;
     for (auto _ : run) {
-        const bool saved = jobstore::SaveData({}, job.dialogs.tell()).saved;
+        const bool saved = hk::test::saveOpenJob({}, job.dialogs.tell()).saved;
         job.dialogs.clear();
         if (!saved)
             run.SkipWithError("save failed");

@@ -25,7 +25,7 @@ struct SearchSetup {
         hk::appState().Dialogs = &dialogs;
         hk::appState().Company.NetworkPath = hk::bench::jobDatabaseFolder(jobs);
         // The first use of the job database in a run reads its schema (FirstOpen measures it).
-        hk::Database::open(hk::jobstore::jobDatabasePath(), hk::OpenMode::Shared).hasTable(QStringLiteral("Projects"));
+        hk::Database::open(hk::jobstore::jobDatabasePath(hk::appState().Company.NetworkPath), hk::OpenMode::Shared).hasTable(QStringLiteral("Projects"));
         window = std::make_unique<hk::jobs::LCustInfo>();
         hk::appState().CurrentForm = QStringLiteral("LoadCalc");
         window->showForm();

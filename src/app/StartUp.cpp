@@ -102,9 +102,9 @@ void fallBackToLocalDatabases(AppState &state)
 // The job database of the data folder in this version's layout before any job is read: a file of
 // the earlier layout is converted once, now, rather than in the middle of the user's first
 // search. A file that is missing or cannot be reached is left to the job windows to report.
-void bringJobDatabaseToCurrentLayout()
+void bringJobDatabaseToCurrentLayout(const QString &dataFolder)
 {
-    const QString file = jobstore::jobDatabasePath();
+    const QString file = jobstore::jobDatabasePath(dataFolder);
     std::optional<jobstore::LayoutConversion> conversion;
     try {
         retryWhileBusy(file, QStringLiteral("Job Database"), [&] { conversion = jobstore::convertToCurrentLayout(file); });
@@ -160,7 +160,7 @@ bool readStartupSettings(AppState &state)
             startupStep(readDuctSizes);
         }
     }
-    bringJobDatabaseToCurrentLayout();
+    bringJobDatabaseToCurrentLayout(state.Company.NetworkPath);
     state.PrintTopMargin = ReportTopMargin;
     return true;
 }

@@ -13,6 +13,7 @@
 #include "jobs/LCustInfo.h"
 #include "jobstore/JobSaves.h"
 #include "jobstore/SaveData.h"
+#include "platform/DatabaseFiles.h"
 #include "shared/AppState.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
@@ -53,7 +54,10 @@ void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
     QObject::connect(&sheet, &WorksheetShell::printRequested, &sheet,
                      [&registry] { registry.load(WindowName::LPrint2); });
     QObject::connect(&sheet, &WorksheetShell::saveRequested,
-                     [](const jobstore::SaveRequest &request) { jobstore::SaveData(request, showNotice); });
+                     [](const jobstore::SaveRequest &request) {
+                         AppState &state = appState();
+                         jobstore::SaveData(state, {state.dataFile(dbfile::jobs()), state.CurrentForm}, request, showNotice);
+                     });
     // Every worksheet shows its grey Save Job again once a save has written the job.
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &WorksheetShell::jobSaved);
 }

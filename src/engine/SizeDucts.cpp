@@ -106,7 +106,7 @@ std::optional<std::int16_t> DuctDesign::defaultCfmPerTon(Notices &told)
 {
     if (!m_read) {
         m_read = true;
-        const QString path = settings::designDataPath();
+        const QString path = settings::designDataPath(appState().ProgramFolder);
         // The table is opened and its row looked for even when no option is chosen; only then no
         // field is read and the CFM per ton is 0.
         try {

@@ -20,7 +20,7 @@ void LCustInfo::findCustomerClicked()
     m_newPair->setPending(false);
     state.JobStatus = QStringLiteral("EXISTING");
     m_ui.txtCustomername->setReadOnly(false);
-    m_dataFind.setDatabase(jobstore::jobDatabasePath());
+    m_dataFind.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
     ClearFields();
     emit openJobDropped();
     setMode(Mode::Searching);

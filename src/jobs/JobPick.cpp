@@ -72,11 +72,13 @@ void LCustInfo::GetRoomData()
 {
     bool whole = false;
     const qlonglong job = JobHeaderBoxes::text(m_ui.txtJobNumber).toLongLong(&whole);
+    AppState &state = appState();
     Notices told;
     if (!whole || job < 0)
-        jobstore::refuseBadJobNumber(told);
+        jobstore::refuseBadJobNumber(state.Rooms, told);
     else
-        jobstore::loadJobRooms(job, told);
+        jobstore::loadJobRooms(jobstore::jobDatabasePath(state.Company.NetworkPath), job, state.Rooms, state.CurrentRoom,
+                               told);
     showNotices(told);
 }
 
@@ -88,7 +90,7 @@ void LCustInfo::showSavedJob()
     m_search->standOnJob(jobNumber);
     bool whole = false;
     const qlonglong job = jobNumber.toLongLong(&whole);
-    m_dataFind.setDatabase(jobstore::jobDatabasePath());
+    m_dataFind.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
     m_dataFind.setAllJobsSource();
     m_dataFind.refresh();
     try {

@@ -6,6 +6,7 @@
 #include "jobstore/JobDatabase.h"
 #include "jobstore/SearchPattern.h"
 #include "platform/AppError.h"
+#include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
@@ -120,7 +121,7 @@ void JobSearch::run()
     int matches = 0;
     try {
         if (m_cursor.database().isEmpty())
-            m_cursor.setDatabase(jobstore::jobDatabasePath());
+            m_cursor.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
         m_cursor.setSearchSource(info.field, jobstore::SearchPattern(m_value));
         m_cursor.refresh();
         matches = static_cast<int>(m_cursor.matches().size());

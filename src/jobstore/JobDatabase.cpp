@@ -2,13 +2,12 @@
 
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
-#include "shared/AppState.h"
 
 namespace hk::jobstore {
 
-QString jobDatabasePath()
+QString jobDatabasePath(const QString &dataFolder)
 {
-    return joinPath(appState().Company.NetworkPath, dbfile::jobs());
+    return joinPath(dataFolder, dbfile::jobs());
 }
 
 } // namespace hk::jobstore

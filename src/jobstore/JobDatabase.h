@@ -5,7 +5,8 @@
 
 namespace hk::jobstore {
 
-// The job database in the data folder; opening it finds the file without regard to case.
-QString jobDatabasePath();
+// The job database in `dataFolder` (the company's NetworkPath); opening it finds the file without
+// regard to case.
+QString jobDatabasePath(const QString &dataFolder);
 
 } // namespace hk::jobstore

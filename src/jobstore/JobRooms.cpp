@@ -1,9 +1,7 @@
 #include "jobstore/JobRooms.h"
 
-#include "jobstore/JobDatabase.h"
 #include "jobstore/RoomTableReader.h"
 #include "platform/AppError.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 namespace hk::jobstore {
@@ -14,12 +12,12 @@ Notice jobDataFailure(int errorNumber)
             QStringLiteral("Database Error")};
 }
 
-bool loadJobRooms(std::int64_t jobNumber, Notices &told)
+bool loadJobRooms(const QString &jobDatabase, std::int64_t jobNumber, RoomList &rooms, std::int16_t &currentRoom,
+                  Notices &told)
 {
-    AppState &state = appState();
-    const RoomTableRead read = readRoomTable(jobDatabasePath(), jobNumber, state.Rooms);
+    const RoomTableRead read = readRoomTable(jobDatabase, jobNumber, rooms);
     if (read.slotCounter > 0)
-        state.CurrentRoom = static_cast<std::int16_t>(read.slotCounter);
+        currentRoom = static_cast<std::int16_t>(read.slotCounter);
     if (read.failure) {
         told << jobDataFailure(read.failure->number());
         return false;
@@ -27,9 +25,9 @@ bool loadJobRooms(std::int64_t jobNumber, Notices &told)
     return true;
 }
 
-void refuseBadJobNumber(Notices &told)
+void refuseBadJobNumber(RoomList &rooms, Notices &told)
 {
-    appState().Rooms.erase();
+    rooms.erase();
     told << jobDataFailure(err::InvalidName);
 }
 

@@ -5,7 +5,6 @@
 #include "jobstore/JobWriter.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
-#include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
 #include "shared/NumberText.h"
 
@@ -20,19 +19,19 @@ const QString SaveJobTitle = QStringLiteral("Save Job");
 const QString NotSavedText = QStringLiteral("The job has not been saved.");
 constexpr int ReasonsShown = 8;
 
-JobToWrite jobFromState(const AppState &state, const SaveRequest &request)
+JobToWrite jobToWrite(const OpenJob &open, const QString &form, const SaveRequest &request)
 {
-    return {state.Header,  state.Conditions,  state.Bid,
-            state.Payback, state.Rooms,       state.CurrentForm,
+    return {open.Header,  open.Conditions, open.Bid,
+            open.Payback, open.Rooms,      form,
             request.loadTotalShown, num::shortDate(QDate::currentDate())};
 }
 
 // Only slots 1 to 30 are stored; the slots beyond stay as they were.
-void takeBack(AppState &state, const JobToWrite &job)
+void takeBack(OpenJob &open, const JobToWrite &job)
 {
-    state.Header = job.header;
+    open.Header = job.header;
     for (int slot = 1; slot <= StoredRoomSlots; ++slot)
-        state.Rooms[slot] = job.rooms[slot];
+        open.Rooms[slot] = job.rooms[slot];
 }
 
 void tellRefusal(const QStringList &reasons, const Tell &tell)
@@ -52,16 +51,15 @@ void tellFailure(int errorNumber, const Tell &tell)
 
 } // namespace
 
-SaveResult SaveData(const SaveRequest &request, const Tell &tell)
+SaveResult SaveData(OpenJob &job, const SavePlace &place, const SaveRequest &request, const Tell &tell)
 {
-    AppState &state = appState();
-    JobToWrite job = jobFromState(state, request);
+    JobToWrite toWrite = jobToWrite(job, place.form, request);
     SaveResult result;
     try {
-        prepareRooms(job);
+        prepareRooms(toWrite);
         HourglassCursor hourglass;
-        Database db = openJobDatabase(state.dataFile(QStringLiteral("LPROJECTS.MDB")), OpenMode::Shared);
-        const WrittenJob written = writeJob(db, job);
+        Database db = openJobDatabase(place.jobDatabase, OpenMode::Shared);
+        const WrittenJob written = writeJob(db, toWrite);
         result = {true, written.jobNumber, written.mode == SaveMode::AddNew};
     } catch (const SaveRefused &refused) {
         tellRefusal(refused.reasons(), tell);
@@ -74,11 +72,11 @@ SaveResult SaveData(const SaveRequest &request, const Tell &tell)
         return result;
     }
 
-    takeBack(state, job);
-    tell({QStringLiteral("Job ") + state.Header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
-    state.JobStatus = QStringLiteral("EXISTING");
+    takeBack(job, toWrite);
+    tell({QStringLiteral("Job ") + job.Header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
+    job.JobStatus = QStringLiteral("EXISTING");
     emit jobSaves().saved(result);
-    state.CustomerChanged.clear();
+    job.CustomerChanged.clear();
     return result;
 }
 

@@ -4,10 +4,17 @@
 // customer window's job cursor) from the result or from the signal JobSaves::saved.
 
 #include "shared/Notice.h"
+#include "shared/OpenJob.h"
 
 #include <QString>
 
 namespace hk::jobstore {
+
+// What the application knows of the save beside the job: where it is written and from which window.
+struct SavePlace {
+    QString jobDatabase; // the job database of the data folder
+    QString form;        // the current window's name (CurrentForm): the job's done flags and stored form
+};
 
 // What the calling worksheet knows that the application state does not.
 struct SaveRequest {
@@ -22,12 +29,12 @@ struct SaveResult {
     bool inserted = false; // the job's record was created by this save
 };
 
-// Writes the open job (appState(): Header, Conditions, Rooms, Bid, Payback, CurrentForm) in one
-// transaction, shows the hourglass meanwhile and then tells "Job n has been saved" through
+// Writes `job` (its Header, Conditions, Rooms, Bid and Payback) as saved from `place.form` into
+// `place.jobDatabase` in one transaction, shows the hourglass meanwhile and then tells "Job n has been saved" through
 // `tell`, before the listeners hear of it. On success the job has its number and date in Header,
 // Rooms hold their stored substitutes, JobStatus is "EXISTING", CustomerChanged is empty, and the
 // listeners hear of it. On failure `tell` says why and that the job was not saved; memory and the
 // database are as they were.
-SaveResult SaveData(const SaveRequest &request, const Tell &tell);
+SaveResult SaveData(OpenJob &job, const SavePlace &place, const SaveRequest &request, const Tell &tell);
 
 } // namespace hk::jobstore

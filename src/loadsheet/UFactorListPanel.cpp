@@ -44,7 +44,7 @@ void UFactorListPanel::showList(int index)
     m_ui.lblSelectUFactor->setText(QLatin1String(list.title));
     Notices told;
     const QList<QStringList> rows = settings::readReferenceList(
-        QLatin1String(list.table), QStringLiteral("U-factor list"), QStringLiteral("U-Factors"), told);
+        settings::designDataPath(appState().ProgramFolder), QLatin1String(list.table), QStringLiteral("U-factor list"), QStringLiteral("U-Factors"), told);
     showNotices(told);
     showReferenceRows(m_ui.GridUfactors, rows);
     highlightBox(m_boxes[static_cast<size_t>(index)]);

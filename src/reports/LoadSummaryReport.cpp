@@ -135,7 +135,7 @@ void PrintLoadSummary(ReportContext &context)
     printer.setCurrentY(printer.currentY() + 90);
     rule(printer, columns, printer.currentY());
 
-    frame.disclaimer(QStringLiteral("LoadSummary"), context.told);
+    frame.disclaimer(context.settings.notesFile, QStringLiteral("LoadSummary"), context.told);
     frame.footer(context.today);
     printer.endDoc();
 }

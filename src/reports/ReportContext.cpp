@@ -1,6 +1,5 @@
 #include "reports/ReportContext.h"
 
-#include "jobstore/JobDatabase.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/RoomTableReader.h"
 
@@ -18,7 +17,7 @@ QString titleCustomerName(const ReportContext &context)
     return customerName(context.fromJobList, context.savedJob, context.job.header);
 }
 
-ChosenRoomsRead readChosenJobRooms(const JobRecord *savedJob, RoomList &rooms)
+ChosenRoomsRead readChosenJobRooms(const QString &jobDatabase, const JobRecord *savedJob, RoomList &rooms)
 {
     rooms.erase();
     ChosenRoomsRead read;
@@ -26,7 +25,7 @@ ChosenRoomsRead readChosenJobRooms(const JobRecord *savedJob, RoomList &rooms)
     read.numbered = number.isNumber();
     if (!read.numbered)
         return read;
-    jobstore::RoomTableRead table = jobstore::readRoomTable(jobstore::jobDatabasePath(), number.integer(), rooms);
+    jobstore::RoomTableRead table = jobstore::readRoomTable(jobDatabase, number.integer(), rooms);
     read.slotsFilled = table.slotsFilled;
     read.failure = std::move(table.failure);
     return read;

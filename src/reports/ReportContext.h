@@ -35,10 +35,11 @@ struct PrintedJob {
     JobPayback payback;
 };
 
-// The settings a report prints with: the letterhead's company, the duct size tables and the top
-// margin of the page, in twips.
+// The settings a report prints with: the letterhead's company, the report notes' file, the duct
+// size tables and the top margin of the page, in twips.
 struct ReportSettings {
     CompanySettings company;
+    QString notesFile; // the settings database whose report notes the disclaimers print
     DuctSizeTables ductSizes;
     int topMargin = 0;
 };
@@ -81,8 +82,8 @@ QString titleCustomerName(const ReportContext &context);
 QString customerName(bool fromJobList, const JobRecord *savedJob, const JobHeader &openJob);
 
 // Reads the rooms of the job whose saved record the job list chose into `rooms` (emptied first),
-// from the data folder's job database. Nothing else is read or changed.
-ChosenRoomsRead readChosenJobRooms(const JobRecord *savedJob, RoomList &rooms);
+// from `jobDatabase`, the data folder's. Nothing else is read or changed.
+ChosenRoomsRead readChosenJobRooms(const QString &jobDatabase, const JobRecord *savedJob, RoomList &rooms);
 
 // What a report that prints the rooms tells of their read from the job list: "Error getting job
 // data: " with the error number when the read failed (the slots read so far are printed).

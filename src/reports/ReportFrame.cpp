@@ -87,11 +87,12 @@ void ReportFrame::printNote(const QStringList &noteLines)
     }
 }
 
-QStringList ReportFrame::disclaimer(const QString &noteKey, Notices &told, DisclaimerPlace place)
+QStringList ReportFrame::disclaimer(const QString &notesFile, const QString &noteKey, Notices &told,
+                                    DisclaimerPlace place)
 {
     disclaimerHeading(place);
     // Wrapped in the note's own font, Arial 8 pt regular.
-    const QStringList lines = FormatNoteText(settings::GetReportNote(noteKey, told), m_printer);
+    const QStringList lines = FormatNoteText(settings::GetReportNote(notesFile, noteKey, told), m_printer);
     printNote(lines);
     return lines;
 }

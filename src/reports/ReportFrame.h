@@ -58,7 +58,8 @@ public:
     // The "Disclaimer" heading and the report's note wrapped under it, Arial 8 pt. Returns the
     // note's lines, so that a report of several pages can print them again. A note that cannot be
     // read is told in `told` and prints empty.
-    QStringList disclaimer(const QString &noteKey, Notices &told, DisclaimerPlace place = StandardDisclaimer);
+    QStringList disclaimer(const QString &notesFile, const QString &noteKey, Notices &told,
+                           DisclaimerPlace place = StandardDisclaimer);
     void disclaimer(const QStringList &noteLines, DisclaimerPlace place = StandardDisclaimer);
     // "Prepared <date> using Hestwick Kelvoran - Version 1.01", centred at the foot, 8 pt.
     void footer(const QDate &date);

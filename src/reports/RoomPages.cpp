@@ -29,7 +29,7 @@ void printRoomPages(ReportContext &context, const QString &title, const QString 
         frame.title(title, customer);
         body(frame, roomNumber, rooms);
         if (roomNumber == 1)
-            note = frame.disclaimer(noteKey, context.told);
+            note = frame.disclaimer(context.settings.notesFile, noteKey, context.told);
         else
             frame.disclaimer(note);
         frame.footer(context.today);

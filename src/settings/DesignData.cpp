@@ -4,7 +4,6 @@
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>
@@ -37,9 +36,9 @@ void readColumn(const Database &db, const QString &table, const QString &column,
 
 } // namespace
 
-QString designDataPath()
+QString designDataPath(const QString &programFolder)
 {
-    return joinPath(appState().ProgramFolder, dbfile::designData());
+    return joinPath(programFolder, dbfile::designData());
 }
 
 QString withErrorNumber(const QString &text, const AppError &error)
@@ -107,9 +106,10 @@ QList<QStringList> referenceListOrNotice(const std::function<QList<QStringList>(
 }
 } // namespace
 
-QList<QStringList> readReferenceList(const QString &table, const QString &what, const QString &title, Notices &told)
+QList<QStringList> readReferenceList(const QString &designData, const QString &table, const QString &what,
+                                     const QString &title, Notices &told)
 {
-    return referenceListOrNotice([&] { return readReferenceTable(designDataPath(), table); }, table, what, title,
+    return referenceListOrNotice([&] { return readReferenceTable(designData, table); }, table, what, title,
                                  told);
 }
 

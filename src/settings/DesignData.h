@@ -15,8 +15,8 @@ namespace hk::settings {
 
 // The design-data database the default design data window edits and every reader of the
 // defaults, the city tables and the U-factor lists reads: the one in the program folder, never
-// a copy in the data folder.
-QString designDataPath();
+// a copy in the data folder. `programFolder` is the program folder (AppState::ProgramFolder).
+QString designDataPath(const QString &programFolder);
 
 // The rows of the four default tables in their stored order, as text; rows the defaults do not
 // use stay empty.
@@ -51,10 +51,11 @@ QString withErrorNumber(const QString &text, const AppError &error);
 // the table cannot be read.
 QList<QStringList> readReferenceTable(const QString &databasePath, const QString &table);
 QList<QStringList> readReferenceTable(const Database &db, const QString &table);
-// The same from the program folder's design-data database, for a window that shows the list: a
-// table that cannot be read gives no rows and adds to `told` "Error reading the <what> <table>:"
-// with the error number, under the title.
-QList<QStringList> readReferenceList(const QString &table, const QString &what, const QString &title, Notices &told);
+// The same from the design-data database at `designData` (designDataPath()), for a window that
+// shows the list: a table that cannot be read gives no rows and adds to `told` "Error reading the
+// <what> <table>:" with the error number, under the title.
+QList<QStringList> readReferenceList(const QString &designData, const QString &table, const QString &what,
+                                     const QString &title, Notices &told);
 QList<QStringList> readReferenceList(const Database &db, const QString &table, const QString &what,
                                      const QString &title, Notices &told);
 

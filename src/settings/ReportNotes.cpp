@@ -3,8 +3,6 @@
 #include "jobstore/JobRooms.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
-#include "platform/DatabaseFiles.h"
-#include "shared/AppState.h"
 
 namespace hk::settings {
 
@@ -33,9 +31,9 @@ QString noteField(const QString &key)
 
 namespace {
 
-QString readNotesField(const QString &field)
+QString readNotesField(const QString &settingsFile, const QString &field)
 {
-    Database db = Database::open(appState().dataFile(dbfile::settings()), OpenMode::ReadOnly);
+    Database db = Database::open(settingsFile, OpenMode::ReadOnly);
     Recordset notes = db.openTable(QStringLiteral("PrintText"), RecordsetKind::Snapshot);
     notes.moveFirst();
     return notes.field(field).textOr(QString());
@@ -43,23 +41,23 @@ QString readNotesField(const QString &field)
 
 } // namespace
 
-QString GetReportNote(const QString &key, Notices &told)
+QString GetReportNote(const QString &settingsFile, const QString &key, Notices &told)
 {
     const QString field = noteField(key);
     if (field.isEmpty())
         return {};
     try {
-        return readNotesField(field);
+        return readNotesField(settingsFile, field);
     } catch (const AppError &failure) {
         told << jobstore::jobDataFailure(failure.number());
         return {};
     }
 }
 
-std::optional<QString> readPrintText(const QString &field)
+std::optional<QString> readPrintText(const QString &settingsFile, const QString &field)
 {
     try {
-        return readNotesField(field);
+        return readNotesField(settingsFile, field);
     } catch (const AppError &) {
         return std::nullopt;
     }

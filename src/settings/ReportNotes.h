@@ -1,7 +1,8 @@
 #pragma once
 // Report notes: the contractor's own wording that a report prints under "Disclaimer", one note a
-// report kind, kept in the table PrintText of the settings database in the data folder. The
-// reports break them into printed lines with reports/TextWrap.h.
+// report kind, kept in the table PrintText of the settings database in the data folder, whose
+// file (AppState::dataFile of LINIFILE.MDB) every reader is given. The reports break them into
+// printed lines with reports/TextWrap.h.
 
 #include "shared/Notice.h"
 
@@ -15,11 +16,11 @@ namespace hk::settings {
 // compared exactly. Another key reads nothing and gives the empty note, and so does a note
 // holding no value. A note that cannot be read is told ("Error getting job data: " and the
 // error number, title "Database Error") and gives the empty note.
-QString GetReportNote(const QString &key, Notices &told);
+QString GetReportNote(const QString &settingsFile, const QString &key, Notices &told);
 
 // One field of the notes' row (CoolNote, BidTitle, ...) as the worksheets show it: the copy Setup
 // edits and the reports print, read without a word; nullopt when it cannot be read, the empty text
 // for a field holding no value.
-std::optional<QString> readPrintText(const QString &field);
+std::optional<QString> readPrintText(const QString &settingsFile, const QString &field);
 
 } // namespace hk::settings

@@ -4,7 +4,6 @@
 #include "platform/DamagedDatabase.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
-#include "shared/AppState.h"
 
 namespace hk::settings {
 
@@ -20,11 +19,6 @@ Recordset openFirstRow(const Database &db, const QString &table)
 }
 
 } // namespace
-
-QString editedSettingsFile()
-{
-    return appState().dataFile(dbfile::settings());
-}
 
 LoadedRow loadFirstRow(const QString &databasePath, const QString &table, const QStringList &fields)
 {

@@ -29,10 +29,6 @@ struct LoadedRow {
     bool complete() const { return unread.isEmpty(); }
 };
 
-// The settings database copy that the editors of the duct sizes and the report notes work on:
-// the data folder's, which start-up takes the duct sizes from and the reports their notes.
-QString editedSettingsFile();
-
 // Reads the fields of the table's first row. Never throws: what could not be read is listed.
 LoadedRow loadFirstRow(const QString &databasePath, const QString &table, const QStringList &fields);
 

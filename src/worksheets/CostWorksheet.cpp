@@ -1,6 +1,8 @@
 #include "worksheets/CostWorksheet.h"
 
+#include "platform/DatabaseFiles.h"
 #include "settings/ReportNotes.h"
+#include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlProps.h"
@@ -122,7 +124,7 @@ void CostWorksheet::finishOpening(const JobOpening &opening, bool valueChanged)
 
 QString CostWorksheet::reportNote(const QString &field)
 {
-    return settings::readPrintText(field).value_or(QString());
+    return settings::readPrintText(appState().dataFile(dbfile::settings()), field).value_or(QString());
 }
 
 bool CostWorksheet::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #include "worksheets/LBid.h"
 
+#include "platform/DatabaseFiles.h"
 #include "settings/ReportNotes.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
@@ -125,8 +126,9 @@ void LBid::openJob(const JobOpening &opening)
     if (opening.newJob)
         applyNewJobDefaults();
     // The settings' introduction and title; either one unreadable is left empty without a word.
-    const QString note = settings::readPrintText(QStringLiteral("BidNote")).value_or(QString());
-    const QString title = settings::readPrintText(QStringLiteral("BidTitle")).value_or(QString());
+    const QString settingsFile = appState().dataFile(dbfile::settings());
+    const QString note = settings::readPrintText(settingsFile, QStringLiteral("BidNote")).value_or(QString());
+    const QString title = settings::readPrintText(settingsFile, QStringLiteral("BidTitle")).value_or(QString());
     load();
     // A new job keeps what the page shows (the open job's bid is kept in step with it); a stored
     // one shows what it saved. The job's own introduction once it has one; until then the

@@ -50,6 +50,10 @@ PLANTED = [
      'reads the application state: the core folder reports'),
     ('src/model/Job.cpp', 'auto &rooms() { return hk::appState().Rooms; }',
      'reads the application state: the core folder model'),
+    ('src/jobstore/JobRooms.cpp', 'auto &job() { return hk::appState(); }',
+     'reads the application state: the core folder jobstore'),
+    ('src/settings/ReportNotes.h', 'inline auto folder() { return hk::appState().ProgramFolder; }',
+     'reads the application state: the core folder settings'),
 ]
 
 # A file in a folder the check does not know.

@@ -25,9 +25,9 @@ protected:
     void saveNewJobs(int count)
     {
         for (int i = 1; i <= count; ++i) {
-            appState().Header.JobNumber.clear();
-            appState().Header.CustomerName = QStringLiteral("Customer %1").arg(i);
-            ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
+            openJob.Header.JobNumber.clear();
+            openJob.Header.CustomerName = QStringLiteral("Customer %1").arg(i);
+            ASSERT_TRUE(save().saved);
         }
     }
     QString jobs() const { return data.jobDatabasePath(); }
@@ -42,7 +42,7 @@ TEST_F(JobMaintenance, TheListShowsEveryJobInStoredOrderWithANullAsNothing)
 {
     saveNewJobs(3);
     data.open().execute("INSERT INTO Projects (JobNumber) VALUES (7)");
-    const QString today = appState().Header.JobDate;
+    const QString today = openJob.Header.JobDate;
     const QList<ListedJob> listed = listJobs(jobs());
     ASSERT_EQ(listed.size(), 4);
     EXPECT_EQ(listed[0].jobNumber, "25");
@@ -125,7 +125,7 @@ TEST_F(JobMaintenance, ASetNumberIsTheNextNewJobsAndACounterWithoutARowGetsOne)
     saveNewJobs(2);
     EXPECT_EQ(setNextJobNumber(jobs(), "27", "1000").outcome, NextNumberOutcome::Written);
     saveNewJobs(1);
-    EXPECT_EQ(appState().Header.JobNumber, "1000");
+    EXPECT_EQ(openJob.Header.JobNumber, "1000");
     EXPECT_EQ(data.counter(), 1001);
 
     data.open().execute("DELETE FROM JobNumber");

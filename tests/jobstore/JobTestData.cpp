@@ -72,7 +72,7 @@ QStringList storedDifferences(const RoomRecord &a, const RoomRecord &b)
     return names;
 }
 
-void fillOpenJob(AppState &state)
+void fillOpenJob(OpenJob &state)
 {
     JobHeader &h = state.Header;
     h.CustomerName = "Ann Smith";
@@ -123,7 +123,6 @@ void fillOpenJob(AppState &state)
         room.DUCTNOTE = slot == 1 ? "two runs" : "";
     }
     state.Rooms[32].S = "left alone"; // never stored
-    state.CurrentForm = "LoadCalc";
     state.CurrentRoom = 2;
 }
 

@@ -2,7 +2,8 @@
 // A job database in a temporary data folder and an open job to save into it.
 
 #include "platform/Database.h"
-#include "shared/AppState.h"
+#include "jobstore/SaveData.h"
+#include "shared/OpenJob.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 
@@ -36,25 +37,32 @@ private:
 // The stored members in which two rooms differ, by name.
 QStringList storedDifferences(const RoomRecord &a, const RoomRecord &b);
 
-// A job as the worksheets leave it: customer data, conditions, three named rooms.
-void fillOpenJob(AppState &state);
+// A job as the worksheets leave it: customer data, conditions, three named rooms, room 2 shown.
+void fillOpenJob(OpenJob &job);
 
-// A test with a job database whose counter stands at 25 and an open job filled in memory, not
-// yet saved, with scripted message boxes.
+// A test with a job database whose counter stands at 25 and a job of its own filled in memory,
+// not yet saved, as if on the load worksheet, with scripted message boxes.
 class OpenJobTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetAppState();
         dialogs = std::make_unique<ScriptedDialogs>();
-        appState().Company.NetworkPath = data.folder();
         data.setCounter(25);
-        fillOpenJob(appState());
+        fillOpenJob(openJob);
     }
     void TearDown() override { dialogs.reset(); }
 
+    // SaveData of the test's job from `form` into `jobDatabase`, telling the scripted boxes.
+    jobstore::SaveResult save(const jobstore::SaveRequest &request = {})
+    {
+        return jobstore::SaveData(openJob, {jobDatabase, form}, request, dialogs->tell());
+    }
+
     JobDataFolder data;
     std::unique_ptr<ScriptedDialogs> dialogs;
+    OpenJob openJob;
+    QString form = QStringLiteral("LoadCalc");
+    QString jobDatabase = data.jobDatabasePath();
 };
 
 } // namespace hk::test

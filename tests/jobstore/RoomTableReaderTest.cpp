@@ -1,9 +1,7 @@
-#include "jobstore/JobDatabase.h"
 #include "support/JobDatabaseFixture.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/RoomTableReader.h"
 #include "platform/AppError.h"
-#include "shared/AppState.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +24,7 @@ TEST(RoomTableReader, ReadsRowsInSlotOrderWithNullsAsEmptyText)
 
     RoomList rooms;
     rooms[31].S = QStringLiteral("stale");
-    const jobstore::RoomTableRead read = jobstore::readRoomTable(jobstore::jobDatabasePath(), 25, rooms);
+    const jobstore::RoomTableRead read = jobstore::readRoomTable(fixture.folder.jobsDatabase(), 25, rooms);
     ASSERT_FALSE(read.failure.has_value()) << read.failure->what();
     EXPECT_EQ(read.slotsFilled, 4);
     EXPECT_EQ(rooms[1].S, QStringLiteral("Kitchen"));
@@ -53,15 +51,15 @@ TEST(RoomTableReader, FailuresKeepWhatWasRead)
     fixture.addRooms(8, many);
 
     RoomList rooms;
-    jobstore::RoomTableRead read = jobstore::readRoomTable(jobstore::jobDatabasePath(), 99, rooms); // no job
+    jobstore::RoomTableRead read = jobstore::readRoomTable(fixture.folder.jobsDatabase(), 99, rooms); // no job
     ASSERT_TRUE(read.failure.has_value());
     EXPECT_EQ(read.slotsFilled, 0);
 
-    read = jobstore::readRoomTable(jobstore::jobDatabasePath(), 7, rooms); // no rows
+    read = jobstore::readRoomTable(fixture.folder.jobsDatabase(), 7, rooms); // no rows
     ASSERT_TRUE(read.failure.has_value());
     EXPECT_EQ(read.failure->number(), err::NoCurrentRecord);
 
-    read = jobstore::readRoomTable(jobstore::jobDatabasePath(), 8, rooms); // one row more than there are slots
+    read = jobstore::readRoomTable(fixture.folder.jobsDatabase(), 8, rooms); // one row more than there are slots
     ASSERT_TRUE(read.failure.has_value());
     EXPECT_EQ(read.slotsFilled, 34);
     EXPECT_EQ(rooms[34].S, QStringLiteral("Room 34"));
@@ -72,27 +70,29 @@ TEST(RoomTableReader, LoadJobRoomsSetsCurrentRoomAndReportsFailures)
 {
     test::JobDatabaseFixture fixture;
     fixture.addRooms(5, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("na"))});
-    appState().CurrentRoom = 9;
+    const QString jobs = fixture.folder.jobsDatabase();
+    RoomList rooms;
+    std::int16_t currentRoom = 9;
 
-    EXPECT_TRUE(fixture.dialogs->telling(jobstore::loadJobRooms, 5));
-    EXPECT_EQ(appState().CurrentRoom, 3);
-    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Hall"));
+    EXPECT_TRUE(fixture.dialogs->telling(jobstore::loadJobRooms, jobs, 5, rooms, currentRoom));
+    EXPECT_EQ(currentRoom, 3);
+    EXPECT_EQ(rooms[1].S, QStringLiteral("Hall"));
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
 
     QList<Fields> many;
     for (int slot = 1; slot <= 35; ++slot)
         many.append(roomRow(slot, QStringLiteral("Room %1").arg(slot)));
     fixture.addRooms(7, many);
-    EXPECT_FALSE(fixture.dialogs->telling(jobstore::loadJobRooms, 7));
-    EXPECT_EQ(appState().CurrentRoom, 35); // the slot that was being filled
-    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Room 1"));
-    EXPECT_EQ(appState().Rooms[34].S, QStringLiteral("Room 34"));
+    EXPECT_FALSE(fixture.dialogs->telling(jobstore::loadJobRooms, jobs, 7, rooms, currentRoom));
+    EXPECT_EQ(currentRoom, 35); // the slot that was being filled
+    EXPECT_EQ(rooms[1].S, QStringLiteral("Room 1"));
+    EXPECT_EQ(rooms[34].S, QStringLiteral("Room 34"));
     fixture.dialogs->clear();
 
-    appState().CurrentRoom = 9;
-    EXPECT_FALSE(fixture.dialogs->telling(jobstore::loadJobRooms, 6));
-    EXPECT_EQ(appState().CurrentRoom, 9); // failed before the first row
-    EXPECT_EQ(appState().Rooms[1].S, QString());
+    currentRoom = 9;
+    EXPECT_FALSE(fixture.dialogs->telling(jobstore::loadJobRooms, jobs, 6, rooms, currentRoom));
+    EXPECT_EQ(currentRoom, 9); // failed before the first row
+    EXPECT_EQ(rooms[1].S, QString());
     ASSERT_EQ(fixture.dialogs->shown().size(), 1);
     EXPECT_TRUE(fixture.dialogs->lastText().startsWith(QStringLiteral("Error getting job data:  ")));
     EXPECT_EQ(fixture.dialogs->shown().back().title, QStringLiteral("Database Error"));

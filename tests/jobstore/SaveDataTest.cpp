@@ -18,7 +18,6 @@ namespace {
 
 class SaveDataTest : public test::OpenJobTest {
 protected:
-    static AppState &state() { return appState(); }
     QList<RoomRecord> storedRooms(int job) const { return data.storedRooms(job); }
     QStringList shownTexts() const
     {
@@ -47,7 +46,7 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
     QObject listener; // the connection ends with it
     QObject::connect(&jobSaves(), &JobSaves::saved, &listener, [&](const SaveResult &r) { heard << r; });
 
-    const SaveResult result = SaveData({}, dialogs->tell());
+    const SaveResult result = save();
 
     EXPECT_TRUE(result.saved);
     EXPECT_EQ(result.jobNumber, 25);
@@ -60,13 +59,13 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
     EXPECT_EQ(dialogs->shown()[0].title, "Save Job");
 
     // Memory: the job's number and date, the saved state, the room that was shown.
-    EXPECT_EQ(state().Header.JobNumber, "25");
-    EXPECT_EQ(state().Header.JobDate, num::shortDate(QDate::currentDate()));
-    EXPECT_EQ(state().JobStatus, "EXISTING");
-    EXPECT_TRUE(state().CustomerChanged.isEmpty());
-    EXPECT_EQ(state().CurrentRoom, 2);
-    EXPECT_EQ(state().Header.LoadDone, "Y");
-    EXPECT_EQ(state().Header.Saved, "Yes");
+    EXPECT_EQ(openJob.Header.JobNumber, "25");
+    EXPECT_EQ(openJob.Header.JobDate, num::shortDate(QDate::currentDate()));
+    EXPECT_EQ(openJob.JobStatus, "EXISTING");
+    EXPECT_TRUE(openJob.CustomerChanged.isEmpty());
+    EXPECT_EQ(openJob.CurrentRoom, 2);
+    EXPECT_EQ(openJob.Header.LoadDone, "Y");
+    EXPECT_EQ(openJob.Header.Saved, "Yes");
 
     // The record, field by field.
     auto record = data.record(25);
@@ -74,7 +73,7 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
         {"Customername", "Ann Smith"}, {"Address1", "12 Elm Street"}, {"Address2", ""},
         {"City", "Dayton"}, {"State", "OH"}, {"Zip", "45402"}, {"Phone1", "937-555-0100"},
         {"Phone2", ""}, {"Fax", ""}, {"Email", ""}, {"Note", "Two storey, basement"},
-        {"JobNumber", FieldValue(25)}, {"JobDate", state().Header.JobDate}, {"OptnButton", "Normal"},
+        {"JobNumber", FieldValue(25)}, {"JobDate", openJob.Header.JobDate}, {"OptnButton", "Normal"},
         {"Saved", "Yes"}, {"LoadDone", "Y"}, {"DuctDone", "Y"}, {"TM", "90"}, {"TI", "75"},
         {"IW", "70"}, {"AW", "0"}, {"TMB", ""}, {"DefaultFloor", ""}, {"U1", "0.09"}, {"U1B", "0.07"},
         {"URB", ""}, {"HCFM", "400"}, {"ELECCOST", FieldValue(0.11f)}, {"NGASEFF", FieldValue(0.8f)},
@@ -111,21 +110,21 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
     // The substitutes are in memory too; slots beyond 30 are untouched.
     for (int slot = 1; slot <= 30; ++slot) {
         const bool named = slot <= 3;
-        EXPECT_EQ(test::storedDifferences(state().Rooms[slot], rows[slot - 1]),
+        EXPECT_EQ(test::storedDifferences(openJob.Rooms[slot], rows[slot - 1]),
                   named ? QStringList() : QStringList{"S"})
             << slot;
         if (!named) {
-            EXPECT_EQ(state().Rooms[slot].S, "na") << slot;
+            EXPECT_EQ(openJob.Rooms[slot].S, "na") << slot;
         }
     }
-    EXPECT_EQ(state().Rooms[32].S, "left alone");
-    EXPECT_TRUE(state().Rooms[31].A.isEmpty());
+    EXPECT_EQ(openJob.Rooms[32].S, "left alone");
+    EXPECT_TRUE(openJob.Rooms[31].A.isEmpty());
 }
 
 TEST_F(SaveDataTest, RoomRowsAreNumberedInSlotOrder)
 {
-    state().Rooms[2].S.clear(); // a gap: room 3 stays in slot 3
-    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
+    openJob.Rooms[2].S.clear(); // a gap: room 3 stays in slot 3
+    ASSERT_TRUE(save().saved);
     Recordset rows = data.open().openQuery("SELECT * FROM Rooms WHERE JobNumber = 25 ORDER BY Slot");
     for (int slot = 1; slot <= 30; ++slot, rows.moveNext()) {
         EXPECT_EQ(rows.field("Slot").integer(), slot);
@@ -137,22 +136,22 @@ TEST_F(SaveDataTest, RoomRowsAreNumberedInSlotOrder)
 
 TEST_F(SaveDataTest, LaterSaveFromAnotherWorksheetUpdatesWithoutTheInsertOnlyFields)
 {
-    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
-    const QString jobDate = state().Header.JobDate;
+    ASSERT_TRUE(save().saved);
+    const QString jobDate = openJob.Header.JobDate;
     const auto tablesBefore = data.open().tableNames();
     dialogs->clear();
 
-    state().CurrentForm = "LHeat";
-    state().Header.OptnButton = "Poor";
-    state().Header.JobDate = jobDate;
-    state().Header.City = "Kettering";
-    state().Conditions.U1B = "0.5";
-    state().Conditions.NGOUTPUT = 99.0f;
-    state().Conditions.SEER = "";
-    state().Conditions.HEATBTUH = "48000";
-    state().Rooms[2].A = "20";
+    form = "LHeat";
+    openJob.Header.OptnButton = "Poor";
+    openJob.Header.JobDate = jobDate;
+    openJob.Header.City = "Kettering";
+    openJob.Conditions.U1B = "0.5";
+    openJob.Conditions.NGOUTPUT = 99.0f;
+    openJob.Conditions.SEER = "";
+    openJob.Conditions.HEATBTUH = "48000";
+    openJob.Rooms[2].A = "20";
 
-    const SaveResult result = SaveData({}, dialogs->tell());
+    const SaveResult result = save();
     EXPECT_TRUE(result.saved);
     EXPECT_FALSE(result.inserted);
     EXPECT_EQ(result.jobNumber, 25);
@@ -197,11 +196,11 @@ TEST_F(SaveDataTest, EachWorksheetSetsItsOwnDoneFlags)
     const QStringList all = {"LoadDone", "DuctDone", "BidDone", "HeatDone", "CoolDone", "PayBackDone"};
     int job = 25;
     for (const Case &c : cases) {
-        state().Header.JobNumber.clear();
-        state().CurrentForm = c.form;
-        state().Bid.BTOTAL = " $5,000.00 ";
-        state().Payback.PPAYBACKPERIOD = " 4.7 ";
-        const SaveResult result = SaveData({c.loadTotalShown}, dialogs->tell());
+        openJob.Header.JobNumber.clear();
+        form = c.form;
+        openJob.Bid.BTOTAL = " $5,000.00 ";
+        openJob.Payback.PPAYBACKPERIOD = " 4.7 ";
+        const SaveResult result = save({c.loadTotalShown});
         ASSERT_TRUE(result.saved) << c.form;
         EXPECT_EQ(result.jobNumber, job) << c.form;
         auto record = data.record(job);
@@ -221,15 +220,15 @@ TEST_F(SaveDataTest, EachWorksheetSetsItsOwnDoneFlags)
     }
 
     // A later save from the duct worksheet adds its own flag only.
-    state().Header.JobNumber = "27"; // saved from LDuct without totals: DuctDone only
-    state().CurrentForm = "LDuct";
-    ASSERT_TRUE(SaveData({true}, dialogs->tell()).saved);
+    openJob.Header.JobNumber = "27"; // saved from LDuct without totals: DuctDone only
+    form = "LDuct";
+    ASSERT_TRUE(save({true}).saved);
     EXPECT_TRUE(data.record(27)["LoadDone"].isNull());
 }
 
 TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
 {
-    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
+    ASSERT_TRUE(save().saved);
     {
         Database db = data.open();
         db.execute("CREATE TRIGGER fail_row BEFORE INSERT ON \"Rooms\" WHEN NEW.RRnum = 15 "
@@ -241,12 +240,12 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     QObject listener;
     QObject::connect(&jobSaves(), &JobSaves::saved, &listener, [&](const SaveResult &) { ++heard; });
 
-    state().CurrentForm = "LCool";
-    state().JobStatus = "";
-    state().CustomerChanged = "Changed";
-    state().Rooms[1].A = "99";
-    state().Rooms[7].B.clear(); // would read "0" if saved
-    const SaveResult result = SaveData({}, dialogs->tell());
+    form = "LCool";
+    openJob.JobStatus = "";
+    openJob.CustomerChanged = "Changed";
+    openJob.Rooms[1].A = "99";
+    openJob.Rooms[7].B.clear(); // would read "0" if saved
+    const SaveResult result = save();
 
     EXPECT_FALSE(result.saved);
     EXPECT_EQ(heard, 0);
@@ -255,9 +254,9 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     EXPECT_TRUE(dialogs->shown()[0].text.startsWith("Error saving data:  3")) << dialogs->shown()[0].text.toStdString();
     EXPECT_EQ(dialogs->shown()[0].title, "Save Data");
     EXPECT_EQ(dialogs->shown()[1].text, "The job has not been saved.");
-    EXPECT_EQ(state().JobStatus, "");
-    EXPECT_EQ(state().CustomerChanged, "Changed");
-    EXPECT_TRUE(state().Rooms[7].B.isEmpty());
+    EXPECT_EQ(openJob.JobStatus, "");
+    EXPECT_EQ(openJob.CustomerChanged, "Changed");
+    EXPECT_TRUE(openJob.Rooms[7].B.isEmpty());
     EXPECT_TRUE(data.record(25)["CoolDone"].isNull());
     EXPECT_EQ(storedRooms(25)[0].A, "13");
 }
@@ -269,21 +268,21 @@ TEST_F(SaveDataTest, FailureOfANewJobUsesNoNumber)
         db.execute("CREATE TRIGGER fail_job AFTER INSERT ON Projects BEGIN SELECT RAISE(ABORT, 'full'); END");
     }
     const QByteArray before = data.fileBytes();
-    const SaveResult result = SaveData({}, dialogs->tell());
+    const SaveResult result = save();
     EXPECT_FALSE(result.saved);
     EXPECT_EQ(result.jobNumber, 0);
     EXPECT_EQ(data.fileBytes(), before);
     EXPECT_EQ(data.counter(), 25);
     EXPECT_EQ(storedRooms(25).size(), 0);
-    EXPECT_TRUE(state().Header.JobNumber.isEmpty());
-    EXPECT_TRUE(state().Header.JobDate.isEmpty());
+    EXPECT_TRUE(openJob.Header.JobNumber.isEmpty());
+    EXPECT_TRUE(openJob.Header.JobDate.isEmpty());
     EXPECT_EQ(dialogs->shown().size(), 2);
 }
 
 TEST_F(SaveDataTest, UnreachableDataFolderStopsAtOnce)
 {
-    state().Company.NetworkPath = data.folder() + "missing/";
-    EXPECT_FALSE(SaveData({}, dialogs->tell()).saved);
+    jobDatabase = data.folder() + "missing/LPROJECTS.MDB";
+    EXPECT_FALSE(save().saved);
     ASSERT_EQ(dialogs->shown().size(), 2);
     EXPECT_EQ(dialogs->shown()[0].text, "Error saving data:  3044");
     EXPECT_EQ(dialogs->shown()[1].title, "Save Job");
@@ -291,7 +290,7 @@ TEST_F(SaveDataTest, UnreachableDataFolderStopsAtOnce)
 
 TEST_F(SaveDataTest, CounterSetBackNeverOverwritesAStoredJob)
 {
-    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved); // job 25
+    ASSERT_TRUE(save().saved); // job 25
     const auto storedRecord = data.record(25);
     const auto storedRows = storedRooms(25);
     {
@@ -300,17 +299,16 @@ TEST_F(SaveDataTest, CounterSetBackNeverOverwritesAStoredJob)
     }
     data.setCounter(25);
 
-    resetAppState();
-    dialogs = std::make_unique<test::ScriptedDialogs>();
-    state().Company.NetworkPath = data.folder();
-    state().Header.CustomerName = "Bob Jones";
-    state().Rooms[1].S = "Office";
-    state().CurrentForm = "LoadCalc";
-    const SaveResult result = SaveData({}, dialogs->tell());
+    openJob = OpenJob{};
+    dialogs->clear();
+    openJob.Header.CustomerName = "Bob Jones";
+    openJob.Rooms[1].S = "Office";
+    form = "LoadCalc";
+    const SaveResult result = save();
 
     EXPECT_TRUE(result.saved);
     EXPECT_EQ(result.jobNumber, 27);
-    EXPECT_EQ(state().Header.JobNumber, "27");
+    EXPECT_EQ(openJob.Header.JobNumber, "27");
     EXPECT_EQ(data.counter(), 28);
     EXPECT_EQ(data.record(25), storedRecord);
     EXPECT_TRUE(sameRooms(storedRooms(25), storedRows));
@@ -336,28 +334,28 @@ TEST_F(SaveDataTest, ValuesTooLongForTheirColumnsAreRefusedBeforeWriting)
     const QByteArray before = data.fileBytes();
     for (const Case &c : cases) {
         dialogs->clear();
-        RoomRecord &room = state().Rooms[c.slot];
+        RoomRecord &room = openJob.Rooms[c.slot];
         const QString kept = room.*c.member;
         room.*c.member = QString(c.length, 'x');
-        EXPECT_FALSE(SaveData({}, dialogs->tell()).saved);
+        EXPECT_FALSE(save().saved);
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->shown()[0].text, QString(c.message) + "\rThe job has not been saved.");
         EXPECT_EQ(dialogs->shown()[0].title, "Save Data");
         EXPECT_EQ(room.*c.member, QString(c.length, 'x')); // the user's text is kept
         EXPECT_EQ(data.fileBytes(), before);
-        EXPECT_TRUE(state().Header.JobNumber.isEmpty());
+        EXPECT_TRUE(openJob.Header.JobNumber.isEmpty());
         room.*c.member = kept;
     }
-    state().Rooms[2].S = QString(40, 'x');
-    EXPECT_TRUE(SaveData({}, dialogs->tell()).saved);
+    openJob.Rooms[2].S = QString(40, 'x');
+    EXPECT_TRUE(save().saved);
 }
 
 TEST_F(SaveDataTest, AJobNumberThatIsNoNumberIsRefused)
 {
     for (const char *text : {"abc", "0", "-4", " 25", "12345678901"}) {
         dialogs->clear();
-        state().Header.JobNumber = text;
-        EXPECT_FALSE(SaveData({}, dialogs->tell()).saved) << text;
+        openJob.Header.JobNumber = text;
+        EXPECT_FALSE(save().saved) << text;
         ASSERT_EQ(dialogs->shown().size(), 1) << text;
         EXPECT_TRUE(dialogs->shown()[0].text.contains("is not a job number")) << text;
     }
@@ -366,19 +364,19 @@ TEST_F(SaveDataTest, AJobNumberThatIsNoNumberIsRefused)
 
 TEST_F(SaveDataTest, AStoredJobWhoseRecordWasDeletedIsInsertedAgain)
 {
-    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
+    ASSERT_TRUE(save().saved);
     {
         Database db = data.open();
         db.execute("DELETE FROM Projects");
         db.execute("DELETE FROM Rooms");
     }
-    state().CurrentForm = "LCool";
-    const SaveResult result = SaveData({}, dialogs->tell());
+    form = "LCool";
+    const SaveResult result = save();
     EXPECT_TRUE(result.saved);
     EXPECT_TRUE(result.inserted);
     EXPECT_EQ(data.counter(), 26);
     auto record = data.record(25);
-    EXPECT_EQ(record["JobDate"], state().Header.JobDate);
+    EXPECT_EQ(record["JobDate"], openJob.Header.JobDate);
     EXPECT_EQ(record["CoolDone"], "Y");
     EXPECT_EQ(storedRooms(25).size(), 30);
 }
@@ -389,33 +387,33 @@ TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
     for (int slot = 1; slot <= 30; ++slot)
         for (const auto &info : RoomRecord::members())
             if (info.stored)
-                state().Rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
-    state().Rooms[4].ROOMNOTE = QString(3000, 'n') + "\r\n" + "end";
-    state().Rooms[5].S = QString(40, 'R');
-    state().Rooms[6].A = " ";
+                openJob.Rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
+    openJob.Rooms[4].ROOMNOTE = QString(3000, 'n') + "\r\n" + "end";
+    openJob.Rooms[5].S = QString(40, 'R');
+    openJob.Rooms[6].A = " ";
     int n = 0;
-#define HK_SET_TEXT(name) state().Conditions.name = QStringLiteral("7.%1").arg(++n);
+#define HK_SET_TEXT(name) openJob.Conditions.name = QStringLiteral("7.%1").arg(++n);
     HK_JOB_TEXT_MEMBERS(HK_SET_TEXT)
 #undef HK_SET_TEXT
-#define HK_SET_SINGLE(name) state().Conditions.name = 0.1f * static_cast<float>(++n);
+#define HK_SET_SINGLE(name) openJob.Conditions.name = 0.1f * static_cast<float>(++n);
     HK_JOB_SINGLE_MEMBERS(HK_SET_SINGLE)
 #undef HK_SET_SINGLE
-    const RoomList saved = state().Rooms;
-    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
+    const RoomList saved = openJob.Rooms;
+    ASSERT_TRUE(save().saved);
 
     const auto rows = storedRooms(25);
     ASSERT_EQ(rows.size(), 30);
     for (int slot = 1; slot <= 30; ++slot) {
         EXPECT_EQ(test::storedDifferences(rows[slot - 1], saved[slot]), QStringList()) << slot;
-        EXPECT_EQ(test::storedDifferences(state().Rooms[slot], saved[slot]), QStringList()) << slot;
+        EXPECT_EQ(test::storedDifferences(openJob.Rooms[slot], saved[slot]), QStringList()) << slot;
     }
 
     auto record = data.record(25);
-#define HK_CHECK_TEXT(name) EXPECT_EQ(record[#name].text(), state().Conditions.name) << #name;
+#define HK_CHECK_TEXT(name) EXPECT_EQ(record[#name].text(), openJob.Conditions.name) << #name;
     HK_JOB_TEXT_MEMBERS(HK_CHECK_TEXT)
 #undef HK_CHECK_TEXT
 #define HK_CHECK_SINGLE(name)                                                                      \
-    EXPECT_EQ(static_cast<float>(record[#name].number()), state().Conditions.name) << #name;
+    EXPECT_EQ(static_cast<float>(record[#name].number()), openJob.Conditions.name) << #name;
     HK_JOB_SINGLE_MEMBERS(HK_CHECK_SINGLE)
 #undef HK_CHECK_SINGLE
 }

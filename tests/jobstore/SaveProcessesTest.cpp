@@ -3,6 +3,7 @@
 // (support/ChildProcess.h), so it has its own Qt application and its own database connections.
 #include "JobTestData.h"
 
+#include "jobstore/JobDatabase.h"
 #include "jobstore/SaveData.h"
 #include "support/ChildProcess.h"
 #include "support/ScriptedDialogs.h"
@@ -45,22 +46,19 @@ int watchConnection(sqlite3 *db, const char **, const sqlite3_api_routines *)
     return SQLITE_OK;
 }
 
-void changeEveryRoom(AppState &state)
+void changeEveryRoom(OpenJob &state)
 {
     for (int slot = 1; slot <= 30; ++slot) {
         state.Rooms[slot].S = QStringLiteral("New room %1").arg(slot);
         state.Rooms[slot].A = QStringLiteral("%1").arg(100 + slot);
     }
     state.Header.CustomerName = QStringLiteral("New customer");
-    state.CurrentForm = QStringLiteral("LHeat");
 }
 
-// The open job of the fixture in the child's own state, saving into the data folder given first.
-void openJobInChild(const QStringList &arguments)
+// The child's job saved from `form` into the job database of the data folder given first.
+SaveResult saveInChild(OpenJob &job, const QString &form, const QStringList &arguments, const Tell &tell)
 {
-    resetAppState();
-    appState().Company.NetworkPath = arguments.value(0);
-    test::fillOpenJob(appState());
+    return SaveData(job, {jobDatabasePath(arguments.value(0)), form}, {}, tell);
 }
 
 // Child: job 25 reopened with every room changed and saved again; with a row count given second,
@@ -68,13 +66,14 @@ void openJobInChild(const QStringList &arguments)
 int saveChangedJob(const QStringList &arguments)
 {
     test::ScriptedDialogs dialogs;
-    openJobInChild(arguments);
-    appState().Header.JobNumber = QStringLiteral("25");
-    changeEveryRoom(appState());
+    OpenJob job;
+    test::fillOpenJob(job);
+    job.Header.JobNumber = QStringLiteral("25");
+    changeEveryRoom(job);
     g_stopAfterRows = arguments.value(1).toInt();
     if (g_stopAfterRows > 0)
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
-    return SaveData({}, dialogs.tell()).saved ? 0 : 1;
+    return saveInChild(job, QStringLiteral("LHeat"), arguments, dialogs.tell()).saved ? 0 : 1;
 }
 const test::ChildRoutineName SaveChangedJob("save-changed-job", &saveChangedJob);
 
@@ -82,8 +81,9 @@ const test::ChildRoutineName SaveChangedJob("save-changed-job", &saveChangedJob)
 int saveNewJob(const QStringList &arguments)
 {
     test::ScriptedDialogs dialogs;
-    openJobInChild(arguments);
-    return SaveData({}, dialogs.tell()).jobNumber;
+    OpenJob job;
+    test::fillOpenJob(job);
+    return saveInChild(job, QStringLiteral("LoadCalc"), arguments, dialogs.tell()).jobNumber;
 }
 const test::ChildRoutineName SaveNewJob("save-new-job", &saveNewJob);
 
@@ -93,7 +93,7 @@ using SaveAcrossProcesses = test::OpenJobTest;
 
 TEST_F(SaveAcrossProcesses, KilledMidTransactionLeavesTheOldJob)
 {
-    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
+    ASSERT_TRUE(save().saved);
     const auto oldRecord = data.record(25);
     const auto oldRows = data.storedRooms(25);
 
@@ -118,7 +118,7 @@ TEST_F(SaveAcrossProcesses, KilledMidTransactionLeavesTheOldJob)
 
 TEST_F(SaveAcrossProcesses, AChildThatFinishesLeavesTheNewJob)
 {
-    ASSERT_TRUE(SaveData({}, dialogs->tell()).saved);
+    ASSERT_TRUE(save().saved);
 
     const auto child = test::startChild(QStringLiteral("save-changed-job"), {data.folder()});
     ASSERT_TRUE(child->waitForFinished(ChildTimeoutMs));

@@ -193,7 +193,7 @@ protected:
     jobstore::SaveResult save(bool loadTotalShown)
     {
         fixture.dialogs->clear();
-        const jobstore::SaveResult result = jobstore::SaveData({loadTotalShown}, fixture.dialogs->tell());
+        const jobstore::SaveResult result = test::saveOpenJob({loadTotalShown}, fixture.dialogs->tell());
         EXPECT_TRUE(result.saved) << fixture.dialogs->lastText().toStdString();
         return result;
     }
@@ -227,7 +227,7 @@ protected:
         const QByteArray before = fileBytes();
         fixture.dialogs->clear();
 
-        EXPECT_FALSE(jobstore::SaveData({}, fixture.dialogs->tell()).saved) << column;
+        EXPECT_FALSE(test::saveOpenJob({}, fixture.dialogs->tell()).saved) << column;
         const QString what = member == &RoomRecord::S                    ? QStringLiteral("The room name")
                              : member == &RoomRecord::DefaultFloor       ? QStringLiteral("The below-floor choice")
                              : member == &RoomRecord::DefaultRoof        ? QStringLiteral("The above-ceiling choice")
@@ -339,7 +339,8 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
 #undef HK_SAME_SINGLE
         state.Rooms.erase();
         fixture.dialogs->clear();
-        EXPECT_TRUE(fixture.dialogs->telling(jobstore::loadJobRooms, number))
+        EXPECT_TRUE(fixture.dialogs->telling(jobstore::loadJobRooms, fixture.folder.jobsDatabase(), number, state.Rooms,
+                                             state.CurrentRoom))
             << fixture.dialogs->lastText().toStdString();
         EXPECT_EQ(state.CurrentRoom, 31);
         for (int slot = 1; slot <= RoomList::SlotCount; ++slot) {

@@ -4,7 +4,7 @@
 #include "OpenJobFixture.h"
 
 #include "jobstore/RoomRows.h"
-#include "jobstore/SaveData.h"
+#include "support/JobDatabaseFixture.h"
 #include "support/TempDataFolder.h"
 
 #include <QTabWidget>
@@ -27,7 +27,7 @@ protected:
     bool saves()
     {
         dialogs->clear();
-        const bool saved = jobstore::SaveData({}, dialogs->tell()).saved;
+        const bool saved = test::saveOpenJob({}, dialogs->tell()).saved;
         EXPECT_EQ(saved, boxTexts().join(QLatin1Char('|')).contains(QStringLiteral("has been saved")))
             << boxTexts().join(QLatin1Char('|')).toStdString();
         return saved;

@@ -30,6 +30,7 @@ protected:
         settings.topMargin = 180;
         CompanySettings &company = settings.company;
         company = appState().Company; // the data folder's settings, as the program reads them
+        settings.notesFile = job.folder.settingsDatabase();
         company.CoName = QStringLiteral("Acme Heating & Cooling");
         company.CoAddress = QStringLiteral("12 Main St");
         company.CoCity = QStringLiteral("Springfield");
@@ -92,7 +93,7 @@ protected:
         reports::ReportJob run{.fromJobList = fromJobList, .savedJob = saved, .worksheet = worksheet,
                                .settings = settings};
         if (fromJobList) {
-            run.roomsRead = reports::readChosenJobRooms(saved, run.job.rooms);
+            run.roomsRead = reports::readChosenJobRooms(job.folder.jobsDatabase(), saved, run.job.rooms);
         } else {
             run.job = openJob;
             run.printedFrom = printedFrom;

@@ -167,7 +167,7 @@ TEST_F(ReportFrameTest, TheDisclaimerPrintsTheReportsNoteFromTheDataFolder)
     setNote(QStringLiteral("LoadNote"), FieldValue(QStringLiteral("Loads are estimates.")));
     ReportFrame frame(printer, settings.topMargin);
     Notices told;
-    const QStringList lines = frame.disclaimer(QStringLiteral("LoadSummary"), told);
+    const QStringList lines = frame.disclaimer(settings.notesFile, QStringLiteral("LoadSummary"), told);
     EXPECT_TRUE(told.isEmpty());
     EXPECT_EQ(lines, QStringList{QStringLiteral("Loads are estimates.")});
     EXPECT_DOUBLE_EQ(text(QStringLiteral("Loads are estimates.")).y, 13320);

@@ -3,7 +3,6 @@
 #include "reports/ReportFixture.h"
 
 #include "reports/TextWrap.h"
-#include "shared/AppState.h"
 #include "settings/ReportNotes.h"
 
 #include <QDir>
@@ -15,7 +14,10 @@ using namespace hk::test;
 
 namespace {
 
-class ReportNotesTest : public ReportTest {};
+class ReportNotesTest : public ReportTest {
+protected:
+    QString notes = job.folder.settingsDatabase();
+};
 
 TEST_F(ReportNotesTest, EachKeyReadsItsNoteExactly)
 {
@@ -32,16 +34,16 @@ TEST_F(ReportNotesTest, EachKeyReadsItsNoteExactly)
         {"Payback", "the PaybackNote"},  {"payback", ""},                {"Proposal", ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(job.dialogs->telling(GetReportNote, QLatin1StringView(c.key)), QString::fromUtf8(c.note)) << c.key;
+        EXPECT_EQ(job.dialogs->telling(GetReportNote, notes, QLatin1StringView(c.key)), QString::fromUtf8(c.note)) << c.key;
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
 }
 
 TEST_F(ReportNotesTest, ANoteHoldingNoValueIsAnEmptyNote)
 {
     setNote(QStringLiteral("CoolNote"), FieldValue::null());
-    EXPECT_EQ(job.dialogs->telling(GetReportNote, QStringLiteral("Cool")), QString());
+    EXPECT_EQ(job.dialogs->telling(GetReportNote, notes, QStringLiteral("Cool")), QString());
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
-    EXPECT_EQ(FormatNoteText(job.dialogs->telling(GetReportNote, QStringLiteral("Cool")), printer), QStringList{QStringLiteral(" ")});
+    EXPECT_EQ(FormatNoteText(job.dialogs->telling(GetReportNote, notes, QStringLiteral("Cool")), printer), QStringList{QStringLiteral(" ")});
 }
 
 TEST_F(ReportNotesTest, ANoteThatCannotBeReadIsReportedAndNothingStaleIsPrinted)
@@ -50,15 +52,15 @@ TEST_F(ReportNotesTest, ANoteThatCannotBeReadIsReportedAndNothingStaleIsPrinted)
         Database db = Database::open(job.folder.settingsDatabase());
         db.execute(QStringLiteral("DELETE FROM \"PrintText\""));
     }
-    EXPECT_EQ(job.dialogs->telling(GetReportNote, QStringLiteral("LoadSummary")), QString());
+    EXPECT_EQ(job.dialogs->telling(GetReportNote, notes, QStringLiteral("LoadSummary")), QString());
     ASSERT_EQ(job.dialogs->shown().size(), 1);
     EXPECT_EQ(job.dialogs->shown()[0].text, QStringLiteral("Error getting job data:  3021"));
     EXPECT_EQ(job.dialogs->shown()[0].title, QStringLiteral("Database Error"));
 
     // A data folder without its settings database.
     QDir(job.folder.path()).mkdir(QStringLiteral("share"));
-    appState().Company.NetworkPath = job.folder.file(QStringLiteral("share/"));
-    EXPECT_EQ(job.dialogs->telling(GetReportNote, QStringLiteral("Heat")), QString());
+    notes = job.folder.file(QStringLiteral("share/LINIFILE.MDB"));
+    EXPECT_EQ(job.dialogs->telling(GetReportNote, notes, QStringLiteral("Heat")), QString());
     EXPECT_EQ(job.dialogs->lastText(), QStringLiteral("Error getting job data:  3024"));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/DuctSizing.h"
 #include "platform/Database.h"
 #include "setup/maintenance/DuctSpecBoxes.h"
+#include "setup/maintenance/SettingsRowEditor.h"
 #include "setup/maintenance/ReportNoteBoxes.h"
 #include "shared/AppState.h"
 #include "support/DatabaseFileTools.h"

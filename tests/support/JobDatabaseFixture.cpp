@@ -1,6 +1,7 @@
 #include "support/JobDatabaseFixture.h"
 
 #include "platform/Database.h"
+#include "platform/DatabaseFiles.h"
 #include "shared/AppState.h"
 #include "shared/RoomRecord.h"
 
@@ -15,6 +16,12 @@ JobDatabaseFixture::JobDatabaseFixture()
     appState().Company.NetworkPath = folder.path();
     appState().ProgramFolder = folder.path();
     dialogs = std::make_unique<ScriptedDialogs>();
+}
+
+jobstore::SaveResult saveOpenJob(const jobstore::SaveRequest &request, const Tell &tell)
+{
+    AppState &state = appState();
+    return jobstore::SaveData(state, {state.dataFile(dbfile::jobs()), state.CurrentForm}, request, tell);
 }
 
 void JobDatabaseFixture::addJob(std::int64_t jobNumber, const Fields &fields)

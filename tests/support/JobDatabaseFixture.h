@@ -1,6 +1,7 @@
 #pragma once
 // A fresh application state on a temporary data folder whose job database the test fills.
 
+#include "jobstore/SaveData.h"
 #include "platform/FieldValue.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
@@ -29,6 +30,10 @@ public:
     TempDataFolder folder;
     std::unique_ptr<ScriptedDialogs> dialogs;
 };
+
+// SaveData as the worksheets' save runs it: the application's open job, saved from its current
+// window into the data folder's job database.
+jobstore::SaveResult saveOpenJob(const jobstore::SaveRequest &request, const Tell &tell);
 
 // A room row for slot `slot` with the name and the given members.
 Fields roomRow(int slot, const QString &name, const Fields &members = {});

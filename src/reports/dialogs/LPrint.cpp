@@ -114,7 +114,7 @@ void LPrint::FillGrid()
 {
     QList<jobstore::ListedJob> jobs;
     try {
-        jobs = jobstore::listJobs(jobstore::jobDatabasePath(), m_order);
+        jobs = jobstore::listJobs(jobstore::jobDatabasePath(appState().Company.NetworkPath), m_order);
     } catch (const AppError &failure) {
         showNotice(jobstore::jobDataFailure(failure.number()));
     }
@@ -150,7 +150,7 @@ void LPrint::jobClicked(int row)
         return;
     }
     jobstore::JobCursor cursor;
-    cursor.setDatabase(jobstore::jobDatabasePath());
+    cursor.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
     m_chosen.reset();
     try {
         if (cursor.findJob(number.toLongLong()))
@@ -172,7 +172,8 @@ void LPrint::printClicked()
     }
     // The chosen job's own rooms, read for this run: the job open in the worksheets stays as it is.
     ReportJob job{.fromJobList = true, .savedJob = &*m_chosen};
-    job.roomsRead = readChosenJobRooms(job.savedJob, job.job.rooms);
+    job.roomsRead = readChosenJobRooms(jobstore::jobDatabasePath(appState().Company.NetworkPath), job.savedJob,
+                                       job.job.rooms);
     printTicked(std::move(job));
 }
 

@@ -75,7 +75,7 @@ std::optional<JobRecord> readSavedJob()
     if (number.isEmpty())
         return std::nullopt;
     jobstore::JobCursor cursor;
-    cursor.setDatabase(jobstore::jobDatabasePath());
+    cursor.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
     try {
         if (cursor.findJob(std::int64_t(num::roundHalfEven(num::leadingNumber(number)))))
             return cursor.current();

@@ -1,5 +1,6 @@
 #include "reports/dialogs/ReportDialog.h"
 
+#include "platform/DatabaseFiles.h"
 #include "platform/PrintService.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
@@ -151,7 +152,10 @@ void ReportDialog::printTicked(ReportJob job)
     PrintService *printers = state.Printers;
     if (!printers)
         return;
-    job.settings = {.company = state.Company, .ductSizes = state.DuctSizes, .topMargin = state.PrintTopMargin};
+    job.settings = {.company = state.Company,
+                    .notesFile = state.dataFile(dbfile::settings()),
+                    .ductSizes = state.DuctSizes,
+                    .topMargin = state.PrintTopMargin};
     // A cancelled file name changes nothing: the user may print again at once.
     if (printReports(scheduleReports(tickedBoxes()), *printers, job, showNotice).cancelled)
         return;

@@ -141,7 +141,7 @@ void PrintCoolingCost(ReportContext &context)
 
     printer.setBold(false);
     printer.setFontSize(8);
-    frame.disclaimer(QStringLiteral("Cool"), context.told);
+    frame.disclaimer(context.settings.notesFile, QStringLiteral("Cool"), context.told);
     frame.footer(context.today);
     printer.endDoc();
 }

@@ -178,7 +178,7 @@ void PrintHeatingCost(ReportContext &context)
 
     printer.setBold(false);
     printer.setFontSize(8);
-    frame.disclaimer(QStringLiteral("Heat"), context.told, RaisedDisclaimer);
+    frame.disclaimer(context.settings.notesFile, QStringLiteral("Heat"), context.told, RaisedDisclaimer);
     frame.footer(context.today);
     printer.endDoc();
 }

@@ -175,7 +175,7 @@ void PrintPayback(ReportContext &context)
             page.empty(1);
     }
 
-    frame.disclaimer(QStringLiteral("Payback"), context.told);
+    frame.disclaimer(context.settings.notesFile, QStringLiteral("Payback"), context.told);
     frame.footer(context.today);
     printer.endDoc();
 }

@@ -121,7 +121,7 @@ void LSetup2::onLoad()
         m_ui.lstState->setCurrentRow(-1);
     }
     m_ui.lblDesignDataFile->setText(QStringLiteral("These defaults are kept in ")
-                                    + QDir::toNativeSeparators(settings::designDataPath()));
+                                    + QDir::toNativeSeparators(settings::designDataPath(appState().ProgramFolder)));
     openFrame(QStringLiteral("Error loading Temperatures and Conditions:"));
 }
 
@@ -157,10 +157,10 @@ void LSetup2::onActivate()
 
 bool LSetup2::readDesignData(const std::function<void(const Database *)> &read)
 {
-    return retryWhileBusy(settings::designDataPath(), WindowSubject, [&] {
+    return retryWhileBusy(settings::designDataPath(appState().ProgramFolder), WindowSubject, [&] {
         Database db;
         try {
-            db = Database::open(settings::designDataPath(), OpenMode::ReadOnly);
+            db = Database::open(settings::designDataPath(appState().ProgramFolder), OpenMode::ReadOnly);
         } catch (const AppError &error) {
             if (error.number() == err::FileInUse)
                 throw;
@@ -183,7 +183,7 @@ void LSetup2::ReadDefaults(const Database *designDatabase)
         settings::BoxTexts texts;
         try {
             texts = designDatabase ? settings::loadDefaultTable(*designDatabase, layout)
-                                   : settings::loadDefaultTable(settings::designDataPath(), layout);
+                                   : settings::loadDefaultTable(settings::designDataPath(appState().ProgramFolder), layout);
             m_read[at] = true;
         } catch (const settings::DefaultsError &error) {
             // Boxes left empty must never replace the stored defaults.
@@ -246,7 +246,7 @@ void LSetup2::showCities(const Database *designDatabase)
     const QList<QStringList> rows =
         m_cityTable.isEmpty() ? QList<QStringList>{}
         : designDatabase      ? settings::readReferenceList(*designDatabase, m_cityTable, what, WindowSubject, told)
-                              : settings::readReferenceList(m_cityTable, what, WindowSubject, told);
+                              : settings::readReferenceList(settings::designDataPath(appState().ProgramFolder), m_cityTable, what, WindowSubject, told);
     showNotices(told);
     showReferenceRows(m_ui.GridTemp, rows);
 }
@@ -259,7 +259,7 @@ void LSetup2::showUFactorList(int index, const Database *designDatabase)
     Notices told;
     const QList<QStringList> rows =
         designDatabase ? settings::readReferenceList(*designDatabase, QLatin1String(list.table), what, title, told)
-                       : settings::readReferenceList(QLatin1String(list.table), what, title, told);
+                       : settings::readReferenceList(settings::designDataPath(appState().ProgramFolder), QLatin1String(list.table), what, title, told);
     showNotices(told);
     showReferenceRows(m_ui.GridUfactors, rows);
 }
@@ -293,7 +293,7 @@ QList<LSetup2::SaveProblem> LSetup2::saveTables(const QList<settings::DefaultTab
     // again with the same values when the user tries again.
     QList<SaveProblem> problems;
     QList<settings::DefaultTab> saved;
-    const bool reached = retryWhileBusy(settings::designDataPath(), WindowSubject, [&] {
+    const bool reached = retryWhileBusy(settings::designDataPath(appState().ProgramFolder), WindowSubject, [&] {
         problems.clear();
         saved.clear();
         std::optional<Database> db;
@@ -307,7 +307,7 @@ QList<LSetup2::SaveProblem> LSetup2::saveTables(const QList<settings::DefaultTab
                 std::optional<settings::RefusedBox> refused = settings::firstRefusedBox(layout, texts);
                 if (!refused) {
                     if (!db)
-                        db = Database::open(settings::designDataPath(), OpenMode::Shared);
+                        db = Database::open(settings::designDataPath(appState().ProgramFolder), OpenMode::Shared);
                     refused = settings::saveDefaultTable(*db, layout, texts);
                 }
                 if (refused)
@@ -321,7 +321,7 @@ QList<LSetup2::SaveProblem> LSetup2::saveTables(const QList<settings::DefaultTab
                 if (error.number() == err::FileInUse)
                     throw;
                 const QString unopened = QStringLiteral("the design-data database %1 cannot be opened")
-                                             .arg(settings::designDataPath());
+                                             .arg(settings::designDataPath(appState().ProgramFolder));
                 problems << SaveProblem{QLatin1String(layout.table), {}, {},
                                         settings::withErrorNumber(unopened, error)};
             }

@@ -1,6 +1,8 @@
 #include "setup/maintenance/SettingsRowEditor.h"
 
 #include "platform/AppError.h"
+#include "platform/DatabaseFiles.h"
+#include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/FieldFocus.h"
@@ -11,6 +13,11 @@
 #include <QPlainTextEdit>
 
 namespace hk::setup {
+
+QString editedSettingsFile()
+{
+    return appState().dataFile(dbfile::settings());
+}
 
 namespace {
 
@@ -42,7 +49,7 @@ void SettingsRowEditor::fillOnActivation()
 
 void SettingsRowEditor::fill()
 {
-    m_file = settings::editedSettingsFile();
+    m_file = editedSettingsFile();
     QStringList fields;
     for (const Box &box : m_boxes)
         fields << box.row.field;

@@ -15,6 +15,10 @@ class QWidget;
 
 namespace hk::setup {
 
+// The settings database copy that the editors of the duct sizes and the report notes work on:
+// the data folder's, which start-up takes the duct sizes from and the reports their notes.
+QString editedSettingsFile();
+
 class SettingsRowEditor {
 public:
     struct Box {
