@@ -84,7 +84,7 @@ bool ApplyJobDefaults(Notices &told)
     // totals, never those of a job opened before it.
     state.Conditions.COOLBTUH.clear();
     state.Conditions.HEATBTUH.clear();
-    const QString path = settings::designDataPath(appState().ProgramFolder);
+    const QString path = settings::designDataPath(state.ProgramFolder);
     try {
         const settings::DefaultTables tables =
             settings::readDefaultTables(path, settings::qualityColumn(state.ConstructionQuality));

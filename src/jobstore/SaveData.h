@@ -30,8 +30,8 @@ struct SaveResult {
 };
 
 // Writes `job` (its Header, Conditions, Rooms, Bid and Payback) as saved from `place.form` into
-// `place.jobDatabase` in one transaction, shows the hourglass meanwhile and then tells "Job n has been saved" through
-// `tell`, before the listeners hear of it. On success the job has its number and date in Header,
+// `place.jobDatabase` in one transaction, shows the hourglass meanwhile and then tells "Job n has
+// been saved" through `tell`, before the listeners hear of it. On success the job has its number and date in Header,
 // Rooms hold their stored substitutes, JobStatus is "EXISTING", CustomerChanged is empty, and the
 // listeners hear of it. On failure `tell` says why and that the job was not saved; memory and the
 // database are as they were.

@@ -55,9 +55,9 @@ public:
     void letterhead(const CompanySettings &company);
     // An empty line and the centred title, Arial 12 pt bold, which the body then starts in.
     void title(const QString &titleText, const QString &customerName);
-    // The "Disclaimer" heading and the report's note wrapped under it, Arial 8 pt. Returns the
-    // note's lines, so that a report of several pages can print them again. A note that cannot be
-    // read is told in `told` and prints empty.
+    // The "Disclaimer" heading and the report's note, read from the settings database `notesFile`,
+    // wrapped under it, Arial 8 pt. Returns the note's lines, so that a report of several pages
+    // can print them again. A note that cannot be read is told in `told` and prints empty.
     QStringList disclaimer(const QString &notesFile, const QString &noteKey, Notices &told,
                            DisclaimerPlace place = StandardDisclaimer);
     void disclaimer(const QStringList &noteLines, DisclaimerPlace place = StandardDisclaimer);
