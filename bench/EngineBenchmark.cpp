@@ -58,8 +58,8 @@ void CalculateAndSizeAllRooms(benchmark::State &state)
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
             appState().CurrentRoom = static_cast<std::int16_t>(slot);
             Notices told;
-            if (CalculateRoom(load, duct, told) != CalculateOutcome::Calculated ||
-                !SizeDucts(load, duct, options, told))
+            if (CalculateRoom(appState(), load, duct, told) != CalculateOutcome::Calculated ||
+                !SizeDucts(appState(), load, duct, appState().DuctSizes, options, told))
                 state.SkipWithError("a room was not calculated");
             duct.txtDefaultCFM = "400";
         }

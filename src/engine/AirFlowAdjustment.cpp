@@ -4,7 +4,6 @@
 #include "engine/DuctRoomDisplay.h"
 #include "engine/SizeDucts.h"
 #include "platform/AppError.h"
-#include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
 #include "shared/NumberText.h"
 
@@ -14,20 +13,19 @@ namespace hk::engine {
 
 namespace {
 
-const RoomRecord &currentRoom()
+const RoomRecord &currentRoom(const OpenJob &job)
 {
-    const AppState &state = appState();
-    return state.Rooms[state.CurrentRoom];
+    return job.Rooms[job.CurrentRoom];
 }
 
 // The adjusted CFM per ton the panel offers for the installed size now in its box, when it is
 // one that can be applied; nullopt otherwise.
-std::optional<int> applicableCfm(const AdjustmentPanelView &panel)
+std::optional<int> applicableCfm(const OpenJob &job, const AdjustmentPanelView &panel)
 {
     if (panel.lblNewCFM.isEmpty())
         return std::nullopt;
     const AdjustedCfm now =
-        adjustedCfmPerTon(panel.txtUserSystemBTUH, currentRoom().GTHG, panel.lblDefaultCFM);
+        adjustedCfmPerTon(panel.txtUserSystemBTUH, currentRoom(job).GTHG, panel.lblDefaultCFM);
     if (now.outcome != AdjustedCfm::Outcome::Calculated || now.cfmPerTon < 1
         || QString::number(now.cfmPerTon) != panel.lblNewCFM)
         return std::nullopt;
@@ -62,11 +60,11 @@ AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, const QString &calcu
     return result;
 }
 
-void ShowAdjustWindow(AdjustmentPanelView &panel, Notices &told)
+void ShowAdjustWindow(const OpenJob &job, AdjustmentPanelView &panel, Notices &told)
 {
     panel.txtUserSystemBTUH.clear();
     panel.lblNewCFM.clear();
-    const RoomRecord &room = currentRoom();
+    const RoomRecord &room = currentRoom(job);
     if (num::leadingNumber(room.GTHG) == 0) {
         told << Notice{QStringLiteral("System Size cannot be adjusted until load has been calculated"),
                        QStringLiteral("Adjust System Size")};
@@ -77,10 +75,10 @@ void ShowAdjustWindow(AdjustmentPanelView &panel, Notices &told)
     panel.PixAdjustmentVisible = !panel.PixAdjustmentVisible;
 }
 
-void CalculateAdjustment(AdjustmentPanelView &panel, Notices &told)
+void CalculateAdjustment(const OpenJob &job, AdjustmentPanelView &panel, Notices &told)
 {
     const AdjustedCfm adjusted =
-        adjustedCfmPerTon(panel.txtUserSystemBTUH, currentRoom().GTHG, panel.lblDefaultCFM);
+        adjustedCfmPerTon(panel.txtUserSystemBTUH, currentRoom(job).GTHG, panel.lblDefaultCFM);
     switch (adjusted.outcome) {
     case AdjustedCfm::Outcome::LoadNotCalculated:
         told << Notice{QStringLiteral("You must perform your load calculations first.")};
@@ -99,13 +97,13 @@ void CalculateAdjustment(AdjustmentPanelView &panel, Notices &told)
     panel.CmdCalculateAdjustmentVisible = true;
 }
 
-DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, LoadWorksheetView &load,
-                             DuctWorksheetView &duct, const QualityOptions &options,
-                             Notices &told)
+DuctSizingResult ApplyNewCfm(OpenJob &state, AdjustmentPanelView &panel, LoadWorksheetView &load,
+                             DuctWorksheetView &duct, const DuctSizeTables &tables,
+                             const QualityOptions &options, Notices &told)
 {
     // Everything is checked before the first room changes: a refused adjustment leaves the job
     // exactly as it was.
-    const std::optional<int> cfmPerTon = applicableCfm(panel);
+    const std::optional<int> cfmPerTon = applicableCfm(state, panel);
     if (!cfmPerTon) {
         told << Notice{QStringLiteral("Please calculate an Adjusted CFM for the installed system first.\r"
                                       "The Adjusted CFM must lie between 1 and %1.")
@@ -119,7 +117,6 @@ DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, LoadWorksheetView &load
         return {DuctSizingResult::Outcome::Refused, bad};
     }
 
-    AppState &state = appState();
     const std::int16_t shownRoom = state.CurrentRoom;
     const QString cfmText = QString::number(*cfmPerTon);
     duct.txtDefaultCFM = cfmText;
@@ -128,7 +125,7 @@ DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, LoadWorksheetView &load
         state.Rooms[slot].HCFM = cfmText;
     }
     panel.PixAdjustmentVisible = false;
-    engine::SaveDuctRoom(duct);
+    engine::SaveDuctRoom(state, duct);
     {
         HourglassCursor wait;
         const int named = namedRoomCount(state.Rooms);
@@ -138,12 +135,12 @@ DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, LoadWorksheetView &load
             // totals, are worked out again before its ducts are sized from them. Otherwise the
             // job would be saved with totals its rooms no longer give.
             if (engine::loadsWorkedOut(state.Rooms[slot]))
-                engine::CalculateRoom(load, duct, told);
-            engine::SizeDucts(load, duct, options, told);
+                engine::CalculateRoom(state, load, duct, told);
+            engine::SizeDucts(state, load, duct, tables, options, told);
         }
     }
     state.CurrentRoom = shownRoom;
-    engine::ShowDuctRoom(duct);
+    engine::ShowDuctRoom(state, duct);
     engine::MarkCfmPerTonAdjusted(duct);
     duct.txtDefaultCFM = cfmText;
     return {DuctSizingResult::Outcome::Sized, nullptr};

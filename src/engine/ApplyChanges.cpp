@@ -4,7 +4,6 @@
 #include "engine/DuctRoomDisplay.h"
 #include "engine/RoomDisplay.h"
 #include "engine/SizeDucts.h"
-#include "shared/AppState.h"
 
 namespace hk::engine {
 
@@ -45,9 +44,8 @@ const FlaggedValue FlaggedValues[] = {
 
 } // namespace
 
-void ApplyChangesToAllRooms(const LoadWorksheetView &load)
+void ApplyChangesToAllRooms(OpenJob &state, const LoadWorksheetView &load)
 {
-    AppState &state = appState();
     for (const FlaggedValue &value : FlaggedValues) {
         if (state.ChangeFlags.*value.flag != QLatin1String("Yes"))
             continue;
@@ -58,28 +56,28 @@ void ApplyChangesToAllRooms(const LoadWorksheetView &load)
     }
 }
 
-int RecalculateAllRooms(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options,
+int RecalculateAllRooms(OpenJob &state, LoadWorksheetView &load, DuctWorksheetView &duct,
+                        const DuctSizeTables &tables, const QualityOptions &options,
                         bool cfmPerTonChanged, Notices &told)
 {
-    AppState &state = appState();
     const std::int16_t shown = state.CurrentRoom;
     const int named = namedRoomCount(state.Rooms);
-    DuctDesign design(state.DuctSizes, options); // read once for all the rooms
+    DuctDesign design(tables, options); // read once for all the rooms
     for (int slot = 1; slot <= named; ++slot) {
         state.CurrentRoom = static_cast<std::int16_t>(slot);
         CalculateOutcome outcome = CalculateOutcome::NotReady;
         if (loadsWorkedOut(state.Rooms[slot]))
-            outcome = CalculateRoom(load, duct, told);
+            outcome = CalculateRoom(state, load, duct, told);
         if (outcome == CalculateOutcome::Stopped)
             return slot;
         // A room left with the air flow of its old load would be sized for a load it no longer has.
         const bool sizing = outcome == CalculateOutcome::Calculated || cfmPerTonChanged;
-        if (sizing && !SizeDuctsWithDesign(load, duct, design, told))
+        if (sizing && !SizeDuctsWithDesign(state, load, duct, design, told))
             return slot;
     }
     state.CurrentRoom = shown;
-    ShowRoom(load);
-    ShowDuctRoom(duct);
+    ShowRoom(state, load);
+    ShowDuctRoom(state, duct);
     return 0;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/RoomLoads.h"
 #include "engine/StructureTotals.h"
 #include "engine/ValueMessages.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>
@@ -50,9 +49,8 @@ void showDetailLabels(LoadWorksheetView &load, const RoomRecord &room)
 
 } // namespace
 
-CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
+CalculateOutcome CalculateRoom(OpenJob &state, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
 {
-    AppState &state = appState();
     RoomList &rooms = state.Rooms;
     if (rooms[1].isEmptySlot()) {
         load.clearFields();
@@ -83,9 +81,9 @@ CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct,
     showStructureTotals(load, sumStructureTotals(rooms));
     showDetailLabels(load, room);
 
-    StoreTotalsInRooms(load);
+    StoreTotalsInRooms(state, load);
     state.RoomChanged = 0;
-    FillRoomList(load);
+    FillRoomList(state, load);
     state.JobStatus.clear();
     return CalculateOutcome::Calculated;
 }

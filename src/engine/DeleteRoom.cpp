@@ -6,7 +6,6 @@
 #include "engine/RoomLoads.h"
 #include "engine/SizeDucts.h"
 #include "engine/StructureTotals.h"
-#include "shared/AppState.h"
 
 #include <algorithm>
 
@@ -57,36 +56,35 @@ void emptyLastSlot(RoomRecord &room)
 // load typed there. The structure totals must lose the deleted room even when this room is not
 // calculated (that room, a warning, a value that is no number, no choices made): they are then
 // added up from the results the rooms hold.
-void recalculate(LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
+void recalculate(OpenJob &state, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
 {
-    const AppState &state = appState();
     if (loadsWorkedOut(state.Rooms[state.CurrentRoom])
-        && CalculateRoom(load, duct, told) == CalculateOutcome::Calculated)
+        && CalculateRoom(state, load, duct, told) == CalculateOutcome::Calculated)
         return;
-    showStructureTotals(load, sumStructureTotals(appState().Rooms));
-    StoreTotalsInRooms(load);
+    showStructureTotals(load, sumStructureTotals(state.Rooms));
+    StoreTotalsInRooms(state, load);
 }
 
 } // namespace
 
-void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options, Notices &told)
+void DeleteRoom(OpenJob &state, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
+                const QualityOptions &options, Notices &told)
 {
-    AppState &state = appState();
     RoomList &rooms = state.Rooms;
     state.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(state.CurrentRoom, 1, RoomList::MaxRooms));
     for (int slot = state.CurrentRoom; slot < RoomList::MaxRooms; ++slot)
         moveRoom(rooms[slot], rooms[slot + 1]);
     emptyLastSlot(rooms[RoomList::MaxRooms]);
 
-    ShowRoom(load);
-    ShowDuctRoom(duct);
+    ShowRoom(state, load);
+    ShowDuctRoom(state, duct);
     const QString &name = rooms[state.CurrentRoom].S;
     if (!name.trimmed().isEmpty() && name != QLatin1String("na")) {
-        recalculate(load, duct, told);
-        SizeDucts(load, duct, options, told);
+        recalculate(state, load, duct, told);
+        SizeDucts(state, load, duct, tables, options, told);
     } else if (state.CurrentRoom == 1) {
-        FillRoomList(load);
-        FillDuctRoomList(duct); // the duct list must not offer the deleted room either
+        FillRoomList(state, load);
+        FillDuctRoomList(state, duct); // the duct list must not offer the deleted room either
         load.lblRoomGain.clear();
         load.lblRoomLoss.clear();
         load.lblTotalGain.clear();
@@ -94,10 +92,10 @@ void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityO
         load.lblRoomParameters = RoomParametersHint;
     } else {
         --state.CurrentRoom;
-        ShowRoom(load);
-        recalculate(load, duct, told);
-        ShowDuctRoom(duct);
-        SizeDucts(load, duct, options, told);
+        ShowRoom(state, load);
+        recalculate(state, load, duct, told);
+        ShowDuctRoom(state, duct);
+        SizeDucts(state, load, duct, tables, options, told);
     }
 }
 

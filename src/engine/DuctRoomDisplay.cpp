@@ -1,6 +1,5 @@
 #include "engine/DuctRoomDisplay.h"
 
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
@@ -28,9 +27,8 @@ QString nonZeroOrNa(const QString &text)
 
 } // namespace
 
-void ShowDuctRoom(DuctWorksheetView &duct)
+void ShowDuctRoom(const OpenJob &state, DuctWorksheetView &duct)
 {
-    const AppState &state = appState();
     if (state.Rooms[1].isEmptySlot()) {
         duct.clearFields();
         return;
@@ -87,11 +85,10 @@ void MarkCfmPerTonAdjusted(DuctWorksheetView &duct)
     duct.lblDefaultAirHandlerCFMRed = true;
 }
 
-void SaveDuctRoom(const DuctWorksheetView &duct)
+void SaveDuctRoom(OpenJob &state, const DuctWorksheetView &duct)
 {
     if (!duct.visible)
         return;
-    AppState &state = appState();
     RoomRecord &room = state.Rooms[state.CurrentRoom];
     room.S = duct.txtCurrentRoom;
     room.A = duct.txtSpaceLength;
@@ -100,9 +97,9 @@ void SaveDuctRoom(const DuctWorksheetView &duct)
     room.BTU = duct.txtCoolingBTUH;
 }
 
-void FillDuctRoomList(DuctWorksheetView &duct)
+void FillDuctRoomList(const OpenJob &job, DuctWorksheetView &duct)
 {
-    duct.lstDuctRoom = namedRoomEntries(appState().Rooms);
+    duct.lstDuctRoom = namedRoomEntries(job.Rooms);
 }
 
 } // namespace hk::engine

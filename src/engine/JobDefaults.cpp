@@ -2,7 +2,6 @@
 
 #include "settings/DesignData.h"
 #include "platform/AppError.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
@@ -77,9 +76,8 @@ void copyDefaultsIntoRooms(const JobConditions &c, RoomList &rooms)
     }
 }
 
-bool ApplyJobDefaults(Notices &told)
+bool ApplyJobDefaults(OpenJob &state, Notices &told)
 {
-    AppState &state = appState();
     // A new job has no cooling or heating load of its own yet: read as 0, its save takes its own
     // totals, never those of a job opened before it.
     state.Conditions.COOLBTUH.clear();

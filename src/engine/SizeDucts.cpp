@@ -5,7 +5,6 @@
 #include "engine/DuctSizing.h"
 #include "engine/ValueMessages.h"
 #include "platform/AppError.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>
@@ -188,15 +187,15 @@ std::optional<ReturnSizing> sizeJobReturns(const model::Job &job, const DuctSize
     return sizeReturns(total, tables);
 }
 
-bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options, Notices &told)
+bool SizeDucts(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
+               const QualityOptions &options, Notices &told)
 {
-    DuctDesign design(appState().DuctSizes, options);
-    return SizeDuctsWithDesign(load, duct, design, told);
+    DuctDesign design(tables, options);
+    return SizeDuctsWithDesign(job, load, duct, design, told);
 }
 
-bool SizeDuctsWithDesign(LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told)
+bool SizeDuctsWithDesign(OpenJob &state, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told)
 {
-    AppState &state = appState();
     RoomList &rooms = state.Rooms;
     if (rooms[1].isEmptySlot()) {
         load.clearFields();
@@ -249,8 +248,8 @@ bool SizeDuctsWithDesign(LoadWorksheetView &load, DuctWorksheetView &duct, DuctD
     writeReturns(rooms, returns);
 
     state.DuctRoomChanged = 0;
-    FillDuctRoomList(duct);
-    ShowDuctRoom(duct);
+    FillDuctRoomList(state, duct);
+    ShowDuctRoom(state, duct);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "model/Job.h"
 #include "shared/CompanySettings.h"
 #include "shared/Notice.h"
+#include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
 
 #include <cstdint>
@@ -59,8 +60,9 @@ std::optional<ReturnSizing> sizeJobReturns(const model::Job &job, const DuctSize
 // to `told`; no room record changes then). A room beyond the duct tables is sized with a warning
 // added to `told`. A caller whose CalculateRoom stopped should not size. A caller sizing several
 // rooms hands the same design to each.
-bool SizeDuctsWithDesign(LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told);
-// SizeDuctsWithDesign with the open job's duct sizes and the design data read for this room.
-bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options, Notices &told);
+bool SizeDuctsWithDesign(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told);
+// SizeDuctsWithDesign with the given duct sizes and the design data read for this room.
+bool SizeDucts(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
+               const QualityOptions &options, Notices &told);
 
 } // namespace hk::engine

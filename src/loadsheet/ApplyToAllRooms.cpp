@@ -36,9 +36,9 @@ void LoadCalc::applyToAllRooms()
     Notices told;
     {
         HourglassCursor hourglass;
-        engine::SaveRoomInputs(view);
-        engine::ApplyChangesToAllRooms(view);
-        failed = engine::RecalculateAllRooms(view, duct, m_quality,
+        engine::SaveRoomInputs(appState(), view);
+        engine::ApplyChangesToAllRooms(appState(), view);
+        failed = engine::RecalculateAllRooms(appState(), view, duct, appState().DuctSizes, m_quality,
                                              state.ChangeFlags.HCFM == QLatin1String("Yes"), told);
         // Results too large to be saved with the job count as a room that could not be recalculated.
         if (!failed)

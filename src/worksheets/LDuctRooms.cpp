@@ -138,7 +138,7 @@ bool LDuct::calculate()
 {
     engine::DuctSizingResult result;
     onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
-        result = engine::CalculateDuctRoom(load, duct, m_quality, told);
+        result = engine::CalculateDuctRoom(appState(), load, duct, appState().DuctSizes, m_quality, told);
     });
     takeSizing(result);
     return result.outcome == engine::DuctSizingResult::Outcome::Sized;
@@ -168,7 +168,7 @@ void LDuct::applyAdjustment()
     engine::AdjustmentPanelView panel = m_adjustment->view();
     engine::DuctSizingResult result;
     onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
-        result = engine::ApplyNewCfm(panel, load, duct, m_quality, told);
+        result = engine::ApplyNewCfm(appState(), panel, load, duct, appState().DuctSizes, m_quality, told);
     });
     m_adjustment->showView(panel);
     if (result.outcome == engine::DuctSizingResult::Outcome::Sized) {
@@ -179,11 +179,11 @@ void LDuct::applyAdjustment()
     }
 }
 
-void LDuct::stepRoom(bool (*step)(DuctWorksheetView &, Notices &))
+void LDuct::stepRoom(bool (*step)(hk::OpenJob &, DuctWorksheetView &, Notices &))
 {
     DuctWorksheetView view = captureDuct();
     Notices told;
-    const bool moved = step(view, told);
+    const bool moved = step(appState(), view, told);
     showNotices(told);
     if (!moved)
         return;
@@ -194,7 +194,7 @@ void LDuct::stepRoom(bool (*step)(DuctWorksheetView &, Notices &))
 void LDuct::toggleRoomList()
 {
     Notices told;
-    const bool mayLeave = engine::DuctRoomMayBeLeft(told);
+    const bool mayLeave = engine::DuctRoomMayBeLeft(appState(), told);
     showNotices(told);
     if (!mayLeave)
         return;
@@ -209,7 +209,7 @@ void LDuct::pickRoom(QListWidgetItem *item)
 {
     m_ui.lstDuctRoom->hide();
     DuctWorksheetView view = captureDuct();
-    engine::PickDuctRoom(view, item->data(Qt::UserRole).toInt());
+    engine::PickDuctRoom(appState(), view, item->data(Qt::UserRole).toInt());
     showDuct(view);
 }
 
@@ -218,7 +218,7 @@ void LDuct::deleteRoom()
     if (!roomDeletionConfirmed(m_ui.txtCurrentRoom->text()))
         return;
     onBothWorksheets([this](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
-        engine::DeleteRoom(load, duct, m_quality, told);
+        engine::DeleteRoom(appState(), load, duct, appState().DuctSizes, m_quality, told);
     });
     markJobUnsaved();
 }
@@ -227,7 +227,7 @@ void LDuct::deleteRoom()
 // of the job.
 void LDuct::storeNote()
 {
-    if (engine::StoreDuctNote(captureDuct()))
+    if (engine::StoreDuctNote(appState(), captureDuct()))
         markJobUnsaved();
 }
 

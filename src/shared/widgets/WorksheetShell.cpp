@@ -249,7 +249,7 @@ void WorksheetShell::onUnload(bool &cancel)
 void WorksheetShell::applyNewJobDefaults()
 {
     Notices told;
-    engine::ApplyJobDefaults(told);
+    engine::ApplyJobDefaults(appState(), told);
     showNotices(told);
 }
 
