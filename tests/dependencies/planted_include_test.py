@@ -50,6 +50,8 @@ PLANTED = [
      'reads the application state: the core folder reports'),
     ('src/model/Job.cpp', 'auto &rooms() { return hk::appState().Rooms; }',
      'reads the application state: the core folder model'),
+    ('src/engine/CalculateRoom.cpp', 'auto room() { return hk::appState().CurrentRoom; }',
+     'reads the application state: the core folder engine'),
 ]
 
 # A file in a folder the check does not know.
