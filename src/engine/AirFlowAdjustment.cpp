@@ -97,13 +97,13 @@ void CalculateAdjustment(const OpenJob &job, AdjustmentPanelView &panel, Notices
     panel.CmdCalculateAdjustmentVisible = true;
 }
 
-DuctSizingResult ApplyNewCfm(OpenJob &state, AdjustmentPanelView &panel, LoadWorksheetView &load,
+DuctSizingResult ApplyNewCfm(OpenJob &job, AdjustmentPanelView &panel, LoadWorksheetView &load,
                              DuctWorksheetView &duct, const DuctSizeTables &tables,
                              const QualityOptions &options, Notices &told)
 {
     // Everything is checked before the first room changes: a refused adjustment leaves the job
     // exactly as it was.
-    const std::optional<int> cfmPerTon = applicableCfm(state, panel);
+    const std::optional<int> cfmPerTon = applicableCfm(job, panel);
     if (!cfmPerTon) {
         told << Notice{QStringLiteral("Please calculate an Adjusted CFM for the installed system first.\r"
                                       "The Adjusted CFM must lie between 1 and %1.")
@@ -117,30 +117,30 @@ DuctSizingResult ApplyNewCfm(OpenJob &state, AdjustmentPanelView &panel, LoadWor
         return {DuctSizingResult::Outcome::Refused, bad};
     }
 
-    const std::int16_t shownRoom = state.CurrentRoom;
+    const std::int16_t shownRoom = job.CurrentRoom;
     const QString cfmText = QString::number(*cfmPerTon);
     duct.txtDefaultCFM = cfmText;
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        state.Rooms[slot].DUCTCFM = cfmText;
-        state.Rooms[slot].HCFM = cfmText;
+        job.Rooms[slot].DUCTCFM = cfmText;
+        job.Rooms[slot].HCFM = cfmText;
     }
     panel.PixAdjustmentVisible = false;
-    engine::SaveDuctRoom(state, duct);
+    engine::SaveDuctRoom(job, duct);
     {
         HourglassCursor wait;
-        const int named = namedRoomCount(state.Rooms);
+        const int named = namedRoomCount(job.Rooms);
         for (int slot = 1; slot <= named; ++slot) {
-            state.CurrentRoom = static_cast<std::int16_t>(slot);
+            job.CurrentRoom = static_cast<std::int16_t>(slot);
             // A room's duct gain follows the air flow per ton: its loads, and with them the job's
             // totals, are worked out again before its ducts are sized from them. Otherwise the
             // job would be saved with totals its rooms no longer give.
-            if (engine::loadsWorkedOut(state.Rooms[slot]))
-                engine::CalculateRoom(state, load, duct, told);
-            engine::SizeDucts(state, load, duct, tables, options, told);
+            if (engine::loadsWorkedOut(job.Rooms[slot]))
+                engine::CalculateRoom(job, load, duct, told);
+            engine::SizeDucts(job, load, duct, tables, options, told);
         }
     }
-    state.CurrentRoom = shownRoom;
-    engine::ShowDuctRoom(state, duct);
+    job.CurrentRoom = shownRoom;
+    engine::ShowDuctRoom(job, duct);
     engine::MarkCfmPerTonAdjusted(duct);
     duct.txtDefaultCFM = cfmText;
     return {DuctSizingResult::Outcome::Sized, nullptr};

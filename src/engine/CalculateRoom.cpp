@@ -49,20 +49,20 @@ void showDetailLabels(LoadWorksheetView &load, const RoomRecord &room)
 
 } // namespace
 
-CalculateOutcome CalculateRoom(OpenJob &state, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
+CalculateOutcome CalculateRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
 {
-    RoomList &rooms = state.Rooms;
+    RoomList &rooms = job.Rooms;
     if (rooms[1].isEmptySlot()) {
         load.clearFields();
         duct.clearFields();
         load.lblRoomParameters = RoomParametersHint;
         return CalculateOutcome::NoRoom;
     }
-    state.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(state.CurrentRoom, 1, RoomList::MaxRooms));
-    while (rooms[state.CurrentRoom].S == QLatin1String("na"))
-        --state.CurrentRoom;
+    job.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms));
+    while (rooms[job.CurrentRoom].S == QLatin1String("na"))
+        --job.CurrentRoom;
 
-    const int slot = state.CurrentRoom;
+    const int slot = job.CurrentRoom;
     RoomRecord &room = rooms[slot];
     if (!roomLoadReady(room)) {
         load.lblRoomParameters = RoomParametersHint;
@@ -81,10 +81,10 @@ CalculateOutcome CalculateRoom(OpenJob &state, LoadWorksheetView &load, DuctWork
     showStructureTotals(load, sumStructureTotals(rooms));
     showDetailLabels(load, room);
 
-    StoreTotalsInRooms(state, load);
-    state.RoomChanged = 0;
-    FillRoomList(state, load);
-    state.JobStatus.clear();
+    StoreTotalsInRooms(job, load);
+    job.RoomChanged = 0;
+    FillRoomList(job, load);
+    job.JobStatus.clear();
     return CalculateOutcome::Calculated;
 }
 

@@ -74,9 +74,9 @@ DuctSizingResult CalculateDuctRoom(OpenJob &job, LoadWorksheetView &load, DuctWo
     return {sized ? DuctSizingResult::Outcome::Sized : DuctSizingResult::Outcome::NotSized, nullptr};
 }
 
-bool StoreDuctNote(OpenJob &state, const DuctWorksheetView &duct)
+bool StoreDuctNote(OpenJob &job, const DuctWorksheetView &duct)
 {
-    state.Rooms[state.CurrentRoom].DUCTNOTE = duct.txtNotes;
+    job.Rooms[job.CurrentRoom].DUCTNOTE = duct.txtNotes;
     return !duct.txtCurrentRoom.isEmpty();
 }
 
@@ -88,7 +88,7 @@ bool DuctRoomMayBeLeft(const OpenJob &job, Notices &told)
     return false;
 }
 
-bool NextDuctRoom(OpenJob &state, DuctWorksheetView &duct, Notices &told)
+bool NextDuctRoom(OpenJob &job, DuctWorksheetView &duct, Notices &told)
 {
     if (duct.txtCurrentRoom.trimmed().isEmpty()) {
         told << stepNotice(QStringLiteral("Please enter a name for this room"));
@@ -100,16 +100,16 @@ bool NextDuctRoom(OpenJob &state, DuctWorksheetView &duct, Notices &told)
             return false;
         }
     }
-    if (!DuctRoomMayBeLeft(state, told))
+    if (!DuctRoomMayBeLeft(job, told))
         return false;
-    ++state.CurrentRoom;
-    if (state.CurrentRoom > RoomList::MaxRooms) {
-        state.CurrentRoom = RoomList::MaxRooms;
+    ++job.CurrentRoom;
+    if (job.CurrentRoom > RoomList::MaxRooms) {
+        job.CurrentRoom = RoomList::MaxRooms;
         told << stepNotice(QStringLiteral("Number of rooms is limited to 30"));
     }
     duct.clearFields();
-    engine::ShowDuctRoom(state, duct);
-    if (state.Rooms[state.CurrentRoom].isEmptySlot()) {
+    engine::ShowDuctRoom(job, duct);
+    if (job.Rooms[job.CurrentRoom].isEmptySlot()) {
         // A new room starts blank; it keeps only the CFM per ton and the slot's note.
         const QString cfmPerTon = duct.txtDefaultCFM;
         duct.clearFields();
@@ -118,24 +118,24 @@ bool NextDuctRoom(OpenJob &state, DuctWorksheetView &duct, Notices &told)
     return true;
 }
 
-bool PreviousDuctRoom(OpenJob &state, DuctWorksheetView &duct, Notices &told)
+bool PreviousDuctRoom(OpenJob &job, DuctWorksheetView &duct, Notices &told)
 {
-    if (!DuctRoomMayBeLeft(state, told))
+    if (!DuctRoomMayBeLeft(job, told))
         return false;
-    --state.CurrentRoom;
-    if (state.CurrentRoom < 1) {
-        state.CurrentRoom = 1;
+    --job.CurrentRoom;
+    if (job.CurrentRoom < 1) {
+        job.CurrentRoom = 1;
         told << stepNotice(QStringLiteral("This is the first room entry"));
     }
-    engine::ShowDuctRoom(state, duct);
+    engine::ShowDuctRoom(job, duct);
     return true;
 }
 
-void PickDuctRoom(OpenJob &state, DuctWorksheetView &duct, int slot)
+void PickDuctRoom(OpenJob &job, DuctWorksheetView &duct, int slot)
 {
-    state.CurrentRoom = static_cast<std::int16_t>(slot);
-    state.DuctRoomChanged = 0;
-    engine::ShowDuctRoom(state, duct);
+    job.CurrentRoom = static_cast<std::int16_t>(slot);
+    job.DuctRoomChanged = 0;
+    engine::ShowDuctRoom(job, duct);
 }
 
 } // namespace hk::engine

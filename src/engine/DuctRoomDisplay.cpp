@@ -27,13 +27,13 @@ QString nonZeroOrNa(const QString &text)
 
 } // namespace
 
-void ShowDuctRoom(const OpenJob &state, DuctWorksheetView &duct)
+void ShowDuctRoom(const OpenJob &job, DuctWorksheetView &duct)
 {
-    if (state.Rooms[1].isEmptySlot()) {
+    if (job.Rooms[1].isEmptySlot()) {
         duct.clearFields();
         return;
     }
-    const RoomRecord &room = state.Rooms[state.CurrentRoom];
+    const RoomRecord &room = job.Rooms[job.CurrentRoom];
     duct.txtCurrentRoom = room.S;
     duct.txtSpaceLength = room.A;
     duct.txtSpaceWidth = room.B;
@@ -85,11 +85,11 @@ void MarkCfmPerTonAdjusted(DuctWorksheetView &duct)
     duct.lblDefaultAirHandlerCFMRed = true;
 }
 
-void SaveDuctRoom(OpenJob &state, const DuctWorksheetView &duct)
+void SaveDuctRoom(OpenJob &job, const DuctWorksheetView &duct)
 {
     if (!duct.visible)
         return;
-    RoomRecord &room = state.Rooms[state.CurrentRoom];
+    RoomRecord &room = job.Rooms[job.CurrentRoom];
     room.S = duct.txtCurrentRoom;
     room.A = duct.txtSpaceLength;
     room.B = duct.txtSpaceWidth;

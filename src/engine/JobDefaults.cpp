@@ -76,19 +76,19 @@ void copyDefaultsIntoRooms(const JobConditions &c, RoomList &rooms)
     }
 }
 
-bool ApplyJobDefaults(OpenJob &state, Notices &told)
+bool ApplyJobDefaults(OpenJob &job, Notices &told)
 {
     // A new job has no cooling or heating load of its own yet: read as 0, its save takes its own
     // totals, never those of a job opened before it.
-    state.Conditions.COOLBTUH.clear();
-    state.Conditions.HEATBTUH.clear();
+    job.Conditions.COOLBTUH.clear();
+    job.Conditions.HEATBTUH.clear();
     const QString path = settings::designDataPath();
     try {
         const settings::DefaultTables tables =
-            settings::readDefaultTables(path, settings::qualityColumn(state.ConstructionQuality));
-        const JobConditions conditions = conditionsFromDefaults(tables, state.Conditions);
-        state.Conditions = conditions;
-        copyDefaultsIntoRooms(conditions, state.Rooms);
+            settings::readDefaultTables(path, settings::qualityColumn(job.ConstructionQuality));
+        const JobConditions conditions = conditionsFromDefaults(tables, job.Conditions);
+        job.Conditions = conditions;
+        copyDefaultsIntoRooms(conditions, job.Rooms);
         return true;
     } catch (const settings::DefaultsError &error) {
         told << Notice{QStringLiteral("The default table %1 could not be read: %2.\r\n"

@@ -65,13 +65,13 @@ void ShowRoomParameters(const OpenJob &job, LoadWorksheetView &load)
 #undef HK_SHOW_BOX
 }
 
-void ShowRoom(OpenJob &state, LoadWorksheetView &load)
+void ShowRoom(OpenJob &job, LoadWorksheetView &load)
 {
-    if (state.Rooms[1].isEmptySlot()) {
+    if (job.Rooms[1].isEmptySlot()) {
         load.clearFields();
         return;
     }
-    RoomRecord &room = currentRoom(state);
+    RoomRecord &room = currentRoom(job);
 
     load.txtRoomName = room.S == QLatin1String("na") ? QString() : room.S;
 #define HK_SHOW_NUMBER(member, box)                                                                \
@@ -82,9 +82,9 @@ void ShowRoom(OpenJob &state, LoadWorksheetView &load)
 
     // A new room starts with the choices of the room before it.
     if (room.DefaultFloor.isEmpty() || room.DefaultFloor == QLatin1String("na")) {
-        const int before = state.CurrentRoom - 1;
+        const int before = job.CurrentRoom - 1;
         if (before >= 1) {
-            const RoomRecord &previous = state.Rooms[before];
+            const RoomRecord &previous = job.Rooms[before];
             room.DefaultFloor = previous.DefaultFloor;
             room.DefaultRoof = previous.DefaultRoof;
             room.DefaultOutsideTemp = previous.DefaultOutsideTemp;
@@ -105,7 +105,7 @@ void ShowRoom(OpenJob &state, LoadWorksheetView &load)
     load.cmdParametersVisible = true;
 
     // Every design box, the hydronic heat included, so that no box shows another room's value.
-    ShowRoomParameters(state, load);
+    ShowRoomParameters(job, load);
 
     const bool hasResults = num::leadingNumber(room.QW) != 0 && room.S != QLatin1String("na") &&
                             !room.S.isEmpty() && room.S != QLatin1String("0");
@@ -120,7 +120,7 @@ void ShowRoom(OpenJob &state, LoadWorksheetView &load)
         load.LblRoomTons.clear();
         load.lblRoomHydronic.clear();
     }
-    if (load.lblRoomGain.isEmpty() && state.CurrentRoom == 1) {
+    if (load.lblRoomGain.isEmpty() && job.CurrentRoom == 1) {
         load.lblTotalGain.clear();
         load.LblTotalTons.clear();
         load.lblTotalLoss.clear();

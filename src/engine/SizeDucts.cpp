@@ -194,18 +194,18 @@ bool SizeDucts(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, c
     return SizeDuctsWithDesign(job, load, duct, design, told);
 }
 
-bool SizeDuctsWithDesign(OpenJob &state, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told)
+bool SizeDuctsWithDesign(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told)
 {
-    RoomList &rooms = state.Rooms;
+    RoomList &rooms = job.Rooms;
     if (rooms[1].isEmptySlot()) {
         load.clearFields();
         duct.clearFields();
         return false;
     }
-    state.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(state.CurrentRoom, 1, RoomList::MaxRooms));
-    while (rooms[state.CurrentRoom].S == QLatin1String("na"))
-        --state.CurrentRoom;
-    const int slot = state.CurrentRoom;
+    job.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms));
+    while (rooms[job.CurrentRoom].S == QLatin1String("na"))
+        --job.CurrentRoom;
+    const int slot = job.CurrentRoom;
     RoomRecord &room = rooms[slot];
     const model::Room inputs = sizingInputsOf(room);
 
@@ -247,9 +247,9 @@ bool SizeDuctsWithDesign(OpenJob &state, LoadWorksheetView &load, DuctWorksheetV
                                       : QStringLiteral("Multiple Returns");
     writeReturns(rooms, returns);
 
-    state.DuctRoomChanged = 0;
-    FillDuctRoomList(state, duct);
-    ShowDuctRoom(state, duct);
+    job.DuctRoomChanged = 0;
+    FillDuctRoomList(job, duct);
+    ShowDuctRoom(job, duct);
     return true;
 }
 
