@@ -7,6 +7,7 @@
 #include "engine/RoomLoads.h"
 #include "engine/SizeDucts.h"
 #include "model/Job.h"
+#include "settings/DesignData.h"
 #include "shared/AppState.h"
 
 #include <QCoreApplication>
@@ -58,8 +59,8 @@ void CalculateAndSizeAllRooms(benchmark::State &state)
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
             appState().CurrentRoom = static_cast<std::int16_t>(slot);
             Notices told;
-            if (CalculateRoom(load, duct, told) != CalculateOutcome::Calculated ||
-                !SizeDucts(load, duct, options, told))
+            if (CalculateRoom(appState(), load, duct, told) != CalculateOutcome::Calculated ||
+                !SizeDucts(appState(), load, duct, appState().DuctSizes, options, settings::designDataPath(appState().ProgramFolder), told))
                 state.SkipWithError("a room was not calculated");
             duct.txtDefaultCFM = "400";
         }

@@ -4,7 +4,6 @@
 #include "engine/DuctRoomDisplay.h"
 #include "engine/SizeDucts.h"
 #include "platform/AppError.h"
-#include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
 #include "shared/NumberText.h"
 
@@ -14,20 +13,19 @@ namespace hk::engine {
 
 namespace {
 
-const RoomRecord &currentRoom()
+const RoomRecord &currentRoom(const OpenJob &job)
 {
-    const AppState &state = appState();
-    return state.Rooms[state.CurrentRoom];
+    return job.Rooms[job.CurrentRoom];
 }
 
 // The adjusted CFM per ton the panel offers for the installed size now in its box, when it is
 // one that can be applied; nullopt otherwise.
-std::optional<int> applicableCfm(const AdjustmentPanelView &panel)
+std::optional<int> applicableCfm(const OpenJob &job, const AdjustmentPanelView &panel)
 {
     if (panel.lblNewCFM.isEmpty())
         return std::nullopt;
     const AdjustedCfm now =
-        adjustedCfmPerTon(panel.txtUserSystemBTUH, currentRoom().GTHG, panel.lblDefaultCFM);
+        adjustedCfmPerTon(panel.txtUserSystemBTUH, currentRoom(job).GTHG, panel.lblDefaultCFM);
     if (now.outcome != AdjustedCfm::Outcome::Calculated || now.cfmPerTon < 1
         || QString::number(now.cfmPerTon) != panel.lblNewCFM)
         return std::nullopt;
@@ -62,11 +60,11 @@ AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, const QString &calcu
     return result;
 }
 
-void ShowAdjustWindow(AdjustmentPanelView &panel, Notices &told)
+void ShowAdjustWindow(const OpenJob &job, AdjustmentPanelView &panel, Notices &told)
 {
     panel.txtUserSystemBTUH.clear();
     panel.lblNewCFM.clear();
-    const RoomRecord &room = currentRoom();
+    const RoomRecord &room = currentRoom(job);
     if (num::leadingNumber(room.GTHG) == 0) {
         told << Notice{QStringLiteral("System Size cannot be adjusted until load has been calculated"),
                        QStringLiteral("Adjust System Size")};
@@ -77,10 +75,10 @@ void ShowAdjustWindow(AdjustmentPanelView &panel, Notices &told)
     panel.PixAdjustmentVisible = !panel.PixAdjustmentVisible;
 }
 
-void CalculateAdjustment(AdjustmentPanelView &panel, Notices &told)
+void CalculateAdjustment(const OpenJob &job, AdjustmentPanelView &panel, Notices &told)
 {
     const AdjustedCfm adjusted =
-        adjustedCfmPerTon(panel.txtUserSystemBTUH, currentRoom().GTHG, panel.lblDefaultCFM);
+        adjustedCfmPerTon(panel.txtUserSystemBTUH, currentRoom(job).GTHG, panel.lblDefaultCFM);
     switch (adjusted.outcome) {
     case AdjustedCfm::Outcome::LoadNotCalculated:
         told << Notice{QStringLiteral("You must perform your load calculations first.")};
@@ -99,13 +97,13 @@ void CalculateAdjustment(AdjustmentPanelView &panel, Notices &told)
     panel.CmdCalculateAdjustmentVisible = true;
 }
 
-DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, LoadWorksheetView &load,
-                             DuctWorksheetView &duct, const QualityOptions &options,
-                             Notices &told)
+DuctSizingResult ApplyNewCfm(OpenJob &job, AdjustmentPanelView &panel, LoadWorksheetView &load,
+                             DuctWorksheetView &duct, const DuctSizeTables &tables,
+                             const QualityOptions &options, const QString &designData, Notices &told)
 {
     // Everything is checked before the first room changes: a refused adjustment leaves the job
     // exactly as it was.
-    const std::optional<int> cfmPerTon = applicableCfm(panel);
+    const std::optional<int> cfmPerTon = applicableCfm(job, panel);
     if (!cfmPerTon) {
         told << Notice{QStringLiteral("Please calculate an Adjusted CFM for the installed system first.\r"
                                       "The Adjusted CFM must lie between 1 and %1.")
@@ -119,31 +117,30 @@ DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, LoadWorksheetView &load
         return {DuctSizingResult::Outcome::Refused, bad};
     }
 
-    AppState &state = appState();
-    const std::int16_t shownRoom = state.CurrentRoom;
+    const std::int16_t shownRoom = job.CurrentRoom;
     const QString cfmText = QString::number(*cfmPerTon);
     duct.txtDefaultCFM = cfmText;
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        state.Rooms[slot].DUCTCFM = cfmText;
-        state.Rooms[slot].HCFM = cfmText;
+        job.Rooms[slot].DUCTCFM = cfmText;
+        job.Rooms[slot].HCFM = cfmText;
     }
     panel.PixAdjustmentVisible = false;
-    engine::SaveDuctRoom(duct);
+    engine::SaveDuctRoom(job, duct);
     {
         HourglassCursor wait;
-        const int named = namedRoomCount(state.Rooms);
+        const int named = namedRoomCount(job.Rooms);
         for (int slot = 1; slot <= named; ++slot) {
-            state.CurrentRoom = static_cast<std::int16_t>(slot);
+            job.CurrentRoom = static_cast<std::int16_t>(slot);
             // A room's duct gain follows the air flow per ton: its loads, and with them the job's
             // totals, are worked out again before its ducts are sized from them. Otherwise the
             // job would be saved with totals its rooms no longer give.
-            if (engine::loadsWorkedOut(state.Rooms[slot]))
-                engine::CalculateRoom(load, duct, told);
-            engine::SizeDucts(load, duct, options, told);
+            if (engine::loadsWorkedOut(job.Rooms[slot]))
+                engine::CalculateRoom(job, load, duct, told);
+            engine::SizeDucts(job, load, duct, tables, options, designData, told);
         }
     }
-    state.CurrentRoom = shownRoom;
-    engine::ShowDuctRoom(duct);
+    job.CurrentRoom = shownRoom;
+    engine::ShowDuctRoom(job, duct);
     engine::MarkCfmPerTonAdjusted(duct);
     duct.txtDefaultCFM = cfmText;
     return {DuctSizingResult::Outcome::Sized, nullptr};

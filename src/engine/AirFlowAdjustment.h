@@ -43,10 +43,10 @@ AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, const QString &calcu
 // "Adjust System Size": empties the installed size and the adjusted value, then shows the
 // current room's sizes and toggles the panel; refused while no load has been calculated. What
 // the user is to be told, here and below, is added to `told`.
-void ShowAdjustWindow(AdjustmentPanelView &panel, Notices &told);
+void ShowAdjustWindow(const OpenJob &job, AdjustmentPanelView &panel, Notices &told);
 
 // The panel's yellow Calculate.
-void CalculateAdjustment(AdjustmentPanelView &panel, Notices &told);
+void CalculateAdjustment(const OpenJob &job, AdjustmentPanelView &panel, Notices &told);
 
 // "Apply New CFM": the adjusted CFM per ton into every room slot, the loads of every named room
 // the load worksheet worked out (loadsWorkedOut) and the structure totals calculated again, and
@@ -54,9 +54,9 @@ void CalculateAdjustment(AdjustmentPanelView &panel, Notices &told);
 // from 1 to 32767 for the installed size now in the box, and while a numeric room box holds a
 // text that is not a number. Sized when applied: the job then has unsaved changes, and the
 // window shows the rooms as they now stand, then the notices, then allRoomsRecalculated().
-DuctSizingResult ApplyNewCfm(AdjustmentPanelView &panel, LoadWorksheetView &load,
-                             DuctWorksheetView &duct, const QualityOptions &options,
-                             Notices &told);
+DuctSizingResult ApplyNewCfm(OpenJob &job, AdjustmentPanelView &panel, LoadWorksheetView &load,
+                             DuctWorksheetView &duct, const DuctSizeTables &tables,
+                             const QualityOptions &options, const QString &designData, Notices &told);
 Notice allRoomsRecalculated();
 
 } // namespace hk::engine

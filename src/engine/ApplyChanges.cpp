@@ -4,7 +4,6 @@
 #include "engine/DuctRoomDisplay.h"
 #include "engine/RoomDisplay.h"
 #include "engine/SizeDucts.h"
-#include "shared/AppState.h"
 
 namespace hk::engine {
 
@@ -45,41 +44,40 @@ const FlaggedValue FlaggedValues[] = {
 
 } // namespace
 
-void ApplyChangesToAllRooms(const LoadWorksheetView &load)
+void ApplyChangesToAllRooms(OpenJob &job, const LoadWorksheetView &load)
 {
-    AppState &state = appState();
     for (const FlaggedValue &value : FlaggedValues) {
-        if (state.ChangeFlags.*value.flag != QLatin1String("Yes"))
+        if (job.ChangeFlags.*value.flag != QLatin1String("Yes"))
             continue;
         const QString &text = load.*value.box;
-        state.Conditions.*value.job = text;
+        job.Conditions.*value.job = text;
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-            state.Rooms[slot].*value.room = text;
+            job.Rooms[slot].*value.room = text;
     }
 }
 
-int RecalculateAllRooms(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options,
+int RecalculateAllRooms(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct,
+                        const DuctSizeTables &tables, const QualityOptions &options, const QString &designData,
                         bool cfmPerTonChanged, Notices &told)
 {
-    AppState &state = appState();
-    const std::int16_t shown = state.CurrentRoom;
-    const int named = namedRoomCount(state.Rooms);
-    DuctDesign design(state.DuctSizes, options); // read once for all the rooms
+    const std::int16_t shown = job.CurrentRoom;
+    const int named = namedRoomCount(job.Rooms);
+    DuctDesign design(tables, options, designData); // read once for all the rooms
     for (int slot = 1; slot <= named; ++slot) {
-        state.CurrentRoom = static_cast<std::int16_t>(slot);
+        job.CurrentRoom = static_cast<std::int16_t>(slot);
         CalculateOutcome outcome = CalculateOutcome::NotReady;
-        if (loadsWorkedOut(state.Rooms[slot]))
-            outcome = CalculateRoom(load, duct, told);
+        if (loadsWorkedOut(job.Rooms[slot]))
+            outcome = CalculateRoom(job, load, duct, told);
         if (outcome == CalculateOutcome::Stopped)
             return slot;
         // A room left with the air flow of its old load would be sized for a load it no longer has.
         const bool sizing = outcome == CalculateOutcome::Calculated || cfmPerTonChanged;
-        if (sizing && !SizeDuctsWithDesign(load, duct, design, told))
+        if (sizing && !SizeDuctsWithDesign(job, load, duct, design, told))
             return slot;
     }
-    state.CurrentRoom = shown;
-    ShowRoom(load);
-    ShowDuctRoom(duct);
+    job.CurrentRoom = shown;
+    ShowRoom(job, load);
+    ShowDuctRoom(job, duct);
     return 0;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/RoomLoads.h"
 #include "engine/StructureTotals.h"
 #include "engine/ValueMessages.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>
@@ -50,21 +49,20 @@ void showDetailLabels(LoadWorksheetView &load, const RoomRecord &room)
 
 } // namespace
 
-CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
+CalculateOutcome CalculateRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
 {
-    AppState &state = appState();
-    RoomList &rooms = state.Rooms;
+    RoomList &rooms = job.Rooms;
     if (rooms[1].isEmptySlot()) {
         load.clearFields();
         duct.clearFields();
         load.lblRoomParameters = RoomParametersHint;
         return CalculateOutcome::NoRoom;
     }
-    state.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(state.CurrentRoom, 1, RoomList::MaxRooms));
-    while (rooms[state.CurrentRoom].S == QLatin1String("na"))
-        --state.CurrentRoom;
+    job.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms));
+    while (rooms[job.CurrentRoom].S == QLatin1String("na"))
+        --job.CurrentRoom;
 
-    const int slot = state.CurrentRoom;
+    const int slot = job.CurrentRoom;
     RoomRecord &room = rooms[slot];
     if (!roomLoadReady(room)) {
         load.lblRoomParameters = RoomParametersHint;
@@ -83,10 +81,10 @@ CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct,
     showStructureTotals(load, sumStructureTotals(rooms));
     showDetailLabels(load, room);
 
-    StoreTotalsInRooms(load);
-    state.RoomChanged = 0;
-    FillRoomList(load);
-    state.JobStatus.clear();
+    StoreTotalsInRooms(job, load);
+    job.RoomChanged = 0;
+    FillRoomList(job, load);
+    job.JobStatus.clear();
     return CalculateOutcome::Calculated;
 }
 

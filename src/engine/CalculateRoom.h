@@ -3,6 +3,7 @@
 // totals and the totals copied into every room.
 
 #include "shared/Notice.h"
+#include "shared/OpenJob.h"
 #include "shared/RoomRecord.h"
 #include "shared/WorksheetViews.h"
 
@@ -19,7 +20,7 @@ enum class CalculateOutcome {
 
 // Calculates the room numbered CurrentRoom (stepping back over "na" slots) and shows it. A stop
 // adds its warning to `told`.
-CalculateOutcome CalculateRoom(LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told);
+CalculateOutcome CalculateRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told);
 
 // A room whose loads CalculateRoom works out: named, with its below-floor choice made.
 bool roomLoadReady(const RoomRecord &room);

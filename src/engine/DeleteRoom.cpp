@@ -6,7 +6,6 @@
 #include "engine/RoomLoads.h"
 #include "engine/SizeDucts.h"
 #include "engine/StructureTotals.h"
-#include "shared/AppState.h"
 
 #include <algorithm>
 
@@ -57,47 +56,46 @@ void emptyLastSlot(RoomRecord &room)
 // load typed there. The structure totals must lose the deleted room even when this room is not
 // calculated (that room, a warning, a value that is no number, no choices made): they are then
 // added up from the results the rooms hold.
-void recalculate(LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
+void recalculate(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
 {
-    const AppState &state = appState();
-    if (loadsWorkedOut(state.Rooms[state.CurrentRoom])
-        && CalculateRoom(load, duct, told) == CalculateOutcome::Calculated)
+    if (loadsWorkedOut(job.Rooms[job.CurrentRoom])
+        && CalculateRoom(job, load, duct, told) == CalculateOutcome::Calculated)
         return;
-    showStructureTotals(load, sumStructureTotals(appState().Rooms));
-    StoreTotalsInRooms(load);
+    showStructureTotals(load, sumStructureTotals(job.Rooms));
+    StoreTotalsInRooms(job, load);
 }
 
 } // namespace
 
-void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options, Notices &told)
+void DeleteRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
+                const QualityOptions &options, const QString &designData, Notices &told)
 {
-    AppState &state = appState();
-    RoomList &rooms = state.Rooms;
-    state.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(state.CurrentRoom, 1, RoomList::MaxRooms));
-    for (int slot = state.CurrentRoom; slot < RoomList::MaxRooms; ++slot)
+    RoomList &rooms = job.Rooms;
+    job.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms));
+    for (int slot = job.CurrentRoom; slot < RoomList::MaxRooms; ++slot)
         moveRoom(rooms[slot], rooms[slot + 1]);
     emptyLastSlot(rooms[RoomList::MaxRooms]);
 
-    ShowRoom(load);
-    ShowDuctRoom(duct);
-    const QString &name = rooms[state.CurrentRoom].S;
+    ShowRoom(job, load);
+    ShowDuctRoom(job, duct);
+    const QString &name = rooms[job.CurrentRoom].S;
     if (!name.trimmed().isEmpty() && name != QLatin1String("na")) {
-        recalculate(load, duct, told);
-        SizeDucts(load, duct, options, told);
-    } else if (state.CurrentRoom == 1) {
-        FillRoomList(load);
-        FillDuctRoomList(duct); // the duct list must not offer the deleted room either
+        recalculate(job, load, duct, told);
+        SizeDucts(job, load, duct, tables, options, designData, told);
+    } else if (job.CurrentRoom == 1) {
+        FillRoomList(job, load);
+        FillDuctRoomList(job, duct); // the duct list must not offer the deleted room either
         load.lblRoomGain.clear();
         load.lblRoomLoss.clear();
         load.lblTotalGain.clear();
         load.lblTotalLoss.clear();
         load.lblRoomParameters = RoomParametersHint;
     } else {
-        --state.CurrentRoom;
-        ShowRoom(load);
-        recalculate(load, duct, told);
-        ShowDuctRoom(duct);
-        SizeDucts(load, duct, options, told);
+        --job.CurrentRoom;
+        ShowRoom(job, load);
+        recalculate(job, load, duct, told);
+        ShowDuctRoom(job, duct);
+        SizeDucts(job, load, duct, tables, options, designData, told);
     }
 }
 

@@ -2,12 +2,15 @@
 // Removing the current room: the rooms after it move up, the last slot is emptied and both
 // worksheets are recalculated and shown again.
 
+#include "shared/CompanySettings.h"
 #include "shared/Notice.h"
+#include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
 
 namespace hk::engine {
 
 // What the calculation and the sizing of the room then shown have to say is added to `told`.
-void DeleteRoom(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options, Notices &told);
+void DeleteRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
+                const QualityOptions &options, const QString &designData, Notices &told);
 
 } // namespace hk::engine

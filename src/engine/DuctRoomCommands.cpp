@@ -2,7 +2,6 @@
 
 #include "engine/DuctRoomDisplay.h"
 #include "engine/SizeDucts.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
@@ -64,32 +63,32 @@ void ExplainDuctCalculate(const DuctWorksheetView &duct, Notices &told)
                    QStringLiteral("Calculate Duct Size")};
 }
 
-DuctSizingResult CalculateDuctRoom(LoadWorksheetView &load, DuctWorksheetView &duct,
-                                   const QualityOptions &options, Notices &told)
+DuctSizingResult CalculateDuctRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct,
+                                   const DuctSizeTables &tables, const QualityOptions &options, const QString &designData,
+                                   Notices &told)
 {
     if (const NumericRoomBox *bad = refuseUnreadableBox(duct, told))
         return {DuctSizingResult::Outcome::Refused, bad};
-    engine::SaveDuctRoom(duct);
-    const bool sized = engine::SizeDucts(load, duct, options, told);
+    engine::SaveDuctRoom(job, duct);
+    const bool sized = engine::SizeDucts(job, load, duct, tables, options, designData, told);
     return {sized ? DuctSizingResult::Outcome::Sized : DuctSizingResult::Outcome::NotSized, nullptr};
 }
 
-bool StoreDuctNote(const DuctWorksheetView &duct)
+bool StoreDuctNote(OpenJob &job, const DuctWorksheetView &duct)
 {
-    AppState &state = appState();
-    state.Rooms[state.CurrentRoom].DUCTNOTE = duct.txtNotes;
+    job.Rooms[job.CurrentRoom].DUCTNOTE = duct.txtNotes;
     return !duct.txtCurrentRoom.isEmpty();
 }
 
-bool DuctRoomMayBeLeft(Notices &told)
+bool DuctRoomMayBeLeft(const OpenJob &job, Notices &told)
 {
-    if (appState().DuctRoomChanged != 1)
+    if (job.DuctRoomChanged != 1)
         return true;
     told << stepNotice(QStringLiteral("Please calculate the current room"));
     return false;
 }
 
-bool NextDuctRoom(DuctWorksheetView &duct, Notices &told)
+bool NextDuctRoom(OpenJob &job, DuctWorksheetView &duct, Notices &told)
 {
     if (duct.txtCurrentRoom.trimmed().isEmpty()) {
         told << stepNotice(QStringLiteral("Please enter a name for this room"));
@@ -101,17 +100,16 @@ bool NextDuctRoom(DuctWorksheetView &duct, Notices &told)
             return false;
         }
     }
-    if (!DuctRoomMayBeLeft(told))
+    if (!DuctRoomMayBeLeft(job, told))
         return false;
-    AppState &state = appState();
-    ++state.CurrentRoom;
-    if (state.CurrentRoom > RoomList::MaxRooms) {
-        state.CurrentRoom = RoomList::MaxRooms;
+    ++job.CurrentRoom;
+    if (job.CurrentRoom > RoomList::MaxRooms) {
+        job.CurrentRoom = RoomList::MaxRooms;
         told << stepNotice(QStringLiteral("Number of rooms is limited to 30"));
     }
     duct.clearFields();
-    engine::ShowDuctRoom(duct);
-    if (state.Rooms[state.CurrentRoom].isEmptySlot()) {
+    engine::ShowDuctRoom(job, duct);
+    if (job.Rooms[job.CurrentRoom].isEmptySlot()) {
         // A new room starts blank; it keeps only the CFM per ton and the slot's note.
         const QString cfmPerTon = duct.txtDefaultCFM;
         duct.clearFields();
@@ -120,26 +118,24 @@ bool NextDuctRoom(DuctWorksheetView &duct, Notices &told)
     return true;
 }
 
-bool PreviousDuctRoom(DuctWorksheetView &duct, Notices &told)
+bool PreviousDuctRoom(OpenJob &job, DuctWorksheetView &duct, Notices &told)
 {
-    if (!DuctRoomMayBeLeft(told))
+    if (!DuctRoomMayBeLeft(job, told))
         return false;
-    AppState &state = appState();
-    --state.CurrentRoom;
-    if (state.CurrentRoom < 1) {
-        state.CurrentRoom = 1;
+    --job.CurrentRoom;
+    if (job.CurrentRoom < 1) {
+        job.CurrentRoom = 1;
         told << stepNotice(QStringLiteral("This is the first room entry"));
     }
-    engine::ShowDuctRoom(duct);
+    engine::ShowDuctRoom(job, duct);
     return true;
 }
 
-void PickDuctRoom(DuctWorksheetView &duct, int slot)
+void PickDuctRoom(OpenJob &job, DuctWorksheetView &duct, int slot)
 {
-    AppState &state = appState();
-    state.CurrentRoom = static_cast<std::int16_t>(slot);
-    state.DuctRoomChanged = 0;
-    engine::ShowDuctRoom(duct);
+    job.CurrentRoom = static_cast<std::int16_t>(slot);
+    job.DuctRoomChanged = 0;
+    engine::ShowDuctRoom(job, duct);
 }
 
 } // namespace hk::engine

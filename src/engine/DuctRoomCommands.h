@@ -5,7 +5,9 @@
 // the view and applies the outcome to its buttons and focus. What the user is to be told is added
 // to the caller's `told`, which the window shows.
 
+#include "shared/CompanySettings.h"
 #include "shared/Notice.h"
+#include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
 
 #include <array>
@@ -49,23 +51,24 @@ const NumericRoomBox *refuseUnreadableBox(const DuctWorksheetView &duct, Notices
 
 // Calculate: checks the four numeric boxes, stores the five inputs into the current room and
 // sizes its ducts and the job's returns.
-DuctSizingResult CalculateDuctRoom(LoadWorksheetView &load, DuctWorksheetView &duct,
-                                   const QualityOptions &options, Notices &told);
+DuctSizingResult CalculateDuctRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct,
+                                   const DuctSizeTables &tables, const QualityOptions &options, const QString &designData,
+                                   Notices &told);
 
 // A key released in the note box: the note goes into the current room. True when the job now
 // has unsaved changes (a named room's note).
-bool StoreDuctNote(const DuctWorksheetView &duct);
+bool StoreDuctNote(OpenJob &job, const DuctWorksheetView &duct);
 
 // While a room's inputs are changed and not calculated it cannot be left: "Please calculate the
 // current room". True when it may be left.
-bool DuctRoomMayBeLeft(Notices &told);
+bool DuctRoomMayBeLeft(const OpenJob &job, Notices &told);
 
 // "New \ Next Room" and "Previous Room": true when the window moved (the focus then goes to the
 // name box), false when refused with a notice.
-bool NextDuctRoom(DuctWorksheetView &duct, Notices &told);
-bool PreviousDuctRoom(DuctWorksheetView &duct, Notices &told);
+bool NextDuctRoom(OpenJob &job, DuctWorksheetView &duct, Notices &told);
+bool PreviousDuctRoom(OpenJob &job, DuctWorksheetView &duct, Notices &told);
 
 // A pick from the room list: the picked room is shown and typed changes are dropped.
-void PickDuctRoom(DuctWorksheetView &duct, int slot);
+void PickDuctRoom(OpenJob &job, DuctWorksheetView &duct, int slot);
 
 } // namespace hk::engine

@@ -1,6 +1,5 @@
 #include "engine/DuctRoomDisplay.h"
 
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
@@ -28,14 +27,13 @@ QString nonZeroOrNa(const QString &text)
 
 } // namespace
 
-void ShowDuctRoom(DuctWorksheetView &duct)
+void ShowDuctRoom(const OpenJob &job, DuctWorksheetView &duct)
 {
-    const AppState &state = appState();
-    if (state.Rooms[1].isEmptySlot()) {
+    if (job.Rooms[1].isEmptySlot()) {
         duct.clearFields();
         return;
     }
-    const RoomRecord &room = state.Rooms[state.CurrentRoom];
+    const RoomRecord &room = job.Rooms[job.CurrentRoom];
     duct.txtCurrentRoom = room.S;
     duct.txtSpaceLength = room.A;
     duct.txtSpaceWidth = room.B;
@@ -87,12 +85,11 @@ void MarkCfmPerTonAdjusted(DuctWorksheetView &duct)
     duct.lblDefaultAirHandlerCFMRed = true;
 }
 
-void SaveDuctRoom(const DuctWorksheetView &duct)
+void SaveDuctRoom(OpenJob &job, const DuctWorksheetView &duct)
 {
     if (!duct.visible)
         return;
-    AppState &state = appState();
-    RoomRecord &room = state.Rooms[state.CurrentRoom];
+    RoomRecord &room = job.Rooms[job.CurrentRoom];
     room.S = duct.txtCurrentRoom;
     room.A = duct.txtSpaceLength;
     room.B = duct.txtSpaceWidth;
@@ -100,9 +97,9 @@ void SaveDuctRoom(const DuctWorksheetView &duct)
     room.BTU = duct.txtCoolingBTUH;
 }
 
-void FillDuctRoomList(DuctWorksheetView &duct)
+void FillDuctRoomList(const OpenJob &job, DuctWorksheetView &duct)
 {
-    duct.lstDuctRoom = namedRoomEntries(appState().Rooms);
+    duct.lstDuctRoom = namedRoomEntries(job.Rooms);
 }
 
 } // namespace hk::engine

@@ -1,6 +1,7 @@
 #pragma once
 // Moving the current room between its record and the duct worksheet.
 
+#include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
 
 namespace hk::engine {
@@ -18,10 +19,10 @@ void ShowCfmPerTon(DuctWorksheetView &duct, const RoomRecord &room);
 void MarkCfmPerTonAdjusted(DuctWorksheetView &duct);
 
 // The current room's sizes and loads in the duct worksheet's boxes.
-void ShowDuctRoom(DuctWorksheetView &duct);
+void ShowDuctRoom(const OpenJob &job, DuctWorksheetView &duct);
 // The five boxes the user may type into back into the current room, while the worksheet shows.
-void SaveDuctRoom(const DuctWorksheetView &duct);
+void SaveDuctRoom(OpenJob &job, const DuctWorksheetView &duct);
 // The named rooms from slot 1 up to the first empty slot, with their slot numbers.
-void FillDuctRoomList(DuctWorksheetView &duct);
+void FillDuctRoomList(const OpenJob &job, DuctWorksheetView &duct);
 
 } // namespace hk::engine

@@ -2,7 +2,6 @@
 
 #include "settings/DesignData.h"
 #include "platform/AppError.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
@@ -77,20 +76,19 @@ void copyDefaultsIntoRooms(const JobConditions &c, RoomList &rooms)
     }
 }
 
-bool ApplyJobDefaults(Notices &told)
+bool ApplyJobDefaults(OpenJob &job, const QString &designData, Notices &told)
 {
-    AppState &state = appState();
     // A new job has no cooling or heating load of its own yet: read as 0, its save takes its own
     // totals, never those of a job opened before it.
-    state.Conditions.COOLBTUH.clear();
-    state.Conditions.HEATBTUH.clear();
-    const QString path = settings::designDataPath(state.ProgramFolder);
+    job.Conditions.COOLBTUH.clear();
+    job.Conditions.HEATBTUH.clear();
+    const QString &path = designData;
     try {
         const settings::DefaultTables tables =
-            settings::readDefaultTables(path, settings::qualityColumn(state.ConstructionQuality));
-        const JobConditions conditions = conditionsFromDefaults(tables, state.Conditions);
-        state.Conditions = conditions;
-        copyDefaultsIntoRooms(conditions, state.Rooms);
+            settings::readDefaultTables(path, settings::qualityColumn(job.ConstructionQuality));
+        const JobConditions conditions = conditionsFromDefaults(tables, job.Conditions);
+        job.Conditions = conditions;
+        copyDefaultsIntoRooms(conditions, job.Rooms);
         return true;
     } catch (const settings::DefaultsError &error) {
         told << Notice{QStringLiteral("The default table %1 could not be read: %2.\r\n"

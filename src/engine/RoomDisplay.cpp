@@ -1,16 +1,19 @@
 #include "engine/RoomDisplay.h"
 
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
 
 namespace {
 
-RoomRecord &currentRoom()
+RoomRecord &currentRoom(OpenJob &job)
 {
-    AppState &state = appState();
-    return state.Rooms[state.CurrentRoom];
+    return job.Rooms[job.CurrentRoom];
+}
+
+const RoomRecord &currentRoom(const OpenJob &job)
+{
+    return job.Rooms[job.CurrentRoom];
 }
 
 int listPosition(const QString &choice, std::initializer_list<const char *> entries)
@@ -38,38 +41,37 @@ QString shownNumber(const QString &text)
 
 } // namespace
 
-void SaveRoomInputs(const LoadWorksheetView &load)
+void SaveRoomInputs(OpenJob &job, const LoadWorksheetView &load)
 {
-    RoomRecord &room = currentRoom();
+    RoomRecord &room = currentRoom(job);
 #define HK_SAVE_BOX(member, box) room.member = load.box;
     HK_ROOM_INPUT_BOXES(HK_SAVE_BOX)
 #undef HK_SAVE_BOX
 }
 
-void SaveRoomParameters(const LoadWorksheetView &load)
+void SaveRoomParameters(OpenJob &job, const LoadWorksheetView &load)
 {
-    RoomRecord &room = currentRoom();
+    RoomRecord &room = currentRoom(job);
 #define HK_SAVE_BOX(member, box) room.member = load.box;
     HK_ROOM_DETAIL_BOXES(HK_SAVE_BOX)
 #undef HK_SAVE_BOX
 }
 
-void ShowRoomParameters(LoadWorksheetView &load)
+void ShowRoomParameters(const OpenJob &job, LoadWorksheetView &load)
 {
-    const RoomRecord &room = currentRoom();
+    const RoomRecord &room = currentRoom(job);
 #define HK_SHOW_BOX(member, box) load.box = room.member;
     HK_ROOM_DETAIL_BOXES(HK_SHOW_BOX)
 #undef HK_SHOW_BOX
 }
 
-void ShowRoom(LoadWorksheetView &load)
+void ShowRoom(OpenJob &job, LoadWorksheetView &load)
 {
-    AppState &state = appState();
-    if (state.Rooms[1].isEmptySlot()) {
+    if (job.Rooms[1].isEmptySlot()) {
         load.clearFields();
         return;
     }
-    RoomRecord &room = currentRoom();
+    RoomRecord &room = currentRoom(job);
 
     load.txtRoomName = room.S == QLatin1String("na") ? QString() : room.S;
 #define HK_SHOW_NUMBER(member, box)                                                                \
@@ -80,9 +82,9 @@ void ShowRoom(LoadWorksheetView &load)
 
     // A new room starts with the choices of the room before it.
     if (room.DefaultFloor.isEmpty() || room.DefaultFloor == QLatin1String("na")) {
-        const int before = state.CurrentRoom - 1;
+        const int before = job.CurrentRoom - 1;
         if (before >= 1) {
-            const RoomRecord &previous = state.Rooms[before];
+            const RoomRecord &previous = job.Rooms[before];
             room.DefaultFloor = previous.DefaultFloor;
             room.DefaultRoof = previous.DefaultRoof;
             room.DefaultOutsideTemp = previous.DefaultOutsideTemp;
@@ -103,7 +105,7 @@ void ShowRoom(LoadWorksheetView &load)
     load.cmdParametersVisible = true;
 
     // Every design box, the hydronic heat included, so that no box shows another room's value.
-    ShowRoomParameters(load);
+    ShowRoomParameters(job, load);
 
     const bool hasResults = num::leadingNumber(room.QW) != 0 && room.S != QLatin1String("na") &&
                             !room.S.isEmpty() && room.S != QLatin1String("0");
@@ -118,7 +120,7 @@ void ShowRoom(LoadWorksheetView &load)
         load.LblRoomTons.clear();
         load.lblRoomHydronic.clear();
     }
-    if (load.lblRoomGain.isEmpty() && state.CurrentRoom == 1) {
+    if (load.lblRoomGain.isEmpty() && job.CurrentRoom == 1) {
         load.lblTotalGain.clear();
         load.LblTotalTons.clear();
         load.lblTotalLoss.clear();
@@ -133,9 +135,9 @@ void ShowRoom(LoadWorksheetView &load)
     load.cmdCalculateVisible = !due;
 }
 
-void FillRoomList(LoadWorksheetView &load)
+void FillRoomList(const OpenJob &job, LoadWorksheetView &load)
 {
-    load.lstRoom = namedRoomEntries(appState().Rooms);
+    load.lstRoom = namedRoomEntries(job.Rooms);
 }
 
 } // namespace hk::engine

@@ -1,20 +1,21 @@
 #pragma once
 // Moving the current room between its record and the load worksheet.
 
+#include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
 
 namespace hk::engine {
 
 // The 21 room input boxes into members S to AL of the current room, unchanged.
-void SaveRoomInputs(const LoadWorksheetView &load);
+void SaveRoomInputs(OpenJob &job, const LoadWorksheetView &load);
 // The 37 Room Details boxes into the current room, unchanged.
-void SaveRoomParameters(const LoadWorksheetView &load);
+void SaveRoomParameters(OpenJob &job, const LoadWorksheetView &load);
 // The current room's 37 design values into the Room Details boxes.
-void ShowRoomParameters(LoadWorksheetView &load);
+void ShowRoomParameters(const OpenJob &job, LoadWorksheetView &load);
 // The whole current room on the worksheet; a room without choices takes those of the room
 // before it.
-void ShowRoom(LoadWorksheetView &load);
+void ShowRoom(OpenJob &job, LoadWorksheetView &load);
 // The named rooms from slot 1 up to the first empty slot, with their slot numbers.
-void FillRoomList(LoadWorksheetView &load);
+void FillRoomList(const OpenJob &job, LoadWorksheetView &load);
 
 } // namespace hk::engine

@@ -5,7 +5,6 @@
 #include "engine/DuctSizing.h"
 #include "engine/ValueMessages.h"
 #include "platform/AppError.h"
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>
@@ -96,9 +95,10 @@ float allRoomsCFM(const RoomList &rooms, int current, const QString &currentCFM)
 
 } // namespace
 
-DuctDesign::DuctDesign(const DuctSizeTables &tables, const QualityOptions &options)
+DuctDesign::DuctDesign(const DuctSizeTables &tables, const QualityOptions &options, const QString &designData)
     : m_tables(tables)
     , m_options(options)
+    , m_designData(designData)
 {
 }
 
@@ -106,7 +106,7 @@ std::optional<std::int16_t> DuctDesign::defaultCfmPerTon(Notices &told)
 {
     if (!m_read) {
         m_read = true;
-        const QString path = settings::designDataPath(appState().ProgramFolder);
+        const QString &path = m_designData;
         // The table is opened and its row looked for even when no option is chosen; only then no
         // field is read and the CFM per ton is 0.
         try {
@@ -188,25 +188,25 @@ std::optional<ReturnSizing> sizeJobReturns(const model::Job &job, const DuctSize
     return sizeReturns(total, tables);
 }
 
-bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options, Notices &told)
+bool SizeDucts(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
+               const QualityOptions &options, const QString &designData, Notices &told)
 {
-    DuctDesign design(appState().DuctSizes, options);
-    return SizeDuctsWithDesign(load, duct, design, told);
+    DuctDesign design(tables, options, designData);
+    return SizeDuctsWithDesign(job, load, duct, design, told);
 }
 
-bool SizeDuctsWithDesign(LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told)
+bool SizeDuctsWithDesign(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told)
 {
-    AppState &state = appState();
-    RoomList &rooms = state.Rooms;
+    RoomList &rooms = job.Rooms;
     if (rooms[1].isEmptySlot()) {
         load.clearFields();
         duct.clearFields();
         return false;
     }
-    state.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(state.CurrentRoom, 1, RoomList::MaxRooms));
-    while (rooms[state.CurrentRoom].S == QLatin1String("na"))
-        --state.CurrentRoom;
-    const int slot = state.CurrentRoom;
+    job.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms));
+    while (rooms[job.CurrentRoom].S == QLatin1String("na"))
+        --job.CurrentRoom;
+    const int slot = job.CurrentRoom;
     RoomRecord &room = rooms[slot];
     const model::Room inputs = sizingInputsOf(room);
 
@@ -248,9 +248,9 @@ bool SizeDuctsWithDesign(LoadWorksheetView &load, DuctWorksheetView &duct, DuctD
                                       : QStringLiteral("Multiple Returns");
     writeReturns(rooms, returns);
 
-    state.DuctRoomChanged = 0;
-    FillDuctRoomList(duct);
-    ShowDuctRoom(duct);
+    job.DuctRoomChanged = 0;
+    FillDuctRoomList(job, duct);
+    ShowDuctRoom(job, duct);
     return true;
 }
 

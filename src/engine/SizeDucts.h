@@ -6,6 +6,7 @@
 #include "model/Job.h"
 #include "shared/CompanySettings.h"
 #include "shared/Notice.h"
+#include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace hk::engine {
 // database the first time a room needs it and kept, a failure too.
 class DuctDesign {
 public:
-    DuctDesign(const DuctSizeTables &tables, const QualityOptions &options);
+    DuctDesign(const DuctSizeTables &tables, const QualityOptions &options, const QString &designData);
 
     const DuctSizeTables &tables() const { return m_tables; }
     // nullopt when it could not be read; the failure's notice is added to `told` each time.
@@ -27,6 +28,7 @@ public:
 private:
     DuctSizeTables m_tables;
     QualityOptions m_options;
+    QString m_designData; // the design-data database the default CFM per ton is read from
     bool m_read = false;
     std::optional<std::int16_t> m_cfmPerTon;
     std::optional<Notice> m_failure;
@@ -59,8 +61,9 @@ std::optional<ReturnSizing> sizeJobReturns(const model::Job &job, const DuctSize
 // to `told`; no room record changes then). A room beyond the duct tables is sized with a warning
 // added to `told`. A caller whose CalculateRoom stopped should not size. A caller sizing several
 // rooms hands the same design to each.
-bool SizeDuctsWithDesign(LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told);
-// SizeDuctsWithDesign with the open job's duct sizes and the design data read for this room.
-bool SizeDucts(LoadWorksheetView &load, DuctWorksheetView &duct, const QualityOptions &options, Notices &told);
+bool SizeDuctsWithDesign(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told);
+// SizeDuctsWithDesign with the given duct sizes and the design data read for this room.
+bool SizeDucts(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
+               const QualityOptions &options, const QString &designData, Notices &told);
 
 } // namespace hk::engine

@@ -1,6 +1,5 @@
 #include "engine/StructureTotals.h"
 
-#include "shared/AppState.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
@@ -57,9 +56,9 @@ void storeTotals(RoomList &rooms, const StructureTotalTexts &totals)
     }
 }
 
-void StoreTotalsInRooms(const LoadWorksheetView &load)
+void StoreTotalsInRooms(OpenJob &job, const LoadWorksheetView &load)
 {
-    storeTotals(appState().Rooms, {load.lblTotalGain, load.lblTotalLoss, load.LblTotalTons, load.lblTotalHydronic});
+    storeTotals(job.Rooms, {load.lblTotalGain, load.lblTotalLoss, load.LblTotalTons, load.lblTotalHydronic});
 }
 
 } // namespace hk::engine

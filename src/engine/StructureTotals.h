@@ -2,6 +2,7 @@
 // The structure totals: cooling load, heating load, tons and hydronic length of the rooms.
 
 #include "model/Job.h"
+#include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
 #include "shared/RoomRecord.h"
 
@@ -26,7 +27,7 @@ void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals)
 
 // Copies the four totals into every room slot 1 to 30.
 void storeTotals(RoomList &rooms, const StructureTotalTexts &totals);
-// The same with the four displayed totals, into the open job's rooms.
-void StoreTotalsInRooms(const LoadWorksheetView &load);
+// The same with the four displayed totals, into the job's rooms.
+void StoreTotalsInRooms(OpenJob &job, const LoadWorksheetView &load);
 
 } // namespace hk::engine

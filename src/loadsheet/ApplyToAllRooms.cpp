@@ -3,6 +3,7 @@
 #include "engine/ApplyChanges.h"
 #include "engine/RoomDisplay.h"
 #include "engine/ValueMessages.h"
+#include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
@@ -36,9 +37,10 @@ void LoadCalc::applyToAllRooms()
     Notices told;
     {
         HourglassCursor hourglass;
-        engine::SaveRoomInputs(view);
-        engine::ApplyChangesToAllRooms(view);
-        failed = engine::RecalculateAllRooms(view, duct, m_quality,
+        engine::SaveRoomInputs(appState(), view);
+        engine::ApplyChangesToAllRooms(appState(), view);
+        failed = engine::RecalculateAllRooms(appState(), view, duct, appState().DuctSizes, m_quality,
+                                             settings::designDataPath(appState().ProgramFolder),
                                              state.ChangeFlags.HCFM == QLatin1String("Yes"), told);
         // Results too large to be saved with the job count as a room that could not be recalculated.
         if (!failed)

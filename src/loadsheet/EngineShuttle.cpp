@@ -5,6 +5,7 @@
 #include "engine/RoomDisplay.h"
 #include "engine/SizeDucts.h"
 #include "jobstore/RoomRows.h"
+#include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
@@ -125,14 +126,14 @@ void LoadCalc::showRoom()
 {
     m_roomTyped = false;
     LoadWorksheetView view = captureView(*this);
-    engine::ShowRoom(view);
+    engine::ShowRoom(appState(), view);
     showView(*this, view);
 }
 
 void LoadCalc::showRoomParameters()
 {
     LoadWorksheetView view = captureView(*this);
-    engine::ShowRoomParameters(view);
+    engine::ShowRoomParameters(appState(), view);
     showView(*this, view);
 }
 
@@ -141,9 +142,9 @@ bool LoadCalc::calculateRoom(bool sizing)
     LoadWorksheetView view = captureView(*this);
     DuctWorksheetView duct = captureDuct();
     Notices told;
-    const engine::CalculateOutcome outcome = engine::CalculateRoom(view, duct, told);
+    const engine::CalculateOutcome outcome = engine::CalculateRoom(appState(), view, duct, told);
     if (sizing && outcome != engine::CalculateOutcome::Stopped)
-        engine::SizeDucts(view, duct, m_quality, told);
+        engine::SizeDucts(appState(), view, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
     showNotices(told);
     showView(*this, view);
     showDuct(duct);
@@ -153,9 +154,9 @@ bool LoadCalc::calculateRoom(bool sizing)
 void LoadCalc::saveRoomInputs()
 {
     m_roomTyped = false;
-    engine::SaveRoomInputs(captureView(*this));
+    engine::SaveRoomInputs(appState(), captureView(*this));
 }
-void LoadCalc::saveRoomParameters() { engine::SaveRoomParameters(captureView(*this)); }
+void LoadCalc::saveRoomParameters() { engine::SaveRoomParameters(appState(), captureView(*this)); }
 
 void LoadCalc::removeRoom()
 {
@@ -163,7 +164,7 @@ void LoadCalc::removeRoom()
     LoadWorksheetView view = captureView(*this);
     DuctWorksheetView duct = captureDuct();
     Notices told;
-    engine::DeleteRoom(view, duct, m_quality, told);
+    engine::DeleteRoom(appState(), view, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
     showNotices(told);
     showView(*this, view);
     showDuct(duct);

@@ -60,14 +60,14 @@ void LoadCalc::openJob(const JobOpening &opening)
         DuctWorksheetView duct;
         throughView(*this, [&duct](LoadWorksheetView &view) {
             Notices told;
-            engine::CalculateRoom(view, duct, told);
+            engine::CalculateRoom(appState(), view, duct, told);
             showNotices(told);
         });
-        throughView(*this, [](LoadWorksheetView &view) { engine::ShowRoom(view); });
+        throughView(*this, [](LoadWorksheetView &view) { engine::ShowRoom(appState(), view); });
     }
     m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet for ") + opening.customerName);
     emit customerHideRequested();
-    throughView(*this, [](LoadWorksheetView &view) { engine::FillRoomList(view); });
+    throughView(*this, [](LoadWorksheetView &view) { engine::FillRoomList(appState(), view); });
     if (opening.customerChanged)
         setJobUnsaved(true);
 }

@@ -1,4 +1,5 @@
 #include "worksheets/AdjustmentPanel.h"
+#include "shared/AppState.h"
 
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
@@ -79,7 +80,7 @@ void AdjustmentPanel::toggle()
 {
     engine::AdjustmentPanelView panel = view();
     Notices told;
-    engine::ShowAdjustWindow(panel, told);
+    engine::ShowAdjustWindow(appState(), panel, told);
     showNotices(told);
     showView(panel);
 }
@@ -88,7 +89,7 @@ void AdjustmentPanel::calculate()
 {
     engine::AdjustmentPanelView panel = view();
     Notices told;
-    engine::CalculateAdjustment(panel, told);
+    engine::CalculateAdjustment(appState(), panel, told);
     showNotices(told);
     showView(panel);
 }

@@ -134,7 +134,7 @@ void LDuct::openJob(const JobOpening &opening)
     } else {
         state.CurrentRoom = 1;
         DuctWorksheetView view = captureDuct();
-        engine::ShowDuctRoom(view);
+        engine::ShowDuctRoom(appState(), view);
         showDuct(view);
     }
     m_ui.lblDuctTitle->setText(QStringLiteral("Branch Duct Sizing Calculations for ") + opening.customerName);
@@ -144,7 +144,7 @@ void LDuct::openJob(const JobOpening &opening)
     activateWindow();
     m_ui.txtCurrentRoom->setFocus();
     DuctWorksheetView view = captureDuct();
-    engine::FillDuctRoomList(view);
+    engine::FillDuctRoomList(appState(), view);
     showDuct(view);
     if (opening.customerChanged)
         setJobUnsaved(true);

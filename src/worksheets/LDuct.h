@@ -9,6 +9,7 @@
 #include "shared/DuctFields.h"
 #include "shared/JobWorksheet.h"
 #include "shared/LoadFields.h"
+#include "shared/OpenJob.h"
 #include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
@@ -88,7 +89,7 @@ private:
     // Keys in the room's boxes since it was last calculated, shown or cleared, with something typed.
     bool roomTypedNotCalculated() const;
     // New \ Next Room or Previous Room: the room it moved to shown, the focus in its name.
-    void stepRoom(bool (*step)(DuctWorksheetView &, Notices &));
+    void stepRoom(bool (*step)(hk::OpenJob &, DuctWorksheetView &, Notices &));
     void toggleRoomList();
     void pickRoom(QListWidgetItem *item);
     void deleteRoom();

@@ -2,6 +2,7 @@
 // Room, Previous Room, the room list, Delete Room and the air-flow adjustment.
 #include "engine/DeleteRoom.h"
 #include "jobstore/RoomTableSchema.h"
+#include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/FieldFocus.h"
@@ -138,7 +139,7 @@ bool LDuct::calculate()
 {
     engine::DuctSizingResult result;
     onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
-        result = engine::CalculateDuctRoom(load, duct, m_quality, told);
+        result = engine::CalculateDuctRoom(appState(), load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
     });
     takeSizing(result);
     return result.outcome == engine::DuctSizingResult::Outcome::Sized;
@@ -168,7 +169,7 @@ void LDuct::applyAdjustment()
     engine::AdjustmentPanelView panel = m_adjustment->view();
     engine::DuctSizingResult result;
     onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
-        result = engine::ApplyNewCfm(panel, load, duct, m_quality, told);
+        result = engine::ApplyNewCfm(appState(), panel, load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
     });
     m_adjustment->showView(panel);
     if (result.outcome == engine::DuctSizingResult::Outcome::Sized) {
@@ -179,11 +180,11 @@ void LDuct::applyAdjustment()
     }
 }
 
-void LDuct::stepRoom(bool (*step)(DuctWorksheetView &, Notices &))
+void LDuct::stepRoom(bool (*step)(hk::OpenJob &, DuctWorksheetView &, Notices &))
 {
     DuctWorksheetView view = captureDuct();
     Notices told;
-    const bool moved = step(view, told);
+    const bool moved = step(appState(), view, told);
     showNotices(told);
     if (!moved)
         return;
@@ -194,7 +195,7 @@ void LDuct::stepRoom(bool (*step)(DuctWorksheetView &, Notices &))
 void LDuct::toggleRoomList()
 {
     Notices told;
-    const bool mayLeave = engine::DuctRoomMayBeLeft(told);
+    const bool mayLeave = engine::DuctRoomMayBeLeft(appState(), told);
     showNotices(told);
     if (!mayLeave)
         return;
@@ -209,7 +210,7 @@ void LDuct::pickRoom(QListWidgetItem *item)
 {
     m_ui.lstDuctRoom->hide();
     DuctWorksheetView view = captureDuct();
-    engine::PickDuctRoom(view, item->data(Qt::UserRole).toInt());
+    engine::PickDuctRoom(appState(), view, item->data(Qt::UserRole).toInt());
     showDuct(view);
 }
 
@@ -218,7 +219,7 @@ void LDuct::deleteRoom()
     if (!roomDeletionConfirmed(m_ui.txtCurrentRoom->text()))
         return;
     onBothWorksheets([this](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
-        engine::DeleteRoom(load, duct, m_quality, told);
+        engine::DeleteRoom(appState(), load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
     });
     markJobUnsaved();
 }
@@ -227,7 +228,7 @@ void LDuct::deleteRoom()
 // of the job.
 void LDuct::storeNote()
 {
-    if (engine::StoreDuctNote(captureDuct()))
+    if (engine::StoreDuctNote(appState(), captureDuct()))
         markJobUnsaved();
 }
 

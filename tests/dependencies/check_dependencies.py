@@ -32,10 +32,7 @@ WINDOWS = ['app', 'loadsheet', 'jobs', 'worksheets', 'reports/dialogs', 'setup']
 CATALOGUE = {'app/WindowCatalogue.cpp'}
 
 # Core folders that take the job and the settings as parameters, never from appState().
-NO_APP_STATE = ['model', 'jobstore', 'settings', 'reports']
-# Core folders that still read the open job from appState(), to move to parameters next; each
-# joins NO_APP_STATE once it reads it no more.
-APP_STATE_STILL_READ = ['engine']
+NO_APP_STATE = ['model', 'engine', 'jobstore', 'settings', 'reports']
 
 # Test folders beside the mirrors of src/: the test support (its core part and its widget part)
 # and tools run by hand.

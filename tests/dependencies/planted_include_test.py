@@ -54,6 +54,8 @@ PLANTED = [
      'reads the application state: the core folder jobstore'),
     ('src/settings/ReportNotes.h', 'inline auto folder() { return hk::appState().ProgramFolder; }',
      'reads the application state: the core folder settings'),
+    ('src/engine/CalculateRoom.cpp', 'auto room() { return hk::appState().CurrentRoom; }',
+     'reads the application state: the core folder engine'),
 ]
 
 # A file in a folder the check does not know.

@@ -40,11 +40,11 @@ protected:
         EngineTest::SetUp();
         for (const auto &[name, value] : detailValues()) {
             load.*value.box = QString::fromStdString("box " + name);
-            appState().Conditions.*value.job = QString::fromStdString("job " + name);
+            openJob.Conditions.*value.job = QString::fromStdString("job " + name);
             for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
                 room(slot).*value.room = QStringLiteral("room %1").arg(slot);
         }
-        appState().Conditions.UC = "job UC";
+        openJob.Conditions.UC = "job UC";
         room(4).UC = "room UC";
         room(4).S = "Den";
     }
@@ -54,7 +54,7 @@ protected:
         std::set<std::string> changed;
         for (const auto &[name, value] : detailValues()) {
             const QString &boxText = load.*value.box;
-            const bool inJob = appState().Conditions.*value.job == boxText;
+            const bool inJob = openJob.Conditions.*value.job == boxText;
             if (inJob)
                 changed.insert(name);
             for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
@@ -62,7 +62,7 @@ protected:
             for (int slot = 31; slot <= RoomList::SlotCount; ++slot)
                 EXPECT_EQ(room(slot).*value.room, QStringLiteral("room %1").arg(slot));
         }
-        EXPECT_EQ(appState().Conditions.UC, "job UC");
+        EXPECT_EQ(openJob.Conditions.UC, "job UC");
         EXPECT_EQ(room(4).UC, "room UC");
         EXPECT_EQ(room(4).S, "Den");
         return changed;
@@ -92,30 +92,30 @@ class FlaggedValue : public ApplyAll, public ::testing::WithParamInterface<Flagg
 TEST_P(FlaggedValue, AndItsGroupAloneAreCopied)
 {
     const FlaggedCase &c = GetParam();
-    appState().ChangeFlags.*c.flag = "Yes";
-    ApplyChangesToAllRooms(load);
+    openJob.ChangeFlags.*c.flag = "Yes";
+    ApplyChangesToAllRooms(openJob, load);
     EXPECT_EQ(applied(), c.expected) << *c.expected.begin();
-    EXPECT_EQ(appState().ChangeFlags.*c.flag, "Yes");
+    EXPECT_EQ(openJob.ChangeFlags.*c.flag, "Yes");
 }
 INSTANTIATE_TEST_SUITE_P(ApplyAll, FlaggedValue, ::testing::ValuesIn(FlaggedCases));
 
 TEST_F(ApplyAll, NothingIsCopiedUnlessAFlagIsExactlyYes)
 {
-    appState().ChangeFlags.TM = "No";
-    appState().ChangeFlags.TI = "yes";
-    appState().ChangeFlags.IW = "";
-    ApplyChangesToAllRooms(load);
+    openJob.ChangeFlags.TM = "No";
+    openJob.ChangeFlags.TI = "yes";
+    openJob.ChangeFlags.IW = "";
+    ApplyChangesToAllRooms(openJob, load);
     EXPECT_TRUE(applied().empty());
 }
 
 TEST_F(ApplyAll, AnEmptiedBoxIsCopiedAndASecondCallCopiesAgain)
 {
-    appState().ChangeFlags.SF = "Yes";
+    openJob.ChangeFlags.SF = "Yes";
     load.txtSpaceShadingFactor.clear();
-    ApplyChangesToAllRooms(load);
+    ApplyChangesToAllRooms(openJob, load);
     EXPECT_EQ(applied(), std::set<std::string>{"SF"});
     room(9).SF = "0.8";
-    ApplyChangesToAllRooms(load);
+    ApplyChangesToAllRooms(openJob, load);
     EXPECT_EQ(room(9).SF, QString());
 }
 
@@ -150,45 +150,45 @@ protected:
             setMembers(room(slot), ReferenceDesignValues);
         for (int slot = 1; slot <= 3; ++slot) {
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot * 4);
-            appState().CurrentRoom = static_cast<std::int16_t>(slot);
-            ASSERT_EQ(dialogs->telling(CalculateRoom, load, duct), CalculateOutcome::Calculated);
-            ASSERT_TRUE(dialogs->telling(SizeDucts, load, duct, options));
+            openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+            ASSERT_EQ(dialogs->telling(CalculateRoom, openJob, load, duct), CalculateOutcome::Calculated);
+            ASSERT_TRUE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData()));
         }
         setMembers(room(4), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "1500"}});
-        appState().CurrentRoom = 4;
-        ASSERT_TRUE(dialogs->telling(SizeDucts, load, duct, options));
+        openJob.CurrentRoom = 4;
+        ASSERT_TRUE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData()));
         // Shown on the load worksheet, the hall took over the choices of the room before it.
-        ShowRoom(load);
+        ShowRoom(openJob, load);
         ASSERT_EQ(room(4).DefaultFloor, room(3).DefaultFloor);
-        appState().CurrentRoom = 2;
+        openJob.CurrentRoom = 2;
         before = rooms();
     }
     // The design value changed on Room Details and applied to all rooms.
     int applyToAll(QString LoadWorksheetView::*box, QString ParameterChangeFlags::*flag, const char *text)
     {
         load.*box = QLatin1String(text);
-        appState().ChangeFlags.*flag = QStringLiteral("Yes");
-        ApplyChangesToAllRooms(load);
-        return dialogs->telling(RecalculateAllRooms, load, duct, options,
-                                appState().ChangeFlags.HCFM == QLatin1String("Yes"));
+        openJob.ChangeFlags.*flag = QStringLiteral("Yes");
+        ApplyChangesToAllRooms(openJob, load);
+        return dialogs->telling(RecalculateAllRooms, openJob, load, duct, tables, options, designData(),
+                                openJob.ChangeFlags.HCFM == QLatin1String("Yes"));
     }
     // What Calculate on the load worksheet gives each of the first three rooms as they stand now,
     // and sizing on the duct worksheet the hall.
     RoomList calculatedOneByOne()
     {
         const RoomList now = rooms();
-        const std::int16_t current = appState().CurrentRoom;
+        const std::int16_t current = openJob.CurrentRoom;
         LoadWorksheetView freshLoad;
         DuctWorksheetView freshDuct = duct;
         for (std::int16_t slot = 1; slot <= 4; ++slot) {
-            appState().CurrentRoom = slot;
+            openJob.CurrentRoom = slot;
             if (slot < 4)
-                dialogs->telling(CalculateRoom, freshLoad, freshDuct);
-            dialogs->telling(SizeDucts, freshLoad, freshDuct, options);
+                dialogs->telling(CalculateRoom, openJob, freshLoad, freshDuct);
+            dialogs->telling(SizeDucts, openJob, freshLoad, freshDuct, tables, options, designData());
         }
         RoomList fresh = rooms();
-        appState().Rooms = now;
-        appState().CurrentRoom = current;
+        openJob.Rooms = now;
+        openJob.CurrentRoom = current;
         return fresh;
     }
     RoomList before;
@@ -212,7 +212,7 @@ TEST_F(RecalculatingAll, EachRoomsAirFlowAndSizesFollowItsNewLoad)
     const float total = num::toSingle(room(1).ROOMCFM) + num::toSingle(room(2).ROOMCFM) +
                         num::toSingle(room(3).ROOMCFM) + 50.0f;
     EXPECT_EQ(room(7).TOTALCFM, num::singleText(total));
-    EXPECT_EQ(appState().CurrentRoom, 2);
+    EXPECT_EQ(openJob.CurrentRoom, 2);
     EXPECT_EQ(load.txtRoomName, "Room 2");
     EXPECT_EQ(duct.txtCurrentRoom, "Room 2") << "both worksheets show the room that was current";
     EXPECT_EQ(duct.txtRoomCFM, room(2).ROOMCFM);

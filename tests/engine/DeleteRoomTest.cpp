@@ -23,16 +23,16 @@ protected:
         for (int slot = 1; slot <= count; ++slot) {
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot);
             room(slot).ROOMNOTE = QStringLiteral("note %1").arg(slot);
-            appState().CurrentRoom = static_cast<std::int16_t>(slot);
-            ASSERT_EQ(dialogs->telling(CalculateRoom, load, duct), CalculateOutcome::Calculated);
-            ASSERT_TRUE(dialogs->telling(SizeDucts, load, duct, options));
+            openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+            ASSERT_EQ(dialogs->telling(CalculateRoom, openJob, load, duct), CalculateOutcome::Calculated);
+            ASSERT_TRUE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData()));
         }
     }
     void remove(int slot)
     {
-        appState().CurrentRoom = static_cast<std::int16_t>(slot);
-        appState().RoomChanged = 1;
-        dialogs->telling(DeleteRoom, load, duct, options);
+        openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+        openJob.RoomChanged = 1;
+        dialogs->telling(DeleteRoom, openJob, load, duct, tables, options, designData());
     }
     // The totals a job of exactly these rooms has when calculated afresh.
     QStringList freshTotals(const QStringList &names)
@@ -45,12 +45,12 @@ protected:
             for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
                 if (kept[slot].S == names[i])
                     fresh[i + 1] = kept[slot];
-        appState().Rooms = fresh;
+        openJob.Rooms = fresh;
         for (int slot = 1; slot <= names.size(); ++slot) {
-            appState().CurrentRoom = static_cast<std::int16_t>(slot);
-            dialogs->telling(CalculateRoom, freshLoad, freshDuct);
+            openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+            dialogs->telling(CalculateRoom, openJob, freshLoad, freshDuct);
         }
-        appState().Rooms = kept;
+        openJob.Rooms = kept;
         return {freshLoad.lblTotalGain, freshLoad.lblTotalLoss, freshLoad.LblTotalTons,
                 freshLoad.lblTotalHydronic};
     }
@@ -81,8 +81,8 @@ TEST_F(Deletion, TheRoomsAfterMoveUpAndTheFollowingRoomIsRecalculated)
     EXPECT_EQ(room(3).ROOMNOTE, "note 4");
     EXPECT_TRUE(room(5).S.isEmpty()); // what slot 6 held
     EXPECT_EQ(room(30).S, "na");
-    EXPECT_EQ(appState().CurrentRoom, 3);
-    EXPECT_EQ(appState().RoomChanged, 0);
+    EXPECT_EQ(openJob.CurrentRoom, 3);
+    EXPECT_EQ(openJob.RoomChanged, 0);
     EXPECT_EQ(load.txtRoomName, "Room 4");
     EXPECT_EQ(duct.txtCurrentRoom, "Room 4");
     EXPECT_EQ(load.lstRoom.size(), 4);
@@ -104,7 +104,7 @@ TEST_P(DeletingTheLastRoom, MakesTheOneBeforeCurrent)
     if (naAfter)
         room(6).S = "na";
     remove(5);
-    EXPECT_EQ(appState().CurrentRoom, 4);
+    EXPECT_EQ(openJob.CurrentRoom, 4);
     EXPECT_EQ(load.txtRoomName, "Room 4");
     EXPECT_EQ(duct.txtCurrentRoom, "Room 4");
     EXPECT_EQ(load.lstRoom.size(), 4);
@@ -117,7 +117,7 @@ TEST_F(Deletion, DeletingTheOnlyRoomClearsBothWorksheets)
     job(1);
     remove(1);
     EXPECT_EQ(room(1).S, QString());
-    EXPECT_EQ(appState().CurrentRoom, 1);
+    EXPECT_EQ(openJob.CurrentRoom, 1);
     EXPECT_TRUE(load.lstRoom.isEmpty());
     EXPECT_TRUE(duct.lstDuctRoom.isEmpty()); // the duct list no longer offers the deleted room
     EXPECT_EQ(load.lblRoomGain, QString());
@@ -201,9 +201,9 @@ TEST_F(Deletion, ARoomOfTheDuctWorksheetAloneKeepsItsTypedLoad)
 {
     job(2);
     setMembers(room(3), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "1500"}, {"HCFM", "400"}});
-    appState().CurrentRoom = 3;
-    ASSERT_TRUE(dialogs->telling(SizeDucts, load, duct, options));
-    ShowRoom(load);
+    openJob.CurrentRoom = 3;
+    ASSERT_TRUE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData()));
+    ShowRoom(openJob, load);
     ASSERT_EQ(room(3).DefaultFloor, room(2).DefaultFloor);
     remove(2);
     EXPECT_EQ(room(2).S, "Hall");

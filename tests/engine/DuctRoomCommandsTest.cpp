@@ -29,8 +29,8 @@ protected:
     }
     void showRoom(int slot)
     {
-        appState().CurrentRoom = static_cast<std::int16_t>(slot);
-        ShowDuctRoom(duct);
+        openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+        ShowDuctRoom(openJob, duct);
     }
 };
 
@@ -51,9 +51,9 @@ TEST_F(DuctRoomCommands, CalculateRefusesABoxThatIsNotANumberAndStoresNothing)
         showRoom(1);
         type("Study", "14", "11", "8", "9000");
         duct.*c.box = QStringLiteral("1.2.3");
-        appState().DuctRoomChanged = 1;
+        openJob.DuctRoomChanged = 1;
         dialogs->clear();
-        const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, load, duct, options);
+        const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, openJob, load, duct, tables, options, designData());
         EXPECT_EQ(result.outcome, DuctSizingResult::Outcome::Refused);
         ASSERT_NE(result.badBox, nullptr);
         EXPECT_STREQ(result.badBox->name, c.name);
@@ -64,7 +64,7 @@ TEST_F(DuctRoomCommands, CalculateRefusesABoxThatIsNotANumberAndStoresNothing)
         EXPECT_EQ(room(1).A, "12");
         EXPECT_EQ(room(1).BTU, "6000");
         EXPECT_EQ(room(1).ROOMCFM, QString());
-        EXPECT_EQ(appState().DuctRoomChanged, 1);
+        EXPECT_EQ(openJob.DuctRoomChanged, 1);
     }
     // The first of several is named; blanks, separators and exponents read as numbers.
     type("Study", "1..4", " ", "8", "x");
@@ -78,8 +78,8 @@ TEST_F(DuctRoomCommands, CalculateStoresTheInputsAsTypedAndSizesTheRoom)
     namedRoom(1, "Den", "6000");
     showRoom(1);
     type("Den ", "14", "11.5", "8", "9000");
-    appState().DuctRoomChanged = 1;
-    const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, load, duct, options);
+    openJob.DuctRoomChanged = 1;
+    const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, openJob, load, duct, tables, options, designData());
     EXPECT_EQ(result.outcome, DuctSizingResult::Outcome::Sized);
     EXPECT_EQ(room(1).S, "Den ");
     EXPECT_EQ(room(1).B, "11.5");
@@ -91,16 +91,16 @@ TEST_F(DuctRoomCommands, CalculateStoresTheInputsAsTypedAndSizesTheRoom)
     EXPECT_EQ(duct.txtRoomCFM, "300");
     EXPECT_EQ(duct.txtNumberofRuns, "2");
     EXPECT_EQ(duct.lstDuctRoom, (QList<ListEntry>{{"Den ", 1}}));
-    EXPECT_EQ(appState().DuctRoomChanged, 0);
+    EXPECT_EQ(openJob.DuctRoomChanged, 0);
 
     // Blanks pass the check but cannot be sized: the engine says so and the room stays due.
     type("Den", "14", "  ", "8", "9000");
-    appState().DuctRoomChanged = 1;
+    openJob.DuctRoomChanged = 1;
     dialogs->clear();
-    EXPECT_EQ(dialogs->telling(CalculateDuctRoom, load, duct, options).outcome, DuctSizingResult::Outcome::NotSized);
+    EXPECT_EQ(dialogs->telling(CalculateDuctRoom, openJob, load, duct, tables, options, designData()).outcome, DuctSizingResult::Outcome::NotSized);
     EXPECT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(room(1).ROOMCFM, "300");
-    EXPECT_EQ(appState().DuctRoomChanged, 1);
+    EXPECT_EQ(openJob.DuctRoomChanged, 1);
 }
 
 TEST_F(DuctRoomCommands, CalculateIsOfferedOnceAllFiveInputsHoldTextAndExplainedOtherwise)
@@ -153,27 +153,27 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
     for (const auto &r : refusals) {
         SCOPED_TRACE(r.notice);
         type(r.name, r.length, "10", "8", r.btu);
-        appState().DuctRoomChanged = static_cast<std::int16_t>(r.changed);
+        openJob.DuctRoomChanged = static_cast<std::int16_t>(r.changed);
         dialogs->clear();
-        EXPECT_FALSE(dialogs->telling(NextDuctRoom, duct));
+        EXPECT_FALSE(dialogs->telling(NextDuctRoom, openJob, duct));
         EXPECT_EQ(dialogs->lastText(), r.notice);
         EXPECT_EQ(dialogs->shown().back().title, "Branch Duct Sizing");
-        EXPECT_EQ(appState().CurrentRoom, 1);
+        EXPECT_EQ(openJob.CurrentRoom, 1);
     }
 
-    appState().DuctRoomChanged = 0;
+    openJob.DuctRoomChanged = 0;
     showRoom(1);
     dialogs->clear();
-    ASSERT_TRUE(dialogs->telling(NextDuctRoom, duct));
-    EXPECT_EQ(appState().CurrentRoom, 2);
+    ASSERT_TRUE(dialogs->telling(NextDuctRoom, openJob, duct));
+    EXPECT_EQ(openJob.CurrentRoom, 2);
     EXPECT_EQ(duct.txtCurrentRoom, "Hall");
     EXPECT_EQ(duct.txtCoolingBTUH, "1800");
     EXPECT_EQ(room(1).S, "Den"); // nothing stored on the way out
 
     // From the last named room to an empty slot: blank but for its CFM per ton and note.
     duct.txtNotes = QStringLiteral("left over");
-    ASSERT_TRUE(dialogs->telling(NextDuctRoom, duct));
-    EXPECT_EQ(appState().CurrentRoom, 3);
+    ASSERT_TRUE(dialogs->telling(NextDuctRoom, openJob, duct));
+    EXPECT_EQ(openJob.CurrentRoom, 3);
     EXPECT_EQ(duct.txtDefaultCFM, "450");
     EXPECT_EQ(duct.txtNotes, QString());
     for (const QString *box : {&duct.txtCurrentRoom, &duct.txtCoolingBTUH, &duct.txtRoomCFM,
@@ -185,9 +185,9 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
     for (int slot = 3; slot <= 30; ++slot)
         namedRoom(slot, qPrintable(QStringLiteral("Room %1").arg(slot)), "1200");
     showRoom(30);
-    ASSERT_TRUE(dialogs->telling(NextDuctRoom, duct));
+    ASSERT_TRUE(dialogs->telling(NextDuctRoom, openJob, duct));
     EXPECT_EQ(dialogs->lastText(), "Number of rooms is limited to 30");
-    EXPECT_EQ(appState().CurrentRoom, 30);
+    EXPECT_EQ(openJob.CurrentRoom, 30);
     EXPECT_EQ(duct.txtCurrentRoom, "Room 30");
 }
 
@@ -196,44 +196,44 @@ TEST_F(DuctRoomCommands, PreviousRoomAndTheListRefuseAChangedRoomAndStopAtTheFir
     namedRoom(1, "Den", "6000");
     namedRoom(2, "Hall", "1800");
     showRoom(2);
-    appState().DuctRoomChanged = 1;
-    EXPECT_FALSE(dialogs->telling(PreviousDuctRoom, duct));
-    EXPECT_FALSE(dialogs->telling(DuctRoomMayBeLeft));
+    openJob.DuctRoomChanged = 1;
+    EXPECT_FALSE(dialogs->telling(PreviousDuctRoom, openJob, duct));
+    EXPECT_FALSE(dialogs->telling(DuctRoomMayBeLeft, openJob));
     EXPECT_EQ(dialogs->shown().size(), 2);
     EXPECT_EQ(dialogs->lastText(), "Please calculate the current room");
-    EXPECT_EQ(appState().CurrentRoom, 2);
+    EXPECT_EQ(openJob.CurrentRoom, 2);
 
-    appState().DuctRoomChanged = 0;
+    openJob.DuctRoomChanged = 0;
     dialogs->clear();
-    EXPECT_TRUE(dialogs->telling(DuctRoomMayBeLeft));
-    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, duct));
+    EXPECT_TRUE(dialogs->telling(DuctRoomMayBeLeft, openJob));
+    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, openJob, duct));
     EXPECT_EQ(duct.txtCurrentRoom, "Den");
     EXPECT_TRUE(dialogs->shown().isEmpty());
     type("Changed", "1", "1", "1", "1"); // Previous shows the room again over what was typed
-    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, duct));
+    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, openJob, duct));
     EXPECT_EQ(dialogs->lastText(), "This is the first room entry");
     EXPECT_EQ(dialogs->shown().back().title, "Branch Duct Sizing");
-    EXPECT_EQ(appState().CurrentRoom, 1);
+    EXPECT_EQ(openJob.CurrentRoom, 1);
     EXPECT_EQ(duct.txtCurrentRoom, "Den");
 
     // A pick drops what was typed.
     type("Changed", "1", "1", "1", "1");
-    appState().DuctRoomChanged = 1;
-    PickDuctRoom(duct, 2);
-    EXPECT_EQ(appState().CurrentRoom, 2);
-    EXPECT_EQ(appState().DuctRoomChanged, 0);
+    openJob.DuctRoomChanged = 1;
+    PickDuctRoom(openJob, duct, 2);
+    EXPECT_EQ(openJob.CurrentRoom, 2);
+    EXPECT_EQ(openJob.DuctRoomChanged, 0);
     EXPECT_EQ(duct.txtCurrentRoom, "Hall");
     EXPECT_EQ(room(1).S, "Den");
 }
 
 TEST_F(DuctRoomCommands, TheNoteIsStoredOnEveryKeyAndMarksTheJobOnlyUnderANamedRoom)
 {
-    appState().CurrentRoom = 4;
+    openJob.CurrentRoom = 4;
     duct.txtNotes = QStringLiteral("Undercut door\r\n");
-    EXPECT_FALSE(StoreDuctNote(duct));
+    EXPECT_FALSE(StoreDuctNote(openJob, duct));
     EXPECT_EQ(room(4).DUCTNOTE, "Undercut door\r\n");
     duct.txtCurrentRoom = QStringLiteral(" ");
-    EXPECT_TRUE(StoreDuctNote(duct));
+    EXPECT_TRUE(StoreDuctNote(openJob, duct));
 }
 
 } // namespace

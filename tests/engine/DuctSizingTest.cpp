@@ -116,8 +116,8 @@ protected:
     }
     bool size(int slot)
     {
-        appState().CurrentRoom = static_cast<std::int16_t>(slot);
-        return dialogs->telling(SizeDucts, load, duct, options);
+        openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+        return dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData());
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(SizingRooms, ARoomGetsItsRunsAndReturnAndTheJobItsReturns)
     named(1, "Living", "18000");
     ASSERT_TRUE(size(1));
     const RoomRecord &r = room(1);
-    const DuctSizeTables &t = appState().DuctSizes;
+    const DuctSizeTables &t = tables;
     EXPECT_EQ(r.SQFT, "126");
     EXPECT_EQ(r.CUFT, "1008");
     EXPECT_EQ(r.ROOMCFM, "600");
@@ -154,10 +154,10 @@ TEST_F(SizingRooms, SeveralRoomsAddUpToTheJobTotalInEverySlot)
     room(7).ROOMCFM = "100";     // left from earlier work: still counted
     for (int slot = 1; slot <= 3; ++slot)
         ASSERT_TRUE(size(slot));
-    appState().DuctRoomChanged = 1;
+    openJob.DuctRoomChanged = 1;
     ASSERT_TRUE(size(2));
 
-    const DuctSizeTables &t = appState().DuctSizes;
+    const DuctSizeTables &t = tables;
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
         const RoomRecord &r = room(slot);
         EXPECT_EQ(r.TOTALCFM, "1401") << slot;
@@ -175,7 +175,7 @@ TEST_F(SizingRooms, SeveralRoomsAddUpToTheJobTotalInEverySlot)
     EXPECT_EQ(duct.lblMultipleReturnTitle, "Multiple Returns (Less than 1000 CFM each)");
     EXPECT_EQ(duct.txtCurrentRoom, "Kitchen");
     EXPECT_EQ(duct.txtAirHandlerCFM, "1401");
-    EXPECT_EQ(appState().DuctRoomChanged, 0);
+    EXPECT_EQ(openJob.DuctRoomChanged, 0);
     EXPECT_EQ(duct.lstDuctRoom.size(), 3);
 }
 
@@ -203,7 +203,7 @@ TEST_F(SizingRooms, ANaSlotStepsBackAndAnEmptyJobOnlyClears)
         named(slot, "Room", "6000");
     room(5).S = "na";
     ASSERT_TRUE(size(5));
-    EXPECT_EQ(appState().CurrentRoom, 4);
+    EXPECT_EQ(openJob.CurrentRoom, 4);
     EXPECT_EQ(room(4).ROOMCFM, "200");
     EXPECT_TRUE(room(5).ROOMCFM.isEmpty());
 

@@ -1,11 +1,13 @@
 #pragma once
-// A fresh application state with recorded message boxes, recognisable duct size tables and
+// A job of its own with recorded message boxes, recognisable duct size tables and
 // helpers to put rooms into slots.
 
 #include "engine/CalculateRoom.h"
 #include "engine/DuctSizing.h"
+#include "settings/DesignData.h"
 #include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
+#include "shared/OpenJob.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -112,12 +114,12 @@ inline void calculableRoom(RoomRecord &room, const QString &name, int size)
 
 // Calculates the rooms of the slots `rooms` in turn, as Calculate on the load worksheet does; each must
 // calculate (call under ASSERT_NO_FATAL_FAILURE).
-inline void calculateRooms(LoadWorksheetView &view, DuctWorksheetView &duct, std::initializer_list<std::int16_t> rooms)
+inline void calculateRooms(OpenJob &openJob, LoadWorksheetView &view, DuctWorksheetView &duct, std::initializer_list<std::int16_t> rooms)
 {
     for (std::int16_t slot : rooms) {
-        appState().CurrentRoom = slot;
+        openJob.CurrentRoom = slot;
         Notices told;
-        ASSERT_EQ(engine::CalculateRoom(view, duct, told), engine::CalculateOutcome::Calculated) << "room " << slot;
+        ASSERT_EQ(engine::CalculateRoom(openJob, view, duct, told), engine::CalculateOutcome::Calculated) << "room " << slot;
     }
 }
 
@@ -140,7 +142,8 @@ protected:
         duct = {};
         options = {};
         dialogs = std::make_unique<ScriptedDialogs>();
-        appState().DuctSizes = recognisableDuctSizes();
+        openJob = {};
+        tables = recognisableDuctSizes();
         // A CFM per ton in the box: sizing takes it from the room, not from the defaults.
         duct.txtDefaultCFM = QStringLiteral("400");
         duct.visible = true;
@@ -151,8 +154,13 @@ protected:
         resetAppState();
     }
 
-    RoomList &rooms() { return appState().Rooms; }
-    RoomRecord &room(int slot) { return appState().Rooms[slot]; }
+    RoomList &rooms() { return openJob.Rooms; }
+    RoomRecord &room(int slot) { return openJob.Rooms[slot]; }
+    // The design-data database of the program folder a test chose.
+    static QString designData() { return settings::designDataPath(appState().ProgramFolder); }
+
+    OpenJob openJob;
+    DuctSizeTables tables;
 
     std::unique_ptr<ScriptedDialogs> dialogs;
     LoadWorksheetView load;

@@ -258,9 +258,9 @@ protected:
     QStringList expectedTotals() const
     {
         std::array<double, 4> sums{};
-        const bool noRoom = appState().Rooms[1].isEmptySlot();
+        const bool noRoom = openJob.Rooms[1].isEmptySlot();
         for (int slot = 1; slot <= RoomList::MaxRooms && !noRoom; ++slot) {
-            const RoomRecord &r = appState().Rooms[slot];
+            const RoomRecord &r = openJob.Rooms[slot];
             if (r.S.trimmed().isEmpty())
                 break;
             if (r.S == QLatin1String("na"))
@@ -350,7 +350,7 @@ protected:
 
     // --- the steps -------------------------------------------------------------------------
 
-    int namedCount() const { return namedRoomEntries(appState().Rooms).size(); }
+    int namedCount() const { return namedRoomEntries(openJob.Rooms).size(); }
 
     const char *outcomeName(CalculateOutcome outcome) const
     {
@@ -373,9 +373,9 @@ protected:
             const RoomList before = rooms();
             const QStringList totalsBefore = shownTotals();
             dialogs->clear();
-            appState().CurrentRoom = static_cast<std::int16_t>(slot);
-            const CalculateOutcome outcome = dialogs->telling(CalculateRoom, load, duct);
-            const int current = appState().CurrentRoom;
+            openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+            const CalculateOutcome outcome = dialogs->telling(CalculateRoom, openJob, load, duct);
+            const int current = openJob.CurrentRoom;
             ++seen[outcomeName(outcome)];
             if (outcome == CalculateOutcome::Stopped) {
                 expectSameRooms(before, "the calculation stopped");
@@ -407,14 +407,14 @@ protected:
     {
         stepName = "SizeDucts";
         const int count = std::max(namedCount(), 1);
-        appState().CurrentRoom = static_cast<std::int16_t>(chance(90) ? uniform(1, count) : uniform(1, 30));
+        openJob.CurrentRoom = static_cast<std::int16_t>(chance(90) ? uniform(1, count) : uniform(1, 30));
         if (chance(85))
             duct.txtDefaultCFM = QStringLiteral("400");
-        stepName += " " + std::to_string(appState().CurrentRoom);
+        stepName += " " + std::to_string(openJob.CurrentRoom);
         const RoomList before = rooms();
         dialogs->clear();
-        const bool sized = dialogs->telling(SizeDucts, load, duct, options);
-        const int current = appState().CurrentRoom;
+        const bool sized = dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData());
+        const int current = openJob.CurrentRoom;
         ++seen[sized ? "sized" : "not sized"];
         if (sized) {
             // The job's air flow is that of all 30 slots as they now stand.
@@ -466,15 +466,15 @@ protected:
         const int count = std::max(namedCount(), 1);
         const int deleted = chance(90) ? uniform(1, count) : uniform(1, 30);
         stepName = "DeleteRoom " + std::to_string(deleted);
-        appState().CurrentRoom = static_cast<std::int16_t>(deleted);
+        openJob.CurrentRoom = static_cast<std::int16_t>(deleted);
         if (chance(85))
             duct.txtDefaultCFM = QStringLiteral("400");
         const RoomList before = rooms();
         dialogs->clear();
         reportedMembers.clear();
-        dialogs->telling(DeleteRoom, load, duct, options);
+        dialogs->telling(DeleteRoom, openJob, load, duct, tables, options, designData());
         ++seen["deleted"];
-        const int current = appState().CurrentRoom;
+        const int current = openJob.CurrentRoom;
         // The rooms moved up one slot; only the room calculated again may have new results, and
         // then only when no report was given for it.
         const bool reported = std::any_of(dialogs->shown().begin(), dialogs->shown().end(),
@@ -498,21 +498,21 @@ protected:
     void applyChanges()
     {
         stepName = "ApplyChangesToAllRooms";
-        appState().ChangeFlags = {};
+        openJob.ChangeFlags = {};
         const int changes = uniform(0, 4);
         for (int k = 0; k < changes; ++k) {
 #define HK_MAYBE_FLAG(name)                                                                        \
     if (chance(3))                                                                                 \
-        appState().ChangeFlags.name = QStringLiteral("Yes");
+        openJob.ChangeFlags.name = QStringLiteral("Yes");
             HK_CHANGE_FLAGS(HK_MAYBE_FLAG)
 #undef HK_MAYBE_FLAG
         }
-#define HK_BOX_VALUE(member, box) load.box = chance(70) ? appState().Rooms[1].member : randomText();
+#define HK_BOX_VALUE(member, box) load.box = chance(70) ? openJob.Rooms[1].member : randomText();
         HK_ROOM_DETAIL_BOXES(HK_BOX_VALUE)
 #undef HK_BOX_VALUE
         const RoomList before = rooms();
         dialogs->clear();
-        ApplyChangesToAllRooms(load);
+        ApplyChangesToAllRooms(openJob, load);
         ++seen["changes applied"];
         if (!dialogs->shown().isEmpty())
             ADD_FAILURE() << where() << ": applying changes showed " << dialogs->lastText().toStdString();
@@ -524,13 +524,13 @@ protected:
     {
         const int slot = uniform(1, std::max(namedCount(), 1));
         stepName = "SaveRoomInputs " + std::to_string(slot);
-        appState().CurrentRoom = static_cast<std::int16_t>(slot);
+        openJob.CurrentRoom = static_cast<std::int16_t>(slot);
         const RoomRecord &r = room(slot);
 #define HK_BOX_INPUT(member, box) load.box = chance(15) && &r.member != &r.S ? randomText() : r.member;
         HK_ROOM_INPUT_BOXES(HK_BOX_INPUT)
 #undef HK_BOX_INPUT
         const RoomList before = rooms();
-        SaveRoomInputs(load);
+        SaveRoomInputs(openJob, load);
         ++seen["inputs saved"];
         afterStep(before);
     }

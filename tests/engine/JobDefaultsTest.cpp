@@ -141,12 +141,12 @@ TEST_F(DefaultsFromDatabase, EachQualityFillsTheJobAndAllRoomsFromItsColumn)
         {"Custom", "C"}, {"Poor", "P"}, {"Normal", "N"}, {"Best", "B"}, {"best", "N"}};
     for (const auto &[quality, column] : qualities) {
         SCOPED_TRACE(quality);
-        appState().ConstructionQuality = quality;
+        openJob.ConstructionQuality = quality;
         room(2).DefaultFloor = "Concrete Slab Below";
-        appState().Conditions.COOLBTUH = "28048";
-        appState().Conditions.HEATBTUH = "31318";
-        ASSERT_TRUE(dialogs->telling(ApplyJobDefaults)) << dialogs->lastText().toStdString();
-        const JobConditions &c = appState().Conditions;
+        openJob.Conditions.COOLBTUH = "28048";
+        openJob.Conditions.HEATBTUH = "31318";
+        ASSERT_TRUE(dialogs->telling(ApplyJobDefaults, openJob, designData())) << dialogs->lastText().toStdString();
+        const JobConditions &c = openJob.Conditions;
         EXPECT_EQ(c.COOLBTUH, "") << "no load of a job opened before";
         EXPECT_EQ(c.HEATBTUH, "");
         const QString col = QString::fromLatin1(column);
@@ -200,14 +200,14 @@ TEST_P(UnreadableDefaultTable, IsNamedAndNoDefaultIsApplied)
         Database::open(own.designDatabase()).execute(QString::fromUtf8(c.change));
     else
         QFile::remove(own.designDatabase());
-    appState().ConstructionQuality = "Normal";
-    appState().Conditions.TM = "old TM";
-    appState().Conditions.ELECCOST = 0.5f;
-    appState().Conditions.COOLBTUH = "28048";
+    openJob.ConstructionQuality = "Normal";
+    openJob.Conditions.TM = "old TM";
+    openJob.Conditions.ELECCOST = 0.5f;
+    openJob.Conditions.COOLBTUH = "28048";
     room(7).TM = "old room TM";
     room(7).DefaultFloor = "Crawl Space Below";
 
-    EXPECT_FALSE(dialogs->telling(ApplyJobDefaults));
+    EXPECT_FALSE(dialogs->telling(ApplyJobDefaults, openJob, designData()));
 
     ASSERT_EQ(dialogs->shown().size(), 1);
     const ShownBox &box = dialogs->shown()[0];
@@ -216,9 +216,9 @@ TEST_P(UnreadableDefaultTable, IsNamedAndNoDefaultIsApplied)
     EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.detail))) << box.text.toStdString();
     EXPECT_TRUE(box.text.endsWith("The new job has not been given its default design values."));
     EXPECT_EQ(box.title, "New Job Defaults");
-    EXPECT_EQ(appState().Conditions.TM, "old TM");
-    EXPECT_EQ(appState().Conditions.ELECCOST, 0.5f);
-    EXPECT_EQ(appState().Conditions.COOLBTUH, "") << "still a new job";
+    EXPECT_EQ(openJob.Conditions.TM, "old TM");
+    EXPECT_EQ(openJob.Conditions.ELECCOST, 0.5f);
+    EXPECT_EQ(openJob.Conditions.COOLBTUH, "") << "still a new job";
     EXPECT_EQ(room(7).TM, "old room TM");
     EXPECT_EQ(room(7).DefaultFloor, "Crawl Space Below");
 }
@@ -229,9 +229,9 @@ TEST_F(DefaultsFromDatabase, UnreadRowsMayHoldNothing)
     change("UPDATE \"DEFTEMPERATURE\" SET N = NULL WHERE rowid IN (6, 13, 15, 16)");
     change("UPDATE \"DEFUFACTORS\" SET N = NULL WHERE rowid = 8");
     change("INSERT INTO \"DEFUFACTORS\" (C, P, N, B) VALUES (NULL, NULL, NULL, NULL)");
-    appState().ConstructionQuality = "Normal";
-    EXPECT_TRUE(dialogs->telling(ApplyJobDefaults));
-    EXPECT_EQ(appState().Conditions.UFC, ".24");
+    openJob.ConstructionQuality = "Normal";
+    EXPECT_TRUE(dialogs->telling(ApplyJobDefaults, openJob, designData()));
+    EXPECT_EQ(openJob.Conditions.UFC, ".24");
 }
 
 TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxIsEmpty)
@@ -250,8 +250,8 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
         setMembers(room(1), {{"S", "Living"}, {"BTU", "12000"}, {"A", "10"}, {"B", "10"}, {"H", "8"}});
         duct.txtDefaultCFM.clear();
         options = c.options;
-        appState().CurrentRoom = 1;
-        ASSERT_TRUE(dialogs->telling(SizeDucts, load, duct, options)) << dialogs->lastText().toStdString();
+        openJob.CurrentRoom = 1;
+        ASSERT_TRUE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData())) << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
     }
 
@@ -259,7 +259,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     options = {false, false, true, false};
     duct.txtDefaultCFM.clear();
     const QString before = room(1).ROOMCFM;
-    EXPECT_FALSE(dialogs->telling(SizeDucts, load, duct, options));
+    EXPECT_FALSE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData()));
     EXPECT_EQ(room(1).ROOMCFM, before);
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
 
@@ -269,7 +269,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     duct.txtDefaultCFM.clear();
     dialogs->clear();
     setMembers(room(1), {{"BTU", "24000"}});
-    EXPECT_FALSE(dialogs->telling(SizeDucts, load, duct, options));
+    EXPECT_FALSE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData()));
     EXPECT_EQ(room(1).ROOMCFM, before);
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
@@ -282,24 +282,22 @@ TEST_F(DefaultsFromDatabase, ADesignHandedToSeveralRoomsReadsTheDatabaseOnce)
 {
     change("UPDATE \"DEFCONDITIONS\" SET N = '300' WHERE ID = 11");
     options = {false, false, true, false};
-    DuctDesign design(appState().DuctSizes, options);
+    DuctDesign design(tables, options, designData());
     for (int slot = 1; slot <= 3; ++slot)
         setMembers(room(slot), {{"S", "Room"}, {"BTU", "12000"}, {"A", "10"}, {"B", "10"}, {"H", "8"}});
     duct.txtDefaultCFM.clear();
-    appState().CurrentRoom = 1;
-    ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign,
-                                 load, duct, design));
+    openJob.CurrentRoom = 1;
+    ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign, openJob, load, duct, design));
     QFile::remove(folder.designDatabase());
     for (std::int16_t slot : {2, 3}) {
         duct.txtDefaultCFM.clear();
-        appState().CurrentRoom = slot;
-        ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign,
-                                     load, duct, design)) << slot;
+        openJob.CurrentRoom = slot;
+        ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign, openJob, load, duct, design)) << slot;
         EXPECT_EQ(room(slot).ROOMCFM, "300") << slot;
     }
     EXPECT_TRUE(dialogs->shown().isEmpty());
 
-    DuctDesign fresh(appState().DuctSizes, options);
+    DuctDesign fresh(tables, options, designData());
     for (int asked = 1; asked <= 2; ++asked) {
         Notices told;
         EXPECT_EQ(fresh.defaultCfmPerTon(told), std::nullopt);
@@ -317,12 +315,12 @@ TEST_F(DefaultsFromDatabase, ANumberCellGivesItsStandardText)
     change("UPDATE \"DEFUFACTORS\" SET N = 0.1 + 0.2 WHERE rowid = 1");
     change("UPDATE \"DEFUFACTORS\" SET N = 1000000 WHERE rowid = 2");
     change("UPDATE \"DEFUFACTORS\" SET N = 0.00001 WHERE rowid = 3");
-    appState().ConstructionQuality = "Normal";
-    ASSERT_TRUE(dialogs->telling(ApplyJobDefaults)) << dialogs->lastText().toStdString();
-    EXPECT_EQ(appState().Conditions.U1, "0.3");
-    EXPECT_EQ(appState().Conditions.U2, "1000000");
-    EXPECT_EQ(appState().Conditions.UR, "1E-05");
-    EXPECT_EQ(appState().Conditions.UC, "1E-05");
+    openJob.ConstructionQuality = "Normal";
+    ASSERT_TRUE(dialogs->telling(ApplyJobDefaults, openJob, designData())) << dialogs->lastText().toStdString();
+    EXPECT_EQ(openJob.Conditions.U1, "0.3");
+    EXPECT_EQ(openJob.Conditions.U2, "1000000");
+    EXPECT_EQ(openJob.Conditions.UR, "1E-05");
+    EXPECT_EQ(openJob.Conditions.UC, "1E-05");
     EXPECT_EQ(room(5).U2, "1000000");
 }
 

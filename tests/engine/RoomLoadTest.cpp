@@ -44,8 +44,8 @@ class RoomLoad : public EngineTest {
 protected:
     CalculateOutcome calculate(int slot)
     {
-        appState().CurrentRoom = static_cast<std::int16_t>(slot);
-        return dialogs->telling(CalculateRoom, load, duct);
+        openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+        return dialogs->telling(CalculateRoom, openJob, load, duct);
     }
     void putWorkedRoom(int slot, const WorkedRoom &worked) { setMembers(room(slot), worked.members); }
 };
@@ -57,8 +57,8 @@ TEST_P(WorkedRoomLoad, GivesTheReferenceTexts)
     const WorkedRoom &worked = GetParam();
     SCOPED_TRACE(worked.label);
     putWorkedRoom(1, worked);
-    appState().RoomChanged = 1;
-    appState().JobStatus = QStringLiteral("NEW");
+    openJob.RoomChanged = 1;
+    openJob.JobStatus = QStringLiteral("NEW");
 
     const CalculateOutcome outcome = calculate(1);
 
@@ -67,8 +67,8 @@ TEST_P(WorkedRoomLoad, GivesTheReferenceTexts)
         for (const char *name : ResultNames)
             EXPECT_EQ(member(room(1), name), QString()) << name;
         EXPECT_EQ(load.lblRoomGain, QString());
-        EXPECT_EQ(appState().RoomChanged, 1);
-        EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
+        EXPECT_EQ(openJob.RoomChanged, 1);
+        EXPECT_EQ(openJob.JobStatus, QStringLiteral("NEW"));
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->lastText(), loadStopText(worked.stop));
         return;
@@ -85,8 +85,8 @@ TEST_P(WorkedRoomLoad, GivesTheReferenceTexts)
     const auto shown = detailLabels(load);
     for (size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i], QString::fromUtf8(worked.details[i])) << "detail label " << i;
-    EXPECT_EQ(appState().RoomChanged, 0);
-    EXPECT_EQ(appState().JobStatus, QString());
+    EXPECT_EQ(openJob.RoomChanged, 0);
+    EXPECT_EQ(openJob.JobStatus, QString());
     EXPECT_EQ(load.lstRoom, (QList<ListEntry>{{room(1).S, 1}}));
 }
 INSTANTIATE_TEST_SUITE_P(RoomLoad, WorkedRoomLoad, ::testing::ValuesIn(kWorkedRooms));
@@ -193,7 +193,7 @@ TEST_F(RoomLoad, ANaSlotStepsBackToTheLastNamedRoom)
     room(3).S = QStringLiteral("na");
     room(4).S = QStringLiteral("na");
     EXPECT_EQ(calculate(4), CalculateOutcome::Calculated);
-    EXPECT_EQ(appState().CurrentRoom, 2);
+    EXPECT_EQ(openJob.CurrentRoom, 2);
     EXPECT_EQ(room(2).BTU, QString::fromUtf8(kWorkedRooms[1].results[14]));
 }
 
@@ -253,7 +253,7 @@ TEST_P(UnreadableValue, IsReportedAndNothingIsStored)
     const RoomList before = rooms();
     const QString totalBefore = load.lblTotalGain;
     setMembers(room(2), c.members);
-    appState().RoomChanged = 1;
+    openJob.RoomChanged = 1;
 
     EXPECT_EQ(calculate(2), CalculateOutcome::Stopped);
 
@@ -265,7 +265,7 @@ TEST_P(UnreadableValue, IsReportedAndNothingIsStored)
         EXPECT_EQ(member(room(2), name), member(before[2], name)) << name;
     EXPECT_EQ(room(5).GTHG, before[5].GTHG);
     EXPECT_EQ(load.lblTotalGain, totalBefore);
-    EXPECT_EQ(appState().RoomChanged, 1);
+    EXPECT_EQ(openJob.RoomChanged, 1);
 }
 INSTANTIATE_TEST_SUITE_P(RoomLoad, UnreadableValue, ::testing::ValuesIn(UnreadableCases));
 

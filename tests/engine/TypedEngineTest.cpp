@@ -121,12 +121,11 @@ TEST_F(TypedJob, GivesTheTextsTheWorksheetsStore)
         job.room(slot) = model::roomInputsOf(room(slot));
 
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        appState().CurrentRoom = static_cast<std::int16_t>(slot);
-        ASSERT_EQ(dialogs->telling(CalculateRoom, load, duct), CalculateOutcome::Calculated) << slot;
-        ASSERT_TRUE(dialogs->telling(SizeDucts, load, duct, options)) << slot;
+        openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+        ASSERT_EQ(dialogs->telling(CalculateRoom, openJob, load, duct), CalculateOutcome::Calculated) << slot;
+        ASSERT_TRUE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData())) << slot;
         duct.txtDefaultCFM = QStringLiteral("400");
     }
-    const DuctSizeTables tables = appState().DuctSizes;
     for (model::Room &r : job.rooms) {
         const RoomLoadOutcome loads = calculateRoomLoads(r);
         ASSERT_EQ(loads.stop, LoadStop::None) << r.name.toStdString();

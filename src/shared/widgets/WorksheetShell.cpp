@@ -1,6 +1,7 @@
 #include "shared/widgets/WorksheetShell.h"
 
 #include "engine/JobDefaults.h"
+#include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
@@ -249,7 +250,7 @@ void WorksheetShell::onUnload(bool &cancel)
 void WorksheetShell::applyNewJobDefaults()
 {
     Notices told;
-    engine::ApplyJobDefaults(told);
+    engine::ApplyJobDefaults(appState(), settings::designDataPath(appState().ProgramFolder), told);
     showNotices(told);
 }
 
