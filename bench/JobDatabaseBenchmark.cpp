@@ -167,7 +167,7 @@ void PrintReportsList(benchmark::State &state)
     const QString path = jobsFile(int(state.range(0)));
     jobstore::openJobDatabase(path, OpenMode::Shared); // the first open, not timed
     for (auto _ : state) {
-        QList<jobstore::ListedJob> listed = jobstore::listJobs(path, jobstore::JobListOrder::DateOldestFirst);
+        jobstore::SortedJobList listed = jobstore::listJobs(path, jobstore::JobListOrder::DateOldestFirst);
         // The dialog keeps its list: letting it go is not timed.
         state.PauseTiming();
         if (listed.size() != state.range(0))
