@@ -209,6 +209,31 @@ void ResidentAfterListAndSave(benchmark::State &state)
 }
 BENCHMARK(ResidentAfterListAndSave)->Arg(0)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The same with the customer window's blank search instead of the print dialog's list: every job
+// a match, the matches kept as the window keeps them while it lists them.
+void ResidentAfterBlankSearchAndSave(benchmark::State &state)
+{
+    const int jobs = int(state.range(0));
+    SaveSetup setup(jobs);
+    jobstore::JobCursor cursor;
+    cursor.setDatabase(jobsFile(jobs));
+    const long before = residentKb();
+    for (auto _ : state) {
+        cursor.setSearchSource(jobstore::SearchField::CustomerName, jobstore::SearchPattern(QStringLiteral("*")));
+        cursor.refresh();
+        if (cursor.matches().size() < jobs)
+            state.SkipWithError("jobs missing");
+        setup.openJob();
+        if (jobs == 0)
+            appState().Header.JobNumber.clear();
+        if (!jobstore::SaveData({}, [](const Notice &) {}).saved)
+            state.SkipWithError("the save failed");
+    }
+    state.counters["rss_mb"] = double(residentKb()) / 1024.0;
+    state.counters["rss_before_mb"] = double(before) / 1024.0;
+}
+BENCHMARK(ResidentAfterBlankSearchAndSave)->Arg(0)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The same rows written by SQLite alone: one transaction on a connection opened before, with
 // statements prepared before, that rewrites the record's fields and the 30 room rows.
 class BareSave {

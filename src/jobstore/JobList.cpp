@@ -86,10 +86,9 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
     const Database db = openJobDatabase(jobsDatabase, OpenMode::ReadOnly);
     const QString projects = sqlname::quoted(QStringLiteral("Projects"));
     const bool byDate = order != JobListOrder::Alphabetical;
+    // Not counted first: a count reads the job number index, 1.3 MB of pages at 100,000 jobs that
+    // would stay in the kept connection's cache for nothing.
     SortedJobList list;
-    const std::int64_t stored = db.openQuery(QStringLiteral("SELECT count(*) FROM ") + projects).field(0).integer();
-    list.m_jobs.reserve(size_t(stored));
-    list.m_names.reserve(qsizetype(stored) * 16);
     num::ShortDateReader dates;
     // Only the columns the list needs, read where SQLite holds them: no value copied a job but
     // its name, into the one buffer.
