@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <sqlite3.h>
 #include <vector>
 
@@ -189,39 +190,16 @@ long residentKb()
     return 0;
 }
 
-// Resident memory after opening the job database, listing every job and saving one, against an
-// empty job database (argument 0): run each alone in a process of its own.
-void ResidentAfterListAndSave(benchmark::State &state)
+// Resident memory after opening the job database, listing every job (`listEvery`, which returns
+// false when jobs are missing) and saving one, against an empty job database (argument 0): run
+// each alone in a process of its own.
+void residentAfterListing(benchmark::State &state, const std::function<bool(int jobs)> &listEvery)
 {
     const int jobs = int(state.range(0));
     SaveSetup setup(jobs);
     const long before = residentKb();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(jobstore::listJobs(jobsFile(jobs), jobstore::JobListOrder::DateOldestFirst).size());
-        setup.openJob();
-        if (jobs == 0)
-            appState().Header.JobNumber.clear();
-        if (!jobstore::SaveData({}, [](const Notice &) {}).saved)
-            state.SkipWithError("the save failed");
-    }
-    state.counters["rss_mb"] = double(residentKb()) / 1024.0;
-    state.counters["rss_before_mb"] = double(before) / 1024.0;
-}
-BENCHMARK(ResidentAfterListAndSave)->Arg(0)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// The same with the customer window's blank search instead of the print dialog's list: every job
-// a match, the matches kept as the window keeps them while it lists them.
-void ResidentAfterBlankSearchAndSave(benchmark::State &state)
-{
-    const int jobs = int(state.range(0));
-    SaveSetup setup(jobs);
-    jobstore::JobCursor cursor;
-    cursor.setDatabase(jobsFile(jobs));
-    const long before = residentKb();
-    for (auto _ : state) {
-        cursor.setSearchSource(jobstore::SearchField::CustomerName, jobstore::SearchPattern(QStringLiteral("*")));
-        cursor.refresh();
-        if (cursor.matches().size() < jobs)
+        if (!listEvery(jobs))
             state.SkipWithError("jobs missing");
         setup.openJob();
         if (jobs == 0)
@@ -231,6 +209,28 @@ void ResidentAfterBlankSearchAndSave(benchmark::State &state)
     }
     state.counters["rss_mb"] = double(residentKb()) / 1024.0;
     state.counters["rss_before_mb"] = double(before) / 1024.0;
+}
+
+// The print dialog's list, let go again.
+void ResidentAfterListAndSave(benchmark::State &state)
+{
+    residentAfterListing(state, [](int jobs) {
+        return jobstore::listJobs(jobsFile(jobs), jobstore::JobListOrder::DateOldestFirst).size() >= jobs;
+    });
+}
+BENCHMARK(ResidentAfterListAndSave)->Arg(0)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The customer window's blank search: every job a match, the matches kept as the window keeps
+// them while it lists them.
+void ResidentAfterBlankSearchAndSave(benchmark::State &state)
+{
+    jobstore::JobCursor cursor;
+    residentAfterListing(state, [&cursor](int jobs) {
+        cursor.setDatabase(jobsFile(jobs));
+        cursor.setSearchSource(jobstore::SearchField::CustomerName, jobstore::SearchPattern(QStringLiteral("*")));
+        cursor.refresh();
+        return cursor.matches().size() >= jobs;
+    });
 }
 BENCHMARK(ResidentAfterBlankSearchAndSave)->Arg(0)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
