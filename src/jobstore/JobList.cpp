@@ -86,9 +86,16 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
     const Database db = openJobDatabase(jobsDatabase, OpenMode::ReadOnly);
     const QString projects = sqlname::quoted(QStringLiteral("Projects"));
     const bool byDate = order != JobListOrder::Alphabetical;
-    // Not counted first: a count reads the job number index, 1.3 MB of pages at 100,000 jobs that
-    // would stay in the kept connection's cache for nothing.
+    // Room made for the jobs once, from the last record's place (a few pages, all of them pages
+    // the list reads anyway): a count would read the job number index, 1.3 MB of pages at 100,000
+    // jobs kept in the connection's cache for nothing, and growing the list touches fresh memory
+    // again and again.
     SortedJobList list;
+    constexpr std::int64_t MostReserved = 1 << 22;
+    const std::int64_t lastPlace = std::clamp<std::int64_t>(
+        db.openQuery(QStringLiteral("SELECT max(rowid) FROM ") + projects).field(0).integer(), 0, MostReserved);
+    list.m_jobs.reserve(size_t(lastPlace));
+    list.m_names.reserve(qsizetype(lastPlace) * 16);
     num::ShortDateReader dates;
     // Only the columns the list needs, read where SQLite holds them: no value copied a job but
     // its name, into the one buffer.
