@@ -93,7 +93,8 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
     SortedJobList list;
     constexpr std::int64_t MostReserved = 1 << 22;
     const std::int64_t lastPlace = std::clamp<std::int64_t>(
-        db.openQuery(QStringLiteral("SELECT max(rowid) FROM ") + projects).field(0).integer(), 0, MostReserved);
+        db.openQuery(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM ") + projects).field(0).integer(), 0,
+        MostReserved);
     list.m_jobs.reserve(size_t(lastPlace));
     list.m_names.reserve(qsizetype(lastPlace) * 16);
     num::ShortDateReader dates;

@@ -79,6 +79,7 @@ TEST_F(JobListTest, NamesShowAsStoredAndDatesWrittenOtherwiseStillSortByTheirDay
 
 TEST_F(JobListTest, AJobWithoutANumberIsNotListedAndAMissingDatabaseIsAnError)
 {
+    EXPECT_TRUE(listJobs(job.folder.jobsDatabase(), JobListOrder::DateOldestFirst).isEmpty()); // no job yet
     add(1, FieldValue("A"), FieldValue("1/1/2026"));
     {
         Database db = Database::open(job.folder.jobsDatabase());
