@@ -32,6 +32,7 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <sqlite3.h>
 #include <vector>
 
@@ -168,7 +169,7 @@ void PrintReportsList(benchmark::State &state)
     const QString path = jobsFile(int(state.range(0)));
     jobstore::openJobDatabase(path, OpenMode::Shared); // the first open, not timed
     for (auto _ : state) {
-        QList<jobstore::ListedJob> listed = jobstore::listJobs(path, jobstore::JobListOrder::DateOldestFirst);
+        jobstore::SortedJobList listed = jobstore::listJobs(path, jobstore::JobListOrder::DateOldestFirst);
         // The dialog keeps its list: letting it go is not timed.
         state.PauseTiming();
         if (listed.size() != state.range(0))
@@ -190,15 +191,17 @@ long residentKb()
     return 0;
 }
 
-// Resident memory after opening the job database, listing every job and saving one, against an
-// empty job database (argument 0): run each alone in a process of its own.
-void ResidentAfterListAndSave(benchmark::State &state)
+// Resident memory after opening the job database, listing every job (`listEvery`, which returns
+// false when jobs are missing) and saving one, against an empty job database (argument 0): run
+// each alone in a process of its own.
+void residentAfterListing(benchmark::State &state, const std::function<bool(int jobs)> &listEvery)
 {
     const int jobs = int(state.range(0));
     SaveSetup setup(jobs);
     const long before = residentKb();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(jobstore::listJobs(jobsFile(jobs), jobstore::JobListOrder::DateOldestFirst).size());
+        if (!listEvery(jobs))
+            state.SkipWithError("jobs missing");
         setup.openJob();
         if (jobs == 0)
             appState().Header.JobNumber.clear();
@@ -208,7 +211,29 @@ void ResidentAfterListAndSave(benchmark::State &state)
     state.counters["rss_mb"] = double(residentKb()) / 1024.0;
     state.counters["rss_before_mb"] = double(before) / 1024.0;
 }
+
+// The print dialog's list, let go again.
+void ResidentAfterListAndSave(benchmark::State &state)
+{
+    residentAfterListing(state, [](int jobs) {
+        return jobstore::listJobs(jobsFile(jobs), jobstore::JobListOrder::DateOldestFirst).size() >= jobs;
+    });
+}
 BENCHMARK(ResidentAfterListAndSave)->Arg(0)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The customer window's blank search: every job a match, the matches kept as the window keeps
+// them while it lists them.
+void ResidentAfterBlankSearchAndSave(benchmark::State &state)
+{
+    jobstore::JobCursor cursor;
+    residentAfterListing(state, [&cursor](int jobs) {
+        cursor.setDatabase(jobsFile(jobs));
+        cursor.setSearchSource(jobstore::SearchField::CustomerName, jobstore::SearchPattern(QStringLiteral("*")));
+        cursor.refresh();
+        return cursor.matches().size() >= jobs;
+    });
+}
+BENCHMARK(ResidentAfterBlankSearchAndSave)->Arg(0)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The same rows written by SQLite alone: one transaction on a connection opened before, with
 // statements prepared before, that rewrites the record's fields and the 30 room rows.

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -56,7 +57,7 @@ void JobSearch::reset()
     m_list->setColumnWidth(1, twips(1360));
     m_list->setCurrentIndex(m_listModel->index(0, 0));
     m_list->hide();
-    m_listedJobs.clear();
+    m_listed.clear();
 }
 
 void JobSearch::showSearching(bool searching)
@@ -151,9 +152,9 @@ void JobSearch::hideList() { m_list->hide(); }
 
 std::optional<std::int64_t> JobSearch::listedJob(int row) const
 {
-    if (row < 0 || row >= m_listedJobs.size())
+    if (row < 0 || row >= m_listed.size())
         return std::nullopt;
-    return m_listedJobs[row];
+    return m_listed[row].jobNumber;
 }
 
 void JobSearch::layOutList(const jobstore::SearchFieldInfo &info)
@@ -168,18 +169,18 @@ void JobSearch::fillList(const jobstore::SearchFieldInfo &info)
 {
     // The matches with a value to show, in their order. The view asks only for the rows it
     // shows, and each row's texts are read once, when first shown.
-    const QList<jobstore::JobMatch> matches = m_cursor.matches();
-    QList<jobstore::JobMatch> listed;
-    m_listedJobs.clear();
-    for (const jobstore::JobMatch &match : matches) {
-        if (!match.listed)
-            continue;
-        listed.append(match);
-        m_listedJobs.append(match.jobNumber);
+    const QList<jobstore::JobMatch> &matches = m_cursor.matches();
+    if (std::all_of(matches.begin(), matches.end(), [](const jobstore::JobMatch &match) { return match.listed; })) {
+        m_listed = matches;
+    } else {
+        m_listed.clear();
+        for (const jobstore::JobMatch &match : matches)
+            if (match.listed)
+                m_listed.append(match);
     }
     const auto shown = std::make_shared<QHash<int, jobstore::MatchTexts>>();
     m_listModel->setRows(jobstore::resultListRows(static_cast<int>(matches.size())),
-                         [listed, shown, database = m_cursor.database(), field = info.field,
+                         [listed = m_listed, shown, database = m_cursor.database(), field = info.field,
                           names = info.listsCustomerName](int row, int column) -> QString {
                              if (row >= listed.size())
                                  return {};

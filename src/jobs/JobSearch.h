@@ -3,6 +3,7 @@
 // job cursor as the user types in one, and the result list beside the searched box, each row
 // carrying its own job.
 
+#include "jobstore/JobCursor.h"
 #include "jobstore/SearchFields.h"
 
 #include <QList>
@@ -13,10 +14,6 @@
 
 class QTableView;
 class QWidget;
-
-namespace hk::jobstore {
-class JobCursor;
-}
 
 namespace hk {
 class TextGridModel;
@@ -71,7 +68,9 @@ private:
     TextGridModel *m_listModel = nullptr;
     std::optional<jobstore::SearchField> m_field;
     QString m_value;
-    QList<std::int64_t> m_listedJobs;
+    // The matches the list shows, a row each; the cursor's own list, not a copy, when it shows
+    // them all (a blank search at 100,000 jobs).
+    QList<jobstore::JobMatch> m_listed;
 };
 
 } // namespace hk::jobs

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace hk::jobstore {
 
@@ -27,11 +28,36 @@ enum class JobListOrder {
     DateNewestFirst, // "List by Date"
 };
 
+// The print dialog's jobs in their order: each job's number and customer name, all the names in
+// one buffer, so that a list of 100,000 jobs is a few allocations, not three a job.
+class SortedJobList {
+public:
+    qsizetype size() const { return qsizetype(m_jobs.size()); }
+    bool isEmpty() const { return m_jobs.empty(); }
+    std::int64_t number(qsizetype at) const { return m_jobs[size_t(at)].number; }
+    QString customerName(qsizetype at) const; // "" for Null
+
+private:
+    friend SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order);
+    struct Job {
+        std::int64_t number;
+        std::int64_t day;        // the day of its date, for sorting by date
+        qsizetype nameAt;        // in m_names
+        std::int32_t nameLength;
+        std::uint32_t place;     // in stored order
+        bool named;              // the name holds a value, empty or not
+    };
+    QStringView nameOf(const Job &job) const { return QStringView(m_names).mid(job.nameAt, job.nameLength); }
+
+    std::vector<Job> m_jobs;
+    QString m_names;
+};
+
 // The jobs in the order asked. Dates sort by the day they stand for, not as text; jobs whose
 // date cannot be read come after the dated ones. Names sort without regard to case, a job
 // without a name first. Equal keys keep the stored order. A job without a number cannot be
 // chosen and is not listed. Throws AppError when the database cannot be read.
-QList<ListedJob> listJobs(const QString &jobsDatabase, JobListOrder order);
+SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order);
 
 // The print dialog's grid rows, row 0 left empty: 16 while the jobs fit, otherwise one a job and
 // one more.

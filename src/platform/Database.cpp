@@ -22,7 +22,9 @@ namespace hk {
 namespace {
 std::atomic<int> g_busyTimeout{5000};
 // The most a kept connection holds of its file's pages between uses: the job database of
-// 100,000 jobs holds its job records in about 100 MB.
+// 100,000 jobs holds its job records in 27 MB of pages (29.5 MB in the cache), which every search
+// reads whole. A cache smaller than that reads them all again at each key (40-80 ms at 100,000
+// jobs instead of 10-22 ms).
 constexpr int KeptCacheKiB = 256 * 1024;
 
 void requireFolder(const QString &path)
@@ -402,6 +404,7 @@ int RowReader::columnCount() const { return m_statement.columnCount(); }
 FieldValue RowReader::value(int column) const { return m_statement.column(column); }
 bool RowReader::isNull(int column) const { return m_statement.isNull(column); }
 std::int64_t RowReader::integer(int column) const { return m_statement.integer(column); }
+std::optional<QByteArrayView> RowReader::textBytes(int column) const { return m_statement.textBytes(column); }
 
 void Database::readRows(const QString &sql, const QList<FieldValue> &values,
                         const std::function<void(const RowReader &)> &row) const

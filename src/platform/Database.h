@@ -25,11 +25,13 @@
 #include "platform/Transaction.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace hk {
 
@@ -44,6 +46,9 @@ public:
     FieldValue value(int column) const;
     bool isNull(int column) const;
     std::int64_t integer(int column) const; // the value as a whole number; 0 for Null
+    // A text value's UTF-8 bytes, read in place: valid until the next row; nullopt for any other
+    // value. What a long list reads without a copy of each value.
+    std::optional<QByteArrayView> textBytes(int column) const;
 
 private:
     const SqliteStatement &m_statement;

@@ -272,4 +272,12 @@ FieldValue SqliteStatement::column(int column) const
     }
 }
 
+std::optional<QByteArrayView> SqliteStatement::textBytes(int column) const
+{
+    if (sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)
+        return std::nullopt;
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return QByteArrayView(text, sqlite3_column_bytes(m_stmt, column));
+}
+
 } // namespace hk

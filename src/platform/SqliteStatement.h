@@ -10,10 +10,12 @@
 #include <QHash>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -86,6 +88,9 @@ public:
     FieldValue column(int column) const;
     bool isNull(int column) const;
     std::int64_t integer(int column) const; // 0 for Null
+    // A text value's UTF-8 bytes as SQLite holds them, valid until the next step; nullopt for
+    // any other value.
+    std::optional<QByteArrayView> textBytes(int column) const;
     // False for a statement that changes nothing in the database file.
     bool writes() const;
     // The stored name of the table a result column comes from; empty for an expression.

@@ -36,7 +36,7 @@ ShortDateReader::ShortDateReader(const QLocale &locale) : m_locale(locale)
 // A date exactly as shortDate writes it: "d" and "M" without a leading zero, "dd", "MM" with
 // one, "MMM" the short month name, four digits of year, the pattern's separators; nullopt for any
 // other text.
-std::optional<QDate> ShortDateReader::readWritten(const QString &text) const
+std::optional<QDate> ShortDateReader::readWritten(QStringView text) const
 {
     if (m_pattern.isEmpty())
         return std::nullopt;
@@ -53,7 +53,7 @@ std::optional<QDate> ShortDateReader::readWritten(const QString &text) const
             month = 0;
             for (int m = 0; m < m_monthNames.size() && month == 0; ++m) {
                 const QString &name = m_monthNames.at(m);
-                if (!name.isEmpty() && QStringView(text).mid(at).startsWith(name)) {
+                if (!name.isEmpty() && text.mid(at).startsWith(name)) {
                     month = m + 1;
                     at += name.size();
                 }
@@ -84,15 +84,16 @@ std::optional<QDate> ShortDateReader::readWritten(const QString &text) const
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
-std::optional<QDate> ShortDateReader::read(const QString &text)
+std::optional<QDate> ShortDateReader::read(QStringView text)
 {
     if (const std::optional<QDate> written = readWritten(text))
         return written;
-    const auto known = m_read.constFind(text);
+    const QString other = text.toString();
+    const auto known = m_read.constFind(other);
     if (known != m_read.constEnd())
         return *known;
-    const std::optional<QDate> date = readShortDate(text, m_locale);
-    m_read.insert(text, date);
+    const std::optional<QDate> date = readShortDate(other, m_locale);
+    m_read.insert(other, date);
     return date;
 }
 

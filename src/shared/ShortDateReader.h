@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 namespace hk::num {
@@ -22,7 +23,7 @@ QString widenedShortDatePattern(const QLocale &locale);
 class ShortDateReader {
 public:
     explicit ShortDateReader(const QLocale &locale = QLocale());
-    std::optional<QDate> read(const QString &text);
+    std::optional<QDate> read(QStringView text);
 
 private:
     enum class Part { Day, Month, MonthName, Year, Separator };
@@ -31,7 +32,7 @@ private:
         bool twoDigits = false; // "dd", "MM": always two digits
         QChar separator;
     };
-    std::optional<QDate> readWritten(const QString &text) const;
+    std::optional<QDate> readWritten(QStringView text) const;
 
     QLocale m_locale;
     QList<Piece> m_pattern; // empty: the pattern has day names or quoted text, read by the locale

@@ -22,8 +22,9 @@ protected:
     QList<std::int64_t> numbers(JobListOrder order) const
     {
         QList<std::int64_t> list;
-        for (const ListedJob &listed : listJobs(job.folder.jobsDatabase(), order))
-            list << listed.number.value();
+        const SortedJobList listed = listJobs(job.folder.jobsDatabase(), order);
+        for (qsizetype at = 0; at < listed.size(); ++at)
+            list << listed.number(at);
         return list;
     }
 };
@@ -48,15 +49,37 @@ TEST_F(JobListTest, NamesSortWithoutRegardToCaseAJobWithoutANameFirst)
     add(3, FieldValue::null(), FieldValue("1/1/2026"));
     add(4, FieldValue("baker"), FieldValue("1/1/2026"));
     add(5, FieldValue("Baker"), FieldValue("1/1/2026"));
-    const QList<ListedJob> jobs = listJobs(job.folder.jobsDatabase(), JobListOrder::Alphabetical);
+    const SortedJobList jobs = listJobs(job.folder.jobsDatabase(), JobListOrder::Alphabetical);
     ASSERT_EQ(jobs.size(), 5);
     EXPECT_EQ(numbers(JobListOrder::Alphabetical), (QList<std::int64_t>{3, 2, 4, 5, 1}));
-    EXPECT_EQ(jobs[0].customerName, QString());
-    EXPECT_EQ(jobs[1].customerName, QStringLiteral("Adams"));
+    EXPECT_EQ(jobs.customerName(0), QString());
+    EXPECT_EQ(jobs.customerName(1), QStringLiteral("Adams"));
+}
+
+TEST_F(JobListTest, NamesShowAsStoredAndDatesWrittenOtherwiseStillSortByTheirDay)
+{
+    // Names beyond ASCII, dates with blanks around them or longer than a written date: each read
+    // as the job's record holds it.
+    const QString longDate = QString(70, QLatin1Char(' ')) + QStringLiteral("1/1/2025");
+    add(1, FieldValue(QStringLiteral("Zo\u00EB")), FieldValue("3/1/2026"));
+    add(2, FieldValue(QStringLiteral("M\u00FCller & Sons")), FieldValue(" 2/1/2026 "));
+    add(3, FieldValue("adams"), FieldValue("1/1/2026"));
+    add(4, FieldValue(QStringLiteral("\u00C9mile")), FieldValue(longDate));
+    add(5, FieldValue(""), FieldValue("1/1/2026\u00E9"));
+    EXPECT_EQ(num::readShortDate(longDate), QDate(2025, 1, 1));
+    EXPECT_EQ(numbers(JobListOrder::DateOldestFirst), (QList<std::int64_t>{4, 3, 2, 1, 5}));
+    EXPECT_EQ(numbers(JobListOrder::DateNewestFirst), (QList<std::int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(numbers(JobListOrder::Alphabetical), (QList<std::int64_t>{5, 3, 2, 1, 4}));
+    const SortedJobList jobs = listJobs(job.folder.jobsDatabase(), JobListOrder::Alphabetical);
+    const QStringList names{jobs.customerName(0), jobs.customerName(1), jobs.customerName(2), jobs.customerName(3),
+                            jobs.customerName(4)};
+    EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("adams"), QStringLiteral("M\u00FCller & Sons"),
+                                  QStringLiteral("Zo\u00EB"), QStringLiteral("\u00C9mile")}));
 }
 
 TEST_F(JobListTest, AJobWithoutANumberIsNotListedAndAMissingDatabaseIsAnError)
 {
+    EXPECT_TRUE(listJobs(job.folder.jobsDatabase(), JobListOrder::DateOldestFirst).isEmpty()); // no job yet
     add(1, FieldValue("A"), FieldValue("1/1/2026"));
     {
         Database db = Database::open(job.folder.jobsDatabase());

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <memory>
 
 namespace hk::reports {
 
@@ -112,19 +113,18 @@ void LPrint::showListOrder()
 
 void LPrint::FillGrid()
 {
-    QList<jobstore::ListedJob> jobs;
+    auto jobs = std::make_shared<jobstore::SortedJobList>();
     try {
-        jobs = jobstore::listJobs(jobstore::jobDatabasePath(appState().Company.NetworkPath), m_order);
+        *jobs = jobstore::listJobs(jobstore::jobDatabasePath(appState().Company.NetworkPath), m_order);
     } catch (const AppError &failure) {
         showNotice(jobstore::jobDataFailure(failure.number()));
     }
     // The first row stays empty; each job's row is given as the list shows it.
     QTableView *grid = m_ui.GridJobs;
-    textGridModel(grid)->setRows(jobstore::jobListRows(jobs.size()), [jobs](int row, int column) -> QString {
-        if (row < 1 || row > jobs.size())
+    textGridModel(grid)->setRows(jobstore::jobListRows(jobs->size()), [jobs](int row, int column) -> QString {
+        if (row < 1 || row > jobs->size())
             return {};
-        const jobstore::ListedJob &job = jobs[row - 1];
-        return column == 0 ? QString::number(*job.number) : job.customerName;
+        return column == 0 ? QString::number(jobs->number(row - 1)) : jobs->customerName(row - 1);
     });
     grid->clearSelection();
     grid->setCurrentIndex(QModelIndex());
