@@ -322,6 +322,118 @@ private:
     std::vector<std::vector<FieldValue>> m_rooms;
 };
 
+// A new job's rows written by SQLite alone, as the save of a new job writes them: the counter read
+// and moved past the number, the number checked free, the record inserted and its 30 room rows,
+// in one transaction on a connection opened before, with statements prepared before. `undo`
+// deletes the job again and sets the counter back (not timed), so the database keeps its size.
+class BareNewSave {
+public:
+    BareNewSave(const QString &path, int model)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            return;
+        sqlite3_busy_timeout(m_db, 5000);
+        jobstore::JobToWrite job = bench::benchJob(model);
+        jobstore::prepareRooms(job);
+        jobstore::ProjectSource source{job.header, job.conditions, job.bid, job.payback, job.rooms[1],
+                                       job.currentForm, job.loadTotalShown, 0};
+        QStringList names;
+        for (const jobstore::ProjectField &field : jobstore::projectFields(jobstore::SaveMode::AddNew, source)) {
+            if (field.name.compare(QLatin1String("JobNumber"), Qt::CaseInsensitive) == 0)
+                continue;
+            names << sqlname::quoted(field.name);
+            m_record.push_back(field.value);
+        }
+        names << QStringLiteral("\"JobNumber\"");
+        m_counter = prepare(QStringLiteral("SELECT \"JobNumber\" FROM \"JobNumber\""));
+        m_taken = prepare(QStringLiteral("SELECT 1 FROM \"Projects\" WHERE \"JobNumber\" = ?1 UNION ALL "
+                                         "SELECT 1 FROM \"Rooms\" WHERE \"JobNumber\" = ?1 LIMIT 1"));
+        m_move = prepare(QStringLiteral("UPDATE \"JobNumber\" SET \"JobNumber\" = ?"));
+        m_record_insert = prepare(QStringLiteral("INSERT INTO \"Projects\" (%1) VALUES (%2)")
+                                      .arg(names.join(QLatin1Char(',')),
+                                           QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+        const QList<FieldDef> fields = jobstore::roomFieldDefs();
+        QStringList columns{QStringLiteral("\"JobNumber\""), QStringLiteral("\"Slot\"")};
+        for (const FieldDef &field : fields)
+            columns << sqlname::quoted(field.name);
+        m_room_insert = prepare(QStringLiteral("INSERT INTO \"Rooms\" (%1) VALUES (%2)")
+                                    .arg(columns.join(QLatin1Char(',')),
+                                         QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+        for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
+            std::vector<FieldValue> row{FieldValue(0), FieldValue(slot)};
+            const QList<FieldValue> values = jobstore::roomRowValues(job.rooms[slot], slot);
+            for (qsizetype c = 0; c < values.size(); ++c)
+                row.push_back(valueForField(values[c], fields[c]));
+            m_rooms.push_back(std::move(row));
+        }
+    }
+    ~BareNewSave()
+    {
+        for (sqlite3_stmt *statement : {m_counter, m_taken, m_move, m_record_insert, m_room_insert})
+            sqlite3_finalize(statement);
+        sqlite3_close(m_db);
+    }
+
+    bool ready() const { return m_counter && m_taken && m_move && m_record_insert && m_room_insert; }
+
+    // The number written, 0 when the transaction failed.
+    int write()
+    {
+        bool done = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        int number = 0;
+        if (done && sqlite3_step(m_counter) == SQLITE_ROW)
+            number = std::max(1, sqlite3_column_int(m_counter, 0));
+        sqlite3_reset(m_counter);
+        while (done && number > 0) {
+            sqlite3_bind_int(m_taken, 1, number);
+            const bool taken = sqlite3_step(m_taken) == SQLITE_ROW;
+            sqlite3_reset(m_taken);
+            if (!taken)
+                break;
+            ++number;
+        }
+        done = done && number > 0 && run(m_move, {FieldValue(number + 1)});
+        std::vector<FieldValue> record = m_record;
+        record.push_back(FieldValue(number));
+        done = done && run(m_record_insert, record);
+        for (std::vector<FieldValue> row : m_rooms) {
+            row[0] = FieldValue(number);
+            done = done && run(m_room_insert, row);
+        }
+        done = done && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!done)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return done ? number : 0;
+    }
+
+private:
+    sqlite3_stmt *prepare(const QString &sql)
+    {
+        sqlite3_stmt *statement = nullptr;
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &statement, nullptr);
+        return statement;
+    }
+
+    static bool run(sqlite3_stmt *statement, const std::vector<FieldValue> &values)
+    {
+        for (size_t i = 0; i < values.size(); ++i)
+            bench::bindValue(statement, int(i) + 1, values[i]);
+        const bool done = sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_reset(statement);
+        return done;
+    }
+
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_counter = nullptr;
+    sqlite3_stmt *m_taken = nullptr;
+    sqlite3_stmt *m_move = nullptr;
+    sqlite3_stmt *m_record_insert = nullptr;
+    sqlite3_stmt *m_room_insert = nullptr;
+    std::vector<FieldValue> m_record;
+    std::vector<std::vector<FieldValue>> m_rooms;
+};
+
 void BareSaveTransaction(benchmark::State &state)
 {
     const int jobs = int(state.range(0));
@@ -386,6 +498,51 @@ void SaveBesideBare(benchmark::State &state)
     state.counters["bare_cpu_ms"] = median(bareCpu);
 }
 BENCHMARK(SaveBesideBare)->Apply(sizes)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+
+// Save Job on a new job and the bare transaction of a new job in turns, each timed, each job
+// deleted again (not timed) and the counter set back: the same medians and ratio as
+// SaveBesideBare, for the first save of a job.
+void NewSaveBesideBare(benchmark::State &state)
+{
+    const int jobs = int(state.range(0));
+    SaveSetup setup(jobs);
+    BareNewSave bare(jobsFile(jobs), chosenJob(jobs));
+    if (!bare.ready()) {
+        state.SkipWithError("the statements could not be prepared");
+        return;
+    }
+    auto undo = [&](int number) {
+        jobstore::deleteJob(jobsFile(jobs), number);
+        jobstore::setNextJobNumber(jobsFile(jobs), QString::number(number + 1), QString::number(jobs + 1));
+    };
+    std::vector<double> saves, bares, ratios;
+    for (auto _ : state) {
+        setup.openJob();
+        appState().Header.JobNumber.clear();
+        appState().JobStatus = QStringLiteral("NEW");
+        QElapsedTimer clock;
+        clock.start();
+        const jobstore::SaveResult saved = hk::test::saveOpenJob({}, [](const Notice &) {});
+        const double save = double(clock.nsecsElapsed()) / 1e6;
+        if (!saved.saved || !saved.inserted)
+            state.SkipWithError("the save failed");
+        undo(saved.jobNumber);
+        clock.restart();
+        const int written = bare.write();
+        const double barely = double(clock.nsecsElapsed()) / 1e6;
+        if (written == 0)
+            state.SkipWithError("the bare transaction failed");
+        undo(written);
+        saves.push_back(save);
+        bares.push_back(barely);
+        ratios.push_back(save / barely);
+        state.SetIterationTime(save / 1e3);
+    }
+    state.counters["save_ms"] = median(saves);
+    state.counters["bare_ms"] = median(bares);
+    state.counters["ratio"] = median(ratios);
+}
+BENCHMARK(NewSaveBesideBare)->Apply(sizes)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
