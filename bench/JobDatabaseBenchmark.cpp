@@ -235,6 +235,50 @@ void ResidentAfterBlankSearchAndSave(benchmark::State &state)
 }
 BENCHMARK(ResidentAfterBlankSearchAndSave)->Arg(0)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A statement of a bare transaction, prepared once on its connection.
+sqlite3_stmt *prepareBare(sqlite3 *db, const QString &sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &statement, nullptr);
+    return statement;
+}
+
+// Binds the values in order, runs the statement once and resets it.
+bool runBare(sqlite3_stmt *statement, const std::vector<FieldValue> &values)
+{
+    for (size_t i = 0; i < values.size(); ++i)
+        bench::bindValue(statement, int(i) + 1, values[i]);
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    return done;
+}
+
+// The room table's insert and the 30 room rows of a job as the save writes them, numbered `number`.
+sqlite3_stmt *prepareRoomInsert(sqlite3 *db)
+{
+    QStringList columns{QStringLiteral("\"JobNumber\""), QStringLiteral("\"Slot\"")};
+    for (const FieldDef &field : jobstore::roomFieldDefs())
+        columns << sqlname::quoted(field.name);
+    return prepareBare(db, QStringLiteral("INSERT INTO \"Rooms\" (%1) VALUES (%2)")
+                               .arg(columns.join(QLatin1Char(',')),
+                                    QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+}
+
+std::vector<std::vector<FieldValue>> bareRoomRows(const jobstore::JobToWrite &job, int number)
+{
+    const QList<FieldDef> fields = jobstore::roomFieldDefs();
+    std::vector<std::vector<FieldValue>> rows;
+    for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
+        std::vector<FieldValue> row{FieldValue(number), FieldValue(slot)};
+        const QList<FieldValue> values = jobstore::roomRowValues(job.rooms[slot], slot);
+        for (qsizetype c = 0; c < values.size(); ++c)
+            row.push_back(valueForField(values[c], fields[c]));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 // The same rows written by SQLite alone: one transaction on a connection opened before, with
 // statements prepared before, that rewrites the record's fields and the 30 room rows.
 class BareSave {
@@ -258,20 +302,8 @@ public:
                                .arg(sets.join(QLatin1String(", "))));
         m_delete = prepare(QStringLiteral("DELETE FROM \"Rooms\" WHERE \"JobNumber\" = ?"));
         m_job = {FieldValue(number)};
-        const QList<FieldDef> fields = jobstore::roomFieldDefs();
-        QStringList columns{QStringLiteral("\"JobNumber\""), QStringLiteral("\"Slot\"")};
-        for (const FieldDef &field : fields)
-            columns << sqlname::quoted(field.name);
-        m_insert = prepare(QStringLiteral("INSERT INTO \"Rooms\" (%1) VALUES (%2)")
-                               .arg(columns.join(QLatin1Char(',')),
-                                    QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','))));
-        for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
-            std::vector<FieldValue> row{FieldValue(number), FieldValue(slot)};
-            const QList<FieldValue> values = jobstore::roomRowValues(job.rooms[slot], slot);
-            for (qsizetype c = 0; c < values.size(); ++c)
-                row.push_back(valueForField(values[c], fields[c]));
-            m_rooms.push_back(std::move(row));
-        }
+        m_insert = prepareRoomInsert(m_db);
+        m_rooms = bareRoomRows(job, number);
     }
     ~BareSave()
     {
@@ -296,22 +328,8 @@ public:
     }
 
 private:
-    sqlite3_stmt *prepare(const QString &sql)
-    {
-        sqlite3_stmt *statement = nullptr;
-        const QByteArray utf8 = sql.toUtf8();
-        sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &statement, nullptr);
-        return statement;
-    }
-
-    static bool run(sqlite3_stmt *statement, const std::vector<FieldValue> &values)
-    {
-        for (size_t i = 0; i < values.size(); ++i)
-            bench::bindValue(statement, int(i) + 1, values[i]);
-        const bool done = sqlite3_step(statement) == SQLITE_DONE;
-        sqlite3_reset(statement);
-        return done;
-    }
+    sqlite3_stmt *prepare(const QString &sql) { return prepareBare(m_db, sql); }
+    static bool run(sqlite3_stmt *statement, const std::vector<FieldValue> &values) { return runBare(statement, values); }
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_update = nullptr;
@@ -352,20 +370,8 @@ public:
         m_record_insert = prepare(QStringLiteral("INSERT INTO \"Projects\" (%1) VALUES (%2)")
                                       .arg(names.join(QLatin1Char(',')),
                                            QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))));
-        const QList<FieldDef> fields = jobstore::roomFieldDefs();
-        QStringList columns{QStringLiteral("\"JobNumber\""), QStringLiteral("\"Slot\"")};
-        for (const FieldDef &field : fields)
-            columns << sqlname::quoted(field.name);
-        m_room_insert = prepare(QStringLiteral("INSERT INTO \"Rooms\" (%1) VALUES (%2)")
-                                    .arg(columns.join(QLatin1Char(',')),
-                                         QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','))));
-        for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
-            std::vector<FieldValue> row{FieldValue(0), FieldValue(slot)};
-            const QList<FieldValue> values = jobstore::roomRowValues(job.rooms[slot], slot);
-            for (qsizetype c = 0; c < values.size(); ++c)
-                row.push_back(valueForField(values[c], fields[c]));
-            m_rooms.push_back(std::move(row));
-        }
+        m_room_insert = prepareRoomInsert(m_db);
+        m_rooms = bareRoomRows(job, 0);
     }
     ~BareNewSave()
     {
@@ -407,22 +413,8 @@ public:
     }
 
 private:
-    sqlite3_stmt *prepare(const QString &sql)
-    {
-        sqlite3_stmt *statement = nullptr;
-        const QByteArray utf8 = sql.toUtf8();
-        sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &statement, nullptr);
-        return statement;
-    }
-
-    static bool run(sqlite3_stmt *statement, const std::vector<FieldValue> &values)
-    {
-        for (size_t i = 0; i < values.size(); ++i)
-            bench::bindValue(statement, int(i) + 1, values[i]);
-        const bool done = sqlite3_step(statement) == SQLITE_DONE;
-        sqlite3_reset(statement);
-        return done;
-    }
+    sqlite3_stmt *prepare(const QString &sql) { return prepareBare(m_db, sql); }
+    static bool run(sqlite3_stmt *statement, const std::vector<FieldValue> &values) { return runBare(statement, values); }
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_counter = nullptr;
