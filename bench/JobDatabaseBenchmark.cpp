@@ -279,17 +279,59 @@ std::vector<std::vector<FieldValue>> bareRoomRows(const jobstore::JobToWrite &jo
     return rows;
 }
 
+// A connection of SQLite alone, opened before any timing, and the statements prepared on it,
+// finalized with it.
+class BareConnection {
+public:
+    explicit BareConnection(const QString &path)
+    {
+        m_opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+        if (m_opened)
+            sqlite3_busy_timeout(m_db, 5000);
+    }
+    ~BareConnection()
+    {
+        for (sqlite3_stmt *statement : m_statements)
+            sqlite3_finalize(statement);
+        sqlite3_close(m_db);
+    }
+    BareConnection(const BareConnection &) = delete;
+    BareConnection &operator=(const BareConnection &) = delete;
+
+protected:
+    bool opened() const { return m_opened; }
+    sqlite3_stmt *prepare(const QString &sql)
+    {
+        sqlite3_stmt *statement = prepareBare(m_db, sql);
+        m_statements.push_back(statement);
+        return statement;
+    }
+    static bool run(sqlite3_stmt *statement, const std::vector<FieldValue> &values) { return runBare(statement, values); }
+
+    sqlite3 *m_db = nullptr;
+
+private:
+    bool m_opened = false;
+    std::vector<sqlite3_stmt *> m_statements;
+};
+
+// The benchmark's job as the save writes it.
+jobstore::JobToWrite bareJob(int number)
+{
+    jobstore::JobToWrite job = bench::benchJob(number);
+    jobstore::prepareRooms(job);
+    return job;
+}
+
 // The same rows written by SQLite alone: one transaction on a connection opened before, with
 // statements prepared before, that rewrites the record's fields and the 30 room rows.
-class BareSave {
+class BareSave : public BareConnection {
 public:
-    BareSave(const QString &path, int number)
+    BareSave(const QString &path, int number) : BareConnection(path)
     {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        if (!opened())
             return;
-        sqlite3_busy_timeout(m_db, 5000);
-        jobstore::JobToWrite job = bench::benchJob(number);
-        jobstore::prepareRooms(job);
+        jobstore::JobToWrite job = bareJob(number);
         jobstore::ProjectSource source{job.header, job.conditions, job.bid, job.payback, job.rooms[1],
                                        job.currentForm, job.loadTotalShown, number};
         QStringList sets;
@@ -305,13 +347,6 @@ public:
         m_insert = prepareRoomInsert(m_db);
         m_rooms = bareRoomRows(job, number);
     }
-    ~BareSave()
-    {
-        for (sqlite3_stmt *statement : {m_update, m_delete, m_insert})
-            sqlite3_finalize(statement);
-        sqlite3_close(m_db);
-    }
-
     bool ready() const { return m_update && m_delete && m_insert; }
 
     bool write()
@@ -328,10 +363,6 @@ public:
     }
 
 private:
-    sqlite3_stmt *prepare(const QString &sql) { return prepareBare(m_db, sql); }
-    static bool run(sqlite3_stmt *statement, const std::vector<FieldValue> &values) { return runBare(statement, values); }
-
-    sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_update = nullptr;
     sqlite3_stmt *m_delete = nullptr;
     sqlite3_stmt *m_insert = nullptr;
@@ -344,15 +375,13 @@ private:
 // and moved past the number, the number checked free, the record inserted and its 30 room rows,
 // in one transaction on a connection opened before, with statements prepared before. `undo`
 // deletes the job again and sets the counter back (not timed), so the database keeps its size.
-class BareNewSave {
+class BareNewSave : public BareConnection {
 public:
-    BareNewSave(const QString &path, int model)
+    BareNewSave(const QString &path, int model) : BareConnection(path)
     {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        if (!opened())
             return;
-        sqlite3_busy_timeout(m_db, 5000);
-        jobstore::JobToWrite job = bench::benchJob(model);
-        jobstore::prepareRooms(job);
+        jobstore::JobToWrite job = bareJob(model);
         jobstore::ProjectSource source{job.header, job.conditions, job.bid, job.payback, job.rooms[1],
                                        job.currentForm, job.loadTotalShown, 0};
         QStringList names;
@@ -373,13 +402,6 @@ public:
         m_room_insert = prepareRoomInsert(m_db);
         m_rooms = bareRoomRows(job, 0);
     }
-    ~BareNewSave()
-    {
-        for (sqlite3_stmt *statement : {m_counter, m_taken, m_move, m_record_insert, m_room_insert})
-            sqlite3_finalize(statement);
-        sqlite3_close(m_db);
-    }
-
     bool ready() const { return m_counter && m_taken && m_move && m_record_insert && m_room_insert; }
 
     // The number written, 0 when the transaction failed.
@@ -413,10 +435,6 @@ public:
     }
 
 private:
-    sqlite3_stmt *prepare(const QString &sql) { return prepareBare(m_db, sql); }
-    static bool run(sqlite3_stmt *statement, const std::vector<FieldValue> &values) { return runBare(statement, values); }
-
-    sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_counter = nullptr;
     sqlite3_stmt *m_taken = nullptr;
     sqlite3_stmt *m_move = nullptr;
