@@ -3,6 +3,7 @@
 // open job's room records (CalculateAndSizeAllRooms), and through the typed functions over a job
 // model whose texts were read when typed (TypedCalculateAndSizeAllRooms).
 
+#include "model/JobDocument.h"
 #include "engine/CalculateRoom.h"
 #include "engine/RoomLoads.h"
 #include "engine/SizeDucts.h"
@@ -18,7 +19,7 @@ using namespace hk::engine;
 
 namespace {
 
-void fillJob()
+void fillJob(OpenJob &job)
 {
     resetAppState();
     AppState &state = appState();
@@ -27,7 +28,7 @@ void fillJob()
     for (int k = 0; k < DuctSizeTables::ReturnBands; ++k)
         state.DuctSizes.ReturnDuctSizes[size_t(k)] = QString::number(k + 6);
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        RoomRecord &r = state.Rooms[slot];
+        RoomRecord &r = job.Rooms[slot];
         r.S = QStringLiteral("Room %1").arg(slot);
         r.A = QString::number(9 + slot % 11);
         r.B = QString::number(8 + slot % 5);
@@ -50,21 +51,22 @@ void fillJob()
 
 void CalculateAndSizeAllRooms(benchmark::State &state)
 {
-    fillJob();
+    model::JobDocument document;
+    fillJob(document.records());
     LoadWorksheetView load;
     DuctWorksheetView duct;
     duct.txtDefaultCFM = "400";
     const QualityOptions options;
     for (auto _ : state) {
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-            appState().CurrentRoom = static_cast<std::int16_t>(slot);
+            document.records().CurrentRoom = static_cast<std::int16_t>(slot);
             Notices told;
-            if (CalculateRoom(appState(), load, duct, told) != CalculateOutcome::Calculated ||
-                !SizeDucts(appState(), load, duct, appState().DuctSizes, options, settings::designDataPath(appState().ProgramFolder), told))
+            if (CalculateRoom(document, load, duct, told) != CalculateOutcome::Calculated ||
+                !SizeDucts(document, load, duct, appState().DuctSizes, options, settings::designDataPath(appState().ProgramFolder), told))
                 state.SkipWithError("a room was not calculated");
             duct.txtDefaultCFM = "400";
         }
-        benchmark::DoNotOptimize(appState().Rooms[30].TOTALCFM);
+        benchmark::DoNotOptimize(document.records().Rooms[30].TOTALCFM);
     }
     state.SetItemsProcessed(state.iterations() * RoomList::MaxRooms);
 }
@@ -74,10 +76,11 @@ BENCHMARK(CalculateAndSizeAllRooms)->Unit(benchmark::kMicrosecond);
 // structure totals; nothing formatted (that is done where a value is shown, stored or printed).
 void TypedCalculateAndSizeAllRooms(benchmark::State &state)
 {
-    fillJob();
+    OpenJob records;
+    fillJob(records);
     model::Job job;
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        job.room(slot) = model::roomInputsOf(appState().Rooms[slot]);
+        job.room(slot) = model::roomInputsOf(records.Rooms[slot]);
     const DuctSizeTables tables = appState().DuctSizes;
     for (auto _ : state) {
         for (model::Room &room : job.rooms) {

@@ -115,14 +115,23 @@ public:
 
     void openJob()
     {
-        bench::openBenchJob(m_folder, chosenJob(m_jobs));
+        bench::openBenchJob(m_document, m_folder, chosenJob(m_jobs));
         m_dialogs.clear();
     }
+    // The open job opened as a new one: no number yet.
+    void openNewJob()
+    {
+        openJob();
+        m_document.records().Header.JobNumber.clear();
+        m_document.setStatus(model::JobStatus::New);
+    }
+    jobstore::SaveResult save() { return hk::test::saveOpenJob(m_document, {}, [](const Notice &) {}); }
 
 private:
     int m_jobs;
     QString m_folder;
     test::ScriptedDialogs m_dialogs;
+    model::JobDocument m_document;
 };
 
 // Save Job on a job opened from the database, changed in nothing: its record and 30 room rows
@@ -134,7 +143,7 @@ void SaveJob(benchmark::State &state)
         state.PauseTiming();
         setup.openJob();
         state.ResumeTiming();
-        if (!hk::test::saveOpenJob({}, [](const Notice &) {}).saved)
+        if (!setup.save().saved)
             state.SkipWithError("the save failed");
     }
 }
@@ -148,11 +157,9 @@ void SaveNewJob(benchmark::State &state)
     SaveSetup setup(jobs);
     for (auto _ : state) {
         state.PauseTiming();
-        setup.openJob();
-        appState().Header.JobNumber.clear();
-        appState().JobStatus = QStringLiteral("NEW");
+        setup.openNewJob();
         state.ResumeTiming();
-        const jobstore::SaveResult saved = hk::test::saveOpenJob({}, [](const Notice &) {});
+        const jobstore::SaveResult saved = setup.save();
         state.PauseTiming();
         if (!saved.saved || !saved.inserted)
             state.SkipWithError("the save failed");
@@ -202,10 +209,11 @@ void residentAfterListing(benchmark::State &state, const std::function<bool(int 
     for (auto _ : state) {
         if (!listEvery(jobs))
             state.SkipWithError("jobs missing");
-        setup.openJob();
         if (jobs == 0)
-            appState().Header.JobNumber.clear();
-        if (!hk::test::saveOpenJob({}, [](const Notice &) {}).saved)
+            setup.openNewJob();
+        else
+            setup.openJob();
+        if (!setup.save().saved)
             state.SkipWithError("the save failed");
     }
     state.counters["rss_mb"] = double(residentKb()) / 1024.0;
@@ -486,7 +494,7 @@ void SaveBesideBare(benchmark::State &state)
         QElapsedTimer clock;
         const double cpu0 = processorMs();
         clock.start();
-        if (!hk::test::saveOpenJob({}, [](const Notice &) {}).saved)
+        if (!setup.save().saved)
             state.SkipWithError("the save failed");
         const double save = double(clock.nsecsElapsed()) / 1e6;
         const double cpu1 = processorMs();
@@ -527,12 +535,10 @@ void NewSaveBesideBare(benchmark::State &state)
     };
     std::vector<double> saves, bares, ratios;
     for (auto _ : state) {
-        setup.openJob();
-        appState().Header.JobNumber.clear();
-        appState().JobStatus = QStringLiteral("NEW");
+        setup.openNewJob();
         QElapsedTimer clock;
         clock.start();
-        const jobstore::SaveResult saved = hk::test::saveOpenJob({}, [](const Notice &) {});
+        const jobstore::SaveResult saved = setup.save();
         const double save = double(clock.nsecsElapsed()) / 1e6;
         if (!saved.saved || !saved.inserted)
             state.SkipWithError("the save failed");

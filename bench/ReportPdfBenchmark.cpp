@@ -1,5 +1,6 @@
 // A 30-room load detail report written to a PDF file from end to end: the report drawn on the
 // printer, its 30 pages painted into the file, and the file closed.
+#include "model/JobDocument.h"
 #include "platform/Database.h"
 #include "platform/PaintingPrinter.h"
 #include "platform/PdfFileTarget.h"
@@ -22,6 +23,7 @@ namespace {
 struct ThirtyRoomJob {
     test::TempDataFolder folder;
     test::ScriptedDialogs dialogs;
+    OpenJob openJob;
     QTemporaryDir output;
 
     ThirtyRoomJob()
@@ -34,13 +36,13 @@ struct ThirtyRoomJob {
         state.Company.CoName = QStringLiteral("Benchmark Heating & Cooling");
         state.Company.CoAddress = QStringLiteral("1 Test Road");
         state.CurrentForm = QStringLiteral("LoadCalc");
-        state.Header.CustomerName = QStringLiteral("Benchmark customer");
+        openJob.Header.CustomerName = QStringLiteral("Benchmark customer");
         for (int slot = 1; slot <= 30; ++slot) {
             for (const auto &info : RoomRecord::members())
                 if (info.stored)
-                    state.Rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
-            state.Rooms[slot].S = QStringLiteral("Room number %1").arg(slot);
-            state.Rooms[slot].GTHL = QStringLiteral("48,250");
+                    openJob.Rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
+            openJob.Rooms[slot].S = QStringLiteral("Room number %1").arg(slot);
+            openJob.Rooms[slot].GTHL = QStringLiteral("48,250");
         }
         Database db = Database::open(folder.settingsDatabase());
         db.execute(QStringLiteral("UPDATE \"PrintText\" SET \"LoadNote\" = ?, \"DuctNote\" = ?"),

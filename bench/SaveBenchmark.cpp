@@ -1,4 +1,5 @@
 // Saving a 30-room job and reading it back, on a temporary copy of the factory job database.
+#include "model/JobDocument.h"
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/SaveData.h"
 #include "support/JobDatabaseFixture.h"
@@ -19,6 +20,7 @@ namespace {
 struct SavedJob {
     test::TempDataFolder folder;
     test::ScriptedDialogs dialogs;
+    model::JobDocument document;
 
     SavedJob()
     {
@@ -27,12 +29,12 @@ struct SavedJob {
         AppState &state = appState();
         state.Company.NetworkPath = folder.path();
         state.CurrentForm = QStringLiteral("LoadCalc");
-        state.Header.CustomerName = QStringLiteral("Benchmark customer");
+        document.records().Header.CustomerName = QStringLiteral("Benchmark customer");
         for (int slot = 1; slot <= 30; ++slot)
             for (const auto &info : RoomRecord::members())
                 if (info.stored)
-                    state.Rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
-        hk::test::saveOpenJob({}, dialogs.tell());
+                    document.records().Rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
+        hk::test::saveOpenJob(document, {}, dialogs.tell());
     }
 };
 
@@ -40,7 +42,7 @@ void BM_SaveThirtyRoomJob(benchmark::State &run)
 {
     SavedJob job;
     for (auto _ : run) {
-        const bool saved = hk::test::saveOpenJob({}, job.dialogs.tell()).saved;
+        const bool saved = hk::test::saveOpenJob(job.document, {}, job.dialogs.tell()).saved;
         job.dialogs.clear();
         if (!saved)
             run.SkipWithError("save failed");

@@ -26,13 +26,14 @@ struct SearchSetup {
         hk::appState().Company.NetworkPath = hk::bench::jobDatabaseFolder(jobs);
         // The first use of the job database in a run reads its schema (FirstOpen measures it).
         hk::Database::open(hk::jobstore::jobDatabasePath(hk::appState().Company.NetworkPath), hk::OpenMode::Shared).hasTable(QStringLiteral("Projects"));
-        window = std::make_unique<hk::jobs::LCustInfo>();
+        window = std::make_unique<hk::jobs::LCustInfo>(document);
         hk::appState().CurrentForm = QStringLiteral("LoadCalc");
         window->showForm();
         window->findChild<QPushButton *>(QStringLiteral("cmdFindCustomer"))->click();
     }
 
     hk::test::ScriptedDialogs dialogs;
+    hk::model::JobDocument document;
     std::unique_ptr<hk::jobs::LCustInfo> window;
 };
 

@@ -228,16 +228,17 @@ jobstore::JobToWrite benchJob(int number)
     return job;
 }
 
-void openBenchJob(const QString &folder, int number)
+void openBenchJob(model::JobDocument &document, const QString &folder, int number)
 {
     AppState &state = appState();
     const jobstore::JobToWrite job = benchJob(number);
     state.Company.NetworkPath = folder;
-    state.Header = job.header;
-    state.Conditions = job.conditions;
-    state.Rooms = job.rooms;
+    OpenJob &records = document.records();
+    records.Header = job.header;
+    records.Conditions = job.conditions;
+    records.Rooms = job.rooms;
     state.CurrentForm = job.currentForm;
-    state.JobStatus = QStringLiteral("EXISTING");
+    document.setStatus(model::JobStatus::Existing);
 }
 
 QString jobDatabaseFolder(int jobs)

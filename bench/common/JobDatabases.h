@@ -3,6 +3,7 @@
 // 30-row room table, written the way a save writes them. Made once, outside the source tree, and
 // kept for later runs: under $HK_BENCH_DATA when it is set, else the build's bench-data folder.
 
+#include "model/JobDocument.h"
 #include "jobstore/JobWriter.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ jobstore::JobToWrite benchJob(int number);
 
 // Sets the application state to job `number` opened from the database in `folder`, ready to be
 // saved again.
-void openBenchJob(const QString &folder, int number);
+void openBenchJob(model::JobDocument &document, const QString &folder, int number);
 
 // The customer name job `number` is stored with: one of 30 surnames and the number.
 QString benchCustomerName(int number);

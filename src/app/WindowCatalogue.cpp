@@ -54,9 +54,10 @@ void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
     QObject::connect(&sheet, &WorksheetShell::printRequested, &sheet,
                      [&registry] { registry.load(WindowName::LPrint2); });
     QObject::connect(&sheet, &WorksheetShell::saveRequested,
-                     [](const jobstore::SaveRequest &request) {
-                         AppState &state = appState();
-                         jobstore::SaveData(state, {state.dataFile(dbfile::jobs()), state.CurrentForm}, request, showNotice);
+                     [&document = sheet.document()](const jobstore::SaveRequest &request) {
+                         const AppState &state = appState();
+                         jobstore::SaveData(document, {state.dataFile(dbfile::jobs()), state.CurrentForm}, request,
+                                            showNotice);
                      });
     // Every worksheet shows its grey Save Job again once a save has written the job.
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &WorksheetShell::jobSaved);
@@ -212,8 +213,8 @@ void defineProgramWindows(WindowRegistry &registry)
         [&registry](setup::LPrintSetup &window) { connectSetupWindow(window, registry); });
     registry.define<LCustInfo>(
         WindowName::LCustInfo,
-        [] {
-            auto *customer = new LCustInfo;
+        [&registry] {
+            auto *customer = new LCustInfo(registry.document());
             // Its captions, options and buttons are measured for the dialog font, like the main
             // menu's: in the desktop's larger default font they are cut off.
             customer->setFont(dialogFont());
@@ -221,10 +222,10 @@ void defineProgramWindows(WindowRegistry &registry)
         },
         [&registry](LCustInfo &customer) { connectCustomer(customer, registry); });
     registry.define<loadsheet::LoadCalc>(
-        WindowName::LoadCalc, [] { return new loadsheet::LoadCalc; },
+        WindowName::LoadCalc, [&registry] { return new loadsheet::LoadCalc(registry.document()); },
         [&registry](loadsheet::LoadCalc &sheet) { connectLoadCalc(sheet, registry); });
     registry.define<worksheets::LDuct>(
-        WindowName::LDuct, [] { return new worksheets::LDuct; },
+        WindowName::LDuct, [&registry] { return new worksheets::LDuct(registry.document()); },
         [&registry](worksheets::LDuct &duct) { connectDuct(duct, registry); });
     registry.define(
         WindowName::RoomParam,
@@ -236,22 +237,22 @@ void defineProgramWindows(WindowRegistry &registry)
         WindowName::LPrint, [] { return new reports::LPrint; },
         [&registry](reports::LPrint &dialog) { connectPrint(dialog, registry); });
     registry.define<reports::LPrint2>(
-        WindowName::LPrint2, [] { return new reports::LPrint2; },
+        WindowName::LPrint2, [&registry] { return new reports::LPrint2(registry.document()); },
         [&registry](reports::LPrint2 &dialog) { connectPrintForJob(dialog, registry); });
     registry.define<setup::LSetup4>(
         WindowName::LSetup4, [] { return new setup::LSetup4; },
         [&registry](setup::LSetup4 &window) { connectSetupWindow(window, registry); });
     registry.define<worksheets::LCool>(
-        WindowName::LCool, [] { return new worksheets::LCool; },
+        WindowName::LCool, [&registry] { return new worksheets::LCool(registry.document()); },
         [&registry](worksheets::LCool &sheet) { connectShell(sheet, registry); });
     registry.define<worksheets::LHeat>(
-        WindowName::LHeat, [] { return new worksheets::LHeat; },
+        WindowName::LHeat, [&registry] { return new worksheets::LHeat(registry.document()); },
         [&registry](worksheets::LHeat &sheet) { connectShell(sheet, registry); });
     registry.define<worksheets::LPaybak>(
-        WindowName::LPaybak, [] { return new worksheets::LPaybak; },
+        WindowName::LPaybak, [&registry] { return new worksheets::LPaybak(registry.document()); },
         [&registry](worksheets::LPaybak &sheet) { connectShell(sheet, registry); });
     registry.define<worksheets::LBid>(
-        WindowName::LBid, [] { return new worksheets::LBid; },
+        WindowName::LBid, [&registry] { return new worksheets::LBid(registry.document()); },
         [&registry](worksheets::LBid &sheet) { connectShell(sheet, registry); });
 }
 

@@ -90,6 +90,7 @@ void WindowRegistry::clear()
     m_ownedElsewhere.clear();
     m_factories.clear();
     m_connectors.clear();
+    m_document = std::make_unique<model::JobDocument>();
 }
 
 WindowRegistry &windows()

@@ -6,7 +6,11 @@
 // (qFatal); a window that lacks a connection once connected, or a window of another class than the
 // one connected to, is refused with std::logic_error. Either way a slip in the wiring shows at
 // once, never as a button that silently does nothing.
+//
+// The registry keeps the open job's one document, which the catalogue gives to the windows that
+// show or edit the job; clearing the registry starts a new one.
 
+#include "model/JobDocument.h"
 #include "shared/WindowName.h"
 #include "shared/widgets/FormWindow.h"
 #include "shared/widgets/WindowPlaces.h"
@@ -16,6 +20,7 @@
 #include <QPointer>
 #include <QSet>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace hk::app {
@@ -78,7 +83,10 @@ public:
     std::optional<QPoint> placeTwips(WindowName window) const override;
     bool isShown(WindowName window) const override;
 
-    // Deletes the instances made here and forgets every definition (tests start from nothing).
+    // The open job's document, which the windows are given.
+    model::JobDocument &document() { return *m_document; }
+    // Deletes the instances made here, forgets every definition and starts a new document (tests
+    // start from nothing).
     void clear();
 
 private:
@@ -88,6 +96,7 @@ private:
     QHash<WindowName, Connector> m_connectors;
     QHash<WindowName, QPointer<FormWindow>> m_instances;
     QSet<WindowName> m_ownedElsewhere;
+    std::unique_ptr<model::JobDocument> m_document = std::make_unique<model::JobDocument>();
 };
 
 WindowRegistry &windows();

@@ -97,10 +97,11 @@ void CalculateAdjustment(const OpenJob &job, AdjustmentPanelView &panel, Notices
     panel.CmdCalculateAdjustmentVisible = true;
 }
 
-DuctSizingResult ApplyNewCfm(OpenJob &job, AdjustmentPanelView &panel, LoadWorksheetView &load,
+DuctSizingResult ApplyNewCfm(model::JobDocument &document, AdjustmentPanelView &panel, LoadWorksheetView &load,
                              DuctWorksheetView &duct, const DuctSizeTables &tables,
                              const QualityOptions &options, const QString &designData, Notices &told)
 {
+    OpenJob &job = document.records();
     // Everything is checked before the first room changes: a refused adjustment leaves the job
     // exactly as it was.
     const std::optional<int> cfmPerTon = applicableCfm(job, panel);
@@ -135,8 +136,8 @@ DuctSizingResult ApplyNewCfm(OpenJob &job, AdjustmentPanelView &panel, LoadWorks
             // totals, are worked out again before its ducts are sized from them. Otherwise the
             // job would be saved with totals its rooms no longer give.
             if (engine::loadsWorkedOut(job.Rooms[slot]))
-                engine::CalculateRoom(job, load, duct, told);
-            engine::SizeDucts(job, load, duct, tables, options, designData, told);
+                engine::CalculateRoom(document, load, duct, told);
+            engine::SizeDucts(document, load, duct, tables, options, designData, told);
         }
     }
     job.CurrentRoom = shownRoom;

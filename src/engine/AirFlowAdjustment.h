@@ -6,6 +6,7 @@
 // over the panel's fields, the worksheet's fields and the job's rooms.
 
 #include "shared/WorksheetViews.h"
+#include "model/JobDocument.h"
 #include "engine/DuctRoomCommands.h"
 
 namespace hk::engine {
@@ -54,7 +55,7 @@ void CalculateAdjustment(const OpenJob &job, AdjustmentPanelView &panel, Notices
 // from 1 to 32767 for the installed size now in the box, and while a numeric room box holds a
 // text that is not a number. Sized when applied: the job then has unsaved changes, and the
 // window shows the rooms as they now stand, then the notices, then allRoomsRecalculated().
-DuctSizingResult ApplyNewCfm(OpenJob &job, AdjustmentPanelView &panel, LoadWorksheetView &load,
+DuctSizingResult ApplyNewCfm(model::JobDocument &document, AdjustmentPanelView &panel, LoadWorksheetView &load,
                              DuctWorksheetView &duct, const DuctSizeTables &tables,
                              const QualityOptions &options, const QString &designData, Notices &told);
 Notice allRoomsRecalculated();

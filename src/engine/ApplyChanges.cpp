@@ -10,7 +10,7 @@ namespace hk::engine {
 namespace {
 
 struct FlaggedValue {
-    QString ParameterChangeFlags::*flag;
+    DesignCondition flag;
     QString LoadWorksheetView::*box;
     QString JobConditions::*job;
     QString RoomRecord::*room;
@@ -36,7 +36,7 @@ struct FlaggedValue {
 
 const FlaggedValue FlaggedValues[] = {
 #define HK_FLAGGED_ROW(flag, member, box)                                                          \
-    {&ParameterChangeFlags::flag, &LoadWorksheetView::box, &JobConditions::member,                 \
+    {DesignCondition::flag, &LoadWorksheetView::box, &JobConditions::member,                 \
      &RoomRecord::member},
     HK_FLAGGED_VALUES(HK_FLAGGED_ROW)
 #undef HK_FLAGGED_ROW
@@ -44,10 +44,11 @@ const FlaggedValue FlaggedValues[] = {
 
 } // namespace
 
-void ApplyChangesToAllRooms(OpenJob &job, const LoadWorksheetView &load)
+void ApplyChangesToAllRooms(model::JobDocument &document, const LoadWorksheetView &load)
 {
+    OpenJob &job = document.records();
     for (const FlaggedValue &value : FlaggedValues) {
-        if (job.ChangeFlags.*value.flag != QLatin1String("Yes"))
+        if (!document.changedConditions().contains(value.flag))
             continue;
         const QString &text = load.*value.box;
         job.Conditions.*value.job = text;
@@ -56,10 +57,11 @@ void ApplyChangesToAllRooms(OpenJob &job, const LoadWorksheetView &load)
     }
 }
 
-int RecalculateAllRooms(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct,
+int RecalculateAllRooms(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct,
                         const DuctSizeTables &tables, const QualityOptions &options, const QString &designData,
                         bool cfmPerTonChanged, Notices &told)
 {
+    OpenJob &job = document.records();
     const std::int16_t shown = job.CurrentRoom;
     const int named = namedRoomCount(job.Rooms);
     DuctDesign design(tables, options, designData); // read once for all the rooms
@@ -67,12 +69,12 @@ int RecalculateAllRooms(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView
         job.CurrentRoom = static_cast<std::int16_t>(slot);
         CalculateOutcome outcome = CalculateOutcome::NotReady;
         if (loadsWorkedOut(job.Rooms[slot]))
-            outcome = CalculateRoom(job, load, duct, told);
+            outcome = CalculateRoom(document, load, duct, told);
         if (outcome == CalculateOutcome::Stopped)
             return slot;
         // A room left with the air flow of its old load would be sized for a load it no longer has.
         const bool sizing = outcome == CalculateOutcome::Calculated || cfmPerTonChanged;
-        if (sizing && !SizeDuctsWithDesign(job, load, duct, design, told))
+        if (sizing && !SizeDuctsWithDesign(document, load, duct, design, told))
             return slot;
     }
     job.CurrentRoom = shown;

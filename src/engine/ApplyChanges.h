@@ -3,6 +3,7 @@
 // room worked out again with them.
 
 #include "shared/CompanySettings.h"
+#include "model/JobDocument.h"
 #include "shared/Notice.h"
 #include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
@@ -11,7 +12,7 @@ namespace hk::engine {
 
 // Copies each Room Details box whose change flag is "Yes" into the job's conditions and into
 // rooms 1 to 30. The three below-floor temperatures of a season share one flag.
-void ApplyChangesToAllRooms(OpenJob &job, const LoadWorksheetView &load);
+void ApplyChangesToAllRooms(model::JobDocument &document, const LoadWorksheetView &load);
 
 // Every named room, from room 1 up to the first empty slot, calculated again once the changes
 // are in. A room whose loads are worked out again has its air flow, its supply and return sizes
@@ -20,7 +21,7 @@ void ApplyChangesToAllRooms(OpenJob &job, const LoadWorksheetView &load);
 // then every named room is sized again. Returns 0 with the room that was current shown on both
 // worksheets; or the first room that could not be calculated or sized (its notice added to
 // `told`), where the caller puts the job back as it was.
-int RecalculateAllRooms(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct,
+int RecalculateAllRooms(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct,
                         const DuctSizeTables &tables, const QualityOptions &options, const QString &designData,
                         bool cfmPerTonChanged, Notices &told);
 

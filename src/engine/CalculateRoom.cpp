@@ -49,8 +49,9 @@ void showDetailLabels(LoadWorksheetView &load, const RoomRecord &room)
 
 } // namespace
 
-CalculateOutcome CalculateRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
+CalculateOutcome CalculateRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
 {
+    OpenJob &job = document.records();
     RoomList &rooms = job.Rooms;
     if (rooms[1].isEmptySlot()) {
         load.clearFields();
@@ -82,9 +83,9 @@ CalculateOutcome CalculateRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksh
     showDetailLabels(load, room);
 
     StoreTotalsInRooms(job, load);
-    job.RoomChanged = 0;
+    document.setRoomTyped(false);
     FillRoomList(job, load);
-    job.JobStatus.clear();
+    document.setStatus(model::JobStatus::None);
     return CalculateOutcome::Calculated;
 }
 

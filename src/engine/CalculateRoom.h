@@ -2,6 +2,7 @@
 // Calculating the current room on the worksheets: the room's loads, its display, the structure
 // totals and the totals copied into every room.
 
+#include "model/JobDocument.h"
 #include "shared/Notice.h"
 #include "shared/OpenJob.h"
 #include "shared/RoomRecord.h"
@@ -20,7 +21,7 @@ enum class CalculateOutcome {
 
 // Calculates the room numbered CurrentRoom (stepping back over "na" slots) and shows it. A stop
 // adds its warning to `told`.
-CalculateOutcome CalculateRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told);
+CalculateOutcome CalculateRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told);
 
 // A room whose loads CalculateRoom works out: named, with its below-floor choice made.
 bool roomLoadReady(const RoomRecord &room);

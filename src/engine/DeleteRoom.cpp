@@ -56,10 +56,11 @@ void emptyLastSlot(RoomRecord &room)
 // load typed there. The structure totals must lose the deleted room even when this room is not
 // calculated (that room, a warning, a value that is no number, no choices made): they are then
 // added up from the results the rooms hold.
-void recalculate(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
+void recalculate(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
 {
+    OpenJob &job = document.records();
     if (loadsWorkedOut(job.Rooms[job.CurrentRoom])
-        && CalculateRoom(job, load, duct, told) == CalculateOutcome::Calculated)
+        && CalculateRoom(document, load, duct, told) == CalculateOutcome::Calculated)
         return;
     showStructureTotals(load, sumStructureTotals(job.Rooms));
     StoreTotalsInRooms(job, load);
@@ -67,9 +68,10 @@ void recalculate(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct,
 
 } // namespace
 
-void DeleteRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
+void DeleteRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
                 const QualityOptions &options, const QString &designData, Notices &told)
 {
+    OpenJob &job = document.records();
     RoomList &rooms = job.Rooms;
     job.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms));
     for (int slot = job.CurrentRoom; slot < RoomList::MaxRooms; ++slot)
@@ -80,8 +82,8 @@ void DeleteRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, 
     ShowDuctRoom(job, duct);
     const QString &name = rooms[job.CurrentRoom].S;
     if (!name.trimmed().isEmpty() && name != QLatin1String("na")) {
-        recalculate(job, load, duct, told);
-        SizeDucts(job, load, duct, tables, options, designData, told);
+        recalculate(document, load, duct, told);
+        SizeDucts(document, load, duct, tables, options, designData, told);
     } else if (job.CurrentRoom == 1) {
         FillRoomList(job, load);
         FillDuctRoomList(job, duct); // the duct list must not offer the deleted room either
@@ -93,9 +95,9 @@ void DeleteRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, 
     } else {
         --job.CurrentRoom;
         ShowRoom(job, load);
-        recalculate(job, load, duct, told);
+        recalculate(document, load, duct, told);
         ShowDuctRoom(job, duct);
-        SizeDucts(job, load, duct, tables, options, designData, told);
+        SizeDucts(document, load, duct, tables, options, designData, told);
     }
 }
 

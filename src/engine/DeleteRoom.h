@@ -3,6 +3,7 @@
 // worksheets are recalculated and shown again.
 
 #include "shared/CompanySettings.h"
+#include "model/JobDocument.h"
 #include "shared/Notice.h"
 #include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
@@ -10,7 +11,7 @@
 namespace hk::engine {
 
 // What the calculation and the sizing of the room then shown have to say is added to `told`.
-void DeleteRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
+void DeleteRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
                 const QualityOptions &options, const QString &designData, Notices &told);
 
 } // namespace hk::engine

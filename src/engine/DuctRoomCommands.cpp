@@ -63,14 +63,15 @@ void ExplainDuctCalculate(const DuctWorksheetView &duct, Notices &told)
                    QStringLiteral("Calculate Duct Size")};
 }
 
-DuctSizingResult CalculateDuctRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct,
+DuctSizingResult CalculateDuctRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct,
                                    const DuctSizeTables &tables, const QualityOptions &options, const QString &designData,
                                    Notices &told)
 {
+    OpenJob &job = document.records();
     if (const NumericRoomBox *bad = refuseUnreadableBox(duct, told))
         return {DuctSizingResult::Outcome::Refused, bad};
     engine::SaveDuctRoom(job, duct);
-    const bool sized = engine::SizeDucts(job, load, duct, tables, options, designData, told);
+    const bool sized = engine::SizeDucts(document, load, duct, tables, options, designData, told);
     return {sized ? DuctSizingResult::Outcome::Sized : DuctSizingResult::Outcome::NotSized, nullptr};
 }
 
@@ -80,16 +81,17 @@ bool StoreDuctNote(OpenJob &job, const DuctWorksheetView &duct)
     return !duct.txtCurrentRoom.isEmpty();
 }
 
-bool DuctRoomMayBeLeft(const OpenJob &job, Notices &told)
+bool DuctRoomMayBeLeft(const model::JobDocument &document, Notices &told)
 {
-    if (job.DuctRoomChanged != 1)
+    if (!document.ductRoomTyped())
         return true;
     told << stepNotice(QStringLiteral("Please calculate the current room"));
     return false;
 }
 
-bool NextDuctRoom(OpenJob &job, DuctWorksheetView &duct, Notices &told)
+bool NextDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, Notices &told)
 {
+    OpenJob &job = document.records();
     if (duct.txtCurrentRoom.trimmed().isEmpty()) {
         told << stepNotice(QStringLiteral("Please enter a name for this room"));
         return false;
@@ -100,7 +102,7 @@ bool NextDuctRoom(OpenJob &job, DuctWorksheetView &duct, Notices &told)
             return false;
         }
     }
-    if (!DuctRoomMayBeLeft(job, told))
+    if (!DuctRoomMayBeLeft(document, told))
         return false;
     ++job.CurrentRoom;
     if (job.CurrentRoom > RoomList::MaxRooms) {
@@ -118,9 +120,10 @@ bool NextDuctRoom(OpenJob &job, DuctWorksheetView &duct, Notices &told)
     return true;
 }
 
-bool PreviousDuctRoom(OpenJob &job, DuctWorksheetView &duct, Notices &told)
+bool PreviousDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, Notices &told)
 {
-    if (!DuctRoomMayBeLeft(job, told))
+    OpenJob &job = document.records();
+    if (!DuctRoomMayBeLeft(document, told))
         return false;
     --job.CurrentRoom;
     if (job.CurrentRoom < 1) {
@@ -131,10 +134,11 @@ bool PreviousDuctRoom(OpenJob &job, DuctWorksheetView &duct, Notices &told)
     return true;
 }
 
-void PickDuctRoom(OpenJob &job, DuctWorksheetView &duct, int slot)
+void PickDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, int slot)
 {
+    OpenJob &job = document.records();
     job.CurrentRoom = static_cast<std::int16_t>(slot);
-    job.DuctRoomChanged = 0;
+    document.setDuctRoomTyped(false);
     engine::ShowDuctRoom(job, duct);
 }
 

@@ -6,6 +6,7 @@
 // to the caller's `told`, which the window shows.
 
 #include "shared/CompanySettings.h"
+#include "model/JobDocument.h"
 #include "shared/Notice.h"
 #include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
@@ -51,7 +52,7 @@ const NumericRoomBox *refuseUnreadableBox(const DuctWorksheetView &duct, Notices
 
 // Calculate: checks the four numeric boxes, stores the five inputs into the current room and
 // sizes its ducts and the job's returns.
-DuctSizingResult CalculateDuctRoom(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct,
+DuctSizingResult CalculateDuctRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct,
                                    const DuctSizeTables &tables, const QualityOptions &options, const QString &designData,
                                    Notices &told);
 
@@ -61,14 +62,14 @@ bool StoreDuctNote(OpenJob &job, const DuctWorksheetView &duct);
 
 // While a room's inputs are changed and not calculated it cannot be left: "Please calculate the
 // current room". True when it may be left.
-bool DuctRoomMayBeLeft(const OpenJob &job, Notices &told);
+bool DuctRoomMayBeLeft(const model::JobDocument &document, Notices &told);
 
 // "New \ Next Room" and "Previous Room": true when the window moved (the focus then goes to the
 // name box), false when refused with a notice.
-bool NextDuctRoom(OpenJob &job, DuctWorksheetView &duct, Notices &told);
-bool PreviousDuctRoom(OpenJob &job, DuctWorksheetView &duct, Notices &told);
+bool NextDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, Notices &told);
+bool PreviousDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, Notices &told);
 
 // A pick from the room list: the picked room is shown and typed changes are dropped.
-void PickDuctRoom(OpenJob &job, DuctWorksheetView &duct, int slot);
+void PickDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, int slot);
 
 } // namespace hk::engine

@@ -188,15 +188,16 @@ std::optional<ReturnSizing> sizeJobReturns(const model::Job &job, const DuctSize
     return sizeReturns(total, tables);
 }
 
-bool SizeDucts(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
+bool SizeDucts(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
                const QualityOptions &options, const QString &designData, Notices &told)
 {
     DuctDesign design(tables, options, designData);
-    return SizeDuctsWithDesign(job, load, duct, design, told);
+    return SizeDuctsWithDesign(document, load, duct, design, told);
 }
 
-bool SizeDuctsWithDesign(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told)
+bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told)
 {
+    OpenJob &job = document.records();
     RoomList &rooms = job.Rooms;
     if (rooms[1].isEmptySlot()) {
         load.clearFields();
@@ -248,7 +249,7 @@ bool SizeDuctsWithDesign(OpenJob &job, LoadWorksheetView &load, DuctWorksheetVie
                                       : QStringLiteral("Multiple Returns");
     writeReturns(rooms, returns);
 
-    job.DuctRoomChanged = 0;
+    document.setDuctRoomTyped(false);
     FillDuctRoomList(job, duct);
     ShowDuctRoom(job, duct);
     return true;

@@ -5,6 +5,7 @@
 #include "engine/DuctSizing.h"
 #include "model/Job.h"
 #include "shared/CompanySettings.h"
+#include "model/JobDocument.h"
 #include "shared/Notice.h"
 #include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
@@ -61,9 +62,9 @@ std::optional<ReturnSizing> sizeJobReturns(const model::Job &job, const DuctSize
 // to `told`; no room record changes then). A room beyond the duct tables is sized with a warning
 // added to `told`. A caller whose CalculateRoom stopped should not size. A caller sizing several
 // rooms hands the same design to each.
-bool SizeDuctsWithDesign(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told);
+bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told);
 // SizeDuctsWithDesign with the given duct sizes and the design data read for this room.
-bool SizeDucts(OpenJob &job, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
+bool SizeDucts(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
                const QualityOptions &options, const QString &designData, Notices &told);
 
 } // namespace hk::engine

@@ -37,7 +37,7 @@ bool LCustInfo::eventFilter(QObject *watched, QEvent *event)
 void LCustInfo::boxKeyPress(QWidget *box)
 {
     if (box != m_ui.txtJobNumber && m_worksheetPair->isPending())
-        appState().CustomerChanged = QStringLiteral("Changed");
+        m_document.markUnsaved(model::JobPart::Header);
     // During a search one criterion stands at a time: typing in one search box empties the others.
     if (m_mode != Mode::Searching || !m_search->isSearchBox(box))
         return;

@@ -16,9 +16,8 @@ void LCustInfo::findCustomerClicked()
 {
     if (!mayDropOpenJob())
         return;
-    AppState &state = appState();
     m_newPair->setPending(false);
-    state.JobStatus = QStringLiteral("EXISTING");
+    m_document.setStatus(model::JobStatus::Existing);
     m_ui.txtCustomername->setReadOnly(false);
     m_dataFind.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
     ClearFields();
@@ -26,7 +25,7 @@ void LCustInfo::findCustomerClicked()
     setMode(Mode::Searching);
     m_quality->clear();
     m_quality->enable(false);
-    appState().Header.OptnButton.clear();
+    records().Header.OptnButton.clear();
 }
 
 void LCustInfo::cancelFindClicked()

@@ -16,7 +16,7 @@ namespace hk::jobs {
 void LCustInfo::worksheetImageClicked()
 {
     if (JobHeaderBoxes::text(m_ui.txtJobNumber).isEmpty())
-        appState().JobStatus = QStringLiteral("NEW");
+        m_document.setStatus(model::JobStatus::New);
     GoToWorkSheet();
 }
 
@@ -49,10 +49,10 @@ void LCustInfo::GoToWorkSheet()
     if (!isJobWorksheet(form))
         return;
 
-    const bool newJob = state.JobStatus == QLatin1StringView("NEW");
+    const bool newJob = m_document.status() == model::JobStatus::New;
     // A new job gets the defaults of the quality chosen here, whichever worksheet it is opened on.
     if (newJob)
-        state.ConstructionQuality = m_quality->chosen();
+        records().ConstructionQuality = m_quality->chosen();
     // The saved values come from the job's own record, also after the cursor's record source
     // was emptied on the way back through this window.
     const QString jobNumber = JobHeaderBoxes::text(m_ui.txtJobNumber).trimmed();
@@ -61,7 +61,7 @@ void LCustInfo::GoToWorkSheet()
     m_jobOpened = true;
     emit worksheetOpenRequested(form,
                                 JobOpening{.newJob = newJob,
-                                           .customerChanged = state.CustomerChanged == QLatin1StringView("Changed"),
+                                           .customerChanged = m_document.unsaved().testFlag(model::JobPart::Header),
                                            .customerName = customer,
                                            .savedJob = onOpenJob ? &m_dataFind.current() : nullptr});
 }

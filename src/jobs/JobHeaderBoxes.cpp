@@ -31,7 +31,7 @@ constexpr HeaderBox HeaderBoxes[] = {
 
 } // namespace
 
-JobHeaderBoxes::JobHeaderBoxes(QWidget *window)
+JobHeaderBoxes::JobHeaderBoxes(QWidget *window, OpenJob &job)
 {
     for (const HeaderBox &box : HeaderBoxes) {
         auto *widget = control<QWidget>(window, QLatin1StringView(box.name));
@@ -39,10 +39,10 @@ JobHeaderBoxes::JobHeaderBoxes(QWidget *window)
         auto member = box.member;
         if (auto *line = qobject_cast<QLineEdit *>(widget)) {
             QObject::connect(line, &QLineEdit::textChanged, window,
-                             [member](const QString &text) { appState().Header.*member = text; });
+                             [&job, member](const QString &text) { job.Header.*member = text; });
         } else if (auto *area = qobject_cast<QPlainTextEdit *>(widget)) {
             QObject::connect(area, &QPlainTextEdit::textChanged, window,
-                             [member, area] { appState().Header.*member = withCrLfBreaks(area->toPlainText()); });
+                             [&job, member, area] { job.Header.*member = withCrLfBreaks(area->toPlainText()); });
         }
     }
 }

@@ -2,6 +2,8 @@
 // The customer window's thirteen header boxes, kept in step with the open job's JobHeader: each
 // box writes its member as it changes, and the header is shown in them whole.
 
+#include "shared/OpenJob.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,7 +19,8 @@ namespace hk::jobs {
 class JobHeaderBoxes {
 public:
     // Takes the boxes of the built window; their changes are connected for as long as `window` lives.
-    explicit JobHeaderBoxes(QWidget *window);
+    // Typing in a box puts its text into the header of `job`.
+    JobHeaderBoxes(QWidget *window, OpenJob &job);
 
     // In the order ClearFields empties them.
     const QList<QWidget *> &boxes() const { return m_boxes; }

@@ -46,13 +46,12 @@ void LCustInfo::resultListClicked(int row)
 void LCustInfo::leaveSearchMode()
 {
     setMode(Mode::Entering);
-    jobstore::loadJobHeader(m_dataFind.current(), appState().Header);
-    m_header->show(appState().Header);
+    jobstore::loadJobHeader(m_dataFind.current(), records().Header);
+    m_header->show(records().Header);
 }
 
 void LCustInfo::showStoredJob()
 {
-    AppState &state = appState();
     const JobRecord &record = m_dataFind.current();
     GetRoomData();
     m_ui.txtCustomername->setFocus();
@@ -63,9 +62,9 @@ void LCustInfo::showStoredJob()
     m_quality->enableOption(quality.option, quality.enabled);
 
     m_modules->showDone(record);
-    jobstore::loadJobConditions(record, state.Conditions);
+    jobstore::loadJobConditions(record, records().Conditions);
     m_ui.Pix2->setFocus();
-    state.CustomerChanged.clear();
+    m_document.markSaved(model::JobPart::Header);
 }
 
 void LCustInfo::GetRoomData()
@@ -75,18 +74,18 @@ void LCustInfo::GetRoomData()
     AppState &state = appState();
     Notices told;
     if (!whole || job < 0)
-        jobstore::refuseBadJobNumber(state.Rooms, told);
+        jobstore::refuseBadJobNumber(records().Rooms, told);
     else
-        jobstore::loadJobRooms(jobstore::jobDatabasePath(state.Company.NetworkPath), job, state.Rooms, state.CurrentRoom,
+        jobstore::loadJobRooms(jobstore::jobDatabasePath(state.Company.NetworkPath), job, records().Rooms, records().CurrentRoom,
                                told);
     showNotices(told);
 }
 
 void LCustInfo::showSavedJob()
 {
-    m_header->show(appState().Header);
+    m_header->show(records().Header);
     m_newPair->setPending(false);
-    const QString jobNumber = appState().Header.JobNumber;
+    const QString jobNumber = records().Header.JobNumber;
     m_search->standOnJob(jobNumber);
     bool whole = false;
     const qlonglong job = jobNumber.toLongLong(&whole);

@@ -45,7 +45,8 @@ void keepCaptionLeaders(const QWidget *window)
 
 } // namespace
 
-LCustInfo::LCustInfo(QWidget *parent) : FormWindow(nameOf(WindowName::LCustInfo), parent)
+LCustInfo::LCustInfo(model::JobDocument &document, QWidget *parent)
+    : FormWindow(nameOf(WindowName::LCustInfo), parent), m_document(document)
 {
     setWindowTitle(QStringLiteral("Hestwick Kelvoran - Customer/Job Information"));
     buildControls(this, controlTable());
@@ -76,14 +77,14 @@ LCustInfo::LCustInfo(QWidget *parent) : FormWindow(nameOf(WindowName::LCustInfo)
     connect(m_ui.cmdCancelFind, &QPushButton::clicked, this, &LCustInfo::cancelFindClicked);
 
     m_focus = new FieldFocus(this);
-    m_header = std::make_unique<JobHeaderBoxes>(this);
+    m_header = std::make_unique<JobHeaderBoxes>(this, records());
     for (QWidget *box : m_header->boxes()) {
         m_focus->addBox(box);
         box->installEventFilter(this);
     }
     connect(m_quality, &QualityChoice::toggled, this, [this](const QString &word, bool on) {
         if (on)
-            appState().Header.OptnButton = word;
+            records().Header.OptnButton = word;
         emit qualityOptionsChanged(qualityOptions());
     });
 }
@@ -171,14 +172,14 @@ void LCustInfo::onLoad()
     m_modules->grey();
     m_dataFind.clearRecordSource();
     m_dataFind.refresh();
-    m_header->show(appState().Header);
+    m_header->show(records().Header);
 }
 
 void LCustInfo::onActivate()
 {
     AppState &state = appState();
-    state.CustomerChanged.clear();
-    m_header->show(state.Header); // a save may have given the job its number and date
+    m_document.markSaved(model::JobPart::Header);
+    m_header->show(records().Header); // a save may have given the job its number and date
 
     for (const WindowName name : PlacingWindows) {
         if (state.CurrentForm != nameOf(name))
@@ -215,7 +216,7 @@ void LCustInfo::onUnload(bool &cancel)
     if (cancel)
         return;
     emit mainMenuShowRequested(false);
-    appState().Rooms.erase();
+    records().Rooms.erase();
     ClearFields();
     emit roomWorksheetsClearRequested();
 }
@@ -228,7 +229,7 @@ void LCustInfo::ClearFields()
     m_header->clear();
     m_quality->choose(QStringLiteral("Normal"));
     m_modules->grey();
-    appState().Rooms.erase();
+    records().Rooms.erase();
     m_dataFind.clearRecordSource();
     m_dataFind.refresh();
 }
@@ -238,7 +239,7 @@ bool LCustInfo::mayDropOpenJob()
     JobWorksheet *sheet = m_jobOpened && m_worksheets ? m_worksheets->currentWorksheet() : nullptr;
     if (!sheet)
         return true;
-    if (!sheet->mayDropJob(appState().CustomerChanged == QLatin1StringView("Changed")))
+    if (!sheet->mayDropJob(m_document.unsaved().testFlag(model::JobPart::Header)))
         return false;
     // Declined or saved: the job about to go leaves nothing unsaved behind on its worksheet.
     sheet->setJobUnsaved(false);

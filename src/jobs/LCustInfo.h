@@ -12,6 +12,7 @@
 // (opening the job in a worksheet).
 
 #include "jobstore/JobCursor.h"
+#include "model/JobDocument.h"
 #include "shared/JobWorksheet.h"
 #include "shared/WorksheetViews.h"
 #include "shared/widgets/FormWindow.h"
@@ -45,7 +46,7 @@ class QualityChoice;
 class LCustInfo : public FormWindow {
     Q_OBJECT
 public:
-    explicit LCustInfo(QWidget *parent = nullptr);
+    explicit LCustInfo(model::JobDocument &document, QWidget *parent = nullptr);
     ~LCustInfo() override;
 
     void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
@@ -104,6 +105,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The open job's records, whose header the boxes show and edit.
+    OpenJob &records() const { return m_document.records(); }
+
     // Window handlers.
     void newJobClicked();
     void newJobImageClicked();
@@ -140,6 +144,7 @@ private:
         QWidget *Pix2, *Pix3;
     };
     Controls m_ui;
+    model::JobDocument &m_document;
     std::unique_ptr<JobHeaderBoxes> m_header;
     std::unique_ptr<ModuleLabels> m_modules;
     QualityChoice *m_quality = nullptr;

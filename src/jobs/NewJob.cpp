@@ -18,15 +18,14 @@ void LCustInfo::newJobClicked()
 {
     if (!mayDropOpenJob())
         return;
-    AppState &state = appState();
     m_ui.cmdFindCustomer->show();
-    state.JobStatus = QStringLiteral("NEW");
+    m_document.setStatus(model::JobStatus::New);
     ClearFields();
     emit roomWorksheetsClearRequested();
     emit openJobDropped();
     QLineEdit *name = m_ui.txtCustomername;
     name->setReadOnly(false);
-    state.CustomerChanged.clear();
+    m_document.markSaved(model::JobPart::Header);
     JobHeaderBoxes::setText(m_ui.txtJobDate, num::shortDate(QDate::currentDate()));
     m_quality->enable(true);
     m_quality->choose(QStringLiteral("Normal"));
@@ -38,8 +37,7 @@ void LCustInfo::newJobClicked()
 
 void LCustInfo::newJobImageClicked()
 {
-    AppState &state = appState();
-    state.JobStatus = QStringLiteral("NEW");
+    m_document.setStatus(model::JobStatus::New);
     m_quality->choose(QStringLiteral("Normal"));
     showMessage(QStringLiteral("The current job is a new job. It has not been saved"), Buttons::OK,
                 QStringLiteral("New Job"));

@@ -51,8 +51,9 @@ void tellFailure(int errorNumber, const Tell &tell)
 
 } // namespace
 
-SaveResult SaveData(OpenJob &job, const SavePlace &place, const SaveRequest &request, const Tell &tell)
+SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const SaveRequest &request, const Tell &tell)
 {
+    OpenJob &job = document.records();
     JobToWrite toWrite = jobToWrite(job, place.form, request);
     SaveResult result;
     try {
@@ -74,9 +75,9 @@ SaveResult SaveData(OpenJob &job, const SavePlace &place, const SaveRequest &req
 
     takeBack(job, toWrite);
     tell({QStringLiteral("Job ") + job.Header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
-    job.JobStatus = QStringLiteral("EXISTING");
+    document.setStatus(model::JobStatus::Existing);
     emit jobSaves().saved(result);
-    job.CustomerChanged.clear();
+    document.markSaved();
     return result;
 }
 

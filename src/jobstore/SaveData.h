@@ -3,6 +3,7 @@
 // Every worksheet calls it; the windows apply the outcome (the grey Save Job buttons, the
 // customer window's job cursor) from the result or from the signal JobSaves::saved.
 
+#include "model/JobDocument.h"
 #include "shared/Notice.h"
 #include "shared/OpenJob.h"
 
@@ -29,12 +30,12 @@ struct SaveResult {
     bool inserted = false; // the job's record was created by this save
 };
 
-// Writes `job` (its Header, Conditions, Rooms, Bid and Payback) as saved from `place.form` into
+// Writes the document's job (its Header, Conditions, Rooms, Bid and Payback) as saved from `place.form` into
 // `place.jobDatabase` in one transaction, shows the hourglass meanwhile and then tells "Job n has
 // been saved" through `tell`, before the listeners hear of it. On success the job has its number and date in Header,
-// Rooms hold their stored substitutes, JobStatus is "EXISTING", CustomerChanged is empty, and the
+// Rooms hold their stored substitutes, the job is an existing one with nothing unsaved, and the
 // listeners hear of it. On failure `tell` says why and that the job was not saved; memory and the
 // database are as they were.
-SaveResult SaveData(OpenJob &job, const SavePlace &place, const SaveRequest &request, const Tell &tell);
+SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const SaveRequest &request, const Tell &tell);
 
 } // namespace hk::jobstore

@@ -21,13 +21,12 @@ const QString RecalculateAllRooms = QStringLiteral("Recalculate All Rooms");
 
 void LoadCalc::applyToAllRooms()
 {
-    AppState &state = appState();
     m_ui.PixDesign->hide();
     // Everything the loop may change, so that a room the engine refuses leaves no room changed.
-    const RoomList roomsBefore = state.Rooms;
-    const JobConditions conditionsBefore = state.Conditions;
-    const auto changedBefore = state.RoomChanged;
-    const std::int16_t remembered = state.CurrentRoom;
+    const RoomList roomsBefore = records().Rooms;
+    const JobConditions conditionsBefore = records().Conditions;
+    const bool typedBefore = document().roomTyped();
+    const std::int16_t remembered = records().CurrentRoom;
     const LoadWorksheetView viewBefore = captureView(*this);
     const DuctWorksheetView ductBefore = captureDuct();
 
@@ -37,22 +36,22 @@ void LoadCalc::applyToAllRooms()
     Notices told;
     {
         HourglassCursor hourglass;
-        engine::SaveRoomInputs(appState(), view);
-        engine::ApplyChangesToAllRooms(appState(), view);
-        failed = engine::RecalculateAllRooms(appState(), view, duct, appState().DuctSizes, m_quality,
+        engine::SaveRoomInputs(records(), view);
+        engine::ApplyChangesToAllRooms(document(), view);
+        failed = engine::RecalculateAllRooms(document(), view, duct, appState().DuctSizes, m_quality,
                                              settings::designDataPath(appState().ProgramFolder),
-                                             state.ChangeFlags.HCFM == QLatin1String("Yes"), told);
+                                             document().changedConditions().contains(DesignCondition::HCFM), told);
         // Results too large to be saved with the job count as a room that could not be recalculated.
         if (!failed)
-            failed = roomTooLargeToStore(roomsBefore, state.Rooms).value_or(0);
+            failed = roomTooLargeToStore(roomsBefore, records().Rooms).value_or(0);
     }
     showNotices(told);
     if (failed) {
-        const QString room = engine::roomDescription(failed, state.Rooms[failed]);
-        state.Rooms = roomsBefore;
-        state.Conditions = conditionsBefore;
-        state.RoomChanged = changedBefore;
-        state.CurrentRoom = remembered;
+        const QString room = engine::roomDescription(failed, records().Rooms[failed]);
+        records().Rooms = roomsBefore;
+        records().Conditions = conditionsBefore;
+        document().setRoomTyped(typedBefore);
+        records().CurrentRoom = remembered;
         showView(*this, viewBefore);
         showDuct(ductBefore);
         showMessage(QStringLiteral("The changes could not be applied: ") + room +

@@ -126,14 +126,14 @@ void LoadCalc::showRoom()
 {
     m_roomTyped = false;
     LoadWorksheetView view = captureView(*this);
-    engine::ShowRoom(appState(), view);
+    engine::ShowRoom(records(), view);
     showView(*this, view);
 }
 
 void LoadCalc::showRoomParameters()
 {
     LoadWorksheetView view = captureView(*this);
-    engine::ShowRoomParameters(appState(), view);
+    engine::ShowRoomParameters(records(), view);
     showView(*this, view);
 }
 
@@ -142,9 +142,9 @@ bool LoadCalc::calculateRoom(bool sizing)
     LoadWorksheetView view = captureView(*this);
     DuctWorksheetView duct = captureDuct();
     Notices told;
-    const engine::CalculateOutcome outcome = engine::CalculateRoom(appState(), view, duct, told);
+    const engine::CalculateOutcome outcome = engine::CalculateRoom(document(), view, duct, told);
     if (sizing && outcome != engine::CalculateOutcome::Stopped)
-        engine::SizeDucts(appState(), view, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
+        engine::SizeDucts(document(), view, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
     showNotices(told);
     showView(*this, view);
     showDuct(duct);
@@ -154,9 +154,9 @@ bool LoadCalc::calculateRoom(bool sizing)
 void LoadCalc::saveRoomInputs()
 {
     m_roomTyped = false;
-    engine::SaveRoomInputs(appState(), captureView(*this));
+    engine::SaveRoomInputs(records(), captureView(*this));
 }
-void LoadCalc::saveRoomParameters() { engine::SaveRoomParameters(appState(), captureView(*this)); }
+void LoadCalc::saveRoomParameters() { engine::SaveRoomParameters(records(), captureView(*this)); }
 
 void LoadCalc::removeRoom()
 {
@@ -164,7 +164,7 @@ void LoadCalc::removeRoom()
     LoadWorksheetView view = captureView(*this);
     DuctWorksheetView duct = captureDuct();
     Notices told;
-    engine::DeleteRoom(appState(), view, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
+    engine::DeleteRoom(document(), view, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
     showNotices(told);
     showView(*this, view);
     showDuct(duct);

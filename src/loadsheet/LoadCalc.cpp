@@ -18,8 +18,8 @@
 
 namespace hk::loadsheet {
 
-LoadCalc::LoadCalc(QWidget *parent)
-    : WorksheetShell(WindowName::LoadCalc, QStringLiteral("Hestwick Kelvoran - Load Calculations"),
+LoadCalc::LoadCalc(model::JobDocument &document, QWidget *parent)
+    : WorksheetShell(document, WindowName::LoadCalc, QStringLiteral("Hestwick Kelvoran - Load Calculations"),
                      Lifetime::StaysLoaded, parent)
 {
     QWidget *root = client();
@@ -40,7 +40,7 @@ LoadCalc::LoadCalc(QWidget *parent)
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("ImgCalc")});
     m_parametersPair =
         PendingActionPair::attach(root, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
-    auto *notes = new RoomNotePanel(root, m_fields.txtLoadNote, this);
+    auto *notes = new RoomNotePanel(root, m_fields.txtLoadNote, document, this);
     connect(notes, &RoomNotePanel::edited, this, [this] { markJobUnsaved(); });
     wireRoomInputs();
     wireRoomSteps();
@@ -73,9 +73,8 @@ void LoadCalc::ClearFields()
 
 void LoadCalc::onLoad()
 {
-    AppState &state = appState();
-    state.JobStatus = QStringLiteral("NEW");
-    state.CurrentRoom = 1;
+    document().setStatus(model::JobStatus::New);
+    records().CurrentRoom = 1;
     WorksheetShell::onLoad();
 }
 

@@ -37,7 +37,7 @@ class LoadCalc : public WorksheetShell,
                  public LoadFields {
     Q_OBJECT
 public:
-    explicit LoadCalc(QWidget *parent = nullptr);
+    explicit LoadCalc(model::JobDocument &document, QWidget *parent = nullptr);
     ~LoadCalc() override;
 
     void setDuctFields(DuctFields *duct) { m_duct = duct; }

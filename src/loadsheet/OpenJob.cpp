@@ -36,7 +36,6 @@ void unselect(QListWidget *list)
 
 void LoadCalc::openJob(const JobOpening &opening)
 {
-    AppState &state = appState();
     m_roomTyped = false;
     setVisible(true);
     setEnabled(true);
@@ -47,7 +46,7 @@ void LoadCalc::openJob(const JobOpening &opening)
     m_fields.txtRoomName->setFocus();
     if (opening.newJob) {
         applyNewJobDefaults();
-        state.CurrentRoom = 1;
+        records().CurrentRoom = 1;
         // A new job's first room: no parameters chosen yet.
         unselect(m_roomParam->aboveCeiling());
         unselect(m_roomParam->belowFloor());
@@ -55,19 +54,19 @@ void LoadCalc::openJob(const JobOpening &opening)
         m_fields.lblRoomParameters->setText(RoomParametersHint);
         m_parametersPair->setPending(true);
     } else {
-        state.CurrentRoom = 1;
+        records().CurrentRoom = 1;
         // The duct worksheet is filled on its own when the job is opened there.
         DuctWorksheetView duct;
-        throughView(*this, [&duct](LoadWorksheetView &view) {
+        throughView(*this, [this, &duct](LoadWorksheetView &view) {
             Notices told;
-            engine::CalculateRoom(appState(), view, duct, told);
+            engine::CalculateRoom(document(), view, duct, told);
             showNotices(told);
         });
-        throughView(*this, [](LoadWorksheetView &view) { engine::ShowRoom(appState(), view); });
+        throughView(*this, [this](LoadWorksheetView &view) { engine::ShowRoom(records(), view); });
     }
     m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet for ") + opening.customerName);
     emit customerHideRequested();
-    throughView(*this, [](LoadWorksheetView &view) { engine::FillRoomList(appState(), view); });
+    throughView(*this, [this](LoadWorksheetView &view) { engine::FillRoomList(records(), view); });
     if (opening.customerChanged)
         setJobUnsaved(true);
 }

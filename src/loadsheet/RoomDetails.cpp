@@ -20,7 +20,7 @@ const QString RecalculateCurrentRoom = QStringLiteral("Recalculate Current Room"
 
 void LoadCalc::wireRoomDetails()
 {
-    m_ui.PixDetail->takeControls();
+    m_ui.PixDetail->takeControls(document());
     connect(m_ui.PixDetail, &RoomDetailsPanel::closeRequested, this, &LoadCalc::closeRoomDetails);
     connect(m_ui.cmdDesignConditions, &QPushButton::clicked, this,
             &LoadCalc::openRoomDetails);
@@ -37,9 +37,7 @@ void LoadCalc::ResetLabelColors()
 
 void LoadCalc::ResetChangeVariables()
 {
-#define HK_RESET_FLAG(name) appState().ChangeFlags.name = QStringLiteral("No");
-    HK_CHANGE_FLAGS(HK_RESET_FLAG)
-#undef HK_RESET_FLAG
+    document().clearChangedConditions();
 }
 
 void LoadCalc::openRoomDetails()
@@ -61,19 +59,18 @@ void LoadCalc::openRoomDetails()
     m_ui.PixDetail->raise();
     ResetChangeVariables();
     showRoomParameters();
-    const AppState &state = appState();
     m_ui.PixDetail->markSelections(RoomParam::listText(m_roomParam->aboveCeiling()),
                               RoomParam::listText(m_roomParam->belowFloor()),
                               RoomParam::listText(m_roomParam->walls()));
-    m_ui.PixDetail->showCalculatedValues(state.Rooms[state.CurrentRoom]);
-    m_ui.PixDetail->showStructureTotals(state.Rooms);
+    m_ui.PixDetail->showCalculatedValues(records().Rooms[records().CurrentRoom]);
+    m_ui.PixDetail->showStructureTotals(records().Rooms);
 }
 
 void LoadCalc::closeRoomDetails()
 {
     // Only a complete room can be applied. The red marks go for every room, complete or not, so
     // that the next opening marks only what its own room selects.
-    if (roomInputsComplete() && appState().RoomChanged == 1) {
+    if (roomInputsComplete() && document().roomTyped()) {
         QWidget *apply = m_ui.PixDesign;
         apply->move(twips(2390), twips(870));
         apply->show();
@@ -85,8 +82,7 @@ void LoadCalc::closeRoomDetails()
 
 void LoadCalc::applyToCurrentRoom()
 {
-    AppState &state = appState();
-    if (state.ChangeFlags.HCFM == QLatin1String("Yes")) {
+    if (document().changedConditions().contains(DesignCondition::HCFM)) {
         showMessage(QStringLiteral("Air Handler design CFM changes can only be applied to all rooms.\r"
                                    "Note: any other changes will also be applied to all rooms."),
                     Buttons::OK, RecalculateCurrentRoom);
@@ -101,20 +97,20 @@ void LoadCalc::applyToCurrentRoom()
         return;
     }
     // A value the engine cannot use leaves the room as it was and the panel open for correcting.
-    const RoomRecord before = state.Rooms[state.CurrentRoom];
-    const auto changedBefore = state.RoomChanged;
+    const RoomRecord before = records().Rooms[records().CurrentRoom];
+    const bool typedBefore = document().roomTyped();
     saveRoomInputs();
     saveRoomParameters();
     if (!calculateRoom(true)) {
-        state.Rooms[state.CurrentRoom] = before;
-        state.RoomChanged = changedBefore;
+        records().Rooms[records().CurrentRoom] = before;
+        document().setRoomTyped(typedBefore);
         m_ui.PixDetail->show();
         m_ui.PixDetail->raise();
         return;
     }
     QString done = QStringLiteral("The current room has been recalculated to\r"
                                   "reflect your temperature\\condition changes.");
-    if (state.ChangeFlags.HYDR == QLatin1String("Yes"))
+    if (document().changedConditions().contains(DesignCondition::HYDR))
         done += QStringLiteral("\r\rNote that the total Hydronic Heat value \r"
                                "for the structure includes different pipe sizes.");
     showMessage(done, Buttons::OK, RecalculateCurrentRoom);

@@ -26,11 +26,12 @@ constexpr int CalculatedValuesEnd = 4700; // twips the values panel scrolls
 
 RoomDetailsPanel::RoomDetailsPanel(QWidget *parent) : PicturePanel(parent) {}
 
-void RoomDetailsPanel::takeControls()
+void RoomDetailsPanel::takeControls(model::JobDocument &document)
 {
+    m_document = &document;
     m_ui = {HK_CONTROL(this, UFactorListPanel, Picture9), HK_CONTROL(this, QLabel, lblGrandTotalLatent),
             HK_CONTROL(this, QLabel, lblGrandTotalSensible), HK_CONTROL(this, QLabel, lblGrandTotalHeatLoss)};
-    m_ui.Picture9->takeControls();
+    m_ui.Picture9->takeControls(document);
     for (const QString &name : resettableRowLabels())
         m_rowLabels.insert(name, control<QLabel>(this, name));
     for (const CalculatedRow &row : calculatedRows())
@@ -105,9 +106,8 @@ bool RoomDetailsPanel::eventFilter(QObject *watched, QEvent *event)
         const DetailBox &detail = detailBoxes()[static_cast<size_t>(index)];
         const bool onRelease = detail.flagOn == FlagOn::KeyUp;
         if ((type == QEvent::KeyRelease) == onRelease) {
-            AppState &state = appState();
-            state.RoomChanged = 1;
-            state.ChangeFlags.*(detail.flag) = QStringLiteral("Yes");
+            m_document->setRoomTyped(true);
+            m_document->markConditionChanged(detail.flag);
         }
     }
     return PicturePanel::eventFilter(watched, event);

@@ -6,6 +6,7 @@
 
 #include "platform/widgets/PicturePanel.h"
 #include "shared/RoomRecord.h"
+#include "model/JobDocument.h"
 
 #include <QHash>
 #include <QList>
@@ -22,8 +23,9 @@ class RoomDetailsPanel : public PicturePanel {
 public:
     explicit RoomDetailsPanel(QWidget *parent = nullptr);
 
-    // Takes its controls once the layout has built them into it.
-    void takeControls();
+    // Takes its controls once the layout has built them into it; it works on the open job of
+    // `document`.
+    void takeControls(model::JobDocument &document);
 
     UFactorListPanel *uFactors() const { return m_ui.Picture9; }
 
@@ -41,6 +43,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    model::JobDocument *m_document = nullptr;
     // The controls the panel works with, taken once from the built panel (HK_CONTROL).
     struct Controls {
         UFactorListPanel *Picture9;

@@ -2,6 +2,7 @@
 // The 37 design value boxes of the Room Details tabs, the row label arrays beside them and the
 // U-factor lists that fill the U-factor boxes.
 
+#include "shared/ChangedConditions.h"
 #include "shared/JobConditions.h"
 #include "shared/RoomRecord.h"
 
@@ -18,7 +19,7 @@ enum class FlagOn { KeyDown, KeyUp };
 struct DetailBox {
     const char *box;
     QString RoomRecord::*member;
-    QString ParameterChangeFlags::*flag;
+    DesignCondition flag;
     DetailTab tab;
     const char *prompt;     // shown in the tab's prompt line while focused; empty on U-factors
     const char *checkTitle; // title of the number check on leaving; empty: any text is taken
@@ -46,7 +47,7 @@ struct UFactorList {
     const char *title; // put on lblSelectUFactor; a grid pick finds its box by this text
     const char *table;
     const char *box;
-    QString ParameterChangeFlags::*flag;
+    DesignCondition flag;
 };
 inline constexpr int UFactorListCount = 9;
 const std::array<UFactorList, UFactorListCount> &uFactorLists();

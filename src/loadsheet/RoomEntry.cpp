@@ -20,7 +20,7 @@ namespace hk::loadsheet {
 
 void LoadCalc::wireRoomInputs()
 {
-    m_inputs = new RoomInputBoxes(client(), m_fields, m_ui.lblpromptline, this);
+    m_inputs = new RoomInputBoxes(client(), m_fields, m_ui.lblpromptline, document(), this);
     setTabOrder(m_inputs->last(), m_ui.Command1);
     connect(m_inputs, &RoomInputBoxes::edited, this, [this] {
         m_roomTyped = true;
@@ -77,7 +77,7 @@ bool LoadCalc::calculateTypedRoom()
 
 bool LoadCalc::roomTypedNotCalculated() const
 {
-    return m_inputs->anyTyped() && (m_roomTyped || appState().RoomChanged == 1);
+    return m_inputs->anyTyped() && (m_roomTyped || document().roomTyped());
 }
 
 bool LoadCalc::holdsUnsavedData() const
@@ -110,9 +110,8 @@ bool LoadCalc::refuseValueTooLarge(bool details, const QString &title)
         HK_ROOM_DETAIL_BOXES(HK_TYPED)
     }
 #undef HK_TYPED
-    const AppState &state = appState();
-    const int slot = std::clamp<int>(state.CurrentRoom, 1, RoomList::MaxRooms);
-    const std::optional<qsizetype> blamed = valueTooLargeToStore(state.Rooms, slot, typed);
+    const int slot = std::clamp<int>(records().CurrentRoom, 1, RoomList::MaxRooms);
+    const std::optional<qsizetype> blamed = valueTooLargeToStore(records().Rooms, slot, typed);
     if (!blamed)
         return false;
     if (*blamed == typed.size()) {

@@ -14,7 +14,8 @@
 
 namespace hk::loadsheet {
 
-RoomInputBoxes::RoomInputBoxes(QWidget *client, const ViewFields &fields, QLabel *promptLine, QObject *parent)
+RoomInputBoxes::RoomInputBoxes(QWidget *client, const ViewFields &fields, QLabel *promptLine,
+                               model::JobDocument &document, QObject *parent)
     : QObject(parent),
       m_required{fields.txtRoomName, fields.txtRoomLength, fields.txtRoomWidth, fields.txtWallHeight}
 {
@@ -33,9 +34,9 @@ RoomInputBoxes::RoomInputBoxes(QWidget *client, const ViewFields &fields, QLabel
         if (numeric)
             keyFilter->attach(edit);
         // Only a change of a numeric box marks the room's values changed.
-        connect(edit, &QLineEdit::textEdited, this, [this, numeric] {
+        connect(edit, &QLineEdit::textEdited, this, [this, &document, numeric] {
             if (numeric)
-                appState().RoomChanged = 1;
+                document.setRoomTyped(true);
             emit edited();
         });
         if (previous)

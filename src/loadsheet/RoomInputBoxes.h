@@ -2,6 +2,8 @@
 // The load worksheet's 21 room boxes as one part: their typing limits, prompts and number checks,
 // the edits that mark the room changed, and what they tell of the room typed in them.
 
+#include "model/JobDocument.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -19,7 +21,9 @@ class RoomInputBoxes : public QObject {
 public:
     // Takes the boxes of the built worksheet `client` in the order of roomInputs(); the prompt
     // line shows the prompt of the box with the focus. The boxes keep the tab order of the table.
-    RoomInputBoxes(QWidget *client, const ViewFields &fields, QLabel *promptLine, QObject *parent);
+    // A number typed marks the current room of `document` changed.
+    RoomInputBoxes(QWidget *client, const ViewFields &fields, QLabel *promptLine, model::JobDocument &document,
+                   QObject *parent);
 
     // The last box in tab order.
     QLineEdit *last() const { return m_boxes.back(); }

@@ -10,7 +10,7 @@
 
 namespace hk::loadsheet {
 
-RoomNotePanel::RoomNotePanel(QWidget *client, QPlainTextEdit *note, QObject *parent)
+RoomNotePanel::RoomNotePanel(QWidget *client, QPlainTextEdit *note, model::JobDocument &document, QObject *parent)
     : QObject(parent), m_panel(control<QWidget>(client, QStringLiteral("PixNotes")))
 {
     connect(control<QPushButton>(client, QStringLiteral("CmdNote")), &QPushButton::clicked, this,
@@ -20,9 +20,9 @@ RoomNotePanel::RoomNotePanel(QWidget *client, QPlainTextEdit *note, QObject *par
     // What the user writes in the note is the current room's note from the first key on, so it
     // stays with the room when the user moves on, is saved, and moves with it when a room before
     // it is deleted. The room display fills the box without passing through here.
-    connect(note, &QPlainTextEdit::textChanged, this, [this, note] {
-        AppState &state = appState();
-        state.Rooms[state.CurrentRoom].ROOMNOTE = withCrLfBreaks(note->toPlainText());
+    connect(note, &QPlainTextEdit::textChanged, this, [this, note, &document] {
+        OpenJob &job = document.records();
+        job.Rooms[job.CurrentRoom].ROOMNOTE = withCrLfBreaks(note->toPlainText());
         emit edited();
     });
 }

@@ -2,6 +2,8 @@
 // The load worksheet's note panel: Notes opens and closes it, Close closes it, and what the user
 // writes in its box is the current room's note from the first key on.
 
+#include "model/JobDocument.h"
+
 #include <QObject>
 
 class QPlainTextEdit;
@@ -14,7 +16,8 @@ class RoomNotePanel : public QObject {
 public:
     // Takes the panel PixNotes and its buttons CmdNote and cmdCloseNote of the built worksheet
     // `client`; `note` is the note box inside the panel.
-    RoomNotePanel(QWidget *client, QPlainTextEdit *note, QObject *parent);
+    // The note is that of the current room of `document`.
+    RoomNotePanel(QWidget *client, QPlainTextEdit *note, model::JobDocument &document, QObject *parent);
 
 signals:
     // The user changed the room's note.

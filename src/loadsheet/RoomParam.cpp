@@ -18,8 +18,8 @@
 
 namespace hk::loadsheet {
 
-RoomParam::RoomParam(FormWindow *worksheet)
-    : FormWindow(nameOf(WindowName::RoomParam)), m_worksheet(worksheet)
+RoomParam::RoomParam(FormWindow *worksheet, OpenJob &job)
+    : FormWindow(nameOf(WindowName::RoomParam)), m_worksheet(worksheet), m_job(job)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString());
@@ -126,12 +126,11 @@ void RoomParam::openForChoice()
 
 void RoomParam::clickOk()
 {
-    AppState &state = appState();
     const QString ceiling = listText(m_ui.LstAboveCeiling);
     const QString floor = listText(m_ui.LstBelowFloor);
     const QString walls = listText(m_ui.LstWalls);
     const bool allChosen = !ceiling.isEmpty() && !floor.isEmpty() && !walls.isEmpty();
-    RoomRecord &room = state.Rooms[state.CurrentRoom];
+    RoomRecord &room = m_job.Rooms[m_job.CurrentRoom];
     room.DefaultFloor = floor;
     room.DefaultRoof = ceiling;
     room.DefaultOutsideTemp = walls;

@@ -2,6 +2,7 @@
 // The room parameter dialog: what lies above the current room's ceiling, below its floor, and
 // which exposed walls it has. It stands over the worksheet, which stays disabled until OK.
 
+#include "shared/OpenJob.h"
 #include "shared/widgets/FormWindow.h"
 
 #include <QString>
@@ -15,7 +16,8 @@ class RoomParam : public FormWindow {
     Q_OBJECT
 public:
     // The worksheet whose parameter line, Calculate and Room Parameters pairs the dialog writes.
-    explicit RoomParam(FormWindow *worksheet);
+    // OK puts the choices into the current room of `job`.
+    RoomParam(FormWindow *worksheet, OpenJob &job);
 
     QListWidget *aboveCeiling() const { return m_ui.LstAboveCeiling; }
     QListWidget *belowFloor() const { return m_ui.LstBelowFloor; }
@@ -47,6 +49,7 @@ protected:
 
 private:
     FormWindow *m_worksheet;
+    OpenJob &m_job;
     bool m_changed = false; // a selection changed, by the user or by the room display
     // The controls the dialog works with, taken once from the built window (HK_CONTROL).
     struct Controls {

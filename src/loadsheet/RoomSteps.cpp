@@ -35,18 +35,17 @@ bool LoadCalc::filledButNotCalculated() const
 
 void LoadCalc::nextRoom()
 {
-    AppState &state = appState();
     if (m_fields.txtRoomName->text().isEmpty()) {
         showMessage(QStringLiteral("Enter a name for this room"), Buttons::OK, RoomLoadCalculation);
         return;
     }
-    if (filledButNotCalculated() || state.RoomChanged == 1) {
+    if (filledButNotCalculated() || document().roomTyped()) {
         showMessage(CalculateCurrentRoom, Buttons::OK, RoomLoadCalculation);
         return;
     }
-    state.CurrentRoom = static_cast<std::int16_t>(state.CurrentRoom + 1);
-    if (state.CurrentRoom > RoomList::MaxRooms) {
-        state.CurrentRoom = RoomList::MaxRooms;
+    records().CurrentRoom = static_cast<std::int16_t>(records().CurrentRoom + 1);
+    if (records().CurrentRoom > RoomList::MaxRooms) {
+        records().CurrentRoom = RoomList::MaxRooms;
         showMessage(QStringLiteral("Number of rooms is limited to 30"), Buttons::OK,
                     QStringLiteral("Room Load Sizing"));
     }
@@ -56,23 +55,22 @@ void LoadCalc::nextRoom()
 
 void LoadCalc::previousRoom()
 {
-    AppState &state = appState();
-    if (state.RoomChanged == 1 || filledButNotCalculated()) {
+    if (document().roomTyped() || filledButNotCalculated()) {
         showMessage(CalculateCurrentRoom, Buttons::OK, RoomLoadCalculation);
         return;
     }
-    state.CurrentRoom = static_cast<std::int16_t>(state.CurrentRoom - 1);
-    if (state.CurrentRoom >= 1) {
+    records().CurrentRoom = static_cast<std::int16_t>(records().CurrentRoom - 1);
+    if (records().CurrentRoom >= 1) {
         showRoom();
         return;
     }
-    state.CurrentRoom = 1;
+    records().CurrentRoom = 1;
     showMessage(QStringLiteral("This is the first room."), Buttons::OK, QStringLiteral("Previous Room"));
 }
 
 void LoadCalc::toggleRoomList()
 {
-    if (appState().RoomChanged == 1) {
+    if (document().roomTyped()) {
         showMessage(QStringLiteral("Calculate the current room before moving to another room."),
                     Buttons::OK, QStringLiteral("Load Calculation Worksheet"));
         return;
@@ -89,10 +87,9 @@ void LoadCalc::pickRoom(int row)
     QListWidgetItem *item = roomList()->item(row);
     if (!item)
         return;
-    AppState &state = appState();
-    state.CurrentRoom = static_cast<std::int16_t>(item->data(Qt::UserRole).toInt());
+    records().CurrentRoom = static_cast<std::int16_t>(item->data(Qt::UserRole).toInt());
     roomList()->hide();
-    state.RoomChanged = 0;
+    document().setRoomTyped(false);
     showRoom();
 }
 

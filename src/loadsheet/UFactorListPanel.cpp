@@ -17,8 +17,9 @@ namespace hk::loadsheet {
 
 UFactorListPanel::UFactorListPanel(QWidget *parent) : PicturePanel(parent) {}
 
-void UFactorListPanel::takeControls()
+void UFactorListPanel::takeControls(model::JobDocument &document)
 {
+    m_document = &document;
     m_ui = {HK_CONTROL(this, QTableWidget, GridUfactors), HK_CONTROL(this, QLabel, lblSelectUFactor)};
     for (size_t list = 0; list < m_boxes.size(); ++list)
         m_boxes[list] = control<QLineEdit>(this, QLatin1String(uFactorLists()[list].box));
@@ -56,15 +57,14 @@ void UFactorListPanel::pick(int row)
     const QString uFactor = cell ? cell->text().trimmed() : QString();
     if (uFactor.isEmpty())
         return;
-    AppState &state = appState();
     const QString title = m_ui.lblSelectUFactor->text();
     for (size_t list = 0; list < m_boxes.size(); ++list) {
         if (title == QLatin1String(uFactorLists()[list].title)) {
             m_boxes[list]->setText(uFactor);
-            state.ChangeFlags.*(uFactorLists()[list].flag) = QStringLiteral("Yes");
+            m_document->markConditionChanged(uFactorLists()[list].flag);
         }
     }
-    state.RoomChanged = 1;
+    m_document->setRoomTyped(true);
 }
 
 } // namespace hk::loadsheet

@@ -5,6 +5,7 @@
 
 #include "platform/widgets/PicturePanel.h"
 #include "loadsheet/RoomDetailsTable.h"
+#include "model/JobDocument.h"
 
 #include <array>
 
@@ -19,8 +20,9 @@ class UFactorListPanel : public PicturePanel {
 public:
     explicit UFactorListPanel(QWidget *parent = nullptr);
 
-    // Takes its controls once the layout has built them into it.
-    void takeControls();
+    // Takes its controls once the layout has built them into it; it works on the open job of
+    // `document`.
+    void takeControls(model::JobDocument &document);
 
     QTableWidget *grid() const { return m_ui.GridUfactors; }
 
@@ -29,6 +31,7 @@ public slots:
     void highlightBox(QWidget *target);
 
 private:
+    model::JobDocument *m_document = nullptr;
     void showList(int list);
     void pick(int row);
 

@@ -27,11 +27,11 @@ JobDocument::JobDocument(QObject *parent)
 void JobDocument::replaceJob(Job job)
 {
     m_job = std::move(job);
-    m_currentRoom = 1;
+    m_records.CurrentRoom = 1;
     const bool wasUnsaved = isUnsaved();
     m_unsaved = {};
     emit jobReplaced();
-    emit currentRoomChanged(m_currentRoom);
+    emit currentRoomChanged(currentRoom());
     if (wasUnsaved)
         emit unsavedChanged(m_unsaved);
 }
@@ -40,9 +40,9 @@ void JobDocument::setCurrentRoom(int number)
 {
     if (number < 1 || number > Job::MaxRooms)
         throw std::out_of_range("room number outside 1 to 30");
-    if (number == m_currentRoom)
+    if (number == currentRoom())
         return;
-    m_currentRoom = number;
+    m_records.CurrentRoom = static_cast<std::int16_t>(number);
     emit currentRoomChanged(number);
 }
 
@@ -100,6 +100,56 @@ void JobDocument::markSaved()
         return;
     m_unsaved = {};
     emit unsavedChanged(m_unsaved);
+}
+
+void JobDocument::markUnsaved(JobParts parts)
+{
+    if ((m_unsaved | parts) == m_unsaved)
+        return;
+    m_unsaved |= parts;
+    emit unsavedChanged(m_unsaved);
+}
+
+void JobDocument::markSaved(JobParts parts)
+{
+    if (!(m_unsaved & parts))
+        return;
+    m_unsaved &= ~parts;
+    emit unsavedChanged(m_unsaved);
+}
+
+void JobDocument::setStatus(JobStatus status)
+{
+    if (replaced(m_status, status))
+        emit statusChanged(status);
+}
+
+void JobDocument::setRoomTyped(bool typed)
+{
+    if (replaced(m_roomTyped, typed))
+        emit roomTypedChanged(typed);
+}
+
+void JobDocument::setDuctRoomTyped(bool typed)
+{
+    if (replaced(m_ductRoomTyped, typed))
+        emit ductRoomTypedChanged(typed);
+}
+
+void JobDocument::markConditionChanged(DesignCondition condition)
+{
+    if (m_changedConditions.contains(condition))
+        return;
+    m_changedConditions.insert(condition);
+    emit changedConditionsChanged();
+}
+
+void JobDocument::clearChangedConditions()
+{
+    if (m_changedConditions.isEmpty())
+        return;
+    m_changedConditions.clear();
+    emit changedConditionsChanged();
 }
 
 void JobDocument::changed(JobPart part)

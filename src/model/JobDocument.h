@@ -1,9 +1,16 @@
 #pragma once
 // The open job as one document: the job, the room being worked on, and which parts of the job
 // have changed since it was opened or saved. Views read it and edit through it; each edit says
-// what it changed by a signal.
+// what it changed by a signal. The program has one, which the window catalogue gives to the
+// windows that show or edit the open job.
+//
+// The windows and the engine's adapters still work on the job's records (`records()`: header,
+// bid, payback, conditions, the room records and the construction quality, as the job database
+// holds them); the typed `job()` is the form they move to.
 
 #include "model/Job.h"
+#include "shared/ChangedConditions.h"
+#include "shared/OpenJob.h"
 
 #include <QFlags>
 #include <QObject>
@@ -21,14 +28,24 @@ enum class JobPart : unsigned {
 Q_DECLARE_FLAGS(JobParts, JobPart)
 Q_DECLARE_OPERATORS_FOR_FLAGS(JobParts)
 
+// Where the open job stands with the job database.
+enum class JobStatus {
+    None,     // worked on since it was new: its defaults are applied
+    New,      // new: the worksheet it is opened in applies its defaults first
+    Existing, // read from the job database or saved into it
+};
+
 class JobDocument : public QObject {
     Q_OBJECT
 public:
     explicit JobDocument(QObject *parent = nullptr);
 
     const Job &job() const { return m_job; }
-    // The room being worked on, 1 to 30.
-    int currentRoom() const { return m_currentRoom; }
+    // The open job's records, which the windows show and edit and the engine's adapters take.
+    OpenJob &records() { return m_records; }
+    const OpenJob &records() const { return m_records; }
+    // The room being worked on, 1 to 30: the records' current room.
+    int currentRoom() const { return m_records.CurrentRoom; }
     const Room &room(int number) const { return m_job.room(number); }
 
     // What changed since the job was opened or last saved; none for a job as it was read.
@@ -51,6 +68,25 @@ public:
 
     // The job was written whole: nothing is unsaved.
     void markSaved();
+    // Parts changed in the windows' records (the customer window's header boxes), or taken as
+    // they are now.
+    void markUnsaved(JobParts parts);
+    void markSaved(JobParts parts);
+
+    JobStatus status() const { return m_status; }
+    void setStatus(JobStatus status);
+
+    // Whether the current room's numbers were typed in on the load worksheet (its boxes or its
+    // Room Details) since the room was shown or calculated; and the same on the duct worksheet.
+    bool roomTyped() const { return m_roomTyped; }
+    void setRoomTyped(bool typed);
+    bool ductRoomTyped() const { return m_ductRoomTyped; }
+    void setDuctRoomTyped(bool typed);
+
+    // The design conditions changed on the Room Details tabs since they were opened.
+    const ChangedConditions &changedConditions() const { return m_changedConditions; }
+    void markConditionChanged(DesignCondition condition);
+    void clearChangedConditions();
 
 signals:
     void jobReplaced();
@@ -63,13 +99,21 @@ signals:
     void returnsChanged();
     // Whenever the set of unsaved parts changes.
     void unsavedChanged(hk::model::JobParts parts);
+    void statusChanged(hk::model::JobStatus status);
+    void roomTypedChanged(bool typed);
+    void ductRoomTypedChanged(bool typed);
+    void changedConditionsChanged();
 
 private:
     void changed(JobPart part);
 
     Job m_job;
-    int m_currentRoom = 1;
+    OpenJob m_records;
     JobParts m_unsaved;
+    JobStatus m_status = JobStatus::None;
+    bool m_roomTyped = false;
+    bool m_ductRoomTyped = false;
+    ChangedConditions m_changedConditions;
 };
 
 } // namespace hk::model

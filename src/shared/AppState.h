@@ -1,7 +1,8 @@
 #pragma once
-// The one application state: what the program's windows share: the open job (its OpenJob base), the settings in
-// memory, which window is current, the State handed between setup windows, and the services the
-// program installs. Values a routine needs only while it runs are its own locals; tests make a
+// The one application state: what the program's windows share: the settings in memory, which
+// window is current, the State handed between setup windows, and the services the program
+// installs. The open job is not here: it is the one JobDocument (model/JobDocument.h) the window
+// registry keeps and the catalogue gives to the windows. Values a routine needs only while it runs are its own locals; tests make a
 // fresh one with resetAppState().
 //
 // Beside it, each layer keeps what belongs to the process rather than to the program's data, in
@@ -11,14 +12,13 @@
 //    lock it holds on the file, so connections outlive any state, reset or not;
 //  - the measured print fonts (platform/PrintFont.cpp), a cache of what never changes;
 //  - the save's notification (jobstore::jobSaves()), which windows connect to once;
-//  - the window registry (app::windows()), the window activated last (FormWindow.cpp) and the
+//  - the window registry (app::windows()) with the open job's document, the window activated last (FormWindow.cpp) and the
 //    flag that hides a focus put back from the boxes (FieldFocus.cpp), the access-key filter
 //    (AccessKeys.cpp): the windows, the focus and the keys are the application's, one each;
 //  - the number of beeps (Beep.cpp), which tests hear.
 
 #include "platform/DialogLayer.h"
 #include "shared/CompanySettings.h"
-#include "shared/OpenJob.h"
 
 #include <QString>
 #include <QUrl>
@@ -29,9 +29,7 @@ namespace hk {
 
 class PrintService;
 
-// The open job is its base while the windows still share it through here; core routines take
-// it as an OpenJob parameter.
-struct AppState : OpenJob {
+struct AppState {
     // Settings in memory.
     CompanySettings Company;               // CompanySettings
     DuctSizeTables DuctSizes;              // DuctSizeTables

@@ -29,16 +29,4 @@ struct JobConditions {
     bool operator==(const JobConditions &) const = default;
 };
 
-// One "Yes"/"No" flag per design value shown on the Room Details tabs; empty counts as not changed.
-#define HK_CHANGE_FLAGS(X)                                                                         \
-    X(TM) X(TMB) X(TI) X(IW) X(TN) X(A2W) X(AW) X(AWB) X(TR) X(RW) X(TF) X(FW) X(U1) X(U1B) X(U2)   \
-    X(UR) X(UF) X(UFB) X(UFC) X(UD) X(UG) X(FS) X(FL) X(FI) X(DSF) X(DW) X(HW) X(HS) X(CMP) X(ACF)  \
-    X(SF) X(HCFM) X(HYDR)
-
-struct ParameterChangeFlags {
-#define HK_DECLARE_FLAG(name) QString name;
-    HK_CHANGE_FLAGS(HK_DECLARE_FLAG)
-#undef HK_DECLARE_FLAG
-};
-
 } // namespace hk

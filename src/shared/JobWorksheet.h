@@ -37,8 +37,8 @@ public:
 
 // What the customer window tells a worksheet of the job it opens there.
 struct JobOpening {
-    bool newJob = false;          // JobStatus "NEW": the worksheet runs ApplyJobDefaults itself
-    bool customerChanged = false; // CustomerChanged "Changed": the worksheet opens unsaved
+    bool newJob = false;          // a new job: the worksheet runs ApplyJobDefaults itself
+    bool customerChanged = false; // the header typed in unsaved: the worksheet opens unsaved
     QString customerName;         // for its title
     // The open job's saved Projects record while the customer window's job cursor stands on it;
     // null for a job never saved.

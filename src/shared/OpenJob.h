@@ -1,6 +1,7 @@
 #pragma once
-// The job open in the worksheets: its records, its rooms and what of it is unsaved. Core routines
-// that work on the open job take it as a parameter; the windows hand them the application's.
+// The job open in the worksheets as records: its header, bid, payback, conditions, rooms and
+// construction quality, as the job database holds them. The job document (model/JobDocument.h)
+// holds it with what of it is unsaved; core routines that work on it take it as a parameter.
 
 #include "shared/JobConditions.h"
 #include "shared/JobRecords.h"
@@ -18,12 +19,7 @@ struct OpenJob {
     RoomList Rooms;
     std::int16_t CurrentRoom = 1;
     JobConditions Conditions;              // JobConditions
-    ParameterChangeFlags ChangeFlags;      // ParameterChangeFlags
     QString ConstructionQuality;           // "Custom", "Poor", "Normal" or "Best"
-    QString JobStatus;                     // "NEW", "EXISTING" or empty
-    QString CustomerChanged;               // "Changed" or empty
-    std::int16_t RoomChanged = 0;
-    std::int16_t DuctRoomChanged = 0;
 };
 
 } // namespace hk

@@ -21,8 +21,9 @@ AdjustmentPanel::AdjustmentPanel(QWidget *parent) : PicturePanel(parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
 }
 
-void AdjustmentPanel::takeControls()
+void AdjustmentPanel::takeControls(model::JobDocument &document)
 {
+    m_document = &document;
     m_ui = {HK_CONTROL(this, QLabel, lblCalculatedSystemSize),
             HK_CONTROL(this, QLabel, lblDefaultCFM),
             HK_CONTROL(this, QLabel, lblNewCFM),
@@ -80,7 +81,7 @@ void AdjustmentPanel::toggle()
 {
     engine::AdjustmentPanelView panel = view();
     Notices told;
-    engine::ShowAdjustWindow(appState(), panel, told);
+    engine::ShowAdjustWindow(m_document->records(), panel, told);
     showNotices(told);
     showView(panel);
 }
@@ -89,7 +90,7 @@ void AdjustmentPanel::calculate()
 {
     engine::AdjustmentPanelView panel = view();
     Notices told;
-    engine::CalculateAdjustment(appState(), panel, told);
+    engine::CalculateAdjustment(m_document->records(), panel, told);
     showNotices(told);
     showView(panel);
 }

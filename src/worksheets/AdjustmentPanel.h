@@ -6,6 +6,7 @@
 
 #include "platform/widgets/PicturePanel.h"
 #include "engine/AirFlowAdjustment.h"
+#include "model/JobDocument.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,8 +23,9 @@ class AdjustmentPanel : public PicturePanel {
 public:
     explicit AdjustmentPanel(QWidget *parent = nullptr);
 
-    // Takes its controls once the layout has built them into it.
-    void takeControls();
+    // Takes its controls once the layout has built them into it; it works on the open job of
+    // `document`.
+    void takeControls(model::JobDocument &document);
 
     engine::AdjustmentPanelView view() const;
     void showView(const engine::AdjustmentPanelView &view);
@@ -38,6 +40,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    model::JobDocument *m_document = nullptr;
     void calculate();
 
     struct Controls {

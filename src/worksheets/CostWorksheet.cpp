@@ -46,8 +46,8 @@ void CostWorksheet::explainCalculated()
                 Buttons::OK, QStringLiteral("Calculate"));
 }
 
-CostWorksheet::CostWorksheet(WindowName name, const QString &caption, QWidget *parent)
-    : WorksheetShell(name, caption, Lifetime::LoadedWhileUsed, parent)
+CostWorksheet::CostWorksheet(model::JobDocument &document, WindowName name, const QString &caption, QWidget *parent)
+    : WorksheetShell(document, name, caption, Lifetime::LoadedWhileUsed, parent)
 {
 }
 

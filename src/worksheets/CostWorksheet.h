@@ -34,7 +34,7 @@ public:
     QString calculatedResult() const override;
 
 protected:
-    CostWorksheet(WindowName name, const QString &caption, QWidget *parent = nullptr);
+    CostWorksheet(model::JobDocument &document, WindowName name, const QString &caption, QWidget *parent = nullptr);
 
     // Once the controls are built and the shell finished: the editable boxes in tab order and the
     // label that reads the cost placeholder until a table is calculated.

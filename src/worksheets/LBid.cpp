@@ -84,8 +84,8 @@ void setBoxText(QWidget *box, const QString &text)
 
 } // namespace
 
-LBid::LBid(QWidget *parent)
-    : PageWorksheet(WindowName::LBid, QStringLiteral("Hestwick Kelvoran - Prepare Bid"), design(), parent)
+LBid::LBid(model::JobDocument &document, QWidget *parent)
+    : PageWorksheet(document, WindowName::LBid, QStringLiteral("Hestwick Kelvoran - Prepare Bid"), design(), parent)
 {
     m_ui = {HK_CONTROL(client(), QPlainTextEdit, txtIntro),
             HK_CONTROL(client(), QPlainTextEdit, txtBidNotes),
@@ -133,11 +133,11 @@ void LBid::openJob(const JobOpening &opening)
     // A new job keeps what the page shows (the open job's bid is kept in step with it); a stored
     // one shows what it saved. The job's own introduction once it has one; until then the
     // settings' introduction.
-    JobBid values = opening.newJob ? appState().Bid : savedBid(opening.savedJob);
+    JobBid values = opening.newJob ? records().Bid : savedBid(opening.savedJob);
     if (values.BINTRO.trimmed().isEmpty())
         values.BINTRO = note;
     showValues(values);
-    appState().Bid.BIDTITLE = title;
+    records().Bid.BIDTITLE = title;
     showForJob(title + QStringLiteral(" for ") + opening.customerName);
     showForm();
     if (opening.customerChanged)
@@ -205,7 +205,7 @@ void LBid::showValues(const JobBid &values)
 
 void LBid::storeIntoJob()
 {
-    JobBid &job = appState().Bid;
+    JobBid &job = records().Bid;
     for (qsizetype i = 0; i < m_boxes.size(); ++i)
         job.*BidFields[std::size_t(i)].member = boxText(m_boxes[i]);
 }

@@ -18,7 +18,7 @@ namespace hk::worksheets {
 class LBid : public PageWorksheet {
     Q_OBJECT
 public:
-    explicit LBid(QWidget *parent = nullptr);
+    explicit LBid(model::JobDocument &document, QWidget *parent = nullptr);
 
     // OpenedWorksheet: the introduction, the job's saved bid, the letterhead and the title.
     void openJob(const JobOpening &opening) override;

@@ -128,8 +128,8 @@ const ControlTable &coolControls()
 
 } // namespace
 
-LCool::LCool(QWidget *parent)
-    : CostWorksheet(WindowName::LCool, QStringLiteral("Hestwick Kelvoran - Cooling Operating Cost"), parent)
+LCool::LCool(model::JobDocument &document, QWidget *parent)
+    : CostWorksheet(document, WindowName::LCool, QStringLiteral("Hestwick Kelvoran - Cooling Operating Cost"), parent)
 {
     buildControls(client(), coolControls());
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("ImgCalc")});
@@ -186,13 +186,12 @@ void LCool::openJob(const JobOpening &opening)
 {
     bringUpForJob();
     box(B::HeatGain)->setFocus();
-    AppState &state = appState();
     if (opening.newJob)
         applyNewJobDefaults();
     else
-        state.CurrentRoom = 1;
+        records().CurrentRoom = 1;
     engine::CostWorksheetFill<CoolingEntries> fill =
-        engine::coolingFill(state.Conditions, state.Rooms[1].GTHG, opening.newJob);
+        engine::coolingFill(records().Conditions, records().Rooms[1].GTHG, opening.newJob);
     const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatGain,
                                                                engine::CoolingTotalQuestion, engine::CoolingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Cooling Costs for ") + opening.customerName,
@@ -267,7 +266,7 @@ bool LCool::takeValuesIntoJob()
         refuse(read.refusal->message, box(read.refusal->box), QStringLiteral("Save Job"));
         return false;
     }
-    JobConditions &job = appState().Conditions;
+    JobConditions &job = records().Conditions;
     job.SEER = typed.seer;
     job.OPHOURS = typed.hours;
     job.ELECCOST = read.inputs.price;

@@ -15,7 +15,7 @@ namespace hk::worksheets {
 class LCool : public CostWorksheet {
     Q_OBJECT
 public:
-    explicit LCool(QWidget *parent = nullptr);
+    explicit LCool(model::JobDocument &document, QWidget *parent = nullptr);
 
     void ValidateTextFields() override;
     // OpenedWorksheet: the job from the customer window.

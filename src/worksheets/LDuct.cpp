@@ -19,8 +19,8 @@
 
 namespace hk::worksheets {
 
-LDuct::LDuct(QWidget *parent)
-    : WorksheetShell(WindowName::LDuct, QStringLiteral("Hestwick Kelvoran - Branch Duct Sizing"),
+LDuct::LDuct(model::JobDocument &document, QWidget *parent)
+    : WorksheetShell(document, WindowName::LDuct, QStringLiteral("Hestwick Kelvoran - Branch Duct Sizing"),
                      Lifetime::StaysLoaded, parent)
 {
     QWidget *root = client();
@@ -47,7 +47,7 @@ LDuct::LDuct(QWidget *parent)
         m_resultBoxes << edit;
     }
     m_adjustment = control<AdjustmentPanel>(root, QStringLiteral("PixAdjustment"));
-    m_adjustment->takeControls();
+    m_adjustment->takeControls(document);
     finishShell({.saveJob = QStringLiteral("imgSaveDuct"), .calculate = QStringLiteral("imgCalculateDuct")});
     wireRoomCommands();
     // Escape closes the room list, or the adjustment panel as its Cancel does.
@@ -124,7 +124,6 @@ void LDuct::ClearFields()
 
 void LDuct::openJob(const JobOpening &opening)
 {
-    AppState &state = appState();
     setEnabled(true);
     setVisible(true);
     EnableCmdButtons();
@@ -132,9 +131,9 @@ void LDuct::openJob(const JobOpening &opening)
     if (opening.newJob) {
         applyNewJobDefaults();
     } else {
-        state.CurrentRoom = 1;
+        records().CurrentRoom = 1;
         DuctWorksheetView view = captureDuct();
-        engine::ShowDuctRoom(appState(), view);
+        engine::ShowDuctRoom(records(), view);
         showDuct(view);
     }
     m_ui.lblDuctTitle->setText(QStringLiteral("Branch Duct Sizing Calculations for ") + opening.customerName);
@@ -144,7 +143,7 @@ void LDuct::openJob(const JobOpening &opening)
     activateWindow();
     m_ui.txtCurrentRoom->setFocus();
     DuctWorksheetView view = captureDuct();
-    engine::FillDuctRoomList(appState(), view);
+    engine::FillDuctRoomList(records(), view);
     showDuct(view);
     if (opening.customerChanged)
         setJobUnsaved(true);
@@ -155,9 +154,8 @@ void LDuct::openJob(const JobOpening &opening)
 // Each activation shows the current room's CFM per ton by the rule of the room display.
 void LDuct::onWorksheetActivate()
 {
-    const AppState &state = appState();
     DuctWorksheetView view = captureDuct();
-    engine::ShowCfmPerTon(view, state.Rooms[state.CurrentRoom]);
+    engine::ShowCfmPerTon(view, records().Rooms[records().CurrentRoom]);
     showDuct(view);
 }
 

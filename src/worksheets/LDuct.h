@@ -41,7 +41,7 @@ class AdjustmentPanel;
 class LDuct : public WorksheetShell, public OpenedWorksheet, public DuctFields, public PrintedWorksheet {
     Q_OBJECT
 public:
-    explicit LDuct(QWidget *parent = nullptr);
+    explicit LDuct(model::JobDocument &document, QWidget *parent = nullptr);
 
     void setLoadFields(LoadFields *load) { m_load = load; }
     QStringList missingConnections() const override;
@@ -89,7 +89,7 @@ private:
     // Keys in the room's boxes since it was last calculated, shown or cleared, with something typed.
     bool roomTypedNotCalculated() const;
     // New \ Next Room or Previous Room: the room it moved to shown, the focus in its name.
-    void stepRoom(bool (*step)(hk::OpenJob &, DuctWorksheetView &, Notices &));
+    void stepRoom(bool (*step)(model::JobDocument &, DuctWorksheetView &, Notices &));
     void toggleRoomList();
     void pickRoom(QListWidgetItem *item);
     void deleteRoom();

@@ -85,7 +85,7 @@ bool LDuct::eventFilter(QObject *watched, QEvent *event)
     if (isWindowKey(static_cast<QKeyEvent *>(event)))
         return WorksheetShell::eventFilter(watched, event);
     if (type == QEvent::KeyPress)
-        appState().DuctRoomChanged = 1;
+        document().setDuctRoomTyped(true);
     else
         calculatePair()->setPending(engine::calculationOffered(captureDuct(), edit == m_ui.txtCoolingBTUH));
     return WorksheetShell::eventFilter(watched, event);
@@ -139,7 +139,7 @@ bool LDuct::calculate()
 {
     engine::DuctSizingResult result;
     onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
-        result = engine::CalculateDuctRoom(appState(), load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
+        result = engine::CalculateDuctRoom(document(), load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
     });
     takeSizing(result);
     return result.outcome == engine::DuctSizingResult::Outcome::Sized;
@@ -147,7 +147,7 @@ bool LDuct::calculate()
 
 bool LDuct::roomTypedNotCalculated() const
 {
-    return appState().DuctRoomChanged == 1
+    return document().ductRoomTyped()
            && std::any_of(m_inputBoxes.begin(), m_inputBoxes.end(),
                           [](const QLineEdit *box) { return !box->text().trimmed().isEmpty(); });
 }
@@ -169,7 +169,7 @@ void LDuct::applyAdjustment()
     engine::AdjustmentPanelView panel = m_adjustment->view();
     engine::DuctSizingResult result;
     onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
-        result = engine::ApplyNewCfm(appState(), panel, load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
+        result = engine::ApplyNewCfm(document(), panel, load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
     });
     m_adjustment->showView(panel);
     if (result.outcome == engine::DuctSizingResult::Outcome::Sized) {
@@ -180,11 +180,11 @@ void LDuct::applyAdjustment()
     }
 }
 
-void LDuct::stepRoom(bool (*step)(hk::OpenJob &, DuctWorksheetView &, Notices &))
+void LDuct::stepRoom(bool (*step)(model::JobDocument &, DuctWorksheetView &, Notices &))
 {
     DuctWorksheetView view = captureDuct();
     Notices told;
-    const bool moved = step(appState(), view, told);
+    const bool moved = step(document(), view, told);
     showNotices(told);
     if (!moved)
         return;
@@ -195,7 +195,7 @@ void LDuct::stepRoom(bool (*step)(hk::OpenJob &, DuctWorksheetView &, Notices &)
 void LDuct::toggleRoomList()
 {
     Notices told;
-    const bool mayLeave = engine::DuctRoomMayBeLeft(appState(), told);
+    const bool mayLeave = engine::DuctRoomMayBeLeft(document(), told);
     showNotices(told);
     if (!mayLeave)
         return;
@@ -210,7 +210,7 @@ void LDuct::pickRoom(QListWidgetItem *item)
 {
     m_ui.lstDuctRoom->hide();
     DuctWorksheetView view = captureDuct();
-    engine::PickDuctRoom(appState(), view, item->data(Qt::UserRole).toInt());
+    engine::PickDuctRoom(document(), view, item->data(Qt::UserRole).toInt());
     showDuct(view);
 }
 
@@ -219,7 +219,7 @@ void LDuct::deleteRoom()
     if (!roomDeletionConfirmed(m_ui.txtCurrentRoom->text()))
         return;
     onBothWorksheets([this](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
-        engine::DeleteRoom(appState(), load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
+        engine::DeleteRoom(document(), load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
     });
     markJobUnsaved();
 }
@@ -228,7 +228,7 @@ void LDuct::deleteRoom()
 // of the job.
 void LDuct::storeNote()
 {
-    if (engine::StoreDuctNote(appState(), captureDuct()))
+    if (engine::StoreDuctNote(records(), captureDuct()))
         markJobUnsaved();
 }
 

@@ -169,8 +169,8 @@ const ControlTable &heatControls()
 
 } // namespace
 
-LHeat::LHeat(QWidget *parent)
-    : CostWorksheet(WindowName::LHeat, QStringLiteral("Hestwick Kelvoran - Heating Operating Cost"), parent)
+LHeat::LHeat(model::JobDocument &document, QWidget *parent)
+    : CostWorksheet(document, WindowName::LHeat, QStringLiteral("Hestwick Kelvoran - Heating Operating Cost"), parent)
 {
     buildControls(client(), heatControls());
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("imgCalculate")});
@@ -253,16 +253,15 @@ void LHeat::openJob(const JobOpening &opening)
 {
     bringUpForJob();
     focusButtonBar();
-    AppState &state = appState();
     if (opening.newJob) {
         applyNewJobDefaults();
     } else {
-        state.CurrentRoom = 1;
+        records().CurrentRoom = 1;
         if (opening.savedJob)
-            state.Conditions.AW = engine::outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
+            records().Conditions.AW = engine::outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
     }
     engine::CostWorksheetFill<HeatingEntries> fill =
-        engine::heatingFill(state.Conditions, state.Rooms[1].GTHL, opening.newJob);
+        engine::heatingFill(records().Conditions, records().Rooms[1].GTHL, opening.newJob);
     const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatLoss,
                                                                engine::HeatingTotalQuestion, engine::HeatingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
@@ -304,13 +303,12 @@ void LHeat::markRow(int highlightedRow)
 
 bool LHeat::calculate()
 {
-    const AppState &state = appState();
-    const JobConditions &job = state.Conditions;
+    const JobConditions &job = records().Conditions;
     const engine::HeatingJobValues values{.NGOUTPUT = job.NGOUTPUT,
                                   .LPOUTPUT = job.LPOUTPUT,
                                   .OILOUTPUT = job.OILOUTPUT,
                                   .IW = job.IW,
-                                  .GTHL = state.Rooms[1].GTHL};
+                                  .GTHL = records().Rooms[1].GTHL};
     const engine::HeatingCostResult result = engine::calculateHeatingCost(entries(), values);
     if (result.refusal) {
         refuse(result.refusal->message, box(result.refusal->box), QStringLiteral("Calculate"));
@@ -321,7 +319,7 @@ bool LHeat::calculate()
             setTextFitted(m_ui.costs[r][fuel], result.rows[r].costs[fuel]); // whole, however many digits
     markRow(result.highlightedRow);
     // The cost values the table was worked out with are the job's.
-    JobConditions &conditions = appState().Conditions;
+    JobConditions &conditions = records().Conditions;
     const engine::HeatingCostValues &v = result.values;
     conditions.ELECCOST = v.ELECCOST;
     conditions.HEATPUMPCOP = v.HEATPUMPCOP;
@@ -358,7 +356,7 @@ bool LHeat::takeValuesIntoJob()
         return false;
     }
     const engine::HeatingInputs &in = read.inputs;
-    JobConditions &job = appState().Conditions;
+    JobConditions &job = records().Conditions;
     job.HEATBTUH = typed.heatLoss;
     job.DEGREEDAYS = in.DEGREEDAYS;
     job.ELECCOST = in.ELECCOST;

@@ -17,7 +17,7 @@ namespace hk::worksheets {
 class LHeat : public CostWorksheet {
     Q_OBJECT
 public:
-    explicit LHeat(QWidget *parent = nullptr);
+    explicit LHeat(model::JobDocument &document, QWidget *parent = nullptr);
 
     void ValidateTextFields() override;
     // OpenedWorksheet: the job from the customer window.

@@ -113,8 +113,8 @@ JobPayback freshValues()
 
 } // namespace
 
-LPaybak::LPaybak(QWidget *parent)
-    : PageWorksheet(WindowName::LPaybak, QStringLiteral("Hestwick Kelvoran - Payback Analysis"), design(), parent)
+LPaybak::LPaybak(model::JobDocument &document, QWidget *parent)
+    : PageWorksheet(document, WindowName::LPaybak, QStringLiteral("Hestwick Kelvoran - Payback Analysis"), design(), parent)
 {
     m_ui = {HK_CONTROL(client(), QLineEdit, txtStandardName),
             HK_CONTROL(client(), QLineEdit, txtStandardPrice),
@@ -266,7 +266,7 @@ void LPaybak::showValues(const JobPayback &values)
 
 void LPaybak::storeIntoJob()
 {
-    JobPayback &job = appState().Payback;
+    JobPayback &job = records().Payback;
     for (qsizetype i = 0; i < m_inputs.size(); ++i)
         job.*PaybackFields[std::size_t(i)].member = m_inputs[i]->text();
     for (qsizetype i = 0; i < m_results.size(); ++i)

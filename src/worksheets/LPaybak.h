@@ -18,7 +18,7 @@ namespace hk::worksheets {
 class LPaybak : public PageWorksheet {
     Q_OBJECT
 public:
-    explicit LPaybak(QWidget *parent = nullptr);
+    explicit LPaybak(model::JobDocument &document, QWidget *parent = nullptr);
 
     // Public procedures: the completeness test that arms Calculate, and Save Job.
     void OKtoCalculate();

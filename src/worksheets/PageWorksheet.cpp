@@ -11,8 +11,9 @@
 
 namespace hk::worksheets {
 
-PageWorksheet::PageWorksheet(WindowName name, const QString &caption, const PageDesign &design, QWidget *parent)
-    : WorksheetShell(name, caption, Lifetime::LoadedWhileUsed, parent)
+PageWorksheet::PageWorksheet(model::JobDocument &document, WindowName name, const QString &caption,
+                             const PageDesign &design, QWidget *parent)
+    : WorksheetShell(document, name, caption, Lifetime::LoadedWhileUsed, parent)
 {
     buildControls(client(), pageWorksheetControls(design));
     finishShell(design.bar.images);

@@ -22,7 +22,7 @@ public:
 
 protected:
     // Builds the design's controls and finishes the shell.
-    PageWorksheet(WindowName name, const QString &caption, const PageDesign &design, QWidget *parent = nullptr);
+    PageWorksheet(model::JobDocument &document, WindowName name, const QString &caption, const PageDesign &design, QWidget *parent = nullptr);
 
     // The values a freshly loaded page shows.
     virtual void showFreshPage() = 0;

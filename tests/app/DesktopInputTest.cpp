@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 
@@ -215,7 +216,7 @@ TEST_F(DesktopInput, EscapeClosesWhatHasACloseOrCancelButtonOfItsOwn)
         QWidget *part = (this->*c.open)();
         ASSERT_NE(part, nullptr);
         ASSERT_TRUE(part->isVisible()) << shown();
-        const int roomChanged = appState().RoomChanged;
+        const int roomChanged = test::jobDocument().roomTyped();
         const QString roomLoss = text(WindowName::LoadCalc, "lblRoomLoss");
         const bool loadDue = loadSheet()->calculationDue();
         dialogs->clear();
@@ -225,7 +226,7 @@ TEST_F(DesktopInput, EscapeClosesWhatHasACloseOrCancelButtonOfItsOwn)
             EXPECT_FALSE(qobject_cast<FormWindow *>(part)->isLoaded());
         }
         EXPECT_EQ(shown(), "");
-        EXPECT_EQ(appState().RoomChanged, roomChanged);
+        EXPECT_EQ(test::jobDocument().roomTyped(), roomChanged);
         EXPECT_EQ(text(WindowName::LoadCalc, "lblRoomLoss"), roomLoss) << "nothing applied";
         EXPECT_EQ(loadSheet()->calculationDue(), loadDue);
         if (loadSheet()->isVisible()) {
@@ -263,7 +264,7 @@ TEST_F(DesktopInput, KeysThatChangeNoRoomBoxChangeNothingOfTheRoom)
         press(c.key, c.held);
         EXPECT_EQ(box->text() != before, c.changes);
         EXPECT_EQ(loadSheet()->calculationDue(), c.changes);
-        EXPECT_EQ(appState().RoomChanged, c.changes ? 1 : 0);
+        EXPECT_EQ(test::jobDocument().roomTyped(), c.changes ? 1 : 0);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include "support/widgets/OpenDocument.h"
 
 using namespace hk;
 using namespace hk::app;
@@ -338,7 +339,7 @@ TEST_F(MainMenuTest, TheLoadWorksheetWaitsHiddenAndComesAndGoesThroughTheMenu)
     EXPECT_EQ(parameters, static_cast<FormWindow *>(qobject_cast<loadsheet::LoadCalc *>(sheet)->roomParam()));
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_FALSE(parameters->isVisible());
-    EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
+    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
 
     mainMenu->moveTwips(900, 600);
     click("Command1");

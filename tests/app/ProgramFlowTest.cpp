@@ -38,9 +38,11 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <type_traits>
 #include <utility>
 
 #include <cmath>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 
@@ -413,7 +415,7 @@ TEST_F(ProgramFlow, EveryWayOutOfAJobWithUnsavedDataAsksFirst)
         EXPECT_EQ(storedJobs().size(), saved);
         EXPECT_TRUE(mainMenu->isVisible());
         EXPECT_FALSE(customer()->isVisible());
-        EXPECT_TRUE(appState().Rooms[1].isEmptySlot()) << "the job is dropped";
+        EXPECT_TRUE(test::jobRecords().Rooms[1].isEmptySlot()) << "the job is dropped";
     }
 }
 
@@ -435,7 +437,7 @@ TEST_F(ProgramFlow, NewAndOpenSearchAskBeforeTheOpenJobIsLetGo)
         click(customer(), button);
         EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
         EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), QString()) << "started afresh";
-        EXPECT_TRUE(appState().Rooms[1].isEmptySlot());
+        EXPECT_TRUE(test::jobRecords().Rooms[1].isEmptySlot());
         if (std::string(button) == "cmdFindCustomer")
             click(customer(), "cmdCancelFind");
         click(customer(), "cmdFindCustomer");
@@ -468,7 +470,7 @@ TEST_F(ProgramFlow, TheCloseBoxKeepsTheJobWhenItsSaveFails)
     EXPECT_TRUE(sheet()->isVisible()) << boxes();
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_FALSE(saveJobShown());
-    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Kitchen"));
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
 }
 
 // The close box of the cost, payback and bid worksheets asks as well; Yes saves the job, which
@@ -592,7 +594,7 @@ TEST_F(ProgramFlow, DeleteRoomAsksAndNoKeepsTheRoom)
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Delete Room"));
     EXPECT_EQ(dialogs->shown().back().buttons, Buttons::YesNoDefaultNo);
     EXPECT_EQ(differences(before, shownOnSheet()), "");
-    EXPECT_EQ(appState().Rooms[2].S, QStringLiteral("Den"));
+    EXPECT_EQ(test::jobRecords().Rooms[2].S, QStringLiteral("Den"));
     EXPECT_TRUE(saveJobShown()) << "nothing changed";
 
     dialogs->clear();
@@ -600,7 +602,7 @@ TEST_F(ProgramFlow, DeleteRoomAsksAndNoKeepsTheRoom)
     click(sheet(), "cmdDeleteRoom");
     EXPECT_EQ(boxes(), "Delete the room Den?");
     EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Kitchen"));
-    EXPECT_TRUE(appState().Rooms[2].isEmptySlot());
+    EXPECT_TRUE(test::jobRecords().Rooms[2].isEmptySlot());
     EXPECT_FALSE(saveJobShown());
 }
 
@@ -649,7 +651,7 @@ TEST_F(ProgramFlow, ASecondNewJobGetsTheNextNumberAndLeavesTheFirstAlone)
               "Load Calculation Worksheet for Brennan");
     for (const char *name : {"txtRoomName", "txtRoomLength", "lblRoomGain", "lblTotalGain", "lblTotalLoss"})
         EXPECT_EQ(shownOnSheet().value(QLatin1String(name)).toStdString(), "") << name;
-    EXPECT_EQ(appState().Conditions.TR, QStringLiteral("120")) << "the Normal defaults, not the first job's";
+    EXPECT_EQ(test::jobRecords().Conditions.TR, QStringLiteral("120")) << "the Normal defaults, not the first job's";
     EXPECT_TRUE(sheet()->parametersPair()->isPending()) << "no room parameters chosen yet";
     EXPECT_FALSE(sheet()->calculationDue());
     enterRoom(den());
@@ -800,12 +802,12 @@ TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
     EXPECT_TRUE(sheet()->isVisible());
     EXPECT_FALSE(saveJobShown()) << "still unsaved";
     EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
-    EXPECT_EQ(appState().CurrentRoom, 2) << "still on the den";
+    EXPECT_EQ(test::jobRecords().CurrentRoom, 2) << "still on the den";
 
     dialogs->clear();
     click(sheet(), "imgSave");
     EXPECT_EQ(boxes(), "Job 1 has been saved");
-    EXPECT_EQ(appState().Rooms[2].B, QStringLiteral("13"));
+    EXPECT_EQ(test::jobRecords().Rooms[2].B, QStringLiteral("13"));
 }
 
 // A name of blanks is no name, whichever Worksheet button is on the screen.
@@ -904,9 +906,8 @@ TEST_F(ProgramFlow, PrintingAJobFromTheJobListLeavesTheJobInMemoryAsItWas)
     menu(sheet(), "MainMenuBar");
     ASSERT_TRUE(mainMenu->isVisible()) << boxes();
 
-    const AppState &state = appState();
-    const RoomList roomsBefore = state.Rooms;
-    const std::int16_t currentRoomBefore = state.CurrentRoom;
+    const RoomList roomsBefore = test::jobRecords().Rooms;
+    const std::int16_t currentRoomBefore = test::jobRecords().CurrentRoom;
 
     click(mainMenu.get(), "Command7");
     FormWindow *withList = app::windows().loaded(WindowName::LPrint);
@@ -922,9 +923,9 @@ TEST_F(ProgramFlow, PrintingAJobFromTheJobListLeavesTheJobInMemoryAsItWas)
 
     for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
         for (const RoomRecord::MemberInfo &member : RoomRecord::members())
-            EXPECT_EQ(state.Rooms[slot].*member.member, roomsBefore[slot].*member.member)
+            EXPECT_EQ(test::jobRecords().Rooms[slot].*member.member, roomsBefore[slot].*member.member)
                 << "room " << slot << " " << member.name;
-    EXPECT_EQ(state.CurrentRoom, currentRoomBefore);
+    EXPECT_EQ(test::jobRecords().CurrentRoom, currentRoomBefore);
     click(withList, "Command1");
     EXPECT_TRUE(mainMenu->isEnabled());
     appState().Printers = nullptr;
@@ -1137,7 +1138,7 @@ TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
     EXPECT_FALSE(duct()->isVisible());
     EXPECT_FALSE(sheet()->isVisible());
     EXPECT_FALSE(customer()->isVisible());
-    EXPECT_TRUE(appState().Rooms[1].isEmptySlot());
+    EXPECT_TRUE(test::jobRecords().Rooms[1].isEmptySlot());
     EXPECT_EQ(ductText("txtCurrentRoom"), "");
 }
 
@@ -1157,7 +1158,7 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
 
     reopenOnDuct(QStringLiteral("Lind"));
     ASSERT_TRUE(duct()->isEnabled());
-    EXPECT_EQ(appState().CurrentRoom, 1);
+    EXPECT_EQ(test::jobRecords().CurrentRoom, 1);
     EXPECT_EQ(ductText("txtCurrentRoom"), "Den");
     EXPECT_EQ(ductText("txtRoomCFM"), "200");
     EXPECT_EQ(ductText("txtAirHandlerCFM"), "250");
@@ -1173,7 +1174,7 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_FALSE(duct()->isVisible());
     EXPECT_TRUE(duct()->isLoaded());
-    EXPECT_TRUE(appState().Rooms[1].isEmptySlot());
+    EXPECT_TRUE(test::jobRecords().Rooms[1].isEmptySlot());
 }
 
 // Yes to the unsaved-data question keeps a room typed on the duct worksheet and not calculated:
@@ -1292,8 +1293,8 @@ TEST_F(DuctFlow, ARoomsAirFlowFollowsTheLoadRoomDetailsGaveIt)
     click(duct(), "cmdNextRoom");
     enterDuctRoom("Hall", "10", "4", "8", "1500");
     ASSERT_EQ(ductText("txtRoomCFM"), "50");
-    const QString kitchenCFM = appState().Rooms[1].ROOMCFM;
-    ASSERT_EQ(kitchenCFM, airFlowAt400(appState().Rooms[1].BTU));
+    const QString kitchenCFM = test::jobRecords().Rooms[1].ROOMCFM;
+    ASSERT_EQ(kitchenCFM, airFlowAt400(test::jobRecords().Rooms[1].BTU));
 
     // A hotter summer for every room, from the kitchen's Room Details.
     dialogs->answerNext(answer::No);
@@ -1302,7 +1303,7 @@ TEST_F(DuctFlow, ARoomsAirFlowFollowsTheLoadRoomDetailsGaveIt)
     for (int step = 0; step < 3 && find<QLineEdit>(sheet(), "txtRoomName")->text() != QLatin1String("Kitchen"); ++step)
         click(sheet(), "cmdPreviousRoom");
     ASSERT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "Kitchen");
-    const QString kitchenLoad = appState().Rooms[1].BTU;
+    const QString kitchenLoad = test::jobRecords().Rooms[1].BTU;
     const auto changeSummer = [this](const char *degrees) {
         click(sheet(), "cmdDesignConditions");
         find<QTabWidget>(sheet(), "SSTabConditions")->setCurrentIndex(0);
@@ -1314,7 +1315,7 @@ TEST_F(DuctFlow, ARoomsAirFlowFollowsTheLoadRoomDetailsGaveIt)
     click(sheet(), "cmdApplyToAll");
     ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
     EXPECT_EQ(dialogs->shown()[0].title, "Recalculate All Rooms");
-    const RoomList &rooms = appState().Rooms;
+    const RoomList &rooms = test::jobRecords().Rooms;
     ASSERT_NE(rooms[1].BTU, kitchenLoad);
 
     dialogs->answerNext(answer::No);
@@ -1539,7 +1540,7 @@ TEST_F(CostFlow, ACoolingCostSavedBeforeTheLoadChangedAsksForTheNewTotal)
     click(sheet(), "imgSave");
     // The job total as whole BTUH; room records keep it with thousands separators.
     const auto wholeTotal = [] {
-        return QString::number(qRound(QString(appState().Rooms[1].GTHG).remove(',').toDouble()));
+        return QString::number(qRound(QString(test::jobRecords().Rooms[1].GTHG).remove(',').toDouble()));
     };
     const QString firstTotal = wholeTotal();
     ASSERT_NE(firstTotal, "0");
@@ -2119,6 +2120,52 @@ TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
     }
     click(withList, "Command1");
     appState().Printers = nullptr;
+}
+
+
+// The open job's document follows the windows: a customer box typed in leaves the header unsaved,
+// a calculated room the rooms, and a save nothing.
+TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
+{
+    model::JobDocument &document = jobDocument();
+    openLoadCalculation();
+    EXPECT_FALSE(document.isUnsaved());
+    type(customer(), "txtCustomername", QStringLiteral("Lindqvist"));
+    EXPECT_EQ(document.unsaved(), model::JobParts(model::JobPart::Header));
+    EXPECT_EQ(document.records().Header.CustomerName, QStringLiteral("Lindqvist"));
+    click(customer(), "optnNormal");
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isVisible());
+    EXPECT_EQ(document.status(), model::JobStatus::New);
+
+    typeRoom(kitchen());
+    EXPECT_TRUE(document.roomTyped());
+    click(sheet(), "ImgCalc");
+    EXPECT_FALSE(document.roomTyped());
+    EXPECT_EQ(document.status(), model::JobStatus::None);
+    EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Rooms));
+    EXPECT_EQ(document.records().Rooms[1].S, QStringLiteral("Kitchen"));
+
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_FALSE(document.isUnsaved());
+    EXPECT_EQ(document.status(), model::JobStatus::Existing);
+    EXPECT_EQ(document.records().Header.JobNumber, QStringLiteral("1"));
+}
+
+// The application state carries the settings and the services; the job is the document's, one
+// for the program, and a new start has a new one.
+TEST_F(ProgramFlow, TheOpenJobIsTheDocumentsNotTheApplicationStates)
+{
+    static_assert(!std::is_base_of_v<OpenJob, AppState>);
+    startNewJob(QStringLiteral("Novak"), QStringLiteral("8 Elm Row"), "optnNormal");
+    enterRoom(kitchen());
+    EXPECT_EQ(jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
+    EXPECT_EQ(&sheet()->document(), &jobDocument());
+    restartProgram();
+    EXPECT_TRUE(jobRecords().Rooms[1].S.isEmpty());
+    EXPECT_FALSE(jobDocument().isUnsaved());
 }
 
 } // namespace hk::test

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 
@@ -57,10 +58,10 @@ TEST_F(ResidentialLoadCalculation, ANewJobOpensOnTheWorksheetWithTheDefaultsOfIt
     EXPECT_FALSE(customer->isVisible());
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(sheet->isEnabled());
-    EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
-    EXPECT_EQ(appState().ConstructionQuality, QStringLiteral("Best"));
-    EXPECT_EQ(appState().Conditions.TR, QStringLiteral("110")); // attic temperature, "Best" column
-    EXPECT_EQ(appState().Rooms[1].TR, QStringLiteral("110"));
+    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
+    EXPECT_EQ(test::jobRecords().ConstructionQuality, QStringLiteral("Best"));
+    EXPECT_EQ(test::jobRecords().Conditions.TR, QStringLiteral("110")); // attic temperature, "Best" column
+    EXPECT_EQ(test::jobRecords().Rooms[1].TR, QStringLiteral("110"));
     EXPECT_EQ(find<QLabel>(sheet, "lbLloadCalcTitle")->text(), QStringLiteral("Load Calculation Worksheet for Lund"));
     EXPECT_TRUE(sheet->parametersPair()->isPending());
     EXPECT_EQ(dialogs->shown().size(), 1);

@@ -73,7 +73,7 @@ protected:
     // The panel's commands as the window runs them, showing what they tell.
     void showAdjust() { dialogs->telling(ShowAdjustWindow, openJob, panel); }
     void calculateAdjustment() { dialogs->telling(CalculateAdjustment, openJob, panel); }
-    DuctSizingResult applyNewCfm() { return dialogs->telling(ApplyNewCfm, openJob, panel, load, duct, tables, options, designData()); }
+    DuctSizingResult applyNewCfm() { return dialogs->telling(ApplyNewCfm, document, panel, load, duct, tables, options, designData()); }
     // Opens the panel, types the installed size and calculates.
     void calculate(const QString &installed)
     {
@@ -193,7 +193,7 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     EXPECT_EQ(duct.txtDefaultCFM, c.newCFM);
     EXPECT_EQ(duct.lblDefaultAirHandlerCFM, AdjustedCfmCaption);
     EXPECT_TRUE(duct.lblDefaultAirHandlerCFMRed);
-    EXPECT_EQ(openJob.DuctRoomChanged, 0);
+    EXPECT_FALSE(document.ductRoomTyped());
 
     // The next room display shows the new CFM per ton as the setup's.
     ShowDuctRoom(openJob, duct);

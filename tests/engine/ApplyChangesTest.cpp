@@ -70,17 +70,17 @@ protected:
 };
 
 struct FlaggedCase {
-    QString ParameterChangeFlags::*flag;
+    DesignCondition flag;
     std::set<std::string> expected;
 } const FlaggedCases[] = {
-    {&ParameterChangeFlags::FW, {"FW", "FW2", "FW4"}},
-    {&ParameterChangeFlags::TF, {"TF", "TF2", "TF4"}},
-    {&ParameterChangeFlags::UFB, {"UFB"}},
-    {&ParameterChangeFlags::UFC, {"UFC"}},
-    {&ParameterChangeFlags::UR, {"UR"}},
-    {&ParameterChangeFlags::TMB, {"TMB"}},
-    {&ParameterChangeFlags::HCFM, {"HCFM"}},
-    {&ParameterChangeFlags::HYDR, {"HYDR"}},
+    {DesignCondition::FW, {"FW", "FW2", "FW4"}},
+    {DesignCondition::TF, {"TF", "TF2", "TF4"}},
+    {DesignCondition::UFB, {"UFB"}},
+    {DesignCondition::UFC, {"UFC"}},
+    {DesignCondition::UR, {"UR"}},
+    {DesignCondition::TMB, {"TMB"}},
+    {DesignCondition::HCFM, {"HCFM"}},
+    {DesignCondition::HYDR, {"HYDR"}},
 };
 void PrintTo(const FlaggedCase &c, std::ostream *os)
 {
@@ -92,30 +92,29 @@ class FlaggedValue : public ApplyAll, public ::testing::WithParamInterface<Flagg
 TEST_P(FlaggedValue, AndItsGroupAloneAreCopied)
 {
     const FlaggedCase &c = GetParam();
-    openJob.ChangeFlags.*c.flag = "Yes";
-    ApplyChangesToAllRooms(openJob, load);
+    document.markConditionChanged(c.flag);
+    ApplyChangesToAllRooms(document, load);
     EXPECT_EQ(applied(), c.expected) << *c.expected.begin();
-    EXPECT_EQ(openJob.ChangeFlags.*c.flag, "Yes");
+    EXPECT_TRUE(document.changedConditions().contains(c.flag));
 }
 INSTANTIATE_TEST_SUITE_P(ApplyAll, FlaggedValue, ::testing::ValuesIn(FlaggedCases));
 
-TEST_F(ApplyAll, NothingIsCopiedUnlessAFlagIsExactlyYes)
+TEST_F(ApplyAll, NothingIsCopiedUnlessAConditionWasChanged)
 {
-    openJob.ChangeFlags.TM = "No";
-    openJob.ChangeFlags.TI = "yes";
-    openJob.ChangeFlags.IW = "";
-    ApplyChangesToAllRooms(openJob, load);
+    document.markConditionChanged(DesignCondition::TM);
+    document.clearChangedConditions();
+    ApplyChangesToAllRooms(document, load);
     EXPECT_TRUE(applied().empty());
 }
 
 TEST_F(ApplyAll, AnEmptiedBoxIsCopiedAndASecondCallCopiesAgain)
 {
-    openJob.ChangeFlags.SF = "Yes";
+    document.markConditionChanged(DesignCondition::SF);
     load.txtSpaceShadingFactor.clear();
-    ApplyChangesToAllRooms(openJob, load);
+    ApplyChangesToAllRooms(document, load);
     EXPECT_EQ(applied(), std::set<std::string>{"SF"});
     room(9).SF = "0.8";
-    ApplyChangesToAllRooms(openJob, load);
+    ApplyChangesToAllRooms(document, load);
     EXPECT_EQ(room(9).SF, QString());
 }
 
@@ -151,12 +150,12 @@ protected:
         for (int slot = 1; slot <= 3; ++slot) {
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot * 4);
             openJob.CurrentRoom = static_cast<std::int16_t>(slot);
-            ASSERT_EQ(dialogs->telling(CalculateRoom, openJob, load, duct), CalculateOutcome::Calculated);
-            ASSERT_TRUE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData()));
+            ASSERT_EQ(dialogs->telling(CalculateRoom, document, load, duct), CalculateOutcome::Calculated);
+            ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
         }
         setMembers(room(4), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "1500"}});
         openJob.CurrentRoom = 4;
-        ASSERT_TRUE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData()));
+        ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
         // Shown on the load worksheet, the hall took over the choices of the room before it.
         ShowRoom(openJob, load);
         ASSERT_EQ(room(4).DefaultFloor, room(3).DefaultFloor);
@@ -164,13 +163,13 @@ protected:
         before = rooms();
     }
     // The design value changed on Room Details and applied to all rooms.
-    int applyToAll(QString LoadWorksheetView::*box, QString ParameterChangeFlags::*flag, const char *text)
+    int applyToAll(QString LoadWorksheetView::*box, DesignCondition flag, const char *text)
     {
         load.*box = QLatin1String(text);
-        openJob.ChangeFlags.*flag = QStringLiteral("Yes");
-        ApplyChangesToAllRooms(openJob, load);
-        return dialogs->telling(RecalculateAllRooms, openJob, load, duct, tables, options, designData(),
-                                openJob.ChangeFlags.HCFM == QLatin1String("Yes"));
+        document.markConditionChanged(flag);
+        ApplyChangesToAllRooms(document, load);
+        return dialogs->telling(RecalculateAllRooms, document, load, duct, tables, options, designData(),
+                                document.changedConditions().contains(DesignCondition::HCFM));
     }
     // What Calculate on the load worksheet gives each of the first three rooms as they stand now,
     // and sizing on the duct worksheet the hall.
@@ -183,8 +182,8 @@ protected:
         for (std::int16_t slot = 1; slot <= 4; ++slot) {
             openJob.CurrentRoom = slot;
             if (slot < 4)
-                dialogs->telling(CalculateRoom, openJob, freshLoad, freshDuct);
-            dialogs->telling(SizeDucts, openJob, freshLoad, freshDuct, tables, options, designData());
+                dialogs->telling(CalculateRoom, document, freshLoad, freshDuct);
+            dialogs->telling(SizeDucts, document, freshLoad, freshDuct, tables, options, designData());
         }
         RoomList fresh = rooms();
         openJob.Rooms = now;
@@ -196,7 +195,7 @@ protected:
 
 TEST_F(RecalculatingAll, EachRoomsAirFlowAndSizesFollowItsNewLoad)
 {
-    ASSERT_EQ(applyToAll(&LoadWorksheetView::txtOutsideSummer, &ParameterChangeFlags::TM, "105"), 0);
+    ASSERT_EQ(applyToAll(&LoadWorksheetView::txtOutsideSummer, DesignCondition::TM, "105"), 0);
     const RoomList fresh = calculatedOneByOne();
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(slot);
@@ -221,7 +220,7 @@ TEST_F(RecalculatingAll, EachRoomsAirFlowAndSizesFollowItsNewLoad)
 
 TEST_F(RecalculatingAll, AChangeThatLeavesTheCoolingLoadsLeavesTheDuctsAlone)
 {
-    ASSERT_EQ(applyToAll(&LoadWorksheetView::txtInsideWinter, &ParameterChangeFlags::IW, "65"), 0);
+    ASSERT_EQ(applyToAll(&LoadWorksheetView::txtInsideWinter, DesignCondition::IW, "65"), 0);
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
         EXPECT_EQ(room(slot).BTU, before[slot].BTU) << slot;
         for (const char *name : DuctMembers)
@@ -232,7 +231,7 @@ TEST_F(RecalculatingAll, AChangeThatLeavesTheCoolingLoadsLeavesTheDuctsAlone)
 
 TEST_F(RecalculatingAll, ANewAirHandlerCfmPerTonSizesEveryRoomTheHallToo)
 {
-    ASSERT_EQ(applyToAll(&LoadWorksheetView::txtAirHandlerCFM, &ParameterChangeFlags::HCFM, "450"), 0);
+    ASSERT_EQ(applyToAll(&LoadWorksheetView::txtAirHandlerCFM, DesignCondition::HCFM, "450"), 0);
     for (int slot = 1; slot <= 3; ++slot)
         EXPECT_EQ(room(slot).ROOMCFM, airFlow(450, room(slot).BTU)) << slot;
     EXPECT_EQ(room(4).BTU, "1500");
@@ -243,10 +242,10 @@ TEST_F(RecalculatingAll, TheFirstRoomThatCannotBeSizedIsNamed)
 {
     room(4).BTU = QStringLiteral("15OO");
     // Not sized for a change of the loads: the hall's typed load is its own.
-    EXPECT_EQ(applyToAll(&LoadWorksheetView::txtOutsideSummer, &ParameterChangeFlags::TM, "105"), 0);
+    EXPECT_EQ(applyToAll(&LoadWorksheetView::txtOutsideSummer, DesignCondition::TM, "105"), 0);
     EXPECT_TRUE(dialogs->shown().isEmpty());
     // A new CFM per ton sizes it.
-    EXPECT_EQ(applyToAll(&LoadWorksheetView::txtAirHandlerCFM, &ParameterChangeFlags::HCFM, "450"), 4);
+    EXPECT_EQ(applyToAll(&LoadWorksheetView::txtAirHandlerCFM, DesignCondition::HCFM, "450"), 4);
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->shown()[0].title, "Duct Sizing");
 }

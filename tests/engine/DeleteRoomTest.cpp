@@ -24,15 +24,15 @@ protected:
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot);
             room(slot).ROOMNOTE = QStringLiteral("note %1").arg(slot);
             openJob.CurrentRoom = static_cast<std::int16_t>(slot);
-            ASSERT_EQ(dialogs->telling(CalculateRoom, openJob, load, duct), CalculateOutcome::Calculated);
-            ASSERT_TRUE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData()));
+            ASSERT_EQ(dialogs->telling(CalculateRoom, document, load, duct), CalculateOutcome::Calculated);
+            ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
         }
     }
     void remove(int slot)
     {
         openJob.CurrentRoom = static_cast<std::int16_t>(slot);
-        openJob.RoomChanged = 1;
-        dialogs->telling(DeleteRoom, openJob, load, duct, tables, options, designData());
+        document.setRoomTyped(true);
+        dialogs->telling(DeleteRoom, document, load, duct, tables, options, designData());
     }
     // The totals a job of exactly these rooms has when calculated afresh.
     QStringList freshTotals(const QStringList &names)
@@ -48,7 +48,7 @@ protected:
         openJob.Rooms = fresh;
         for (int slot = 1; slot <= names.size(); ++slot) {
             openJob.CurrentRoom = static_cast<std::int16_t>(slot);
-            dialogs->telling(CalculateRoom, openJob, freshLoad, freshDuct);
+            dialogs->telling(CalculateRoom, document, freshLoad, freshDuct);
         }
         openJob.Rooms = kept;
         return {freshLoad.lblTotalGain, freshLoad.lblTotalLoss, freshLoad.LblTotalTons,
@@ -82,7 +82,7 @@ TEST_F(Deletion, TheRoomsAfterMoveUpAndTheFollowingRoomIsRecalculated)
     EXPECT_TRUE(room(5).S.isEmpty()); // what slot 6 held
     EXPECT_EQ(room(30).S, "na");
     EXPECT_EQ(openJob.CurrentRoom, 3);
-    EXPECT_EQ(openJob.RoomChanged, 0);
+    EXPECT_FALSE(document.roomTyped());
     EXPECT_EQ(load.txtRoomName, "Room 4");
     EXPECT_EQ(duct.txtCurrentRoom, "Room 4");
     EXPECT_EQ(load.lstRoom.size(), 4);
@@ -202,7 +202,7 @@ TEST_F(Deletion, ARoomOfTheDuctWorksheetAloneKeepsItsTypedLoad)
     job(2);
     setMembers(room(3), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "1500"}, {"HCFM", "400"}});
     openJob.CurrentRoom = 3;
-    ASSERT_TRUE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData()));
+    ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
     ShowRoom(openJob, load);
     ASSERT_EQ(room(3).DefaultFloor, room(2).DefaultFloor);
     remove(2);

@@ -51,9 +51,9 @@ TEST_F(DuctRoomCommands, CalculateRefusesABoxThatIsNotANumberAndStoresNothing)
         showRoom(1);
         type("Study", "14", "11", "8", "9000");
         duct.*c.box = QStringLiteral("1.2.3");
-        openJob.DuctRoomChanged = 1;
+        document.setDuctRoomTyped(true);
         dialogs->clear();
-        const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, openJob, load, duct, tables, options, designData());
+        const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, document, load, duct, tables, options, designData());
         EXPECT_EQ(result.outcome, DuctSizingResult::Outcome::Refused);
         ASSERT_NE(result.badBox, nullptr);
         EXPECT_STREQ(result.badBox->name, c.name);
@@ -64,7 +64,7 @@ TEST_F(DuctRoomCommands, CalculateRefusesABoxThatIsNotANumberAndStoresNothing)
         EXPECT_EQ(room(1).A, "12");
         EXPECT_EQ(room(1).BTU, "6000");
         EXPECT_EQ(room(1).ROOMCFM, QString());
-        EXPECT_EQ(openJob.DuctRoomChanged, 1);
+        EXPECT_TRUE(document.ductRoomTyped());
     }
     // The first of several is named; blanks, separators and exponents read as numbers.
     type("Study", "1..4", " ", "8", "x");
@@ -78,8 +78,8 @@ TEST_F(DuctRoomCommands, CalculateStoresTheInputsAsTypedAndSizesTheRoom)
     namedRoom(1, "Den", "6000");
     showRoom(1);
     type("Den ", "14", "11.5", "8", "9000");
-    openJob.DuctRoomChanged = 1;
-    const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, openJob, load, duct, tables, options, designData());
+    document.setDuctRoomTyped(true);
+    const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, document, load, duct, tables, options, designData());
     EXPECT_EQ(result.outcome, DuctSizingResult::Outcome::Sized);
     EXPECT_EQ(room(1).S, "Den ");
     EXPECT_EQ(room(1).B, "11.5");
@@ -91,16 +91,16 @@ TEST_F(DuctRoomCommands, CalculateStoresTheInputsAsTypedAndSizesTheRoom)
     EXPECT_EQ(duct.txtRoomCFM, "300");
     EXPECT_EQ(duct.txtNumberofRuns, "2");
     EXPECT_EQ(duct.lstDuctRoom, (QList<ListEntry>{{"Den ", 1}}));
-    EXPECT_EQ(openJob.DuctRoomChanged, 0);
+    EXPECT_FALSE(document.ductRoomTyped());
 
     // Blanks pass the check but cannot be sized: the engine says so and the room stays due.
     type("Den", "14", "  ", "8", "9000");
-    openJob.DuctRoomChanged = 1;
+    document.setDuctRoomTyped(true);
     dialogs->clear();
-    EXPECT_EQ(dialogs->telling(CalculateDuctRoom, openJob, load, duct, tables, options, designData()).outcome, DuctSizingResult::Outcome::NotSized);
+    EXPECT_EQ(dialogs->telling(CalculateDuctRoom, document, load, duct, tables, options, designData()).outcome, DuctSizingResult::Outcome::NotSized);
     EXPECT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(room(1).ROOMCFM, "300");
-    EXPECT_EQ(openJob.DuctRoomChanged, 1);
+    EXPECT_TRUE(document.ductRoomTyped());
 }
 
 TEST_F(DuctRoomCommands, CalculateIsOfferedOnceAllFiveInputsHoldTextAndExplainedOtherwise)
@@ -153,18 +153,18 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
     for (const auto &r : refusals) {
         SCOPED_TRACE(r.notice);
         type(r.name, r.length, "10", "8", r.btu);
-        openJob.DuctRoomChanged = static_cast<std::int16_t>(r.changed);
+        document.setDuctRoomTyped(r.changed);
         dialogs->clear();
-        EXPECT_FALSE(dialogs->telling(NextDuctRoom, openJob, duct));
+        EXPECT_FALSE(dialogs->telling(NextDuctRoom, document, duct));
         EXPECT_EQ(dialogs->lastText(), r.notice);
         EXPECT_EQ(dialogs->shown().back().title, "Branch Duct Sizing");
         EXPECT_EQ(openJob.CurrentRoom, 1);
     }
 
-    openJob.DuctRoomChanged = 0;
+    document.setDuctRoomTyped(false);
     showRoom(1);
     dialogs->clear();
-    ASSERT_TRUE(dialogs->telling(NextDuctRoom, openJob, duct));
+    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document, duct));
     EXPECT_EQ(openJob.CurrentRoom, 2);
     EXPECT_EQ(duct.txtCurrentRoom, "Hall");
     EXPECT_EQ(duct.txtCoolingBTUH, "1800");
@@ -172,7 +172,7 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
 
     // From the last named room to an empty slot: blank but for its CFM per ton and note.
     duct.txtNotes = QStringLiteral("left over");
-    ASSERT_TRUE(dialogs->telling(NextDuctRoom, openJob, duct));
+    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document, duct));
     EXPECT_EQ(openJob.CurrentRoom, 3);
     EXPECT_EQ(duct.txtDefaultCFM, "450");
     EXPECT_EQ(duct.txtNotes, QString());
@@ -185,7 +185,7 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
     for (int slot = 3; slot <= 30; ++slot)
         namedRoom(slot, qPrintable(QStringLiteral("Room %1").arg(slot)), "1200");
     showRoom(30);
-    ASSERT_TRUE(dialogs->telling(NextDuctRoom, openJob, duct));
+    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document, duct));
     EXPECT_EQ(dialogs->lastText(), "Number of rooms is limited to 30");
     EXPECT_EQ(openJob.CurrentRoom, 30);
     EXPECT_EQ(duct.txtCurrentRoom, "Room 30");
@@ -196,21 +196,21 @@ TEST_F(DuctRoomCommands, PreviousRoomAndTheListRefuseAChangedRoomAndStopAtTheFir
     namedRoom(1, "Den", "6000");
     namedRoom(2, "Hall", "1800");
     showRoom(2);
-    openJob.DuctRoomChanged = 1;
-    EXPECT_FALSE(dialogs->telling(PreviousDuctRoom, openJob, duct));
-    EXPECT_FALSE(dialogs->telling(DuctRoomMayBeLeft, openJob));
+    document.setDuctRoomTyped(true);
+    EXPECT_FALSE(dialogs->telling(PreviousDuctRoom, document, duct));
+    EXPECT_FALSE(dialogs->telling(DuctRoomMayBeLeft, document));
     EXPECT_EQ(dialogs->shown().size(), 2);
     EXPECT_EQ(dialogs->lastText(), "Please calculate the current room");
     EXPECT_EQ(openJob.CurrentRoom, 2);
 
-    openJob.DuctRoomChanged = 0;
+    document.setDuctRoomTyped(false);
     dialogs->clear();
-    EXPECT_TRUE(dialogs->telling(DuctRoomMayBeLeft, openJob));
-    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, openJob, duct));
+    EXPECT_TRUE(dialogs->telling(DuctRoomMayBeLeft, document));
+    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, document, duct));
     EXPECT_EQ(duct.txtCurrentRoom, "Den");
     EXPECT_TRUE(dialogs->shown().isEmpty());
     type("Changed", "1", "1", "1", "1"); // Previous shows the room again over what was typed
-    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, openJob, duct));
+    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, document, duct));
     EXPECT_EQ(dialogs->lastText(), "This is the first room entry");
     EXPECT_EQ(dialogs->shown().back().title, "Branch Duct Sizing");
     EXPECT_EQ(openJob.CurrentRoom, 1);
@@ -218,10 +218,10 @@ TEST_F(DuctRoomCommands, PreviousRoomAndTheListRefuseAChangedRoomAndStopAtTheFir
 
     // A pick drops what was typed.
     type("Changed", "1", "1", "1", "1");
-    openJob.DuctRoomChanged = 1;
-    PickDuctRoom(openJob, duct, 2);
+    document.setDuctRoomTyped(true);
+    PickDuctRoom(document, duct, 2);
     EXPECT_EQ(openJob.CurrentRoom, 2);
-    EXPECT_EQ(openJob.DuctRoomChanged, 0);
+    EXPECT_FALSE(document.ductRoomTyped());
     EXPECT_EQ(duct.txtCurrentRoom, "Hall");
     EXPECT_EQ(room(1).S, "Den");
 }

@@ -117,7 +117,7 @@ protected:
     bool size(int slot)
     {
         openJob.CurrentRoom = static_cast<std::int16_t>(slot);
-        return dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData());
+        return dialogs->telling(SizeDucts, document, load, duct, tables, options, designData());
     }
 };
 
@@ -154,7 +154,7 @@ TEST_F(SizingRooms, SeveralRoomsAddUpToTheJobTotalInEverySlot)
     room(7).ROOMCFM = "100";     // left from earlier work: still counted
     for (int slot = 1; slot <= 3; ++slot)
         ASSERT_TRUE(size(slot));
-    openJob.DuctRoomChanged = 1;
+    document.setDuctRoomTyped(true);
     ASSERT_TRUE(size(2));
 
     const DuctSizeTables &t = tables;
@@ -175,7 +175,7 @@ TEST_F(SizingRooms, SeveralRoomsAddUpToTheJobTotalInEverySlot)
     EXPECT_EQ(duct.lblMultipleReturnTitle, "Multiple Returns (Less than 1000 CFM each)");
     EXPECT_EQ(duct.txtCurrentRoom, "Kitchen");
     EXPECT_EQ(duct.txtAirHandlerCFM, "1401");
-    EXPECT_EQ(openJob.DuctRoomChanged, 0);
+    EXPECT_FALSE(document.ductRoomTyped());
     EXPECT_EQ(duct.lstDuctRoom.size(), 3);
 }
 

@@ -7,6 +7,7 @@
 #include "settings/DesignData.h"
 #include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
+#include "model/JobDocument.h"
 #include "shared/OpenJob.h"
 #include "support/ScriptedDialogs.h"
 
@@ -114,12 +115,12 @@ inline void calculableRoom(RoomRecord &room, const QString &name, int size)
 
 // Calculates the rooms of the slots `rooms` in turn, as Calculate on the load worksheet does; each must
 // calculate (call under ASSERT_NO_FATAL_FAILURE).
-inline void calculateRooms(OpenJob &openJob, LoadWorksheetView &view, DuctWorksheetView &duct, std::initializer_list<std::int16_t> rooms)
+inline void calculateRooms(model::JobDocument &document, LoadWorksheetView &view, DuctWorksheetView &duct, std::initializer_list<std::int16_t> rooms)
 {
     for (std::int16_t slot : rooms) {
-        openJob.CurrentRoom = slot;
+        document.records().CurrentRoom = slot;
         Notices told;
-        ASSERT_EQ(engine::CalculateRoom(openJob, view, duct, told), engine::CalculateOutcome::Calculated) << "room " << slot;
+        ASSERT_EQ(engine::CalculateRoom(document, view, duct, told), engine::CalculateOutcome::Calculated) << "room " << slot;
     }
 }
 
@@ -159,7 +160,9 @@ protected:
     // The design-data database of the program folder a test chose.
     static QString designData() { return settings::designDataPath(appState().ProgramFolder); }
 
-    OpenJob openJob;
+    // The open job: its records, and what of it is unsaved.
+    model::JobDocument document;
+    OpenJob &openJob = document.records();
     DuctSizeTables tables;
 
     std::unique_ptr<ScriptedDialogs> dialogs;

@@ -374,7 +374,7 @@ protected:
             const QStringList totalsBefore = shownTotals();
             dialogs->clear();
             openJob.CurrentRoom = static_cast<std::int16_t>(slot);
-            const CalculateOutcome outcome = dialogs->telling(CalculateRoom, openJob, load, duct);
+            const CalculateOutcome outcome = dialogs->telling(CalculateRoom, document, load, duct);
             const int current = openJob.CurrentRoom;
             ++seen[outcomeName(outcome)];
             if (outcome == CalculateOutcome::Stopped) {
@@ -413,7 +413,7 @@ protected:
         stepName += " " + std::to_string(openJob.CurrentRoom);
         const RoomList before = rooms();
         dialogs->clear();
-        const bool sized = dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData());
+        const bool sized = dialogs->telling(SizeDucts, document, load, duct, tables, options, designData());
         const int current = openJob.CurrentRoom;
         ++seen[sized ? "sized" : "not sized"];
         if (sized) {
@@ -472,7 +472,7 @@ protected:
         const RoomList before = rooms();
         dialogs->clear();
         reportedMembers.clear();
-        dialogs->telling(DeleteRoom, openJob, load, duct, tables, options, designData());
+        dialogs->telling(DeleteRoom, document, load, duct, tables, options, designData());
         ++seen["deleted"];
         const int current = openJob.CurrentRoom;
         // The rooms moved up one slot; only the room calculated again may have new results, and
@@ -498,13 +498,13 @@ protected:
     void applyChanges()
     {
         stepName = "ApplyChangesToAllRooms";
-        openJob.ChangeFlags = {};
+        document.clearChangedConditions();
         const int changes = uniform(0, 4);
         for (int k = 0; k < changes; ++k) {
 #define HK_MAYBE_FLAG(name)                                                                        \
     if (chance(3))                                                                                 \
-        openJob.ChangeFlags.name = QStringLiteral("Yes");
-            HK_CHANGE_FLAGS(HK_MAYBE_FLAG)
+        document.markConditionChanged(DesignCondition::name);
+            HK_DESIGN_CONDITIONS(HK_MAYBE_FLAG)
 #undef HK_MAYBE_FLAG
         }
 #define HK_BOX_VALUE(member, box) load.box = chance(70) ? openJob.Rooms[1].member : randomText();
@@ -512,7 +512,7 @@ protected:
 #undef HK_BOX_VALUE
         const RoomList before = rooms();
         dialogs->clear();
-        ApplyChangesToAllRooms(openJob, load);
+        ApplyChangesToAllRooms(document, load);
         ++seen["changes applied"];
         if (!dialogs->shown().isEmpty())
             ADD_FAILURE() << where() << ": applying changes showed " << dialogs->lastText().toStdString();

@@ -251,7 +251,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
         duct.txtDefaultCFM.clear();
         options = c.options;
         openJob.CurrentRoom = 1;
-        ASSERT_TRUE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData())) << dialogs->lastText().toStdString();
+        ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData())) << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
     }
 
@@ -259,7 +259,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     options = {false, false, true, false};
     duct.txtDefaultCFM.clear();
     const QString before = room(1).ROOMCFM;
-    EXPECT_FALSE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData()));
+    EXPECT_FALSE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
     EXPECT_EQ(room(1).ROOMCFM, before);
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
 
@@ -269,7 +269,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     duct.txtDefaultCFM.clear();
     dialogs->clear();
     setMembers(room(1), {{"BTU", "24000"}});
-    EXPECT_FALSE(dialogs->telling(SizeDucts, openJob, load, duct, tables, options, designData()));
+    EXPECT_FALSE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
     EXPECT_EQ(room(1).ROOMCFM, before);
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
@@ -287,12 +287,12 @@ TEST_F(DefaultsFromDatabase, ADesignHandedToSeveralRoomsReadsTheDatabaseOnce)
         setMembers(room(slot), {{"S", "Room"}, {"BTU", "12000"}, {"A", "10"}, {"B", "10"}, {"H", "8"}});
     duct.txtDefaultCFM.clear();
     openJob.CurrentRoom = 1;
-    ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign, openJob, load, duct, design));
+    ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign, document, load, duct, design));
     QFile::remove(folder.designDatabase());
     for (std::int16_t slot : {2, 3}) {
         duct.txtDefaultCFM.clear();
         openJob.CurrentRoom = slot;
-        ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign, openJob, load, duct, design)) << slot;
+        ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign, document, load, duct, design)) << slot;
         EXPECT_EQ(room(slot).ROOMCFM, "300") << slot;
     }
     EXPECT_TRUE(dialogs->shown().isEmpty());

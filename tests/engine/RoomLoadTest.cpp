@@ -45,7 +45,7 @@ protected:
     CalculateOutcome calculate(int slot)
     {
         openJob.CurrentRoom = static_cast<std::int16_t>(slot);
-        return dialogs->telling(CalculateRoom, openJob, load, duct);
+        return dialogs->telling(CalculateRoom, document, load, duct);
     }
     void putWorkedRoom(int slot, const WorkedRoom &worked) { setMembers(room(slot), worked.members); }
 };
@@ -57,8 +57,8 @@ TEST_P(WorkedRoomLoad, GivesTheReferenceTexts)
     const WorkedRoom &worked = GetParam();
     SCOPED_TRACE(worked.label);
     putWorkedRoom(1, worked);
-    openJob.RoomChanged = 1;
-    openJob.JobStatus = QStringLiteral("NEW");
+    document.setRoomTyped(true);
+    document.setStatus(model::JobStatus::New);
 
     const CalculateOutcome outcome = calculate(1);
 
@@ -67,8 +67,8 @@ TEST_P(WorkedRoomLoad, GivesTheReferenceTexts)
         for (const char *name : ResultNames)
             EXPECT_EQ(member(room(1), name), QString()) << name;
         EXPECT_EQ(load.lblRoomGain, QString());
-        EXPECT_EQ(openJob.RoomChanged, 1);
-        EXPECT_EQ(openJob.JobStatus, QStringLiteral("NEW"));
+        EXPECT_TRUE(document.roomTyped());
+        EXPECT_EQ(document.status(), model::JobStatus::New);
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->lastText(), loadStopText(worked.stop));
         return;
@@ -85,8 +85,8 @@ TEST_P(WorkedRoomLoad, GivesTheReferenceTexts)
     const auto shown = detailLabels(load);
     for (size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i], QString::fromUtf8(worked.details[i])) << "detail label " << i;
-    EXPECT_EQ(openJob.RoomChanged, 0);
-    EXPECT_EQ(openJob.JobStatus, QString());
+    EXPECT_FALSE(document.roomTyped());
+    EXPECT_EQ(document.status(), model::JobStatus::None);
     EXPECT_EQ(load.lstRoom, (QList<ListEntry>{{room(1).S, 1}}));
 }
 INSTANTIATE_TEST_SUITE_P(RoomLoad, WorkedRoomLoad, ::testing::ValuesIn(kWorkedRooms));
@@ -253,7 +253,7 @@ TEST_P(UnreadableValue, IsReportedAndNothingIsStored)
     const RoomList before = rooms();
     const QString totalBefore = load.lblTotalGain;
     setMembers(room(2), c.members);
-    openJob.RoomChanged = 1;
+    document.setRoomTyped(true);
 
     EXPECT_EQ(calculate(2), CalculateOutcome::Stopped);
 
@@ -265,7 +265,7 @@ TEST_P(UnreadableValue, IsReportedAndNothingIsStored)
         EXPECT_EQ(member(room(2), name), member(before[2], name)) << name;
     EXPECT_EQ(room(5).GTHG, before[5].GTHG);
     EXPECT_EQ(load.lblTotalGain, totalBefore);
-    EXPECT_EQ(openJob.RoomChanged, 1);
+    EXPECT_TRUE(document.roomTyped());
 }
 INSTANTIATE_TEST_SUITE_P(RoomLoad, UnreadableValue, ::testing::ValuesIn(UnreadableCases));
 

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <vector>
+#include "support/widgets/OpenDocument.h"
 
 using namespace hk;
 using namespace hk::jobs;
@@ -62,26 +63,25 @@ protected:
 TEST_F(CustomerJob, PickingARowOpensThatJobWithItsRoomsAndValues)
 {
     openJob(QStringLiteral("s"), 0);
-    AppState &state = appState();
     EXPECT_FALSE(window->inSearchMode());
     EXPECT_FALSE(list()->isVisible());
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QStringLiteral("Smith"));
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("11"));
     EXPECT_EQ(text(QStringLiteral("txtCity")), QStringLiteral("Dover"));
-    EXPECT_EQ(state.Header.City, QStringLiteral("Dover"));
+    EXPECT_EQ(test::jobRecords().Header.City, QStringLiteral("Dover"));
     // The note box gives its lines back with LF; the job keeps its CR LF.
-    EXPECT_EQ(state.Header.Note, QStringLiteral("Two storey\r\nbasement"));
-    EXPECT_EQ(state.Header.JobNumber, QStringLiteral("11"));
+    EXPECT_EQ(test::jobRecords().Header.Note, QStringLiteral("Two storey\r\nbasement"));
+    EXPECT_EQ(test::jobRecords().Header.JobNumber, QStringLiteral("11"));
     EXPECT_TRUE(box(QStringLiteral("txtJobNumber"))->isReadOnly());
 
-    EXPECT_EQ(state.Rooms[1].S, QStringLiteral("Kitchen"));
-    EXPECT_EQ(state.Rooms[1].GTHG, QStringLiteral("24000"));
-    EXPECT_EQ(state.Rooms[1].ROOMRETURNCFM, QStringLiteral("120"));
-    EXPECT_EQ(state.Rooms[3].S, QString());
-    EXPECT_EQ(state.CurrentRoom, 4);
-    EXPECT_EQ(state.Conditions.TM, QStringLiteral("95"));
-    EXPECT_EQ(state.Conditions.TR2, QStringLiteral("0"));
-    EXPECT_FLOAT_EQ(state.Conditions.ELECCOST, 0.12f);
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
+    EXPECT_EQ(test::jobRecords().Rooms[1].GTHG, QStringLiteral("24000"));
+    EXPECT_EQ(test::jobRecords().Rooms[1].ROOMRETURNCFM, QStringLiteral("120"));
+    EXPECT_EQ(test::jobRecords().Rooms[3].S, QString());
+    EXPECT_EQ(test::jobRecords().CurrentRoom, 4);
+    EXPECT_EQ(test::jobRecords().Conditions.TM, QStringLiteral("95"));
+    EXPECT_EQ(test::jobRecords().Conditions.TR2, QStringLiteral("0"));
+    EXPECT_FLOAT_EQ(test::jobRecords().Conditions.ELECCOST, 0.12f);
 
     EXPECT_TRUE(option(QStringLiteral("optnBest"))->isChecked());
     EXPECT_TRUE(option(QStringLiteral("optnBest"))->isEnabled());
@@ -91,8 +91,8 @@ TEST_F(CustomerJob, PickingARowOpensThatJobWithItsRoomsAndValues)
     EXPECT_EQ(labelColour("LblPayback"), Black);
     EXPECT_EQ(labelColour("LblHeat"), LightGrey);
     EXPECT_TRUE(button(QStringLiteral("cmdCloseCustomerWindow"))->isHidden());
-    EXPECT_EQ(state.JobStatus, QStringLiteral("EXISTING"));
-    EXPECT_TRUE(state.CustomerChanged.isEmpty());
+    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::Existing);
+    EXPECT_FALSE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
 }
 
@@ -101,7 +101,7 @@ TEST_F(CustomerJob, NamesThatDifferOnlyInCaseOpenEachByItsOwnRow)
     openJob(QStringLiteral("s"), 1);
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QStringLiteral("smith"));
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("12"));
-    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Attic"));
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Attic"));
     // An unknown stored quality shows "Normal" with no option to choose.
     EXPECT_TRUE(option(QStringLiteral("optnNormal"))->isChecked());
     for (const char *name : {"optnCustom", "optnNormal", "optnPoor", "optnBest"})
@@ -164,17 +164,17 @@ TEST_F(CustomerJob, WorksheetOpensAStoredJobOnTheLoadWorksheet)
     ASSERT_NE(opening->savedJob, nullptr);
     EXPECT_EQ(opening->savedJob->text(QStringLiteral("JobNumber")), QStringLiteral("11"));
     EXPECT_FALSE(button(QStringLiteral("cmdCloseCustomerWindow"))->isHidden());
-    EXPECT_EQ(appState().JobStatus, QStringLiteral("EXISTING"));
+    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::Existing);
 }
 
 TEST_F(CustomerJob, EditedCustomerDataMarksTheWorksheetUnsaved)
 {
     openJob(QStringLiteral("Smith"));
     QTest::keyClick(box(QStringLiteral("txtAddress2")), Qt::Key_Delete);
-    EXPECT_TRUE(appState().CustomerChanged.isEmpty());
+    EXPECT_FALSE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
     type(QStringLiteral("txtAddress2"), QStringLiteral("x"));
-    EXPECT_EQ(appState().CustomerChanged, QStringLiteral("Changed"));
-    EXPECT_EQ(appState().Header.Address2, QStringLiteral("x"));
+    EXPECT_TRUE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
+    EXPECT_EQ(test::jobRecords().Header.Address2, QStringLiteral("x"));
     appState().CurrentForm = QStringLiteral("LDuct");
     calls.clear();
     click(QStringLiteral("ImgGotoWorksheet"));
@@ -191,7 +191,7 @@ TEST_F(CustomerJob, GoingToTheMainMenuDropsTheJob)
     click(QStringLiteral("cmdCancel"));
     EXPECT_EQ(calls, (QStringList{"main menu in front", "room worksheets hidden", "unload others"}));
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(appState().Rooms[1].S, QString());
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QString());
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
     EXPECT_FALSE(window->dataFind().hasCurrent());
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
@@ -225,13 +225,12 @@ TEST_F(CustomerJob, NewStartsAnEmptyJobOfNormalQuality)
     openJob(QStringLiteral("Smith"));
     calls.clear();
     click(QStringLiteral("cmdNewJob"));
-    AppState &state = appState();
-    EXPECT_EQ(state.JobStatus, QStringLiteral("NEW"));
+    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
     EXPECT_EQ(calls, QStringList{QStringLiteral("room worksheets cleared")});
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QString());
     EXPECT_EQ(text(QStringLiteral("txtJobDate")), num::shortDate(QDate::currentDate()));
-    EXPECT_EQ(state.Rooms[1].S, QString());
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QString());
     EXPECT_TRUE(option(QStringLiteral("optnNormal"))->isChecked());
     for (const char *name : {"optnCustom", "optnNormal", "optnPoor", "optnBest"})
         EXPECT_TRUE(option(QLatin1StringView(name))->isEnabled()) << name;
@@ -279,7 +278,7 @@ TEST_F(CustomerJob, TheCloseBoxEmptiesTheWindowForItsNextShow)
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(calls, (QStringList{"main menu shown", "room worksheets cleared"}));
-    EXPECT_EQ(appState().Rooms[1].S, QString());
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QString());
     showFrom(QStringLiteral("LoadCalc"));
     EXPECT_EQ(window->widthTwips(), 6300);
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
@@ -337,16 +336,16 @@ TEST_F(CustomerJob, ANewJobOpensWithTheChosenQualityOnEveryWorksheet)
         type(QStringLiteral("txtCustomername"), QStringLiteral("Ames"));
         EXPECT_TRUE(button(QStringLiteral("cmdCloseCustomerWindow"))->isHidden()); // the job can be opened
         // Every character after the first is typed with the job ready to open.
-        EXPECT_EQ(appState().CustomerChanged, QStringLiteral("Changed"));
+        EXPECT_TRUE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
         click(QStringLiteral("optnBest"));
-        appState().ConstructionQuality = QStringLiteral("Normal");
+        test::jobRecords().ConstructionQuality = QStringLiteral("Normal");
         calls.clear();
         opening.reset();
         click(QStringLiteral("ImgGotoWorksheet"));
-        EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
-        EXPECT_EQ(appState().ConstructionQuality, QStringLiteral("Best"));
-        EXPECT_EQ(appState().Header.CustomerName, QStringLiteral("Ames"));
-        EXPECT_EQ(appState().Header.OptnButton, QStringLiteral("Best"));
+        EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
+        EXPECT_EQ(test::jobRecords().ConstructionQuality, QStringLiteral("Best"));
+        EXPECT_EQ(test::jobRecords().Header.CustomerName, QStringLiteral("Ames"));
+        EXPECT_EQ(test::jobRecords().Header.OptnButton, QStringLiteral("Best"));
         EXPECT_EQ(calls, QStringList{QStringLiteral("open ") + QLatin1StringView(form)});
         ASSERT_TRUE(opening);
         EXPECT_TRUE(opening->newJob);
@@ -372,8 +371,8 @@ TEST_F(CustomerJob, TabRunsDownTheBoxesThenTheJobDateTheJobNumberAndTheButtons)
                            "txtPhone1", "txtPhone2", "txtfax", "txtEmail", "txtNote", "txtJobDate",
                            "txtJobNumber"}));
     EXPECT_TRUE(order.mid(13).contains(QStringLiteral("cmdFindCustomer")));
-    EXPECT_EQ(appState().Header.Note, QStringLiteral("Two storey\r\nbasement")); // Tab typed nothing into it
-    EXPECT_TRUE(appState().CustomerChanged.isEmpty());
+    EXPECT_EQ(test::jobRecords().Header.Note, QStringLiteral("Two storey\r\nbasement")); // Tab typed nothing into it
+    EXPECT_FALSE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
 }
 
 // A stored job's real phone numbers and its job date are read whole in their boxes, whatever

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 #include <vector>
+#include "support/widgets/OpenDocument.h"
 
 using namespace hk;
 using namespace hk::jobs;
@@ -145,7 +146,6 @@ protected:
 TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
 {
     test::RandomText r(Seed);
-    AppState &state = appState();
     for (int search = 0; search < Searches; ++search) {
         const jobstore::SearchFieldInfo &info = jobstore::searchFields()[static_cast<size_t>(r.below(4))];
         const QString typed = typedFor(r, info.field);
@@ -209,12 +209,12 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
         const StoredJob &job = *listed[static_cast<size_t>(row)];
         clickListCell(row, info.listsCustomerName ? r.below(2) : 0);
         ASSERT_FALSE(window->inSearchMode()) << fixture.dialogs->lastText().toStdString();
-        EXPECT_EQ(state.Header.JobNumber, QString::number(job.number));
+        EXPECT_EQ(test::jobRecords().Header.JobNumber, QString::number(job.number));
         EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QString::number(job.number));
-        EXPECT_EQ(state.Header.CustomerName.toStdString(), job.name.textOr(QString()).toStdString());
-        EXPECT_EQ(state.Header.Address1.toStdString(), job.address.textOr(QString()).toStdString());
-        EXPECT_EQ(state.Header.Phone1.toStdString(), job.phone.textOr(QString()).toStdString());
-        EXPECT_EQ(state.Header.Note.toStdString(), job.note.toStdString());
+        EXPECT_EQ(test::jobRecords().Header.CustomerName.toStdString(), job.name.textOr(QString()).toStdString());
+        EXPECT_EQ(test::jobRecords().Header.Address1.toStdString(), job.address.textOr(QString()).toStdString());
+        EXPECT_EQ(test::jobRecords().Header.Phone1.toStdString(), job.phone.textOr(QString()).toStdString());
+        EXPECT_EQ(test::jobRecords().Header.Note.toStdString(), job.note.toStdString());
         ASSERT_TRUE(window->dataFind().hasCurrent());
         EXPECT_EQ(window->dataFind().current().value(QStringLiteral("JobNumber")).integer(), job.number);
         if (HasFailure())

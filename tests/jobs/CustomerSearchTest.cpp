@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include "support/widgets/OpenDocument.h"
 
 using namespace hk;
 using namespace hk::jobs;
@@ -130,7 +131,7 @@ TEST_F(CustomerSearch, AListOfThousandsShowsEachRowItsOwnJobAndPicksIt)
     clickListCell(2002, 1);
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("3998"));
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QStringLiteral("Lee 3998"));
-    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Kitchen"));
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty()) << fixture.dialogs->lastText().toStdString();
 }
 
@@ -230,11 +231,11 @@ TEST_F(CustomerSearch, OneCriterionAtATimeAndNoQueryOutsideASearch)
 
 TEST_F(CustomerSearch, OpenSearchEmptiesTheWindowAndTheJob)
 {
-    appState().Rooms[1].S = QStringLiteral("Kitchen");
+    test::jobRecords().Rooms[1].S = QStringLiteral("Kitchen");
     box(QStringLiteral("txtCity"))->setText(QStringLiteral("Dover"));
     click(QStringLiteral("cmdFindCustomer"));
-    EXPECT_EQ(appState().JobStatus, QStringLiteral("EXISTING"));
-    EXPECT_EQ(appState().Rooms[1].S, QString());
+    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::Existing);
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QString());
     EXPECT_EQ(text(QStringLiteral("txtCity")), QString());
     EXPECT_TRUE(window->inSearchMode());
     EXPECT_FALSE(widget(QStringLiteral("Pix2"))->isVisible());
@@ -262,7 +263,7 @@ TEST_F(CustomerSearch, CancelFindLeavesTheWindowReadyForANewJob)
     EXPECT_TRUE(button(QStringLiteral("cmdNewJob"))->isHidden());
     EXPECT_TRUE(box(QStringLiteral("txtCustomername"))->hasFocus());
     EXPECT_FALSE(window->dataFind().hasRecordSource());
-    EXPECT_EQ(appState().JobStatus, QStringLiteral("EXISTING"));
+    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::Existing);
 }
 
 TEST_F(CustomerSearch, AJobDatabaseThatCannotBeOpenedIsReportedAndFindsNothing)

@@ -9,12 +9,14 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 
 void CustomerWindowTest::SetUp()
 {
-    window = std::make_unique<jobs::LCustInfo>();
+    test::startJobDocument();
+    window = std::make_unique<jobs::LCustInfo>(test::jobDocument());
     window->setWindowPlaces(&places);
     jobs::LCustInfo *customer = window.get();
     QObject::connect(customer, &jobs::LCustInfo::mainMenuShowRequested,

@@ -1,6 +1,7 @@
 #pragma once
 // A job database in a temporary data folder and an open job to save into it.
 
+#include "model/JobDocument.h"
 #include "platform/Database.h"
 #include "jobstore/SaveData.h"
 #include "shared/OpenJob.h"
@@ -55,12 +56,14 @@ protected:
     // SaveData of the test's job from `form` into `jobDatabase`, telling the scripted boxes.
     jobstore::SaveResult save(const jobstore::SaveRequest &request = {})
     {
-        return jobstore::SaveData(openJob, {jobDatabase, form}, request, dialogs->tell());
+        return jobstore::SaveData(document, {jobDatabase, form}, request, dialogs->tell());
     }
 
     JobDataFolder data;
     std::unique_ptr<ScriptedDialogs> dialogs;
-    OpenJob openJob;
+    // The open job: its records, and what of it is unsaved.
+    model::JobDocument document;
+    OpenJob &openJob = document.records();
     QString form = QStringLiteral("LoadCalc");
     QString jobDatabase = data.jobDatabasePath();
 };

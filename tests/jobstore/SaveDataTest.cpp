@@ -61,8 +61,8 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
     // Memory: the job's number and date, the saved state, the room that was shown.
     EXPECT_EQ(openJob.Header.JobNumber, "25");
     EXPECT_EQ(openJob.Header.JobDate, num::shortDate(QDate::currentDate()));
-    EXPECT_EQ(openJob.JobStatus, "EXISTING");
-    EXPECT_TRUE(openJob.CustomerChanged.isEmpty());
+    EXPECT_EQ(document.status(), model::JobStatus::Existing);
+    EXPECT_FALSE(document.unsaved().testFlag(model::JobPart::Header));
     EXPECT_EQ(openJob.CurrentRoom, 2);
     EXPECT_EQ(openJob.Header.LoadDone, "Y");
     EXPECT_EQ(openJob.Header.Saved, "Yes");
@@ -241,8 +241,8 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     QObject::connect(&jobSaves(), &JobSaves::saved, &listener, [&](const SaveResult &) { ++heard; });
 
     form = "LCool";
-    openJob.JobStatus = "";
-    openJob.CustomerChanged = "Changed";
+    document.setStatus(model::JobStatus::None);
+    document.markUnsaved(model::JobPart::Header);
     openJob.Rooms[1].A = "99";
     openJob.Rooms[7].B.clear(); // would read "0" if saved
     const SaveResult result = save();
@@ -254,8 +254,8 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     EXPECT_TRUE(dialogs->shown()[0].text.startsWith("Error saving data:  3")) << dialogs->shown()[0].text.toStdString();
     EXPECT_EQ(dialogs->shown()[0].title, "Save Data");
     EXPECT_EQ(dialogs->shown()[1].text, "The job has not been saved.");
-    EXPECT_EQ(openJob.JobStatus, "");
-    EXPECT_EQ(openJob.CustomerChanged, "Changed");
+    EXPECT_EQ(document.status(), model::JobStatus::None);
+    EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Header));
     EXPECT_TRUE(openJob.Rooms[7].B.isEmpty());
     EXPECT_TRUE(data.record(25)["CoolDone"].isNull());
     EXPECT_EQ(storedRooms(25)[0].A, "13");

@@ -56,9 +56,9 @@ void changeEveryRoom(OpenJob &state)
 }
 
 // The child's job saved from `form` into the job database of the data folder given first.
-SaveResult saveInChild(OpenJob &job, const QString &form, const QStringList &arguments, const Tell &tell)
+SaveResult saveInChild(model::JobDocument &document, const QString &form, const QStringList &arguments, const Tell &tell)
 {
-    return SaveData(job, {jobDatabasePath(arguments.value(0)), form}, {}, tell);
+    return SaveData(document, {jobDatabasePath(arguments.value(0)), form}, {}, tell);
 }
 
 // Child: job 25 reopened with every room changed and saved again; with a row count given second,
@@ -66,14 +66,15 @@ SaveResult saveInChild(OpenJob &job, const QString &form, const QStringList &arg
 int saveChangedJob(const QStringList &arguments)
 {
     test::ScriptedDialogs dialogs;
-    OpenJob job;
+    model::JobDocument document;
+    OpenJob &job = document.records();
     test::fillOpenJob(job);
     job.Header.JobNumber = QStringLiteral("25");
     changeEveryRoom(job);
     g_stopAfterRows = arguments.value(1).toInt();
     if (g_stopAfterRows > 0)
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
-    return saveInChild(job, QStringLiteral("LHeat"), arguments, dialogs.tell()).saved ? 0 : 1;
+    return saveInChild(document, QStringLiteral("LHeat"), arguments, dialogs.tell()).saved ? 0 : 1;
 }
 const test::ChildRoutineName SaveChangedJob("save-changed-job", &saveChangedJob);
 
@@ -81,9 +82,10 @@ const test::ChildRoutineName SaveChangedJob("save-changed-job", &saveChangedJob)
 int saveNewJob(const QStringList &arguments)
 {
     test::ScriptedDialogs dialogs;
-    OpenJob job;
+    model::JobDocument document;
+    OpenJob &job = document.records();
     test::fillOpenJob(job);
-    return saveInChild(job, QStringLiteral("LoadCalc"), arguments, dialogs.tell()).jobNumber;
+    return saveInChild(document, QStringLiteral("LoadCalc"), arguments, dialogs.tell()).jobNumber;
 }
 const test::ChildRoutineName SaveNewJob("save-new-job", &saveNewJob);
 

@@ -56,11 +56,12 @@ struct TypedJob {
     bool loadTotalShown = false;
 
     // The job as the user leaves it in memory before a save, room 3 shown.
-    void putInto(AppState &state) const
+    void putInto(OpenJob &state) const
     {
-        std::tie(state.Header, state.Conditions, state.Bid, state.Payback, state.Rooms, state.CurrentForm) =
-            std::tie(header, conditions, bid, payback, rooms, form);
+        std::tie(state.Header, state.Conditions, state.Bid, state.Payback, state.Rooms) =
+            std::tie(header, conditions, bid, payback, rooms);
         state.CurrentRoom = 3;
+        appState().CurrentForm = form;
     }
 };
 
@@ -193,7 +194,7 @@ protected:
     jobstore::SaveResult save(bool loadTotalShown)
     {
         fixture.dialogs->clear();
-        const jobstore::SaveResult result = test::saveOpenJob({loadTotalShown}, fixture.dialogs->tell());
+        const jobstore::SaveResult result = test::saveOpenJob(document, {loadTotalShown}, fixture.dialogs->tell());
         EXPECT_TRUE(result.saved) << fixture.dialogs->lastText().toStdString();
         return result;
     }
@@ -209,7 +210,7 @@ protected:
     // A value one to three units over its column's limit in a named room; the save must refuse it.
     void checkOversizeIsRefused(test::RandomText &r, const TypedJob &job)
     {
-        AppState &state = appState();
+        OpenJob &state = openJob;
         const int slot = 1 + r.below(30);
         static const char *const limited[] = {"S", "DefaultFloor", "DefaultRoof", "DefaultOutsideTemp", "A", "GTTONS",
                                               "DUCTCFM", "MULTIPLERETURNCFM", "WN", "HCFM"};
@@ -227,7 +228,7 @@ protected:
         const QByteArray before = fileBytes();
         fixture.dialogs->clear();
 
-        EXPECT_FALSE(test::saveOpenJob({}, fixture.dialogs->tell()).saved) << column;
+        EXPECT_FALSE(test::saveOpenJob(document, {}, fixture.dialogs->tell()).saved) << column;
         const QString what = member == &RoomRecord::S                    ? QStringLiteral("The room name")
                              : member == &RoomRecord::DefaultFloor       ? QStringLiteral("The below-floor choice")
                              : member == &RoomRecord::DefaultRoof        ? QStringLiteral("The above-ceiling choice")
@@ -253,6 +254,8 @@ protected:
     }
 
     test::JobDatabaseFixture fixture;
+    model::JobDocument document;
+    OpenJob &openJob = document.records();
 };
 
 } // namespace
@@ -260,7 +263,7 @@ protected:
 TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
 {
     test::RandomText r(Seed);
-    AppState &state = appState();
+    OpenJob &state = openJob;
     const QString today = num::shortDate(QDate::currentDate());
 
     for (int iteration = 0; iteration < Jobs; ++iteration) {
@@ -306,7 +309,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
             expectedRooms[slot] = withSubstitutes(job.rooms[slot]);
         for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
             EXPECT_EQ(roomDifferences(state.Rooms[slot], expectedRooms[slot]).join("; ").toStdString(), "") << "slot " << slot;
-        const AppState saved = state;
+        const OpenJob saved = state;
 
         // Reopened as a pick does: the record into JobHeader and JobConditions, the rooms.
         jobstore::JobCursor cursor;

@@ -5,6 +5,7 @@
 #include "loadsheet/CalculatedValues.h"
 
 #include <QScrollBar>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
@@ -58,9 +59,9 @@ void storeLivingResults(RoomRecord &room)
 
 TEST_F(CalculatedValuesTest, AWorkedRoomShowsEveryValueRoundedAndTheStructureTotals)
 {
-    storeLivingResults(appState().Rooms[1]);
-    appState().Rooms[4].BS = QStringLiteral("100.5"); // unnamed slots count too
-    appState().Rooms[5].BL = QStringLiteral("-20");   // negative ones do not
+    storeLivingResults(test::jobRecords().Rooms[1]);
+    test::jobRecords().Rooms[4].BS = QStringLiteral("100.5"); // unnamed slots count too
+    test::jobRecords().Rooms[5].BL = QStringLiteral("-20");   // negative ones do not
     openDetails();
     const std::pair<const char *, const char *> expected[] = {
         {"lblSummerWallValue", "510"},          {"LblSummerRoofValue", "518"},

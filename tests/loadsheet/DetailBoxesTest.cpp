@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
@@ -48,22 +49,22 @@ TEST_F(DetailBoxesTest, KeysSetTheSharedFlagOfTheirValue)
 {
     struct Case {
         const char *box;
-        QString ParameterChangeFlags::*flag;
+        DesignCondition flag;
     };
     const Case cases[] = {
-        {"txtWinterBasement", &ParameterChangeFlags::FW},
-        {"txtSummerCrawlSpace", &ParameterChangeFlags::TF},
-        {"txtUFactorFloorC", &ParameterChangeFlags::UFC},
-        {"txtUFactorExposedWallB", &ParameterChangeFlags::U1B},
-        {"txtAirHandlerCFM", &ParameterChangeFlags::HCFM},
+        {"txtWinterBasement", DesignCondition::FW},
+        {"txtSummerCrawlSpace", DesignCondition::TF},
+        {"txtUFactorFloorC", DesignCondition::UFC},
+        {"txtUFactorExposedWallB", DesignCondition::U1B},
+        {"txtAirHandlerCFM", DesignCondition::HCFM},
     };
     for (const Case &c : cases) {
         sheet->ResetChangeVariables();
         QTest::keyClick(box(c.box), Qt::Key_Left); // changes no text, still counts
-        EXPECT_EQ(appState().ChangeFlags.*(c.flag), "Yes") << c.box;
-        EXPECT_EQ(appState().RoomChanged, 1);
+        EXPECT_TRUE(test::jobDocument().changedConditions().contains(c.flag)) << c.box;
+        EXPECT_TRUE(test::jobDocument().roomTyped());
     }
-    EXPECT_EQ(appState().ChangeFlags.FW, "No") << "reset by ResetChangeVariables";
+    EXPECT_FALSE(test::jobDocument().changedConditions().contains(DesignCondition::FW)) << "reset by ResetChangeVariables";
 }
 
 TEST_F(DetailBoxesTest, ClosingOffersTheApplyPanelOnlyAfterAKey)

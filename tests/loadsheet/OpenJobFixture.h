@@ -4,6 +4,7 @@
 
 #include "WorksheetFixture.h"
 #include "shared/WorksheetViews.h"
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 
@@ -15,7 +16,7 @@ protected:
         AppState &state = appState();
         state.DuctSizes = recognisableDuctSizes();
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-            setMembers(state.Rooms[slot], ReferenceDesignValues);
+            setMembers(test::jobRecords().Rooms[slot], ReferenceDesignValues);
         ductFields.holds = true;
         ductFields.view.txtDefaultCFM = QStringLiteral("400");
         ductFields.view.visible = false;

@@ -2,6 +2,7 @@
 #include "shared/WorksheetViews.h"
 
 #include <QFontMetrics>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(RoomEntryTest, TabWalksTheBoxesInRecordOrderAndIsNoKeyOfTheBox)
         EXPECT_EQ(QApplication::focusWidget(), widget(order[i + 1])) << "after " << order[i];
         EXPECT_EQ(box(order[i])->maxLength(), i == 0 ? 40 : 6) << order[i];
     }
-    EXPECT_EQ(appState().RoomChanged, 0);
+    EXPECT_FALSE(test::jobDocument().roomTyped());
     EXPECT_FALSE(sheet->calculationDue());
 }
 
@@ -166,7 +167,7 @@ TEST_F(RoomEntryTest, CalculateRefusesABlankRequiredBoxInOrder)
         click("ImgCalc");
         ASSERT_EQ(boxTexts(), QStringList{c.message});
         EXPECT_EQ(dialogs->shown().back().title, "Calculate");
-        EXPECT_TRUE(appState().Rooms[1].S.isEmpty()) << "nothing stored";
+        EXPECT_TRUE(test::jobRecords().Rooms[1].S.isEmpty()) << "nothing stored";
     }
 }
 
@@ -184,7 +185,7 @@ TEST_F(RoomEntryTest, CalculateRefusesPastedTextThatIsNoNumberAndKeepsTheFocusTh
     ASSERT_EQ(boxTexts(), QStringList{"Please check input Value"});
     EXPECT_EQ(dialogs->shown().back().title, "Number of people normally in room");
     EXPECT_TRUE(box("txtNumberPeople")->hasFocus());
-    EXPECT_TRUE(appState().Rooms[1].S.isEmpty()) << "nothing stored";
+    EXPECT_TRUE(test::jobRecords().Rooms[1].S.isEmpty()) << "nothing stored";
     EXPECT_TRUE(sheet->calculationDue());
     EXPECT_FALSE(sheet->jobUnsaved());
 }
@@ -223,8 +224,8 @@ TEST_F(RoomEntryTest, SteppingRefusesWhatIsNotCalculated)
          "Calculate the current room before moving to another room.", "Load Calculation Worksheet"},
     };
     for (const Case &c : cases) {
-        appState().RoomChanged = 0;
-        appState().CurrentRoom = 1;
+        test::jobDocument().setRoomTyped(false);
+        test::jobRecords().CurrentRoom = 1;
         sheet->ClearFields();
         dialogs->clear();
         if (c.filled)
@@ -234,7 +235,7 @@ TEST_F(RoomEntryTest, SteppingRefusesWhatIsNotCalculated)
         click(c.button);
         ASSERT_EQ(boxTexts(), QStringList{c.message}) << c.what;
         EXPECT_EQ(dialogs->shown().back().title, c.title) << c.what;
-        EXPECT_EQ(appState().CurrentRoom, 1) << c.what;
+        EXPECT_EQ(test::jobRecords().CurrentRoom, 1) << c.what;
         EXPECT_TRUE(widget("lstRoom")->isHidden()) << c.what;
     }
 }
@@ -243,12 +244,12 @@ TEST_F(RoomEntryTest, NamePromptAndKeysInTheNameBoxMarkNothingChanged)
 {
     type("txtRoomName", "Hall");
     EXPECT_EQ(text("lblpromptline"), "Enter Room Name (Example: Kitchen)");
-    EXPECT_EQ(appState().RoomChanged, 0);
+    EXPECT_FALSE(test::jobDocument().roomTyped());
     type("txtRoomWidth", "x"); // dropped: the box and the room stay as they were
     EXPECT_EQ(text("txtRoomWidth"), "");
-    EXPECT_EQ(appState().RoomChanged, 0);
+    EXPECT_FALSE(test::jobDocument().roomTyped());
     type("txtRoomWidth", "9");
-    EXPECT_EQ(appState().RoomChanged, 1);
+    EXPECT_TRUE(test::jobDocument().roomTyped());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "WorksheetFixture.h"
 #include "shared/WorksheetViews.h"
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(RoomParamTest, GreyAndYellowButtonsOpenTheSameDialog)
 
 TEST_F(RoomParamTest, OkStoresTheChoicesAndShowsThemOnTheParameterLine)
 {
-    appState().CurrentRoom = 2;
+    test::jobRecords().CurrentRoom = 2;
     type("txtRoomName", "Den");
     type("txtRoomLength", "12");
     type("txtRoomWidth", "10");
@@ -82,7 +83,7 @@ TEST_F(RoomParamTest, OkStoresTheChoicesAndShowsThemOnTheParameterLine)
     pick("LstWalls", 1);
     click("CmdOKParameters");
 
-    const RoomRecord &room = appState().Rooms[2];
+    const RoomRecord &room = test::jobRecords().Rooms[2];
     EXPECT_EQ(room.DefaultRoof, "Attic or Crawl Space Above");
     EXPECT_EQ(room.DefaultFloor, "Concrete Slab Below");
     EXPECT_EQ(room.DefaultOutsideTemp, "Exposed Walls Below Grade");
@@ -100,8 +101,8 @@ TEST_F(RoomParamTest, OkWithAListUnselectedStoresAnEmptyChoiceAndShowsTheHint)
     pick("LstWalls", 0);
     click("CmdOKParameters");
 
-    EXPECT_EQ(appState().Rooms[1].DefaultFloor, "");
-    EXPECT_EQ(appState().Rooms[1].DefaultRoof, "Conditioned Space Above");
+    EXPECT_EQ(test::jobRecords().Rooms[1].DefaultFloor, "");
+    EXPECT_EQ(test::jobRecords().Rooms[1].DefaultRoof, "Conditioned Space Above");
     EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
     EXPECT_FALSE(sheet->calculationDue()) << "length, width and height are still empty";
 }
@@ -132,7 +133,7 @@ TEST_F(RoomParamTest, OkWithoutAChangeMarksNoCalculationDue)
     click("cmdParameters");
     click("CmdOKParameters");
     EXPECT_FALSE(sheet->calculationDue());
-    EXPECT_EQ(appState().Rooms[1].DefaultFloor, "Unheated Basement Below");
+    EXPECT_EQ(test::jobRecords().Rooms[1].DefaultFloor, "Unheated Basement Below");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/TempDataFolder.h"
 
 #include <QTabWidget>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
@@ -19,15 +20,15 @@ protected:
         JobTest::SetUp();
         AppState &state = appState();
         state.Company.NetworkPath = folder.path();
-        state.Header.CustomerName = QStringLiteral("Ann Smith");
-        state.Header.OptnButton = QStringLiteral("Normal");
-        state.JobStatus = QStringLiteral("NEW");
+        test::jobRecords().Header.CustomerName = QStringLiteral("Ann Smith");
+        test::jobRecords().Header.OptnButton = QStringLiteral("Normal");
+        test::jobDocument().setStatus(model::JobStatus::New);
     }
     // The save every worksheet runs: true when the job was written.
     bool saves()
     {
         dialogs->clear();
-        const bool saved = test::saveOpenJob({}, dialogs->tell()).saved;
+        const bool saved = test::saveOpenJob(test::jobDocument(), {}, dialogs->tell()).saved;
         EXPECT_EQ(saved, boxTexts().join(QLatin1Char('|')).contains(QStringLiteral("has been saved")))
             << boxTexts().join(QLatin1Char('|')).toStdString();
         return saved;
@@ -53,7 +54,7 @@ TEST_F(StorableValuesTest, TheRoomNameBoxTakesNoMoreThanTheRoomTableKeepsAndTheJ
     room.name = name.constData();
     enterAndCalculate(room);
     EXPECT_EQ(text("txtRoomName"), typed.left(40));
-    EXPECT_EQ(appState().Rooms[1].S, typed.left(40));
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, typed.left(40));
     EXPECT_TRUE(saves());
 }
 
@@ -72,7 +73,7 @@ TEST_F(StorableValuesTest, CalculateRefusesASizeWhoseResultsTheJobCannotStoreAnd
     enterAndCalculate(living());
     click("cmdNextRoom");
     const QStringList totalsBefore = totals();
-    const RoomList roomsBefore = appState().Rooms;
+    const RoomList roomsBefore = test::jobRecords().Rooms;
 
     const Room huge = withInputs(recRoom(), {{"txtRoomLength", "999999"}, {"txtRoomWidth", "999999"},
                                              {"txtWallHeight", "999999"}});
@@ -87,9 +88,9 @@ TEST_F(StorableValuesTest, CalculateRefusesASizeWhoseResultsTheJobCannotStoreAnd
     EXPECT_EQ(QApplication::focusWidget(), widget("txtRoomLength"));
     EXPECT_TRUE(sheet->calculationDue());
     EXPECT_EQ(totals(), totalsBefore);
-    EXPECT_EQ(appState().Rooms[2].A, roomsBefore[2].A) << "nothing was stored";
-    EXPECT_EQ(appState().Rooms[1].GTHG, roomsBefore[1].GTHG);
-    EXPECT_TRUE(jobstore::oversizeValues(appState().Rooms).isEmpty()) << "the job could not be saved";
+    EXPECT_EQ(test::jobRecords().Rooms[2].A, roomsBefore[2].A) << "nothing was stored";
+    EXPECT_EQ(test::jobRecords().Rooms[1].GTHG, roomsBefore[1].GTHG);
+    EXPECT_TRUE(jobstore::oversizeValues(test::jobRecords().Rooms).isEmpty()) << "the job could not be saved";
 
     replace("txtRoomLength", QStringLiteral("22"));
     dialogs->clear();
@@ -104,7 +105,7 @@ TEST_F(StorableValuesTest, CalculateRefusesASizeWhoseResultsTheJobCannotStoreAnd
 TEST_F(StorableValuesTest, ApplyingADesignValueWhoseResultsTheJobCannotStoreIsRefused)
 {
     enterAndCalculate(living());
-    const RoomRecord before = appState().Rooms[1];
+    const RoomRecord before = test::jobRecords().Rooms[1];
     dialogs->clear();
     click("cmdDesignConditions");
     qobject_cast<QTabWidget *>(widget("SSTabConditions"))->setCurrentIndex(2);
@@ -116,8 +117,8 @@ TEST_F(StorableValuesTest, ApplyingADesignValueWhoseResultsTheJobCannotStoreIsRe
     EXPECT_EQ(dialogs->lastText().section(QLatin1Char('\r'), 0, 0),
               QStringLiteral("This value is too large: the loads and totals it gives"));
     EXPECT_TRUE(shown("PixDetail"));
-    EXPECT_EQ(appState().Rooms[1].ACF, before.ACF);
-    EXPECT_EQ(appState().Rooms[1].GTHG, before.GTHG);
+    EXPECT_EQ(test::jobRecords().Rooms[1].ACF, before.ACF);
+    EXPECT_EQ(test::jobRecords().Rooms[1].GTHG, before.GTHG);
     EXPECT_TRUE(saves());
 
     // Applied to all rooms, the change is refused as a whole.
@@ -128,7 +129,7 @@ TEST_F(StorableValuesTest, ApplyingADesignValueWhoseResultsTheJobCannotStoreIsRe
     ASSERT_FALSE(dialogs->shown().isEmpty());
     EXPECT_TRUE(dialogs->lastText().startsWith(QStringLiteral("The changes could not be applied: room 1")))
         << dialogs->lastText().toStdString();
-    EXPECT_EQ(appState().Rooms[1].GTHG, before.GTHG);
+    EXPECT_EQ(test::jobRecords().Rooms[1].GTHG, before.GTHG);
     EXPECT_TRUE(saves());
 }
 

@@ -7,6 +7,7 @@
 
 #include <QTabWidget>
 #include <QTableWidget>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
@@ -22,7 +23,7 @@ protected:
         qobject_cast<QTabWidget *>(widget("SSTabConditions"))->setCurrentIndex(1);
         ResetFlags();
     }
-    void ResetFlags() { sheet->ResetChangeVariables(); appState().RoomChanged = 0; }
+    void ResetFlags() { sheet->ResetChangeVariables(); test::jobDocument().setRoomTyped(false); }
     QTableWidget *grid() { return sheet->roomDetails()->uFactors()->grid(); }
     void pickRow(int row)
     {
@@ -48,8 +49,8 @@ TEST_F(UFactorListTest, AWallListFillsTheGridAndAPickFillsItsBox)
 
     pickRow(1);
     EXPECT_EQ(text("txtUFactorExposedWallA"), ".09");
-    EXPECT_EQ(appState().ChangeFlags.U1, "Yes");
-    EXPECT_EQ(appState().RoomChanged, 1);
+    EXPECT_TRUE(test::jobDocument().changedConditions().contains(DesignCondition::U1));
+    EXPECT_TRUE(test::jobDocument().roomTyped());
     pickRow(4);
     EXPECT_EQ(text("txtUFactorExposedWallA"), ".06") << "a second pick replaces the first";
 
@@ -60,21 +61,21 @@ TEST_F(UFactorListTest, AWallListFillsTheGridAndAPickFillsItsBox)
     QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {},
                        grid()->visualItemRect(grid()->item(1, 2)).center());
     EXPECT_EQ(grid()->findChild<QLineEdit *>(), nullptr) << "no editor opened";
-    EXPECT_EQ(appState().ChangeFlags.U1B, "No");
+    EXPECT_FALSE(test::jobDocument().changedConditions().contains(DesignCondition::U1B));
 }
 
 TEST_F(UFactorListTest, TheTitleDecidesWhichOfTheBoxesSharingATableIsFilled)
 {
     struct Case {
         const char *button, *box;
-        QString ParameterChangeFlags::*flag;
+        DesignCondition flag;
     };
     const Case cases[] = {
-        {"lstUFactorFloor", "txtUFactorFloor", &ParameterChangeFlags::UF},
-        {"lstUFactorFloorB", "txtUFactorFloorB", &ParameterChangeFlags::UFB},
-        {"lstUFactorFloorC", "txtUFactorFloorC", &ParameterChangeFlags::UFC},
-        {"lstUFactorPartitions", "txtUFactorPartition", &ParameterChangeFlags::U2},
-        {"lstUFactorWindow", "txtUFactorWindow", &ParameterChangeFlags::UG},
+        {"lstUFactorFloor", "txtUFactorFloor", DesignCondition::UF},
+        {"lstUFactorFloorB", "txtUFactorFloorB", DesignCondition::UFB},
+        {"lstUFactorFloorC", "txtUFactorFloorC", DesignCondition::UFC},
+        {"lstUFactorPartitions", "txtUFactorPartition", DesignCondition::U2},
+        {"lstUFactorWindow", "txtUFactorWindow", DesignCondition::UG},
     };
     for (const Case &c : cases) {
         ResetFlags();
@@ -83,12 +84,8 @@ TEST_F(UFactorListTest, TheTitleDecidesWhichOfTheBoxesSharingATableIsFilled)
         const QString expected = grid()->item(0, 2)->text().trimmed();
         EXPECT_FALSE(expected.isEmpty()) << c.button;
         EXPECT_EQ(text(c.box), expected) << c.button;
-        EXPECT_EQ(appState().ChangeFlags.*(c.flag), "Yes") << c.button;
-        int flagged = 0;
-#define HK_COUNT_FLAG(name) flagged += appState().ChangeFlags.name == QLatin1String("Yes");
-        HK_CHANGE_FLAGS(HK_COUNT_FLAG)
-#undef HK_COUNT_FLAG
-        EXPECT_EQ(flagged, 1) << c.button;
+        EXPECT_TRUE(test::jobDocument().changedConditions().contains(c.flag)) << c.button;
+        EXPECT_EQ(test::jobDocument().changedConditions().size(), 1u) << c.button;
     }
 }
 
@@ -99,8 +96,8 @@ TEST_F(UFactorListTest, ARowWithoutAUFactorChangesNothing)
     const QString before = text("txtUFactorDoor");
     pickRow(0);
     EXPECT_EQ(text("txtUFactorDoor"), before);
-    EXPECT_EQ(appState().ChangeFlags.UD, "No");
-    EXPECT_EQ(appState().RoomChanged, 0);
+    EXPECT_FALSE(test::jobDocument().changedConditions().contains(DesignCondition::UD));
+    EXPECT_FALSE(test::jobDocument().roomTyped());
 }
 
 TEST_F(UFactorListTest, FocusMovesTheYellowBetweenUFactorBoxesOnly)

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(WindowCommandsTest, MenuBarHasTheWorksheetsInOrderButNotItself)
 // The question, the save and the way back to the main menu are the shell's (WorksheetShellTest).
 TEST_F(WindowCommandsTest, MainMenuDropsTheJobFromTheWorksheetsBoxesAndTitle)
 {
-    appState().Rooms[1].S = QStringLiteral("Kitchen");
+    test::jobRecords().Rooms[1].S = QStringLiteral("Kitchen");
     box("txtRoomName")->setText(QStringLiteral("Kitchen"));
     label("lbLloadCalcTitle")->setText(QStringLiteral("Load Calculation Worksheet for Ann Smith"));
     choose("MainMenuBar");

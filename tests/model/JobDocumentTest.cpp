@@ -141,4 +141,73 @@ TEST(JobDocument, TheCurrentRoomIsOneOfTheThirty)
     EXPECT_FALSE(document.isUnsaved());
 }
 
+TEST(JobDocument, TheCurrentRoomIsTheRecordsCurrentRoom)
+{
+    JobDocument document;
+    document.setCurrentRoom(4);
+    EXPECT_EQ(document.records().CurrentRoom, 4);
+    document.records().CurrentRoom = 9;
+    EXPECT_EQ(document.currentRoom(), 9);
+}
+
+// What the windows mark unsaved, typed: a part marked or taken as saved says so once, and only
+// when it changes anything.
+TEST(JobDocument, PartsMarkedUnsavedAndSavedSaySoOnce)
+{
+    JobDocument document;
+    QSignalSpy unsaved(&document, &JobDocument::unsavedChanged);
+    document.markUnsaved(JobPart::Header);
+    document.markUnsaved(JobPart::Header);
+    document.markUnsaved(JobPart::Rooms);
+    EXPECT_EQ(document.unsaved(), JobPart::Header | JobPart::Rooms);
+    document.markSaved(JobPart::Bid);
+    document.markSaved(JobPart::Header);
+    EXPECT_EQ(document.unsaved(), JobParts(JobPart::Rooms));
+    document.markSaved();
+    EXPECT_FALSE(document.isUnsaved());
+    ASSERT_EQ(unsaved.count(), 4);
+    EXPECT_EQ(unsaved[1][0].value<JobParts>(), JobPart::Header | JobPart::Rooms);
+    EXPECT_EQ(unsaved[3][0].value<JobParts>(), JobParts());
+}
+
+TEST(JobDocument, StatusTypingAndChangedConditionsAreTypedAndSignalled)
+{
+    JobDocument document;
+    QSignalSpy status(&document, &JobDocument::statusChanged);
+    QSignalSpy typed(&document, &JobDocument::roomTypedChanged);
+    QSignalSpy ductTyped(&document, &JobDocument::ductRoomTypedChanged);
+    QSignalSpy conditions(&document, &JobDocument::changedConditionsChanged);
+    EXPECT_EQ(document.status(), JobStatus::None);
+    EXPECT_FALSE(document.roomTyped());
+    EXPECT_FALSE(document.ductRoomTyped());
+    EXPECT_TRUE(document.changedConditions().isEmpty());
+
+    document.setStatus(JobStatus::New);
+    document.setStatus(JobStatus::New);
+    document.setRoomTyped(true);
+    document.setRoomTyped(true);
+    document.setDuctRoomTyped(true);
+    document.markConditionChanged(DesignCondition::HCFM);
+    document.markConditionChanged(DesignCondition::HCFM);
+    document.markConditionChanged(DesignCondition::TM);
+    EXPECT_EQ(document.status(), JobStatus::New);
+    EXPECT_TRUE(document.roomTyped());
+    EXPECT_TRUE(document.ductRoomTyped());
+    EXPECT_TRUE(document.changedConditions().contains(DesignCondition::HCFM));
+    EXPECT_TRUE(document.changedConditions().contains(DesignCondition::TM));
+    EXPECT_FALSE(document.changedConditions().contains(DesignCondition::HYDR));
+    EXPECT_EQ(document.changedConditions().size(), 2u);
+    EXPECT_EQ(status.count(), 1);
+    EXPECT_EQ(typed.count(), 1);
+    EXPECT_EQ(ductTyped.count(), 1);
+    EXPECT_EQ(conditions.count(), 2);
+
+    document.clearChangedConditions();
+    document.clearChangedConditions();
+    EXPECT_TRUE(document.changedConditions().isEmpty());
+    EXPECT_EQ(conditions.count(), 3);
+    // None of it is a change of the job.
+    EXPECT_FALSE(document.isUnsaved());
+}
+
 } // namespace

@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include "support/widgets/OpenDocument.h"
 
 using namespace hk;
 using namespace hk::settings;
@@ -410,7 +411,7 @@ TEST_F(DefaultDesignWindow, AValueLongerThanTheRoomsKeepIsRefusedByItsCaption)
     // The next new job's rooms take what was stored, and the job can be saved.
     FormWindow *sheet = newNormalJob("Command1", "LoadCalc");
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(appState().Rooms[1].FI, stored);
+    EXPECT_EQ(test::jobRecords().Rooms[1].FI, stored);
 }
 
 TEST_F(DefaultDesignWindow, ATableThatCannotBeReadIsNamedAndNeverWritten)
@@ -497,7 +498,7 @@ TEST_F(DefaultDesignWindow, ADefaultChangedHereIsOnTheNextNewJobsWorksheet)
     EXPECT_EQ(find<QLineEdit>(sheet, "txtOutsideSummer")->text(), QStringLiteral("101"));
     EXPECT_EQ(find<QLineEdit>(sheet, "txtOutsideWinter")->text(), QStringLiteral("-8"));
     EXPECT_EQ(find<QLineEdit>(sheet, "txtUFactorWindow")->text(), QStringLiteral(".33"));
-    EXPECT_EQ(appState().Conditions.TM, QStringLiteral("101"));
+    EXPECT_EQ(test::jobRecords().Conditions.TM, QStringLiteral("101"));
 }
 
 // A window just opened shows no cities until a state names a table: after Texas, an emptied

@@ -1,6 +1,8 @@
 #include "shared/AppState.h"
+#include "shared/OpenJob.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using namespace hk;
 
@@ -42,10 +44,14 @@ TEST(RoomRecord, IndexingReachesTheNamedMember)
 
 TEST(AppState, ResetGivesAFreshState)
 {
-    appState().Rooms[3].S = QStringLiteral("Kitchen");
     appState().CurrentForm = QStringLiteral("LoadCalc");
+    appState().DesignDataState = QStringLiteral("OH");
     resetAppState();
-    EXPECT_TRUE(appState().Rooms[3].S.isEmpty());
     EXPECT_TRUE(appState().CurrentForm.isEmpty());
-    EXPECT_EQ(appState().CurrentRoom, 1);
+    EXPECT_TRUE(appState().DesignDataState.isEmpty());
 }
+
+// The open job is the job document's, which the windows are given: the application state
+// carries settings and services alone.
+static_assert(!std::is_base_of_v<OpenJob, AppState>);
+static_assert(!std::is_convertible_v<AppState &, OpenJob &>);

@@ -18,10 +18,10 @@ JobDatabaseFixture::JobDatabaseFixture()
     dialogs = std::make_unique<ScriptedDialogs>();
 }
 
-jobstore::SaveResult saveOpenJob(const jobstore::SaveRequest &request, const Tell &tell)
+jobstore::SaveResult saveOpenJob(model::JobDocument &document, const jobstore::SaveRequest &request, const Tell &tell)
 {
-    AppState &state = appState();
-    return jobstore::SaveData(state, {state.dataFile(dbfile::jobs()), state.CurrentForm}, request, tell);
+    const AppState &state = appState();
+    return jobstore::SaveData(document, {state.dataFile(dbfile::jobs()), state.CurrentForm}, request, tell);
 }
 
 void JobDatabaseFixture::addJob(std::int64_t jobNumber, const Fields &fields)

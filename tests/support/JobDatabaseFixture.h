@@ -31,9 +31,9 @@ public:
     std::unique_ptr<ScriptedDialogs> dialogs;
 };
 
-// SaveData as the worksheets' save runs it: the application's open job, saved from its current
+// SaveData as the worksheets' save runs it: the open job, saved from the application's current
 // window into the data folder's job database.
-jobstore::SaveResult saveOpenJob(const jobstore::SaveRequest &request, const Tell &tell);
+jobstore::SaveResult saveOpenJob(model::JobDocument &document, const jobstore::SaveRequest &request, const Tell &tell);
 
 // A room row for slot `slot` with the name and the given members.
 Fields roomRow(int slot, const QString &name, const Fields &members = {});

@@ -4,6 +4,7 @@
 
 #include "OpenedSheetFixture.h"
 #include "worksheets/LCool.h"
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(CostWorksheet, OpeningAJobBringsTheWindowUpEnabledAndHidesTheCustomerWind
 
 TEST_F(CostWorksheet, AChangedCustomerOpensTheJobUnsaved)
 {
-    JobConditions &job = appState().Conditions;
+    JobConditions &job = test::jobRecords().Conditions;
     job.COOLBTUH = QStringLiteral("24000");
     job.ELECCOST = 0.12f;
     job.SEER = QStringLiteral("13");

@@ -7,6 +7,7 @@
 #include "shared/widgets/Messages.h"
 #include "engine/CostWorksheetFill.h"
 #include "worksheets/LCool.h"
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
@@ -147,7 +148,7 @@ TEST_F(LCoolTest, SaveJobTakesTheFourBoxesIntoTheJobAndSaves)
     click("ImgCalc");
     click("imgSave");
     EXPECT_EQ(saves, 1);
-    const JobConditions &job = appState().Conditions;
+    const JobConditions &job = test::jobRecords().Conditions;
     EXPECT_EQ(job.COOLBTUH, "24000");
     EXPECT_EQ(job.SEER, "10");
     EXPECT_EQ(job.OPHOURS, "1000");
@@ -172,8 +173,8 @@ TEST_F(LCoolTest, SaveJobRefusesAnEmptyOrUnreadableBoxNamingItAndKeepsTheJob)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.box);
-        appState().Conditions.ELECCOST = 0.07f;
-        appState().Conditions.SEER = QStringLiteral("12");
+        test::jobRecords().Conditions.ELECCOST = 0.07f;
+        test::jobRecords().Conditions.SEER = QStringLiteral("12");
         typeNewJob();
         click("ImgCalc");
         replace(c.box, QLatin1String(c.typed));
@@ -182,8 +183,8 @@ TEST_F(LCoolTest, SaveJobRefusesAnEmptyOrUnreadableBoxNamingItAndKeepsTheJob)
         EXPECT_EQ(saves, 0);
         EXPECT_EQ(lastBox().title, "Save Job");
         EXPECT_EQ(lastBox().text, QLatin1String(c.message));
-        EXPECT_EQ(appState().Conditions.ELECCOST, 0.07f);
-        EXPECT_EQ(appState().Conditions.SEER, "12");
+        EXPECT_EQ(test::jobRecords().Conditions.ELECCOST, 0.07f);
+        EXPECT_EQ(test::jobRecords().Conditions.SEER, "12");
         EXPECT_TRUE(sheet->jobUnsaved());
         EXPECT_EQ(QApplication::focusWidget(), box(c.box));
     }
@@ -197,8 +198,8 @@ TEST_F(LCoolTest, YesToTheUnsavedDataQuestionTakesTheBoxesOverBeforeSaving)
     choose("HeatBar");
     EXPECT_EQ(dialogs->shown().front().title, "Save Data");
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(appState().Conditions.ELECCOST, 0.12f);
-    EXPECT_EQ(appState().Conditions.COOLBTUH, "24000");
+    EXPECT_EQ(test::jobRecords().Conditions.ELECCOST, 0.12f);
+    EXPECT_EQ(test::jobRecords().Conditions.COOLBTUH, "24000");
     EXPECT_EQ(opened, QStringList{"LHeat"});
 }
 
@@ -249,12 +250,12 @@ protected:
     // A stored job's four cooling values, and the load total room 1 carries.
     void storeJob(const QString &heatGain, const QString &loadTotal, float price = 0.12f)
     {
-        JobConditions &job = appState().Conditions;
+        JobConditions &job = test::jobRecords().Conditions;
         job.COOLBTUH = heatGain;
         job.ELECCOST = price;
         job.SEER = QStringLiteral("13");
         job.OPHOURS = QStringLiteral("1200");
-        appState().Rooms[1].GTHG = loadTotal;
+        test::jobRecords().Rooms[1].GTHG = loadTotal;
     }
     bool tableShown() const { return text("lblAmount1").startsWith(QLatin1Char('$')); }
 };
@@ -271,7 +272,7 @@ TEST_F(LCoolOpening, AStoredPriceLongerThanTheBoxTakesIsShownWhole)
     replace("txtSEER", QStringLiteral("12"));
     click("ImgCalc");
     click("imgSave");
-    EXPECT_EQ(appState().Conditions.ELECCOST, 0.08125f);
+    EXPECT_EQ(test::jobRecords().Conditions.ELECCOST, 0.08125f);
     replace("txtKWHCost", QStringLiteral("0.123456"));
     EXPECT_EQ(text("txtKWHCost"), "0.1234");
 }
@@ -279,7 +280,7 @@ TEST_F(LCoolOpening, AStoredPriceLongerThanTheBoxTakesIsShownWhole)
 TEST_F(LCoolOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNote)
 {
     setNote("CoolNote", QStringLiteral("Our cooling note"));
-    appState().Rooms[1].GTHG = QStringLiteral("962.4");
+    test::jobRecords().Rooms[1].GTHG = QStringLiteral("962.4");
     open(true);
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
     EXPECT_EQ(text("txtHeatGain"), "962");
@@ -292,7 +293,7 @@ TEST_F(LCoolOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNot
     EXPECT_FALSE(sheet->jobUnsaved());
 
     // Without a calculated room the heat gain waits to be typed.
-    appState().Rooms[1].GTHG.clear();
+    test::jobRecords().Rooms[1].GTHG.clear();
     open(true);
     EXPECT_EQ(text("txtHeatGain"), "");
 }
@@ -325,7 +326,7 @@ TEST_P(LCoolSettling, TheSavedHeatGainMeetsTheLoadTotal)
     EXPECT_EQ(tableShown(), c.calculated);
     EXPECT_FALSE(sheet->calculationDue() && c.calculated);
     EXPECT_EQ(sheet->jobUnsaved(), c.unsaved) << "a table worked out from the saved values is nothing new";
-    EXPECT_EQ(appState().CurrentRoom, 1);
+    EXPECT_EQ(test::jobRecords().CurrentRoom, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -341,8 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LCoolOpening, TheQuestionsYesFillsTheTableFromTheTotal)
 {
     storeJob(QStringLiteral("20000"), QStringLiteral("24000"), 0.10f);
-    appState().Conditions.SEER = QStringLiteral("10");
-    appState().Conditions.OPHOURS = QStringLiteral("1000");
+    test::jobRecords().Conditions.SEER = QStringLiteral("10");
+    test::jobRecords().Conditions.OPHOURS = QStringLiteral("1000");
     dialogs->answerNext(answer::Yes);
     open(false);
     // 24000 BTUH / SEER 10 at $0.10 over 1000 hours, as typed in by hand above.

@@ -13,6 +13,7 @@
 #include "DuctSheetFixture.h"
 #include "engine/DuctRoomDisplay.h"
 #include "shared/Twips.h"
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
@@ -24,7 +25,7 @@ protected:
     void prepareJob() override
     {
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-            setMembers(appState().Rooms[slot], {{"HCFM", "400"}, {"DUCTCFM", "400"}});
+            setMembers(test::jobRecords().Rooms[slot], {{"HCFM", "400"}, {"DUCTCFM", "400"}});
     }
     // The job's cooling gain as the load worksheet left it in every room.
     void newJob(const char *coolingGain = "")
@@ -46,7 +47,7 @@ protected:
         for (const auto &[name, expected] : boxes)
             EXPECT_EQ(text(name), expected) << name;
     }
-    RoomRecord &room(int slot) { return appState().Rooms[slot]; }
+    RoomRecord &room(int slot) { return test::jobRecords().Rooms[slot]; }
 };
 
 TEST_F(DuctSheet, SeveralRoomsAreSizedSteppedThroughAndListed)
@@ -64,7 +65,7 @@ TEST_F(DuctSheet, SeveralRoomsAreSizedSteppedThroughAndListed)
     EXPECT_EQ(text("lblMultipleReturnTitle"), "Multiple Returns");
     EXPECT_EQ(listed(), QStringList({"Living", "Kitchen", "Bath"}));
     EXPECT_TRUE(sheet->jobUnsaved());
-    EXPECT_EQ(appState().DuctRoomChanged, 0);
+    EXPECT_FALSE(test::jobDocument().ductRoomTyped());
 
     click("cmdPreviousRoom");
     expectShown({{"txtCurrentRoom", "Kitchen"}, {"txtCoolingBTUH", "8438"}, {"txtRoomCFM", "281"},
@@ -86,7 +87,7 @@ TEST_F(DuctSheet, SeveralRoomsAreSizedSteppedThroughAndListed)
     EXPECT_EQ(widget("lstDuctRoom")->pos(), QPoint(twips(1320), twips(840)));
     pickRoom(2);
     EXPECT_FALSE(widget("lstDuctRoom")->isVisible());
-    EXPECT_EQ(appState().CurrentRoom, 3);
+    EXPECT_EQ(test::jobRecords().CurrentRoom, 3);
     EXPECT_EQ(text("txtCurrentRoom"), "Bath");
     click("cmdRoomList");
     click("cmdRoomList");
@@ -94,7 +95,7 @@ TEST_F(DuctSheet, SeveralRoomsAreSizedSteppedThroughAndListed)
 
     // On from the last room: a blank new room that keeps its CFM per ton.
     click("cmdNextRoom");
-    EXPECT_EQ(appState().CurrentRoom, 4);
+    EXPECT_EQ(test::jobRecords().CurrentRoom, 4);
     expectShown({{"txtCurrentRoom", ""}, {"txtRoomCFM", ""}, {"txtNumberofRuns", ""}, {"txtDefaultCFM", "400"}});
     EXPECT_EQ(widget("txtCurrentRoom"), QApplication::focusWidget());
 }
@@ -108,36 +109,36 @@ TEST_F(DuctSheet, AChangedRoomMustBeCalculatedBeforeItIsLeftAndAPickDropsTheChan
     // An arrow key changes nothing, but the room counts as changed.
     box("txtSpaceLength")->setFocus();
     QTest::keyClick(box("txtSpaceLength"), Qt::Key_Left);
-    EXPECT_EQ(appState().DuctRoomChanged, 1);
+    EXPECT_TRUE(test::jobDocument().ductRoomTyped());
     dialogs->clear();
     for (const char *button : {"cmdNextRoom", "cmdPreviousRoom", "cmdRoomList"})
         click(button);
     EXPECT_EQ(boxTexts(), QStringList(3, "Please calculate the current room"));
     EXPECT_FALSE(widget("lstDuctRoom")->isVisible());
-    EXPECT_EQ(appState().CurrentRoom, 2);
+    EXPECT_EQ(test::jobRecords().CurrentRoom, 2);
 
     // The list opened before the change still picks, and drops what was typed.
-    appState().DuctRoomChanged = 0;
+    test::jobDocument().setDuctRoomTyped(false);
     click("cmdRoomList");
     replace("txtSpaceWidth", QStringLiteral("99"));
     pickRoom(1);
-    EXPECT_EQ(appState().DuctRoomChanged, 0);
+    EXPECT_FALSE(test::jobDocument().ductRoomTyped());
     EXPECT_EQ(text("txtCurrentRoom"), "Kitchen");
     EXPECT_EQ(text("txtSpaceWidth"), "12");
     EXPECT_EQ(room(2).B, "12");
 
     // New \ Next Room checks the name first, then the four sizes.
     replace("txtCurrentRoom", QStringLiteral("  "));
-    appState().DuctRoomChanged = 0;
+    test::jobDocument().setDuctRoomTyped(false);
     dialogs->clear();
     click("cmdNextRoom");
     replace("txtCurrentRoom", QStringLiteral("Kitchen"));
     replace("txtSpaceHeight", QString());
-    appState().DuctRoomChanged = 0;
+    test::jobDocument().setDuctRoomTyped(false);
     click("cmdNextRoom");
     EXPECT_EQ(boxTexts(), QStringList({"Please enter a name for this room",
                                        "Please supply the required length,width,height,BTUH for this room"}));
-    EXPECT_EQ(appState().CurrentRoom, 2);
+    EXPECT_EQ(test::jobRecords().CurrentRoom, 2);
 }
 
 TEST_F(DuctSheet, CalculateIsOfferedOnceTheFiveInputsHoldTextAndExplainsOtherwise)
@@ -267,7 +268,7 @@ TEST_F(DuctSheet, TheNoteIsTheRoomsNoteAndChangesTheJobUnderANamedRoom)
     QTest::keyClicks(widget("txtNotes"), QStringLiteral("Return in hall"));
     EXPECT_EQ(room(2).DUCTNOTE, "Undercut door\r\nReturn in hall");
     EXPECT_TRUE(sheet->jobUnsaved());
-    EXPECT_EQ(appState().DuctRoomChanged, 0) << "a note is no change of the room's sizes";
+    EXPECT_FALSE(test::jobDocument().ductRoomTyped()) << "a note is no change of the room's sizes";
 
     click("cmdPreviousRoom");
     EXPECT_EQ(qobject_cast<QPlainTextEdit *>(widget("txtNotes"))->toPlainText(), "");

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
@@ -23,7 +24,7 @@ protected:
     // appliances; the heat contents are the job's.
     void showTypicalJob()
     {
-        JobConditions &job = appState().Conditions;
+        JobConditions &job = test::jobRecords().Conditions;
         job.NGOUTPUT = 100000;
         job.LPOUTPUT = 91500;
         job.OILOUTPUT = 138000;
@@ -60,7 +61,7 @@ TEST_F(LHeatTest, AJobWithEveryValueIsCalculatedIntoTheTableAndTheJob)
     EXPECT_FALSE(red("lblFuelOil10"));
     EXPECT_FALSE(sheet->calculationDue());
     EXPECT_TRUE(sheet->jobUnsaved());
-    const JobConditions &job = appState().Conditions;
+    const JobConditions &job = test::jobRecords().Conditions;
     EXPECT_EQ(job.DEGREEDAYS, 5000.0f);
     EXPECT_EQ(job.ELECCOST, 0.1f);
     EXPECT_EQ(job.FUELOILCOST, 3.0f);
@@ -167,21 +168,21 @@ TEST_F(LHeatTest, SaveJobTakesTheBoxesIntoTheJobOrRefusesAnEmptyBoxNamingIt)
 {
     showTypicalJob();
     click("imgCalculate");
-    appState().Conditions.LPGASCOST = 1.5f;
+    test::jobRecords().Conditions.LPGASCOST = 1.5f;
     replaceKeys(box("txtLPGasCost"), QString());
     dialogs->clear();
     click("imgSave");
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(lastBox().title, "Save Job");
     EXPECT_EQ(lastBox().text, "L.P. Gas Cost Per Gallon is empty.\rThe job has not been saved.");
-    EXPECT_EQ(appState().Conditions.LPGASCOST, 1.5f);
-    EXPECT_EQ(appState().Conditions.HEATBTUH, QString());
+    EXPECT_EQ(test::jobRecords().Conditions.LPGASCOST, 1.5f);
+    EXPECT_EQ(test::jobRecords().Conditions.HEATBTUH, QString());
 
     replaceKeys(box("txtLPGasCost"), QStringLiteral("2.25"));
     replaceKeys(box("txtHeatLoss"), QStringLiteral("41000"));
     click("imgSave");
     EXPECT_EQ(saves, 1);
-    const JobConditions &job = appState().Conditions;
+    const JobConditions &job = test::jobRecords().Conditions;
     EXPECT_EQ(job.LPGASCOST, 2.25f);
     EXPECT_EQ(job.HEATBTUH, "41000");
     EXPECT_EQ(job.HEATPUMPCOP, 2.0f);
@@ -208,7 +209,7 @@ protected:
     // A stored job with every heating value, 34130 BTUH saved and in the load calculation.
     void storeJob()
     {
-        JobConditions &job = appState().Conditions;
+        JobConditions &job = test::jobRecords().Conditions;
         job.HEATBTUH = QStringLiteral("34130");
         job.ELECCOST = 0.1f;
         job.HEATPUMPCOP = 2.5f;
@@ -223,14 +224,14 @@ protected:
         job.NGOUTPUT = 100000;
         job.OILOUTPUT = 138500;
         job.AW = QStringLiteral("5");
-        appState().Rooms[1].GTHL = QStringLiteral("34130.2");
+        test::jobRecords().Rooms[1].GTHL = QStringLiteral("34130.2");
     }
 };
 
 TEST_F(LHeatOpening, ANewJobShowsTheDefaultsAndTheRoundedLoadTotal)
 {
     setNote("HeatNote", QStringLiteral("Our heating note"));
-    appState().Rooms[1].GTHL = QStringLiteral("34129.6");
+    test::jobRecords().Rooms[1].GTHL = QStringLiteral("34129.6");
     open(true);
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
     const std::pair<const char *, const char *> expected[] = {
@@ -259,7 +260,7 @@ TEST_F(LHeatOpening, AStoredJobWithEveryValueWaitsForCalculateWithoutATable)
     EXPECT_FALSE(sheet->jobUnsaved());
 
     // Degree days never saved: an empty box, Calculate not offered.
-    appState().Conditions.DEGREEDAYS = 0;
+    test::jobRecords().Conditions.DEGREEDAYS = 0;
     open(false, true);
     EXPECT_EQ(text("txtDegreeDays"), "");
     EXPECT_FALSE(sheet->calculationDue());
@@ -268,12 +269,12 @@ TEST_F(LHeatOpening, AStoredJobWithEveryValueWaitsForCalculateWithoutATable)
 TEST_F(LHeatOpening, StoredDegreeDaysLongerThanTheBoxTakesAreShownWhole)
 {
     storeJob();
-    appState().Conditions.DEGREEDAYS = 4500.25f;
+    test::jobRecords().Conditions.DEGREEDAYS = 4500.25f;
     open(false);
     EXPECT_EQ(text("txtDegreeDays"), "4500.25");
     click("imgCalculate");
     click("imgSave");
-    EXPECT_EQ(appState().Conditions.DEGREEDAYS, 4500.25f);
+    EXPECT_EQ(test::jobRecords().Conditions.DEGREEDAYS, 4500.25f);
     replaceKeys(box("txtDegreeDays"), QStringLiteral("12345678"));
     EXPECT_EQ(text("txtDegreeDays"), "123456");
 }
@@ -284,7 +285,7 @@ TEST_F(LHeatOpening, TheOutsideTemperatureComesFromTheSavedRecordWhenThereIsOne)
     JobRecord saved;
     saved.set(QStringLiteral("AW"), FieldValue(QStringLiteral("-5")));
     open(false, false, &saved);
-    EXPECT_EQ(appState().Conditions.AW, "-5");
+    EXPECT_EQ(test::jobRecords().Conditions.AW, "-5");
     EXPECT_EQ(text("txtOutsideWinter"), "-5");
 
     JobRecord empty;
@@ -293,7 +294,7 @@ TEST_F(LHeatOpening, TheOutsideTemperatureComesFromTheSavedRecordWhenThereIsOne)
     EXPECT_EQ(text("txtOutsideWinter"), "0");
 
     // A job never saved keeps the temperature it holds.
-    appState().Conditions.AW = QStringLiteral("12");
+    test::jobRecords().Conditions.AW = QStringLiteral("12");
     open(false);
     EXPECT_EQ(text("txtOutsideWinter"), "12");
 }
@@ -301,7 +302,7 @@ TEST_F(LHeatOpening, TheOutsideTemperatureComesFromTheSavedRecordWhenThereIsOne)
 TEST_F(LHeatOpening, ASavedHeatLossUnlikeTheLoadTotalIsQuestioned)
 {
     storeJob();
-    appState().Conditions.HEATBTUH = QStringLiteral("30000");
+    test::jobRecords().Conditions.HEATBTUH = QStringLiteral("30000");
     // No keeps the saved value: nothing to save. Yes puts the total in: a change to save.
     for (const auto &[reply, shown] : {std::pair{answer::No, "30000"}, std::pair{answer::Yes, "34130"}}) {
         dialogs->clear();

@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 #include <QScrollBar>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
@@ -114,9 +115,9 @@ TEST_F(LPaybakTest, CalculateShowsTheAnalysisInItsFormatsAndLeavesItUnsaved)
     EXPECT_TRUE(sheet->jobUnsaved());
     EXPECT_EQ(sheet->calculatedResult(), "$800.00");
     // The open job holds what the page shows, for the reports and the save.
-    EXPECT_EQ(appState().Payback.PHIEFFPRICE, "3,000.00");
-    EXPECT_EQ(appState().Payback.STDANNUALCOST, "$800.00");
-    EXPECT_EQ(appState().Payback.PPAYBACKPERIOD, "4.00");
+    EXPECT_EQ(test::jobRecords().Payback.PHIEFFPRICE, "3,000.00");
+    EXPECT_EQ(test::jobRecords().Payback.STDANNUALCOST, "$800.00");
+    EXPECT_EQ(test::jobRecords().Payback.PPAYBACKPERIOD, "4.00");
 
     // The formatted high-efficiency price still reads 3000 the next time; dearer high-efficiency
     // running costs give negative savings and payback without a word.
@@ -184,8 +185,8 @@ TEST_F(LPaybakTest, SaveJobStoresThePageAsShown)
     click("ImgSaveJob");
     EXPECT_EQ(saves, 1);
     EXPECT_FALSE(sheet->jobUnsaved());
-    EXPECT_EQ(appState().Payback.PSTANDARDNAME, "Acme 80 Plus");
-    EXPECT_EQ(appState().Payback.PSAVINGSAMOUNT20, "$5,000.00");
+    EXPECT_EQ(test::jobRecords().Payback.PSTANDARDNAME, "Acme 80 Plus");
+    EXPECT_EQ(test::jobRecords().Payback.PSAVINGSAMOUNT20, "$5,000.00");
 
     // The public procedure saves the page as Save Job does.
     replace("txtStandardPrice", QStringLiteral("2100"));
@@ -193,7 +194,7 @@ TEST_F(LPaybakTest, SaveJobStoresThePageAsShown)
     sheet->SavePayback();
     EXPECT_EQ(saves, 2);
     EXPECT_FALSE(sheet->jobUnsaved());
-    EXPECT_EQ(appState().Payback.PSTANDARDPRICE, "2100.00");
+    EXPECT_EQ(test::jobRecords().Payback.PSTANDARDPRICE, "2100.00");
 }
 
 TEST_F(LPaybakTest, ComingBackWithTheInputsCompleteCalculatesAndLeavesTheJobUnsaved)
@@ -222,10 +223,10 @@ TEST_F(LPaybakTest, TheCustomerButtonLeavesThePaybackWindowEnabled)
 // The window comes up under the letterhead as the bid's does (PageWorksheetTest).
 TEST_F(LPaybakTest, ANewJobTakesTheDefaultsUnderItsTitleAndAStartedOneClearsThePage)
 {
-    appState().Conditions.TR.clear();
+    test::jobRecords().Conditions.TR.clear();
     openJob({.newJob = true, .customerName = QStringLiteral("Ann Smith")});
     EXPECT_EQ(text("lblCusName"), "Payback Analysis for Ann Smith");
-    EXPECT_EQ(appState().Conditions.TR, "120") << "the Normal defaults";
+    EXPECT_EQ(test::jobRecords().Conditions.TR, "120") << "the Normal defaults";
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
     EXPECT_FALSE(sheet->jobUnsaved());
 
@@ -244,8 +245,8 @@ TEST_F(LPaybakTest, ANewJobTakesTheDefaultsUnderItsTitleAndAStartedOneClearsTheP
         EXPECT_EQ(text(name), "") << name;
     EXPECT_EQ(text("lblPaybackPeriod"), "0");
     EXPECT_EQ(text("lblSavingsAmount20"), "0.00");
-    EXPECT_EQ(appState().Payback.PSTANDARDNAME, "");
-    EXPECT_EQ(appState().Payback.STDANNUALCOST, "0.00");
+    EXPECT_EQ(test::jobRecords().Payback.PSTANDARDNAME, "");
+    EXPECT_EQ(test::jobRecords().Payback.STDANNUALCOST, "0.00");
     EXPECT_FALSE(sheet->calculationDue());
 }
 
@@ -270,7 +271,7 @@ TEST_F(LPaybakTest, AStoredJobShowsItsSavedTextsAsStored)
     EXPECT_EQ(text("lblStdAnnualCost"), "$800.00");
     EXPECT_EQ(text("lblPaybackPeriod"), "about four");
     EXPECT_EQ(text("lblHiAnnualCost"), "") << "Null, not the placeholder";
-    EXPECT_EQ(appState().Payback.PPAYBACKPERIOD, "about four");
+    EXPECT_EQ(test::jobRecords().Payback.PPAYBACKPERIOD, "about four");
     EXPECT_FALSE(sheet->jobUnsaved());
     // The saved results belong to the saved inputs: nothing is worked out again on coming back.
     EXPECT_FALSE(sheet->calculationDue());

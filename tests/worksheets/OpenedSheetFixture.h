@@ -12,6 +12,7 @@
 #include "support/widgets/WorksheetShellFixture.h"
 
 #include <utility>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 
@@ -22,7 +23,7 @@ protected:
     {
         AppState &state = appState();
         state.ProgramFolder = folder.path();
-        state.ConstructionQuality = QStringLiteral("Normal");
+        test::jobRecords().ConstructionQuality = QStringLiteral("Normal");
         state.Company.CoName = QStringLiteral("Fenwick Heating");
         state.Company.CoAddress = QStringLiteral("12 Forge Street");
         state.Company.CoCity = QStringLiteral("Dayton");

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::worksheets {
 namespace {
@@ -45,8 +46,8 @@ TEST(PageLayout, ShellAndPageStandWhereTheirWindowPutsThem)
         {"LBid", "lblCusName", inTwips(1080, 1620, 6765, 315)},
         {"LBid", "txtBidNotes", inTwips(330, 6330, 8355, 915)},
     };
-    const std::unique_ptr<QWidget> payback = std::make_unique<LPaybak>();
-    const std::unique_ptr<QWidget> bid = std::make_unique<LBid>();
+    const std::unique_ptr<QWidget> payback = std::make_unique<LPaybak>(test::jobDocument());
+    const std::unique_ptr<QWidget> bid = std::make_unique<LBid>(test::jobDocument());
     for (const Place &p : places) {
         SCOPED_TRACE(std::string(p.window) + "." + p.control);
         const QWidget *window = QLatin1String(p.window) == QLatin1String("LBid") ? bid.get() : payback.get();
@@ -60,7 +61,7 @@ TEST(PageLayout, ShellAndPageStandWhereTheirWindowPutsThem)
 
 TEST(PageLayout, EachKindOfItemHasItsLook)
 {
-    LPaybak payback;
+    LPaybak payback(test::jobDocument());
     struct Look {
         const char *label;
         std::uint32_t colour;

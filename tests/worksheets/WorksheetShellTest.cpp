@@ -6,6 +6,7 @@
 
 #include "DuctSheetFixture.h"
 #include "shared/widgets/Messages.h"
+#include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
@@ -18,7 +19,7 @@ protected:
     // A job with a room, the worksheet showing it unsaved.
     void unsavedJob()
     {
-        appState().Rooms[1].S = QStringLiteral("Kitchen");
+        test::jobRecords().Rooms[1].S = QStringLiteral("Kitchen");
         sheet->setJobUnsaved(true);
     }
 };
@@ -71,11 +72,11 @@ TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave
     places.shown.clear();
     appState().CurrentForm = QStringLiteral("LDuct");
     sheet->showForm();
-    appState().CurrentRoom = 3;
+    test::jobRecords().CurrentRoom = 3;
     choose("HeatingBar");
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(appState().CurrentForm, "LDuct");
-    EXPECT_EQ(appState().CurrentRoom, 3);
+    EXPECT_EQ(test::jobRecords().CurrentRoom, 3);
 }
 
 TEST_F(WorksheetShell, MainMenuAsksThenDropsTheJobAndHidesTheWorksheetLoaded)
@@ -92,7 +93,7 @@ TEST_F(WorksheetShell, MainMenuAsksThenDropsTheJobAndHidesTheWorksheetLoaded)
         choose("MainMenuBar");
         EXPECT_EQ(boxTexts(), QStringList{UnsavedQuestion});
         EXPECT_EQ(saves, reply == answer::Yes ? 1 : 0);
-        EXPECT_TRUE(appState().Rooms[1].S.isEmpty());
+        EXPECT_TRUE(test::jobRecords().Rooms[1].S.isEmpty());
         EXPECT_EQ(log, QStringList({"customer cleared", "main menu shown", "customer hidden", "job cursor released"}));
         EXPECT_FALSE(sheet->isVisible());
         EXPECT_TRUE(sheet->isLoaded());
@@ -123,7 +124,7 @@ TEST_F(WorksheetShell, TheCloseBoxAsksAboutUnsavedDataAndDropsTheJobOnlyWhenLeft
         SCOPED_TRACE(testing::Message() << c.closeBox << c.unsaved << ' ' << c.answer << c.written);
         appState().CurrentForm = QStringLiteral("LDuct");
         sheet->showForm();
-        appState().Rooms[1].S = QStringLiteral("Kitchen");
+        test::jobRecords().Rooms[1].S = QStringLiteral("Kitchen");
         sheet->setJobUnsaved(c.unsaved);
         savesWritten = c.written;
         saves = 0;
@@ -140,7 +141,7 @@ TEST_F(WorksheetShell, TheCloseBoxAsksAboutUnsavedDataAndDropsTheJobOnlyWhenLeft
         EXPECT_EQ(saves, c.saves);
         EXPECT_EQ(sheet->isVisible(), !c.leaves);
         EXPECT_TRUE(sheet->isLoaded());
-        EXPECT_EQ(appState().Rooms[1].S.isEmpty(), c.leaves);
+        EXPECT_EQ(test::jobRecords().Rooms[1].S.isEmpty(), c.leaves);
         EXPECT_EQ(loadFields.cleared, c.leaves ? 1 : 0) << "the worksheet drops the job from the fields it keeps";
         EXPECT_EQ(log.count("main menu shown"), c.leaves ? 1 : 0);
         EXPECT_EQ(sheet->jobUnsaved(), !c.leaves || (c.unsaved && c.answer == answer::No));

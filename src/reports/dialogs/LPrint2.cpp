@@ -69,9 +69,9 @@ ControlTable print2Controls()
 
 // The open job's saved record in the data folder's job database, where saving writes it; none
 // for a job never saved or no longer there.
-std::optional<JobRecord> readSavedJob()
+std::optional<JobRecord> readSavedJob(const JobHeader &header)
 {
-    const QString number = appState().Header.JobNumber.trimmed();
+    const QString number = header.JobNumber.trimmed();
     if (number.isEmpty())
         return std::nullopt;
     jobstore::JobCursor cursor;
@@ -87,7 +87,8 @@ std::optional<JobRecord> readSavedJob()
 
 } // namespace
 
-LPrint2::LPrint2(QWidget *parent) : ReportDialog(nameOf(WindowName::LPrint2), parent)
+LPrint2::LPrint2(model::JobDocument &document, QWidget *parent)
+    : ReportDialog(nameOf(WindowName::LPrint2), parent), m_document(document)
 {
     setFixedSize(twips(5865), twips(5235));
     const ControlTable table = print2Controls();
@@ -124,7 +125,7 @@ void LPrint2::onLoad()
 
 void LPrint2::onActivate()
 {
-    m_savedJob = readSavedJob();
+    m_savedJob = readSavedJob(records().Header);
     const QString &current = appState().CurrentForm;
     const JobRecord *saved = m_savedJob ? &*m_savedJob : nullptr;
     enableBoxes([saved, &current](const ReportBox &box) { return enabledForOpenJob(box, saved, current); });
@@ -163,11 +164,11 @@ void LPrint2::printClicked()
                  .savedJob = m_savedJob ? &*m_savedJob : nullptr,
                  .worksheet = m_results && m_worksheet ? m_results->printedEntries(nameOf(*m_worksheet))
                                                       : PrintedEntries(),
-                 .job = {.header = state.Header,
-                         .conditions = state.Conditions,
-                         .rooms = state.Rooms,
-                         .bid = state.Bid,
-                         .payback = state.Payback},
+                 .job = {.header = records().Header,
+                         .conditions = records().Conditions,
+                         .rooms = records().Rooms,
+                         .bid = records().Bid,
+                         .payback = records().Payback},
                  .printedFrom = current ? std::optional(current->worksheet) : std::nullopt});
 }
 

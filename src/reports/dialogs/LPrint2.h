@@ -6,6 +6,7 @@
 
 #include "shared/CostEntries.h"
 #include "shared/JobRecord.h"
+#include "model/JobDocument.h"
 #include "reports/dialogs/ReportDialog.h"
 
 #include <memory>
@@ -32,7 +33,8 @@ public:
 class LPrint2 : public ReportDialog {
     Q_OBJECT
 public:
-    explicit LPrint2(QWidget *parent = nullptr);
+    // It prints the open job of `document`.
+    explicit LPrint2(model::JobDocument &document, QWidget *parent = nullptr);
     ~LPrint2() override;
 
     void setCalculatedResults(std::unique_ptr<CalculatedResults> results);
@@ -54,6 +56,9 @@ protected:
     void printClicked() override;
 
 private:
+    const OpenJob &records() const { return m_document.records(); }
+
+    model::JobDocument &m_document;
     bool holdsCalculatedData() const;
 
     std::unique_ptr<CalculatedResults> m_results;

@@ -19,8 +19,10 @@
 
 namespace hk {
 
-WorksheetShell::WorksheetShell(WindowName name, const QString &caption, Lifetime lifetime, QWidget *parent)
+WorksheetShell::WorksheetShell(model::JobDocument &document, WindowName name, const QString &caption,
+                               Lifetime lifetime, QWidget *parent)
     : FormWindow(nameOf(name), parent)
+    , m_document(document)
     , m_name(name)
     , m_lifetime(lifetime)
 {
@@ -81,7 +83,34 @@ QStringList WorksheetShell::missingConnections() const
 
 bool WorksheetShell::calculationDue() const { return m_calculatePair->isPending(); }
 bool WorksheetShell::jobUnsaved() const { return m_savePair->isPending(); }
-void WorksheetShell::setJobUnsaved(bool unsaved) { m_savePair->setPending(unsaved); }
+namespace {
+
+// The part of the job a worksheet edits, which its Save Job shows unsaved.
+model::JobPart editedPart(WindowName worksheet)
+{
+    switch (worksheet) {
+    case WindowName::LHeat:
+    case WindowName::LCool:
+        return model::JobPart::Conditions;
+    case WindowName::LPaybak:
+        return model::JobPart::Payback;
+    case WindowName::LBid:
+        return model::JobPart::Bid;
+    default:
+        return model::JobPart::Rooms;
+    }
+}
+
+} // namespace
+
+void WorksheetShell::setJobUnsaved(bool unsaved)
+{
+    m_savePair->setPending(unsaved);
+    if (unsaved)
+        m_document.markUnsaved(editedPart(m_name));
+    else
+        m_document.markSaved(editedPart(m_name));
+}
 
 void WorksheetShell::placeAtHome()
 {
@@ -183,7 +212,8 @@ void WorksheetShell::switchWorksheet(WindowName target)
     if (holdsUnsavedData() && !unsavedDataPrompt())
         return;
     AppState &state = appState();
-    const std::int16_t room = state.CurrentRoom;
+    OpenJob &job = records();
+    const std::int16_t room = job.CurrentRoom;
     state.CurrentForm = nameOf(target);
     openingWorksheet(target);
     emit goToWorkSheetRequested();
@@ -191,7 +221,7 @@ void WorksheetShell::switchWorksheet(WindowName target)
     // it is, on the room it shows: hidden, it would leave the user with no window at all.
     if (!m_places->isShown(target)) {
         state.CurrentForm = objectName();
-        state.CurrentRoom = room;
+        job.CurrentRoom = room;
         return;
     }
     if (m_lifetime == Lifetime::LoadedWhileUsed) {
@@ -221,7 +251,7 @@ void WorksheetShell::mainMenu()
 
 void WorksheetShell::dropJobAndShowMainMenu()
 {
-    appState().Rooms.erase();
+    records().Rooms.erase();
     emit customerClearRequested();
     clearJobFields();
     emit mainMenuShowRequested();
@@ -250,7 +280,7 @@ void WorksheetShell::onUnload(bool &cancel)
 void WorksheetShell::applyNewJobDefaults()
 {
     Notices told;
-    engine::ApplyJobDefaults(appState(), settings::designDataPath(appState().ProgramFolder), told);
+    engine::ApplyJobDefaults(records(), settings::designDataPath(appState().ProgramFolder), told);
     showNotices(told);
 }
 

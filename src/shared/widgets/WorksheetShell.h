@@ -10,6 +10,7 @@
 // implements the hooks it needs. Its connections are the shell's signals and slots.
 
 #include "jobstore/SaveData.h"
+#include "model/JobDocument.h"
 #include "shared/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
 #include "shared/widgets/WindowPlaces.h"
@@ -48,6 +49,9 @@ public:
     void DisableCmdButtons() { setEnabled(false); }
     void EnableCmdButtons() { setEnabled(true); }
 
+    // The open job this worksheet shows and edits.
+    model::JobDocument &document() const { return m_document; }
+
     QMenuBar *menuBar() const { return m_menuBar; }
     QWidget *client() const { return m_client; }
 
@@ -81,7 +85,11 @@ signals:
 
 protected:
     // `caption` is the window's title; the worksheet's controls go on client() after this.
-    WorksheetShell(WindowName name, const QString &caption, Lifetime lifetime, QWidget *parent = nullptr);
+    WorksheetShell(model::JobDocument &document, WindowName name, const QString &caption, Lifetime lifetime,
+                   QWidget *parent = nullptr);
+
+    // The open job's records, which the worksheet shows and the engine's adapters take.
+    OpenJob &records() const { return m_document.records(); }
 
     // Once the controls are built: takes PixBackground, cmdCustomerInfo, cmdPrint and the two
     // pending-action pairs, and connects them and the menu bar.
@@ -89,7 +97,7 @@ protected:
 
     // A new job opened here: the defaults of its construction quality applied to the job and its
     // rooms, and a table that could not be read told.
-    static void applyNewJobDefaults();
+    void applyNewJobDefaults();
 
     // --- What a worksheet may change -------------------------------------------------------
     // Activation from the main menu, before any job is open: by default the window waits,
@@ -144,6 +152,7 @@ private:
     // The job dropped from memory and the main menu in front.
     void dropJobAndShowMainMenu();
 
+    model::JobDocument &m_document;
     WindowName m_name;
     Lifetime m_lifetime;
     QPointer<const QWidget> m_home;

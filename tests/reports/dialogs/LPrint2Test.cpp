@@ -6,6 +6,7 @@
 #include "reports/dialogs/LPrint2.h"
 
 #include <QLabel>
+#include "support/widgets/OpenDocument.h"
 
 using namespace hk;
 using namespace hk::reports;
@@ -35,15 +36,14 @@ protected:
         for (const char *sheet : {"LoadCalc", "LDuct", "LBid", "LCool", "LHeat", "LPaybak"})
             places.places.insert(QLatin1StringView(sheet), QPoint(500, 300));
         results.insert(QStringLiteral("LoadCalc"), QStringLiteral("2,500"));
-        AppState &state = appState();
-        state.Header.CustomerName = QStringLiteral("Open Customer");
-        state.Rooms[1].S = QStringLiteral("Open Room");
+        test::jobRecords().Header.CustomerName = QStringLiteral("Open Customer");
+        test::jobRecords().Rooms[1].S = QStringLiteral("Open Room");
     }
 
     LPrint2 &open(const char *from)
     {
         appState().CurrentForm = QLatin1StringView(from);
-        dialog = std::make_unique<LPrint2>();
+        dialog = std::make_unique<LPrint2>(test::jobDocument());
         dialog->setWindowPlaces(&places);
         auto fixed = std::make_unique<FixedResults>();
         fixed->results = &results;
@@ -85,7 +85,7 @@ TEST_F(LPrint2Test, TheSavedRecordsFlagsAndTheWorksheetEnableTheBoxes)
 {
     job.addJob(5, {{QStringLiteral("Customername"), FieldValue("Open Customer")},
                    {QStringLiteral("HeatDone"), FieldValue("Y")}, {QStringLiteral("LoadDone"), FieldValue("N")}});
-    appState().Header.JobNumber = QStringLiteral("5");
+    test::jobRecords().Header.JobNumber = QStringLiteral("5");
     LPrint2 &window = open("LCool");
     EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check8"), QStringLiteral("Check9"),
                                                   QStringLiteral("Check11")}));
@@ -98,7 +98,7 @@ TEST_F(LPrint2Test, AJobMissingFromTheDatabaseHasNoRecordToReadFrom)
     // Another customer's job under another number must not stand in for the open one.
     job.addJob(1, {{QStringLiteral("Customername"), FieldValue("Another customer")},
                    {QStringLiteral("LoadDone"), FieldValue("Y")}, {QStringLiteral("BidDone"), FieldValue("Y")}});
-    appState().Header.JobNumber = QStringLiteral("12");
+    test::jobRecords().Header.JobNumber = QStringLiteral("12");
     LPrint2 &window = open("LDuct");
     EXPECT_EQ(window.savedJob(), std::nullopt);
     EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check6"), QStringLiteral("Check11")}));
@@ -109,7 +109,7 @@ TEST_F(LPrint2Test, TheSavedRecordIsReadFromTheDataFolder)
     TempDataFolder programFolder;
     appState().ProgramFolder = programFolder.path();
     job.addJob(3, {{QStringLiteral("BidDone"), FieldValue("Y")}});
-    appState().Header.JobNumber = QStringLiteral("3");
+    test::jobRecords().Header.JobNumber = QStringLiteral("3");
     LPrint2 &window = open("LoadCalc");
     EXPECT_TRUE(window.savedJob().has_value());
     EXPECT_TRUE(enabledBoxes(&window).contains(QStringLiteral("Check10")));
@@ -165,7 +165,7 @@ TEST_F(LPrint2Test, PrintingPrintsTheOpenJobAndLeavesItInMemory)
     EXPECT_TRUE(window.tickedBoxes().isEmpty());
     EXPECT_FALSE(window.printPair()->isPending());
     EXPECT_EQ(enabledBoxes(&window), LoadBoxes);
-    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Open Room"));
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Open Room"));
     EXPECT_EQ(waits, QStringList{QStringLiteral("LoadCalc waits")});
     EXPECT_FALSE(hourglassShown());
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
+#include "support/widgets/OpenDocument.h"
 
 using namespace hk;
 using namespace hk::reports;
@@ -192,7 +193,7 @@ TEST_F(LPrintTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRooms)
     LPrint &window = open();
     choose(1);
     // Another job's room in memory is not printed: the chosen job's rooms are read.
-    appState().Rooms[1].S = QStringLiteral("Room of another job");
+    test::jobRecords().Rooms[1].S = QStringLiteral("Room of another job");
     tick(&window, "Check1");
     tick(&window, "Check11"); // the cover sheet prints last, for the same job
     clickPrint(window);
@@ -213,7 +214,7 @@ TEST_F(LPrintTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRooms)
     EXPECT_FALSE(window.printPair()->isPending());
     EXPECT_EQ(window.chosenJob()->text(QStringLiteral("JobNumber")), QStringLiteral("4"));
     EXPECT_EQ(enabledBoxes(&window).size(), 4);
-    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Room of another job"));
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Room of another job"));
     EXPECT_FALSE(hourglassShown());
 }
 

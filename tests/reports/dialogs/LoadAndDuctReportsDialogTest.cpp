@@ -9,6 +9,7 @@
 #include "reports/dialogs/LPrint2.h"
 
 #include <QTableView>
+#include "support/widgets/OpenDocument.h"
 
 using namespace hk;
 using namespace hk::reports;
@@ -68,17 +69,17 @@ TEST_F(LoadAndDuctReportsDialogTest, FromTheMainMenusJobList)
     EXPECT_EQ(printed(), Expected);
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
     // The chosen job's rooms were read for the run and are gone after it.
-    EXPECT_EQ(appState().Rooms[1].S, QString());
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QString());
 }
 
 TEST_F(LoadAndDuctReportsDialogTest, FromInsideTheOpenJob)
 {
     AppState &state = appState();
     state.CurrentForm = QStringLiteral("LoadCalc");
-    state.Header.CustomerName = QStringLiteral("Jane Smith");
-    state.Header.JobNumber = QStringLiteral("25");
-    putWorkedRooms(appState().Rooms);
-    LPrint2 dialog;
+    test::jobRecords().Header.CustomerName = QStringLiteral("Jane Smith");
+    test::jobRecords().Header.JobNumber = QStringLiteral("25");
+    putWorkedRooms(test::jobRecords().Rooms);
+    LPrint2 dialog(test::jobDocument());
     dialog.setWindowPlaces(&places);
     dialog.setCalculatedResults(std::make_unique<AlwaysCalculated>());
     dialog.load();
@@ -87,7 +88,7 @@ TEST_F(LoadAndDuctReportsDialogTest, FromInsideTheOpenJob)
 
     EXPECT_EQ(printed(), Expected);
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
-    EXPECT_EQ(appState().Rooms[1].S, QStringLiteral("Living Room"));
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Living Room"));
     dialog.unload();
 }
 

@@ -2,6 +2,7 @@
 // The print dialogs made on their own: fixed window places, a recording print service, jobs in
 // the data folder's job database, and the clicks a user makes.
 
+#include "support/widgets/OpenDocument.h"
 #include "reports/ReportFixture.h"
 
 #include "platform/widgets/ImageButton.h"
@@ -37,6 +38,7 @@ protected:
     // The dialogs print with the settings in memory: the fixture's.
     PrintDialogTest()
     {
+        startJobDocument();
         AppState &state = appState();
         state.Printers = &printers;
         state.Company = settings.company;

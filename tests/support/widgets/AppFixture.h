@@ -8,6 +8,7 @@
 #include "shared/AppState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
+#include "support/widgets/OpenDocument.h"
 
 #include <QList>
 #include <QUrl>

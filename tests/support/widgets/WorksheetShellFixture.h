@@ -3,6 +3,7 @@
 // boxes, the main menu's place as its home, what it asks of the other windows recorded, loaded and
 // in front; driven through its widgets by their object names.
 
+#include "support/widgets/OpenDocument.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
@@ -30,9 +31,10 @@ protected:
     void SetUp() override
     {
         resetAppState();
+        startJobDocument();
         prepare();
         dialogs = std::make_unique<ScriptedDialogs>();
-        sheet = std::make_unique<Sheet>();
+        sheet = std::make_unique<Sheet>(jobDocument());
         home.move(40, 30);
         sheet->setHomeWindow(&home);
         sheet->setWindowPlaces(&places);

@@ -1,0 +1,16 @@
+#pragma once
+// The open job's document and its records, reached as the windows reach them: the window
+// registry keeps the document the catalogue gives them.
+
+#include "app/WindowRegistry.h"
+#include "model/JobDocument.h"
+
+namespace hk::test {
+
+inline model::JobDocument &jobDocument() { return app::windows().document(); }
+inline OpenJob &jobRecords() { return jobDocument().records(); }
+// A test's fresh start for the windows it makes itself: a new document, and no window in the
+// registry that holds the one before.
+inline void startJobDocument() { app::windows().clear(); }
+
+} // namespace hk::test
