@@ -270,7 +270,7 @@ bool MainMenu::endProgram()
     for (const WindowName name : jobWorksheets()) {
         FormWindow *window = windows().loaded(name);
         auto *sheet = dynamic_cast<JobWorksheet *>(window);
-        if (sheet && window->isVisible() && !sheet->mayDropJob(false))
+        if (sheet && window->isVisible() && !sheet->mayDropJob())
             return false;
     }
     if (m_endProgram)

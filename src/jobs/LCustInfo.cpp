@@ -239,10 +239,11 @@ bool LCustInfo::mayDropOpenJob()
     JobWorksheet *sheet = m_jobOpened && m_worksheets ? m_worksheets->currentWorksheet() : nullptr;
     if (!sheet)
         return true;
-    if (!sheet->mayDropJob(m_document.unsaved().testFlag(model::JobPart::Header)))
+    if (!sheet->mayDropJob())
         return false;
     // Declined or saved: the job about to go leaves nothing unsaved behind on its worksheet.
     sheet->setJobUnsaved(false);
+    m_document.markSaved(model::WorksheetParts);
     return true;
 }
 

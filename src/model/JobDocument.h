@@ -28,6 +28,9 @@ enum class JobPart : unsigned {
 Q_DECLARE_FLAGS(JobParts, JobPart)
 Q_DECLARE_OPERATORS_FOR_FLAGS(JobParts)
 
+// The parts the worksheets edit: every part but the customer window's header.
+inline constexpr JobParts WorksheetParts = JobPart::Conditions | JobPart::Rooms | JobPart::Bid | JobPart::Payback;
+
 // Where the open job stands with the job database.
 enum class JobStatus {
     None,     // worked on since it was new: its defaults are applied

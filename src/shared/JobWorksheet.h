@@ -18,12 +18,12 @@ public:
     // The Save Job pair: pending (the grey button hidden) while the open job has unsaved changes.
     virtual bool jobUnsaved() const = 0;
     virtual void setJobUnsaved(bool unsaved) = 0;
-    // Asked first by every way out that drops the open job (a close box, the customer window's
-    // Main Menu, New and Find, the program's end): while the worksheet holds data the job has not
-    // saved, or `headerChanged` (the customer window's boxes of the open job were changed), the
-    // unsaved-data question; Yes saves. False keeps the user in the job: the save was refused
-    // (the worksheet has said why) or failed.
-    virtual bool mayDropJob(bool headerChanged) = 0;
+    // The one question every way out that drops the open job asks first (a close box, the Main
+    // Menu entry, the customer window's Main Menu, New and Find, the program's end): while the
+    // job's document holds something unsaved, or the worksheet holds typing the job does not have
+    // yet, the unsaved-data question; Yes saves. False keeps the user in the job: the save was
+    // refused (the worksheet has said why) or failed.
+    virtual bool mayDropJob() = 0;
 };
 
 // The worksheet the open job is worked on, for a window that can drop the job without being a

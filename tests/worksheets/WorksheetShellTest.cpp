@@ -8,6 +8,8 @@
 #include "shared/widgets/Messages.h"
 #include "support/widgets/OpenDocument.h"
 
+#include <string_view>
+
 namespace hk::test {
 namespace {
 
@@ -145,6 +147,38 @@ TEST_F(WorksheetShell, TheCloseBoxAsksAboutUnsavedDataAndDropsTheJobOnlyWhenLeft
         EXPECT_EQ(loadFields.cleared, c.leaves ? 1 : 0) << "the worksheet drops the job from the fields it keeps";
         EXPECT_EQ(log.count("main menu shown"), c.leaves ? 1 : 0);
         EXPECT_EQ(sheet->jobUnsaved(), !c.leaves || (c.unsaved && c.answer == answer::No));
+    }
+}
+
+// Every way out asks one question, whose rule is the job document's: what any window left unsaved
+// (here the customer window's header, typed in) is asked about whichever way the user leaves, and
+// a job with nothing unsaved is let go without a word.
+TEST_F(WorksheetShell, EveryWayOutAsksWhenTheJobDocumentHoldsUnsavedData)
+{
+    const struct {
+        const char *way;
+        bool headerTyped;
+    } cases[] = {{"close box", false}, {"close box", true}, {"Main Menu", false}, {"Main Menu", true},
+                 {"asked by another window", false}, {"asked by another window", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.way << ' ' << c.headerTyped);
+        appState().CurrentForm = QStringLiteral("LDuct");
+        sheet->showForm();
+        sheet->setJobUnsaved(false);
+        if (c.headerTyped)
+            test::jobDocument().markUnsaved(model::JobPart::Header);
+        ASSERT_EQ(test::jobDocument().isUnsaved(), c.headerTyped);
+        dialogs->clear();
+        if (c.headerTyped)
+            dialogs->answerNext(answer::No);
+        if (c.way == std::string_view("close box"))
+            sheet->close();
+        else if (c.way == std::string_view("Main Menu"))
+            choose("MainMenuBar");
+        else
+            EXPECT_TRUE(sheet->mayDropJob());
+        EXPECT_EQ(boxTexts(), c.headerTyped ? QStringList{UnsavedQuestion} : QStringList{});
+        test::jobDocument().markSaved();
     }
 }
 

@@ -192,9 +192,9 @@ bool WorksheetShell::unsavedDataPrompt()
     return !jobUnsaved();
 }
 
-bool WorksheetShell::mayDropJob(bool headerChanged)
+bool WorksheetShell::mayDropJob()
 {
-    if (!holdsUnsavedData() && !headerChanged)
+    if (!m_document.isUnsaved() && !holdsUnsavedData())
         return true;
     return unsavedDataPrompt();
 }
@@ -236,7 +236,7 @@ void WorksheetShell::switchWorksheet(WindowName target)
 
 void WorksheetShell::mainMenu()
 {
-    if (holdsUnsavedData() && !unsavedDataPrompt())
+    if (!mayDropJob())
         return;
     if (m_lifetime == Lifetime::LoadedWhileUsed) {
         // Its unload returns to the main menu.
@@ -251,6 +251,8 @@ void WorksheetShell::mainMenu()
 
 void WorksheetShell::dropJobAndShowMainMenu()
 {
+    // What the worksheets left unsaved goes with the job.
+    m_document.markSaved(model::WorksheetParts);
     records().Rooms.erase();
     emit customerClearRequested();
     clearJobFields();
@@ -264,7 +266,7 @@ void WorksheetShell::dropJobAndShowMainMenu()
 // drops the job.
 void WorksheetShell::onUnload(bool &cancel)
 {
-    if (closedByUser() && !mayDropJob(false)) {
+    if (closedByUser() && !mayDropJob()) {
         cancel = true;
         return;
     }
@@ -274,7 +276,11 @@ void WorksheetShell::onUnload(bool &cancel)
     if (m_lifetime == Lifetime::StaysLoaded) {
         cancel = true;
         hide();
+        return;
     }
+    // Its Save Job goes with it: what it showed unsaved was saved, declined or carried to the
+    // worksheet switched to.
+    m_document.markSaved(editedPart(m_name));
 }
 
 void WorksheetShell::applyNewJobDefaults()

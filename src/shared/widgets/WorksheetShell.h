@@ -64,7 +64,7 @@ public:
     bool jobUnsaved() const override;
     void setJobUnsaved(bool unsaved) override;
     void markJobUnsaved() { setJobUnsaved(true); }
-    bool mayDropJob(bool headerChanged) override;
+    bool mayDropJob() override;
 
 public slots:
     // A save that shows this worksheet's grey Save Job again.

@@ -24,7 +24,7 @@ public:
     // A job worksheet's grey Save Job: hidden while the job is unsaved.
     bool jobUnsaved() const override { return m_saveJob->isHidden(); }
     void setJobUnsaved(bool unsaved) override { m_saveJob->setHidden(unsaved); }
-    bool mayDropJob(bool) override { return true; }
+    bool mayDropJob() override { return true; }
     void openJob(const JobOpening &) override {}
 
     QString currentFormAtActivation;
