@@ -6,6 +6,7 @@
 #include "jobs/LCustInfo.h"
 #include "platform/Database.h"
 #include "shared/AppState.h"
+#include "shared/widgets/CurrentWindow.h"
 #include "support/widgets/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
 
@@ -27,7 +28,7 @@ struct SearchSetup {
         // The first use of the job database in a run reads its schema (FirstOpen measures it).
         hk::Database::open(hk::jobstore::jobDatabasePath(hk::appState().Company.NetworkPath), hk::OpenMode::Shared).hasTable(QStringLiteral("Projects"));
         window = std::make_unique<hk::jobs::LCustInfo>();
-        hk::appState().CurrentForm = QStringLiteral("LoadCalc");
+        hk::CurrentWindow::set(hk::WindowName::LoadCalc);
         window->showForm();
         window->findChild<QPushButton *>(QStringLiteral("cmdFindCustomer"))->click();
     }

@@ -223,7 +223,7 @@ jobstore::JobToWrite benchJob(int number)
                 room.*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
         room.S = QStringLiteral("Room %1").arg(slot);
     }
-    job.currentForm = QStringLiteral("LoadCalc");
+    job.currentForm = WindowName::LoadCalc;
     job.today = job.header.JobDate;
     return job;
 }
@@ -236,7 +236,6 @@ void openBenchJob(const QString &folder, int number)
     state.Header = job.header;
     state.Conditions = job.conditions;
     state.Rooms = job.rooms;
-    state.CurrentForm = job.currentForm;
     state.JobStatus = QStringLiteral("EXISTING");
 }
 

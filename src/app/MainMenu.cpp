@@ -1,5 +1,6 @@
 #include "app/MainMenu.h"
 
+#include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/FormMenuBar.h"
 #include "shared/ProgramPictures.h"
@@ -228,7 +229,7 @@ void MainMenu::onActivate()
 {
     resizeTwips(MainWidthTwips, MainHeightTwips);
     centreOnScreen();
-    appState().CurrentForm = nameOf(WindowName::MainMenu);
+    CurrentWindow::set(WindowName::MainMenu);
     m_ui.PixBackground2->setFocus();
 }
 
@@ -240,7 +241,7 @@ void MainMenu::onUnload(bool &cancel)
 void MainMenu::openJobWorksheet(WindowName name)
 {
     // Enabled first (the load and duct worksheets stay loaded, the others load as they show),
-    // their activation then sees the main menu as the current form and puts the customer window
+    // their activation then sees the main menu as the current window and puts the customer window
     // in front.
     FormWindow *worksheet = &windows().form(name);
     worksheet->setEnabled(true);

@@ -4,6 +4,7 @@
 // Each window has a connect function that connects its own signals and gives it the interfaces
 // it needs. The registry runs it right after making the window and refuses a window that still
 // lacks a connection (FormWindow::missingConnections).
+#include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/Messages.h"
 #include "app/LAbout.h"
@@ -56,7 +57,7 @@ void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
     QObject::connect(&sheet, &WorksheetShell::saveRequested,
                      [](const jobstore::SaveRequest &request) {
                          AppState &state = appState();
-                         jobstore::SaveData(state, {state.dataFile(dbfile::jobs()), state.CurrentForm}, request, showNotice);
+                         jobstore::SaveData(state, {state.dataFile(dbfile::jobs()), CurrentWindow::name()}, request, showNotice);
                      });
     // Every worksheet shows its grey Save Job again once a save has written the job.
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &WorksheetShell::jobSaved);
@@ -74,14 +75,15 @@ void connectDuct(worksheets::LDuct &duct, WindowRegistry &registry)
     duct.setLoadFields(&registry.as<loadsheet::LoadCalc>(WindowName::LoadCalc));
 }
 
-// The worksheet CurrentForm names, as far as it is loaded: the one the open job is worked on.
+// The current window when it is a job worksheet, as far as it is loaded: the one the open job is
+// worked on.
 class CurrentJobWorksheet final : public OpenJobWorksheets {
 public:
     explicit CurrentJobWorksheet(WindowRegistry &registry) : m_registry(registry) {}
     JobWorksheet *currentWorksheet() const override
     {
-        const QString &current = appState().CurrentForm;
-        return isJobWorksheet(current) ? m_registry.loadedAs<JobWorksheet>(windowNamed(current)) : nullptr;
+        const std::optional<WindowName> current = CurrentWindow::jobWorksheet();
+        return current ? m_registry.loadedAs<JobWorksheet>(*current) : nullptr;
     }
 
 private:
@@ -110,10 +112,9 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
             if (FormWindow *window = registry.loaded(name))
                 window->unload();
     });
-    // The customer window names the worksheet by CurrentForm's text.
     QObject::connect(&customer, &LCustInfo::worksheetOpenRequested, &customer,
-                     [&registry](const QString &name, const JobOpening &opening) {
-                         registry.as<OpenedWorksheet>(windowNamed(name)).openJob(opening);
+                     [&registry](WindowName worksheet, const JobOpening &opening) {
+                         registry.as<OpenedWorksheet>(worksheet).openJob(opening);
                      });
     // A job started after New, or after a search was begun, while the bid or payback worksheet
     // waits behind the customer window starts there with nothing of the last job's.
@@ -135,15 +136,15 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
 class WorksheetResults final : public reports::CalculatedResults {
 public:
     explicit WorksheetResults(WindowRegistry &registry) : m_registry(registry) {}
-    std::optional<QString> calculatedResult(const QString &worksheet) const override
+    std::optional<QString> calculatedResult(WindowName worksheet) const override
     {
-        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(windowNamed(worksheet)))
+        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet))
             return sheet->calculatedResult();
         return std::nullopt;
     }
-    PrintedEntries printedEntries(const QString &worksheet) const override
+    PrintedEntries printedEntries(WindowName worksheet) const override
     {
-        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(windowNamed(worksheet)))
+        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet))
             return sheet->printedEntries();
         return {};
     }

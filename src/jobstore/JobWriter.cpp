@@ -120,7 +120,7 @@ void writeRoomRows(Database &db, int jobNumber, const RoomList &rooms)
         db.execute(insert, row);
 }
 
-void markCompleted(JobHeader &header, SaveMode mode, const QString &currentForm, bool loadTotalShown)
+void markCompleted(JobHeader &header, SaveMode mode, std::optional<WindowName> currentForm, bool loadTotalShown)
 {
     static const QList<std::pair<QString, QString JobHeader::*>> flags = {
         {"LoadDone", &JobHeader::LoadDone}, {"DuctDone", &JobHeader::DuctDone},

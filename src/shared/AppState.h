@@ -1,6 +1,6 @@
 #pragma once
 // The one application state: what the program's windows share: the open job (its OpenJob base), the settings in
-// memory, which window is current, the State handed between setup windows, and the services the
+// memory, the State handed between setup windows, and the services the
 // program installs. Values a routine needs only while it runs are its own locals; tests make a
 // fresh one with resetAppState().
 //
@@ -14,6 +14,7 @@
 //  - the window registry (app::windows()), the window activated last (FormWindow.cpp) and the
 //    flag that hides a focus put back from the boxes (FieldFocus.cpp), the access-key filter
 //    (AccessKeys.cpp): the windows, the focus and the keys are the application's, one each;
+//  - which window is current (CurrentWindow.cpp), which the windows keep among themselves;
 //  - the number of beeps (Beep.cpp), which tests hear.
 
 #include "platform/DialogLayer.h"
@@ -37,9 +38,6 @@ struct AppState : OpenJob {
     DuctSizeTables DuctSizes;              // DuctSizeTables
     QString ProgramFolder;                 // ends with a separator
     int PrintTopMargin = 0;
-
-    // Which window is current: nameOf() of its WindowName ("MainMenu", "LoadCalc", "LDuct", ...).
-    QString CurrentForm;
 
     // The State whose cities the default design data window lists: the State box's text,
     // untrimmed, that Basic Setup hands over (the company's State from the other setup windows),

@@ -31,7 +31,7 @@ public:
 class OpenJobWorksheets {
 public:
     virtual ~OpenJobWorksheets() = default;
-    // The job worksheet CurrentForm names, while it is loaded; null otherwise.
+    // The current window when it is a job worksheet, while it is loaded; null otherwise.
     virtual JobWorksheet *currentWorksheet() const = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "shared/Twips.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -59,7 +60,7 @@ TEST_F(MainMenuTest, StartsToAShownMainMenuWithItsPictures)
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("Hestwick Kelvoran - Main Menu"));
     EXPECT_EQ(picture("PixBackground").size(), QSize(623, 427));
     EXPECT_EQ(picture("PixBackground2").size(), QSize(577, 342));
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     EXPECT_EQ(appState().PrintTopMargin, 180);
     EXPECT_EQ(menu.widthTwips(), 9600);
     EXPECT_EQ(menu.heightTwips(), 7200);
@@ -206,16 +207,16 @@ TEST_F(MainMenuTest, APictureThatCannotBeShownIsNamedAndTheMenuStillShows)
     EXPECT_TRUE(picture("PixBackground2").isNull());
 }
 
-TEST_F(MainMenuTest, EveryReturnCentresTheMenuAndMakesItTheCurrentForm)
+TEST_F(MainMenuTest, EveryReturnCentresTheMenuAndMakesItTheCurrentWindow)
 {
     MainMenu &menu = startMainMenu();
     menu.hide();
     menu.move(3, 5);
     menu.resize(300, 200);
-    appState().CurrentForm = QStringLiteral("LCool");
+    CurrentWindow::set(WindowName::LCool);
     returnToMainMenu();
     EXPECT_TRUE(menu.isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     EXPECT_EQ(menu.widthTwips(), 9600);
     EXPECT_EQ(menu.heightTwips(), 7200);
     EXPECT_EQ(menu.frameGeometry().topLeft(), centredTopLeft(&menu));
@@ -322,7 +323,7 @@ TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
         click(button);
         EXPECT_TRUE(worksheet->isEnabled());
         EXPECT_TRUE(worksheet->isVisible());
-        EXPECT_EQ(worksheet->currentFormAtActivation, QStringLiteral("MainMenu"));
+        EXPECT_EQ(worksheet->currentAtActivation, WindowName::MainMenu);
         EXPECT_FALSE(worksheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob"))->isHidden());
         EXPECT_FALSE(mainMenu->isVisible());
     }
@@ -344,13 +345,13 @@ TEST_F(MainMenuTest, TheLoadWorksheetWaitsHiddenAndComesAndGoesThroughTheMenu)
     click("Command1");
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_FALSE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
     EXPECT_EQ(sheet->pos(), mainMenu->pos());
     EXPECT_FALSE(sheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob"))->isHidden());
 
     find<QAction>(sheet, "MainMenuBar")->trigger();
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
 }

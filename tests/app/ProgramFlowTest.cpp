@@ -18,6 +18,7 @@
 #include "worksheets/LDuct.h"
 #include "worksheets/LPaybak.h"
 #include "shared/widgets/WorksheetShell.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -543,7 +544,7 @@ TEST_F(ProgramFlow, YesToTheUnsavedDataQuestionKeepsARoomTypedButNotCalculated)
     menu(sheet(), "DuctBar");
     EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
     EXPECT_FALSE(sheet()->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LDuct"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
     menu(&app::windows().form(WindowName::LDuct), "MainMenuBar");
 
     reopen(QStringLiteral("Oka"));
@@ -564,7 +565,7 @@ TEST_F(ProgramFlow, YesToTheUnsavedDataQuestionKeepsARoomTypedButNotCalculated)
         EXPECT_EQ(boxes(), UnsavedQuestion + " | The Room Width is required");
         EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Calculate"));
         EXPECT_TRUE(sheet()->isVisible());
-        EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+        EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
         EXPECT_EQ(sheet()->focusWidget(), find<QLineEdit>(sheet(), "txtRoomWidth"));
     }
     // Its width typed, Yes to Main Menu calculates and saves it.
@@ -789,7 +790,7 @@ TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
     EXPECT_EQ(boxes(), "");
     EXPECT_TRUE(sheet()->isVisible());
     EXPECT_TRUE(sheet()->isEnabled());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
 
     replace(sheet(), "txtRoomWidth", QStringLiteral("13"));
     click(sheet(), "ImgCalc");
@@ -799,7 +800,7 @@ TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
     EXPECT_EQ(boxes(), UnsavedQuestion);
     EXPECT_TRUE(sheet()->isVisible());
     EXPECT_FALSE(saveJobShown()) << "still unsaved";
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
     EXPECT_EQ(appState().CurrentRoom, 2) << "still on the den";
 
     dialogs->clear();
@@ -1018,7 +1019,7 @@ protected:
         EXPECT_TRUE(duct()->isVisible());
         EXPECT_FALSE(duct()->isEnabled()) << "the worksheet waits for a job";
         EXPECT_EQ(activeName(), "LCustInfo") << "the customer window is in front";
-        EXPECT_EQ(appState().CurrentForm, QStringLiteral("LDuct"));
+        EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
     }
     // A stored job found by customer name and opened on the duct worksheet.
     void reopenOnDuct(const QString &name)
@@ -1096,7 +1097,7 @@ TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
     ASSERT_TRUE(sheet()->isVisible());
     EXPECT_FALSE(duct()->isVisible());
     EXPECT_TRUE(duct()->isLoaded());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
     EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "Living");
     EXPECT_TRUE(saveJobShown());
 
@@ -1104,7 +1105,7 @@ TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
     menu(sheet(), "DuctBar");
     ASSERT_TRUE(duct()->isVisible());
     EXPECT_FALSE(sheet()->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LDuct"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
     EXPECT_EQ(ductText("txtCurrentRoom"), "Living");
     EXPECT_EQ(find<QListWidget>(duct(), "lstDuctRoom")->count(), 2);
 
@@ -1420,7 +1421,7 @@ TEST_F(CostFlow, ACoolingCostIsSavedReopenedAndTheJobMovesToTheHeatingWorksheet)
     menu(cool(), "HeatBar");
     ASSERT_TRUE(heat()->isVisible());
     EXPECT_FALSE(cool()->isLoaded());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LHeat"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LHeat);
     EXPECT_EQ(find<QLabel>(heat(), "lblHeatingCostTitle")->text(), "Estimated Seasonal Heating Costs for Okafor");
     EXPECT_EQ(find<QLineEdit>(heat(), "txtDegreeDays")->text(), "5000");
     EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
@@ -1715,7 +1716,7 @@ TEST_F(CostFlow, TheQuestionOnOpeningStaysInFrontOfTheWorksheetLeft)
     EXPECT_EQ(boxes.inFront, QStringList{QStringLiteral("Total Heat Loss")});
     ASSERT_TRUE(heat()->isVisible());
     EXPECT_FALSE(sheet()->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LHeat"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LHeat);
     EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), find<QLabel>(sheet(), "lblTotalLoss")->text().remove(','));
 }
 
@@ -1889,7 +1890,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     ASSERT_TRUE(bid()->isVisible());
     ASSERT_TRUE(bid()->isEnabled());
     EXPECT_FALSE(payback()->isLoaded());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LBid"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LBid);
     EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
     EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Marlow");
     find<QPlainTextEdit>(bid(), "txtIntro")->selectAll();

@@ -61,7 +61,7 @@ protected:
     JobDataFolder data;
     std::unique_ptr<ScriptedDialogs> dialogs;
     OpenJob openJob;
-    QString form = QStringLiteral("LoadCalc");
+    std::optional<WindowName> form = WindowName::LoadCalc;
     QString jobDatabase = data.jobDatabasePath();
 };
 

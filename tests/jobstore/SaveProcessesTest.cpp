@@ -56,7 +56,7 @@ void changeEveryRoom(OpenJob &state)
 }
 
 // The child's job saved from `form` into the job database of the data folder given first.
-SaveResult saveInChild(OpenJob &job, const QString &form, const QStringList &arguments, const Tell &tell)
+SaveResult saveInChild(OpenJob &job, WindowName form, const QStringList &arguments, const Tell &tell)
 {
     return SaveData(job, {jobDatabasePath(arguments.value(0)), form}, {}, tell);
 }
@@ -73,7 +73,7 @@ int saveChangedJob(const QStringList &arguments)
     g_stopAfterRows = arguments.value(1).toInt();
     if (g_stopAfterRows > 0)
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
-    return saveInChild(job, QStringLiteral("LHeat"), arguments, dialogs.tell()).saved ? 0 : 1;
+    return saveInChild(job, WindowName::LHeat, arguments, dialogs.tell()).saved ? 0 : 1;
 }
 const test::ChildRoutineName SaveChangedJob("save-changed-job", &saveChangedJob);
 
@@ -83,7 +83,7 @@ int saveNewJob(const QStringList &arguments)
     test::ScriptedDialogs dialogs;
     OpenJob job;
     test::fillOpenJob(job);
-    return saveInChild(job, QStringLiteral("LoadCalc"), arguments, dialogs.tell()).jobNumber;
+    return saveInChild(job, WindowName::LoadCalc, arguments, dialogs.tell()).jobNumber;
 }
 const test::ChildRoutineName SaveNewJob("save-new-job", &saveNewJob);
 

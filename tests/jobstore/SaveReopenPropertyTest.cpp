@@ -58,8 +58,8 @@ struct TypedJob {
     // The job as the user leaves it in memory before a save, room 3 shown.
     void putInto(AppState &state) const
     {
-        std::tie(state.Header, state.Conditions, state.Bid, state.Payback, state.Rooms, state.CurrentForm) =
-            std::tie(header, conditions, bid, payback, rooms, form);
+        std::tie(state.Header, state.Conditions, state.Bid, state.Payback, state.Rooms) =
+            std::tie(header, conditions, bid, payback, rooms);
         state.CurrentRoom = 3;
     }
 };
@@ -190,10 +190,12 @@ protected:
         return static_cast<int>(rows.field(0).integer());
     }
 
-    jobstore::SaveResult save(bool loadTotalShown)
+    // Saved from the job's worksheet.
+    jobstore::SaveResult save(const TypedJob &job)
     {
         fixture.dialogs->clear();
-        const jobstore::SaveResult result = test::saveOpenJob({loadTotalShown}, fixture.dialogs->tell());
+        const jobstore::SaveResult result =
+            test::saveOpenJob({job.loadTotalShown}, fixture.dialogs->tell(), windowNamed(job.form));
         EXPECT_TRUE(result.saved) << fixture.dialogs->lastText().toStdString();
         return result;
     }
@@ -227,7 +229,7 @@ protected:
         const QByteArray before = fileBytes();
         fixture.dialogs->clear();
 
-        EXPECT_FALSE(test::saveOpenJob({}, fixture.dialogs->tell()).saved) << column;
+        EXPECT_FALSE(test::saveOpenJob({}, fixture.dialogs->tell(), windowNamed(job.form)).saved) << column;
         const QString what = member == &RoomRecord::S                    ? QStringLiteral("The room name")
                              : member == &RoomRecord::DefaultFloor       ? QStringLiteral("The below-floor choice")
                              : member == &RoomRecord::DefaultRoof        ? QStringLiteral("The above-ceiling choice")
@@ -277,7 +279,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         // The first save: a new number, the record, the room table.
         const int number = counter();
         const int jobsBefore = count(QStringLiteral("SELECT COUNT(*) FROM Projects"));
-        const jobstore::SaveResult first = save(job.loadTotalShown);
+        const jobstore::SaveResult first = save(job);
         ASSERT_TRUE(first.saved);
         EXPECT_TRUE(first.inserted);
         EXPECT_EQ(first.jobNumber, number);
@@ -381,7 +383,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         state.Header = loadedHeader;
         state.Conditions = loaded;
         const RoomList reopened = state.Rooms;
-        const jobstore::SaveResult second = save(job.loadTotalShown);
+        const jobstore::SaveResult second = save(job);
         ASSERT_TRUE(second.saved);
         EXPECT_FALSE(second.inserted);
         EXPECT_EQ(second.jobNumber, number);

@@ -9,6 +9,7 @@
 #include "platform/Database.h"
 #include "platform/FilePaths.h"
 #include "platform/widgets/PicturePanel.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -71,7 +72,7 @@ TEST_F(BasicSetup, OpensAtTheMainMenuWithTheSettingsInItsBoxes)
     EXPECT_TRUE(setup->isVisible());
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_EQ(setup->windowTitle(), QStringLiteral("Hestwick Kelvoran - Basic Setup"));
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup1"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup1);
     EXPECT_EQ(setup->leftTwips(), 1200);
     EXPECT_EQ(setup->topTwips(), 600);
     EXPECT_EQ(setup->widthTwips(), 9600);
@@ -129,7 +130,7 @@ TEST_F(BasicSetup, ExitSetupStoresWhatWasTypedNormalised)
     }
     EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
     EXPECT_TRUE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     EXPECT_TRUE(appState().DesignDataState.isEmpty());
 }
 
@@ -356,7 +357,7 @@ TEST_F(BasicSetup, TheCloseBoxReturnsWithoutSaving)
     type("txtCoName", QStringLiteral("Not Saved"));
     setup->close();
     EXPECT_TRUE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     EXPECT_EQ(storedSetting(QStringLiteral("CoName")), QStringLiteral("Your Company Name"));
     EXPECT_EQ(appState().Company.CoName, QStringLiteral("Your Company Name"));
     openSetup();
@@ -385,7 +386,7 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
         mainMenu.reset();
         QStringList log;
         auto *next = new FakeWindow(target, true, &log);
-        next->setsCurrentForm = true;
+        next->setsCurrentWindow = true;
         windows().define(windowNamed(target), [next] { return next; });
         openSetup();
         type("TxtCoState", QStringLiteral(" tx "));
@@ -393,8 +394,8 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
         EXPECT_EQ(log, QStringList{target});
         EXPECT_EQ(storedSetting(QStringLiteral("CoState")), QStringLiteral("tx"));
         EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
-        EXPECT_FALSE(mainMenu->isVisible()) << "the next setup window is the current form";
-        EXPECT_EQ(appState().CurrentForm, target);
+        EXPECT_FALSE(mainMenu->isVisible()) << "the next setup window is the current window";
+        EXPECT_EQ(CurrentWindow::name(), windowNamed(target));
         if (target == QLatin1String("LSetup2")) {
             EXPECT_EQ(appState().DesignDataState, QStringLiteral(" tx "));
         }

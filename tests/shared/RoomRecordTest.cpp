@@ -43,9 +43,7 @@ TEST(RoomRecord, IndexingReachesTheNamedMember)
 TEST(AppState, ResetGivesAFreshState)
 {
     appState().Rooms[3].S = QStringLiteral("Kitchen");
-    appState().CurrentForm = QStringLiteral("LoadCalc");
     resetAppState();
     EXPECT_TRUE(appState().Rooms[3].S.isEmpty());
-    EXPECT_TRUE(appState().CurrentForm.isEmpty());
     EXPECT_EQ(appState().CurrentRoom, 1);
 }

@@ -18,10 +18,11 @@ JobDatabaseFixture::JobDatabaseFixture()
     dialogs = std::make_unique<ScriptedDialogs>();
 }
 
-jobstore::SaveResult saveOpenJob(const jobstore::SaveRequest &request, const Tell &tell)
+jobstore::SaveResult saveOpenJob(const jobstore::SaveRequest &request, const Tell &tell,
+                                 std::optional<WindowName> savedFrom)
 {
     AppState &state = appState();
-    return jobstore::SaveData(state, {state.dataFile(dbfile::jobs()), state.CurrentForm}, request, tell);
+    return jobstore::SaveData(state, {state.dataFile(dbfile::jobs()), savedFrom}, request, tell);
 }
 
 void JobDatabaseFixture::addJob(std::int64_t jobNumber, const Fields &fields)

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace hk::test {
 
@@ -31,9 +32,10 @@ public:
     std::unique_ptr<ScriptedDialogs> dialogs;
 };
 
-// SaveData as the worksheets' save runs it: the application's open job, saved from its current
-// window into the data folder's job database.
-jobstore::SaveResult saveOpenJob(const jobstore::SaveRequest &request, const Tell &tell);
+// SaveData as the worksheets' save runs it: the application's open job, saved from the window
+// current then (the load worksheet unless given) into the data folder's job database.
+jobstore::SaveResult saveOpenJob(const jobstore::SaveRequest &request, const Tell &tell,
+                                 std::optional<WindowName> savedFrom = WindowName::LoadCalc);
 
 // A room row for slot `slot` with the name and the given members.
 Fields roomRow(int slot, const QString &name, const Fields &members = {});

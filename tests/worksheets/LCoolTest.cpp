@@ -7,6 +7,7 @@
 #include "shared/widgets/Messages.h"
 #include "engine/CostWorksheetFill.h"
 #include "worksheets/LCool.h"
+#include "shared/widgets/CurrentWindow.h"
 
 namespace hk::test {
 namespace {
@@ -219,7 +220,7 @@ TEST_F(LCoolTest, YesWithABoxThatCannotBeSavedKeepsTheWorksheetOpen)
         EXPECT_TRUE(opened.isEmpty());
         EXPECT_TRUE(sheet->isLoaded());
         EXPECT_TRUE(sheet->isVisible());
-        EXPECT_EQ(appState().CurrentForm, "LCool");
+        EXPECT_EQ(CurrentWindow::name(), WindowName::LCool);
         EXPECT_EQ(text("txtHeatGain"), "24000");
     }
 }

@@ -4,6 +4,7 @@
 #include "PrintDialogFixture.h"
 
 #include "reports/dialogs/LPrint2.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QLabel>
 
@@ -16,15 +17,15 @@ namespace {
 struct FixedResults : CalculatedResults {
     QHash<QString, QString> *results;
     QHash<QString, PrintedEntries> *entries;
-    std::optional<QString> calculatedResult(const QString &worksheet) const override
+    std::optional<QString> calculatedResult(WindowName worksheet) const override
     {
-        if (!results->contains(worksheet))
+        if (!results->contains(nameOf(worksheet)))
             return std::nullopt;
-        return results->value(worksheet);
+        return results->value(nameOf(worksheet));
     }
-    PrintedEntries printedEntries(const QString &worksheet) const override
+    PrintedEntries printedEntries(WindowName worksheet) const override
     {
-        return entries->value(worksheet);
+        return entries->value(nameOf(worksheet));
     }
 };
 
@@ -42,7 +43,7 @@ protected:
 
     LPrint2 &open(const char *from)
     {
-        appState().CurrentForm = QLatin1StringView(from);
+        CurrentWindow::set(windowNamed(QLatin1StringView(from)));
         dialog = std::make_unique<LPrint2>();
         dialog->setWindowPlaces(&places);
         auto fixed = std::make_unique<FixedResults>();

@@ -7,6 +7,7 @@
 
 #include "reports/dialogs/LPrint.h"
 #include "reports/dialogs/LPrint2.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QTableView>
 
@@ -17,7 +18,7 @@ using namespace hk::test;
 namespace {
 
 struct AlwaysCalculated : CalculatedResults {
-    std::optional<QString> calculatedResult(const QString &) const override { return QStringLiteral("7,223"); }
+    std::optional<QString> calculatedResult(WindowName) const override { return QStringLiteral("7,223"); }
 };
 
 class LoadAndDuctReportsDialogTest : public PrintDialogTest {
@@ -56,7 +57,7 @@ const QStringList Expected{QStringLiteral("Heat Load Summary Report for Jane Smi
 
 TEST_F(LoadAndDuctReportsDialogTest, FromTheMainMenusJobList)
 {
-    appState().CurrentForm = QStringLiteral("MainMenu");
+    CurrentWindow::set(WindowName::MainMenu);
     LPrint dialog;
     dialog.setWindowPlaces(&places);
     dialog.load();
@@ -74,7 +75,7 @@ TEST_F(LoadAndDuctReportsDialogTest, FromTheMainMenusJobList)
 TEST_F(LoadAndDuctReportsDialogTest, FromInsideTheOpenJob)
 {
     AppState &state = appState();
-    state.CurrentForm = QStringLiteral("LoadCalc");
+    CurrentWindow::set(WindowName::LoadCalc);
     state.Header.CustomerName = QStringLiteral("Jane Smith");
     state.Header.JobNumber = QStringLiteral("25");
     putWorkedRooms(appState().Rooms);

@@ -5,9 +5,11 @@
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/JobWorksheet.h"
+#include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/FormWindow.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace hk::test {
 
@@ -27,8 +29,8 @@ public:
     bool mayDropJob(bool) override { return true; }
     void openJob(const JobOpening &) override {}
 
-    QString currentFormAtActivation;
-    bool setsCurrentForm = false; // a setup window makes itself the current form on load
+    std::optional<WindowName> currentAtActivation; // the current window when it was activated
+    bool setsCurrentWindow = false; // a setup window makes itself the current window on load
     int failsOnLoad = 0;          // an error number the load fails with, after the rest of it
 
 protected:
@@ -36,14 +38,14 @@ protected:
     {
         if (m_log)
             *m_log << objectName();
-        if (setsCurrentForm)
-            appState().CurrentForm = objectName();
+        if (setsCurrentWindow)
+            CurrentWindow::set(windowNamed(objectName()));
         if (m_showsOnLoad)
             showForm();
         if (failsOnLoad)
             throw AppError(failsOnLoad, QStringLiteral("load failed"));
     }
-    void onActivate() override { currentFormAtActivation = appState().CurrentForm; }
+    void onActivate() override { currentAtActivation = CurrentWindow::name(); }
 
 private:
     bool m_showsOnLoad;
