@@ -241,7 +241,7 @@ void MainMenu::onUnload(bool &cancel)
 void MainMenu::openJobWorksheet(WindowName name)
 {
     // Enabled first (the load and duct worksheets stay loaded, the others load as they show),
-    // their activation then sees the main menu as the current window and puts the customer window
+    // their activation then sees the main menu as the current form and puts the customer window
     // in front.
     FormWindow *worksheet = &windows().form(name);
     worksheet->setEnabled(true);
