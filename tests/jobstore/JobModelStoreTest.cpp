@@ -371,6 +371,30 @@ TEST(ReadJob, GivesTheStoredJobAsValues)
     EXPECT_EQ(structureTotalTexts(job.structureTotals()).gain, open.Rooms[1].GTHG);
 }
 
+// A value longer than its column refuses the save before anything is written, naming it as the
+// open job's save does; the job keeps no number.
+TEST(SaveJob, RefusesAValueTheFileCannotHoldAndWritesNothing)
+{
+    test::JobDataFolder data;
+    data.setCounter(9);
+    model::Job job;
+    job.header.CustomerName = QStringLiteral("Ann Smith");
+    job.room(1).name = QString(41, QLatin1Char('x'));
+    job.room(2).name = QStringLiteral("Den");
+    job.room(2).numbers.UC = model::TypedNumber(Longest21 + QLatin1Char('2'));
+    const QByteArray before = data.fileBytes();
+    try {
+        saveJob(data.jobDatabasePath(), job, {QStringLiteral("LoadCalc"), false, Today});
+        FAIL() << "saved";
+    } catch (const SaveRefused &refused) {
+        EXPECT_EQ(refused.reasons(), QStringList({QStringLiteral("The room name of room 1 has 41 characters; at most 40 fit."),
+                                                  QStringLiteral("The value UC of room 2 has 22 characters; at most 21 fit.")}));
+    }
+    EXPECT_EQ(data.fileBytes(), before);
+    EXPECT_EQ(data.counter(), 9);
+    EXPECT_TRUE(job.header.JobNumber.isEmpty());
+}
+
 TEST(ReadJob, RefusesAJobThatIsNotStored)
 {
     test::JobDataFolder data;
