@@ -6,7 +6,6 @@
 #include "engine/DuctSizing.h"
 #include "settings/DesignData.h"
 #include "shared/WorksheetViews.h"
-#include "shared/AppState.h"
 #include "shared/OpenJob.h"
 #include "support/ScriptedDialogs.h"
 
@@ -137,7 +136,6 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetAppState();
         load = {};
         duct = {};
         options = {};
@@ -148,18 +146,17 @@ protected:
         duct.txtDefaultCFM = QStringLiteral("400");
         duct.visible = true;
     }
-    void TearDown() override
-    {
-        dialogs.reset();
-        resetAppState();
-    }
+    void TearDown() override { dialogs.reset(); }
 
     RoomList &rooms() { return openJob.Rooms; }
     RoomRecord &room(int slot) { return openJob.Rooms[slot]; }
     // The design-data database of the program folder a test chose.
-    static QString designData() { return settings::designDataPath(appState().ProgramFolder); }
+    QString designData() const { return settings::designDataPath(programFolder); }
 
+    // The job the engine works on, and the program folder whose design data it reads: the test's
+    // own, never the application's.
     OpenJob openJob;
+    QString programFolder;
     DuctSizeTables tables;
 
     std::unique_ptr<ScriptedDialogs> dialogs;

@@ -10,12 +10,17 @@
 
 namespace hk::test {
 
+JobDatabaseFiles::JobDatabaseFiles()
+    : dialogs(std::make_unique<ScriptedDialogs>())
+{
+}
+
 JobDatabaseFixture::JobDatabaseFixture()
 {
     resetAppState();
     appState().Company.NetworkPath = folder.path();
     appState().ProgramFolder = folder.path();
-    dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs = std::make_unique<ScriptedDialogs>(); // the layer of the fresh state
 }
 
 jobstore::SaveResult saveOpenJob(const jobstore::SaveRequest &request, const Tell &tell,
@@ -25,7 +30,7 @@ jobstore::SaveResult saveOpenJob(const jobstore::SaveRequest &request, const Tel
     return jobstore::SaveData(state, {state.dataFile(dbfile::jobs()), savedFrom}, request, tell);
 }
 
-void JobDatabaseFixture::addJob(std::int64_t jobNumber, const Fields &fields)
+void JobDatabaseFiles::addJob(std::int64_t jobNumber, const Fields &fields)
 {
     Database db = Database::open(folder.jobsDatabase());
     Recordset projects = db.openTable(QStringLiteral("Projects"));
@@ -36,7 +41,7 @@ void JobDatabaseFixture::addJob(std::int64_t jobNumber, const Fields &fields)
     projects.update();
 }
 
-void JobDatabaseFixture::addRooms(std::int64_t jobNumber, const QList<Fields> &rows)
+void JobDatabaseFiles::addRooms(std::int64_t jobNumber, const QList<Fields> &rows)
 {
     Database db = Database::open(folder.jobsDatabase());
     Recordset rooms = db.openTable(QStringLiteral("Rooms"));

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh application state on a temporary data folder whose job database the test fills.
+// A temporary data folder whose job database the test fills, with or without a fresh application
+// state on it.
 
 #include "jobstore/SaveData.h"
 #include "platform/FieldValue.h"
@@ -18,9 +19,11 @@ namespace hk::test {
 
 using Fields = QHash<QString, FieldValue>;
 
-class JobDatabaseFixture {
+// A temporary data folder whose job database the test fills, with scripted message boxes; the
+// application state is left alone, as the job store needs none.
+class JobDatabaseFiles {
 public:
-    JobDatabaseFixture();
+    JobDatabaseFiles();
 
     // A Projects record with these fields; the others stay Null.
     void addJob(std::int64_t jobNumber, const Fields &fields);
@@ -30,6 +33,13 @@ public:
 
     TempDataFolder folder;
     std::unique_ptr<ScriptedDialogs> dialogs;
+};
+
+// The same with a fresh application state on the folder (its data and program folder), for the
+// windows that share the open job through it.
+class JobDatabaseFixture : public JobDatabaseFiles {
+public:
+    JobDatabaseFixture();
 };
 
 // SaveData as the worksheets' save runs it: the application's open job, saved from the window
