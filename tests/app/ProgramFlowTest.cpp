@@ -1480,6 +1480,27 @@ TEST_F(CostFlow, AStoredJobKeepsItsValuesThroughRoomWorksheetsFirstShownForIt)
     EXPECT_TRUE(costSaveJobShown(cool())) << "nothing of the job changed on the way";
 }
 
+// A room worksheet first made after the customer window's construction quality was chosen
+// sizes with that quality: the load worksheet, first shown for a job opened on the cooling
+// worksheet, reads the CFM per ton of the design data's column for "Best".
+TEST_F(CostFlow, ALoadWorksheetFirstShownAfterTheQualityWasChosenSizesWithIt)
+{
+    Database::open(folder.designDatabase()).execute(QStringLiteral("UPDATE DEFCONDITIONS SET B = '300' WHERE ID = 11"));
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "optnBest");
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    ASSERT_EQ(app::windows().made(WindowName::LoadCalc), nullptr);
+
+    dialogs->answerNext(answer::No);
+    menu(cool(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+    enterRoom(kitchen());
+    const RoomRecord &room = appState().Rooms[1];
+    EXPECT_EQ(room.ROOMCFM, QString::number(std::nearbyint(300.0f * num::toSingle(room.BTU) / 12000.0f)));
+}
+
 // A cost report printed from its own worksheet reads the boxes as they stand, typed and not saved.
 TEST_F(CostFlow, ACostReportPrintsTheBoxesOfItsWorksheetAsTheyStand)
 {
