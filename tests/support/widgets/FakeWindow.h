@@ -2,7 +2,6 @@
 // A stand-in for a window of other work: records its loads and activations, and shows itself on
 // load when the real one does. A job opened in it leaves it where it is.
 
-#include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
@@ -29,7 +28,6 @@ public:
 
     QString currentFormAtActivation;
     bool setsCurrentForm = false; // a setup window makes itself the current form on load
-    int failsOnLoad = 0;          // an error number the load fails with, after the rest of it
 
 protected:
     void onLoad() override
@@ -40,8 +38,6 @@ protected:
             appState().CurrentForm = objectName();
         if (m_showsOnLoad)
             showForm();
-        if (failsOnLoad)
-            throw AppError(failsOnLoad, QStringLiteral("load failed"));
     }
     void onActivate() override { currentFormAtActivation = appState().CurrentForm; }
 
