@@ -133,6 +133,12 @@ QString programFolderFailureText(const AppError &error)
            + QString::fromUtf8(error.what()) + QStringLiteral("\rThe program cannot start without its databases.");
 }
 
+void startWithNewJob(OpenJob &job)
+{
+    job.JobStatus = QStringLiteral("NEW");
+    job.CurrentRoom = 1;
+}
+
 bool readStartupSettings(AppState &state)
 {
     DamageNames damage;

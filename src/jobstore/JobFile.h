@@ -18,7 +18,7 @@ namespace hk::jobstore {
 // read, the job has no record (NoCurrentRecord) or its rooms cannot be read.
 model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber);
 
-// Where a save comes from: the worksheet (CurrentForm's name) that sets its done flags, whether
+// Where a save comes from: the current window, whose worksheet sets its done flags, whether
 // the load worksheet shows a total, and the short date a new job is given.
 struct SaveOrigin {
     std::optional<WindowName> form;

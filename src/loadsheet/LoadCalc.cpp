@@ -71,14 +71,6 @@ void LoadCalc::ClearFields()
     showView(*this, view);
 }
 
-void LoadCalc::onLoad()
-{
-    AppState &state = appState();
-    state.JobStatus = QStringLiteral("NEW");
-    state.CurrentRoom = 1;
-    WorksheetShell::onLoad();
-}
-
 // Opened from the main menu, before a job is open: blank, behind the customer window.
 void LoadCalc::waitForJob()
 {

@@ -75,8 +75,6 @@ public slots:
     void setQualityOptions(const hk::QualityOptions &options) { m_quality = options; }
 
 protected:
-    void onLoad() override;
-
     // The shell's hooks.
     void waitForJob() override;
     void onWorksheetActivate() override;

@@ -136,33 +136,28 @@ TEST_F(MainMenuTest, ControlsStandWhereTheyBelongWithTheirCaptions)
                                   "amdHelp"}));
 }
 
-TEST_F(MainMenuTest, StartUpLoadsTheFourWorkWindowsHiddenInOrder)
+// The start makes the main menu alone, on a new job at its first room; every other window is
+// made when it is first asked for.
+TEST_F(MainMenuTest, StartUpMakesTheMainMenuAloneOnANewJob)
 {
-    defineFake(WindowName::RoomParam, false);
-    FakeWindow *duct = defineFake(WindowName::LDuct, true); // shows itself when loaded
-    defineFake(WindowName::LoadCalc, false);
-    defineFake(WindowName::LCustInfo, false);
+    for (const WindowName name : {WindowName::LCustInfo, WindowName::LoadCalc, WindowName::LDuct, WindowName::RoomParam})
+        defineFake(name, false);
+    appState().JobStatus = QStringLiteral("EXISTING");
+    appState().CurrentRoom = 7;
     startMainMenu();
-    EXPECT_EQ(loadLog, (QStringList{"LCustInfo", "LoadCalc", "LDuct", "RoomParam"}));
-    for (const QString &name : loadLog) {
-        ASSERT_NE(windows().loaded(windowNamed(name)), nullptr) << qPrintable(name);
-        EXPECT_FALSE(windows().loaded(windowNamed(name))->isVisible()) << qPrintable(name);
-    }
-    EXPECT_FALSE(duct->isVisible());
+    EXPECT_TRUE(loadLog.isEmpty());
+    for (const WindowName name : windows().names())
+        EXPECT_EQ(windows().made(name) != nullptr, name == WindowName::MainMenu) << qPrintable(nameOf(name));
+    EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
+    EXPECT_EQ(appState().CurrentRoom, 1);
 
-    // A load that fails is reported once; that window is hidden all the same and the rest load.
+    // Each program window is made by its first use, none before.
     resetWindows();
-    loadLog.clear();
-    defineFake(WindowName::RoomParam, false);
-    defineFake(WindowName::LDuct, true)->failsOnLoad = 91;
-    defineFake(WindowName::LoadCalc, false);
-    defineFake(WindowName::LCustInfo, false);
     startMainMenu();
-    EXPECT_EQ(loadLog, (QStringList{"LCustInfo", "LoadCalc", "LDuct", "RoomParam"}));
-    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error loading program:  91")});
-    EXPECT_FALSE(windows().form(WindowName::LDuct).isVisible());
-    EXPECT_NE(windows().loaded(WindowName::RoomParam), nullptr);
+    for (const WindowName name : windows().names())
+        EXPECT_EQ(windows().made(name) != nullptr, name == WindowName::MainMenu) << qPrintable(nameOf(name));
 }
 
 TEST_F(MainMenuTest, WithoutASettingsRecordTheMenuShowsWithoutPicturesOrWorkWindows)
@@ -329,20 +324,21 @@ TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
     }
 }
 
-TEST_F(MainMenuTest, TheLoadWorksheetWaitsHiddenAndComesAndGoesThroughTheMenu)
+TEST_F(MainMenuTest, TheLoadWorksheetIsMadeWhenFirstShownAndComesAndGoesThroughTheMenu)
 {
     startMainMenu();
-    FormWindow *sheet = windows().loaded(WindowName::LoadCalc);
-    FormWindow *parameters = windows().loaded(WindowName::RoomParam);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_NE(parameters, nullptr);
-    EXPECT_EQ(parameters, static_cast<FormWindow *>(qobject_cast<loadsheet::LoadCalc *>(sheet)->roomParam()));
-    EXPECT_FALSE(sheet->isVisible());
-    EXPECT_FALSE(parameters->isVisible());
+    EXPECT_EQ(windows().made(WindowName::LoadCalc), nullptr);
+    EXPECT_EQ(windows().made(WindowName::RoomParam), nullptr);
     EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
 
     mainMenu->moveTwips(900, 600);
     click("Command1");
+    FormWindow *sheet = windows().loaded(WindowName::LoadCalc);
+    ASSERT_NE(sheet, nullptr);
+    FormWindow *parameters = &windows().form(WindowName::RoomParam);
+    EXPECT_EQ(parameters, static_cast<FormWindow *>(qobject_cast<loadsheet::LoadCalc *>(sheet)->roomParam()));
+    EXPECT_FALSE(parameters->isVisible());
+    EXPECT_EQ(appState().JobStatus, QStringLiteral("NEW"));
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);

@@ -1056,13 +1056,12 @@ protected:
 
 } // namespace
 
-// Start-up loads the duct worksheet hidden; the main menu opens it for a new job through the
+// The duct worksheet is made when the main menu first opens it, for a new job through the
 // customer window, and the job moves between the load and duct worksheets by their menu bars,
 // with its unsaved state, until the duct worksheet's Main Menu drops it.
 TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
 {
-    ASSERT_NE(app::windows().loaded(WindowName::LDuct), nullptr);
-    EXPECT_FALSE(duct()->isVisible());
+    ASSERT_EQ(app::windows().made(WindowName::LDuct), nullptr);
 
     openDuctSizing();
     type(customer(), "txtCustomername", QStringLiteral("Okafor"));
@@ -1438,6 +1437,69 @@ TEST_F(CostFlow, ACoolingCostIsSavedReopenedAndTheJobMovesToTheHeatingWorksheet)
     ASSERT_TRUE(cool()->isVisible());
     EXPECT_FALSE(heat()->isLoaded());
     EXPECT_EQ(differences(worked, shownOn(cool())), "");
+}
+
+// The load and duct worksheets are made when first shown. A stored job opened first on the
+// cooling worksheet after a fresh start stays the job it is on its way through them: back on the
+// cooling worksheet it shows what was saved, never a new job's defaults.
+TEST_F(CostFlow, AStoredJobKeepsItsValuesThroughRoomWorksheetsFirstShownForIt)
+{
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Lindqvist"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    replace(cool(), "txtSEER", QStringLiteral("16"));
+    type(cool(), "txtHeatGain", QStringLiteral("24000"));
+    click(cool(), "ImgCalc");
+    dialogs->clear();
+    click(cool(), "imgSave");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    const Texts saved = shownOn(cool());
+
+    restartProgram();
+    settle();
+    click(mainMenu.get(), "Command3");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Lind"));
+    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    ASSERT_EQ(differences(saved, shownOn(cool())), "");
+    EXPECT_EQ(app::windows().made(WindowName::LoadCalc), nullptr);
+    EXPECT_EQ(app::windows().made(WindowName::LDuct), nullptr);
+
+    dialogs->clear();
+    menu(cool(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+    EXPECT_EQ(find<QLabel>(sheet(), "lbLloadCalcTitle")->text(), "Load Calculation Worksheet for Lindqvist");
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    menu(duct(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(differences(saved, shownOn(cool())), "");
+    EXPECT_TRUE(costSaveJobShown(cool())) << "nothing of the job changed on the way";
+}
+
+// A room worksheet first made after the customer window's construction quality was chosen
+// sizes with that quality: the load worksheet, first shown for a job opened on the cooling
+// worksheet, reads the CFM per ton of the design data's column for "Best".
+TEST_F(CostFlow, ALoadWorksheetFirstShownAfterTheQualityWasChosenSizesWithIt)
+{
+    Database::open(folder.designDatabase()).execute(QStringLiteral("UPDATE DEFCONDITIONS SET B = '300' WHERE ID = 11"));
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "optnBest");
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    ASSERT_EQ(app::windows().made(WindowName::LoadCalc), nullptr);
+
+    dialogs->answerNext(answer::No);
+    menu(cool(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+    enterRoom(kitchen());
+    const RoomRecord &room = appState().Rooms[1];
+    EXPECT_EQ(room.ROOMCFM, QString::number(std::nearbyint(300.0f * num::toSingle(room.BTU) / 12000.0f)));
 }
 
 // A cost report printed from its own worksheet reads the boxes as they stand, typed and not saved.

@@ -188,6 +188,8 @@ TEST_F(BasicSetup, ANewDataFolderLetsGoOfTheConnectionsToTheFilesOfTheOldOne)
 
 TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMainMenu)
 {
+    startMainMenu();
+    windows().load(WindowName::LoadCalc); // opened once before: it waits hidden
     openSetup();
     auto *backgrounds = find<QListWidget>(setup, "LstBackground");
     QStringList items;
@@ -224,6 +226,9 @@ TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMain
         return worksheet->findChild<PicturePanel *>(QStringLiteral("PixBackground"))->picture();
     };
     EXPECT_EQ(worksheetBackground().size(), QSize(623, 427));
+    // A worksheet first opened now shows the new picture too.
+    FormWindow &duct = windows().load(WindowName::LDuct);
+    EXPECT_EQ(duct.findChild<PicturePanel *>(QStringLiteral("PixBackground"))->picture().size(), QSize(623, 427));
 
     // A picture of "None" never clears the picture shown; with background "None" the main menu and
     // the load worksheet lose their background and the main menu keeps its picture.
@@ -248,6 +253,8 @@ TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMain
 // the worksheets show it once setup is left, also through another setup window.
 TEST_F(BasicSetup, APictureChosenBeforeMovingToAnotherSetupWindowIsShownOnLeavingSetup)
 {
+    startMainMenu();
+    windows().load(WindowName::LoadCalc); // opened once before: it waits hidden
     openSetup();
     FormWindow *worksheet = windows().loaded(WindowName::LoadCalc);
     ASSERT_NE(worksheet, nullptr);

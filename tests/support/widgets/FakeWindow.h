@@ -2,7 +2,6 @@
 // A stand-in for a window of other work: records its loads and activations, and shows itself on
 // load when the real one does. A job opened in it leaves it where it is.
 
-#include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/JobWorksheet.h"
 #include "shared/widgets/CurrentWindow.h"
@@ -31,7 +30,6 @@ public:
 
     std::optional<WindowName> currentAtActivation; // the current window when it was activated
     bool setsCurrentWindow = false; // a setup window makes itself the current window on load
-    int failsOnLoad = 0;          // an error number the load fails with, after the rest of it
 
 protected:
     void onLoad() override
@@ -42,8 +40,6 @@ protected:
             CurrentWindow::set(windowNamed(objectName()));
         if (m_showsOnLoad)
             showForm();
-        if (failsOnLoad)
-            throw AppError(failsOnLoad, QStringLiteral("load failed"));
     }
     void onActivate() override { currentAtActivation = CurrentWindow::name(); }
 
