@@ -60,7 +60,7 @@ void typeLastKey(benchmark::State &state, const char *box, const QString &typed)
     for (auto _ : state) {
         target->setText(typed.chopped(1));
         QTest::keyClicks(target, typed.right(1));
-        listed = static_cast<int>(search.window->dataFind().matches().size());
+        listed = static_cast<int>(search.window->dataFind().matchCount());
     }
     if (!search.dialogs.shown().isEmpty())
         state.SkipWithError("the search showed a message");
