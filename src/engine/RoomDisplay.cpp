@@ -65,6 +65,11 @@ void ShowRoomParameters(const OpenJob &job, LoadWorksheetView &load)
 #undef HK_SHOW_BOX
 }
 
+void editCurrentRoom(OpenJob &job, QString RoomRecord::*member, const QString &text)
+{
+    currentRoom(job).*member = text;
+}
+
 void ShowRoom(OpenJob &job, LoadWorksheetView &load)
 {
     if (job.Rooms[1].isEmptySlot()) {
