@@ -135,11 +135,10 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
 class WorksheetResults final : public reports::CalculatedResults {
 public:
     explicit WorksheetResults(WindowRegistry &registry) : m_registry(registry) {}
-    std::optional<QString> calculatedResult(const QString &worksheet) const override
+    bool holdsCalculatedResult(const QString &worksheet) const override
     {
-        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(windowNamed(worksheet)))
-            return sheet->calculatedResult();
-        return std::nullopt;
+        const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(windowNamed(worksheet));
+        return sheet && sheet->holdsCalculatedResult();
     }
     PrintedEntries printedEntries(const QString &worksheet) const override
     {

@@ -86,10 +86,17 @@ void showView(LoadCalc &sheet, const LoadWorksheetView &view)
         auto *item = new QListWidgetItem(entry.text, list);
         item->setData(Qt::UserRole, entry.itemData);
     }
+    sheet.noteShown(view);
     // Whatever the engine did to the current room, or whichever room is current now.
     sheet.roomDetails()->showRoomValues(sheet.editedRoom());
     const AppState &state = appState();
     sheet.roomParam()->showChoices(state.Rooms[state.CurrentRoom]);
+}
+
+void LoadCalc::noteShown(const LoadWorksheetView &view)
+{
+    m_resultsShown = !view.lblRoomLoss.isEmpty();
+    m_totalShown = !view.lblTotalLoss.isEmpty();
 }
 
 RoomRecord LoadCalc::editedRoom() const

@@ -53,6 +53,9 @@ public:
 
     // The controls behind the engine's view of every field (WorksheetView.h).
     const ViewFields &fields() const { return m_fields; }
+    // What a view put on show, as the worksheet decides by it: a room's results and the
+    // structure's total shown (showView).
+    void noteShown(const LoadWorksheetView &view);
     QListWidget *roomList() const;
     RoomDetailsPanel *roomDetails() const { return m_ui.PixDetail; }
     // The current room with the Room Details values the user changed and has not yet applied:
@@ -65,8 +68,8 @@ public:
     // OpenedWorksheet: the job from the customer window, at its first room.
     void openJob(const JobOpening &opening) override;
 
-    // PrintedWorksheet: the room's heating load, empty until a room's results are shown.
-    QString calculatedResult() const override;
+    // PrintedWorksheet: a room's results shown.
+    bool holdsCalculatedResult() const override { return m_resultsShown; }
     // LoadFields: what the duct worksheet shows and clears here.
     LoadWorksheetView captureLoad() const override;
     void showLoad(const LoadWorksheetView &view) override;
@@ -163,6 +166,9 @@ private:
     QualityOptions m_quality;
     // The user typed in the room boxes since the room was last shown, stored or cleared.
     bool m_roomTyped = false;
+    // A room's results (its heat loss) and the structure's total heat loss are on show.
+    bool m_resultsShown = false;
+    bool m_totalShown = false;
     // The Room Details values changed since the room was last shown, not yet in the room.
     RoomDetailsEdit m_detailsEdit;
     // The room shown anew: typing of another room's is no longer pending.

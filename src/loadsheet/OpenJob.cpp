@@ -74,6 +74,6 @@ void LoadCalc::showLoad(const LoadWorksheetView &view)
     forgetTyping();
     showView(*this, view);
 }
-bool LoadCalc::loadTotalShown() const { return !m_fields.lblTotalLoss->text().isEmpty(); }
+bool LoadCalc::loadTotalShown() const { return m_totalShown; }
 
 } // namespace hk::loadsheet

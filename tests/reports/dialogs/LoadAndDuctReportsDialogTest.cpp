@@ -17,7 +17,7 @@ using namespace hk::test;
 namespace {
 
 struct AlwaysCalculated : CalculatedResults {
-    std::optional<QString> calculatedResult(const QString &) const override { return QStringLiteral("7,223"); }
+    bool holdsCalculatedResult(const QString &) const override { return true; }
 };
 
 class LoadAndDuctReportsDialogTest : public PrintDialogTest {
