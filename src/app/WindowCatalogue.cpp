@@ -209,11 +209,10 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
 class WorksheetResults final : public reports::CalculatedResults {
 public:
     explicit WorksheetResults(WindowRegistry &registry) : m_registry(registry) {}
-    std::optional<QString> calculatedResult(WindowName worksheet) const override
+    bool holdsCalculatedResult(WindowName worksheet) const override
     {
-        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet))
-            return sheet->calculatedResult();
-        return std::nullopt;
+        const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet);
+        return sheet && sheet->holdsCalculatedResult();
     }
     PrintedEntries printedEntries(WindowName worksheet) const override
     {

@@ -38,6 +38,7 @@ void LoadCalc::applyToAllRooms()
     {
         HourglassCursor hourglass;
         engine::SaveRoomInputs(appState(), view);
+        m_detailsEdit.applyTo(state.Rooms[state.CurrentRoom]);
         engine::ApplyChangesToAllRooms(appState(), view);
         failed = engine::RecalculateAllRooms(appState(), view, duct, appState().DuctSizes, m_quality,
                                              settings::designDataPath(appState().ProgramFolder),
@@ -64,6 +65,7 @@ void LoadCalc::applyToAllRooms()
         m_ui.PixDetail->raise();
         return;
     }
+    m_detailsEdit.clear();
     showView(*this, view);
     showDuct(duct);
     showMessage(QStringLiteral("All rooms have been recalculated to reflect your temperature\\condition\r"

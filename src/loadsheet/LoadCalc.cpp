@@ -65,7 +65,7 @@ QStringList LoadCalc::missingConnections() const
 
 void LoadCalc::ClearFields()
 {
-    m_roomTyped = false;
+    forgetTyping();
     LoadWorksheetView view = captureView(*this);
     view.clearFields();
     showView(*this, view);

@@ -26,18 +26,12 @@ void throughView(LoadCalc &sheet, Work work)
     showView(sheet, view);
 }
 
-void unselect(QListWidget *list)
-{
-    list->clearSelection();
-    list->setCurrentRow(-1);
-}
-
 } // namespace
 
 void LoadCalc::openJob(const JobOpening &opening)
 {
     AppState &state = appState();
-    m_roomTyped = false;
+    forgetTyping();
     setVisible(true);
     setEnabled(true);
     EnableCmdButtons();
@@ -49,9 +43,11 @@ void LoadCalc::openJob(const JobOpening &opening)
         applyNewJobDefaults();
         state.CurrentRoom = 1;
         // A new job's first room: no parameters chosen yet.
-        unselect(m_roomParam->aboveCeiling());
-        unselect(m_roomParam->belowFloor());
-        unselect(m_roomParam->walls());
+        RoomRecord &first = state.Rooms[1];
+        first.DefaultRoof.clear();
+        first.DefaultFloor.clear();
+        first.DefaultOutsideTemp.clear();
+        m_roomParam->showChoices(first);
         m_fields.lblRoomParameters->setText(RoomParametersHint);
         m_parametersPair->setPending(true);
     } else {
@@ -75,9 +71,9 @@ void LoadCalc::openJob(const JobOpening &opening)
 LoadWorksheetView LoadCalc::captureLoad() const { return captureView(*this); }
 void LoadCalc::showLoad(const LoadWorksheetView &view)
 {
-    m_roomTyped = false;
+    forgetTyping();
     showView(*this, view);
 }
-bool LoadCalc::loadTotalShown() const { return !m_fields.lblTotalLoss->text().isEmpty(); }
+bool LoadCalc::loadTotalShown() const { return m_totalShown; }
 
 } // namespace hk::loadsheet

@@ -5,7 +5,6 @@
 #include "shared/Twips.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomDetailsPanel.h"
-#include "loadsheet/RoomParam.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +21,8 @@ void LoadCalc::wireRoomDetails()
 {
     m_ui.PixDetail->takeControls();
     connect(m_ui.PixDetail, &RoomDetailsPanel::closeRequested, this, &LoadCalc::closeRoomDetails);
+    connect(m_ui.PixDetail, &RoomDetailsPanel::valueEdited, this,
+            [this](RoomText member, const QString &text) { m_detailsEdit.edit(member, text); });
     connect(m_ui.cmdDesignConditions, &QPushButton::clicked, this,
             &LoadCalc::openRoomDetails);
     connect(m_ui.cmdThisRoomOnly, &QPushButton::clicked, this,
@@ -60,12 +61,11 @@ void LoadCalc::openRoomDetails()
     m_ui.PixDetail->show();
     m_ui.PixDetail->raise();
     ResetChangeVariables();
-    showRoomParameters();
     const AppState &state = appState();
-    m_ui.PixDetail->markSelections(RoomParam::listText(m_roomParam->aboveCeiling()),
-                              RoomParam::listText(m_roomParam->belowFloor()),
-                              RoomParam::listText(m_roomParam->walls()));
-    m_ui.PixDetail->showCalculatedValues(state.Rooms[state.CurrentRoom]);
+    const RoomRecord &room = state.Rooms[state.CurrentRoom];
+    m_ui.PixDetail->showRoomValues(editedRoom());
+    m_ui.PixDetail->markSelections(room.DefaultRoof, room.DefaultFloor, room.DefaultOutsideTemp);
+    m_ui.PixDetail->showCalculatedValues(room);
     m_ui.PixDetail->showStructureTotals(state.Rooms);
 }
 
@@ -100,11 +100,12 @@ void LoadCalc::applyToCurrentRoom()
         m_ui.PixDetail->raise();
         return;
     }
-    // A value the engine cannot use leaves the room as it was and the panel open for correcting.
+    // A value the engine cannot use leaves the room as it was and the panel open for correcting:
+    // the edit stays, not applied.
     const RoomRecord before = state.Rooms[state.CurrentRoom];
     const auto changedBefore = state.RoomChanged;
     saveRoomInputs();
-    saveRoomParameters();
+    m_detailsEdit.applyTo(state.Rooms[state.CurrentRoom]);
     if (!calculateRoom(true)) {
         state.Rooms[state.CurrentRoom] = before;
         state.RoomChanged = changedBefore;
@@ -112,6 +113,7 @@ void LoadCalc::applyToCurrentRoom()
         m_ui.PixDetail->raise();
         return;
     }
+    m_detailsEdit.clear();
     QString done = QStringLiteral("The current room has been recalculated to\r"
                                   "reflect your temperature\\condition changes.");
     if (state.ChangeFlags.HYDR == QLatin1String("Yes"))

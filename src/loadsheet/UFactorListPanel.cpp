@@ -62,6 +62,7 @@ void UFactorListPanel::pick(int row)
         if (title == QLatin1String(uFactorLists()[list].title)) {
             m_boxes[list]->setText(uFactor);
             state.ChangeFlags.*(uFactorLists()[list].flag) = QStringLiteral("Yes");
+            emit picked(m_boxes[list]);
         }
     }
     state.RoomChanged = 1;

@@ -22,17 +22,16 @@ const QString Instructions = QStringLiteral(
     "completed OR HAVE NOT BEEN SAVED are \"grayed out\", indicating that they are unavailable.) When ready, "
     "click on \"Print Current Selections\" to start printing.         ");
 
-// The worksheets that print from here, and the result each is checked by: the texts that mean
-// nothing calculated yet, and the title of the message that says so.
+// The worksheets that print from here, each with the title of the message that says it holds
+// nothing calculated yet.
 struct ResultCheck {
     WindowName worksheet;
-    bool zeroIsNothing; // a cost table's first cost of "0.00" is nothing calculated either
     const char *title;
 };
 constexpr ResultCheck ResultChecks[] = {
-    {WindowName::LoadCalc, false, "Print Reports"}, {WindowName::LDuct, false, "Print Reports"},
-    {WindowName::LBid, false, "Print Reports"},     {WindowName::LCool, true, "Print Reports"},
-    {WindowName::LHeat, true, "Print reports"},     {WindowName::LPaybak, true, "Print reports"},
+    {WindowName::LoadCalc, "Print Reports"}, {WindowName::LDuct, "Print Reports"},
+    {WindowName::LBid, "Print Reports"},     {WindowName::LCool, "Print Reports"},
+    {WindowName::LHeat, "Print reports"},    {WindowName::LPaybak, "Print reports"},
 };
 
 const ResultCheck *resultCheck(std::optional<WindowName> worksheet)
@@ -145,8 +144,7 @@ bool LPrint2::holdsCalculatedData() const
     const ResultCheck *check = resultCheck(CurrentWindow::name());
     if (!check)
         return true;
-    const std::optional<QString> result = m_results ? m_results->calculatedResult(check->worksheet) : std::nullopt;
-    if (result && !result->isEmpty() && !(check->zeroIsNothing && *result == QLatin1String("0.00")))
+    if (m_results && m_results->holdsCalculatedResult(check->worksheet))
         return true;
     showMessage(QStringLiteral("There is no calculated data to print."), Buttons::OK,
                 QLatin1StringView(check->title));

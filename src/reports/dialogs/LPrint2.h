@@ -18,8 +18,8 @@ namespace hk::reports {
 class CalculatedResults {
 public:
     virtual ~CalculatedResults() = default;
-    // The text of the worksheet's result, nullopt when that worksheet is not loaded.
-    virtual std::optional<QString> calculatedResult(WindowName worksheet) const = 0;
+    // Whether the worksheet holds calculated data; false when that worksheet is not loaded.
+    virtual bool holdsCalculatedResult(WindowName worksheet) const = 0;
     // What the reports read of the worksheet's boxes (ReportContext::worksheet); nothing when
     // that worksheet is not loaded.
     virtual PrintedEntries printedEntries(WindowName worksheet) const

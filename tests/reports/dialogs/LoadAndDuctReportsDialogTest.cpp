@@ -18,7 +18,7 @@ using namespace hk::test;
 namespace {
 
 struct AlwaysCalculated : CalculatedResults {
-    std::optional<QString> calculatedResult(WindowName) const override { return QStringLiteral("7,223"); }
+    bool holdsCalculatedResult(WindowName) const override { return true; }
 };
 
 class LoadAndDuctReportsDialogTest : public PrintDialogTest {
