@@ -238,7 +238,7 @@ void ResidentAfterBlankSearchAndSave(benchmark::State &state)
         cursor.setDatabase(jobsFile(jobs));
         cursor.setSearchSource(jobstore::SearchField::CustomerName, jobstore::SearchPattern(QStringLiteral("*")));
         cursor.refresh();
-        return cursor.matches().size() >= jobs;
+        return cursor.matchCount() >= jobs;
     });
 }
 BENCHMARK(ResidentAfterBlankSearchAndSave)->Arg(0)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -533,19 +533,23 @@ void NewSaveBesideBare(benchmark::State &state)
         jobstore::deleteJob(jobsFile(jobs), number);
         jobstore::setNextJobNumber(jobsFile(jobs), QString::number(number + 1), QString::number(jobs + 1));
     };
-    std::vector<double> saves, bares, ratios;
+    std::vector<double> saves, bares, ratios, saveCpu, bareCpu;
     for (auto _ : state) {
         setup.openNewJob();
         QElapsedTimer clock;
+        const double cpu0 = processorMs();
         clock.start();
         const jobstore::SaveResult saved = setup.save();
         const double save = double(clock.nsecsElapsed()) / 1e6;
+        saveCpu.push_back(processorMs() - cpu0);
         if (!saved.saved || !saved.inserted)
             state.SkipWithError("the save failed");
         undo(saved.jobNumber);
+        const double cpu1 = processorMs();
         clock.restart();
         const int written = bare.write();
         const double barely = double(clock.nsecsElapsed()) / 1e6;
+        bareCpu.push_back(processorMs() - cpu1);
         if (written == 0)
             state.SkipWithError("the bare transaction failed");
         undo(written);
@@ -557,6 +561,8 @@ void NewSaveBesideBare(benchmark::State &state)
     state.counters["save_ms"] = median(saves);
     state.counters["bare_ms"] = median(bares);
     state.counters["ratio"] = median(ratios);
+    state.counters["save_cpu_ms"] = median(saveCpu);
+    state.counters["bare_cpu_ms"] = median(bareCpu);
 }
 BENCHMARK(NewSaveBesideBare)->Apply(sizes)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 

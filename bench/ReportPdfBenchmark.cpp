@@ -35,7 +35,6 @@ struct ThirtyRoomJob {
         state.PrintTopMargin = 180;
         state.Company.CoName = QStringLiteral("Benchmark Heating & Cooling");
         state.Company.CoAddress = QStringLiteral("1 Test Road");
-        state.CurrentForm = QStringLiteral("LoadCalc");
         openJob.Header.CustomerName = QStringLiteral("Benchmark customer");
         for (int slot = 1; slot <= 30; ++slot) {
             for (const auto &info : RoomRecord::members())

@@ -28,7 +28,6 @@ struct SavedJob {
         appState().Dialogs = &dialogs;
         AppState &state = appState();
         state.Company.NetworkPath = folder.path();
-        state.CurrentForm = QStringLiteral("LoadCalc");
         document.records().Header.CustomerName = QStringLiteral("Benchmark customer");
         for (int slot = 1; slot <= 30; ++slot)
             for (const auto &info : RoomRecord::members())

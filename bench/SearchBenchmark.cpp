@@ -6,6 +6,7 @@
 #include "jobs/LCustInfo.h"
 #include "platform/Database.h"
 #include "shared/AppState.h"
+#include "shared/widgets/CurrentWindow.h"
 #include "support/widgets/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
 
@@ -27,7 +28,7 @@ struct SearchSetup {
         // The first use of the job database in a run reads its schema (FirstOpen measures it).
         hk::Database::open(hk::jobstore::jobDatabasePath(hk::appState().Company.NetworkPath), hk::OpenMode::Shared).hasTable(QStringLiteral("Projects"));
         window = std::make_unique<hk::jobs::LCustInfo>(document);
-        hk::appState().CurrentForm = QStringLiteral("LoadCalc");
+        hk::CurrentWindow::set(hk::WindowName::LoadCalc);
         window->showForm();
         window->findChild<QPushButton *>(QStringLiteral("cmdFindCustomer"))->click();
     }
@@ -60,7 +61,7 @@ void typeLastKey(benchmark::State &state, const char *box, const QString &typed)
     for (auto _ : state) {
         target->setText(typed.chopped(1));
         QTest::keyClicks(target, typed.right(1));
-        listed = static_cast<int>(search.window->dataFind().matches().size());
+        listed = static_cast<int>(search.window->dataFind().matchCount());
     }
     if (!search.dialogs.shown().isEmpty())
         state.SkipWithError("the search showed a message");

@@ -223,7 +223,7 @@ jobstore::JobToWrite benchJob(int number)
                 room.*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
         room.S = QStringLiteral("Room %1").arg(slot);
     }
-    job.currentForm = QStringLiteral("LoadCalc");
+    job.currentForm = WindowName::LoadCalc;
     job.today = job.header.JobDate;
     return job;
 }
@@ -237,7 +237,6 @@ void openBenchJob(model::JobDocument &document, const QString &folder, int numbe
     records.Header = job.header;
     records.Conditions = job.conditions;
     records.Rooms = job.rooms;
-    state.CurrentForm = job.currentForm;
     document.setStatus(model::JobStatus::Existing);
 }
 

@@ -1,5 +1,6 @@
 #include "app/MainMenu.h"
 
+#include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/FormMenuBar.h"
 #include "shared/ProgramPictures.h"
@@ -54,10 +55,6 @@ const ControlSpec MainMenuControls[] = {
     {"Command8", ControlKind::CommandButton, "Setup and Maintenance", "", 2730, 3480, 3855, 345},
     {"Command9", ControlKind::CommandButton, "", "", 2730, 4260, 3855, 345},
 };
-
-// The windows start-up loads ahead of their first use, in this order.
-constexpr WindowName WorkWindows[] = {WindowName::LCustInfo, WindowName::LoadCalc, WindowName::LDuct,
-                                      WindowName::RoomParam};
 
 // A picture that cannot be read (deleted or damaged since it was chosen) is named once, and the
 // start goes on without it: the user can choose another in Basic Setup.
@@ -170,25 +167,12 @@ void MainMenu::onLoad()
     showForm();
 }
 
+// The start makes no window but this one: every other is made when first shown.
 void MainMenu::startUp()
 {
-    if (!readStartupSettings(appState()))
-        return;
-    loadWorkWindowsHidden();
-}
-
-void MainMenu::loadWorkWindowsHidden()
-{
-    for (const WindowName name : WorkWindows) {
-        // A load that fails is reported, and the window is hidden all the same.
-        FormWindow *window = nullptr;
-        startupStep([&] {
-            window = &windows().form(name);
-            window->load();
-        });
-        if (window)
-            window->hide();
-    }
+    AppState &state = appState();
+    startWithNewJob(windows().document());
+    readStartupSettings(state);
 }
 
 void MainMenu::showBackgroundPicture()
@@ -228,7 +212,7 @@ void MainMenu::onActivate()
 {
     resizeTwips(MainWidthTwips, MainHeightTwips);
     centreOnScreen();
-    appState().CurrentForm = nameOf(WindowName::MainMenu);
+    CurrentWindow::set(WindowName::MainMenu);
     m_ui.PixBackground2->setFocus();
 }
 
@@ -239,9 +223,9 @@ void MainMenu::onUnload(bool &cancel)
 
 void MainMenu::openJobWorksheet(WindowName name)
 {
-    // Enabled first (the load and duct worksheets stay loaded, the others load as they show),
-    // their activation then sees the main menu as the current form and puts the customer window
-    // in front.
+    // Enabled first (made and loaded as they first show; the load and duct worksheets then stay
+    // loaded), their activation then sees the main menu as the current form and puts the
+    // customer window in front.
     FormWindow *worksheet = &windows().form(name);
     worksheet->setEnabled(true);
     worksheet->showForm();

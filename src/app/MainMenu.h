@@ -42,7 +42,6 @@ private:
     void showBackgroundPicture();   // CompanySettings.BackgroundPix
     void showMainMenuPicture();     // CompanySettings.StartupPix
     void startUp();
-    void loadWorkWindowsHidden();
     void openJobWorksheet(WindowName name);
     void openModule(WindowName name, bool hideMenu);
     // Ends the program, once a worksheet on the screen with unsaved data has asked about it;

@@ -133,6 +133,12 @@ QString programFolderFailureText(const AppError &error)
            + QString::fromUtf8(error.what()) + QStringLiteral("\rThe program cannot start without its databases.");
 }
 
+void startWithNewJob(model::JobDocument &document)
+{
+    document.setStatus(model::JobStatus::New);
+    document.records().CurrentRoom = 1;
+}
+
 bool readStartupSettings(AppState &state)
 {
     DamageNames damage;

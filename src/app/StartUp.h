@@ -1,9 +1,11 @@
 #pragma once
-// Start-up's work without windows: the settings record of the program folder's settings
-// database into CompanySettings, the duct size tables of the data folder's copy into
-// DuctSizeTables, and the report top margin. Shows start-up's messages through the dialog layer.
+// Start-up's work without windows: the open job at a new job, the settings record of the program
+// folder's settings database into CompanySettings, the duct size tables of the data folder's
+// copy into DuctSizeTables, the job database in this version's layout, and the report top margin.
+// Shows start-up's messages through the dialog layer.
 
 #include "platform/AppError.h"
+#include "model/JobDocument.h"
 #include "shared/AppState.h"
 
 namespace hk::app {
@@ -11,8 +13,11 @@ namespace hk::app {
 inline constexpr char SettingsDatabaseName[] = "Linifile.Mdb";
 inline constexpr int ReportTopMargin = 180;
 
+// The run starts on a new job at its first room, whichever worksheet first opens it.
+void startWithNewJob(model::JobDocument &document);
+
 // False when the start ends early: the settings record could not be read (no row, no table, no
-// database), after "No records in initialization table!". The work windows are then not loaded.
+// database), after "No records in initialization table!".
 bool readStartupSettings(AppState &state);
 
 // Start-up's error message: "Error loading program: " and the error number.

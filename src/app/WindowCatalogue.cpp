@@ -4,6 +4,7 @@
 // Each window has a connect function that connects its own signals and gives it the interfaces
 // it needs. The registry runs it right after making the window and refuses a window that still
 // lacks a connection (FormWindow::missingConnections).
+#include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/Messages.h"
 #include "app/LAbout.h"
@@ -15,6 +16,8 @@
 #include "jobstore/SaveData.h"
 #include "platform/DatabaseFiles.h"
 #include "shared/AppState.h"
+#include "shared/DuctFields.h"
+#include "shared/LoadFields.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
 #include "reports/dialogs/LPrint.h"
@@ -56,43 +59,115 @@ void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
     QObject::connect(&sheet, &WorksheetShell::saveRequested,
                      [&document = sheet.document()](const jobstore::SaveRequest &request) {
                          const AppState &state = appState();
-                         jobstore::SaveData(document, {state.dataFile(dbfile::jobs()), state.CurrentForm}, request,
+                         jobstore::SaveData(document, {state.dataFile(dbfile::jobs()), CurrentWindow::name()}, request,
                                             showNotice);
                      });
     // Every worksheet shows its grey Save Job again once a save has written the job.
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &WorksheetShell::jobSaved);
 }
 
+// One room worksheet's fields as the other reaches them. The worksheet is made when its fields
+// are first read or shown, since its boxes keep what the other's work reads back (the duct
+// worksheet's CFM per ton, the load worksheet's totals); until then it shows nothing, so there is
+// nothing of it to hide or clear. Owned by the worksheet that reaches them.
+template <class Fields>
+class FieldsWhenMade : public QObject {
+protected:
+    FieldsWhenMade(WindowRegistry &registry, WindowName name, QObject *owner)
+        : QObject(owner), m_registry(registry), m_name(name)
+    {
+    }
+    Fields *made() const { return m_registry.madeAs<Fields>(m_name); }
+    Fields &make() const { return m_registry.as<Fields>(m_name); }
+
+private:
+    WindowRegistry &m_registry;
+    WindowName m_name;
+};
+
+class DuctFieldsWhenMade final : public FieldsWhenMade<DuctFields>, public DuctFields {
+public:
+    DuctFieldsWhenMade(WindowRegistry &registry, QObject *owner)
+        : FieldsWhenMade(registry, WindowName::LDuct, owner)
+    {
+    }
+    bool ductShown() const override { return made() && made()->ductShown(); }
+    void hideDuct() override
+    {
+        if (DuctFields *duct = made())
+            duct->hideDuct();
+    }
+    void clearDuct() override
+    {
+        if (DuctFields *duct = made())
+            duct->clearDuct();
+    }
+    DuctWorksheetView captureDuct() const override { return make().captureDuct(); }
+    void showDuct(const DuctWorksheetView &duct) override { make().showDuct(duct); }
+};
+
+class LoadFieldsWhenMade final : public FieldsWhenMade<LoadFields>, public LoadFields {
+public:
+    LoadFieldsWhenMade(WindowRegistry &registry, QObject *owner)
+        : FieldsWhenMade(registry, WindowName::LoadCalc, owner)
+    {
+    }
+    LoadWorksheetView captureLoad() const override { return make().captureLoad(); }
+    void showLoad(const LoadWorksheetView &view) override { make().showLoad(view); }
+    void clearLoad() override
+    {
+        if (LoadFields *load = made())
+            load->clearLoad();
+    }
+    void hideLoad() override
+    {
+        if (LoadFields *load = made())
+            load->hideLoad();
+    }
+    bool loadTotalShown() const override { return made() && made()->loadTotalShown(); }
+};
+
+// The load and duct worksheets size with the construction quality the customer window shows
+// (made with the shell's connections).
 void connectLoadCalc(loadsheet::LoadCalc &sheet, WindowRegistry &registry)
 {
     connectShell(sheet, registry);
-    sheet.setDuctFields(&registry.as<worksheets::LDuct>(WindowName::LDuct));
+    sheet.setDuctFields(new DuctFieldsWhenMade(registry, &sheet));
+    sheet.setQualityOptions(registry.as<LCustInfo>(WindowName::LCustInfo).qualityOptions());
 }
 
 void connectDuct(worksheets::LDuct &duct, WindowRegistry &registry)
 {
     connectShell(duct, registry);
-    duct.setLoadFields(&registry.as<loadsheet::LoadCalc>(WindowName::LoadCalc));
+    duct.setLoadFields(new LoadFieldsWhenMade(registry, &duct));
+    duct.setQualityOptions(registry.as<LCustInfo>(WindowName::LCustInfo).qualityOptions());
 }
 
-// The worksheet CurrentForm names, as far as it is loaded: the one the open job is worked on.
+// The current window when it is a job worksheet, as far as it is loaded: the one the open job is
+// worked on.
 class CurrentJobWorksheet final : public OpenJobWorksheets {
 public:
     explicit CurrentJobWorksheet(WindowRegistry &registry) : m_registry(registry) {}
     JobWorksheet *currentWorksheet() const override
     {
-        const QString &current = appState().CurrentForm;
-        return isJobWorksheet(current) ? m_registry.loadedAs<JobWorksheet>(windowNamed(current)) : nullptr;
+        const std::optional<WindowName> current = CurrentWindow::jobWorksheet();
+        return current ? m_registry.loadedAs<JobWorksheet>(*current) : nullptr;
     }
 
 private:
     WindowRegistry &m_registry;
 };
 
+// The customer window reaches the load and duct worksheets only once they are made: one not
+// made yet shows nothing to clear or hide, and takes the quality options when it is made.
 void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
 {
-    auto &sheet = registry.as<loadsheet::LoadCalc>(WindowName::LoadCalc);
-    auto &duct = registry.as<worksheets::LDuct>(WindowName::LDuct);
+    const auto roomWorksheets = [&registry](auto work) {
+        if (auto *sheet = registry.madeAs<loadsheet::LoadCalc>(WindowName::LoadCalc))
+            work(*sheet);
+        if (auto *duct = registry.madeAs<worksheets::LDuct>(WindowName::LDuct))
+            work(*duct);
+    };
     customer.setWindowPlaces(&registry);
     customer.setOpenJobWorksheets(std::make_unique<CurrentJobWorksheet>(registry));
     QObject::connect(&customer, &LCustInfo::mainMenuShowRequested, [](bool toFront) {
@@ -102,19 +177,18 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
         else
             menu.setVisible(true);
     });
-    QObject::connect(&customer, &LCustInfo::roomWorksheetsClearRequested, &sheet, &loadsheet::LoadCalc::ClearFields);
-    QObject::connect(&customer, &LCustInfo::roomWorksheetsClearRequested, &duct, &worksheets::LDuct::ClearFields);
-    QObject::connect(&customer, &LCustInfo::roomWorksheetsHideRequested, &sheet, &loadsheet::LoadCalc::hide);
-    QObject::connect(&customer, &LCustInfo::roomWorksheetsHideRequested, &duct, &worksheets::LDuct::hide);
+    QObject::connect(&customer, &LCustInfo::roomWorksheetsClearRequested, &customer,
+                     [roomWorksheets] { roomWorksheets([](auto &sheet) { sheet.ClearFields(); }); });
+    QObject::connect(&customer, &LCustInfo::roomWorksheetsHideRequested, &customer,
+                     [roomWorksheets] { roomWorksheets([](auto &sheet) { sheet.hide(); }); });
     QObject::connect(&customer, &LCustInfo::otherWorksheetsUnloadRequested, &customer, [&registry] {
         for (const WindowName name : {WindowName::LHeat, WindowName::LCool, WindowName::LBid, WindowName::LPaybak})
             if (FormWindow *window = registry.loaded(name))
                 window->unload();
     });
-    // The customer window names the worksheet by CurrentForm's text.
     QObject::connect(&customer, &LCustInfo::worksheetOpenRequested, &customer,
-                     [&registry](const QString &name, const JobOpening &opening) {
-                         registry.as<OpenedWorksheet>(windowNamed(name)).openJob(opening);
+                     [&registry](WindowName worksheet, const JobOpening &opening) {
+                         registry.as<OpenedWorksheet>(worksheet).openJob(opening);
                      });
     // A job started after New, or after a search was begun, while the bid or payback worksheet
     // waits behind the customer window starts there with nothing of the last job's.
@@ -124,10 +198,10 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
         if (auto *bid = registry.loadedAs<worksheets::LBid>(WindowName::LBid))
             bid->startNewJob();
     });
-    QObject::connect(&customer, &LCustInfo::qualityOptionsChanged, &sheet, &loadsheet::LoadCalc::setQualityOptions);
-    QObject::connect(&customer, &LCustInfo::qualityOptionsChanged, &duct, &worksheets::LDuct::setQualityOptions);
-    sheet.setQualityOptions(customer.qualityOptions());
-    duct.setQualityOptions(customer.qualityOptions());
+    QObject::connect(&customer, &LCustInfo::qualityOptionsChanged, &customer,
+                     [roomWorksheets](const QualityOptions &options) {
+                         roomWorksheets([&options](auto &sheet) { sheet.setQualityOptions(options); });
+                     });
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &customer, &LCustInfo::showSavedJob);
 }
 
@@ -136,15 +210,14 @@ void connectCustomer(LCustInfo &customer, WindowRegistry &registry)
 class WorksheetResults final : public reports::CalculatedResults {
 public:
     explicit WorksheetResults(WindowRegistry &registry) : m_registry(registry) {}
-    std::optional<QString> calculatedResult(const QString &worksheet) const override
+    bool holdsCalculatedResult(WindowName worksheet) const override
     {
-        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(windowNamed(worksheet)))
-            return sheet->calculatedResult();
-        return std::nullopt;
+        const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet);
+        return sheet && sheet->holdsCalculatedResult();
     }
-    PrintedEntries printedEntries(const QString &worksheet) const override
+    PrintedEntries printedEntries(WindowName worksheet) const override
     {
-        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(windowNamed(worksheet)))
+        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet))
             return sheet->printedEntries();
         return {};
     }

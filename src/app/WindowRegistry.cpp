@@ -57,6 +57,11 @@ FormWindow *WindowRegistry::loaded(WindowName name) const
     return window && window->isLoaded() ? window : nullptr;
 }
 
+FormWindow *WindowRegistry::made(WindowName name) const
+{
+    return m_instances.value(name);
+}
+
 FormWindow &WindowRegistry::load(WindowName name)
 {
     FormWindow &window = form(name);

@@ -49,6 +49,8 @@ public:
     FormWindow &form(WindowName name);
     // The instance only if it is loaded.
     FormWindow *loaded(WindowName name) const;
+    // The instance only if it has been made, loaded or not.
+    FormWindow *made(WindowName name) const;
     // Loads the window (its load handler decides whether it shows itself) and returns it.
     // Failures of the load handler reach the caller.
     FormWindow &load(WindowName name);
@@ -61,23 +63,22 @@ public:
     template <class T>
     T &as(WindowName name)
     {
-        T *typed = dynamic_cast<T *>(&form(name));
-        if (!typed)
-            refuseType(name);
-        return *typed;
+        return *typed<T>(&form(name), name);
     }
     // The window as that class or interface while it is loaded; nullptr while it is not.
     // A loaded window of another class is refused like as().
     template <class T>
     T *loadedAs(WindowName name) const
     {
-        FormWindow *window = loaded(name);
-        if (!window)
-            return nullptr;
-        T *typed = dynamic_cast<T *>(window);
-        if (!typed)
-            refuseType(name);
-        return typed;
+        return typed<T>(loaded(name), name);
+    }
+
+    // The window as that class or interface once it has been made; nullptr before. A window of
+    // another class is refused like as().
+    template <class T>
+    T *madeAs(WindowName name) const
+    {
+        return typed<T>(made(name), name);
     }
 
     std::optional<QPoint> placeTwips(WindowName window) const override;
@@ -91,6 +92,16 @@ public:
 
 private:
     [[noreturn]] static void refuseType(WindowName name);
+    template <class T>
+    static T *typed(FormWindow *window, WindowName name)
+    {
+        if (!window)
+            return nullptr;
+        T *found = dynamic_cast<T *>(window);
+        if (!found)
+            refuseType(name);
+        return found;
+    }
 
     QHash<WindowName, Factory> m_factories;
     QHash<WindowName, Connector> m_connectors;

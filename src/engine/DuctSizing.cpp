@@ -36,7 +36,6 @@ DuctPair sizesOf(int k, const std::array<DuctSizeTables::Size, N> &ducts,
 constexpr int MaxRuns = 200;
 constexpr float MaxCFMPerRun = 200;
 constexpr int MaxReturns = 100;
-constexpr float MaxCFMPerReturn = 1000;
 
 } // namespace
 
@@ -90,7 +89,7 @@ ReturnSizing sizeReturns(float allRoomsCFM, const DuctSizeTables &tables)
     ReturnSizing sizing;
     sizing.allRoomsCFM = allRoomsCFM;
     sizing.central = returnSizes(allRoomsCFM, tables);
-    if (allRoomsCFM <= MaxCFMPerReturn) {
+    if (allRoomsCFM <= model::MaxCFMPerReturn) {
         sizing.cfmPerReturn = num::toSingle(double(allRoomsCFM) / 2);
         sizing.count = 2;
         sizing.multiple = returnSizes(sizing.cfmPerReturn, tables);
@@ -99,7 +98,7 @@ ReturnSizing sizeReturns(float allRoomsCFM, const DuctSizeTables &tables)
     sizing.overThousand = true;
     for (int n = 2; n <= MaxReturns; ++n) {
         sizing.cfmPerReturn = num::toSingle(double(allRoomsCFM) / n);
-        if (sizing.cfmPerReturn <= MaxCFMPerReturn) {
+        if (sizing.cfmPerReturn <= model::MaxCFMPerReturn) {
             sizing.count = static_cast<std::int16_t>(n);
             sizing.multiple = returnSizes(sizing.cfmPerReturn, tables);
             return sizing;

@@ -16,24 +16,6 @@ const RoomRecord &currentRoom(const OpenJob &job)
     return job.Rooms[job.CurrentRoom];
 }
 
-int listPosition(const QString &choice, std::initializer_list<const char *> entries)
-{
-    int position = 0;
-    for (const char *entry : entries) {
-        if (choice == QLatin1String(entry))
-            return position;
-        ++position;
-    }
-    return NoSelection;
-}
-
-void selectChoice(int &list, const QString &choice, std::initializer_list<const char *> entries)
-{
-    const int position = listPosition(choice, entries);
-    if (position != NoSelection)
-        list = position;
-}
-
 QString shownNumber(const QString &text)
 {
     return num::leadingNumber(text) == 0 ? QString() : text;
@@ -63,6 +45,11 @@ void ShowRoomParameters(const OpenJob &job, LoadWorksheetView &load)
 #define HK_SHOW_BOX(member, box) load.box = room.member;
     HK_ROOM_DETAIL_BOXES(HK_SHOW_BOX)
 #undef HK_SHOW_BOX
+}
+
+void editCurrentRoom(OpenJob &job, QString RoomRecord::*member, const QString &text)
+{
+    currentRoom(job).*member = text;
 }
 
 void ShowRoom(OpenJob &job, LoadWorksheetView &load)
@@ -95,13 +82,6 @@ void ShowRoom(OpenJob &job, LoadWorksheetView &load)
                                  room.DefaultFloor + QStringLiteral(", ") + room.DefaultOutsideTemp;
     else
         load.lblRoomParameters = RoomParametersHint;
-    selectChoice(load.LstBelowFloor, room.DefaultFloor,
-                 {"Unheated Basement Below", "Conditioned Space Below", "Concrete Slab Below",
-                  "Crawl Space Below"});
-    selectChoice(load.LstAboveCeiling, room.DefaultRoof,
-                 {"Attic or Crawl Space Above", "Conditioned Space Above"});
-    selectChoice(load.LstWalls, room.DefaultOutsideTemp,
-                 {"Exposed Walls Above Grade", "Exposed Walls Below Grade"});
     load.cmdParametersVisible = true;
 
     // Every design box, the hydronic heat included, so that no box shows another room's value.

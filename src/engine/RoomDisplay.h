@@ -12,6 +12,9 @@ void SaveRoomInputs(OpenJob &job, const LoadWorksheetView &load);
 void SaveRoomParameters(OpenJob &job, const LoadWorksheetView &load);
 // The current room's 37 design values into the Room Details boxes.
 void ShowRoomParameters(const OpenJob &job, LoadWorksheetView &load);
+// One value of the current room as the user chose it (a parameter choice): into the room at
+// once, so that what shows it can be shown again from the room at any time.
+void editCurrentRoom(OpenJob &job, QString RoomRecord::*member, const QString &text);
 // The whole current room on the worksheet; a room without choices takes those of the room
 // before it.
 void ShowRoom(OpenJob &job, LoadWorksheetView &load);

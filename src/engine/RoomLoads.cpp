@@ -237,13 +237,6 @@ RoomLoadOutcome calculateRoomLoads(const model::Room &room)
     }
 }
 
-void storeRoomLoadResults(RoomRecord &room, const RoomLoadResults &results)
-{
-#define HK_STORE_RESULT(name) room.name = num::singleText(results.name);
-    HK_ROOM_RESULTS(HK_STORE_RESULT)
-#undef HK_STORE_RESULT
-}
-
 QString loadStopText(LoadStop stop)
 {
     const QString crlf = QStringLiteral("\r\n");

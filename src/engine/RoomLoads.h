@@ -2,6 +2,7 @@
 // The loads of one room: summer gain with its duct gain, cooling load in BTUH and tons, winter
 // loss and hydronic baseboard length. A plain function of the room's numbers and choices.
 
+#include "jobstore/RoomTexts.h"
 #include "model/Room.h"
 #include "shared/RoomRecord.h"
 
@@ -37,9 +38,9 @@ RoomLoadOutcome calculateRoomLoads(const model::Room &room);
 // The same over a room record, its texts read first (model::roomInputsOf).
 RoomLoadOutcome calculateRoomLoads(const RoomRecord &room);
 
-// Writes the 22 results into the record in their single-precision text form: the one place where
-// a room's load results become the texts the job keeps and the worksheet shows.
-void storeRoomLoadResults(RoomRecord &room, const RoomLoadResults &results);
+// Writes the 22 results into the record in their single-precision text form, as the job store
+// makes every text the job keeps (jobstore/RoomTexts.h).
+using jobstore::storeRoomLoadResults;
 
 // The message box text for a warning stop (ZeroLoad .. PassLimit).
 QString loadStopText(LoadStop stop);

@@ -4,6 +4,7 @@
 #include "engine/DuctRoomDisplay.h"
 #include "engine/DuctSizing.h"
 #include "engine/ValueMessages.h"
+#include "jobstore/RoomTexts.h"
 #include "platform/AppError.h"
 #include "shared/NumberText.h"
 
@@ -45,41 +46,6 @@ model::Room sizingInputsOf(const RoomRecord &record)
     room.numbers.DUCTCFM = model::TypedNumber(record.DUCTCFM);
     room.typedCoolingLoad = model::TypedNumber(record.BTU);
     return room;
-}
-
-void writeRoomSizes(RoomRecord &room, const RoomDuctSizing &sizing)
-{
-    room.SQFT = num::singleText(sizing.floorArea);
-    room.CUFT = num::singleText(sizing.volume);
-    room.ROOMCFM = num::singleText(sizing.roomCFM);
-    room.DUCTSIZE = sizing.singleRun.duct;
-    room.GRILLSIZE = sizing.singleRun.grille;
-    room.ROOMRETURNGRILL = sizing.roomReturn.grille;
-    room.ROOMRETURNDUCT = sizing.roomReturn.duct;
-    room.ROOMRETURNCFM = num::singleText(sizing.roomCFM);
-    room.MULTIPLEDUCTSIZE = sizing.perRun.duct;
-    room.MULTIPLEGRILLSIZE = sizing.perRun.grille;
-    room.NUMSUPPLYRUNS = QString::number(sizing.runs);
-    room.ROOMCFMPEROUTLET = num::singleText(sizing.cfmPerRun);
-}
-
-// The same texts in every slot, written once and shared.
-void writeReturns(RoomList &rooms, const ReturnSizing &returns)
-{
-    const QString allRoomsCFM = num::singleText(returns.allRoomsCFM);
-    const QString cfmPerReturn = num::singleText(returns.cfmPerReturn);
-    const QString count = QString::number(returns.count);
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        RoomRecord &room = rooms[slot];
-        room.CENTRALRETURNDUCT = returns.central.duct;
-        room.CENTRALRETURNGRILL = returns.central.grille;
-        room.CENTRALRETURNCFM = allRoomsCFM;
-        room.MULTIPLERETURNDUCT = returns.multiple.duct;
-        room.MULTIPLERETURNGRILL = returns.multiple.grille;
-        room.MULTIPLERETURNCFM = cfmPerReturn;
-        room.NUMBERRETURNS = count;
-        room.TOTALCFM = allRoomsCFM;
-    }
 }
 
 // The air flow of all 30 slots, the current one with the CFM it is about to receive.
@@ -240,14 +206,14 @@ bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, 
                        Icon::Exclamation};
         return false;
     }
-    writeRoomSizes(room, sizing);
+    jobstore::writeRoomSizes(room, sizing);
     if (sizing.roomCFM > LargestSizedCFM)
         told << Notice{QStringLiteral("WARNING: Duct size larger than program range(25 inches)")};
 
     duct.lblMultipleReturnTitle = returns.overThousand
                                       ? QStringLiteral("Multiple Returns (Less than 1000 CFM each)")
                                       : QStringLiteral("Multiple Returns");
-    writeReturns(rooms, returns);
+    jobstore::writeReturns(rooms, returns);
 
     document.setDuctRoomTyped(false);
     FillDuctRoomList(job, duct);

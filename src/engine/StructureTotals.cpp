@@ -28,14 +28,6 @@ StructureTotals sumStructureTotals(const RoomList &rooms)
     return totals;
 }
 
-StructureTotalTexts structureTotalTexts(const StructureTotals &totals)
-{
-    return {num::format(totals.SumBTU, QStringLiteral("######,###")),
-            num::format(totals.SumQW, QStringLiteral("######,###")),
-            num::format(totals.SumT, QStringLiteral("#.###")),
-            num::format(totals.SumHHEAT, QStringLiteral("######,###.00"))};
-}
-
 void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals)
 {
     const StructureTotalTexts texts = structureTotalTexts(totals);
@@ -43,17 +35,6 @@ void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals)
     load.lblTotalLoss = texts.loss;
     load.LblTotalTons = texts.tons;
     load.lblTotalHydronic = texts.hydronic;
-}
-
-void storeTotals(RoomList &rooms, const StructureTotalTexts &totals)
-{
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        RoomRecord &room = rooms[slot];
-        room.GTHG = totals.gain;
-        room.GTHL = totals.loss;
-        room.GTHHEAT = totals.hydronic;
-        room.GTTONS = totals.tons;
-    }
 }
 
 void StoreTotalsInRooms(OpenJob &job, const LoadWorksheetView &load)

@@ -1,6 +1,7 @@
 #pragma once
 // The structure totals: cooling load, heating load, tons and hydronic length of the rooms.
 
+#include "jobstore/RoomTexts.h"
 #include "model/Job.h"
 #include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
@@ -16,17 +17,15 @@ using model::StructureTotals;
 // so one unfinished room cannot block the totals of all the others.
 StructureTotals sumStructureTotals(const RoomList &rooms);
 
-// The totals as the worksheet shows them and every room keeps them.
-struct StructureTotalTexts {
-    QString gain, loss, tons, hydronic;
-};
-StructureTotalTexts structureTotalTexts(const StructureTotals &totals);
+// The totals as the worksheet shows them and every room keeps them, made by the job store.
+using jobstore::StructureTotalTexts;
+using jobstore::structureTotalTexts;
 
 // Sets the four structure total captions of the load worksheet from the totals.
 void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals);
 
 // Copies the four totals into every room slot 1 to 30.
-void storeTotals(RoomList &rooms, const StructureTotalTexts &totals);
+using jobstore::storeTotals;
 // The same with the four displayed totals, into the job's rooms.
 void StoreTotalsInRooms(OpenJob &job, const LoadWorksheetView &load);
 

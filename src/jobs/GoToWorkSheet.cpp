@@ -1,10 +1,11 @@
-// Opening the open job in the worksheet named by CurrentForm, which fills itself from the
+// Opening the open job in the current window, a job worksheet, which fills itself from the
 // defaults of the chosen construction quality for a new job, from the job in memory otherwise;
 // and the grey worksheet button that says what is missing.
 #include "jobs/JobHeaderBoxes.h"
 #include "jobs/LCustInfo.h"
 #include "jobs/QualityChoice.h"
 #include "shared/AppState.h"
+#include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/Messages.h"
 #include "shared/WindowName.h"
 #include "shared/widgets/PendingActionPair.h"
@@ -33,20 +34,20 @@ void LCustInfo::worksheetButtonClicked()
 
 void LCustInfo::GoToWorkSheet()
 {
-    AppState &state = appState();
-    const QString form = state.CurrentForm;
+    const std::optional<WindowName> form = CurrentWindow::name();
+    const bool fromMainMenu = form == WindowName::MainMenu;
     const QString customer = JobHeaderBoxes::text(m_ui.txtCustomername);
-    if (form != nameOf(WindowName::MainMenu) && !hasCustomerName()) {
+    if (!fromMainMenu && !hasCustomerName()) {
         showMessage(QStringLiteral(" A Customer Name is required."), Buttons::OK,
                     QStringLiteral("Customer Information"));
         return;
     }
     m_worksheetPair->setPending(false);
-    if (form == nameOf(WindowName::MainMenu)) {
+    if (fromMainMenu) {
         hide();
         return;
     }
-    if (!isJobWorksheet(form))
+    if (!form || !isJobWorksheet(*form))
         return;
 
     const bool newJob = m_document.status() == model::JobStatus::New;
@@ -59,7 +60,7 @@ void LCustInfo::GoToWorkSheet()
     const bool onOpenJob = !newJob && !jobNumber.isEmpty() && m_dataFind.hasCurrent()
                            && m_dataFind.current().text(QStringLiteral("JobNumber")).trimmed() == jobNumber;
     m_jobOpened = true;
-    emit worksheetOpenRequested(form,
+    emit worksheetOpenRequested(*form,
                                 JobOpening{.newJob = newJob,
                                            .customerChanged = m_document.unsaved().testFlag(model::JobPart::Header),
                                            .customerName = customer,

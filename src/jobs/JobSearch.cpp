@@ -19,7 +19,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -125,7 +124,7 @@ void JobSearch::run()
             m_cursor.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
         m_cursor.setSearchSource(info.field, jobstore::SearchPattern(m_value));
         m_cursor.refresh();
-        matches = static_cast<int>(m_cursor.matches().size());
+        matches = static_cast<int>(m_cursor.matchCount());
     } catch (const AppError &error) {
         showMessage(QStringLiteral("Error performing search:") + num::errorNumberText(error.number()),
                     Buttons::OK, QStringLiteral("Program Error"));
@@ -167,19 +166,11 @@ void JobSearch::layOutList(const jobstore::SearchFieldInfo &info)
 
 void JobSearch::fillList(const jobstore::SearchFieldInfo &info)
 {
-    // The matches with a value to show, in their order. The view asks only for the rows it
-    // shows, and each row's texts are read once, when first shown.
-    const QList<jobstore::JobMatch> &matches = m_cursor.matches();
-    if (std::all_of(matches.begin(), matches.end(), [](const jobstore::JobMatch &match) { return match.listed; })) {
-        m_listed = matches;
-    } else {
-        m_listed.clear();
-        for (const jobstore::JobMatch &match : matches)
-            if (match.listed)
-                m_listed.append(match);
-    }
+    // The matches with a value to show, in their order, and a row for every match. The view asks
+    // only for the rows it shows, and each row's texts are read once, when first shown.
+    m_listed = m_cursor.matches();
     const auto shown = std::make_shared<QHash<int, jobstore::MatchTexts>>();
-    m_listModel->setRows(jobstore::resultListRows(static_cast<int>(matches.size())),
+    m_listModel->setRows(jobstore::resultListRows(static_cast<int>(m_cursor.matchCount())),
                          [listed = m_listed, shown, database = m_cursor.database(), field = info.field,
                           names = info.listsCustomerName](int row, int column) -> QString {
                              if (row >= listed.size())

@@ -10,6 +10,7 @@
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
+#include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/DotLeader.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/PendingActionPair.h"
@@ -177,12 +178,11 @@ void LCustInfo::onLoad()
 
 void LCustInfo::onActivate()
 {
-    AppState &state = appState();
     m_document.markSaved(model::JobPart::Header);
     m_header->show(records().Header); // a save may have given the job its number and date
 
     for (const WindowName name : PlacingWindows) {
-        if (state.CurrentForm != nameOf(name))
+        if (!CurrentWindow::is(name))
             continue;
         if (!m_places)
             break;

@@ -60,7 +60,7 @@ public:
     void ClearFields();
     // Reads the rooms of the job in the job number box into Rooms; a failure is shown.
     void GetRoomData();
-    // Opens the open job in the worksheet named by CurrentForm.
+    // Opens the open job in the current window, when that is a job worksheet.
     void GoToWorkSheet();
 
 public slots:
@@ -94,7 +94,7 @@ signals:
     // its values, so that whatever job comes next starts without them.
     void openJobDropped();
     // Opens the job in the worksheet of that name, which fills and shows itself (OpenedWorksheet).
-    void worksheetOpenRequested(const QString &worksheet, const hk::JobOpening &opening);
+    void worksheetOpenRequested(hk::WindowName worksheet, const hk::JobOpening &opening);
     // Every change of the construction quality options, for duct sizing on the load worksheet.
     void qualityOptionsChanged(const hk::QualityOptions &options);
 

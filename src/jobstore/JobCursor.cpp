@@ -42,6 +42,7 @@ void JobCursor::clearRecordSource()
 void JobCursor::refresh()
 {
     m_matches.clear();
+    m_matchCount = 0;
     m_current.reset();
     if (m_source != Source::Search)
         return; // all jobs: nothing lists them, a find reads the one asked for
@@ -58,14 +59,18 @@ void JobCursor::refresh()
 
     const Database db = openJobDatabase(m_database, OpenMode::ReadOnly);
     QList<JobMatch> matches;
+    qsizetype found = 0;
     db.readRows(sql, {FieldValue(m_pattern->likePattern())}, [&](const RowReader &row) {
         if (row.isNull(1))
             return; // a job without a number cannot be opened
         if (check && !m_pattern->exactMatch(row.value(3).textOr(QString())))
             return;
-        matches.append({row.value(1).integer(), row.integer(0), row.integer(2) != 0});
+        ++found;
+        if (row.integer(2) != 0)
+            matches.append({row.value(1).integer(), row.integer(0)});
     });
     m_matches = std::move(matches); // kept only once the whole query ran
+    m_matchCount = found;
 }
 
 MatchTexts JobCursor::readMatchTexts(const QString &database, SearchField field, const JobMatch &match)

@@ -16,11 +16,12 @@
 
 namespace hk::jobstore {
 
-// One job of a search result. What the list shows of it is read when the list shows its row.
+// One job of a search result whose searched field holds a value, which the list shows. What the
+// list shows of it is read when the list shows its row. A blank search at 100,000 jobs keeps
+// 100,000 of them, as long as the window lists them: two numbers and nothing more.
 struct JobMatch {
     std::int64_t jobNumber = 0;
     std::int64_t rowid = 0; // the record's place when it was found
-    bool listed = true;     // the searched field holds a value, which the list shows
 };
 
 // The texts the result list shows for a match.
@@ -44,7 +45,10 @@ public:
     // Runs the record source and leaves no current record. A search keeps its matches in stored
     // order; all jobs and no source list nothing. Failures throw AppError.
     void refresh();
+    // The matches the list shows: those whose searched field holds a value.
     const QList<JobMatch> &matches() const { return m_matches; }
+    // Every job the search found, those whose searched field is empty too.
+    qsizetype matchCount() const { return m_matchCount; }
 
     // Moves onto the first job with that number in stored order and reads its whole record;
     // false when there is none (the current record is then unchanged). Throws AppError.
@@ -64,6 +68,7 @@ private:
     std::optional<SearchPattern> m_pattern;
     QString m_database;
     QList<JobMatch> m_matches;
+    qsizetype m_matchCount = 0;
     std::optional<JobRecord> m_current;
 };
 

@@ -91,7 +91,9 @@ void writeRecord(Recordset &record, const std::vector<ProjectField> &fields)
 
 // The job's 30 rows in slot order, in place of those it had, through one statement that the
 // connection keeps for the next save. Each value passes the field's own rules (size, number), as a
-// recordset would apply them, before anything is written.
+// recordset would apply them; a value refused leaves nothing written, the transaction being rolled
+// back. The rows are made one at a time in one buffer: the 30 of them held at once would take a
+// few hundred kilobytes, which the heap would fetch and give back at every save.
 void writeRoomRows(Database &db, int jobNumber, const RoomList &rooms)
 {
     static const QList<FieldDef> fields = roomFieldDefs();
@@ -104,23 +106,22 @@ void writeRoomRows(Database &db, int jobNumber, const RoomList &rooms)
             .arg(sqlname::quoted(QLatin1StringView(RoomsTable)), columns.join(QLatin1Char(',')),
                  QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
     }();
-    QList<QList<FieldValue>> rows;
-    for (int slot = 1; slot <= StoredRoomSlots; ++slot) {
-        QList<FieldValue> row = roomRowValues(rooms[slot], slot);
-        for (qsizetype c = 0; c < row.size(); ++c)
-            row[c] = valueForField(row[c], fields[c]);
-        row.prepend(FieldValue(slot));
-        row.prepend(FieldValue(jobNumber));
-        rows << row;
-    }
     db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                    .arg(sqlname::quoted(QLatin1StringView(RoomsTable)), sqlname::quoted(QLatin1StringView(RoomsJobColumn))),
                {FieldValue(jobNumber)});
-    for (const QList<FieldValue> &row : rows)
+    QList<FieldValue> row;
+    row.reserve(fields.size() + 2);
+    for (int slot = 1; slot <= StoredRoomSlots; ++slot) {
+        const QList<FieldValue> values = roomRowValues(rooms[slot], slot);
+        row.clear();
+        row << FieldValue(jobNumber) << FieldValue(slot);
+        for (qsizetype c = 0; c < values.size(); ++c)
+            row << valueForField(values[c], fields[c]);
         db.execute(insert, row);
+    }
 }
 
-void markCompleted(JobHeader &header, SaveMode mode, const QString &currentForm, bool loadTotalShown)
+void markCompleted(JobHeader &header, SaveMode mode, std::optional<WindowName> currentForm, bool loadTotalShown)
 {
     static const QList<std::pair<QString, QString JobHeader::*>> flags = {
         {"LoadDone", &JobHeader::LoadDone}, {"DuctDone", &JobHeader::DuctDone},

@@ -23,7 +23,7 @@ struct JobToWrite {
     JobBid bid;
     JobPayback payback;
     RoomList rooms;
-    QString currentForm;
+    std::optional<WindowName> currentForm; // the window the save was asked from
     bool loadTotalShown = false;
     QString today; // the short date a new job is given
 };

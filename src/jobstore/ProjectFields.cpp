@@ -118,23 +118,23 @@ void addTexts(FieldList &f, const Record &values, const std::array<RecordField<R
 
 } // namespace
 
-QStringList completionFlags(SaveMode mode, const QString &currentForm, bool loadTotalShown)
+QStringList completionFlags(SaveMode mode, std::optional<WindowName> currentForm, bool loadTotalShown)
 {
-    if (currentForm == nameOf(WindowName::LoadCalc))
+    if (currentForm == WindowName::LoadCalc)
         return {QStringLiteral("LoadDone"), QStringLiteral("DuctDone")};
-    if (currentForm == nameOf(WindowName::LDuct)) {
+    if (currentForm == WindowName::LDuct) {
         // A new job first saved from the duct worksheet counts as loaded once its totals are shown.
         if (mode == SaveMode::AddNew && loadTotalShown)
             return {QStringLiteral("LoadDone"), QStringLiteral("DuctDone")};
         return {QStringLiteral("DuctDone")};
     }
-    if (currentForm == nameOf(WindowName::LBid))
+    if (currentForm == WindowName::LBid)
         return {QStringLiteral("BidDone")};
-    if (currentForm == nameOf(WindowName::LHeat))
+    if (currentForm == WindowName::LHeat)
         return {QStringLiteral("HeatDone")};
-    if (currentForm == nameOf(WindowName::LCool))
+    if (currentForm == WindowName::LCool)
         return {QStringLiteral("CoolDone")};
-    if (currentForm == nameOf(WindowName::LPaybak))
+    if (currentForm == WindowName::LPaybak)
         return {QStringLiteral("PayBackDone")};
     return {};
 }
@@ -152,9 +152,9 @@ std::vector<ProjectField> projectFields(SaveMode mode, ProjectSource &source)
     f.both("OPHOURS", zeroOrText(c.OPHOURS, f.inserting()));
     f.both("COOLBTUH", loadOrTotal(c.COOLBTUH, source.room1.GTHG));
     f.both("HEATBTUH", loadOrTotal(c.HEATBTUH, source.room1.GTHL));
-    if (source.currentForm == nameOf(WindowName::LPaybak))
+    if (source.currentForm == WindowName::LPaybak)
         addTexts(f, source.payback, PaybackFields);
-    if (source.currentForm == nameOf(WindowName::LBid)) {
+    if (source.currentForm == WindowName::LBid) {
         addTexts(f, source.bid, BidFields);
         // No title is stored as none, which the proposal prints as "Proposal for :".
         const QString title = trimBlanks(source.bid.BIDTITLE);

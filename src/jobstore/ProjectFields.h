@@ -6,11 +6,13 @@
 #include "shared/JobConditions.h"
 #include "shared/JobRecords.h"
 #include "shared/RoomRecord.h"
+#include "shared/WindowName.h"
 
 #include "platform/FieldValue.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace hk::jobstore {
@@ -30,7 +32,7 @@ struct ProjectSource {
     const JobBid &bid;
     const JobPayback &payback;
     RoomRecord &room1;
-    QString currentForm;      // the worksheet the save was started from
+    std::optional<WindowName> currentForm; // the window the save was started from
     bool loadTotalShown = false; // the load worksheet shows an all-rooms heat loss
     int jobNumber = 0;
 };
@@ -38,8 +40,8 @@ struct ProjectSource {
 // The fields in the order the record is written.
 std::vector<ProjectField> projectFields(SaveMode mode, ProjectSource &source);
 
-// The completion flags a save from this worksheet sets to "Y".
-QStringList completionFlags(SaveMode mode, const QString &currentForm, bool loadTotalShown);
+// The completion flags a save from this window sets to "Y": none but from a job worksheet.
+QStringList completionFlags(SaveMode mode, std::optional<WindowName> currentForm, bool loadTotalShown);
 
 // Leading and trailing blanks removed, as bid and payback texts are stored; other white space stays.
 QString trimBlanks(const QString &text);

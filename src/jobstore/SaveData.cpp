@@ -19,7 +19,7 @@ const QString SaveJobTitle = QStringLiteral("Save Job");
 const QString NotSavedText = QStringLiteral("The job has not been saved.");
 constexpr int ReasonsShown = 8;
 
-JobToWrite jobToWrite(const OpenJob &open, const QString &form, const SaveRequest &request)
+JobToWrite jobToWrite(const OpenJob &open, std::optional<WindowName> form, const SaveRequest &request)
 {
     return {open.Header,  open.Conditions, open.Bid,
             open.Payback, open.Rooms,      form,

@@ -6,15 +6,19 @@
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
 #include "shared/OpenJob.h"
+#include "shared/WindowName.h"
 
 #include <QString>
+#include <optional>
 
 namespace hk::jobstore {
 
 // What the application knows of the save beside the job: where it is written and from which window.
 struct SavePlace {
     QString jobDatabase; // the job database of the data folder
-    QString form;        // the current window's name (CurrentForm): the job's done flags and stored form
+    // The window current when the save was asked, none before any was: it decides the job's done
+    // flags and whether the payback or bid values are written. Its name is not stored.
+    std::optional<WindowName> form;
 };
 
 // What the calling worksheet knows that the application state does not.

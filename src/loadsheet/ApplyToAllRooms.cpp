@@ -37,6 +37,7 @@ void LoadCalc::applyToAllRooms()
     {
         HourglassCursor hourglass;
         engine::SaveRoomInputs(records(), view);
+        m_detailsEdit.applyTo(records().Rooms[records().CurrentRoom]);
         engine::ApplyChangesToAllRooms(document(), view);
         failed = engine::RecalculateAllRooms(document(), view, duct, appState().DuctSizes, m_quality,
                                              settings::designDataPath(appState().ProgramFolder),
@@ -63,6 +64,7 @@ void LoadCalc::applyToAllRooms()
         m_ui.PixDetail->raise();
         return;
     }
+    m_detailsEdit.clear();
     showView(*this, view);
     showDuct(duct);
     showMessage(QStringLiteral("All rooms have been recalculated to reflect your temperature\\condition\r"

@@ -4,15 +4,14 @@
 #include "engine/DeleteRoom.h"
 #include "engine/RoomDisplay.h"
 #include "engine/SizeDucts.h"
-#include "jobstore/RoomRows.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
-#include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
 #include "loadsheet/LoadCalc.h"
+#include "loadsheet/RoomDetailsPanel.h"
 #include "loadsheet/RoomParam.h"
 #include "loadsheet/WorksheetView.h"
 
@@ -23,20 +22,6 @@
 #include <QSignalBlocker>
 
 namespace hk::loadsheet {
-
-namespace {
-int listPosition(const QListWidget *list)
-{
-    const QListWidgetItem *item = list->currentItem();
-    return item && item->isSelected() ? list->row(item) : NoSelection;
-}
-
-void setListPosition(QListWidget *list, int position)
-{
-    if (position != NoSelection && position != listPosition(list))
-        list->setCurrentRow(position);
-}
-} // namespace
 
 ViewFields takeViewFields(const QWidget *client)
 {
@@ -56,7 +41,6 @@ LoadWorksheetView captureView(const LoadCalc &sheet)
     LoadWorksheetView view;
 #define HK_CAPTURE(member, name) view.name = fields.name->text();
     HK_ROOM_INPUT_BOXES(HK_CAPTURE)
-    HK_ROOM_DETAIL_BOXES(HK_CAPTURE)
     HK_ROOM_DETAIL_LABELS(HK_CAPTURE)
     HK_WORKSHEET_LABELS(HK_CAPTURE)
 #undef HK_CAPTURE
@@ -66,9 +50,11 @@ LoadWorksheetView captureView(const LoadCalc &sheet)
     const QListWidget *list = sheet.roomList();
     for (int row = 0; row < list->count(); ++row)
         view.lstRoom.append({list->item(row)->text(), list->item(row)->data(Qt::UserRole).toInt()});
-    view.LstBelowFloor = listPosition(sheet.roomParam()->belowFloor());
-    view.LstAboveCeiling = listPosition(sheet.roomParam()->aboveCeiling());
-    view.LstWalls = listPosition(sheet.roomParam()->walls());
+    // The Room Details values are the room's with their edit, never the boxes'.
+    const RoomRecord room = sheet.editedRoom();
+#define HK_CAPTURE_DETAIL(member, name) view.name = room.member;
+    HK_ROOM_DETAIL_BOXES(HK_CAPTURE_DETAIL)
+#undef HK_CAPTURE_DETAIL
     return view;
 }
 
@@ -82,12 +68,6 @@ void showView(LoadCalc &sheet, const LoadWorksheetView &view)
 #define HK_SHOW_BOX(member, name) setBox(fields.name, view.name);
     HK_ROOM_INPUT_BOXES(HK_SHOW_BOX)
 #undef HK_SHOW_BOX
-    // A detail box's typing limit never cuts a value shown in it (one from the default tables).
-#define HK_SHOW_DETAIL_BOX(member, name)                                                           \
-    if (fields.name->text() != view.name)                                                          \
-        setTextWhole(fields.name, view.name, jobstore::storedLength(&RoomRecord::member));
-    HK_ROOM_DETAIL_BOXES(HK_SHOW_DETAIL_BOX)
-#undef HK_SHOW_DETAIL_BOX
 #define HK_SHOW_LABEL(member, name) fields.name->setText(view.name);
     HK_ROOM_DETAIL_LABELS(HK_SHOW_LABEL)
     HK_WORKSHEET_LABELS(HK_SHOW_LABEL)
@@ -106,9 +86,28 @@ void showView(LoadCalc &sheet, const LoadWorksheetView &view)
         auto *item = new QListWidgetItem(entry.text, list);
         item->setData(Qt::UserRole, entry.itemData);
     }
-    setListPosition(sheet.roomParam()->belowFloor(), view.LstBelowFloor);
-    setListPosition(sheet.roomParam()->aboveCeiling(), view.LstAboveCeiling);
-    setListPosition(sheet.roomParam()->walls(), view.LstWalls);
+    sheet.noteShown(view);
+    // Whatever the engine did to the current room, or whichever room is current now.
+    sheet.roomDetails()->showRoomValues(sheet.editedRoom());
+    const OpenJob &job = sheet.document().records();
+    sheet.roomParam()->showChoices(job.Rooms[job.CurrentRoom]);
+}
+
+void LoadCalc::noteShown(const LoadWorksheetView &view)
+{
+    m_resultsShown = !view.lblRoomLoss.isEmpty();
+    m_totalShown = !view.lblTotalLoss.isEmpty();
+}
+
+RoomRecord LoadCalc::editedRoom() const
+{
+    return m_detailsEdit.appliedTo(records().Rooms[records().CurrentRoom]);
+}
+
+void LoadCalc::forgetTyping()
+{
+    m_roomTyped = false;
+    m_detailsEdit.clear();
 }
 
 DuctWorksheetView LoadCalc::captureDuct() const
@@ -124,16 +123,9 @@ void LoadCalc::showDuct(const DuctWorksheetView &duct)
 
 void LoadCalc::showRoom()
 {
-    m_roomTyped = false;
+    forgetTyping();
     LoadWorksheetView view = captureView(*this);
     engine::ShowRoom(records(), view);
-    showView(*this, view);
-}
-
-void LoadCalc::showRoomParameters()
-{
-    LoadWorksheetView view = captureView(*this);
-    engine::ShowRoomParameters(records(), view);
     showView(*this, view);
 }
 
@@ -156,11 +148,10 @@ void LoadCalc::saveRoomInputs()
     m_roomTyped = false;
     engine::SaveRoomInputs(records(), captureView(*this));
 }
-void LoadCalc::saveRoomParameters() { engine::SaveRoomParameters(records(), captureView(*this)); }
 
 void LoadCalc::removeRoom()
 {
-    m_roomTyped = false;
+    forgetTyping();
     LoadWorksheetView view = captureView(*this);
     DuctWorksheetView duct = captureDuct();
     Notices told;

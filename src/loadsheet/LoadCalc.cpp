@@ -65,17 +65,10 @@ QStringList LoadCalc::missingConnections() const
 
 void LoadCalc::ClearFields()
 {
-    m_roomTyped = false;
+    forgetTyping();
     LoadWorksheetView view = captureView(*this);
     view.clearFields();
     showView(*this, view);
-}
-
-void LoadCalc::onLoad()
-{
-    document().setStatus(model::JobStatus::New);
-    records().CurrentRoom = 1;
-    WorksheetShell::onLoad();
 }
 
 // Opened from the main menu, before a job is open: blank, behind the customer window.

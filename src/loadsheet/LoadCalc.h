@@ -4,6 +4,7 @@
 
 #include "shared/WorksheetViews.h"
 #include "shared/DuctFields.h"
+#include "loadsheet/RoomDetailsEdit.h"
 #include "loadsheet/WorksheetView.h"
 #include "shared/JobWorksheet.h"
 #include "shared/LoadFields.h"
@@ -52,8 +53,14 @@ public:
 
     // The controls behind the engine's view of every field (WorksheetView.h).
     const ViewFields &fields() const { return m_fields; }
+    // What a view put on show, as the worksheet decides by it: a room's results and the
+    // structure's total shown (showView).
+    void noteShown(const LoadWorksheetView &view);
     QListWidget *roomList() const;
     RoomDetailsPanel *roomDetails() const { return m_ui.PixDetail; }
+    // The current room with the Room Details values the user changed and has not yet applied:
+    // what the panel shows and what Apply and Calculate take into the room.
+    RoomRecord editedRoom() const;
 
     // The Room Parameters pair: pending while the grey button is hidden.
     PendingActionPair *parametersPair() const { return m_parametersPair; }
@@ -61,8 +68,8 @@ public:
     // OpenedWorksheet: the job from the customer window, at its first room.
     void openJob(const JobOpening &opening) override;
 
-    // PrintedWorksheet: the room's heating load, empty until a room's results are shown.
-    QString calculatedResult() const override;
+    // PrintedWorksheet: a room's results shown.
+    bool holdsCalculatedResult() const override { return m_resultsShown; }
     // LoadFields: what the duct worksheet shows and clears here.
     LoadWorksheetView captureLoad() const override;
     void showLoad(const LoadWorksheetView &view) override;
@@ -75,8 +82,6 @@ public slots:
     void setQualityOptions(const hk::QualityOptions &options) { m_quality = options; }
 
 protected:
-    void onLoad() override;
-
     // The shell's hooks.
     void waitForJob() override;
     void onWorksheetActivate() override;
@@ -123,7 +128,8 @@ private:
     // name and size and a choice changed, the grey Room Parameters back once all three are chosen.
     void takeRoomParameters(const QString &parametersLine, bool allChosen, bool changed);
 
-    // Room Details: the panel shows; opening, closing and applying are the worksheet's.
+    // Room Details: the panel shows the current room and hands each edit to it; opening, closing
+    // and applying are the worksheet's.
     void wireRoomDetails();
     void openRoomDetails();
     void closeRoomDetails();
@@ -133,8 +139,6 @@ private:
     // The engine's procedures on the current room, through the worksheet's fields.
     void showRoom();
     void saveRoomInputs();
-    void saveRoomParameters();
-    void showRoomParameters();
     bool calculateRoom(bool sizeDucts);
     void removeRoom();
 
@@ -160,6 +164,13 @@ private:
     QualityOptions m_quality;
     // The user typed in the room boxes since the room was last shown, stored or cleared.
     bool m_roomTyped = false;
+    // A room's results (its heat loss) and the structure's total heat loss are on show.
+    bool m_resultsShown = false;
+    bool m_totalShown = false;
+    // The Room Details values changed since the room was last shown, not yet in the room.
+    RoomDetailsEdit m_detailsEdit;
+    // The room shown anew: typing of another room's is no longer pending.
+    void forgetTyping();
     RoomParam *m_roomParam = nullptr;
     PendingActionPair *m_parametersPair = nullptr;
 };

@@ -1,5 +1,4 @@
-// The load worksheet's own ways with the shell's commands (Customer, the grey Save Job, the
-// result the print dialog reads).
+// The load worksheet's own ways with the shell's commands (Customer, the grey Save Job).
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
 #include "loadsheet/LoadCalc.h"
@@ -7,11 +6,6 @@
 #include <QLabel>
 
 namespace hk::loadsheet {
-
-QString LoadCalc::calculatedResult() const
-{
-    return m_fields.lblRoomLoss->text();
-}
 
 // The load worksheet asks before the customer window opens, in longer words.
 void LoadCalc::customerClicked()

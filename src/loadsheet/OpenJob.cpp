@@ -26,17 +26,11 @@ void throughView(LoadCalc &sheet, Work work)
     showView(sheet, view);
 }
 
-void unselect(QListWidget *list)
-{
-    list->clearSelection();
-    list->setCurrentRow(-1);
-}
-
 } // namespace
 
 void LoadCalc::openJob(const JobOpening &opening)
 {
-    m_roomTyped = false;
+    forgetTyping();
     setVisible(true);
     setEnabled(true);
     EnableCmdButtons();
@@ -48,9 +42,11 @@ void LoadCalc::openJob(const JobOpening &opening)
         applyNewJobDefaults();
         records().CurrentRoom = 1;
         // A new job's first room: no parameters chosen yet.
-        unselect(m_roomParam->aboveCeiling());
-        unselect(m_roomParam->belowFloor());
-        unselect(m_roomParam->walls());
+        RoomRecord &first = records().Rooms[1];
+        first.DefaultRoof.clear();
+        first.DefaultFloor.clear();
+        first.DefaultOutsideTemp.clear();
+        m_roomParam->showChoices(first);
         m_fields.lblRoomParameters->setText(RoomParametersHint);
         m_parametersPair->setPending(true);
     } else {
@@ -74,9 +70,9 @@ void LoadCalc::openJob(const JobOpening &opening)
 LoadWorksheetView LoadCalc::captureLoad() const { return captureView(*this); }
 void LoadCalc::showLoad(const LoadWorksheetView &view)
 {
-    m_roomTyped = false;
+    forgetTyping();
     showView(*this, view);
 }
-bool LoadCalc::loadTotalShown() const { return !m_fields.lblTotalLoss->text().isEmpty(); }
+bool LoadCalc::loadTotalShown() const { return m_totalShown; }
 
 } // namespace hk::loadsheet

@@ -5,7 +5,6 @@
 #include "shared/Twips.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomDetailsPanel.h"
-#include "loadsheet/RoomParam.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +21,8 @@ void LoadCalc::wireRoomDetails()
 {
     m_ui.PixDetail->takeControls(document());
     connect(m_ui.PixDetail, &RoomDetailsPanel::closeRequested, this, &LoadCalc::closeRoomDetails);
+    connect(m_ui.PixDetail, &RoomDetailsPanel::valueEdited, this,
+            [this](RoomText member, const QString &text) { m_detailsEdit.edit(member, text); });
     connect(m_ui.cmdDesignConditions, &QPushButton::clicked, this,
             &LoadCalc::openRoomDetails);
     connect(m_ui.cmdThisRoomOnly, &QPushButton::clicked, this,
@@ -58,12 +59,12 @@ void LoadCalc::openRoomDetails()
     m_ui.PixDetail->show();
     m_ui.PixDetail->raise();
     ResetChangeVariables();
-    showRoomParameters();
-    m_ui.PixDetail->markSelections(RoomParam::listText(m_roomParam->aboveCeiling()),
-                              RoomParam::listText(m_roomParam->belowFloor()),
-                              RoomParam::listText(m_roomParam->walls()));
-    m_ui.PixDetail->showCalculatedValues(records().Rooms[records().CurrentRoom]);
-    m_ui.PixDetail->showStructureTotals(records().Rooms);
+    const OpenJob &job = records();
+    const RoomRecord &room = job.Rooms[job.CurrentRoom];
+    m_ui.PixDetail->showRoomValues(editedRoom());
+    m_ui.PixDetail->markSelections(room.DefaultRoof, room.DefaultFloor, room.DefaultOutsideTemp);
+    m_ui.PixDetail->showCalculatedValues(room);
+    m_ui.PixDetail->showStructureTotals(job.Rooms);
 }
 
 void LoadCalc::closeRoomDetails()
@@ -96,11 +97,12 @@ void LoadCalc::applyToCurrentRoom()
         m_ui.PixDetail->raise();
         return;
     }
-    // A value the engine cannot use leaves the room as it was and the panel open for correcting.
+    // A value the engine cannot use leaves the room as it was and the panel open for correcting:
+    // the edit stays, not applied.
     const RoomRecord before = records().Rooms[records().CurrentRoom];
     const bool typedBefore = document().roomTyped();
     saveRoomInputs();
-    saveRoomParameters();
+    m_detailsEdit.applyTo(records().Rooms[records().CurrentRoom]);
     if (!calculateRoom(true)) {
         records().Rooms[records().CurrentRoom] = before;
         document().setRoomTyped(typedBefore);
@@ -108,6 +110,7 @@ void LoadCalc::applyToCurrentRoom()
         m_ui.PixDetail->raise();
         return;
     }
+    m_detailsEdit.clear();
     QString done = QStringLiteral("The current room has been recalculated to\r"
                                   "reflect your temperature\\condition changes.");
     if (document().changedConditions().contains(DesignCondition::HYDR))

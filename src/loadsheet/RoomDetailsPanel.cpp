@@ -55,7 +55,13 @@ void RoomDetailsPanel::takeControls(model::JobDocument &document)
         m_detailBoxes << edit;
         focus->addBox(edit, QLatin1String(detail.prompt), QLatin1String(detail.checkTitle));
         edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, member = detail.member](const QString &text) { emit valueEdited(member, text); });
     }
+    connect(m_ui.Picture9, &UFactorListPanel::picked, this, [this](QLineEdit *box) {
+        if (const qsizetype index = m_detailBoxes.indexOf(box); index >= 0)
+            emit valueEdited(detailBoxes()[static_cast<size_t>(index)].member, box->text());
+    });
     new ScrollingPanel(control<QScrollBar>(this, QStringLiteral("VScroll1")),
                        control<QWidget>(this, QStringLiteral("pixDetails")), CalculatedValuesEnd, CalculatedRowStep);
     for (int tab = 0; tab < 4; ++tab)
@@ -74,6 +80,16 @@ void RoomDetailsPanel::resetRowColours()
 {
     for (const QString &name : resettableRowLabels())
         setForeColour(m_rowLabels.value(name), colour::ButtonText);
+}
+
+void RoomDetailsPanel::showRoomValues(const RoomRecord &room)
+{
+    for (size_t index = 0; index < detailBoxes().size(); ++index) {
+        const DetailBox &detail = detailBoxes()[index];
+        QLineEdit *edit = m_detailBoxes[static_cast<qsizetype>(index)];
+        if (edit->text() != room.*detail.member)
+            setTextWhole(edit, room.*detail.member, jobstore::storedLength(detail.member));
+    }
 }
 
 void RoomDetailsPanel::showCalculatedValues(const RoomRecord &room)

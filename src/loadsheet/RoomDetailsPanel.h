@@ -1,10 +1,12 @@
 #pragma once
 // The Room Details panel: four tabs of the current room's design values (temperatures,
-// U-factors, conditions) and its calculated values. It shows what the worksheet gives it, marks
-// the rows the room's parameters select, and flags each value the user changes; opening,
+// U-factors, conditions) and its calculated values. It shows the room the worksheet gives it,
+// marks the rows the room's parameters select, flags each value the user changes and hands the
+// edit on at once (valueEdited): the boxes only show the values, never keep them. Opening,
 // closing and applying the changes are the worksheet's.
 
 #include "platform/widgets/PicturePanel.h"
+#include "loadsheet/RoomDetailsEdit.h"
 #include "shared/RoomRecord.h"
 #include "model/JobDocument.h"
 
@@ -33,11 +35,15 @@ public:
     void markSelections(const QString &aboveCeiling, const QString &belowFloor, const QString &walls);
     // Every row caption back in the button-text colour (ResetLabelColors).
     void resetRowColours();
+    // The room's 37 design values in their boxes, none cut by a box's typing limit.
+    void showRoomValues(const RoomRecord &room);
     void showCalculatedValues(const RoomRecord &room);
     void showStructureTotals(const RoomList &rooms);
 
 signals:
     void closeRequested(); // an OK \ Return to Worksheet button
+    // The user typed in a design value box, or picked a U-factor from a list, for this member.
+    void valueEdited(hk::loadsheet::RoomText member, const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

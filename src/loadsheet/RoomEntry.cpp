@@ -64,13 +64,23 @@ bool LoadCalc::calculateTypedRoom()
         bad->setFocus();
         return false;
     }
-    if (refuseValueTooLarge(false, QStringLiteral("Calculate")))
+    if (refuseValueTooLarge(!m_detailsEdit.isEmpty(), QStringLiteral("Calculate")))
         return false;
     saveRoomInputs();
-    // A room the engine refused stays due, so the user corrects it and calculates again.
+    // The Room Details values edited and not applied are calculated with the room; a room the
+    // engine refused keeps what it had of them and stays due, so the user corrects it and
+    // calculates again.
+    OpenJob &job = records();
+    const int slot = job.CurrentRoom;
+    const RoomRecord typed = job.Rooms[slot];
+    m_detailsEdit.applyTo(job.Rooms[slot]);
     const bool calculated = calculateRoom(true);
-    if (calculated)
+    if (calculated) {
+        m_detailsEdit.clear();
         calculatePair()->setPending(false);
+    } else {
+        job.Rooms[slot] = typed;
+    }
     markJobUnsaved();
     return calculated;
 }
@@ -100,18 +110,25 @@ bool LoadCalc::takeValuesIntoJob()
 
 bool LoadCalc::refuseValueTooLarge(bool details, const QString &title)
 {
+    const OpenJob &job = records();
+    const int slot = std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms);
+    const RoomRecord room = editedRoom();
     QList<TypedValue> typed;
     QList<QLineEdit *> boxes;
 #define HK_TYPED(member, name)                                                                     \
     typed << TypedValue{&RoomRecord::member, m_fields.name->text()};                               \
     boxes << m_fields.name;
     HK_ROOM_INPUT_BOXES(HK_TYPED)
-    if (details) {
-        HK_ROOM_DETAIL_BOXES(HK_TYPED)
-    }
 #undef HK_TYPED
-    const int slot = std::clamp<int>(records().CurrentRoom, 1, RoomList::MaxRooms);
-    const std::optional<qsizetype> blamed = valueTooLargeToStore(records().Rooms, slot, typed);
+    // The Room Details values as edited, applied or not.
+#define HK_EDITED(member, name)                                                                    \
+    typed << TypedValue{&RoomRecord::member, room.member};                                         \
+    boxes << m_fields.name;
+    if (details) {
+        HK_ROOM_DETAIL_BOXES(HK_EDITED)
+    }
+#undef HK_EDITED
+    const std::optional<qsizetype> blamed = valueTooLargeToStore(job.Rooms, slot, typed);
     if (!blamed)
         return false;
     if (*blamed == typed.size()) {

@@ -1,5 +1,6 @@
 #include "loadsheet/RoomParam.h"
 
+#include "engine/RoomDisplay.h"
 #include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
 #include "shared/WindowName.h"
@@ -39,9 +40,19 @@ RoomParam::RoomParam(FormWindow *worksheet, OpenJob &job)
         {QStringLiteral("Exposed Walls Above Grade"), QStringLiteral("Exposed Walls Below Grade")});
     // A change of selection, by the user or by the room display, makes the calculation due. The
     // focus entering a list sets its current row without selecting anything: that is no change.
-    for (QListWidget *list : {m_ui.LstAboveCeiling, m_ui.LstBelowFloor, m_ui.LstWalls}) {
+    // A pick is the room's choice at once.
+    const std::pair<QListWidget *, QString RoomRecord::*> choices[] = {{m_ui.LstAboveCeiling, &RoomRecord::DefaultRoof},
+                                                                       {m_ui.LstBelowFloor, &RoomRecord::DefaultFloor},
+                                                                       {m_ui.LstWalls, &RoomRecord::DefaultOutsideTemp}};
+    for (const auto &[list, choice] : choices) {
         list->installEventFilter(this);
-        connect(list, &QListWidget::itemSelectionChanged, this, [this] { m_changed = true; });
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list, choice] {
+            m_changed = true;
+            // The selection, not the current item: a key moves the current item after selecting.
+            const QList<QListWidgetItem *> picked = list->selectedItems();
+            if (!m_showing)
+                engine::editCurrentRoom(m_job, choice, picked.isEmpty() ? QString() : picked.front()->text());
+        });
         connect(list, &QListWidget::itemClicked, this, [this] { m_changed = true; });
     }
     connect(m_ui.CmdOKParameters, &QPushButton::clicked, this, &RoomParam::clickOk);
@@ -62,6 +73,26 @@ void RoomParam::selectText(QListWidget *list, const QString &text)
     const auto found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!found.isEmpty())
         list->setCurrentItem(found.front());
+}
+
+void RoomParam::showChoices(const RoomRecord &room)
+{
+    m_showing = true;
+    const std::pair<QListWidget *, const QString &> shown[] = {{m_ui.LstAboveCeiling, room.DefaultRoof},
+                                                               {m_ui.LstBelowFloor, room.DefaultFloor},
+                                                               {m_ui.LstWalls, room.DefaultOutsideTemp}};
+    for (const auto &[list, choice] : shown) {
+        if (listText(list) == choice)
+            continue;
+        const auto found = list->findItems(choice, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found.isEmpty() || choice.isEmpty()) {
+            list->clearSelection();
+            list->setCurrentRow(-1);
+        } else {
+            list->setCurrentItem(found.front());
+        }
+    }
+    m_showing = false;
 }
 
 QPoint RoomParam::placement() const
@@ -126,14 +157,17 @@ void RoomParam::openForChoice()
 
 void RoomParam::clickOk()
 {
-    const QString ceiling = listText(m_ui.LstAboveCeiling);
-    const QString floor = listText(m_ui.LstBelowFloor);
-    const QString walls = listText(m_ui.LstWalls);
-    const bool allChosen = !ceiling.isEmpty() && !floor.isEmpty() && !walls.isEmpty();
     RoomRecord &room = m_job.Rooms[m_job.CurrentRoom];
-    room.DefaultFloor = floor;
-    room.DefaultRoof = ceiling;
-    room.DefaultOutsideTemp = walls;
+    // A stored choice no list holds ("na" of an empty room) is no choice.
+    auto chosenIn = [](const QListWidget *list, QString &choice) {
+        if (list->findItems(choice, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
+            choice.clear();
+        return choice;
+    };
+    const QString ceiling = chosenIn(m_ui.LstAboveCeiling, room.DefaultRoof);
+    const QString floor = chosenIn(m_ui.LstBelowFloor, room.DefaultFloor);
+    const QString walls = chosenIn(m_ui.LstWalls, room.DefaultOutsideTemp);
+    const bool allChosen = !ceiling.isEmpty() && !floor.isEmpty() && !walls.isEmpty();
     const QString shown = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") + floor
                                           + QStringLiteral(", ") + walls
                                     : RoomParametersHint;

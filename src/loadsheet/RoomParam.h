@@ -1,6 +1,7 @@
 #pragma once
 // The room parameter dialog: what lies above the current room's ceiling, below its floor, and
-// which exposed walls it has. It stands over the worksheet, which stays disabled until OK.
+// which exposed walls it has. It stands over the worksheet, which stays disabled until OK. The
+// room holds the choices: the lists show them (showChoices), and a pick goes into the room at once.
 
 #include "shared/OpenJob.h"
 #include "shared/widgets/FormWindow.h"
@@ -28,6 +29,9 @@ public:
     // Selects the item with this text; a text the list lacks leaves its selection as it is.
     static void selectText(QListWidget *list, const QString &text);
 
+    // The room's stored choices selected in the lists; a choice no list holds selects nothing.
+    void showChoices(const RoomRecord &room);
+
     // Top-left corner in twips for the worksheet's current place and size.
     QPoint placement() const;
 
@@ -51,6 +55,7 @@ private:
     FormWindow *m_worksheet;
     OpenJob &m_job;
     bool m_changed = false; // a selection changed, by the user or by the room display
+    bool m_showing = false; // the lists being set from the room: no pick of the user's
     // The controls the dialog works with, taken once from the built window (HK_CONTROL).
     struct Controls {
         QListWidget *LstAboveCeiling, *LstBelowFloor, *LstWalls;

@@ -30,7 +30,7 @@ void LoadCalc::wireRoomSteps()
 
 bool LoadCalc::filledButNotCalculated() const
 {
-    return m_inputs->requiredFilled() && m_fields.lblRoomLoss->text().isEmpty();
+    return m_inputs->requiredFilled() && !m_resultsShown;
 }
 
 void LoadCalc::nextRoom()

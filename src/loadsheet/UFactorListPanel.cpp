@@ -62,6 +62,7 @@ void UFactorListPanel::pick(int row)
         if (title == QLatin1String(uFactorLists()[list].title)) {
             m_boxes[list]->setText(uFactor);
             m_document->markConditionChanged(uFactorLists()[list].flag);
+            emit picked(m_boxes[list]);
         }
     }
     m_document->setRoomTyped(true);

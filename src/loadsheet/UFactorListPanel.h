@@ -26,6 +26,10 @@ public:
 
     QTableWidget *grid() const { return m_ui.GridUfactors; }
 
+signals:
+    // A U-factor picked from a list, now in this box.
+    void picked(QLineEdit *box);
+
 public slots:
     // The target of a list, or the focused U-factor box, is yellow; the other eight are white.
     void highlightBox(QWidget *target);

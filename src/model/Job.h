@@ -32,9 +32,12 @@ struct Job {
     const Room &room(int number) const { return rooms.at(static_cast<size_t>(number - 1)); }
 
     // Rooms 1 to 30 up to the first name that is blank once trimmed; a room without results
-    // (never calculated, or stopped at a warning) counts as 0, a slot named "na" like any other.
-    // Each result counts as the job keeps it: the number of its stored text.
+    // (never calculated, or stopped at a warning) counts as 0 but for the cooling load typed on
+    // the duct worksheet, a slot named "na" like any other. Each result counts as the job keeps
+    // it: the number of its stored text.
     StructureTotals structureTotals() const;
+    // Some room of the 30 has its loads worked out: the job keeps structure totals.
+    bool hasLoads() const;
 };
 
 } // namespace hk::model

@@ -11,6 +11,39 @@ std::optional<float> Room::coolingLoad() const
     return typedCoolingLoad.single();
 }
 
+namespace {
+
+// The stored text when the choice does not give it back itself.
+template <class Choice>
+QString otherText(Choice choice, const QString &text)
+{
+    return textOf(choice) == text ? QString() : text;
+}
+
+template <class Choice>
+QString storedText(Choice choice, const QString &other)
+{
+    const QString listed = textOf(choice);
+    return listed.isEmpty() ? other : listed;
+}
+
+} // namespace
+
+QString Room::floorText() const
+{
+    return storedText(floor, otherChoices.floor);
+}
+
+QString Room::ceilingText() const
+{
+    return storedText(ceiling, otherChoices.ceiling);
+}
+
+QString Room::wallsText() const
+{
+    return storedText(walls, otherChoices.walls);
+}
+
 Room roomInputsOf(const RoomRecord &record)
 {
     Room room;
@@ -21,6 +54,8 @@ Room roomInputsOf(const RoomRecord &record)
     room.floor = floorChoiceOf(record.DefaultFloor);
     room.ceiling = ceilingChoiceOf(record.DefaultRoof);
     room.walls = wallChoiceOf(record.DefaultOutsideTemp);
+    room.otherChoices = {otherText(room.floor, record.DefaultFloor), otherText(room.ceiling, record.DefaultRoof),
+                         otherText(room.walls, record.DefaultOutsideTemp)};
     room.note = record.ROOMNOTE;
     room.ductNote = record.DUCTNOTE;
     room.typedCoolingLoad = TypedNumber(record.BTU);

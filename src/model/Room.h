@@ -11,15 +11,16 @@
 
 namespace hk::model {
 
-// The numbers a room's calculation and duct sizing read, named as the job file's columns: the
-// room's measures and counts, then its design values (temperatures, U-factors, factors), then the
-// CFM per ton it was sized with.
+// The numbers a room keeps, named as the job file's columns: the room's measures and counts, then
+// its design values (temperatures, U-factors, factors; URB, UC, UW, TR2, RW2, TF3 and FW3 are
+// kept for the file though no calculation reads them), then the CFM per ton it was sized with.
 #define HK_ROOM_NUMBERS(X)                                                                         \
     X(A) X(B) X(H) X(L1) X(L2) X(WN) X(WE) X(WW) X(W) X(WS) X(ED) X(ND) X(NP) X(LW) X(LF) X(DL)    \
     X(NM) X(HP) X(ASF) X(AL)                                                                       \
-    X(TM) X(TMB) X(TI) X(IW) X(TN) X(A2W) X(AW) X(AWB) X(TR) X(RW) X(TF) X(TF2) X(TF4) X(FW)       \
-    X(FW2) X(FW4) X(U1) X(U1B) X(U2) X(UR) X(UF) X(UFB) X(UFC) X(UD) X(UG) X(FS) X(FL) X(FI)       \
-    X(DSF) X(DW) X(HW) X(HS) X(CMP) X(ACF) X(SF) X(HCFM) X(HYDR)                                   \
+    X(TM) X(TMB) X(TI) X(IW) X(TN) X(A2W) X(AW) X(AWB) X(TR) X(TR2) X(RW) X(RW2) X(TF) X(TF2)      \
+    X(TF3) X(TF4) X(FW) X(FW2) X(FW3) X(FW4) X(U1) X(U1B) X(U2) X(UR) X(URB) X(UF) X(UFB) X(UFC)   \
+    X(UD) X(UG) X(UC) X(UW) X(FS) X(FL) X(FI) X(DSF) X(DW) X(HW) X(HS) X(CMP) X(ACF) X(SF)         \
+    X(HCFM) X(HYDR)                                                                                \
     X(DUCTCFM)
 
 struct RoomNumbers {
@@ -29,12 +30,21 @@ struct RoomNumbers {
     bool operator==(const RoomNumbers &) const = default;
 };
 
+struct OtherChoiceTexts {
+    QString floor, ceiling, walls;
+    bool operator==(const OtherChoiceTexts &) const = default;
+};
+
 struct Room {
     QString name;
     RoomNumbers numbers;
     FloorChoice floor = FloorChoice::None;
     CeilingChoice ceiling = CeilingChoice::None;
     WallChoice walls = WallChoice::None;
+    // The stored text of a choice no list offers (Other), or of a floor text too short to be a
+    // choice (None); empty otherwise. It is the choice's text only while the choice is not a list
+    // entry (choiceText).
+    OtherChoiceTexts otherChoices;
     QString note;
     QString ductNote;
     // The cooling load typed on the duct worksheet, for a room whose loads are not calculated.
@@ -53,10 +63,15 @@ struct Room {
     // The cooling load duct sizing reads: the calculated one as the job keeps it, otherwise the
     // typed one; nullopt when that is no number.
     std::optional<float> coolingLoad() const;
+
+    // The texts the job file keeps for the three choices: the list entry's, else the other text.
+    QString floorText() const;
+    QString ceilingText() const;
+    QString wallsText() const;
 };
 
-// A room with the record's inputs, choices and notes, and the record's BTU text as its typed
-// cooling load; no results. Each text is read once here.
+// A room with the record's inputs, choices (with the text of one no list offers) and notes, and the
+// record's BTU text as its typed cooling load; no results. Each text is read once here.
 Room roomInputsOf(const RoomRecord &record);
 
 } // namespace hk::model

@@ -43,6 +43,9 @@ struct RoomDuctSizing {
     bool operator==(const RoomDuctSizing &) const = default;
 };
 
+// The most air one return of several takes.
+inline constexpr float MaxCFMPerReturn = 1000;
+
 // The job's central returns, sized from the air flow of all its rooms.
 struct ReturnSizing {
     float allRoomsCFM = 0;
@@ -50,7 +53,7 @@ struct ReturnSizing {
     std::int16_t count = 0;    // several central returns; 0 when none fits
     float cfmPerReturn = 0;
     DuctPair multiple;
-    bool overThousand = false; // returns must stay under 1000 CFM each
+    bool overThousand = false; // allRoomsCFM above MaxCFMPerReturn: each return must stay under it
     bool operator==(const ReturnSizing &) const = default;
 };
 

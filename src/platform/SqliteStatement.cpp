@@ -119,8 +119,24 @@ SqliteConnection::TableColumns SqliteConnection::tableColumns(const QString &sto
         m_columns.clear();
         m_columnsSchema = schema;
     }
+    if (m_columnsByDefinition.size() >= KeptTables)
+        m_columnsByDefinition.clear();
     if (const auto found = m_columns.constFind(storedTable); found != m_columns.cend())
         return *found;
+    // A table is what its definition says: one defined as before has the same fields, however the
+    // file came to change (another machine's save, a copy put over it).
+    QString definition;
+    {
+        SqliteStatement select(*this, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
+        select.bind(1, FieldValue(storedTable));
+        if (select.step())
+            definition = select.column(0).textOr(QString());
+    }
+    if (const auto same = m_columnsByDefinition.constFind(definition);
+        !definition.isEmpty() && same != m_columnsByDefinition.cend()) {
+        m_columns.insert(storedTable, *same);
+        return *same;
+    }
     SqliteStatement info(*this, QStringLiteral("PRAGMA table_info(%1)").arg(sqlname::quoted(storedTable)));
     TableColumns columns;
     while (info.step()) {
@@ -128,6 +144,8 @@ SqliteConnection::TableColumns SqliteConnection::tableColumns(const QString &sto
         columns.quotedNames << sqlname::quoted(columns.fields.back().name);
     }
     m_columns.insert(storedTable, columns);
+    if (!definition.isEmpty())
+        m_columnsByDefinition.insert(definition, columns);
     return columns;
 }
 

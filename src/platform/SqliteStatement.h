@@ -50,7 +50,8 @@ public:
     void keepPrepared(const QString &sql, sqlite3_stmt *statement) const;
 
     // A table's fields and their quoted names by its stored name, as read when the schema last
-    // changed (here or on another connection); read again after any change.
+    // changed (here or on another connection); looked up again after any change, and read again
+    // when the table's definition is one not read before.
     struct TableColumns {
         QList<FieldDef> fields;
         QStringList quotedNames;
@@ -70,6 +71,7 @@ private:
     mutable std::vector<Prepared> m_prepared; // most recently used last
     mutable std::int64_t m_columnsSchema = -1; // the schema version m_columns were read at
     mutable QHash<QString, TableColumns> m_columns;
+    mutable QHash<QString, TableColumns> m_columnsByDefinition; // by the table's CREATE text
 };
 
 class SqliteStatement {

@@ -59,11 +59,11 @@ bool enabledForChosenJob(const ReportBox &box, const JobRecord &job)
     return job.text(QLatin1StringView(box.doneFlag)) == QLatin1String("Y");
 }
 
-bool enabledForOpenJob(const ReportBox &box, const JobRecord *savedJob, const QString &currentForm)
+bool enabledForOpenJob(const ReportBox &box, const JobRecord *savedJob, std::optional<WindowName> printedFrom)
 {
     if (!*box.doneFlag)
         return true;
-    if (box.worksheet && currentForm == nameOf(*box.worksheet))
+    if (box.worksheet && printedFrom == *box.worksheet)
         return true;
     return savedJob && enabledForChosenJob(box, *savedJob);
 }

@@ -35,7 +35,7 @@ std::span<const char *const> printingOrder();
 bool enabledForChosenJob(const ReportBox &box, const JobRecord &job);
 // Whether the box may be ticked for the job open in the worksheets: by the saved record's done
 // flag (when the job has a saved record), or because the dialog was opened from the box's
-// worksheet; the cover sheet always.
-bool enabledForOpenJob(const ReportBox &box, const JobRecord *savedJob, const QString &currentForm);
+// worksheet `printedFrom`; the cover sheet always.
+bool enabledForOpenJob(const ReportBox &box, const JobRecord *savedJob, std::optional<WindowName> printedFrom);
 
 } // namespace hk::reports

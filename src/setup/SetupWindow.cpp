@@ -7,6 +7,7 @@
 #include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/PixBackground.h"
 
@@ -17,7 +18,7 @@ namespace hk::setup {
 
 SetupWindow::SetupWindow(WindowName name, const QString &title, std::span<const SetupMenuEntry> switches,
                          QWidget *parent)
-    : FormWindow(nameOf(name), parent)
+    : FormWindow(nameOf(name), parent), m_name(name)
 {
     setWindowTitle(title);
     setFont(dialogFont());
@@ -61,7 +62,7 @@ void SetupWindow::openFrame(const QString &loadErrorText)
     }
     background->lower();
     showForm();
-    appState().CurrentForm = objectName();
+    CurrentWindow::set(m_name);
 }
 
 void SetupWindow::exitSetup()
@@ -82,7 +83,7 @@ void SetupWindow::switchTo(WindowName target)
         return;
     emit setupWindowRequested(target);
     // A window that could not be opened leaves the user here.
-    if (appState().CurrentForm == objectName())
+    if (CurrentWindow::is(m_name))
         return;
     unload();
 }
@@ -91,7 +92,7 @@ void SetupWindow::onUnload(bool &cancel)
 {
     (void)cancel;
     saveOnUnload();
-    if (appState().CurrentForm == objectName())
+    if (CurrentWindow::is(m_name))
         emit mainMenuShowRequested();
 }
 

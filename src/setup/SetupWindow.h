@@ -5,9 +5,9 @@
 // A setup window derives from SetupWindow and gives its title and the menu entries that lead to
 // the other setup windows; the frame adds "Exit Setup" before them and "Help" after them. Its
 // onLoad calls openFrame() (the main menu's place, 9600 x 7200 twips, the background picture of
-// its PixBackground control, shown in front, CurrentForm its name); every unload runs its own
-// saveOnUnload() and then the return step: the main menu comes back only while CurrentForm still
-// names the window, that is unless another setup window was opened in its place.
+// its PixBackground control, shown in front, made the current window); every unload runs its own
+// saveOnUnload() and then the return step: the main menu comes back only while the window is still
+// the current one, that is unless another setup window was opened in its place.
 //
 // Connections (WindowCatalogue.cpp): setWindowPlaces (where the main menu stands),
 // setupWindowRequested -> load that window, mainMenuShowRequested -> the main menu at this
@@ -42,7 +42,7 @@ public:
 
 signals:
     // Another setup window to load in this one's place; this one is unloaded once the other has
-    // become the current form.
+    // become the current window.
     void setupWindowRequested(hk::WindowName name);
     // The main menu, placed where this window stands, made visible and brought to the front.
     void mainMenuShowRequested();
@@ -69,6 +69,7 @@ protected:
 private:
     void switchTo(WindowName target);
 
+    WindowName m_name;
     QMenuBar *m_menuBar = nullptr;
     QWidget *m_client = nullptr;
     const WindowPlaces *m_places = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
-// The one application state: what the program's windows share: the settings in memory, which
-// window is current, the State handed between setup windows, and the services the program
-// installs. The open job is not here: it is the one JobDocument (model/JobDocument.h) the window
-// registry keeps and the catalogue gives to the windows. Values a routine needs only while it runs are its own locals; tests make a
+// The one application state: what the program's windows share: the settings in memory, the State
+// handed between setup windows, and the services the program installs. The open job is not here:
+// it is the one JobDocument (model/JobDocument.h) the window registry keeps and the catalogue gives
+// to the windows; which window is current is the windows' own (CurrentWindow). Values a routine
+// needs only while it runs are its own locals; tests make a
 // fresh one with resetAppState().
 //
 // Beside it, each layer keeps what belongs to the process rather than to the program's data, in
@@ -15,6 +16,7 @@
 //  - the window registry (app::windows()) with the open job's document, the window activated last (FormWindow.cpp) and the
 //    flag that hides a focus put back from the boxes (FieldFocus.cpp), the access-key filter
 //    (AccessKeys.cpp): the windows, the focus and the keys are the application's, one each;
+//  - which window is current (CurrentWindow.cpp), which the windows keep among themselves;
 //  - the number of beeps (Beep.cpp), which tests hear.
 
 #include "platform/DialogLayer.h"
@@ -35,9 +37,6 @@ struct AppState {
     DuctSizeTables DuctSizes;              // DuctSizeTables
     QString ProgramFolder;                 // ends with a separator
     int PrintTopMargin = 0;
-
-    // Which window is current: nameOf() of its WindowName ("MainMenu", "LoadCalc", "LDuct", ...).
-    QString CurrentForm;
 
     // The State whose cities the default design data window lists: the State box's text,
     // untrimmed, that Basic Setup hands over (the company's State from the other setup windows),

@@ -31,7 +31,7 @@ public:
 class OpenJobWorksheets {
 public:
     virtual ~OpenJobWorksheets() = default;
-    // The job worksheet CurrentForm names, while it is loaded; null otherwise.
+    // The current window when it is a job worksheet, while it is loaded; null otherwise.
     virtual JobWorksheet *currentWorksheet() const = 0;
 };
 
@@ -55,14 +55,14 @@ public:
     virtual void openJob(const JobOpening &opening) = 0;
 };
 
-// What the in-job print dialog reads of the worksheet it opens from: the result it looks at
-// before printing to tell whether the worksheet holds calculated data (the load worksheet's room
-// heating load, a cost table's first cost, ...), and what the reports printed from it read of
-// its boxes (the cost worksheets' entries as they stand).
+// What the in-job print dialog reads of the worksheet it opens from: whether the worksheet holds
+// calculated data (the load worksheet's room heating load shown, a cost table calculated, ...),
+// decided from the values it shows, never from a caption's text; and what the reports printed
+// from it read of its boxes (the cost worksheets' entries as they stand).
 class PrintedWorksheet {
 public:
     virtual ~PrintedWorksheet() = default;
-    virtual QString calculatedResult() const = 0;
+    virtual bool holdsCalculatedResult() const = 0;
     virtual PrintedEntries printedEntries() const { return {}; }
 };
 

@@ -1,6 +1,7 @@
 #include "shared/WindowName.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 
 namespace hk {
@@ -64,12 +65,9 @@ std::span<const WindowName> jobWorksheets()
     return JobWorksheets;
 }
 
-bool isJobWorksheet(const QString &currentForm)
+bool isJobWorksheet(WindowName window)
 {
-    for (const WindowName worksheet : JobWorksheets)
-        if (currentForm == nameOf(worksheet))
-            return true;
-    return false;
+    return std::ranges::find(JobWorksheets, window) != JobWorksheets.end();
 }
 
 QString nameOf(WindowName window)

@@ -1,6 +1,6 @@
 #pragma once
-// The program's windows by name. A window's name is one of these values: its object name and the
-// text AppState::CurrentForm holds while it is the current form are nameOf() of it, and the window
+// The program's windows by name. A window's name is one of these values: its object name is
+// nameOf() of it, the current window (CurrentWindow of the toolkit) is one of them, and the window
 // registry hands out every window by it. A name outside this list is a programming error: it
 // stops the program where it is read (windowNamed), never a button or a switch that does nothing.
 
@@ -44,8 +44,8 @@ inline size_t qHash(WindowName window, size_t seed = 0) noexcept
 
 // The job worksheets, in the order of their menu bars.
 std::span<const WindowName> jobWorksheets();
-// Whether CurrentForm's text names a job worksheet.
-bool isJobWorksheet(const QString &currentForm);
+// Whether the window is one of the job worksheets.
+bool isJobWorksheet(WindowName window);
 
 // The window a text names. A text that names no window stops the program (qFatal).
 WindowName windowNamed(const QString &text);

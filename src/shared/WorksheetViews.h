@@ -62,9 +62,6 @@ QList<ListEntry> namedRoomEntries(const RoomList &rooms);
     X(WTL, LblWinterTransValue) X(SW, LblWinterSensibleValue) X(L8, LblWinterLatentValue)          \
     X(QW, LblWinterHeatingLoadValue)
 
-// List positions of the room parameter dialog; NoSelection keeps the list as it is.
-inline constexpr int NoSelection = -1;
-
 struct LoadWorksheetView {
 #define HK_DECLARE_BOX(member, box) QString box;
     HK_ROOM_INPUT_BOXES(HK_DECLARE_BOX)
@@ -85,11 +82,6 @@ struct LoadWorksheetView {
     bool cmdParametersVisible = true;
 
     QList<ListEntry> lstRoom;
-
-    // The room parameter dialog's three lists (RoomParam), set by ShowRoom.
-    int LstBelowFloor = NoSelection;
-    int LstAboveCeiling = NoSelection;
-    int LstWalls = NoSelection;
 
     // LoadCalc.ClearFields: blanks the room inputs, the result captions, the title and the
     // parameter line; the Room Details boxes, the list, the note and the buttons stay.

@@ -17,7 +17,6 @@
 namespace hk::worksheets {
 
 namespace {
-const QString CostPlaceholder = QStringLiteral("0.00");
 }
 
 ControlSpec oneLineLabel(const QString &name, const QString &text, int left, int top, int width, int height)
@@ -51,7 +50,7 @@ CostWorksheet::CostWorksheet(model::JobDocument &document, WindowName name, cons
 {
 }
 
-void CostWorksheet::takeInputs(std::initializer_list<QLineEdit *> editable, QLabel *firstCost)
+void CostWorksheet::takeInputs(std::initializer_list<QLineEdit *> editable)
 {
     auto *filter = new NumericKeyFilter(this);
     m_focus = new FieldFocus(this);
@@ -61,7 +60,6 @@ void CostWorksheet::takeInputs(std::initializer_list<QLineEdit *> editable, QLab
         edit->installEventFilter(this);
         m_inputs << edit;
     }
-    m_firstCost = firstCost;
     m_buttonBar = control<QWidget>(client(), QStringLiteral("Picture1"));
 }
 
@@ -83,10 +81,6 @@ void CostWorksheet::showBoxText(QLineEdit *box, const QString &text)
 {
     setTextWhole(box, text, m_typingLimits.value(box));
 }
-
-QString CostWorksheet::calculatedResult() const { return m_firstCost->text(); }
-
-bool CostWorksheet::tableCalculated() const { return m_firstCost->text() != CostPlaceholder; }
 
 void CostWorksheet::refuse(const QString &message, QLineEdit *box, const QString &title)
 {

@@ -30,15 +30,14 @@ class CostWorksheet : public WorksheetShell, public PrintedWorksheet, public Ope
 public:
     // Public procedure: the grey Calculate shown while a needed box is empty, hidden otherwise.
     virtual void ValidateTextFields() = 0;
-    // PrintedWorksheet: the table's first cost, "0.00" until a table is calculated.
-    QString calculatedResult() const override;
+    // PrintedWorksheet: a table calculated.
+    bool holdsCalculatedResult() const override { return m_tableCalculated; }
 
 protected:
     CostWorksheet(model::JobDocument &document, WindowName name, const QString &caption, QWidget *parent = nullptr);
 
-    // Once the controls are built and the shell finished: the editable boxes in tab order and the
-    // label that reads the cost placeholder until a table is calculated.
-    void takeInputs(std::initializer_list<QLineEdit *> editable, QLabel *firstCost);
+    // Once the controls are built and the shell finished: the editable boxes in tab order.
+    void takeInputs(std::initializer_list<QLineEdit *> editable);
     // A box that turns yellow while focused and white after, with no key rules (a notes box).
     void colourOnFocus(QWidget *box);
     // Typing in the box stops at `limit` characters.
@@ -47,7 +46,9 @@ protected:
     // than the box takes when typed.
     void showBoxText(QLineEdit *box, const QString &text);
 
-    bool tableCalculated() const;
+    bool tableCalculated() const { return m_tableCalculated; }
+    // The table shows costs worked out (true) or its placeholders (false).
+    void setTableCalculated(bool calculated) { m_tableCalculated = calculated; }
     // A calculation or save that cannot run: the message under `title`, the focus in the box.
     void refuse(const QString &message, QLineEdit *box, const QString &title);
     void focusButtonBar();
@@ -75,10 +76,10 @@ protected:
     void saveJobClicked() override;
 
 private:
+    bool m_tableCalculated = false;
     QList<QLineEdit *> m_inputs;
     FieldFocus *m_focus = nullptr;
     QHash<const QLineEdit *, int> m_typingLimits;
-    QLabel *m_firstCost = nullptr;
     QWidget *m_buttonBar = nullptr;
 };
 

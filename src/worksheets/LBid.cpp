@@ -144,9 +144,10 @@ void LBid::openJob(const JobOpening &opening)
         markJobUnsaved();
 }
 
-QString LBid::calculatedResult() const
+bool LBid::holdsCalculatedResult() const
 {
-    return m_ui.txtTotal->text();
+    // The page keeps the job's bid in step with its boxes (storeIntoJob).
+    return !records().Bid.BTOTAL.isEmpty();
 }
 
 bool LBid::eventFilter(QObject *watched, QEvent *event)

@@ -22,8 +22,8 @@ public:
 
     // OpenedWorksheet: the introduction, the job's saved bid, the letterhead and the title.
     void openJob(const JobOpening &opening) override;
-    // PrintedWorksheet: the total; empty means nothing to print.
-    QString calculatedResult() const override;
+    // PrintedWorksheet: the job's bid total the page shows; none means nothing to print.
+    bool holdsCalculatedResult() const override;
 
 protected:
     void showFreshPage() override { showValues({}); }

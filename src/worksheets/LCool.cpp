@@ -140,7 +140,7 @@ LCool::LCool(model::JobDocument &document, QWidget *parent)
         m_ui.hours[r] = control<QLabel>(client(), QLatin1String(TableRows[r].hoursLabel));
         m_ui.costs[r] = control<QLabel>(client(), QLatin1String(TableRows[r].costLabel));
     }
-    takeInputs({box(B::HeatGain), box(B::Seer), box(B::ElecCost), box(B::Hours)}, m_ui.costs[0]);
+    takeInputs({box(B::HeatGain), box(B::Seer), box(B::ElecCost), box(B::Hours)});
     for (const InputRow &row : InputRows)
         if (row.maxLength)
             limitTyping(box(row.box), row.maxLength);
@@ -224,6 +224,7 @@ void LCool::resetTable()
         setTextFitted(m_ui.hours[r], engine::CoolingHoursPlaceholder);
         setTextFitted(m_ui.costs[r], engine::CoolingCostPlaceholder);
     }
+    setTableCalculated(false);
 }
 
 bool LCool::calculate()
@@ -238,6 +239,7 @@ bool LCool::calculate()
         setTextFitted(m_ui.hours[r], result.rows[r].hours);
         setTextFitted(m_ui.costs[r], result.rows[r].cost);
     }
+    setTableCalculated(true);
     calculatePair()->setPending(false);
     markJobUnsaved();
     return true;

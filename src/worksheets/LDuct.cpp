@@ -55,9 +55,9 @@ LDuct::LDuct(model::JobDocument &document, QWidget *parent)
     answerEscape(m_adjustment, [panel = m_adjustment] { panel->hide(); });
 }
 
-QString LDuct::calculatedResult() const
+bool LDuct::holdsCalculatedResult() const
 {
-    return m_ui.txtRoomCFM->text();
+    return !m_ui.txtRoomCFM->text().isEmpty();
 }
 
 QStringList LDuct::missingConnections() const

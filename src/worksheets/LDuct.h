@@ -63,7 +63,7 @@ public:
     void showDuct(const DuctWorksheetView &duct) override;
 
     // PrintedWorksheet: the air flow of the room on screen, empty until the room is sized.
-    QString calculatedResult() const override;
+    bool holdsCalculatedResult() const override;
 
 public slots:
     // The customer window's construction quality, which sets the CFM per ton of duct sizing.

@@ -191,8 +191,7 @@ LHeat::LHeat(model::JobDocument &document, QWidget *parent)
             m_ui.costs[r][fuel] = control<QLabel>(client(), QLatin1String(TableRows[r].costLabels[fuel]));
     }
     takeInputs({box(B::HeatLoss), box(B::DegreeDays), box(B::ElecCost), box(B::HeatPumpCop), box(B::LpGasCost),
-                box(B::LpGasEff), box(B::NgasCost), box(B::NgasEff), box(B::FuelOilCost), box(B::FuelOilEff)},
-               m_ui.costs[0][engine::NaturalGas]);
+                box(B::LpGasEff), box(B::NgasCost), box(B::NgasEff), box(B::FuelOilCost), box(B::FuelOilEff)});
     limitTyping(box(B::DegreeDays), 6);
     QList<QWidget *> tabOrder;
     for (engine::HeatingBox box : TabOrder)
@@ -288,6 +287,7 @@ void LHeat::resetTable()
     for (const auto &row : m_ui.costs)
         for (QLabel *cost : row)
             setTextFitted(cost, engine::HeatingCostPlaceholder);
+    setTableCalculated(false);
     markRow(0);
 }
 
@@ -317,6 +317,7 @@ bool LHeat::calculate()
     for (std::size_t r = 0; r < result.rows.size(); ++r)
         for (std::size_t fuel = 0; fuel < engine::HeatingFuels; ++fuel)
             setTextFitted(m_ui.costs[r][fuel], result.rows[r].costs[fuel]); // whole, however many digits
+    setTableCalculated(true);
     markRow(result.highlightedRow);
     // The cost values the table was worked out with are the job's.
     JobConditions &conditions = records().Conditions;

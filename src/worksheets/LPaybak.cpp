@@ -179,9 +179,11 @@ void LPaybak::openJob(const JobOpening &opening)
         markJobUnsaved();
 }
 
-QString LPaybak::calculatedResult() const
+bool LPaybak::holdsCalculatedResult() const
 {
-    return m_ui.lblStdAnnualCost->text();
+    // The page keeps the job's payback in step with what it shows (storeIntoJob).
+    const QString &cost = records().Payback.STDANNUALCOST;
+    return !cost.isEmpty() && cost != QLatin1String("0.00");
 }
 
 void LPaybak::OKtoCalculate()

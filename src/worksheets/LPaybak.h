@@ -26,8 +26,9 @@ public:
 
     // OpenedWorksheet: the letterhead, the title and the job's saved analysis.
     void openJob(const JobOpening &opening) override;
-    // PrintedWorksheet: the standard annual cost, "0.00" until something is calculated.
-    QString calculatedResult() const override;
+    // PrintedWorksheet: the job's standard annual cost the page shows, "0.00" until something is
+    // calculated.
+    bool holdsCalculatedResult() const override;
 
 protected:
     void showFreshPage() override;

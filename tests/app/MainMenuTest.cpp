@@ -8,6 +8,7 @@
 #include "shared/Twips.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -60,7 +61,7 @@ TEST_F(MainMenuTest, StartsToAShownMainMenuWithItsPictures)
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("Hestwick Kelvoran - Main Menu"));
     EXPECT_EQ(picture("PixBackground").size(), QSize(623, 427));
     EXPECT_EQ(picture("PixBackground2").size(), QSize(577, 342));
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     EXPECT_EQ(appState().PrintTopMargin, 180);
     EXPECT_EQ(menu.widthTwips(), 9600);
     EXPECT_EQ(menu.heightTwips(), 7200);
@@ -136,33 +137,28 @@ TEST_F(MainMenuTest, ControlsStandWhereTheyBelongWithTheirCaptions)
                                   "amdHelp"}));
 }
 
-TEST_F(MainMenuTest, StartUpLoadsTheFourWorkWindowsHiddenInOrder)
+// The start makes the main menu alone, on a new job at its first room; every other window is
+// made when it is first asked for.
+TEST_F(MainMenuTest, StartUpMakesTheMainMenuAloneOnANewJob)
 {
-    defineFake(WindowName::RoomParam, false);
-    FakeWindow *duct = defineFake(WindowName::LDuct, true); // shows itself when loaded
-    defineFake(WindowName::LoadCalc, false);
-    defineFake(WindowName::LCustInfo, false);
+    for (const WindowName name : {WindowName::LCustInfo, WindowName::LoadCalc, WindowName::LDuct, WindowName::RoomParam})
+        defineFake(name, false);
+    test::jobDocument().setStatus(model::JobStatus::Existing);
+    test::jobRecords().CurrentRoom = 7;
     startMainMenu();
-    EXPECT_EQ(loadLog, (QStringList{"LCustInfo", "LoadCalc", "LDuct", "RoomParam"}));
-    for (const QString &name : loadLog) {
-        ASSERT_NE(windows().loaded(windowNamed(name)), nullptr) << qPrintable(name);
-        EXPECT_FALSE(windows().loaded(windowNamed(name))->isVisible()) << qPrintable(name);
-    }
-    EXPECT_FALSE(duct->isVisible());
+    EXPECT_TRUE(loadLog.isEmpty());
+    for (const WindowName name : windows().names())
+        EXPECT_EQ(windows().made(name) != nullptr, name == WindowName::MainMenu) << qPrintable(nameOf(name));
+    EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
+    EXPECT_EQ(test::jobRecords().CurrentRoom, 1);
 
-    // A load that fails is reported once; that window is hidden all the same and the rest load.
+    // Each program window is made by its first use, none before.
     resetWindows();
-    loadLog.clear();
-    defineFake(WindowName::RoomParam, false);
-    defineFake(WindowName::LDuct, true)->failsOnLoad = 91;
-    defineFake(WindowName::LoadCalc, false);
-    defineFake(WindowName::LCustInfo, false);
     startMainMenu();
-    EXPECT_EQ(loadLog, (QStringList{"LCustInfo", "LoadCalc", "LDuct", "RoomParam"}));
-    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error loading program:  91")});
-    EXPECT_FALSE(windows().form(WindowName::LDuct).isVisible());
-    EXPECT_NE(windows().loaded(WindowName::RoomParam), nullptr);
+    for (const WindowName name : windows().names())
+        EXPECT_EQ(windows().made(name) != nullptr, name == WindowName::MainMenu) << qPrintable(nameOf(name));
 }
 
 TEST_F(MainMenuTest, WithoutASettingsRecordTheMenuShowsWithoutPicturesOrWorkWindows)
@@ -207,16 +203,16 @@ TEST_F(MainMenuTest, APictureThatCannotBeShownIsNamedAndTheMenuStillShows)
     EXPECT_TRUE(picture("PixBackground2").isNull());
 }
 
-TEST_F(MainMenuTest, EveryReturnCentresTheMenuAndMakesItTheCurrentForm)
+TEST_F(MainMenuTest, EveryReturnCentresTheMenuAndMakesItTheCurrentWindow)
 {
     MainMenu &menu = startMainMenu();
     menu.hide();
     menu.move(3, 5);
     menu.resize(300, 200);
-    appState().CurrentForm = QStringLiteral("LCool");
+    CurrentWindow::set(WindowName::LCool);
     returnToMainMenu();
     EXPECT_TRUE(menu.isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     EXPECT_EQ(menu.widthTwips(), 9600);
     EXPECT_EQ(menu.heightTwips(), 7200);
     EXPECT_EQ(menu.frameGeometry().topLeft(), centredTopLeft(&menu));
@@ -323,35 +319,36 @@ TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
         click(button);
         EXPECT_TRUE(worksheet->isEnabled());
         EXPECT_TRUE(worksheet->isVisible());
-        EXPECT_EQ(worksheet->currentFormAtActivation, QStringLiteral("MainMenu"));
+        EXPECT_EQ(worksheet->currentAtActivation, WindowName::MainMenu);
         EXPECT_FALSE(worksheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob"))->isHidden());
         EXPECT_FALSE(mainMenu->isVisible());
     }
 }
 
-TEST_F(MainMenuTest, TheLoadWorksheetWaitsHiddenAndComesAndGoesThroughTheMenu)
+TEST_F(MainMenuTest, TheLoadWorksheetIsMadeWhenFirstShownAndComesAndGoesThroughTheMenu)
 {
     startMainMenu();
-    FormWindow *sheet = windows().loaded(WindowName::LoadCalc);
-    FormWindow *parameters = windows().loaded(WindowName::RoomParam);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_NE(parameters, nullptr);
-    EXPECT_EQ(parameters, static_cast<FormWindow *>(qobject_cast<loadsheet::LoadCalc *>(sheet)->roomParam()));
-    EXPECT_FALSE(sheet->isVisible());
-    EXPECT_FALSE(parameters->isVisible());
+    EXPECT_EQ(windows().made(WindowName::LoadCalc), nullptr);
+    EXPECT_EQ(windows().made(WindowName::RoomParam), nullptr);
     EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
 
     mainMenu->moveTwips(900, 600);
     click("Command1");
+    FormWindow *sheet = windows().loaded(WindowName::LoadCalc);
+    ASSERT_NE(sheet, nullptr);
+    FormWindow *parameters = &windows().form(WindowName::RoomParam);
+    EXPECT_EQ(parameters, static_cast<FormWindow *>(qobject_cast<loadsheet::LoadCalc *>(sheet)->roomParam()));
+    EXPECT_FALSE(parameters->isVisible());
+    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_FALSE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
     EXPECT_EQ(sheet->pos(), mainMenu->pos());
     EXPECT_FALSE(sheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob"))->isHidden());
 
     find<QAction>(sheet, "MainMenuBar")->trigger();
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
 }

@@ -18,6 +18,7 @@
 #include "worksheets/LDuct.h"
 #include "worksheets/LPaybak.h"
 #include "shared/widgets/WorksheetShell.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -545,7 +546,7 @@ TEST_F(ProgramFlow, YesToTheUnsavedDataQuestionKeepsARoomTypedButNotCalculated)
     menu(sheet(), "DuctBar");
     EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
     EXPECT_FALSE(sheet()->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LDuct"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
     menu(&app::windows().form(WindowName::LDuct), "MainMenuBar");
 
     reopen(QStringLiteral("Oka"));
@@ -566,7 +567,7 @@ TEST_F(ProgramFlow, YesToTheUnsavedDataQuestionKeepsARoomTypedButNotCalculated)
         EXPECT_EQ(boxes(), UnsavedQuestion + " | The Room Width is required");
         EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Calculate"));
         EXPECT_TRUE(sheet()->isVisible());
-        EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+        EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
         EXPECT_EQ(sheet()->focusWidget(), find<QLineEdit>(sheet(), "txtRoomWidth"));
     }
     // Its width typed, Yes to Main Menu calculates and saves it.
@@ -791,7 +792,7 @@ TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
     EXPECT_EQ(boxes(), "");
     EXPECT_TRUE(sheet()->isVisible());
     EXPECT_TRUE(sheet()->isEnabled());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
 
     replace(sheet(), "txtRoomWidth", QStringLiteral("13"));
     click(sheet(), "ImgCalc");
@@ -801,7 +802,7 @@ TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
     EXPECT_EQ(boxes(), UnsavedQuestion);
     EXPECT_TRUE(sheet()->isVisible());
     EXPECT_FALSE(saveJobShown()) << "still unsaved";
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
     EXPECT_EQ(test::jobRecords().CurrentRoom, 2) << "still on the den";
 
     dialogs->clear();
@@ -1019,7 +1020,7 @@ protected:
         EXPECT_TRUE(duct()->isVisible());
         EXPECT_FALSE(duct()->isEnabled()) << "the worksheet waits for a job";
         EXPECT_EQ(activeName(), "LCustInfo") << "the customer window is in front";
-        EXPECT_EQ(appState().CurrentForm, QStringLiteral("LDuct"));
+        EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
     }
     // A stored job found by customer name and opened on the duct worksheet.
     void reopenOnDuct(const QString &name)
@@ -1056,13 +1057,12 @@ protected:
 
 } // namespace
 
-// Start-up loads the duct worksheet hidden; the main menu opens it for a new job through the
+// The duct worksheet is made when the main menu first opens it, for a new job through the
 // customer window, and the job moves between the load and duct worksheets by their menu bars,
 // with its unsaved state, until the duct worksheet's Main Menu drops it.
 TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
 {
-    ASSERT_NE(app::windows().loaded(WindowName::LDuct), nullptr);
-    EXPECT_FALSE(duct()->isVisible());
+    ASSERT_EQ(app::windows().made(WindowName::LDuct), nullptr);
 
     openDuctSizing();
     type(customer(), "txtCustomername", QStringLiteral("Okafor"));
@@ -1097,7 +1097,7 @@ TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
     ASSERT_TRUE(sheet()->isVisible());
     EXPECT_FALSE(duct()->isVisible());
     EXPECT_TRUE(duct()->isLoaded());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
     EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "Living");
     EXPECT_TRUE(saveJobShown());
 
@@ -1105,7 +1105,7 @@ TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
     menu(sheet(), "DuctBar");
     ASSERT_TRUE(duct()->isVisible());
     EXPECT_FALSE(sheet()->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LDuct"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
     EXPECT_EQ(ductText("txtCurrentRoom"), "Living");
     EXPECT_EQ(find<QListWidget>(duct(), "lstDuctRoom")->count(), 2);
 
@@ -1421,7 +1421,7 @@ TEST_F(CostFlow, ACoolingCostIsSavedReopenedAndTheJobMovesToTheHeatingWorksheet)
     menu(cool(), "HeatBar");
     ASSERT_TRUE(heat()->isVisible());
     EXPECT_FALSE(cool()->isLoaded());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LHeat"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LHeat);
     EXPECT_EQ(find<QLabel>(heat(), "lblHeatingCostTitle")->text(), "Estimated Seasonal Heating Costs for Okafor");
     EXPECT_EQ(find<QLineEdit>(heat(), "txtDegreeDays")->text(), "5000");
     EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
@@ -1438,6 +1438,69 @@ TEST_F(CostFlow, ACoolingCostIsSavedReopenedAndTheJobMovesToTheHeatingWorksheet)
     ASSERT_TRUE(cool()->isVisible());
     EXPECT_FALSE(heat()->isLoaded());
     EXPECT_EQ(differences(worked, shownOn(cool())), "");
+}
+
+// The load and duct worksheets are made when first shown. A stored job opened first on the
+// cooling worksheet after a fresh start stays the job it is on its way through them: back on the
+// cooling worksheet it shows what was saved, never a new job's defaults.
+TEST_F(CostFlow, AStoredJobKeepsItsValuesThroughRoomWorksheetsFirstShownForIt)
+{
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Lindqvist"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    replace(cool(), "txtSEER", QStringLiteral("16"));
+    type(cool(), "txtHeatGain", QStringLiteral("24000"));
+    click(cool(), "ImgCalc");
+    dialogs->clear();
+    click(cool(), "imgSave");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    const Texts saved = shownOn(cool());
+
+    restartProgram();
+    settle();
+    click(mainMenu.get(), "Command3");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Lind"));
+    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    ASSERT_EQ(differences(saved, shownOn(cool())), "");
+    EXPECT_EQ(app::windows().made(WindowName::LoadCalc), nullptr);
+    EXPECT_EQ(app::windows().made(WindowName::LDuct), nullptr);
+
+    dialogs->clear();
+    menu(cool(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+    EXPECT_EQ(find<QLabel>(sheet(), "lbLloadCalcTitle")->text(), "Load Calculation Worksheet for Lindqvist");
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    menu(duct(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(differences(saved, shownOn(cool())), "");
+    EXPECT_TRUE(costSaveJobShown(cool())) << "nothing of the job changed on the way";
+}
+
+// A room worksheet first made after the customer window's construction quality was chosen
+// sizes with that quality: the load worksheet, first shown for a job opened on the cooling
+// worksheet, reads the CFM per ton of the design data's column for "Best".
+TEST_F(CostFlow, ALoadWorksheetFirstShownAfterTheQualityWasChosenSizesWithIt)
+{
+    Database::open(folder.designDatabase()).execute(QStringLiteral("UPDATE DEFCONDITIONS SET B = '300' WHERE ID = 11"));
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "optnBest");
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    ASSERT_EQ(app::windows().made(WindowName::LoadCalc), nullptr);
+
+    dialogs->answerNext(answer::No);
+    menu(cool(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+    enterRoom(kitchen());
+    const RoomRecord &room = test::jobRecords().Rooms[1];
+    EXPECT_EQ(room.ROOMCFM, QString::number(std::nearbyint(300.0f * num::toSingle(room.BTU) / 12000.0f)));
 }
 
 // A cost report printed from its own worksheet reads the boxes as they stand, typed and not saved.
@@ -1716,7 +1779,7 @@ TEST_F(CostFlow, TheQuestionOnOpeningStaysInFrontOfTheWorksheetLeft)
     EXPECT_EQ(boxes.inFront, QStringList{QStringLiteral("Total Heat Loss")});
     ASSERT_TRUE(heat()->isVisible());
     EXPECT_FALSE(sheet()->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LHeat"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LHeat);
     EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), find<QLabel>(sheet(), "lblTotalLoss")->text().remove(','));
 }
 
@@ -1890,7 +1953,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     ASSERT_TRUE(bid()->isVisible());
     ASSERT_TRUE(bid()->isEnabled());
     EXPECT_FALSE(payback()->isLoaded());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LBid"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LBid);
     EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
     EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Marlow");
     find<QPlainTextEdit>(bid(), "txtIntro")->selectAll();

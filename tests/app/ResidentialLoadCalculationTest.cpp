@@ -5,6 +5,7 @@
 #include "jobs/LCustInfo.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadCalc.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,7 +42,7 @@ TEST_F(ResidentialLoadCalculation, ANewJobOpensOnTheWorksheetWithTheDefaultsOfIt
     QApplication::setActiveWindow(customer);
     ASSERT_TRUE(customer->isVisible());
     EXPECT_FALSE(sheet->isEnabled()); // waits for a job
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LoadCalc"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
     EXPECT_EQ(customer->leftTwips(), sheet->leftTwips() + 1675);
     EXPECT_EQ(customer->topTwips(), sheet->topTwips() + 825);
 

@@ -19,7 +19,7 @@ signals:
     void otherRequested(const QString &what);
 };
 
-// In a child: the window the argument names, as a window name is read from CurrentForm.
+// In a child: the window the argument names, as a window name is read from a text.
 int readWindowName(const QStringList &arguments)
 {
     return static_cast<int>(windowNamed(arguments.value(0))) == static_cast<int>(WindowName::LPaybak) ? 0 : 1;

@@ -46,7 +46,7 @@ PLANTED = [
      'calls the dialog layer'),
     ('src/reports/ReportFrame.cpp', 'int margin() { return hk::appState().PrintTopMargin; }',
      'reads the application state: the core folder reports'),
-    ('src/reports/proposal/CoverSheet.cpp', 'auto form() { return hk::appState ().CurrentForm; }',
+    ('src/reports/proposal/CoverSheet.cpp', 'auto state() { return hk::appState ().DesignDataState; }',
      'reads the application state: the core folder reports'),
     ('src/model/Job.cpp', 'auto &rooms() { return hk::appState().Rooms; }',
      'reads the application state: the core folder model'),

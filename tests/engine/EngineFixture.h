@@ -6,7 +6,6 @@
 #include "engine/DuctSizing.h"
 #include "settings/DesignData.h"
 #include "shared/WorksheetViews.h"
-#include "shared/AppState.h"
 #include "model/JobDocument.h"
 #include "shared/OpenJob.h"
 #include "support/ScriptedDialogs.h"
@@ -138,7 +137,6 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetAppState();
         load = {};
         duct = {};
         options = {};
@@ -149,20 +147,18 @@ protected:
         duct.txtDefaultCFM = QStringLiteral("400");
         duct.visible = true;
     }
-    void TearDown() override
-    {
-        dialogs.reset();
-        resetAppState();
-    }
+    void TearDown() override { dialogs.reset(); }
 
     RoomList &rooms() { return openJob.Rooms; }
     RoomRecord &room(int slot) { return openJob.Rooms[slot]; }
     // The design-data database of the program folder a test chose.
-    static QString designData() { return settings::designDataPath(appState().ProgramFolder); }
+    QString designData() const { return settings::designDataPath(programFolder); }
 
-    // The open job: its records, and what of it is unsaved.
+    // The job the engine works on, what of it is unsaved, and the program folder whose design data
+    // it reads: the test's own, never the application's.
     model::JobDocument document;
     OpenJob &openJob = document.records();
+    QString programFolder;
     DuctSizeTables tables;
 
     std::unique_ptr<ScriptedDialogs> dialogs;

@@ -150,7 +150,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        appState().ProgramFolder = folder->path();
+        programFolder = folder->path();
         complaints.clear();
         previousHandler = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext &, const QString &text) { complaints << text; });

@@ -124,8 +124,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        appState().ProgramFolder = folder.path();
-        appState().Company.NetworkPath = folder.path();
+        programFolder = folder.path();
     }
     void change(const char *sql) { Database::open(folder.designDatabase()).execute(QString::fromUtf8(sql)); }
     TempDataFolder folder;
@@ -195,7 +194,7 @@ TEST_P(UnreadableDefaultTable, IsNamedAndNoDefaultIsApplied)
     const UnreadableTable &c = GetParam();
     SCOPED_TRACE(c.table);
     TempDataFolder own;
-    appState().ProgramFolder = own.path();
+    programFolder = own.path();
     if (*c.change)
         Database::open(own.designDatabase()).execute(QString::fromUtf8(c.change));
     else

@@ -73,9 +73,6 @@ TEST_F(LoadDisplay, ShowRoomShowsNumbersOnlyWhenTheyReadAsNonZero)
     EXPECT_EQ(load.lblRoomHydronic, "12.5");
     EXPECT_EQ(load.lblRoomParameters,
               "Parameters: Attic or Crawl Space Above, Concrete Slab Below, Exposed Walls Above Grade");
-    EXPECT_EQ(load.LstBelowFloor, 2);
-    EXPECT_EQ(load.LstAboveCeiling, 0);
-    EXPECT_EQ(load.LstWalls, 0);
     EXPECT_TRUE(load.cmdCalculateVisible); // calculated: nothing due
 
     // The same room without results: a calculation is due once its width is there too.
@@ -99,9 +96,6 @@ TEST_F(LoadDisplay, ARoomWithoutChoicesTakesThoseOfTheRoomJustBefore)
     EXPECT_EQ(room(3).DefaultFloor, "Crawl Space Below");
     EXPECT_EQ(room(3).DefaultRoof, "Conditioned Space Above");
     EXPECT_EQ(room(3).DefaultOutsideTemp, "Exposed Walls Below Grade");
-    EXPECT_EQ(load.LstBelowFloor, 3);
-    EXPECT_EQ(load.LstAboveCeiling, 1);
-    EXPECT_EQ(load.LstWalls, 1);
 
     // Only the room just before is looked at.
     room(4).S = "Hall";
@@ -111,7 +105,6 @@ TEST_F(LoadDisplay, ARoomWithoutChoicesTakesThoseOfTheRoomJustBefore)
     show(5);
     EXPECT_EQ(load.lblRoomParameters, RoomParametersHint);
     EXPECT_TRUE(room(5).DefaultFloor.isEmpty());
-    EXPECT_EQ(load.LstBelowFloor, 3); // a choice no list holds leaves the list as it was
 }
 
 TEST_F(LoadDisplay, TotalsBlankOnlyForRoomOneWithoutResults)

@@ -7,6 +7,7 @@
 #include "shared/NumberText.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/DialogFont.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QApplication>
 #include <QDate>
@@ -175,7 +176,7 @@ TEST_F(CustomerJob, EditedCustomerDataMarksTheWorksheetUnsaved)
     type(QStringLiteral("txtAddress2"), QStringLiteral("x"));
     EXPECT_TRUE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
     EXPECT_EQ(test::jobRecords().Header.Address2, QStringLiteral("x"));
-    appState().CurrentForm = QStringLiteral("LDuct");
+    CurrentWindow::set(WindowName::LDuct);
     calls.clear();
     click(QStringLiteral("ImgGotoWorksheet"));
     EXPECT_EQ(calls, QStringList{QStringLiteral("open LDuct")});
@@ -265,7 +266,7 @@ TEST_F(CustomerJob, GoToWorkSheetWantsANameExceptForTheMainMenu)
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(calls.filter(QStringLiteral("open")).isEmpty());
 
-    appState().CurrentForm = QStringLiteral("MainMenu");
+    CurrentWindow::set(WindowName::MainMenu);
     window->GoToWorkSheet();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(fixture.dialogs->shown().size(), 1);

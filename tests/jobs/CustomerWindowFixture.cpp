@@ -2,6 +2,7 @@
 
 #include "jobstore/JobSaves.h"
 #include "shared/AppState.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,8 +30,8 @@ void CustomerWindowTest::SetUp()
                      [this] { calls << QStringLiteral("unload others"); });
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, customer, &jobs::LCustInfo::showSavedJob);
     QObject::connect(customer, &jobs::LCustInfo::worksheetOpenRequested,
-                     [this](const QString &name, const JobOpening &asked) {
-                         calls << QStringLiteral("open ") + name;
+                     [this](WindowName worksheet, const JobOpening &asked) {
+                         calls << QStringLiteral("open ") + nameOf(worksheet);
                          opening = asked;
                      });
 }
@@ -48,7 +49,7 @@ void CustomerWindowTest::TearDown()
 
 void CustomerWindowTest::showFrom(const QString &form)
 {
-    appState().CurrentForm = form;
+    CurrentWindow::set(windowNamed(form));
     window->showForm();
     QApplication::setActiveWindow(window.get());
     QApplication::processEvents();

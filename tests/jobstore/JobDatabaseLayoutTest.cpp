@@ -15,7 +15,7 @@
 #include "shared/ShortDateReader.h"
 #include "support/HeldFile.h"
 #include "support/DatabaseFileTools.h"
-#include "support/JobDatabaseFixture.h"
+#include "support/TempDataFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -115,12 +115,12 @@ std::optional<QList<QStringList>> earlierRooms(const Database &db, int job)
 
 class JobDatabaseLayout : public ::testing::Test {
 protected:
-    test::JobDatabaseFixture fixture;
-    QString file() const { return fixture.folder.jobsDatabase(); }
+    test::TempDataFolder folder;
+    QString file() const { return folder.jobsDatabase(); }
     QStringList backups() const
     {
         QStringList found;
-        for (const QString &name : test::filesIn(fixture.folder.path()))
+        for (const QString &name : test::filesIn(folder.path()))
             if (name.startsWith(QLatin1String("LPROJECTS-backup-")))
                 found << name;
         return found;
@@ -138,7 +138,7 @@ TEST_F(JobDatabaseLayout, TheFactoryFileHasTheRoomTableAndTheCurrentLayout)
     EXPECT_EQ(columns.takeFirst(), (FieldDef{"Slot", FieldType::Long, 0}));
     EXPECT_EQ(columns, roomFieldDefs());
     // The definition the program would make is the factory's, word for word.
-    Database made = Database::create(fixture.folder.file("made.db"));
+    Database made = Database::create(folder.file("made.db"));
     made.execute(roomsTableDefinition());
     EXPECT_EQ(made.fields(QString::fromLatin1(RoomsTable)), db.fields(QString::fromLatin1(RoomsTable)));
     EXPECT_EQ(convertToCurrentLayout(file()).outcome, LayoutConversion::Outcome::AlreadyCurrent);
@@ -163,7 +163,7 @@ TEST_F(JobDatabaseLayout, EveryJobReadsBackTheSameRoomsAfterTheConversion)
     ASSERT_EQ(backups().size(), 1);
     EXPECT_EQ(QFileInfo(conversion.backup).fileName(), backups().first());
     EXPECT_EQ(test::dumpDatabase(conversion.backup), [&] {
-        const QString earlier = fixture.folder.file("earlier.db");
+        const QString earlier = folder.file("earlier.db");
         test::writeFileBytes(earlier, earlierFile);
         return test::dumpDatabase(earlier);
     }());

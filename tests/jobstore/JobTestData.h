@@ -64,7 +64,7 @@ protected:
     // The open job: its records, and what of it is unsaved.
     model::JobDocument document;
     OpenJob &openJob = document.records();
-    QString form = QStringLiteral("LoadCalc");
+    std::optional<WindowName> form = WindowName::LoadCalc;
     QString jobDatabase = data.jobDatabasePath();
 };
 

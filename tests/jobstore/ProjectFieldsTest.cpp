@@ -17,7 +17,7 @@ struct Job {
     JobPayback payback;
     RoomRecord room1;
 
-    std::map<QString, FieldValue> fields(SaveMode mode, const QString &form, bool loadTotal = false)
+    std::map<QString, FieldValue> fields(SaveMode mode, std::optional<WindowName> form, bool loadTotal = false)
     {
         ProjectSource source{header, conditions, bid, payback, room1, form, loadTotal, 25};
         std::map<QString, FieldValue> byName;
@@ -41,8 +41,8 @@ TEST(ProjectFields, InsertWritesTheFirstSaveFieldsUpdateLeavesThem)
     const QStringList insertOnly = {"JobNumber", "OptnButton", "Saved", "DefaultFloor", "DefaultRoof",
                                     "DefaultOutsideTemp", "U1B", "UFB", "UFC", "NGOUTPUT", "LPOUTPUT", "OILOUTPUT"};
 
-    auto inserted = job.fields(SaveMode::AddNew, "LoadCalc");
-    auto updated = job.fields(SaveMode::Edit, "LoadCalc");
+    auto inserted = job.fields(SaveMode::AddNew, WindowName::LoadCalc);
+    auto updated = job.fields(SaveMode::Edit, WindowName::LoadCalc);
     for (const QString &name : insertOnly) {
         EXPECT_EQ(inserted.count(name), 1u) << name.toStdString();
         EXPECT_EQ(updated.count(name), 0u) << name.toStdString();
@@ -59,36 +59,38 @@ TEST(ProjectFields, InsertWritesTheFirstSaveFieldsUpdateLeavesThem)
     EXPECT_EQ(updated.count("BIDTITLE"), 0u);
 
     job.header.OptnButton = "";
-    EXPECT_EQ(job.fields(SaveMode::AddNew, "LoadCalc").count("OptnButton"), 0u);
+    EXPECT_EQ(job.fields(SaveMode::AddNew, WindowName::LoadCalc).count("OptnButton"), 0u);
 }
 
 TEST(ProjectFields, CompletionFlagsByWorksheet)
 {
     struct Case {
-        const char *form;
+        std::optional<WindowName> form;
         SaveMode mode;
         bool loadTotal;
         QStringList flags;
     } cases[] = {
-        {"LoadCalc", SaveMode::AddNew, false, {"LoadDone", "DuctDone"}},
-        {"LoadCalc", SaveMode::Edit, false, {"LoadDone", "DuctDone"}},
-        {"LDuct", SaveMode::AddNew, true, {"LoadDone", "DuctDone"}},
-        {"LDuct", SaveMode::AddNew, false, {"DuctDone"}},
-        {"LDuct", SaveMode::Edit, true, {"DuctDone"}},
-        {"LBid", SaveMode::Edit, false, {"BidDone"}},
-        {"LHeat", SaveMode::AddNew, false, {"HeatDone"}},
-        {"LCool", SaveMode::Edit, false, {"CoolDone"}},
-        {"LPaybak", SaveMode::AddNew, false, {"PayBackDone"}},
-        {"MainMenu", SaveMode::AddNew, true, {}},
-        {"lpaybak", SaveMode::AddNew, false, {}}, // exact comparison
+        {WindowName::LoadCalc, SaveMode::AddNew, false, {"LoadDone", "DuctDone"}},
+        {WindowName::LoadCalc, SaveMode::Edit, false, {"LoadDone", "DuctDone"}},
+        {WindowName::LDuct, SaveMode::AddNew, true, {"LoadDone", "DuctDone"}},
+        {WindowName::LDuct, SaveMode::AddNew, false, {"DuctDone"}},
+        {WindowName::LDuct, SaveMode::Edit, true, {"DuctDone"}},
+        {WindowName::LBid, SaveMode::Edit, false, {"BidDone"}},
+        {WindowName::LHeat, SaveMode::AddNew, false, {"HeatDone"}},
+        {WindowName::LCool, SaveMode::Edit, false, {"CoolDone"}},
+        {WindowName::LPaybak, SaveMode::AddNew, false, {"PayBackDone"}},
+        {WindowName::MainMenu, SaveMode::AddNew, true, {}},
+        {WindowName::LSetup1, SaveMode::AddNew, true, {}},
+        {std::nullopt, SaveMode::AddNew, true, {}}, // no window current yet
     };
     const QStringList all = {"LoadDone", "DuctDone", "BidDone", "HeatDone", "CoolDone", "PayBackDone"};
     for (const Case &c : cases) {
-        EXPECT_EQ(completionFlags(c.mode, c.form, c.loadTotal), c.flags) << c.form;
+        const std::string form = c.form ? nameOf(*c.form).toStdString() : "none";
+        EXPECT_EQ(completionFlags(c.mode, c.form, c.loadTotal), c.flags) << form;
         Job job;
         auto fields = job.fields(c.mode, c.form, c.loadTotal);
         for (const QString &flag : all)
-            EXPECT_EQ(fields.count(flag), c.flags.contains(flag) ? 1u : 0u) << c.form << flag.toStdString();
+            EXPECT_EQ(fields.count(flag), c.flags.contains(flag) ? 1u : 0u) << form << flag.toStdString();
         for (const QString &flag : c.flags)
             EXPECT_EQ(fields[flag], "Y");
     }
@@ -108,7 +110,7 @@ TEST(ProjectFields, SeerAndHoursStoreZeroOnlyOnTheFirstSave)
         Job job;
         job.conditions.SEER = c.text;
         job.conditions.OPHOURS = c.text;
-        auto fields = job.fields(c.mode, "LCool");
+        auto fields = job.fields(c.mode, WindowName::LCool);
         EXPECT_EQ(fields["SEER"], c.stored) << c.text;
         EXPECT_EQ(fields["OPHOURS"], c.stored) << c.text;
     }
@@ -121,7 +123,7 @@ TEST(ProjectFields, LoadsFallBackToTheJobTotalsOfRoomOne)
     job.room1.GTHG = "36000";
     job.conditions.HEATBTUH = "";
     job.room1.GTHL = "";
-    auto fields = job.fields(SaveMode::Edit, "LHeat");
+    auto fields = job.fields(SaveMode::Edit, WindowName::LHeat);
     EXPECT_EQ(fields["COOLBTUH"], "36000");
     EXPECT_EQ(fields["HEATBTUH"], "0");
     EXPECT_EQ(job.room1.GTHL, "0"); // the total reads as stored
@@ -129,7 +131,7 @@ TEST(ProjectFields, LoadsFallBackToTheJobTotalsOfRoomOne)
 
     job.conditions.COOLBTUH = "24,000";
     job.conditions.HEATBTUH = "52000";
-    fields = job.fields(SaveMode::AddNew, "LHeat");
+    fields = job.fields(SaveMode::AddNew, WindowName::LHeat);
     EXPECT_EQ(fields["COOLBTUH"], "24,000");
     EXPECT_EQ(fields["HEATBTUH"], "52000");
 }
@@ -142,18 +144,18 @@ TEST(ProjectFields, BidAndPaybackOnlyFromTheirOwnWorksheetTrimmed)
     job.bid.BTOTAL = " $4,200.00  ";
     job.bid.BNOTES = "line one\r\nline two\r\n ";
 
-    auto payback = job.fields(SaveMode::Edit, "LPaybak");
+    auto payback = job.fields(SaveMode::Edit, WindowName::LPaybak);
     EXPECT_EQ(payback["PPAYBACKPERIOD"], "3.5");
     EXPECT_EQ(payback["PSTANDARDNAME"], "Std unit");
     EXPECT_EQ(payback.count("PSAVINGSAMOUNT20"), 1u);
     EXPECT_EQ(payback.count("BTOTAL"), 0u);
 
-    auto bid = job.fields(SaveMode::AddNew, "LBid");
+    auto bid = job.fields(SaveMode::AddNew, WindowName::LBid);
     EXPECT_EQ(bid["BTOTAL"], "$4,200.00");
     EXPECT_EQ(bid["BNOTES"], "line one\r\nline two\r\n");
     EXPECT_EQ(bid.count("PPAYBACKPERIOD"), 0u);
 
-    auto other = job.fields(SaveMode::AddNew, "LCool");
+    auto other = job.fields(SaveMode::AddNew, WindowName::LCool);
     EXPECT_EQ(other.count("BTOTAL") + other.count("PPAYBACKPERIOD"), 0u);
 }
 
@@ -174,12 +176,13 @@ TEST(ProjectFields, TheBidTitleIsStoredFromTheBidWorksheetOnly)
         Job job;
         job.bid.BIDTITLE = QString::fromLatin1(c.title);
         for (const SaveMode mode : {SaveMode::AddNew, SaveMode::Edit}) {
-            auto fields = job.fields(mode, "LBid");
+            auto fields = job.fields(mode, WindowName::LBid);
             ASSERT_EQ(fields.count("BIDTITLE"), 1u) << c.title;
             EXPECT_EQ(fields["BIDTITLE"], c.stored) << c.title;
             EXPECT_EQ(fields["BIDTITLE"].isNull(), c.stored.isNull()) << c.title;
         }
-        for (const char *other : {"LoadCalc", "LDuct", "LCool", "LHeat", "LPaybak"})
-            EXPECT_EQ(job.fields(SaveMode::Edit, other).count("BIDTITLE"), 0u) << other;
+        for (const WindowName other : {WindowName::LoadCalc, WindowName::LDuct, WindowName::LCool, WindowName::LHeat,
+                                       WindowName::LPaybak})
+            EXPECT_EQ(job.fields(SaveMode::Edit, other).count("BIDTITLE"), 0u) << nameOf(other).toStdString();
     }
 }

@@ -11,7 +11,7 @@ using hk::test::roomRow;
 
 TEST(RoomTableReader, ReadsRowsInSlotOrderWithNullsAsEmptyText)
 {
-    test::JobDatabaseFixture fixture;
+    test::JobDatabaseFiles fixture;
     QList<Fields> rows;
     // Stored out of slot order; the slot number decides.
     rows.append(roomRow(3, QStringLiteral("Den"), {{"ROOMCFM", FieldValue("80")}}));
@@ -43,7 +43,7 @@ TEST(RoomTableReader, ReadsRowsInSlotOrderWithNullsAsEmptyText)
 
 TEST(RoomTableReader, FailuresKeepWhatWasRead)
 {
-    test::JobDatabaseFixture fixture;
+    test::JobDatabaseFiles fixture;
     fixture.addRooms(7, {});
     QList<Fields> many;
     for (int slot = 1; slot <= 35; ++slot)
@@ -68,7 +68,7 @@ TEST(RoomTableReader, FailuresKeepWhatWasRead)
 
 TEST(RoomTableReader, LoadJobRoomsSetsCurrentRoomAndReportsFailures)
 {
-    test::JobDatabaseFixture fixture;
+    test::JobDatabaseFiles fixture;
     fixture.addRooms(5, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("na"))});
     const QString jobs = fixture.folder.jobsDatabase();
     RoomList rooms;

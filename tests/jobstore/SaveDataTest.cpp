@@ -141,7 +141,7 @@ TEST_F(SaveDataTest, LaterSaveFromAnotherWorksheetUpdatesWithoutTheInsertOnlyFie
     const auto tablesBefore = data.open().tableNames();
     dialogs->clear();
 
-    form = "LHeat";
+    form = WindowName::LHeat;
     openJob.Header.OptnButton = "Poor";
     openJob.Header.JobDate = jobDate;
     openJob.Header.City = "Kettering";
@@ -197,7 +197,7 @@ TEST_F(SaveDataTest, EachWorksheetSetsItsOwnDoneFlags)
     int job = 25;
     for (const Case &c : cases) {
         openJob.Header.JobNumber.clear();
-        form = c.form;
+        form = windowNamed(QLatin1String(c.form));
         openJob.Bid.BTOTAL = " $5,000.00 ";
         openJob.Payback.PPAYBACKPERIOD = " 4.7 ";
         const SaveResult result = save({c.loadTotalShown});
@@ -221,7 +221,7 @@ TEST_F(SaveDataTest, EachWorksheetSetsItsOwnDoneFlags)
 
     // A later save from the duct worksheet adds its own flag only.
     openJob.Header.JobNumber = "27"; // saved from LDuct without totals: DuctDone only
-    form = "LDuct";
+    form = WindowName::LDuct;
     ASSERT_TRUE(save({true}).saved);
     EXPECT_TRUE(data.record(27)["LoadDone"].isNull());
 }
@@ -240,7 +240,7 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     QObject listener;
     QObject::connect(&jobSaves(), &JobSaves::saved, &listener, [&](const SaveResult &) { ++heard; });
 
-    form = "LCool";
+    form = WindowName::LCool;
     document.setStatus(model::JobStatus::None);
     document.markUnsaved(model::JobPart::Header);
     openJob.Rooms[1].A = "99";
@@ -303,7 +303,7 @@ TEST_F(SaveDataTest, CounterSetBackNeverOverwritesAStoredJob)
     dialogs->clear();
     openJob.Header.CustomerName = "Bob Jones";
     openJob.Rooms[1].S = "Office";
-    form = "LoadCalc";
+    form = WindowName::LoadCalc;
     const SaveResult result = save();
 
     EXPECT_TRUE(result.saved);
@@ -370,7 +370,7 @@ TEST_F(SaveDataTest, AStoredJobWhoseRecordWasDeletedIsInsertedAgain)
         db.execute("DELETE FROM Projects");
         db.execute("DELETE FROM Rooms");
     }
-    form = "LCool";
+    form = WindowName::LCool;
     const SaveResult result = save();
     EXPECT_TRUE(result.saved);
     EXPECT_TRUE(result.inserted);

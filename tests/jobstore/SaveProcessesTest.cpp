@@ -56,7 +56,7 @@ void changeEveryRoom(OpenJob &state)
 }
 
 // The child's job saved from `form` into the job database of the data folder given first.
-SaveResult saveInChild(model::JobDocument &document, const QString &form, const QStringList &arguments, const Tell &tell)
+SaveResult saveInChild(model::JobDocument &document, WindowName form, const QStringList &arguments, const Tell &tell)
 {
     return SaveData(document, {jobDatabasePath(arguments.value(0)), form}, {}, tell);
 }
@@ -74,7 +74,7 @@ int saveChangedJob(const QStringList &arguments)
     g_stopAfterRows = arguments.value(1).toInt();
     if (g_stopAfterRows > 0)
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
-    return saveInChild(document, QStringLiteral("LHeat"), arguments, dialogs.tell()).saved ? 0 : 1;
+    return saveInChild(document, WindowName::LHeat, arguments, dialogs.tell()).saved ? 0 : 1;
 }
 const test::ChildRoutineName SaveChangedJob("save-changed-job", &saveChangedJob);
 
@@ -85,7 +85,7 @@ int saveNewJob(const QStringList &arguments)
     model::JobDocument document;
     OpenJob &job = document.records();
     test::fillOpenJob(job);
-    return saveInChild(document, QStringLiteral("LoadCalc"), arguments, dialogs.tell()).jobNumber;
+    return saveInChild(document, WindowName::LoadCalc, arguments, dialogs.tell()).jobNumber;
 }
 const test::ChildRoutineName SaveNewJob("save-new-job", &saveNewJob);
 

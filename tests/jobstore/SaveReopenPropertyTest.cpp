@@ -2,21 +2,24 @@
 // full of awkward texts go through the save and back through the customer window's loading path
 // (the job's record into JobHeader and JobConditions, the room table into Rooms); a second save
 // of the reopened job changes nothing.
-#include "support/JobDatabaseFixture.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDataFolder.h"
 #include "jobstore/JobCursor.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/RoomTableReader.h"
 #include "support/RandomJobText.h"
 #include "jobstore/StoredJob.h"
 #include "jobstore/SaveData.h"
+#include "model/JobDocument.h"
 #include "platform/Database.h"
-#include "shared/AppState.h"
+#include "shared/OpenJob.h"
 #include "shared/NumberText.h"
 #include "shared/RoomCaptions.h"
 
 #include <QDate>
 #include <QFile>
 #include <cstring>
+#include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -61,7 +64,6 @@ struct TypedJob {
         std::tie(state.Header, state.Conditions, state.Bid, state.Payback, state.Rooms) =
             std::tie(header, conditions, bid, payback, rooms);
         state.CurrentRoom = 3;
-        appState().CurrentForm = form;
     }
 };
 
@@ -173,7 +175,7 @@ QStringList headerDifferences(const JobHeader &a, const JobHeader &b)
 
 class SaveReopenProperty : public ::testing::Test {
 protected:
-    Database db() const { return Database::open(fixture.folder.jobsDatabase()); }
+    Database db() const { return Database::open(folder.jobsDatabase()); }
 
     // The job's Projects record, its values in the table's order.
     QList<FieldValue> storedRecord(int job) const
@@ -193,9 +195,9 @@ protected:
 
     jobstore::SaveResult save(bool loadTotalShown)
     {
-        fixture.dialogs->clear();
-        const jobstore::SaveResult result = test::saveOpenJob(document, {loadTotalShown}, fixture.dialogs->tell());
-        EXPECT_TRUE(result.saved) << fixture.dialogs->lastText().toStdString();
+        dialogs->clear();
+        const jobstore::SaveResult result = jobstore::SaveData(document, {folder.jobsDatabase(), windowNamed(form)}, {loadTotalShown}, dialogs->tell());
+        EXPECT_TRUE(result.saved) << dialogs->lastText().toStdString();
         return result;
     }
 
@@ -203,14 +205,13 @@ protected:
 
     QByteArray fileBytes() const
     {
-        QFile file(fixture.folder.jobsDatabase());
+        QFile file(folder.jobsDatabase());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // A value one to three units over its column's limit in a named room; the save must refuse it.
     void checkOversizeIsRefused(test::RandomText &r, const TypedJob &job)
     {
-        OpenJob &state = openJob;
         const int slot = 1 + r.below(30);
         static const char *const limited[] = {"S", "DefaultFloor", "DefaultRoof", "DefaultOutsideTemp", "A", "GTTONS",
                                               "DUCTCFM", "MULTIPLERETURNCFM", "WN", "HCFM"};
@@ -226,9 +227,9 @@ protected:
             state.Rooms[slot].S = QStringLiteral("Named");
         const RoomList typed = state.Rooms;
         const QByteArray before = fileBytes();
-        fixture.dialogs->clear();
+        dialogs->clear();
 
-        EXPECT_FALSE(test::saveOpenJob(document, {}, fixture.dialogs->tell()).saved) << column;
+        EXPECT_FALSE(jobstore::SaveData(document, {folder.jobsDatabase(), windowNamed(form)}, {}, dialogs->tell()).saved) << column;
         const QString what = member == &RoomRecord::S                    ? QStringLiteral("The room name")
                              : member == &RoomRecord::DefaultFloor       ? QStringLiteral("The below-floor choice")
                              : member == &RoomRecord::DefaultRoof        ? QStringLiteral("The above-ceiling choice")
@@ -243,8 +244,8 @@ protected:
             reasons += QStringLiteral("The Default CFM per Ton of room %1 has %2 characters; at most 21 fit.\r")
                            .arg(slot)
                            .arg(tooLong.size());
-        ASSERT_EQ(fixture.dialogs->shown().size(), 1);
-        EXPECT_EQ(fixture.dialogs->lastText().toStdString(),
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(dialogs->lastText().toStdString(),
                   (reasons + QStringLiteral("The job has not been saved.")).toStdString());
         EXPECT_EQ(fileBytes(), before) << "a refused save wrote to the job database";
         EXPECT_TRUE(state.Header.JobNumber.isEmpty());
@@ -253,9 +254,12 @@ protected:
         state.Rooms = job.rooms;
     }
 
-    test::JobDatabaseFixture fixture;
+    // The job in memory, saved from `form`; the test's own, as the save is given it.
+    test::TempDataFolder folder;
+    std::unique_ptr<test::ScriptedDialogs> dialogs = std::make_unique<test::ScriptedDialogs>();
     model::JobDocument document;
-    OpenJob &openJob = document.records();
+    OpenJob &state = document.records();
+    QString form;
 };
 
 } // namespace
@@ -263,13 +267,13 @@ protected:
 TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
 {
     test::RandomText r(Seed);
-    OpenJob &state = openJob;
     const QString today = num::shortDate(QDate::currentDate());
 
     for (int iteration = 0; iteration < Jobs; ++iteration) {
         SCOPED_TRACE(testing::Message() << "job " << iteration << " of seed " << Seed);
         const TypedJob job = randomJob(r);
         job.putInto(state);
+        form = job.form;
 
         if (r.chance(30)) {
             checkOversizeIsRefused(r, job);
@@ -300,8 +304,8 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         const std::pair<const char *, QString JobHeader::*> ownFlags[] = {
             {"LBid", &JobHeader::BidDone}, {"LHeat", &JobHeader::HeatDone},
             {"LCool", &JobHeader::CoolDone}, {"LPaybak", &JobHeader::PayBackDone}};
-        for (const auto &[form, member] : ownFlags)
-            if (job.form == QLatin1StringView(form))
+        for (const auto &[sheet, member] : ownFlags)
+            if (job.form == QLatin1StringView(sheet))
                 expectedHeader.*member = Y;
         EXPECT_EQ(headerDifferences(state.Header, expectedHeader).join("; ").toStdString(), "");
         RoomList expectedRooms = job.rooms;
@@ -313,7 +317,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
 
         // Reopened as a pick does: the record into JobHeader and JobConditions, the rooms.
         jobstore::JobCursor cursor;
-        cursor.setDatabase(fixture.folder.jobsDatabase());
+        cursor.setDatabase(folder.jobsDatabase());
         ASSERT_TRUE(cursor.findJob(number));
         JobHeader loadedHeader;
         jobstore::loadJobHeader(cursor.current(), loadedHeader);
@@ -341,10 +345,10 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         HK_JOB_SINGLE_MEMBERS(HK_SAME_SINGLE)
 #undef HK_SAME_SINGLE
         state.Rooms.erase();
-        fixture.dialogs->clear();
-        EXPECT_TRUE(fixture.dialogs->telling(jobstore::loadJobRooms, fixture.folder.jobsDatabase(), number, state.Rooms,
+        dialogs->clear();
+        EXPECT_TRUE(dialogs->telling(jobstore::loadJobRooms, folder.jobsDatabase(), number, state.Rooms,
                                              state.CurrentRoom))
-            << fixture.dialogs->lastText().toStdString();
+            << dialogs->lastText().toStdString();
         EXPECT_EQ(state.CurrentRoom, 31);
         for (int slot = 1; slot <= RoomList::SlotCount; ++slot) {
             RoomRecord expected = slot <= 30 ? expectedRooms[slot] : RoomRecord{};
@@ -392,7 +396,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Projects")), jobsBefore + 1);
         EXPECT_EQ(storedRecord(number), stored);
         RoomList again;
-        EXPECT_EQ(jobstore::readRoomTable(fixture.folder.jobsDatabase(), number, again).slotsFilled, 30);
+        EXPECT_EQ(jobstore::readRoomTable(folder.jobsDatabase(), number, again).slotsFilled, 30);
         for (int slot = 1; slot <= 30; ++slot) {
             EXPECT_EQ(roomDifferences(again[slot], reopened[slot]).join("; ").toStdString(), "") << "slot " << slot;
             RoomRecord expected = saved.Rooms[slot];

@@ -3,6 +3,7 @@
 // drops one.
 #include "WorksheetFixture.h"
 #include "shared/WorksheetViews.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -46,7 +47,7 @@ TEST_F(WindowCommandsTest, CustomerAsksTheLongerQuestionAndDisablesTheWorksheet)
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(log.count("customer shown"), 1);
     EXPECT_FALSE(sheet->isEnabled());
-    EXPECT_EQ(appState().CurrentForm, "LoadCalc");
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
 }
 
 // The window is 7200 twips high with its title and menu bars: its controls stand within the
@@ -96,12 +97,12 @@ TEST_F(WindowCommandsTest, OpenedFromTheMainMenuItClearsAndWaitsBehindTheCustome
 {
     sheet->hide();
     box("txtRoomName")->setText(QStringLiteral("Old"));
-    appState().CurrentForm = QStringLiteral("MainMenu");
+    CurrentWindow::set(WindowName::MainMenu);
     sheet->showForm();
     EXPECT_FALSE(sheet->isEnabled());
     EXPECT_EQ(text("txtRoomName"), "");
     EXPECT_EQ(log.count("customer shown"), 1);
-    EXPECT_EQ(appState().CurrentForm, "LoadCalc");
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
     EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
     EXPECT_EQ(sheet->pos(), QPoint(40, 30)) << "at the main menu's place";
     sheet->EnableCmdButtons();

@@ -134,6 +134,32 @@ TEST(RoomInputs, AreTheRecordsTextsReadOnce)
     EXPECT_EQ(room.coolingLoad(), 1500.0f) << "the typed cooling load, read strictly";
 }
 
+// A choice no list offers keeps its text, and so does a floor text too short to be chosen; a list
+// entry is its enum alone, so a choice changed later gives its own text.
+TEST(RoomInputs, KeepTheTextOfAChoiceNoListOffers)
+{
+    RoomRecord record;
+    record.S = "Porch";
+    record.DefaultFloor = "ab";
+    record.DefaultRoof = "Sky";
+    record.DefaultOutsideTemp = "Exposed Walls Above Grade";
+    record.URB = "0.04";
+    record.FW3 = "30";
+    Room room = roomInputsOf(record);
+    EXPECT_EQ(room.floor, FloorChoice::None);
+    EXPECT_FALSE(room.loadReady());
+    EXPECT_EQ(room.floorText(), "ab");
+    EXPECT_EQ(room.ceiling, CeilingChoice::Other);
+    EXPECT_EQ(room.ceilingText(), "Sky");
+    EXPECT_EQ(room.walls, WallChoice::AboveGrade);
+    EXPECT_EQ(room.otherChoices.walls, "");
+    EXPECT_EQ(room.numbers.URB.text(), "0.04");
+    EXPECT_EQ(room.numbers.FW3.single(), 30.0f);
+
+    room.ceiling = CeilingChoice::ConditionedSpace;
+    EXPECT_EQ(room.ceilingText(), "Conditioned Space Above");
+}
+
 // A calculated load is read as the job keeps it: the number of its standard text, so a room sized
 // straight after its calculation gets what a room sized after the job was saved and read gets.
 TEST(RoomResults, AreReadAsTheTextTheJobKeeps)
@@ -164,21 +190,24 @@ TEST(StructureTotals, AddTheRoomsUpToTheFirstBlankNameAsTheirStoredTexts)
 {
     Job job;
     job.room(1) = calculated("Living", 10543.54f, 10969.82f, 0.8786283f, 19.94513f);
-    job.room(2).name = "Den"; // never calculated: counts 0
+    job.room(2).name = "Den"; // never calculated: counts 0 but for its typed cooling load
     job.room(3) = calculated("na", 5000, 4000, 0.4f, 3);
     job.room(4) = calculated("Attic", 0.1f, 0.2f, 0.3f, 0.4f);
     job.room(5).name = "   ";
+    job.room(2).typedCoolingLoad = TypedNumber(QStringLiteral("1,500")); // typed on the duct worksheet
     job.room(6) = calculated("Behind", 9000, 9000, 0.75f, 1);
 
     const StructureTotals totals = job.structureTotals();
     const auto stored = [](float value) { return num::toDouble(num::singleText(value)); };
-    EXPECT_EQ(totals.SumBTU, stored(10543.54f) + 0.0 + 5000 + stored(0.1f));
+    EXPECT_EQ(totals.SumBTU, stored(10543.54f) + 1500 + 5000 + stored(0.1f));
     EXPECT_EQ(totals.SumQW, stored(10969.82f) + 0.0 + 4000 + stored(0.2f));
     EXPECT_EQ(totals.SumT, stored(0.8786283f) + 0.0 + stored(0.4f) + stored(0.3f));
     EXPECT_EQ(totals.SumHHEAT, stored(19.94513f) + 0.0 + 3 + stored(0.4f));
-    EXPECT_EQ(num::format(totals.SumBTU, QStringLiteral("######,###")), "15,544");
+    EXPECT_EQ(num::format(totals.SumBTU, QStringLiteral("######,###")), "17,044");
 
     EXPECT_EQ(Job{}.structureTotals().SumBTU, 0.0);
+    EXPECT_TRUE(job.hasLoads());
+    EXPECT_FALSE(Job{}.hasLoads());
 }
 
 } // namespace

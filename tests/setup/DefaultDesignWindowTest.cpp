@@ -14,6 +14,7 @@
 #include "support/HeldFile.h"
 #include "support/DatabaseFileTools.h"
 #include "support/widgets/FakeWindow.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -142,7 +143,7 @@ TEST_F(DefaultDesignWindow, OpensFromBasicSetupWithEveryBoxOnItsOwnRowAndColumn)
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hestwick Kelvoran - Default Design Conditions"));
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup2"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup2);
     EXPECT_EQ(window->widthTwips(), 9600);
     EXPECT_EQ(window->heightTwips(), 7200);
     QStringList entries;
@@ -303,7 +304,7 @@ TEST_F(DefaultDesignWindow, ClosingWritesAllFourTablesAndEveryWayOutFindsItsWind
         EXPECT_FALSE(window->isLoaded());
         EXPECT_EQ(written(), (QStringList{"DEFTEMPERATURE", "DEFUFACTORS", "DEFCONDITIONS", "DEFOPCOST"}));
         EXPECT_EQ(mainMenu->isVisible(), way.backToMainMenu);
-        EXPECT_EQ(appState().CurrentForm, way.backToMainMenu ? QStringLiteral("MainMenu") : QStringLiteral("LSetup1"));
+        EXPECT_EQ(CurrentWindow::name(), way.backToMainMenu ? WindowName::MainMenu : WindowName::LSetup1);
         EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->lastText().toStdString();
     }
 }
@@ -460,7 +461,7 @@ TEST_F(DefaultDesignWindow, AFailedWriteIsReportedAndTheOthersAreStillSaved)
     EXPECT_EQ(column(QStringLiteral("DEFOPCOST"), QStringLiteral("VALUE")), costs);
     EXPECT_FALSE(window->isLoaded());
     EXPECT_TRUE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
 }
 
 TEST_F(DefaultDesignWindow, ComingBackToTheWindowKeepsWhatWasTyped)

@@ -9,6 +9,7 @@
 #include "platform/Database.h"
 #include "platform/FilePaths.h"
 #include "platform/widgets/PicturePanel.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -71,7 +72,7 @@ TEST_F(BasicSetup, OpensAtTheMainMenuWithTheSettingsInItsBoxes)
     EXPECT_TRUE(setup->isVisible());
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_EQ(setup->windowTitle(), QStringLiteral("Hestwick Kelvoran - Basic Setup"));
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup1"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup1);
     EXPECT_EQ(setup->leftTwips(), 1200);
     EXPECT_EQ(setup->topTwips(), 600);
     EXPECT_EQ(setup->widthTwips(), 9600);
@@ -129,7 +130,7 @@ TEST_F(BasicSetup, ExitSetupStoresWhatWasTypedNormalised)
     }
     EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
     EXPECT_TRUE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     EXPECT_TRUE(appState().DesignDataState.isEmpty());
 }
 
@@ -187,6 +188,8 @@ TEST_F(BasicSetup, ANewDataFolderLetsGoOfTheConnectionsToTheFilesOfTheOldOne)
 
 TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMainMenu)
 {
+    startMainMenu();
+    windows().load(WindowName::LoadCalc); // opened once before: it waits hidden
     openSetup();
     auto *backgrounds = find<QListWidget>(setup, "LstBackground");
     QStringList items;
@@ -223,6 +226,9 @@ TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMain
         return worksheet->findChild<PicturePanel *>(QStringLiteral("PixBackground"))->picture();
     };
     EXPECT_EQ(worksheetBackground().size(), QSize(623, 427));
+    // A worksheet first opened now shows the new picture too.
+    FormWindow &duct = windows().load(WindowName::LDuct);
+    EXPECT_EQ(duct.findChild<PicturePanel *>(QStringLiteral("PixBackground"))->picture().size(), QSize(623, 427));
 
     // A picture of "None" never clears the picture shown; with background "None" the main menu and
     // the load worksheet lose their background and the main menu keeps its picture.
@@ -247,6 +253,8 @@ TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMain
 // the worksheets show it once setup is left, also through another setup window.
 TEST_F(BasicSetup, APictureChosenBeforeMovingToAnotherSetupWindowIsShownOnLeavingSetup)
 {
+    startMainMenu();
+    windows().load(WindowName::LoadCalc); // opened once before: it waits hidden
     openSetup();
     FormWindow *worksheet = windows().loaded(WindowName::LoadCalc);
     ASSERT_NE(worksheet, nullptr);
@@ -356,7 +364,7 @@ TEST_F(BasicSetup, TheCloseBoxReturnsWithoutSaving)
     type("txtCoName", QStringLiteral("Not Saved"));
     setup->close();
     EXPECT_TRUE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     EXPECT_EQ(storedSetting(QStringLiteral("CoName")), QStringLiteral("Your Company Name"));
     EXPECT_EQ(appState().Company.CoName, QStringLiteral("Your Company Name"));
     openSetup();
@@ -385,7 +393,7 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
         mainMenu.reset();
         QStringList log;
         auto *next = new FakeWindow(target, true, &log);
-        next->setsCurrentForm = true;
+        next->setsCurrentWindow = true;
         windows().define(windowNamed(target), [next] { return next; });
         openSetup();
         type("TxtCoState", QStringLiteral(" tx "));
@@ -393,8 +401,8 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
         EXPECT_EQ(log, QStringList{target});
         EXPECT_EQ(storedSetting(QStringLiteral("CoState")), QStringLiteral("tx"));
         EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
-        EXPECT_FALSE(mainMenu->isVisible()) << "the next setup window is the current form";
-        EXPECT_EQ(appState().CurrentForm, target);
+        EXPECT_FALSE(mainMenu->isVisible()) << "the next setup window is the current window";
+        EXPECT_EQ(CurrentWindow::name(), windowNamed(target));
         if (target == QLatin1String("LSetup2")) {
             EXPECT_EQ(appState().DesignDataState, QStringLiteral(" tx "));
         }

@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 #include "setup/maintenance/LSetup4.h"
 #include "support/DatabaseFileTools.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -55,7 +56,7 @@ TEST_F(MaintenanceFromSetup, BasicSetupsProgramMaintenanceOpensItInBasicSetupsPl
     EXPECT_TRUE(maintenance->isVisible());
     EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
     EXPECT_FALSE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup4"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup4);
     EXPECT_EQ(maintenance->leftTwips(), 900);
     EXPECT_EQ(maintenance->topTwips(), 450);
     // The factory job database holds no job yet.
@@ -72,7 +73,7 @@ TEST_F(MaintenanceFromSetup, BasicSetupOnItsMenuBarLeadsBackAndSavesTheNumber)
     ASSERT_NE(windows().loaded(WindowName::LSetup1), nullptr);
     EXPECT_TRUE(windows().loaded(WindowName::LSetup1)->isVisible());
     EXPECT_FALSE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup1"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup1);
     EXPECT_EQ(nextJobNumber(), 500);
 
     // A setup window that does not come up leaves Program Maintenance open.
@@ -92,7 +93,7 @@ TEST_F(MaintenanceFromSetup, ExitSetupAndTheCloseBoxReturnToTheMainMenu)
     typeNumber(maintenance, QStringLiteral("700"));
     find<QAction>(maintenance, "ExitBar")->trigger();
     EXPECT_TRUE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     EXPECT_EQ(windows().loaded(WindowName::LSetup4), nullptr);
     EXPECT_EQ(nextJobNumber(), 700);
 
@@ -103,7 +104,7 @@ TEST_F(MaintenanceFromSetup, ExitSetupAndTheCloseBoxReturnToTheMainMenu)
     EXPECT_EQ(find<QLineEdit>(maintenance, "txtJobNumber")->text(), QStringLiteral("700"));
     maintenance->close();
     EXPECT_TRUE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
 }
 
 } // namespace

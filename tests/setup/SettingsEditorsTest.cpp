@@ -11,6 +11,7 @@
 #include "setup/maintenance/ReportNoteBoxes.h"
 #include "shared/Twips.h"
 #include "shared/widgets/Beep.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,7 +63,7 @@ TEST_F(DuctSpecifications, OpensFromBasicSetupWithEachBandBoxOnItsOwnField)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hestwick Kelvoran - Duct Specifications"));
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup5"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup5);
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
     EXPECT_EQ(menuEntries(window), (QStringList{"ExitBar=Exit Setup", "BasicBar=Basic Setup",
@@ -118,7 +119,7 @@ TEST_F(DuctSpecifications, EveryWayOutStoresWhatWasTypedInTheDataFoldersCopy)
         EXPECT_EQ(storedSize(QStringLiteral("RGSize7")), size);
         EXPECT_EQ(mainMenu->isVisible(), way.backToMainMenu);
         if (*way.next) {
-            EXPECT_EQ(appState().CurrentForm, QLatin1String(way.next));
+            EXPECT_EQ(CurrentWindow::name(), windowNamed(QLatin1String(way.next)));
         }
         EXPECT_TRUE(dialogs->shown().isEmpty());
         if (*way.next)
@@ -252,7 +253,7 @@ TEST_F(ReportNotesWindow, OpensFromBasicSetupWithTheSevenTextsOfTheDataFolder)
     open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hestwick Kelvoran - Report Notes"));
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LPrintSetup"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LPrintSetup);
     EXPECT_EQ(menuEntries(window), (QStringList{"ExitBar=Exit Setup", "BasicBar=Basic Setup",
                                                 "TemperaturesBar=Temperatures and Conditions",
                                                 "DuctBar=Duct Specifications", "MaintenanceBar=Program Maintenance",
@@ -316,7 +317,7 @@ TEST_F(ReportNotesWindow, ANoteTheTableLacksIsReportedOnceAndTheOthersSaved)
     menuEntry(window, "DuctBar");
     EXPECT_TRUE(dialogs->shown().isEmpty());
     EXPECT_EQ(storedNote("HeatNote"), QStringLiteral("Heating costs are estimates."));
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup5"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup5);
     EXPECT_FALSE(mainMenu->isVisible());
 }
 

@@ -7,6 +7,7 @@
 #include "shared/widgets/PixBackground.h"
 #include "support/widgets/AppFixture.h"
 #include "support/widgets/FakeWindow.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -37,14 +38,14 @@ public:
         buildControls(client(), controls);
     }
     int saves = 0;
-    QString currentFormAtSave;
+    std::optional<WindowName> currentAtSave;
 
 protected:
     void onLoad() override { openFrame(m_loadError); }
     void saveOnUnload() override
     {
         ++saves;
-        currentFormAtSave = appState().CurrentForm;
+        currentAtSave = CurrentWindow::name();
     }
 
 private:
@@ -83,7 +84,7 @@ TEST_F(SetupFrame, OpensAtTheMainMenuInFrontWithItsMenuBar)
     const auto window = open();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hestwick Kelvoran - Test Setup"));
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup5"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup5);
     EXPECT_EQ(window->leftTwips(), 900);
     EXPECT_EQ(window->topTwips(), 450);
     EXPECT_EQ(window->widthTwips(), 9600);
@@ -134,9 +135,9 @@ TEST_F(SetupFrame, EveryWayOutSavesAndTheCloseBoxAndExitReturnToTheMainMenu)
             menuEntry(window.get(), "ExitBar");
         EXPECT_FALSE(window->isLoaded());
         EXPECT_EQ(window->saves, 1);
-        EXPECT_EQ(window->currentFormAtSave, QStringLiteral("LSetup5"));
+        EXPECT_EQ(window->currentAtSave, WindowName::LSetup5);
         EXPECT_TRUE(mainMenu->isVisible());
-        EXPECT_EQ(appState().CurrentForm, QStringLiteral("MainMenu"));
+        EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     }
 }
 
@@ -144,7 +145,7 @@ TEST_F(SetupFrame, AMenuEntryOpensTheNextWindowFirstThenClosesThisOneWithoutTheM
 {
     QStringList log;
     auto *next = new FakeWindow(QStringLiteral("LSetup2"), true, &log);
-    next->setsCurrentForm = true;
+    next->setsCurrentWindow = true;
     app::windows().define(WindowName::LSetup2, [next] { return next; });
     const auto window = open();
     appState().Company.CoState = QStringLiteral("TX");
@@ -154,9 +155,9 @@ TEST_F(SetupFrame, AMenuEntryOpensTheNextWindowFirstThenClosesThisOneWithoutTheM
     EXPECT_TRUE(next->isVisible());
     EXPECT_FALSE(window->isLoaded());
     EXPECT_EQ(window->saves, 1);
-    EXPECT_EQ(window->currentFormAtSave, QStringLiteral("LSetup2"));
+    EXPECT_EQ(window->currentAtSave, WindowName::LSetup2);
     EXPECT_FALSE(mainMenu->isVisible());
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup2"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup2);
     // The default design data window starts on the company's own state.
     EXPECT_EQ(appState().DesignDataState, QStringLiteral("TX"));
 }
@@ -171,7 +172,7 @@ TEST_F(SetupFrame, AWindowThatCannotBeOpenedLeavesTheUserWhereHeIs)
     EXPECT_TRUE(window->isLoaded());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->saves, 0);
-    EXPECT_EQ(appState().CurrentForm, QStringLiteral("LSetup5"));
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup5);
 }
 
 TEST_F(SetupFrame, HelpOpensTheWindowsTopic)

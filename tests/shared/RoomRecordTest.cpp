@@ -44,10 +44,8 @@ TEST(RoomRecord, IndexingReachesTheNamedMember)
 
 TEST(AppState, ResetGivesAFreshState)
 {
-    appState().CurrentForm = QStringLiteral("LoadCalc");
     appState().DesignDataState = QStringLiteral("OH");
     resetAppState();
-    EXPECT_TRUE(appState().CurrentForm.isEmpty());
     EXPECT_TRUE(appState().DesignDataState.isEmpty());
 }
 

@@ -10,21 +10,27 @@
 
 namespace hk::test {
 
+JobDatabaseFiles::JobDatabaseFiles()
+    : dialogs(std::make_unique<ScriptedDialogs>())
+{
+}
+
 JobDatabaseFixture::JobDatabaseFixture()
 {
     resetAppState();
     appState().Company.NetworkPath = folder.path();
     appState().ProgramFolder = folder.path();
-    dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs = std::make_unique<ScriptedDialogs>(); // the layer of the fresh state
 }
 
-jobstore::SaveResult saveOpenJob(model::JobDocument &document, const jobstore::SaveRequest &request, const Tell &tell)
+jobstore::SaveResult saveOpenJob(model::JobDocument &document, const jobstore::SaveRequest &request, const Tell &tell,
+                                 std::optional<WindowName> savedFrom)
 {
     const AppState &state = appState();
-    return jobstore::SaveData(document, {state.dataFile(dbfile::jobs()), state.CurrentForm}, request, tell);
+    return jobstore::SaveData(document, {state.dataFile(dbfile::jobs()), savedFrom}, request, tell);
 }
 
-void JobDatabaseFixture::addJob(std::int64_t jobNumber, const Fields &fields)
+void JobDatabaseFiles::addJob(std::int64_t jobNumber, const Fields &fields)
 {
     Database db = Database::open(folder.jobsDatabase());
     Recordset projects = db.openTable(QStringLiteral("Projects"));
@@ -35,7 +41,7 @@ void JobDatabaseFixture::addJob(std::int64_t jobNumber, const Fields &fields)
     projects.update();
 }
 
-void JobDatabaseFixture::addRooms(std::int64_t jobNumber, const QList<Fields> &rows)
+void JobDatabaseFiles::addRooms(std::int64_t jobNumber, const QList<Fields> &rows)
 {
     Database db = Database::open(folder.jobsDatabase());
     Recordset rooms = db.openTable(QStringLiteral("Rooms"));

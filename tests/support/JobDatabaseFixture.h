@@ -1,5 +1,6 @@
 #pragma once
-// A fresh application state on a temporary data folder whose job database the test fills.
+// A temporary data folder whose job database the test fills, with or without a fresh application
+// state on it.
 
 #include "jobstore/SaveData.h"
 #include "platform/FieldValue.h"
@@ -12,14 +13,17 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace hk::test {
 
 using Fields = QHash<QString, FieldValue>;
 
-class JobDatabaseFixture {
+// A temporary data folder whose job database the test fills, with scripted message boxes; the
+// application state is left alone, as the job store needs none.
+class JobDatabaseFiles {
 public:
-    JobDatabaseFixture();
+    JobDatabaseFiles();
 
     // A Projects record with these fields; the others stay Null.
     void addJob(std::int64_t jobNumber, const Fields &fields);
@@ -31,9 +35,17 @@ public:
     std::unique_ptr<ScriptedDialogs> dialogs;
 };
 
-// SaveData as the worksheets' save runs it: the open job, saved from the application's current
-// window into the data folder's job database.
-jobstore::SaveResult saveOpenJob(model::JobDocument &document, const jobstore::SaveRequest &request, const Tell &tell);
+// The same with a fresh application state on the folder (its data and program folder), for the
+// windows that share the settings through it.
+class JobDatabaseFixture : public JobDatabaseFiles {
+public:
+    JobDatabaseFixture();
+};
+
+// SaveData as the worksheets' save runs it: the open job, saved from the window current then (the
+// load worksheet unless given) into the data folder's job database.
+jobstore::SaveResult saveOpenJob(model::JobDocument &document, const jobstore::SaveRequest &request, const Tell &tell,
+                                 std::optional<WindowName> savedFrom = WindowName::LoadCalc);
 
 // A room row for slot `slot` with the name and the given members.
 Fields roomRow(int slot, const QString &name, const Fields &members = {});

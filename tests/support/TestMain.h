@@ -1,7 +1,8 @@
 #pragma once
 // The main of every test program, on the application object of its part of the program: the
 // offscreen platform, the data folders in memory where the machine has room there, and the tests
-// run; or, started with a child routine's name (support/ChildProcess.h), that routine instead.
+// run, each begun by `eachTest` when given; or, started with a child routine's name
+// (support/ChildProcess.h), that routine instead.
 
 #include "support/ChildProcess.h"
 
@@ -26,7 +27,7 @@ inline void temporaryFilesInMemory()
 }
 
 template <class Application>
-int runTests(int argc, char **argv)
+int runTests(int argc, char **argv, ::testing::TestEventListener *eachTest = nullptr)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     temporaryFilesInMemory();
@@ -34,6 +35,8 @@ int runTests(int argc, char **argv)
     if (const std::optional<int> exitCode = runChildRoutine(Application::arguments()))
         return *exitCode;
     ::testing::InitGoogleTest(&argc, argv);
+    if (eachTest)
+        ::testing::UnitTest::GetInstance()->listeners().Append(eachTest);
     return RUN_ALL_TESTS();
 }
 

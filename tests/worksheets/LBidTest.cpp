@@ -47,7 +47,7 @@ TEST_F(LBidTest, LoadsAsAnEmptyPageWhoseGreyCalculateAsksForAPrice)
         EXPECT_EQ(text(name), "") << name;
     EXPECT_FALSE(sheet->calculationDue());
     EXPECT_FALSE(sheet->jobUnsaved());
-    EXPECT_EQ(sheet->calculatedResult(), "");
+    EXPECT_FALSE(sheet->holdsCalculatedResult());
 
     click("cmdCalculate");
     ASSERT_EQ(dialogs->shown().size(), 1);

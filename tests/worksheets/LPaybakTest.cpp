@@ -57,7 +57,7 @@ TEST_F(LPaybakTest, LoadsAsAnEmptyPageUnderItsHeadingWithNothingToCalculateOrSav
     for (const char *name : Inputs)
         EXPECT_EQ(text(name), "") << name;
     EXPECT_EQ(resultTexts(), (QStringList{"0.00", "0.00", "0.00", "0.00", "0", "0.00", "0.00", "0.00", "0.00", "0.00"}));
-    EXPECT_EQ(sheet->calculatedResult(), "0.00");
+    EXPECT_FALSE(sheet->holdsCalculatedResult()) << "0.00 is nothing calculated";
     EXPECT_FALSE(sheet->calculationDue());
     EXPECT_FALSE(sheet->jobUnsaved());
     EXPECT_EQ(qobject_cast<QPushButton *>(widget("cmdCustomerInfo"))->text(), "Customer");
@@ -113,7 +113,7 @@ TEST_F(LPaybakTest, CalculateShowsTheAnalysisInItsFormatsAndLeavesItUnsaved)
                                           "$2,500.00", "$3,750.00", "$5,000.00"}));
     EXPECT_FALSE(sheet->calculationDue()) << "the grey Calculate covers the image again";
     EXPECT_TRUE(sheet->jobUnsaved());
-    EXPECT_EQ(sheet->calculatedResult(), "$800.00");
+    EXPECT_TRUE(sheet->holdsCalculatedResult());
     // The open job holds what the page shows, for the reports and the save.
     EXPECT_EQ(test::jobRecords().Payback.PHIEFFPRICE, "3,000.00");
     EXPECT_EQ(test::jobRecords().Payback.STDANNUALCOST, "$800.00");

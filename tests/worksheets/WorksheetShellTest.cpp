@@ -6,6 +6,7 @@
 
 #include "DuctSheetFixture.h"
 #include "shared/widgets/Messages.h"
+#include "shared/widgets/CurrentWindow.h"
 #include "support/widgets/OpenDocument.h"
 
 #include <string_view>
@@ -31,7 +32,7 @@ TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave
     // The worksheet the job is opened on comes up in front.
     QObject guard;
     QObject::connect(sheet.get(), &LDuct::goToWorkSheetRequested, &guard,
-                     [this] { places.shown = {windowNamed(appState().CurrentForm)}; });
+                     [this] { places.shown = {CurrentWindow::name().value()}; });
     const struct {
         const char *entry, *target;
         bool unsaved;
@@ -47,7 +48,7 @@ TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.entry << ' ' << c.answer);
         places.shown.clear();
-        appState().CurrentForm = QStringLiteral("LDuct");
+        CurrentWindow::set(WindowName::LDuct);
         sheet->showForm();
         saves = 0;
         opened.clear();
@@ -63,7 +64,7 @@ TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave
             EXPECT_EQ(dialogs->shown().back().buttons, Buttons::YesNo);
         }
         EXPECT_EQ(saves, c.saves);
-        EXPECT_EQ(opened, QStringList{c.target}) << "CurrentForm names the target when it opens";
+        EXPECT_EQ(opened, QStringList{c.target}) << "the target is the current window when it opens";
         EXPECT_EQ(markedUnsaved, c.carried ? QStringList{c.target} : QStringList{});
         EXPECT_FALSE(sheet->isVisible());
         EXPECT_TRUE(sheet->isLoaded());
@@ -72,12 +73,12 @@ TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave
     // A worksheet that does not come up leaves this one in front, on its room.
     QObject::disconnect(sheet.get(), &LDuct::goToWorkSheetRequested, &guard, nullptr);
     places.shown.clear();
-    appState().CurrentForm = QStringLiteral("LDuct");
+    CurrentWindow::set(WindowName::LDuct);
     sheet->showForm();
     test::jobRecords().CurrentRoom = 3;
     choose("HeatingBar");
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(appState().CurrentForm, "LDuct");
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
     EXPECT_EQ(test::jobRecords().CurrentRoom, 3);
 }
 
@@ -85,7 +86,7 @@ TEST_F(WorksheetShell, MainMenuAsksThenDropsTheJobAndHidesTheWorksheetLoaded)
 {
     for (const int reply : {answer::Yes, answer::No}) {
         SCOPED_TRACE(reply);
-        appState().CurrentForm = QStringLiteral("LDuct");
+        CurrentWindow::set(WindowName::LDuct);
         sheet->showForm();
         unsavedJob();
         saves = 0;
@@ -124,7 +125,7 @@ TEST_F(WorksheetShell, TheCloseBoxAsksAboutUnsavedDataAndDropsTheJobOnlyWhenLeft
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.closeBox << c.unsaved << ' ' << c.answer << c.written);
-        appState().CurrentForm = QStringLiteral("LDuct");
+        CurrentWindow::set(WindowName::LDuct);
         sheet->showForm();
         test::jobRecords().Rooms[1].S = QStringLiteral("Kitchen");
         sheet->setJobUnsaved(c.unsaved);
@@ -162,7 +163,7 @@ TEST_F(WorksheetShell, EveryWayOutAsksWhenTheJobDocumentHoldsUnsavedData)
                  {"asked by another window", false}, {"asked by another window", true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.way << ' ' << c.headerTyped);
-        appState().CurrentForm = QStringLiteral("LDuct");
+        CurrentWindow::set(WindowName::LDuct);
         sheet->showForm();
         sheet->setJobUnsaved(false);
         if (c.headerTyped)
@@ -185,12 +186,12 @@ TEST_F(WorksheetShell, EveryWayOutAsksWhenTheJobDocumentHoldsUnsavedData)
 TEST_F(WorksheetShell, FromTheMainMenuItWaitsDisabledBehindTheCustomerWindow)
 {
     sheet->hide();
-    appState().CurrentForm = QStringLiteral("MainMenu");
+    CurrentWindow::set(WindowName::MainMenu);
     sheet->setEnabled(true);
     sheet->showForm();
     EXPECT_FALSE(sheet->isEnabled());
     EXPECT_EQ(log, QStringList{"customer shown"});
-    EXPECT_EQ(appState().CurrentForm, "LDuct");
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
     sheet->EnableCmdButtons();
     EXPECT_TRUE(sheet->isEnabled());
 
@@ -202,7 +203,7 @@ TEST_F(WorksheetShell, FromTheMainMenuItWaitsDisabledBehindTheCustomerWindow)
     sheet->EnableCmdButtons();
     click("cmdPrint");
     EXPECT_EQ(log.last(), "print");
-    EXPECT_EQ(appState().CurrentForm, "LDuct");
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
 }
 
 // The grey Save Job says nothing unless the worksheet explains it; the yellow one saves once

@@ -9,6 +9,7 @@
 #include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
+#include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/PendingActionPair.h"
 
@@ -21,23 +22,22 @@ const QString Instructions = QStringLiteral(
     "completed OR HAVE NOT BEEN SAVED are \"grayed out\", indicating that they are unavailable.) When ready, "
     "click on \"Print Current Selections\" to start printing.         ");
 
-// The worksheets that print from here, and the result each is checked by: the texts that mean
-// nothing calculated yet, and the title of the message that says so.
+// The worksheets that print from here, each with the title of the message that says it holds
+// nothing calculated yet.
 struct ResultCheck {
     WindowName worksheet;
-    bool zeroIsNothing; // a cost table's first cost of "0.00" is nothing calculated either
     const char *title;
 };
 constexpr ResultCheck ResultChecks[] = {
-    {WindowName::LoadCalc, false, "Print Reports"}, {WindowName::LDuct, false, "Print Reports"},
-    {WindowName::LBid, false, "Print Reports"},     {WindowName::LCool, true, "Print Reports"},
-    {WindowName::LHeat, true, "Print reports"},     {WindowName::LPaybak, true, "Print reports"},
+    {WindowName::LoadCalc, "Print Reports"}, {WindowName::LDuct, "Print Reports"},
+    {WindowName::LBid, "Print Reports"},     {WindowName::LCool, "Print Reports"},
+    {WindowName::LHeat, "Print reports"},    {WindowName::LPaybak, "Print reports"},
 };
 
-const ResultCheck *resultCheck(const QString &worksheet)
+const ResultCheck *resultCheck(std::optional<WindowName> worksheet)
 {
     for (const ResultCheck &check : ResultChecks)
-        if (worksheet == nameOf(check.worksheet))
+        if (worksheet == check.worksheet)
             return &check;
     return nullptr;
 }
@@ -114,7 +114,7 @@ QStringList LPrint2::missingConnections() const
 void LPrint2::onLoad()
 {
     openFresh();
-    const ResultCheck *check = resultCheck(appState().CurrentForm);
+    const ResultCheck *check = resultCheck(CurrentWindow::name());
     m_worksheet = check ? std::optional(check->worksheet) : std::nullopt;
     if (m_worksheet) {
         placeBeside(*m_worksheet, 1800, 800);
@@ -126,9 +126,9 @@ void LPrint2::onLoad()
 void LPrint2::onActivate()
 {
     m_savedJob = readSavedJob(records().Header);
-    const QString &current = appState().CurrentForm;
+    const std::optional<WindowName> current = CurrentWindow::name();
     const JobRecord *saved = m_savedJob ? &*m_savedJob : nullptr;
-    enableBoxes([saved, &current](const ReportBox &box) { return enabledForOpenJob(box, saved, current); });
+    enableBoxes([saved, current](const ReportBox &box) { return enabledForOpenJob(box, saved, current); });
     printPair()->setPending(!tickedBoxes().isEmpty());
 }
 
@@ -142,12 +142,10 @@ void LPrint2::onUnload(bool &cancel)
 
 bool LPrint2::holdsCalculatedData() const
 {
-    const ResultCheck *check = resultCheck(appState().CurrentForm);
+    const ResultCheck *check = resultCheck(CurrentWindow::name());
     if (!check)
         return true;
-    const std::optional<QString> result =
-        m_results ? m_results->calculatedResult(nameOf(check->worksheet)) : std::nullopt;
-    if (result && !result->isEmpty() && !(check->zeroIsNothing && *result == QLatin1String("0.00")))
+    if (m_results && m_results->holdsCalculatedResult(check->worksheet))
         return true;
     showMessage(QStringLiteral("There is no calculated data to print."), Buttons::OK,
                 QLatin1StringView(check->title));
@@ -158,11 +156,10 @@ void LPrint2::printClicked()
 {
     if (!holdsCalculatedData())
         return;
-    const AppState &state = appState();
-    const ResultCheck *current = resultCheck(state.CurrentForm);
+    const ResultCheck *current = resultCheck(CurrentWindow::name());
     printTicked({.fromJobList = false,
                  .savedJob = m_savedJob ? &*m_savedJob : nullptr,
-                 .worksheet = m_results && m_worksheet ? m_results->printedEntries(nameOf(*m_worksheet))
+                 .worksheet = m_results && m_worksheet ? m_results->printedEntries(*m_worksheet)
                                                       : PrintedEntries(),
                  .job = {.header = records().Header,
                          .conditions = records().Conditions,

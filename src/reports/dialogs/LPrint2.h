@@ -14,16 +14,16 @@
 
 namespace hk::reports {
 
-// The worksheets' calculated results, by worksheet name, as the dialog checks them, and what the
+// The worksheets' calculated results, by worksheet, as the dialog checks them, and what the
 // reports read of the worksheet they are printed from.
 class CalculatedResults {
 public:
     virtual ~CalculatedResults() = default;
-    // The text of the worksheet's result, nullopt when that worksheet is not loaded.
-    virtual std::optional<QString> calculatedResult(const QString &worksheet) const = 0;
+    // Whether the worksheet holds calculated data; false when that worksheet is not loaded.
+    virtual bool holdsCalculatedResult(WindowName worksheet) const = 0;
     // What the reports read of the worksheet's boxes (ReportContext::worksheet); nothing when
     // that worksheet is not loaded.
-    virtual PrintedEntries printedEntries(const QString &worksheet) const
+    virtual PrintedEntries printedEntries(WindowName worksheet) const
     {
         (void)worksheet;
         return {};
@@ -40,7 +40,7 @@ public:
     void setCalculatedResults(std::unique_ptr<CalculatedResults> results);
     QStringList missingConnections() const override;
 
-    // The worksheet the dialog serves; none when CurrentForm named none of the six.
+    // The worksheet the dialog serves; none when the current window was none of the six.
     const std::optional<WindowName> &worksheet() const { return m_worksheet; }
     // The open job's saved record as the last activation read it; nullopt for a job not saved.
     const std::optional<JobRecord> &savedJob() const { return m_savedJob; }

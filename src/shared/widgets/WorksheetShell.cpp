@@ -7,6 +7,7 @@
 #include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/PixBackground.h"
@@ -141,14 +142,13 @@ void WorksheetShell::onLoad()
 
 void WorksheetShell::onActivate()
 {
-    AppState &state = appState();
     m_background->lower();
     // A worksheet moved or resized by the user goes back to the main menu's place and size.
     placeAtHome();
     raise();
-    if (state.CurrentForm == nameOf(WindowName::MainMenu))
+    if (CurrentWindow::is(WindowName::MainMenu))
         waitForJob();
-    state.CurrentForm = objectName();
+    CurrentWindow::set(m_name);
     onWorksheetActivate();
 }
 
@@ -211,16 +211,15 @@ void WorksheetShell::switchWorksheet(WindowName target)
 {
     if (holdsUnsavedData() && !unsavedDataPrompt())
         return;
-    AppState &state = appState();
     OpenJob &job = records();
     const std::int16_t room = job.CurrentRoom;
-    state.CurrentForm = nameOf(target);
+    CurrentWindow::set(target);
     openingWorksheet(target);
     emit goToWorkSheetRequested();
     // A worksheet that could not be shown (no customer name, or not there) leaves this one where
     // it is, on the room it shows: hidden, it would leave the user with no window at all.
     if (!m_places->isShown(target)) {
-        state.CurrentForm = objectName();
+        CurrentWindow::set(m_name);
         job.CurrentRoom = room;
         return;
     }
@@ -240,7 +239,7 @@ void WorksheetShell::mainMenu()
         return;
     if (m_lifetime == Lifetime::LoadedWhileUsed) {
         // Its unload returns to the main menu.
-        appState().CurrentForm = nameOf(WindowName::MainMenu);
+        CurrentWindow::set(WindowName::MainMenu);
         unload();
         return;
     }
@@ -270,8 +269,7 @@ void WorksheetShell::onUnload(bool &cancel)
         cancel = true;
         return;
     }
-    const QString &current = appState().CurrentForm;
-    if (current == objectName() || !isJobWorksheet(current))
+    if (CurrentWindow::is(m_name) || !CurrentWindow::jobWorksheet())
         dropJobAndShowMainMenu();
     if (m_lifetime == Lifetime::StaysLoaded) {
         cancel = true;

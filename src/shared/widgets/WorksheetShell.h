@@ -78,7 +78,7 @@ signals:
     void customerHideRequested();
     void customerClearRequested();    // LCustInfo.ClearFields
     void jobCursorReleaseRequested(); // LCustInfo.DataFind emptied and refreshed
-    void goToWorkSheetRequested();    // LCustInfo.GoToWorkSheet, for the worksheet CurrentForm names
+    void goToWorkSheetRequested();    // LCustInfo.GoToWorkSheet, for the worksheet now current
     void markUnsavedRequested(hk::WindowName worksheet); // that worksheet's grey Save Job hidden
     void printRequested();            // LPrint2
     void saveRequested(const hk::jobstore::SaveRequest &request); // SaveData

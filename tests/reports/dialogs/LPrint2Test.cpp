@@ -4,6 +4,7 @@
 #include "PrintDialogFixture.h"
 
 #include "reports/dialogs/LPrint2.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QLabel>
 #include "support/widgets/OpenDocument.h"
@@ -15,17 +16,12 @@ using namespace hk::test;
 namespace {
 
 struct FixedResults : CalculatedResults {
-    QHash<QString, QString> *results;
+    QHash<QString, bool> *results;
     QHash<QString, PrintedEntries> *entries;
-    std::optional<QString> calculatedResult(const QString &worksheet) const override
+    bool holdsCalculatedResult(WindowName worksheet) const override { return results->value(nameOf(worksheet)); }
+    PrintedEntries printedEntries(WindowName worksheet) const override
     {
-        if (!results->contains(worksheet))
-            return std::nullopt;
-        return results->value(worksheet);
-    }
-    PrintedEntries printedEntries(const QString &worksheet) const override
-    {
-        return entries->value(worksheet);
+        return entries->value(nameOf(worksheet));
     }
 };
 
@@ -35,14 +31,14 @@ protected:
     {
         for (const char *sheet : {"LoadCalc", "LDuct", "LBid", "LCool", "LHeat", "LPaybak"})
             places.places.insert(QLatin1StringView(sheet), QPoint(500, 300));
-        results.insert(QStringLiteral("LoadCalc"), QStringLiteral("2,500"));
+        results.insert(QStringLiteral("LoadCalc"), true);
         test::jobRecords().Header.CustomerName = QStringLiteral("Open Customer");
         test::jobRecords().Rooms[1].S = QStringLiteral("Open Room");
     }
 
     LPrint2 &open(const char *from)
     {
-        appState().CurrentForm = QLatin1StringView(from);
+        CurrentWindow::set(windowNamed(QLatin1StringView(from)));
         dialog = std::make_unique<LPrint2>(test::jobDocument());
         dialog->setWindowPlaces(&places);
         auto fixed = std::make_unique<FixedResults>();
@@ -56,7 +52,7 @@ protected:
         return *dialog;
     }
 
-    QHash<QString, QString> results;
+    QHash<QString, bool> results;
     QHash<QString, PrintedEntries> worksheetEntries;
     std::unique_ptr<LPrint2> dialog;
     QStringList waits;
@@ -119,18 +115,17 @@ TEST_F(LPrint2Test, NothingPrintsUntilTheWorksheetHoldsCalculatedData)
 {
     struct Case {
         const char *sheet;
-        const char *result;
+        bool calculated;
         const char *title; // empty: it prints
     };
     const Case cases[] = {
-        {"LoadCalc", "", "Print Reports"},    {"LoadCalc", "0.00", ""},           {"LDuct", "", "Print Reports"},
-        {"LBid", "", "Print Reports"},        {"LCool", "0.00", "Print Reports"}, {"LCool", "", "Print Reports"},
-        {"LCool", "12.50", ""},               {"LHeat", "0.00", "Print reports"}, {"LPaybak", "", "Print reports"},
-        {"LPaybak", "$1,200.00", ""},
+        {"LoadCalc", false, "Print Reports"}, {"LoadCalc", true, ""},           {"LDuct", false, "Print Reports"},
+        {"LBid", false, "Print Reports"},     {"LCool", false, "Print Reports"}, {"LCool", true, ""},
+        {"LHeat", false, "Print reports"},    {"LPaybak", false, "Print reports"}, {"LPaybak", true, ""},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.sheet) + " " + c.result);
-        results.insert(QLatin1StringView(c.sheet), QLatin1StringView(c.result));
+        SCOPED_TRACE(std::string(c.sheet) + (c.calculated ? " calculated" : " not calculated"));
+        results.insert(QLatin1StringView(c.sheet), c.calculated);
         LPrint2 &window = open(c.sheet);
         job.dialogs->clear();
         printers.documents.clear();
@@ -172,7 +167,7 @@ TEST_F(LPrint2Test, PrintingPrintsTheOpenJobAndLeavesItInMemory)
 
 TEST_F(LPrint2Test, ACostReportPrintsTheBoxesOfItsWorksheetAsTheyStand)
 {
-    results.insert(QStringLiteral("LCool"), QStringLiteral("$343.27"));
+    results.insert(QStringLiteral("LCool"), true);
     worksheetEntries[QStringLiteral("LCool")].cooling = CoolingEntries{.heatGain = QStringLiteral("42500"),
                                                                         .seer = QStringLiteral("13"),
                                                                         .elecCost = QStringLiteral("0.0875"),

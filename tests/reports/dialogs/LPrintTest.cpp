@@ -4,6 +4,7 @@
 #include "PrintDialogFixture.h"
 
 #include "reports/dialogs/LPrint.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -21,7 +22,7 @@ protected:
     LPrintTest()
     {
         places.places.insert(QStringLiteral("MainMenu"), QPoint(1200, 900));
-        appState().CurrentForm = QStringLiteral("MainMenu");
+        CurrentWindow::set(WindowName::MainMenu);
     }
 
     void addJob(std::int64_t number, const char *name, const char *date, const Fields &flags = {})

@@ -7,6 +7,7 @@
 
 #include "reports/dialogs/LPrint.h"
 #include "reports/dialogs/LPrint2.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QTableView>
 #include "support/widgets/OpenDocument.h"
@@ -18,7 +19,7 @@ using namespace hk::test;
 namespace {
 
 struct AlwaysCalculated : CalculatedResults {
-    std::optional<QString> calculatedResult(const QString &) const override { return QStringLiteral("7,223"); }
+    bool holdsCalculatedResult(WindowName) const override { return true; }
 };
 
 class LoadAndDuctReportsDialogTest : public PrintDialogTest {
@@ -57,7 +58,7 @@ const QStringList Expected{QStringLiteral("Heat Load Summary Report for Jane Smi
 
 TEST_F(LoadAndDuctReportsDialogTest, FromTheMainMenusJobList)
 {
-    appState().CurrentForm = QStringLiteral("MainMenu");
+    CurrentWindow::set(WindowName::MainMenu);
     LPrint dialog;
     dialog.setWindowPlaces(&places);
     dialog.load();
@@ -74,8 +75,7 @@ TEST_F(LoadAndDuctReportsDialogTest, FromTheMainMenusJobList)
 
 TEST_F(LoadAndDuctReportsDialogTest, FromInsideTheOpenJob)
 {
-    AppState &state = appState();
-    state.CurrentForm = QStringLiteral("LoadCalc");
+    CurrentWindow::set(WindowName::LoadCalc);
     test::jobRecords().Header.CustomerName = QStringLiteral("Jane Smith");
     test::jobRecords().Header.JobNumber = QStringLiteral("25");
     putWorkedRooms(test::jobRecords().Rooms);

@@ -14,6 +14,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -175,7 +176,7 @@ TEST_F(ProgramMaintenance, OpensAtTheMainMenusPlaceWithTheNextNumberAndTheJobs)
     EXPECT_EQ(window->topTwips(), 600);
     EXPECT_EQ(window->widthTwips(), 9600);
     EXPECT_EQ(window->heightTwips(), 7200);
-    EXPECT_EQ(appState().CurrentForm, "LSetup4");
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup4);
     EXPECT_TRUE(dialogs->shown().isEmpty());
 
     EXPECT_EQ(numberBox()->text(), "28");
@@ -548,7 +549,7 @@ TEST_F(ProgramMaintenance, ClosingReturnsToTheMainMenuOnlyWhileItIsTheCurrentWin
 
     mainMenuShown = 0;
     open();
-    appState().CurrentForm = "LSetup1"; // a menu switch opened Basic Setup first
+    CurrentWindow::set(WindowName::LSetup1); // a menu switch opened Basic Setup first
     window->close();
     EXPECT_EQ(mainMenuShown, 0);
 }

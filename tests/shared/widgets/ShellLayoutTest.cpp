@@ -37,10 +37,8 @@ TEST(ShellLayout, EachMenuBarLeavesOutItsOwnWorksheetAndTheCoolingCostOneNamesHe
     for (const WindowName worksheet : jobWorksheets())
         worksheets << nameOf(worksheet);
     EXPECT_EQ(worksheets, QStringList({"LoadCalc", "LDuct", "LHeat", "LCool", "LPaybak", "LBid"}));
-    for (const QString &worksheet : worksheets)
-        EXPECT_TRUE(isJobWorksheet(worksheet)) << worksheet.toStdString();
-    for (const char *other : {"MainMenu", "LCustInfo", "LSetup1", ""})
-        EXPECT_FALSE(isJobWorksheet(QLatin1String(other))) << other;
+    for (const WindowName window : allWindowNames())
+        EXPECT_EQ(isJobWorksheet(window), worksheets.contains(nameOf(window))) << nameOf(window).toStdString();
 }
 
 TEST(ShellLayout, TheButtonBarHoldsTheFourShellButtonsAndTheYellowImagesUnderTheirGreyButtons)

@@ -1,6 +1,7 @@
 #include "support/widgets/AppFixture.h"
 
 #include "shared/ProgramPictures.h"
+#include "shared/widgets/CurrentWindow.h"
 #include "platform/FilePaths.h"
 
 #include <QDir>
@@ -33,6 +34,7 @@ void AppFixture::restartProgram()
     // Ending is immediate: no window's unload handler runs.
     app::windows().clear();
     mainMenu.reset();
+    CurrentWindow::forget();
     freshAppState();
     resetWindows();
     startMainMenu();

@@ -2,12 +2,13 @@
 // A stand-in for a window of other work: records its loads and activations, and shows itself on
 // load when the real one does. A job opened in it leaves it where it is.
 
-#include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/JobWorksheet.h"
+#include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/FormWindow.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace hk::test {
 
@@ -27,23 +28,20 @@ public:
     bool mayDropJob() override { return true; }
     void openJob(const JobOpening &) override {}
 
-    QString currentFormAtActivation;
-    bool setsCurrentForm = false; // a setup window makes itself the current form on load
-    int failsOnLoad = 0;          // an error number the load fails with, after the rest of it
+    std::optional<WindowName> currentAtActivation; // the current window when it was activated
+    bool setsCurrentWindow = false; // a setup window makes itself the current window on load
 
 protected:
     void onLoad() override
     {
         if (m_log)
             *m_log << objectName();
-        if (setsCurrentForm)
-            appState().CurrentForm = objectName();
+        if (setsCurrentWindow)
+            CurrentWindow::set(windowNamed(objectName()));
         if (m_showsOnLoad)
             showForm();
-        if (failsOnLoad)
-            throw AppError(failsOnLoad, QStringLiteral("load failed"));
     }
-    void onActivate() override { currentFormAtActivation = appState().CurrentForm; }
+    void onActivate() override { currentAtActivation = CurrentWindow::name(); }
 
 private:
     bool m_showsOnLoad;

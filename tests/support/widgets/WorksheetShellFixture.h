@@ -10,6 +10,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/widgets/UserInput.h"
 #include "shared/widgets/WorksheetShell.h"
+#include "shared/widgets/CurrentWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -47,7 +48,7 @@ protected:
             if (savesWritten)
                 sheet->jobSaved();
         });
-        QObject::connect(window, &Sheet::goToWorkSheetRequested, [this] { opened << appState().CurrentForm; });
+        QObject::connect(window, &Sheet::goToWorkSheetRequested, [this] { opened << nameOf(CurrentWindow::name().value()); });
         QObject::connect(window, &Sheet::markUnsavedRequested,
                          [this](WindowName target) { markedUnsaved << nameOf(target); });
         QObject::connect(window, &Sheet::customerShowRequested, [this] { log << QStringLiteral("customer shown"); });
@@ -58,7 +59,7 @@ protected:
         QObject::connect(window, &Sheet::mainMenuShowRequested, [this] { log << QStringLiteral("main menu shown"); });
         QObject::connect(window, &Sheet::printRequested, [this] { log << QStringLiteral("print"); });
         sheet->load();
-        appState().CurrentForm = sheet->objectName();
+        CurrentWindow::set(windowNamed(sheet->objectName()));
         sheet->showForm();
         QApplication::processEvents();
     }
@@ -141,7 +142,7 @@ protected:
     int saves = 0;
     QList<bool> loadTotalShown;
     bool savesWritten = true;
-    QStringList opened;        // CurrentForm at each request to open the job in a worksheet
+    QStringList opened;        // the current window at each request to open the job in a worksheet
     QStringList markedUnsaved; // the worksheets asked to show the job unsaved
     // What it asked of the customer window, the main menu and the print dialog, in order:
     // "customer shown", "customer hidden", "customer cleared", "job cursor released", "main menu

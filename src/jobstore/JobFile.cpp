@@ -1,0 +1,51 @@
+#include "jobstore/JobFile.h"
+
+#include "jobstore/JobCursor.h"
+#include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/RoomTableReader.h"
+#include "jobstore/RoomTexts.h"
+#include "jobstore/StoredJob.h"
+#include "platform/AppError.h"
+
+namespace hk::jobstore {
+
+model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber)
+{
+    JobCursor cursor;
+    cursor.setDatabase(jobDatabase);
+    if (!cursor.findJob(jobNumber))
+        throw AppError(err::NoCurrentRecord, QStringLiteral("Job %1 is not stored.").arg(jobNumber));
+    const JobRecord &record = cursor.current();
+    RoomList rows;
+    const RoomTableRead read = readRoomTable(jobDatabase, jobNumber, rows);
+    if (read.failure)
+        throw *read.failure;
+
+    OpenJob stored;
+    loadJobHeader(record, stored.Header);
+    loadJobConditions(record, stored.Conditions);
+    stored.Bid = savedBid(&record);
+    stored.Bid.BIDTITLE = record.text(QStringLiteral("BIDTITLE"));
+    stored.Payback = savedPayback(&record);
+    // The file keeps "na" as the name of every slot without a room, which the room table reader
+    // gives as the empty name; the job keeps it as the file does, so that its structure totals are
+    // added up over the slots the file's were.
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        if (slot <= read.slotsFilled && rows[slot].S.isEmpty())
+            rows[slot].S = QStringLiteral("na");
+    stored.Rooms = rows;
+    return jobOf(stored);
+}
+
+WrittenJob saveJob(const QString &jobDatabase, model::Job &job, const SaveOrigin &origin)
+{
+    JobToWrite toWrite{job.header,           job.conditions, job.bid,     job.payback, roomRecordsOf(job),
+                       origin.form,          origin.loadTotalShown,       origin.today};
+    prepareRooms(toWrite);
+    Database db = openJobDatabase(jobDatabase, OpenMode::Shared);
+    const WrittenJob written = writeJob(db, toWrite);
+    job.header = toWrite.header;
+    return written;
+}
+
+} // namespace hk::jobstore

@@ -1,0 +1,526 @@
+// The job store over the job model: a job saved from the open job's records and the same job saved
+// as a model::Job write the very same rows; a stored job read into a model::Job and written back
+// leaves its record and rows as they were. The records are filled as the worksheets leave them:
+// results and sizes in their standard texts, the same returns in every slot, and the structure
+// totals the load worksheet adds up from the records once a room is calculated.
+
+#include "JobTestData.h"
+#include "engine/StructureTotals.h"
+#include "jobstore/JobFile.h"
+#include "jobstore/RoomTexts.h"
+#include "jobstore/SaveData.h"
+#include "model/JobDocument.h"
+#include "platform/AppError.h"
+#include "shared/WindowName.h"
+#include "shared/NumberText.h"
+#include "support/RandomJobText.h"
+
+#include <QDate>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace hk;
+using namespace hk::jobstore;
+
+namespace {
+
+const QString Today = num::shortDate(QDate::currentDate());
+
+// Every row of a job's rooms in slot order, each field as its kind and text.
+QList<QStringList> roomRows(const QString &jobDatabase, int jobNumber)
+{
+    const Database db = Database::open(jobDatabase);
+    Recordset rows = db.openQuery(QStringLiteral("SELECT * FROM Rooms WHERE JobNumber = ? ORDER BY Slot"),
+                                  {FieldValue(jobNumber)});
+    const QStringList names = rows.fieldNames();
+    QList<QStringList> found;
+    for (; !rows.eof(); rows.moveNext()) {
+        QStringList row;
+        for (int i = 0; i < names.size(); ++i) {
+            const FieldValue value = rows.field(i);
+            row << names[i] + QLatin1Char('=') + QString::number(static_cast<int>(value.kind()))
+                       + QLatin1Char(':') + value.textOr(QStringLiteral("<Null>"));
+        }
+        found << row;
+    }
+    return found;
+}
+
+QStringList projectRecord(const test::JobDataFolder &data, int jobNumber)
+{
+    QStringList fields;
+    const QMap<QString, FieldValue> record = data.record(jobNumber);
+    for (auto field = record.begin(); field != record.end(); ++field)
+        fields << field.key() + QLatin1Char('=') + QString::number(static_cast<int>(field.value().kind()))
+                      + QLatin1Char(':') + field.value().textOr(QStringLiteral("<Null>"));
+    return fields;
+}
+
+// The first difference of two row lists, for the failure message.
+std::string firstDifference(const QList<QStringList> &a, const QList<QStringList> &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("%1 rows against %2").arg(a.size()).arg(b.size()).toStdString();
+    for (qsizetype r = 0; r < a.size(); ++r)
+        for (qsizetype c = 0; c < std::min(a[r].size(), b[r].size()); ++c)
+            if (a[r][c] != b[r][c])
+                return QStringLiteral("row %1: %2 against %3").arg(r + 1).arg(a[r][c], b[r][c]).toStdString();
+    return {};
+}
+
+std::string firstDifference(const QStringList &a, const QStringList &b)
+{
+    return firstDifference(QList<QStringList>{a}, QList<QStringList>{b});
+}
+
+// A calculation's results, in their standard texts; `seed` varies the values, tons stay above 0.
+model::RoomLoadResults results(float seed)
+{
+    model::RoomLoadResults r;
+    float value = seed;
+#define HK_SET_RESULT(name) r.name = (value = value * 1.37f + 0.113f);
+    HK_ROOM_RESULTS(HK_SET_RESULT)
+#undef HK_SET_RESULT
+    return r;
+}
+
+model::RoomDuctSizing sizes(float cfm, std::int16_t runs)
+{
+    model::RoomDuctSizing s;
+    s.floorArea = cfm / 3.3f;
+    s.volume = s.floorArea * 8.25f;
+    s.roomCFM = cfm;
+    s.singleRun = {QStringLiteral("6\""), QStringLiteral("10x6")};
+    s.runs = runs;
+    if (runs > 1) {
+        s.cfmPerRun = cfm / runs;
+        s.perRun = {QStringLiteral("5\""), QStringLiteral("8x4")};
+    }
+    s.roomReturn = {QStringLiteral("8\""), QStringLiteral("12x6")};
+    return s;
+}
+
+void typedRoom(RoomRecord &room, const QString &name)
+{
+    room.S = name;
+    room.A = QStringLiteral("12");
+    room.B = QStringLiteral("14.5");
+    room.H = QStringLiteral("8");
+    room.WN = QStringLiteral("20");
+    room.TM = QStringLiteral("90");
+    room.TI = QStringLiteral("75");
+    room.U1 = QStringLiteral("0.09");
+    room.URB = QStringLiteral("0.04");
+    room.UC = QStringLiteral("0.31");
+    room.UW = QStringLiteral("0.6");
+    room.TR2 = QStringLiteral("110");
+    room.RW2 = QStringLiteral("5");
+    room.TF3 = QStringLiteral("62");
+    room.FW3 = QStringLiteral("30");
+    room.HCFM = QStringLiteral("400");
+    room.DefaultFloor = QStringLiteral("Concrete Slab Below");
+    room.DefaultRoof = QStringLiteral("Attic or Crawl Space Above");
+    room.DefaultOutsideTemp = QStringLiteral("Exposed Walls Above Grade");
+}
+
+void calculated(RoomRecord &room, float seed)
+{
+    storeRoomLoadResults(room, results(seed));
+}
+
+// What Calculate leaves once any room was calculated: the totals of the records in every slot.
+void addTotals(OpenJob &job)
+{
+    storeTotals(job.Rooms, structureTotalTexts(engine::sumStructureTotals(job.Rooms)));
+}
+
+void sizedJob(OpenJob &job, float allRoomsCFM)
+{
+    model::ReturnSizing returns;
+    returns.allRoomsCFM = allRoomsCFM;
+    returns.central = {QStringLiteral("14\""), QStringLiteral("20x20")};
+    returns.count = 2;
+    returns.cfmPerReturn = allRoomsCFM / 2;
+    returns.multiple = {QStringLiteral("10\""), QStringLiteral("14x14")};
+    writeReturns(job.Rooms, returns);
+}
+
+struct RoomCase {
+    const char *label;
+    std::function<void(OpenJob &)> fill;
+};
+
+const QString Longest21 = QStringLiteral("123456789012345678901");
+
+const RoomCase RoomCases[] = {
+    {"no room", [](OpenJob &) {}},
+    {"one calculated room",
+     [](OpenJob &job) {
+         typedRoom(job.Rooms[1], QStringLiteral("Living"));
+         calculated(job.Rooms[1], 1234.5f);
+         addTotals(job);
+     }},
+    {"thirty rooms calculated and sized",
+     [](OpenJob &job) {
+         for (int slot = 1; slot <= 30; ++slot) {
+             typedRoom(job.Rooms[slot], QStringLiteral("Room %1").arg(slot));
+             calculated(job.Rooms[slot], 97.0f * slot);
+             writeRoomSizes(job.Rooms[slot], sizes(40.0f * slot, static_cast<std::int16_t>(slot % 3 + 1)));
+         }
+         addTotals(job);
+         sizedJob(job, 18600);
+     }},
+    {"deleted rooms' slots between rooms",
+     [](OpenJob &job) {
+         typedRoom(job.Rooms[1], QStringLiteral("Hall"));
+         calculated(job.Rooms[1], 300);
+         job.Rooms[2].S = QStringLiteral("na");
+         job.Rooms[2].DefaultFloor = job.Rooms[2].DefaultRoof = job.Rooms[2].DefaultOutsideTemp = QStringLiteral("na");
+         typedRoom(job.Rooms[3], QStringLiteral("Den"));
+         calculated(job.Rooms[3], 700);
+         job.Rooms[4].S = QStringLiteral("na");
+         addTotals(job);
+     }},
+    {"choices no list offers, with their text",
+     [](OpenJob &job) {
+         typedRoom(job.Rooms[1], QStringLiteral("Porch"));
+         job.Rooms[1].DefaultFloor = QStringLiteral("Vented Porch Below");
+         job.Rooms[1].DefaultRoof = QStringLiteral("Sky");
+         job.Rooms[1].DefaultOutsideTemp = QStringLiteral("Glass all round");
+         typedRoom(job.Rooms[2], QStringLiteral("Loft"));
+         job.Rooms[2].DefaultFloor = QStringLiteral("ab"); // too short to be chosen
+         job.Rooms[2].DefaultRoof = QString();
+         job.Rooms[2].DefaultOutsideTemp = QStringLiteral("exposed walls above grade");
+     }},
+    {"notes with quotes and line breaks",
+     [](OpenJob &job) {
+         typedRoom(job.Rooms[1], QStringLiteral("O'Brien's \"den\""));
+         job.Rooms[1].ROOMNOTE = QStringLiteral("He said \"no\";\r\nsecond line\nthird\ttabbed 'quoted'");
+         job.Rooms[1].DUCTNOTE = QStringLiteral("\r\n\r\n");
+         typedRoom(job.Rooms[2], QStringLiteral("Bath"));
+         job.Rooms[2].ROOMNOTE = QStringLiteral("na");
+         job.Rooms[2].DUCTNOTE = QStringLiteral(" ");
+     }},
+    {"the largest values the columns keep",
+     [](OpenJob &job) {
+         RoomRecord &room = job.Rooms[1];
+         typedRoom(room, QString(40, QLatin1Char('W')));
+         for (QString *member : {&room.A, &room.B, &room.H, &room.L1, &room.URB, &room.UC, &room.UW, &room.TR2,
+                                 &room.RW2, &room.TF3, &room.FW3, &room.HCFM, &room.DUCTCFM})
+             *member = Longest21;
+         room.DefaultRoof = QString(30, QLatin1Char('R'));
+         room.ROOMNOTE = QString(20000, QLatin1Char('n'));
+         model::RoomLoadResults largest;
+#define HK_LARGEST(name) largest.name = 3.4028235e38f;
+         HK_ROOM_RESULTS(HK_LARGEST)
+#undef HK_LARGEST
+         // The totals of these four must still fit their columns.
+         largest.BTU = largest.QW = largest.T = 9.0e12f;
+         largest.HHEAT = -9.0e12f;
+         storeRoomLoadResults(room, largest);
+         model::RoomDuctSizing s = sizes(3.4028235e38f, 32767);
+         s.floorArea = s.volume = -3.4028235e38f;
+         s.singleRun = {Longest21, Longest21};
+         s.roomReturn = {model::SizeOutOfRange, model::SizeOutOfRange};
+         writeRoomSizes(room, s);
+         typedRoom(job.Rooms[2], QStringLiteral("Small"));
+         storeRoomLoadResults(job.Rooms[2], results(1.0e-30f));
+         addTotals(job);
+         sizedJob(job, 3.4028235e38f);
+     }},
+    {"results and sizes present and absent",
+     [](OpenJob &job) {
+         typedRoom(job.Rooms[1], QStringLiteral("Calculated, not sized"));
+         calculated(job.Rooms[1], 800);
+         typedRoom(job.Rooms[2], QStringLiteral("Entered on the duct worksheet"));
+         job.Rooms[2].DefaultFloor.clear();
+         job.Rooms[2].BTU = QStringLiteral("12,000");
+         writeRoomSizes(job.Rooms[2], sizes(400, 2));
+         typedRoom(job.Rooms[3], QStringLiteral("Never calculated"));
+         typedRoom(job.Rooms[4], QStringLiteral("Typed load, not sized"));
+         job.Rooms[4].BTU = QStringLiteral("9000 ");
+         addTotals(job);
+         sizedJob(job, 400);
+     }},
+    {"a job entered on the duct worksheet alone",
+     [](OpenJob &job) {
+         for (int slot = 1; slot <= 3; ++slot) {
+             typedRoom(job.Rooms[slot], QStringLiteral("Duct room %1").arg(slot));
+             job.Rooms[slot].BTU = QString::number(6000 * slot);
+             writeRoomSizes(job.Rooms[slot], sizes(200.0f * slot, 1));
+         }
+         sizedJob(job, 1200);
+     }},
+    {"blank inputs and inputs that are no number",
+     [](OpenJob &job) {
+         typedRoom(job.Rooms[1], QStringLiteral("Odd"));
+         job.Rooms[1].A = QStringLiteral(" ");
+         job.Rooms[1].B = QStringLiteral("1,5");
+         job.Rooms[1].H = QStringLiteral("abc");
+         job.Rooms[1].UC = QStringLiteral("-0");
+         job.Rooms[1].TF3 = QString();
+         job.Rooms[1].ROOMNOTE = QString();
+     }},
+};
+
+class JobModelStore : public ::testing::TestWithParam<RoomCase> {
+protected:
+    // Saves the job through the open job's save, and the same job as a model::Job into another
+    // database; both are job 25.
+    void saveBothWays(const OpenJob &open, WindowName form)
+    {
+        recordData.setCounter(25);
+        modelData.setCounter(25);
+        model::JobDocument document;
+        OpenJob &saved = document.records();
+        saved = open;
+        Notices told;
+        const SaveResult result =
+            SaveData(document, {recordData.jobDatabasePath(), form}, {}, [&told](const Notice &n) { told << n; });
+        ASSERT_TRUE(result.saved) << (told.isEmpty() ? QString() : told.first().text).toStdString();
+        ASSERT_EQ(result.jobNumber, 25);
+
+        model::Job job = jobOf(open);
+        const WrittenJob written = saveJob(modelData.jobDatabasePath(), job, {form, false, Today});
+        EXPECT_EQ(written.jobNumber, 25);
+        EXPECT_EQ(written.mode, SaveMode::AddNew);
+        EXPECT_EQ(job.header.JobNumber, "25");
+        EXPECT_EQ(job.header, saved.Header) << "the same number, date and done flags";
+    }
+
+    test::JobDataFolder recordData;
+    test::JobDataFolder modelData;
+};
+
+TEST_P(JobModelStore, SavesTheRowsTheOpenJobsSaveWritesAndReadsThemBackUnchanged)
+{
+    OpenJob open;
+    test::fillOpenJob(open);
+    open.Rooms.erase();
+    GetParam().fill(open);
+    saveBothWays(open, WindowName::LoadCalc);
+
+    const QList<QStringList> recordRows = roomRows(recordData.jobDatabasePath(), 25);
+    ASSERT_EQ(recordRows.size(), 30);
+    EXPECT_EQ(firstDifference(recordRows, roomRows(modelData.jobDatabasePath(), 25)), std::string());
+    EXPECT_EQ(firstDifference(projectRecord(recordData, 25), projectRecord(modelData, 25)), std::string());
+
+    const QStringList record = projectRecord(recordData, 25);
+    model::Job reread = readJob(recordData.jobDatabasePath(), 25);
+    const WrittenJob rewritten = saveJob(recordData.jobDatabasePath(), reread, {WindowName::LoadCalc, false, Today});
+    EXPECT_EQ(rewritten.mode, SaveMode::Edit);
+    EXPECT_EQ(firstDifference(recordRows, roomRows(recordData.jobDatabasePath(), 25)), std::string());
+    EXPECT_EQ(firstDifference(record, projectRecord(recordData, 25)), std::string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, JobModelStore, ::testing::ValuesIn(RoomCases),
+                         [](const ::testing::TestParamInfo<RoomCase> &param) {
+                             std::string name;
+                             for (const char *c = param.param.label; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
+
+// The job read is typed: choices as enums with the text of one no list offers, results and sizes
+// as numbers, the returns of the job once, the totals worked out from the rooms.
+TEST(ReadJob, GivesTheStoredJobAsValues)
+{
+    test::JobDataFolder data;
+    data.setCounter(7);
+    model::JobDocument document;
+    OpenJob &open = document.records();
+    test::fillOpenJob(open);
+    open.Rooms.erase();
+    typedRoom(open.Rooms[1], QStringLiteral("Living"));
+    calculated(open.Rooms[1], 1234.5f);
+    writeRoomSizes(open.Rooms[1], sizes(420, 3));
+    typedRoom(open.Rooms[2], QStringLiteral("Porch"));
+    open.Rooms[2].DefaultFloor = QStringLiteral("Vented Porch Below");
+    open.Rooms[2].BTU = QStringLiteral("12,000");
+    addTotals(open);
+    sizedJob(open, 420);
+    open.Bid.BIDTITLE = QStringLiteral("Estimate");
+    const model::RoomLoadResults stored = results(1234.5f);
+    Notices told;
+    ASSERT_TRUE(SaveData(document, {data.jobDatabasePath(), WindowName::LBid}, {}, [&](const Notice &n) { told << n; })
+                    .saved);
+
+    const model::Job job = readJob(data.jobDatabasePath(), 7);
+    EXPECT_EQ(job.header.CustomerName, "Ann Smith");
+    EXPECT_EQ(job.header.JobNumber, "7");
+    EXPECT_EQ(job.bid.BIDTITLE, "Estimate");
+    const model::Room &living = job.room(1);
+    EXPECT_EQ(living.name, "Living");
+    EXPECT_EQ(living.floor, model::FloorChoice::ConcreteSlab);
+    EXPECT_EQ(living.numbers.UC.single(), 0.31f);
+    EXPECT_EQ(living.numbers.TF3.text(), "62");
+    ASSERT_TRUE(living.loads);
+    EXPECT_EQ(num::singleText(living.loads->BTU), num::singleText(stored.BTU));
+    EXPECT_EQ(num::singleText(living.loads->T), num::singleText(stored.T));
+    ASSERT_TRUE(living.ducts);
+    EXPECT_EQ(living.ducts->runs, 3);
+    EXPECT_EQ(living.ducts->roomCFM, 420.0f);
+    const model::Room &porch = job.room(2);
+    EXPECT_EQ(porch.floor, model::FloorChoice::Other);
+    EXPECT_EQ(porch.floorText(), "Vented Porch Below");
+    EXPECT_FALSE(porch.loads);
+    EXPECT_FALSE(porch.ducts);
+    EXPECT_EQ(porch.coolingLoad(), 12000.0f);
+    EXPECT_TRUE(job.room(3).isEmptySlot());
+    ASSERT_TRUE(job.returns);
+    EXPECT_EQ(job.returns->count, 2);
+    EXPECT_EQ(job.returns->allRoomsCFM, 420.0f);
+    EXPECT_EQ(structureTotalTexts(job.structureTotals()).gain, open.Rooms[1].GTHG);
+}
+
+// A value longer than its column refuses the save before anything is written, naming it as the
+// open job's save does; the job keeps no number.
+TEST(SaveJob, RefusesAValueTheFileCannotHoldAndWritesNothing)
+{
+    test::JobDataFolder data;
+    data.setCounter(9);
+    model::Job job;
+    job.header.CustomerName = QStringLiteral("Ann Smith");
+    job.room(1).name = QString(41, QLatin1Char('x'));
+    job.room(2).name = QStringLiteral("Den");
+    job.room(2).numbers.UC = model::TypedNumber(Longest21 + QLatin1Char('2'));
+    const QByteArray before = data.fileBytes();
+    try {
+        saveJob(data.jobDatabasePath(), job, {WindowName::LoadCalc, false, Today});
+        FAIL() << "saved";
+    } catch (const SaveRefused &refused) {
+        EXPECT_EQ(refused.reasons(), QStringList({QStringLiteral("The room name of room 1 has 41 characters; at most 40 fit."),
+                                                  QStringLiteral("The value UC of room 2 has 22 characters; at most 21 fit.")}));
+    }
+    EXPECT_EQ(data.fileBytes(), before);
+    EXPECT_EQ(data.counter(), 9);
+    EXPECT_TRUE(job.header.JobNumber.isEmpty());
+}
+
+TEST(ReadJob, RefusesAJobThatIsNotStored)
+{
+    test::JobDataFolder data;
+    try {
+        readJob(data.jobDatabasePath(), 424242);
+        FAIL() << "no job 424242";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.number(), err::NoCurrentRecord);
+    }
+}
+
+// Property: jobs as the worksheets leave them, full of awkward texts, write the same rows saved
+// either way, and read back into a model::Job and written again, they change nothing.
+const std::uint32_t Seed = test::propertySeed(20261213);
+const int Jobs = test::propertyRuns(12);
+
+const QStringList Forms = {"LoadCalc", "LDuct", "LHeat", "LCool", "LBid", "LPaybak"};
+const QStringList Floors = {"Concrete Slab Below", "Unheated Basement Below", "Crawl Space Below",
+                            "Conditioned Space Below"};
+const QStringList Ceilings = {"Attic or Crawl Space Above", "Conditioned Space Above"};
+const QStringList Walls = {"Exposed Walls Above Grade", "Exposed Walls Below Grade"};
+
+// Now and then far beyond what a room gives, but for the four results the structure totals add
+// up: Calculate refuses a room whose totals would not fit their columns.
+float randomFloat(test::RandomText &r, bool summed = false)
+{
+    const float value = static_cast<float>(r.below(20000000)) / static_cast<float>(1 << r.below(24));
+    return r.chance(10) ? -value : value * (!summed && r.chance(5) ? 1.0e30f : 1.0f);
+}
+
+QString choice(test::RandomText &r, const QStringList &entries)
+{
+    if (r.chance(15))
+        return QString();
+    return r.chance(20) ? r.member(30) : r.pick(entries);
+}
+
+OpenJob randomJob(test::RandomText &r)
+{
+    OpenJob job;
+    test::fillOpenJob(job);
+    job.Rooms.erase();
+    job.Header.Note = r.note();
+    const int named = r.below(31);
+    bool anyCalculated = false;
+    for (int slot = 1; slot <= named; ++slot) {
+        RoomRecord &room = job.Rooms[slot];
+        if (r.chance(10)) {
+            room.S = QStringLiteral("na");
+            room.DefaultFloor = room.DefaultRoof = room.DefaultOutsideTemp = QStringLiteral("na");
+            continue;
+        }
+        // A name left empty among the rooms is "na" once the job was saved, as the file keeps it.
+        room.S = r.member(40);
+        if (room.S.isEmpty())
+            room.S = QStringLiteral("na");
+#define HK_RANDOM_INPUT(name) room.name = r.member(21);
+        HK_ROOM_NUMBERS(HK_RANDOM_INPUT)
+#undef HK_RANDOM_INPUT
+        room.DefaultFloor = choice(r, Floors);
+        room.DefaultRoof = choice(r, Ceilings);
+        room.DefaultOutsideTemp = choice(r, Walls);
+        room.ROOMNOTE = r.chance(30) ? QString() : r.note();
+        room.DUCTNOTE = r.chance(50) ? QString() : r.note();
+        // Results the same way: calculated, or with a load typed on the duct worksheet, or none.
+        const int loads = r.below(3);
+        if (loads == 0) {
+            model::RoomLoadResults results;
+#define HK_RANDOM_RESULT(name) results.name = randomFloat(r);
+            HK_ROOM_RESULTS(HK_RANDOM_RESULT)
+#undef HK_RANDOM_RESULT
+            for (float *summed : {&results.BTU, &results.QW, &results.T, &results.HHEAT})
+                *summed = randomFloat(r, true);
+            results.T = std::abs(results.T) + 0.001f;
+            storeRoomLoadResults(room, results);
+            anyCalculated = true;
+        } else if (loads == 1) {
+            room.BTU = r.member(21);
+        }
+        if (r.chance(50)) {
+            model::RoomDuctSizing s = sizes(std::abs(randomFloat(r)), static_cast<std::int16_t>(r.below(200) + 1));
+            s.singleRun = {r.member(21), r.member(21)};
+            writeRoomSizes(room, s);
+        }
+    }
+    if (anyCalculated)
+        addTotals(job);
+    if (r.chance(60))
+        sizedJob(job, std::abs(randomFloat(r)));
+    return job;
+}
+
+TEST(JobModelStoreProperty, EitherSaveWritesTheSameRowsAndAReadJobWritesThemAgain)
+{
+    test::RandomText r(Seed);
+    for (int n = 0; n < Jobs; ++n) {
+        SCOPED_TRACE(::testing::Message() << "seed " << Seed << ", job " << n);
+        const OpenJob open = randomJob(r);
+        const WindowName form = windowNamed(r.pick(Forms));
+        test::JobDataFolder recordData;
+        test::JobDataFolder modelData;
+        model::JobDocument document;
+        OpenJob &saved = document.records();
+        saved = open;
+        Notices told;
+        ASSERT_TRUE(SaveData(document, {recordData.jobDatabasePath(), form}, {}, [&](const Notice &x) { told << x; }).saved)
+            << (told.isEmpty() ? QString() : told.first().text).toStdString();
+        const int number = saved.Header.JobNumber.toInt();
+        model::Job job = jobOf(open);
+        ASSERT_EQ(saveJob(modelData.jobDatabasePath(), job, {form, false, Today}).jobNumber, number);
+
+        const QList<QStringList> rows = roomRows(recordData.jobDatabasePath(), number);
+        ASSERT_EQ(firstDifference(rows, roomRows(modelData.jobDatabasePath(), number)), std::string());
+        ASSERT_EQ(firstDifference(projectRecord(recordData, number), projectRecord(modelData, number)), std::string());
+
+        const QStringList record = projectRecord(recordData, number);
+        model::Job reread = readJob(recordData.jobDatabasePath(), number);
+        saveJob(recordData.jobDatabasePath(), reread, {form, false, Today});
+        ASSERT_EQ(firstDifference(rows, roomRows(recordData.jobDatabasePath(), number)), std::string());
+        ASSERT_EQ(firstDifference(record, projectRecord(recordData, number)), std::string());
+    }
+}
+
+} // namespace
