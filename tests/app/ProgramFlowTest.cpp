@@ -1573,6 +1573,60 @@ TEST_F(CostFlow, ACoolingCostSavedBeforeTheLoadChangedAsksForTheNewTotal)
     EXPECT_TRUE(find<QLabel>(cool(), "lblAmount1")->text().startsWith(QLatin1Char('$')));
 }
 
+// Deleting rooms takes their loads out of every total the job keeps: deleting the last of two
+// leaves the first room's totals; deleting the only room leaves a job without loads, which shows,
+// saves and costs as a new job without rooms does.
+TEST_F(CostFlow, DeletedRoomsLeaveOnlyTheTotalsOfTheRoomsLeft)
+{
+    static const char *const totalLabels[] = {"lblTotalGain", "lblTotalLoss", "LblTotalTons", "lblTotalHydronic"};
+    const auto totals = [this] {
+        QStringList shown;
+        for (const char *name : totalLabels)
+            shown << find<QLabel>(sheet(), name)->text();
+        return shown;
+    };
+    startNewJob(QStringLiteral("Ferreira"), QStringLiteral("2 Quay Street"), "optnNormal");
+    enterRoom(kitchen());
+    const QStringList kitchenTotals = totals();
+    click(sheet(), "cmdNextRoom");
+    enterRoom(den());
+    ASSERT_NE(totals(), kitchenTotals);
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click(sheet(), "cmdDeleteRoom");
+    EXPECT_EQ(boxes(), "Delete the room Den?");
+    EXPECT_EQ(totals(), kitchenTotals);
+    EXPECT_EQ(appState().Rooms[1].GTHG, kitchenTotals[0]);
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click(sheet(), "cmdDeleteRoom");
+    EXPECT_EQ(boxes(), "Delete the room Kitchen?");
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "");
+    EXPECT_EQ(totals().join('|').toStdString(), "|||");
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+        const RoomRecord &room = appState().Rooms[slot];
+        EXPECT_EQ(QStringList({room.GTHG, room.GTHL, room.GTTONS, room.GTHHEAT}).join('|').toStdString(), "|||")
+            << "slot " << slot << " keeps the totals of a new job";
+    }
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "COOLBTUH"), "0");
+    EXPECT_EQ(storedField(1, "HEATBTUH"), "0");
+
+    dialogs->clear();
+    menu(sheet(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(cool(), "txtHeatGain")->text(), "") << "no room is calculated";
+    menu(cool(), "HeatBar");
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
+}
+
 // A stored job opened before leaves none of its loads to the next new job: the new job's save
 // takes its own totals, and its cost worksheets ask nothing about another house's figures.
 TEST_F(CostFlow, ANewJobAfterAStoredJobSavesItsOwnTotals)
