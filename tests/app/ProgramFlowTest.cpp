@@ -1372,6 +1372,12 @@ protected:
     {
         return dynamic_cast<WorksheetShell *>(window)->calculationDue();
     }
+    // The structure totals a room slot keeps, "gain|loss|tons|hydronic"; "|||" for none.
+    static std::string slotTotals(int slot)
+    {
+        const RoomRecord &room = appState().Rooms[slot];
+        return QStringList({room.GTHG, room.GTHL, room.GTTONS, room.GTHHEAT}).join('|').toStdString();
+    }
 };
 
 } // namespace
@@ -1605,11 +1611,8 @@ TEST_F(CostFlow, DeletedRoomsLeaveOnlyTheTotalsOfTheRoomsLeft)
     EXPECT_EQ(boxes(), "Delete the room Kitchen?");
     EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "");
     EXPECT_EQ(totals().join('|').toStdString(), "|||");
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        const RoomRecord &room = appState().Rooms[slot];
-        EXPECT_EQ(QStringList({room.GTHG, room.GTHL, room.GTTONS, room.GTHHEAT}).join('|').toStdString(), "|||")
-            << "slot " << slot << " keeps the totals of a new job";
-    }
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        EXPECT_EQ(slotTotals(slot), "|||") << "slot " << slot << " keeps the totals of a new job";
     dialogs->clear();
     click(sheet(), "imgSave");
     ASSERT_EQ(boxes(), "Job 1 has been saved");
@@ -1625,6 +1628,37 @@ TEST_F(CostFlow, DeletedRoomsLeaveOnlyTheTotalsOfTheRoomsLeft)
     ASSERT_TRUE(heat()->isVisible());
     EXPECT_EQ(boxes(), "");
     EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
+}
+
+// The same on the duct worksheet: its Delete Room of the only room leaves the job no totals to save.
+TEST_F(CostFlow, DeletingTheOnlyRoomOnTheDuctWorksheetLeavesNoTotals)
+{
+    startNewJob(QStringLiteral("Ferreira"), QStringLiteral("2 Quay Street"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    ASSERT_NE(storedField(1, "COOLBTUH"), "0");
+    dialogs->clear();
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    ASSERT_EQ(boxes(), "");
+    ASSERT_EQ(ductText("txtCurrentRoom"), "Kitchen");
+
+    dialogs->answerNext(answer::Yes);
+    click(duct(), "cmdDeleteRoom");
+    EXPECT_EQ(boxes(), "Delete the room Kitchen?");
+    EXPECT_EQ(ductText("txtCurrentRoom"), "");
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        EXPECT_EQ(slotTotals(slot), "|||") << "slot " << slot << " keeps the totals of a new job";
+    dialogs->clear();
+    click(duct(), "imgSaveDuct");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "COOLBTUH"), "0");
+    EXPECT_EQ(storedField(1, "HEATBTUH"), "0");
+
+    menu(duct(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+    for (const char *name : {"lblTotalGain", "lblTotalLoss", "LblTotalTons", "lblTotalHydronic"})
+        EXPECT_EQ(find<QLabel>(sheet(), name)->text().toStdString(), "") << name;
 }
 
 // A stored job opened before leaves none of its loads to the next new job: the new job's save
