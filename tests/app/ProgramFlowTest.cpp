@@ -1372,11 +1372,20 @@ protected:
     {
         return dynamic_cast<WorksheetShell *>(window)->calculationDue();
     }
-    // The structure totals a room slot keeps, "gain|loss|tons|hydronic"; "|||" for none.
-    static std::string slotTotals(int slot)
+    // The job 1 without a calculated room, as a new job: no slot keeps totals, and Save Job on
+    // the worksheet stores the cost worksheets' loads as 0.
+    void expectNoTotalsKeptAndSavedWith(QWidget *worksheet, const char *saveJob)
     {
-        const RoomRecord &room = appState().Rooms[slot];
-        return QStringList({room.GTHG, room.GTHL, room.GTTONS, room.GTHHEAT}).join('|').toStdString();
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+            const RoomRecord &room = appState().Rooms[slot];
+            EXPECT_EQ(QStringList({room.GTHG, room.GTHL, room.GTTONS, room.GTHHEAT}).join('|').toStdString(), "|||")
+                << "slot " << slot << " keeps the totals of a new job";
+        }
+        dialogs->clear();
+        click(worksheet, saveJob);
+        ASSERT_EQ(boxes(), "Job 1 has been saved");
+        EXPECT_EQ(storedField(1, "COOLBTUH"), "0");
+        EXPECT_EQ(storedField(1, "HEATBTUH"), "0");
     }
 };
 
@@ -1611,13 +1620,7 @@ TEST_F(CostFlow, DeletedRoomsLeaveOnlyTheTotalsOfTheRoomsLeft)
     EXPECT_EQ(boxes(), "Delete the room Kitchen?");
     EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "");
     EXPECT_EQ(totals().join('|').toStdString(), "|||");
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        EXPECT_EQ(slotTotals(slot), "|||") << "slot " << slot << " keeps the totals of a new job";
-    dialogs->clear();
-    click(sheet(), "imgSave");
-    ASSERT_EQ(boxes(), "Job 1 has been saved");
-    EXPECT_EQ(storedField(1, "COOLBTUH"), "0");
-    EXPECT_EQ(storedField(1, "HEATBTUH"), "0");
+    expectNoTotalsKeptAndSavedWith(sheet(), "imgSave");
 
     dialogs->clear();
     menu(sheet(), "CoolingBar");
@@ -1647,13 +1650,7 @@ TEST_F(CostFlow, DeletingTheOnlyRoomOnTheDuctWorksheetLeavesNoTotals)
     click(duct(), "cmdDeleteRoom");
     EXPECT_EQ(boxes(), "Delete the room Kitchen?");
     EXPECT_EQ(ductText("txtCurrentRoom"), "");
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        EXPECT_EQ(slotTotals(slot), "|||") << "slot " << slot << " keeps the totals of a new job";
-    dialogs->clear();
-    click(duct(), "imgSaveDuct");
-    ASSERT_EQ(boxes(), "Job 1 has been saved");
-    EXPECT_EQ(storedField(1, "COOLBTUH"), "0");
-    EXPECT_EQ(storedField(1, "HEATBTUH"), "0");
+    expectNoTotalsKeptAndSavedWith(duct(), "imgSaveDuct");
 
     menu(duct(), "LoadBar");
     ASSERT_TRUE(sheet()->isVisible());
