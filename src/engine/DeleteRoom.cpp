@@ -85,12 +85,17 @@ void DeleteRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorks
         recalculate(document, load, duct, told);
         SizeDucts(document, load, duct, tables, options, designData, told);
     } else if (job.CurrentRoom == 1) {
+        // No room is left to show; the deleted room's totals must not outlive it in any slot, where
+        // a save, the cost worksheets and the reports would read them.
+        storeTotals(rooms, keptTotals(rooms));
         FillRoomList(job, load);
         FillDuctRoomList(job, duct); // the duct list must not offer the deleted room either
         load.lblRoomGain.clear();
         load.lblRoomLoss.clear();
         load.lblTotalGain.clear();
         load.lblTotalLoss.clear();
+        load.LblTotalTons.clear();
+        load.lblTotalHydronic.clear();
         load.lblRoomParameters = RoomParametersHint;
     } else {
         --job.CurrentRoom;

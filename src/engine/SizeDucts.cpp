@@ -34,20 +34,6 @@ QString optionColumn(const QualityOptions &options)
     return QString();
 }
 
-// The members sizing reads of a record, each read once.
-model::Room sizingInputsOf(const RoomRecord &record)
-{
-    model::Room room;
-    room.name = record.S;
-    room.numbers.A = model::TypedNumber(record.A);
-    room.numbers.B = model::TypedNumber(record.B);
-    room.numbers.H = model::TypedNumber(record.H);
-    room.numbers.HCFM = model::TypedNumber(record.HCFM);
-    room.numbers.DUCTCFM = model::TypedNumber(record.DUCTCFM);
-    room.typedCoolingLoad = model::TypedNumber(record.BTU);
-    return room;
-}
-
 // The air flow of all 30 slots, the current one with the CFM it is about to receive.
 float allRoomsCFM(const RoomList &rooms, int current, const QString &currentCFM)
 {
@@ -175,7 +161,7 @@ bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, 
         --job.CurrentRoom;
     const int slot = job.CurrentRoom;
     RoomRecord &room = rooms[slot];
-    const model::Room inputs = sizingInputsOf(room);
+    const model::Room inputs = model::roomInputsOf(room);
 
     std::optional<std::int16_t> perTon;
     if (duct.txtDefaultCFM.isEmpty()) {

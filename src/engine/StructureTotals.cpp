@@ -1,5 +1,6 @@
 #include "engine/StructureTotals.h"
 
+#include "engine/CalculateRoom.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
@@ -13,19 +14,22 @@ double resultValue(const QString &text)
 
 StructureTotals sumStructureTotals(const RoomList &rooms)
 {
-    StructureTotals totals;
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        const RoomRecord &room = rooms[slot];
-        // A slot named "na" before the first empty name counts like any other: a deleted room's
-        // slot has no results left, and a slot without results adds 0.
-        if (room.S.trimmed().isEmpty())
-            break;
-        totals.SumBTU += resultValue(room.BTU);
-        totals.SumQW += resultValue(room.QW);
-        totals.SumT += resultValue(room.T);
-        totals.SumHHEAT += resultValue(room.HHEAT);
-    }
-    return totals;
+    // A record adds each of the four results it holds as a number, whether or not the rest of its
+    // results are there: a slot named "na" keeps none once emptied, an unfinished room adds 0.
+    return model::addUpStructureTotals([&rooms](int slot) -> const QString & { return rooms[slot].S; },
+                                       [&rooms](int slot) {
+                                           const RoomRecord &room = rooms[slot];
+                                           return model::RoomShare{resultValue(room.BTU), resultValue(room.QW),
+                                                                   resultValue(room.T), resultValue(room.HHEAT)};
+                                       });
+}
+
+StructureTotalTexts keptTotals(const RoomList &rooms)
+{
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        if (loadsWorkedOut(rooms[slot]))
+            return structureTotalTexts(sumStructureTotals(rooms));
+    return {};
 }
 
 void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals)

@@ -11,15 +11,18 @@ namespace hk::engine {
 
 using model::StructureTotals;
 
-// The totals of the open job's room records (model::Job::structureTotals of a job): slots 1 to 30
-// up to the first name that is blank once trimmed. An empty slot ("na") and a
-// named room without numeric results (never calculated, or stopped at a warning) count as 0,
-// so one unfinished room cannot block the totals of all the others.
+// The totals of the open job's room records, by the job's rule (model::addUpStructureTotals): slots
+// 1 to 30 up to the first name that is blank once trimmed. An empty slot ("na") and a named room
+// without numeric results (never calculated, or stopped at a warning) count as 0, so one
+// unfinished room cannot block the totals of all the others.
 StructureTotals sumStructureTotals(const RoomList &rooms);
 
 // The totals as the worksheet shows them and every room keeps them, made by the job store.
 using jobstore::StructureTotalTexts;
 using jobstore::structureTotalTexts;
+// The totals the records keep, as jobstore::keptTotals keeps a job's: the structure totals once a
+// room has its loads worked out (loadsWorkedOut), none before.
+StructureTotalTexts keptTotals(const RoomList &rooms);
 
 // Sets the four structure total captions of the load worksheet from the totals.
 void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals);

@@ -92,6 +92,11 @@ StructureTotalTexts structureTotalTexts(const model::StructureTotals &totals)
             num::format(totals.SumHHEAT, QStringLiteral("######,###.00"))};
 }
 
+StructureTotalTexts keptTotals(const model::Job &job)
+{
+    return job.hasLoads() ? structureTotalTexts(job.structureTotals()) : StructureTotalTexts{};
+}
+
 void storeRoomLoadResults(RoomRecord &room, const model::RoomLoadResults &results)
 {
 #define HK_STORE_RESULT(name) room.name = num::singleText(results.name);
@@ -201,8 +206,7 @@ RoomList roomRecordsOf(const model::Job &job)
         rooms[slot] = roomRecordOf(job.room(slot));
     if (job.returns)
         writeReturns(rooms, *job.returns);
-    if (job.hasLoads())
-        storeTotals(rooms, structureTotalTexts(job.structureTotals()));
+    storeTotals(rooms, keptTotals(job));
     return rooms;
 }
 

@@ -18,6 +18,9 @@ struct StructureTotalTexts {
     QString gain, loss, tons, hydronic;
 };
 StructureTotalTexts structureTotalTexts(const model::StructureTotals &totals);
+// The totals a job keeps in every slot: its structure totals once a room has its loads worked
+// out; before that (a new job, or one whose last calculated room was deleted) none, empty texts.
+StructureTotalTexts keptTotals(const model::Job &job);
 
 // The 22 results in their single-precision text form.
 void storeRoomLoadResults(RoomRecord &room, const model::RoomLoadResults &results);
@@ -42,8 +45,8 @@ model::Room roomOf(const RoomRecord &record);
 // The job's returns as a slot keeps them; nullopt when they hold nothing but "0" (never sized).
 std::optional<model::ReturnSizing> returnsOf(const RoomRecord &record);
 
-// The job's 30 rooms as the file keeps them: each room's record, the returns and, once a room has
-// its loads worked out, the structure totals worked out from the rooms in every slot.
+// The job's 30 rooms as the file keeps them: each room's record, the returns and the totals the
+// job keeps (keptTotals) in every slot.
 RoomList roomRecordsOf(const model::Job &job);
 
 // The open job's records as a job: the header, bid, payback and conditions as they are, the rooms

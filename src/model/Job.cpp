@@ -6,21 +6,19 @@ namespace hk::model {
 
 StructureTotals Job::structureTotals() const
 {
-    StructureTotals totals;
-    for (const Room &r : rooms) {
-        if (r.name.trimmed().isEmpty())
-            break;
-        if (!r.loads) {
-            // Its cooling load typed on the duct worksheet counts as the job keeps it.
-            totals.SumBTU += num::tryToDouble(r.typedCoolingLoad.text()).value_or(0.0);
-            continue;
-        }
-        totals.SumBTU += num::singleTextValue(r.loads->BTU);
-        totals.SumQW += num::singleTextValue(r.loads->QW);
-        totals.SumT += num::singleTextValue(r.loads->T);
-        totals.SumHHEAT += num::singleTextValue(r.loads->HHEAT);
-    }
-    return totals;
+    return addUpStructureTotals([this](int n) -> const QString & { return room(n).name; },
+                                [this](int n) {
+                                    const Room &r = room(n);
+                                    if (!r.loads) {
+                                        // Its cooling load typed on the duct worksheet counts as
+                                        // the job keeps it.
+                                        return RoomShare{num::tryToDouble(r.typedCoolingLoad.text()).value_or(0.0)};
+                                    }
+                                    return RoomShare{num::singleTextValue(r.loads->BTU),
+                                                     num::singleTextValue(r.loads->QW),
+                                                     num::singleTextValue(r.loads->T),
+                                                     num::singleTextValue(r.loads->HHEAT)};
+                                });
 }
 
 bool Job::hasLoads() const

@@ -18,6 +18,20 @@ struct StructureTotals {
     double SumHHEAT = 0;
 };
 
+// What one room adds to the structure totals.
+struct RoomShare {
+    double BTU = 0;
+    double QW = 0;
+    double T = 0;
+    double HHEAT = 0;
+};
+
+// The structure totals of rooms 1 to 30 (Job::MaxRooms): each room's share, `shareOf(n)`, up to
+// the first room whose name, `nameOf(n)`, is blank once trimmed; a slot named "na" like any other.
+// The job's rooms and the open job's room records each give their rooms' names and shares.
+template <class NameOf, class ShareOf>
+StructureTotals addUpStructureTotals(NameOf nameOf, ShareOf shareOf);
+
 struct Job {
     static constexpr int MaxRooms = 30;
 
@@ -39,5 +53,19 @@ struct Job {
     // Some room of the 30 has its loads worked out: the job keeps structure totals.
     bool hasLoads() const;
 };
+
+template <class NameOf, class ShareOf>
+StructureTotals addUpStructureTotals(NameOf nameOf, ShareOf shareOf)
+{
+    StructureTotals totals;
+    for (int n = 1; n <= Job::MaxRooms && !nameOf(n).trimmed().isEmpty(); ++n) {
+        const RoomShare share = shareOf(n);
+        totals.SumBTU += share.BTU;
+        totals.SumQW += share.QW;
+        totals.SumT += share.T;
+        totals.SumHHEAT += share.HHEAT;
+    }
+    return totals;
+}
 
 } // namespace hk::model

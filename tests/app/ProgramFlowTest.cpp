@@ -1372,6 +1372,21 @@ protected:
     {
         return dynamic_cast<WorksheetShell *>(window)->calculationDue();
     }
+    // The job 1 without a calculated room, as a new job: no slot keeps totals, and Save Job on
+    // the worksheet stores the cost worksheets' loads as 0.
+    void expectNoTotalsKeptAndSavedWith(QWidget *worksheet, const char *saveJob)
+    {
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+            const RoomRecord &room = test::jobRecords().Rooms[slot];
+            EXPECT_EQ(QStringList({room.GTHG, room.GTHL, room.GTTONS, room.GTHHEAT}).join('|').toStdString(), "|||")
+                << "slot " << slot << " keeps the totals of a new job";
+        }
+        dialogs->clear();
+        click(worksheet, saveJob);
+        ASSERT_EQ(boxes(), "Job 1 has been saved");
+        EXPECT_EQ(storedField(1, "COOLBTUH"), "0");
+        EXPECT_EQ(storedField(1, "HEATBTUH"), "0");
+    }
 };
 
 } // namespace
@@ -1634,6 +1649,76 @@ TEST_F(CostFlow, ACoolingCostSavedBeforeTheLoadChangedAsksForTheNewTotal)
     EXPECT_EQ(dialogs->shown().front().title, "Total Heat Gain");
     EXPECT_EQ(find<QLineEdit>(cool(), "txtHeatGain")->text(), newTotal);
     EXPECT_TRUE(find<QLabel>(cool(), "lblAmount1")->text().startsWith(QLatin1Char('$')));
+}
+
+// Deleting rooms takes their loads out of every total the job keeps: deleting the last of two
+// leaves the first room's totals; deleting the only room leaves a job without loads, which shows,
+// saves and costs as a new job without rooms does.
+TEST_F(CostFlow, DeletedRoomsLeaveOnlyTheTotalsOfTheRoomsLeft)
+{
+    static const char *const totalLabels[] = {"lblTotalGain", "lblTotalLoss", "LblTotalTons", "lblTotalHydronic"};
+    const auto totals = [this] {
+        QStringList shown;
+        for (const char *name : totalLabels)
+            shown << find<QLabel>(sheet(), name)->text();
+        return shown;
+    };
+    startNewJob(QStringLiteral("Ferreira"), QStringLiteral("2 Quay Street"), "optnNormal");
+    enterRoom(kitchen());
+    const QStringList kitchenTotals = totals();
+    click(sheet(), "cmdNextRoom");
+    enterRoom(den());
+    ASSERT_NE(totals(), kitchenTotals);
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click(sheet(), "cmdDeleteRoom");
+    EXPECT_EQ(boxes(), "Delete the room Den?");
+    EXPECT_EQ(totals(), kitchenTotals);
+    EXPECT_EQ(test::jobRecords().Rooms[1].GTHG, kitchenTotals[0]);
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click(sheet(), "cmdDeleteRoom");
+    EXPECT_EQ(boxes(), "Delete the room Kitchen?");
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "");
+    EXPECT_EQ(totals().join('|').toStdString(), "|||");
+    expectNoTotalsKeptAndSavedWith(sheet(), "imgSave");
+
+    dialogs->clear();
+    menu(sheet(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(cool(), "txtHeatGain")->text(), "") << "no room is calculated";
+    menu(cool(), "HeatBar");
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
+}
+
+// The same on the duct worksheet: its Delete Room of the only room leaves the job no totals to save.
+TEST_F(CostFlow, DeletingTheOnlyRoomOnTheDuctWorksheetLeavesNoTotals)
+{
+    startNewJob(QStringLiteral("Ferreira"), QStringLiteral("2 Quay Street"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    ASSERT_NE(storedField(1, "COOLBTUH"), "0");
+    dialogs->clear();
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    ASSERT_EQ(boxes(), "");
+    ASSERT_EQ(ductText("txtCurrentRoom"), "Kitchen");
+
+    dialogs->answerNext(answer::Yes);
+    click(duct(), "cmdDeleteRoom");
+    EXPECT_EQ(boxes(), "Delete the room Kitchen?");
+    EXPECT_EQ(ductText("txtCurrentRoom"), "");
+    expectNoTotalsKeptAndSavedWith(duct(), "imgSaveDuct");
+
+    menu(duct(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+    for (const char *name : {"lblTotalGain", "lblTotalLoss", "LblTotalTons", "lblTotalHydronic"})
+        EXPECT_EQ(find<QLabel>(sheet(), name)->text().toStdString(), "") << name;
 }
 
 // A stored job opened before leaves none of its loads to the next new job: the new job's save

@@ -122,12 +122,32 @@ TEST_F(Deletion, DeletingTheOnlyRoomClearsBothWorksheets)
     EXPECT_TRUE(duct.lstDuctRoom.isEmpty()); // the duct list no longer offers the deleted room
     EXPECT_EQ(load.lblRoomGain, QString());
     EXPECT_EQ(load.lblRoomLoss, QString());
-    EXPECT_EQ(load.lblTotalGain, QString());
-    EXPECT_EQ(load.lblTotalLoss, QString());
+    EXPECT_EQ(shownTotals(), QStringList({"", "", "", ""}));
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        EXPECT_EQ(QStringList({room(slot).GTHG, room(slot).GTHL, room(slot).GTTONS, room(slot).GTHHEAT})
+                      .join('|')
+                      .toStdString(),
+                  "|||")
+            << "slot " << slot << " keeps the deleted room's totals";
     EXPECT_EQ(load.lblRoomParameters, RoomParametersHint);
     EXPECT_EQ(load.txtRoomName, QString());
     EXPECT_EQ(duct.txtRoomCFM, QString());
     EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
+// A room after an emptied slot still counts: deleting room 1 in front of that slot keeps its totals.
+TEST_F(Deletion, DeletingRoomOneBeforeAnEmptiedSlotKeepsTheTotalsOfTheRoomsAfterIt)
+{
+    job(3);
+    room(2) = RoomRecord{};
+    room(2).S = QStringLiteral("na");
+    const QString roomThreeGain = freshTotals({"Room 3"}).front();
+    ASSERT_FALSE(roomThreeGain.isEmpty());
+    remove(1);
+    EXPECT_EQ(room(1).S, "na");
+    EXPECT_EQ(room(2).S, "Room 3");
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        EXPECT_EQ(room(slot).GTHG, roomThreeGain) << slot;
 }
 
 // The slot deleted from a job of 30 rooms: the last one, or one in the middle.

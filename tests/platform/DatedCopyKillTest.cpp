@@ -128,14 +128,20 @@ protected:
     void killRepeatedly(const QString &operation, const std::function<void(const QString &)> &isTheFile)
     {
         reset();
-        const qint64 copying = std::max<qint64>(run(operation, std::nullopt), 100);
-        std::uniform_int_distribution<qint64> moment(0, copying + copying / 4);
+        // The kills fall within the copy as long as it takes now: a copy timed while the machine
+        // was busy would put most of them after its end, so each copy that ran to its end sets
+        // the span anew when it was quicker.
+        qint64 copying = std::max<qint64>(run(operation, std::nullopt), 100);
         int killed = 0;
         for (int attempt = 0; attempt < Kills * 3 && killed < Kills; ++attempt) {
             SCOPED_TRACE(attempt);
             reset();
-            if (run(operation, moment(random)) < 0)
+            std::uniform_int_distribution<qint64> moment(0, copying + copying / 4);
+            const qint64 ran = run(operation, moment(random));
+            if (ran < 0)
                 ++killed;
+            else
+                copying = std::max<qint64>(std::min(copying, ran), 100);
             expectOnlyWholeCopies(isTheFile);
         }
         EXPECT_EQ(killed, Kills);
