@@ -69,27 +69,33 @@ PaybackResult calculatePayback(const PaybackEntries &entries)
         if (savings == 0.0f)
             throw AppError(err::DivisionByZero, QStringLiteral("no annual savings"));
         const float period = num::toSingle(double(difference) / double(savings));
-        const int years[5] = {1, 5, 10, 15, 20};
-        float cumulative[5];
-        for (int i = 0; i < 5; ++i)
-            cumulative[i] = i == 0 ? savings : num::toSingle(double(savings) * years[i]);
-
-        const QString money = QStringLiteral("$###,##0.00");
-        const QString plain = QStringLiteral("###,##0.00");
         PaybackResults &r = result.results;
-        r.standardPrice = num::format(in.standardPrice, QStringLiteral("#####0.00"));
-        r.hiPrice = num::format(in.hiPrice, plain);
-        r.priceDifference = num::format(difference, money);
-        r.standardAnnualCost = num::format(standardAnnual, money);
-        r.hiAnnualCost = num::format(hiAnnual, money);
-        r.annualSavings = num::format(savings, plain);
-        r.paybackPeriod = num::format(period, plain);
-        for (int i = 0; i < 5; ++i)
-            r.cumulativeSavings[std::size_t(i)] = num::format(cumulative[i], money);
+        r = {in.standardPrice, in.hiPrice, difference, standardAnnual, hiAnnual, savings, period, {}};
+        constexpr int years[] = {1, 5, 10, 15, 20};
+        for (std::size_t i = 0; i < r.cumulativeSavings.size(); ++i)
+            r.cumulativeSavings[i] = i == 0 ? savings : num::toSingle(double(savings) * years[i]);
     } catch (const AppError &) {
         result = {PaybackFailureNotice, {}};
     }
     return result;
+}
+
+void storePaybackResults(const PaybackResults &r, JobPayback &payback)
+{
+    const QString money = QStringLiteral("$###,##0.00");
+    const QString plain = QStringLiteral("###,##0.00");
+    payback.PSTANDARDPRICE = num::format(r.standardPrice, QStringLiteral("#####0.00"));
+    payback.PHIEFFPRICE = num::format(r.hiPrice, plain);
+    payback.PPRICEDIFFERENCE = num::format(r.priceDifference, money);
+    payback.STDANNUALCOST = num::format(r.standardAnnualCost, money);
+    payback.PHIANNUALCOST = num::format(r.hiAnnualCost, money);
+    payback.PANNUALSAVINGSAMOUNT = num::format(r.annualSavings, plain);
+    payback.PPAYBACKPERIOD = num::format(r.paybackPeriod, plain);
+    QString JobPayback::*const savings[] = {&JobPayback::PSAVINGSAMOUNT1, &JobPayback::PSAVINGSAMOUNT5,
+                                            &JobPayback::PSAVINGSAMOUNT10, &JobPayback::PSAVINGSAMOUNT15,
+                                            &JobPayback::PSAVINGSAMOUNT20};
+    for (std::size_t i = 0; i < r.cumulativeSavings.size(); ++i)
+        payback.*savings[i] = num::format(r.cumulativeSavings[i], money);
 }
 
 } // namespace hk::engine

@@ -2,6 +2,8 @@
 // The payback analysis: a standard and a high-efficiency system compared by price and seasonal
 // operating costs. Plain functions of the worksheet's entries; the window shows what they return.
 
+#include "shared/JobRecords.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -29,13 +31,12 @@ bool paybackInputsComplete(const PaybackEntries &entries);
 inline const QString PaybackFailureTitle = QStringLiteral("Payback Analysis");
 extern const QString PaybackFailureNotice;
 
-// What a calculation shows: the two prices written again, then the results.
+// What a calculation works out, each step a single: the two prices as read, then the results.
 struct PaybackResults {
-    QString standardPrice; // "#####0.00"
-    QString hiPrice;       // "###,##0.00"
-    QString priceDifference, standardAnnualCost, hiAnnualCost; // "$###,##0.00"
-    QString annualSavings, paybackPeriod;                      // "###,##0.00"
-    std::array<QString, 5> cumulativeSavings;                  // 1, 5, 10, 15 and 20 years, "$###,##0.00"
+    float standardPrice = 0, hiPrice = 0;
+    float priceDifference = 0, standardAnnualCost = 0, hiAnnualCost = 0;
+    float annualSavings = 0, paybackPeriod = 0;
+    std::array<float, 5> cumulativeSavings{}; // 1, 5, 10, 15 and 20 years
 };
 
 struct PaybackResult {
@@ -43,6 +44,12 @@ struct PaybackResult {
     QString failure;
     PaybackResults results;
 };
+
+// The results in their formats into the job's payback: the two prices ("#####0.00" and
+// "###,##0.00"), the money results ("$###,##0.00") and the savings and period ("###,##0.00").
+// The one formatting of a calculation: the page shows the job's texts, the save and the reports
+// read them.
+void storePaybackResults(const PaybackResults &results, JobPayback &payback);
 
 // Single-precision arithmetic, every step stored as a single; a box that is not as a whole a
 // number, annual savings of 0 or a step beyond the single range fails the whole calculation.

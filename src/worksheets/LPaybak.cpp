@@ -224,19 +224,12 @@ void LPaybak::calculate()
         showMessage(result.failure, Buttons::OK, engine::PaybackFailureTitle);
         return;
     }
-    const engine::PaybackResults &r = result.results;
-    m_ui.txtStandardPrice->setText(r.standardPrice);
-    m_ui.txtHiEFFPrice->setText(r.hiPrice);
-    m_ui.lblPriceDifference->setText(r.priceDifference);
-    m_ui.lblStdAnnualCost->setText(r.standardAnnualCost);
-    m_ui.lblHiAnnualCost->setText(r.hiAnnualCost);
-    m_ui.lblAnnualSavingsAmount->setText(r.annualSavings);
-    m_ui.lblPaybackPeriod->setText(r.paybackPeriod);
-    QLabel *const savings[] = {m_ui.lblSavingsAmount1, m_ui.lblSavingsAmount5, m_ui.lblSavingsAmount10,
-                               m_ui.lblSavingsAmount15, m_ui.lblSavingsAmount20};
-    for (std::size_t i = 0; i < r.cumulativeSavings.size(); ++i)
-        savings[i]->setText(r.cumulativeSavings[i]);
-    storeIntoJob(); // the result labels too
+    // The results formatted once, into the job; the page shows the job's texts.
+    JobPayback calculated = records().Payback;
+    engine::storePaybackResults(result.results, calculated);
+    m_ui.txtStandardPrice->setText(calculated.PSTANDARDPRICE);
+    m_ui.txtHiEFFPrice->setText(calculated.PHIEFFPRICE);
+    showResults(calculated);
     markJobUnsaved();
 }
 
@@ -261,18 +254,26 @@ void LPaybak::showValues(const JobPayback &values)
         // A name longer than its box shows its beginning, the make, not its end.
         m_inputs[i]->setCursorPosition(0);
     }
-    for (qsizetype i = 0; i < m_results.size(); ++i)
-        m_results[i]->setText(values.*PaybackFields[std::size_t(m_inputs.size() + i)].member);
-    storeIntoJob();
+    storeIntoJob(); // a box whose text stayed the same changed nothing
+    showResults(values);
 }
 
+void LPaybak::showResults(const JobPayback &values)
+{
+    JobPayback &job = records().Payback;
+    for (qsizetype i = 0; i < m_results.size(); ++i) {
+        QString JobPayback::*const member = PaybackFields[std::size_t(m_inputs.size() + i)].member;
+        job.*member = values.*member;
+        m_results[i]->setText(job.*member);
+    }
+}
+
+// The boxes are what the user types; the results are the job's already (showResults).
 void LPaybak::storeIntoJob()
 {
     JobPayback &job = records().Payback;
     for (qsizetype i = 0; i < m_inputs.size(); ++i)
         job.*PaybackFields[std::size_t(i)].member = m_inputs[i]->text();
-    for (qsizetype i = 0; i < m_results.size(); ++i)
-        job.*PaybackFields[std::size_t(m_inputs.size() + i)].member = m_results[i]->text();
 }
 
 } // namespace hk::worksheets

@@ -46,8 +46,10 @@ private:
     void calculateExplained();
     // The eight boxes as they stand.
     engine::PaybackEntries entries() const;
-    // The 18 values onto the page, in the order of the job's payback fields.
+    // The 18 values onto the page and into the job, in the order of the job's payback fields.
     void showValues(const JobPayback &values);
+    // The ten results of `values` into the job, and the job's onto the page.
+    void showResults(const JobPayback &values);
 
     struct Controls {
         QLineEdit *txtStandardName, *txtStandardPrice, *txtStandardCoolingCost, *txtStandardHeatingCost;

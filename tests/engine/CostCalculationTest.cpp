@@ -402,20 +402,18 @@ TEST(Payback, WorkedCasesGiveTheReferenceResults)
         boxes.standardName = QStringLiteral("Standard");
         boxes.hiName = QStringLiteral("High");
         const PaybackResult result = calculatePayback(boxes);
-        const PaybackResults &r = result.results;
-        const QString shown[] = {r.standardPrice,        r.hiPrice,
-                                 r.priceDifference,      r.standardAnnualCost,
-                                 r.hiAnnualCost,         r.annualSavings,
-                                 r.paybackPeriod,        r.cumulativeSavings[0],
-                                 r.cumulativeSavings[1], r.cumulativeSavings[2],
-                                 r.cumulativeSavings[3], r.cumulativeSavings[4]};
         if (!c.calculated) {
             EXPECT_EQ(result.failure, PaybackFailureNotice);
-            for (const QString &text : shown)
-                EXPECT_TRUE(text.isEmpty());
             continue;
         }
         ASSERT_TRUE(result.failure.isEmpty());
+        // The texts the job keeps and the page shows: the two prices written again, then the results.
+        JobPayback job;
+        storePaybackResults(result.results, job);
+        const QString shown[] = {job.PSTANDARDPRICE,   job.PHIEFFPRICE,      job.PPRICEDIFFERENCE,
+                                 job.STDANNUALCOST,    job.PHIANNUALCOST,    job.PANNUALSAVINGSAMOUNT,
+                                 job.PPAYBACKPERIOD,   job.PSAVINGSAMOUNT1,  job.PSAVINGSAMOUNT5,
+                                 job.PSAVINGSAMOUNT10, job.PSAVINGSAMOUNT15, job.PSAVINGSAMOUNT20};
         ASSERT_EQ(c.texts.size(), 12u);
         for (std::size_t i = 0; i < 12; ++i)
             EXPECT_EQ(shown[i].toStdString(), c.texts[i]) << "result " << i;
