@@ -91,7 +91,7 @@ CalculateOutcome CalculateRoom(model::JobDocument &document, LoadWorksheetView &
 
 bool roomLoadReady(const RoomRecord &room)
 {
-    return !room.S.isEmpty() && room.DefaultFloor.size() >= 4;
+    return !room.S.isEmpty() && roomParametersChosen(room);
 }
 
 bool loadsWorkedOut(const RoomRecord &room)

@@ -2,6 +2,8 @@
 
 #include "shared/NumberText.h"
 
+#include <algorithm>
+
 namespace hk::engine {
 
 namespace {
@@ -52,6 +54,16 @@ void editCurrentRoom(OpenJob &job, QString RoomRecord::*member, const QString &t
     currentRoom(job).*member = text;
 }
 
+bool roomParametersChosen(const RoomRecord &room)
+{
+    return room.DefaultFloor.size() >= 4;
+}
+
+const RoomRecord &currentRoomOf(const OpenJob &job)
+{
+    return job.Rooms[std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms)];
+}
+
 void ShowRoom(OpenJob &job, LoadWorksheetView &load)
 {
     if (job.Rooms[1].isEmptySlot()) {
@@ -77,7 +89,7 @@ void ShowRoom(OpenJob &job, LoadWorksheetView &load)
             room.DefaultOutsideTemp = previous.DefaultOutsideTemp;
         }
     }
-    if (room.DefaultFloor.size() >= 4)
+    if (roomParametersChosen(room))
         load.lblRoomParameters = QStringLiteral("Parameters: ") + room.DefaultRoof + QStringLiteral(", ") +
                                  room.DefaultFloor + QStringLiteral(", ") + room.DefaultOutsideTemp;
     else

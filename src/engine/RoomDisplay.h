@@ -15,6 +15,12 @@ void ShowRoomParameters(const OpenJob &job, LoadWorksheetView &load);
 // One value of the current room as the user chose it (a parameter choice): into the room at
 // once, so that what shows it can be shown again from the room at any time.
 void editCurrentRoom(OpenJob &job, QString RoomRecord::*member, const QString &text);
+// Whether the room's parameters are chosen: its below-floor choice made (4 characters or more),
+// the one its calculation cannot do without. The parameter line shows the choices from then on,
+// and the load worksheet offers the room's calculation.
+bool roomParametersChosen(const RoomRecord &room);
+// The current room of the job, its number kept within the 30 slots.
+const RoomRecord &currentRoomOf(const OpenJob &job);
 // The whole current room on the worksheet; a room without choices takes those of the room
 // before it.
 void ShowRoom(OpenJob &job, LoadWorksheetView &load);

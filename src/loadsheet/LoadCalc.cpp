@@ -9,6 +9,7 @@
 #include "loadsheet/RoomNotePanel.h"
 #include "loadsheet/RoomParam.h"
 #include "loadsheet/WorksheetView.h"
+#include "engine/RoomDisplay.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -85,7 +86,8 @@ void LoadCalc::onWorksheetActivate()
         m_duct->hideDuct();
         showRoom();
     }
-    if (m_fields.lblRoomParameters->text().isEmpty())
+    // A worksheet without a room shown (cleared, or no job yet) still tells how to choose them.
+    if (!engine::roomParametersChosen(engine::currentRoomOf(records())))
         m_fields.lblRoomParameters->setText(RoomParametersHint);
     m_ui.PixDetail->hide();
 }

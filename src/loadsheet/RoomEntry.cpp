@@ -6,6 +6,7 @@
 #include "loadsheet/RoomInputTable.h"
 #include "loadsheet/StorableValues.h"
 #include "loadsheet/WorksheetView.h"
+#include "engine/RoomDisplay.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
 #include "shared/WorksheetViews.h"
@@ -32,7 +33,7 @@ void LoadCalc::wireRoomInputs()
 
 bool LoadCalc::roomInputsComplete() const
 {
-    return m_inputs->requiredFilled() && m_fields.lblRoomParameters->text() != RoomParametersHint;
+    return m_inputs->requiredFilled() && engine::roomParametersChosen(engine::currentRoomOf(records()));
 }
 
 void LoadCalc::updateCalculateOffer()

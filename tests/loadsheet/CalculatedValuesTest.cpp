@@ -119,7 +119,6 @@ TEST_F(CalculatedValuesTest, TheRoomsChoicesAreMarkedRedUntilTheCloseButtonReset
 {
     for (const char *name : {"txtRoomLength", "txtRoomWidth", "txtWallHeight"})
         box(name)->setText(QStringLiteral("8"));
-    label("lblRoomParameters")->setText(QStringLiteral("Parameters: chosen"));
     choose("Attic or Crawl Space Above", "Crawl Space Below", "Exposed Walls Below Grade");
     openDetails();
     EXPECT_EQ(redLabels(), QStringList({"lblSummerTemp_3", "lblSummerTemp_7", "lblSummerTemp_9",

@@ -15,9 +15,9 @@ protected:
     void SetUp() override
     {
         WorksheetTest::SetUp();
+        chooseParameters();
         for (const char *name : {"txtRoomName", "txtRoomLength", "txtRoomWidth", "txtWallHeight"})
             box(name)->setText(QStringLiteral("9"));
-        label("lblRoomParameters")->setText(QStringLiteral("Parameters: chosen"));
         click("cmdDesignConditions");
     }
     void page(int index) { qobject_cast<QTabWidget *>(widget("SSTabConditions"))->setCurrentIndex(index); }

@@ -21,7 +21,6 @@ protected:
         ductFields.view.txtDefaultCFM = QStringLiteral("400");
         ductFields.view.visible = false;
         sheet->ClearFields();
-        label("lblRoomParameters")->setText(RoomParametersHint);
     }
 
     struct Room {
@@ -60,23 +59,13 @@ protected:
                 0, 3, 0};
     }
 
-    void pickRow(const char *listName, int row)
-    {
-        auto *list = qobject_cast<QListWidget *>(widget(listName));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-    }
     // Types the room into the boxes and chooses its parameters.
     void enter(const Room &room)
     {
         type("txtRoomName", QLatin1String(room.name));
         for (const auto &[name, value] : room.inputs)
             type(name, QLatin1String(value));
-        click("cmdParameters");
-        pickRow("LstAboveCeiling", room.ceiling);
-        pickRow("LstBelowFloor", room.floor);
-        pickRow("LstWalls", room.walls);
-        click("CmdOKParameters");
+        chooseParameters(room.ceiling, room.floor, room.walls);
     }
     // Types the room into the boxes, chooses its parameters and calculates it.
     void enterAndCalculate(const Room &room)

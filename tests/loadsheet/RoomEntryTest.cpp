@@ -17,10 +17,6 @@ protected:
         type("txtRoomWidth", "10");
         type("txtWallHeight", "8");
     }
-    void chooseParameters()
-    {
-        label("lblRoomParameters")->setText(QStringLiteral("Parameters: a, b, c"));
-    }
 };
 
 TEST_F(RoomEntryTest, NumericBoxesTakeOnlyDigitsAndAPointUpToSixCharacters)

@@ -37,6 +37,23 @@ protected:
     }
     bool shown(const char *name) const { return !widget(name)->isHidden(); }
 
+    void pickRow(const char *listName, int row)
+    {
+        auto *list = qobject_cast<QListWidget *>(widget(listName));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+    // The current room's parameters chosen as the user does: the dialog opened by its button
+    // (grey or yellow), a row picked in each list (of the ceiling, the floor and the walls), OK.
+    void chooseParameters(int ceiling = 0, int floor = 0, int walls = 0)
+    {
+        click(sheet->parametersPair()->isPending() ? "Imgparameters" : "cmdParameters");
+        pickRow("LstAboveCeiling", ceiling);
+        pickRow("LstBelowFloor", floor);
+        pickRow("LstWalls", walls);
+        click("CmdOKParameters");
+    }
+
     DuctFieldsDouble ductFields;
 };
 
