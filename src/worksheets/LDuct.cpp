@@ -1,6 +1,7 @@
 #include "worksheets/LDuct.h"
 
 #include "engine/DuctRoomDisplay.h"
+#include "engine/RoomDisplay.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
@@ -57,7 +58,9 @@ LDuct::LDuct(model::JobDocument &document, QWidget *parent)
 
 bool LDuct::holdsCalculatedResult() const
 {
-    return !m_ui.txtRoomCFM->text().isEmpty();
+    // The room display shows a room of the job with its air flow, "0" until it is sized; a new
+    // room being typed, or no job, has none.
+    return !engine::currentRoomOf(records()).isEmptySlot();
 }
 
 QStringList LDuct::missingConnections() const

@@ -62,7 +62,8 @@ public:
     DuctWorksheetView captureDuct() const override;
     void showDuct(const DuctWorksheetView &duct) override;
 
-    // PrintedWorksheet: the air flow of the room on screen, empty until the room is sized.
+    // PrintedWorksheet: the current room is a room of the job, whose air flow the worksheet shows
+    // (decided from the job, not from the box).
     bool holdsCalculatedResult() const override;
 
 public slots:
