@@ -118,6 +118,12 @@ TEST_F(LPaybakTest, CalculateShowsTheAnalysisInItsFormatsAndLeavesItUnsaved)
     EXPECT_EQ(test::jobRecords().Payback.PHIEFFPRICE, "3,000.00");
     EXPECT_EQ(test::jobRecords().Payback.STDANNUALCOST, "$800.00");
     EXPECT_EQ(test::jobRecords().Payback.PPAYBACKPERIOD, "4.00");
+    // Every text the page shows is the job's, character for character.
+    const JobPayback &job = test::jobRecords().Payback;
+    for (std::size_t i = 0; i < PaybackFields.size(); ++i) {
+        const char *shownIn = i < std::size(Inputs) ? Inputs[i] : Results[i - std::size(Inputs)];
+        EXPECT_EQ(text(shownIn), job.*PaybackFields[i].member) << shownIn;
+    }
 
     // The formatted high-efficiency price still reads 3000 the next time; dearer high-efficiency
     // running costs give negative savings and payback without a word.
