@@ -8,6 +8,7 @@
 #include "shared/widgets/FittedText.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "engine/HeatingCost.h"
+#include "engine/StructureTotals.h"
 #include "shared/widgets/ShellLayout.h"
 
 #include <QKeyEvent>
@@ -308,7 +309,7 @@ bool LHeat::calculate()
                                   .LPOUTPUT = job.LPOUTPUT,
                                   .OILOUTPUT = job.OILOUTPUT,
                                   .IW = job.IW,
-                                  .GTHL = records().Rooms[1].GTHL};
+                                  .totalHeatLoss = engine::keptTotalValues(records().Rooms).loss};
     const engine::HeatingCostResult result = engine::calculateHeatingCost(entries(), values);
     if (result.refusal) {
         refuse(result.refusal->message, box(result.refusal->box), QStringLiteral("Calculate"));
