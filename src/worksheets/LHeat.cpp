@@ -261,7 +261,7 @@ void LHeat::openJob(const JobOpening &opening)
             records().Conditions.AW = engine::outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
     }
     engine::CostWorksheetFill<HeatingEntries> fill =
-        engine::heatingFill(records().Conditions, records().Rooms[1].GTHL, opening.newJob);
+        engine::heatingFill(records().Conditions, engine::keptTotalValues(records().Rooms).loss, opening.newJob);
     const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatLoss,
                                                                engine::HeatingTotalQuestion, engine::HeatingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
