@@ -33,11 +33,11 @@ StructureTotalTexts keptTotals(const RoomList &rooms)
     return {};
 }
 
-TotalValues keptTotalValues(const RoomList &rooms)
+TotalValues keptTotalValues(const RoomList &rooms, int slot)
 {
     const StructureTotalTexts fromRooms = keptTotals(rooms);
     const StructureTotals sums = sumStructureTotals(rooms);
-    const RoomRecord &kept = rooms[1];
+    const RoomRecord &kept = rooms[slot];
     // The decimals of the pattern a total is kept with (structureTotalTexts), and whether it shows
     // a total of 0 as a number: "######,###" and "#.###" make it "" and ".", which are none.
     const auto value = [](const QString &stored, const QString &roomsText, double sum, int decimals,
