@@ -3,6 +3,7 @@
 #include "engine/CalculateRoom.h"
 #include "engine/DuctRoomDisplay.h"
 #include "engine/SizeDucts.h"
+#include "engine/StructureTotals.h"
 #include "platform/AppError.h"
 #include "shared/HourglassCursor.h"
 #include "shared/NumberText.h"
@@ -18,6 +19,12 @@ const RoomRecord &currentRoom(const OpenJob &job)
     return job.Rooms[job.CurrentRoom];
 }
 
+// The job's total heat gain as the current room keeps it.
+std::optional<double> calculatedSystemSize(const OpenJob &job)
+{
+    return keptTotalValues(job.Rooms, job.CurrentRoom).gain;
+}
+
 // The adjusted CFM per ton the panel offers for the installed size now in its box, when it is
 // one that can be applied; nullopt otherwise.
 std::optional<int> applicableCfm(const OpenJob &job, const AdjustmentPanelView &panel)
@@ -25,7 +32,7 @@ std::optional<int> applicableCfm(const OpenJob &job, const AdjustmentPanelView &
     if (panel.lblNewCFM.isEmpty())
         return std::nullopt;
     const AdjustedCfm now =
-        adjustedCfmPerTon(panel.txtUserSystemBTUH, currentRoom(job).GTHG, panel.lblDefaultCFM);
+        adjustedCfmPerTon(panel.txtUserSystemBTUH, calculatedSystemSize(job), panel.lblDefaultCFM);
     if (now.outcome != AdjustedCfm::Outcome::Calculated || now.cfmPerTon < 1
         || QString::number(now.cfmPerTon) != panel.lblNewCFM)
         return std::nullopt;
@@ -34,13 +41,10 @@ std::optional<int> applicableCfm(const OpenJob &job, const AdjustmentPanelView &
 
 } // namespace
 
-AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, const QString &calculatedSystemBTUH,
+AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, std::optional<double> system,
                               const QString &defaultCfmPerTon)
 {
     AdjustedCfm result;
-    if (num::leadingNumber(calculatedSystemBTUH) == 0)
-        return result;
-    const std::optional<double> system = num::tryToDouble(calculatedSystemBTUH);
     if (!system || *system == 0)
         return result;
     try {
@@ -65,7 +69,8 @@ void ShowAdjustWindow(const OpenJob &job, AdjustmentPanelView &panel, Notices &t
     panel.txtUserSystemBTUH.clear();
     panel.lblNewCFM.clear();
     const RoomRecord &room = currentRoom(job);
-    if (num::leadingNumber(room.GTHG) == 0) {
+    const std::optional<double> system = calculatedSystemSize(job);
+    if (!system || *system == 0) {
         told << Notice{QStringLiteral("System Size cannot be adjusted until load has been calculated"),
                        QStringLiteral("Adjust System Size")};
         return;
@@ -78,7 +83,7 @@ void ShowAdjustWindow(const OpenJob &job, AdjustmentPanelView &panel, Notices &t
 void CalculateAdjustment(const OpenJob &job, AdjustmentPanelView &panel, Notices &told)
 {
     const AdjustedCfm adjusted =
-        adjustedCfmPerTon(panel.txtUserSystemBTUH, currentRoom(job).GTHG, panel.lblDefaultCFM);
+        adjustedCfmPerTon(panel.txtUserSystemBTUH, calculatedSystemSize(job), panel.lblDefaultCFM);
     switch (adjusted.outcome) {
     case AdjustedCfm::Outcome::LoadNotCalculated:
         told << Notice{QStringLiteral("You must perform your load calculations first.")};

@@ -9,6 +9,8 @@
 #include "model/JobDocument.h"
 #include "engine/DuctRoomCommands.h"
 
+#include <optional>
+
 namespace hk::engine {
 
 // The adjustment panel PixAdjustment and its fields.
@@ -36,9 +38,9 @@ struct AdjustedCfm {
 
 // default CFM per ton x installed BTUH / calculated BTUH in single precision, the quotient first,
 // rounded to a whole number with halves to the even neighbour. The installed size and the
-// default are read by their leading number; the calculated size whole, thousands separators
-// included ("25,340" is 25340), after its leading number has told that a load was calculated.
-AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, const QString &calculatedSystemBTUH,
+// default are read by their leading number; the calculated size is the job's total heat gain as
+// kept (keptTotalValues: "25,340" is 25340), none or 0 before a load was calculated.
+AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, std::optional<double> calculatedSystemBTUH,
                               const QString &defaultCfmPerTon);
 
 // "Adjust System Size": empties the installed size and the adjusted value, then shows the

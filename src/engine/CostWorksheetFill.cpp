@@ -63,11 +63,23 @@ QString wholeBtuh(const QString &text)
     return num::format(text, QStringLiteral("##########"));
 }
 
-Reconciliation reconcileWithLoadTotal(const QString &saved, const QString &loadTotal)
+QString wholeBtuh(double value)
 {
-    if (!isPresent(loadTotal))
+    return num::format(value, QStringLiteral("##########"));
+}
+
+namespace {
+bool isTotal(std::optional<double> total)
+{
+    return total && *total > 0;
+}
+} // namespace
+
+Reconciliation reconcileWithLoadTotal(const QString &saved, std::optional<double> loadTotal)
+{
+    if (!isTotal(loadTotal))
         return {};
-    const QString total = wholeBtuh(loadTotal);
+    const QString total = wholeBtuh(*loadTotal);
     if (isPresent(saved))
         return {wholeBtuh(saved) == total ? TotalAction::Keep : TotalAction::Ask, total};
     if (num::leadingNumber(saved) == 0)
@@ -75,7 +87,7 @@ Reconciliation reconcileWithLoadTotal(const QString &saved, const QString &loadT
     return {};
 }
 
-CostWorksheetFill<CoolingEntries> coolingFill(const JobConditions &job, const QString &totalHeatGain, bool newJob)
+CostWorksheetFill<CoolingEntries> coolingFill(const JobConditions &job, std::optional<double> totalHeatGain, bool newJob)
 {
     CostWorksheetFill<CoolingEntries> fill;
     CoolingEntries &e = fill.entries;
@@ -83,7 +95,7 @@ CostWorksheetFill<CoolingEntries> coolingFill(const JobConditions &job, const QS
         e.elecCost = num::singleText(job.ELECCOST);
         e.hours = job.OPHOURS;
         e.seer = job.SEER;
-        e.heatGain = isPresent(totalHeatGain) ? wholeBtuh(totalHeatGain) : QString();
+        e.heatGain = isTotal(totalHeatGain) ? wholeBtuh(*totalHeatGain) : QString();
         return fill;
     }
     e.heatGain = presentText(job.COOLBTUH);
@@ -96,7 +108,7 @@ CostWorksheetFill<CoolingEntries> coolingFill(const JobConditions &job, const QS
     return fill;
 }
 
-CostWorksheetFill<HeatingEntries> heatingFill(const JobConditions &job, const QString &totalHeatLoss, bool newJob)
+CostWorksheetFill<HeatingEntries> heatingFill(const JobConditions &job, std::optional<double> totalHeatLoss, bool newJob)
 {
     CostWorksheetFill<HeatingEntries> fill;
     HeatingEntries &e = fill.entries;
@@ -111,7 +123,7 @@ CostWorksheetFill<HeatingEntries> heatingFill(const JobConditions &job, const QS
     if (newJob) {
         for (const auto &[box, value] : singles)
             e.*box = num::singleText(value);
-        e.heatLoss = isPresent(totalHeatLoss) ? wholeBtuh(totalHeatLoss) : QString();
+        e.heatLoss = isTotal(totalHeatLoss) ? wholeBtuh(*totalHeatLoss) : QString();
         return fill;
     }
     e.heatLoss = presentText(job.HEATBTUH);

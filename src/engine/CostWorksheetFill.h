@@ -6,6 +6,8 @@
 #include "shared/CostEntries.h"
 #include "shared/JobConditions.h"
 
+#include <optional>
+
 namespace hk::engine {
 
 // A value is present when the number at the start of its text is above 0; a single is read
@@ -16,6 +18,7 @@ bool isPresent(float value);
 // A load total or saved load as whole BTUH, "##########": "962.4" gives "962", "48,000" gives
 // "48000".
 QString wholeBtuh(const QString &text);
+QString wholeBtuh(double value);
 
 // What becomes of the heat gain (heat loss) box of a stored job.
 enum class TotalAction {
@@ -27,7 +30,8 @@ struct Reconciliation {
     TotalAction action = TotalAction::Keep;
     QString total; // the total as whole BTUH, for Ask and Take
 };
-Reconciliation reconcileWithLoadTotal(const QString &saved, const QString &loadTotal);
+// `loadTotal` is the job's total as kept (keptTotalValues); only one above 0 is a total.
+Reconciliation reconcileWithLoadTotal(const QString &saved, std::optional<double> loadTotal);
 
 // The questions, their lines joined by carriage returns ("discrepency" as the program has always
 // spelt it), and their titles.
@@ -43,10 +47,12 @@ struct CostWorksheetFill {
     Reconciliation reconciliation;  // of the heat gain (heat loss) box; Keep for a new job
 };
 
-// The four boxes. `totalHeatGain` is room 1's GTHG.
-CostWorksheetFill<CoolingEntries> coolingFill(const JobConditions &job, const QString &totalHeatGain, bool newJob);
-// The fourteen boxes. `totalHeatLoss` is room 1's GTHL; job.AW as it stands.
-CostWorksheetFill<HeatingEntries> heatingFill(const JobConditions &job, const QString &totalHeatLoss, bool newJob);
+// The four boxes. `totalHeatGain` is the job's total heat gain as kept (keptTotalValues).
+CostWorksheetFill<CoolingEntries> coolingFill(const JobConditions &job, std::optional<double> totalHeatGain,
+                                              bool newJob);
+// The fourteen boxes. `totalHeatLoss` is the job's total heat loss as kept; job.AW as it stands.
+CostWorksheetFill<HeatingEntries> heatingFill(const JobConditions &job, std::optional<double> totalHeatLoss,
+                                              bool newJob);
 
 // The outside winter temperature as a stored job's AW field gives it to the job: its number
 // written back as text ("-5" stays "-5", an empty field gives "0").

@@ -35,13 +35,9 @@ constexpr double HoursPerDay = 24.0;
 constexpr int BaseTemperatureSum = 145; // base temperature B = 145 - thermostat T
 const QString CostPattern = QStringLiteral("$###0.00");
 
-// The job total as the load worksheet shows it, "48,000": its commas do not count. A total that
-// is not a number counts as 0.
-float jobTotal(const QString &text)
+// The job's total heat loss as a single; none, or one beyond a single's range, counts as 0.
+float jobTotal(std::optional<double> value)
 {
-    QString digits = text;
-    digits.remove(QLatin1Char(','));
-    const std::optional<double> value = num::tryToDouble(digits);
     if (!value)
         return 0.0f;
     try {
@@ -103,7 +99,7 @@ HeatingCostResult calculateHeatingCost(const HeatingEntries &entries, const Heat
     const HeatingCostValues &v = in;
     float heatLoss = in.heatLoss;
     if (heatLoss == 0.0f)
-        heatLoss = jobTotal(job.GTHL);
+        heatLoss = jobTotal(job.totalHeatLoss);
 
     // Every divisor must be other than 0: the efficiencies, the heat contents and each row's
     // temperature difference.

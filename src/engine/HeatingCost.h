@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace hk::engine {
@@ -36,7 +37,7 @@ struct HeatingJobValues {
     float LPOUTPUT = 0.0f; // BTU per gallon
     float OILOUTPUT = 0.0f;
     QString IW;            // inside winter design temperature: marks its row
-    QString GTHL;          // room 1's job total heat loss ("48,000"): used when the box reads 0
+    std::optional<double> totalHeatLoss; // the job's total heat loss as kept (keptTotalValues): used when the box reads 0
 };
 
 // The nine cost values a calculation takes into the job.

@@ -1,6 +1,7 @@
 #include "engine/StructureTotals.h"
 
 #include "engine/CalculateRoom.h"
+#include "platform/AppError.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
@@ -30,6 +31,33 @@ StructureTotalTexts keptTotals(const RoomList &rooms)
         if (loadsWorkedOut(rooms[slot]))
             return structureTotalTexts(sumStructureTotals(rooms));
     return {};
+}
+
+TotalValues keptTotalValues(const RoomList &rooms, int slot)
+{
+    const StructureTotalTexts fromRooms = keptTotals(rooms);
+    const StructureTotals sums = sumStructureTotals(rooms);
+    const RoomRecord &kept = rooms[slot];
+    // The decimals of the pattern a total is kept with (structureTotalTexts), and whether it shows
+    // a total of 0 as a number: "######,###" and "#.###" make it "" and ".", which are none.
+    const auto value = [](const QString &stored, const QString &roomsText, double sum, int decimals,
+                          bool zeroShown) -> std::optional<double> {
+        if (stored == roomsText) {
+            const double shown = num::formattedValue(sum, decimals);
+            if (roomsText.isEmpty() || (shown == 0.0 && !zeroShown))
+                return std::nullopt;
+            return shown;
+        }
+        try {
+            return num::tryToDouble(stored);
+        } catch (const AppError &) {
+            return std::nullopt;
+        }
+    };
+    return {value(kept.GTHG, fromRooms.gain, sums.SumBTU, 0, false),
+            value(kept.GTHL, fromRooms.loss, sums.SumQW, 0, false),
+            value(kept.GTTONS, fromRooms.tons, sums.SumT, 3, false),
+            value(kept.GTHHEAT, fromRooms.hydronic, sums.SumHHEAT, 2, true)};
 }
 
 void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals)

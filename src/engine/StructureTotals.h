@@ -7,6 +7,8 @@
 #include "shared/WorksheetViews.h"
 #include "shared/RoomRecord.h"
 
+#include <optional>
+
 namespace hk::engine {
 
 using model::StructureTotals;
@@ -23,6 +25,16 @@ using jobstore::structureTotalTexts;
 // The totals the records keep, as jobstore::keptTotals keeps a job's: the structure totals once a
 // room has its loads worked out (loadsWorkedOut), none before.
 StructureTotalTexts keptTotals(const RoomList &rooms);
+
+// The structure totals as numbers, as a job's rows keep them (slot 1's, or the slot given), for
+// every reader of the totals: where the slot keeps what the rooms give (keptTotals), the rooms'
+// total as its text stands for it, rounded as kept; none where nothing is kept. A total the rooms
+// do not explain (a row written otherwise) is read from its stored text, once, here; none when
+// that is no number.
+struct TotalValues {
+    std::optional<double> gain, loss, tons, hydronic;
+};
+TotalValues keptTotalValues(const RoomList &rooms, int slot = 1);
 
 // Sets the four structure total captions of the load worksheet from the totals.
 void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals);

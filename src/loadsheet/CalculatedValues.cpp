@@ -1,5 +1,6 @@
 #include "loadsheet/CalculatedValues.h"
 
+#include "engine/StructureTotals.h"
 #include "shared/NumberText.h"
 
 #include <optional>
@@ -85,10 +86,8 @@ StructureTotals structureTotals(const RoomList &rooms)
         totals.latent = wholeText(latent);
     if (sensible > 0)
         totals.sensible = wholeText(sensible);
-    const QString &stored = rooms[1].GTHL;
     // A total that is no number counts as none rather than stopping the display.
-    const std::optional<double> value = stored.isEmpty() ? 0.0 : num::tryToDouble(stored);
-    const float heatLoss = value ? static_cast<float>(*value) : 0.0f;
+    const float heatLoss = static_cast<float>(engine::keptTotalValues(rooms).loss.value_or(0.0));
     if (heatLoss > 0)
         totals.heatLoss = num::singleText(heatLoss);
     return totals;

@@ -28,7 +28,8 @@ QString calculatedValueText(const QString &memberText, ShowWhen when);
 struct StructureTotals {
     QString latent, sensible, heatLoss;
 };
-// Sums the positive rounded BL and BS of slots 1 to 30, named or not; the heat loss is room 1's GTHL.
+// Sums the positive rounded BL and BS of slots 1 to 30, named or not; the heat loss is the job's
+// total as kept (engine::keptTotalValues).
 StructureTotals structureTotals(const RoomList &rooms);
 
 // The row labels that the three parameter choices mark red ("lblUFactors_0", ...), in the order

@@ -1,5 +1,6 @@
 #include "reports/LoadDetailReport.h"
 
+#include "engine/StructureTotals.h"
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
@@ -116,11 +117,16 @@ struct PairPlaces {
 };
 constexpr PairPlaces Pairs{1080, 4680, 5760, 9360};
 
+// A calculated value as a single, rounded to a whole number.
+QString calculatedNumber(std::optional<float> value)
+{
+    return printedOrNoValue(value ? std::optional<double>(wholeOf(double(*value))) : std::nullopt);
+}
+
 // A calculated value: the whole text as a single, rounded to a whole number.
 QString calculatedValue(const QString &text)
 {
-    const std::optional<float> value = singleOf(text);
-    return printedOrNoValue(value ? std::optional<double>(wholeOf(double(*value))) : std::nullopt);
+    return calculatedNumber(singleOf(text));
 }
 
 QString storedValue(const QString &text)
@@ -181,11 +187,12 @@ QString applicableTemperatures(const RoomRecord &room)
 }
 
 // The sums over the printed rooms, each room's value rounded to a whole number (the area after
-// every room is added).
+// every room is added), and the job's structure totals as its rows keep them.
 struct StructureTotals {
     double area = 0;
     double latentGain = 0;
     double sensibleGain = 0;
+    engine::TotalValues kept;
 };
 
 StructureTotals structureTotals(const RoomList &rooms, int count)
@@ -197,6 +204,7 @@ StructureTotals structureTotals(const RoomList &rooms, int count)
         totals.latentGain += wholeOf(num::leadingNumber(room.BL));
         totals.sensibleGain += wholeOf(num::leadingNumber(room.BS));
     }
+    totals.kept = engine::keptTotalValues(rooms);
     return totals;
 }
 
@@ -321,13 +329,14 @@ private:
             pairRow(m_columns, Pairs, QString::fromLatin1(left), leftValue, QString::fromLatin1(right),
                     rightValue, true, true);
         };
+        const engine::TotalValues &kept = totals.kept;
         row("Size of Structure (Sq. Ft.):", num::printNumber(totals.area), "Total Sensible Heat Gain (BTUH):",
             num::printNumber(totals.sensibleGain));
-        row("Total Heat Loss (BTUH):", printedOrNoValue(throughPattern(singleOf(job.GTHL), QStringLiteral("######0.#"))),
-            "Total Cooling Gain (BTUH):", calculatedValue(job.GTHG));
+        row("Total Heat Loss (BTUH):", printedOrNoValue(throughPattern(singleOf(kept.loss), QStringLiteral("######0.#"))),
+            "Total Cooling Gain (BTUH):", calculatedNumber(singleOf(kept.gain)));
         row("Total Hydronic Heat (Linear Ft.):",
-            printedOrNoValue(throughPattern(singleOf(job.GTHHEAT), QStringLiteral("######0.##"))),
-            "Total Cooling Requirement (Tons):", num::format(job.GTTONS, QStringLiteral("0.##")));
+            printedOrNoValue(throughPattern(singleOf(kept.hydronic), QStringLiteral("######0.##"))),
+            "Total Cooling Requirement (Tons):", tonsText(kept.tons, job.GTTONS));
         row("Total Latent Heat Gain (BTUH):", num::printNumber(totals.latentGain), "Total Cooling CFM:",
             calculatedValue(job.TOTALCFM));
     }

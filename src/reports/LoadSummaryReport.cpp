@@ -1,5 +1,6 @@
 #include "reports/LoadSummaryReport.h"
 
+#include "engine/StructureTotals.h"
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
@@ -113,8 +114,9 @@ void PrintLoadSummary(ReportContext &context)
         columns.last(9585, num::printNumber(airFlow(room.ROOMCFM)));
     }
 
-    // The totals: the sums of the listed rooms, and the job totals every room holds a copy of.
+    // The totals: the sums of the listed rooms, and the job's structure totals as its rows keep them.
     const RoomRecord &job = rooms[1];
+    const engine::TotalValues kept = engine::keptTotalValues(rooms);
     printer.print(QString());
     rule(printer, columns, printer.currentY());
     printer.setCurrentY(printer.currentY() + 90);
@@ -122,13 +124,13 @@ void PrintLoadSummary(ReportContext &context)
     printer.setFontSize(10);
     columns.at(765, QStringLiteral("TOTALS"));
     columns.number(2520, floorArea);
-    columns.at(3375, printedOrNoValue(wholeNumber(job.GTHL)));
-    columns.at(4770, printedOrNoValue(twoDecimals(job.GTHHEAT, QStringLiteral("######0.##"))));
+    columns.at(3375, printedOrNoValue(wholeOf(kept.loss)));
+    columns.at(4770, printedOrNoValue(throughPattern(singleOf(kept.hydronic), QStringLiteral("######0.##"))));
     columns.number(5670, latent);
     columns.at(6345, QStringLiteral("/"));
     columns.number(6480, sensible);
-    columns.at(7515, printedOrNoValue(wholeNumber(job.GTHG)));
-    columns.at(8685, num::format(job.GTTONS, QStringLiteral("0.##")));
+    columns.at(7515, printedOrNoValue(wholeOf(kept.gain)));
+    columns.at(8685, tonsText(kept.tons, job.GTTONS));
     columns.last(9495, printedOrNoValue(wholeNumber(job.TOTALCFM)));
 
     printer.setBold(false);

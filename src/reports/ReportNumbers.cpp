@@ -21,7 +21,11 @@ std::optional<double> numberOf(const QString &text)
 
 std::optional<float> singleOf(const QString &text)
 {
-    const std::optional<double> value = numberOf(text);
+    return singleOf(numberOf(text));
+}
+
+std::optional<float> singleOf(std::optional<double> value)
+{
     if (!value)
         return std::nullopt;
     try {
@@ -58,6 +62,11 @@ QString printedOrNoValue(std::optional<double> value)
 QString printedOrNoValue(std::optional<float> value)
 {
     return value ? num::printNumber(*value) : NoValue;
+}
+
+QString tonsText(std::optional<double> tons, const QString &stored)
+{
+    return tons ? num::format(*tons, QStringLiteral("0.##")) : stored;
 }
 
 } // namespace hk::reports

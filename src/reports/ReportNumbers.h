@@ -19,6 +19,8 @@ QString storedOrNoValue(const QString &text);
 // The text as a double, or as a single.
 std::optional<double> numberOf(const QString &text);
 std::optional<float> singleOf(const QString &text);
+// A number as a single; none beyond a single's range.
+std::optional<float> singleOf(std::optional<double> value);
 
 // The number rounded to a whole number, halves to the even one, with no limit of range.
 double wholeOf(double value);
@@ -27,6 +29,9 @@ std::optional<double> wholeOf(std::optional<double> value);
 // The single through the pattern and read back, so that at most the pattern's decimals remain
 // ("######0.#" makes 523.46 into 523.5).
 std::optional<float> throughPattern(std::optional<float> value, const QString &pattern);
+
+// The structure's tons to at most two decimals; without a number, the stored text as it stands.
+QString tonsText(std::optional<double> tons, const QString &stored);
 
 // The printed number form of the value (" 12 ", "-12 "), or "--" when there is none.
 QString printedOrNoValue(std::optional<double> value);

@@ -747,6 +747,26 @@ QString format(double value, const QString &pattern)
     return formatDecimal(decimalOf(value, 15), pattern, 15, value);
 }
 
+double formattedValue(double value, int decimals)
+{
+    Decimal d = decimalOf(value, 15);
+    d.roundToDecimals(decimals);
+    if (d.isZero())
+        return 0.0;
+    // 0.d1d2... x 10^pointPos, read correctly rounded as parseStrict does.
+    char buf[64];
+    char *out = buf;
+    *out++ = '0';
+    *out++ = '.';
+    for (int i = 0; i < d.len; ++i)
+        *out++ = d.digits[i];
+    *out++ = 'e';
+    out = std::to_chars(out, buf + sizeof buf, d.pointPos).ptr;
+    double number = 0.0;
+    std::from_chars(buf, out, number);
+    return d.negative ? -number : number;
+}
+
 QString format(float value, const QString &pattern)
 {
     const double v = static_cast<double>(value);

@@ -113,6 +113,10 @@ double singleTextValue(float value);
 // number is first taken as its standard text (7 digits for a single, 15 for a double).
 QString format(double value, const QString &pattern);
 QString format(float value, const QString &pattern);
+// The number format(value, pattern) stands for when the pattern shows `decimals` decimals: what
+// the strict reading of that text gives, worked out without making the text. A value kept as its
+// formatted text is read back as this.
+double formattedValue(double value, int decimals);
 // Whole numbers (int, long, ...) are formatted as doubles; this overload only avoids ambiguity.
 template <typename T>
     requires std::integral<T>

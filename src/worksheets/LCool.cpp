@@ -6,6 +6,7 @@
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "engine/CoolingCost.h"
+#include "engine/StructureTotals.h"
 #include "shared/widgets/ShellLayout.h"
 
 #include <QLabel>
@@ -191,7 +192,7 @@ void LCool::openJob(const JobOpening &opening)
     else
         records().CurrentRoom = 1;
     engine::CostWorksheetFill<CoolingEntries> fill =
-        engine::coolingFill(records().Conditions, records().Rooms[1].GTHG, opening.newJob);
+        engine::coolingFill(records().Conditions, engine::keptTotalValues(records().Rooms).gain, opening.newJob);
     const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatGain,
                                                                engine::CoolingTotalQuestion, engine::CoolingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Cooling Costs for ") + opening.customerName,

@@ -8,6 +8,7 @@
 #include "shared/widgets/FittedText.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "engine/HeatingCost.h"
+#include "engine/StructureTotals.h"
 #include "shared/widgets/ShellLayout.h"
 
 #include <QKeyEvent>
@@ -260,7 +261,7 @@ void LHeat::openJob(const JobOpening &opening)
             records().Conditions.AW = engine::outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
     }
     engine::CostWorksheetFill<HeatingEntries> fill =
-        engine::heatingFill(records().Conditions, records().Rooms[1].GTHL, opening.newJob);
+        engine::heatingFill(records().Conditions, engine::keptTotalValues(records().Rooms).loss, opening.newJob);
     const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatLoss,
                                                                engine::HeatingTotalQuestion, engine::HeatingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
@@ -308,7 +309,7 @@ bool LHeat::calculate()
                                   .LPOUTPUT = job.LPOUTPUT,
                                   .OILOUTPUT = job.OILOUTPUT,
                                   .IW = job.IW,
-                                  .GTHL = records().Rooms[1].GTHL};
+                                  .totalHeatLoss = engine::keptTotalValues(records().Rooms).loss};
     const engine::HeatingCostResult result = engine::calculateHeatingCost(entries(), values);
     if (result.refusal) {
         refuse(result.refusal->message, box(result.refusal->box), QStringLiteral("Calculate"));

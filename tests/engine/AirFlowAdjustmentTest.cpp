@@ -117,7 +117,7 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     dialogs->clear();
     typeInstalled(c.installed);
     calculateAdjustment();
-    EXPECT_EQ(adjustedCfmPerTon(c.installed, c.gthg, c.hcfm).outcome, c.outcome);
+    EXPECT_EQ(adjustedCfmPerTon(c.installed, keptTotalValues(rooms(), kCurrentRoom).gain, c.hcfm).outcome, c.outcome);
     EXPECT_EQ(panel.lblNewCFM, c.newCFM);
     EXPECT_TRUE(panel.CmdCalculateAdjustmentVisible);
     switch (c.outcome) {

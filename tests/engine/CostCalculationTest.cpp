@@ -10,6 +10,7 @@
 #include "engine/CoolingCost.h"
 #include "engine/HeatingCost.h"
 #include "engine/Payback.h"
+#include "shared/NumberText.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -149,7 +150,8 @@ Entries entriesOf(const Boxes &boxes)
 
 HeatingJobValues heatingJob(const HeatingCase &c)
 {
-    return {c.NGOUTPUT, c.LPOUTPUT, c.OILOUTPUT, q(c.IW), q(c.GTHL)};
+    // The job total as its rows keep it, "36,000", read as the job store reads it.
+    return {c.NGOUTPUT, c.LPOUTPUT, c.OILOUTPUT, q(c.IW), num::tryToDouble(q(c.GTHL))};
 }
 
 // The worked example's boxes and job values, for the cases written here.

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 using namespace hk;
 using namespace hk::engine;
 
@@ -63,24 +66,26 @@ TEST(CostWorksheetFill, PresentMeansALeadingNumberAboveZero)
 TEST(CostWorksheetFill, ReconcilesTheSavedValueWithTheLoadTotal)
 {
     struct Row {
-        const char *saved, *total;
+        const char *saved;
+        std::optional<double> total; // as the job keeps it: "48,000" is 48000
         TotalAction action;
         const char *formatted;
     };
     const Row rows[] = {
-        {"950", "962.4", TotalAction::Ask, "962"},     // differ: the question
-        {"962", "962.3", TotalAction::Keep, "962"},    // both give 962
-        {"0", "962", TotalAction::Take, "962"},        // nothing saved: the total, unasked
-        {"", "48,000", TotalAction::Take, "48000"},    // commas do not count
-        {"-100", "962", TotalAction::Keep, ""},        // negative: left empty, not replaced
-        {"950", "0", TotalAction::Keep, ""},           // no total: no question
-        {"950", "", TotalAction::Keep, ""},
-        {"48000", "48,000", TotalAction::Keep, "48000"},
-        {"962.5", "962", TotalAction::Ask, "962"},     // 962.5 rounds to 963
+        {"950", 962.4, TotalAction::Ask, "962"},       // differ: the question
+        {"962", 962.3, TotalAction::Keep, "962"},      // both give 962
+        {"0", 962, TotalAction::Take, "962"},          // nothing saved: the total, unasked
+        {"", 48000, TotalAction::Take, "48000"},
+        {"-100", 962, TotalAction::Keep, ""},          // negative: left empty, not replaced
+        {"950", 0, TotalAction::Keep, ""},             // no total: no question
+        {"950", std::nullopt, TotalAction::Keep, ""},
+        {"48000", 48000, TotalAction::Keep, "48000"},
+        {"48,000", 48000, TotalAction::Keep, "48000"}, // a saved value's commas do not count
+        {"962.5", 962, TotalAction::Ask, "962"},       // 962.5 rounds to 963
     };
     for (const Row &r : rows) {
-        SCOPED_TRACE(std::string(r.saved) + " / " + r.total);
-        const Reconciliation result = reconcileWithLoadTotal(q(r.saved), q(r.total));
+        SCOPED_TRACE(std::string(r.saved) + " / " + (r.total ? std::to_string(*r.total) : "none"));
+        const Reconciliation result = reconcileWithLoadTotal(q(r.saved), r.total);
         EXPECT_EQ(result.action, r.action);
         if (r.action != TotalAction::Keep || *r.formatted) {
             EXPECT_EQ(result.total, q(r.formatted));
@@ -111,7 +116,7 @@ TEST(CostWorksheetFill, QuestionsReadLineByLine)
 
 TEST(CostWorksheetFill, CoolingBoxesOfAStoredJob)
 {
-    const CostWorksheetFill all = coolingFill(storedCoolingJob(), QStringLiteral("962.4"), false);
+    const CostWorksheetFill all = coolingFill(storedCoolingJob(), 962.4, false);
     EXPECT_EQ(all.entries, (CoolingEntries{.heatGain = QStringLiteral("950"),
                                            .seer = QStringLiteral("13"),
                                            .elecCost = QStringLiteral("0.08"),
@@ -122,7 +127,7 @@ TEST(CostWorksheetFill, CoolingBoxesOfAStoredJob)
     JobConditions job = storedCoolingJob();
     job.SEER = QStringLiteral("0");
     job.COOLBTUH = QStringLiteral("0");
-    const CostWorksheetFill missing = coolingFill(job, QStringLiteral("962"), false);
+    const CostWorksheetFill missing = coolingFill(job, 962, false);
     EXPECT_EQ(missing.entries.seer, QString());
     EXPECT_EQ(missing.entries.heatGain, QString());
     EXPECT_FALSE(missing.complete);
@@ -136,21 +141,21 @@ TEST(CostWorksheetFill, CoolingBoxesOfANewJob)
     job.SEER = QStringLiteral("10");
     job.OPHOURS = QStringLiteral("1000");
     job.COOLBTUH = QStringLiteral("5000"); // never shown for a new job
-    CostWorksheetFill<CoolingEntries> fill = coolingFill(job, QString(), true);
+    CostWorksheetFill<CoolingEntries> fill = coolingFill(job, std::nullopt, true);
     EXPECT_EQ(fill.entries, (CoolingEntries{.heatGain = QString(),
                                             .seer = QStringLiteral("10"),
                                             .elecCost = QStringLiteral("0.0875"),
                                             .hours = QStringLiteral("1000")}));
     EXPECT_FALSE(fill.complete);
     EXPECT_EQ(fill.reconciliation.action, TotalAction::Keep);
-    fill = coolingFill(job, QStringLiteral("962.4"), true);
+    fill = coolingFill(job, 962.4, true);
     EXPECT_EQ(fill.entries.heatGain, QStringLiteral("962"));
     EXPECT_EQ(fill.reconciliation.action, TotalAction::Keep);
 }
 
 TEST(CostWorksheetFill, HeatingBoxesOfAStoredJob)
 {
-    const CostWorksheetFill all = heatingFill(storedHeatingJob(), QStringLiteral("48,000"), false);
+    const CostWorksheetFill all = heatingFill(storedHeatingJob(), 48000, false);
     EXPECT_EQ(all.entries, (HeatingEntries{.heatLoss = QStringLiteral("48000"),
                                            .degreeDays = QStringLiteral("5000"),
                                            .outsideWinter = QStringLiteral("-5"),
@@ -172,7 +177,7 @@ TEST(CostWorksheetFill, HeatingBoxesOfAStoredJob)
     // temperature is shown all the same.
     JobConditions job = storedHeatingJob();
     job.DEGREEDAYS = 0;
-    const CostWorksheetFill<HeatingEntries> missing = heatingFill(job, QString(), false);
+    const CostWorksheetFill<HeatingEntries> missing = heatingFill(job, std::nullopt, false);
     EXPECT_EQ(missing.entries.degreeDays, QString());
     EXPECT_EQ(missing.entries.outsideWinter, QStringLiteral("-5"));
     EXPECT_FALSE(missing.complete);
@@ -183,13 +188,13 @@ TEST(CostWorksheetFill, HeatingBoxesOfANewJob)
     JobConditions job = storedHeatingJob();
     job.HEATBTUH = QStringLiteral("12345"); // never shown for a new job
     job.LPGASCOST = 0;                      // shown as it is, without the presence test
-    const CostWorksheetFill<HeatingEntries> fill = heatingFill(job, QStringLiteral("36,000"), true);
+    const CostWorksheetFill<HeatingEntries> fill = heatingFill(job, 36000, true);
     EXPECT_EQ(fill.entries.heatLoss, QStringLiteral("36000"));
     EXPECT_EQ(fill.entries.lpGasCost, QStringLiteral("0"));
     EXPECT_EQ(fill.entries.ngOutput, QStringLiteral("100000"));
     EXPECT_EQ(fill.entries.outsideWinter, QStringLiteral("-5"));
     EXPECT_FALSE(fill.complete);
-    EXPECT_EQ(heatingFill(job, QStringLiteral("0"), true).entries.heatLoss, QString());
+    EXPECT_EQ(heatingFill(job, 0, true).entries.heatLoss, QString());
 }
 
 TEST(CostWorksheetFill, OutsideTemperatureFromTheJobRecord)

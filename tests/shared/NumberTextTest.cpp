@@ -403,6 +403,44 @@ TEST(NumberText, SingleTextValueIsTheStrictReadingOfTheSingleText)
     }
 }
 
+// The number a pattern's text stands for, worked out without the text, is what the strict reading
+// of the text gives, for the patterns the structure totals are kept with: halves away from zero,
+// sums of singles with long tails, the edges of the 15 digits, random values of every size.
+TEST(NumberText, FormattedValueIsTheStrictReadingOfTheFormattedText)
+{
+    struct Pattern {
+        const char *pattern;
+        int decimals;
+    };
+    const Pattern patterns[] = {{"######,###", 0}, {"#.###", 3}, {"######,###.00", 2}, {"0.##", 2}};
+    std::vector<double> values = {0.0,      -0.0,         0.5,          1.5,           2.5,      -2.5,
+                                  48000.5,  0.0005,       0.0015,       1.3965,        33.675,   0.004,
+                                  10969.82, 18522.650390625, 1.39699995517731, 999999999999999.0, 1e15,
+                                  1e20,     -12345.678,   1e-9,         9.9995,        99.995};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-6, 18);
+    for (int k = 0; k < 20000; ++k)
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    for (const Pattern &p : patterns) {
+        for (double v : values) {
+            const QString text = num::format(v, QString::fromLatin1(p.pattern));
+            const std::optional<double> read = num::tryToDouble(text);
+            if (!read) {
+                // "" and "." of a value that rounds to 0 where the pattern shows no 0 of its own
+                ASSERT_EQ(num::formattedValue(v, p.decimals), 0.0) << p.pattern << " " << str(text);
+                ASSERT_EQ(QString::fromLatin1(p.pattern).count(QLatin1Char('0')), 0) << str(text);
+                continue;
+            }
+            ASSERT_EQ(num::formattedValue(v, p.decimals), *read) << p.pattern << " " << str(text);
+            // and the text of one that rounds to 0 holds a number only where the pattern shows a 0
+            if (*read == 0.0) {
+                ASSERT_NE(QString::fromLatin1(p.pattern).count(QLatin1Char('0')), 0) << str(text);
+            }
+        }
+    }
+}
+
 TEST(NumberText, DoubleText)
 {
     struct Row {

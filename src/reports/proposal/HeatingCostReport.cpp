@@ -7,6 +7,7 @@
 #include "reports/proposal/JobValues.h"
 #include "shared/NumberText.h"
 #include "engine/CostWorksheetFill.h"
+#include "engine/StructureTotals.h"
 #include "shared/WindowName.h"
 
 namespace hk::reports {
@@ -35,8 +36,8 @@ HeatingReportInputs jobValues(const JobConditions &job)
     return in;
 }
 
-// The total heat loss of a job chosen in the job list: the job total its room table keeps in
-// every row, as the rooms were read for the print. The job is named by its saved record's number,
+// The total heat loss of a job chosen in the job list: the job total as its room table keeps it
+// (keptTotalValues), of the rooms read for the print. The job is named by its saved record's number,
 // never by what a list shows.
 double savedHeatLoss(const ReportContext &context)
 {
@@ -45,7 +46,7 @@ double savedHeatLoss(const ReportContext &context)
         throw AppError(err::NoCurrentRecord, QStringLiteral("No job chosen"));
     if (read.slotsFilled == 0 && read.failure)
         throw *read.failure;
-    return jobTextNumber(context.job.rooms[1].GTHL);
+    return engine::keptTotalValues(context.job.rooms).loss.value_or(0.0);
 }
 
 // The heat loss the open job's heating costs were worked out from: the heating worksheet's kept
@@ -53,7 +54,7 @@ double savedHeatLoss(const ReportContext &context)
 double openJobHeatLoss(const PrintedJob &job)
 {
     const QString &kept = job.conditions.HEATBTUH;
-    return engine::isPresent(kept) ? jobTextNumber(kept) : jobTextNumber(job.rooms[1].GTHL);
+    return engine::isPresent(kept) ? jobTextNumber(kept) : engine::keptTotalValues(job.rooms).loss.value_or(0.0);
 }
 
 QString money(float value)
