@@ -2,6 +2,10 @@
 
 #include "shared/ProgramPictures.h"
 
+#include <QFontDatabase>
+
+#include <utility>
+
 namespace hk::app {
 
 ProgramIconReader::ProgramIconReader(const QString &factoryFolder)
@@ -11,9 +15,16 @@ ProgramIconReader::ProgramIconReader(const QString &factoryFolder)
 
 QIcon ProgramIconReader::icon()
 {
-    if (m_thread.joinable())
+    if (m_thread.joinable()) {
         m_thread.join();
-    return iconOf(m_pictures);
+        m_icon = iconOf(std::exchange(m_pictures, {}));
+    }
+    return m_icon;
+}
+
+FontDatabaseFiller::FontDatabaseFiller()
+    : m_thread([] { QFontDatabase::families(); })
+{
 }
 
 } // namespace hk::app
