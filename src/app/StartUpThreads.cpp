@@ -4,6 +4,8 @@
 
 #include <QFontDatabase>
 
+#include <fontconfig/fontconfig.h>
+
 #include <utility>
 
 namespace hk::app {
@@ -22,8 +24,22 @@ QIcon ProgramIconReader::icon()
     return m_icon;
 }
 
-FontDatabaseFiller::FontDatabaseFiller()
-    : m_thread([] { QFontDatabase::families(); })
+FontConfigurationReader::FontConfigurationReader()
+    : m_thread([] { FcInit(); })
+{
+}
+
+void FontConfigurationReader::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+FontDatabaseFiller::FontDatabaseFiller(FontConfigurationReader &configuration)
+    : m_thread([&configuration] {
+        configuration.wait();
+        QFontDatabase::families();
+    })
 {
 }
 

@@ -23,13 +23,24 @@ private:
     std::jthread m_thread;
 };
 
-// Qt's font database filled (the font configuration read, every family listed) while the main
-// menu is built and the settings read: the menu's first layout would wait for it otherwise. Qt's
-// font database is locked while it is filled, so a window that needs a font meanwhile waits for
-// it instead of filling it again.
+// The font configuration read (its files parsed, the fonts of the system listed) from the first
+// moment of the program, while the application connects to the display: the greater part of
+// filling Qt's font database, which finds it read.
+class FontConfigurationReader {
+public:
+    FontConfigurationReader();
+    void wait(); // by one thread only: the font database's filler
+
+private:
+    std::jthread m_thread;
+};
+
+// Qt's font database filled (every family listed) while the main menu is built and the settings
+// read: the menu's first layout would wait for it otherwise. Qt's font database is locked while
+// it is filled, so a window that needs a font meanwhile waits for it instead of filling it again.
 class FontDatabaseFiller {
 public:
-    FontDatabaseFiller();
+    explicit FontDatabaseFiller(FontConfigurationReader &configuration);
 
 private:
     std::jthread m_thread;

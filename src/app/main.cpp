@@ -23,8 +23,9 @@
 
 int main(int argc, char *argv[])
 {
+    hk::app::FontConfigurationReader fontConfiguration;
     hk::app::GuardedApplication application(argc, argv);
-    const hk::app::FontDatabaseFiller fonts;
+    const hk::app::FontDatabaseFiller fonts(fontConfiguration);
     QApplication::setApplicationName(QStringLiteral("Hestwick Kelvoran"));
     QApplication::setOrganizationName(QStringLiteral("Hestwick"));
     // The program ends only through the main menu, never because its windows are all hidden.

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -508,4 +509,13 @@ TEST_F(DeferredProgramIconTest, AWindowNotShownGetsItAtTheEventLoopsFirstTurn)
     EXPECT_FALSE(ran);
     QTRY_VERIFY(ran);
     EXPECT_EQ(applicationIconSizes(), 6);
+}
+
+TEST(StartUpThreads, TheFontDatabaseIsFilledBesideTheStart)
+{
+    {
+        FontConfigurationReader configuration;
+        const FontDatabaseFiller filler(configuration);
+    }
+    EXPECT_FALSE(QFontDatabase::families().isEmpty());
 }
