@@ -10,8 +10,8 @@
 
 namespace hk::app {
 
-DeferredProgramIcon::DeferredProgramIcon(ProgramIconReader &reader, DialogLayer &dialogs)
-    : m_reader(reader)
+DeferredProgramIcon::DeferredProgramIcon(const QString &factoryFolder, DialogLayer &dialogs)
+    : m_factoryFolder(factoryFolder)
     , m_dialogs(dialogs)
 {
 }
@@ -21,7 +21,9 @@ void DeferredProgramIcon::apply()
     if (m_applied)
         return;
     m_applied = true;
-    QApplication::setWindowIcon(m_reader.icon());
+    if (!m_reader)
+        m_reader.emplace(m_factoryFolder);
+    QApplication::setWindowIcon(m_reader->icon());
 }
 
 void DeferredProgramIcon::applyAfterFirstPaint(QWidget *window, std::function<void()> then)
@@ -29,7 +31,7 @@ void DeferredProgramIcon::applyAfterFirstPaint(QWidget *window, std::function<vo
     m_then = std::move(then);
     QWindow *shown = window && window->isVisible() ? window->windowHandle() : nullptr;
     if (!shown || shown->isExposed()) {
-        QTimer::singleShot(0, this, [this] { applyThen(); });
+        QTimer::singleShot(0, this, [this] { startReading(); });
         return;
     }
     // The window paints itself as it handles its first exposure; the icon follows from the queue.
@@ -42,9 +44,19 @@ bool DeferredProgramIcon::eventFilter(QObject *watched, QEvent *event)
     if (m_waiting && event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
         m_waiting = false;
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { applyThen(); });
+        QTimer::singleShot(0, this, [this] { startReading(); });
     }
     return false;
+}
+
+void DeferredProgramIcon::startReading()
+{
+    if (m_reader) { // a message box has read it
+        applyThen();
+        return;
+    }
+    m_reader.emplace(m_factoryFolder,
+                     [this] { QMetaObject::invokeMethod(this, [this] { applyThen(); }, Qt::QueuedConnection); });
 }
 
 void DeferredProgramIcon::applyThen()

@@ -1,7 +1,8 @@
 #pragma once
 // The program icon goes on the windows once the main menu is first painted: nothing on the screen
-// waits for it before then, and its pictures are read and made into window properties meanwhile.
-// A message box of the start, shown before the menu, still has it: the first one puts it on.
+// waits for it before then. Its pictures are read on a thread from then on, and the icon is put
+// on when they are read. A message box of the start, shown before the menu, still has it: the
+// first one reads it and puts it on.
 
 #include "app/StartUpThreads.h"
 #include "platform/DialogLayer.h"
@@ -9,6 +10,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -16,12 +18,13 @@ namespace hk::app {
 
 class DeferredProgramIcon : public QObject, public DialogLayer {
 public:
-    DeferredProgramIcon(ProgramIconReader &reader, DialogLayer &dialogs);
+    DeferredProgramIcon(const QString &factoryFolder, DialogLayer &dialogs);
 
     // The application's window icon, set once (waits for the pictures).
     void apply();
-    // Sets it from the event loop once the window has been painted on the screen (at the loop's
-    // first turn when it is not shown), then runs `then`.
+    // Reads the pictures once the window has been painted on the screen (from the event loop's
+    // first turn when it is not shown), sets the icon from the event loop when they are read,
+    // then runs `then`.
     void applyAfterFirstPaint(QWidget *window, std::function<void()> then = {});
 
     int show(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
@@ -30,13 +33,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void startReading();
     void applyThen();
 
-    ProgramIconReader &m_reader;
+    QString m_factoryFolder;
+
     DialogLayer &m_dialogs;
     bool m_applied = false;
     bool m_waiting = false;
     std::function<void()> m_then;
+    std::optional<ProgramIconReader> m_reader; // last: joined before the rest goes
 };
 
 } // namespace hk::app

@@ -10,8 +10,12 @@
 
 namespace hk::app {
 
-ProgramIconReader::ProgramIconReader(const QString &factoryFolder)
-    : m_thread([this, factoryFolder] { m_pictures = programIconPictures(factoryFolder); })
+ProgramIconReader::ProgramIconReader(const QString &factoryFolder, std::function<void()> whenRead)
+    : m_thread([this, factoryFolder, whenRead = std::move(whenRead)] {
+        m_pictures = programIconPictures(factoryFolder);
+        if (whenRead)
+            whenRead();
+    })
 {
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <thread>
 
 namespace hk::app {
@@ -14,7 +15,8 @@ namespace hk::app {
 // The program icon's pictures, decoded while the main menu is built.
 class ProgramIconReader {
 public:
-    explicit ProgramIconReader(const QString &factoryFolder);
+    // `whenRead` runs on the reading thread once the pictures are read.
+    explicit ProgramIconReader(const QString &factoryFolder, std::function<void()> whenRead = {});
     QIcon icon(); // waits for the pictures, the first time
 
 private:

@@ -32,10 +32,8 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString factoryFolder = hk::factoryFolder(QApplication::applicationDirPath());
-    hk::app::ProgramIconReader programIcon(factoryFolder);
-
     hk::MessageBoxDialogLayer messageBoxes;
-    hk::app::DeferredProgramIcon dialogs(programIcon, messageBoxes);
+    hk::app::DeferredProgramIcon dialogs(factoryFolder, messageBoxes);
     hk::AppState &state = hk::appState();
     state.Dialogs = &dialogs;
     hk::SystemPrintService printers;

@@ -457,9 +457,8 @@ protected:
 
     static qsizetype applicationIconSizes() { return QApplication::windowIcon().availableSizes().size(); }
 
-    ProgramIconReader reader{QStringLiteral(HK_FACTORY_DIR)};
     hk::test::ScriptedDialogs boxes;
-    DeferredProgramIcon deferred{reader, boxes};
+    DeferredProgramIcon deferred{QStringLiteral(HK_FACTORY_DIR), boxes};
 };
 
 TEST_F(DeferredProgramIconTest, AMessageOfTheStartHasTheIcon)
@@ -501,7 +500,7 @@ TEST_F(DeferredProgramIconTest, TheIconFollowsTheFirstPaintingOfTheWindow)
     EXPECT_EQ(window.windowIcon().availableSizes().size(), 6);
 }
 
-TEST_F(DeferredProgramIconTest, AWindowNotShownGetsItAtTheEventLoopsFirstTurn)
+TEST_F(DeferredProgramIconTest, AWindowNotShownGetsItFromTheEventLoop)
 {
     QWidget hidden;
     bool ran = false;
