@@ -1,4 +1,5 @@
 // Hestwick Kelvoran: the main menu is the start object; its load runs the whole start.
+#include "app/DeferredProgramIcon.h"
 #include "app/GuardedApplication.h"
 #include "app/MainMenu.h"
 #include "app/StartUp.h"
@@ -17,19 +18,22 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 int main(int argc, char *argv[])
 {
+    hk::app::FontConfigurationReader fontConfiguration;
     hk::app::GuardedApplication application(argc, argv);
+    const hk::app::FontDatabaseFiller fonts(fontConfiguration);
     QApplication::setApplicationName(QStringLiteral("Hestwick Kelvoran"));
     QApplication::setOrganizationName(QStringLiteral("Hestwick"));
     // The program ends only through the main menu, never because its windows are all hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString factoryFolder = hk::factoryFolder(QApplication::applicationDirPath());
-    hk::app::ProgramIconReader programIcon(factoryFolder);
-
-    hk::MessageBoxDialogLayer dialogs;
+    hk::MessageBoxDialogLayer messageBoxes;
+    hk::app::DeferredProgramIcon dialogs(factoryFolder, messageBoxes);
     hk::AppState &state = hk::appState();
     state.Dialogs = &dialogs;
     hk::SystemPrintService printers;
@@ -38,7 +42,6 @@ int main(int argc, char *argv[])
         state.ProgramFolder = hk::resolveProgramFolder();
         hk::copyFactoryFiles(factoryFolder, state.ProgramFolder);
     } catch (const hk::AppError &error) {
-        QApplication::setWindowIcon(programIcon.icon());
         hk::showMessage(hk::app::programFolderFailureText(error));
         return 1;
     }
@@ -47,12 +50,12 @@ int main(int argc, char *argv[])
     hk::app::defineProgramWindows(windows);
     auto *mainMenu = new hk::app::MainMenu;
     windows.adopt(hk::WindowName::MainMenu, mainMenu);
-    QApplication::setWindowIcon(programIcon.icon());
     mainMenu->load();
     // --check-start: an installation check. The program starts as usual, says whether the main
     // menu is shown, where its program folder is and which icon sizes it has, and ends.
+    std::function<void()> checkStart;
     if (QApplication::arguments().contains(QStringLiteral("--check-start"))) {
-        QTimer::singleShot(0, mainMenu, [mainMenu, &state] {
+        checkStart = [mainMenu, &state] {
             QList<int> widths;
             for (const QSize size : mainMenu->windowIcon().availableSizes())
                 widths << size.width();
@@ -65,8 +68,9 @@ int main(int argc, char *argv[])
                         qPrintable(iconSizes.join(QLatin1Char(' '))));
             std::fflush(stdout);
             QApplication::exit(mainMenu->isVisible() ? 0 : 1);
-        });
+        };
     }
+    dialogs.applyAfterFirstPaint(mainMenu, std::move(checkStart));
     const int result = QApplication::exec();
     // Ending is immediate: no window's unload handler runs.
     windows.clear();

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <bit>
+#include <cstring>
 #include <optional>
 
 namespace hk {
@@ -55,7 +57,17 @@ std::optional<QImage> readPlainBitmap(const QString &path)
         // Rows are stored from the bottom up unless the height is negative.
         const uchar *from = bytes + pixelsAt + stride * (height > 0 ? rows - 1 - y : y);
         auto *to = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, from += 3)
+        int x = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Blue, green, red and the next byte read as one word are the pixel's word once the
+            // last byte is made opaque; a row's last pixel may have no next byte in the file.
+            for (; x + 1 < width; ++x, from += 3) {
+                quint32 word;
+                std::memcpy(&word, from, sizeof word);
+                to[x] = word | 0xff000000u;
+            }
+        }
+        for (; x < width; ++x, from += 3)
             to[x] = qRgb(from[2], from[1], from[0]);
     }
     image.setDotsPerMeterX(qint32(littleEndian32(bytes + 38)));

@@ -10,6 +10,8 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <utility>
+
 namespace hk {
 
 Notice unreadablePicture(const QString &what, const AppError &error, const QString &more)
@@ -41,7 +43,12 @@ QList<QImage> programIconPictures(const QString &factoryFolder)
 {
     QList<QImage> pictures;
     const QDir folder(factoryFolder);
-    for (const QString &name : folder.entryList({QStringLiteral("hestwick-*.png")}, QDir::Files)) {
+    // Matched by hand: a name filter would compile a regular expression, and load its library, for
+    // this one pattern.
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (!name.startsWith(QLatin1String("hestwick-"), Qt::CaseInsensitive)
+            || !name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+            continue;
         QImage picture = QImageReader(folder.filePath(name)).read();
         if (!picture.isNull())
             pictures << picture;
@@ -49,11 +56,11 @@ QList<QImage> programIconPictures(const QString &factoryFolder)
     return pictures;
 }
 
-QIcon iconOf(const QList<QImage> &pictures)
+QIcon iconOf(QList<QImage> pictures)
 {
     QIcon icon;
-    for (const QImage &picture : pictures)
-        icon.addPixmap(QPixmap::fromImage(picture));
+    for (QImage &picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(std::move(picture)));
     return icon;
 }
 

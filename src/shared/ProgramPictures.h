@@ -36,6 +36,6 @@ QIcon programIcon(const QString &factoryFolder);
 
 // The same in two steps: the pictures read (on any thread), then the icon made of them.
 QList<QImage> programIconPictures(const QString &factoryFolder);
-QIcon iconOf(const QList<QImage> &pictures);
+QIcon iconOf(QList<QImage> pictures); // the pictures become the icon's pixmaps
 
 } // namespace hk

@@ -3,6 +3,7 @@
 
 #include "settings/SettingsRecord.h"
 #include "app/StartUp.h"
+#include "app/DeferredProgramIcon.h"
 #include "app/StartUpThreads.h"
 #include "app/WindowRegistry.h"
 #include "platform/DatabaseFiles.h"
@@ -10,12 +11,16 @@
 #include "platform/ProgramFolder.h"
 #include "shared/ProgramPictures.h"
 #include "support/HeldFile.h"
+#include "support/ScriptedDialogs.h"
 #include "support/DatabaseFileTools.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIcon>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
@@ -441,4 +446,75 @@ TEST(StartUpThreads, TheIconReadAheadIsTheProgramIcon)
     for (const QSize size : read.availableSizes())
         EXPECT_TRUE(ahead.pixmap(size).toImage() == read.pixmap(size).toImage()) << size.width();
     EXPECT_EQ(reader.icon().availableSizes(), read.availableSizes()); // asked again
+}
+
+// The program icon waits for the main menu's first painting, but never leaves a window of the
+// start without it: a message box shown before the menu puts it on first.
+class DeferredProgramIconTest : public ::testing::Test {
+protected:
+    void SetUp() override { QApplication::setWindowIcon(QIcon()); }
+    void TearDown() override { QApplication::setWindowIcon(QIcon()); }
+
+    static qsizetype applicationIconSizes() { return QApplication::windowIcon().availableSizes().size(); }
+
+    hk::test::ScriptedDialogs boxes;
+    DeferredProgramIcon deferred{QStringLiteral(HK_FACTORY_DIR), boxes};
+};
+
+TEST_F(DeferredProgramIconTest, AMessageOfTheStartHasTheIcon)
+{
+    EXPECT_EQ(deferred.show(QStringLiteral("Damaged"), QStringLiteral("Start"), Buttons::OK, Icon::Critical),
+              answer::OK);
+    EXPECT_EQ(applicationIconSizes(), 6);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Damaged"));
+}
+
+TEST_F(DeferredProgramIconTest, TheIconFollowsTheFirstPaintingOfTheWindow)
+{
+    QWidget window;
+    window.resize(200, 100);
+    bool painted = false;
+    struct PaintSeen : QObject {
+        bool *seen;
+        explicit PaintSeen(bool *flag) : seen(flag) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                *seen = true;
+            return false;
+        }
+    } paintSeen(&painted);
+    window.installEventFilter(&paintSeen);
+    window.show();
+    bool paintedFirst = false;
+    bool ran = false;
+    deferred.applyAfterFirstPaint(&window, [&] {
+        paintedFirst = painted;
+        ran = true;
+    });
+    EXPECT_EQ(applicationIconSizes(), 0); // nothing waits for it before then
+    QTRY_VERIFY(ran);
+    EXPECT_TRUE(paintedFirst);
+    EXPECT_EQ(applicationIconSizes(), 6);
+    EXPECT_EQ(window.windowIcon().availableSizes().size(), 6);
+}
+
+TEST_F(DeferredProgramIconTest, AWindowNotShownGetsItFromTheEventLoop)
+{
+    QWidget hidden;
+    bool ran = false;
+    deferred.applyAfterFirstPaint(&hidden, [&] { ran = true; });
+    EXPECT_FALSE(ran);
+    QTRY_VERIFY(ran);
+    EXPECT_EQ(applicationIconSizes(), 6);
+}
+
+TEST(StartUpThreads, TheFontDatabaseIsFilledBesideTheStart)
+{
+    {
+        FontConfigurationReader configuration;
+        const FontDatabaseFiller filler(configuration);
+    }
+    EXPECT_FALSE(QFontDatabase::families().isEmpty());
 }
