@@ -480,15 +480,37 @@ double processorMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// The timings of a save and its bare transaction, pair by pair; the counters give the medians
+// of both, wall and processor, and of the ratio of each pair.
+struct PairedTimes {
+    std::vector<double> saves, bares, ratios, saveCpu, bareCpu;
+
+    void add(double save, double saveProcessor, double bare, double bareProcessor)
+    {
+        saves.push_back(save);
+        bares.push_back(bare);
+        ratios.push_back(save / bare);
+        saveCpu.push_back(saveProcessor);
+        bareCpu.push_back(bareProcessor);
+    }
+    void report(benchmark::State &state) const
+    {
+        state.counters["save_ms"] = median(saves);
+        state.counters["bare_ms"] = median(bares);
+        state.counters["ratio"] = median(ratios);
+        state.counters["save_cpu_ms"] = median(saveCpu);
+        state.counters["bare_cpu_ms"] = median(bareCpu);
+    }
+};
+
 // The save and the bare transaction in turns, each timed: the disk's own pace (a sync can take
-// 1 ms or 50 ms on a busy machine) falls on both alike. The time shown is the save's; the
-// counters give the medians of both, wall and processor, and of the ratio of each pair.
+// 1 ms or 50 ms on a busy machine) falls on both alike. The time shown is the save's.
 void SaveBesideBare(benchmark::State &state)
 {
     const int jobs = int(state.range(0));
     SaveSetup setup(jobs);
     BareSave bare(jobsFile(jobs), chosenJob(jobs));
-    std::vector<double> saves, bares, ratios, saveCpu, bareCpu;
+    PairedTimes times;
     for (auto _ : state) {
         setup.openJob();
         QElapsedTimer clock;
@@ -502,18 +524,10 @@ void SaveBesideBare(benchmark::State &state)
         if (!bare.write())
             state.SkipWithError("the bare transaction failed");
         const double written = double(clock.nsecsElapsed()) / 1e6;
-        bareCpu.push_back(processorMs() - cpu1);
-        saveCpu.push_back(cpu1 - cpu0);
-        saves.push_back(save);
-        bares.push_back(written);
-        ratios.push_back(save / written);
+        times.add(save, cpu1 - cpu0, written, processorMs() - cpu1);
         state.SetIterationTime(save / 1e3);
     }
-    state.counters["save_ms"] = median(saves);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(ratios);
-    state.counters["save_cpu_ms"] = median(saveCpu);
-    state.counters["bare_cpu_ms"] = median(bareCpu);
+    times.report(state);
 }
 BENCHMARK(SaveBesideBare)->Apply(sizes)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
@@ -533,7 +547,7 @@ void NewSaveBesideBare(benchmark::State &state)
         jobstore::deleteJob(jobsFile(jobs), number);
         jobstore::setNextJobNumber(jobsFile(jobs), QString::number(number + 1), QString::number(jobs + 1));
     };
-    std::vector<double> saves, bares, ratios, saveCpu, bareCpu;
+    PairedTimes times;
     for (auto _ : state) {
         setup.openNewJob();
         QElapsedTimer clock;
@@ -541,7 +555,7 @@ void NewSaveBesideBare(benchmark::State &state)
         clock.start();
         const jobstore::SaveResult saved = setup.save();
         const double save = double(clock.nsecsElapsed()) / 1e6;
-        saveCpu.push_back(processorMs() - cpu0);
+        const double saveProcessor = processorMs() - cpu0;
         if (!saved.saved || !saved.inserted)
             state.SkipWithError("the save failed");
         undo(saved.jobNumber);
@@ -549,20 +563,13 @@ void NewSaveBesideBare(benchmark::State &state)
         clock.restart();
         const int written = bare.write();
         const double barely = double(clock.nsecsElapsed()) / 1e6;
-        bareCpu.push_back(processorMs() - cpu1);
+        times.add(save, saveProcessor, barely, processorMs() - cpu1);
         if (written == 0)
             state.SkipWithError("the bare transaction failed");
         undo(written);
-        saves.push_back(save);
-        bares.push_back(barely);
-        ratios.push_back(save / barely);
         state.SetIterationTime(save / 1e3);
     }
-    state.counters["save_ms"] = median(saves);
-    state.counters["bare_ms"] = median(bares);
-    state.counters["ratio"] = median(ratios);
-    state.counters["save_cpu_ms"] = median(saveCpu);
-    state.counters["bare_cpu_ms"] = median(bareCpu);
+    times.report(state);
 }
 BENCHMARK(NewSaveBesideBare)->Apply(sizes)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
