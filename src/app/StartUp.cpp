@@ -136,7 +136,7 @@ QString programFolderFailureText(const AppError &error)
 void startWithNewJob(model::JobDocument &document)
 {
     document.setStatus(model::JobStatus::New);
-    document.records().CurrentRoom = 1;
+    document.setCurrentRoom(1);
 }
 
 bool readStartupSettings(AppState &state)

@@ -2,6 +2,7 @@
 
 #include "engine/CalculateRoom.h"
 #include "engine/DuctRoomDisplay.h"
+#include "engine/RoomRecords.h"
 #include "engine/SizeDucts.h"
 #include "engine/StructureTotals.h"
 #include "platform/AppError.h"
@@ -14,20 +15,15 @@ namespace hk::engine {
 
 namespace {
 
-const RoomRecord &currentRoom(const OpenJob &job)
+// The job's total heat gain as the job keeps it.
+std::optional<double> calculatedSystemSize(const model::JobDocument &document)
 {
-    return job.Rooms[job.CurrentRoom];
-}
-
-// The job's total heat gain as the current room keeps it.
-std::optional<double> calculatedSystemSize(const OpenJob &job)
-{
-    return keptTotalValues(job.Rooms, job.CurrentRoom).gain;
+    return keptTotalValues(document.job()).gain;
 }
 
 // The adjusted CFM per ton the panel offers for the installed size now in its box, when it is
 // one that can be applied; nullopt otherwise.
-std::optional<int> applicableCfm(const OpenJob &job, const AdjustmentPanelView &panel)
+std::optional<int> applicableCfm(const model::JobDocument &job, const AdjustmentPanelView &panel)
 {
     if (panel.lblNewCFM.isEmpty())
         return std::nullopt;
@@ -64,11 +60,11 @@ AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, std::optional<double
     return result;
 }
 
-void ShowAdjustWindow(const OpenJob &job, AdjustmentPanelView &panel, Notices &told)
+void ShowAdjustWindow(const model::JobDocument &job, AdjustmentPanelView &panel, Notices &told)
 {
     panel.txtUserSystemBTUH.clear();
     panel.lblNewCFM.clear();
-    const RoomRecord &room = currentRoom(job);
+    const RoomRecord room = currentRoomRecord(job);
     const std::optional<double> system = calculatedSystemSize(job);
     if (!system || *system == 0) {
         told << Notice{QStringLiteral("System Size cannot be adjusted until load has been calculated"),
@@ -80,7 +76,7 @@ void ShowAdjustWindow(const OpenJob &job, AdjustmentPanelView &panel, Notices &t
     panel.PixAdjustmentVisible = !panel.PixAdjustmentVisible;
 }
 
-void CalculateAdjustment(const OpenJob &job, AdjustmentPanelView &panel, Notices &told)
+void CalculateAdjustment(const model::JobDocument &job, AdjustmentPanelView &panel, Notices &told)
 {
     const AdjustedCfm adjusted =
         adjustedCfmPerTon(panel.txtUserSystemBTUH, calculatedSystemSize(job), panel.lblDefaultCFM);
@@ -106,10 +102,9 @@ DuctSizingResult ApplyNewCfm(model::JobDocument &document, AdjustmentPanelView &
                              DuctWorksheetView &duct, const DuctSizeTables &tables,
                              const QualityOptions &options, const QString &designData, Notices &told)
 {
-    OpenJob &job = document.records();
     // Everything is checked before the first room changes: a refused adjustment leaves the job
     // exactly as it was.
-    const std::optional<int> cfmPerTon = applicableCfm(job, panel);
+    const std::optional<int> cfmPerTon = applicableCfm(document, panel);
     if (!cfmPerTon) {
         told << Notice{QStringLiteral("Please calculate an Adjusted CFM for the installed system first.\r"
                                       "The Adjusted CFM must lie between 1 and %1.")
@@ -123,30 +118,32 @@ DuctSizingResult ApplyNewCfm(model::JobDocument &document, AdjustmentPanelView &
         return {DuctSizingResult::Outcome::Refused, bad};
     }
 
-    const std::int16_t shownRoom = job.CurrentRoom;
+    const int shownRoom = document.currentRoom();
     const QString cfmText = QString::number(*cfmPerTon);
     duct.txtDefaultCFM = cfmText;
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        job.Rooms[slot].DUCTCFM = cfmText;
-        job.Rooms[slot].HCFM = cfmText;
+    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
+        model::Room room = document.room(slot);
+        room.numbers.DUCTCFM = model::TypedNumber(cfmText);
+        room.numbers.HCFM = model::TypedNumber(cfmText);
+        document.setRoom(slot, room);
     }
     panel.PixAdjustmentVisible = false;
-    engine::SaveDuctRoom(job, duct);
+    engine::SaveDuctRoom(document, duct);
     {
         HourglassCursor wait;
-        const int named = namedRoomCount(job.Rooms);
+        const int named = namedRoomCount(document.job());
         for (int slot = 1; slot <= named; ++slot) {
-            job.CurrentRoom = static_cast<std::int16_t>(slot);
+            document.setCurrentRoom(slot);
             // A room's duct gain follows the air flow per ton: its loads, and with them the job's
             // totals, are worked out again before its ducts are sized from them. Otherwise the
             // job would be saved with totals its rooms no longer give.
-            if (engine::loadsWorkedOut(job.Rooms[slot]))
+            if (engine::loadsWorkedOut(document.room(slot)))
                 engine::CalculateRoom(document, load, duct, told);
             engine::SizeDucts(document, load, duct, tables, options, designData, told);
         }
     }
-    job.CurrentRoom = shownRoom;
-    engine::ShowDuctRoom(job, duct);
+    document.setCurrentRoom(shownRoom);
+    engine::ShowDuctRoom(document, duct);
     engine::MarkCfmPerTonAdjusted(duct);
     duct.txtDefaultCFM = cfmText;
     return {DuctSizingResult::Outcome::Sized, nullptr};

@@ -46,10 +46,10 @@ AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, std::optional<double
 // "Adjust System Size": empties the installed size and the adjusted value, then shows the
 // current room's sizes and toggles the panel; refused while no load has been calculated. What
 // the user is to be told, here and below, is added to `told`.
-void ShowAdjustWindow(const OpenJob &job, AdjustmentPanelView &panel, Notices &told);
+void ShowAdjustWindow(const model::JobDocument &job, AdjustmentPanelView &panel, Notices &told);
 
 // The panel's yellow Calculate.
-void CalculateAdjustment(const OpenJob &job, AdjustmentPanelView &panel, Notices &told);
+void CalculateAdjustment(const model::JobDocument &job, AdjustmentPanelView &panel, Notices &told);
 
 // "Apply New CFM": the adjusted CFM per ton into every room slot, the loads of every named room
 // the load worksheet worked out (loadsWorkedOut) and the structure totals calculated again, and

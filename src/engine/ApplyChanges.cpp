@@ -3,6 +3,7 @@
 #include "engine/CalculateRoom.h"
 #include "engine/DuctRoomDisplay.h"
 #include "engine/RoomDisplay.h"
+#include "engine/RoomRecords.h"
 #include "engine/SizeDucts.h"
 
 namespace hk::engine {
@@ -47,28 +48,29 @@ const FlaggedValue FlaggedValues[] = {
 void ApplyChangesToAllRooms(model::JobDocument &document, const LoadWorksheetView &load)
 {
     OpenJob &job = document.records();
+    RoomList rooms = roomRecords(document);
     for (const FlaggedValue &value : FlaggedValues) {
         if (!document.changedConditions().contains(value.flag))
             continue;
         const QString &text = load.*value.box;
         job.Conditions.*value.job = text;
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-            job.Rooms[slot].*value.room = text;
+            rooms[slot].*value.room = text;
     }
+    storeRoomRecords(document, rooms);
 }
 
 int RecalculateAllRooms(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct,
                         const DuctSizeTables &tables, const QualityOptions &options, const QString &designData,
                         bool cfmPerTonChanged, Notices &told)
 {
-    OpenJob &job = document.records();
-    const std::int16_t shown = job.CurrentRoom;
-    const int named = namedRoomCount(job.Rooms);
+    const int shown = document.currentRoom();
+    const int named = namedRoomCount(document.job());
     DuctDesign design(tables, options, designData); // read once for all the rooms
     for (int slot = 1; slot <= named; ++slot) {
-        job.CurrentRoom = static_cast<std::int16_t>(slot);
+        document.setCurrentRoom(slot);
         CalculateOutcome outcome = CalculateOutcome::NotReady;
-        if (loadsWorkedOut(job.Rooms[slot]))
+        if (loadsWorkedOut(document.room(slot)))
             outcome = CalculateRoom(document, load, duct, told);
         if (outcome == CalculateOutcome::Stopped)
             return slot;
@@ -77,9 +79,9 @@ int RecalculateAllRooms(model::JobDocument &document, LoadWorksheetView &load, D
         if (sizing && !SizeDuctsWithDesign(document, load, duct, design, told))
             return slot;
     }
-    job.CurrentRoom = shown;
-    ShowRoom(job, load);
-    ShowDuctRoom(job, duct);
+    document.setCurrentRoom(shown);
+    ShowRoom(document, load);
+    ShowDuctRoom(document, duct);
     return 0;
 }
 

@@ -2,11 +2,11 @@
 
 #include "engine/RoomDisplay.h"
 #include "engine/RoomLoads.h"
+#include "engine/RoomRecords.h"
 #include "engine/StructureTotals.h"
 #include "engine/ValueMessages.h"
 #include "shared/NumberText.h"
 
-#include <algorithm>
 
 namespace hk::engine {
 
@@ -51,40 +51,40 @@ void showDetailLabels(LoadWorksheetView &load, const RoomRecord &room)
 
 CalculateOutcome CalculateRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
 {
-    OpenJob &job = document.records();
-    RoomList &rooms = job.Rooms;
-    if (rooms[1].isEmptySlot()) {
+    if (document.room(1).isEmptySlot()) {
         load.clearFields();
         duct.clearFields();
         load.lblRoomParameters = RoomParametersHint;
         return CalculateOutcome::NoRoom;
     }
-    job.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms));
-    while (rooms[job.CurrentRoom].S == QLatin1String("na"))
-        --job.CurrentRoom;
+    int slot = document.currentRoom();
+    while (document.room(slot).name == QLatin1String("na"))
+        --slot;
+    document.setCurrentRoom(slot);
 
-    const int slot = job.CurrentRoom;
-    RoomRecord &room = rooms[slot];
-    if (!roomLoadReady(room)) {
+    const RoomRecord record = roomRecord(document, slot);
+    if (!roomLoadReady(record)) {
         load.lblRoomParameters = RoomParametersHint;
         load.cmdCalculateVisible = true;
         return CalculateOutcome::NotReady;
     }
 
+    model::Room room = document.room(slot);
     const RoomLoadOutcome outcome = calculateRoomLoads(room);
     if (outcome.stop != LoadStop::None) {
-        told << stopNotice(outcome, slot, room);
+        told << stopNotice(outcome, slot, record);
         return CalculateOutcome::Stopped;
     }
-    storeRoomLoadResults(room, outcome.results);
+    room.loads = outcome.results;
+    document.setRoom(slot, room);
 
-    showRoomResults(load, room, outcome.results);
-    showStructureTotals(load, sumStructureTotals(rooms));
-    showDetailLabels(load, room);
+    const RoomRecord calculated = roomRecord(document, slot);
+    showRoomResults(load, calculated, outcome.results);
+    showStructureTotals(load, document.job().structureTotals());
+    showDetailLabels(load, calculated);
 
-    StoreTotalsInRooms(job, load);
     document.setRoomTyped(false);
-    FillRoomList(job, load);
+    FillRoomList(document, load);
     document.setStatus(model::JobStatus::None);
     return CalculateOutcome::Calculated;
 }
@@ -97,6 +97,19 @@ bool roomLoadReady(const RoomRecord &room)
 bool loadsWorkedOut(const RoomRecord &room)
 {
     return num::leadingNumber(room.T) > 0 || num::leadingNumber(room.QW) != 0;
+}
+
+bool loadsWorkedOut(const model::Room &room)
+{
+    return room.loads && (room.loads->T > 0 || room.loads->QW != 0);
+}
+
+int namedRoomCount(const model::Job &job)
+{
+    int count = 0;
+    while (count < model::Job::MaxRooms && !job.room(count + 1).isEmptySlot())
+        ++count;
+    return count;
 }
 
 int namedRoomCount(const RoomList &rooms)

@@ -31,9 +31,11 @@ bool roomLoadReady(const RoomRecord &room);
 // whatever choices it took over from the room before it when the load worksheet showed it: its
 // cooling load is the one typed there, which no recalculation of the job replaces.
 bool loadsWorkedOut(const RoomRecord &room);
+bool loadsWorkedOut(const model::Room &room);
 
 // The rooms that are named from room 1 up to the first empty slot.
 int namedRoomCount(const RoomList &rooms);
+int namedRoomCount(const model::Job &job);
 
 // The rooms as a calculation of the room in `slot` would leave them, with nothing shown, stored or
 // said: the room's results, and the structure totals in every room. nullopt when the calculation

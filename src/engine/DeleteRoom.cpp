@@ -7,50 +7,29 @@
 #include "engine/SizeDucts.h"
 #include "engine/StructureTotals.h"
 
-#include <algorithm>
 
 namespace hk::engine {
 
 namespace {
 
-// Members holding a job-wide value (the returns and the structure totals) stay in their slot;
-// every other member, the room's design values among them, moves with its room.
-bool staysInSlot(QString RoomRecord::*member)
-{
-    static const QString RoomRecord::*const staying[] = {
-        &RoomRecord::TOTALCFM,           &RoomRecord::CENTRALRETURNGRILL,
-        &RoomRecord::CENTRALRETURNCFM,   &RoomRecord::CENTRALRETURNDUCT,
-        &RoomRecord::MULTIPLERETURNGRILL, &RoomRecord::NUMBERRETURNS,
-        &RoomRecord::MULTIPLERETURNDUCT, &RoomRecord::MULTIPLERETURNCFM,
-        &RoomRecord::GTHG,               &RoomRecord::GTHL,
-        &RoomRecord::GTTONS,             &RoomRecord::GTHHEAT,
-        &RoomRecord::Reserved29,         &RoomRecord::Reserved47};
-    return std::find(std::begin(staying), std::end(staying), member) != std::end(staying);
-}
-
-void moveRoom(RoomRecord &to, const RoomRecord &from)
-{
-    for (const auto &info : RoomRecord::members())
-        if (!staysInSlot(info.member))
-            to.*info.member = from.*info.member;
-}
-
 // The last slot no longer holds a room: no inputs, no ducts, and no results or note either, so
-// that it adds nothing to the totals and a room entered there starts clean.
-void emptyLastSlot(RoomRecord &room)
+// that it adds nothing to the totals and a room entered there starts clean. Its choices and design
+// values stay, as a slot keeps them.
+model::Room emptiedLastSlot(model::Room room)
 {
-    room.S = QStringLiteral("na");
-    for (QString *member :
-         {&room.A, &room.B, &room.H, &room.L1, &room.L2, &room.WN, &room.WE, &room.WW, &room.W,
-          &room.WS, &room.ED, &room.ND, &room.NP, &room.LW, &room.LF, &room.DL, &room.NM,
-          &room.HP, &room.ASF, &room.AL, &room.SQFT, &room.CUFT, &room.ROOMCFM, &room.DUCTCFM,
-          &room.DUCTSIZE, &room.GRILLSIZE, &room.MULTIPLEDUCTSIZE, &room.MULTIPLEGRILLSIZE,
-          &room.NUMSUPPLYRUNS, &room.ROOMCFMPEROUTLET, &room.ROOMRETURNGRILL,
-          &room.ROOMRETURNCFM, &room.ROOMRETURNDUCT, &room.DUCTNOTE, &room.ROOMNOTE})
-        member->clear();
-#define HK_CLEAR_RESULT(name) room.name.clear();
-    HK_ROOM_RESULTS(HK_CLEAR_RESULT)
-#undef HK_CLEAR_RESULT
+    room.name = QStringLiteral("na");
+    for (model::TypedNumber *number :
+         {&room.numbers.A, &room.numbers.B, &room.numbers.H, &room.numbers.L1, &room.numbers.L2,
+          &room.numbers.WN, &room.numbers.WE, &room.numbers.WW, &room.numbers.W, &room.numbers.WS,
+          &room.numbers.ED, &room.numbers.ND, &room.numbers.NP, &room.numbers.LW, &room.numbers.LF,
+          &room.numbers.DL, &room.numbers.NM, &room.numbers.HP, &room.numbers.ASF, &room.numbers.AL,
+          &room.numbers.DUCTCFM, &room.typedCoolingLoad})
+        *number = model::TypedNumber();
+    room.note.clear();
+    room.ductNote.clear();
+    room.loads.reset();
+    room.ducts.reset();
+    return room;
 }
 
 // Calculates the current room, unless it was entered on the duct worksheet alone: it keeps the
@@ -59,12 +38,10 @@ void emptyLastSlot(RoomRecord &room)
 // added up from the results the rooms hold.
 void recalculate(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
 {
-    OpenJob &job = document.records();
-    if (loadsWorkedOut(job.Rooms[job.CurrentRoom])
+    if (loadsWorkedOut(document.room(document.currentRoom()))
         && CalculateRoom(document, load, duct, told) == CalculateOutcome::Calculated)
         return;
-    showStructureTotals(load, sumStructureTotals(job.Rooms));
-    StoreTotalsInRooms(job, load);
+    showStructureTotals(load, document.job().structureTotals());
 }
 
 } // namespace
@@ -72,25 +49,23 @@ void recalculate(model::JobDocument &document, LoadWorksheetView &load, DuctWork
 void DeleteRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
                 const QualityOptions &options, const QString &designData, Notices &told)
 {
-    OpenJob &job = document.records();
-    RoomList &rooms = job.Rooms;
-    job.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms));
-    for (int slot = job.CurrentRoom; slot < RoomList::MaxRooms; ++slot)
-        moveRoom(rooms[slot], rooms[slot + 1]);
-    emptyLastSlot(rooms[RoomList::MaxRooms]);
+    // Each room after the deleted one moves up whole; the job's returns stay the job's.
+    const int deleted = document.currentRoom();
+    for (int slot = deleted; slot < model::Job::MaxRooms; ++slot)
+        document.setRoom(slot, document.room(slot + 1));
+    document.setRoom(model::Job::MaxRooms, emptiedLastSlot(document.room(model::Job::MaxRooms)));
 
-    ShowRoom(job, load);
-    ShowDuctRoom(job, duct);
-    const QString &name = rooms[job.CurrentRoom].S;
+    ShowRoom(document, load);
+    ShowDuctRoom(document, duct);
+    const QString &name = document.room(deleted).name;
     if (!name.trimmed().isEmpty() && name != QLatin1String("na")) {
         recalculate(document, load, duct, told);
         SizeDucts(document, load, duct, tables, options, designData, told);
-    } else if (job.CurrentRoom == 1) {
-        // No room is left to show; the deleted room's totals must not outlive it in any slot, where
-        // a save, the cost worksheets and the reports would read them.
-        storeTotals(rooms, keptTotals(rooms));
-        FillRoomList(job, load);
-        FillDuctRoomList(job, duct); // the duct list must not offer the deleted room either
+    } else if (deleted == 1) {
+        // No room is left to show: the lists must not offer the deleted room, and no total of it
+        // is shown.
+        FillRoomList(document, load);
+        FillDuctRoomList(document, duct);
         load.lblRoomGain.clear();
         load.lblRoomLoss.clear();
         load.lblTotalGain.clear();
@@ -99,10 +74,10 @@ void DeleteRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorks
         load.lblTotalHydronic.clear();
         load.lblRoomParameters = RoomParametersHint;
     } else {
-        --job.CurrentRoom;
-        ShowRoom(job, load);
+        document.setCurrentRoom(deleted - 1);
+        ShowRoom(document, load);
         recalculate(document, load, duct, told);
-        ShowDuctRoom(job, duct);
+        ShowDuctRoom(document, duct);
         SizeDucts(document, load, duct, tables, options, designData, told);
     }
 }

@@ -67,17 +67,18 @@ DuctSizingResult CalculateDuctRoom(model::JobDocument &document, LoadWorksheetVi
                                    const DuctSizeTables &tables, const QualityOptions &options, const QString &designData,
                                    Notices &told)
 {
-    OpenJob &job = document.records();
     if (const NumericRoomBox *bad = refuseUnreadableBox(duct, told))
         return {DuctSizingResult::Outcome::Refused, bad};
-    engine::SaveDuctRoom(job, duct);
+    engine::SaveDuctRoom(document, duct);
     const bool sized = engine::SizeDucts(document, load, duct, tables, options, designData, told);
     return {sized ? DuctSizingResult::Outcome::Sized : DuctSizingResult::Outcome::NotSized, nullptr};
 }
 
-bool StoreDuctNote(OpenJob &job, const DuctWorksheetView &duct)
+bool StoreDuctNote(model::JobDocument &document, const DuctWorksheetView &duct)
 {
-    job.Rooms[job.CurrentRoom].DUCTNOTE = duct.txtNotes;
+    model::Room room = document.room(document.currentRoom());
+    room.ductNote = duct.txtNotes;
+    document.setRoom(document.currentRoom(), room);
     return !duct.txtCurrentRoom.isEmpty();
 }
 
@@ -91,7 +92,6 @@ bool DuctRoomMayBeLeft(const model::JobDocument &document, Notices &told)
 
 bool NextDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, Notices &told)
 {
-    OpenJob &job = document.records();
     if (duct.txtCurrentRoom.trimmed().isEmpty()) {
         told << stepNotice(QStringLiteral("Please enter a name for this room"));
         return false;
@@ -104,14 +104,13 @@ bool NextDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, Notices
     }
     if (!DuctRoomMayBeLeft(document, told))
         return false;
-    ++job.CurrentRoom;
-    if (job.CurrentRoom > RoomList::MaxRooms) {
-        job.CurrentRoom = RoomList::MaxRooms;
+    if (document.currentRoom() < model::Job::MaxRooms)
+        document.setCurrentRoom(document.currentRoom() + 1);
+    else
         told << stepNotice(QStringLiteral("Number of rooms is limited to 30"));
-    }
     duct.clearFields();
-    engine::ShowDuctRoom(job, duct);
-    if (job.Rooms[job.CurrentRoom].isEmptySlot()) {
+    engine::ShowDuctRoom(document, duct);
+    if (document.room(document.currentRoom()).isEmptySlot()) {
         // A new room starts blank; it keeps only the CFM per ton and the slot's note.
         const QString cfmPerTon = duct.txtDefaultCFM;
         duct.clearFields();
@@ -122,24 +121,21 @@ bool NextDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, Notices
 
 bool PreviousDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, Notices &told)
 {
-    OpenJob &job = document.records();
     if (!DuctRoomMayBeLeft(document, told))
         return false;
-    --job.CurrentRoom;
-    if (job.CurrentRoom < 1) {
-        job.CurrentRoom = 1;
+    if (document.currentRoom() > 1)
+        document.setCurrentRoom(document.currentRoom() - 1);
+    else
         told << stepNotice(QStringLiteral("This is the first room entry"));
-    }
-    engine::ShowDuctRoom(job, duct);
+    engine::ShowDuctRoom(document, duct);
     return true;
 }
 
 void PickDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, int slot)
 {
-    OpenJob &job = document.records();
-    job.CurrentRoom = static_cast<std::int16_t>(slot);
+    document.setCurrentRoom(slot);
     document.setDuctRoomTyped(false);
-    engine::ShowDuctRoom(job, duct);
+    engine::ShowDuctRoom(document, duct);
 }
 
 } // namespace hk::engine

@@ -8,7 +8,6 @@
 #include "shared/CompanySettings.h"
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
-#include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
 
 #include <array>
@@ -58,7 +57,7 @@ DuctSizingResult CalculateDuctRoom(model::JobDocument &document, LoadWorksheetVi
 
 // A key released in the note box: the note goes into the current room. True when the job now
 // has unsaved changes (a named room's note).
-bool StoreDuctNote(OpenJob &job, const DuctWorksheetView &duct);
+bool StoreDuctNote(model::JobDocument &document, const DuctWorksheetView &duct);
 
 // While a room's inputs are changed and not calculated it cannot be left: "Please calculate the
 // current room". True when it may be left.

@@ -1,5 +1,6 @@
 #include "engine/DuctRoomDisplay.h"
 
+#include "engine/RoomRecords.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
@@ -27,13 +28,13 @@ QString nonZeroOrNa(const QString &text)
 
 } // namespace
 
-void ShowDuctRoom(const OpenJob &job, DuctWorksheetView &duct)
+void ShowDuctRoom(const model::JobDocument &document, DuctWorksheetView &duct)
 {
-    if (job.Rooms[1].isEmptySlot()) {
+    if (document.room(1).isEmptySlot()) {
         duct.clearFields();
         return;
     }
-    const RoomRecord &room = job.Rooms[job.CurrentRoom];
+    const RoomRecord room = currentRoomRecord(document);
     duct.txtCurrentRoom = room.S;
     duct.txtSpaceLength = room.A;
     duct.txtSpaceWidth = room.B;
@@ -85,21 +86,22 @@ void MarkCfmPerTonAdjusted(DuctWorksheetView &duct)
     duct.lblDefaultAirHandlerCFMRed = true;
 }
 
-void SaveDuctRoom(OpenJob &job, const DuctWorksheetView &duct)
+void SaveDuctRoom(model::JobDocument &document, const DuctWorksheetView &duct)
 {
     if (!duct.visible)
         return;
-    RoomRecord &room = job.Rooms[job.CurrentRoom];
-    room.S = duct.txtCurrentRoom;
-    room.A = duct.txtSpaceLength;
-    room.B = duct.txtSpaceWidth;
-    room.H = duct.txtSpaceHeight;
-    room.BTU = duct.txtCoolingBTUH;
+    editRoomRecord(document, document.currentRoom(), [&duct](RoomRecord &room) {
+        room.S = duct.txtCurrentRoom;
+        room.A = duct.txtSpaceLength;
+        room.B = duct.txtSpaceWidth;
+        room.H = duct.txtSpaceHeight;
+        room.BTU = duct.txtCoolingBTUH;
+    });
 }
 
-void FillDuctRoomList(const OpenJob &job, DuctWorksheetView &duct)
+void FillDuctRoomList(const model::JobDocument &document, DuctWorksheetView &duct)
 {
-    duct.lstDuctRoom = namedRoomEntries(job.Rooms);
+    duct.lstDuctRoom = namedRoomEntries(document.job());
 }
 
 } // namespace hk::engine

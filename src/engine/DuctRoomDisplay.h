@@ -1,7 +1,8 @@
 #pragma once
-// Moving the current room between its record and the duct worksheet.
+// Moving the open job's current room between the document and the duct worksheet.
 
-#include "shared/OpenJob.h"
+#include "model/JobDocument.h"
+#include "shared/RoomRecord.h"
 #include "shared/WorksheetViews.h"
 
 namespace hk::engine {
@@ -19,10 +20,10 @@ void ShowCfmPerTon(DuctWorksheetView &duct, const RoomRecord &room);
 void MarkCfmPerTonAdjusted(DuctWorksheetView &duct);
 
 // The current room's sizes and loads in the duct worksheet's boxes.
-void ShowDuctRoom(const OpenJob &job, DuctWorksheetView &duct);
+void ShowDuctRoom(const model::JobDocument &document, DuctWorksheetView &duct);
 // The five boxes the user may type into back into the current room, while the worksheet shows.
-void SaveDuctRoom(OpenJob &job, const DuctWorksheetView &duct);
+void SaveDuctRoom(model::JobDocument &document, const DuctWorksheetView &duct);
 // The named rooms from slot 1 up to the first empty slot, with their slot numbers.
-void FillDuctRoomList(const OpenJob &job, DuctWorksheetView &duct);
+void FillDuctRoomList(const model::JobDocument &document, DuctWorksheetView &duct);
 
 } // namespace hk::engine

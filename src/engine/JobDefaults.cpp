@@ -1,5 +1,7 @@
 #include "engine/JobDefaults.h"
 
+#include "engine/RoomRecords.h"
+#include "jobstore/RoomTexts.h"
 #include "settings/DesignData.h"
 #include "platform/AppError.h"
 #include "shared/NumberText.h"
@@ -76,8 +78,9 @@ void copyDefaultsIntoRooms(const JobConditions &c, RoomList &rooms)
     }
 }
 
-bool ApplyJobDefaults(OpenJob &job, const QString &designData, Notices &told)
+bool ApplyJobDefaults(model::JobDocument &document, const QString &designData, Notices &told)
 {
+    OpenJob &job = document.records();
     // A new job has no cooling or heating load of its own yet: read as 0, its save takes its own
     // totals, never those of a job opened before it.
     job.Conditions.COOLBTUH.clear();
@@ -88,7 +91,10 @@ bool ApplyJobDefaults(OpenJob &job, const QString &designData, Notices &told)
             settings::readDefaultTables(path, settings::qualityColumn(job.ConstructionQuality));
         const JobConditions conditions = conditionsFromDefaults(tables, job.Conditions);
         job.Conditions = conditions;
-        copyDefaultsIntoRooms(conditions, job.Rooms);
+        // The defaults are the new job's as it starts, not a change to it.
+        RoomList rooms = roomRecords(document);
+        copyDefaultsIntoRooms(conditions, rooms);
+        document.loadRooms(jobstore::roomsOf(rooms), document.job().returns);
         return true;
     } catch (const settings::DefaultsError &error) {
         told << Notice{QStringLiteral("The default table %1 could not be read: %2.\r\n"

@@ -5,6 +5,7 @@
 #include "settings/DesignData.h"
 #include "shared/JobConditions.h"
 #include "shared/Notice.h"
+#include "model/JobDocument.h"
 #include "shared/OpenJob.h"
 #include "shared/RoomRecord.h"
 
@@ -22,6 +23,6 @@ void copyDefaultsIntoRooms(const JobConditions &conditions, RoomList &rooms);
 // Empties the job's cooling and heating loads (COOLBTUH, HEATBTUH), then reads the defaults of
 // the job's ConstructionQuality and applies them to the job and all 30 rooms. When a table
 // cannot be read it adds a notice naming it to `told` and applies no default.
-bool ApplyJobDefaults(OpenJob &job, const QString &designData, Notices &told);
+bool ApplyJobDefaults(model::JobDocument &document, const QString &designData, Notices &told);
 
 } // namespace hk::engine

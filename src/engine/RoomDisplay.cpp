@@ -1,22 +1,11 @@
 #include "engine/RoomDisplay.h"
 
+#include "engine/RoomRecords.h"
 #include "shared/NumberText.h"
-
-#include <algorithm>
 
 namespace hk::engine {
 
 namespace {
-
-RoomRecord &currentRoom(OpenJob &job)
-{
-    return job.Rooms[job.CurrentRoom];
-}
-
-const RoomRecord &currentRoom(const OpenJob &job)
-{
-    return job.Rooms[job.CurrentRoom];
-}
 
 QString shownNumber(const QString &text)
 {
@@ -25,33 +14,43 @@ QString shownNumber(const QString &text)
 
 } // namespace
 
-void SaveRoomInputs(OpenJob &job, const LoadWorksheetView &load)
+void SaveRoomInputs(model::JobDocument &document, const LoadWorksheetView &load)
 {
-    RoomRecord &room = currentRoom(job);
+    editRoomRecord(document, document.currentRoom(), [&load](RoomRecord &room) {
 #define HK_SAVE_BOX(member, box) room.member = load.box;
-    HK_ROOM_INPUT_BOXES(HK_SAVE_BOX)
+        HK_ROOM_INPUT_BOXES(HK_SAVE_BOX)
 #undef HK_SAVE_BOX
+    });
 }
 
-void SaveRoomParameters(OpenJob &job, const LoadWorksheetView &load)
+void SaveRoomParameters(model::JobDocument &document, const LoadWorksheetView &load)
 {
-    RoomRecord &room = currentRoom(job);
+    editRoomRecord(document, document.currentRoom(), [&load](RoomRecord &room) {
 #define HK_SAVE_BOX(member, box) room.member = load.box;
-    HK_ROOM_DETAIL_BOXES(HK_SAVE_BOX)
+        HK_ROOM_DETAIL_BOXES(HK_SAVE_BOX)
 #undef HK_SAVE_BOX
+    });
 }
 
-void ShowRoomParameters(const OpenJob &job, LoadWorksheetView &load)
+namespace {
+
+void showParameters(const RoomRecord &room, LoadWorksheetView &load)
 {
-    const RoomRecord &room = currentRoom(job);
 #define HK_SHOW_BOX(member, box) load.box = room.member;
     HK_ROOM_DETAIL_BOXES(HK_SHOW_BOX)
 #undef HK_SHOW_BOX
 }
 
-void editCurrentRoom(OpenJob &job, QString RoomRecord::*member, const QString &text)
+} // namespace
+
+void ShowRoomParameters(const model::JobDocument &document, LoadWorksheetView &load)
 {
-    currentRoom(job).*member = text;
+    showParameters(currentRoomRecord(document), load);
+}
+
+void editCurrentRoom(model::JobDocument &document, QString RoomRecord::*member, const QString &text)
+{
+    editRoomRecord(document, document.currentRoom(), [&](RoomRecord &room) { room.*member = text; });
 }
 
 bool roomParametersChosen(const RoomRecord &room)
@@ -59,18 +58,19 @@ bool roomParametersChosen(const RoomRecord &room)
     return room.DefaultFloor.size() >= 4;
 }
 
-const RoomRecord &currentRoomOf(const OpenJob &job)
+RoomRecord currentRoomOf(const model::JobDocument &document)
 {
-    return job.Rooms[std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms)];
+    return currentRoomRecord(document);
 }
 
-void ShowRoom(OpenJob &job, LoadWorksheetView &load)
+void ShowRoom(model::JobDocument &document, LoadWorksheetView &load)
 {
-    if (job.Rooms[1].isEmptySlot()) {
+    if (document.room(1).isEmptySlot()) {
         load.clearFields();
         return;
     }
-    RoomRecord &room = currentRoom(job);
+    const int current = document.currentRoom();
+    RoomRecord room = currentRoomRecord(document);
 
     load.txtRoomName = room.S == QLatin1String("na") ? QString() : room.S;
 #define HK_SHOW_NUMBER(member, box)                                                                \
@@ -81,12 +81,13 @@ void ShowRoom(OpenJob &job, LoadWorksheetView &load)
 
     // A new room starts with the choices of the room before it.
     if (room.DefaultFloor.isEmpty() || room.DefaultFloor == QLatin1String("na")) {
-        const int before = job.CurrentRoom - 1;
+        const int before = current - 1;
         if (before >= 1) {
-            const RoomRecord &previous = job.Rooms[before];
-            room.DefaultFloor = previous.DefaultFloor;
-            room.DefaultRoof = previous.DefaultRoof;
-            room.DefaultOutsideTemp = previous.DefaultOutsideTemp;
+            const model::Room &previous = document.room(before);
+            room.DefaultFloor = previous.floorText();
+            room.DefaultRoof = previous.ceilingText();
+            room.DefaultOutsideTemp = previous.wallsText();
+            storeRoomRecord(document, current, room);
         }
     }
     if (roomParametersChosen(room))
@@ -97,7 +98,7 @@ void ShowRoom(OpenJob &job, LoadWorksheetView &load)
     load.cmdParametersVisible = true;
 
     // Every design box, the hydronic heat included, so that no box shows another room's value.
-    ShowRoomParameters(job, load);
+    showParameters(room, load);
 
     const bool hasResults = num::leadingNumber(room.QW) != 0 && room.S != QLatin1String("na") &&
                             !room.S.isEmpty() && room.S != QLatin1String("0");
@@ -112,7 +113,7 @@ void ShowRoom(OpenJob &job, LoadWorksheetView &load)
         load.LblRoomTons.clear();
         load.lblRoomHydronic.clear();
     }
-    if (load.lblRoomGain.isEmpty() && job.CurrentRoom == 1) {
+    if (load.lblRoomGain.isEmpty() && current == 1) {
         load.lblTotalGain.clear();
         load.LblTotalTons.clear();
         load.lblTotalLoss.clear();
@@ -127,9 +128,9 @@ void ShowRoom(OpenJob &job, LoadWorksheetView &load)
     load.cmdCalculateVisible = !due;
 }
 
-void FillRoomList(const OpenJob &job, LoadWorksheetView &load)
+void FillRoomList(const model::JobDocument &document, LoadWorksheetView &load)
 {
-    load.lstRoom = namedRoomEntries(job.Rooms);
+    load.lstRoom = namedRoomEntries(document.job());
 }
 
 } // namespace hk::engine

@@ -3,12 +3,12 @@
 #include "settings/DesignData.h"
 #include "engine/DuctRoomDisplay.h"
 #include "engine/DuctSizing.h"
+#include "engine/RoomRecords.h"
 #include "engine/ValueMessages.h"
 #include "jobstore/RoomTexts.h"
 #include "platform/AppError.h"
 #include "shared/NumberText.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace hk::engine {
@@ -35,12 +35,15 @@ QString optionColumn(const QualityOptions &options)
 }
 
 // The air flow of all 30 slots, the current one with the CFM it is about to receive.
-float allRoomsCFM(const RoomList &rooms, int current, const QString &currentCFM)
+float allRoomsCFM(const model::Job &job, int current, float currentCFM)
 {
     float total = 0;
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        const QString &cfm = slot == current ? currentCFM : rooms[slot].ROOMCFM;
-        total = num::toSingle(double(total) + num::leadingNumber(cfm));
+    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
+        const model::Room &room = job.room(slot);
+        if (slot != current && !room.ducts)
+            continue;
+        const float cfm = slot == current ? currentCFM : room.ducts->roomCFM;
+        total = num::toSingle(double(total) + num::leadingNumber(num::singleText(cfm)));
     }
     return total;
 }
@@ -149,19 +152,18 @@ bool SizeDucts(model::JobDocument &document, LoadWorksheetView &load, DuctWorksh
 
 bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told)
 {
-    OpenJob &job = document.records();
-    RoomList &rooms = job.Rooms;
-    if (rooms[1].isEmptySlot()) {
+    if (document.room(1).isEmptySlot()) {
         load.clearFields();
         duct.clearFields();
         return false;
     }
-    job.CurrentRoom = static_cast<std::int16_t>(std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms));
-    while (rooms[job.CurrentRoom].S == QLatin1String("na"))
-        --job.CurrentRoom;
-    const int slot = job.CurrentRoom;
-    RoomRecord &room = rooms[slot];
-    const model::Room inputs = model::roomInputsOf(room);
+    int slot = document.currentRoom();
+    while (document.room(slot).name == QLatin1String("na"))
+        --slot;
+    document.setCurrentRoom(slot);
+    const RoomRecord record = roomRecord(document, slot);
+    // The room as the duct worksheet entered it: its cooling load the one its record holds.
+    const model::Room inputs = model::roomInputsOf(record);
 
     std::optional<std::int16_t> perTon;
     if (duct.txtDefaultCFM.isEmpty()) {
@@ -170,40 +172,42 @@ bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, 
         QString badMember;
         perTon = roomCfmPerTon(inputs, badMember);
         if (!perTon)
-            told << Notice{cannotCalculateText(slot, room, badMember, NothingSized), Title, Icon::Exclamation};
+            told << Notice{cannotCalculateText(slot, record, badMember, NothingSized), Title, Icon::Exclamation};
     }
     if (!perTon)
         return false;
 
-    // Everything that can fail comes before the first member is written.
+    // Everything that can fail comes before the room changes.
     const RoomDuctOutcome sized = sizeRoomDucts(inputs, *perTon, design.tables());
     if (!sized.sizing) {
-        const QString text = sized.computed ? cannotCalculateText(slot, room, sized.badMember, NothingSized)
-                                            : notANumberText(slot, room, sized.badMember, sized.badText, NothingSized);
+        const QString text = sized.computed ? cannotCalculateText(slot, record, sized.badMember, NothingSized)
+                                            : notANumberText(slot, record, sized.badMember, sized.badText, NothingSized);
         told << Notice{text, Title, Icon::Exclamation};
         return false;
     }
     const RoomDuctSizing &sizing = *sized.sizing;
     ReturnSizing returns;
     try {
-        returns = sizeReturns(allRoomsCFM(rooms, slot, num::singleText(sizing.roomCFM)), design.tables());
+        returns = sizeReturns(allRoomsCFM(document.job(), slot, sizing.roomCFM), design.tables());
     } catch (const AppError &) {
-        told << Notice{cannotCalculateText(slot, room, QStringLiteral("TOTALCFM"), NothingSized), Title,
+        told << Notice{cannotCalculateText(slot, record, QStringLiteral("TOTALCFM"), NothingSized), Title,
                        Icon::Exclamation};
         return false;
     }
-    jobstore::writeRoomSizes(room, sizing);
+    model::Room room = document.room(slot);
+    room.ducts = sizing;
+    document.setRoom(slot, room);
     if (sizing.roomCFM > LargestSizedCFM)
         told << Notice{QStringLiteral("WARNING: Duct size larger than program range(25 inches)")};
 
     duct.lblMultipleReturnTitle = returns.overThousand
                                       ? QStringLiteral("Multiple Returns (Less than 1000 CFM each)")
                                       : QStringLiteral("Multiple Returns");
-    jobstore::writeReturns(rooms, returns);
+    document.setReturns(returns);
 
     document.setDuctRoomTyped(false);
-    FillDuctRoomList(job, duct);
-    ShowDuctRoom(job, duct);
+    FillDuctRoomList(document, duct);
+    ShowDuctRoom(document, duct);
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include "shared/CompanySettings.h"
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
-#include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
 
 #include <cstdint>

@@ -69,9 +69,13 @@ void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals)
     load.lblTotalHydronic = texts.hydronic;
 }
 
-void StoreTotalsInRooms(OpenJob &job, const LoadWorksheetView &load)
+TotalValues keptTotalValues(const model::Job &job)
 {
-    storeTotals(job.Rooms, {load.lblTotalGain, load.lblTotalLoss, load.LblTotalTons, load.lblTotalHydronic});
+    RoomList rooms;
+    rooms[1] = jobstore::slotRecordOf(job, 1);
+    for (int slot = 2; slot <= model::Job::MaxRooms; ++slot)
+        rooms[slot] = jobstore::roomRecordOf(job.room(slot));
+    return keptTotalValues(rooms, 1);
 }
 
 } // namespace hk::engine

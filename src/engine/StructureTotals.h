@@ -3,7 +3,6 @@
 
 #include "jobstore/RoomTexts.h"
 #include "model/Job.h"
-#include "shared/OpenJob.h"
 #include "shared/WorksheetViews.h"
 #include "shared/RoomRecord.h"
 
@@ -35,13 +34,10 @@ struct TotalValues {
     std::optional<double> gain, loss, tons, hydronic;
 };
 TotalValues keptTotalValues(const RoomList &rooms, int slot = 1);
+// The totals a job keeps, as numbers.
+TotalValues keptTotalValues(const model::Job &job);
 
 // Sets the four structure total captions of the load worksheet from the totals.
 void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals);
-
-// Copies the four totals into every room slot 1 to 30.
-using jobstore::storeTotals;
-// The same with the four displayed totals, into the job's rooms.
-void StoreTotalsInRooms(OpenJob &job, const LoadWorksheetView &load);
 
 } // namespace hk::engine

@@ -8,6 +8,7 @@
 #include "jobs/QualityChoice.h"
 #include "jobstore/JobDatabase.h"
 #include "jobstore/JobRooms.h"
+#include "jobstore/RoomTexts.h"
 #include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
@@ -15,6 +16,8 @@
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace hk::jobs {
 
@@ -73,11 +76,15 @@ void LCustInfo::GetRoomData()
     const qlonglong job = JobHeaderBoxes::text(m_ui.txtJobNumber).toLongLong(&whole);
     AppState &state = appState();
     Notices told;
+    RoomList rooms;
+    std::int16_t currentRoom = static_cast<std::int16_t>(m_document.currentRoom());
     if (!whole || job < 0)
-        jobstore::refuseBadJobNumber(records().Rooms, told);
+        jobstore::refuseBadJobNumber(rooms, told);
     else
-        jobstore::loadJobRooms(jobstore::jobDatabasePath(state.Company.NetworkPath), job, records().Rooms, records().CurrentRoom,
-                               told);
+        jobstore::loadJobRooms(jobstore::jobDatabasePath(state.Company.NetworkPath), job, rooms, currentRoom, told);
+    // The rooms as they were read, the returns of the first slot's row.
+    m_document.loadRooms(jobstore::roomsOf(rooms), jobstore::returnsOf(rooms[1]));
+    m_document.setCurrentRoom(std::clamp<int>(currentRoom, 1, model::Job::MaxRooms));
     showNotices(told);
 }
 

@@ -216,7 +216,7 @@ void LCustInfo::onUnload(bool &cancel)
     if (cancel)
         return;
     emit mainMenuShowRequested(false);
-    records().Rooms.erase();
+    m_document.clearRooms();
     ClearFields();
     emit roomWorksheetsClearRequested();
 }
@@ -229,7 +229,7 @@ void LCustInfo::ClearFields()
     m_header->clear();
     m_quality->choose(QStringLiteral("Normal"));
     m_modules->grey();
-    records().Rooms.erase();
+    m_document.clearRooms();
     m_dataFind.clearRecordSource();
     m_dataFind.refresh();
 }

@@ -33,8 +33,7 @@ model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber)
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
         if (slot <= read.slotsFilled && rows[slot].S.isEmpty())
             rows[slot].S = QStringLiteral("na");
-    stored.Rooms = rows;
-    return jobOf(stored);
+    return jobOf(stored, rows);
 }
 
 WrittenJob saveJob(const QString &jobDatabase, model::Job &job, const SaveOrigin &origin)

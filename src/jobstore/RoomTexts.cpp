@@ -120,34 +120,51 @@ void writeRoomSizes(RoomRecord &room, const model::RoomDuctSizing &sizing)
     room.ROOMCFMPEROUTLET = num::singleText(sizing.cfmPerRun);
 }
 
+namespace {
+
+struct ReturnTexts {
+    QString allRoomsCFM, cfmPerReturn, count;
+};
+
+ReturnTexts returnTexts(const model::ReturnSizing &returns)
+{
+    return {num::singleText(returns.allRoomsCFM), num::singleText(returns.cfmPerReturn), QString::number(returns.count)};
+}
+
+void writeSlotReturns(RoomRecord &room, const model::ReturnSizing &returns, const ReturnTexts &texts)
+{
+    room.CENTRALRETURNDUCT = returns.central.duct;
+    room.CENTRALRETURNGRILL = returns.central.grille;
+    room.CENTRALRETURNCFM = texts.allRoomsCFM;
+    room.MULTIPLERETURNDUCT = returns.multiple.duct;
+    room.MULTIPLERETURNGRILL = returns.multiple.grille;
+    room.MULTIPLERETURNCFM = texts.cfmPerReturn;
+    room.NUMBERRETURNS = texts.count;
+    room.TOTALCFM = texts.allRoomsCFM;
+}
+
+void storeSlotTotals(RoomRecord &room, const StructureTotalTexts &totals)
+{
+    room.GTHG = totals.gain;
+    room.GTHL = totals.loss;
+    room.GTHHEAT = totals.hydronic;
+    room.GTTONS = totals.tons;
+}
+
+} // namespace
+
 void writeReturns(RoomList &rooms, const model::ReturnSizing &returns)
 {
     // The same texts in every slot, made once and shared.
-    const QString allRoomsCFM = num::singleText(returns.allRoomsCFM);
-    const QString cfmPerReturn = num::singleText(returns.cfmPerReturn);
-    const QString count = QString::number(returns.count);
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        RoomRecord &room = rooms[slot];
-        room.CENTRALRETURNDUCT = returns.central.duct;
-        room.CENTRALRETURNGRILL = returns.central.grille;
-        room.CENTRALRETURNCFM = allRoomsCFM;
-        room.MULTIPLERETURNDUCT = returns.multiple.duct;
-        room.MULTIPLERETURNGRILL = returns.multiple.grille;
-        room.MULTIPLERETURNCFM = cfmPerReturn;
-        room.NUMBERRETURNS = count;
-        room.TOTALCFM = allRoomsCFM;
-    }
+    const ReturnTexts texts = returnTexts(returns);
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        writeSlotReturns(rooms[slot], returns, texts);
 }
 
 void storeTotals(RoomList &rooms, const StructureTotalTexts &totals)
 {
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        RoomRecord &room = rooms[slot];
-        room.GTHG = totals.gain;
-        room.GTHL = totals.loss;
-        room.GTHHEAT = totals.hydronic;
-        room.GTTONS = totals.tons;
-    }
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        storeSlotTotals(rooms[slot], totals);
 }
 
 RoomRecord roomRecordOf(const model::Room &room)
@@ -210,16 +227,32 @@ RoomList roomRecordsOf(const model::Job &job)
     return rooms;
 }
 
-model::Job jobOf(const OpenJob &open)
+RoomRecord slotRecordOf(const model::Job &job, int slot)
+{
+    RoomRecord record = roomRecordOf(job.room(slot));
+    if (job.returns)
+        writeSlotReturns(record, *job.returns, returnTexts(*job.returns));
+    storeSlotTotals(record, keptTotals(job));
+    return record;
+}
+
+std::array<model::Room, model::Job::MaxRooms> roomsOf(const RoomList &records)
+{
+    std::array<model::Room, model::Job::MaxRooms> rooms;
+    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot)
+        rooms[static_cast<size_t>(slot - 1)] = roomOf(records[slot]);
+    return rooms;
+}
+
+model::Job jobOf(const OpenJob &open, const RoomList &rooms)
 {
     model::Job job;
     job.header = open.Header;
     job.bid = open.Bid;
     job.payback = open.Payback;
     job.conditions = open.Conditions;
-    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot)
-        job.room(slot) = roomOf(open.Rooms[slot]);
-    job.returns = returnsOf(open.Rooms[1]);
+    job.rooms = roomsOf(rooms);
+    job.returns = returnsOf(rooms[1]);
     return job;
 }
 

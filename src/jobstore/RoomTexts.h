@@ -9,6 +9,7 @@
 #include "shared/RoomRecord.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace hk::jobstore {
@@ -49,8 +50,12 @@ std::optional<model::ReturnSizing> returnsOf(const RoomRecord &record);
 // job keeps (keptTotals) in every slot.
 RoomList roomRecordsOf(const model::Job &job);
 
-// The open job's records as a job: the header, bid, payback and conditions as they are, the rooms
+// One slot's record as roomRecordsOf gives it, without making the other 29.
+RoomRecord slotRecordOf(const model::Job &job, int slot);
+// The stored records' rooms, each through roomOf.
+std::array<model::Room, model::Job::MaxRooms> roomsOf(const RoomList &records);
+// A job's records as a job: the header, bid, payback and conditions as they are, the rooms
 // through roomOf, the returns of slot 1.
-model::Job jobOf(const OpenJob &open);
+model::Job jobOf(const OpenJob &open, const RoomList &rooms);
 
 } // namespace hk::jobstore

@@ -1,9 +1,7 @@
 #include "jobstore/SaveData.h"
 
-#include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/JobFile.h"
 #include "jobstore/JobSaves.h"
-#include "jobstore/JobWriter.h"
-#include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
 #include "shared/HourglassCursor.h"
 #include "shared/NumberText.h"
@@ -18,21 +16,6 @@ const QString SaveDataTitle = QStringLiteral("Save Data");
 const QString SaveJobTitle = QStringLiteral("Save Job");
 const QString NotSavedText = QStringLiteral("The job has not been saved.");
 constexpr int ReasonsShown = 8;
-
-JobToWrite jobToWrite(const OpenJob &open, std::optional<WindowName> form, const SaveRequest &request)
-{
-    return {open.Header,  open.Conditions, open.Bid,
-            open.Payback, open.Rooms,      form,
-            request.loadTotalShown, num::shortDate(QDate::currentDate())};
-}
-
-// Only slots 1 to 30 are stored; the slots beyond stay as they were.
-void takeBack(OpenJob &open, const JobToWrite &job)
-{
-    open.Header = job.header;
-    for (int slot = 1; slot <= StoredRoomSlots; ++slot)
-        open.Rooms[slot] = job.rooms[slot];
-}
 
 void tellRefusal(const QStringList &reasons, const Tell &tell)
 {
@@ -53,14 +36,17 @@ void tellFailure(int errorNumber, const Tell &tell)
 
 SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const SaveRequest &request, const Tell &tell)
 {
-    OpenJob &job = document.records();
-    JobToWrite toWrite = jobToWrite(job, place.form, request);
+    OpenJob &records = document.records();
+    model::Job job = document.job();
+    job.header = records.Header;
+    job.conditions = records.Conditions;
+    job.bid = records.Bid;
+    job.payback = records.Payback;
     SaveResult result;
     try {
-        prepareRooms(toWrite);
         HourglassCursor hourglass;
-        Database db = openJobDatabase(place.jobDatabase, OpenMode::Shared);
-        const WrittenJob written = writeJob(db, toWrite);
+        const WrittenJob written = saveJob(place.jobDatabase, job,
+                                           {place.form, request.loadTotalShown, num::shortDate(QDate::currentDate())});
         result = {true, written.jobNumber, written.mode == SaveMode::AddNew};
     } catch (const SaveRefused &refused) {
         tellRefusal(refused.reasons(), tell);
@@ -73,8 +59,8 @@ SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const 
         return result;
     }
 
-    takeBack(job, toWrite);
-    tell({QStringLiteral("Job ") + job.Header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
+    records.Header = job.header;
+    tell({QStringLiteral("Job ") + records.Header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
     document.setStatus(model::JobStatus::Existing);
     emit jobSaves().saved(result);
     document.markSaved();

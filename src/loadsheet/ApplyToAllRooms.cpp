@@ -2,6 +2,8 @@
 // room is calculated again and its ducts sized from its new load, as one change.
 #include "engine/ApplyChanges.h"
 #include "engine/RoomDisplay.h"
+#include "engine/RoomRecords.h"
+#include "jobstore/RoomTexts.h"
 #include "engine/ValueMessages.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
@@ -23,10 +25,11 @@ void LoadCalc::applyToAllRooms()
 {
     m_ui.PixDesign->hide();
     // Everything the loop may change, so that a room the engine refuses leaves no room changed.
-    const RoomList roomsBefore = records().Rooms;
+    const model::Job jobBefore = document().job();
+    const model::JobParts unsavedBefore = document().unsaved();
     const JobConditions conditionsBefore = records().Conditions;
     const bool typedBefore = document().roomTyped();
-    const std::int16_t remembered = records().CurrentRoom;
+    const int remembered = document().currentRoom();
     const LoadWorksheetView viewBefore = captureView(*this);
     const DuctWorksheetView ductBefore = captureDuct();
 
@@ -36,23 +39,28 @@ void LoadCalc::applyToAllRooms()
     Notices told;
     {
         HourglassCursor hourglass;
-        engine::SaveRoomInputs(records(), view);
-        m_detailsEdit.applyTo(records().Rooms[records().CurrentRoom]);
+        engine::SaveRoomInputs(document(), view);
+        engine::editRoomRecord(document(), document().currentRoom(),
+                               [this](RoomRecord &room) { m_detailsEdit.applyTo(room); });
         engine::ApplyChangesToAllRooms(document(), view);
         failed = engine::RecalculateAllRooms(document(), view, duct, appState().DuctSizes, m_quality,
                                              settings::designDataPath(appState().ProgramFolder),
                                              document().changedConditions().contains(DesignCondition::HCFM), told);
         // Results too large to be saved with the job count as a room that could not be recalculated.
         if (!failed)
-            failed = roomTooLargeToStore(roomsBefore, records().Rooms).value_or(0);
+            failed = roomTooLargeToStore(jobstore::roomRecordsOf(jobBefore), engine::roomRecords(document())).value_or(0);
     }
     showNotices(told);
     if (failed) {
-        const QString room = engine::roomDescription(failed, records().Rooms[failed]);
-        records().Rooms = roomsBefore;
+        const QString room = engine::roomDescription(failed, engine::roomRecord(document(), failed));
+        for (int slot = 1; slot <= model::Job::MaxRooms; ++slot)
+            putBackRoom(slot, jobBefore.room(slot), unsavedBefore);
+        document().setReturns(jobBefore.returns);
+        if (!unsavedBefore.testFlag(model::JobPart::Rooms))
+            document().markSaved(model::JobPart::Rooms);
         records().Conditions = conditionsBefore;
         document().setRoomTyped(typedBefore);
-        records().CurrentRoom = remembered;
+        document().setCurrentRoom(remembered);
         showView(*this, viewBefore);
         showDuct(ductBefore);
         showMessage(QStringLiteral("The changes could not be applied: ") + room +

@@ -3,6 +3,7 @@
 #include "engine/CalculateRoom.h"
 #include "engine/DeleteRoom.h"
 #include "engine/RoomDisplay.h"
+#include "engine/RoomRecords.h"
 #include "engine/SizeDucts.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
@@ -89,8 +90,14 @@ void showView(LoadCalc &sheet, const LoadWorksheetView &view)
     sheet.noteShown(view);
     // Whatever the engine did to the current room, or whichever room is current now.
     sheet.roomDetails()->showRoomValues(sheet.editedRoom());
-    const OpenJob &job = sheet.document().records();
-    sheet.roomParam()->showChoices(job.Rooms[job.CurrentRoom]);
+    sheet.roomParam()->showChoices(engine::currentRoomRecord(sheet.document()));
+}
+
+void LoadCalc::putBackRoom(int slot, const model::Room &room, model::JobParts unsavedBefore)
+{
+    document().setRoom(slot, room);
+    if (!unsavedBefore.testFlag(model::JobPart::Rooms))
+        document().markSaved(model::JobPart::Rooms);
 }
 
 void LoadCalc::noteShown(const LoadWorksheetView &view)
@@ -101,7 +108,7 @@ void LoadCalc::noteShown(const LoadWorksheetView &view)
 
 RoomRecord LoadCalc::editedRoom() const
 {
-    return m_detailsEdit.appliedTo(records().Rooms[records().CurrentRoom]);
+    return m_detailsEdit.appliedTo(engine::currentRoomRecord(document()));
 }
 
 void LoadCalc::forgetTyping()
@@ -125,7 +132,7 @@ void LoadCalc::showRoom()
 {
     forgetTyping();
     LoadWorksheetView view = captureView(*this);
-    engine::ShowRoom(records(), view);
+    engine::ShowRoom(document(), view);
     showView(*this, view);
 }
 
@@ -146,7 +153,7 @@ bool LoadCalc::calculateRoom(bool sizing)
 void LoadCalc::saveRoomInputs()
 {
     m_roomTyped = false;
-    engine::SaveRoomInputs(records(), captureView(*this));
+    engine::SaveRoomInputs(document(), captureView(*this));
 }
 
 void LoadCalc::removeRoom()

@@ -87,7 +87,7 @@ void LoadCalc::onWorksheetActivate()
         showRoom();
     }
     // A worksheet without a room shown (cleared, or no job yet) still tells how to choose them.
-    if (!engine::roomParametersChosen(engine::currentRoomOf(records())))
+    if (!engine::roomParametersChosen(engine::currentRoomOf(document())))
         m_fields.lblRoomParameters->setText(RoomParametersHint);
     m_ui.PixDetail->hide();
 }

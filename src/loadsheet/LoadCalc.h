@@ -61,6 +61,8 @@ public:
     // The current room with the Room Details values the user changed and has not yet applied:
     // what the panel shows and what Apply and Calculate take into the room.
     RoomRecord editedRoom() const;
+    // A room the engine refused back as it was, with the rooms unsaved only if they were before.
+    void putBackRoom(int slot, const model::Room &room, model::JobParts unsavedBefore);
 
     // The Room Parameters pair: pending while the grey button is hidden.
     PendingActionPair *parametersPair() const { return m_parametersPair; }

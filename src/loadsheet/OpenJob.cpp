@@ -2,6 +2,7 @@
 // of its fields (LoadFields).
 #include "engine/CalculateRoom.h"
 #include "engine/RoomDisplay.h"
+#include "engine/RoomRecords.h"
 #include "loadsheet/LoadCalc.h"
 #include "loadsheet/RoomParam.h"
 #include "loadsheet/WorksheetView.h"
@@ -40,17 +41,18 @@ void LoadCalc::openJob(const JobOpening &opening)
     m_fields.txtRoomName->setFocus();
     if (opening.newJob) {
         applyNewJobDefaults();
-        records().CurrentRoom = 1;
+        document().setCurrentRoom(1);
         // A new job's first room: no parameters chosen yet.
-        RoomRecord &first = records().Rooms[1];
-        first.DefaultRoof.clear();
-        first.DefaultFloor.clear();
-        first.DefaultOutsideTemp.clear();
-        m_roomParam->showChoices(first);
+        engine::editRoomRecord(document(), 1, [](RoomRecord &first) {
+            first.DefaultRoof.clear();
+            first.DefaultFloor.clear();
+            first.DefaultOutsideTemp.clear();
+        });
+        m_roomParam->showChoices(engine::roomRecord(document(), 1));
         m_fields.lblRoomParameters->setText(RoomParametersHint);
         m_parametersPair->setPending(true);
     } else {
-        records().CurrentRoom = 1;
+        document().setCurrentRoom(1);
         // The duct worksheet is filled on its own when the job is opened there.
         DuctWorksheetView duct;
         throughView(*this, [this, &duct](LoadWorksheetView &view) {
@@ -58,11 +60,11 @@ void LoadCalc::openJob(const JobOpening &opening)
             engine::CalculateRoom(document(), view, duct, told);
             showNotices(told);
         });
-        throughView(*this, [this](LoadWorksheetView &view) { engine::ShowRoom(records(), view); });
+        throughView(*this, [this](LoadWorksheetView &view) { engine::ShowRoom(document(), view); });
     }
     m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet for ") + opening.customerName);
     emit customerHideRequested();
-    throughView(*this, [this](LoadWorksheetView &view) { engine::FillRoomList(records(), view); });
+    throughView(*this, [this](LoadWorksheetView &view) { engine::FillRoomList(document(), view); });
     if (opening.customerChanged)
         setJobUnsaved(true);
 }

@@ -1,5 +1,6 @@
 // The Room Details panel: opening, closing, and applying changed design values to the current
 // room or to all rooms.
+#include "engine/RoomRecords.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
@@ -59,12 +60,11 @@ void LoadCalc::openRoomDetails()
     m_ui.PixDetail->show();
     m_ui.PixDetail->raise();
     ResetChangeVariables();
-    const OpenJob &job = records();
-    const RoomRecord &room = job.Rooms[job.CurrentRoom];
+    const RoomRecord room = engine::currentRoomRecord(document());
     m_ui.PixDetail->showRoomValues(editedRoom());
     m_ui.PixDetail->markSelections(room.DefaultRoof, room.DefaultFloor, room.DefaultOutsideTemp);
     m_ui.PixDetail->showCalculatedValues(room);
-    m_ui.PixDetail->showStructureTotals(job.Rooms);
+    m_ui.PixDetail->showStructureTotals(engine::roomRecords(document()));
 }
 
 void LoadCalc::closeRoomDetails()
@@ -99,12 +99,14 @@ void LoadCalc::applyToCurrentRoom()
     }
     // A value the engine cannot use leaves the room as it was and the panel open for correcting:
     // the edit stays, not applied.
-    const RoomRecord before = records().Rooms[records().CurrentRoom];
+    const int slot = document().currentRoom();
+    const model::Room before = document().room(slot);
+    const model::JobParts unsavedBefore = document().unsaved();
     const bool typedBefore = document().roomTyped();
     saveRoomInputs();
-    m_detailsEdit.applyTo(records().Rooms[records().CurrentRoom]);
+    engine::editRoomRecord(document(), slot, [this](RoomRecord &room) { m_detailsEdit.applyTo(room); });
     if (!calculateRoom(true)) {
-        records().Rooms[records().CurrentRoom] = before;
+        putBackRoom(slot, before, unsavedBefore);
         document().setRoomTyped(typedBefore);
         m_ui.PixDetail->show();
         m_ui.PixDetail->raise();

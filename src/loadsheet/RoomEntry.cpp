@@ -7,6 +7,7 @@
 #include "loadsheet/StorableValues.h"
 #include "loadsheet/WorksheetView.h"
 #include "engine/RoomDisplay.h"
+#include "engine/RoomRecords.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
 #include "shared/WorksheetViews.h"
@@ -33,7 +34,7 @@ void LoadCalc::wireRoomInputs()
 
 bool LoadCalc::roomInputsComplete() const
 {
-    return m_inputs->requiredFilled() && engine::roomParametersChosen(engine::currentRoomOf(records()));
+    return m_inputs->requiredFilled() && engine::roomParametersChosen(engine::currentRoomOf(document()));
 }
 
 void LoadCalc::updateCalculateOffer()
@@ -71,16 +72,15 @@ bool LoadCalc::calculateTypedRoom()
     // The Room Details values edited and not applied are calculated with the room; a room the
     // engine refused keeps what it had of them and stays due, so the user corrects it and
     // calculates again.
-    OpenJob &job = records();
-    const int slot = job.CurrentRoom;
-    const RoomRecord typed = job.Rooms[slot];
-    m_detailsEdit.applyTo(job.Rooms[slot]);
+    const int slot = document().currentRoom();
+    const model::Room typed = document().room(slot);
+    engine::editRoomRecord(document(), slot, [this](RoomRecord &room) { m_detailsEdit.applyTo(room); });
     const bool calculated = calculateRoom(true);
     if (calculated) {
         m_detailsEdit.clear();
         calculatePair()->setPending(false);
     } else {
-        job.Rooms[slot] = typed;
+        document().setRoom(slot, typed);
     }
     markJobUnsaved();
     return calculated;
@@ -111,8 +111,7 @@ bool LoadCalc::takeValuesIntoJob()
 
 bool LoadCalc::refuseValueTooLarge(bool details, const QString &title)
 {
-    const OpenJob &job = records();
-    const int slot = std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms);
+    const int slot = document().currentRoom();
     const RoomRecord room = editedRoom();
     QList<TypedValue> typed;
     QList<QLineEdit *> boxes;
@@ -129,7 +128,7 @@ bool LoadCalc::refuseValueTooLarge(bool details, const QString &title)
         HK_ROOM_DETAIL_BOXES(HK_EDITED)
     }
 #undef HK_EDITED
-    const std::optional<qsizetype> blamed = valueTooLargeToStore(job.Rooms, slot, typed);
+    const std::optional<qsizetype> blamed = valueTooLargeToStore(engine::roomRecords(document()), slot, typed);
     if (!blamed)
         return false;
     if (*blamed == typed.size()) {

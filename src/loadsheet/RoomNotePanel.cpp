@@ -21,8 +21,9 @@ RoomNotePanel::RoomNotePanel(QWidget *client, QPlainTextEdit *note, model::JobDo
     // stays with the room when the user moves on, is saved, and moves with it when a room before
     // it is deleted. The room display fills the box without passing through here.
     connect(note, &QPlainTextEdit::textChanged, this, [this, note, &document] {
-        OpenJob &job = document.records();
-        job.Rooms[job.CurrentRoom].ROOMNOTE = withCrLfBreaks(note->toPlainText());
+        model::Room room = document.room(document.currentRoom());
+        room.note = withCrLfBreaks(note->toPlainText());
+        document.setRoom(document.currentRoom(), room);
         emit edited();
     });
 }

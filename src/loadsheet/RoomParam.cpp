@@ -1,6 +1,7 @@
 #include "loadsheet/RoomParam.h"
 
 #include "engine/RoomDisplay.h"
+#include "engine/RoomRecords.h"
 #include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
 #include "shared/WindowName.h"
@@ -19,8 +20,8 @@
 
 namespace hk::loadsheet {
 
-RoomParam::RoomParam(FormWindow *worksheet, OpenJob &job)
-    : FormWindow(nameOf(WindowName::RoomParam)), m_worksheet(worksheet), m_job(job)
+RoomParam::RoomParam(FormWindow *worksheet, model::JobDocument &document)
+    : FormWindow(nameOf(WindowName::RoomParam)), m_worksheet(worksheet), m_document(document)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString());
@@ -51,7 +52,7 @@ RoomParam::RoomParam(FormWindow *worksheet, OpenJob &job)
             // The selection, not the current item: a key moves the current item after selecting.
             const QList<QListWidgetItem *> picked = list->selectedItems();
             if (!m_showing)
-                engine::editCurrentRoom(m_job, choice, picked.isEmpty() ? QString() : picked.front()->text());
+                engine::editCurrentRoom(m_document, choice, picked.isEmpty() ? QString() : picked.front()->text());
         });
         connect(list, &QListWidget::itemClicked, this, [this] { m_changed = true; });
     }
@@ -157,8 +158,9 @@ void RoomParam::openForChoice()
 
 void RoomParam::clickOk()
 {
-    RoomRecord &room = m_job.Rooms[m_job.CurrentRoom];
-    // A stored choice no list holds ("na" of an empty room) is no choice.
+    // A stored choice no list holds ("na" of an empty room) is no choice: the room keeps none.
+    const int slot = m_document.currentRoom();
+    RoomRecord room = engine::roomRecord(m_document, slot);
     auto chosenIn = [](const QListWidget *list, QString &choice) {
         if (list->findItems(choice, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
             choice.clear();
@@ -167,6 +169,7 @@ void RoomParam::clickOk()
     const QString ceiling = chosenIn(m_ui.LstAboveCeiling, room.DefaultRoof);
     const QString floor = chosenIn(m_ui.LstBelowFloor, room.DefaultFloor);
     const QString walls = chosenIn(m_ui.LstWalls, room.DefaultOutsideTemp);
+    engine::storeRoomRecord(m_document, slot, room);
     const bool allChosen = !ceiling.isEmpty() && !floor.isEmpty() && !walls.isEmpty();
     const QString shown = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") + floor
                                           + QStringLiteral(", ") + walls

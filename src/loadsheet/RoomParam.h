@@ -3,7 +3,7 @@
 // which exposed walls it has. It stands over the worksheet, which stays disabled until OK. The
 // room holds the choices: the lists show them (showChoices), and a pick goes into the room at once.
 
-#include "shared/OpenJob.h"
+#include "model/JobDocument.h"
 #include "shared/widgets/FormWindow.h"
 
 #include <QString>
@@ -18,7 +18,7 @@ class RoomParam : public FormWindow {
 public:
     // The worksheet whose parameter line, Calculate and Room Parameters pairs the dialog writes.
     // OK puts the choices into the current room of `job`.
-    RoomParam(FormWindow *worksheet, OpenJob &job);
+    RoomParam(FormWindow *worksheet, model::JobDocument &document);
 
     QListWidget *aboveCeiling() const { return m_ui.LstAboveCeiling; }
     QListWidget *belowFloor() const { return m_ui.LstBelowFloor; }
@@ -53,7 +53,7 @@ protected:
 
 private:
     FormWindow *m_worksheet;
-    OpenJob &m_job;
+    model::JobDocument &m_document;
     bool m_changed = false; // a selection changed, by the user or by the room display
     bool m_showing = false; // the lists being set from the room: no pick of the user's
     // The controls the dialog works with, taken once from the built window (HK_CONTROL).

@@ -12,7 +12,7 @@ namespace hk::loadsheet {
 
 void LoadCalc::wireRoomParameters()
 {
-    m_roomParam = new RoomParam(this, records());
+    m_roomParam = new RoomParam(this, document());
     connect(m_roomParam, &RoomParam::chosen, this, &LoadCalc::takeRoomParameters);
     // Like the yellow image, the grey button takes no focus: opening the dialog is no leaving of
     // the room box, whose check waits for Calculate.

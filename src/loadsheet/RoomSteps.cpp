@@ -43,9 +43,9 @@ void LoadCalc::nextRoom()
         showMessage(CalculateCurrentRoom, Buttons::OK, RoomLoadCalculation);
         return;
     }
-    records().CurrentRoom = static_cast<std::int16_t>(records().CurrentRoom + 1);
-    if (records().CurrentRoom > RoomList::MaxRooms) {
-        records().CurrentRoom = RoomList::MaxRooms;
+    if (document().currentRoom() < model::Job::MaxRooms) {
+        document().setCurrentRoom(document().currentRoom() + 1);
+    } else {
         showMessage(QStringLiteral("Number of rooms is limited to 30"), Buttons::OK,
                     QStringLiteral("Room Load Sizing"));
     }
@@ -59,12 +59,11 @@ void LoadCalc::previousRoom()
         showMessage(CalculateCurrentRoom, Buttons::OK, RoomLoadCalculation);
         return;
     }
-    records().CurrentRoom = static_cast<std::int16_t>(records().CurrentRoom - 1);
-    if (records().CurrentRoom >= 1) {
+    if (document().currentRoom() > 1) {
+        document().setCurrentRoom(document().currentRoom() - 1);
         showRoom();
         return;
     }
-    records().CurrentRoom = 1;
     showMessage(QStringLiteral("This is the first room."), Buttons::OK, QStringLiteral("Previous Room"));
 }
 
@@ -87,7 +86,7 @@ void LoadCalc::pickRoom(int row)
     QListWidgetItem *item = roomList()->item(row);
     if (!item)
         return;
-    records().CurrentRoom = static_cast<std::int16_t>(item->data(Qt::UserRole).toInt());
+    document().setCurrentRoom(item->data(Qt::UserRole).toInt());
     roomList()->hide();
     document().setRoomTyped(false);
     showRoom();

@@ -27,7 +27,7 @@ JobDocument::JobDocument(QObject *parent)
 void JobDocument::replaceJob(Job job)
 {
     m_job = std::move(job);
-    m_records.CurrentRoom = 1;
+    m_currentRoom = 1;
     const bool wasUnsaved = isUnsaved();
     m_unsaved = {};
     emit jobReplaced();
@@ -42,7 +42,7 @@ void JobDocument::setCurrentRoom(int number)
         throw std::out_of_range("room number outside 1 to 30");
     if (number == currentRoom())
         return;
-    m_records.CurrentRoom = static_cast<std::int16_t>(number);
+    m_currentRoom = number;
     emit currentRoomChanged(number);
 }
 
@@ -92,6 +92,20 @@ void JobDocument::setReturns(const std::optional<ReturnSizing> &returns)
         return;
     emit returnsChanged();
     changed(JobPart::Rooms);
+}
+
+void JobDocument::loadRooms(const std::array<Room, Job::MaxRooms> &rooms, const std::optional<ReturnSizing> &returns)
+{
+    for (int number = 1; number <= Job::MaxRooms; ++number)
+        if (replaced(m_job.room(number), rooms[static_cast<size_t>(number - 1)]))
+            emit roomChanged(number);
+    if (replaced(m_job.returns, returns))
+        emit returnsChanged();
+}
+
+void JobDocument::clearRooms()
+{
+    loadRooms({}, std::nullopt);
 }
 
 void JobDocument::markSaved()

@@ -4,9 +4,9 @@
 // what it changed by a signal. The program has one, which the window catalogue gives to the
 // windows that show or edit the open job.
 //
-// The windows and the engine's adapters still work on the job's records (`records()`: header,
-// bid, payback, conditions, the room records and the construction quality, as the job database
-// holds them); the typed `job()` is the form they move to.
+// The job's rooms are kept typed, in `job()`, and edited through `setRoom` and `setReturns`. The
+// windows still work on the job's other records (`records()`: header, bid, payback, conditions and
+// the construction quality, as the job database holds them).
 
 #include "model/Job.h"
 #include "shared/ChangedConditions.h"
@@ -44,11 +44,11 @@ public:
     explicit JobDocument(QObject *parent = nullptr);
 
     const Job &job() const { return m_job; }
-    // The open job's records, which the windows show and edit and the engine's adapters take.
+    // The open job's records but its rooms, which the windows show and edit.
     OpenJob &records() { return m_records; }
     const OpenJob &records() const { return m_records; }
-    // The room being worked on, 1 to 30: the records' current room.
-    int currentRoom() const { return m_records.CurrentRoom; }
+    // The room being worked on, 1 to 30.
+    int currentRoom() const { return m_currentRoom; }
     const Room &room(int number) const { return m_job.room(number); }
 
     // What changed since the job was opened or last saved; none for a job as it was read.
@@ -68,6 +68,10 @@ public:
     void setPayback(const JobPayback &payback);
     void setRoom(int number, const Room &room);
     void setReturns(const std::optional<ReturnSizing> &returns);
+    // The rooms and returns of a job as it was read, or none (emptied): each room that differs says
+    // so, but nothing of them is unsaved.
+    void loadRooms(const std::array<Room, Job::MaxRooms> &rooms, const std::optional<ReturnSizing> &returns);
+    void clearRooms();
 
     // The job was written whole: nothing is unsaved.
     void markSaved();
@@ -112,6 +116,7 @@ private:
 
     Job m_job;
     OpenJob m_records;
+    int m_currentRoom = 1;
     JobParts m_unsaved;
     JobStatus m_status = JobStatus::None;
     bool m_roomTyped = false;

@@ -1,5 +1,5 @@
 #pragma once
-// The job open in the worksheets as records: its header, bid, payback, conditions, rooms and
+// The job open in the worksheets as records: its header, bid, payback, conditions and
 // construction quality, as the job database holds them. The job document (model/JobDocument.h)
 // holds it with what of it is unsaved; core routines that work on it take it as a parameter.
 
@@ -16,8 +16,6 @@ struct OpenJob {
     JobHeader Header;                      // the customer window's job fields
     JobBid Bid;                            // the bid worksheet's fields
     JobPayback Payback;                    // the payback worksheet's fields
-    RoomList Rooms;
-    std::int16_t CurrentRoom = 1;
     JobConditions Conditions;              // JobConditions
     QString ConstructionQuality;           // "Custom", "Poor", "Normal" or "Best"
 };

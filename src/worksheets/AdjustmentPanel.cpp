@@ -81,7 +81,7 @@ void AdjustmentPanel::toggle()
 {
     engine::AdjustmentPanelView panel = view();
     Notices told;
-    engine::ShowAdjustWindow(m_document->records(), panel, told);
+    engine::ShowAdjustWindow(*m_document, panel, told);
     showNotices(told);
     showView(panel);
 }
@@ -90,7 +90,7 @@ void AdjustmentPanel::calculate()
 {
     engine::AdjustmentPanelView panel = view();
     Notices told;
-    engine::CalculateAdjustment(m_document->records(), panel, told);
+    engine::CalculateAdjustment(*m_document, panel, told);
     showNotices(told);
     showView(panel);
 }

@@ -190,9 +190,9 @@ void LCool::openJob(const JobOpening &opening)
     if (opening.newJob)
         applyNewJobDefaults();
     else
-        records().CurrentRoom = 1;
+        document().setCurrentRoom(1);
     engine::CostWorksheetFill<CoolingEntries> fill =
-        engine::coolingFill(records().Conditions, engine::keptTotalValues(records().Rooms).gain, opening.newJob);
+        engine::coolingFill(records().Conditions, engine::keptTotalValues(document().job()).gain, opening.newJob);
     const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatGain,
                                                                engine::CoolingTotalQuestion, engine::CoolingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Cooling Costs for ") + opening.customerName,

@@ -2,6 +2,7 @@
 
 #include "engine/DuctRoomDisplay.h"
 #include "engine/RoomDisplay.h"
+#include "engine/RoomRecords.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
@@ -60,7 +61,7 @@ bool LDuct::holdsCalculatedResult() const
 {
     // The room display shows a room of the job with its air flow, "0" until it is sized; a new
     // room being typed, or no job, has none.
-    return !engine::currentRoomOf(records()).isEmptySlot();
+    return !engine::currentRoomOf(document()).isEmptySlot();
 }
 
 QStringList LDuct::missingConnections() const
@@ -134,9 +135,9 @@ void LDuct::openJob(const JobOpening &opening)
     if (opening.newJob) {
         applyNewJobDefaults();
     } else {
-        records().CurrentRoom = 1;
+        document().setCurrentRoom(1);
         DuctWorksheetView view = captureDuct();
-        engine::ShowDuctRoom(records(), view);
+        engine::ShowDuctRoom(document(), view);
         showDuct(view);
     }
     m_ui.lblDuctTitle->setText(QStringLiteral("Branch Duct Sizing Calculations for ") + opening.customerName);
@@ -146,7 +147,7 @@ void LDuct::openJob(const JobOpening &opening)
     activateWindow();
     m_ui.txtCurrentRoom->setFocus();
     DuctWorksheetView view = captureDuct();
-    engine::FillDuctRoomList(records(), view);
+    engine::FillDuctRoomList(document(), view);
     showDuct(view);
     if (opening.customerChanged)
         setJobUnsaved(true);
@@ -158,7 +159,7 @@ void LDuct::openJob(const JobOpening &opening)
 void LDuct::onWorksheetActivate()
 {
     DuctWorksheetView view = captureDuct();
-    engine::ShowCfmPerTon(view, records().Rooms[records().CurrentRoom]);
+    engine::ShowCfmPerTon(view, engine::currentRoomRecord(document()));
     showDuct(view);
 }
 

@@ -228,7 +228,7 @@ void LDuct::deleteRoom()
 // of the job.
 void LDuct::storeNote()
 {
-    if (engine::StoreDuctNote(records(), captureDuct()))
+    if (engine::StoreDuctNote(document(), captureDuct()))
         markJobUnsaved();
 }
 

@@ -256,12 +256,12 @@ void LHeat::openJob(const JobOpening &opening)
     if (opening.newJob) {
         applyNewJobDefaults();
     } else {
-        records().CurrentRoom = 1;
+        document().setCurrentRoom(1);
         if (opening.savedJob)
             records().Conditions.AW = engine::outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
     }
     engine::CostWorksheetFill<HeatingEntries> fill =
-        engine::heatingFill(records().Conditions, engine::keptTotalValues(records().Rooms).loss, opening.newJob);
+        engine::heatingFill(records().Conditions, engine::keptTotalValues(document().job()).loss, opening.newJob);
     const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatLoss,
                                                                engine::HeatingTotalQuestion, engine::HeatingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
@@ -309,7 +309,7 @@ bool LHeat::calculate()
                                   .LPOUTPUT = job.LPOUTPUT,
                                   .OILOUTPUT = job.OILOUTPUT,
                                   .IW = job.IW,
-                                  .totalHeatLoss = engine::keptTotalValues(records().Rooms).loss};
+                                  .totalHeatLoss = engine::keptTotalValues(document().job()).loss};
     const engine::HeatingCostResult result = engine::calculateHeatingCost(entries(), values);
     if (result.refusal) {
         refuse(result.refusal->message, box(result.refusal->box), QStringLiteral("Calculate"));

@@ -144,7 +144,7 @@ TEST_F(MainMenuTest, StartUpMakesTheMainMenuAloneOnANewJob)
     for (const WindowName name : {WindowName::LCustInfo, WindowName::LoadCalc, WindowName::LDuct, WindowName::RoomParam})
         defineFake(name, false);
     test::jobDocument().setStatus(model::JobStatus::Existing);
-    test::jobRecords().CurrentRoom = 7;
+    test::jobDocument().setCurrentRoom(7);
     startMainMenu();
     EXPECT_TRUE(loadLog.isEmpty());
     for (const WindowName name : windows().names())
@@ -152,7 +152,7 @@ TEST_F(MainMenuTest, StartUpMakesTheMainMenuAloneOnANewJob)
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_TRUE(dialogs->shown().isEmpty());
     EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 1);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 1);
 
     // Each program window is made by its first use, none before.
     resetWindows();

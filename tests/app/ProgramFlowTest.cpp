@@ -416,7 +416,7 @@ TEST_F(ProgramFlow, EveryWayOutOfAJobWithUnsavedDataAsksFirst)
         EXPECT_EQ(storedJobs().size(), saved);
         EXPECT_TRUE(mainMenu->isVisible());
         EXPECT_FALSE(customer()->isVisible());
-        EXPECT_TRUE(test::jobRecords().Rooms[1].isEmptySlot()) << "the job is dropped";
+        EXPECT_TRUE(test::jobRooms()[1].isEmptySlot()) << "the job is dropped";
     }
 }
 
@@ -438,7 +438,7 @@ TEST_F(ProgramFlow, NewAndOpenSearchAskBeforeTheOpenJobIsLetGo)
         click(customer(), button);
         EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
         EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), QString()) << "started afresh";
-        EXPECT_TRUE(test::jobRecords().Rooms[1].isEmptySlot());
+        EXPECT_TRUE(test::jobRooms()[1].isEmptySlot());
         if (std::string(button) == "cmdFindCustomer")
             click(customer(), "cmdCancelFind");
         click(customer(), "cmdFindCustomer");
@@ -471,7 +471,7 @@ TEST_F(ProgramFlow, TheCloseBoxKeepsTheJobWhenItsSaveFails)
     EXPECT_TRUE(sheet()->isVisible()) << boxes();
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_FALSE(saveJobShown());
-    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
+    EXPECT_EQ(test::jobRooms()[1].S, QStringLiteral("Kitchen"));
 }
 
 // The close box of the cost, payback and bid worksheets asks as well; Yes saves the job, which
@@ -595,7 +595,7 @@ TEST_F(ProgramFlow, DeleteRoomAsksAndNoKeepsTheRoom)
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Delete Room"));
     EXPECT_EQ(dialogs->shown().back().buttons, Buttons::YesNoDefaultNo);
     EXPECT_EQ(differences(before, shownOnSheet()), "");
-    EXPECT_EQ(test::jobRecords().Rooms[2].S, QStringLiteral("Den"));
+    EXPECT_EQ(test::jobRooms()[2].S, QStringLiteral("Den"));
     EXPECT_TRUE(saveJobShown()) << "nothing changed";
 
     dialogs->clear();
@@ -603,7 +603,7 @@ TEST_F(ProgramFlow, DeleteRoomAsksAndNoKeepsTheRoom)
     click(sheet(), "cmdDeleteRoom");
     EXPECT_EQ(boxes(), "Delete the room Den?");
     EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Kitchen"));
-    EXPECT_TRUE(test::jobRecords().Rooms[2].isEmptySlot());
+    EXPECT_TRUE(test::jobRooms()[2].isEmptySlot());
     EXPECT_FALSE(saveJobShown());
 }
 
@@ -803,12 +803,12 @@ TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
     EXPECT_TRUE(sheet()->isVisible());
     EXPECT_FALSE(saveJobShown()) << "still unsaved";
     EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 2) << "still on the den";
+    EXPECT_EQ(test::jobDocument().currentRoom(), 2) << "still on the den";
 
     dialogs->clear();
     click(sheet(), "imgSave");
     EXPECT_EQ(boxes(), "Job 1 has been saved");
-    EXPECT_EQ(test::jobRecords().Rooms[2].B, QStringLiteral("13"));
+    EXPECT_EQ(test::jobRooms()[2].B, QStringLiteral("13"));
 }
 
 // A name of blanks is no name, whichever Worksheet button is on the screen.
@@ -907,8 +907,8 @@ TEST_F(ProgramFlow, PrintingAJobFromTheJobListLeavesTheJobInMemoryAsItWas)
     menu(sheet(), "MainMenuBar");
     ASSERT_TRUE(mainMenu->isVisible()) << boxes();
 
-    const RoomList roomsBefore = test::jobRecords().Rooms;
-    const std::int16_t currentRoomBefore = test::jobRecords().CurrentRoom;
+    const RoomList roomsBefore = test::jobRooms();
+    const std::int16_t currentRoomBefore = test::jobDocument().currentRoom();
 
     click(mainMenu.get(), "Command7");
     FormWindow *withList = app::windows().loaded(WindowName::LPrint);
@@ -924,9 +924,9 @@ TEST_F(ProgramFlow, PrintingAJobFromTheJobListLeavesTheJobInMemoryAsItWas)
 
     for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
         for (const RoomRecord::MemberInfo &member : RoomRecord::members())
-            EXPECT_EQ(test::jobRecords().Rooms[slot].*member.member, roomsBefore[slot].*member.member)
+            EXPECT_EQ(test::jobRooms()[slot].*member.member, roomsBefore[slot].*member.member)
                 << "room " << slot << " " << member.name;
-    EXPECT_EQ(test::jobRecords().CurrentRoom, currentRoomBefore);
+    EXPECT_EQ(test::jobDocument().currentRoom(), currentRoomBefore);
     click(withList, "Command1");
     EXPECT_TRUE(mainMenu->isEnabled());
     appState().Printers = nullptr;
@@ -1138,7 +1138,7 @@ TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
     EXPECT_FALSE(duct()->isVisible());
     EXPECT_FALSE(sheet()->isVisible());
     EXPECT_FALSE(customer()->isVisible());
-    EXPECT_TRUE(test::jobRecords().Rooms[1].isEmptySlot());
+    EXPECT_TRUE(test::jobRooms()[1].isEmptySlot());
     EXPECT_EQ(ductText("txtCurrentRoom"), "");
 }
 
@@ -1158,7 +1158,7 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
 
     reopenOnDuct(QStringLiteral("Lind"));
     ASSERT_TRUE(duct()->isEnabled());
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 1);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 1);
     EXPECT_EQ(ductText("txtCurrentRoom"), "Den");
     EXPECT_EQ(ductText("txtRoomCFM"), "200");
     EXPECT_EQ(ductText("txtAirHandlerCFM"), "250");
@@ -1174,7 +1174,7 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_FALSE(duct()->isVisible());
     EXPECT_TRUE(duct()->isLoaded());
-    EXPECT_TRUE(test::jobRecords().Rooms[1].isEmptySlot());
+    EXPECT_TRUE(test::jobRooms()[1].isEmptySlot());
 }
 
 // Yes to the unsaved-data question keeps a room typed on the duct worksheet and not calculated:
@@ -1293,8 +1293,8 @@ TEST_F(DuctFlow, ARoomsAirFlowFollowsTheLoadRoomDetailsGaveIt)
     click(duct(), "cmdNextRoom");
     enterDuctRoom("Hall", "10", "4", "8", "1500");
     ASSERT_EQ(ductText("txtRoomCFM"), "50");
-    const QString kitchenCFM = test::jobRecords().Rooms[1].ROOMCFM;
-    ASSERT_EQ(kitchenCFM, airFlowAt400(test::jobRecords().Rooms[1].BTU));
+    const QString kitchenCFM = test::jobRooms()[1].ROOMCFM;
+    ASSERT_EQ(kitchenCFM, airFlowAt400(test::jobRooms()[1].BTU));
 
     // A hotter summer for every room, from the kitchen's Room Details.
     dialogs->answerNext(answer::No);
@@ -1303,7 +1303,7 @@ TEST_F(DuctFlow, ARoomsAirFlowFollowsTheLoadRoomDetailsGaveIt)
     for (int step = 0; step < 3 && find<QLineEdit>(sheet(), "txtRoomName")->text() != QLatin1String("Kitchen"); ++step)
         click(sheet(), "cmdPreviousRoom");
     ASSERT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "Kitchen");
-    const QString kitchenLoad = test::jobRecords().Rooms[1].BTU;
+    const QString kitchenLoad = test::jobRooms()[1].BTU;
     const auto changeSummer = [this](const char *degrees) {
         click(sheet(), "cmdDesignConditions");
         find<QTabWidget>(sheet(), "SSTabConditions")->setCurrentIndex(0);
@@ -1315,7 +1315,7 @@ TEST_F(DuctFlow, ARoomsAirFlowFollowsTheLoadRoomDetailsGaveIt)
     click(sheet(), "cmdApplyToAll");
     ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
     EXPECT_EQ(dialogs->shown()[0].title, "Recalculate All Rooms");
-    const RoomList &rooms = test::jobRecords().Rooms;
+    const RoomList &rooms = test::jobRooms();
     ASSERT_NE(rooms[1].BTU, kitchenLoad);
 
     dialogs->answerNext(answer::No);
@@ -1377,7 +1377,7 @@ protected:
     void expectNoTotalsKeptAndSavedWith(QWidget *worksheet, const char *saveJob)
     {
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-            const RoomRecord &room = test::jobRecords().Rooms[slot];
+            const RoomRecord &room = test::jobRooms()[slot];
             EXPECT_EQ(QStringList({room.GTHG, room.GTHL, room.GTTONS, room.GTHHEAT}).join('|').toStdString(), "|||")
                 << "slot " << slot << " keeps the totals of a new job";
         }
@@ -1514,7 +1514,7 @@ TEST_F(CostFlow, ALoadWorksheetFirstShownAfterTheQualityWasChosenSizesWithIt)
     menu(cool(), "LoadBar");
     ASSERT_TRUE(sheet()->isVisible());
     enterRoom(kitchen());
-    const RoomRecord &room = test::jobRecords().Rooms[1];
+    const RoomRecord &room = test::jobRooms()[1];
     EXPECT_EQ(room.ROOMCFM, QString::number(std::nearbyint(300.0f * num::toSingle(room.BTU) / 12000.0f)));
 }
 
@@ -1618,7 +1618,7 @@ TEST_F(CostFlow, ACoolingCostSavedBeforeTheLoadChangedAsksForTheNewTotal)
     click(sheet(), "imgSave");
     // The job total as whole BTUH; room records keep it with thousands separators.
     const auto wholeTotal = [] {
-        return QString::number(qRound(QString(test::jobRecords().Rooms[1].GTHG).remove(',').toDouble()));
+        return QString::number(qRound(QString(test::jobRooms()[1].GTHG).remove(',').toDouble()));
     };
     const QString firstTotal = wholeTotal();
     ASSERT_NE(firstTotal, "0");
@@ -1675,7 +1675,7 @@ TEST_F(CostFlow, DeletedRoomsLeaveOnlyTheTotalsOfTheRoomsLeft)
     click(sheet(), "cmdDeleteRoom");
     EXPECT_EQ(boxes(), "Delete the room Den?");
     EXPECT_EQ(totals(), kitchenTotals);
-    EXPECT_EQ(test::jobRecords().Rooms[1].GTHG, kitchenTotals[0]);
+    EXPECT_EQ(test::jobRooms()[1].GTHG, kitchenTotals[0]);
 
     dialogs->clear();
     dialogs->answerNext(answer::Yes);
@@ -2292,7 +2292,7 @@ TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
     EXPECT_FALSE(document.roomTyped());
     EXPECT_EQ(document.status(), model::JobStatus::None);
     EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Rooms));
-    EXPECT_EQ(document.records().Rooms[1].S, QStringLiteral("Kitchen"));
+    EXPECT_EQ(document.room(1).name, QStringLiteral("Kitchen"));
 
     dialogs->clear();
     click(sheet(), "imgSave");
@@ -2309,10 +2309,10 @@ TEST_F(ProgramFlow, TheOpenJobIsTheDocumentsNotTheApplicationStates)
     static_assert(!std::is_base_of_v<OpenJob, AppState>);
     startNewJob(QStringLiteral("Novak"), QStringLiteral("8 Elm Row"), "optnNormal");
     enterRoom(kitchen());
-    EXPECT_EQ(jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
+    EXPECT_EQ(jobRooms()[1].S, QStringLiteral("Kitchen"));
     EXPECT_EQ(&sheet()->document(), &jobDocument());
     restartProgram();
-    EXPECT_TRUE(jobRecords().Rooms[1].S.isEmpty());
+    EXPECT_TRUE(jobRooms()[1].S.isEmpty());
     EXPECT_FALSE(jobDocument().isUnsaved());
 }
 

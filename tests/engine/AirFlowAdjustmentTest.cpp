@@ -62,8 +62,8 @@ protected:
         for (const JobRoom &r : kJobRooms)
             setMembers(room(r.slot), {{"S", r.name}, {"A", r.a}, {"B", r.b}, {"H", r.h}, {"BTU", r.btu},
                                       {"ROOMCFM", r.staleCFM}});
-        openJob.CurrentRoom = kCurrentRoom;
-        ShowDuctRoom(openJob, duct);
+        document.setCurrentRoom(kCurrentRoom);
+        ShowDuctRoom(document, duct);
     }
     void typeInstalled(const QString &text)
     {
@@ -71,8 +71,8 @@ protected:
         panel.CmdCalculateAdjustmentVisible = false;
     }
     // The panel's commands as the window runs them, showing what they tell.
-    void showAdjust() { dialogs->telling(ShowAdjustWindow, openJob, panel); }
-    void calculateAdjustment() { dialogs->telling(CalculateAdjustment, openJob, panel); }
+    void showAdjust() { dialogs->telling(ShowAdjustWindow, document, panel); }
+    void calculateAdjustment() { dialogs->telling(CalculateAdjustment, document, panel); }
     DuctSizingResult applyNewCfm() { return dialogs->telling(ApplyNewCfm, document, panel, load, duct, tables, options, designData()); }
     // Opens the panel, types the installed size and calculates.
     void calculate(const QString &installed)
@@ -187,7 +187,7 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     EXPECT_EQ(room(6).DUCTSIZE, QString());
     // The current room took the worksheet's boxes, its load as the box shows it.
     EXPECT_EQ(room(kCurrentRoom).BTU, "8438");
-    EXPECT_EQ(openJob.CurrentRoom, kCurrentRoom);
+    EXPECT_EQ(document.currentRoom(), kCurrentRoom);
     EXPECT_EQ(duct.txtCurrentRoom, "Kitchen");
     EXPECT_EQ(duct.txtRoomCFM, c.rooms[kCurrentRoom - 1].ROOMCFM);
     EXPECT_EQ(duct.txtDefaultCFM, c.newCFM);
@@ -196,7 +196,7 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     EXPECT_FALSE(document.ductRoomTyped());
 
     // The next room display shows the new CFM per ton as the setup's.
-    ShowDuctRoom(openJob, duct);
+    ShowDuctRoom(document, duct);
     EXPECT_EQ(duct.txtDefaultCFM, c.newCFM);
     EXPECT_EQ(duct.lblDefaultAirHandlerCFM, DefaultCfmCaption);
     EXPECT_FALSE(duct.lblDefaultAirHandlerCFMRed);
@@ -300,8 +300,8 @@ TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirF
     room(2).DefaultRoof = room(1).DefaultRoof;
     room(2).DefaultOutsideTemp = room(1).DefaultOutsideTemp;
     ASSERT_TRUE(roomLoadReady(room(2)));
-    openJob.CurrentRoom = 1;
-    ShowDuctRoom(openJob, duct);
+    document.setCurrentRoom(1);
+    ShowDuctRoom(document, duct);
 
     calculate(QStringLiteral("33088")); // twice the load: 800 CFM per ton
     ASSERT_EQ(panel.lblNewCFM, "800");

@@ -149,17 +149,17 @@ protected:
             setMembers(room(slot), ReferenceDesignValues);
         for (int slot = 1; slot <= 3; ++slot) {
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot * 4);
-            openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+            document.setCurrentRoom(static_cast<std::int16_t>(slot));
             ASSERT_EQ(dialogs->telling(CalculateRoom, document, load, duct), CalculateOutcome::Calculated);
             ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
         }
         setMembers(room(4), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "1500"}});
-        openJob.CurrentRoom = 4;
+        document.setCurrentRoom(4);
         ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
         // Shown on the load worksheet, the hall took over the choices of the room before it.
-        ShowRoom(openJob, load);
+        ShowRoom(document, load);
         ASSERT_EQ(room(4).DefaultFloor, room(3).DefaultFloor);
-        openJob.CurrentRoom = 2;
+        document.setCurrentRoom(2);
         before = rooms();
     }
     // The design value changed on Room Details and applied to all rooms.
@@ -176,18 +176,18 @@ protected:
     RoomList calculatedOneByOne()
     {
         const RoomList now = rooms();
-        const std::int16_t current = openJob.CurrentRoom;
+        const std::int16_t current = document.currentRoom();
         LoadWorksheetView freshLoad;
         DuctWorksheetView freshDuct = duct;
         for (std::int16_t slot = 1; slot <= 4; ++slot) {
-            openJob.CurrentRoom = slot;
+            document.setCurrentRoom(slot);
             if (slot < 4)
                 dialogs->telling(CalculateRoom, document, freshLoad, freshDuct);
             dialogs->telling(SizeDucts, document, freshLoad, freshDuct, tables, options, designData());
         }
         RoomList fresh = rooms();
-        openJob.Rooms = now;
-        openJob.CurrentRoom = current;
+        roomsOf(document) = now;
+        document.setCurrentRoom(current);
         return fresh;
     }
     RoomList before;
@@ -211,7 +211,7 @@ TEST_F(RecalculatingAll, EachRoomsAirFlowAndSizesFollowItsNewLoad)
     const float total = num::toSingle(room(1).ROOMCFM) + num::toSingle(room(2).ROOMCFM) +
                         num::toSingle(room(3).ROOMCFM) + 50.0f;
     EXPECT_EQ(room(7).TOTALCFM, num::singleText(total));
-    EXPECT_EQ(openJob.CurrentRoom, 2);
+    EXPECT_EQ(document.currentRoom(), 2);
     EXPECT_EQ(load.txtRoomName, "Room 2");
     EXPECT_EQ(duct.txtCurrentRoom, "Room 2") << "both worksheets show the room that was current";
     EXPECT_EQ(duct.txtRoomCFM, room(2).ROOMCFM);

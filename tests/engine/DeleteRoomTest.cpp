@@ -23,14 +23,14 @@ protected:
         for (int slot = 1; slot <= count; ++slot) {
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot);
             room(slot).ROOMNOTE = QStringLiteral("note %1").arg(slot);
-            openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+            document.setCurrentRoom(static_cast<std::int16_t>(slot));
             ASSERT_EQ(dialogs->telling(CalculateRoom, document, load, duct), CalculateOutcome::Calculated);
             ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
         }
     }
     void remove(int slot)
     {
-        openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+        document.setCurrentRoom(static_cast<std::int16_t>(slot));
         document.setRoomTyped(true);
         dialogs->telling(DeleteRoom, document, load, duct, tables, options, designData());
     }
@@ -45,12 +45,12 @@ protected:
             for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
                 if (kept[slot].S == names[i])
                     fresh[i + 1] = kept[slot];
-        openJob.Rooms = fresh;
+        roomsOf(document) = fresh;
         for (int slot = 1; slot <= names.size(); ++slot) {
-            openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+            document.setCurrentRoom(static_cast<std::int16_t>(slot));
             dialogs->telling(CalculateRoom, document, freshLoad, freshDuct);
         }
-        openJob.Rooms = kept;
+        roomsOf(document) = kept;
         return {freshLoad.lblTotalGain, freshLoad.lblTotalLoss, freshLoad.LblTotalTons,
                 freshLoad.lblTotalHydronic};
     }
@@ -81,7 +81,7 @@ TEST_F(Deletion, TheRoomsAfterMoveUpAndTheFollowingRoomIsRecalculated)
     EXPECT_EQ(room(3).ROOMNOTE, "note 4");
     EXPECT_TRUE(room(5).S.isEmpty()); // what slot 6 held
     EXPECT_EQ(room(30).S, "na");
-    EXPECT_EQ(openJob.CurrentRoom, 3);
+    EXPECT_EQ(document.currentRoom(), 3);
     EXPECT_FALSE(document.roomTyped());
     EXPECT_EQ(load.txtRoomName, "Room 4");
     EXPECT_EQ(duct.txtCurrentRoom, "Room 4");
@@ -120,7 +120,7 @@ TEST_P(DeletingTheLastRoom, MakesTheOneBeforeCurrent)
     if (naAfter)
         room(6).S = "na";
     remove(5);
-    EXPECT_EQ(openJob.CurrentRoom, 4);
+    EXPECT_EQ(document.currentRoom(), 4);
     EXPECT_EQ(load.txtRoomName, "Room 4");
     EXPECT_EQ(duct.txtCurrentRoom, "Room 4");
     EXPECT_EQ(load.lstRoom.size(), 4);
@@ -133,7 +133,7 @@ TEST_F(Deletion, DeletingTheOnlyRoomClearsBothWorksheets)
     job(1);
     remove(1);
     EXPECT_EQ(room(1).S, QString());
-    EXPECT_EQ(openJob.CurrentRoom, 1);
+    EXPECT_EQ(document.currentRoom(), 1);
     EXPECT_TRUE(load.lstRoom.isEmpty());
     EXPECT_TRUE(duct.lstDuctRoom.isEmpty()); // the duct list no longer offers the deleted room
     EXPECT_EQ(load.lblRoomGain, QString());
@@ -237,9 +237,9 @@ TEST_F(Deletion, ARoomOfTheDuctWorksheetAloneKeepsItsTypedLoad)
 {
     job(2);
     setMembers(room(3), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "1500"}, {"HCFM", "400"}});
-    openJob.CurrentRoom = 3;
+    document.setCurrentRoom(3);
     ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
-    ShowRoom(openJob, load);
+    ShowRoom(document, load);
     ASSERT_EQ(room(3).DefaultFloor, room(2).DefaultFloor);
     remove(2);
     EXPECT_EQ(room(2).S, "Hall");

@@ -29,8 +29,8 @@ protected:
     }
     void showRoom(int slot)
     {
-        openJob.CurrentRoom = static_cast<std::int16_t>(slot);
-        ShowDuctRoom(openJob, duct);
+        document.setCurrentRoom(static_cast<std::int16_t>(slot));
+        ShowDuctRoom(document, duct);
     }
 };
 
@@ -158,14 +158,14 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
         EXPECT_FALSE(dialogs->telling(NextDuctRoom, document, duct));
         EXPECT_EQ(dialogs->lastText(), r.notice);
         EXPECT_EQ(dialogs->shown().back().title, "Branch Duct Sizing");
-        EXPECT_EQ(openJob.CurrentRoom, 1);
+        EXPECT_EQ(document.currentRoom(), 1);
     }
 
     document.setDuctRoomTyped(false);
     showRoom(1);
     dialogs->clear();
     ASSERT_TRUE(dialogs->telling(NextDuctRoom, document, duct));
-    EXPECT_EQ(openJob.CurrentRoom, 2);
+    EXPECT_EQ(document.currentRoom(), 2);
     EXPECT_EQ(duct.txtCurrentRoom, "Hall");
     EXPECT_EQ(duct.txtCoolingBTUH, "1800");
     EXPECT_EQ(room(1).S, "Den"); // nothing stored on the way out
@@ -173,7 +173,7 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
     // From the last named room to an empty slot: blank but for its CFM per ton and note.
     duct.txtNotes = QStringLiteral("left over");
     ASSERT_TRUE(dialogs->telling(NextDuctRoom, document, duct));
-    EXPECT_EQ(openJob.CurrentRoom, 3);
+    EXPECT_EQ(document.currentRoom(), 3);
     EXPECT_EQ(duct.txtDefaultCFM, "450");
     EXPECT_EQ(duct.txtNotes, QString());
     for (const QString *box : {&duct.txtCurrentRoom, &duct.txtCoolingBTUH, &duct.txtRoomCFM,
@@ -187,7 +187,7 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
     showRoom(30);
     ASSERT_TRUE(dialogs->telling(NextDuctRoom, document, duct));
     EXPECT_EQ(dialogs->lastText(), "Number of rooms is limited to 30");
-    EXPECT_EQ(openJob.CurrentRoom, 30);
+    EXPECT_EQ(document.currentRoom(), 30);
     EXPECT_EQ(duct.txtCurrentRoom, "Room 30");
 }
 
@@ -201,7 +201,7 @@ TEST_F(DuctRoomCommands, PreviousRoomAndTheListRefuseAChangedRoomAndStopAtTheFir
     EXPECT_FALSE(dialogs->telling(DuctRoomMayBeLeft, document));
     EXPECT_EQ(dialogs->shown().size(), 2);
     EXPECT_EQ(dialogs->lastText(), "Please calculate the current room");
-    EXPECT_EQ(openJob.CurrentRoom, 2);
+    EXPECT_EQ(document.currentRoom(), 2);
 
     document.setDuctRoomTyped(false);
     dialogs->clear();
@@ -213,14 +213,14 @@ TEST_F(DuctRoomCommands, PreviousRoomAndTheListRefuseAChangedRoomAndStopAtTheFir
     ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, document, duct));
     EXPECT_EQ(dialogs->lastText(), "This is the first room entry");
     EXPECT_EQ(dialogs->shown().back().title, "Branch Duct Sizing");
-    EXPECT_EQ(openJob.CurrentRoom, 1);
+    EXPECT_EQ(document.currentRoom(), 1);
     EXPECT_EQ(duct.txtCurrentRoom, "Den");
 
     // A pick drops what was typed.
     type("Changed", "1", "1", "1", "1");
     document.setDuctRoomTyped(true);
     PickDuctRoom(document, duct, 2);
-    EXPECT_EQ(openJob.CurrentRoom, 2);
+    EXPECT_EQ(document.currentRoom(), 2);
     EXPECT_FALSE(document.ductRoomTyped());
     EXPECT_EQ(duct.txtCurrentRoom, "Hall");
     EXPECT_EQ(room(1).S, "Den");
@@ -228,12 +228,12 @@ TEST_F(DuctRoomCommands, PreviousRoomAndTheListRefuseAChangedRoomAndStopAtTheFir
 
 TEST_F(DuctRoomCommands, TheNoteIsStoredOnEveryKeyAndMarksTheJobOnlyUnderANamedRoom)
 {
-    openJob.CurrentRoom = 4;
+    document.setCurrentRoom(4);
     duct.txtNotes = QStringLiteral("Undercut door\r\n");
-    EXPECT_FALSE(StoreDuctNote(openJob, duct));
+    EXPECT_FALSE(StoreDuctNote(document, duct));
     EXPECT_EQ(room(4).DUCTNOTE, "Undercut door\r\n");
     duct.txtCurrentRoom = QStringLiteral(" ");
-    EXPECT_TRUE(StoreDuctNote(openJob, duct));
+    EXPECT_TRUE(StoreDuctNote(document, duct));
 }
 
 } // namespace

@@ -116,7 +116,7 @@ protected:
     }
     bool size(int slot)
     {
-        openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+        document.setCurrentRoom(static_cast<std::int16_t>(slot));
         return dialogs->telling(SizeDucts, document, load, duct, tables, options, designData());
     }
 };
@@ -203,7 +203,7 @@ TEST_F(SizingRooms, ANaSlotStepsBackAndAnEmptyJobOnlyClears)
         named(slot, "Room", "6000");
     room(5).S = "na";
     ASSERT_TRUE(size(5));
-    EXPECT_EQ(openJob.CurrentRoom, 4);
+    EXPECT_EQ(document.currentRoom(), 4);
     EXPECT_EQ(room(4).ROOMCFM, "200");
     EXPECT_TRUE(room(5).ROOMCFM.isEmpty());
 

@@ -8,6 +8,7 @@
 #include "shared/WorksheetViews.h"
 #include "model/JobDocument.h"
 #include "shared/OpenJob.h"
+#include "support/DocumentRooms.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,17 @@ void setMembers(RoomRecord &room, const Members &members)
 inline void setMembers(RoomRecord &room, MemberTexts members)
 {
     setMembers<MemberTexts>(room, members);
+}
+
+template <typename Members>
+void setMembers(DocumentRoom &&room, const Members &members)
+{
+    setMembers(room.record(), members);
+}
+
+inline void setMembers(DocumentRoom &&room, MemberTexts members)
+{
+    setMembers<MemberTexts>(room.record(), members);
 }
 
 // A member of a room record by name.
@@ -112,12 +124,17 @@ inline void calculableRoom(RoomRecord &room, const QString &name, int size)
     room.L1 = QString::number(10 + size);
 }
 
+inline void calculableRoom(DocumentRoom &&room, const QString &name, int size)
+{
+    calculableRoom(room.record(), name, size);
+}
+
 // Calculates the rooms of the slots `rooms` in turn, as Calculate on the load worksheet does; each must
 // calculate (call under ASSERT_NO_FATAL_FAILURE).
 inline void calculateRooms(model::JobDocument &document, LoadWorksheetView &view, DuctWorksheetView &duct, std::initializer_list<std::int16_t> rooms)
 {
     for (std::int16_t slot : rooms) {
-        document.records().CurrentRoom = slot;
+        document.setCurrentRoom(slot);
         Notices told;
         ASSERT_EQ(engine::CalculateRoom(document, view, duct, told), engine::CalculateOutcome::Calculated) << "room " << slot;
     }
@@ -149,8 +166,8 @@ protected:
     }
     void TearDown() override { dialogs.reset(); }
 
-    RoomList &rooms() { return openJob.Rooms; }
-    RoomRecord &room(int slot) { return openJob.Rooms[slot]; }
+    RoomList rooms() const { return engine::roomRecords(document); }
+    DocumentRoom room(int slot) { return {document, slot}; }
     // The design-data database of the program folder a test chose.
     QString designData() const { return settings::designDataPath(programFolder); }
 

@@ -195,9 +195,9 @@ protected:
 
     void makeJob(int count)
     {
-        rooms().erase();
+        document.clearRooms();
         for (int slot = 1; slot <= count; ++slot) {
-            RoomRecord &r = room(slot);
+            DocumentRoom r = room(slot);
             r = calculable;
             r.S = QStringLiteral("Room %1").arg(slot);
             r.A = num::singleText(float(uniform(8, 50)));
@@ -258,9 +258,10 @@ protected:
     QStringList expectedTotals() const
     {
         std::array<double, 4> sums{};
-        const bool noRoom = openJob.Rooms[1].isEmptySlot();
+        const RoomList rows = rooms();
+        const bool noRoom = rows[1].isEmptySlot();
         for (int slot = 1; slot <= RoomList::MaxRooms && !noRoom; ++slot) {
-            const RoomRecord &r = openJob.Rooms[slot];
+            const RoomRecord &r = rows[slot];
             if (r.S.trimmed().isEmpty())
                 break;
             if (r.S == QLatin1String("na"))
@@ -350,7 +351,7 @@ protected:
 
     // --- the steps -------------------------------------------------------------------------
 
-    int namedCount() const { return namedRoomEntries(openJob.Rooms).size(); }
+    int namedCount() const { return namedRoomEntries(document.job()).size(); }
 
     const char *outcomeName(CalculateOutcome outcome) const
     {
@@ -373,9 +374,9 @@ protected:
             const RoomList before = rooms();
             const QStringList totalsBefore = shownTotals();
             dialogs->clear();
-            openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+            document.setCurrentRoom(static_cast<std::int16_t>(slot));
             const CalculateOutcome outcome = dialogs->telling(CalculateRoom, document, load, duct);
-            const int current = openJob.CurrentRoom;
+            const int current = document.currentRoom();
             ++seen[outcomeName(outcome)];
             if (outcome == CalculateOutcome::Stopped) {
                 expectSameRooms(before, "the calculation stopped");
@@ -407,14 +408,14 @@ protected:
     {
         stepName = "SizeDucts";
         const int count = std::max(namedCount(), 1);
-        openJob.CurrentRoom = static_cast<std::int16_t>(chance(90) ? uniform(1, count) : uniform(1, 30));
+        document.setCurrentRoom(static_cast<std::int16_t>(chance(90) ? uniform(1, count) : uniform(1, 30)));
         if (chance(85))
             duct.txtDefaultCFM = QStringLiteral("400");
-        stepName += " " + std::to_string(openJob.CurrentRoom);
+        stepName += " " + std::to_string(document.currentRoom());
         const RoomList before = rooms();
         dialogs->clear();
         const bool sized = dialogs->telling(SizeDucts, document, load, duct, tables, options, designData());
-        const int current = openJob.CurrentRoom;
+        const int current = document.currentRoom();
         ++seen[sized ? "sized" : "not sized"];
         if (sized) {
             // The job's air flow is that of all 30 slots as they now stand.
@@ -466,7 +467,7 @@ protected:
         const int count = std::max(namedCount(), 1);
         const int deleted = chance(90) ? uniform(1, count) : uniform(1, 30);
         stepName = "DeleteRoom " + std::to_string(deleted);
-        openJob.CurrentRoom = static_cast<std::int16_t>(deleted);
+        document.setCurrentRoom(static_cast<std::int16_t>(deleted));
         if (chance(85))
             duct.txtDefaultCFM = QStringLiteral("400");
         const RoomList before = rooms();
@@ -474,7 +475,7 @@ protected:
         reportedMembers.clear();
         dialogs->telling(DeleteRoom, document, load, duct, tables, options, designData());
         ++seen["deleted"];
-        const int current = openJob.CurrentRoom;
+        const int current = document.currentRoom();
         // The rooms moved up one slot; only the room calculated again may have new results, and
         // then only when no report was given for it.
         const bool reported = std::any_of(dialogs->shown().begin(), dialogs->shown().end(),
@@ -507,7 +508,7 @@ protected:
             HK_DESIGN_CONDITIONS(HK_MAYBE_FLAG)
 #undef HK_MAYBE_FLAG
         }
-#define HK_BOX_VALUE(member, box) load.box = chance(70) ? openJob.Rooms[1].member : randomText();
+#define HK_BOX_VALUE(member, box) load.box = chance(70) ? roomsOf(document)[1].member : randomText();
         HK_ROOM_DETAIL_BOXES(HK_BOX_VALUE)
 #undef HK_BOX_VALUE
         const RoomList before = rooms();
@@ -524,13 +525,13 @@ protected:
     {
         const int slot = uniform(1, std::max(namedCount(), 1));
         stepName = "SaveRoomInputs " + std::to_string(slot);
-        openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+        document.setCurrentRoom(static_cast<std::int16_t>(slot));
         const RoomRecord &r = room(slot);
 #define HK_BOX_INPUT(member, box) load.box = chance(15) && &r.member != &r.S ? randomText() : r.member;
         HK_ROOM_INPUT_BOXES(HK_BOX_INPUT)
 #undef HK_BOX_INPUT
         const RoomList before = rooms();
-        SaveRoomInputs(openJob, load);
+        SaveRoomInputs(document, load);
         ++seen["inputs saved"];
         afterStep(before);
     }

@@ -144,7 +144,7 @@ TEST_F(DefaultsFromDatabase, EachQualityFillsTheJobAndAllRoomsFromItsColumn)
         room(2).DefaultFloor = "Concrete Slab Below";
         openJob.Conditions.COOLBTUH = "28048";
         openJob.Conditions.HEATBTUH = "31318";
-        ASSERT_TRUE(dialogs->telling(ApplyJobDefaults, openJob, designData())) << dialogs->lastText().toStdString();
+        ASSERT_TRUE(dialogs->telling(ApplyJobDefaults, document, designData())) << dialogs->lastText().toStdString();
         const JobConditions &c = openJob.Conditions;
         EXPECT_EQ(c.COOLBTUH, "") << "no load of a job opened before";
         EXPECT_EQ(c.HEATBTUH, "");
@@ -206,7 +206,7 @@ TEST_P(UnreadableDefaultTable, IsNamedAndNoDefaultIsApplied)
     room(7).TM = "old room TM";
     room(7).DefaultFloor = "Crawl Space Below";
 
-    EXPECT_FALSE(dialogs->telling(ApplyJobDefaults, openJob, designData()));
+    EXPECT_FALSE(dialogs->telling(ApplyJobDefaults, document, designData()));
 
     ASSERT_EQ(dialogs->shown().size(), 1);
     const ShownBox &box = dialogs->shown()[0];
@@ -229,7 +229,7 @@ TEST_F(DefaultsFromDatabase, UnreadRowsMayHoldNothing)
     change("UPDATE \"DEFUFACTORS\" SET N = NULL WHERE rowid = 8");
     change("INSERT INTO \"DEFUFACTORS\" (C, P, N, B) VALUES (NULL, NULL, NULL, NULL)");
     openJob.ConstructionQuality = "Normal";
-    EXPECT_TRUE(dialogs->telling(ApplyJobDefaults, openJob, designData()));
+    EXPECT_TRUE(dialogs->telling(ApplyJobDefaults, document, designData()));
     EXPECT_EQ(openJob.Conditions.UFC, ".24");
 }
 
@@ -249,7 +249,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
         setMembers(room(1), {{"S", "Living"}, {"BTU", "12000"}, {"A", "10"}, {"B", "10"}, {"H", "8"}});
         duct.txtDefaultCFM.clear();
         options = c.options;
-        openJob.CurrentRoom = 1;
+        document.setCurrentRoom(1);
         ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData())) << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
     }
@@ -285,12 +285,12 @@ TEST_F(DefaultsFromDatabase, ADesignHandedToSeveralRoomsReadsTheDatabaseOnce)
     for (int slot = 1; slot <= 3; ++slot)
         setMembers(room(slot), {{"S", "Room"}, {"BTU", "12000"}, {"A", "10"}, {"B", "10"}, {"H", "8"}});
     duct.txtDefaultCFM.clear();
-    openJob.CurrentRoom = 1;
+    document.setCurrentRoom(1);
     ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign, document, load, duct, design));
     QFile::remove(folder.designDatabase());
     for (std::int16_t slot : {2, 3}) {
         duct.txtDefaultCFM.clear();
-        openJob.CurrentRoom = slot;
+        document.setCurrentRoom(slot);
         ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign, document, load, duct, design)) << slot;
         EXPECT_EQ(room(slot).ROOMCFM, "300") << slot;
     }
@@ -315,7 +315,7 @@ TEST_F(DefaultsFromDatabase, ANumberCellGivesItsStandardText)
     change("UPDATE \"DEFUFACTORS\" SET N = 1000000 WHERE rowid = 2");
     change("UPDATE \"DEFUFACTORS\" SET N = 0.00001 WHERE rowid = 3");
     openJob.ConstructionQuality = "Normal";
-    ASSERT_TRUE(dialogs->telling(ApplyJobDefaults, openJob, designData())) << dialogs->lastText().toStdString();
+    ASSERT_TRUE(dialogs->telling(ApplyJobDefaults, document, designData())) << dialogs->lastText().toStdString();
     EXPECT_EQ(openJob.Conditions.U1, "0.3");
     EXPECT_EQ(openJob.Conditions.U2, "1000000");
     EXPECT_EQ(openJob.Conditions.UR, "1E-05");

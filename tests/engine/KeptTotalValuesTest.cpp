@@ -20,15 +20,16 @@ protected:
     {
         for (int slot = 1; slot <= count; ++slot) {
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot);
-            openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+            document.setCurrentRoom(static_cast<std::int16_t>(slot));
             ASSERT_EQ(dialogs->telling(CalculateRoom, document, load, duct), CalculateOutcome::Calculated);
         }
     }
     // Each total is what the strict reading of slot 1's stored text gives, none for no number.
-    void expectTheStoredReadings()
+    void expectTheStoredReadings() { expectTheStoredReadings(rooms()); }
+    void expectTheStoredReadings(const RoomList &rows)
     {
-        const TotalValues values = keptTotalValues(rooms());
-        const RoomRecord &kept = room(1);
+        const TotalValues values = keptTotalValues(rows);
+        const RoomRecord &kept = rows[1];
         EXPECT_EQ(values.gain, num::tryToDouble(kept.GTHG)) << kept.GTHG.toStdString();
         EXPECT_EQ(values.loss, num::tryToDouble(kept.GTHL)) << kept.GTHL.toStdString();
         EXPECT_EQ(values.tons, num::tryToDouble(kept.GTTONS)) << kept.GTTONS.toStdString();
@@ -75,19 +76,21 @@ TEST_F(KeptTotalValues, ATotalTheRoomsDoNotExplainIsReadAsStored)
         SCOPED_TRACE(c.label);
         SetUp();
         room(1).S = QStringLiteral("Den");
-        storeTotals(rooms(), {QString::fromLatin1(c.gain), QString::fromLatin1(c.loss),
-                              QString::fromLatin1(c.tons), QString::fromLatin1(c.hydronic)});
-        expectTheStoredReadings();
+        RoomList rows = rooms();
+        jobstore::storeTotals(rows, {QString::fromLatin1(c.gain), QString::fromLatin1(c.loss),
+                                     QString::fromLatin1(c.tons), QString::fromLatin1(c.hydronic)});
+        expectTheStoredReadings(rows);
     }
 
     // Calculated, then a room cleared without a calculation: the rows keep the three rooms' totals.
     SetUp();
     calculated(3);
     const QString threeRooms = room(1).GTHL;
-    room(2).S.clear();
-    ASSERT_NE(keptTotals(rooms()).loss, threeRooms);
-    expectTheStoredReadings();
-    EXPECT_EQ(num::format(*keptTotalValues(rooms()).loss, QStringLiteral("######,###")), threeRooms);
+    RoomList rows = rooms();
+    rows[2].S.clear();
+    ASSERT_NE(keptTotals(rows).loss, threeRooms);
+    expectTheStoredReadings(rows);
+    EXPECT_EQ(num::format(*keptTotalValues(rows).loss, QStringLiteral("######,###")), threeRooms);
 }
 
 } // namespace

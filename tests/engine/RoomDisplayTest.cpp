@@ -14,8 +14,8 @@ class LoadDisplay : public EngineTest {
 protected:
     void show(int slot)
     {
-        openJob.CurrentRoom = static_cast<std::int16_t>(slot);
-        ShowRoom(openJob, load);
+        document.setCurrentRoom(static_cast<std::int16_t>(slot));
+        ShowRoom(document, load);
     }
     void calculatedRoom(int slot, const char *name)
     {
@@ -36,9 +36,9 @@ TEST_F(LoadDisplay, InputsAndDesignValuesGoBothWaysUnchanged)
     load.txtOutsideSummer = "95 ";
     load.txtUFactorFloorB = "abc";
     load.txtHydronicHeat = "550";
-    openJob.CurrentRoom = 3;
-    SaveRoomInputs(openJob, load);
-    SaveRoomParameters(openJob, load);
+    document.setCurrentRoom(3);
+    SaveRoomInputs(document, load);
+    SaveRoomParameters(document, load);
     EXPECT_EQ(room(3).S, " Den ");
     EXPECT_EQ(room(3).A, "12.5");
     EXPECT_EQ(room(3).AL, "400");
@@ -48,7 +48,7 @@ TEST_F(LoadDisplay, InputsAndDesignValuesGoBothWaysUnchanged)
     EXPECT_EQ(room(3).HYDR, "550");
 
     LoadWorksheetView shown;
-    ShowRoomParameters(openJob, shown);
+    ShowRoomParameters(document, shown);
     EXPECT_EQ(shown.txtOutsideSummer, "95 ");
     EXPECT_EQ(shown.txtUFactorFloorB, "abc");
     EXPECT_EQ(shown.txtHydronicHeat, "550");
@@ -151,14 +151,14 @@ TEST_F(LoadDisplay, RoomListsStopAtTheFirstEmptySlot)
         room(1).S = "Kitchen";
         room(2).S = c.second;
         room(3).S = "Hall";
-        FillRoomList(openJob, load);
-        FillDuctRoomList(openJob, duct);
+        FillRoomList(document, load);
+        FillDuctRoomList(document, duct);
         EXPECT_EQ(load.lstRoom, c.expected) << c.second;
         EXPECT_EQ(duct.lstDuctRoom, c.expected) << c.second;
     }
     for (int slot = 1; slot <= 34; ++slot)
         room(slot).S = "Room";
-    FillRoomList(openJob, load);
+    FillRoomList(document, load);
     EXPECT_EQ(load.lstRoom.size(), 30);
 }
 
@@ -170,8 +170,8 @@ protected:
         room(1).S = "Living";
         setMembers(room(2), {{"S", "Den"}});
         setMembers(room(2), members);
-        openJob.CurrentRoom = 2;
-        ShowDuctRoom(openJob, duct);
+        document.setCurrentRoom(2);
+        ShowDuctRoom(document, duct);
     }
 };
 
@@ -235,7 +235,7 @@ TEST_F(DuctDisplay, AnEmptyJobClearsAndAHiddenWorksheetSavesNothing)
     show({{"ROOMCFM", "300"}});
     room(1).S = "";
     duct.txtNotes = "kept";
-    ShowDuctRoom(openJob, duct);
+    ShowDuctRoom(document, duct);
     EXPECT_EQ(duct.txtRoomCFM, QString());
     EXPECT_EQ(duct.txtNotes, "kept");
 
@@ -244,10 +244,10 @@ TEST_F(DuctDisplay, AnEmptyJobClearsAndAHiddenWorksheetSavesNothing)
     duct.txtSpaceLength = "14";
     duct.txtCoolingBTUH = "9000";
     duct.visible = false;
-    SaveDuctRoom(openJob, duct);
+    SaveDuctRoom(document, duct);
     EXPECT_EQ(room(2).S, "Den");
     duct.visible = true;
-    SaveDuctRoom(openJob, duct);
+    SaveDuctRoom(document, duct);
     EXPECT_EQ(room(2).S, "Study");
     EXPECT_EQ(room(2).A, "14");
     EXPECT_EQ(room(2).BTU, "9000");

@@ -44,7 +44,7 @@ class RoomLoad : public EngineTest {
 protected:
     CalculateOutcome calculate(int slot)
     {
-        openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+        document.setCurrentRoom(static_cast<std::int16_t>(slot));
         return dialogs->telling(CalculateRoom, document, load, duct);
     }
     void putWorkedRoom(int slot, const WorkedRoom &worked) { setMembers(room(slot), worked.members); }
@@ -193,7 +193,7 @@ TEST_F(RoomLoad, ANaSlotStepsBackToTheLastNamedRoom)
     room(3).S = QStringLiteral("na");
     room(4).S = QStringLiteral("na");
     EXPECT_EQ(calculate(4), CalculateOutcome::Calculated);
-    EXPECT_EQ(openJob.CurrentRoom, 2);
+    EXPECT_EQ(document.currentRoom(), 2);
     EXPECT_EQ(room(2).BTU, QString::fromUtf8(kWorkedRooms[1].results[14]));
 }
 

@@ -121,7 +121,7 @@ TEST_F(TypedJob, GivesTheTextsTheWorksheetsStore)
         job.room(slot) = model::roomInputsOf(room(slot));
 
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        openJob.CurrentRoom = static_cast<std::int16_t>(slot);
+        document.setCurrentRoom(static_cast<std::int16_t>(slot));
         ASSERT_EQ(dialogs->telling(CalculateRoom, document, load, duct), CalculateOutcome::Calculated) << slot;
         ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData())) << slot;
         duct.txtDefaultCFM = QStringLiteral("400");

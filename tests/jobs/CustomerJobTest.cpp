@@ -75,11 +75,11 @@ TEST_F(CustomerJob, PickingARowOpensThatJobWithItsRoomsAndValues)
     EXPECT_EQ(test::jobRecords().Header.JobNumber, QStringLiteral("11"));
     EXPECT_TRUE(box(QStringLiteral("txtJobNumber"))->isReadOnly());
 
-    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
-    EXPECT_EQ(test::jobRecords().Rooms[1].GTHG, QStringLiteral("24000"));
-    EXPECT_EQ(test::jobRecords().Rooms[1].ROOMRETURNCFM, QStringLiteral("120"));
-    EXPECT_EQ(test::jobRecords().Rooms[3].S, QString());
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 4);
+    EXPECT_EQ(test::jobRooms()[1].S, QStringLiteral("Kitchen"));
+    EXPECT_EQ(test::jobRooms()[1].GTHG, QStringLiteral("24000"));
+    EXPECT_EQ(test::jobRooms()[1].ROOMRETURNCFM, QStringLiteral("120"));
+    EXPECT_EQ(test::jobRooms()[3].S, QString());
+    EXPECT_EQ(test::jobDocument().currentRoom(), 4);
     EXPECT_EQ(test::jobRecords().Conditions.TM, QStringLiteral("95"));
     EXPECT_EQ(test::jobRecords().Conditions.TR2, QStringLiteral("0"));
     EXPECT_FLOAT_EQ(test::jobRecords().Conditions.ELECCOST, 0.12f);
@@ -102,7 +102,7 @@ TEST_F(CustomerJob, NamesThatDifferOnlyInCaseOpenEachByItsOwnRow)
     openJob(QStringLiteral("s"), 1);
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QStringLiteral("smith"));
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("12"));
-    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Attic"));
+    EXPECT_EQ(test::jobRooms()[1].S, QStringLiteral("Attic"));
     // An unknown stored quality shows "Normal" with no option to choose.
     EXPECT_TRUE(option(QStringLiteral("optnNormal"))->isChecked());
     for (const char *name : {"optnCustom", "optnNormal", "optnPoor", "optnBest"})
@@ -192,7 +192,7 @@ TEST_F(CustomerJob, GoingToTheMainMenuDropsTheJob)
     click(QStringLiteral("cmdCancel"));
     EXPECT_EQ(calls, (QStringList{"main menu in front", "room worksheets hidden", "unload others"}));
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(test::jobRecords().Rooms[1].S, QString());
+    EXPECT_EQ(test::jobRooms()[1].S, QString());
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
     EXPECT_FALSE(window->dataFind().hasCurrent());
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
@@ -231,7 +231,7 @@ TEST_F(CustomerJob, NewStartsAnEmptyJobOfNormalQuality)
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QString());
     EXPECT_EQ(text(QStringLiteral("txtJobDate")), num::shortDate(QDate::currentDate()));
-    EXPECT_EQ(test::jobRecords().Rooms[1].S, QString());
+    EXPECT_EQ(test::jobRooms()[1].S, QString());
     EXPECT_TRUE(option(QStringLiteral("optnNormal"))->isChecked());
     for (const char *name : {"optnCustom", "optnNormal", "optnPoor", "optnBest"})
         EXPECT_TRUE(option(QLatin1StringView(name))->isEnabled()) << name;
@@ -279,7 +279,7 @@ TEST_F(CustomerJob, TheCloseBoxEmptiesTheWindowForItsNextShow)
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(calls, (QStringList{"main menu shown", "room worksheets cleared"}));
-    EXPECT_EQ(test::jobRecords().Rooms[1].S, QString());
+    EXPECT_EQ(test::jobRooms()[1].S, QString());
     showFrom(QStringLiteral("LoadCalc"));
     EXPECT_EQ(window->widthTwips(), 6300);
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());

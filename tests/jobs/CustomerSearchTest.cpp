@@ -131,7 +131,7 @@ TEST_F(CustomerSearch, AListOfThousandsShowsEachRowItsOwnJobAndPicksIt)
     clickListCell(2002, 1);
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("3998"));
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QStringLiteral("Lee 3998"));
-    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
+    EXPECT_EQ(test::jobRooms()[1].S, QStringLiteral("Kitchen"));
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty()) << fixture.dialogs->lastText().toStdString();
 }
 
@@ -231,11 +231,11 @@ TEST_F(CustomerSearch, OneCriterionAtATimeAndNoQueryOutsideASearch)
 
 TEST_F(CustomerSearch, OpenSearchEmptiesTheWindowAndTheJob)
 {
-    test::jobRecords().Rooms[1].S = QStringLiteral("Kitchen");
+    test::jobRooms()[1].S = QStringLiteral("Kitchen");
     box(QStringLiteral("txtCity"))->setText(QStringLiteral("Dover"));
     click(QStringLiteral("cmdFindCustomer"));
     EXPECT_EQ(test::jobDocument().status(), model::JobStatus::Existing);
-    EXPECT_EQ(test::jobRecords().Rooms[1].S, QString());
+    EXPECT_EQ(test::jobRooms()[1].S, QString());
     EXPECT_EQ(text(QStringLiteral("txtCity")), QString());
     EXPECT_TRUE(window->inSearchMode());
     EXPECT_FALSE(widget(QStringLiteral("Pix2"))->isVisible());

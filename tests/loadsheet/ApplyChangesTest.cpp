@@ -18,7 +18,7 @@ protected:
         enterAndCalculate(bedroom());
         click("cmdPreviousRoom"); // the Rec Room is current
         for (int slot = 1; slot <= 3; ++slot)
-            lossBefore << test::jobRecords().Rooms[slot].QW;
+            lossBefore << test::jobRooms()[slot].QW;
         sheet->savePair()->setPending(false);
         dialogs->clear();
     }
@@ -36,11 +36,11 @@ protected:
     }
     QStringList winterInside()
     {
-        return {test::jobRecords().Rooms[1].IW, test::jobRecords().Rooms[2].IW, test::jobRecords().Rooms[3].IW};
+        return {test::jobRooms()[1].IW, test::jobRooms()[2].IW, test::jobRooms()[3].IW};
     }
     QStringList losses()
     {
-        return {test::jobRecords().Rooms[1].QW, test::jobRecords().Rooms[2].QW, test::jobRecords().Rooms[3].QW};
+        return {test::jobRooms()[1].QW, test::jobRooms()[2].QW, test::jobRooms()[3].QW};
     }
     QStringList lossBefore;
 };
@@ -72,12 +72,12 @@ TEST_F(ApplyChangesTest, AllRoomsChangesTheJobAndRecalculatesEveryRoom)
                           "calculating any rooms that are added to this project."});
     EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
     EXPECT_EQ(winterInside(), QStringList({"65", "65", "65"}));
-    EXPECT_EQ(test::jobRecords().Rooms[30].IW, "65");
+    EXPECT_EQ(test::jobRooms()[30].IW, "65");
     EXPECT_EQ(test::jobRecords().Conditions.IW, "65");
     const QStringList after = losses();
     for (int room = 0; room < 3; ++room)
         EXPECT_NE(after[room], lossBefore[room]) << room + 1;
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 2);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 2);
     EXPECT_EQ(text("txtRoomName"), "Rec Room");
     EXPECT_TRUE(sheet->jobUnsaved());
 }
@@ -91,8 +91,8 @@ TEST_F(ApplyChangesTest, TheAirHandlerCfmGoesToAllRoomsAndAHydronicChangeIsNoted
               "Air Handler design CFM changes can only be applied to all rooms.\r"
               "Note: any other changes will also be applied to all rooms.");
     EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
-    EXPECT_EQ(test::jobRecords().Rooms[1].HCFM, "450");
-    EXPECT_EQ(test::jobRecords().Rooms[3].HCFM, "450");
+    EXPECT_EQ(test::jobRooms()[1].HCFM, "450");
+    EXPECT_EQ(test::jobRooms()[3].HCFM, "450");
 
     dialogs->clear();
     change("txtHydronicHeat", "600");
@@ -107,7 +107,7 @@ TEST_F(ApplyChangesTest, TheAirHandlerCfmGoesToAllRoomsAndAHydronicChangeIsNoted
 // learns which room failed.
 TEST_F(ApplyChangesTest, ARoomThatCannotBeRecalculatedLeavesEveryRoomAsItWas)
 {
-    const RoomList roomsBefore = test::jobRecords().Rooms;
+    const RoomList roomsBefore = test::jobRooms();
     change("txtHydronicHeat", "abc"); // this box takes any text
     click("cmdApplyToAll");
     ASSERT_GE(dialogs->shown().size(), 2);
@@ -115,10 +115,10 @@ TEST_F(ApplyChangesTest, ARoomThatCannotBeRecalculatedLeavesEveryRoomAsItWas)
         << dialogs->lastText().toStdString();
     EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        EXPECT_EQ(test::jobRecords().Rooms[slot].HYDR, roomsBefore[slot].HYDR) << slot;
+        EXPECT_EQ(test::jobRooms()[slot].HYDR, roomsBefore[slot].HYDR) << slot;
     EXPECT_EQ(losses(), lossBefore);
     EXPECT_EQ(test::jobRecords().Conditions.HYDR, "");
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 2);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 2);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back";
     EXPECT_TRUE(shown("PixDetail")) << "the panel is open again for the correction";
     EXPECT_EQ(text("txtHydronicHeat"), "abc");

@@ -59,9 +59,9 @@ void storeLivingResults(RoomRecord &room)
 
 TEST_F(CalculatedValuesTest, AWorkedRoomShowsEveryValueRoundedAndTheStructureTotals)
 {
-    storeLivingResults(test::jobRecords().Rooms[1]);
-    test::jobRecords().Rooms[4].BS = QStringLiteral("100.5"); // unnamed slots count too
-    test::jobRecords().Rooms[5].BL = QStringLiteral("-20");   // negative ones do not
+    storeLivingResults(test::jobRooms()[1].record());
+    test::jobRooms()[4].BS = QStringLiteral("100.5"); // unnamed slots count too
+    test::jobRooms()[5].BL = QStringLiteral("-20");   // negative ones do not
     openDetails();
     const std::pair<const char *, const char *> expected[] = {
         {"lblSummerWallValue", "510"},          {"LblSummerRoofValue", "518"},

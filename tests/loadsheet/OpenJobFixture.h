@@ -16,7 +16,7 @@ protected:
         AppState &state = appState();
         state.DuctSizes = recognisableDuctSizes();
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-            setMembers(test::jobRecords().Rooms[slot], ReferenceDesignValues);
+            setMembers(test::jobRooms()[slot], ReferenceDesignValues);
         ductFields.holds = true;
         ductFields.view.txtDefaultCFM = QStringLiteral("400");
         ductFields.view.visible = false;

@@ -26,7 +26,7 @@ protected:
         enterAndCalculate(living());
         click("cmdNextRoom");
         enterAndCalculate(recRoom()); // the Rec Room is current
-        lossBefore = test::jobRecords().Rooms[2].QW;
+        lossBefore = test::jobRooms()[2].QW;
         sheet->savePair()->setPending(false);
         dialogs->clear();
     }
@@ -50,7 +50,7 @@ protected:
         QTableWidget *grid = sheet->roomDetails()->uFactors()->grid();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 1)).center());
     }
-    RoomRecord &recRoomRecord() { return test::jobRecords().Rooms[2]; }
+    test::DocumentRoom recRoomRecord() { return test::jobRooms()[2]; }
 
     TempDataFolder data;
     QString lossBefore;
@@ -145,13 +145,15 @@ TEST_F(RoomDetailsEditTest, CalculateAndTheSaveOnLeavingTakeTheValuesEditedInRoo
 // that room's rows, nor does OK give them to this room.
 TEST_F(RoomDetailsEditTest, TheListsShowTheRoomsOwnChoicesNotThoseOfTheRoomShownBefore)
 {
-    RoomRecord &first = test::jobRecords().Rooms[1];
-    first.DefaultFloor = first.DefaultRoof = first.DefaultOutsideTemp = QStringLiteral("na");
+    {
+        test::DocumentRoom first = test::jobRooms()[1];
+        first.DefaultFloor = first.DefaultRoof = first.DefaultOutsideTemp = QStringLiteral("na");
+    }
     click("Command1");
     QListWidget *rooms = sheet->roomList();
     ASSERT_EQ(rooms->item(0)->text(), "Living");
     QTest::mouseClick(rooms->viewport(), Qt::LeftButton, {}, rooms->visualItemRect(rooms->item(0)).center());
-    ASSERT_EQ(test::jobRecords().CurrentRoom, 1);
+    ASSERT_EQ(test::jobDocument().currentRoom(), 1);
     EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
     for (QListWidget *list : {sheet->roomParam()->aboveCeiling(), sheet->roomParam()->belowFloor(),
                               sheet->roomParam()->walls()})

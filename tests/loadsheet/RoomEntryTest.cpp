@@ -163,7 +163,7 @@ TEST_F(RoomEntryTest, CalculateRefusesABlankRequiredBoxInOrder)
         click("ImgCalc");
         ASSERT_EQ(boxTexts(), QStringList{c.message});
         EXPECT_EQ(dialogs->shown().back().title, "Calculate");
-        EXPECT_TRUE(test::jobRecords().Rooms[1].S.isEmpty()) << "nothing stored";
+        EXPECT_TRUE(test::jobRooms()[1].S.isEmpty()) << "nothing stored";
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(RoomEntryTest, CalculateRefusesPastedTextThatIsNoNumberAndKeepsTheFocusTh
     ASSERT_EQ(boxTexts(), QStringList{"Please check input Value"});
     EXPECT_EQ(dialogs->shown().back().title, "Number of people normally in room");
     EXPECT_TRUE(box("txtNumberPeople")->hasFocus());
-    EXPECT_TRUE(test::jobRecords().Rooms[1].S.isEmpty()) << "nothing stored";
+    EXPECT_TRUE(test::jobRooms()[1].S.isEmpty()) << "nothing stored";
     EXPECT_TRUE(sheet->calculationDue());
     EXPECT_FALSE(sheet->jobUnsaved());
 }
@@ -221,7 +221,7 @@ TEST_F(RoomEntryTest, SteppingRefusesWhatIsNotCalculated)
     };
     for (const Case &c : cases) {
         test::jobDocument().setRoomTyped(false);
-        test::jobRecords().CurrentRoom = 1;
+        test::jobDocument().setCurrentRoom(1);
         sheet->ClearFields();
         dialogs->clear();
         if (c.filled)
@@ -231,7 +231,7 @@ TEST_F(RoomEntryTest, SteppingRefusesWhatIsNotCalculated)
         click(c.button);
         ASSERT_EQ(boxTexts(), QStringList{c.message}) << c.what;
         EXPECT_EQ(dialogs->shown().back().title, c.title) << c.what;
-        EXPECT_EQ(test::jobRecords().CurrentRoom, 1) << c.what;
+        EXPECT_EQ(test::jobDocument().currentRoom(), 1) << c.what;
         EXPECT_TRUE(widget("lstRoom")->isHidden()) << c.what;
     }
 }

@@ -12,7 +12,7 @@ TEST_F(RoomFlowTest, ThreeRoomsEnteredSteppedThroughAndTheMiddleOneDeleted)
     EXPECT_EQ(results(), QStringList({"10,544", "10,970", "0.879", "19.95"}));
     EXPECT_TRUE(sheet->jobUnsaved());
     click("cmdNextRoom");
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 2);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 2);
     EXPECT_EQ(text("txtRoomName"), "");
     EXPECT_TRUE(box("txtRoomName")->hasFocus());
     EXPECT_EQ(text("lblRoomParameters"), "Parameters: Attic or Crawl Space Above, Concrete Slab "
@@ -22,8 +22,8 @@ TEST_F(RoomFlowTest, ThreeRoomsEnteredSteppedThroughAndTheMiddleOneDeleted)
     EXPECT_EQ(results(), QStringList({"5,665", "3,321", "0.472", "6.04"}));
     click("cmdNextRoom");
     // This room was worked without fresh air or hydronic heat.
-    test::jobRecords().Rooms[3].CMP = QStringLiteral("0");
-    test::jobRecords().Rooms[3].HYDR = QStringLiteral("0");
+    test::jobRooms()[3].CMP = QStringLiteral("0");
+    test::jobRooms()[3].HYDR = QStringLiteral("0");
     enterAndCalculate(bedroom());
     EXPECT_EQ(results(), QStringList({"1,810", "2,592", "0.151", ".00"}));
     EXPECT_EQ(totals(), QStringList({"18,019", "16,882"}));
@@ -53,33 +53,33 @@ TEST_F(RoomFlowTest, ThreeRoomsEnteredSteppedThroughAndTheMiddleOneDeleted)
     EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), 2);
     pickRow("lstRoom", 1);
     EXPECT_FALSE(shown("lstRoom"));
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 2);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 2);
     EXPECT_EQ(text("txtRoomName"), "Rec Room");
 
     sheet->savePair()->setPending(false);
     dialogs->answerNext(answer::Yes);
     click("cmdDeleteRoom");
     EXPECT_EQ(boxTexts(), QStringList{"Delete the room Rec Room?"});
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 2);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 2);
     EXPECT_EQ(text("txtRoomName"), "Bedroom 2");
     EXPECT_EQ(results(), QStringList({"1,810", "2,592", "0.151", ".00"}));
     EXPECT_EQ(totals(), QStringList({"12,354", "13,562"}));
     EXPECT_EQ(list->count(), 2);
-    EXPECT_EQ(test::jobRecords().Rooms[3].S, "") << "the empty slot after the rooms moved up";
-    EXPECT_EQ(test::jobRecords().Rooms[30].S, "na");
+    EXPECT_EQ(test::jobRooms()[3].S, "") << "the empty slot after the rooms moved up";
+    EXPECT_EQ(test::jobRooms()[30].S, "na");
     EXPECT_TRUE(sheet->jobUnsaved());
 }
 
 TEST_F(RoomFlowTest, NextRoomStopsAtThirty)
 {
     for (int slot = 1; slot <= 30; ++slot)
-        test::jobRecords().Rooms[slot].S = QStringLiteral("Room %1").arg(slot);
-    test::jobRecords().CurrentRoom = 30;
+        test::jobRooms()[slot].S = QStringLiteral("Room %1").arg(slot);
+    test::jobDocument().setCurrentRoom(30);
     box("txtRoomName")->setText(QStringLiteral("Room 30"));
     click("cmdNextRoom");
     EXPECT_EQ(boxTexts(), QStringList{"Number of rooms is limited to 30"});
     EXPECT_EQ(dialogs->shown().back().title, "Room Load Sizing");
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 30);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 30);
     EXPECT_EQ(text("txtRoomName"), "Room 30");
 }
 

@@ -72,7 +72,7 @@ TEST_F(RoomParamTest, GreyAndYellowButtonsOpenTheSameDialog)
 
 TEST_F(RoomParamTest, OkStoresTheChoicesAndShowsThemOnTheParameterLine)
 {
-    test::jobRecords().CurrentRoom = 2;
+    test::jobDocument().setCurrentRoom(2);
     type("txtRoomName", "Den");
     type("txtRoomLength", "12");
     type("txtRoomWidth", "10");
@@ -83,7 +83,7 @@ TEST_F(RoomParamTest, OkStoresTheChoicesAndShowsThemOnTheParameterLine)
     pick("LstWalls", 1);
     click("CmdOKParameters");
 
-    const RoomRecord &room = test::jobRecords().Rooms[2];
+    const RoomRecord &room = test::jobRooms()[2];
     EXPECT_EQ(room.DefaultRoof, "Attic or Crawl Space Above");
     EXPECT_EQ(room.DefaultFloor, "Concrete Slab Below");
     EXPECT_EQ(room.DefaultOutsideTemp, "Exposed Walls Below Grade");
@@ -101,8 +101,8 @@ TEST_F(RoomParamTest, OkWithAListUnselectedStoresAnEmptyChoiceAndShowsTheHint)
     pick("LstWalls", 0);
     click("CmdOKParameters");
 
-    EXPECT_EQ(test::jobRecords().Rooms[1].DefaultFloor, "");
-    EXPECT_EQ(test::jobRecords().Rooms[1].DefaultRoof, "Conditioned Space Above");
+    EXPECT_EQ(test::jobRooms()[1].DefaultFloor, "");
+    EXPECT_EQ(test::jobRooms()[1].DefaultRoof, "Conditioned Space Above");
     EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
     EXPECT_FALSE(sheet->calculationDue()) << "length, width and height are still empty";
 }
@@ -133,7 +133,7 @@ TEST_F(RoomParamTest, OkWithoutAChangeMarksNoCalculationDue)
     click("cmdParameters");
     click("CmdOKParameters");
     EXPECT_FALSE(sheet->calculationDue());
-    EXPECT_EQ(test::jobRecords().Rooms[1].DefaultFloor, "Unheated Basement Below");
+    EXPECT_EQ(test::jobRooms()[1].DefaultFloor, "Unheated Basement Below");
 }
 
 } // namespace

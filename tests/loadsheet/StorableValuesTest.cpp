@@ -54,7 +54,7 @@ TEST_F(StorableValuesTest, TheRoomNameBoxTakesNoMoreThanTheRoomTableKeepsAndTheJ
     room.name = name.constData();
     enterAndCalculate(room);
     EXPECT_EQ(text("txtRoomName"), typed.left(40));
-    EXPECT_EQ(test::jobRecords().Rooms[1].S, typed.left(40));
+    EXPECT_EQ(test::jobRooms()[1].S, typed.left(40));
     EXPECT_TRUE(saves());
 }
 
@@ -73,7 +73,7 @@ TEST_F(StorableValuesTest, CalculateRefusesASizeWhoseResultsTheJobCannotStoreAnd
     enterAndCalculate(living());
     click("cmdNextRoom");
     const QStringList totalsBefore = totals();
-    const RoomList roomsBefore = test::jobRecords().Rooms;
+    const RoomList roomsBefore = test::jobRooms();
 
     const Room huge = withInputs(recRoom(), {{"txtRoomLength", "999999"}, {"txtRoomWidth", "999999"},
                                              {"txtWallHeight", "999999"}});
@@ -88,9 +88,9 @@ TEST_F(StorableValuesTest, CalculateRefusesASizeWhoseResultsTheJobCannotStoreAnd
     EXPECT_EQ(QApplication::focusWidget(), widget("txtRoomLength"));
     EXPECT_TRUE(sheet->calculationDue());
     EXPECT_EQ(totals(), totalsBefore);
-    EXPECT_EQ(test::jobRecords().Rooms[2].A, roomsBefore[2].A) << "nothing was stored";
-    EXPECT_EQ(test::jobRecords().Rooms[1].GTHG, roomsBefore[1].GTHG);
-    EXPECT_TRUE(jobstore::oversizeValues(test::jobRecords().Rooms).isEmpty()) << "the job could not be saved";
+    EXPECT_EQ(test::jobRooms()[2].A, roomsBefore[2].A) << "nothing was stored";
+    EXPECT_EQ(test::jobRooms()[1].GTHG, roomsBefore[1].GTHG);
+    EXPECT_TRUE(jobstore::oversizeValues(test::jobRooms()).isEmpty()) << "the job could not be saved";
 
     replace("txtRoomLength", QStringLiteral("22"));
     dialogs->clear();
@@ -105,7 +105,7 @@ TEST_F(StorableValuesTest, CalculateRefusesASizeWhoseResultsTheJobCannotStoreAnd
 TEST_F(StorableValuesTest, ApplyingADesignValueWhoseResultsTheJobCannotStoreIsRefused)
 {
     enterAndCalculate(living());
-    const RoomRecord before = test::jobRecords().Rooms[1];
+    const RoomRecord before = test::jobRooms()[1];
     dialogs->clear();
     click("cmdDesignConditions");
     qobject_cast<QTabWidget *>(widget("SSTabConditions"))->setCurrentIndex(2);
@@ -117,8 +117,8 @@ TEST_F(StorableValuesTest, ApplyingADesignValueWhoseResultsTheJobCannotStoreIsRe
     EXPECT_EQ(dialogs->lastText().section(QLatin1Char('\r'), 0, 0),
               QStringLiteral("This value is too large: the loads and totals it gives"));
     EXPECT_TRUE(shown("PixDetail"));
-    EXPECT_EQ(test::jobRecords().Rooms[1].ACF, before.ACF);
-    EXPECT_EQ(test::jobRecords().Rooms[1].GTHG, before.GTHG);
+    EXPECT_EQ(test::jobRooms()[1].ACF, before.ACF);
+    EXPECT_EQ(test::jobRooms()[1].GTHG, before.GTHG);
     EXPECT_TRUE(saves());
 
     // Applied to all rooms, the change is refused as a whole.
@@ -129,7 +129,7 @@ TEST_F(StorableValuesTest, ApplyingADesignValueWhoseResultsTheJobCannotStoreIsRe
     ASSERT_FALSE(dialogs->shown().isEmpty());
     EXPECT_TRUE(dialogs->lastText().startsWith(QStringLiteral("The changes could not be applied: room 1")))
         << dialogs->lastText().toStdString();
-    EXPECT_EQ(test::jobRecords().Rooms[1].GTHG, before.GTHG);
+    EXPECT_EQ(test::jobRooms()[1].GTHG, before.GTHG);
     EXPECT_TRUE(saves());
 }
 

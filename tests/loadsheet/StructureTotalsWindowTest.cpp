@@ -14,9 +14,9 @@ TEST_F(WorksheetTest, TotalsAddASlotNamedNaWithItsResults)
 {
     // Room 1 gives BTU 10543.54, QW 10969.82, T 0.8786283, HHEAT 19.94513; the "na" slot adds
     // 5000, 4000, 0.4 and 3.
-    setMembers(test::jobRecords().Rooms[1], kWorkedRooms[0].members);
-    setMembers(test::jobRecords().Rooms[2], {{"S", "na"}, {"BTU", "5000"}, {"QW", "4000"}, {"T", "0.4"}, {"HHEAT", "3"}});
-    test::jobRecords().CurrentRoom = 2;
+    setMembers(test::jobRooms()[1], kWorkedRooms[0].members);
+    setMembers(test::jobRooms()[2], {{"S", "na"}, {"BTU", "5000"}, {"QW", "4000"}, {"T", "0.4"}, {"HHEAT", "3"}});
+    test::jobDocument().setCurrentRoom(2);
     click("cmdPreviousRoom");
     ASSERT_EQ(text("txtRoomName"), "Living");
     replace("txtRoomLength", QStringLiteral("18.5"));
@@ -27,7 +27,7 @@ TEST_F(WorksheetTest, TotalsAddASlotNamedNaWithItsResults)
     EXPECT_EQ(text("lblTotalLoss"), "14,970");
     EXPECT_EQ(text("LblTotalTons"), "1.279");
     EXPECT_EQ(text("lblTotalHydronic"), "22.95");
-    EXPECT_EQ(test::jobRecords().Rooms[30].GTHG, "15,544");
+    EXPECT_EQ(test::jobRooms()[30].GTHG, "15,544");
 }
 
 } // namespace

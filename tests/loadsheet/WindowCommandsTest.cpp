@@ -27,7 +27,7 @@ TEST_F(WindowCommandsTest, MenuBarHasTheWorksheetsInOrderButNotItself)
 // The question, the save and the way back to the main menu are the shell's (WorksheetShellTest).
 TEST_F(WindowCommandsTest, MainMenuDropsTheJobFromTheWorksheetsBoxesAndTitle)
 {
-    test::jobRecords().Rooms[1].S = QStringLiteral("Kitchen");
+    test::jobRooms()[1].S = QStringLiteral("Kitchen");
     box("txtRoomName")->setText(QStringLiteral("Kitchen"));
     label("lbLloadCalcTitle")->setText(QStringLiteral("Load Calculation Worksheet for Ann Smith"));
     choose("MainMenuBar");

@@ -141,13 +141,20 @@ TEST(JobDocument, TheCurrentRoomIsOneOfTheThirty)
     EXPECT_FALSE(document.isUnsaved());
 }
 
-TEST(JobDocument, TheCurrentRoomIsTheRecordsCurrentRoom)
+TEST(JobDocument, RoomsAsReadSayWhichChangedAndLeaveNothingUnsaved)
 {
     JobDocument document;
-    document.setCurrentRoom(4);
-    EXPECT_EQ(document.records().CurrentRoom, 4);
-    document.records().CurrentRoom = 9;
-    EXPECT_EQ(document.currentRoom(), 9);
+    std::array<Room, Job::MaxRooms> rooms;
+    rooms[1].name = QStringLiteral("Den");
+    QSignalSpy changedRooms(&document, &JobDocument::roomChanged);
+    document.loadRooms(rooms, std::nullopt);
+    ASSERT_EQ(changedRooms.size(), 1);
+    EXPECT_EQ(changedRooms.front().front().toInt(), 2);
+    EXPECT_EQ(document.room(2).name, "Den");
+    EXPECT_FALSE(document.isUnsaved());
+    document.clearRooms();
+    EXPECT_TRUE(document.room(2).name.isEmpty());
+    EXPECT_FALSE(document.isUnsaved());
 }
 
 // What the windows mark unsaved, typed: a part marked or taken as saved says so once, and only

@@ -412,7 +412,7 @@ TEST_F(DefaultDesignWindow, AValueLongerThanTheRoomsKeepIsRefusedByItsCaption)
     // The next new job's rooms take what was stored, and the job can be saved.
     FormWindow *sheet = newNormalJob("Command1", "LoadCalc");
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(test::jobRecords().Rooms[1].FI, stored);
+    EXPECT_EQ(test::jobRooms()[1].FI, stored);
 }
 
 TEST_F(DefaultDesignWindow, ATableThatCannotBeReadIsNamedAndNeverWritten)

@@ -256,7 +256,7 @@ protected:
         job.ELECCOST = price;
         job.SEER = QStringLiteral("13");
         job.OPHOURS = QStringLiteral("1200");
-        test::jobRecords().Rooms[1].GTHG = loadTotal;
+        test::jobRooms()[1].GTHG = loadTotal;
     }
     bool tableShown() const { return text("lblAmount1").startsWith(QLatin1Char('$')); }
 };
@@ -281,7 +281,7 @@ TEST_F(LCoolOpening, AStoredPriceLongerThanTheBoxTakesIsShownWhole)
 TEST_F(LCoolOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNote)
 {
     setNote("CoolNote", QStringLiteral("Our cooling note"));
-    test::jobRecords().Rooms[1].GTHG = QStringLiteral("962.4");
+    test::jobRooms()[1].GTHG = QStringLiteral("962.4");
     open(true);
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
     EXPECT_EQ(text("txtHeatGain"), "962");
@@ -294,7 +294,7 @@ TEST_F(LCoolOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNot
     EXPECT_FALSE(sheet->jobUnsaved());
 
     // Without a calculated room the heat gain waits to be typed.
-    test::jobRecords().Rooms[1].GTHG.clear();
+    test::jobRooms()[1].GTHG.clear();
     open(true);
     EXPECT_EQ(text("txtHeatGain"), "");
 }
@@ -327,7 +327,7 @@ TEST_P(LCoolSettling, TheSavedHeatGainMeetsTheLoadTotal)
     EXPECT_EQ(tableShown(), c.calculated);
     EXPECT_FALSE(sheet->calculationDue() && c.calculated);
     EXPECT_EQ(sheet->jobUnsaved(), c.unsaved) << "a table worked out from the saved values is nothing new";
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 1);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

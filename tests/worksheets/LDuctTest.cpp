@@ -25,7 +25,7 @@ protected:
     void prepareJob() override
     {
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-            setMembers(test::jobRecords().Rooms[slot], {{"HCFM", "400"}, {"DUCTCFM", "400"}});
+            setMembers(test::jobRooms()[slot], {{"HCFM", "400"}, {"DUCTCFM", "400"}});
     }
     // The job's cooling gain as the load worksheet left it in every room.
     void newJob(const char *coolingGain = "")
@@ -47,7 +47,7 @@ protected:
         for (const auto &[name, expected] : boxes)
             EXPECT_EQ(text(name), expected) << name;
     }
-    RoomRecord &room(int slot) { return test::jobRecords().Rooms[slot]; }
+    test::DocumentRoom room(int slot) { return test::jobRooms()[slot]; }
 };
 
 TEST_F(DuctSheet, SeveralRoomsAreSizedSteppedThroughAndListed)
@@ -87,7 +87,7 @@ TEST_F(DuctSheet, SeveralRoomsAreSizedSteppedThroughAndListed)
     EXPECT_EQ(widget("lstDuctRoom")->pos(), QPoint(twips(1320), twips(840)));
     pickRoom(2);
     EXPECT_FALSE(widget("lstDuctRoom")->isVisible());
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 3);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 3);
     EXPECT_EQ(text("txtCurrentRoom"), "Bath");
     click("cmdRoomList");
     click("cmdRoomList");
@@ -95,7 +95,7 @@ TEST_F(DuctSheet, SeveralRoomsAreSizedSteppedThroughAndListed)
 
     // On from the last room: a blank new room that keeps its CFM per ton.
     click("cmdNextRoom");
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 4);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 4);
     expectShown({{"txtCurrentRoom", ""}, {"txtRoomCFM", ""}, {"txtNumberofRuns", ""}, {"txtDefaultCFM", "400"}});
     EXPECT_EQ(widget("txtCurrentRoom"), QApplication::focusWidget());
 }
@@ -115,7 +115,7 @@ TEST_F(DuctSheet, AChangedRoomMustBeCalculatedBeforeItIsLeftAndAPickDropsTheChan
         click(button);
     EXPECT_EQ(boxTexts(), QStringList(3, "Please calculate the current room"));
     EXPECT_FALSE(widget("lstDuctRoom")->isVisible());
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 2);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 2);
 
     // The list opened before the change still picks, and drops what was typed.
     test::jobDocument().setDuctRoomTyped(false);
@@ -138,7 +138,7 @@ TEST_F(DuctSheet, AChangedRoomMustBeCalculatedBeforeItIsLeftAndAPickDropsTheChan
     click("cmdNextRoom");
     EXPECT_EQ(boxTexts(), QStringList({"Please enter a name for this room",
                                        "Please supply the required length,width,height,BTUH for this room"}));
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 2);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 2);
 }
 
 TEST_F(DuctSheet, CalculateIsOfferedOnceTheFiveInputsHoldTextAndExplainsOtherwise)

@@ -224,14 +224,14 @@ protected:
         job.NGOUTPUT = 100000;
         job.OILOUTPUT = 138500;
         job.AW = QStringLiteral("5");
-        test::jobRecords().Rooms[1].GTHL = QStringLiteral("34130.2");
+        test::jobRooms()[1].GTHL = QStringLiteral("34130.2");
     }
 };
 
 TEST_F(LHeatOpening, ANewJobShowsTheDefaultsAndTheRoundedLoadTotal)
 {
     setNote("HeatNote", QStringLiteral("Our heating note"));
-    test::jobRecords().Rooms[1].GTHL = QStringLiteral("34129.6");
+    test::jobRooms()[1].GTHL = QStringLiteral("34129.6");
     open(true);
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
     const std::pair<const char *, const char *> expected[] = {

@@ -22,7 +22,7 @@ protected:
     // A job with a room, the worksheet showing it unsaved.
     void unsavedJob()
     {
-        test::jobRecords().Rooms[1].S = QStringLiteral("Kitchen");
+        test::jobRooms()[1].S = QStringLiteral("Kitchen");
         sheet->setJobUnsaved(true);
     }
 };
@@ -75,11 +75,11 @@ TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave
     places.shown.clear();
     CurrentWindow::set(WindowName::LDuct);
     sheet->showForm();
-    test::jobRecords().CurrentRoom = 3;
+    test::jobDocument().setCurrentRoom(3);
     choose("HeatingBar");
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
-    EXPECT_EQ(test::jobRecords().CurrentRoom, 3);
+    EXPECT_EQ(test::jobDocument().currentRoom(), 3);
 }
 
 TEST_F(WorksheetShell, MainMenuAsksThenDropsTheJobAndHidesTheWorksheetLoaded)
@@ -96,7 +96,7 @@ TEST_F(WorksheetShell, MainMenuAsksThenDropsTheJobAndHidesTheWorksheetLoaded)
         choose("MainMenuBar");
         EXPECT_EQ(boxTexts(), QStringList{UnsavedQuestion});
         EXPECT_EQ(saves, reply == answer::Yes ? 1 : 0);
-        EXPECT_TRUE(test::jobRecords().Rooms[1].S.isEmpty());
+        EXPECT_TRUE(test::jobRooms()[1].S.isEmpty());
         EXPECT_EQ(log, QStringList({"customer cleared", "main menu shown", "customer hidden", "job cursor released"}));
         EXPECT_FALSE(sheet->isVisible());
         EXPECT_TRUE(sheet->isLoaded());
@@ -127,7 +127,7 @@ TEST_F(WorksheetShell, TheCloseBoxAsksAboutUnsavedDataAndDropsTheJobOnlyWhenLeft
         SCOPED_TRACE(testing::Message() << c.closeBox << c.unsaved << ' ' << c.answer << c.written);
         CurrentWindow::set(WindowName::LDuct);
         sheet->showForm();
-        test::jobRecords().Rooms[1].S = QStringLiteral("Kitchen");
+        test::jobRooms()[1].S = QStringLiteral("Kitchen");
         sheet->setJobUnsaved(c.unsaved);
         savesWritten = c.written;
         saves = 0;
@@ -144,7 +144,7 @@ TEST_F(WorksheetShell, TheCloseBoxAsksAboutUnsavedDataAndDropsTheJobOnlyWhenLeft
         EXPECT_EQ(saves, c.saves);
         EXPECT_EQ(sheet->isVisible(), !c.leaves);
         EXPECT_TRUE(sheet->isLoaded());
-        EXPECT_EQ(test::jobRecords().Rooms[1].S.isEmpty(), c.leaves);
+        EXPECT_EQ(test::jobRooms()[1].S.isEmpty(), c.leaves);
         EXPECT_EQ(loadFields.cleared, c.leaves ? 1 : 0) << "the worksheet drops the job from the fields it keeps";
         EXPECT_EQ(log.count("main menu shown"), c.leaves ? 1 : 0);
         EXPECT_EQ(sheet->jobUnsaved(), !c.leaves || (c.unsaved && c.answer == answer::No));

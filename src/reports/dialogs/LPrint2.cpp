@@ -3,6 +3,7 @@
 #include "jobstore/JobCursor.h"
 #include "jobstore/JobDatabase.h"
 #include "jobstore/JobRooms.h"
+#include "jobstore/RoomTexts.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
@@ -163,7 +164,7 @@ void LPrint2::printClicked()
                                                       : PrintedEntries(),
                  .job = {.header = records().Header,
                          .conditions = records().Conditions,
-                         .rooms = records().Rooms,
+                         .rooms = jobstore::roomRecordsOf(m_document.job()),
                          .bid = records().Bid,
                          .payback = records().Payback},
                  .printedFrom = current ? std::optional(current->worksheet) : std::nullopt});

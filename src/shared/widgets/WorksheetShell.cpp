@@ -211,8 +211,7 @@ void WorksheetShell::switchWorksheet(WindowName target)
 {
     if (holdsUnsavedData() && !unsavedDataPrompt())
         return;
-    OpenJob &job = records();
-    const std::int16_t room = job.CurrentRoom;
+    const int room = m_document.currentRoom();
     CurrentWindow::set(target);
     openingWorksheet(target);
     emit goToWorkSheetRequested();
@@ -220,7 +219,7 @@ void WorksheetShell::switchWorksheet(WindowName target)
     // it is, on the room it shows: hidden, it would leave the user with no window at all.
     if (!m_places->isShown(target)) {
         CurrentWindow::set(m_name);
-        job.CurrentRoom = room;
+        m_document.setCurrentRoom(room);
         return;
     }
     if (m_lifetime == Lifetime::LoadedWhileUsed) {
@@ -252,7 +251,7 @@ void WorksheetShell::dropJobAndShowMainMenu()
 {
     // What the worksheets left unsaved goes with the job.
     m_document.markSaved(model::WorksheetParts);
-    records().Rooms.erase();
+    m_document.clearRooms();
     emit customerClearRequested();
     clearJobFields();
     emit mainMenuShowRequested();
@@ -284,7 +283,7 @@ void WorksheetShell::onUnload(bool &cancel)
 void WorksheetShell::applyNewJobDefaults()
 {
     Notices told;
-    engine::ApplyJobDefaults(records(), settings::designDataPath(appState().ProgramFolder), told);
+    engine::ApplyJobDefaults(m_document, settings::designDataPath(appState().ProgramFolder), told);
     showNotices(told);
 }
 

@@ -33,7 +33,7 @@ protected:
             places.places.insert(QLatin1StringView(sheet), QPoint(500, 300));
         results.insert(QStringLiteral("LoadCalc"), true);
         test::jobRecords().Header.CustomerName = QStringLiteral("Open Customer");
-        test::jobRecords().Rooms[1].S = QStringLiteral("Open Room");
+        test::jobRooms()[1].S = QStringLiteral("Open Room");
     }
 
     LPrint2 &open(const char *from)
@@ -160,7 +160,7 @@ TEST_F(LPrint2Test, PrintingPrintsTheOpenJobAndLeavesItInMemory)
     EXPECT_TRUE(window.tickedBoxes().isEmpty());
     EXPECT_FALSE(window.printPair()->isPending());
     EXPECT_EQ(enabledBoxes(&window), LoadBoxes);
-    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Open Room"));
+    EXPECT_EQ(test::jobRooms()[1].S, QStringLiteral("Open Room"));
     EXPECT_EQ(waits, QStringList{QStringLiteral("LoadCalc waits")});
     EXPECT_FALSE(hourglassShown());
 }

@@ -194,7 +194,7 @@ TEST_F(LPrintTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRooms)
     LPrint &window = open();
     choose(1);
     // Another job's room in memory is not printed: the chosen job's rooms are read.
-    test::jobRecords().Rooms[1].S = QStringLiteral("Room of another job");
+    test::jobRooms()[1].S = QStringLiteral("Room of another job");
     tick(&window, "Check1");
     tick(&window, "Check11"); // the cover sheet prints last, for the same job
     clickPrint(window);
@@ -215,7 +215,7 @@ TEST_F(LPrintTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRooms)
     EXPECT_FALSE(window.printPair()->isPending());
     EXPECT_EQ(window.chosenJob()->text(QStringLiteral("JobNumber")), QStringLiteral("4"));
     EXPECT_EQ(enabledBoxes(&window).size(), 4);
-    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Room of another job"));
+    EXPECT_EQ(test::jobRooms()[1].S, QStringLiteral("Room of another job"));
     EXPECT_FALSE(hourglassShown());
 }
 

@@ -70,7 +70,7 @@ TEST_F(LoadAndDuctReportsDialogTest, FromTheMainMenusJobList)
     EXPECT_EQ(printed(), Expected);
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
     // The chosen job's rooms were read for the run and are gone after it.
-    EXPECT_EQ(test::jobRecords().Rooms[1].S, QString());
+    EXPECT_EQ(test::jobRooms()[1].S, QString());
 }
 
 TEST_F(LoadAndDuctReportsDialogTest, FromInsideTheOpenJob)
@@ -78,7 +78,9 @@ TEST_F(LoadAndDuctReportsDialogTest, FromInsideTheOpenJob)
     CurrentWindow::set(WindowName::LoadCalc);
     test::jobRecords().Header.CustomerName = QStringLiteral("Jane Smith");
     test::jobRecords().Header.JobNumber = QStringLiteral("25");
-    putWorkedRooms(test::jobRecords().Rooms);
+    RoomList worked = test::jobRooms();
+    putWorkedRooms(worked);
+    test::jobRooms() = worked;
     LPrint2 dialog(test::jobDocument());
     dialog.setWindowPlaces(&places);
     dialog.setCalculatedResults(std::make_unique<AlwaysCalculated>());
@@ -88,7 +90,7 @@ TEST_F(LoadAndDuctReportsDialogTest, FromInsideTheOpenJob)
 
     EXPECT_EQ(printed(), Expected);
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
-    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Living Room"));
+    EXPECT_EQ(test::jobRooms()[1].S, QStringLiteral("Living Room"));
     dialog.unload();
 }
 

@@ -4,11 +4,14 @@
 
 #include "app/WindowRegistry.h"
 #include "model/JobDocument.h"
+#include "support/DocumentRooms.h"
 
 namespace hk::test {
 
 inline model::JobDocument &jobDocument() { return app::windows().document(); }
 inline OpenJob &jobRecords() { return jobDocument().records(); }
+// Its rooms by their records.
+inline DocumentRooms jobRooms() { return DocumentRooms(jobDocument()); }
 // A test's fresh start for the windows it makes itself: a new document, and no window in the
 // registry that holds the one before.
 inline void startJobDocument() { app::windows().clear(); }
