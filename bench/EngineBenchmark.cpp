@@ -3,6 +3,7 @@
 // open job's room records (CalculateAndSizeAllRooms), and through the typed functions over a job
 // model whose texts were read when typed (TypedCalculateAndSizeAllRooms).
 
+#include "engine/RoomRecords.h"
 #include "model/JobDocument.h"
 #include "engine/CalculateRoom.h"
 #include "engine/RoomLoads.h"
@@ -19,7 +20,7 @@ using namespace hk::engine;
 
 namespace {
 
-void fillJob(OpenJob &job)
+void fillJob(RoomList &rooms)
 {
     resetAppState();
     AppState &state = appState();
@@ -28,7 +29,7 @@ void fillJob(OpenJob &job)
     for (int k = 0; k < DuctSizeTables::ReturnBands; ++k)
         state.DuctSizes.ReturnDuctSizes[size_t(k)] = QString::number(k + 6);
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        RoomRecord &r = job.Rooms[slot];
+        RoomRecord &r = rooms[slot];
         r.S = QStringLiteral("Room %1").arg(slot);
         r.A = QString::number(9 + slot % 11);
         r.B = QString::number(8 + slot % 5);
@@ -52,21 +53,23 @@ void fillJob(OpenJob &job)
 void CalculateAndSizeAllRooms(benchmark::State &state)
 {
     model::JobDocument document;
-    fillJob(document.records());
+    RoomList rooms;
+    fillJob(rooms);
+    engine::storeRoomRecords(document, rooms);
     LoadWorksheetView load;
     DuctWorksheetView duct;
     duct.txtDefaultCFM = "400";
     const QualityOptions options;
     for (auto _ : state) {
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-            document.records().CurrentRoom = static_cast<std::int16_t>(slot);
+            document.setCurrentRoom(slot);
             Notices told;
             if (CalculateRoom(document, load, duct, told) != CalculateOutcome::Calculated ||
                 !SizeDucts(document, load, duct, appState().DuctSizes, options, settings::designDataPath(appState().ProgramFolder), told))
                 state.SkipWithError("a room was not calculated");
             duct.txtDefaultCFM = "400";
         }
-        benchmark::DoNotOptimize(document.records().Rooms[30].TOTALCFM);
+        benchmark::DoNotOptimize(document.job().returns);
     }
     state.SetItemsProcessed(state.iterations() * RoomList::MaxRooms);
 }
@@ -76,11 +79,11 @@ BENCHMARK(CalculateAndSizeAllRooms)->Unit(benchmark::kMicrosecond);
 // structure totals; nothing formatted (that is done where a value is shown, stored or printed).
 void TypedCalculateAndSizeAllRooms(benchmark::State &state)
 {
-    OpenJob records;
+    RoomList records;
     fillJob(records);
     model::Job job;
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        job.room(slot) = model::roomInputsOf(records.Rooms[slot]);
+        job.room(slot) = model::roomInputsOf(records[slot]);
     const DuctSizeTables tables = appState().DuctSizes;
     for (auto _ : state) {
         for (model::Room &room : job.rooms) {

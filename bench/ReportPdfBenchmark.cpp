@@ -24,6 +24,7 @@ struct ThirtyRoomJob {
     test::TempDataFolder folder;
     test::ScriptedDialogs dialogs;
     OpenJob openJob;
+    RoomList rooms;
     QTemporaryDir output;
 
     ThirtyRoomJob()
@@ -39,9 +40,9 @@ struct ThirtyRoomJob {
         for (int slot = 1; slot <= 30; ++slot) {
             for (const auto &info : RoomRecord::members())
                 if (info.stored)
-                    openJob.Rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
-            openJob.Rooms[slot].S = QStringLiteral("Room number %1").arg(slot);
-            openJob.Rooms[slot].GTHL = QStringLiteral("48,250");
+                    rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
+            rooms[slot].S = QStringLiteral("Room number %1").arg(slot);
+            rooms[slot].GTHL = QStringLiteral("48,250");
         }
         Database db = Database::open(folder.settingsDatabase());
         db.execute(QStringLiteral("UPDATE \"PrintText\" SET \"LoadNote\" = ?, \"DuctNote\" = ?"),

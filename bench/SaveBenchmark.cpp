@@ -1,4 +1,5 @@
 // Saving a 30-room job and reading it back, on a temporary copy of the factory job database.
+#include "engine/RoomRecords.h"
 #include "model/JobDocument.h"
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/SaveData.h"
@@ -29,10 +30,12 @@ struct SavedJob {
         AppState &state = appState();
         state.Company.NetworkPath = folder.path();
         document.records().Header.CustomerName = QStringLiteral("Benchmark customer");
+        RoomList rooms;
         for (int slot = 1; slot <= 30; ++slot)
             for (const auto &info : RoomRecord::members())
                 if (info.stored)
-                    document.records().Rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
+                    rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
+        engine::storeRoomRecords(document, rooms);
         hk::test::saveOpenJob(document, {}, dialogs.tell());
     }
 };

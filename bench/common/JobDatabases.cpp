@@ -1,6 +1,7 @@
 #include "common/JobDatabases.h"
 
 #include "jobstore/ProjectFields.h"
+#include "jobstore/RoomTexts.h"
 #include "jobstore/RoomRows.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/DatabaseFiles.h"
@@ -236,7 +237,7 @@ void openBenchJob(model::JobDocument &document, const QString &folder, int numbe
     OpenJob &records = document.records();
     records.Header = job.header;
     records.Conditions = job.conditions;
-    records.Rooms = job.rooms;
+    document.loadRooms(jobstore::roomsOf(job.rooms), jobstore::returnsOf(job.rooms[1]));
     document.setStatus(model::JobStatus::Existing);
 }
 

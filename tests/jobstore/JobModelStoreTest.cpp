@@ -5,6 +5,7 @@
 // totals the load worksheet adds up from the records once a room is calculated.
 
 #include "JobTestData.h"
+#include "engine/RoomRecords.h"
 #include "engine/StructureTotals.h"
 #include "jobstore/JobFile.h"
 #include "jobstore/RoomTexts.h"
@@ -130,13 +131,25 @@ void calculated(RoomRecord &room, float seed)
     storeRoomLoadResults(room, results(seed));
 }
 
+// A job as its records and its 30 room rows, as the file keeps them.
+struct JobRecords : OpenJob {
+    RoomList Rooms;
+};
+
+// The job in a document, as the worksheets hold it.
+void putInto(model::JobDocument &document, const JobRecords &job)
+{
+    document.records() = job;
+    engine::storeRoomRecords(document, job.Rooms);
+}
+
 // What Calculate leaves once any room was calculated: the totals of the records in every slot.
-void addTotals(OpenJob &job)
+void addTotals(JobRecords &job)
 {
     storeTotals(job.Rooms, structureTotalTexts(engine::sumStructureTotals(job.Rooms)));
 }
 
-void sizedJob(OpenJob &job, float allRoomsCFM)
+void sizedJob(JobRecords &job, float allRoomsCFM)
 {
     model::ReturnSizing returns;
     returns.allRoomsCFM = allRoomsCFM;
@@ -149,21 +162,21 @@ void sizedJob(OpenJob &job, float allRoomsCFM)
 
 struct RoomCase {
     const char *label;
-    std::function<void(OpenJob &)> fill;
+    std::function<void(JobRecords &)> fill;
 };
 
 const QString Longest21 = QStringLiteral("123456789012345678901");
 
 const RoomCase RoomCases[] = {
-    {"no room", [](OpenJob &) {}},
+    {"no room", [](JobRecords &) {}},
     {"one calculated room",
-     [](OpenJob &job) {
+     [](JobRecords &job) {
          typedRoom(job.Rooms[1], QStringLiteral("Living"));
          calculated(job.Rooms[1], 1234.5f);
          addTotals(job);
      }},
     {"thirty rooms calculated and sized",
-     [](OpenJob &job) {
+     [](JobRecords &job) {
          for (int slot = 1; slot <= 30; ++slot) {
              typedRoom(job.Rooms[slot], QStringLiteral("Room %1").arg(slot));
              calculated(job.Rooms[slot], 97.0f * slot);
@@ -173,7 +186,7 @@ const RoomCase RoomCases[] = {
          sizedJob(job, 18600);
      }},
     {"deleted rooms' slots between rooms",
-     [](OpenJob &job) {
+     [](JobRecords &job) {
          typedRoom(job.Rooms[1], QStringLiteral("Hall"));
          calculated(job.Rooms[1], 300);
          job.Rooms[2].S = QStringLiteral("na");
@@ -184,7 +197,7 @@ const RoomCase RoomCases[] = {
          addTotals(job);
      }},
     {"choices no list offers, with their text",
-     [](OpenJob &job) {
+     [](JobRecords &job) {
          typedRoom(job.Rooms[1], QStringLiteral("Porch"));
          job.Rooms[1].DefaultFloor = QStringLiteral("Vented Porch Below");
          job.Rooms[1].DefaultRoof = QStringLiteral("Sky");
@@ -195,7 +208,7 @@ const RoomCase RoomCases[] = {
          job.Rooms[2].DefaultOutsideTemp = QStringLiteral("exposed walls above grade");
      }},
     {"notes with quotes and line breaks",
-     [](OpenJob &job) {
+     [](JobRecords &job) {
          typedRoom(job.Rooms[1], QStringLiteral("O'Brien's \"den\""));
          job.Rooms[1].ROOMNOTE = QStringLiteral("He said \"no\";\r\nsecond line\nthird\ttabbed 'quoted'");
          job.Rooms[1].DUCTNOTE = QStringLiteral("\r\n\r\n");
@@ -204,7 +217,7 @@ const RoomCase RoomCases[] = {
          job.Rooms[2].DUCTNOTE = QStringLiteral(" ");
      }},
     {"the largest values the columns keep",
-     [](OpenJob &job) {
+     [](JobRecords &job) {
          RoomRecord &room = job.Rooms[1];
          typedRoom(room, QString(40, QLatin1Char('W')));
          for (QString *member : {&room.A, &room.B, &room.H, &room.L1, &room.URB, &room.UC, &room.UW, &room.TR2,
@@ -231,7 +244,7 @@ const RoomCase RoomCases[] = {
          sizedJob(job, 3.4028235e38f);
      }},
     {"results and sizes present and absent",
-     [](OpenJob &job) {
+     [](JobRecords &job) {
          typedRoom(job.Rooms[1], QStringLiteral("Calculated, not sized"));
          calculated(job.Rooms[1], 800);
          typedRoom(job.Rooms[2], QStringLiteral("Entered on the duct worksheet"));
@@ -245,7 +258,7 @@ const RoomCase RoomCases[] = {
          sizedJob(job, 400);
      }},
     {"a job entered on the duct worksheet alone",
-     [](OpenJob &job) {
+     [](JobRecords &job) {
          for (int slot = 1; slot <= 3; ++slot) {
              typedRoom(job.Rooms[slot], QStringLiteral("Duct room %1").arg(slot));
              job.Rooms[slot].BTU = QString::number(6000 * slot);
@@ -254,7 +267,7 @@ const RoomCase RoomCases[] = {
          sizedJob(job, 1200);
      }},
     {"blank inputs and inputs that are no number",
-     [](OpenJob &job) {
+     [](JobRecords &job) {
          typedRoom(job.Rooms[1], QStringLiteral("Odd"));
          job.Rooms[1].A = QStringLiteral(" ");
          job.Rooms[1].B = QStringLiteral("1,5");
@@ -269,20 +282,20 @@ class JobModelStore : public ::testing::TestWithParam<RoomCase> {
 protected:
     // Saves the job through the open job's save, and the same job as a model::Job into another
     // database; both are job 25.
-    void saveBothWays(const OpenJob &open, WindowName form)
+    void saveBothWays(const JobRecords &open, WindowName form)
     {
         recordData.setCounter(25);
         modelData.setCounter(25);
         model::JobDocument document;
-        OpenJob &saved = document.records();
-        saved = open;
+        putInto(document, open);
+        const OpenJob &saved = document.records();
         Notices told;
         const SaveResult result =
             SaveData(document, {recordData.jobDatabasePath(), form}, {}, [&told](const Notice &n) { told << n; });
         ASSERT_TRUE(result.saved) << (told.isEmpty() ? QString() : told.first().text).toStdString();
         ASSERT_EQ(result.jobNumber, 25);
 
-        model::Job job = jobOf(open);
+        model::Job job = jobOf(open, open.Rooms);
         const WrittenJob written = saveJob(modelData.jobDatabasePath(), job, {form, false, Today});
         EXPECT_EQ(written.jobNumber, 25);
         EXPECT_EQ(written.mode, SaveMode::AddNew);
@@ -296,8 +309,8 @@ protected:
 
 TEST_P(JobModelStore, SavesTheRowsTheOpenJobsSaveWritesAndReadsThemBackUnchanged)
 {
-    OpenJob open;
-    test::fillOpenJob(open);
+    JobRecords open;
+    test::fillOpenJob(open, open.Rooms);
     open.Rooms.erase();
     GetParam().fill(open);
     saveBothWays(open, WindowName::LoadCalc);
@@ -331,8 +344,8 @@ TEST(ReadJob, GivesTheStoredJobAsValues)
     test::JobDataFolder data;
     data.setCounter(7);
     model::JobDocument document;
-    OpenJob &open = document.records();
-    test::fillOpenJob(open);
+    JobRecords open;
+    test::fillOpenJob(open, open.Rooms);
     open.Rooms.erase();
     typedRoom(open.Rooms[1], QStringLiteral("Living"));
     calculated(open.Rooms[1], 1234.5f);
@@ -343,6 +356,7 @@ TEST(ReadJob, GivesTheStoredJobAsValues)
     addTotals(open);
     sizedJob(open, 420);
     open.Bid.BIDTITLE = QStringLiteral("Estimate");
+    putInto(document, open);
     const model::RoomLoadResults stored = results(1234.5f);
     Notices told;
     ASSERT_TRUE(SaveData(document, {data.jobDatabasePath(), WindowName::LBid}, {}, [&](const Notice &n) { told << n; })
@@ -437,10 +451,10 @@ QString choice(test::RandomText &r, const QStringList &entries)
     return r.chance(20) ? r.member(30) : r.pick(entries);
 }
 
-OpenJob randomJob(test::RandomText &r)
+JobRecords randomJob(test::RandomText &r)
 {
-    OpenJob job;
-    test::fillOpenJob(job);
+    JobRecords job;
+    test::fillOpenJob(job, job.Rooms);
     job.Rooms.erase();
     job.Header.Note = r.note();
     const int named = r.below(31);
@@ -497,18 +511,18 @@ TEST(JobModelStoreProperty, EitherSaveWritesTheSameRowsAndAReadJobWritesThemAgai
     test::RandomText r(Seed);
     for (int n = 0; n < Jobs; ++n) {
         SCOPED_TRACE(::testing::Message() << "seed " << Seed << ", job " << n);
-        const OpenJob open = randomJob(r);
+        const JobRecords open = randomJob(r);
         const WindowName form = windowNamed(r.pick(Forms));
         test::JobDataFolder recordData;
         test::JobDataFolder modelData;
         model::JobDocument document;
-        OpenJob &saved = document.records();
-        saved = open;
+        putInto(document, open);
+        const OpenJob &saved = document.records();
         Notices told;
         ASSERT_TRUE(SaveData(document, {recordData.jobDatabasePath(), form}, {}, [&](const Notice &x) { told << x; }).saved)
             << (told.isEmpty() ? QString() : told.first().text).toStdString();
         const int number = saved.Header.JobNumber.toInt();
-        model::Job job = jobOf(open);
+        model::Job job = jobOf(open, open.Rooms);
         ASSERT_EQ(saveJob(modelData.jobDatabasePath(), job, {form, false, Today}).jobNumber, number);
 
         const QList<QStringList> rows = roomRows(recordData.jobDatabasePath(), number);

@@ -1,10 +1,16 @@
 #include "JobTestData.h"
 
+#include "engine/RoomRecords.h"
+
 #include "jobstore/RoomTableReader.h"
 
 #include <QFile>
 
 namespace hk::test {
+
+using engine::storeRoomRecords;
+
+using engine::storeRoomRecords;
 
 QString JobDataFolder::folder() const
 {
@@ -72,7 +78,7 @@ QStringList storedDifferences(const RoomRecord &a, const RoomRecord &b)
     return names;
 }
 
-void fillOpenJob(OpenJob &state)
+void fillOpenJob(OpenJob &state, RoomList &rooms)
 {
     JobHeader &h = state.Header;
     h.CustomerName = "Ann Smith";
@@ -101,7 +107,7 @@ void fillOpenJob(OpenJob &state)
 
     const char *names[] = {"Living Room", "Kitchen", "Bedroom 1"};
     for (int slot = 1; slot <= 3; ++slot) {
-        RoomRecord &room = state.Rooms[slot];
+        RoomRecord &room = rooms[slot];
         room.S = QString::fromUtf8(names[slot - 1]);
         room.A = QString::number(12 + slot);
         room.B = "14";
@@ -122,8 +128,14 @@ void fillOpenJob(OpenJob &state)
         room.DUCTSIZE = "6";
         room.DUCTNOTE = slot == 1 ? "two runs" : "";
     }
-    state.Rooms[32].S = "left alone"; // never stored
-    state.CurrentRoom = 2;
+}
+
+void fillOpenJob(model::JobDocument &document)
+{
+    RoomList rooms;
+    fillOpenJob(document.records(), rooms);
+    storeRoomRecords(document, rooms);
+    document.setCurrentRoom(2);
 }
 
 } // namespace hk::test

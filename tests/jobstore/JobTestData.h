@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "jobstore/SaveData.h"
 #include "shared/OpenJob.h"
+#include "support/DocumentRooms.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 
@@ -39,7 +40,9 @@ private:
 QStringList storedDifferences(const RoomRecord &a, const RoomRecord &b);
 
 // A job as the worksheets leave it: customer data, conditions, three named rooms, room 2 shown.
-void fillOpenJob(OpenJob &job);
+void fillOpenJob(model::JobDocument &document);
+// The same job as its records and room rows.
+void fillOpenJob(OpenJob &job, RoomList &rooms);
 
 // A test with a job database whose counter stands at 25 and a job of its own filled in memory,
 // not yet saved, as if on the load worksheet, with scripted message boxes.
@@ -49,7 +52,7 @@ protected:
     {
         dialogs = std::make_unique<ScriptedDialogs>();
         data.setCounter(25);
-        fillOpenJob(openJob);
+        fillOpenJob(document);
     }
     void TearDown() override { dialogs.reset(); }
 
@@ -64,6 +67,7 @@ protected:
     // The open job: its records, and what of it is unsaved.
     model::JobDocument document;
     OpenJob &openJob = document.records();
+    DocumentRooms jobRooms{document};
     std::optional<WindowName> form = WindowName::LoadCalc;
     QString jobDatabase = data.jobDatabasePath();
 };

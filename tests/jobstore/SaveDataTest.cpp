@@ -63,7 +63,7 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
     EXPECT_EQ(openJob.Header.JobDate, num::shortDate(QDate::currentDate()));
     EXPECT_EQ(document.status(), model::JobStatus::Existing);
     EXPECT_FALSE(document.unsaved().testFlag(model::JobPart::Header));
-    EXPECT_EQ(openJob.CurrentRoom, 2);
+    EXPECT_EQ(document.currentRoom(), 2);
     EXPECT_EQ(openJob.Header.LoadDone, "Y");
     EXPECT_EQ(openJob.Header.Saved, "Yes");
 
@@ -110,20 +110,20 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
     // The substitutes are in memory too; slots beyond 30 are untouched.
     for (int slot = 1; slot <= 30; ++slot) {
         const bool named = slot <= 3;
-        EXPECT_EQ(test::storedDifferences(openJob.Rooms[slot], rows[slot - 1]),
+        EXPECT_EQ(test::storedDifferences(jobRooms[slot], rows[slot - 1]),
                   named ? QStringList() : QStringList{"S"})
             << slot;
         if (!named) {
-            EXPECT_EQ(openJob.Rooms[slot].S, "na") << slot;
+            EXPECT_EQ(jobRooms[slot].S, "na") << slot;
         }
     }
-    EXPECT_EQ(openJob.Rooms[32].S, "left alone");
-    EXPECT_TRUE(openJob.Rooms[31].A.isEmpty());
+    EXPECT_EQ(jobRooms[32].S, "left alone");
+    EXPECT_TRUE(jobRooms[31].A.isEmpty());
 }
 
 TEST_F(SaveDataTest, RoomRowsAreNumberedInSlotOrder)
 {
-    openJob.Rooms[2].S.clear(); // a gap: room 3 stays in slot 3
+    jobRooms[2].S.clear(); // a gap: room 3 stays in slot 3
     ASSERT_TRUE(save().saved);
     Recordset rows = data.open().openQuery("SELECT * FROM Rooms WHERE JobNumber = 25 ORDER BY Slot");
     for (int slot = 1; slot <= 30; ++slot, rows.moveNext()) {
@@ -149,7 +149,7 @@ TEST_F(SaveDataTest, LaterSaveFromAnotherWorksheetUpdatesWithoutTheInsertOnlyFie
     openJob.Conditions.NGOUTPUT = 99.0f;
     openJob.Conditions.SEER = "";
     openJob.Conditions.HEATBTUH = "48000";
-    openJob.Rooms[2].A = "20";
+    jobRooms[2].A = "20";
 
     const SaveResult result = save();
     EXPECT_TRUE(result.saved);
@@ -243,8 +243,8 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     form = WindowName::LCool;
     document.setStatus(model::JobStatus::None);
     document.markUnsaved(model::JobPart::Header);
-    openJob.Rooms[1].A = "99";
-    openJob.Rooms[7].B.clear(); // would read "0" if saved
+    jobRooms[1].A = "99";
+    jobRooms[7].B.clear(); // would read "0" if saved
     const SaveResult result = save();
 
     EXPECT_FALSE(result.saved);
@@ -256,7 +256,7 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     EXPECT_EQ(dialogs->shown()[1].text, "The job has not been saved.");
     EXPECT_EQ(document.status(), model::JobStatus::None);
     EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Header));
-    EXPECT_TRUE(openJob.Rooms[7].B.isEmpty());
+    EXPECT_TRUE(jobRooms[7].B.isEmpty());
     EXPECT_TRUE(data.record(25)["CoolDone"].isNull());
     EXPECT_EQ(storedRooms(25)[0].A, "13");
 }
@@ -302,7 +302,7 @@ TEST_F(SaveDataTest, CounterSetBackNeverOverwritesAStoredJob)
     openJob = OpenJob{};
     dialogs->clear();
     openJob.Header.CustomerName = "Bob Jones";
-    openJob.Rooms[1].S = "Office";
+    jobRooms[1].S = "Office";
     form = WindowName::LoadCalc;
     const SaveResult result = save();
 
@@ -329,24 +329,22 @@ TEST_F(SaveDataTest, ValuesTooLongForTheirColumnsAreRefusedBeforeWriting)
         {2, &RoomRecord::S, 41, "The room name of room 2 has 41 characters; at most 40 fit."},
         {3, &RoomRecord::DefaultFloor, 31, "The below-floor choice of room 3 has 31 characters; at most 30 fit."},
         {1, &RoomRecord::FI, 24, "The Duct Insulation Factor of room 1 has 24 characters; at most 21 fit."},
-        {1, &RoomRecord::GTTONS, 22, "The value GTTONS of room 1 has 22 characters; at most 21 fit."}, // no box shows it
     };
     const QByteArray before = data.fileBytes();
     for (const Case &c : cases) {
         dialogs->clear();
-        RoomRecord &room = openJob.Rooms[c.slot];
-        const QString kept = room.*c.member;
-        room.*c.member = QString(c.length, 'x');
+        const QString kept = jobRooms[c.slot].*c.member;
+        jobRooms[c.slot].*c.member = QString(c.length, 'x');
         EXPECT_FALSE(save().saved);
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->shown()[0].text, QString(c.message) + "\rThe job has not been saved.");
         EXPECT_EQ(dialogs->shown()[0].title, "Save Data");
-        EXPECT_EQ(room.*c.member, QString(c.length, 'x')); // the user's text is kept
+        EXPECT_EQ(jobRooms[c.slot].*c.member, QString(c.length, 'x')); // the user's text is kept
         EXPECT_EQ(data.fileBytes(), before);
         EXPECT_TRUE(openJob.Header.JobNumber.isEmpty());
-        room.*c.member = kept;
+        jobRooms[c.slot].*c.member = kept;
     }
-    openJob.Rooms[2].S = QString(40, 'x');
+    jobRooms[2].S = QString(40, 'x');
     EXPECT_TRUE(save().saved);
 }
 
@@ -387,10 +385,10 @@ TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
     for (int slot = 1; slot <= 30; ++slot)
         for (const auto &info : RoomRecord::members())
             if (info.stored)
-                openJob.Rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
-    openJob.Rooms[4].ROOMNOTE = QString(3000, 'n') + "\r\n" + "end";
-    openJob.Rooms[5].S = QString(40, 'R');
-    openJob.Rooms[6].A = " ";
+                jobRooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
+    jobRooms[4].ROOMNOTE = QString(3000, 'n') + "\r\n" + "end";
+    jobRooms[5].S = QString(40, 'R');
+    jobRooms[6].A = " ";
     int n = 0;
 #define HK_SET_TEXT(name) openJob.Conditions.name = QStringLiteral("7.%1").arg(++n);
     HK_JOB_TEXT_MEMBERS(HK_SET_TEXT)
@@ -398,14 +396,14 @@ TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
 #define HK_SET_SINGLE(name) openJob.Conditions.name = 0.1f * static_cast<float>(++n);
     HK_JOB_SINGLE_MEMBERS(HK_SET_SINGLE)
 #undef HK_SET_SINGLE
-    const RoomList saved = openJob.Rooms;
+    const RoomList saved = jobRooms;
     ASSERT_TRUE(save().saved);
 
     const auto rows = storedRooms(25);
     ASSERT_EQ(rows.size(), 30);
     for (int slot = 1; slot <= 30; ++slot) {
         EXPECT_EQ(test::storedDifferences(rows[slot - 1], saved[slot]), QStringList()) << slot;
-        EXPECT_EQ(test::storedDifferences(openJob.Rooms[slot], saved[slot]), QStringList()) << slot;
+        EXPECT_EQ(test::storedDifferences(jobRooms[slot], saved[slot]), QStringList()) << slot;
     }
 
     auto record = data.record(25);

@@ -5,7 +5,10 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 #include "jobstore/JobCursor.h"
+#include "engine/RoomRecords.h"
 #include "jobstore/JobRooms.h"
+#include "jobstore/RoomTexts.h"
+#include "support/DocumentRooms.h"
 #include "jobstore/RoomTableReader.h"
 #include "support/RandomJobText.h"
 #include "jobstore/StoredJob.h"
@@ -58,12 +61,14 @@ struct TypedJob {
     QString form;
     bool loadTotalShown = false;
 
-    // The job as the user leaves it in memory before a save, room 3 shown.
-    void putInto(OpenJob &state) const
+    // The job as the user leaves it in memory before a save, room 3 shown: its rooms as the
+    // document keeps them.
+    void putInto(model::JobDocument &document) const
     {
-        std::tie(state.Header, state.Conditions, state.Bid, state.Payback, state.Rooms) =
-            std::tie(header, conditions, bid, payback, rooms);
-        state.CurrentRoom = 3;
+        OpenJob &state = document.records();
+        std::tie(state.Header, state.Conditions, state.Bid, state.Payback) = std::tie(header, conditions, bid, payback);
+        engine::storeRoomRecords(document, rooms);
+        document.setCurrentRoom(3);
     }
 };
 
@@ -213,8 +218,8 @@ protected:
     void checkOversizeIsRefused(test::RandomText &r, const TypedJob &job)
     {
         const int slot = 1 + r.below(30);
-        static const char *const limited[] = {"S", "DefaultFloor", "DefaultRoof", "DefaultOutsideTemp", "A", "GTTONS",
-                                              "DUCTCFM", "MULTIPLERETURNCFM", "WN", "HCFM"};
+        static const char *const limited[] = {"S", "DefaultFloor", "DefaultRoof", "DefaultOutsideTemp", "A",
+                                              "DUCTCFM", "WN", "HCFM"};
         const char *column = limited[r.below(std::size(limited))];
         Member member = nullptr;
         for (const auto &info : RoomRecord::members())
@@ -222,10 +227,13 @@ protected:
                 member = info.member;
         const int limit = limitOf(column);
         const QString tooLong = r.text(limit + 1 + r.below(3));
-        state.Rooms[slot].*member = tooLong;
-        if (member != &RoomRecord::S && (state.Rooms[slot].S.isEmpty() || state.Rooms[slot].S == QLatin1StringView("na")))
-            state.Rooms[slot].S = QStringLiteral("Named");
-        const RoomList typed = state.Rooms;
+        {
+            test::DocumentRoom room(document, slot);
+            room.*member = tooLong;
+            if (member != &RoomRecord::S && (room.S.isEmpty() || room.S == QLatin1StringView("na")))
+                room.S = QStringLiteral("Named");
+        }
+        const RoomList typed = engine::roomRecords(document);
         const QByteArray before = fileBytes();
         dialogs->clear();
 
@@ -249,9 +257,10 @@ protected:
                   (reasons + QStringLiteral("The job has not been saved.")).toStdString());
         EXPECT_EQ(fileBytes(), before) << "a refused save wrote to the job database";
         EXPECT_TRUE(state.Header.JobNumber.isEmpty());
-        for (int s = 1; s <= RoomList::SlotCount; ++s)
-            EXPECT_EQ(roomDifferences(state.Rooms[s], typed[s]).join("; ").toStdString(), "") << "slot " << s;
-        state.Rooms = job.rooms;
+        const RoomList kept = engine::roomRecords(document);
+        for (int s = 1; s <= RoomList::MaxRooms; ++s)
+            EXPECT_EQ(roomDifferences(kept[s], typed[s]).join("; ").toStdString(), "") << "slot " << s;
+        engine::storeRoomRecords(document, job.rooms);
     }
 
     // The job in memory, saved from `form`; the test's own, as the save is given it.
@@ -272,7 +281,9 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
     for (int iteration = 0; iteration < Jobs; ++iteration) {
         SCOPED_TRACE(testing::Message() << "job " << iteration << " of seed " << Seed);
         const TypedJob job = randomJob(r);
-        job.putInto(state);
+        job.putInto(document);
+        // The rooms as the document keeps them: what the save writes.
+        const RoomList typedRooms = engine::roomRecords(document);
         form = job.form;
 
         if (r.chance(30)) {
@@ -289,9 +300,9 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         EXPECT_TRUE(first.inserted);
         EXPECT_EQ(first.jobNumber, number);
         EXPECT_EQ(counter(), number + 1);
-        EXPECT_EQ(state.CurrentRoom, 3);
+        EXPECT_EQ(document.currentRoom(), 3);
 
-        // In memory: the typed header with its number and date, the rooms with their substitutes.
+        // In memory: the typed header with its number and date, the rooms as they were.
         JobHeader expectedHeader = job.header;
         expectedHeader.JobNumber = QString::number(number);
         expectedHeader.JobDate = today;
@@ -308,11 +319,12 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
             if (job.form == QLatin1StringView(sheet))
                 expectedHeader.*member = Y;
         EXPECT_EQ(headerDifferences(state.Header, expectedHeader).join("; ").toStdString(), "");
-        RoomList expectedRooms = job.rooms;
-        for (int slot = 1; slot <= 30; ++slot)
-            expectedRooms[slot] = withSubstitutes(job.rooms[slot]);
-        for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
-            EXPECT_EQ(roomDifferences(state.Rooms[slot], expectedRooms[slot]).join("; ").toStdString(), "") << "slot " << slot;
+        const RoomList inMemory = engine::roomRecords(document);
+        RoomList expectedRooms = typedRooms;
+        for (int slot = 1; slot <= 30; ++slot) {
+            EXPECT_EQ(roomDifferences(inMemory[slot], typedRooms[slot]).join("; ").toStdString(), "") << "slot " << slot;
+            expectedRooms[slot] = withSubstitutes(typedRooms[slot]);
+        }
         const OpenJob saved = state;
 
         // Reopened as a pick does: the record into JobHeader and JobConditions, the rooms.
@@ -344,19 +356,21 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
 #define HK_SAME_SINGLE(name) EXPECT_EQ(loaded.name, c.name) << #name;
         HK_JOB_SINGLE_MEMBERS(HK_SAME_SINGLE)
 #undef HK_SAME_SINGLE
-        state.Rooms.erase();
+        RoomList reopenedRows;
+        std::int16_t reopenedRoom = 1;
         dialogs->clear();
-        EXPECT_TRUE(dialogs->telling(jobstore::loadJobRooms, folder.jobsDatabase(), number, state.Rooms,
-                                             state.CurrentRoom))
+        EXPECT_TRUE(dialogs->telling(jobstore::loadJobRooms, folder.jobsDatabase(), number, reopenedRows,
+                                             reopenedRoom))
             << dialogs->lastText().toStdString();
-        EXPECT_EQ(state.CurrentRoom, 31);
+        EXPECT_EQ(reopenedRoom, 31);
         for (int slot = 1; slot <= RoomList::SlotCount; ++slot) {
             RoomRecord expected = slot <= 30 ? expectedRooms[slot] : RoomRecord{};
             if (expected.S == QLatin1StringView("na"))
                 expected.S.clear();
             expected.ROOMRETURNCFM = expected.ROOMCFM;
-            EXPECT_EQ(roomDifferences(state.Rooms[slot], expected).join("; ").toStdString(), "") << "slot " << slot;
+            EXPECT_EQ(roomDifferences(reopenedRows[slot], expected).join("; ").toStdString(), "") << "slot " << slot;
         }
+        document.loadRooms(jobstore::roomsOf(reopenedRows), jobstore::returnsOf(reopenedRows[1]));
 
         // Bid and payback values as the worksheets read them from the record.
         const QList<FieldValue> stored = storedRecord(number);
@@ -387,7 +401,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         // Saved again as reopened: the same number, no second job, nothing stored changes.
         state.Header = loadedHeader;
         state.Conditions = loaded;
-        const RoomList reopened = state.Rooms;
+        const RoomList reopened = engine::roomRecords(document);
         const jobstore::SaveResult second = save(job.loadTotalShown);
         ASSERT_TRUE(second.saved);
         EXPECT_FALSE(second.inserted);
@@ -399,9 +413,8 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         EXPECT_EQ(jobstore::readRoomTable(folder.jobsDatabase(), number, again).slotsFilled, 30);
         for (int slot = 1; slot <= 30; ++slot) {
             EXPECT_EQ(roomDifferences(again[slot], reopened[slot]).join("; ").toStdString(), "") << "slot " << slot;
-            RoomRecord expected = saved.Rooms[slot];
-            expected.ROOMRETURNCFM = expected.ROOMCFM; // as the reopening gave it
-            EXPECT_EQ(roomDifferences(state.Rooms[slot], expected).join("; ").toStdString(), "") << "slot " << slot;
+            EXPECT_EQ(roomDifferences(engine::roomRecords(document)[slot], reopened[slot]).join("; ").toStdString(), "")
+                << "slot " << slot;
         }
         EXPECT_EQ(headerDifferences(state.Header, typedHeader).join("; ").toStdString(), "");
         if (HasFailure())

@@ -167,7 +167,7 @@ TEST_F(RoomDetailsEditTest, TheListsShowTheRoomsOwnChoicesNotThoseOfTheRoomShown
 
     click("cmdParameters");
     click("CmdOKParameters");
-    EXPECT_EQ(first.DefaultFloor, "");
+    EXPECT_EQ(test::jobRooms()[1].DefaultFloor, "");
     EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
 }
 
