@@ -71,7 +71,7 @@ void ShowAdjustWindow(const model::JobDocument &job, AdjustmentPanelView &panel,
                        QStringLiteral("Adjust System Size")};
         return;
     }
-    panel.lblCalculatedSystemSize = room.GTHG;
+    panel.lblCalculatedSystemSize = jobstore::keptTotals(job.job()).gain;
     panel.lblDefaultCFM = room.HCFM;
     panel.PixAdjustmentVisible = !panel.PixAdjustmentVisible;
 }

@@ -16,7 +16,7 @@ QString coolingLoadText(const model::Room &room)
 
 RoomRecord roomRecord(const model::JobDocument &document, int slot)
 {
-    return jobstore::slotRecordOf(document.job(), slot);
+    return jobstore::slotRecordOf(document.job(), slot, false);
 }
 
 RoomRecord currentRoomRecord(const model::JobDocument &document)

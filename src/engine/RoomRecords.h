@@ -10,7 +10,8 @@
 
 namespace hk::engine {
 
-// The room in `slot` as the file would keep it, the job's returns and totals included.
+// The room in `slot` as the file would keep it, the job's returns included; its structure totals
+// are the job's (jobstore::keptTotals), never read from a room.
 RoomRecord roomRecord(const model::JobDocument &document, int slot);
 // The current room's record.
 RoomRecord currentRoomRecord(const model::JobDocument &document);

@@ -227,12 +227,13 @@ RoomList roomRecordsOf(const model::Job &job)
     return rooms;
 }
 
-RoomRecord slotRecordOf(const model::Job &job, int slot)
+RoomRecord slotRecordOf(const model::Job &job, int slot, bool withTotals)
 {
     RoomRecord record = roomRecordOf(job.room(slot));
     if (job.returns)
         writeSlotReturns(record, *job.returns, returnTexts(*job.returns));
-    storeSlotTotals(record, keptTotals(job));
+    if (withTotals)
+        storeSlotTotals(record, keptTotals(job));
     return record;
 }
 

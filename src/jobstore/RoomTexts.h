@@ -50,8 +50,9 @@ std::optional<model::ReturnSizing> returnsOf(const RoomRecord &record);
 // job keeps (keptTotals) in every slot.
 RoomList roomRecordsOf(const model::Job &job);
 
-// One slot's record as roomRecordsOf gives it, without making the other 29.
-RoomRecord slotRecordOf(const model::Job &job, int slot);
+// One slot's record as roomRecordsOf gives it, without making the other 29; without the totals,
+// which are worked out from every room, when `withTotals` is false.
+RoomRecord slotRecordOf(const model::Job &job, int slot, bool withTotals = true);
 // The stored records' rooms, each through roomOf.
 std::array<model::Room, model::Job::MaxRooms> roomsOf(const RoomList &records);
 // A job's records as a job: the header, bid, payback and conditions as they are, the rooms

@@ -41,7 +41,7 @@ protected:
         for (const auto &[name, value] : detailValues()) {
             load.*value.box = QString::fromStdString("box " + name);
             openJob.Conditions.*value.job = QString::fromStdString("job " + name);
-            for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
+            for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
                 room(slot).*value.room = QStringLiteral("room %1").arg(slot);
         }
         openJob.Conditions.UC = "job UC";
@@ -59,8 +59,6 @@ protected:
                 changed.insert(name);
             for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
                 EXPECT_EQ(room(slot).*value.room == boxText, inJob) << name << " slot " << slot;
-            for (int slot = 31; slot <= RoomList::SlotCount; ++slot)
-                EXPECT_EQ(room(slot).*value.room, QStringLiteral("room %1").arg(slot));
         }
         EXPECT_EQ(openJob.Conditions.UC, "job UC");
         EXPECT_EQ(room(4).UC, "room UC");

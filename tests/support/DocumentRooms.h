@@ -1,9 +1,11 @@
 #pragma once
-// A test's hold on the document's rooms by their records: a room read as the file would keep it,
+// A test's hold on the document's rooms by their records: a room read as the file would keep it
+// (with the job's returns and totals),
 // and what the test writes into that record put back into the document as its room when the
 // statement ends (engine::storeRoomRecord), so a test sets up and checks rooms by their texts.
 
 #include "engine/RoomRecords.h"
+#include "jobstore/RoomTexts.h"
 #include "model/JobDocument.h"
 #include "shared/RoomRecord.h"
 
@@ -12,7 +14,7 @@ namespace hk::test {
 class DocumentRoom : public RoomRecord {
 public:
     DocumentRoom(model::JobDocument &document, int slot)
-        : RoomRecord(engine::roomRecord(document, slot))
+        : RoomRecord(jobstore::slotRecordOf(document.job(), slot))
         , m_document(document)
         , m_slot(slot)
         , m_before(*this)
