@@ -1377,7 +1377,7 @@ protected:
     void expectNoTotalsKeptAndSavedWith(QWidget *worksheet, const char *saveJob)
     {
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-            const RoomRecord &room = test::jobRooms()[slot];
+            const RoomRecord room = test::jobRooms()[slot];
             EXPECT_EQ(QStringList({room.GTHG, room.GTHL, room.GTTONS, room.GTHHEAT}).join('|').toStdString(), "|||")
                 << "slot " << slot << " keeps the totals of a new job";
         }
@@ -1514,7 +1514,7 @@ TEST_F(CostFlow, ALoadWorksheetFirstShownAfterTheQualityWasChosenSizesWithIt)
     menu(cool(), "LoadBar");
     ASSERT_TRUE(sheet()->isVisible());
     enterRoom(kitchen());
-    const RoomRecord &room = test::jobRooms()[1];
+    const RoomRecord room = test::jobRooms()[1];
     EXPECT_EQ(room.ROOMCFM, QString::number(std::nearbyint(300.0f * num::toSingle(room.BTU) / 12000.0f)));
 }
 

@@ -163,7 +163,7 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     for (int slot = 1; slot <= 4; ++slot) {
         SCOPED_TRACE(slot);
         const AdjustedRoom &e = c.rooms[slot - 1];
-        const RoomRecord &r = room(slot);
+        const RoomRecord r = room(slot);
         EXPECT_EQ(r.ROOMCFM, e.ROOMCFM);
         EXPECT_EQ(r.DUCTSIZE, e.DUCTSIZE);
         EXPECT_EQ(r.GRILLSIZE, e.GRILLSIZE);

@@ -180,7 +180,7 @@ TEST_P(DeletingFromAFullJob, TheEmptiedSlotAddsNothingToTheTotals)
             remaining << QStringLiteral("Room %1").arg(slot);
     remove(deleted);
 
-    const RoomRecord &last = room(30);
+    const RoomRecord last = room(30);
     EXPECT_EQ(last.S, "na");
     EXPECT_TRUE(last.BTU.isEmpty());
     EXPECT_TRUE(last.QW.isEmpty());

@@ -125,7 +125,7 @@ TEST_F(SizingRooms, ARoomGetsItsRunsAndReturnAndTheJobItsReturns)
 {
     named(1, "Living", "18000");
     ASSERT_TRUE(size(1));
-    const RoomRecord &r = room(1);
+    const RoomRecord r = room(1);
     const DuctSizeTables &t = tables;
     EXPECT_EQ(r.SQFT, "126");
     EXPECT_EQ(r.CUFT, "1008");
@@ -159,7 +159,7 @@ TEST_F(SizingRooms, SeveralRoomsAddUpToTheJobTotalInEverySlot)
 
     const DuctSizeTables &t = tables;
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        const RoomRecord &r = room(slot);
+        const RoomRecord r = room(slot);
         EXPECT_EQ(r.TOTALCFM, "1401") << slot;
         EXPECT_EQ(r.CENTRALRETURNCFM, "1401") << slot;
         EXPECT_EQ(r.CENTRALRETURNDUCT, t.ReturnDuctSizes[15]) << slot;

@@ -167,7 +167,7 @@ protected:
     void TearDown() override { dialogs.reset(); }
 
     RoomList rooms() const { return engine::roomRecords(document); }
-    DocumentRoom room(int slot) { return {document, slot}; }
+    DocumentRoom &room(int slot, DocumentRoom &&held = {}) { return held.open(document, slot); }
     // The design-data database of the program folder a test chose.
     QString designData() const { return settings::designDataPath(programFolder); }
 

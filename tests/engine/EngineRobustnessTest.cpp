@@ -197,7 +197,7 @@ protected:
     {
         document.clearRooms();
         for (int slot = 1; slot <= count; ++slot) {
-            DocumentRoom r = room(slot);
+            DocumentRoom r(document, slot);
             r = calculable;
             r.S = QStringLiteral("Room %1").arg(slot);
             r.A = num::singleText(float(uniform(8, 50)));
@@ -231,7 +231,7 @@ protected:
     {
         const MemberKinds &kinds = memberKinds;
         for (int slot = 1; slot <= RoomList::SlotCount; ++slot) {
-            const RoomRecord &r = room(slot);
+            const RoomRecord r = room(slot);
             for (const auto &info : RoomRecord::members()) {
                 const QString &text = r.*info.member;
                 if (!all && same(text, before[slot].*info.member))
@@ -526,7 +526,7 @@ protected:
         const int slot = uniform(1, std::max(namedCount(), 1));
         stepName = "SaveRoomInputs " + std::to_string(slot);
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
-        const RoomRecord &r = room(slot);
+        const RoomRecord r = room(slot);
 #define HK_BOX_INPUT(member, box) load.box = chance(15) && &r.member != &r.S ? randomText() : r.member;
         HK_ROOM_INPUT_BOXES(HK_BOX_INPUT)
 #undef HK_BOX_INPUT

@@ -143,7 +143,7 @@ TEST_F(TypedJob, GivesTheTextsTheWorksheetsStore)
     const StructureTotalTexts totals = structureTotalTexts(job.structureTotals());
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
         SCOPED_TRACE(slot);
-        const RoomRecord &stored = room(slot);
+        const RoomRecord stored = room(slot);
         RoomRecord typed;
         storeRoomLoadResults(typed, *job.room(slot).loads);
 #define HK_EXPECT_RESULT(name) EXPECT_EQ(typed.name, stored.name) << #name;

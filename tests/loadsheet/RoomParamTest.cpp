@@ -83,7 +83,7 @@ TEST_F(RoomParamTest, OkStoresTheChoicesAndShowsThemOnTheParameterLine)
     pick("LstWalls", 1);
     click("CmdOKParameters");
 
-    const RoomRecord &room = test::jobRooms()[2];
+    const RoomRecord room = test::jobRooms()[2];
     EXPECT_EQ(room.DefaultRoof, "Attic or Crawl Space Above");
     EXPECT_EQ(room.DefaultFloor, "Concrete Slab Below");
     EXPECT_EQ(room.DefaultOutsideTemp, "Exposed Walls Below Grade");

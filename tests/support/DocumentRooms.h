@@ -13,20 +13,27 @@ namespace hk::test {
 
 class DocumentRoom : public RoomRecord {
 public:
-    DocumentRoom(model::JobDocument &document, int slot)
-        : RoomRecord(jobstore::slotRecordOf(document.job(), slot))
-        , m_document(document)
-        , m_slot(slot)
-        , m_before(*this)
+    DocumentRoom() = default;
+    DocumentRoom(model::JobDocument &document, int slot) { open(document, slot); }
+    // The room of `slot` held here; a helper that returns it as an lvalue (a default argument
+    // `DocumentRoom &&held = {}`) lets a test read a member without moving it out of the record.
+    DocumentRoom &open(model::JobDocument &document, int slot)
     {
+        RoomRecord::operator=(jobstore::slotRecordOf(document.job(), slot));
+        m_document = &document;
+        m_slot = slot;
+        m_before = *this;
+        return *this;
     }
     DocumentRoom(const DocumentRoom &) = delete;
     DocumentRoom &operator=(const DocumentRoom &) = delete;
     ~DocumentRoom()
     {
+        if (!m_document)
+            return;
         for (const auto &info : RoomRecord::members())
             if (this->*info.member != m_before.*info.member) {
-                engine::storeRoomRecord(m_document, m_slot, *this);
+                engine::storeRoomRecord(*m_document, m_slot, *this);
                 return;
             }
     }
@@ -38,8 +45,8 @@ public:
     RoomRecord &record() { return *this; }
 
 private:
-    model::JobDocument &m_document;
-    int m_slot;
+    model::JobDocument *m_document = nullptr;
+    int m_slot = 0;
     RoomRecord m_before;
 };
 
