@@ -9,19 +9,20 @@
 
 namespace hk::jobstore {
 
-model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber)
+model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, RoomList *rows)
 {
     JobCursor cursor;
     cursor.setDatabase(jobDatabase);
     if (!cursor.findJob(jobNumber))
         throw AppError(err::NoCurrentRecord, QStringLiteral("Job %1 is not stored.").arg(jobNumber));
     const JobRecord &record = cursor.current();
-    RoomList rows;
-    const RoomTableRead read = readRoomTable(jobDatabase, jobNumber, rows);
+    OpenJob stored;
+    const RoomTableRead read = readRoomTable(jobDatabase, jobNumber, stored.Rooms);
     if (read.failure)
         throw *read.failure;
+    if (rows)
+        *rows = stored.Rooms;
 
-    OpenJob stored;
     loadJobHeader(record, stored.Header);
     loadJobConditions(record, stored.Conditions);
     stored.Bid = savedBid(&record);
@@ -31,9 +32,8 @@ model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber)
     // gives as the empty name; the job keeps it as the file does, so that its structure totals are
     // added up over the slots the file's were.
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        if (slot <= read.slotsFilled && rows[slot].S.isEmpty())
-            rows[slot].S = QStringLiteral("na");
-    stored.Rooms = rows;
+        if (slot <= read.slotsFilled && stored.Rooms[slot].S.isEmpty())
+            stored.Rooms[slot].S = QStringLiteral("na");
     return jobOf(stored);
 }
 

@@ -1,7 +1,8 @@
 #include "reports/ReportContext.h"
 
 #include "jobstore/JobRooms.h"
-#include "jobstore/RoomTableReader.h"
+#include "jobstore/JobFile.h"
+#include "jobstore/RoomTexts.h"
 
 namespace hk::reports {
 
@@ -17,23 +18,35 @@ QString titleCustomerName(const ReportContext &context)
     return customerName(context.fromJobList, context.savedJob, context.job.header);
 }
 
-ChosenRoomsRead readChosenJobRooms(const QString &jobDatabase, const JobRecord *savedJob, RoomList &rooms)
+model::Job openJobOf(const model::JobDocument &document)
 {
-    rooms.erase();
-    ChosenRoomsRead read;
+    return jobstore::jobOf(document.records());
+}
+
+ChosenJobRead readChosenJob(const QString &jobDatabase, const JobRecord *savedJob, model::Job &job,
+                            engine::TotalValues &totals)
+{
+    job = model::Job();
+    totals = {};
+    ChosenJobRead read;
     const FieldValue number = savedJob ? savedJob->value(QStringLiteral("JobNumber")) : FieldValue();
     read.numbered = number.isNumber();
     if (!read.numbered)
         return read;
-    jobstore::RoomTableRead table = jobstore::readRoomTable(jobDatabase, number.integer(), rooms);
-    read.slotsFilled = table.slotsFilled;
-    read.failure = std::move(table.failure);
+    try {
+        RoomList rows;
+        job = jobstore::readJob(jobDatabase, number.integer(), &rows);
+        totals = engine::keptTotalValues(rows);
+    } catch (const AppError &failure) {
+        job = model::Job();
+        read.failure = failure;
+    }
     return read;
 }
 
-void tellChosenRoomsRead(ReportContext &context)
+void tellChosenJobRead(ReportContext &context)
 {
-    const ChosenRoomsRead &read = context.roomsRead;
+    const ChosenJobRead &read = context.jobRead;
     if (!read.numbered)
         context.told << jobstore::jobDataFailure(err::InvalidName);
     else if (read.failure)
@@ -45,12 +58,12 @@ Notice noDataToPrint()
     return {QStringLiteral("There is no data to print."), QStringLiteral("Print Reports")};
 }
 
-int CountRooms(const RoomList &rooms)
+int CountRooms(const model::Job &job)
 {
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        if (rooms[slot].isEmptySlot())
+    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot)
+        if (job.room(slot).isEmptySlot())
             return slot;
-    return RoomList::MaxRooms + 1;
+    return model::Job::MaxRooms + 1;
 }
 
 } // namespace hk::reports

@@ -34,9 +34,10 @@ ReportRan runReport(ReportProcedure print, PrintTarget &target, const ReportJob 
                           .today = QDate::currentDate(),
                           .worksheet = job.worksheet,
                           .job = job.job,
+                          .totals = job.totals,
                           .settings = job.settings,
                           .printedFrom = job.printedFrom,
-                          .roomsRead = job.roomsRead};
+                          .jobRead = job.jobRead};
     try {
         print(context);
         printer.endDoc();

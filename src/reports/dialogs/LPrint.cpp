@@ -170,10 +170,10 @@ void LPrint::printClicked()
                     QStringLiteral("Print Reports"));
         return;
     }
-    // The chosen job's own rooms, read for this run: the job open in the worksheets stays as it is.
+    // The chosen job itself, read for this run: the job open in the worksheets stays as it is.
     ReportJob job{.fromJobList = true, .savedJob = &*m_chosen};
-    job.roomsRead = readChosenJobRooms(jobstore::jobDatabasePath(appState().Company.NetworkPath), job.savedJob,
-                                       job.job.rooms);
+    job.jobRead = readChosenJob(jobstore::jobDatabasePath(appState().Company.NetworkPath), job.savedJob, job.job,
+                                job.totals);
     printTicked(std::move(job));
 }
 

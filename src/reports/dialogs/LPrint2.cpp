@@ -157,15 +157,14 @@ void LPrint2::printClicked()
     if (!holdsCalculatedData())
         return;
     const ResultCheck *current = resultCheck(CurrentWindow::name());
+    model::Job job = openJobOf(m_document);
+    const engine::TotalValues totals = engine::keptTotalValues(job);
     printTicked({.fromJobList = false,
                  .savedJob = m_savedJob ? &*m_savedJob : nullptr,
                  .worksheet = m_results && m_worksheet ? m_results->printedEntries(*m_worksheet)
                                                       : PrintedEntries(),
-                 .job = {.header = records().Header,
-                         .conditions = records().Conditions,
-                         .rooms = records().Rooms,
-                         .bid = records().Bid,
-                         .payback = records().Payback},
+                 .job = std::move(job),
+                 .totals = totals,
                  .printedFrom = current ? std::optional(current->worksheet) : std::nullopt});
 }
 
