@@ -3,6 +3,8 @@
 
 #include "PrintDialogFixture.h"
 
+#include "jobstore/RoomTexts.h"
+#include "reports/WorkedJob.h"
 #include "reports/dialogs/LPrint.h"
 #include "shared/widgets/CurrentWindow.h"
 
@@ -217,6 +219,45 @@ TEST_F(LPrintTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRooms)
     EXPECT_EQ(enabledBoxes(&window).size(), 4);
     EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Room of another job"));
     EXPECT_FALSE(hourglassShown());
+}
+
+TEST_F(LPrintTest, PrintingAnotherJobLeavesTheOpenJobAndWhatIsUnsavedAsTheyWere)
+{
+    addJob(4, "Baker", "1/1/2026", LoadDone);
+    addRooms(4, QStringLiteral("Den"), {{QStringLiteral("QW"), FieldValue("2500")}, {QStringLiteral("GTHL"), FieldValue("2,500")}});
+    // The open job: calculated rooms, a customer typed, a room typed and not calculated, unsaved.
+    model::JobDocument &document = jobDocument();
+    putWorkedRooms(document.records().Rooms);
+    document.records().Header.CustomerName = QStringLiteral("Open Customer");
+    document.records().Header.JobNumber = QStringLiteral("4");
+    document.setCurrentRoom(2);
+    document.setStatus(model::JobStatus::Existing);
+    document.markUnsaved(model::JobPart::Header | model::JobPart::Rooms);
+    document.setRoomTyped(true);
+    const model::Job before = jobstore::jobOf(document.records());
+
+    LPrint &window = open();
+    choose(1);
+    tick(&window, "Check1");
+    clickPrint(window);
+
+    // The chosen job as its file keeps it, never the open one of the same number.
+    ASSERT_EQ(printers.documents.size(), 1);
+    const QStringList texts = printers.firstPageTexts(0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Heat Load Summary Report for Baker")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Den")));
+    EXPECT_TRUE(texts.contains(QStringLiteral(" 2500 ")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Living Room")));
+
+    const model::Job after = jobstore::jobOf(document.records());
+    EXPECT_EQ(after.header, before.header);
+    EXPECT_EQ(after.conditions, before.conditions);
+    EXPECT_EQ(after.rooms, before.rooms);
+    EXPECT_EQ(after.returns, before.returns);
+    EXPECT_EQ(document.currentRoom(), 2);
+    EXPECT_EQ(document.status(), model::JobStatus::Existing);
+    EXPECT_EQ(document.unsaved(), model::JobPart::Header | model::JobPart::Rooms);
+    EXPECT_TRUE(document.roomTyped());
 }
 
 TEST_F(LPrintTest, ATickedBoxPrintsForTheJobChosenLaterEvenWhenItIsDisabledThere)
