@@ -43,8 +43,8 @@ struct ChosenJobRead {
 
 struct ReportContext {
     Printer &printer;
-    // Printed from the job list of the main menu's print dialog: the job is the saved record the
-    // list chose, with the rooms read from the job database. Otherwise the job open in the
+    // Printed from the job list of the main menu's print dialog: the job is the one the list chose,
+    // read from the job database by its saved record's number. Otherwise the job open in the
     // worksheets.
     bool fromJobList = false;
     // The saved record of the job being printed; nullptr when there is none (a job never saved,
