@@ -241,7 +241,8 @@ void LSetup4::fillJobNumber()
     } catch (const AppError &error) {
         // Without the number read, closing writes none.
         m_shownJobNumber.reset();
-        showMessage(QStringLiteral("Error reading the next job number: ") + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
+        showMessage(QStringLiteral("Error reading the next job number: ")
+                        + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
                         + QStringLiteral("\rJob database: ") + jobDatabase(),
                     Buttons::OK, DatabaseManagement);
     }
