@@ -43,9 +43,9 @@ void tellRefusal(const QStringList &reasons, const Tell &tell)
     tell({lines.join(QLatin1Char('\r')), SaveDataTitle});
 }
 
-void tellFailure(int errorNumber, const Tell &tell)
+void tellFailure(const AppError &error, const Tell &tell)
 {
-    tell({QStringLiteral("Error saving data: ") + num::errorNumberText(errorNumber), SaveDataTitle});
+    tell({QStringLiteral("Error saving data: ") + num::errorNumberText(error), SaveDataTitle});
     tell({NotSavedText, SaveJobTitle});
 }
 
@@ -66,10 +66,10 @@ SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const 
         tellRefusal(refused.reasons(), tell);
         return result;
     } catch (const AppError &error) {
-        tellFailure(error.number(), tell);
+        tellFailure(explainedJobDatabaseFailure(error, place.jobDatabase), tell);
         return result;
     } catch (const std::exception &) {
-        tellFailure(err::DatabaseFailure, tell);
+        tellFailure(AppError(err::DatabaseFailure, QString()), tell);
         return result;
     }
 

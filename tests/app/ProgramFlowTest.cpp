@@ -1,5 +1,6 @@
 // A contractor's day with the program, window by window: the real windows of the program from the
 // main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
+#include "support/DatabaseFileTools.h"
 #include "support/QtPrinters.h"
 #include "support/widgets/AppFixture.h"
 #include "support/widgets/FakeWindow.h"
@@ -39,6 +40,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -472,6 +474,55 @@ TEST_F(ProgramFlow, TheCloseBoxKeepsTheJobWhenItsSaveFails)
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_FALSE(saveJobShown());
     EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
+}
+
+// A job file spoiled while the job is open is named when Save Job fails on it, in the words the
+// start uses; nothing is written into it and the job stays open, unsaved.
+TEST_F(ProgramFlow, SaveJobOnAJobFileSpoiledMeanwhileNamesTheFileAndWritesNothing)
+{
+    const QString file = folder.jobsDatabase();
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+        QString told;
+    } cases[] = {
+        {"random bytes",
+         [&] { test::writeFileBytes(file, test::randomBytes(16384, 7)); },
+         QStringLiteral("Error saving data:  3343\rThe database LPROJECTS.MDB in %1 is damaged.\rIt has not been "
+                        "changed. Repair it (Setup, Program Maintenance: Repair Project Database) or replace it "
+                        "with a sound copy.")
+             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
+        {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 2")); },
+         QStringLiteral("Error saving data:  3343\rThe job database %1 was written by a later version of Hestwick "
+                        "Kelvoran (layout 2; this version knows layout 1 and earlier).\rIt has not been changed. Use "
+                        "the later version, or restore a copy saved by this one.")
+             .arg(QDir::toNativeSeparators(file))},
+    };
+    const QByteArray factory = test::fileBytes(file);
+    for (const auto &[what, spoil, told] : cases) {
+        SCOPED_TRACE(what);
+        test::writeFileBytes(file, factory);
+        startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+        enterRoom(kitchen());
+        spoil();
+        const QByteArray before = test::fileBytes(file);
+        dialogs->clear();
+        click(sheet(), "imgSave");
+        ASSERT_FALSE(dialogs->shown().isEmpty());
+        EXPECT_EQ(dialogs->shown().first().text.toStdString(), told.toStdString());
+        EXPECT_EQ(dialogs->shown().first().title, QStringLiteral("Save Data"));
+        EXPECT_TRUE(test::fileBytes(file) == before) << "written";
+        EXPECT_FALSE(saveJobShown()) << "the job is still to be saved";
+        EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
+        test::writeFileBytes(file, factory);
+        dialogs->clear();
+        dialogs->answerNext(answer::No);
+        sheet()->close();
+        settle();
+        ASSERT_TRUE(mainMenu->isVisible()) << boxes();
+        mainMenu->activateWindow();
+        settle();
+    }
 }
 
 // The close box of the cost, payback and bid worksheets asks as well; Yes saves the job, which
@@ -1516,6 +1567,41 @@ TEST_F(CostFlow, ALoadWorksheetFirstShownAfterTheQualityWasChosenSizesWithIt)
     enterRoom(kitchen());
     const RoomRecord &room = test::jobRecords().Rooms[1];
     EXPECT_EQ(room.ROOMCFM, QString::number(std::nearbyint(300.0f * num::toSingle(room.BTU) / 12000.0f)));
+}
+
+// The quality chosen for a new job stays chosen while the customer window comes and goes, and
+// every room is sized with it: after the window was shown again from the worksheet, and after a
+// job dropped by the customer window's close box a new one starts at Normal once more.
+TEST_F(CostFlow, TheQualityChosenStaysThroughTheCustomerWindowAndSizesEveryRoom)
+{
+    Database::open(folder.designDatabase()).execute(QStringLiteral("UPDATE DEFCONDITIONS SET B = '300' WHERE ID = 11"));
+    const auto cfmOf = [](const RoomRecord &room) {
+        return QString::number(std::nearbyint(300.0f * num::toSingle(room.BTU) / 12000.0f));
+    };
+    startNewJob(QStringLiteral("Okafor"), QStringLiteral("2 Elm Road"), "optnBest");
+    enterRoom(kitchen());
+    EXPECT_EQ(test::jobRecords().Rooms[1].ROOMCFM, cfmOf(test::jobRecords().Rooms[1]));
+
+    click(sheet(), "cmdCustomerInfo");
+    ASSERT_TRUE(customer()->isVisible());
+    EXPECT_TRUE(find<QRadioButton>(customer(), "optnBest")->isChecked());
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isVisible());
+    click(sheet(), "cmdNextRoom");
+    enterRoom(den());
+    EXPECT_EQ(test::jobRecords().Rooms[2].ROOMCFM, cfmOf(test::jobRecords().Rooms[2]));
+
+    dialogs->answerNext(answer::No);
+    click(sheet(), "cmdCustomerInfo");
+    dialogs->answerNext(answer::No);
+    ASSERT_TRUE(customer()->close());
+    settle();
+    ASSERT_TRUE(mainMenu->isVisible());
+    mainMenu->activateWindow();
+    settle();
+    openLoadCalculation();
+    EXPECT_TRUE(find<QRadioButton>(customer(), "optnNormal")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(customer(), "optnBest")->isChecked());
 }
 
 // A cost report printed from its own worksheet reads the boxes as they stand, typed and not saved.
