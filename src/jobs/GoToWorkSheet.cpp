@@ -53,7 +53,7 @@ void LCustInfo::GoToWorkSheet()
     const bool newJob = m_document.status() == model::JobStatus::New;
     // A new job gets the defaults of the quality chosen here, whichever worksheet it is opened on.
     if (newJob)
-        records().ConstructionQuality = m_quality->chosen();
+        m_document.setQuality(model::qualityOfWord(m_quality->chosen()));
     // The saved values come from the job's own record, also after the cursor's record source
     // was emptied on the way back through this window.
     const QString jobNumber = JobHeaderBoxes::text(m_ui.txtJobNumber).trimmed();

@@ -21,20 +21,20 @@ model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber)
     if (read.failure)
         throw *read.failure;
 
-    OpenJob stored;
-    loadJobHeader(record, stored.Header);
-    loadJobConditions(record, stored.Conditions);
-    stored.Bid = savedBid(&record);
-    stored.Bid.BIDTITLE = record.text(QStringLiteral("BIDTITLE"));
-    stored.Payback = savedPayback(&record);
+    model::Job job;
+    loadJobHeader(record, job.header);
+    loadJobConditions(record, job.conditions);
+    job.bid = savedBid(&record);
+    job.bid.BIDTITLE = record.text(QStringLiteral("BIDTITLE"));
+    job.payback = savedPayback(&record);
     // The file keeps "na" as the name of every slot without a room, which the room table reader
     // gives as the empty name; the job keeps it as the file does, so that its structure totals are
     // added up over the slots the file's were.
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
         if (slot <= read.slotsFilled && rows[slot].S.isEmpty())
             rows[slot].S = QStringLiteral("na");
-    stored.Rooms = rows;
-    return jobOf(stored);
+    takeRoomRecords(job, rows);
+    return job;
 }
 
 WrittenJob saveJob(const QString &jobDatabase, model::Job &job, const SaveOrigin &origin)

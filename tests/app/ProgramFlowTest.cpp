@@ -652,7 +652,7 @@ TEST_F(ProgramFlow, ASecondNewJobGetsTheNextNumberAndLeavesTheFirstAlone)
               "Load Calculation Worksheet for Brennan");
     for (const char *name : {"txtRoomName", "txtRoomLength", "lblRoomGain", "lblTotalGain", "lblTotalLoss"})
         EXPECT_EQ(shownOnSheet().value(QLatin1String(name)).toStdString(), "") << name;
-    EXPECT_EQ(test::jobRecords().Conditions.TR, QStringLiteral("120")) << "the Normal defaults, not the first job's";
+    EXPECT_EQ(test::openJob().conditions.TR, QStringLiteral("120")) << "the Normal defaults, not the first job's";
     EXPECT_TRUE(sheet()->parametersPair()->isPending()) << "no room parameters chosen yet";
     EXPECT_FALSE(sheet()->calculationDue());
     enterRoom(den());
@@ -2280,7 +2280,7 @@ TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
     EXPECT_FALSE(document.isUnsaved());
     type(customer(), "txtCustomername", QStringLiteral("Lindqvist"));
     EXPECT_EQ(document.unsaved(), model::JobParts(model::JobPart::Header));
-    EXPECT_EQ(document.records().Header.CustomerName, QStringLiteral("Lindqvist"));
+    EXPECT_EQ(document.job().header.CustomerName, QStringLiteral("Lindqvist"));
     click(customer(), "optnNormal");
     click(customer(), "ImgGotoWorksheet");
     ASSERT_TRUE(sheet()->isVisible());
@@ -2299,7 +2299,7 @@ TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
     EXPECT_EQ(boxes(), "Job 1 has been saved");
     EXPECT_FALSE(document.isUnsaved());
     EXPECT_EQ(document.status(), model::JobStatus::Existing);
-    EXPECT_EQ(document.records().Header.JobNumber, QStringLiteral("1"));
+    EXPECT_EQ(document.job().header.JobNumber, QStringLiteral("1"));
 }
 
 // The application state carries the settings and the services; the job is the document's, one

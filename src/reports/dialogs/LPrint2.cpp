@@ -125,7 +125,7 @@ void LPrint2::onLoad()
 
 void LPrint2::onActivate()
 {
-    m_savedJob = readSavedJob(records().Header);
+    m_savedJob = readSavedJob(m_document.job().header);
     const std::optional<WindowName> current = CurrentWindow::name();
     const JobRecord *saved = m_savedJob ? &*m_savedJob : nullptr;
     enableBoxes([saved, current](const ReportBox &box) { return enabledForOpenJob(box, saved, current); });
@@ -161,11 +161,11 @@ void LPrint2::printClicked()
                  .savedJob = m_savedJob ? &*m_savedJob : nullptr,
                  .worksheet = m_results && m_worksheet ? m_results->printedEntries(*m_worksheet)
                                                       : PrintedEntries(),
-                 .job = {.header = records().Header,
-                         .conditions = records().Conditions,
+                 .job = {.header = m_document.job().header,
+                         .conditions = m_document.job().conditions,
                          .rooms = records().Rooms,
-                         .bid = records().Bid,
-                         .payback = records().Payback},
+                         .bid = m_document.job().bid,
+                         .payback = m_document.job().payback},
                  .printedFrom = current ? std::optional(current->worksheet) : std::nullopt});
 }
 
