@@ -187,7 +187,8 @@ void LCustInfo::onLoad()
 
 void LCustInfo::onActivate()
 {
-    m_document.markSaved(model::JobPart::Header);
+    // What was typed here stays unsaved until the job is saved or dropped, however often the
+    // window comes up in between.
     m_header->show(m_document.job().header); // a save may have given the job its number and date
 
     for (const WindowName name : PlacingWindows) {
@@ -236,6 +237,7 @@ void LCustInfo::ClearFields()
 {
     m_jobOpened = false;
     m_header->clear();
+    m_document.markSaved(model::JobPart::Header); // what was typed goes with the job
     m_quality->choose(QStringLiteral("Normal"));
     m_modules->grey();
     records().Rooms.erase();

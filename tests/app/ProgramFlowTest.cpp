@@ -1455,6 +1455,42 @@ TEST_F(CostFlow, ACoolingCostIsSavedReopenedAndTheJobMovesToTheHeatingWorksheet)
     EXPECT_EQ(differences(worked, shownOn(cool())), "");
 }
 
+// A change typed in the customer window stays unsaved however often the user goes between the
+// customer window and the worksheet: leaving asks, and Yes saves it.
+TEST_F(CostFlow, ACustomerChangeStaysUnsavedWhenTheCustomerWindowComesUpAgain)
+{
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    type(cool(), "txtHeatGain", QStringLiteral("24000"));
+    click(cool(), "ImgCalc");
+    click(cool(), "imgSave");
+    menu(cool(), "MainMenuBar");
+    click(mainMenu.get(), "Command3");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Oka"));
+    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    ASSERT_TRUE(costSaveJobShown(cool()));
+
+    click(cool(), "cmdCustomerInfo");
+    replace(customer(), "txtAddress1", QStringLiteral("9 Quay Street"));
+    click(customer(), "ImgGotoWorksheet");
+    EXPECT_FALSE(costSaveJobShown(cool())) << "the address is to save";
+    click(cool(), "cmdCustomerInfo");
+    ASSERT_TRUE(customer()->isVisible());
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    EXPECT_FALSE(costSaveJobShown(cool())) << "the address is still to save";
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(cool(), "MainMenuBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "Address1"), "9 Quay Street");
+}
+
 // The load and duct worksheets are made when first shown. A stored job opened first on the
 // cooling worksheet after a fresh start stays the job it is on its way through them: back on the
 // cooling worksheet it shows what was saved, never a new job's defaults.
