@@ -2309,6 +2309,33 @@ TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
 
 // The open job's document follows the windows: a customer box typed in leaves the header unsaved,
 // a calculated room the rooms, and a save nothing.
+// A new job that has a calculated room is the user's work, saved or not: back from the customer
+// window it is shown as it was, never given the new job's defaults again. Dropped, the next job
+// is a new one again, with its own defaults.
+TEST_F(ProgramFlow, ANewJobsCalculatedRoomKeepsItsParametersThroughTheCustomerWindow)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    enterRoom(kitchen());
+    const Texts calculated = shownOnSheet();
+    ASSERT_TRUE(calculated.value("lblRoomParameters").startsWith(QStringLiteral("Parameters: ")));
+    dialogs->answerNext(answer::No);
+    click(sheet(), "cmdCustomerInfo");
+    ASSERT_TRUE(customer()->isVisible());
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isEnabled());
+    const Texts shown = shownOnSheet();
+    for (const char *label : {"txtRoomName", "lblRoomParameters", "lblRoomGain", "lblRoomLoss", "lblTotalGain"})
+        EXPECT_EQ(shown.value(label).toStdString(), calculated.value(label).toStdString()) << label;
+    EXPECT_EQ(jobRecords().Rooms[1].DefaultFloor, QStringLiteral("Concrete Slab Below"));
+    EXPECT_FALSE(saveJobShown()) << "still to save";
+
+    leaveAnswering(answer::No);
+    startNewJob(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnBest");
+    EXPECT_EQ(openJob().conditions.TR, QStringLiteral("110")) << "the Best defaults";
+    EXPECT_EQ(jobRecords().Rooms[1].TR, QStringLiteral("110"));
+    EXPECT_EQ(jobRecords().Rooms[1].S, QString());
+}
+
 TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
 {
     model::JobDocument &document = jobDocument();
@@ -2353,3 +2380,4 @@ TEST_F(ProgramFlow, TheOpenJobIsTheDocumentsNotTheApplicationStates)
 }
 
 } // namespace hk::test
+
