@@ -132,7 +132,9 @@ public:
     void openNewJob()
     {
         openJob();
-        m_document.records().Header.JobNumber.clear();
+        JobHeader header = m_document.job().header;
+        header.JobNumber.clear();
+        m_document.setHeader(header, model::Change::Fill);
         m_document.setStatus(model::JobStatus::New);
     }
     jobstore::SaveResult save() { return hk::test::saveOpenJob(m_document, {}, [](const Notice &) {}); }

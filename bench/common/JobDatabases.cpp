@@ -233,10 +233,9 @@ void openBenchJob(model::JobDocument &document, const QString &folder, int numbe
     AppState &state = appState();
     const jobstore::JobToWrite job = benchJob(number);
     state.Company.NetworkPath = folder;
-    OpenJob &records = document.records();
-    records.Header = job.header;
-    records.Conditions = job.conditions;
-    records.Rooms = job.rooms;
+    document.setHeader(job.header, model::Change::Fill);
+    document.setConditions(job.conditions, model::Change::Fill);
+    document.records().Rooms = job.rooms;
     document.setStatus(model::JobStatus::Existing);
 }
 

@@ -47,14 +47,16 @@ const FlaggedValue FlaggedValues[] = {
 void ApplyChangesToAllRooms(model::JobDocument &document, const LoadWorksheetView &load)
 {
     OpenJob &job = document.records();
+    JobConditions conditions = document.job().conditions;
     for (const FlaggedValue &value : FlaggedValues) {
         if (!document.changedConditions().contains(value.flag))
             continue;
         const QString &text = load.*value.box;
-        job.Conditions.*value.job = text;
+        conditions.*value.job = text;
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
             job.Rooms[slot].*value.room = text;
     }
+    document.setConditions(conditions);
 }
 
 int RecalculateAllRooms(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct,

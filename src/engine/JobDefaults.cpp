@@ -76,19 +76,18 @@ void copyDefaultsIntoRooms(const JobConditions &c, RoomList &rooms)
     }
 }
 
-bool ApplyJobDefaults(OpenJob &job, const QString &designData, Notices &told)
+bool ApplyJobDefaults(JobConditions &conditions, RoomList &rooms, model::ConstructionQuality quality,
+                      const QString &designData, Notices &told)
 {
     // A new job has no cooling or heating load of its own yet: read as 0, its save takes its own
     // totals, never those of a job opened before it.
-    job.Conditions.COOLBTUH.clear();
-    job.Conditions.HEATBTUH.clear();
-    const QString &path = designData;
+    conditions.COOLBTUH.clear();
+    conditions.HEATBTUH.clear();
     try {
         const settings::DefaultTables tables =
-            settings::readDefaultTables(path, settings::qualityColumn(job.ConstructionQuality));
-        const JobConditions conditions = conditionsFromDefaults(tables, job.Conditions);
-        job.Conditions = conditions;
-        copyDefaultsIntoRooms(conditions, job.Rooms);
+            settings::readDefaultTables(designData, settings::qualityColumn(quality));
+        conditions = conditionsFromDefaults(tables, conditions);
+        copyDefaultsIntoRooms(conditions, rooms);
         return true;
     } catch (const settings::DefaultsError &error) {
         told << Notice{QStringLiteral("The default table %1 could not be read: %2.\r\n"

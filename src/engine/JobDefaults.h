@@ -2,6 +2,7 @@
 // A new job's design conditions and operating-cost values from the default tables of its
 // construction quality, copied into every room.
 
+#include "model/ConstructionQuality.h"
 #include "settings/DesignData.h"
 #include "shared/JobConditions.h"
 #include "shared/Notice.h"
@@ -19,9 +20,10 @@ JobConditions conditionsFromDefaults(const settings::DefaultTables &tables, JobC
 // Copies the job's design values into rooms 1 to 30 and clears their room parameter choices.
 void copyDefaultsIntoRooms(const JobConditions &conditions, RoomList &rooms);
 
-// Empties the job's cooling and heating loads (COOLBTUH, HEATBTUH), then reads the defaults of
-// the job's ConstructionQuality and applies them to the job and all 30 rooms. When a table
+// Empties the job's cooling and heating loads (COOLBTUH, HEATBTUH) in `conditions`, then reads
+// the defaults of `quality` and applies them to the conditions and rooms 1 to 30. When a table
 // cannot be read it adds a notice naming it to `told` and applies no default.
-bool ApplyJobDefaults(OpenJob &job, const QString &designData, Notices &told);
+bool ApplyJobDefaults(JobConditions &conditions, RoomList &rooms, model::ConstructionQuality quality,
+                      const QString &designData, Notices &told);
 
 } // namespace hk::engine

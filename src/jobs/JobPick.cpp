@@ -46,8 +46,10 @@ void LCustInfo::resultListClicked(int row)
 void LCustInfo::leaveSearchMode()
 {
     setMode(Mode::Entering);
-    jobstore::loadJobHeader(m_dataFind.current(), records().Header);
-    m_header->show(records().Header);
+    JobHeader header = m_document.job().header;
+    jobstore::loadJobHeader(m_dataFind.current(), header);
+    m_document.setHeader(header, model::Change::Fill);
+    m_header->show(header);
 }
 
 void LCustInfo::showStoredJob()
@@ -62,7 +64,9 @@ void LCustInfo::showStoredJob()
     m_quality->enableOption(quality.option, quality.enabled);
 
     m_modules->showDone(record);
-    jobstore::loadJobConditions(record, records().Conditions);
+    JobConditions conditions = m_document.job().conditions;
+    jobstore::loadJobConditions(record, conditions);
+    m_document.setConditions(conditions, model::Change::Fill);
     m_ui.Pix2->setFocus();
     m_document.markSaved(model::JobPart::Header);
 }
@@ -83,9 +87,9 @@ void LCustInfo::GetRoomData()
 
 void LCustInfo::showSavedJob()
 {
-    m_header->show(records().Header);
+    m_header->show(m_document.job().header);
     m_newPair->setPending(false);
-    const QString jobNumber = records().Header.JobNumber;
+    const QString jobNumber = m_document.job().header.JobNumber;
     m_search->standOnJob(jobNumber);
     bool whole = false;
     const qlonglong job = jobNumber.toLongLong(&whole);

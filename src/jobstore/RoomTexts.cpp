@@ -210,16 +210,17 @@ RoomList roomRecordsOf(const model::Job &job)
     return rooms;
 }
 
-model::Job jobOf(const OpenJob &open)
+void takeRoomRecords(model::Job &job, const RoomList &rooms)
 {
-    model::Job job;
-    job.header = open.Header;
-    job.bid = open.Bid;
-    job.payback = open.Payback;
-    job.conditions = open.Conditions;
     for (int slot = 1; slot <= model::Job::MaxRooms; ++slot)
-        job.room(slot) = roomOf(open.Rooms[slot]);
-    job.returns = returnsOf(open.Rooms[1]);
+        job.room(slot) = roomOf(rooms[slot]);
+    job.returns = returnsOf(rooms[1]);
+}
+
+model::Job jobOf(const model::JobDocument &document)
+{
+    model::Job job = document.job();
+    takeRoomRecords(job, document.records().Rooms);
     return job;
 }
 

@@ -5,6 +5,7 @@
 // record as a model::Room. The engine's commands store their results through the same routines.
 
 #include "model/Job.h"
+#include "model/JobDocument.h"
 #include "shared/OpenJob.h"
 #include "shared/RoomRecord.h"
 
@@ -49,8 +50,11 @@ std::optional<model::ReturnSizing> returnsOf(const RoomRecord &record);
 // job keeps (keptTotals) in every slot.
 RoomList roomRecordsOf(const model::Job &job);
 
-// The open job's records as a job: the header, bid, payback and conditions as they are, the rooms
-// through roomOf, the returns of slot 1.
-model::Job jobOf(const OpenJob &open);
+// Rooms 1 to 30 of the records into the job through roomOf, and the returns of slot 1.
+void takeRoomRecords(model::Job &job, const RoomList &rooms);
+
+// The open job as a job: the document's header, bid, payback, conditions and quality, with the
+// rooms of its records.
+model::Job jobOf(const model::JobDocument &document);
 
 } // namespace hk::jobstore

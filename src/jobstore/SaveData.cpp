@@ -19,19 +19,20 @@ const QString SaveJobTitle = QStringLiteral("Save Job");
 const QString NotSavedText = QStringLiteral("The job has not been saved.");
 constexpr int ReasonsShown = 8;
 
-JobToWrite jobToWrite(const OpenJob &open, std::optional<WindowName> form, const SaveRequest &request)
+JobToWrite jobToWrite(const model::JobDocument &document, std::optional<WindowName> form, const SaveRequest &request)
 {
-    return {open.Header,  open.Conditions, open.Bid,
-            open.Payback, open.Rooms,      form,
+    const model::Job &job = document.job();
+    return {job.header,  job.conditions,          job.bid,
+            job.payback, document.records().Rooms, form,
             request.loadTotalShown, num::shortDate(QDate::currentDate())};
 }
 
 // Only slots 1 to 30 are stored; the slots beyond stay as they were.
-void takeBack(OpenJob &open, const JobToWrite &job)
+void takeBack(model::JobDocument &document, const JobToWrite &job)
 {
-    open.Header = job.header;
+    document.setHeader(job.header, model::Change::Fill);
     for (int slot = 1; slot <= StoredRoomSlots; ++slot)
-        open.Rooms[slot] = job.rooms[slot];
+        document.records().Rooms[slot] = job.rooms[slot];
 }
 
 void tellRefusal(const QStringList &reasons, const Tell &tell)
@@ -53,8 +54,7 @@ void tellFailure(const AppError &error, const Tell &tell)
 
 SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const SaveRequest &request, const Tell &tell)
 {
-    OpenJob &job = document.records();
-    JobToWrite toWrite = jobToWrite(job, place.form, request);
+    JobToWrite toWrite = jobToWrite(document, place.form, request);
     SaveResult result;
     try {
         prepareRooms(toWrite);
@@ -73,8 +73,8 @@ SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const 
         return result;
     }
 
-    takeBack(job, toWrite);
-    tell({QStringLiteral("Job ") + job.Header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
+    takeBack(document, toWrite);
+    tell({QStringLiteral("Job ") + document.job().header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
     document.setStatus(model::JobStatus::Existing);
     emit jobSaves().saved(result);
     document.markSaved();

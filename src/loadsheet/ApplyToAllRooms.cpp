@@ -24,7 +24,8 @@ void LoadCalc::applyToAllRooms()
     m_ui.PixDesign->hide();
     // Everything the loop may change, so that a room the engine refuses leaves no room changed.
     const RoomList roomsBefore = records().Rooms;
-    const JobConditions conditionsBefore = records().Conditions;
+    const JobConditions conditionsBefore = document().job().conditions;
+    const bool conditionsUnsavedBefore = document().unsaved().testFlag(model::JobPart::Conditions);
     const bool typedBefore = document().roomTyped();
     const std::int16_t remembered = records().CurrentRoom;
     const LoadWorksheetView viewBefore = captureView(*this);
@@ -50,7 +51,9 @@ void LoadCalc::applyToAllRooms()
     if (failed) {
         const QString room = engine::roomDescription(failed, records().Rooms[failed]);
         records().Rooms = roomsBefore;
-        records().Conditions = conditionsBefore;
+        document().setConditions(conditionsBefore, model::Change::Fill);
+        if (!conditionsUnsavedBefore)
+            document().markSaved(model::JobPart::Conditions);
         document().setRoomTyped(typedBefore);
         records().CurrentRoom = remembered;
         showView(*this, viewBefore);

@@ -4,9 +4,9 @@
 // what it changed by a signal. The program has one, which the window catalogue gives to the
 // windows that show or edit the open job.
 //
-// The windows and the engine's adapters still work on the job's records (`records()`: header,
-// bid, payback, conditions, the room records and the construction quality, as the job database
-// holds them); the typed `job()` is the form they move to.
+// The header, bid, payback, conditions and construction quality are the job's (`job()`), edited
+// through the setters below; the windows and the engine's adapters still work on the room
+// records (`records()`), the typed rooms being the form they move to.
 
 #include "model/Job.h"
 #include "shared/ChangedConditions.h"
@@ -30,6 +30,11 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(JobParts)
 
 // The parts the worksheets edit: every part but the customer window's header.
 inline constexpr JobParts WorksheetParts = JobPart::Conditions | JobPart::Rooms | JobPart::Bid | JobPart::Payback;
+
+// How a part came to change. An edit (typed, chosen or worked out in the windows) leaves the part
+// unsaved; a fill (the part as the job database keeps it, a new job's defaults, what the program
+// puts in place as it shows the job) leaves what is unsaved as it was.
+enum class Change { Edit, Fill };
 
 // Where the open job stands with the job database.
 enum class JobStatus {
@@ -62,16 +67,18 @@ public:
 
     // Edits: each part in place of the one held. An edit that leaves a part as it was changes
     // nothing and says nothing.
-    void setHeader(const JobHeader &header);
-    void setConditions(const JobConditions &conditions);
-    void setBid(const JobBid &bid);
-    void setPayback(const JobPayback &payback);
+    void setHeader(const JobHeader &header, Change change = Change::Edit);
+    void setConditions(const JobConditions &conditions, Change change = Change::Edit);
+    void setBid(const JobBid &bid, Change change = Change::Edit);
+    void setPayback(const JobPayback &payback, Change change = Change::Edit);
+    // The quality a new job's defaults are read for; never saved, so never unsaved.
+    void setQuality(ConstructionQuality quality);
     void setRoom(int number, const Room &room);
     void setReturns(const std::optional<ReturnSizing> &returns);
 
     // The job was written whole: nothing is unsaved.
     void markSaved();
-    // Parts changed in the windows' records (the customer window's header boxes), or taken as
+    // Parts changed in the windows' records (a worksheet's Save Job shown waiting), or taken as
     // they are now.
     void markUnsaved(JobParts parts);
     void markSaved(JobParts parts);
@@ -98,6 +105,7 @@ signals:
     void conditionsChanged();
     void bidChanged();
     void paybackChanged();
+    void qualityChanged();
     void roomChanged(int number);
     void returnsChanged();
     // Whenever the set of unsaved parts changes.
@@ -108,7 +116,7 @@ signals:
     void changedConditionsChanged();
 
 private:
-    void changed(JobPart part);
+    void changed(JobPart part, Change change = Change::Edit);
 
     Job m_job;
     OpenJob m_records;

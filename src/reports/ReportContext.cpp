@@ -20,7 +20,7 @@ QString titleCustomerName(const ReportContext &context)
 
 model::Job openJobOf(const model::JobDocument &document)
 {
-    return jobstore::jobOf(document.records());
+    return jobstore::jobOf(document);
 }
 
 ChosenJobRead readChosenJob(const QString &jobDatabase, const JobRecord *savedJob, model::Job &job,

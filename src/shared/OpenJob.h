@@ -1,7 +1,7 @@
 #pragma once
-// The job open in the worksheets as records: its header, bid, payback, conditions, rooms and
-// construction quality, as the job database holds them. The job document (model/JobDocument.h)
-// holds it with what of it is unsaved; core routines that work on it take it as a parameter.
+// The rooms of the job open in the worksheets as records, as the job database holds them, and the
+// room being worked on. The job document (model/JobDocument.h) holds it beside the rest of the
+// job; core routines that work on the rooms take it as a parameter.
 
 #include "shared/JobConditions.h"
 #include "shared/JobRecords.h"
@@ -13,13 +13,8 @@
 namespace hk {
 
 struct OpenJob {
-    JobHeader Header;                      // the customer window's job fields
-    JobBid Bid;                            // the bid worksheet's fields
-    JobPayback Payback;                    // the payback worksheet's fields
     RoomList Rooms;
     std::int16_t CurrentRoom = 1;
-    JobConditions Conditions;              // JobConditions
-    QString ConstructionQuality;           // "Custom", "Poor", "Normal" or "Best"
 };
 
 } // namespace hk

@@ -192,7 +192,7 @@ void LCool::openJob(const JobOpening &opening)
     else
         records().CurrentRoom = 1;
     engine::CostWorksheetFill<CoolingEntries> fill =
-        engine::coolingFill(records().Conditions, engine::keptTotalValues(records().Rooms).gain, opening.newJob);
+        engine::coolingFill(document().job().conditions, engine::keptTotalValues(records().Rooms).gain, opening.newJob);
     const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatGain,
                                                                engine::CoolingTotalQuestion, engine::CoolingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Cooling Costs for ") + opening.customerName,
@@ -269,11 +269,12 @@ bool LCool::takeValuesIntoJob()
         refuse(read.refusal->message, box(read.refusal->box), QStringLiteral("Save Job"));
         return false;
     }
-    JobConditions &job = records().Conditions;
+    JobConditions job = document().job().conditions;
     job.SEER = typed.seer;
     job.OPHOURS = typed.hours;
     job.ELECCOST = read.inputs.price;
     job.COOLBTUH = typed.heatGain;
+    document().setConditions(job);
     return true;
 }
 

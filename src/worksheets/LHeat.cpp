@@ -257,11 +257,14 @@ void LHeat::openJob(const JobOpening &opening)
         applyNewJobDefaults();
     } else {
         records().CurrentRoom = 1;
-        if (opening.savedJob)
-            records().Conditions.AW = engine::outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
+        if (opening.savedJob) {
+            JobConditions saved = document().job().conditions;
+            saved.AW = engine::outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
+            document().setConditions(saved, model::Change::Fill);
+        }
     }
     engine::CostWorksheetFill<HeatingEntries> fill =
-        engine::heatingFill(records().Conditions, engine::keptTotalValues(records().Rooms).loss, opening.newJob);
+        engine::heatingFill(document().job().conditions, engine::keptTotalValues(records().Rooms).loss, opening.newJob);
     const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatLoss,
                                                                engine::HeatingTotalQuestion, engine::HeatingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
@@ -304,7 +307,7 @@ void LHeat::markRow(int highlightedRow)
 
 bool LHeat::calculate()
 {
-    const JobConditions &job = records().Conditions;
+    const JobConditions &job = document().job().conditions;
     const engine::HeatingJobValues values{.NGOUTPUT = job.NGOUTPUT,
                                   .LPOUTPUT = job.LPOUTPUT,
                                   .OILOUTPUT = job.OILOUTPUT,
@@ -321,7 +324,7 @@ bool LHeat::calculate()
     setTableCalculated(true);
     markRow(result.highlightedRow);
     // The cost values the table was worked out with are the job's.
-    JobConditions &conditions = records().Conditions;
+    JobConditions conditions = document().job().conditions;
     const engine::HeatingCostValues &v = result.values;
     conditions.ELECCOST = v.ELECCOST;
     conditions.HEATPUMPCOP = v.HEATPUMPCOP;
@@ -332,6 +335,7 @@ bool LHeat::calculate()
     conditions.NGASEFF = v.NGASEFF;
     conditions.FUELOILCOST = v.FUELOILCOST;
     conditions.FUELOILEFF = v.FUELOILEFF;
+    document().setConditions(conditions);
     calculatePair()->setPending(false);
     markJobUnsaved();
     return true;
@@ -358,7 +362,7 @@ bool LHeat::takeValuesIntoJob()
         return false;
     }
     const engine::HeatingInputs &in = read.inputs;
-    JobConditions &job = records().Conditions;
+    JobConditions job = document().job().conditions;
     job.HEATBTUH = typed.heatLoss;
     job.DEGREEDAYS = in.DEGREEDAYS;
     job.ELECCOST = in.ELECCOST;
@@ -369,6 +373,7 @@ bool LHeat::takeValuesIntoJob()
     job.NGASEFF = in.NGASEFF;
     job.FUELOILCOST = in.FUELOILCOST;
     job.FUELOILEFF = in.FUELOILEFF;
+    document().setConditions(job);
     return true;
 }
 

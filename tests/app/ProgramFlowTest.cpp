@@ -703,7 +703,7 @@ TEST_F(ProgramFlow, ASecondNewJobGetsTheNextNumberAndLeavesTheFirstAlone)
               "Load Calculation Worksheet for Brennan");
     for (const char *name : {"txtRoomName", "txtRoomLength", "lblRoomGain", "lblTotalGain", "lblTotalLoss"})
         EXPECT_EQ(shownOnSheet().value(QLatin1String(name)).toStdString(), "") << name;
-    EXPECT_EQ(test::jobRecords().Conditions.TR, QStringLiteral("120")) << "the Normal defaults, not the first job's";
+    EXPECT_EQ(test::openJob().conditions.TR, QStringLiteral("120")) << "the Normal defaults, not the first job's";
     EXPECT_TRUE(sheet()->parametersPair()->isPending()) << "no room parameters chosen yet";
     EXPECT_FALSE(sheet()->calculationDue());
     enterRoom(den());
@@ -1504,6 +1504,42 @@ TEST_F(CostFlow, ACoolingCostIsSavedReopenedAndTheJobMovesToTheHeatingWorksheet)
     ASSERT_TRUE(cool()->isVisible());
     EXPECT_FALSE(heat()->isLoaded());
     EXPECT_EQ(differences(worked, shownOn(cool())), "");
+}
+
+// A change typed in the customer window stays unsaved however often the user goes between the
+// customer window and the worksheet: leaving asks, and Yes saves it.
+TEST_F(CostFlow, ACustomerChangeStaysUnsavedWhenTheCustomerWindowComesUpAgain)
+{
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    type(cool(), "txtHeatGain", QStringLiteral("24000"));
+    click(cool(), "ImgCalc");
+    click(cool(), "imgSave");
+    menu(cool(), "MainMenuBar");
+    click(mainMenu.get(), "Command3");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Oka"));
+    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    ASSERT_TRUE(costSaveJobShown(cool()));
+
+    click(cool(), "cmdCustomerInfo");
+    replace(customer(), "txtAddress1", QStringLiteral("9 Quay Street"));
+    click(customer(), "ImgGotoWorksheet");
+    EXPECT_FALSE(costSaveJobShown(cool())) << "the address is to save";
+    click(cool(), "cmdCustomerInfo");
+    ASSERT_TRUE(customer()->isVisible());
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    EXPECT_FALSE(costSaveJobShown(cool())) << "the address is still to save";
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(cool(), "MainMenuBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "Address1"), "9 Quay Street");
 }
 
 // The load and duct worksheets are made when first shown. A stored job opened first on the
@@ -2359,6 +2395,33 @@ TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
 
 // The open job's document follows the windows: a customer box typed in leaves the header unsaved,
 // a calculated room the rooms, and a save nothing.
+// A new job that has a calculated room is the user's work, saved or not: back from the customer
+// window it is shown as it was, never given the new job's defaults again. Dropped, the next job
+// is a new one again, with its own defaults.
+TEST_F(ProgramFlow, ANewJobsCalculatedRoomKeepsItsParametersThroughTheCustomerWindow)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    enterRoom(kitchen());
+    const Texts calculated = shownOnSheet();
+    ASSERT_TRUE(calculated.value("lblRoomParameters").startsWith(QStringLiteral("Parameters: ")));
+    dialogs->answerNext(answer::No);
+    click(sheet(), "cmdCustomerInfo");
+    ASSERT_TRUE(customer()->isVisible());
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isEnabled());
+    const Texts shown = shownOnSheet();
+    for (const char *label : {"txtRoomName", "lblRoomParameters", "lblRoomGain", "lblRoomLoss", "lblTotalGain"})
+        EXPECT_EQ(shown.value(label).toStdString(), calculated.value(label).toStdString()) << label;
+    EXPECT_EQ(jobRecords().Rooms[1].DefaultFloor, QStringLiteral("Concrete Slab Below"));
+    EXPECT_FALSE(saveJobShown()) << "still to save";
+
+    leaveAnswering(answer::No);
+    startNewJob(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnBest");
+    EXPECT_EQ(openJob().conditions.TR, QStringLiteral("110")) << "the Best defaults";
+    EXPECT_EQ(jobRecords().Rooms[1].TR, QStringLiteral("110"));
+    EXPECT_EQ(jobRecords().Rooms[1].S, QString());
+}
+
 TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
 {
     model::JobDocument &document = jobDocument();
@@ -2366,7 +2429,7 @@ TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
     EXPECT_FALSE(document.isUnsaved());
     type(customer(), "txtCustomername", QStringLiteral("Lindqvist"));
     EXPECT_EQ(document.unsaved(), model::JobParts(model::JobPart::Header));
-    EXPECT_EQ(document.records().Header.CustomerName, QStringLiteral("Lindqvist"));
+    EXPECT_EQ(document.job().header.CustomerName, QStringLiteral("Lindqvist"));
     click(customer(), "optnNormal");
     click(customer(), "ImgGotoWorksheet");
     ASSERT_TRUE(sheet()->isVisible());
@@ -2385,7 +2448,7 @@ TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
     EXPECT_EQ(boxes(), "Job 1 has been saved");
     EXPECT_FALSE(document.isUnsaved());
     EXPECT_EQ(document.status(), model::JobStatus::Existing);
-    EXPECT_EQ(document.records().Header.JobNumber, QStringLiteral("1"));
+    EXPECT_EQ(document.job().header.JobNumber, QStringLiteral("1"));
 }
 
 // The application state carries the settings and the services; the job is the document's, one
@@ -2403,3 +2466,4 @@ TEST_F(ProgramFlow, TheOpenJobIsTheDocumentsNotTheApplicationStates)
 }
 
 } // namespace hk::test
+

@@ -63,7 +63,9 @@ TEST_F(KeptTotalValues, OfAJobAreTheNumbersItsRowsKeep)
         room(1).S = QStringLiteral("Den");
         calculated(count);
         const TotalValues rows = keptTotalValues(rooms());
-        const TotalValues job = keptTotalValues(jobstore::jobOf(openJob));
+        model::Job typed;
+        jobstore::takeRoomRecords(typed, rooms());
+        const TotalValues job = keptTotalValues(typed);
         EXPECT_EQ(job.gain, rows.gain);
         EXPECT_EQ(job.loss, rows.loss);
         EXPECT_EQ(job.tons, rows.tons);

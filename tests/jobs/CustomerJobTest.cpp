@@ -69,10 +69,10 @@ TEST_F(CustomerJob, PickingARowOpensThatJobWithItsRoomsAndValues)
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QStringLiteral("Smith"));
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("11"));
     EXPECT_EQ(text(QStringLiteral("txtCity")), QStringLiteral("Dover"));
-    EXPECT_EQ(test::jobRecords().Header.City, QStringLiteral("Dover"));
+    EXPECT_EQ(test::openJob().header.City, QStringLiteral("Dover"));
     // The note box gives its lines back with LF; the job keeps its CR LF.
-    EXPECT_EQ(test::jobRecords().Header.Note, QStringLiteral("Two storey\r\nbasement"));
-    EXPECT_EQ(test::jobRecords().Header.JobNumber, QStringLiteral("11"));
+    EXPECT_EQ(test::openJob().header.Note, QStringLiteral("Two storey\r\nbasement"));
+    EXPECT_EQ(test::openJob().header.JobNumber, QStringLiteral("11"));
     EXPECT_TRUE(box(QStringLiteral("txtJobNumber"))->isReadOnly());
 
     EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
@@ -80,9 +80,9 @@ TEST_F(CustomerJob, PickingARowOpensThatJobWithItsRoomsAndValues)
     EXPECT_EQ(test::jobRecords().Rooms[1].ROOMRETURNCFM, QStringLiteral("120"));
     EXPECT_EQ(test::jobRecords().Rooms[3].S, QString());
     EXPECT_EQ(test::jobRecords().CurrentRoom, 4);
-    EXPECT_EQ(test::jobRecords().Conditions.TM, QStringLiteral("95"));
-    EXPECT_EQ(test::jobRecords().Conditions.TR2, QStringLiteral("0"));
-    EXPECT_FLOAT_EQ(test::jobRecords().Conditions.ELECCOST, 0.12f);
+    EXPECT_EQ(test::openJob().conditions.TM, QStringLiteral("95"));
+    EXPECT_EQ(test::openJob().conditions.TR2, QStringLiteral("0"));
+    EXPECT_FLOAT_EQ(test::openJob().conditions.ELECCOST, 0.12f);
 
     EXPECT_TRUE(option(QStringLiteral("optnBest"))->isChecked());
     EXPECT_TRUE(option(QStringLiteral("optnBest"))->isEnabled());
@@ -175,7 +175,7 @@ TEST_F(CustomerJob, EditedCustomerDataMarksTheWorksheetUnsaved)
     EXPECT_FALSE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
     type(QStringLiteral("txtAddress2"), QStringLiteral("x"));
     EXPECT_TRUE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
-    EXPECT_EQ(test::jobRecords().Header.Address2, QStringLiteral("x"));
+    EXPECT_EQ(test::openJob().header.Address2, QStringLiteral("x"));
     CurrentWindow::set(WindowName::LDuct);
     calls.clear();
     click(QStringLiteral("ImgGotoWorksheet"));
@@ -339,14 +339,14 @@ TEST_F(CustomerJob, ANewJobOpensWithTheChosenQualityOnEveryWorksheet)
         // Every character after the first is typed with the job ready to open.
         EXPECT_TRUE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
         click(QStringLiteral("optnBest"));
-        test::jobRecords().ConstructionQuality = QStringLiteral("Normal");
+        test::jobDocument().setQuality(model::ConstructionQuality::Normal);
         calls.clear();
         opening.reset();
         click(QStringLiteral("ImgGotoWorksheet"));
         EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
-        EXPECT_EQ(test::jobRecords().ConstructionQuality, QStringLiteral("Best"));
-        EXPECT_EQ(test::jobRecords().Header.CustomerName, QStringLiteral("Ames"));
-        EXPECT_EQ(test::jobRecords().Header.OptnButton, QStringLiteral("Best"));
+        EXPECT_EQ(test::openJob().quality, model::ConstructionQuality::Best);
+        EXPECT_EQ(test::openJob().header.CustomerName, QStringLiteral("Ames"));
+        EXPECT_EQ(test::openJob().header.OptnButton, QStringLiteral("Best"));
         EXPECT_EQ(calls, QStringList{QStringLiteral("open ") + QLatin1StringView(form)});
         ASSERT_TRUE(opening);
         EXPECT_TRUE(opening->newJob);
@@ -372,7 +372,7 @@ TEST_F(CustomerJob, TabRunsDownTheBoxesThenTheJobDateTheJobNumberAndTheButtons)
                            "txtPhone1", "txtPhone2", "txtfax", "txtEmail", "txtNote", "txtJobDate",
                            "txtJobNumber"}));
     EXPECT_TRUE(order.mid(13).contains(QStringLiteral("cmdFindCustomer")));
-    EXPECT_EQ(test::jobRecords().Header.Note, QStringLiteral("Two storey\r\nbasement")); // Tab typed nothing into it
+    EXPECT_EQ(test::openJob().header.Note, QStringLiteral("Two storey\r\nbasement")); // Tab typed nothing into it
     EXPECT_FALSE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
 }
 

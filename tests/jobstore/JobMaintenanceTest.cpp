@@ -27,8 +27,10 @@ protected:
     void saveNewJobs(int count)
     {
         for (int i = 1; i <= count; ++i) {
-            openJob.Header.JobNumber.clear();
-            openJob.Header.CustomerName = QStringLiteral("Customer %1").arg(i);
+            test::fillHeader(document, [&](auto &part) {
+                part.JobNumber.clear();
+                part.CustomerName = QStringLiteral("Customer %1").arg(i);
+            });
             ASSERT_TRUE(save().saved);
         }
     }
@@ -44,7 +46,7 @@ TEST_F(JobMaintenance, TheListShowsEveryJobInStoredOrderWithANullAsNothing)
 {
     saveNewJobs(3);
     data.open().execute("INSERT INTO Projects (JobNumber) VALUES (7)");
-    const QString today = openJob.Header.JobDate;
+    const QString today = document.job().header.JobDate;
     const QList<ListedJob> listed = listJobs(jobs());
     ASSERT_EQ(listed.size(), 4);
     EXPECT_EQ(listed[0].jobNumber, "25");
@@ -176,7 +178,7 @@ TEST_F(JobMaintenance, ASetNumberIsTheNextNewJobsAndACounterWithoutARowGetsOne)
     saveNewJobs(2);
     EXPECT_EQ(setNextJobNumber(jobs(), "27", "1000").outcome, NextNumberOutcome::Written);
     saveNewJobs(1);
-    EXPECT_EQ(openJob.Header.JobNumber, "1000");
+    EXPECT_EQ(document.job().header.JobNumber, "1000");
     EXPECT_EQ(data.counter(), 1001);
 
     data.open().execute("DELETE FROM JobNumber");

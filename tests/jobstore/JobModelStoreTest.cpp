@@ -13,6 +13,7 @@
 #include "platform/AppError.h"
 #include "shared/WindowName.h"
 #include "shared/NumberText.h"
+#include "support/FilledParts.h"
 #include "support/RandomJobText.h"
 
 #include <QDate>
@@ -269,13 +270,13 @@ class JobModelStore : public ::testing::TestWithParam<RoomCase> {
 protected:
     // Saves the job through the open job's save, and the same job as a model::Job into another
     // database; both are job 25.
-    void saveBothWays(const OpenJob &open, WindowName form)
+    void saveBothWays(const model::JobDocument &open, WindowName form)
     {
         recordData.setCounter(25);
         modelData.setCounter(25);
         model::JobDocument document;
-        OpenJob &saved = document.records();
-        saved = open;
+        document.replaceJob(open.job());
+        document.records() = open.records();
         Notices told;
         const SaveResult result =
             SaveData(document, {recordData.jobDatabasePath(), form}, {}, [&told](const Notice &n) { told << n; });
@@ -287,7 +288,7 @@ protected:
         EXPECT_EQ(written.jobNumber, 25);
         EXPECT_EQ(written.mode, SaveMode::AddNew);
         EXPECT_EQ(job.header.JobNumber, "25");
-        EXPECT_EQ(job.header, saved.Header) << "the same number, date and done flags";
+        EXPECT_EQ(job.header, document.job().header) << "the same number, date and done flags";
     }
 
     test::JobDataFolder recordData;
@@ -296,10 +297,10 @@ protected:
 
 TEST_P(JobModelStore, SavesTheRowsTheOpenJobsSaveWritesAndReadsThemBackUnchanged)
 {
-    OpenJob open;
+    model::JobDocument open;
     test::fillOpenJob(open);
-    open.Rooms.erase();
-    GetParam().fill(open);
+    open.records().Rooms.erase();
+    GetParam().fill(open.records());
     saveBothWays(open, WindowName::LoadCalc);
 
     const QList<QStringList> recordRows = roomRows(recordData.jobDatabasePath(), 25);
@@ -332,7 +333,7 @@ TEST(ReadJob, GivesTheStoredJobAsValues)
     data.setCounter(7);
     model::JobDocument document;
     OpenJob &open = document.records();
-    test::fillOpenJob(open);
+    test::fillOpenJob(document);
     open.Rooms.erase();
     typedRoom(open.Rooms[1], QStringLiteral("Living"));
     calculated(open.Rooms[1], 1234.5f);
@@ -342,7 +343,7 @@ TEST(ReadJob, GivesTheStoredJobAsValues)
     open.Rooms[2].BTU = QStringLiteral("12,000");
     addTotals(open);
     sizedJob(open, 420);
-    open.Bid.BIDTITLE = QStringLiteral("Estimate");
+    test::fillBid(document, [](JobBid &bid) { bid.BIDTITLE = QStringLiteral("Estimate"); });
     const model::RoomLoadResults stored = results(1234.5f);
     Notices told;
     ASSERT_TRUE(SaveData(document, {data.jobDatabasePath(), WindowName::LBid}, {}, [&](const Notice &n) { told << n; })
@@ -437,12 +438,12 @@ QString choice(test::RandomText &r, const QStringList &entries)
     return r.chance(20) ? r.member(30) : r.pick(entries);
 }
 
-OpenJob randomJob(test::RandomText &r)
+void randomJob(test::RandomText &r, model::JobDocument &document)
 {
-    OpenJob job;
-    test::fillOpenJob(job);
+    OpenJob &job = document.records();
+    test::fillOpenJob(document);
     job.Rooms.erase();
-    job.Header.Note = r.note();
+    test::fillHeader(document, [&r](JobHeader &header) { header.Note = r.note(); });
     const int named = r.below(31);
     bool anyCalculated = false;
     for (int slot = 1; slot <= named; ++slot) {
@@ -489,7 +490,6 @@ OpenJob randomJob(test::RandomText &r)
         addTotals(job);
     if (r.chance(60))
         sizedJob(job, std::abs(randomFloat(r)));
-    return job;
 }
 
 TEST(JobModelStoreProperty, EitherSaveWritesTheSameRowsAndAReadJobWritesThemAgain)
@@ -497,17 +497,18 @@ TEST(JobModelStoreProperty, EitherSaveWritesTheSameRowsAndAReadJobWritesThemAgai
     test::RandomText r(Seed);
     for (int n = 0; n < Jobs; ++n) {
         SCOPED_TRACE(::testing::Message() << "seed " << Seed << ", job " << n);
-        const OpenJob open = randomJob(r);
+        model::JobDocument open;
+        randomJob(r, open);
         const WindowName form = windowNamed(r.pick(Forms));
         test::JobDataFolder recordData;
         test::JobDataFolder modelData;
         model::JobDocument document;
-        OpenJob &saved = document.records();
-        saved = open;
+        document.replaceJob(open.job());
+        document.records() = open.records();
         Notices told;
         ASSERT_TRUE(SaveData(document, {recordData.jobDatabasePath(), form}, {}, [&](const Notice &x) { told << x; }).saved)
             << (told.isEmpty() ? QString() : told.first().text).toStdString();
-        const int number = saved.Header.JobNumber.toInt();
+        const int number = document.job().header.JobNumber.toInt();
         model::Job job = jobOf(open);
         ASSERT_EQ(saveJob(modelData.jobDatabasePath(), job, {form, false, Today}).jobNumber, number);
 

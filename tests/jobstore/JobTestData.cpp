@@ -72,9 +72,10 @@ QStringList storedDifferences(const RoomRecord &a, const RoomRecord &b)
     return names;
 }
 
-void fillOpenJob(OpenJob &state)
+void fillOpenJob(model::JobDocument &document)
 {
-    JobHeader &h = state.Header;
+    OpenJob &state = document.records();
+    JobHeader h = document.job().header;
     h.CustomerName = "Ann Smith";
     h.Address1 = "12 Elm Street";
     h.City = "Dayton";
@@ -83,8 +84,9 @@ void fillOpenJob(OpenJob &state)
     h.Phone1 = "937-555-0100";
     h.Note = "Two storey, basement";
     h.OptnButton = "Normal";
+    document.setHeader(h, model::Change::Fill);
 
-    JobConditions &c = state.Conditions;
+    JobConditions c = document.job().conditions;
     c.TM = "90";
     c.TI = "75";
     c.AW = "0";
@@ -98,6 +100,7 @@ void fillOpenJob(OpenJob &state)
     c.NGOUTPUT = 1030.0f;
     c.SEER = "13";
     c.OPHOURS = "";
+    document.setConditions(c, model::Change::Fill);
 
     const char *names[] = {"Living Room", "Kitchen", "Bedroom 1"};
     for (int slot = 1; slot <= 3; ++slot) {

@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "jobstore/SaveData.h"
 #include "shared/OpenJob.h"
+#include "support/FilledParts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 
@@ -39,7 +40,7 @@ private:
 QStringList storedDifferences(const RoomRecord &a, const RoomRecord &b);
 
 // A job as the worksheets leave it: customer data, conditions, three named rooms, room 2 shown.
-void fillOpenJob(OpenJob &job);
+void fillOpenJob(model::JobDocument &document);
 
 // A test with a job database whose counter stands at 25 and a job of its own filled in memory,
 // not yet saved, as if on the load worksheet, with scripted message boxes.
@@ -49,7 +50,7 @@ protected:
     {
         dialogs = std::make_unique<ScriptedDialogs>();
         data.setCounter(25);
-        fillOpenJob(openJob);
+        fillOpenJob(document);
     }
     void TearDown() override { dialogs.reset(); }
 

@@ -5,6 +5,7 @@
 
 #include "jobstore/JobDatabase.h"
 #include "jobstore/SaveData.h"
+#include "support/FilledParts.h"
 #include "support/ChildProcess.h"
 #include "support/ScriptedDialogs.h"
 
@@ -46,13 +47,14 @@ int watchConnection(sqlite3 *db, const char **, const sqlite3_api_routines *)
     return SQLITE_OK;
 }
 
-void changeEveryRoom(OpenJob &state)
+void changeEveryRoom(model::JobDocument &document)
 {
+    OpenJob &state = document.records();
     for (int slot = 1; slot <= 30; ++slot) {
         state.Rooms[slot].S = QStringLiteral("New room %1").arg(slot);
         state.Rooms[slot].A = QStringLiteral("%1").arg(100 + slot);
     }
-    state.Header.CustomerName = QStringLiteral("New customer");
+    test::fillHeader(document, [](JobHeader &header) { header.CustomerName = QStringLiteral("New customer"); });
 }
 
 // The child's job saved from `form` into the job database of the data folder given first.
@@ -67,10 +69,9 @@ int saveChangedJob(const QStringList &arguments)
 {
     test::ScriptedDialogs dialogs;
     model::JobDocument document;
-    OpenJob &job = document.records();
-    test::fillOpenJob(job);
-    job.Header.JobNumber = QStringLiteral("25");
-    changeEveryRoom(job);
+    test::fillOpenJob(document);
+    test::fillHeader(document, [](JobHeader &header) { header.JobNumber = QStringLiteral("25"); });
+    changeEveryRoom(document);
     g_stopAfterRows = arguments.value(1).toInt();
     if (g_stopAfterRows > 0)
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
@@ -83,8 +84,7 @@ int saveNewJob(const QStringList &arguments)
 {
     test::ScriptedDialogs dialogs;
     model::JobDocument document;
-    OpenJob &job = document.records();
-    test::fillOpenJob(job);
+    test::fillOpenJob(document);
     return saveInChild(document, WindowName::LoadCalc, arguments, dialogs.tell()).jobNumber;
 }
 const test::ChildRoutineName SaveNewJob("save-new-job", &saveNewJob);

@@ -59,11 +59,14 @@ struct TypedJob {
     bool loadTotalShown = false;
 
     // The job as the user leaves it in memory before a save, room 3 shown.
-    void putInto(OpenJob &state) const
+    void putInto(model::JobDocument &document) const
     {
-        std::tie(state.Header, state.Conditions, state.Bid, state.Payback, state.Rooms) =
-            std::tie(header, conditions, bid, payback, rooms);
-        state.CurrentRoom = 3;
+        document.setHeader(header, model::Change::Fill);
+        document.setConditions(conditions, model::Change::Fill);
+        document.setBid(bid, model::Change::Fill);
+        document.setPayback(payback, model::Change::Fill);
+        document.records().Rooms = rooms;
+        document.records().CurrentRoom = 3;
     }
 };
 
@@ -248,7 +251,7 @@ protected:
         EXPECT_EQ(dialogs->lastText().toStdString(),
                   (reasons + QStringLiteral("The job has not been saved.")).toStdString());
         EXPECT_EQ(fileBytes(), before) << "a refused save wrote to the job database";
-        EXPECT_TRUE(state.Header.JobNumber.isEmpty());
+        EXPECT_TRUE(document.job().header.JobNumber.isEmpty());
         for (int s = 1; s <= RoomList::SlotCount; ++s)
             EXPECT_EQ(roomDifferences(state.Rooms[s], typed[s]).join("; ").toStdString(), "") << "slot " << s;
         state.Rooms = job.rooms;
@@ -272,7 +275,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
     for (int iteration = 0; iteration < Jobs; ++iteration) {
         SCOPED_TRACE(testing::Message() << "job " << iteration << " of seed " << Seed);
         const TypedJob job = randomJob(r);
-        job.putInto(state);
+        job.putInto(document);
         form = job.form;
 
         if (r.chance(30)) {
@@ -307,13 +310,14 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         for (const auto &[sheet, member] : ownFlags)
             if (job.form == QLatin1StringView(sheet))
                 expectedHeader.*member = Y;
-        EXPECT_EQ(headerDifferences(state.Header, expectedHeader).join("; ").toStdString(), "");
+        EXPECT_EQ(headerDifferences(document.job().header, expectedHeader).join("; ").toStdString(), "");
         RoomList expectedRooms = job.rooms;
         for (int slot = 1; slot <= 30; ++slot)
             expectedRooms[slot] = withSubstitutes(job.rooms[slot]);
         for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
             EXPECT_EQ(roomDifferences(state.Rooms[slot], expectedRooms[slot]).join("; ").toStdString(), "") << "slot " << slot;
         const OpenJob saved = state;
+        const JobConditions savedConditions = document.job().conditions;
 
         // Reopened as a pick does: the record into JobHeader and JobConditions, the rooms.
         jobstore::JobCursor cursor;
@@ -326,7 +330,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
             typedHeader.OptnButton = QStringLiteral("Normal");
         EXPECT_EQ(headerDifferences(loadedHeader, typedHeader).join("; ").toStdString(), "");
 
-        JobConditions loaded = saved.Conditions;
+        JobConditions loaded = savedConditions;
         jobstore::loadJobConditions(cursor.current(), loaded);
         // The first save stores "0" for a cooling SEER or hours that read as zero, and the job's
         // totals of room 1 for cooling and heating loads that do.
@@ -385,8 +389,8 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         }
 
         // Saved again as reopened: the same number, no second job, nothing stored changes.
-        state.Header = loadedHeader;
-        state.Conditions = loaded;
+        document.setHeader(loadedHeader, model::Change::Fill);
+        document.setConditions(loaded, model::Change::Fill);
         const RoomList reopened = state.Rooms;
         const jobstore::SaveResult second = save(job.loadTotalShown);
         ASSERT_TRUE(second.saved);
@@ -403,7 +407,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
             expected.ROOMRETURNCFM = expected.ROOMCFM; // as the reopening gave it
             EXPECT_EQ(roomDifferences(state.Rooms[slot], expected).join("; ").toStdString(), "") << "slot " << slot;
         }
-        EXPECT_EQ(headerDifferences(state.Header, typedHeader).join("; ").toStdString(), "");
+        EXPECT_EQ(headerDifferences(document.job().header, typedHeader).join("; ").toStdString(), "");
         if (HasFailure())
             return; // one job's failures are enough to read
     }

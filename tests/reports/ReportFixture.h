@@ -96,13 +96,11 @@ protected:
         if (fromJobList) {
             run.jobRead = reports::readChosenJob(job.folder.jobsDatabase(), saved, run.job, run.totals);
         } else {
-            OpenJob open;
-            open.Header = openJob.header;
-            open.Conditions = openJob.conditions;
-            open.Rooms = openJob.rooms;
-            open.Bid = openJob.bid;
-            open.Payback = openJob.payback;
-            run.job = jobstore::jobOf(open);
+            run.job.header = openJob.header;
+            run.job.conditions = openJob.conditions;
+            run.job.bid = openJob.bid;
+            run.job.payback = openJob.payback;
+            jobstore::takeRoomRecords(run.job, openJob.rooms);
             run.totals = engine::keptTotalValues(run.job);
             run.printedFrom = printedFrom;
         }

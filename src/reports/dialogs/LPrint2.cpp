@@ -125,7 +125,7 @@ void LPrint2::onLoad()
 
 void LPrint2::onActivate()
 {
-    m_savedJob = readSavedJob(records().Header);
+    m_savedJob = readSavedJob(m_document.job().header);
     const std::optional<WindowName> current = CurrentWindow::name();
     const JobRecord *saved = m_savedJob ? &*m_savedJob : nullptr;
     enableBoxes([saved, current](const ReportBox &box) { return enabledForOpenJob(box, saved, current); });

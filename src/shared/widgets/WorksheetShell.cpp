@@ -284,7 +284,10 @@ void WorksheetShell::onUnload(bool &cancel)
 void WorksheetShell::applyNewJobDefaults()
 {
     Notices told;
-    engine::ApplyJobDefaults(records(), settings::designDataPath(appState().ProgramFolder), told);
+    JobConditions conditions = m_document.job().conditions;
+    engine::ApplyJobDefaults(conditions, records().Rooms, m_document.job().quality,
+                             settings::designDataPath(appState().ProgramFolder), told);
+    m_document.setConditions(conditions, model::Change::Fill);
     showNotices(told);
 }
 

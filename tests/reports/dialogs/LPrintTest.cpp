@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
+#include "support/FilledParts.h"
 #include "support/widgets/OpenDocument.h"
 
 using namespace hk;
@@ -228,13 +229,15 @@ TEST_F(LPrintTest, PrintingAnotherJobLeavesTheOpenJobAndWhatIsUnsavedAsTheyWere)
     // The open job: calculated rooms, a customer typed, a room typed and not calculated, unsaved.
     model::JobDocument &document = jobDocument();
     putWorkedRooms(document.records().Rooms);
-    document.records().Header.CustomerName = QStringLiteral("Open Customer");
-    document.records().Header.JobNumber = QStringLiteral("4");
+    test::fillHeader(document, [](JobHeader &header) {
+        header.CustomerName = QStringLiteral("Open Customer");
+        header.JobNumber = QStringLiteral("4");
+    });
     document.setCurrentRoom(2);
     document.setStatus(model::JobStatus::Existing);
     document.markUnsaved(model::JobPart::Header | model::JobPart::Rooms);
     document.setRoomTyped(true);
-    const model::Job before = jobstore::jobOf(document.records());
+    const model::Job before = jobstore::jobOf(document);
 
     LPrint &window = open();
     choose(1);
@@ -249,7 +252,7 @@ TEST_F(LPrintTest, PrintingAnotherJobLeavesTheOpenJobAndWhatIsUnsavedAsTheyWere)
     EXPECT_TRUE(texts.contains(QStringLiteral(" 2500 ")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Living Room")));
 
-    const model::Job after = jobstore::jobOf(document.records());
+    const model::Job after = jobstore::jobOf(document);
     EXPECT_EQ(after.header, before.header);
     EXPECT_EQ(after.conditions, before.conditions);
     EXPECT_EQ(after.rooms, before.rooms);
