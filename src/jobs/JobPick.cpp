@@ -7,6 +7,7 @@
 #include "jobs/ModuleLabels.h"
 #include "jobs/QualityChoice.h"
 #include "jobstore/JobDatabase.h"
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
@@ -31,8 +32,10 @@ void LCustInfo::resultListClicked(int row)
     bool found = false;
     try {
         found = m_dataFind.findJob(*job);
-    } catch (const AppError &) {
-        found = false;
+    } catch (const AppError &failure) {
+        // A file that cannot be read is told as such, not as a job that is gone.
+        showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, m_dataFind.database())));
+        return;
     }
     if (!found) {
         showMessage(QStringLiteral("Record Not Found"), Buttons::OK, QStringLiteral("Customers"));

@@ -1,5 +1,6 @@
 #include "reports/ReportContext.h"
 
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/JobFile.h"
 #include "jobstore/RoomTexts.h"
@@ -39,7 +40,7 @@ ChosenJobRead readChosenJob(const QString &jobDatabase, const JobRecord *savedJo
         totals = engine::keptTotalValues(rows);
     } catch (const AppError &failure) {
         job = model::Job();
-        read.failure = failure;
+        read.failure = jobstore::explainedJobDatabaseFailure(failure, jobDatabase);
     }
     return read;
 }
@@ -50,7 +51,7 @@ void tellChosenJobRead(ReportContext &context)
     if (!read.numbered)
         context.told << jobstore::jobDataFailure(err::InvalidName);
     else if (read.failure)
-        context.told << jobstore::jobDataFailure(read.failure->number());
+        context.told << jobstore::jobDataFailure(*read.failure);
 }
 
 Notice noDataToPrint()

@@ -3,6 +3,7 @@
 #include "support/widgets/TextFits.h"
 
 #include "platform/Database.h"
+#include "support/DatabaseFileTools.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/ControlProps.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +142,23 @@ TEST_F(CustomerJob, AJobDeletedSinceTheSearchIsNotFound)
     ASSERT_EQ(fixture.dialogs->shown().size(), 1);
     EXPECT_EQ(fixture.dialogs->lastText(), QStringLiteral("Record Not Found"));
     EXPECT_EQ(fixture.dialogs->shown().back().title, QStringLiteral("Customers"));
+    EXPECT_TRUE(window->inSearchMode());
+}
+
+TEST_F(CustomerJob, AJobDatabaseDamagedSinceTheSearchIsNamedNotTakenForAJobThatIsGone)
+{
+    search(QStringLiteral("txtCustomername"), QStringLiteral("s"));
+    const QString file = fixture.folder.jobsDatabase();
+    test::writeFileBytes(file, test::randomBytes(8192, 25));
+    clickListCell(0, 0);
+    ASSERT_EQ(fixture.dialogs->shown().size(), 1);
+    const QString shown = fixture.dialogs->lastText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Error getting job data:  3343\r"))) << qPrintable(shown);
+    EXPECT_TRUE(shown.contains(QStringLiteral("The database LPROJECTS.MDB in %1 is damaged.")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))))
+        << qPrintable(shown);
+    EXPECT_EQ(fixture.dialogs->shown().back().title, QStringLiteral("Database Error"));
+    EXPECT_EQ(test::fileBytes(file), test::randomBytes(8192, 25)) << "written";
     EXPECT_TRUE(window->inSearchMode());
 }
 

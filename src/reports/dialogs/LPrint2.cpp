@@ -2,6 +2,7 @@
 
 #include "jobstore/JobCursor.h"
 #include "jobstore/JobDatabase.h"
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
@@ -80,7 +81,7 @@ std::optional<JobRecord> readSavedJob(const JobHeader &header)
         if (cursor.findJob(std::int64_t(num::roundHalfEven(num::leadingNumber(number)))))
             return cursor.current();
     } catch (const AppError &failure) {
-        showNotice(jobstore::jobDataFailure(failure.number()));
+        showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, cursor.database())));
     }
     return std::nullopt;
 }

@@ -4,11 +4,16 @@
 #include "PrintDialogFixture.h"
 
 #include "jobstore/RoomTexts.h"
+#include "platform/Database.h"
+#include "support/DatabaseFileTools.h"
 #include "reports/WorkedJob.h"
 #include "reports/dialogs/LPrint.h"
 #include "shared/widgets/CurrentWindow.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <functional>
 #include <QScrollBar>
 #include <QTableView>
 #include "support/FilledParts.h"
@@ -361,6 +366,60 @@ TEST_F(LPrintTest, ReopenedItStartsAfresh)
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());
     EXPECT_EQ(window.listOrder(), jobstore::JobListOrder::DateOldestFirst);
     EXPECT_EQ(window.chosenJob(), std::nullopt);
+}
+
+TEST_F(LPrintTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWrongAndLeftAsItWas)
+{
+    const QString file = job.folder.jobsDatabase();
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+        QString told;
+    } cases[] = {
+        {"random bytes", [&] { test::writeFileBytes(file, test::randomBytes(8192, 25)); },
+         QStringLiteral("The database LPROJECTS.MDB in %1 is damaged.")
+             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
+        {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 7")); },
+         QStringLiteral("The job database %1 was written by a later version of Hestwick Kelvoran (layout 7")
+             .arg(QDir::toNativeSeparators(file))},
+    };
+    addJob(4, "Baker", "1/1/2026", LoadDone);
+    addRooms(4, QStringLiteral("Den"), {});
+    const QByteArray sound = test::fileBytes(file);
+    // Each way the list reaches the file: filling it, choosing a job, printing the chosen job.
+    const struct {
+        const char *when;
+        std::function<void()> reach;
+    } ways[] = {
+        {"the list filled", [&] { open(); }},
+        {"a job chosen", [&] { choose(1); }},
+        {"the chosen job printed",
+         [&] {
+             tick(dialog.get(), "Check1");
+             clickPrint(*dialog);
+         }},
+    };
+    for (const auto &[what, spoil, told] : cases) {
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(std::string(what) + ", " + ways[way].when);
+            test::writeFileBytes(file, sound);
+            if (way > 0) {
+                open();
+                if (way > 1)
+                    choose(1);
+            }
+            spoil();
+            const QByteArray before = test::fileBytes(file);
+            job.dialogs->clear();
+            ways[way].reach();
+            ASSERT_FALSE(job.dialogs->shown().isEmpty());
+            const auto &shown = job.dialogs->shown()[0];
+            EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Error getting job data:  3343\r"))) << qPrintable(shown.text);
+            EXPECT_TRUE(shown.text.contains(told)) << qPrintable(shown.text);
+            EXPECT_EQ(shown.title, QStringLiteral("Database Error"));
+            EXPECT_EQ(test::fileBytes(file), before) << "written";
+        }
+    }
 }
 
 } // namespace
