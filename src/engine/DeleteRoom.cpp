@@ -13,7 +13,8 @@ namespace hk::engine {
 
 namespace {
 
-// Members holding a job-wide value stay in their slot; every other member moves with its room.
+// Members holding a job-wide value (the returns and the structure totals) stay in their slot;
+// every other member, the room's design values among them, moves with its room.
 bool staysInSlot(QString RoomRecord::*member)
 {
     static const QString RoomRecord::*const staying[] = {
@@ -21,9 +22,9 @@ bool staysInSlot(QString RoomRecord::*member)
         &RoomRecord::CENTRALRETURNCFM,   &RoomRecord::CENTRALRETURNDUCT,
         &RoomRecord::MULTIPLERETURNGRILL, &RoomRecord::NUMBERRETURNS,
         &RoomRecord::MULTIPLERETURNDUCT, &RoomRecord::MULTIPLERETURNCFM,
-        &RoomRecord::UC,                 &RoomRecord::UW,
-        &RoomRecord::GTTONS,             &RoomRecord::Reserved29,
-        &RoomRecord::Reserved47};
+        &RoomRecord::GTHG,               &RoomRecord::GTHL,
+        &RoomRecord::GTTONS,             &RoomRecord::GTHHEAT,
+        &RoomRecord::Reserved29,         &RoomRecord::Reserved47};
     return std::find(std::begin(staying), std::end(staying), member) != std::end(staying);
 }
 

@@ -94,6 +94,22 @@ TEST_F(Deletion, TheRoomsAfterMoveUpAndTheFollowingRoomIsRecalculated)
                                     num::toDouble(room(3).ROOMCFM) + num::toDouble(room(4).ROOMCFM))));
 }
 
+TEST_F(Deletion, EachRoomAfterMovesUpWithItsOwnDesignValues)
+{
+    job(5);
+    // A room's ceiling and wall U-factors are its own once changed for it alone.
+    for (int slot = 1; slot <= 5; ++slot) {
+        room(slot).UC = QStringLiteral("0.0%1").arg(slot);
+        room(slot).UW = QStringLiteral("0.1%1").arg(slot);
+    }
+    remove(3);
+    for (int slot = 3; slot <= 4; ++slot) {
+        EXPECT_EQ(room(slot).UC, QStringLiteral("0.0%1").arg(slot + 1)) << slot;
+        EXPECT_EQ(room(slot).UW, QStringLiteral("0.1%1").arg(slot + 1)) << slot;
+    }
+    EXPECT_EQ(room(2).UC, "0.02");
+}
+
 // With and without an "na" slot after the last room.
 class DeletingTheLastRoom : public Deletion, public ::testing::WithParamInterface<bool> {};
 
