@@ -1544,8 +1544,9 @@ TEST_F(CostFlow, ACustomerChangeStaysUnsavedWhenTheCustomerWindowComesUpAgain)
     EXPECT_EQ(storedField(1, "Address1"), "9 Quay Street");
 }
 
-// Values typed on a cost worksheet of a new job are the job's: a trip through the customer window
-// shows them again, never the new job's defaults, and leaving the job asks about them.
+// Values typed on a cost worksheet of a new job are the job's, calculated or not: a trip through
+// the customer window shows them again, never the new job's defaults, and leaving the job asks
+// about them.
 TEST_F(CostFlow, ValuesTypedOnACostWorksheetOfANewJobOutliveTheCustomerWindow)
 {
     struct Case {
@@ -1556,6 +1557,8 @@ TEST_F(CostFlow, ValuesTypedOnACostWorksheetOfANewJobOutliveTheCustomerWindow)
     const Case cases[] = {
         {"Command3", "ImgCalc", WindowName::LCool, {{"txtSEER", "16"}, {"txtHeatGain", "24000"}}},
         {"Command4", "imgCalculate", WindowName::LHeat, {{"txtDegreeDays", "6200"}, {"txtHeatLoss", "34000"}}},
+        {"Command3", nullptr, WindowName::LCool, {{"txtKWHCost", "0.12"}, {"txtHeatGain", "18000"}}},
+        {"Command4", nullptr, WindowName::LHeat, {{"txtNaturalGasCost", "0.9"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.command);
@@ -1566,8 +1569,10 @@ TEST_F(CostFlow, ValuesTypedOnACostWorksheetOfANewJobOutliveTheCustomerWindow)
         ASSERT_TRUE(worksheet->isEnabled());
         for (const auto &[box, text] : c.typed)
             replace(worksheet, box, QLatin1String(text));
-        click(worksheet, c.calculate);
-        ASSERT_FALSE(costCalculationDue(worksheet));
+        if (c.calculate) {
+            click(worksheet, c.calculate);
+            ASSERT_FALSE(costCalculationDue(worksheet));
+        }
 
         dialogs->clear();
         click(worksheet, "cmdCustomerInfo");
