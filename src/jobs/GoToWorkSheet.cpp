@@ -17,9 +17,12 @@ namespace hk::jobs {
 
 void LCustInfo::worksheetImageClicked()
 {
-    // A job never saved is a new one until it has a room of its own: from then on its rooms hold
-    // the user's work, which the new job's defaults would overwrite.
-    if (JobHeaderBoxes::text(m_ui.txtJobNumber).isEmpty() && engine::namedRoomCount(records().Rooms) == 0)
+    // A job never saved is a new one until it has a room of its own or values typed on a cost
+    // worksheet (which make it no longer new): from then on it holds the user's work, which the
+    // new job's defaults would overwrite.
+    const bool typedOn = m_document.status() == model::JobStatus::None
+                         && m_document.unsaved().testFlag(model::JobPart::Conditions);
+    if (!typedOn && JobHeaderBoxes::text(m_ui.txtJobNumber).isEmpty() && engine::namedRoomCount(records().Rooms) == 0)
         m_document.setStatus(model::JobStatus::New);
     GoToWorkSheet();
 }

@@ -185,6 +185,9 @@ void LCool::onWorksheetActivate()
 
 void LCool::openJob(const JobOpening &opening)
 {
+    // Back from the customer window, values typed here and not saved are the job's: shown again,
+    // and still to save.
+    const bool typedBefore = isLoaded() && document().unsaved().testFlag(model::JobPart::Conditions);
     bringUpForJob();
     box(B::HeatGain)->setFocus();
     if (opening.newJob)
@@ -201,12 +204,12 @@ void LCool::openJob(const JobOpening &opening)
         // Every value was saved: the table is shown as it was worked out; only a total taken on
         // the question is left to save.
         if (fill.complete && calculate()) {
-            setJobUnsaved(false);
+            setJobUnsaved(typedBefore);
             calculatePair()->setPending(false);
         }
         focusButtonBar();
     }
-    finishOpening(opening, totalTaken);
+    finishOpening(opening, totalTaken || typedBefore);
 }
 
 void LCool::showJob(const CoolingEntries &entries, const QString &title, const QString &note)
@@ -258,6 +261,17 @@ void LCool::calculateExplained()
                                    "turn yellow."),
                     Buttons::OK, QStringLiteral("Calculate"));
     focusButtonBar();
+}
+
+JobConditions LCool::typedConditions() const
+{
+    const CoolingEntries typed = entries();
+    JobConditions job = document().job().conditions;
+    job.SEER = typed.seer;
+    job.OPHOURS = typed.hours;
+    job.COOLBTUH = typed.heatGain;
+    takeNumber(job.ELECCOST, typed.elecCost);
+    return job;
 }
 
 bool LCool::takeValuesIntoJob()

@@ -251,6 +251,9 @@ bool LHeat::eventFilter(QObject *watched, QEvent *event)
 
 void LHeat::openJob(const JobOpening &opening)
 {
+    // Back from the customer window, values typed here and not saved are the job's: shown again,
+    // and still to save.
+    const bool typedBefore = isLoaded() && document().unsaved().testFlag(model::JobPart::Conditions);
     bringUpForJob();
     focusButtonBar();
     if (opening.newJob) {
@@ -272,7 +275,7 @@ void LHeat::openJob(const JobOpening &opening)
     // Every value was saved: working the table out is the next step.
     if (!opening.newJob && fill.complete)
         calculatePair()->setPending(true);
-    finishOpening(opening, totalTaken);
+    finishOpening(opening, totalTaken || typedBefore);
 }
 
 void LHeat::showJob(const HeatingEntries &entries, const QString &title, const QString &note)
@@ -350,6 +353,22 @@ void LHeat::calculateExplained()
                                    "have been met, the CALCULATE button will turn yellow."),
                     Buttons::OK, QStringLiteral("Calculate"));
     focusButtonBar();
+}
+
+JobConditions LHeat::typedConditions() const
+{
+    const HeatingEntries typed = entries();
+    JobConditions job = document().job().conditions;
+    job.HEATBTUH = typed.heatLoss;
+    const std::pair<float JobConditions::*, const QString &> numbers[] = {
+        {&JobConditions::DEGREEDAYS, typed.degreeDays},   {&JobConditions::ELECCOST, typed.elecCost},
+        {&JobConditions::HEATPUMPCOP, typed.heatPumpCop}, {&JobConditions::LPGASCOST, typed.lpGasCost},
+        {&JobConditions::LPGASEFF, typed.lpGasEff},       {&JobConditions::NGASCOST, typed.ngasCost},
+        {&JobConditions::NGASEFF, typed.ngasEff},         {&JobConditions::FUELOILCOST, typed.fuelOilCost},
+        {&JobConditions::FUELOILEFF, typed.fuelOilEff}};
+    for (const auto &[member, text] : numbers)
+        takeNumber(job.*member, text);
+    return job;
 }
 
 bool LHeat::takeValuesIntoJob()

@@ -38,6 +38,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+
+#include <vector>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -1540,6 +1542,54 @@ TEST_F(CostFlow, ACustomerChangeStaysUnsavedWhenTheCustomerWindowComesUpAgain)
     menu(cool(), "MainMenuBar");
     EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
     EXPECT_EQ(storedField(1, "Address1"), "9 Quay Street");
+}
+
+// Values typed on a cost worksheet of a new job are the job's, calculated or not: a trip through
+// the customer window shows them again, never the new job's defaults, and leaving the job asks
+// about them.
+TEST_F(CostFlow, ValuesTypedOnACostWorksheetOfANewJobOutliveTheCustomerWindow)
+{
+    struct Case {
+        const char *command, *calculate;
+        WindowName worksheet;
+        std::vector<std::pair<const char *, const char *>> typed;
+    };
+    const Case cases[] = {
+        {"Command3", "ImgCalc", WindowName::LCool, {{"txtSEER", "16"}, {"txtHeatGain", "24000"}}},
+        {"Command4", "imgCalculate", WindowName::LHeat, {{"txtDegreeDays", "6200"}, {"txtHeatLoss", "34000"}}},
+        {"Command3", nullptr, WindowName::LCool, {{"txtKWHCost", "0.12"}, {"txtHeatGain", "18000"}}},
+        {"Command4", nullptr, WindowName::LHeat, {{"txtNaturalGasCost", "0.9"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        click(mainMenu.get(), c.command);
+        type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+        click(customer(), "ImgGotoWorksheet");
+        FormWindow *worksheet = &app::windows().form(c.worksheet);
+        ASSERT_TRUE(worksheet->isEnabled());
+        for (const auto &[box, text] : c.typed)
+            replace(worksheet, box, QLatin1String(text));
+        if (c.calculate) {
+            click(worksheet, c.calculate);
+            ASSERT_FALSE(costCalculationDue(worksheet));
+        }
+
+        dialogs->clear();
+        click(worksheet, "cmdCustomerInfo");
+        ASSERT_TRUE(customer()->isVisible());
+        click(customer(), "ImgGotoWorksheet");
+        ASSERT_TRUE(worksheet->isEnabled());
+        EXPECT_EQ(boxes(), "");
+        for (const auto &[box, text] : c.typed)
+            EXPECT_EQ(find<QLineEdit>(worksheet, box)->text().toStdString(), text) << box;
+        EXPECT_FALSE(costSaveJobShown(worksheet)) << "the typed values are still to save";
+
+        dialogs->clear();
+        dialogs->answerNext(answer::No);
+        menu(worksheet, "MainMenuBar");
+        EXPECT_EQ(boxes(), UnsavedQuestion);
+        ASSERT_TRUE(mainMenu->isVisible());
+    }
 }
 
 // The load and duct worksheets are made when first shown. A stored job opened first on the
