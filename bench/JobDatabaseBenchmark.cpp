@@ -80,6 +80,16 @@ void OpenJobDatabase(benchmark::State &state)
 }
 BENCHMARK(OpenJobDatabase)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
+// Program Maintenance's next job number: the counter and the highest stored job's number.
+void ReadNextJobNumber(benchmark::State &state)
+{
+    const QString path = jobsFile(int(state.range(0)));
+    Database::open(path, OpenMode::Shared).hasTable(QStringLiteral("Projects")); // the first open, not timed
+    for (auto _ : state)
+        benchmark::DoNotOptimize(jobstore::readNextJobNumber(path).highestJob);
+}
+BENCHMARK(ReadNextJobNumber)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
 // What picking a job from the search result reads: its whole record, then its room table.
 void ReadJob(benchmark::State &state)
 {
@@ -122,7 +132,9 @@ public:
     void openNewJob()
     {
         openJob();
-        m_document.records().Header.JobNumber.clear();
+        JobHeader header = m_document.job().header;
+        header.JobNumber.clear();
+        m_document.setHeader(header, model::Change::Fill);
         m_document.setStatus(model::JobStatus::New);
     }
     jobstore::SaveResult save() { return hk::test::saveOpenJob(m_document, {}, [](const Notice &) {}); }
@@ -228,6 +240,21 @@ void ResidentAfterListAndSave(benchmark::State &state)
     });
 }
 BENCHMARK(ResidentAfterListAndSave)->Arg(0)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Resident memory after the next job number is read once, against an empty job database: run each
+// alone in a process of its own.
+void ResidentAfterNextJobNumber(benchmark::State &state)
+{
+    const int jobs = int(state.range(0));
+    const QString path = jobsFile(jobs);
+    Database::open(path, OpenMode::Shared).hasTable(QStringLiteral("Projects"));
+    const long before = residentKb();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(jobstore::readNextJobNumber(path).highestJob);
+    state.counters["rss_mb"] = double(residentKb()) / 1024.0;
+    state.counters["rss_before_mb"] = double(before) / 1024.0;
+}
+BENCHMARK(ResidentAfterNextJobNumber)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The customer window's blank search: every job a match, the matches kept as the window keeps
 // them while it lists them.

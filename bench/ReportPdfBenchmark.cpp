@@ -23,7 +23,7 @@ namespace {
 struct ThirtyRoomJob {
     test::TempDataFolder folder;
     test::ScriptedDialogs dialogs;
-    OpenJob openJob;
+    JobHeader header;
     RoomList rooms;
     QTemporaryDir output;
 
@@ -36,7 +36,7 @@ struct ThirtyRoomJob {
         state.PrintTopMargin = 180;
         state.Company.CoName = QStringLiteral("Benchmark Heating & Cooling");
         state.Company.CoAddress = QStringLiteral("1 Test Road");
-        openJob.Header.CustomerName = QStringLiteral("Benchmark customer");
+        header.CustomerName = QStringLiteral("Benchmark customer");
         for (int slot = 1; slot <= 30; ++slot) {
             for (const auto &info : RoomRecord::members())
                 if (info.stored)

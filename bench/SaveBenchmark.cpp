@@ -29,7 +29,9 @@ struct SavedJob {
         appState().Dialogs = &dialogs;
         AppState &state = appState();
         state.Company.NetworkPath = folder.path();
-        document.records().Header.CustomerName = QStringLiteral("Benchmark customer");
+        JobHeader header;
+        header.CustomerName = QStringLiteral("Benchmark customer");
+        document.setHeader(header, model::Change::Fill);
         RoomList rooms;
         for (int slot = 1; slot <= 30; ++slot)
             for (const auto &info : RoomRecord::members())

@@ -234,9 +234,8 @@ void openBenchJob(model::JobDocument &document, const QString &folder, int numbe
     AppState &state = appState();
     const jobstore::JobToWrite job = benchJob(number);
     state.Company.NetworkPath = folder;
-    OpenJob &records = document.records();
-    records.Header = job.header;
-    records.Conditions = job.conditions;
+    document.setHeader(job.header, model::Change::Fill);
+    document.setConditions(job.conditions, model::Change::Fill);
     document.loadRooms(jobstore::roomsOf(job.rooms), jobstore::returnsOf(job.rooms[1]));
     document.setStatus(model::JobStatus::Existing);
 }

@@ -16,7 +16,7 @@ QString escapedErrorText(std::exception_ptr error)
         if (error)
             std::rethrow_exception(error);
     } catch (const AppError &failure) {
-        return lead + QStringLiteral("error") + num::errorNumberText(failure.number()) + tail;
+        return lead + QStringLiteral("error") + num::errorNumberText(failure) + tail;
     } catch (const std::exception &failure) {
         return lead + QString::fromLocal8Bit(failure.what()) + tail;
     } catch (...) {

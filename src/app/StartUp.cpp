@@ -110,7 +110,7 @@ void bringJobDatabaseToCurrentLayout(const QString &dataFolder)
         retryWhileBusy(file, QStringLiteral("Job Database"), [&] { conversion = jobstore::convertToCurrentLayout(file); });
     } catch (const AppError &error) {
         if (error.number() != err::FileNotFound && error.number() != err::PathNotFound)
-            reportStartupError(error);
+            reportStartupError(jobstore::explainedJobDatabaseFailure(error, file));
         return;
     }
     if (conversion && conversion->outcome != jobstore::LayoutConversion::Outcome::AlreadyCurrent) {
@@ -124,7 +124,7 @@ void bringJobDatabaseToCurrentLayout(const QString &dataFolder)
 void reportStartupError(const AppError &error)
 {
     restoreNormalPointer();
-    showMessage(QStringLiteral("Error loading program: ") + num::errorNumberText(error.number()));
+    showMessage(QStringLiteral("Error loading program: ") + num::errorNumberText(error));
 }
 
 QString programFolderFailureText(const AppError &error)

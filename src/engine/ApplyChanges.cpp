@@ -47,16 +47,17 @@ const FlaggedValue FlaggedValues[] = {
 
 void ApplyChangesToAllRooms(model::JobDocument &document, const LoadWorksheetView &load)
 {
-    OpenJob &job = document.records();
+    JobConditions conditions = document.job().conditions;
     RoomList rooms = roomRecords(document);
     for (const FlaggedValue &value : FlaggedValues) {
         if (!document.changedConditions().contains(value.flag))
             continue;
         const QString &text = load.*value.box;
-        job.Conditions.*value.job = text;
+        conditions.*value.job = text;
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
             rooms[slot].*value.room = text;
     }
+    document.setConditions(conditions);
     storeRoomRecords(document, rooms);
 }
 

@@ -5,7 +5,7 @@
 #include "shared/CompanySettings.h"
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
-#include "shared/OpenJob.h"
+#include "shared/RoomRecord.h"
 #include "shared/WorksheetViews.h"
 
 namespace hk::engine {

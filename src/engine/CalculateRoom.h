@@ -4,7 +4,7 @@
 
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
-#include "shared/OpenJob.h"
+#include "shared/RoomRecord.h"
 #include "shared/RoomRecord.h"
 #include "shared/WorksheetViews.h"
 

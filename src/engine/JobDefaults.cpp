@@ -78,23 +78,18 @@ void copyDefaultsIntoRooms(const JobConditions &c, RoomList &rooms)
     }
 }
 
-bool ApplyJobDefaults(model::JobDocument &document, const QString &designData, Notices &told)
+bool ApplyJobDefaults(JobConditions &conditions, RoomList &rooms, model::ConstructionQuality quality,
+                      const QString &designData, Notices &told)
 {
-    OpenJob &job = document.records();
     // A new job has no cooling or heating load of its own yet: read as 0, its save takes its own
     // totals, never those of a job opened before it.
-    job.Conditions.COOLBTUH.clear();
-    job.Conditions.HEATBTUH.clear();
-    const QString &path = designData;
+    conditions.COOLBTUH.clear();
+    conditions.HEATBTUH.clear();
     try {
         const settings::DefaultTables tables =
-            settings::readDefaultTables(path, settings::qualityColumn(job.ConstructionQuality));
-        const JobConditions conditions = conditionsFromDefaults(tables, job.Conditions);
-        job.Conditions = conditions;
-        // The defaults are the new job's as it starts, not a change to it.
-        RoomList rooms = roomRecords(document);
+            settings::readDefaultTables(designData, settings::qualityColumn(quality));
+        conditions = conditionsFromDefaults(tables, conditions);
         copyDefaultsIntoRooms(conditions, rooms);
-        document.loadRooms(jobstore::roomsOf(rooms), document.job().returns);
         return true;
     } catch (const settings::DefaultsError &error) {
         told << Notice{QStringLiteral("The default table %1 could not be read: %2.\r\n"
@@ -103,6 +98,17 @@ bool ApplyJobDefaults(model::JobDocument &document, const QString &designData, N
                        QStringLiteral("New Job Defaults"), Icon::Exclamation};
         return false;
     }
+}
+
+bool ApplyJobDefaults(model::JobDocument &document, const QString &designData, Notices &told)
+{
+    JobConditions conditions = document.job().conditions;
+    RoomList rooms = roomRecords(document);
+    const bool applied = ApplyJobDefaults(conditions, rooms, document.job().quality, designData, told);
+    // The defaults are the new job's as it starts, not a change to it.
+    document.setConditions(conditions, model::Change::Fill);
+    document.loadRooms(jobstore::roomsOf(rooms), document.job().returns);
+    return applied;
 }
 
 } // namespace hk::engine

@@ -2,11 +2,11 @@
 // A new job's design conditions and operating-cost values from the default tables of its
 // construction quality, copied into every room.
 
+#include "model/ConstructionQuality.h"
 #include "settings/DesignData.h"
 #include "shared/JobConditions.h"
 #include "shared/Notice.h"
 #include "model/JobDocument.h"
-#include "shared/OpenJob.h"
 #include "shared/RoomRecord.h"
 
 
@@ -20,9 +20,13 @@ JobConditions conditionsFromDefaults(const settings::DefaultTables &tables, JobC
 // Copies the job's design values into rooms 1 to 30 and clears their room parameter choices.
 void copyDefaultsIntoRooms(const JobConditions &conditions, RoomList &rooms);
 
-// Empties the job's cooling and heating loads (COOLBTUH, HEATBTUH), then reads the defaults of
-// the job's ConstructionQuality and applies them to the job and all 30 rooms. When a table
+// Empties the job's cooling and heating loads (COOLBTUH, HEATBTUH) in `conditions`, then reads
+// the defaults of `quality` and applies them to the conditions and rooms 1 to 30. When a table
 // cannot be read it adds a notice naming it to `told` and applies no default.
+bool ApplyJobDefaults(JobConditions &conditions, RoomList &rooms, model::ConstructionQuality quality,
+                      const QString &designData, Notices &told);
+// The same on the open job: its conditions and rooms take the defaults of its quality as it
+// starts, which leaves nothing unsaved.
 bool ApplyJobDefaults(model::JobDocument &document, const QString &designData, Notices &told);
 
 } // namespace hk::engine

@@ -11,6 +11,17 @@ double resultValue(const QString &text)
 {
     return num::tryToDouble(text).value_or(0.0);
 }
+
+// A total kept with `decimals` decimals as the number its text stands for. The patterns
+// "######,###" and "#.###" show a total of 0 as "" and ".", which are none; the hydronic length's
+// shows it as "0.00".
+std::optional<double> keptValue(double sum, int decimals, bool zeroShown)
+{
+    const double shown = num::formattedValue(sum, decimals);
+    if (shown == 0.0 && !zeroShown)
+        return std::nullopt;
+    return shown;
+}
 } // namespace
 
 StructureTotals sumStructureTotals(const RoomList &rooms)
@@ -39,15 +50,11 @@ TotalValues keptTotalValues(const RoomList &rooms, int slot)
     const StructureTotals sums = sumStructureTotals(rooms);
     const RoomRecord &kept = rooms[slot];
     // The decimals of the pattern a total is kept with (structureTotalTexts), and whether it shows
-    // a total of 0 as a number: "######,###" and "#.###" make it "" and ".", which are none.
+    // a total of 0 as a number (keptValue).
     const auto value = [](const QString &stored, const QString &roomsText, double sum, int decimals,
                           bool zeroShown) -> std::optional<double> {
-        if (stored == roomsText) {
-            const double shown = num::formattedValue(sum, decimals);
-            if (roomsText.isEmpty() || (shown == 0.0 && !zeroShown))
-                return std::nullopt;
-            return shown;
-        }
+        if (stored == roomsText)
+            return roomsText.isEmpty() ? std::nullopt : keptValue(sum, decimals, zeroShown);
         try {
             return num::tryToDouble(stored);
         } catch (const AppError &) {
@@ -60,6 +67,15 @@ TotalValues keptTotalValues(const RoomList &rooms, int slot)
             value(kept.GTHHEAT, fromRooms.hydronic, sums.SumHHEAT, 2, true)};
 }
 
+TotalValues keptTotalValues(const model::Job &job)
+{
+    if (!job.hasLoads())
+        return {};
+    const StructureTotals sums = job.structureTotals();
+    return {keptValue(sums.SumBTU, 0, false), keptValue(sums.SumQW, 0, false), keptValue(sums.SumT, 3, false),
+            keptValue(sums.SumHHEAT, 2, true)};
+}
+
 void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals)
 {
     const StructureTotalTexts texts = structureTotalTexts(totals);
@@ -67,15 +83,6 @@ void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals)
     load.lblTotalLoss = texts.loss;
     load.LblTotalTons = texts.tons;
     load.lblTotalHydronic = texts.hydronic;
-}
-
-TotalValues keptTotalValues(const model::Job &job)
-{
-    RoomList rooms;
-    rooms[1] = jobstore::slotRecordOf(job, 1);
-    for (int slot = 2; slot <= model::Job::MaxRooms; ++slot)
-        rooms[slot] = jobstore::roomRecordOf(job.room(slot));
-    return keptTotalValues(rooms, 1);
 }
 
 } // namespace hk::engine

@@ -34,7 +34,8 @@ struct TotalValues {
     std::optional<double> gain, loss, tons, hydronic;
 };
 TotalValues keptTotalValues(const RoomList &rooms, int slot = 1);
-// The totals a job keeps, as numbers.
+// The same for a job: the totals it keeps (jobstore::keptTotals) as numbers, rounded as kept;
+// none before a room has its loads worked out.
 TotalValues keptTotalValues(const model::Job &job);
 
 // Sets the four structure total captions of the load worksheet from the totals.

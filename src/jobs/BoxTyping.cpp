@@ -1,5 +1,5 @@
-// Keys in the header boxes: what marks the customer changed, offers the worksheet button for a new
-// customer's name and runs the search while searching.
+// Keys in the header boxes: what offers the worksheet button for a new customer's name and runs
+// the search while searching. What is typed is an edit of the job's header (JobHeaderBoxes).
 #include "jobs/JobHeaderBoxes.h"
 #include "jobs/JobSearch.h"
 #include "jobs/LCustInfo.h"
@@ -36,8 +36,6 @@ bool LCustInfo::eventFilter(QObject *watched, QEvent *event)
 
 void LCustInfo::boxKeyPress(QWidget *box)
 {
-    if (box != m_ui.txtJobNumber && m_worksheetPair->isPending())
-        m_document.markUnsaved(model::JobPart::Header);
     // During a search one criterion stands at a time: typing in one search box empties the others.
     if (m_mode != Mode::Searching || !m_search->isSearchBox(box))
         return;

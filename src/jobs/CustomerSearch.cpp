@@ -25,7 +25,7 @@ void LCustInfo::findCustomerClicked()
     setMode(Mode::Searching);
     m_quality->clear();
     m_quality->enable(false);
-    records().Header.OptnButton.clear();
+    chooseOption(QString());
 }
 
 void LCustInfo::cancelFindClicked()

@@ -1,6 +1,7 @@
 // Opening the open job in the current window, a job worksheet, which fills itself from the
 // defaults of the chosen construction quality for a new job, from the job in memory otherwise;
 // and the grey worksheet button that says what is missing.
+#include "engine/CalculateRoom.h"
 #include "jobs/JobHeaderBoxes.h"
 #include "jobs/LCustInfo.h"
 #include "jobs/QualityChoice.h"
@@ -16,7 +17,12 @@ namespace hk::jobs {
 
 void LCustInfo::worksheetImageClicked()
 {
-    if (JobHeaderBoxes::text(m_ui.txtJobNumber).isEmpty())
+    // A job never saved is a new one until it has a room of its own or values typed on a cost
+    // worksheet (which make it no longer new): from then on it holds the user's work, which the
+    // new job's defaults would overwrite.
+    const bool typedOn = m_document.status() == model::JobStatus::None
+                         && m_document.unsaved().testFlag(model::JobPart::Conditions);
+    if (!typedOn && JobHeaderBoxes::text(m_ui.txtJobNumber).isEmpty() && engine::namedRoomCount(m_document.job()) == 0)
         m_document.setStatus(model::JobStatus::New);
     GoToWorkSheet();
 }
@@ -53,7 +59,7 @@ void LCustInfo::GoToWorkSheet()
     const bool newJob = m_document.status() == model::JobStatus::New;
     // A new job gets the defaults of the quality chosen here, whichever worksheet it is opened on.
     if (newJob)
-        records().ConstructionQuality = m_quality->chosen();
+        m_document.setQuality(model::qualityOfWord(m_quality->chosen()));
     // The saved values come from the job's own record, also after the cursor's record source
     // was emptied on the way back through this window.
     const QString jobNumber = JobHeaderBoxes::text(m_ui.txtJobNumber).trimmed();

@@ -31,7 +31,8 @@ constexpr HeaderBox HeaderBoxes[] = {
 
 } // namespace
 
-JobHeaderBoxes::JobHeaderBoxes(QWidget *window, OpenJob &job)
+JobHeaderBoxes::JobHeaderBoxes(QWidget *window, model::JobDocument &document)
+    : m_document(document)
 {
     for (const HeaderBox &box : HeaderBoxes) {
         auto *widget = control<QWidget>(window, QLatin1StringView(box.name));
@@ -39,12 +40,19 @@ JobHeaderBoxes::JobHeaderBoxes(QWidget *window, OpenJob &job)
         auto member = box.member;
         if (auto *line = qobject_cast<QLineEdit *>(widget)) {
             QObject::connect(line, &QLineEdit::textChanged, window,
-                             [&job, member](const QString &text) { job.Header.*member = text; });
+                             [this, member](const QString &text) { boxChanged(member, text); });
         } else if (auto *area = qobject_cast<QPlainTextEdit *>(widget)) {
             QObject::connect(area, &QPlainTextEdit::textChanged, window,
-                             [&job, member, area] { job.Header.*member = withCrLfBreaks(area->toPlainText()); });
+                             [this, member, area] { boxChanged(member, withCrLfBreaks(area->toPlainText())); });
         }
     }
+}
+
+void JobHeaderBoxes::boxChanged(QString JobHeader::*member, const QString &text)
+{
+    JobHeader header = m_document.job().header;
+    header.*member = text;
+    m_document.setHeader(header, m_filling ? model::Change::Fill : model::Change::Edit);
 }
 
 bool JobHeaderBoxes::contains(const QObject *box) const
@@ -60,13 +68,21 @@ void JobHeaderBoxes::show(const JobHeader &shown)
     // Copy first: each box writes its member back as it changes.
     const JobHeader header = shown;
     for (size_t index = 0; index < std::size(HeaderBoxes); ++index)
-        setText(m_boxes[static_cast<qsizetype>(index)], header.*HeaderBoxes[index].member);
+        put(m_boxes[static_cast<qsizetype>(index)], header.*HeaderBoxes[index].member);
 }
 
 void JobHeaderBoxes::clear()
 {
     for (QWidget *box : m_boxes)
-        setText(box, QString());
+        put(box, QString());
+}
+
+void JobHeaderBoxes::put(QWidget *box, const QString &text)
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    setText(box, text);
+    m_filling = filling;
 }
 
 QString JobHeaderBoxes::text(const QWidget *box)

@@ -7,6 +7,7 @@
 #include "jobs/ModuleLabels.h"
 #include "jobs/QualityChoice.h"
 #include "jobstore/JobDatabase.h"
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/RoomTexts.h"
 #include "jobstore/StoredJob.h"
@@ -34,8 +35,10 @@ void LCustInfo::resultListClicked(int row)
     bool found = false;
     try {
         found = m_dataFind.findJob(*job);
-    } catch (const AppError &) {
-        found = false;
+    } catch (const AppError &failure) {
+        // A file that cannot be read is told as such, not as a job that is gone.
+        showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, m_dataFind.database())));
+        return;
     }
     if (!found) {
         showMessage(QStringLiteral("Record Not Found"), Buttons::OK, QStringLiteral("Customers"));
@@ -49,8 +52,10 @@ void LCustInfo::resultListClicked(int row)
 void LCustInfo::leaveSearchMode()
 {
     setMode(Mode::Entering);
-    jobstore::loadJobHeader(m_dataFind.current(), records().Header);
-    m_header->show(records().Header);
+    JobHeader header = m_document.job().header;
+    jobstore::loadJobHeader(m_dataFind.current(), header);
+    m_document.setHeader(header, model::Change::Fill);
+    m_header->show(header);
 }
 
 void LCustInfo::showStoredJob()
@@ -65,7 +70,9 @@ void LCustInfo::showStoredJob()
     m_quality->enableOption(quality.option, quality.enabled);
 
     m_modules->showDone(record);
-    jobstore::loadJobConditions(record, records().Conditions);
+    JobConditions conditions = m_document.job().conditions;
+    jobstore::loadJobConditions(record, conditions);
+    m_document.setConditions(conditions, model::Change::Fill);
     m_ui.Pix2->setFocus();
     m_document.markSaved(model::JobPart::Header);
 }
@@ -90,9 +97,9 @@ void LCustInfo::GetRoomData()
 
 void LCustInfo::showSavedJob()
 {
-    m_header->show(records().Header);
+    m_header->show(m_document.job().header);
     m_newPair->setPending(false);
-    const QString jobNumber = records().Header.JobNumber;
+    const QString jobNumber = m_document.job().header.JobNumber;
     m_search->standOnJob(jobNumber);
     bool whole = false;
     const qlonglong job = jobNumber.toLongLong(&whole);

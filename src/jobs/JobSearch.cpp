@@ -4,6 +4,7 @@
 #include "jobs/LCustInfoControls.h"
 #include "jobstore/JobCursor.h"
 #include "jobstore/JobDatabase.h"
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/SearchPattern.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
@@ -126,7 +127,8 @@ void JobSearch::run()
         m_cursor.refresh();
         matches = static_cast<int>(m_cursor.matchCount());
     } catch (const AppError &error) {
-        showMessage(QStringLiteral("Error performing search:") + num::errorNumberText(error.number()),
+        showMessage(QStringLiteral("Error performing search:")
+                        + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, m_cursor.database())),
                     Buttons::OK, QStringLiteral("Program Error"));
     }
     if (matches == 0) {

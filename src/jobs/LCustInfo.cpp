@@ -78,19 +78,28 @@ LCustInfo::LCustInfo(model::JobDocument &document, QWidget *parent)
     connect(m_ui.cmdCancelFind, &QPushButton::clicked, this, &LCustInfo::cancelFindClicked);
 
     m_focus = new FieldFocus(this);
-    m_header = std::make_unique<JobHeaderBoxes>(this, records());
+    m_header = std::make_unique<JobHeaderBoxes>(this, m_document);
     for (QWidget *box : m_header->boxes()) {
         m_focus->addBox(box);
         box->installEventFilter(this);
     }
     connect(m_quality, &QualityChoice::toggled, this, [this](const QString &word, bool on) {
         if (on)
-            records().Header.OptnButton = word;
+            chooseOption(word);
         emit qualityOptionsChanged(qualityOptions());
     });
 }
 
 LCustInfo::~LCustInfo() = default;
+
+// The option the job keeps is what the window shows of it, never an edit of its own: the job
+// stored keeps the option it was saved with, and a new one takes it with its first save.
+void LCustInfo::chooseOption(const QString &word)
+{
+    JobHeader header = m_document.job().header;
+    header.OptnButton = word;
+    m_document.setHeader(header, model::Change::Fill);
+}
 
 QStringList LCustInfo::missingConnections() const
 {
@@ -173,13 +182,14 @@ void LCustInfo::onLoad()
     m_modules->grey();
     m_dataFind.clearRecordSource();
     m_dataFind.refresh();
-    m_header->show(records().Header);
+    m_header->show(m_document.job().header);
 }
 
 void LCustInfo::onActivate()
 {
-    m_document.markSaved(model::JobPart::Header);
-    m_header->show(records().Header); // a save may have given the job its number and date
+    // What was typed here stays unsaved until the job is saved or dropped, however often the
+    // window comes up in between.
+    m_header->show(m_document.job().header); // a save may have given the job its number and date
 
     for (const WindowName name : PlacingWindows) {
         if (!CurrentWindow::is(name))
@@ -227,6 +237,7 @@ void LCustInfo::ClearFields()
 {
     m_jobOpened = false;
     m_header->clear();
+    m_document.markSaved(model::JobPart::Header); // what was typed goes with the job
     m_quality->choose(QStringLiteral("Normal"));
     m_modules->grey();
     m_document.clearRooms();

@@ -106,7 +106,8 @@ protected:
 
 private:
     // The open job's records, whose header the boxes show and edit.
-    OpenJob &records() const { return m_document.records(); }
+    // The quality option of that word (or none, for the empty word) as the job's.
+    void chooseOption(const QString &word);
 
     // Window handlers.
     void newJobClicked();

@@ -26,7 +26,7 @@ void LCustInfo::newJobClicked()
     QLineEdit *name = m_ui.txtCustomername;
     name->setReadOnly(false);
     m_document.markSaved(model::JobPart::Header);
-    JobHeaderBoxes::setText(m_ui.txtJobDate, num::shortDate(QDate::currentDate()));
+    m_header->put(m_ui.txtJobDate, num::shortDate(QDate::currentDate()));
     m_quality->enable(true);
     m_quality->choose(QStringLiteral("Normal"));
     m_modules->grey();

@@ -2,6 +2,7 @@
 
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
+#include "platform/DamagedDatabase.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/SqlNames.h"
 
@@ -297,15 +298,19 @@ LayoutConversion convertToCurrentLayout(const QString &path)
         copyOtherTables(converted);
         converted.execute(roomsTableDefinition());
         for (const auto &[table, job] : tables) {
+            bool readDifferently = false;
             const bool stopped = stoppedByDamage(result, job, [&] {
                 const EarlierRooms rooms = earlierRooms(converted, table);
                 moveRooms(converted, table, rooms, job);
-                if (roomsReadDifferently(converted, table, rooms, job) != 0)
-                    throw AppError(err::DatabaseFailure,
-                                   QStringLiteral("The rooms of job %1 do not read back the same from the room table.").arg(job));
+                readDifferently = roomsReadDifferently(converted, table, rooms, job) != 0;
             });
             if (stopped)
                 return result;
+            if (readDifferently) {
+                result.outcome = LayoutConversion::Outcome::ReadDifferently;
+                result.damagedJob = QString::number(job);
+                return result;
+            }
         }
         converted.execute(QStringLiteral("PRAGMA main.user_version = %1").arg(CurrentJobLayout));
         transaction.commit();
@@ -347,6 +352,12 @@ Notice conversionNotice(const LayoutConversion &conversion)
                 Title, Icon::Exclamation};
     case LayoutConversion::Outcome::Newer:
         return {newerLayoutText(conversion.database, conversion.fileLayout), Title, Icon::Exclamation};
+    case LayoutConversion::Outcome::ReadDifferently:
+        return {QStringLiteral("The rooms of job %1 do not read back the same in this version's layout: the job "
+                               "database %2 has not been changed.\rIt cannot be used by this version; keep it for "
+                               "the version that wrote it, or restore a copy saved by this one.")
+                    .arg(conversion.damagedJob, file),
+                Title, Icon::Exclamation};
     }
     return {QString(), Title};
 }
@@ -358,16 +369,37 @@ Database openJobDatabase(const QString &path, OpenMode mode)
     switch (layoutFor(version)) {
     case JobLayout::Current:
         return db;
-    case JobLayout::Newer:
-        throw AppError(err::NotADatabase, newerLayoutText(db.path(), version));
+    case JobLayout::Newer: {
+        const QString text = newerLayoutText(db.path(), version);
+        throw AppError(err::NotADatabase, text, text);
+    }
     case JobLayout::Earlier:
         break;
     }
     db.close();
     const LayoutConversion conversion = convertToCurrentLayout(path);
-    if (conversion.outcome == LayoutConversion::Outcome::Damaged || conversion.outcome == LayoutConversion::Outcome::Newer)
-        throw AppError(err::NotADatabase, conversionNotice(conversion).text);
+    const QString text = conversionNotice(conversion).text;
+    switch (conversion.outcome) {
+    case LayoutConversion::Outcome::Damaged:
+    case LayoutConversion::Outcome::Newer:
+        throw AppError(err::NotADatabase, text, text);
+    case LayoutConversion::Outcome::ReadDifferently:
+        throw AppError(err::DatabaseFailure, text, text);
+    case LayoutConversion::Outcome::AlreadyCurrent:
+    case LayoutConversion::Outcome::Converted:
+        break;
+    }
     return Database::open(path, mode);
+}
+
+AppError explainedJobDatabaseFailure(const AppError &error, const QString &path)
+{
+    if (error.number() != err::NotADatabase || !error.explanation().isEmpty())
+        return error;
+    return AppError(error.number(), QString::fromUtf8(error.what()),
+                    damagedFileText(path)
+                        + QStringLiteral("\rIt has not been changed. Repair it (Setup, Program Maintenance: Repair "
+                                         "Project Database) or replace it with a sound copy."));
 }
 
 } // namespace hk::jobstore

@@ -5,6 +5,7 @@
 // first time the program opens it; a file of a later layout than this program knows is never
 // written.
 
+#include "platform/AppError.h"
 #include "platform/Database.h"
 #include "shared/Notice.h"
 
@@ -30,12 +31,13 @@ struct LayoutConversion {
         Converted,      // the file has the current layout, and its earlier self is in `backup`
         Damaged,        // a room table could not be read: the file is as it was
         Newer,          // the file is of a later layout: the file is as it was
+        ReadDifferently, // a job's rooms did not read back the same from the room table: the file is as it was
     };
     Outcome outcome = Outcome::AlreadyCurrent;
     QString database;         // the file
     QString backup;           // the dated copy made before the conversion
     std::int64_t jobs = 0;    // room tables converted
-    QString damagedJob;       // the job whose room table could not be read
+    QString damagedJob;       // the job whose room table could not be read, or read back differently
     int fileLayout = 0;       // the layout the file was found in
 };
 
@@ -54,8 +56,14 @@ LayoutConversion convertToCurrentLayout(const QString &path);
 Notice conversionNotice(const LayoutConversion &conversion);
 
 // Opens the job database for a job routine, converting a file of the earlier layout first.
-// Throws AppError: the layer's own failures; NotADatabase, with the message the user is to read,
-// for a file of a later layout or one whose conversion stopped at a damaged room table.
+// Throws AppError: the layer's own failures; explained (AppError::explanation) with what the
+// user is to read: NotADatabase for a damaged file, one of a later layout or one whose conversion
+// stopped at a damaged room table, DatabaseFailure for one whose conversion stopped at a job
+// that read back differently.
 Database openJobDatabase(const QString &path, OpenMode mode);
+
+// The failure of a routine on the job database at `path` as the user is told of it: a damaged
+// file (NotADatabase) named, with what to do, unless the failure was explained already.
+AppError explainedJobDatabaseFailure(const AppError &error, const QString &path);
 
 } // namespace hk::jobstore

@@ -9,31 +9,34 @@
 
 namespace hk::jobstore {
 
-model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber)
+model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, RoomList *rows)
 {
     JobCursor cursor;
     cursor.setDatabase(jobDatabase);
     if (!cursor.findJob(jobNumber))
         throw AppError(err::NoCurrentRecord, QStringLiteral("Job %1 is not stored.").arg(jobNumber));
     const JobRecord &record = cursor.current();
-    RoomList rows;
-    const RoomTableRead read = readRoomTable(jobDatabase, jobNumber, rows);
+    RoomList stored;
+    const RoomTableRead read = readRoomTable(jobDatabase, jobNumber, stored);
     if (read.failure)
         throw *read.failure;
+    if (rows)
+        *rows = stored;
 
-    OpenJob stored;
-    loadJobHeader(record, stored.Header);
-    loadJobConditions(record, stored.Conditions);
-    stored.Bid = savedBid(&record);
-    stored.Bid.BIDTITLE = record.text(QStringLiteral("BIDTITLE"));
-    stored.Payback = savedPayback(&record);
+    model::Job job;
+    loadJobHeader(record, job.header);
+    loadJobConditions(record, job.conditions);
+    job.bid = savedBid(&record);
+    job.bid.BIDTITLE = record.text(QStringLiteral("BIDTITLE"));
+    job.payback = savedPayback(&record);
     // The file keeps "na" as the name of every slot without a room, which the room table reader
     // gives as the empty name; the job keeps it as the file does, so that its structure totals are
     // added up over the slots the file's were.
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        if (slot <= read.slotsFilled && rows[slot].S.isEmpty())
-            rows[slot].S = QStringLiteral("na");
-    return jobOf(stored, rows);
+        if (slot <= read.slotsFilled && stored[slot].S.isEmpty())
+            stored[slot].S = QStringLiteral("na");
+    takeRoomRecords(job, stored);
+    return job;
 }
 
 WrittenJob saveJob(const QString &jobDatabase, model::Job &job, const SaveOrigin &origin)

@@ -13,9 +13,18 @@ namespace {
 const QString CounterTable = QStringLiteral("JobNumber");
 const QString CounterField = QStringLiteral("JobNumber");
 
+// The highest stored job number, each read as a whole number (a text by its leading digits, a
+// fraction cut towards zero, Null left out). A number's whole part never falls as the number
+// rises, so of the numbers stored as numbers only the largest counts, which the job number's
+// index gives at once; texts and blobs, which sort after every number and which this program
+// never stores, are each read. A file without the index is read whole, as before.
 std::optional<std::int64_t> highestJobNumber(const Database &db)
 {
-    Recordset highest = db.openQuery(QStringLiteral("SELECT max(CAST(JobNumber AS INTEGER)) FROM Projects"));
+    Recordset highest = db.openQuery(QStringLiteral(
+        "SELECT max(Whole) FROM ("
+        "SELECT CAST(JobNumber AS INTEGER) AS Whole FROM "
+        "(SELECT JobNumber FROM Projects WHERE JobNumber < '' COLLATE BINARY ORDER BY JobNumber DESC LIMIT 1) "
+        "UNION ALL SELECT CAST(JobNumber AS INTEGER) FROM Projects WHERE JobNumber >= '' COLLATE BINARY)"));
     if (highest.eof() || highest.field(0).isNull())
         return std::nullopt;
     return highest.field(0).integer();

@@ -1,5 +1,6 @@
 #include "jobstore/JobRooms.h"
 
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/RoomTableReader.h"
 #include "platform/AppError.h"
 #include "shared/NumberText.h"
@@ -8,8 +9,12 @@ namespace hk::jobstore {
 
 Notice jobDataFailure(int errorNumber)
 {
-    return {QStringLiteral("Error getting job data: ") + num::errorNumberText(errorNumber),
-            QStringLiteral("Database Error")};
+    return jobDataFailure(AppError(errorNumber, QString()));
+}
+
+Notice jobDataFailure(const AppError &error)
+{
+    return {QStringLiteral("Error getting job data: ") + num::errorNumberText(error), QStringLiteral("Database Error")};
 }
 
 bool loadJobRooms(const QString &jobDatabase, std::int64_t jobNumber, RoomList &rooms, std::int16_t &currentRoom,
@@ -19,7 +24,7 @@ bool loadJobRooms(const QString &jobDatabase, std::int64_t jobNumber, RoomList &
     if (read.slotCounter > 0)
         currentRoom = static_cast<std::int16_t>(read.slotCounter);
     if (read.failure) {
-        told << jobDataFailure(read.failure->number());
+        told << jobDataFailure(explainedJobDatabaseFailure(*read.failure, jobDatabase));
         return false;
     }
     return true;

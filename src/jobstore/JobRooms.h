@@ -2,6 +2,7 @@
 // GetRoomData's work: the customer window opening a job by its job number box. A print from the
 // job list reads its rooms into a list of its own (readRoomTable), never into the open job.
 
+#include "platform/AppError.h"
 #include "shared/Notice.h"
 #include "shared/RoomRecord.h"
 
@@ -23,5 +24,7 @@ void refuseBadJobNumber(RoomList &rooms, Notices &told);
 // "Error getting job data: " with the error number, title "Database Error": a job's record,
 // rooms or report note could not be read.
 Notice jobDataFailure(int errorNumber);
+// The same with what the user is told of the failure (AppError::explanation) after the number.
+Notice jobDataFailure(const AppError &error);
 
 } // namespace hk::jobstore

@@ -245,16 +245,10 @@ std::array<model::Room, model::Job::MaxRooms> roomsOf(const RoomList &records)
     return rooms;
 }
 
-model::Job jobOf(const OpenJob &open, const RoomList &rooms)
+void takeRoomRecords(model::Job &job, const RoomList &rooms)
 {
-    model::Job job;
-    job.header = open.Header;
-    job.bid = open.Bid;
-    job.payback = open.Payback;
-    job.conditions = open.Conditions;
     job.rooms = roomsOf(rooms);
     job.returns = returnsOf(rooms[1]);
-    return job;
 }
 
 } // namespace hk::jobstore

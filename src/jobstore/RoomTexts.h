@@ -5,7 +5,6 @@
 // record as a model::Room. The engine's commands store their results through the same routines.
 
 #include "model/Job.h"
-#include "shared/OpenJob.h"
 #include "shared/RoomRecord.h"
 
 #include <QString>
@@ -55,8 +54,7 @@ RoomList roomRecordsOf(const model::Job &job);
 RoomRecord slotRecordOf(const model::Job &job, int slot, bool withTotals = true);
 // The stored records' rooms, each through roomOf.
 std::array<model::Room, model::Job::MaxRooms> roomsOf(const RoomList &records);
-// A job's records as a job: the header, bid, payback and conditions as they are, the rooms
-// through roomOf, the returns of slot 1.
-model::Job jobOf(const OpenJob &open, const RoomList &rooms);
+// Rooms 1 to 30 of the records into the job through roomOf, and the returns of slot 1.
+void takeRoomRecords(model::Job &job, const RoomList &rooms);
 
 } // namespace hk::jobstore

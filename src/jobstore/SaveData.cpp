@@ -1,5 +1,6 @@
 #include "jobstore/SaveData.h"
 
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobFile.h"
 #include "jobstore/JobSaves.h"
 #include "platform/AppError.h"
@@ -26,9 +27,9 @@ void tellRefusal(const QStringList &reasons, const Tell &tell)
     tell({lines.join(QLatin1Char('\r')), SaveDataTitle});
 }
 
-void tellFailure(int errorNumber, const Tell &tell)
+void tellFailure(const AppError &error, const Tell &tell)
 {
-    tell({QStringLiteral("Error saving data: ") + num::errorNumberText(errorNumber), SaveDataTitle});
+    tell({QStringLiteral("Error saving data: ") + num::errorNumberText(error), SaveDataTitle});
     tell({NotSavedText, SaveJobTitle});
 }
 
@@ -36,12 +37,7 @@ void tellFailure(int errorNumber, const Tell &tell)
 
 SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const SaveRequest &request, const Tell &tell)
 {
-    OpenJob &records = document.records();
     model::Job job = document.job();
-    job.header = records.Header;
-    job.conditions = records.Conditions;
-    job.bid = records.Bid;
-    job.payback = records.Payback;
     SaveResult result;
     try {
         HourglassCursor hourglass;
@@ -52,15 +48,15 @@ SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const 
         tellRefusal(refused.reasons(), tell);
         return result;
     } catch (const AppError &error) {
-        tellFailure(error.number(), tell);
+        tellFailure(explainedJobDatabaseFailure(error, place.jobDatabase), tell);
         return result;
     } catch (const std::exception &) {
-        tellFailure(err::DatabaseFailure, tell);
+        tellFailure(AppError(err::DatabaseFailure, QString()), tell);
         return result;
     }
 
-    records.Header = job.header;
-    tell({QStringLiteral("Job ") + records.Header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
+    document.setHeader(job.header, model::Change::Fill);
+    tell({QStringLiteral("Job ") + document.job().header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
     document.setStatus(model::JobStatus::Existing);
     emit jobSaves().saved(result);
     document.markSaved();

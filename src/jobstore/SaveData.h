@@ -5,7 +5,6 @@
 
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
-#include "shared/OpenJob.h"
 #include "shared/WindowName.h"
 
 #include <QString>

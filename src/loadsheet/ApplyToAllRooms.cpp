@@ -27,7 +27,6 @@ void LoadCalc::applyToAllRooms()
     // Everything the loop may change, so that a room the engine refuses leaves no room changed.
     const model::Job jobBefore = document().job();
     const model::JobParts unsavedBefore = document().unsaved();
-    const JobConditions conditionsBefore = records().Conditions;
     const bool typedBefore = document().roomTyped();
     const int remembered = document().currentRoom();
     const LoadWorksheetView viewBefore = captureView(*this);
@@ -58,7 +57,9 @@ void LoadCalc::applyToAllRooms()
         document().setReturns(jobBefore.returns);
         if (!unsavedBefore.testFlag(model::JobPart::Rooms))
             document().markSaved(model::JobPart::Rooms);
-        records().Conditions = conditionsBefore;
+        document().setConditions(jobBefore.conditions, model::Change::Fill);
+        if (!unsavedBefore.testFlag(model::JobPart::Conditions))
+            document().markSaved(model::JobPart::Conditions);
         document().setRoomTyped(typedBefore);
         document().setCurrentRoom(remembered);
         showView(*this, viewBefore);

@@ -1,7 +1,9 @@
 #pragma once
-// A job: its header, bid, payback, design conditions and its 30 rooms. The structure totals are
+// A job: its header, bid, payback, design conditions, its 30 rooms and the construction quality
+// its defaults come from. The structure totals are
 // worked out from the rooms when asked, never kept beside them.
 
+#include "model/ConstructionQuality.h"
 #include "model/Room.h"
 #include "shared/JobConditions.h"
 #include "shared/JobRecords.h"
@@ -41,6 +43,8 @@ struct Job {
     JobConditions conditions;
     std::array<Room, MaxRooms> rooms;     // room n is rooms[n - 1]
     std::optional<ReturnSizing> returns; // after duct sizing
+    // The defaults a new job is given; the file keeps the chosen option in the header, not this.
+    ConstructionQuality quality = ConstructionQuality::Normal;
 
     Room &room(int number) { return rooms.at(static_cast<size_t>(number - 1)); }
     const Room &room(int number) const { return rooms.at(static_cast<size_t>(number - 1)); }

@@ -46,36 +46,42 @@ void JobDocument::setCurrentRoom(int number)
     emit currentRoomChanged(number);
 }
 
-void JobDocument::setHeader(const JobHeader &header)
+void JobDocument::setHeader(const JobHeader &header, Change change)
 {
     if (!replaced(m_job.header, header))
         return;
     emit headerChanged();
-    changed(JobPart::Header);
+    changed(JobPart::Header, change);
 }
 
-void JobDocument::setConditions(const JobConditions &conditions)
+void JobDocument::setConditions(const JobConditions &conditions, Change change)
 {
     if (!replaced(m_job.conditions, conditions))
         return;
     emit conditionsChanged();
-    changed(JobPart::Conditions);
+    changed(JobPart::Conditions, change);
 }
 
-void JobDocument::setBid(const JobBid &bid)
+void JobDocument::setBid(const JobBid &bid, Change change)
 {
     if (!replaced(m_job.bid, bid))
         return;
     emit bidChanged();
-    changed(JobPart::Bid);
+    changed(JobPart::Bid, change);
 }
 
-void JobDocument::setPayback(const JobPayback &payback)
+void JobDocument::setPayback(const JobPayback &payback, Change change)
 {
     if (!replaced(m_job.payback, payback))
         return;
     emit paybackChanged();
-    changed(JobPart::Payback);
+    changed(JobPart::Payback, change);
+}
+
+void JobDocument::setQuality(ConstructionQuality quality)
+{
+    if (replaced(m_job.quality, quality))
+        emit qualityChanged();
 }
 
 void JobDocument::setRoom(int number, const Room &room)
@@ -166,9 +172,9 @@ void JobDocument::clearChangedConditions()
     emit changedConditionsChanged();
 }
 
-void JobDocument::changed(JobPart part)
+void JobDocument::changed(JobPart part, Change change)
 {
-    if (m_unsaved.testFlag(part))
+    if (change == Change::Fill || m_unsaved.testFlag(part))
         return;
     m_unsaved |= part;
     emit unsavedChanged(m_unsaved);

@@ -4,13 +4,11 @@
 // what it changed by a signal. The program has one, which the window catalogue gives to the
 // windows that show or edit the open job.
 //
-// The job's rooms are kept typed, in `job()`, and edited through `setRoom` and `setReturns`. The
-// windows still work on the job's other records (`records()`: header, bid, payback, conditions and
-// the construction quality, as the job database holds them).
+// The job is kept typed, in `job()`: its header, bid, payback, conditions and construction quality,
+// its rooms and returns, each edited through the setters below.
 
 #include "model/Job.h"
 #include "shared/ChangedConditions.h"
-#include "shared/OpenJob.h"
 
 #include <QFlags>
 #include <QObject>
@@ -31,6 +29,11 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(JobParts)
 // The parts the worksheets edit: every part but the customer window's header.
 inline constexpr JobParts WorksheetParts = JobPart::Conditions | JobPart::Rooms | JobPart::Bid | JobPart::Payback;
 
+// How a part came to change. An edit (typed, chosen or worked out in the windows) leaves the part
+// unsaved; a fill (the part as the job database keeps it, a new job's defaults, what the program
+// puts in place as it shows the job) leaves what is unsaved as it was.
+enum class Change { Edit, Fill };
+
 // Where the open job stands with the job database.
 enum class JobStatus {
     None,     // worked on since it was new: its defaults are applied
@@ -44,9 +47,6 @@ public:
     explicit JobDocument(QObject *parent = nullptr);
 
     const Job &job() const { return m_job; }
-    // The open job's records but its rooms, which the windows show and edit.
-    OpenJob &records() { return m_records; }
-    const OpenJob &records() const { return m_records; }
     // The room being worked on, 1 to 30.
     int currentRoom() const { return m_currentRoom; }
     const Room &room(int number) const { return m_job.room(number); }
@@ -62,10 +62,12 @@ public:
 
     // Edits: each part in place of the one held. An edit that leaves a part as it was changes
     // nothing and says nothing.
-    void setHeader(const JobHeader &header);
-    void setConditions(const JobConditions &conditions);
-    void setBid(const JobBid &bid);
-    void setPayback(const JobPayback &payback);
+    void setHeader(const JobHeader &header, Change change = Change::Edit);
+    void setConditions(const JobConditions &conditions, Change change = Change::Edit);
+    void setBid(const JobBid &bid, Change change = Change::Edit);
+    void setPayback(const JobPayback &payback, Change change = Change::Edit);
+    // The quality a new job's defaults are read for; never saved, so never unsaved.
+    void setQuality(ConstructionQuality quality);
     void setRoom(int number, const Room &room);
     void setReturns(const std::optional<ReturnSizing> &returns);
     // The rooms and returns of a job as it was read, or none (emptied): each room that differs says
@@ -75,7 +77,7 @@ public:
 
     // The job was written whole: nothing is unsaved.
     void markSaved();
-    // Parts changed in the windows' records (the customer window's header boxes), or taken as
+    // Parts changed in the windows' records (a worksheet's Save Job shown waiting), or taken as
     // they are now.
     void markUnsaved(JobParts parts);
     void markSaved(JobParts parts);
@@ -102,6 +104,7 @@ signals:
     void conditionsChanged();
     void bidChanged();
     void paybackChanged();
+    void qualityChanged();
     void roomChanged(int number);
     void returnsChanged();
     // Whenever the set of unsaved parts changes.
@@ -112,10 +115,9 @@ signals:
     void changedConditionsChanged();
 
 private:
-    void changed(JobPart part);
+    void changed(JobPart part, Change change = Change::Edit);
 
     Job m_job;
-    OpenJob m_records;
     int m_currentRoom = 1;
     JobParts m_unsaved;
     JobStatus m_status = JobStatus::None;

@@ -38,15 +38,22 @@ inline constexpr int DatabaseExists = 3204;
 inline constexpr int NotADatabase = 3343;
 } // namespace err
 
-// A failure with the number the user is shown.
+// A failure with the number the user is shown, and, where the number alone would leave the user
+// guessing (a file that cannot be used), the lines the user reads after it: the file named and
+// what to do.
 class AppError : public std::runtime_error {
 public:
     AppError(int number, const QString &what)
         : std::runtime_error(what.toStdString()), m_number(number) {}
+    AppError(int number, const QString &what, QString explanation)
+        : std::runtime_error(what.toStdString()), m_number(number), m_explanation(std::move(explanation)) {}
     int number() const { return m_number; }
+    // Empty unless the failure was explained for the user.
+    const QString &explanation() const { return m_explanation; }
 
 private:
     int m_number;
+    QString m_explanation;
 };
 
 } // namespace hk

@@ -33,34 +33,53 @@ constexpr double RightBandGrille = 9470;
 constexpr double RoomNotesY = 11880;
 constexpr double RoomNoteX = 5760;
 
-// A room load rounded to a whole number, halves to the even one, or "--" when it reads 0.
-QString roundedLoad(const QString &text)
+// A room load rounded to a whole number, halves to the even one, or "--" when it reads 0. A
+// cooling load typed on the duct worksheet counts by the number it begins with.
+QString roundedLoad(const model::Room &room, float model::RoomLoadResults::*result)
 {
-    const double value = numberOf(text).value_or(num::leadingNumber(text));
+    double value = resultOf(room, result).value_or(0.0);
+    if (!room.loads && result == &model::RoomLoadResults::BTU)
+        value = numberOf(room.typedCoolingLoad.text()).value_or(room.typedCoolingLoad.leading());
     return value == 0 ? NoValue : num::printNumber(wholeOf(value));
 }
 
 // The runs a room needs: shown from two on.
-QString supplyRuns(const QString &text)
+QString supplyRuns(std::int16_t runs)
 {
-    return num::leadingNumber(text) >= 2 ? text : NoValue;
+    return runs >= 2 ? QString::number(runs) : NoValue;
+}
+
+// A size or air flow the duct sizing worked out, as the job keeps it; nothing before it is sized.
+QString sized(const std::optional<model::RoomDuctSizing> &ducts, float model::RoomDuctSizing::*value)
+{
+    return ducts ? num::singleText((*ducts).*value) : QString();
+}
+QString sized(const std::optional<model::RoomDuctSizing> &ducts, model::DuctPair model::RoomDuctSizing::*pair,
+              QString model::DuctPair::*part)
+{
+    return ducts ? (*ducts).*pair.*part : QString();
+}
+QString returns(const std::optional<model::ReturnSizing> &returns, QString model::DuctPair::*part, bool central)
+{
+    return returns ? (central ? returns->central : returns->multiple).*part : QString();
 }
 
 class DuctPage {
 public:
     DuctPage(Printer &printer, ReportFrame &frame) : m_printer(printer), m_frame(frame), m_columns(printer, frame) {}
 
-    void print(int roomNumber, int rooms, const RoomRecord &room, const DuctSizeTables &tables)
+    void print(int roomNumber, int rooms, const model::Job &job, const DuctSizeTables &tables)
     {
+        const model::Room &room = job.room(roomNumber);
         font(8, false);
         m_frame.printCentred(roomOfRooms(roomNumber, rooms));
         m_printer.print(QString());
-        roomValues(room);
+        roomValues(room, job);
         roomDucts(room);
-        centralReturns(room);
+        centralReturns(job.returns);
         supplyTable(tables);
         returnTable(tables);
-        roomNote(room.DUCTNOTE);
+        roomNote(room.ductNote);
     }
 
 private:
@@ -97,65 +116,79 @@ private:
         pair(RightLabel, QString::fromLatin1(right), rightValueX, rightValue, true);
     }
 
-    void roomValues(const RoomRecord &room)
+    void roomValues(const model::Room &room, const model::Job &job)
     {
-        heading(QStringLiteral("Room Specifications: ") + room.S,
+        using model::RoomDuctSizing;
+        using model::RoomLoadResults;
+        const model::RoomNumbers &typed = room.numbers;
+        heading(QStringLiteral("Room Specifications: ") + room.name,
                 QStringLiteral("Calculated Results and Default Values"));
-        row("Room Length (Ft.) : ", storedOrNoValue(room.A), "Area of Room (Square Feet.) : ",
-            storedOrNoValue(room.SQFT), RoomRightValue);
-        row("Room Height :", storedOrNoValue(room.H), "Area of Room (Cubic Feet) : ", storedOrNoValue(room.CUFT),
-            RoomRightValue);
-        row("Room Width (Ft.) : ", storedOrNoValue(room.B), "Heating BTUH This Room : ", roundedLoad(room.QW),
-            RoomRightValue);
+        row("Room Length (Ft.) : ", storedOrNoValue(typed.A.text()), "Area of Room (Square Feet.) : ",
+            storedOrNoValue(sized(room.ducts, &RoomDuctSizing::floorArea)), RoomRightValue);
+        row("Room Height :", storedOrNoValue(typed.H.text()), "Area of Room (Cubic Feet) : ",
+            storedOrNoValue(sized(room.ducts, &RoomDuctSizing::volume)), RoomRightValue);
+        row("Room Width (Ft.) : ", storedOrNoValue(typed.B.text()), "Heating BTUH This Room : ",
+            roundedLoad(room, &RoomLoadResults::QW), RoomRightValue);
 
         // The cooling load in bold, and the CFM per ton the room was sized with: the design
         // value in bold; a value the system-size adjustment changed in regular type, and the
         // minimum air-handler CFM after it too.
         m_printer.setBold(true);
-        pair(LeftLabel, QStringLiteral("COOLING BTUH THIS ROOM :"), LeftValue, roundedLoad(room.BTU), false);
-        if (num::leadingNumber(room.HCFM) == num::leadingNumber(room.DUCTCFM)) {
+        pair(LeftLabel, QStringLiteral("COOLING BTUH THIS ROOM :"), LeftValue, roundedLoad(room, &RoomLoadResults::BTU),
+             false);
+        if (typed.HCFM.leading() == typed.DUCTCFM.leading()) {
             pair(RightLabel, QStringLiteral("Air Handler Design CFM Per Ton : "), RoomRightValue,
-                 storedOrNoValue(room.HCFM), true);
+                 storedOrNoValue(typed.HCFM.text()), true);
         } else {
             m_columns.at(RightLabel, QStringLiteral("Adjusted Air Handler CFM Per Ton : "));
             m_printer.setBold(false);
-            m_columns.last(RoomRightValue, storedOrNoValue(room.DUCTCFM));
+            m_columns.last(RoomRightValue, storedOrNoValue(typed.DUCTCFM.text()));
         }
-        row(nullptr, {}, "Minimum Air Handler CFM : ", storedOrNoValue(room.TOTALCFM), RoomRightValue);
+        row(nullptr, {}, "Minimum Air Handler CFM : ",
+            storedOrNoValue(job.returns ? num::singleText(job.returns->allRoomsCFM) : QString()), RoomRightValue);
         m_printer.setBold(true);
-        row(nullptr, {}, "CFM FOR THIS ROOM : ", storedOrNoValue(room.ROOMCFM), RoomRightValue);
+        row(nullptr, {}, "CFM FOR THIS ROOM : ", storedOrNoValue(sized(room.ducts, &RoomDuctSizing::roomCFM)),
+            RoomRightValue);
         m_printer.print(QString());
         m_printer.print(QString());
     }
 
-    void roomDucts(const RoomRecord &room)
+    void roomDucts(const model::Room &room)
     {
+        using model::DuctPair;
+        using model::RoomDuctSizing;
+        const std::optional<RoomDuctSizing> &ducts = room.ducts;
         heading(QStringLiteral("Single Run Room Duct and Grill Size"),
                 QStringLiteral("Multiple Run Room Duct and Grill Size"));
-        pair(LeftLabel, QStringLiteral("Supply Round Duct Size (In.) : "), LeftValue, storedOrNoValue(room.DUCTSIZE),
-             false);
+        pair(LeftLabel, QStringLiteral("Supply Round Duct Size (In.) : "), LeftValue,
+             storedOrNoValue(sized(ducts, &RoomDuctSizing::singleRun, &DuctPair::duct)), false);
         m_columns.last(RightLabel, QStringLiteral("(To keep room supply CFM under 200 per run) "));
-        row("Supply Grill Size (In.) : ", storedOrNoValue(room.GRILLSIZE), "Supply Round Duct Size (In.) : ",
-            storedOrNoValue(room.MULTIPLEDUCTSIZE), DuctRightValue);
-        row("Return Round Duct Size (In.) : ", storedOrNoValue(room.ROOMRETURNDUCT), "Supply Grill Size (In.) : ",
-            storedOrNoValue(room.MULTIPLEGRILLSIZE), DuctRightValue);
-        row("Return Grill Size (In.) : ", storedOrNoValue(room.ROOMRETURNGRILL), "Number of Runs Required : ",
-            supplyRuns(room.NUMSUPPLYRUNS), DuctRightValue);
-        row(nullptr, {}, "CFM per run : ", storedOrNoValue(room.ROOMCFMPEROUTLET), DuctRightValue);
+        row("Supply Grill Size (In.) : ", storedOrNoValue(sized(ducts, &RoomDuctSizing::singleRun, &DuctPair::grille)),
+            "Supply Round Duct Size (In.) : ", storedOrNoValue(sized(ducts, &RoomDuctSizing::perRun, &DuctPair::duct)),
+            DuctRightValue);
+        row("Return Round Duct Size (In.) : ",
+            storedOrNoValue(sized(ducts, &RoomDuctSizing::roomReturn, &DuctPair::duct)), "Supply Grill Size (In.) : ",
+            storedOrNoValue(sized(ducts, &RoomDuctSizing::perRun, &DuctPair::grille)), DuctRightValue);
+        row("Return Grill Size (In.) : ", storedOrNoValue(sized(ducts, &RoomDuctSizing::roomReturn, &DuctPair::grille)),
+            "Number of Runs Required : ", ducts ? supplyRuns(ducts->runs) : NoValue, DuctRightValue);
+        row(nullptr, {}, "CFM per run : ", storedOrNoValue(sized(ducts, &RoomDuctSizing::cfmPerRun)), DuctRightValue);
         m_printer.print(QString());
         m_printer.print(QString());
     }
 
-    void centralReturns(const RoomRecord &room)
+    void centralReturns(const std::optional<model::ReturnSizing> &sizing)
     {
+        using model::DuctPair;
         heading(QStringLiteral("Single Central Return Air Duct and Grill Size"),
                 QStringLiteral("Multiple Central Return Air Duct and Grill Size"));
-        row("Return Duct Size (In.) : ", storedOrNoValue(room.CENTRALRETURNDUCT), "Return Duct Size (In.) : ",
-            storedOrNoValue(room.MULTIPLERETURNDUCT), DuctRightValue);
-        row("Return Grill Size (In.) : ", storedOrNoValue(room.CENTRALRETURNGRILL), "Return Grill Size (In.) : ",
-            storedOrNoValue(room.MULTIPLERETURNGRILL), DuctRightValue);
-        row(nullptr, {}, "Number of Runs Required : ", storedOrNoValue(room.NUMBERRETURNS), DuctRightValue);
-        row(nullptr, {}, "CFM per run : ", storedOrNoValue(room.MULTIPLERETURNCFM), DuctRightValue);
+        row("Return Duct Size (In.) : ", storedOrNoValue(returns(sizing, &DuctPair::duct, true)),
+            "Return Duct Size (In.) : ", storedOrNoValue(returns(sizing, &DuctPair::duct, false)), DuctRightValue);
+        row("Return Grill Size (In.) : ", storedOrNoValue(returns(sizing, &DuctPair::grille, true)),
+            "Return Grill Size (In.) : ", storedOrNoValue(returns(sizing, &DuctPair::grille, false)), DuctRightValue);
+        row(nullptr, {}, "Number of Runs Required : ",
+            storedOrNoValue(sizing ? QString::number(sizing->count) : QString()), DuctRightValue);
+        row(nullptr, {}, "CFM per run : ", storedOrNoValue(sizing ? num::singleText(sizing->cfmPerReturn) : QString()),
+            DuctRightValue);
         m_printer.print(QString());
         m_printer.print(QString());
     }
@@ -241,11 +274,11 @@ private:
 
 void PrintDuctSizing(ReportContext &context)
 {
-    const PrintedJob &job = context.job;
+    const model::Job &job = context.job;
     const DuctSizeTables &ductSizes = context.settings.ductSizes;
     printRoomPages(context, QStringLiteral("Duct Sizing Report for "), QStringLiteral("Duct"),
                    [&job, &ductSizes](ReportFrame &frame, int roomNumber, int rooms) {
-                       DuctPage(frame.printer(), frame).print(roomNumber, rooms, job.rooms[roomNumber], ductSizes);
+                       DuctPage(frame.printer(), frame).print(roomNumber, rooms, job, ductSizes);
                    });
 }
 

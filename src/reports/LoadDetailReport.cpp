@@ -1,6 +1,7 @@
 #include "reports/LoadDetailReport.h"
 
 #include "engine/StructureTotals.h"
+#include "jobstore/RoomTexts.h"
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
@@ -14,36 +15,41 @@ namespace hk::reports {
 
 namespace {
 
-using Member = QString RoomRecord::*;
+using model::RoomLoadResults;
+using model::RoomNumbers;
+using Input = model::TypedNumber RoomNumbers::*;
+using Result = float RoomLoadResults::*;
 
 // Section C, the room's inputs: three label and value pairs a row.
 struct InputRow {
     const char *left;
-    Member leftValue;
+    Input leftValue;
     const char *middle; // nullptr: no middle pair
-    Member middleValue;
+    Input middleValue;
     const char *right;
-    Member rightValue;
+    Input rightValue;
 };
 
 constexpr InputRow InputRows[] = {
-    {"Room Length (Ft.) : ", &RoomRecord::A, "Sq. Ft windows facing NE & NW: ", &RoomRecord::WN,
-     "Watts Incandescent Light:", &RoomRecord::LW},
-    {"Room Width (Ft.) : ", &RoomRecord::B, "Sq. Ft windows facing South: ", &RoomRecord::WS,
-     "Watts Flourescent Light:", &RoomRecord::LF},
-    {"Room Height (Ft.) : ", &RoomRecord::H, "Sq. Ft windows facing SE & SW: ", &RoomRecord::WW,
-     "Duct Length from A/H to room:", &RoomRecord::DL},
-    {"Exposed Wall Length (Ft.) : ", &RoomRecord::L1, "Number of Exterior Doors:", &RoomRecord::ND,
-     "Number of Large Electric Motors:", &RoomRecord::NM},
-    {"Wall against unconditioned room (Ft.) : ", &RoomRecord::L2, "Sq. Ft. Exterior Doors:", &RoomRecord::ED,
-     "Average Electric Motor Horsepower:", &RoomRecord::HP},
-    {"Sq. Ft windows facing North: ", &RoomRecord::W, "Number of People in Room:", &RoomRecord::NP,
-     "BTUH Appliance Sensible Heat:", &RoomRecord::ASF},
-    {"Sq. Ft windows facing E & W: ", &RoomRecord::WE, nullptr, nullptr, "BTUH Appliance Latent Heat:",
-     &RoomRecord::AL},
+    {"Room Length (Ft.) : ", &RoomNumbers::A, "Sq. Ft windows facing NE & NW: ", &RoomNumbers::WN,
+     "Watts Incandescent Light:", &RoomNumbers::LW},
+    {"Room Width (Ft.) : ", &RoomNumbers::B, "Sq. Ft windows facing South: ", &RoomNumbers::WS,
+     "Watts Flourescent Light:", &RoomNumbers::LF},
+    {"Room Height (Ft.) : ", &RoomNumbers::H, "Sq. Ft windows facing SE & SW: ", &RoomNumbers::WW,
+     "Duct Length from A/H to room:", &RoomNumbers::DL},
+    {"Exposed Wall Length (Ft.) : ", &RoomNumbers::L1, "Number of Exterior Doors:", &RoomNumbers::ND,
+     "Number of Large Electric Motors:", &RoomNumbers::NM},
+    {"Wall against unconditioned room (Ft.) : ", &RoomNumbers::L2, "Sq. Ft. Exterior Doors:", &RoomNumbers::ED,
+     "Average Electric Motor Horsepower:", &RoomNumbers::HP},
+    {"Sq. Ft windows facing North: ", &RoomNumbers::W, "Number of People in Room:", &RoomNumbers::NP,
+     "BTUH Appliance Sensible Heat:", &RoomNumbers::ASF},
+    {"Sq. Ft windows facing E & W: ", &RoomNumbers::WE, nullptr, nullptr, "BTUH Appliance Latent Heat:",
+     &RoomNumbers::AL},
 };
 
-// Sections D to H: two label and value pairs a row; a pair may be missing.
+// Sections D to H: two label and value pairs a row, the room's design values as typed or its
+// results; a pair may be missing.
+template <class Member>
 struct PairRow {
     const char *left; // nullptr: no left pair
     Member leftValue;
@@ -51,58 +57,58 @@ struct PairRow {
     Member rightValue;
 };
 
-constexpr PairRow TemperatureRows[] = {
-    {"Inside (Thermostat setting) : ", &RoomRecord::TI, "Inside (Thermostat setting) : ", &RoomRecord::IW},
-    {"Outside (Above ground): ", &RoomRecord::TM, "Outside (Above ground : ", &RoomRecord::AW},
-    {"Outside (Below ground): ", &RoomRecord::TMB, "Outside (Below ground) : ", &RoomRecord::AWB},
-    {"Unconditioned Space : ", &RoomRecord::TN, "Unconditioned Space : ", &RoomRecord::A2W},
-    {"Above Ceiling (Attic/Crawl Space) : ", &RoomRecord::TR, "Above Ceiling (Attic/Crawl Space) : ",
-     &RoomRecord::RW},
-    {"Concrete Slab (Ground temperature) : ", &RoomRecord::TF, "Concrete Slab (Ground temperature) : ",
-     &RoomRecord::FW},
-    {"Unconditioned Basement : ", &RoomRecord::TF2, "Unconditioned Basement : ", &RoomRecord::FW2},
-    {"Below Floor Crawl Space : ", &RoomRecord::TF4, "Below Floor Crawl Space : ", &RoomRecord::FW4},
+constexpr PairRow<Input> TemperatureRows[] = {
+    {"Inside (Thermostat setting) : ", &RoomNumbers::TI, "Inside (Thermostat setting) : ", &RoomNumbers::IW},
+    {"Outside (Above ground): ", &RoomNumbers::TM, "Outside (Above ground : ", &RoomNumbers::AW},
+    {"Outside (Below ground): ", &RoomNumbers::TMB, "Outside (Below ground) : ", &RoomNumbers::AWB},
+    {"Unconditioned Space : ", &RoomNumbers::TN, "Unconditioned Space : ", &RoomNumbers::A2W},
+    {"Above Ceiling (Attic/Crawl Space) : ", &RoomNumbers::TR, "Above Ceiling (Attic/Crawl Space) : ",
+     &RoomNumbers::RW},
+    {"Concrete Slab (Ground temperature) : ", &RoomNumbers::TF, "Concrete Slab (Ground temperature) : ",
+     &RoomNumbers::FW},
+    {"Unconditioned Basement : ", &RoomNumbers::TF2, "Unconditioned Basement : ", &RoomNumbers::FW2},
+    {"Below Floor Crawl Space : ", &RoomNumbers::TF4, "Below Floor Crawl Space : ", &RoomNumbers::FW4},
 };
 
-constexpr PairRow ConditionRows[] = {
-    {"Occupant Sensible Load (BTUH per person) :", &RoomRecord::FS, "Exposed Walls (Above Ground) :",
-     &RoomRecord::U1},
-    {"Occupant Latent Load (BTUH per person) :", &RoomRecord::FL, "Exposed Walls (Below Ground) :",
-     &RoomRecord::U1B},
-    {"Duct Insulation Factor :", &RoomRecord::FI, "Partitions :", &RoomRecord::U2},
-    {"Duct Temperature Difference (Summer) :", &RoomRecord::DSF, "Roof/Ceiling :", &RoomRecord::UR},
-    {"Duct Temperature Difference (Winter) :", &RoomRecord::DW, "Floor (Above basement) :", &RoomRecord::UF},
-    {"Humidity Difference Inside/Outside % (Summer) :", &RoomRecord::HS, "Floor (Concrete slab) :",
-     &RoomRecord::UFB},
-    {"Humidity Difference Inside/Outside %(Winter) :", &RoomRecord::HW, "Floor (Between conditioned spaces) :",
-     &RoomRecord::UFC},
-    {"Fresh Air Per Person (CFM) :", &RoomRecord::CMP, "Doors :", &RoomRecord::UD},
-    {"Air Change Factor (Air change per hour) :", &RoomRecord::ACF, "Windows :", &RoomRecord::UG},
-    {"Space Shading Factor :", &RoomRecord::SF, nullptr, nullptr},
-    {"Air Handler Design Cooling (CFM per ton) :", &RoomRecord::HCFM, nullptr, nullptr},
-    {"Hydronic Heat (BTUH per linear ft :", &RoomRecord::HYDR, nullptr, nullptr},
+constexpr PairRow<Input> ConditionRows[] = {
+    {"Occupant Sensible Load (BTUH per person) :", &RoomNumbers::FS, "Exposed Walls (Above Ground) :",
+     &RoomNumbers::U1},
+    {"Occupant Latent Load (BTUH per person) :", &RoomNumbers::FL, "Exposed Walls (Below Ground) :",
+     &RoomNumbers::U1B},
+    {"Duct Insulation Factor :", &RoomNumbers::FI, "Partitions :", &RoomNumbers::U2},
+    {"Duct Temperature Difference (Summer) :", &RoomNumbers::DSF, "Roof/Ceiling :", &RoomNumbers::UR},
+    {"Duct Temperature Difference (Winter) :", &RoomNumbers::DW, "Floor (Above basement) :", &RoomNumbers::UF},
+    {"Humidity Difference Inside/Outside % (Summer) :", &RoomNumbers::HS, "Floor (Concrete slab) :",
+     &RoomNumbers::UFB},
+    {"Humidity Difference Inside/Outside %(Winter) :", &RoomNumbers::HW, "Floor (Between conditioned spaces) :",
+     &RoomNumbers::UFC},
+    {"Fresh Air Per Person (CFM) :", &RoomNumbers::CMP, "Doors :", &RoomNumbers::UD},
+    {"Air Change Factor (Air change per hour) :", &RoomNumbers::ACF, "Windows :", &RoomNumbers::UG},
+    {"Space Shading Factor :", &RoomNumbers::SF, nullptr, nullptr},
+    {"Air Handler Design Cooling (CFM per ton) :", &RoomNumbers::HCFM, nullptr, nullptr},
+    {"Hydronic Heat (BTUH per linear ft :", &RoomNumbers::HYDR, nullptr, nullptr},
 };
 
 // The last row of the gains and of the losses prints its right pair in bold.
-constexpr PairRow GainRows[] = {
-    {"Wall Heat Gain (BTUH) :", &RoomRecord::WQ, "Appliance/Elec Motor Latent Heat Gain (BTUH) :", &RoomRecord::IL},
-    {"Ceiling or Roof Heat Gain (BTUH) :", &RoomRecord::QR, "Appliance/Elec Motor Sensible Heat Gain (BTUH) :",
-     &RoomRecord::ISF},
-    {"Floor Heat Gain (BTUH) :", &RoomRecord::QF, "Ventilation Latent Heat Gain (BTUH) :", &RoomRecord::VL},
-    {"Glass Heat Gain (BTUH) :", &RoomRecord::QG, "Ventilation Sensible Gain (BTUH) :", &RoomRecord::VS},
-    {"Exterior Door & North Window Heat Gain (BTUH) :", &RoomRecord::QD, "Summer Total Latent Heat Gain:",
-     &RoomRecord::BL},
-    {"Solar Heat Gain (BTUH) :", &RoomRecord::QS, "Summer Total Sensible Heat Gain (BTUH) :", &RoomRecord::BS},
-    {"Total Transmission Heat Gain (BTUH) :", &RoomRecord::QT, "TOTAL SUMMER COOLING LOAD (BTUH) :",
-     &RoomRecord::BTU},
+constexpr PairRow<Result> GainRows[] = {
+    {"Wall Heat Gain (BTUH) :", &RoomLoadResults::WQ, "Appliance/Elec Motor Latent Heat Gain (BTUH) :", &RoomLoadResults::IL},
+    {"Ceiling or Roof Heat Gain (BTUH) :", &RoomLoadResults::QR, "Appliance/Elec Motor Sensible Heat Gain (BTUH) :",
+     &RoomLoadResults::ISF},
+    {"Floor Heat Gain (BTUH) :", &RoomLoadResults::QF, "Ventilation Latent Heat Gain (BTUH) :", &RoomLoadResults::VL},
+    {"Glass Heat Gain (BTUH) :", &RoomLoadResults::QG, "Ventilation Sensible Gain (BTUH) :", &RoomLoadResults::VS},
+    {"Exterior Door & North Window Heat Gain (BTUH) :", &RoomLoadResults::QD, "Summer Total Latent Heat Gain:",
+     &RoomLoadResults::BL},
+    {"Solar Heat Gain (BTUH) :", &RoomLoadResults::QS, "Summer Total Sensible Heat Gain (BTUH) :", &RoomLoadResults::BS},
+    {"Total Transmission Heat Gain (BTUH) :", &RoomLoadResults::QT, "TOTAL SUMMER COOLING LOAD (BTUH) :",
+     &RoomLoadResults::BTU},
 };
 
-constexpr PairRow LossRows[] = {
-    {"Transmission Heat Losses (BTUH) :", &RoomRecord::WTL, "Latent Ventilation Heat Losses (BTUH) :",
-     &RoomRecord::L8},
-    {"Sensible Ventilation Heat Losses (BTUH) :", &RoomRecord::SW, "Hydronic Heat(Linear Ft.) :",
-     &RoomRecord::HHEAT},
-    {nullptr, nullptr, "TOTAL WINTER HEATING LOAD (BTUH) :", &RoomRecord::QW},
+constexpr PairRow<Result> LossRows[] = {
+    {"Transmission Heat Losses (BTUH) :", &RoomLoadResults::WTL, "Latent Ventilation Heat Losses (BTUH) :",
+     &RoomLoadResults::L8},
+    {"Sensible Ventilation Heat Losses (BTUH) :", &RoomLoadResults::SW, "Hydronic Heat(Linear Ft.) :",
+     &RoomLoadResults::HHEAT},
+    {nullptr, nullptr, "TOTAL WINTER HEATING LOAD (BTUH) :", &RoomLoadResults::QW},
 };
 
 // Where the three pairs of an input row stand.
@@ -123,18 +129,17 @@ QString calculatedNumber(std::optional<float> value)
     return printedOrNoValue(value ? std::optional<double>(wholeOf(double(*value))) : std::nullopt);
 }
 
-// A calculated value: the whole text as a single, rounded to a whole number.
-QString calculatedValue(const QString &text)
+// A calculated value as a single, rounded to a whole number.
+QString calculatedValue(const model::Room &room, Result result)
 {
-    return calculatedNumber(singleOf(text));
+    return calculatedNumber(singleOf(resultOf(room, result)));
 }
 
-QString storedValue(const QString &text)
+// A design value as typed.
+QString typedValue(const model::Room &room, Input input)
 {
-    return text;
+    return (room.numbers.*input).text();
 }
-
-using ValueRule = QString (*)(const QString &);
 
 // Prints a row of two pairs at their places; the row's last value ends the line.
 void pairRow(ReportColumns &columns, const PairPlaces &at, const QString &left, const QString &leftValue,
@@ -152,36 +157,41 @@ void pairRow(ReportColumns &columns, const PairPlaces &at, const QString &left, 
     columns.last(at.rightValue, rightValue);
 }
 
-void pairRow(ReportColumns &columns, const RoomRecord &room, const PairRow &row, ValueRule rule)
+template <class Member>
+void pairRow(ReportColumns &columns, const model::Room &room, const PairRow<Member> &row,
+             QString (*rule)(const model::Room &, Member))
 {
-    pairRow(columns, Pairs, QString::fromLatin1(row.left), row.left ? rule(room.*row.leftValue) : QString(),
-            QString::fromLatin1(row.right), row.right ? rule(room.*row.rightValue) : QString(), row.left != nullptr,
+    pairRow(columns, Pairs, QString::fromLatin1(row.left), row.left ? rule(room, row.leftValue) : QString(),
+            QString::fromLatin1(row.right), row.right ? rule(room, row.rightValue) : QString(), row.left != nullptr,
             row.right != nullptr);
 }
 
 // The line that names the temperatures the room's parameter choices apply.
-QString applicableTemperatures(const RoomRecord &room)
+QString applicableTemperatures(const model::Room &room)
 {
+    const QString ceiling = room.ceilingText();
+    const QString floor = room.floorText();
+    const QString walls = room.wallsText();
     QString line = QStringLiteral("Applicable Temperatures:    ");
-    if (room.DefaultRoof == QLatin1String("Attic or Crawl Space Above"))
+    if (ceiling == QLatin1String("Attic or Crawl Space Above"))
         line += QStringLiteral("Above Ceiling: Attic or Crawl Space    ");
-    else if (room.DefaultRoof == QLatin1String("Conditioned Space Above"))
+    else if (ceiling == QLatin1String("Conditioned Space Above"))
         line += QStringLiteral("Above Ceiling: Thermostat Setting    ");
     else
-        line += room.DefaultRoof;
+        line += ceiling;
 
-    if (room.DefaultFloor == QLatin1String("Unheated Basement Below"))
+    if (floor == QLatin1String("Unheated Basement Below"))
         line += QStringLiteral("Below Floor: Unconditioned Basement    ");
-    else if (room.DefaultFloor == QLatin1String("Conditioned Space Below"))
+    else if (floor == QLatin1String("Conditioned Space Below"))
         line += QStringLiteral("Below Floor: Thermostat Setting   ");
-    else if (room.DefaultFloor == QLatin1String("Concrete Slab Below"))
+    else if (floor == QLatin1String("Concrete Slab Below"))
         line += QStringLiteral("Below Floor: Concrete Slab    ");
-    else if (room.DefaultFloor == QLatin1String("Crawl Space Below"))
+    else if (floor == QLatin1String("Crawl Space Below"))
         line += QStringLiteral("Below Floor: Crawl Space    ");
 
-    if (room.DefaultOutsideTemp == QLatin1String("Exposed Walls Above Grade"))
+    if (walls == QLatin1String("Exposed Walls Above Grade"))
         line += QStringLiteral("Exposed Walls: Above Ground");
-    else if (room.DefaultOutsideTemp == QLatin1String("Exposed Walls Below Grade"))
+    else if (walls == QLatin1String("Exposed Walls Below Grade"))
         line += QStringLiteral("Exposed Walls: Below Ground");
     return line;
 }
@@ -195,16 +205,16 @@ struct StructureTotals {
     engine::TotalValues kept;
 };
 
-StructureTotals structureTotals(const RoomList &rooms, int count)
+StructureTotals structureTotals(const ReportContext &context, int count)
 {
     StructureTotals totals;
     for (int slot = 1; slot <= count; ++slot) {
-        const RoomRecord &room = rooms[slot];
-        totals.area = wholeOf(totals.area + num::leadingNumber(room.SQFT));
-        totals.latentGain += wholeOf(num::leadingNumber(room.BL));
-        totals.sensibleGain += wholeOf(num::leadingNumber(room.BS));
+        const model::Room &room = context.job.room(slot);
+        totals.area = wholeOf(totals.area + (room.ducts ? num::singleTextValue(room.ducts->floorArea) : 0.0));
+        totals.latentGain += wholeOf(resultOf(room, &RoomLoadResults::BL).value_or(0.0));
+        totals.sensibleGain += wholeOf(resultOf(room, &RoomLoadResults::BS).value_or(0.0));
     }
-    totals.kept = engine::keptTotalValues(rooms);
+    totals.kept = context.totals;
     return totals;
 }
 
@@ -212,7 +222,7 @@ class RoomPage {
 public:
     RoomPage(Printer &printer, ReportFrame &frame) : m_printer(printer), m_frame(frame), m_columns(printer, frame) {}
 
-    void print(const RoomRecord &room, const RoomRecord &job, const StructureTotals &totals)
+    void print(const model::Room &room, const model::Job &job, const StructureTotals &totals)
     {
         inputs(room);
         temperatures(room);
@@ -222,13 +232,13 @@ public:
         structure(job, totals);
     }
 
-    void heading(int roomNumber, int rooms, const RoomRecord &room)
+    void heading(int roomNumber, int rooms, const model::Room &room)
     {
         font(8, false);
         m_frame.printCentred(roomOfRooms(roomNumber, rooms));
         m_printer.print(QString());
         font(10, true);
-        m_frame.printCentred(QStringLiteral("Room Specifications: ") + room.S);
+        m_frame.printCentred(QStringLiteral("Room Specifications: ") + room.name);
     }
 
 private:
@@ -238,23 +248,23 @@ private:
         m_printer.setBold(bold);
     }
 
-    void inputs(const RoomRecord &room)
+    void inputs(const model::Room &room)
     {
         font(8, false);
         for (const InputRow &row : InputRows) {
             m_columns.at(InputPlaces[0].label, QString::fromLatin1(row.left));
-            m_columns.at(InputPlaces[0].value, storedOrNoValue(room.*row.leftValue));
+            m_columns.at(InputPlaces[0].value, storedOrNoValue(typedValue(room, row.leftValue)));
             if (row.middle) {
                 m_columns.at(InputPlaces[1].label, QString::fromLatin1(row.middle));
-                m_columns.at(InputPlaces[1].value, storedOrNoValue(room.*row.middleValue));
+                m_columns.at(InputPlaces[1].value, storedOrNoValue(typedValue(room, row.middleValue)));
             }
             m_columns.at(InputPlaces[2].label, QString::fromLatin1(row.right));
-            m_columns.last(InputPlaces[2].value, storedOrNoValue(room.*row.rightValue));
+            m_columns.last(InputPlaces[2].value, storedOrNoValue(typedValue(room, row.rightValue)));
         }
         m_printer.print(QString());
     }
 
-    void temperatures(const RoomRecord &room)
+    void temperatures(const model::Room &room)
     {
         font(10, true);
         m_frame.printCentred(QStringLiteral("Indoor/Outdoor Design Temperatures (degrees Farenheit)"));
@@ -262,14 +272,14 @@ private:
         m_columns.at(1080, QStringLiteral("Summer:"));
         m_columns.last(5760, QStringLiteral("Winter:"));
         m_printer.setBold(false);
-        for (const PairRow &row : TemperatureRows)
-            pairRow(m_columns, room, row, storedValue);
+        for (const auto &row : TemperatureRows)
+            pairRow(m_columns, room, row, typedValue);
 
         m_printer.print(QString());
         m_frame.printCentred(applicableTemperatures(room));
     }
 
-    void conditions(const RoomRecord &room)
+    void conditions(const model::Room &room)
     {
         font(10, true);
         m_printer.print(QString());
@@ -279,37 +289,37 @@ private:
         m_printer.printOnLine(heading);
         m_columns.last(6300, QStringLiteral("Insulation Values (U-Factors)"));
         font(8, false);
-        for (const PairRow &row : ConditionRows)
-            pairRow(m_columns, room, row, storedValue);
+        for (const auto &row : ConditionRows)
+            pairRow(m_columns, room, row, typedValue);
         m_printer.print(QString());
     }
 
-    void gains(const RoomRecord &room)
+    void gains(const model::Room &room)
     {
         font(10, true);
         m_frame.printCentred(QStringLiteral("Calculated Room Results - Summer Heat Gains"));
         font(8, false);
-        for (const PairRow &row : GainRows) {
+        for (const auto &row : GainRows) {
             if (&row != &GainRows[std::size(GainRows) - 1]) {
                 pairRow(m_columns, room, row, calculatedValue);
                 continue;
             }
             // The cooling load stands out: bold from its label on, through the empty line after.
             m_columns.at(Pairs.leftLabel, QString::fromLatin1(row.left));
-            m_columns.at(Pairs.leftValue, calculatedValue(room.*row.leftValue));
+            m_columns.at(Pairs.leftValue, calculatedValue(room, row.leftValue));
             m_printer.setBold(true);
             m_columns.at(Pairs.rightLabel, QString::fromLatin1(row.right));
-            m_columns.last(Pairs.rightValue, calculatedValue(room.*row.rightValue));
+            m_columns.last(Pairs.rightValue, calculatedValue(room, row.rightValue));
         }
         m_printer.print(QString());
     }
 
-    void losses(const RoomRecord &room)
+    void losses(const model::Room &room)
     {
         font(10, true);
         m_frame.printCentred(QStringLiteral("Calculated Room Results - Winter Heat Losses"));
         font(8, false);
-        for (const PairRow &row : LossRows) {
+        for (const auto &row : LossRows) {
             // The heating load, alone on its row, in bold.
             if (!row.left)
                 m_printer.setBold(true);
@@ -319,7 +329,7 @@ private:
         m_printer.print(QString());
     }
 
-    void structure(const RoomRecord &job, const StructureTotals &totals)
+    void structure(const model::Job &job, const StructureTotals &totals)
     {
         font(10, true);
         m_frame.printCentred(QStringLiteral("Calculated Totals for Entire Structure"));
@@ -336,9 +346,9 @@ private:
             "Total Cooling Gain (BTUH):", calculatedNumber(singleOf(kept.gain)));
         row("Total Hydronic Heat (Linear Ft.):",
             printedOrNoValue(throughPattern(singleOf(kept.hydronic), QStringLiteral("######0.##"))),
-            "Total Cooling Requirement (Tons):", tonsText(kept.tons, job.GTTONS));
+            "Total Cooling Requirement (Tons):", tonsText(kept.tons, jobstore::keptTotals(job).tons));
         row("Total Latent Heat Gain (BTUH):", num::printNumber(totals.latentGain), "Total Cooling CFM:",
-            calculatedValue(job.TOTALCFM));
+            calculatedNumber(singleOf(allRoomsAirFlow(job))));
     }
 
     Printer &m_printer;
@@ -350,16 +360,16 @@ private:
 
 void PrintLoadDetail(ReportContext &context)
 {
-    const RoomList &jobRooms = context.job.rooms;
+    const model::Job &job = context.job;
     // The structure's totals are summed over the printed rooms once, for the first page.
     std::optional<StructureTotals> totals;
     printRoomPages(context, QStringLiteral("Heat Load Detail Report for "), QStringLiteral("LoadDetail"),
                    [&](ReportFrame &frame, int roomNumber, int rooms) {
                        if (!totals)
-                           totals = structureTotals(jobRooms, rooms);
+                           totals = structureTotals(context, rooms);
                        RoomPage page(frame.printer(), frame);
-                       page.heading(roomNumber, rooms, jobRooms[roomNumber]);
-                       page.print(jobRooms[roomNumber], jobRooms[1], *totals);
+                       page.heading(roomNumber, rooms, job.room(roomNumber));
+                       page.print(job.room(roomNumber), job, *totals);
                    });
 }
 

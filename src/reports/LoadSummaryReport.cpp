@@ -1,6 +1,7 @@
 #include "reports/LoadSummaryReport.h"
 
 #include "engine/StructureTotals.h"
+#include "jobstore/RoomTexts.h"
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
@@ -13,23 +14,25 @@ namespace hk::reports {
 
 namespace {
 
-// A calculated value as a whole number, halves to the even one: the whole text must be a
-// number; "--" in its cell and 0 in the sums otherwise.
-std::optional<double> wholeNumber(const QString &text)
+using model::RoomLoadResults;
+
+// The air flow of a room as the duct sizing left it, rounded; 0 before it is sized.
+double airFlow(const model::Room &room)
 {
-    return wholeOf(numberOf(text));
+    return room.ducts ? wholeOf(num::singleTextValue(room.ducts->roomCFM)) : 0.0;
 }
 
-// A calculated value to at most two decimals through the pattern.
-std::optional<float> twoDecimals(const QString &text, const QString &pattern)
+// The floor area of a room as the duct sizing worked it out; nothing before it is sized.
+QString floorArea(const model::Room &room)
 {
-    return throughPattern(singleOf(text), pattern);
+    return room.ducts ? num::singleText(room.ducts->floorArea) : QString();
 }
 
-// The air flow as the duct sizing left it: the number it begins with, rounded.
-double airFlow(const QString &text)
+// The room's tons to at most two decimals; nothing for a room without results.
+QString roomTons(const model::Room &room)
 {
-    return wholeOf(num::leadingNumber(text));
+    const std::optional<double> tons = resultOf(room, &RoomLoadResults::T);
+    return tons ? num::format(*tons, QStringLiteral("0.##")) : QString();
 }
 
 // A ruled line across the table.
@@ -68,9 +71,9 @@ void tableHead(Printer &printer, const ReportFrame &frame, ReportColumns &column
     printer.setBold(false);
 }
 
-bool endsRoomList(const RoomRecord &room)
+bool endsRoomList(const model::Room &room)
 {
-    return room.S.trimmed().isEmpty() || room.S == QLatin1String("na");
+    return room.name.trimmed().isEmpty() || room.name == QLatin1String("na");
 }
 
 } // namespace
@@ -86,52 +89,52 @@ void PrintLoadSummary(ReportContext &context)
     tableHead(printer, frame, columns);
 
     if (context.fromJobList)
-        tellChosenRoomsRead(context);
-    const RoomList &rooms = context.job.rooms;
+        tellChosenJobRead(context);
+    const model::Job &job = context.job;
 
     // Whole numbers, kept wide enough for any sum of stored values.
-    double floorArea = 0;
+    double area = 0;
     double latent = 0;
     double sensible = 0;
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        const RoomRecord &room = rooms[slot];
+    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
+        const model::Room &room = job.room(slot);
         if (endsRoomList(room))
             break;
-        const std::optional<double> roomLatent = wholeNumber(room.BL);
-        const std::optional<double> roomSensible = wholeNumber(room.BS);
-        columns.at(765, room.S);
-        columns.at(2655, room.SQFT);
-        floorArea = wholeOf(floorArea + num::leadingNumber(room.SQFT));
-        columns.at(3510, printedOrNoValue(wholeNumber(room.QW)));
-        columns.at(4770, printedOrNoValue(twoDecimals(room.HHEAT, QStringLiteral("###0.##"))));
+        const std::optional<double> roomLatent = wholeOf(resultOf(room, &RoomLoadResults::BL));
+        const std::optional<double> roomSensible = wholeOf(resultOf(room, &RoomLoadResults::BS));
+        columns.at(765, room.name);
+        columns.at(2655, floorArea(room));
+        area = wholeOf(area + (room.ducts ? num::singleTextValue(room.ducts->floorArea) : 0.0));
+        columns.at(3510, printedOrNoValue(wholeOf(resultOf(room, &RoomLoadResults::QW))));
+        columns.at(4770, printedOrNoValue(throughPattern(singleOf(resultOf(room, &RoomLoadResults::HHEAT)),
+                                                         QStringLiteral("###0.##"))));
         columns.at(5760, printedOrNoValue(roomLatent));
         latent += roomLatent.value_or(0);
         columns.at(6345, QStringLiteral("/"));
         columns.at(6390, printedOrNoValue(roomSensible));
         sensible += roomSensible.value_or(0);
-        columns.at(7605, printedOrNoValue(wholeNumber(room.BTU)));
-        columns.at(8685, num::format(room.T, QStringLiteral("0.##")));
-        columns.last(9585, num::printNumber(airFlow(room.ROOMCFM)));
+        columns.at(7605, printedOrNoValue(wholeOf(resultOf(room, &RoomLoadResults::BTU))));
+        columns.at(8685, roomTons(room));
+        columns.last(9585, num::printNumber(airFlow(room)));
     }
 
-    // The totals: the sums of the listed rooms, and the job's structure totals as its rows keep them.
-    const RoomRecord &job = rooms[1];
-    const engine::TotalValues kept = engine::keptTotalValues(rooms);
+    // The totals: the sums of the listed rooms, and the job's structure totals as it keeps them.
+    const engine::TotalValues &kept = context.totals;
     printer.print(QString());
     rule(printer, columns, printer.currentY());
     printer.setCurrentY(printer.currentY() + 90);
     printer.setBold(true);
     printer.setFontSize(10);
     columns.at(765, QStringLiteral("TOTALS"));
-    columns.number(2520, floorArea);
+    columns.number(2520, area);
     columns.at(3375, printedOrNoValue(wholeOf(kept.loss)));
     columns.at(4770, printedOrNoValue(throughPattern(singleOf(kept.hydronic), QStringLiteral("######0.##"))));
     columns.number(5670, latent);
     columns.at(6345, QStringLiteral("/"));
     columns.number(6480, sensible);
     columns.at(7515, printedOrNoValue(wholeOf(kept.gain)));
-    columns.at(8685, tonsText(kept.tons, job.GTTONS));
-    columns.last(9495, printedOrNoValue(wholeNumber(job.TOTALCFM)));
+    columns.at(8685, tonsText(kept.tons, jobstore::keptTotals(job).tons));
+    columns.last(9495, printedOrNoValue(wholeOf(allRoomsAirFlow(job))));
 
     printer.setBold(false);
     printer.setCurrentY(printer.currentY() + 90);

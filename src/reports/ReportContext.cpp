@@ -1,7 +1,9 @@
 #include "reports/ReportContext.h"
 
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
-#include "jobstore/RoomTableReader.h"
+#include "jobstore/JobFile.h"
+#include "jobstore/RoomTexts.h"
 
 namespace hk::reports {
 
@@ -17,27 +19,34 @@ QString titleCustomerName(const ReportContext &context)
     return customerName(context.fromJobList, context.savedJob, context.job.header);
 }
 
-ChosenRoomsRead readChosenJobRooms(const QString &jobDatabase, const JobRecord *savedJob, RoomList &rooms)
+ChosenJobRead readChosenJob(const QString &jobDatabase, const JobRecord *savedJob, model::Job &job,
+                            engine::TotalValues &totals)
 {
-    rooms.erase();
-    ChosenRoomsRead read;
+    job = model::Job();
+    totals = {};
+    ChosenJobRead read;
     const FieldValue number = savedJob ? savedJob->value(QStringLiteral("JobNumber")) : FieldValue();
     read.numbered = number.isNumber();
     if (!read.numbered)
         return read;
-    jobstore::RoomTableRead table = jobstore::readRoomTable(jobDatabase, number.integer(), rooms);
-    read.slotsFilled = table.slotsFilled;
-    read.failure = std::move(table.failure);
+    try {
+        RoomList rows;
+        job = jobstore::readJob(jobDatabase, number.integer(), &rows);
+        totals = engine::keptTotalValues(rows);
+    } catch (const AppError &failure) {
+        job = model::Job();
+        read.failure = jobstore::explainedJobDatabaseFailure(failure, jobDatabase);
+    }
     return read;
 }
 
-void tellChosenRoomsRead(ReportContext &context)
+void tellChosenJobRead(ReportContext &context)
 {
-    const ChosenRoomsRead &read = context.roomsRead;
+    const ChosenJobRead &read = context.jobRead;
     if (!read.numbered)
         context.told << jobstore::jobDataFailure(err::InvalidName);
     else if (read.failure)
-        context.told << jobstore::jobDataFailure(read.failure->number());
+        context.told << jobstore::jobDataFailure(*read.failure);
 }
 
 Notice noDataToPrint()
@@ -45,12 +54,12 @@ Notice noDataToPrint()
     return {QStringLiteral("There is no data to print."), QStringLiteral("Print Reports")};
 }
 
-int CountRooms(const RoomList &rooms)
+int CountRooms(const model::Job &job)
 {
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        if (rooms[slot].isEmptySlot())
+    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot)
+        if (job.room(slot).isEmptySlot())
             return slot;
-    return RoomList::MaxRooms + 1;
+    return model::Job::MaxRooms + 1;
 }
 
 } // namespace hk::reports

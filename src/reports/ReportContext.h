@@ -4,6 +4,9 @@
 // else of the program: printing never reads or changes the job open in the worksheets but
 // through what its print dialog put here.
 
+#include "engine/StructureTotals.h"
+#include "model/Job.h"
+#include "model/JobDocument.h"
 #include "platform/AppError.h"
 #include "shared/CompanySettings.h"
 #include "shared/CostEntries.h"
@@ -11,7 +14,6 @@
 #include "shared/JobRecord.h"
 #include "shared/JobRecords.h"
 #include "shared/Notice.h"
-#include "shared/RoomRecord.h"
 #include "shared/WindowName.h"
 
 #include <QDate>
@@ -24,17 +26,6 @@ class Printer;
 
 namespace reports {
 
-// The job a report prints, in the records the open job is made of. Printed from inside the job:
-// the open job as it stands, saved or not. Printed from the job list: the chosen job's rooms as
-// its room table keeps them (its other values the reports take from its saved record).
-struct PrintedJob {
-    JobHeader header;
-    JobConditions conditions;
-    RoomList rooms;
-    JobBid bid;
-    JobPayback payback;
-};
-
 // The settings a report prints with: the letterhead's company, the report notes' file, the duct
 // size tables and the top margin of the page, in twips.
 struct ReportSettings {
@@ -44,17 +35,16 @@ struct ReportSettings {
     int topMargin = 0;
 };
 
-// How the chosen job's rooms were read from the job database for a print from the job list.
-struct ChosenRoomsRead {
+// How the chosen job was read from the job database for a print from the job list.
+struct ChosenJobRead {
     bool numbered = true;            // the saved record names its job by a number
-    int slotsFilled = 0;             // rows read completely or in part
-    std::optional<AppError> failure; // why the read stopped early
+    std::optional<AppError> failure; // why it could not be read: the job prints without rooms
 };
 
 struct ReportContext {
     Printer &printer;
-    // Printed from the job list of the main menu's print dialog: the job is the saved record the
-    // list chose, with the rooms read from the job database. Otherwise the job open in the
+    // Printed from the job list of the main menu's print dialog: the job is the one the list chose,
+    // read from the job database by its saved record's number. Otherwise the job open in the
     // worksheets.
     bool fromJobList = false;
     // The saved record of the job being printed; nullptr when there is none (a job never saved,
@@ -68,12 +58,18 @@ struct ReportContext {
     // What the report has to tell the user (no data to print, a note or rooms that could not be
     // read), in order; the print run passes it on when the report is done.
     Notices told = {};
-    PrintedJob job = {};
+    // The job printed: from inside the job, the open job as it stands, saved or not; from the job
+    // list, the chosen job as the job database keeps it (its header and values the reports take
+    // from the saved record, as the list chose it).
+    model::Job job = {};
+    // The structure totals as the printed job keeps them, as numbers: from the job list as the
+    // chosen job's rows keep them (read with the job), otherwise worked out from the job.
+    engine::TotalValues totals = {};
     ReportSettings settings = {};
     // The worksheet the in-job print dialog was opened from; none from the job list.
     std::optional<WindowName> printedFrom = std::nullopt;
-    // From the job list: how the chosen job's rooms in `job.rooms` were read.
-    ChosenRoomsRead roomsRead = {};
+    // From the job list: how the chosen job in `job` was read.
+    ChosenJobRead jobRead = {};
 };
 
 // The customer name of the report's title: from the saved record when printing from the job
@@ -81,19 +77,21 @@ struct ReportContext {
 QString titleCustomerName(const ReportContext &context);
 QString customerName(bool fromJobList, const JobRecord *savedJob, const JobHeader &openJob);
 
-// Reads the rooms of the job whose saved record the job list chose into `rooms` (emptied first),
-// from `jobDatabase`, the data folder's. Nothing else is read or changed.
-ChosenRoomsRead readChosenJobRooms(const QString &jobDatabase, const JobRecord *savedJob, RoomList &rooms);
+// Reads the job whose saved record the job list chose into `job` (an empty job first) from
+// `jobDatabase`, the data folder's, through the job store, and the structure totals its rows keep
+// into `totals`. Nothing else is read or changed: the job open in the worksheets is not touched.
+ChosenJobRead readChosenJob(const QString &jobDatabase, const JobRecord *savedJob, model::Job &job,
+                            engine::TotalValues &totals);
 
-// What a report that prints the rooms tells of their read from the job list: "Error getting job
-// data: " with the error number when the read failed (the slots read so far are printed).
-void tellChosenRoomsRead(ReportContext &context);
+// What a report that prints the rooms tells of the chosen job's read from the job list: "Error
+// getting job data: " with the error number when the read failed (no room is printed then).
+void tellChosenJobRead(ReportContext &context);
 
 // "There is no data to print.", title "Print Reports": a report with nothing to print.
 Notice noDataToPrint();
 
 // The first room slot whose name is empty or "na", 1 to 31: one more than the rooms of the job.
-int CountRooms(const RoomList &rooms);
+int CountRooms(const model::Job &job);
 
 } // namespace reports
 } // namespace hk

@@ -64,6 +64,22 @@ QString printedOrNoValue(std::optional<float> value)
     return value ? num::printNumber(*value) : NoValue;
 }
 
+std::optional<double> resultOf(const model::Room &room, float model::RoomLoadResults::*result)
+{
+    if (room.loads)
+        return num::singleTextValue((*room.loads).*result);
+    if (result == &model::RoomLoadResults::BTU)
+        return numberOf(room.typedCoolingLoad.text());
+    return std::nullopt;
+}
+
+std::optional<double> allRoomsAirFlow(const model::Job &job)
+{
+    if (!job.returns)
+        return std::nullopt;
+    return num::singleTextValue(job.returns->allRoomsCFM);
+}
+
 QString tonsText(std::optional<double> tons, const QString &stored)
 {
     return tons ? num::format(*tons, QStringLiteral("0.##")) : stored;

@@ -4,6 +4,8 @@
 // decimals. A text that holds no number (Null, empty, other text, or beyond range) is a value
 // the report cannot show: its cell prints "--" and it counts 0 in the report's sums.
 
+#include "model/Job.h"
+
 #include <QString>
 #include <optional>
 
@@ -29,6 +31,14 @@ std::optional<double> wholeOf(std::optional<double> value);
 // The single through the pattern and read back, so that at most the pattern's decimals remain
 // ("######0.#" makes 523.46 into 523.5).
 std::optional<float> throughPattern(std::optional<float> value, const QString &pattern);
+
+// A room's load result as the job keeps it, the number of its stored text; none for a room
+// without results, but for its cooling load (BTU): the one typed on the duct worksheet, when its
+// whole text is a number.
+std::optional<double> resultOf(const model::Room &room, float model::RoomLoadResults::*result);
+
+// The air flow of all the job's rooms as its duct sizing kept it; none before the job is sized.
+std::optional<double> allRoomsAirFlow(const model::Job &job);
 
 // The structure's tons to at most two decimals; without a number, the stored text as it stands.
 QString tonsText(std::optional<double> tons, const QString &stored);

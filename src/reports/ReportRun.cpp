@@ -13,14 +13,14 @@ namespace hk::reports {
 
 namespace {
 
-Notice printFailure(const QString &what, int number)
+Notice printFailure(const QString &what, const AppError &failure)
 {
-    return {QStringLiteral("Error printing ") + what + QStringLiteral(": ") + num::errorNumberText(number),
+    return {QStringLiteral("Error printing ") + what + QStringLiteral(": ") + num::errorNumberText(failure),
             QStringLiteral("Print Reports")};
 }
 
 struct ReportRan {
-    std::optional<int> failure; // the error number when it failed
+    std::optional<AppError> failure; // why it failed
     Notices told;               // what the report itself had to say
 };
 
@@ -34,19 +34,20 @@ ReportRan runReport(ReportProcedure print, PrintTarget &target, const ReportJob 
                           .today = QDate::currentDate(),
                           .worksheet = job.worksheet,
                           .job = job.job,
+                          .totals = job.totals,
                           .settings = job.settings,
                           .printedFrom = job.printedFrom,
-                          .roomsRead = job.roomsRead};
+                          .jobRead = job.jobRead};
     try {
         print(context);
         printer.endDoc();
         return {std::nullopt, context.told};
     } catch (const AppError &failure) {
         printer.killDoc();
-        return {failure.number(), context.told};
+        return {failure, context.told};
     } catch (const std::exception &) {
         printer.killDoc();
-        return {err::PrinterError, context.told};
+        return {AppError(err::PrinterError, QString()), context.told};
     }
 }
 
@@ -76,7 +77,7 @@ PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &p
     try {
         target = printers.startRun(customerName(job.fromJobList, job.savedJob, job.job.header));
     } catch (const AppError &failure) {
-        tell(printFailure(QStringLiteral("reports"), failure.number()));
+        tell(printFailure(QStringLiteral("reports"), failure));
         return {};
     }
     if (!target)
@@ -99,7 +100,7 @@ PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &p
     try {
         target->finish();
     } catch (const AppError &failure) {
-        tell(printFailure(QStringLiteral("reports"), failure.number()));
+        tell(printFailure(QStringLiteral("reports"), failure));
         return {};
     }
     return {.printed = printed};

@@ -24,10 +24,11 @@ struct ReportJob {
     bool fromJobList = false;           // printing from the main menu's job list
     const JobRecord *savedJob = nullptr; // the job's saved record; nullptr when there is none
     PrintedEntries worksheet = {};       // the boxes of the worksheet printed from
-    PrintedJob job = {};                 // the job printed
+    model::Job job = {};                 // the job printed
+    engine::TotalValues totals = {};     // its structure totals as it keeps them
     ReportSettings settings = {};        // the settings printed with
     std::optional<WindowName> printedFrom = std::nullopt; // the worksheet printed from
-    ChosenRoomsRead roomsRead = {};      // from the job list: how the rooms were read
+    ChosenJobRead jobRead = {};          // from the job list: how the job was read
 };
 
 struct ScheduledReport {

@@ -7,8 +7,8 @@ namespace hk::reports {
 int roomPagesToPrint(ReportContext &context)
 {
     if (context.fromJobList)
-        tellChosenRoomsRead(context);
-    const int rooms = CountRooms(context.job.rooms) - 1;
+        tellChosenJobRead(context);
+    const int rooms = CountRooms(context.job) - 1;
     if (rooms == 0)
         context.told << noDataToPrint();
     return rooms;

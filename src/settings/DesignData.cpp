@@ -119,14 +119,18 @@ QList<QStringList> readReferenceList(const Database &db, const QString &table, c
     return referenceListOrNotice([&] { return readReferenceTable(db, table); }, table, what, title, told);
 }
 
-QString qualityColumn(const QString &constructionQuality)
+QString qualityColumn(model::ConstructionQuality quality)
 {
-    if (constructionQuality == QLatin1String("Custom"))
+    switch (quality) {
+    case model::ConstructionQuality::Custom:
         return QStringLiteral("C");
-    if (constructionQuality == QLatin1String("Poor"))
+    case model::ConstructionQuality::Poor:
         return QStringLiteral("P");
-    if (constructionQuality == QLatin1String("Best"))
+    case model::ConstructionQuality::Best:
         return QStringLiteral("B");
+    case model::ConstructionQuality::Normal:
+        break;
+    }
     return QStringLiteral("N");
 }
 

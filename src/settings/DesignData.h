@@ -4,6 +4,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Database.h"
+#include "model/ConstructionQuality.h"
 #include "shared/Notice.h"
 
 #include <QList>
@@ -59,9 +60,8 @@ QList<QStringList> readReferenceList(const QString &designData, const QString &t
 QList<QStringList> readReferenceList(const Database &db, const QString &table, const QString &what,
                                      const QString &title, Notices &told);
 
-// The column of the default tables for a construction quality: "Custom" C, "Poor" P, "Best" B,
-// anything else N (the comparison is exact).
-QString qualityColumn(const QString &constructionQuality);
+// The column of the default tables for a construction quality: Custom C, Poor P, Best B, Normal N.
+QString qualityColumn(model::ConstructionQuality quality);
 
 // The air-handler CFM per ton of the defaults: the given column of DEFCONDITIONS in the row
 // whose ID is 11, as text. Throws AppError when the file, the table, the row or the field

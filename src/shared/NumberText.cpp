@@ -802,6 +802,12 @@ QString errorNumberText(int number)
     return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
 }
 
+QString errorNumberText(const AppError &error)
+{
+    const QString number = errorNumberText(error.number());
+    return error.explanation().isEmpty() ? number : number + QLatin1Char('\r') + error.explanation();
+}
+
 QString widenedShortDatePattern(const QLocale &locale)
 {
     const QString pattern = locale.dateFormat(QLocale::ShortFormat);

@@ -73,6 +73,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace hk {
+class AppError;
+}
+
 namespace hk::num {
 
 // Lenient reading: the number at the start of the text after blanks; 0 when the text does not
@@ -138,6 +142,9 @@ QString printNumber(T value)
 }
 // An error number as messages append it: with a leading blank (" 3044").
 QString errorNumberText(int number);
+// The failure's number so, then on lines of their own what the user is told of it, when it was
+// explained (AppError::explanation).
+QString errorNumberText(const AppError &error);
 
 // "Short Date": the locale's short date with a four-digit year.
 QString shortDate(const QDate &date, const QLocale &locale = QLocale());

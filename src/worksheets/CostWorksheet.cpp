@@ -1,5 +1,6 @@
 #include "worksheets/CostWorksheet.h"
 
+#include "engine/CostBoxes.h"
 #include "platform/DatabaseFiles.h"
 #include "settings/ReportNotes.h"
 #include "shared/AppState.h"
@@ -61,6 +62,27 @@ void CostWorksheet::takeInputs(std::initializer_list<QLineEdit *> editable)
         m_inputs << edit;
     }
     m_buttonBar = control<QWidget>(client(), QStringLiteral("Picture1"));
+}
+
+// Values typed here become the job's as the worksheet is left for the customer window: they are
+// what the worksheet shows on the way back, and what is left unsaved.
+void CostWorksheet::customerClicked()
+{
+    const JobConditions typed = typedConditions();
+    if (typed != document().job().conditions) {
+        document().setConditions(typed);
+        // Worked on, a new job keeps what was typed: its defaults are not applied again.
+        if (document().status() == model::JobStatus::New)
+            document().setStatus(model::JobStatus::None);
+    }
+    WorksheetShell::customerClicked();
+}
+
+void CostWorksheet::takeNumber(float &value, const QString &text)
+{
+    const engine::BoxReading read = engine::readCostBox(text, QString(), engine::BoxUse::Calculate);
+    if (!read.problem)
+        value = read.value;
 }
 
 void CostWorksheet::colourOnFocus(QWidget *box) { m_focus->addBox(box); }

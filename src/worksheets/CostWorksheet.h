@@ -70,10 +70,16 @@ protected:
     // The worksheet's report note as Setup keeps it; an empty box when it cannot be read.
     static QString reportNote(const QString &field);
 
+    // The job's conditions with what the boxes hold: texts as typed; a number where its box reads
+    // as one (an empty box as 0), the job's value where it does not.
+    virtual JobConditions typedConditions() const = 0;
+    static void takeNumber(float &value, const QString &text);
+
     // The shell's hooks.
     bool printAllowed() override;
     void saveJobExplained() override;
     void saveJobClicked() override;
+    void customerClicked() override;
 
 private:
     bool m_tableCalculated = false;

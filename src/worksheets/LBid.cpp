@@ -133,11 +133,13 @@ void LBid::openJob(const JobOpening &opening)
     // A new job keeps what the page shows (the open job's bid is kept in step with it); a stored
     // one shows what it saved. The job's own introduction once it has one; until then the
     // settings' introduction.
-    JobBid values = opening.newJob ? records().Bid : savedBid(opening.savedJob);
+    JobBid values = opening.newJob ? document().job().bid : savedBid(opening.savedJob);
     if (values.BINTRO.trimmed().isEmpty())
         values.BINTRO = note;
     showValues(values);
-    records().Bid.BIDTITLE = title;
+    JobBid titled = document().job().bid;
+    titled.BIDTITLE = title;
+    document().setBid(titled, model::Change::Fill);
     showForJob(title + QStringLiteral(" for ") + opening.customerName);
     showForm();
     if (opening.customerChanged)
@@ -147,7 +149,7 @@ void LBid::openJob(const JobOpening &opening)
 bool LBid::holdsCalculatedResult() const
 {
     // The page keeps the job's bid in step with its boxes (storeIntoJob).
-    return !records().Bid.BTOTAL.isEmpty();
+    return !document().job().bid.BTOTAL.isEmpty();
 }
 
 bool LBid::eventFilter(QObject *watched, QEvent *event)
@@ -204,16 +206,23 @@ void LBid::showValues(const JobBid &values)
     storeIntoJob();
 }
 
+JobBid LBid::shownBid() const
+{
+    JobBid bid = document().job().bid;
+    for (qsizetype i = 0; i < m_boxes.size(); ++i)
+        bid.*BidFields[std::size_t(i)].member = boxText(m_boxes[i]);
+    return bid;
+}
+
+// Every change of a box is in the job already (boxChanged).
 void LBid::storeIntoJob()
 {
-    JobBid &job = records().Bid;
-    for (qsizetype i = 0; i < m_boxes.size(); ++i)
-        job.*BidFields[std::size_t(i)].member = boxText(m_boxes[i]);
+    document().setBid(shownBid(), model::Change::Fill);
 }
 
 void LBid::boxChanged()
 {
-    storeIntoJob();
+    document().setBid(shownBid(), m_filling ? model::Change::Fill : model::Change::Edit);
     if (!m_filling)
         markJobUnsaved();
 }

@@ -40,6 +40,7 @@ private:
     engine::BidPrices prices() const;
     // The eight boxes, in the order of the job's bid fields.
     void showValues(const JobBid &values);
+    JobBid shownBid() const; // the job's bid with what the boxes show
     // A change of any box by the user leaves the bid unsaved.
     void boxChanged();
 

@@ -185,6 +185,9 @@ void LCool::onWorksheetActivate()
 
 void LCool::openJob(const JobOpening &opening)
 {
+    // Back from the customer window, values typed here and not saved are the job's: shown again,
+    // and still to save.
+    const bool typedBefore = isLoaded() && document().unsaved().testFlag(model::JobPart::Conditions);
     bringUpForJob();
     box(B::HeatGain)->setFocus();
     if (opening.newJob)
@@ -192,7 +195,7 @@ void LCool::openJob(const JobOpening &opening)
     else
         document().setCurrentRoom(1);
     engine::CostWorksheetFill<CoolingEntries> fill =
-        engine::coolingFill(records().Conditions, engine::keptTotalValues(document().job()).gain, opening.newJob);
+        engine::coolingFill(document().job().conditions, engine::keptTotalValues(document().job()).gain, opening.newJob);
     const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatGain,
                                                                engine::CoolingTotalQuestion, engine::CoolingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Cooling Costs for ") + opening.customerName,
@@ -201,12 +204,12 @@ void LCool::openJob(const JobOpening &opening)
         // Every value was saved: the table is shown as it was worked out; only a total taken on
         // the question is left to save.
         if (fill.complete && calculate()) {
-            setJobUnsaved(false);
+            setJobUnsaved(typedBefore);
             calculatePair()->setPending(false);
         }
         focusButtonBar();
     }
-    finishOpening(opening, totalTaken);
+    finishOpening(opening, totalTaken || typedBefore);
 }
 
 void LCool::showJob(const CoolingEntries &entries, const QString &title, const QString &note)
@@ -260,6 +263,17 @@ void LCool::calculateExplained()
     focusButtonBar();
 }
 
+JobConditions LCool::typedConditions() const
+{
+    const CoolingEntries typed = entries();
+    JobConditions job = document().job().conditions;
+    job.SEER = typed.seer;
+    job.OPHOURS = typed.hours;
+    job.COOLBTUH = typed.heatGain;
+    takeNumber(job.ELECCOST, typed.elecCost);
+    return job;
+}
+
 bool LCool::takeValuesIntoJob()
 {
     const CoolingEntries typed = entries();
@@ -269,11 +283,12 @@ bool LCool::takeValuesIntoJob()
         refuse(read.refusal->message, box(read.refusal->box), QStringLiteral("Save Job"));
         return false;
     }
-    JobConditions &job = records().Conditions;
+    JobConditions job = document().job().conditions;
     job.SEER = typed.seer;
     job.OPHOURS = typed.hours;
     job.ELECCOST = read.inputs.price;
     job.COOLBTUH = typed.heatGain;
+    document().setConditions(job);
     return true;
 }
 

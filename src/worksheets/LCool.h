@@ -32,6 +32,7 @@ public:
 protected:
     void onWorksheetActivate() override;
     bool takeValuesIntoJob() override;
+    JobConditions typedConditions() const override;
 
 private:
     void calculateExplained();

@@ -9,7 +9,7 @@
 #include "shared/DuctFields.h"
 #include "shared/JobWorksheet.h"
 #include "shared/LoadFields.h"
-#include "shared/OpenJob.h"
+#include "shared/RoomRecord.h"
 #include "shared/widgets/WorksheetShell.h"
 
 #include <QList>

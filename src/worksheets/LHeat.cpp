@@ -251,17 +251,23 @@ bool LHeat::eventFilter(QObject *watched, QEvent *event)
 
 void LHeat::openJob(const JobOpening &opening)
 {
+    // Back from the customer window, values typed here and not saved are the job's: shown again,
+    // and still to save.
+    const bool typedBefore = isLoaded() && document().unsaved().testFlag(model::JobPart::Conditions);
     bringUpForJob();
     focusButtonBar();
     if (opening.newJob) {
         applyNewJobDefaults();
     } else {
         document().setCurrentRoom(1);
-        if (opening.savedJob)
-            records().Conditions.AW = engine::outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
+        if (opening.savedJob) {
+            JobConditions saved = document().job().conditions;
+            saved.AW = engine::outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
+            document().setConditions(saved, model::Change::Fill);
+        }
     }
     engine::CostWorksheetFill<HeatingEntries> fill =
-        engine::heatingFill(records().Conditions, engine::keptTotalValues(document().job()).loss, opening.newJob);
+        engine::heatingFill(document().job().conditions, engine::keptTotalValues(document().job()).loss, opening.newJob);
     const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatLoss,
                                                                engine::HeatingTotalQuestion, engine::HeatingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
@@ -269,7 +275,7 @@ void LHeat::openJob(const JobOpening &opening)
     // Every value was saved: working the table out is the next step.
     if (!opening.newJob && fill.complete)
         calculatePair()->setPending(true);
-    finishOpening(opening, totalTaken);
+    finishOpening(opening, totalTaken || typedBefore);
 }
 
 void LHeat::showJob(const HeatingEntries &entries, const QString &title, const QString &note)
@@ -304,7 +310,7 @@ void LHeat::markRow(int highlightedRow)
 
 bool LHeat::calculate()
 {
-    const JobConditions &job = records().Conditions;
+    const JobConditions &job = document().job().conditions;
     const engine::HeatingJobValues values{.NGOUTPUT = job.NGOUTPUT,
                                   .LPOUTPUT = job.LPOUTPUT,
                                   .OILOUTPUT = job.OILOUTPUT,
@@ -321,7 +327,7 @@ bool LHeat::calculate()
     setTableCalculated(true);
     markRow(result.highlightedRow);
     // The cost values the table was worked out with are the job's.
-    JobConditions &conditions = records().Conditions;
+    JobConditions conditions = document().job().conditions;
     const engine::HeatingCostValues &v = result.values;
     conditions.ELECCOST = v.ELECCOST;
     conditions.HEATPUMPCOP = v.HEATPUMPCOP;
@@ -332,6 +338,7 @@ bool LHeat::calculate()
     conditions.NGASEFF = v.NGASEFF;
     conditions.FUELOILCOST = v.FUELOILCOST;
     conditions.FUELOILEFF = v.FUELOILEFF;
+    document().setConditions(conditions);
     calculatePair()->setPending(false);
     markJobUnsaved();
     return true;
@@ -348,6 +355,22 @@ void LHeat::calculateExplained()
     focusButtonBar();
 }
 
+JobConditions LHeat::typedConditions() const
+{
+    const HeatingEntries typed = entries();
+    JobConditions job = document().job().conditions;
+    job.HEATBTUH = typed.heatLoss;
+    const std::pair<float JobConditions::*, const QString &> numbers[] = {
+        {&JobConditions::DEGREEDAYS, typed.degreeDays},   {&JobConditions::ELECCOST, typed.elecCost},
+        {&JobConditions::HEATPUMPCOP, typed.heatPumpCop}, {&JobConditions::LPGASCOST, typed.lpGasCost},
+        {&JobConditions::LPGASEFF, typed.lpGasEff},       {&JobConditions::NGASCOST, typed.ngasCost},
+        {&JobConditions::NGASEFF, typed.ngasEff},         {&JobConditions::FUELOILCOST, typed.fuelOilCost},
+        {&JobConditions::FUELOILEFF, typed.fuelOilEff}};
+    for (const auto &[member, text] : numbers)
+        takeNumber(job.*member, text);
+    return job;
+}
+
 bool LHeat::takeValuesIntoJob()
 {
     const HeatingEntries typed = entries();
@@ -358,7 +381,7 @@ bool LHeat::takeValuesIntoJob()
         return false;
     }
     const engine::HeatingInputs &in = read.inputs;
-    JobConditions &job = records().Conditions;
+    JobConditions job = document().job().conditions;
     job.HEATBTUH = typed.heatLoss;
     job.DEGREEDAYS = in.DEGREEDAYS;
     job.ELECCOST = in.ELECCOST;
@@ -369,6 +392,7 @@ bool LHeat::takeValuesIntoJob()
     job.NGASEFF = in.NGASEFF;
     job.FUELOILCOST = in.FUELOILCOST;
     job.FUELOILEFF = in.FUELOILEFF;
+    document().setConditions(job);
     return true;
 }
 

@@ -35,6 +35,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void onWorksheetActivate() override { ValidateTextFields(); }
     bool takeValuesIntoJob() override;
+    JobConditions typedConditions() const override;
 
 private:
     void calculateExplained();

@@ -182,7 +182,7 @@ void LPaybak::openJob(const JobOpening &opening)
 bool LPaybak::holdsCalculatedResult() const
 {
     // The page keeps the job's payback in step with what it shows (storeIntoJob).
-    const QString &cost = records().Payback.STDANNUALCOST;
+    const QString &cost = document().job().payback.STDANNUALCOST;
     return !cost.isEmpty() && cost != QLatin1String("0.00");
 }
 
@@ -225,11 +225,11 @@ void LPaybak::calculate()
         return;
     }
     // The results formatted once, into the job; the page shows the job's texts.
-    JobPayback calculated = records().Payback;
+    JobPayback calculated = document().job().payback;
     engine::storePaybackResults(result.results, calculated);
     m_ui.txtStandardPrice->setText(calculated.PSTANDARDPRICE);
     m_ui.txtHiEFFPrice->setText(calculated.PHIEFFPRICE);
-    showResults(calculated);
+    showResults(calculated, model::Change::Edit);
     markJobUnsaved();
 }
 
@@ -255,25 +255,28 @@ void LPaybak::showValues(const JobPayback &values)
         m_inputs[i]->setCursorPosition(0);
     }
     storeIntoJob(); // a box whose text stayed the same changed nothing
-    showResults(values);
+    showResults(values, model::Change::Fill);
 }
 
-void LPaybak::showResults(const JobPayback &values)
+void LPaybak::showResults(const JobPayback &values, model::Change change)
 {
-    JobPayback &job = records().Payback;
+    JobPayback job = document().job().payback;
     for (qsizetype i = 0; i < m_results.size(); ++i) {
         QString JobPayback::*const member = PaybackFields[std::size_t(m_inputs.size() + i)].member;
         job.*member = values.*member;
         m_results[i]->setText(job.*member);
     }
+    document().setPayback(job, change);
 }
 
-// The boxes are what the user types; the results are the job's already (showResults).
+// The boxes are what the user types; the results are the job's already (showResults). What is
+// typed is unsaved once it is calculated, not before.
 void LPaybak::storeIntoJob()
 {
-    JobPayback &job = records().Payback;
+    JobPayback job = document().job().payback;
     for (qsizetype i = 0; i < m_inputs.size(); ++i)
         job.*PaybackFields[std::size_t(i)].member = m_inputs[i]->text();
+    document().setPayback(job, model::Change::Fill);
 }
 
 } // namespace hk::worksheets

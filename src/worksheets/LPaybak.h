@@ -49,7 +49,7 @@ private:
     // The 18 values onto the page and into the job, in the order of the job's payback fields.
     void showValues(const JobPayback &values);
     // The ten results of `values` into the job, and the job's onto the page.
-    void showResults(const JobPayback &values);
+    void showResults(const JobPayback &values, model::Change change);
 
     struct Controls {
         QLineEdit *txtStandardName, *txtStandardPrice, *txtStandardCoolingCost, *txtStandardHeatingCost;

@@ -67,4 +67,21 @@ TEST_F(GuardedApplicationTest, AnErrorNumberIsShownAsTheProgramShowsErrorNumbers
               QStringLiteral("The last action could not be completed: error 3044\rThe open job is still in memory."));
 }
 
+TEST_F(GuardedApplicationTest, AnExplainedFailureIsShownWithWhatTheUserIsToRead)
+{
+    struct Failing : QObject {
+        bool event(QEvent *event) override
+        {
+            if (event->type() == QEvent::User)
+                throw AppError(3343, QStringLiteral("not a database"), QStringLiteral("The database X.MDB is damaged."));
+            return QObject::event(event);
+        }
+    } receiver;
+    QEvent event(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("The last action could not be completed: error 3343\rThe "
+                                                       "database X.MDB is damaged.\rThe open job is still in memory."));
+}
+
 } // namespace

@@ -160,7 +160,7 @@ TEST_F(PasteTest, PastedLinesReachTheCustomerNoteWithCrLf)
     auto *note = find<QPlainTextEdit>(customer(), "txtNote");
     note->setFocus();
     paste(note);
-    EXPECT_EQ(test::jobRecords().Header.Note, QStringLiteral("Gate code 1234\r\nDog in yard\r\nCall first"));
+    EXPECT_EQ(test::openJob().header.Note, QStringLiteral("Gate code 1234\r\nDog in yard\r\nCall first"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A contractor's day with the program, window by window: the real windows of the program from the
 // main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
+#include "support/DatabaseFileTools.h"
 #include "support/QtPrinters.h"
 #include "support/widgets/AppFixture.h"
 #include "support/widgets/FakeWindow.h"
@@ -37,8 +38,11 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+
+#include <vector>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -474,6 +478,55 @@ TEST_F(ProgramFlow, TheCloseBoxKeepsTheJobWhenItsSaveFails)
     EXPECT_EQ(test::jobRooms()[1].S, QStringLiteral("Kitchen"));
 }
 
+// A job file spoiled while the job is open is named when Save Job fails on it, in the words the
+// start uses; nothing is written into it and the job stays open, unsaved.
+TEST_F(ProgramFlow, SaveJobOnAJobFileSpoiledMeanwhileNamesTheFileAndWritesNothing)
+{
+    const QString file = folder.jobsDatabase();
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+        QString told;
+    } cases[] = {
+        {"random bytes",
+         [&] { test::writeFileBytes(file, test::randomBytes(16384, 7)); },
+         QStringLiteral("Error saving data:  3343\rThe database LPROJECTS.MDB in %1 is damaged.\rIt has not been "
+                        "changed. Repair it (Setup, Program Maintenance: Repair Project Database) or replace it "
+                        "with a sound copy.")
+             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
+        {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 2")); },
+         QStringLiteral("Error saving data:  3343\rThe job database %1 was written by a later version of Hestwick "
+                        "Kelvoran (layout 2; this version knows layout 1 and earlier).\rIt has not been changed. Use "
+                        "the later version, or restore a copy saved by this one.")
+             .arg(QDir::toNativeSeparators(file))},
+    };
+    const QByteArray factory = test::fileBytes(file);
+    for (const auto &[what, spoil, told] : cases) {
+        SCOPED_TRACE(what);
+        test::writeFileBytes(file, factory);
+        startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+        enterRoom(kitchen());
+        spoil();
+        const QByteArray before = test::fileBytes(file);
+        dialogs->clear();
+        click(sheet(), "imgSave");
+        ASSERT_FALSE(dialogs->shown().isEmpty());
+        EXPECT_EQ(dialogs->shown().first().text.toStdString(), told.toStdString());
+        EXPECT_EQ(dialogs->shown().first().title, QStringLiteral("Save Data"));
+        EXPECT_TRUE(test::fileBytes(file) == before) << "written";
+        EXPECT_FALSE(saveJobShown()) << "the job is still to be saved";
+        EXPECT_EQ(test::jobRooms()[1].S, QStringLiteral("Kitchen"));
+        test::writeFileBytes(file, factory);
+        dialogs->clear();
+        dialogs->answerNext(answer::No);
+        sheet()->close();
+        settle();
+        ASSERT_TRUE(mainMenu->isVisible()) << boxes();
+        mainMenu->activateWindow();
+        settle();
+    }
+}
+
 // The close box of the cost, payback and bid worksheets asks as well; Yes saves the job, which
 // the load worksheet handed over unsaved, and the worksheet unloads on its way to the main menu.
 TEST_F(ProgramFlow, TheCloseBoxOfTheCostPaybackAndBidWorksheetsAsksBeforeTheJobIsDropped)
@@ -652,7 +705,7 @@ TEST_F(ProgramFlow, ASecondNewJobGetsTheNextNumberAndLeavesTheFirstAlone)
               "Load Calculation Worksheet for Brennan");
     for (const char *name : {"txtRoomName", "txtRoomLength", "lblRoomGain", "lblTotalGain", "lblTotalLoss"})
         EXPECT_EQ(shownOnSheet().value(QLatin1String(name)).toStdString(), "") << name;
-    EXPECT_EQ(test::jobRecords().Conditions.TR, QStringLiteral("120")) << "the Normal defaults, not the first job's";
+    EXPECT_EQ(test::openJob().conditions.TR, QStringLiteral("120")) << "the Normal defaults, not the first job's";
     EXPECT_TRUE(sheet()->parametersPair()->isPending()) << "no room parameters chosen yet";
     EXPECT_FALSE(sheet()->calculationDue());
     enterRoom(den());
@@ -1455,6 +1508,90 @@ TEST_F(CostFlow, ACoolingCostIsSavedReopenedAndTheJobMovesToTheHeatingWorksheet)
     EXPECT_EQ(differences(worked, shownOn(cool())), "");
 }
 
+// A change typed in the customer window stays unsaved however often the user goes between the
+// customer window and the worksheet: leaving asks, and Yes saves it.
+TEST_F(CostFlow, ACustomerChangeStaysUnsavedWhenTheCustomerWindowComesUpAgain)
+{
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    type(cool(), "txtHeatGain", QStringLiteral("24000"));
+    click(cool(), "ImgCalc");
+    click(cool(), "imgSave");
+    menu(cool(), "MainMenuBar");
+    click(mainMenu.get(), "Command3");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Oka"));
+    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    ASSERT_TRUE(costSaveJobShown(cool()));
+
+    click(cool(), "cmdCustomerInfo");
+    replace(customer(), "txtAddress1", QStringLiteral("9 Quay Street"));
+    click(customer(), "ImgGotoWorksheet");
+    EXPECT_FALSE(costSaveJobShown(cool())) << "the address is to save";
+    click(cool(), "cmdCustomerInfo");
+    ASSERT_TRUE(customer()->isVisible());
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    EXPECT_FALSE(costSaveJobShown(cool())) << "the address is still to save";
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(cool(), "MainMenuBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "Address1"), "9 Quay Street");
+}
+
+// Values typed on a cost worksheet of a new job are the job's, calculated or not: a trip through
+// the customer window shows them again, never the new job's defaults, and leaving the job asks
+// about them.
+TEST_F(CostFlow, ValuesTypedOnACostWorksheetOfANewJobOutliveTheCustomerWindow)
+{
+    struct Case {
+        const char *command, *calculate;
+        WindowName worksheet;
+        std::vector<std::pair<const char *, const char *>> typed;
+    };
+    const Case cases[] = {
+        {"Command3", "ImgCalc", WindowName::LCool, {{"txtSEER", "16"}, {"txtHeatGain", "24000"}}},
+        {"Command4", "imgCalculate", WindowName::LHeat, {{"txtDegreeDays", "6200"}, {"txtHeatLoss", "34000"}}},
+        {"Command3", nullptr, WindowName::LCool, {{"txtKWHCost", "0.12"}, {"txtHeatGain", "18000"}}},
+        {"Command4", nullptr, WindowName::LHeat, {{"txtNaturalGasCost", "0.9"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        click(mainMenu.get(), c.command);
+        type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+        click(customer(), "ImgGotoWorksheet");
+        FormWindow *worksheet = &app::windows().form(c.worksheet);
+        ASSERT_TRUE(worksheet->isEnabled());
+        for (const auto &[box, text] : c.typed)
+            replace(worksheet, box, QLatin1String(text));
+        if (c.calculate) {
+            click(worksheet, c.calculate);
+            ASSERT_FALSE(costCalculationDue(worksheet));
+        }
+
+        dialogs->clear();
+        click(worksheet, "cmdCustomerInfo");
+        ASSERT_TRUE(customer()->isVisible());
+        click(customer(), "ImgGotoWorksheet");
+        ASSERT_TRUE(worksheet->isEnabled());
+        EXPECT_EQ(boxes(), "");
+        for (const auto &[box, text] : c.typed)
+            EXPECT_EQ(find<QLineEdit>(worksheet, box)->text().toStdString(), text) << box;
+        EXPECT_FALSE(costSaveJobShown(worksheet)) << "the typed values are still to save";
+
+        dialogs->clear();
+        dialogs->answerNext(answer::No);
+        menu(worksheet, "MainMenuBar");
+        EXPECT_EQ(boxes(), UnsavedQuestion);
+        ASSERT_TRUE(mainMenu->isVisible());
+    }
+}
+
 // The load and duct worksheets are made when first shown. A stored job opened first on the
 // cooling worksheet after a fresh start stays the job it is on its way through them: back on the
 // cooling worksheet it shows what was saved, never a new job's defaults.
@@ -1516,6 +1653,41 @@ TEST_F(CostFlow, ALoadWorksheetFirstShownAfterTheQualityWasChosenSizesWithIt)
     enterRoom(kitchen());
     const RoomRecord room = test::jobRooms()[1];
     EXPECT_EQ(room.ROOMCFM, QString::number(std::nearbyint(300.0f * num::toSingle(room.BTU) / 12000.0f)));
+}
+
+// The quality chosen for a new job stays chosen while the customer window comes and goes, and
+// every room is sized with it: after the window was shown again from the worksheet, and after a
+// job dropped by the customer window's close box a new one starts at Normal once more.
+TEST_F(CostFlow, TheQualityChosenStaysThroughTheCustomerWindowAndSizesEveryRoom)
+{
+    Database::open(folder.designDatabase()).execute(QStringLiteral("UPDATE DEFCONDITIONS SET B = '300' WHERE ID = 11"));
+    const auto cfmOf = [](const RoomRecord &room) {
+        return QString::number(std::nearbyint(300.0f * num::toSingle(room.BTU) / 12000.0f));
+    };
+    startNewJob(QStringLiteral("Okafor"), QStringLiteral("2 Elm Road"), "optnBest");
+    enterRoom(kitchen());
+    EXPECT_EQ(test::jobRooms()[1].ROOMCFM, cfmOf(test::jobRooms()[1]));
+
+    click(sheet(), "cmdCustomerInfo");
+    ASSERT_TRUE(customer()->isVisible());
+    EXPECT_TRUE(find<QRadioButton>(customer(), "optnBest")->isChecked());
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isVisible());
+    click(sheet(), "cmdNextRoom");
+    enterRoom(den());
+    EXPECT_EQ(test::jobRooms()[2].ROOMCFM, cfmOf(test::jobRooms()[2]));
+
+    dialogs->answerNext(answer::No);
+    click(sheet(), "cmdCustomerInfo");
+    dialogs->answerNext(answer::No);
+    ASSERT_TRUE(customer()->close());
+    settle();
+    ASSERT_TRUE(mainMenu->isVisible());
+    mainMenu->activateWindow();
+    settle();
+    openLoadCalculation();
+    EXPECT_TRUE(find<QRadioButton>(customer(), "optnNormal")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(customer(), "optnBest")->isChecked());
 }
 
 // A cost report printed from its own worksheet reads the boxes as they stand, typed and not saved.
@@ -2273,6 +2445,33 @@ TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
 
 // The open job's document follows the windows: a customer box typed in leaves the header unsaved,
 // a calculated room the rooms, and a save nothing.
+// A new job that has a calculated room is the user's work, saved or not: back from the customer
+// window it is shown as it was, never given the new job's defaults again. Dropped, the next job
+// is a new one again, with its own defaults.
+TEST_F(ProgramFlow, ANewJobsCalculatedRoomKeepsItsParametersThroughTheCustomerWindow)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    enterRoom(kitchen());
+    const Texts calculated = shownOnSheet();
+    ASSERT_TRUE(calculated.value("lblRoomParameters").startsWith(QStringLiteral("Parameters: ")));
+    dialogs->answerNext(answer::No);
+    click(sheet(), "cmdCustomerInfo");
+    ASSERT_TRUE(customer()->isVisible());
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isEnabled());
+    const Texts shown = shownOnSheet();
+    for (const char *label : {"txtRoomName", "lblRoomParameters", "lblRoomGain", "lblRoomLoss", "lblTotalGain"})
+        EXPECT_EQ(shown.value(label).toStdString(), calculated.value(label).toStdString()) << label;
+    EXPECT_EQ(jobRooms()[1].DefaultFloor, QStringLiteral("Concrete Slab Below"));
+    EXPECT_FALSE(saveJobShown()) << "still to save";
+
+    leaveAnswering(answer::No);
+    startNewJob(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnBest");
+    EXPECT_EQ(openJob().conditions.TR, QStringLiteral("110")) << "the Best defaults";
+    EXPECT_EQ(jobRooms()[1].TR, QStringLiteral("110"));
+    EXPECT_EQ(jobRooms()[1].S, QString());
+}
+
 TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
 {
     model::JobDocument &document = jobDocument();
@@ -2280,7 +2479,7 @@ TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
     EXPECT_FALSE(document.isUnsaved());
     type(customer(), "txtCustomername", QStringLiteral("Lindqvist"));
     EXPECT_EQ(document.unsaved(), model::JobParts(model::JobPart::Header));
-    EXPECT_EQ(document.records().Header.CustomerName, QStringLiteral("Lindqvist"));
+    EXPECT_EQ(document.job().header.CustomerName, QStringLiteral("Lindqvist"));
     click(customer(), "optnNormal");
     click(customer(), "ImgGotoWorksheet");
     ASSERT_TRUE(sheet()->isVisible());
@@ -2299,14 +2498,14 @@ TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
     EXPECT_EQ(boxes(), "Job 1 has been saved");
     EXPECT_FALSE(document.isUnsaved());
     EXPECT_EQ(document.status(), model::JobStatus::Existing);
-    EXPECT_EQ(document.records().Header.JobNumber, QStringLiteral("1"));
+    EXPECT_EQ(document.job().header.JobNumber, QStringLiteral("1"));
 }
 
 // The application state carries the settings and the services; the job is the document's, one
 // for the program, and a new start has a new one.
 TEST_F(ProgramFlow, TheOpenJobIsTheDocumentsNotTheApplicationStates)
 {
-    static_assert(!std::is_base_of_v<OpenJob, AppState>);
+    static_assert(!std::is_base_of_v<model::Job, AppState>);
     startNewJob(QStringLiteral("Novak"), QStringLiteral("8 Elm Row"), "optnNormal");
     enterRoom(kitchen());
     EXPECT_EQ(jobRooms()[1].S, QStringLiteral("Kitchen"));
@@ -2317,3 +2516,4 @@ TEST_F(ProgramFlow, TheOpenJobIsTheDocumentsNotTheApplicationStates)
 }
 
 } // namespace hk::test
+

@@ -60,8 +60,8 @@ TEST_F(ResidentialLoadCalculation, ANewJobOpensOnTheWorksheetWithTheDefaultsOfIt
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(sheet->isEnabled());
     EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
-    EXPECT_EQ(test::jobRecords().ConstructionQuality, QStringLiteral("Best"));
-    EXPECT_EQ(test::jobRecords().Conditions.TR, QStringLiteral("110")); // attic temperature, "Best" column
+    EXPECT_EQ(test::openJob().quality, model::ConstructionQuality::Best);
+    EXPECT_EQ(test::openJob().conditions.TR, QStringLiteral("110")); // attic temperature, "Best" column
     EXPECT_EQ(test::jobRooms()[1].TR, QStringLiteral("110"));
     EXPECT_EQ(find<QLabel>(sheet, "lbLloadCalcTitle")->text(), QStringLiteral("Load Calculation Worksheet for Lund"));
     EXPECT_TRUE(sheet->parametersPair()->isPending());

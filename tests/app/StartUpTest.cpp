@@ -16,13 +16,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTest>
 
 using namespace hk;
@@ -224,6 +224,17 @@ TEST_F(StartUp, AJobFileThatCannotBeConvertedIsNamedAndLeftAsItWas)
          },
          QStringLiteral("The rooms of job 25 cannot be read from the job database %1: the file is damaged.")
              .arg(QDir::toNativeSeparators(jobFile()))},
+        {"a job whose rooms read back differently",
+         [&] {
+             makeEarlierJobFile();
+             Database db = Database::open(jobFile());
+             db.execute(QStringLiteral("DROP TABLE \"25L\""));
+             db.execute(QStringLiteral("CREATE TABLE \"25L\" (RRnum TEXT, S TEXT(40), A TEXT(21))"));
+             db.execute(QStringLiteral("INSERT INTO \"25L\" VALUES ('01', 'Kitchen', '12')"));
+         },
+         QStringLiteral("The rooms of job 25 do not read back the same in this version's layout: the job database "
+                        "%1 has not been changed.")
+             .arg(QDir::toNativeSeparators(jobFile()))},
     };
     const QByteArray factory = test::fileBytes(jobFile());
     for (const auto &[what, spoil, told] : cases) {
@@ -239,6 +250,22 @@ TEST_F(StartUp, AJobFileThatCannotBeConvertedIsNamedAndLeftAsItWas)
         EXPECT_EQ(test::fileBytes(jobFile()), before);
         EXPECT_TRUE(backups().isEmpty());
     }
+}
+
+// A job file that is no database at all is named with its folder, and left as it is.
+TEST_F(StartUp, AJobFileOfRandomBytesIsNamedAndLeftAsItWas)
+{
+    const QByteArray bytes = test::randomBytes(16384, 25);
+    test::writeFileBytes(jobFile(), bytes);
+    dialogs->clear();
+    ASSERT_TRUE(readStartupSettings(appState()));
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("Error loading program:  3343\rThe database LPROJECTS.MDB in %1 is damaged.\r"
+                                         "It has not been changed. Repair it (Setup, Program Maintenance: Repair "
+                                         "Project Database) or replace it with a sound copy.")
+                              .arg(QDir::toNativeSeparators(QFileInfo(jobFile()).absolutePath()))});
+    EXPECT_TRUE(test::fileBytes(jobFile()) == bytes) << "written";
+    EXPECT_TRUE(backups().isEmpty());
 }
 
 TEST_F(StartUp, WithoutASettingsRecordItEndsEarly)
@@ -392,10 +419,7 @@ TEST_F(StartUp, ADamagedOrEmptySettingsDatabaseIsNotWrittenAndNamedWhenDamaged)
 // Setup, which saves the company data, writes nothing into it and says why.
 TEST_F(StartUp, ASettingsDatabaseOfRandomBytesIsNamedAtStartAndNeverWritten)
 {
-    QByteArray bytes(32768, '\0');
-    QRandomGenerator random(3343);
-    for (char &byte : bytes)
-        byte = static_cast<char>(random.bounded(256));
+    const QByteArray bytes = test::randomBytes(32768, 3343);
     test::writeFileBytes(folder.settingsDatabase(), bytes);
     const QString named = QStringLiteral("The database LINIFILE.MDB in %1 is damaged.\r"
                                          "Nothing is written into it until it is repaired (Setup, Program "

@@ -38,13 +38,15 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        JobConditions conditions;
         for (const auto &[name, value] : detailValues()) {
             load.*value.box = QString::fromStdString("box " + name);
-            openJob.Conditions.*value.job = QString::fromStdString("job " + name);
+            conditions.*value.job = QString::fromStdString("job " + name);
             for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
                 room(slot).*value.room = QStringLiteral("room %1").arg(slot);
         }
-        openJob.Conditions.UC = "job UC";
+        conditions.UC = "job UC";
+        document.setConditions(conditions, model::Change::Fill);
         room(4).UC = "room UC";
         room(4).S = "Den";
     }
@@ -54,13 +56,13 @@ protected:
         std::set<std::string> changed;
         for (const auto &[name, value] : detailValues()) {
             const QString &boxText = load.*value.box;
-            const bool inJob = openJob.Conditions.*value.job == boxText;
+            const bool inJob = document.job().conditions.*value.job == boxText;
             if (inJob)
                 changed.insert(name);
             for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
                 EXPECT_EQ(room(slot).*value.room == boxText, inJob) << name << " slot " << slot;
         }
-        EXPECT_EQ(openJob.Conditions.UC, "job UC");
+        EXPECT_EQ(document.job().conditions.UC, "job UC");
         EXPECT_EQ(room(4).UC, "room UC");
         EXPECT_EQ(room(4).S, "Den");
         return changed;

@@ -7,7 +7,6 @@
 #include "settings/DesignData.h"
 #include "shared/WorksheetViews.h"
 #include "model/JobDocument.h"
-#include "shared/OpenJob.h"
 #include "support/DocumentRooms.h"
 #include "support/ScriptedDialogs.h"
 
@@ -158,7 +157,6 @@ protected:
         duct = {};
         options = {};
         dialogs = std::make_unique<ScriptedDialogs>();
-        openJob = {};
         tables = recognisableDuctSizes();
         // A CFM per ton in the box: sizing takes it from the room, not from the defaults.
         duct.txtDefaultCFM = QStringLiteral("400");
@@ -174,7 +172,6 @@ protected:
     // The job the engine works on, what of it is unsaved, and the program folder whose design data
     // it reads: the test's own, never the application's.
     model::JobDocument document;
-    OpenJob &openJob = document.records();
     QString programFolder;
     DuctSizeTables tables;
 

@@ -22,7 +22,7 @@ TEST(QualityColumn, ChosenByExactName)
         {"Custom", "C"}, {"Poor", "P"}, {"Best", "B"}, {"Normal", "N"},
         {"best", "N"},   {"custom", "N"}, {"", "N"},   {" Best", "N"}};
     for (const auto &[quality, column] : cases)
-        EXPECT_EQ(settings::qualityColumn(quality), column) << quality;
+        EXPECT_EQ(settings::qualityColumn(model::qualityOfWord(QString::fromLatin1(quality))), column) << quality;
 }
 
 settings::DefaultTables numberedTables()
@@ -127,7 +127,20 @@ protected:
         programFolder = folder.path();
     }
     void change(const char *sql) { Database::open(folder.designDatabase()).execute(QString::fromUtf8(sql)); }
+    // The defaults applied to the test's document, holding the test's conditions and quality; the
+    // conditions as the document keeps them after.
+    bool applyDefaults()
+    {
+        using OpenJobDefaults = bool (*)(model::JobDocument &, const QString &, Notices &);
+        document.setConditions(conditions, model::Change::Fill);
+        document.setQuality(quality);
+        const bool applied = dialogs->telling(static_cast<OpenJobDefaults>(ApplyJobDefaults), document, designData());
+        conditions = document.job().conditions;
+        return applied;
+    }
     TempDataFolder folder;
+    JobConditions conditions;
+    model::ConstructionQuality quality = model::ConstructionQuality::Normal;
 };
 
 TEST_F(DefaultsFromDatabase, EachQualityFillsTheJobAndAllRoomsFromItsColumn)
@@ -138,14 +151,14 @@ TEST_F(DefaultsFromDatabase, EachQualityFillsTheJobAndAllRoomsFromItsColumn)
                               "N = 'N' || rowid, B = 'B' || rowid").arg(table).toUtf8());
     const std::pair<const char *, const char *> qualities[] = {
         {"Custom", "C"}, {"Poor", "P"}, {"Normal", "N"}, {"Best", "B"}, {"best", "N"}};
-    for (const auto &[quality, column] : qualities) {
-        SCOPED_TRACE(quality);
-        openJob.ConstructionQuality = quality;
+    for (const auto &[word, column] : qualities) {
+        SCOPED_TRACE(word);
+        quality = model::qualityOfWord(QString::fromLatin1(word));
         room(2).DefaultFloor = "Concrete Slab Below";
-        openJob.Conditions.COOLBTUH = "28048";
-        openJob.Conditions.HEATBTUH = "31318";
-        ASSERT_TRUE(dialogs->telling(ApplyJobDefaults, document, designData())) << dialogs->lastText().toStdString();
-        const JobConditions &c = openJob.Conditions;
+        conditions.COOLBTUH = "28048";
+        conditions.HEATBTUH = "31318";
+        ASSERT_TRUE(applyDefaults()) << dialogs->lastText().toStdString();
+        const JobConditions &c = conditions;
         EXPECT_EQ(c.COOLBTUH, "") << "no load of a job opened before";
         EXPECT_EQ(c.HEATBTUH, "");
         const QString col = QString::fromLatin1(column);
@@ -199,14 +212,14 @@ TEST_P(UnreadableDefaultTable, IsNamedAndNoDefaultIsApplied)
         Database::open(own.designDatabase()).execute(QString::fromUtf8(c.change));
     else
         QFile::remove(own.designDatabase());
-    openJob.ConstructionQuality = "Normal";
-    openJob.Conditions.TM = "old TM";
-    openJob.Conditions.ELECCOST = 0.5f;
-    openJob.Conditions.COOLBTUH = "28048";
+    quality = model::ConstructionQuality::Normal;
+    conditions.TM = "old TM";
+    conditions.ELECCOST = 0.5f;
+    conditions.COOLBTUH = "28048";
     room(7).TM = "old room TM";
     room(7).DefaultFloor = "Crawl Space Below";
 
-    EXPECT_FALSE(dialogs->telling(ApplyJobDefaults, document, designData()));
+    EXPECT_FALSE(applyDefaults());
 
     ASSERT_EQ(dialogs->shown().size(), 1);
     const ShownBox &box = dialogs->shown()[0];
@@ -215,9 +228,9 @@ TEST_P(UnreadableDefaultTable, IsNamedAndNoDefaultIsApplied)
     EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.detail))) << box.text.toStdString();
     EXPECT_TRUE(box.text.endsWith("The new job has not been given its default design values."));
     EXPECT_EQ(box.title, "New Job Defaults");
-    EXPECT_EQ(openJob.Conditions.TM, "old TM");
-    EXPECT_EQ(openJob.Conditions.ELECCOST, 0.5f);
-    EXPECT_EQ(openJob.Conditions.COOLBTUH, "") << "still a new job";
+    EXPECT_EQ(conditions.TM, "old TM");
+    EXPECT_EQ(conditions.ELECCOST, 0.5f);
+    EXPECT_EQ(conditions.COOLBTUH, "") << "still a new job";
     EXPECT_EQ(room(7).TM, "old room TM");
     EXPECT_EQ(room(7).DefaultFloor, "Crawl Space Below");
 }
@@ -228,9 +241,9 @@ TEST_F(DefaultsFromDatabase, UnreadRowsMayHoldNothing)
     change("UPDATE \"DEFTEMPERATURE\" SET N = NULL WHERE rowid IN (6, 13, 15, 16)");
     change("UPDATE \"DEFUFACTORS\" SET N = NULL WHERE rowid = 8");
     change("INSERT INTO \"DEFUFACTORS\" (C, P, N, B) VALUES (NULL, NULL, NULL, NULL)");
-    openJob.ConstructionQuality = "Normal";
-    EXPECT_TRUE(dialogs->telling(ApplyJobDefaults, document, designData()));
-    EXPECT_EQ(openJob.Conditions.UFC, ".24");
+    quality = model::ConstructionQuality::Normal;
+    EXPECT_TRUE(applyDefaults());
+    EXPECT_EQ(conditions.UFC, ".24");
 }
 
 TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxIsEmpty)
@@ -314,12 +327,12 @@ TEST_F(DefaultsFromDatabase, ANumberCellGivesItsStandardText)
     change("UPDATE \"DEFUFACTORS\" SET N = 0.1 + 0.2 WHERE rowid = 1");
     change("UPDATE \"DEFUFACTORS\" SET N = 1000000 WHERE rowid = 2");
     change("UPDATE \"DEFUFACTORS\" SET N = 0.00001 WHERE rowid = 3");
-    openJob.ConstructionQuality = "Normal";
-    ASSERT_TRUE(dialogs->telling(ApplyJobDefaults, document, designData())) << dialogs->lastText().toStdString();
-    EXPECT_EQ(openJob.Conditions.U1, "0.3");
-    EXPECT_EQ(openJob.Conditions.U2, "1000000");
-    EXPECT_EQ(openJob.Conditions.UR, "1E-05");
-    EXPECT_EQ(openJob.Conditions.UC, "1E-05");
+    quality = model::ConstructionQuality::Normal;
+    ASSERT_TRUE(applyDefaults()) << dialogs->lastText().toStdString();
+    EXPECT_EQ(conditions.U1, "0.3");
+    EXPECT_EQ(conditions.U2, "1000000");
+    EXPECT_EQ(conditions.UR, "1E-05");
+    EXPECT_EQ(conditions.UC, "1E-05");
     EXPECT_EQ(room(5).U2, "1000000");
 }
 

@@ -55,6 +55,26 @@ TEST_F(KeptTotalValues, AreTheNumbersOfTheTotalsTheProgramStores)
     }
 }
 
+// A job's totals (the printed job's) are those its rows keep, worked out from its rooms alone.
+TEST_F(KeptTotalValues, OfAJobAreTheNumbersItsRowsKeep)
+{
+    for (int count : {0, 1, 2, 7}) {
+        SCOPED_TRACE(count);
+        SetUp();
+        room(1).S = QStringLiteral("Den");
+        calculated(count);
+        const TotalValues rows = keptTotalValues(rooms());
+        model::Job typed;
+        jobstore::takeRoomRecords(typed, rooms());
+        const TotalValues job = keptTotalValues(typed);
+        EXPECT_EQ(job.gain, rows.gain);
+        EXPECT_EQ(job.loss, rows.loss);
+        EXPECT_EQ(job.tons, rows.tons);
+        EXPECT_EQ(job.hydronic, rows.hydronic);
+        EXPECT_EQ(bool(job.loss), count > 0);
+    }
+}
+
 TEST_F(KeptTotalValues, AreNoneBeforeARoomIsCalculated)
 {
     room(1).S = QStringLiteral("Den");

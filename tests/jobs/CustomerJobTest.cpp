@@ -3,6 +3,7 @@
 #include "support/widgets/TextFits.h"
 
 #include "platform/Database.h"
+#include "support/DatabaseFileTools.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/ControlProps.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,10 +72,10 @@ TEST_F(CustomerJob, PickingARowOpensThatJobWithItsRoomsAndValues)
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QStringLiteral("Smith"));
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("11"));
     EXPECT_EQ(text(QStringLiteral("txtCity")), QStringLiteral("Dover"));
-    EXPECT_EQ(test::jobRecords().Header.City, QStringLiteral("Dover"));
+    EXPECT_EQ(test::openJob().header.City, QStringLiteral("Dover"));
     // The note box gives its lines back with LF; the job keeps its CR LF.
-    EXPECT_EQ(test::jobRecords().Header.Note, QStringLiteral("Two storey\r\nbasement"));
-    EXPECT_EQ(test::jobRecords().Header.JobNumber, QStringLiteral("11"));
+    EXPECT_EQ(test::openJob().header.Note, QStringLiteral("Two storey\r\nbasement"));
+    EXPECT_EQ(test::openJob().header.JobNumber, QStringLiteral("11"));
     EXPECT_TRUE(box(QStringLiteral("txtJobNumber"))->isReadOnly());
 
     EXPECT_EQ(test::jobRooms()[1].S, QStringLiteral("Kitchen"));
@@ -80,9 +83,9 @@ TEST_F(CustomerJob, PickingARowOpensThatJobWithItsRoomsAndValues)
     EXPECT_EQ(test::jobRooms()[1].ROOMRETURNCFM, QStringLiteral("120"));
     EXPECT_EQ(test::jobRooms()[3].S, QString());
     EXPECT_EQ(test::jobDocument().currentRoom(), 4);
-    EXPECT_EQ(test::jobRecords().Conditions.TM, QStringLiteral("95"));
-    EXPECT_EQ(test::jobRecords().Conditions.TR2, QStringLiteral("0"));
-    EXPECT_FLOAT_EQ(test::jobRecords().Conditions.ELECCOST, 0.12f);
+    EXPECT_EQ(test::openJob().conditions.TM, QStringLiteral("95"));
+    EXPECT_EQ(test::openJob().conditions.TR2, QStringLiteral("0"));
+    EXPECT_FLOAT_EQ(test::openJob().conditions.ELECCOST, 0.12f);
 
     EXPECT_TRUE(option(QStringLiteral("optnBest"))->isChecked());
     EXPECT_TRUE(option(QStringLiteral("optnBest"))->isEnabled());
@@ -142,6 +145,23 @@ TEST_F(CustomerJob, AJobDeletedSinceTheSearchIsNotFound)
     EXPECT_TRUE(window->inSearchMode());
 }
 
+TEST_F(CustomerJob, AJobDatabaseDamagedSinceTheSearchIsNamedNotTakenForAJobThatIsGone)
+{
+    search(QStringLiteral("txtCustomername"), QStringLiteral("s"));
+    const QString file = fixture.folder.jobsDatabase();
+    test::writeFileBytes(file, test::randomBytes(8192, 25));
+    clickListCell(0, 0);
+    ASSERT_EQ(fixture.dialogs->shown().size(), 1);
+    const QString shown = fixture.dialogs->lastText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Error getting job data:  3343\r"))) << qPrintable(shown);
+    EXPECT_TRUE(shown.contains(QStringLiteral("The database LPROJECTS.MDB in %1 is damaged.")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))))
+        << qPrintable(shown);
+    EXPECT_EQ(fixture.dialogs->shown().back().title, QStringLiteral("Database Error"));
+    EXPECT_EQ(test::fileBytes(file), test::randomBytes(8192, 25)) << "written";
+    EXPECT_TRUE(window->inSearchMode());
+}
+
 TEST_F(CustomerJob, AMissingRoomTableIsReportedAndTheJobStillOpens)
 {
     fixture.addJob(13, {{"Customername", FieldValue("Tanner")}});
@@ -175,7 +195,7 @@ TEST_F(CustomerJob, EditedCustomerDataMarksTheWorksheetUnsaved)
     EXPECT_FALSE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
     type(QStringLiteral("txtAddress2"), QStringLiteral("x"));
     EXPECT_TRUE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
-    EXPECT_EQ(test::jobRecords().Header.Address2, QStringLiteral("x"));
+    EXPECT_EQ(test::openJob().header.Address2, QStringLiteral("x"));
     CurrentWindow::set(WindowName::LDuct);
     calls.clear();
     click(QStringLiteral("ImgGotoWorksheet"));
@@ -339,14 +359,14 @@ TEST_F(CustomerJob, ANewJobOpensWithTheChosenQualityOnEveryWorksheet)
         // Every character after the first is typed with the job ready to open.
         EXPECT_TRUE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
         click(QStringLiteral("optnBest"));
-        test::jobRecords().ConstructionQuality = QStringLiteral("Normal");
+        test::jobDocument().setQuality(model::ConstructionQuality::Normal);
         calls.clear();
         opening.reset();
         click(QStringLiteral("ImgGotoWorksheet"));
         EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
-        EXPECT_EQ(test::jobRecords().ConstructionQuality, QStringLiteral("Best"));
-        EXPECT_EQ(test::jobRecords().Header.CustomerName, QStringLiteral("Ames"));
-        EXPECT_EQ(test::jobRecords().Header.OptnButton, QStringLiteral("Best"));
+        EXPECT_EQ(test::openJob().quality, model::ConstructionQuality::Best);
+        EXPECT_EQ(test::openJob().header.CustomerName, QStringLiteral("Ames"));
+        EXPECT_EQ(test::openJob().header.OptnButton, QStringLiteral("Best"));
         EXPECT_EQ(calls, QStringList{QStringLiteral("open ") + QLatin1StringView(form)});
         ASSERT_TRUE(opening);
         EXPECT_TRUE(opening->newJob);
@@ -372,7 +392,7 @@ TEST_F(CustomerJob, TabRunsDownTheBoxesThenTheJobDateTheJobNumberAndTheButtons)
                            "txtPhone1", "txtPhone2", "txtfax", "txtEmail", "txtNote", "txtJobDate",
                            "txtJobNumber"}));
     EXPECT_TRUE(order.mid(13).contains(QStringLiteral("cmdFindCustomer")));
-    EXPECT_EQ(test::jobRecords().Header.Note, QStringLiteral("Two storey\r\nbasement")); // Tab typed nothing into it
+    EXPECT_EQ(test::openJob().header.Note, QStringLiteral("Two storey\r\nbasement")); // Tab typed nothing into it
     EXPECT_FALSE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
 }
 

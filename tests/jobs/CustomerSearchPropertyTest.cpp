@@ -209,12 +209,12 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
         const StoredJob &job = *listed[static_cast<size_t>(row)];
         clickListCell(row, info.listsCustomerName ? r.below(2) : 0);
         ASSERT_FALSE(window->inSearchMode()) << fixture.dialogs->lastText().toStdString();
-        EXPECT_EQ(test::jobRecords().Header.JobNumber, QString::number(job.number));
+        EXPECT_EQ(test::openJob().header.JobNumber, QString::number(job.number));
         EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QString::number(job.number));
-        EXPECT_EQ(test::jobRecords().Header.CustomerName.toStdString(), job.name.textOr(QString()).toStdString());
-        EXPECT_EQ(test::jobRecords().Header.Address1.toStdString(), job.address.textOr(QString()).toStdString());
-        EXPECT_EQ(test::jobRecords().Header.Phone1.toStdString(), job.phone.textOr(QString()).toStdString());
-        EXPECT_EQ(test::jobRecords().Header.Note.toStdString(), job.note.toStdString());
+        EXPECT_EQ(test::openJob().header.CustomerName.toStdString(), job.name.textOr(QString()).toStdString());
+        EXPECT_EQ(test::openJob().header.Address1.toStdString(), job.address.textOr(QString()).toStdString());
+        EXPECT_EQ(test::openJob().header.Phone1.toStdString(), job.phone.textOr(QString()).toStdString());
+        EXPECT_EQ(test::openJob().header.Note.toStdString(), job.note.toStdString());
         ASSERT_TRUE(window->dataFind().hasCurrent());
         EXPECT_EQ(window->dataFind().current().value(QStringLiteral("JobNumber")).integer(), job.number);
         if (HasFailure())

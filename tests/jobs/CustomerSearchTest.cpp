@@ -2,10 +2,14 @@
 #include "jobs/CustomerWindowFixture.h"
 
 #include "platform/Database.h"
+#include "support/DatabaseFileTools.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -264,6 +268,68 @@ TEST_F(CustomerSearch, CancelFindLeavesTheWindowReadyForANewJob)
     EXPECT_TRUE(box(QStringLiteral("txtCustomername"))->hasFocus());
     EXPECT_FALSE(window->dataFind().hasRecordSource());
     EXPECT_EQ(test::jobDocument().status(), model::JobStatus::Existing);
+}
+
+// A job database spoiled while the program runs, or one it cannot convert, is named with what
+// is wrong, after the search's own message and number; the file is left byte for byte.
+TEST_F(CustomerSearch, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWrongAndLeftAsItWas)
+{
+    const QString file = fixture.folder.jobsDatabase();
+    const QString native = QDir::toNativeSeparators(file);
+    const auto earlierLayout = [&](const char *roomNumber) {
+        Database db = Database::open(file);
+        db.execute(QStringLiteral("DROP TABLE Rooms"));
+        db.execute(QStringLiteral("PRAGMA user_version = 0"));
+        db.execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername) VALUES (25, 'Smith')"));
+        db.execute(QStringLiteral("CREATE TABLE \"25L\" (RRnum TEXT, S TEXT(40), A TEXT(21))"));
+        db.execute(QStringLiteral("INSERT INTO \"25L\" VALUES (?, 'Kitchen', '12')"), {QString::fromLatin1(roomNumber)});
+    };
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+        QString number, told;
+    } cases[] = {
+        {"random bytes",
+         [&] { test::writeFileBytes(file, test::randomBytes(8192, 25)); },
+         QStringLiteral("3343"),
+         QStringLiteral("The database LPROJECTS.MDB in %1 is damaged.")
+             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
+        {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 7")); },
+         QStringLiteral("3343"),
+         QStringLiteral("The job database %1 was written by a later version of Hestwick Kelvoran (layout 7").arg(native)},
+        {"a damaged room table of the earlier layout",
+         [&] {
+             earlierLayout("1");
+             for (const int page : test::pagesOf(file, QStringLiteral("25L")))
+                 test::damagePage(file, page);
+         },
+         QStringLiteral("3343"),
+         QStringLiteral("The rooms of job 25 cannot be read from the job database %1: the file is damaged.").arg(native)},
+        {"a job of the earlier layout that reads back differently", [&] { earlierLayout("01"); },
+         QStringLiteral("3049"),
+         QStringLiteral("The rooms of job 25 do not read back the same in this version's layout: the job database "
+                        "%1 has not been changed.")
+             .arg(native)},
+    };
+    const QByteArray factory = test::fileBytes(file);
+    for (const auto &[what, spoil, number, told] : cases) {
+        SCOPED_TRACE(what);
+        test::writeFileBytes(file, factory);
+        search(QStringLiteral("txtCustomername"), QStringLiteral("S")); // the file as it was: found
+        click(QStringLiteral("cmdCancelFind"));
+        spoil();
+        const QByteArray before = test::fileBytes(file);
+        fixture.dialogs->clear();
+        search(QStringLiteral("txtCustomername"), QStringLiteral("S"));
+        ASSERT_EQ(fixture.dialogs->shown().size(), 2);
+        const QString shown = fixture.dialogs->shown()[0].text;
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Error performing search: ") + number + QLatin1Char('\r')))
+            << qPrintable(shown);
+        EXPECT_TRUE(shown.contains(told)) << qPrintable(shown);
+        EXPECT_EQ(fixture.dialogs->shown()[0].title, QStringLiteral("Program Error"));
+        EXPECT_EQ(test::fileBytes(file), before) << "written";
+        click(QStringLiteral("cmdCancelFind"));
+    }
 }
 
 TEST_F(CustomerSearch, AJobDatabaseThatCannotBeOpenedIsReportedAndFindsNothing)

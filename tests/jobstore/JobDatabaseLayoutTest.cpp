@@ -237,6 +237,36 @@ TEST_F(JobDatabaseLayout, ADamagedRoomTableStopsTheConversionAndNamesTheJobAndTh
     EXPECT_EQ(test::fileBytes(file()), damaged);
 }
 
+// A job whose rows would not read back as its own table gave them (a room number stored as "01"
+// in a text column becomes 1) stops the conversion with the job named, the file as it was; a job
+// routine is refused with the same words.
+TEST_F(JobDatabaseLayout, AJobThatReadsBackDifferentlyStopsTheConversionAndIsNamed)
+{
+    makeEarlierLayout(file());
+    {
+        Database db = Database::open(file());
+        db.execute("CREATE TABLE \"9L\" (RRnum TEXT, S TEXT(40))");
+        db.execute("INSERT INTO \"9L\" VALUES ('01', 'Hall')");
+    }
+    const QByteArray before = test::fileBytes(file());
+
+    const LayoutConversion conversion = convertToCurrentLayout(file());
+    EXPECT_EQ(conversion.outcome, LayoutConversion::Outcome::ReadDifferently);
+    EXPECT_EQ(conversion.damagedJob, "9");
+    const QString told = conversionNotice(conversion).text;
+    EXPECT_TRUE(told.contains("job 9")) << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(conversion.database))) << told.toStdString();
+    EXPECT_EQ(test::fileBytes(file()), before);
+    EXPECT_TRUE(backups().isEmpty());
+
+    RoomList rooms;
+    const RoomTableRead read = readRoomTable(file(), 2, rooms);
+    ASSERT_TRUE(read.failure.has_value());
+    EXPECT_EQ(read.failure->number(), err::DatabaseFailure);
+    EXPECT_EQ(read.failure->explanation(), told);
+    EXPECT_EQ(test::fileBytes(file()), before);
+}
+
 TEST_F(JobDatabaseLayout, AFileHeldByAnotherProgramIsWaitedForThenReportedBusy)
 {
     makeEarlierLayout(file());

@@ -12,6 +12,8 @@
 #include "support/QtPrinters.h"
 
 #include <QDate>
+#include <random>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace hk;
@@ -25,8 +27,10 @@ protected:
     void saveNewJobs(int count)
     {
         for (int i = 1; i <= count; ++i) {
-            openJob.Header.JobNumber.clear();
-            openJob.Header.CustomerName = QStringLiteral("Customer %1").arg(i);
+            test::fillHeader(document, [&](auto &part) {
+                part.JobNumber.clear();
+                part.CustomerName = QStringLiteral("Customer %1").arg(i);
+            });
             ASSERT_TRUE(save().saved);
         }
     }
@@ -42,7 +46,7 @@ TEST_F(JobMaintenance, TheListShowsEveryJobInStoredOrderWithANullAsNothing)
 {
     saveNewJobs(3);
     data.open().execute("INSERT INTO Projects (JobNumber) VALUES (7)");
-    const QString today = openJob.Header.JobDate;
+    const QString today = document.job().header.JobDate;
     const QList<ListedJob> listed = listJobs(jobs());
     ASSERT_EQ(listed.size(), 4);
     EXPECT_EQ(listed[0].jobNumber, "25");
@@ -104,6 +108,55 @@ TEST_F(JobMaintenance, TheNextNumberIsWrittenOnlyAsAWholeNumberAboveEveryStoredJ
     }
 }
 
+// The highest job number is what SQLite makes of every stored job number as a whole number: a text
+// by its leading digits (0 for none), a fraction cut towards zero, a number beyond the range the
+// largest whole number, Null left out. Job tables of any declared type, with or without the
+// unique index, are filled with random mixtures of awkward numbers, and each answer compared
+// with that rule worked out by SQLite over every row.
+TEST(HighestJobNumber, IsEveryStoredNumberReadAsAWholeNumberWhateverTheColumnHolds)
+{
+    // As SQL literals, so that every storage class is among them: Null, texts, whole numbers,
+    // fractions and blobs.
+    const std::vector<QString> awkward = {
+        "NULL", "''", "' '", "'abc'", "'12abc'", "'007'", "' 42'", "'-5'", "'+9'", "'1e9'",
+        "'99999999999999999999'", "'-99999999999999999999'", "'2147483647'", "'0x1F'", "'3.99'",
+        "'\u200b7'", "'Z'", "-3", "0", "25", "26", "9223372036854775807", "-9223372036854775808", "2.5", "-2.5",
+        "1e300", "-1e300", "X'3838'", "X'78'", "'0025'", "'25 '",
+    };
+    const char *declared[] = {"INTEGER UNIQUE", "INTEGER", "TEXT UNIQUE", "TEXT", "", "REAL UNIQUE",
+                              "NUMERIC", "BLOB UNIQUE", "INTEGER UNIQUE COLLATE NOCASE"};
+    std::mt19937 random(3343);
+    for (const char *type : declared) {
+        for (int round = 0; round < 40; ++round) {
+            test::TempDataFolder folder;
+            const QString path = folder.jobsDatabase();
+            QStringList stored;
+            {
+                Database db = Database::open(path);
+                db.execute(QStringLiteral("DROP TABLE Projects"));
+                db.execute(QStringLiteral("CREATE TABLE Projects (JobNumber %1, Customername TEXT)").arg(QLatin1String(type)));
+                const int count = int(random() % 8);
+                for (int i = 0; i < count; ++i) {
+                    const QString value = awkward[random() % awkward.size()];
+                    try {
+                        db.execute(QStringLiteral("INSERT INTO Projects (JobNumber) VALUES (%1)").arg(value));
+                        stored << value;
+                    } catch (const AppError &) {
+                        // a value the unique index already holds
+                    }
+                }
+            }
+            Recordset rule = Database::open(path, OpenMode::ReadOnly)
+                                 .openQuery(QStringLiteral("SELECT max(CAST(JobNumber AS INTEGER)) FROM Projects"));
+            const std::optional<std::int64_t> expected =
+                rule.field(0).isNull() ? std::nullopt : std::optional<std::int64_t>(rule.field(0).integer());
+            SCOPED_TRACE(std::string(type) + ": " + stored.join(QStringLiteral(", ")).toStdString());
+            EXPECT_EQ(readNextJobNumber(path).highestJob, expected);
+            EXPECT_EQ(setNextJobNumber(path, QStringLiteral("1"), QStringLiteral("x")).highestJob, expected);
+        }
+    }
+}
+
 TEST_F(JobMaintenance, ANumberLeftAsItWasShownWritesNothingEvenWhenTheCounterMovedOn)
 {
     saveNewJobs(1);
@@ -125,7 +178,7 @@ TEST_F(JobMaintenance, ASetNumberIsTheNextNewJobsAndACounterWithoutARowGetsOne)
     saveNewJobs(2);
     EXPECT_EQ(setNextJobNumber(jobs(), "27", "1000").outcome, NextNumberOutcome::Written);
     saveNewJobs(1);
-    EXPECT_EQ(openJob.Header.JobNumber, "1000");
+    EXPECT_EQ(document.job().header.JobNumber, "1000");
     EXPECT_EQ(data.counter(), 1001);
 
     data.open().execute("DELETE FROM JobNumber");

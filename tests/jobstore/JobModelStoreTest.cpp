@@ -14,6 +14,7 @@
 #include "platform/AppError.h"
 #include "shared/WindowName.h"
 #include "shared/NumberText.h"
+#include "support/FilledParts.h"
 #include "support/RandomJobText.h"
 
 #include <QDate>
@@ -131,16 +132,33 @@ void calculated(RoomRecord &room, float seed)
     storeRoomLoadResults(room, results(seed));
 }
 
-// A job as its records and its 30 room rows, as the file keeps them.
-struct JobRecords : OpenJob {
+// A job as its header, conditions, bid and payback, and its 30 room rows as the file keeps them.
+struct JobRecords {
+    model::Job parts;
     RoomList Rooms;
 };
+
+// The job the worksheets leave (test::fillOpenJob) as its parts and rows.
+JobRecords filledRecords()
+{
+    model::JobDocument document;
+    test::fillOpenJob(document);
+    return {document.job(), engine::roomRecords(document)};
+}
 
 // The job in a document, as the worksheets hold it.
 void putInto(model::JobDocument &document, const JobRecords &job)
 {
-    document.records() = job;
+    document.replaceJob(job.parts);
     engine::storeRoomRecords(document, job.Rooms);
+}
+
+// The job as a model::Job: its parts, with the rooms and returns of its rows.
+model::Job jobOf(const JobRecords &job)
+{
+    model::Job typed = job.parts;
+    takeRoomRecords(typed, job.Rooms);
+    return typed;
 }
 
 // What Calculate leaves once any room was calculated: the totals of the records in every slot.
@@ -288,19 +306,18 @@ protected:
         modelData.setCounter(25);
         model::JobDocument document;
         putInto(document, open);
-        const OpenJob &saved = document.records();
         Notices told;
         const SaveResult result =
             SaveData(document, {recordData.jobDatabasePath(), form}, {}, [&told](const Notice &n) { told << n; });
         ASSERT_TRUE(result.saved) << (told.isEmpty() ? QString() : told.first().text).toStdString();
         ASSERT_EQ(result.jobNumber, 25);
 
-        model::Job job = jobOf(open, open.Rooms);
+        model::Job job = jobOf(open);
         const WrittenJob written = saveJob(modelData.jobDatabasePath(), job, {form, false, Today});
         EXPECT_EQ(written.jobNumber, 25);
         EXPECT_EQ(written.mode, SaveMode::AddNew);
         EXPECT_EQ(job.header.JobNumber, "25");
-        EXPECT_EQ(job.header, saved.Header) << "the same number, date and done flags";
+        EXPECT_EQ(job.header, document.job().header) << "the same number, date and done flags";
     }
 
     test::JobDataFolder recordData;
@@ -309,8 +326,7 @@ protected:
 
 TEST_P(JobModelStore, SavesTheRowsTheOpenJobsSaveWritesAndReadsThemBackUnchanged)
 {
-    JobRecords open;
-    test::fillOpenJob(open, open.Rooms);
+    JobRecords open = filledRecords();
     open.Rooms.erase();
     GetParam().fill(open);
     saveBothWays(open, WindowName::LoadCalc);
@@ -344,8 +360,7 @@ TEST(ReadJob, GivesTheStoredJobAsValues)
     test::JobDataFolder data;
     data.setCounter(7);
     model::JobDocument document;
-    JobRecords open;
-    test::fillOpenJob(open, open.Rooms);
+    JobRecords open = filledRecords();
     open.Rooms.erase();
     typedRoom(open.Rooms[1], QStringLiteral("Living"));
     calculated(open.Rooms[1], 1234.5f);
@@ -355,7 +370,7 @@ TEST(ReadJob, GivesTheStoredJobAsValues)
     open.Rooms[2].BTU = QStringLiteral("12,000");
     addTotals(open);
     sizedJob(open, 420);
-    open.Bid.BIDTITLE = QStringLiteral("Estimate");
+    open.parts.bid.BIDTITLE = QStringLiteral("Estimate");
     putInto(document, open);
     const model::RoomLoadResults stored = results(1234.5f);
     Notices told;
@@ -453,10 +468,9 @@ QString choice(test::RandomText &r, const QStringList &entries)
 
 JobRecords randomJob(test::RandomText &r)
 {
-    JobRecords job;
-    test::fillOpenJob(job, job.Rooms);
+    JobRecords job = filledRecords();
     job.Rooms.erase();
-    job.Header.Note = r.note();
+    job.parts.header.Note = r.note();
     const int named = r.below(31);
     bool anyCalculated = false;
     for (int slot = 1; slot <= named; ++slot) {
@@ -517,12 +531,11 @@ TEST(JobModelStoreProperty, EitherSaveWritesTheSameRowsAndAReadJobWritesThemAgai
         test::JobDataFolder modelData;
         model::JobDocument document;
         putInto(document, open);
-        const OpenJob &saved = document.records();
         Notices told;
         ASSERT_TRUE(SaveData(document, {recordData.jobDatabasePath(), form}, {}, [&](const Notice &x) { told << x; }).saved)
             << (told.isEmpty() ? QString() : told.first().text).toStdString();
-        const int number = saved.Header.JobNumber.toInt();
-        model::Job job = jobOf(open, open.Rooms);
+        const int number = document.job().header.JobNumber.toInt();
+        model::Job job = jobOf(open);
         ASSERT_EQ(saveJob(modelData.jobDatabasePath(), job, {form, false, Today}).jobNumber, number);
 
         const QList<QStringList> rows = roomRows(recordData.jobDatabasePath(), number);

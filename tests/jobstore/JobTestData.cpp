@@ -10,8 +10,6 @@ namespace hk::test {
 
 using engine::storeRoomRecords;
 
-using engine::storeRoomRecords;
-
 QString JobDataFolder::folder() const
 {
     return m_folder.path();
@@ -78,9 +76,9 @@ QStringList storedDifferences(const RoomRecord &a, const RoomRecord &b)
     return names;
 }
 
-void fillOpenJob(OpenJob &state, RoomList &rooms)
+void fillOpenJob(model::JobDocument &document)
 {
-    JobHeader &h = state.Header;
+    JobHeader h = document.job().header;
     h.CustomerName = "Ann Smith";
     h.Address1 = "12 Elm Street";
     h.City = "Dayton";
@@ -89,8 +87,9 @@ void fillOpenJob(OpenJob &state, RoomList &rooms)
     h.Phone1 = "937-555-0100";
     h.Note = "Two storey, basement";
     h.OptnButton = "Normal";
+    document.setHeader(h, model::Change::Fill);
 
-    JobConditions &c = state.Conditions;
+    JobConditions c = document.job().conditions;
     c.TM = "90";
     c.TI = "75";
     c.AW = "0";
@@ -104,7 +103,9 @@ void fillOpenJob(OpenJob &state, RoomList &rooms)
     c.NGOUTPUT = 1030.0f;
     c.SEER = "13";
     c.OPHOURS = "";
+    document.setConditions(c, model::Change::Fill);
 
+    RoomList rooms;
     const char *names[] = {"Living Room", "Kitchen", "Bedroom 1"};
     for (int slot = 1; slot <= 3; ++slot) {
         RoomRecord &room = rooms[slot];
@@ -128,13 +129,7 @@ void fillOpenJob(OpenJob &state, RoomList &rooms)
         room.DUCTSIZE = "6";
         room.DUCTNOTE = slot == 1 ? "two runs" : "";
     }
-}
-
-void fillOpenJob(model::JobDocument &document)
-{
-    RoomList rooms;
-    fillOpenJob(document.records(), rooms);
-    storeRoomRecords(document, rooms);
+    engine::storeRoomRecords(document, rooms);
     document.setCurrentRoom(2);
 }
 

@@ -4,8 +4,8 @@
 #include "model/JobDocument.h"
 #include "platform/Database.h"
 #include "jobstore/SaveData.h"
-#include "shared/OpenJob.h"
 #include "support/DocumentRooms.h"
+#include "support/FilledParts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 
@@ -41,8 +41,6 @@ QStringList storedDifferences(const RoomRecord &a, const RoomRecord &b);
 
 // A job as the worksheets leave it: customer data, conditions, three named rooms, room 2 shown.
 void fillOpenJob(model::JobDocument &document);
-// The same job as its records and room rows.
-void fillOpenJob(OpenJob &job, RoomList &rooms);
 
 // A test with a job database whose counter stands at 25 and a job of its own filled in memory,
 // not yet saved, as if on the load worksheet, with scripted message boxes.
@@ -64,9 +62,8 @@ protected:
 
     JobDataFolder data;
     std::unique_ptr<ScriptedDialogs> dialogs;
-    // The open job: its records, and what of it is unsaved.
+    // The open job, and what of it is unsaved.
     model::JobDocument document;
-    OpenJob &openJob = document.records();
     DocumentRooms jobRooms{document};
     std::optional<WindowName> form = WindowName::LoadCalc;
     QString jobDatabase = data.jobDatabasePath();

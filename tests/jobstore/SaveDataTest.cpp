@@ -59,13 +59,13 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
     EXPECT_EQ(dialogs->shown()[0].title, "Save Job");
 
     // Memory: the job's number and date, the saved state, the room that was shown.
-    EXPECT_EQ(openJob.Header.JobNumber, "25");
-    EXPECT_EQ(openJob.Header.JobDate, num::shortDate(QDate::currentDate()));
+    EXPECT_EQ(document.job().header.JobNumber, "25");
+    EXPECT_EQ(document.job().header.JobDate, num::shortDate(QDate::currentDate()));
     EXPECT_EQ(document.status(), model::JobStatus::Existing);
     EXPECT_FALSE(document.unsaved().testFlag(model::JobPart::Header));
     EXPECT_EQ(document.currentRoom(), 2);
-    EXPECT_EQ(openJob.Header.LoadDone, "Y");
-    EXPECT_EQ(openJob.Header.Saved, "Yes");
+    EXPECT_EQ(document.job().header.LoadDone, "Y");
+    EXPECT_EQ(document.job().header.Saved, "Yes");
 
     // The record, field by field.
     auto record = data.record(25);
@@ -73,7 +73,7 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
         {"Customername", "Ann Smith"}, {"Address1", "12 Elm Street"}, {"Address2", ""},
         {"City", "Dayton"}, {"State", "OH"}, {"Zip", "45402"}, {"Phone1", "937-555-0100"},
         {"Phone2", ""}, {"Fax", ""}, {"Email", ""}, {"Note", "Two storey, basement"},
-        {"JobNumber", FieldValue(25)}, {"JobDate", openJob.Header.JobDate}, {"OptnButton", "Normal"},
+        {"JobNumber", FieldValue(25)}, {"JobDate", document.job().header.JobDate}, {"OptnButton", "Normal"},
         {"Saved", "Yes"}, {"LoadDone", "Y"}, {"DuctDone", "Y"}, {"TM", "90"}, {"TI", "75"},
         {"IW", "70"}, {"AW", "0"}, {"TMB", ""}, {"DefaultFloor", ""}, {"U1", "0.09"}, {"U1B", "0.07"},
         {"URB", ""}, {"HCFM", "400"}, {"ELECCOST", FieldValue(0.11f)}, {"NGASEFF", FieldValue(0.8f)},
@@ -137,18 +137,22 @@ TEST_F(SaveDataTest, RoomRowsAreNumberedInSlotOrder)
 TEST_F(SaveDataTest, LaterSaveFromAnotherWorksheetUpdatesWithoutTheInsertOnlyFields)
 {
     ASSERT_TRUE(save().saved);
-    const QString jobDate = openJob.Header.JobDate;
+    const QString jobDate = document.job().header.JobDate;
     const auto tablesBefore = data.open().tableNames();
     dialogs->clear();
 
     form = WindowName::LHeat;
-    openJob.Header.OptnButton = "Poor";
-    openJob.Header.JobDate = jobDate;
-    openJob.Header.City = "Kettering";
-    openJob.Conditions.U1B = "0.5";
-    openJob.Conditions.NGOUTPUT = 99.0f;
-    openJob.Conditions.SEER = "";
-    openJob.Conditions.HEATBTUH = "48000";
+    test::fillHeader(document, [&](auto &part) {
+        part.OptnButton = "Poor";
+        part.JobDate = jobDate;
+        part.City = "Kettering";
+    });
+    test::fillConditions(document, [&](auto &part) {
+        part.U1B = "0.5";
+        part.NGOUTPUT = 99.0f;
+        part.SEER = "";
+        part.HEATBTUH = "48000";
+    });
     jobRooms[2].A = "20";
 
     const SaveResult result = save();
@@ -196,10 +200,10 @@ TEST_F(SaveDataTest, EachWorksheetSetsItsOwnDoneFlags)
     const QStringList all = {"LoadDone", "DuctDone", "BidDone", "HeatDone", "CoolDone", "PayBackDone"};
     int job = 25;
     for (const Case &c : cases) {
-        openJob.Header.JobNumber.clear();
+        test::fillHeader(document, [&](auto &part) { part.JobNumber.clear(); });
         form = windowNamed(QLatin1String(c.form));
-        openJob.Bid.BTOTAL = " $5,000.00 ";
-        openJob.Payback.PPAYBACKPERIOD = " 4.7 ";
+        test::fillBid(document, [&](auto &part) { part.BTOTAL = " $5,000.00 "; });
+        test::fillPayback(document, [&](auto &part) { part.PPAYBACKPERIOD = " 4.7 "; });
         const SaveResult result = save({c.loadTotalShown});
         ASSERT_TRUE(result.saved) << c.form;
         EXPECT_EQ(result.jobNumber, job) << c.form;
@@ -220,7 +224,7 @@ TEST_F(SaveDataTest, EachWorksheetSetsItsOwnDoneFlags)
     }
 
     // A later save from the duct worksheet adds its own flag only.
-    openJob.Header.JobNumber = "27"; // saved from LDuct without totals: DuctDone only
+    test::fillHeader(document, [&](auto &part) { part.JobNumber = "27"; }); // saved from LDuct without totals: DuctDone only
     form = WindowName::LDuct;
     ASSERT_TRUE(save({true}).saved);
     EXPECT_TRUE(data.record(27)["LoadDone"].isNull());
@@ -274,8 +278,8 @@ TEST_F(SaveDataTest, FailureOfANewJobUsesNoNumber)
     EXPECT_EQ(data.fileBytes(), before);
     EXPECT_EQ(data.counter(), 25);
     EXPECT_EQ(storedRooms(25).size(), 0);
-    EXPECT_TRUE(openJob.Header.JobNumber.isEmpty());
-    EXPECT_TRUE(openJob.Header.JobDate.isEmpty());
+    EXPECT_TRUE(document.job().header.JobNumber.isEmpty());
+    EXPECT_TRUE(document.job().header.JobDate.isEmpty());
     EXPECT_EQ(dialogs->shown().size(), 2);
 }
 
@@ -299,16 +303,16 @@ TEST_F(SaveDataTest, CounterSetBackNeverOverwritesAStoredJob)
     }
     data.setCounter(25);
 
-    openJob = OpenJob{};
+    document.replaceJob({});
     dialogs->clear();
-    openJob.Header.CustomerName = "Bob Jones";
+    test::fillHeader(document, [&](auto &part) { part.CustomerName = "Bob Jones"; });
     jobRooms[1].S = "Office";
     form = WindowName::LoadCalc;
     const SaveResult result = save();
 
     EXPECT_TRUE(result.saved);
     EXPECT_EQ(result.jobNumber, 27);
-    EXPECT_EQ(openJob.Header.JobNumber, "27");
+    EXPECT_EQ(document.job().header.JobNumber, "27");
     EXPECT_EQ(data.counter(), 28);
     EXPECT_EQ(data.record(25), storedRecord);
     EXPECT_TRUE(sameRooms(storedRooms(25), storedRows));
@@ -341,7 +345,7 @@ TEST_F(SaveDataTest, ValuesTooLongForTheirColumnsAreRefusedBeforeWriting)
         EXPECT_EQ(dialogs->shown()[0].title, "Save Data");
         EXPECT_EQ(jobRooms[c.slot].*c.member, QString(c.length, 'x')); // the user's text is kept
         EXPECT_EQ(data.fileBytes(), before);
-        EXPECT_TRUE(openJob.Header.JobNumber.isEmpty());
+        EXPECT_TRUE(document.job().header.JobNumber.isEmpty());
         jobRooms[c.slot].*c.member = kept;
     }
     jobRooms[2].S = QString(40, 'x');
@@ -352,7 +356,7 @@ TEST_F(SaveDataTest, AJobNumberThatIsNoNumberIsRefused)
 {
     for (const char *text : {"abc", "0", "-4", " 25", "12345678901"}) {
         dialogs->clear();
-        openJob.Header.JobNumber = text;
+        test::fillHeader(document, [&](auto &part) { part.JobNumber = text; });
         EXPECT_FALSE(save().saved) << text;
         ASSERT_EQ(dialogs->shown().size(), 1) << text;
         EXPECT_TRUE(dialogs->shown()[0].text.contains("is not a job number")) << text;
@@ -374,7 +378,7 @@ TEST_F(SaveDataTest, AStoredJobWhoseRecordWasDeletedIsInsertedAgain)
     EXPECT_TRUE(result.inserted);
     EXPECT_EQ(data.counter(), 26);
     auto record = data.record(25);
-    EXPECT_EQ(record["JobDate"], openJob.Header.JobDate);
+    EXPECT_EQ(record["JobDate"], document.job().header.JobDate);
     EXPECT_EQ(record["CoolDone"], "Y");
     EXPECT_EQ(storedRooms(25).size(), 30);
 }
@@ -390,12 +394,14 @@ TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
     jobRooms[5].S = QString(40, 'R');
     jobRooms[6].A = " ";
     int n = 0;
-#define HK_SET_TEXT(name) openJob.Conditions.name = QStringLiteral("7.%1").arg(++n);
+    JobConditions conditions = document.job().conditions;
+#define HK_SET_TEXT(name) conditions.name = QStringLiteral("7.%1").arg(++n);
     HK_JOB_TEXT_MEMBERS(HK_SET_TEXT)
 #undef HK_SET_TEXT
-#define HK_SET_SINGLE(name) openJob.Conditions.name = 0.1f * static_cast<float>(++n);
+#define HK_SET_SINGLE(name) conditions.name = 0.1f * static_cast<float>(++n);
     HK_JOB_SINGLE_MEMBERS(HK_SET_SINGLE)
 #undef HK_SET_SINGLE
+    document.setConditions(conditions, model::Change::Fill);
     const RoomList saved = jobRooms;
     ASSERT_TRUE(save().saved);
 
@@ -407,11 +413,11 @@ TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
     }
 
     auto record = data.record(25);
-#define HK_CHECK_TEXT(name) EXPECT_EQ(record[#name].text(), openJob.Conditions.name) << #name;
+#define HK_CHECK_TEXT(name) EXPECT_EQ(record[#name].text(), document.job().conditions.name) << #name;
     HK_JOB_TEXT_MEMBERS(HK_CHECK_TEXT)
 #undef HK_CHECK_TEXT
 #define HK_CHECK_SINGLE(name)                                                                      \
-    EXPECT_EQ(static_cast<float>(record[#name].number()), openJob.Conditions.name) << #name;
+    EXPECT_EQ(static_cast<float>(record[#name].number()), document.job().conditions.name) << #name;
     HK_JOB_SINGLE_MEMBERS(HK_CHECK_SINGLE)
 #undef HK_CHECK_SINGLE
 }

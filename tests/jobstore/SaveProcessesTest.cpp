@@ -5,6 +5,7 @@
 
 #include "jobstore/JobDatabase.h"
 #include "jobstore/SaveData.h"
+#include "support/FilledParts.h"
 #include "support/ChildProcess.h"
 #include "support/ScriptedDialogs.h"
 
@@ -53,7 +54,7 @@ void changeEveryRoom(model::JobDocument &document)
         room.S = QStringLiteral("New room %1").arg(slot);
         room.A = QStringLiteral("%1").arg(100 + slot);
     }
-    document.records().Header.CustomerName = QStringLiteral("New customer");
+    test::fillHeader(document, [](JobHeader &header) { header.CustomerName = QStringLiteral("New customer"); });
 }
 
 // The child's job saved from `form` into the job database of the data folder given first.
@@ -69,7 +70,7 @@ int saveChangedJob(const QStringList &arguments)
     test::ScriptedDialogs dialogs;
     model::JobDocument document;
     test::fillOpenJob(document);
-    document.records().Header.JobNumber = QStringLiteral("25");
+    test::fillHeader(document, [](JobHeader &header) { header.JobNumber = QStringLiteral("25"); });
     changeEveryRoom(document);
     g_stopAfterRows = arguments.value(1).toInt();
     if (g_stopAfterRows > 0)

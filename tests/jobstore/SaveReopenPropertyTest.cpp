@@ -15,7 +15,6 @@
 #include "jobstore/SaveData.h"
 #include "model/JobDocument.h"
 #include "platform/Database.h"
-#include "shared/OpenJob.h"
 #include "shared/NumberText.h"
 #include "shared/RoomCaptions.h"
 
@@ -65,8 +64,10 @@ struct TypedJob {
     // document keeps them.
     void putInto(model::JobDocument &document) const
     {
-        OpenJob &state = document.records();
-        std::tie(state.Header, state.Conditions, state.Bid, state.Payback) = std::tie(header, conditions, bid, payback);
+        document.setHeader(header, model::Change::Fill);
+        document.setConditions(conditions, model::Change::Fill);
+        document.setBid(bid, model::Change::Fill);
+        document.setPayback(payback, model::Change::Fill);
         engine::storeRoomRecords(document, rooms);
         document.setCurrentRoom(3);
     }
@@ -256,7 +257,7 @@ protected:
         EXPECT_EQ(dialogs->lastText().toStdString(),
                   (reasons + QStringLiteral("The job has not been saved.")).toStdString());
         EXPECT_EQ(fileBytes(), before) << "a refused save wrote to the job database";
-        EXPECT_TRUE(state.Header.JobNumber.isEmpty());
+        EXPECT_TRUE(document.job().header.JobNumber.isEmpty());
         const RoomList kept = engine::roomRecords(document);
         for (int s = 1; s <= RoomList::MaxRooms; ++s)
             EXPECT_EQ(roomDifferences(kept[s], typed[s]).join("; ").toStdString(), "") << "slot " << s;
@@ -267,7 +268,6 @@ protected:
     test::TempDataFolder folder;
     std::unique_ptr<test::ScriptedDialogs> dialogs = std::make_unique<test::ScriptedDialogs>();
     model::JobDocument document;
-    OpenJob &state = document.records();
     QString form;
 };
 
@@ -318,14 +318,14 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         for (const auto &[sheet, member] : ownFlags)
             if (job.form == QLatin1StringView(sheet))
                 expectedHeader.*member = Y;
-        EXPECT_EQ(headerDifferences(state.Header, expectedHeader).join("; ").toStdString(), "");
+        EXPECT_EQ(headerDifferences(document.job().header, expectedHeader).join("; ").toStdString(), "");
         const RoomList inMemory = engine::roomRecords(document);
         RoomList expectedRooms = typedRooms;
         for (int slot = 1; slot <= 30; ++slot) {
             EXPECT_EQ(roomDifferences(inMemory[slot], typedRooms[slot]).join("; ").toStdString(), "") << "slot " << slot;
             expectedRooms[slot] = withSubstitutes(typedRooms[slot]);
         }
-        const OpenJob saved = state;
+        const JobConditions savedConditions = document.job().conditions;
 
         // Reopened as a pick does: the record into JobHeader and JobConditions, the rooms.
         jobstore::JobCursor cursor;
@@ -338,7 +338,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
             typedHeader.OptnButton = QStringLiteral("Normal");
         EXPECT_EQ(headerDifferences(loadedHeader, typedHeader).join("; ").toStdString(), "");
 
-        JobConditions loaded = saved.Conditions;
+        JobConditions loaded = savedConditions;
         jobstore::loadJobConditions(cursor.current(), loaded);
         // The first save stores "0" for a cooling SEER or hours that read as zero, and the job's
         // totals of room 1 for cooling and heating loads that do.
@@ -399,8 +399,8 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         }
 
         // Saved again as reopened: the same number, no second job, nothing stored changes.
-        state.Header = loadedHeader;
-        state.Conditions = loaded;
+        document.setHeader(loadedHeader, model::Change::Fill);
+        document.setConditions(loaded, model::Change::Fill);
         const RoomList reopened = engine::roomRecords(document);
         const jobstore::SaveResult second = save(job.loadTotalShown);
         ASSERT_TRUE(second.saved);
@@ -416,7 +416,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
             EXPECT_EQ(roomDifferences(engine::roomRecords(document)[slot], reopened[slot]).join("; ").toStdString(), "")
                 << "slot " << slot;
         }
-        EXPECT_EQ(headerDifferences(state.Header, typedHeader).join("; ").toStdString(), "");
+        EXPECT_EQ(headerDifferences(document.job().header, typedHeader).join("; ").toStdString(), "");
         if (HasFailure())
             return; // one job's failures are enough to read
     }

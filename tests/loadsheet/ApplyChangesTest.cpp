@@ -57,7 +57,7 @@ TEST_F(ApplyChangesTest, CurrentRoomOnlyChangesAndRecalculatesThatRoomAlone)
     EXPECT_EQ(after[0], lossBefore[0]);
     EXPECT_NE(after[1], lossBefore[1]);
     EXPECT_EQ(after[2], lossBefore[2]);
-    EXPECT_EQ(test::jobRecords().Conditions.IW, "") << "the job's own value is left";
+    EXPECT_EQ(test::openJob().conditions.IW, "") << "the job's own value is left";
     EXPECT_TRUE(sheet->jobUnsaved());
     EXPECT_FALSE(shown("PixDesign"));
 }
@@ -73,7 +73,7 @@ TEST_F(ApplyChangesTest, AllRoomsChangesTheJobAndRecalculatesEveryRoom)
     EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
     EXPECT_EQ(winterInside(), QStringList({"65", "65", "65"}));
     EXPECT_EQ(test::jobRooms()[30].IW, "65");
-    EXPECT_EQ(test::jobRecords().Conditions.IW, "65");
+    EXPECT_EQ(test::openJob().conditions.IW, "65");
     const QStringList after = losses();
     for (int room = 0; room < 3; ++room)
         EXPECT_NE(after[room], lossBefore[room]) << room + 1;
@@ -117,7 +117,7 @@ TEST_F(ApplyChangesTest, ARoomThatCannotBeRecalculatedLeavesEveryRoomAsItWas)
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
         EXPECT_EQ(test::jobRooms()[slot].HYDR, roomsBefore[slot].HYDR) << slot;
     EXPECT_EQ(losses(), lossBefore);
-    EXPECT_EQ(test::jobRecords().Conditions.HYDR, "");
+    EXPECT_EQ(test::openJob().conditions.HYDR, "");
     EXPECT_EQ(test::jobDocument().currentRoom(), 2);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back";
     EXPECT_TRUE(shown("PixDetail")) << "the panel is open again for the correction";

@@ -20,8 +20,10 @@ protected:
         JobTest::SetUp();
         AppState &state = appState();
         state.Company.NetworkPath = folder.path();
-        test::jobRecords().Header.CustomerName = QStringLiteral("Ann Smith");
-        test::jobRecords().Header.OptnButton = QStringLiteral("Normal");
+        test::fillHeader(test::jobDocument(), [&](auto &part) {
+            part.CustomerName = QStringLiteral("Ann Smith");
+            part.OptnButton = QStringLiteral("Normal");
+        });
         test::jobDocument().setStatus(model::JobStatus::New);
     }
     // The save every worksheet runs: true when the job was written.

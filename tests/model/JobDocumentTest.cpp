@@ -78,6 +78,67 @@ TEST(JobDocument, EachEditChangesItsPartSaysSoAndIsUnsavedUntilSaved)
     EXPECT_EQ(document.job().bid.BTOTAL, "4,500.00") << "a save keeps the job";
 }
 
+// What the program fills in (a job read, a new job's defaults, the boxes showing the job) changes
+// the part and says so, but leaves what is unsaved as it was: an edit made before stays unsaved.
+TEST(JobDocument, AFillChangesItsPartButNotWhatIsUnsaved)
+{
+    JobDocument document;
+    document.replaceJob(jobNamed("Baker"));
+    QSignalSpy unsaved(&document, &JobDocument::unsavedChanged);
+    QSignalSpy header(&document, &JobDocument::headerChanged);
+    QSignalSpy conditions(&document, &JobDocument::conditionsChanged);
+
+    JobConditions c;
+    c.TM = "95";
+    document.setConditions(c, Change::Fill);
+    JobBid b;
+    b.BIDTITLE = "Estimate";
+    document.setBid(b, Change::Fill);
+    JobPayback p;
+    p.PSTANDARDNAME = "Acme";
+    document.setPayback(p, Change::Fill);
+    EXPECT_EQ(document.job().conditions.TM, "95");
+    EXPECT_EQ(document.job().bid.BIDTITLE, "Estimate");
+    EXPECT_EQ(document.job().payback.PSTANDARDNAME, "Acme");
+    EXPECT_EQ(conditions.count(), 1);
+    EXPECT_FALSE(document.isUnsaved());
+    EXPECT_EQ(unsaved.count(), 0);
+
+    JobHeader h = document.job().header;
+    h.City = "Dover";
+    document.setHeader(h);
+    h.JobNumber = "12";
+    document.setHeader(h, Change::Fill);
+    EXPECT_EQ(header.count(), 2);
+    EXPECT_EQ(document.unsaved(), JobPart::Header) << "the edit before the fill is still unsaved";
+    EXPECT_EQ(unsaved.count(), 1);
+}
+
+TEST(JobDocument, TheQualityIsTheJobsAndNeverUnsaved)
+{
+    JobDocument document;
+    QSignalSpy quality(&document, &JobDocument::qualityChanged);
+    EXPECT_EQ(document.job().quality, ConstructionQuality::Normal);
+    document.setQuality(ConstructionQuality::Poor);
+    document.setQuality(ConstructionQuality::Poor);
+    EXPECT_EQ(document.job().quality, ConstructionQuality::Poor);
+    EXPECT_EQ(quality.count(), 1);
+    EXPECT_FALSE(document.isUnsaved());
+}
+
+TEST(ConstructionQuality, EachWordGivesItsQualityAndAnyOtherNormal)
+{
+    for (const ConstructionQuality q :
+         {ConstructionQuality::Custom, ConstructionQuality::Poor, ConstructionQuality::Normal, ConstructionQuality::Best})
+        EXPECT_EQ(qualityOfWord(qualityWord(q)), q) << qualityWord(q).toStdString();
+    EXPECT_EQ(qualityWord(ConstructionQuality::Custom), "Custom");
+    EXPECT_EQ(qualityWord(ConstructionQuality::Poor), "Poor");
+    EXPECT_EQ(qualityWord(ConstructionQuality::Normal), "Normal");
+    EXPECT_EQ(qualityWord(ConstructionQuality::Best), "Best");
+    for (const char *other : {"", "best", "POOR", " Custom", "Excellent"})
+        EXPECT_EQ(qualityOfWord(QString::fromUtf8(other)), ConstructionQuality::Normal) << other;
+}
+
 TEST(JobDocument, AnEditThatLeavesAPartAsItWasChangesNothing)
 {
     JobDocument document;

@@ -267,6 +267,7 @@ TEST_F(DuctSizingTest, HeatingLoadsBeyondSixteenBitsAreRoundedInFull)
         RecordingPrinter fresh(12240);
         openJob.rooms.erase();
         setRoomMembers(openJob.rooms[1], {{"S", "Hall"}, {"QW", c.load}, {"BTU", c.load}});
+        writeWhole(openJob.rooms[1]);
         ReportContext context = reportContext(fresh, false, nullptr, QDate(2026, 3, 9));
         PrintDuctSizing(context);
         job.dialogs->showNotices(context.told); // as the print run tells them

@@ -266,9 +266,6 @@ TEST_F(LoadDetailTest, ValuesThatAreNoNumbersPrintDashesAndCountNothing)
     room.QR = QStringLiteral("na"); // not a number
     room.BTU = QStringLiteral("12abc");
     room.QW = QStringLiteral("1E+39"); // beyond single precision
-    room.GTHL = QStringLiteral("n/a");
-    room.GTHHEAT = QString();
-    room.GTHG = QStringLiteral("--");
     room.TOTALCFM = QStringLiteral("x");
     room.BL = QStringLiteral("abc"); // counts 0 in the latent sum
     room.SQFT = QString();
@@ -280,9 +277,11 @@ TEST_F(LoadDetailTest, ValuesThatAreNoNumbersPrintDashesAndCountNothing)
     EXPECT_EQ(after(0, QStringLiteral("TOTAL SUMMER COOLING LOAD (BTUH) :")), QStringLiteral("--"));
     EXPECT_EQ(after(0, QStringLiteral("TOTAL WINTER HEATING LOAD (BTUH) :")), QStringLiteral("--"));
     EXPECT_EQ(after(0, QStringLiteral("Summer Total Latent Heat Gain:")), QStringLiteral("--"));
-    EXPECT_EQ(after(0, QStringLiteral("Total Heat Loss (BTUH):")), QStringLiteral("--"));
-    EXPECT_EQ(after(0, QStringLiteral("Total Hydronic Heat (Linear Ft.):")), QStringLiteral("--"));
-    EXPECT_EQ(after(0, QStringLiteral("Total Cooling Gain (BTUH):")), QStringLiteral("--"));
+    // A room whose results are not all numbers keeps none: the structure totals are the other
+    // rooms' (5300.5 + 5999.5 BTUH, 9.64 + 10.91 ft, 4603 + 2750.49 BTUH), the returns none.
+    EXPECT_EQ(after(0, QStringLiteral("Total Heat Loss (BTUH):")), QStringLiteral(" 11300 "));
+    EXPECT_EQ(after(0, QStringLiteral("Total Hydronic Heat (Linear Ft.):")), QStringLiteral(" 20.55 "));
+    EXPECT_EQ(after(0, QStringLiteral("Total Cooling Gain (BTUH):")), QStringLiteral(" 7353 "));
     EXPECT_EQ(after(0, QStringLiteral("Total Cooling CFM:")), QStringLiteral("--"));
     EXPECT_EQ(after(1, QStringLiteral("Total Latent Heat Gain (BTUH):")), QStringLiteral(" 1502 "));
     EXPECT_EQ(after(1, QStringLiteral("Size of Structure (Sq. Ft.):")), QStringLiteral(" 294 "));

@@ -27,6 +27,7 @@ protected:
         setNote(QStringLiteral("LoadNote"), FieldValue(QStringLiteral("Loads are estimates.")));
     }
 
+    // The room's members, and the rest of its results and sizes as the program writes them.
     void setRoom(int slot, std::initializer_list<std::pair<const char *, const char *>> members)
     {
         RoomRecord &room = openJob.rooms[slot];
@@ -35,6 +36,7 @@ protected:
                 if (QLatin1StringView(info.name) == QLatin1StringView(name))
                     room.*info.member = QString::fromUtf8(value);
         }
+        writeWhole(room);
     }
 
     void print(bool fromJobList = false, const JobRecord *saved = nullptr)
@@ -66,13 +68,12 @@ constexpr double FirstRowY = 180 + 2520 + Line8;
 TEST_F(LoadSummaryTest, RoomsAndTotalsStandInTheirColumns)
 {
     setRoom(1, {{"S", "Living Room"}, {"SQFT", "143.75"}, {"QW", "12.5"}, {"HHEAT", "12.345"}, {"BL", "100.5"},
-                {"BS", "1000"}, {"BTU", "2500"}, {"T", "1.456"}, {"ROOMCFM", "415.5"}, {"GTHL", "12,345"},
-                {"GTHHEAT", "1,234.50"}, {"GTHG", "23,456"}, {"GTTONS", "1.955"}, {"TOTALCFM", "830"}});
-    setRoom(2, {{"S", "Kitchen"}, {"SQFT", "100.5"}, {"QW", "13.5"}, {"HHEAT", ""}, {"BL", "50"}, {"BS", "600.5"},
-                {"BTU", "1500"}, {"T", "2"}, {"ROOMCFM", ""}});
-    // "NA" is a name; "na" ends the list.
-    setRoom(3, {{"S", "NA"}, {"SQFT", "0.5 sq ft"}, {"QW", "0"}, {"HHEAT", "0"}, {"BL", "0"}, {"BS", "0"},
-                {"BTU", "0"}, {"T", "0"}, {"ROOMCFM", "12x"}});
+                {"BS", "1000"}, {"BTU", "2500"}, {"T", "1.456"}, {"ROOMCFM", "415.5"}, {"CENTRALRETURNCFM", "830"},
+                {"MULTIPLERETURNCFM", "0"}, {"NUMBERRETURNS", "0"}, {"TOTALCFM", "830"}});
+    setRoom(2, {{"S", "Kitchen"}, {"SQFT", "100.5"}, {"QW", "13.5"}, {"HHEAT", "0"}, {"BL", "50"}, {"BS", "600.5"},
+                {"BTU", "1500"}, {"T", "2"}, {"ROOMCFM", "0"}});
+    // "NA" is a name; "na" ends the list. A room sized but not calculated has no loads to print.
+    setRoom(3, {{"S", "NA"}, {"SQFT", "0.5"}, {"ROOMCFM", "12"}});
     setRoom(4, {{"S", "na"}});
     setRoom(5, {{"S", "Hidden"}, {"SQFT", "999"}});
     print();
@@ -91,21 +92,22 @@ TEST_F(LoadSummaryTest, RoomsAndTotalsStandInTheirColumns)
                {"/", 7065}, {" 1000 ", 7110}, {" 2500 ", 8325}, {"1.46", 9405}, {" 416 ", 10305}},
               8, false);
     expectRow(FirstRowY + Line8,
-              {{"Kitchen", 1485}, {"100.5", 3375}, {" 14 ", 4230}, {"--", 5490}, {" 50 ", 6480}, {"/", 7065},
+              {{"Kitchen", 1485}, {"100.5", 3375}, {" 14 ", 4230}, {" 0 ", 5490}, {" 50 ", 6480}, {"/", 7065},
                {" 600 ", 7110}, {" 1500 ", 8325}, {"2.", 9405}, {" 0 ", 10305}},
               8, false);
     expectRow(FirstRowY + 2 * Line8,
-              {{"NA", 1485}, {"0.5 sq ft", 3375}, {" 0 ", 4230}, {" 0 ", 5490}, {" 0 ", 6480}, {"/", 7065},
-               {" 0 ", 7110}, {" 0 ", 8325}, {"0.", 9405}, {" 12 ", 10305}},
+              {{"NA", 1485}, {"0.5", 3375}, {"--", 4230}, {"--", 5490}, {"--", 6480}, {"/", 7065},
+               {"--", 7110}, {"--", 8325}, {" 12 ", 10305}},
               8, false);
     EXPECT_TRUE(textList().filter(QStringLiteral("Hidden")).isEmpty());
 
-    // The floor area is rounded as it grows: 143.75 -> 144, + 100.5 -> 244, + 0.5 -> 244.
+    // The floor area is rounded as it grows: 143.75 -> 144, + 100.5 -> 244, + 0.5 -> 244. The
+    // structure totals are the job's: 26 BTUH lost, 12.345 ft hydronic, 4000 BTUH gained, 3.456 tons.
     const double rule = FirstRowY + 4 * Line8;
     const double totalsY = rule + 90;
     expectRow(totalsY,
-              {{"TOTALS", 1485}, {" 244 ", 3240}, {" 12345 ", 4095}, {" 1234.5 ", 5490}, {" 150 ", 6390},
-               {"/", 7065}, {" 1600 ", 7200}, {" 23456 ", 8235}, {"1.96", 9405}, {" 830 ", 10215}},
+              {{"TOTALS", 1485}, {" 244 ", 3240}, {" 26 ", 4095}, {" 12.35 ", 5490}, {" 150 ", 6390},
+               {"/", 7065}, {" 1600 ", 7200}, {" 4000 ", 8235}, {"3.46", 9405}, {" 830 ", 10215}},
               10, true);
 
     const QList<PrintOperation> ruled = lines();
@@ -125,15 +127,16 @@ TEST_F(LoadSummaryTest, RoomsAndTotalsStandInTheirColumns)
     EXPECT_EQ(printer.documents()[0].pages.size(), 1);
 }
 
-TEST_F(LoadSummaryTest, NoNamedRoomPrintsTheHeadAndZeroTotals)
+TEST_F(LoadSummaryTest, NoNamedRoomPrintsTheHeadAndNoStructureTotals)
 {
-    setRoom(1, {{"S", "   "}, {"GTHL", "0"}, {"GTHHEAT", "0"}, {"GTHG", "0"}, {"GTTONS", "0"}, {"TOTALCFM", "0"}});
+    // A blank name ends the list: the job keeps no structure totals, and its sums are 0.
+    setRoom(1, {{"S", "   "}});
     setRoom(2, {{"S", "After a blank name"}});
     print();
     const double totalsY = FirstRowY + Line8 + 90;
     expectRow(totalsY,
-              {{"TOTALS", 1485}, {" 0 ", 3240}, {" 0 ", 4095}, {" 0 ", 5490}, {" 0 ", 6390}, {"/", 7065},
-               {" 0 ", 7200}, {" 0 ", 8235}, {"0.", 9405}, {" 0 ", 10215}},
+              {{"TOTALS", 1485}, {" 0 ", 3240}, {"--", 4095}, {"--", 5490}, {" 0 ", 6390}, {"/", 7065},
+               {" 0 ", 7200}, {"--", 8235}, {"--", 10215}},
               10, true);
     EXPECT_TRUE(textList().filter(QStringLiteral("After")).isEmpty());
 }
@@ -175,24 +178,22 @@ TEST_F(LoadSummaryTest, FromTheJobListTheChosenJobsRoomsAndNameArePrinted)
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
 }
 
-TEST_F(LoadSummaryTest, ValuesThatAreNoNumbersPrintDashesAndCountNothing)
+TEST_F(LoadSummaryTest, ARoomWithoutResultsPrintsDashesAndCountsNothing)
 {
-    // Empty, not a number, beyond range: the cell prints "--" and the sums take 0; the floor
-    // area and the air flow read the number the text begins with, as always.
-    setRoom(1, {{"S", "Den"}, {"SQFT", "abc"}, {"QW", ""}, {"HHEAT", "na"}, {"BL", "12abc"}, {"BS", "1E+400"},
-                {"BTU", "--"}, {"T", "x"}, {"ROOMCFM", "1E+30"}, {"GTHL", "n/a"}, {"GTHHEAT", "1E+39"},
-                {"GTHG", ""}, {"GTTONS", ""}, {"TOTALCFM", "none"}});
+    // A room neither calculated nor sized: its cells print "--" (its floor area and tons nothing)
+    // and the sums take 0.
+    setRoom(1, {{"S", "Den"}});
     setRoom(2, {{"S", "Hall"}, {"SQFT", "50"}, {"QW", "100"}, {"HHEAT", "1"}, {"BL", "20"}, {"BS", "30"},
                 {"BTU", "40"}, {"T", "0.5"}, {"ROOMCFM", "60"}});
     print();
     expectRow(FirstRowY,
-              {{"Den", 1485}, {"abc", 3375}, {"--", 4230}, {"--", 5490}, {"--", 6480}, {"/", 7065}, {"--", 7110},
-               {"--", 8325}, {"x", 9405}, {" 1E+30 ", 10305}},
+              {{"Den", 1485}, {"--", 4230}, {"--", 5490}, {"--", 6480}, {"/", 7065}, {"--", 7110}, {"--", 8325},
+               {" 0 ", 10305}},
               8, false);
     const double totalsY = FirstRowY + 3 * Line8 + 90;
     expectRow(totalsY,
-              {{"TOTALS", 1485}, {" 50 ", 3240}, {"--", 4095}, {"--", 5490}, {" 20 ", 6390}, {"/", 7065},
-               {" 30 ", 7200}, {"--", 8235}, {"--", 10215}},
+              {{"TOTALS", 1485}, {" 50 ", 3240}, {" 100 ", 4095}, {" 1 ", 5490}, {" 20 ", 6390}, {"/", 7065},
+               {" 30 ", 7200}, {" 40 ", 8235}, {"0.5", 9405}, {"--", 10215}},
               10, true);
     ASSERT_EQ(printer.documents().size(), 1);
     EXPECT_TRUE(job.dialogs->shown().isEmpty());

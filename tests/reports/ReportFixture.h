@@ -4,6 +4,7 @@
 // top margin of 180), US dates, and a recording printer on a page 12240 twips wide. Widths and line heights are those of the Liberation fonts
 // (print_metrics_reference.py).
 
+#include "jobstore/RoomTexts.h"
 #include "platform/Database.h"
 #include "platform/RecordingPrinter.h"
 #include "reports/ReportContext.h"
@@ -84,18 +85,23 @@ protected:
         return found;
     }
 
-    // What the print dialog hands a run: printed from inside the job, the open job and the
-    // worksheet it is printed from; from the job list, the chosen job's rooms read from the job
-    // database, as the main menu's print dialog reads them.
+    // What the print dialog hands a run: printed from inside the job, the open job as a job, as
+    // the in-job print dialog hands it over, and the worksheet it is printed from; from the job
+    // list, the chosen job read from the job database, as the main menu's print dialog reads it.
     reports::ReportJob reportJob(bool fromJobList = false, const JobRecord *saved = nullptr,
                                  const PrintedEntries &worksheet = {}) const
     {
         reports::ReportJob run{.fromJobList = fromJobList, .savedJob = saved, .worksheet = worksheet,
                                .settings = settings};
         if (fromJobList) {
-            run.roomsRead = reports::readChosenJobRooms(job.folder.jobsDatabase(), saved, run.job.rooms);
+            run.jobRead = reports::readChosenJob(job.folder.jobsDatabase(), saved, run.job, run.totals);
         } else {
-            run.job = openJob;
+            run.job.header = openJob.header;
+            run.job.conditions = openJob.conditions;
+            run.job.bid = openJob.bid;
+            run.job.payback = openJob.payback;
+            jobstore::takeRoomRecords(run.job, openJob.rooms);
+            run.totals = engine::keptTotalValues(run.job);
             run.printedFrom = printedFrom;
         }
         return run;
@@ -111,14 +117,22 @@ protected:
                 .today = today,
                 .worksheet = run.worksheet,
                 .job = std::move(run.job),
+                .totals = run.totals,
                 .settings = std::move(run.settings),
                 .printedFrom = run.printedFrom,
-                .roomsRead = std::move(run.roomsRead)};
+                .jobRead = std::move(run.jobRead)};
     }
 
     JobDatabaseFixture job;
-    // The job open in the worksheets, and the worksheet its reports are printed from.
-    reports::PrintedJob openJob;
+    // The records of the job open in the worksheets, and the worksheet its reports are printed from.
+    struct OpenJobRecords {
+        JobHeader header;
+        JobConditions conditions;
+        RoomList rooms;
+        JobBid bid;
+        JobPayback payback;
+    };
+    OpenJobRecords openJob;
     std::optional<WindowName> printedFrom;
     reports::ReportSettings settings;
     // A page 1440 twips wider than the band, so the band's left edge is 720.

@@ -193,16 +193,16 @@ TEST_F(ReportFrameTest, TheTitleNamesTheCustomerOfTheJobBeingPrinted)
 
 TEST_F(ReportFrameTest, CountRoomsFindsTheFirstEmptySlot)
 {
-    RoomList rooms;
-    EXPECT_EQ(CountRooms(rooms), 1);
+    model::Job printed;
+    EXPECT_EQ(CountRooms(printed), 1);
     for (int slot = 1; slot <= 5; ++slot)
-        rooms[slot].S = QStringLiteral("Room %1").arg(slot);
-    rooms[6].S = QStringLiteral("na");
-    rooms[7].S = QStringLiteral("After");
-    EXPECT_EQ(CountRooms(rooms), 6);
+        printed.room(slot).name = QStringLiteral("Room %1").arg(slot);
+    printed.room(6).name = QStringLiteral("na");
+    printed.room(7).name = QStringLiteral("After");
+    EXPECT_EQ(CountRooms(printed), 6);
     for (int slot = 1; slot <= 30; ++slot)
-        rooms[slot].S = QStringLiteral("Room %1").arg(slot);
-    EXPECT_EQ(CountRooms(rooms), 31);
+        printed.room(slot).name = QStringLiteral("Room %1").arg(slot);
+    EXPECT_EQ(CountRooms(printed), 31);
 }
 
 } // namespace

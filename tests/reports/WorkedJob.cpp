@@ -26,6 +26,7 @@ const Members DesignValues = {
     {"UG", "0.55"},
 };
 
+// Each room with all its results, as a calculation leaves them.
 const std::vector<Members> Rooms = {
     {
         {"S", "Living Room"}, {"A", "20"}, {"B", "15"}, {"H", "8"}, {"L1", "35"}, {"L2", "0"}, {"W", "12"},
@@ -34,9 +35,9 @@ const std::vector<Members> Rooms = {
         {"DefaultRoof", "Attic or Crawl Space Above"}, {"DefaultFloor", "Concrete Slab Below"},
         {"DefaultOutsideTemp", "Exposed Walls Above Grade"},
         {"WQ", "412.5"}, {"QR", "360"}, {"QF", "0"}, {"QG", "1543.68"}, {"QD", "297"}, {"QS", "2210.4"},
-        {"QT", "4823.58"}, {"ISF", "2223.5"}, {"IL", "800"}, {"VS", "526.35"}, {"VL", "1035.2"},
+        {"QT", "4823.58"}, {"ISF", "2223.5"}, {"IL", "800"}, {"VS", "526.35"}, {"VL", "1035.2"}, {"DG", "0"},
         {"BS", "7573.43"}, {"BL", "1835.2"}, {"BTU", "9408.63"}, {"T", "0.784"}, {"WTL", "5873.2"},
-        {"SW", "1350"}, {"L8", "0"}, {"QW", "7223.2"}, {"HHEAT", "13.13"},
+        {"SW", "1350"}, {"L8", "0"}, {"DHL", "0"}, {"QW", "7223.2"}, {"HHEAT", "13.13"},
         {"SQFT", "300"}, {"CUFT", "2400"}, {"ROOMCFM", "314"}, {"DUCTCFM", "400"}, {"DUCTSIZE", "8"},
         {"GRILLSIZE", "12x6"}, {"MULTIPLEDUCTSIZE", "6"}, {"MULTIPLEGRILLSIZE", "10x6"},
         {"NUMSUPPLYRUNS", "2"}, {"ROOMCFMPEROUTLET", "157"}, {"ROOMRETURNDUCT", "10"},
@@ -49,9 +50,9 @@ const std::vector<Members> Rooms = {
         {"DefaultRoof", "Conditioned Space Above"}, {"DefaultFloor", "Conditioned Space Below"},
         {"DefaultOutsideTemp", "Exposed Walls Below Grade"},
         {"WQ", "234.5"}, {"QR", "0"}, {"QF", "0"}, {"QG", "620.4"}, {"QD", "0"}, {"QS", "980"},
-        {"QT", "1834.9"}, {"ISF", "2807.6"}, {"IL", "1000"}, {"VS", "-12.4"}, {"VL", "202.5"},
+        {"QT", "1834.9"}, {"ISF", "2807.6"}, {"IL", "1000"}, {"VS", "-12.4"}, {"VL", "202.5"}, {"DG", "0"},
         {"BS", "3400.5"}, {"BL", "1202.5"}, {"BTU", "4603"}, {"T", "0.384"}, {"WTL", "2130.5"},
-        {"SW", "3170"}, {"L8", "0"}, {"QW", "5300.5"}, {"HHEAT", "9.64"},
+        {"SW", "3170"}, {"L8", "0"}, {"DHL", "0"}, {"QW", "5300.5"}, {"HHEAT", "9.64"},
         {"SQFT", "150.5"}, {"CUFT", "1204"}, {"ROOMCFM", "134"}, {"DUCTCFM", "350"}, {"DUCTSIZE", "7"},
         {"GRILLSIZE", "10x6"}, {"MULTIPLEDUCTSIZE", "0"}, {"MULTIPLEGRILLSIZE", "0"}, {"NUMSUPPLYRUNS", "1"},
         {"ROOMCFMPEROUTLET", "0"}, {"ROOMRETURNDUCT", "8"}, {"ROOMRETURNGRILL", "10x6"}, {"DUCTNOTE", "na"},
@@ -62,9 +63,9 @@ const std::vector<Members> Rooms = {
         {"LW", "120"}, {"LF", "0"}, {"DL", "30"}, {"NM", "0"}, {"HP", "0"}, {"ASF", "0"}, {"AL", "0"},
         {"DefaultRoof", ""}, {"DefaultFloor", ""}, {"DefaultOutsideTemp", ""},
         {"WQ", "310.2"}, {"QR", "257.4"}, {"QF", "0"}, {"QG", "701.3"}, {"QD", "0"}, {"QS", "612"},
-        {"QT", "1880.9"}, {"ISF", "409.6"}, {"IL", "0"}, {"VS", "160"}, {"VL", "300"},
+        {"QT", "1880.9"}, {"ISF", "409.6"}, {"IL", "0"}, {"VS", "160"}, {"VL", "300"}, {"DG", "0"},
         {"BS", "2450.49"}, {"BL", "300"}, {"BTU", "2750.49"}, {"T", "0.229"}, {"WTL", "4100.5"},
-        {"SW", "1899"}, {"L8", "0"}, {"QW", "5999.5"}, {"HHEAT", "10.91"},
+        {"SW", "1899"}, {"L8", "0"}, {"DHL", "0"}, {"QW", "5999.5"}, {"HHEAT", "10.91"},
         {"SQFT", "143.75"}, {"CUFT", "1144"}, {"ROOMCFM", "92"}, {"DUCTCFM", "400"}, {"DUCTSIZE", "6"},
         {"GRILLSIZE", "10x4"}, {"MULTIPLEDUCTSIZE", "0"}, {"MULTIPLEGRILLSIZE", "0"}, {"NUMSUPPLYRUNS", "1"},
         {"ROOMCFMPEROUTLET", "0"}, {"ROOMRETURNDUCT", "8"}, {"ROOMRETURNGRILL", "10x6"}, {"DUCTNOTE", "na"},
@@ -94,6 +95,28 @@ void setRoomMembers(RoomRecord &room, const Members &members)
             }
         ASSERT_TRUE(found) << name;
     }
+}
+
+void writeWhole(RoomRecord &room)
+{
+    const auto fill = [&room](std::initializer_list<std::pair<const char *, const char *>> members) {
+        bool any = false;
+        for (const auto &[name, value] : members)
+            for (const auto &info : RoomRecord::members())
+                if (QLatin1StringView(info.name) == QLatin1StringView(name) && !(room.*info.member).isEmpty())
+                    any = true;
+        if (!any)
+            return;
+        for (const auto &[name, value] : members)
+            for (const auto &info : RoomRecord::members())
+                if (QLatin1StringView(info.name) == QLatin1StringView(name) && (room.*info.member).isEmpty())
+                    room.*info.member = QString::fromLatin1(value);
+    };
+    fill({{"WQ", "0"}, {"QR", "0"}, {"QF", "0"}, {"QG", "0"}, {"QD", "0"}, {"QS", "0"}, {"QT", "0"},
+          {"ISF", "0"}, {"IL", "0"}, {"VS", "0"}, {"VL", "0"}, {"DG", "0"}, {"BS", "0"}, {"BL", "0"},
+          {"BTU", "0"}, {"T", "0"}, {"WTL", "0"}, {"SW", "0"}, {"L8", "0"}, {"DHL", "0"}, {"QW", "0"},
+          {"HHEAT", "0"}});
+    fill({{"SQFT", "0"}, {"CUFT", "0"}, {"ROOMCFM", "0"}, {"NUMSUPPLYRUNS", "1"}, {"ROOMCFMPEROUTLET", "0"}});
 }
 
 void putWorkedRooms(RoomList &rooms)

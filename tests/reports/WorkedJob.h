@@ -25,6 +25,11 @@ const Members &workedDesignValues();
 // Sets members of a room by name; an unknown name fails the test.
 void setRoomMembers(RoomRecord &room, const Members &members);
 
+// A room record as a calculation and duct sizing write it: a room given some of its load results
+// gets the others as 0, one given some of its sizes the others as 0 (one run), so that the job
+// it is in keeps each whole.
+void writeWhole(RoomRecord &room);
+
 // The worked rooms in `rooms`, as the job open in the worksheets holds them.
 void putWorkedRooms(RoomList &rooms);
 // Job 25 saved with the customer "Jane Smith": its record and its room table of 30 rows, the

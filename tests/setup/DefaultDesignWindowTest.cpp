@@ -499,7 +499,7 @@ TEST_F(DefaultDesignWindow, ADefaultChangedHereIsOnTheNextNewJobsWorksheet)
     EXPECT_EQ(find<QLineEdit>(sheet, "txtOutsideSummer")->text(), QStringLiteral("101"));
     EXPECT_EQ(find<QLineEdit>(sheet, "txtOutsideWinter")->text(), QStringLiteral("-8"));
     EXPECT_EQ(find<QLineEdit>(sheet, "txtUFactorWindow")->text(), QStringLiteral(".33"));
-    EXPECT_EQ(test::jobRecords().Conditions.TM, QStringLiteral("101"));
+    EXPECT_EQ(test::openJob().conditions.TM, QStringLiteral("101"));
 }
 
 // A window just opened shows no cities until a state names a table: after Texas, an emptied

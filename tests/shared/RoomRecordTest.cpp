@@ -1,5 +1,5 @@
 #include "shared/AppState.h"
-#include "shared/OpenJob.h"
+#include "model/Job.h"
 
 #include <gtest/gtest.h>
 #include <type_traits>
@@ -51,5 +51,5 @@ TEST(AppState, ResetGivesAFreshState)
 
 // The open job is the job document's, which the windows are given: the application state
 // carries settings and services alone.
-static_assert(!std::is_base_of_v<OpenJob, AppState>);
-static_assert(!std::is_convertible_v<AppState &, OpenJob &>);
+static_assert(!std::is_base_of_v<model::Job, AppState>);
+static_assert(!std::is_convertible_v<AppState &, model::Job &>);

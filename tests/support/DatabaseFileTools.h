@@ -12,6 +12,8 @@ namespace hk::test {
 
 QByteArray fileBytes(const QString &file);
 void writeFileBytes(const QString &file, const QByteArray &bytes);
+// Bytes that are no database, the same for a seed: what a file overwritten by something else holds.
+QByteArray randomBytes(qsizetype size, quint32 seed);
 // The file change counter of the database header, which every committed write moves on.
 std::uint32_t changeCounter(const QString &file);
 // The file's inode: the same file, not a new one put in its place.

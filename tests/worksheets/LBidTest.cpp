@@ -78,11 +78,11 @@ TEST_F(LBidTest, TheTabKeyVisitsTheBoxesInTheBidsOrder)
     typeInto("txtIntro", QStringLiteral("thank you."));
     EXPECT_EQ(text("txtIntro"), "Dear Ann,\nthank you.");
     // The job keeps a line break as stored notes do, which the printed proposal breaks its lines at.
-    EXPECT_EQ(test::jobRecords().Bid.BINTRO, "Dear Ann,\r\nthank you.");
+    EXPECT_EQ(test::openJob().bid.BINTRO, "Dear Ann,\r\nthank you.");
     typeInto("txtBidNotes", QStringLiteral("Permit included."));
     QTest::keyClick(widget("txtBidNotes"), Qt::Key_Return);
     typeInto("txtBidNotes", QStringLiteral("Old unit removed."));
-    EXPECT_EQ(test::jobRecords().Bid.BNOTES, "Permit included.\r\nOld unit removed.");
+    EXPECT_EQ(test::openJob().bid.BNOTES, "Permit included.\r\nOld unit removed.");
 }
 
 TEST_F(LBidTest, TheMoneyBoxesTakeDigitsAndPointsOnly)
@@ -119,7 +119,7 @@ TEST_F(LBidTest, CalculateTotalsThePricesAboveZero)
         EXPECT_EQ(text("txtTotal"), QLatin1String(c.total));
         EXPECT_FALSE(sheet->calculationDue());
         EXPECT_TRUE(sheet->jobUnsaved());
-        EXPECT_EQ(test::jobRecords().Bid.BTOTAL, QLatin1String(c.total));
+        EXPECT_EQ(test::openJob().bid.BTOTAL, QLatin1String(c.total));
     }
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
@@ -191,7 +191,7 @@ TEST_F(LBidTest, AnyChangeOfABoxLeavesTheBidUnsaved)
     box("txtTotal")->insert(QStringLiteral("1,250"));
     EXPECT_EQ(text("txtTotal"), "71,250");
     EXPECT_TRUE(sheet->jobUnsaved());
-    EXPECT_EQ(test::jobRecords().Bid.BTOTAL, "71,250") << "the open job holds what the page shows";
+    EXPECT_EQ(test::openJob().bid.BTOTAL, "71,250") << "the open job holds what the page shows";
 }
 
 // Shown saved once the save is written, as every worksheet (WorksheetShellTest).
@@ -203,19 +203,19 @@ TEST_F(LBidTest, SaveJobStoresTheBoxesAsTheyStand)
     click("ImgSaveJob");
     EXPECT_EQ(saves, 1) << "a total that does not match is saved all the same";
     EXPECT_FALSE(sheet->jobUnsaved());
-    EXPECT_EQ(test::jobRecords().Bid.BEQUIPMENTNAME, "3 ton, Acme 16");
-    EXPECT_EQ(test::jobRecords().Bid.BTOTAL, "1");
+    EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, "3 ton, Acme 16");
+    EXPECT_EQ(test::openJob().bid.BTOTAL, "1");
 }
 
 // The window comes up under the letterhead as the payback's does (PageWorksheetTest).
 TEST_F(LBidTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
 {
-    test::jobRecords().Conditions.TR.clear();
+    test::fillConditions(test::jobDocument(), [&](auto &part) { part.TR.clear(); });
     openJob({.newJob = true, .customerName = QStringLiteral("Ann Smith")});
     EXPECT_EQ(text("txtIntro"), FactoryNote);
     EXPECT_EQ(text("lblCusName"), "Proposal for Ann Smith");
-    EXPECT_EQ(test::jobRecords().Conditions.TR, "120") << "the Normal defaults";
-    EXPECT_EQ(test::jobRecords().Bid.BINTRO, FactoryNote);
+    EXPECT_EQ(test::openJob().conditions.TR, "120") << "the Normal defaults";
+    EXPECT_EQ(test::openJob().bid.BINTRO, FactoryNote);
     EXPECT_FALSE(sheet->jobUnsaved());
 
     // The same new job back from the customer window keeps what was typed...
@@ -234,7 +234,7 @@ TEST_F(LBidTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
         EXPECT_EQ(text(name), "") << name;
     EXPECT_EQ(text("txtIntro"), FactoryNote);
     EXPECT_EQ(text("lblCusName"), " for Bo Lund") << "no title in the settings";
-    EXPECT_EQ(test::jobRecords().Bid.BEQUIPMENTNAME, "");
+    EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, "");
 
     // Settings that cannot be read leave a new job's introduction empty, without a word.
     sheet->startNewJob();
@@ -264,7 +264,7 @@ TEST_F(LBidTest, AStoredJobShowsItsSavedBidAndItsOwnIntroduction)
     EXPECT_EQ(text("txtTotal"), "") << "Null";
     EXPECT_EQ(text("txtBidNotes"), "Permit included.");
     EXPECT_EQ(text("lblCusName"), "Quotation for Ann Smith");
-    EXPECT_EQ(test::jobRecords().Bid.BPRICEEQUIPMENT, "4200");
+    EXPECT_EQ(test::openJob().bid.BPRICEEQUIPMENT, "4200");
     EXPECT_FALSE(sheet->calculationDue()) << "a stored bid opens under the grey Calculate";
     EXPECT_TRUE(sheet->jobUnsaved()) << "the notes typed before stay marked";
 

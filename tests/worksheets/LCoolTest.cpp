@@ -149,7 +149,7 @@ TEST_F(LCoolTest, SaveJobTakesTheFourBoxesIntoTheJobAndSaves)
     click("ImgCalc");
     click("imgSave");
     EXPECT_EQ(saves, 1);
-    const JobConditions &job = test::jobRecords().Conditions;
+    const JobConditions &job = test::openJob().conditions;
     EXPECT_EQ(job.COOLBTUH, "24000");
     EXPECT_EQ(job.SEER, "10");
     EXPECT_EQ(job.OPHOURS, "1000");
@@ -174,8 +174,10 @@ TEST_F(LCoolTest, SaveJobRefusesAnEmptyOrUnreadableBoxNamingItAndKeepsTheJob)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.box);
-        test::jobRecords().Conditions.ELECCOST = 0.07f;
-        test::jobRecords().Conditions.SEER = QStringLiteral("12");
+        test::fillConditions(test::jobDocument(), [&](auto &part) {
+            part.ELECCOST = 0.07f;
+            part.SEER = QStringLiteral("12");
+        });
         typeNewJob();
         click("ImgCalc");
         replace(c.box, QLatin1String(c.typed));
@@ -184,8 +186,8 @@ TEST_F(LCoolTest, SaveJobRefusesAnEmptyOrUnreadableBoxNamingItAndKeepsTheJob)
         EXPECT_EQ(saves, 0);
         EXPECT_EQ(lastBox().title, "Save Job");
         EXPECT_EQ(lastBox().text, QLatin1String(c.message));
-        EXPECT_EQ(test::jobRecords().Conditions.ELECCOST, 0.07f);
-        EXPECT_EQ(test::jobRecords().Conditions.SEER, "12");
+        EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.07f);
+        EXPECT_EQ(test::openJob().conditions.SEER, "12");
         EXPECT_TRUE(sheet->jobUnsaved());
         EXPECT_EQ(QApplication::focusWidget(), box(c.box));
     }
@@ -199,8 +201,8 @@ TEST_F(LCoolTest, YesToTheUnsavedDataQuestionTakesTheBoxesOverBeforeSaving)
     choose("HeatBar");
     EXPECT_EQ(dialogs->shown().front().title, "Save Data");
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(test::jobRecords().Conditions.ELECCOST, 0.12f);
-    EXPECT_EQ(test::jobRecords().Conditions.COOLBTUH, "24000");
+    EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.12f);
+    EXPECT_EQ(test::openJob().conditions.COOLBTUH, "24000");
     EXPECT_EQ(opened, QStringList{"LHeat"});
 }
 
@@ -251,11 +253,12 @@ protected:
     // A stored job's four cooling values, and the load total room 1 carries.
     void storeJob(const QString &heatGain, const QString &loadTotal, float price = 0.12f)
     {
-        JobConditions &job = test::jobRecords().Conditions;
+        JobConditions job = test::openJob().conditions;
         job.COOLBTUH = heatGain;
         job.ELECCOST = price;
         job.SEER = QStringLiteral("13");
         job.OPHOURS = QStringLiteral("1200");
+        test::jobDocument().setConditions(job, model::Change::Fill);
         test::jobRooms()[1].GTHG = loadTotal;
     }
     bool tableShown() const { return text("lblAmount1").startsWith(QLatin1Char('$')); }
@@ -273,7 +276,7 @@ TEST_F(LCoolOpening, AStoredPriceLongerThanTheBoxTakesIsShownWhole)
     replace("txtSEER", QStringLiteral("12"));
     click("ImgCalc");
     click("imgSave");
-    EXPECT_EQ(test::jobRecords().Conditions.ELECCOST, 0.08125f);
+    EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.08125f);
     replace("txtKWHCost", QStringLiteral("0.123456"));
     EXPECT_EQ(text("txtKWHCost"), "0.1234");
 }
@@ -343,8 +346,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LCoolOpening, TheQuestionsYesFillsTheTableFromTheTotal)
 {
     storeJob(QStringLiteral("20000"), QStringLiteral("24000"), 0.10f);
-    test::jobRecords().Conditions.SEER = QStringLiteral("10");
-    test::jobRecords().Conditions.OPHOURS = QStringLiteral("1000");
+    test::fillConditions(test::jobDocument(), [&](auto &part) {
+        part.SEER = QStringLiteral("10");
+        part.OPHOURS = QStringLiteral("1000");
+    });
     dialogs->answerNext(answer::Yes);
     open(false);
     // 24000 BTUH / SEER 10 at $0.10 over 1000 hours, as typed in by hand above.

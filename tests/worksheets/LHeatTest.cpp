@@ -24,11 +24,12 @@ protected:
     // appliances; the heat contents are the job's.
     void showTypicalJob()
     {
-        JobConditions &job = test::jobRecords().Conditions;
+        JobConditions job = test::openJob().conditions;
         job.NGOUTPUT = 100000;
         job.LPOUTPUT = 91500;
         job.OILOUTPUT = 138000;
         job.IW = QStringLiteral("70");
+        test::jobDocument().setConditions(job, model::Change::Fill);
         sheet->showJob({.heatLoss = "34130",   .degreeDays = "5000",  .outsideWinter = "5",
                         .elecCost = "0.10",    .heatPumpCop = "2",    .lpGasCost = "2.00",
                         .lpGasEff = "80",      .ngasCost = "1.00",    .ngasEff = "80",
@@ -61,7 +62,7 @@ TEST_F(LHeatTest, AJobWithEveryValueIsCalculatedIntoTheTableAndTheJob)
     EXPECT_FALSE(red("lblFuelOil10"));
     EXPECT_FALSE(sheet->calculationDue());
     EXPECT_TRUE(sheet->jobUnsaved());
-    const JobConditions &job = test::jobRecords().Conditions;
+    const JobConditions &job = test::openJob().conditions;
     EXPECT_EQ(job.DEGREEDAYS, 5000.0f);
     EXPECT_EQ(job.ELECCOST, 0.1f);
     EXPECT_EQ(job.FUELOILCOST, 3.0f);
@@ -168,21 +169,21 @@ TEST_F(LHeatTest, SaveJobTakesTheBoxesIntoTheJobOrRefusesAnEmptyBoxNamingIt)
 {
     showTypicalJob();
     click("imgCalculate");
-    test::jobRecords().Conditions.LPGASCOST = 1.5f;
+    test::fillConditions(test::jobDocument(), [&](auto &part) { part.LPGASCOST = 1.5f; });
     replaceKeys(box("txtLPGasCost"), QString());
     dialogs->clear();
     click("imgSave");
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(lastBox().title, "Save Job");
     EXPECT_EQ(lastBox().text, "L.P. Gas Cost Per Gallon is empty.\rThe job has not been saved.");
-    EXPECT_EQ(test::jobRecords().Conditions.LPGASCOST, 1.5f);
-    EXPECT_EQ(test::jobRecords().Conditions.HEATBTUH, QString());
+    EXPECT_EQ(test::openJob().conditions.LPGASCOST, 1.5f);
+    EXPECT_EQ(test::openJob().conditions.HEATBTUH, QString());
 
     replaceKeys(box("txtLPGasCost"), QStringLiteral("2.25"));
     replaceKeys(box("txtHeatLoss"), QStringLiteral("41000"));
     click("imgSave");
     EXPECT_EQ(saves, 1);
-    const JobConditions &job = test::jobRecords().Conditions;
+    const JobConditions &job = test::openJob().conditions;
     EXPECT_EQ(job.LPGASCOST, 2.25f);
     EXPECT_EQ(job.HEATBTUH, "41000");
     EXPECT_EQ(job.HEATPUMPCOP, 2.0f);
@@ -209,7 +210,7 @@ protected:
     // A stored job with every heating value, 34130 BTUH saved and in the load calculation.
     void storeJob()
     {
-        JobConditions &job = test::jobRecords().Conditions;
+        JobConditions job = test::openJob().conditions;
         job.HEATBTUH = QStringLiteral("34130");
         job.ELECCOST = 0.1f;
         job.HEATPUMPCOP = 2.5f;
@@ -224,6 +225,7 @@ protected:
         job.NGOUTPUT = 100000;
         job.OILOUTPUT = 138500;
         job.AW = QStringLiteral("5");
+        test::jobDocument().setConditions(job, model::Change::Fill);
         test::jobRooms()[1].GTHL = QStringLiteral("34130.2");
     }
 };
@@ -260,7 +262,7 @@ TEST_F(LHeatOpening, AStoredJobWithEveryValueWaitsForCalculateWithoutATable)
     EXPECT_FALSE(sheet->jobUnsaved());
 
     // Degree days never saved: an empty box, Calculate not offered.
-    test::jobRecords().Conditions.DEGREEDAYS = 0;
+    test::fillConditions(test::jobDocument(), [&](auto &part) { part.DEGREEDAYS = 0; });
     open(false, true);
     EXPECT_EQ(text("txtDegreeDays"), "");
     EXPECT_FALSE(sheet->calculationDue());
@@ -269,12 +271,12 @@ TEST_F(LHeatOpening, AStoredJobWithEveryValueWaitsForCalculateWithoutATable)
 TEST_F(LHeatOpening, StoredDegreeDaysLongerThanTheBoxTakesAreShownWhole)
 {
     storeJob();
-    test::jobRecords().Conditions.DEGREEDAYS = 4500.25f;
+    test::fillConditions(test::jobDocument(), [&](auto &part) { part.DEGREEDAYS = 4500.25f; });
     open(false);
     EXPECT_EQ(text("txtDegreeDays"), "4500.25");
     click("imgCalculate");
     click("imgSave");
-    EXPECT_EQ(test::jobRecords().Conditions.DEGREEDAYS, 4500.25f);
+    EXPECT_EQ(test::openJob().conditions.DEGREEDAYS, 4500.25f);
     replaceKeys(box("txtDegreeDays"), QStringLiteral("12345678"));
     EXPECT_EQ(text("txtDegreeDays"), "123456");
 }
@@ -285,7 +287,7 @@ TEST_F(LHeatOpening, TheOutsideTemperatureComesFromTheSavedRecordWhenThereIsOne)
     JobRecord saved;
     saved.set(QStringLiteral("AW"), FieldValue(QStringLiteral("-5")));
     open(false, false, &saved);
-    EXPECT_EQ(test::jobRecords().Conditions.AW, "-5");
+    EXPECT_EQ(test::openJob().conditions.AW, "-5");
     EXPECT_EQ(text("txtOutsideWinter"), "-5");
 
     JobRecord empty;
@@ -294,7 +296,7 @@ TEST_F(LHeatOpening, TheOutsideTemperatureComesFromTheSavedRecordWhenThereIsOne)
     EXPECT_EQ(text("txtOutsideWinter"), "0");
 
     // A job never saved keeps the temperature it holds.
-    test::jobRecords().Conditions.AW = QStringLiteral("12");
+    test::fillConditions(test::jobDocument(), [&](auto &part) { part.AW = QStringLiteral("12"); });
     open(false);
     EXPECT_EQ(text("txtOutsideWinter"), "12");
 }
@@ -302,7 +304,7 @@ TEST_F(LHeatOpening, TheOutsideTemperatureComesFromTheSavedRecordWhenThereIsOne)
 TEST_F(LHeatOpening, ASavedHeatLossUnlikeTheLoadTotalIsQuestioned)
 {
     storeJob();
-    test::jobRecords().Conditions.HEATBTUH = QStringLiteral("30000");
+    test::fillConditions(test::jobDocument(), [&](auto &part) { part.HEATBTUH = QStringLiteral("30000"); });
     // No keeps the saved value: nothing to save. Yes puts the total in: a change to save.
     for (const auto &[reply, shown] : {std::pair{answer::No, "30000"}, std::pair{answer::Yes, "34130"}}) {
         dialogs->clear();

@@ -115,11 +115,11 @@ TEST_F(LPaybakTest, CalculateShowsTheAnalysisInItsFormatsAndLeavesItUnsaved)
     EXPECT_TRUE(sheet->jobUnsaved());
     EXPECT_TRUE(sheet->holdsCalculatedResult());
     // The open job holds what the page shows, for the reports and the save.
-    EXPECT_EQ(test::jobRecords().Payback.PHIEFFPRICE, "3,000.00");
-    EXPECT_EQ(test::jobRecords().Payback.STDANNUALCOST, "$800.00");
-    EXPECT_EQ(test::jobRecords().Payback.PPAYBACKPERIOD, "4.00");
+    EXPECT_EQ(test::openJob().payback.PHIEFFPRICE, "3,000.00");
+    EXPECT_EQ(test::openJob().payback.STDANNUALCOST, "$800.00");
+    EXPECT_EQ(test::openJob().payback.PPAYBACKPERIOD, "4.00");
     // Every text the page shows is the job's, character for character.
-    const JobPayback &job = test::jobRecords().Payback;
+    const JobPayback &job = test::openJob().payback;
     for (std::size_t i = 0; i < PaybackFields.size(); ++i) {
         const char *shownIn = i < std::size(Inputs) ? Inputs[i] : Results[i - std::size(Inputs)];
         EXPECT_EQ(text(shownIn), job.*PaybackFields[i].member) << shownIn;
@@ -191,8 +191,8 @@ TEST_F(LPaybakTest, SaveJobStoresThePageAsShown)
     click("ImgSaveJob");
     EXPECT_EQ(saves, 1);
     EXPECT_FALSE(sheet->jobUnsaved());
-    EXPECT_EQ(test::jobRecords().Payback.PSTANDARDNAME, "Acme 80 Plus");
-    EXPECT_EQ(test::jobRecords().Payback.PSAVINGSAMOUNT20, "$5,000.00");
+    EXPECT_EQ(test::openJob().payback.PSTANDARDNAME, "Acme 80 Plus");
+    EXPECT_EQ(test::openJob().payback.PSAVINGSAMOUNT20, "$5,000.00");
 
     // The public procedure saves the page as Save Job does.
     replace("txtStandardPrice", QStringLiteral("2100"));
@@ -200,7 +200,7 @@ TEST_F(LPaybakTest, SaveJobStoresThePageAsShown)
     sheet->SavePayback();
     EXPECT_EQ(saves, 2);
     EXPECT_FALSE(sheet->jobUnsaved());
-    EXPECT_EQ(test::jobRecords().Payback.PSTANDARDPRICE, "2100.00");
+    EXPECT_EQ(test::openJob().payback.PSTANDARDPRICE, "2100.00");
 }
 
 TEST_F(LPaybakTest, ComingBackWithTheInputsCompleteCalculatesAndLeavesTheJobUnsaved)
@@ -229,10 +229,10 @@ TEST_F(LPaybakTest, TheCustomerButtonLeavesThePaybackWindowEnabled)
 // The window comes up under the letterhead as the bid's does (PageWorksheetTest).
 TEST_F(LPaybakTest, ANewJobTakesTheDefaultsUnderItsTitleAndAStartedOneClearsThePage)
 {
-    test::jobRecords().Conditions.TR.clear();
+    test::fillConditions(test::jobDocument(), [&](auto &part) { part.TR.clear(); });
     openJob({.newJob = true, .customerName = QStringLiteral("Ann Smith")});
     EXPECT_EQ(text("lblCusName"), "Payback Analysis for Ann Smith");
-    EXPECT_EQ(test::jobRecords().Conditions.TR, "120") << "the Normal defaults";
+    EXPECT_EQ(test::openJob().conditions.TR, "120") << "the Normal defaults";
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
     EXPECT_FALSE(sheet->jobUnsaved());
 
@@ -251,8 +251,8 @@ TEST_F(LPaybakTest, ANewJobTakesTheDefaultsUnderItsTitleAndAStartedOneClearsTheP
         EXPECT_EQ(text(name), "") << name;
     EXPECT_EQ(text("lblPaybackPeriod"), "0");
     EXPECT_EQ(text("lblSavingsAmount20"), "0.00");
-    EXPECT_EQ(test::jobRecords().Payback.PSTANDARDNAME, "");
-    EXPECT_EQ(test::jobRecords().Payback.STDANNUALCOST, "0.00");
+    EXPECT_EQ(test::openJob().payback.PSTANDARDNAME, "");
+    EXPECT_EQ(test::openJob().payback.STDANNUALCOST, "0.00");
     EXPECT_FALSE(sheet->calculationDue());
 }
 
@@ -277,7 +277,7 @@ TEST_F(LPaybakTest, AStoredJobShowsItsSavedTextsAsStored)
     EXPECT_EQ(text("lblStdAnnualCost"), "$800.00");
     EXPECT_EQ(text("lblPaybackPeriod"), "about four");
     EXPECT_EQ(text("lblHiAnnualCost"), "") << "Null, not the placeholder";
-    EXPECT_EQ(test::jobRecords().Payback.PPAYBACKPERIOD, "about four");
+    EXPECT_EQ(test::openJob().payback.PPAYBACKPERIOD, "about four");
     EXPECT_FALSE(sheet->jobUnsaved());
     // The saved results belong to the saved inputs: nothing is worked out again on coming back.
     EXPECT_FALSE(sheet->calculationDue());

@@ -23,7 +23,7 @@ protected:
     {
         AppState &state = appState();
         state.ProgramFolder = folder.path();
-        test::jobRecords().ConstructionQuality = QStringLiteral("Normal");
+        test::jobDocument().setQuality(model::ConstructionQuality::Normal);
         state.Company.CoName = QStringLiteral("Fenwick Heating");
         state.Company.CoAddress = QStringLiteral("12 Forge Street");
         state.Company.CoCity = QStringLiteral("Dayton");

@@ -2,6 +2,7 @@
 
 #include "jobstore/JobCursor.h"
 #include "jobstore/JobDatabase.h"
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
 #include "reports/ReportContext.h"
 #include "platform/AppError.h"
@@ -114,10 +115,11 @@ void LPrint::showListOrder()
 void LPrint::FillGrid()
 {
     auto jobs = std::make_shared<jobstore::SortedJobList>();
+    const QString jobDatabase = jobstore::jobDatabasePath(appState().Company.NetworkPath);
     try {
-        *jobs = jobstore::listJobs(jobstore::jobDatabasePath(appState().Company.NetworkPath), m_order);
+        *jobs = jobstore::listJobs(jobDatabase, m_order);
     } catch (const AppError &failure) {
-        showNotice(jobstore::jobDataFailure(failure.number()));
+        showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, jobDatabase)));
     }
     // The first row stays empty; each job's row is given as the list shows it.
     QTableView *grid = m_ui.GridJobs;
@@ -156,7 +158,7 @@ void LPrint::jobClicked(int row)
         if (cursor.findJob(number.toLongLong()))
             m_chosen = cursor.current();
     } catch (const AppError &failure) {
-        showNotice(jobstore::jobDataFailure(failure.number()));
+        showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, cursor.database())));
     }
     // A job gone from the database since the list was filled is no job to print.
     const std::optional<JobRecord> &job = m_chosen;
@@ -170,10 +172,10 @@ void LPrint::printClicked()
                     QStringLiteral("Print Reports"));
         return;
     }
-    // The chosen job's own rooms, read for this run: the job open in the worksheets stays as it is.
+    // The chosen job itself, read for this run: the job open in the worksheets stays as it is.
     ReportJob job{.fromJobList = true, .savedJob = &*m_chosen};
-    job.roomsRead = readChosenJobRooms(jobstore::jobDatabasePath(appState().Company.NetworkPath), job.savedJob,
-                                       job.job.rooms);
+    job.jobRead = readChosenJob(jobstore::jobDatabasePath(appState().Company.NetworkPath), job.savedJob, job.job,
+                                job.totals);
     printTicked(std::move(job));
 }
 

@@ -2,6 +2,7 @@
 
 #include "jobstore/JobCursor.h"
 #include "jobstore/JobDatabase.h"
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/RoomTexts.h"
 #include "platform/AppError.h"
@@ -81,7 +82,7 @@ std::optional<JobRecord> readSavedJob(const JobHeader &header)
         if (cursor.findJob(std::int64_t(num::roundHalfEven(num::leadingNumber(number)))))
             return cursor.current();
     } catch (const AppError &failure) {
-        showNotice(jobstore::jobDataFailure(failure.number()));
+        showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, cursor.database())));
     }
     return std::nullopt;
 }
@@ -126,7 +127,7 @@ void LPrint2::onLoad()
 
 void LPrint2::onActivate()
 {
-    m_savedJob = readSavedJob(records().Header);
+    m_savedJob = readSavedJob(m_document.job().header);
     const std::optional<WindowName> current = CurrentWindow::name();
     const JobRecord *saved = m_savedJob ? &*m_savedJob : nullptr;
     enableBoxes([saved, current](const ReportBox &box) { return enabledForOpenJob(box, saved, current); });
@@ -158,15 +159,14 @@ void LPrint2::printClicked()
     if (!holdsCalculatedData())
         return;
     const ResultCheck *current = resultCheck(CurrentWindow::name());
+    model::Job job = m_document.job();
+    const engine::TotalValues totals = engine::keptTotalValues(job);
     printTicked({.fromJobList = false,
                  .savedJob = m_savedJob ? &*m_savedJob : nullptr,
                  .worksheet = m_results && m_worksheet ? m_results->printedEntries(*m_worksheet)
                                                       : PrintedEntries(),
-                 .job = {.header = records().Header,
-                         .conditions = records().Conditions,
-                         .rooms = jobstore::roomRecordsOf(m_document.job()),
-                         .bid = records().Bid,
-                         .payback = records().Payback},
+                 .job = std::move(job),
+                 .totals = totals,
                  .printedFrom = current ? std::optional(current->worksheet) : std::nullopt});
 }
 

@@ -56,8 +56,6 @@ protected:
     void printClicked() override;
 
 private:
-    const OpenJob &records() const { return m_document.records(); }
-
     model::JobDocument &m_document;
     bool holdsCalculatedData() const;
 

@@ -36,25 +36,24 @@ HeatingReportInputs jobValues(const JobConditions &job)
     return in;
 }
 
-// The total heat loss of a job chosen in the job list: the job total as its room table keeps it
-// (keptTotalValues), of the rooms read for the print. The job is named by its saved record's number,
-// never by what a list shows.
+// The total heat loss of a job chosen in the job list: the job total as its rows keep it. The job is named by its saved record's number, never by what
+// a list shows.
 double savedHeatLoss(const ReportContext &context)
 {
-    const ChosenRoomsRead &read = context.roomsRead;
+    const ChosenJobRead &read = context.jobRead;
     if (!read.numbered)
         throw AppError(err::NoCurrentRecord, QStringLiteral("No job chosen"));
-    if (read.slotsFilled == 0 && read.failure)
+    if (read.failure)
         throw *read.failure;
-    return engine::keptTotalValues(context.job.rooms).loss.value_or(0.0);
+    return context.totals.loss.value_or(0.0);
 }
 
 // The heat loss the open job's heating costs were worked out from: the heating worksheet's kept
 // value, or the room loads' total when it kept none.
-double openJobHeatLoss(const PrintedJob &job)
+double openJobHeatLoss(const ReportContext &context)
 {
-    const QString &kept = job.conditions.HEATBTUH;
-    return engine::isPresent(kept) ? jobTextNumber(kept) : engine::keptTotalValues(job.rooms).loss.value_or(0.0);
+    const QString &kept = context.job.conditions.HEATBTUH;
+    return engine::isPresent(kept) ? jobTextNumber(kept) : context.totals.loss.value_or(0.0);
 }
 
 QString money(float value)
@@ -94,13 +93,13 @@ HeatingReportInputs heatingReportInputs(const ReportContext &context)
         in.heatLoss = savedHeatLoss(context);
         return in;
     }
-    const PrintedJob &job = context.job;
+    const model::Job &job = context.job;
     HeatingReportInputs in = jobValues(job.conditions);
     if (context.printedFrom == WindowName::LHeat && context.worksheet.heating) {
         in.heatLoss = num::leadingNumber(context.worksheet.heating->heatLoss);
         in.degreeDays = num::toInt16(num::leadingNumber(context.worksheet.heating->degreeDays));
     } else {
-        in.heatLoss = openJobHeatLoss(job);
+        in.heatLoss = openJobHeatLoss(context);
         in.degreeDays = num::toInt16(job.conditions.DEGREEDAYS);
     }
     return in;

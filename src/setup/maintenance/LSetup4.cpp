@@ -14,6 +14,7 @@
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobWriter.h"
 
 #include <QHeaderView>
@@ -240,7 +241,8 @@ void LSetup4::fillJobNumber()
     } catch (const AppError &error) {
         // Without the number read, closing writes none.
         m_shownJobNumber.reset();
-        showMessage(QStringLiteral("Error reading the next job number: ") + num::errorNumberText(error.number())
+        showMessage(QStringLiteral("Error reading the next job number: ")
+                        + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
                         + QStringLiteral("\rJob database: ") + jobDatabase(),
                     Buttons::OK, DatabaseManagement);
     }
@@ -256,7 +258,8 @@ bool LSetup4::fillJobList(bool keepRows, const QString &emptyText, const QString
     } catch (const AppError &error) {
         m_jobs.clear();
         grid->clearContents();
-        showMessage(QStringLiteral("Error reading the job list: ") + num::errorNumberText(error.number())
+        showMessage(QStringLiteral("Error reading the job list: ")
+                        + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
                         + QStringLiteral("\rJob database: ") + jobDatabase(),
                     Buttons::OK, DatabaseManagement);
         return false;
@@ -304,7 +307,8 @@ void LSetup4::saveJobNumber()
             showMessage(refusal + QStringLiteral("\rJob database: ") + jobDatabase(), Buttons::OK,
                         QStringLiteral("Program Maintenance"));
     } catch (const AppError &error) {
-        showMessage(QStringLiteral("Error exiting Program Maintenance: ") + num::errorNumberText(error.number())
+        showMessage(QStringLiteral("Error exiting Program Maintenance: ")
+                        + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
                         + QStringLiteral("\rThe next job number was not saved in ") + jobDatabase() + QLatin1Char('.'),
                     Buttons::OK, QStringLiteral("Program Error"));
     }
@@ -329,7 +333,8 @@ void LSetup4::confirmDelete()
         HourglassCursor hourglass;
         jobstore::deleteJob(jobDatabase(), *jobNumber);
     } catch (const AppError &error) {
-        showMessage(QStringLiteral("Error deleting project: ") + num::errorNumberText(error.number())
+        showMessage(QStringLiteral("Error deleting project: ")
+                    + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
                     + QStringLiteral("\rJob %1 was not deleted from %2.").arg(*jobNumber).arg(jobDatabase()));
     }
     fillJobList(true, QStringLiteral("Your project database contains no entries."), QStringLiteral("Delete Project"));

@@ -89,7 +89,6 @@ protected:
                    QWidget *parent = nullptr);
 
     // The open job's records, which the worksheet shows and the engine's adapters take.
-    OpenJob &records() const { return m_document.records(); }
 
     // Once the controls are built: takes PixBackground, cmdCustomerInfo, cmdPrint and the two
     // pending-action pairs, and connects them and the menu bar.

@@ -32,7 +32,7 @@ protected:
         for (const char *sheet : {"LoadCalc", "LDuct", "LBid", "LCool", "LHeat", "LPaybak"})
             places.places.insert(QLatin1StringView(sheet), QPoint(500, 300));
         results.insert(QStringLiteral("LoadCalc"), true);
-        test::jobRecords().Header.CustomerName = QStringLiteral("Open Customer");
+        test::fillHeader(test::jobDocument(), [&](auto &part) { part.CustomerName = QStringLiteral("Open Customer"); });
         test::jobRooms()[1].S = QStringLiteral("Open Room");
     }
 
@@ -81,7 +81,7 @@ TEST_F(LPrint2Test, TheSavedRecordsFlagsAndTheWorksheetEnableTheBoxes)
 {
     job.addJob(5, {{QStringLiteral("Customername"), FieldValue("Open Customer")},
                    {QStringLiteral("HeatDone"), FieldValue("Y")}, {QStringLiteral("LoadDone"), FieldValue("N")}});
-    test::jobRecords().Header.JobNumber = QStringLiteral("5");
+    test::fillHeader(test::jobDocument(), [&](auto &part) { part.JobNumber = QStringLiteral("5"); });
     LPrint2 &window = open("LCool");
     EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check8"), QStringLiteral("Check9"),
                                                   QStringLiteral("Check11")}));
@@ -94,7 +94,7 @@ TEST_F(LPrint2Test, AJobMissingFromTheDatabaseHasNoRecordToReadFrom)
     // Another customer's job under another number must not stand in for the open one.
     job.addJob(1, {{QStringLiteral("Customername"), FieldValue("Another customer")},
                    {QStringLiteral("LoadDone"), FieldValue("Y")}, {QStringLiteral("BidDone"), FieldValue("Y")}});
-    test::jobRecords().Header.JobNumber = QStringLiteral("12");
+    test::fillHeader(test::jobDocument(), [&](auto &part) { part.JobNumber = QStringLiteral("12"); });
     LPrint2 &window = open("LDuct");
     EXPECT_EQ(window.savedJob(), std::nullopt);
     EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check6"), QStringLiteral("Check11")}));
@@ -105,7 +105,7 @@ TEST_F(LPrint2Test, TheSavedRecordIsReadFromTheDataFolder)
     TempDataFolder programFolder;
     appState().ProgramFolder = programFolder.path();
     job.addJob(3, {{QStringLiteral("BidDone"), FieldValue("Y")}});
-    test::jobRecords().Header.JobNumber = QStringLiteral("3");
+    test::fillHeader(test::jobDocument(), [&](auto &part) { part.JobNumber = QStringLiteral("3"); });
     LPrint2 &window = open("LoadCalc");
     EXPECT_TRUE(window.savedJob().has_value());
     EXPECT_TRUE(enabledBoxes(&window).contains(QStringLiteral("Check10")));

@@ -3,12 +3,20 @@
 
 #include "PrintDialogFixture.h"
 
+#include "jobstore/RoomTexts.h"
+#include "platform/Database.h"
+#include "support/DatabaseFileTools.h"
+#include "reports/WorkedJob.h"
 #include "reports/dialogs/LPrint.h"
 #include "shared/widgets/CurrentWindow.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <functional>
 #include <QScrollBar>
 #include <QTableView>
+#include "support/FilledParts.h"
 #include "support/widgets/OpenDocument.h"
 
 using namespace hk;
@@ -219,6 +227,49 @@ TEST_F(LPrintTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRooms)
     EXPECT_FALSE(hourglassShown());
 }
 
+TEST_F(LPrintTest, PrintingAnotherJobLeavesTheOpenJobAndWhatIsUnsavedAsTheyWere)
+{
+    addJob(4, "Baker", "1/1/2026", LoadDone);
+    addRooms(4, QStringLiteral("Den"), {{QStringLiteral("QW"), FieldValue("2500")}, {QStringLiteral("GTHL"), FieldValue("2,500")}});
+    // The open job: calculated rooms, a customer typed, a room typed and not calculated, unsaved.
+    model::JobDocument &document = jobDocument();
+    RoomList worked = test::jobRooms();
+    putWorkedRooms(worked);
+    test::jobRooms() = worked;
+    test::fillHeader(document, [](JobHeader &header) {
+        header.CustomerName = QStringLiteral("Open Customer");
+        header.JobNumber = QStringLiteral("4");
+    });
+    document.setCurrentRoom(2);
+    document.setStatus(model::JobStatus::Existing);
+    document.markUnsaved(model::JobPart::Header | model::JobPart::Rooms);
+    document.setRoomTyped(true);
+    const model::Job before = document.job();
+
+    LPrint &window = open();
+    choose(1);
+    tick(&window, "Check1");
+    clickPrint(window);
+
+    // The chosen job as its file keeps it, never the open one of the same number.
+    ASSERT_EQ(printers.documents.size(), 1);
+    const QStringList texts = printers.firstPageTexts(0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Heat Load Summary Report for Baker")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Den")));
+    EXPECT_TRUE(texts.contains(QStringLiteral(" 2500 ")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Living Room")));
+
+    const model::Job after = document.job();
+    EXPECT_EQ(after.header, before.header);
+    EXPECT_EQ(after.conditions, before.conditions);
+    EXPECT_EQ(after.rooms, before.rooms);
+    EXPECT_EQ(after.returns, before.returns);
+    EXPECT_EQ(document.currentRoom(), 2);
+    EXPECT_EQ(document.status(), model::JobStatus::Existing);
+    EXPECT_EQ(document.unsaved(), model::JobPart::Header | model::JobPart::Rooms);
+    EXPECT_TRUE(document.roomTyped());
+}
+
 TEST_F(LPrintTest, ATickedBoxPrintsForTheJobChosenLaterEvenWhenItIsDisabledThere)
 {
     addJob(1, "Loads done", "1/1/2026", LoadDone);
@@ -317,6 +368,60 @@ TEST_F(LPrintTest, ReopenedItStartsAfresh)
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());
     EXPECT_EQ(window.listOrder(), jobstore::JobListOrder::DateOldestFirst);
     EXPECT_EQ(window.chosenJob(), std::nullopt);
+}
+
+TEST_F(LPrintTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWrongAndLeftAsItWas)
+{
+    const QString file = job.folder.jobsDatabase();
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+        QString told;
+    } cases[] = {
+        {"random bytes", [&] { test::writeFileBytes(file, test::randomBytes(8192, 25)); },
+         QStringLiteral("The database LPROJECTS.MDB in %1 is damaged.")
+             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
+        {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 7")); },
+         QStringLiteral("The job database %1 was written by a later version of Hestwick Kelvoran (layout 7")
+             .arg(QDir::toNativeSeparators(file))},
+    };
+    addJob(4, "Baker", "1/1/2026", LoadDone);
+    addRooms(4, QStringLiteral("Den"), {});
+    const QByteArray sound = test::fileBytes(file);
+    // Each way the list reaches the file: filling it, choosing a job, printing the chosen job.
+    const struct {
+        const char *when;
+        std::function<void()> reach;
+    } ways[] = {
+        {"the list filled", [&] { open(); }},
+        {"a job chosen", [&] { choose(1); }},
+        {"the chosen job printed",
+         [&] {
+             tick(dialog.get(), "Check1");
+             clickPrint(*dialog);
+         }},
+    };
+    for (const auto &[what, spoil, told] : cases) {
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(std::string(what) + ", " + ways[way].when);
+            test::writeFileBytes(file, sound);
+            if (way > 0) {
+                open();
+                if (way > 1)
+                    choose(1);
+            }
+            spoil();
+            const QByteArray before = test::fileBytes(file);
+            job.dialogs->clear();
+            ways[way].reach();
+            ASSERT_FALSE(job.dialogs->shown().isEmpty());
+            const auto &shown = job.dialogs->shown()[0];
+            EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Error getting job data:  3343\r"))) << qPrintable(shown.text);
+            EXPECT_TRUE(shown.text.contains(told)) << qPrintable(shown.text);
+            EXPECT_EQ(shown.title, QStringLiteral("Database Error"));
+            EXPECT_EQ(test::fileBytes(file), before) << "written";
+        }
+    }
 }
 
 } // namespace

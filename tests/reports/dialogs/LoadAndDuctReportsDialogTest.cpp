@@ -76,8 +76,10 @@ TEST_F(LoadAndDuctReportsDialogTest, FromTheMainMenusJobList)
 TEST_F(LoadAndDuctReportsDialogTest, FromInsideTheOpenJob)
 {
     CurrentWindow::set(WindowName::LoadCalc);
-    test::jobRecords().Header.CustomerName = QStringLiteral("Jane Smith");
-    test::jobRecords().Header.JobNumber = QStringLiteral("25");
+    test::fillHeader(test::jobDocument(), [&](auto &part) {
+        part.CustomerName = QStringLiteral("Jane Smith");
+        part.JobNumber = QStringLiteral("25");
+    });
     RoomList worked = test::jobRooms();
     putWorkedRooms(worked);
     test::jobRooms() = worked;

@@ -4,6 +4,7 @@
 // window opened and no job value changed by printing.
 
 #include "CostReportCases.h"
+#include "reports/WorkedJob.h"
 #include "ProposalReportFixture.h"
 
 #include "reports/proposal/HeatingCostReport.h"
@@ -167,7 +168,8 @@ TEST_F(HeatingReportMends, FromAnotherWorksheetWithoutAKeptHeatLossTheRoomLoadsT
     openJobOf(worked);
     for (const char *kept : {"", "0", "-5"}) {
         openJob.conditions.HEATBTUH = QString::fromUtf8(kept);
-        openJob.rooms[1].GTHL = QStringLiteral("50,000");
+        setRoomMembers(openJob.rooms[1], {{"S", "Den"}, {"QW", "50000"}});
+        writeWhole(openJob.rooms[1]);
         printInJob(PrintHeatingCost, QStringLiteral("LBid"), nullptr);
         EXPECT_EQ(textAt(FactorsY, 1), QStringLiteral(" 50000 ")) << kept;
         EXPECT_EQ(textAt(HeadsY + 2 * Line10 + 90, 1), QStringLiteral("$1250.00")) << kept;

@@ -371,6 +371,24 @@ TEST_F(ProgramMaintenance, ADeletionThatFailsSaysSoAndDeletesNothing)
     EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
 }
 
+// A job file of a later version is named in both messages of the opening, and nothing is written
+// into it.
+TEST_F(ProgramMaintenance, AJobFileOfALaterVersionIsNamedWithWhatToDoAndNotWritten)
+{
+    saveJobs();
+    Database::open(folder.jobsDatabase()).execute("PRAGMA user_version = 3");
+    const QByteArray before = test::fileBytes(folder.jobsDatabase());
+    const QString later =
+        QStringLiteral(" 3343\rThe job database %1 was written by a later version of Hestwick Kelvoran (layout 3; "
+                       "this version knows layout 1 and earlier).\rIt has not been changed. Use the later version, "
+                       "or restore a copy saved by this one.\rJob database: %2")
+            .arg(QDir::toNativeSeparators(folder.jobsDatabase()), folder.jobsDatabase());
+    open();
+    EXPECT_EQ(shownTexts(), (QStringList{"Error reading the next job number: " + later,
+                                         "Error reading the job list: " + later}));
+    EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), before);
+}
+
 // ---- Compacting and repairing ------------------------------------------------------------------
 
 TEST_F(ProgramMaintenance, CompactingKeepsEveryJobReloadsTheListAndTheNextDeletionWorks)

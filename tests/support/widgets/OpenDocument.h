@@ -5,13 +5,14 @@
 #include "app/WindowRegistry.h"
 #include "model/JobDocument.h"
 #include "support/DocumentRooms.h"
+#include "support/FilledParts.h"
 
 namespace hk::test {
 
 inline model::JobDocument &jobDocument() { return app::windows().document(); }
-inline OpenJob &jobRecords() { return jobDocument().records(); }
 // Its rooms by their records.
 inline DocumentRooms jobRooms() { return DocumentRooms(jobDocument()); }
+inline const model::Job &openJob() { return jobDocument().job(); }
 // A test's fresh start for the windows it makes itself: a new document, and no window in the
 // registry that holds the one before.
 inline void startJobDocument() { app::windows().clear(); }
