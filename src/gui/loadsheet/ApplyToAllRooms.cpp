@@ -1,0 +1,86 @@
+// Apply to All Rooms: the changed design values go into the job and every room, and every named
+// room is calculated again and its ducts sized from its new load, as one change.
+#include "engine/ApplyChanges.h"
+#include "engine/RoomDisplay.h"
+#include "engine/RoomRecords.h"
+#include "jobstore/RoomTexts.h"
+#include "engine/ValueMessages.h"
+#include "settings/DesignData.h"
+#include "shared/AppState.h"
+#include "shared/HourglassCursor.h"
+#include "shared/widgets/Messages.h"
+#include "shared/widgets/ControlTable.h"
+#include "loadsheet/LoadWorksheet.h"
+#include "loadsheet/RoomDetailsPanel.h"
+#include "loadsheet/StorableValues.h"
+#include "loadsheet/WorksheetView.h"
+
+namespace hk::loadsheet {
+
+namespace {
+const QString RecalculateAllRooms = QStringLiteral("Recalculate All Rooms");
+} // namespace
+
+void LoadWorksheet::applyToAllRooms()
+{
+    m_ui.PixDesign->hide();
+    // Everything the loop may change, so that a room the engine refuses leaves no room changed.
+    const model::Job jobBefore = document().job();
+    const model::JobParts unsavedBefore = document().unsaved();
+    const bool typedBefore = document().roomTyped();
+    const int remembered = document().currentRoom();
+    const LoadWorksheetView viewBefore = captureView(*this);
+    const DuctWorksheetView ductBefore = captureDuct();
+
+    LoadWorksheetView view = viewBefore;
+    DuctWorksheetView duct = ductBefore;
+    int failed = 0;
+    Notices told;
+    {
+        HourglassCursor hourglass;
+        engine::SaveRoomInputs(document(), view);
+        engine::editRoomRecord(document(), document().currentRoom(),
+                               [this](RoomRecord &room) { m_detailsEdit.applyTo(room); });
+        engine::ApplyChangesToAllRooms(document(), view);
+        failed = engine::RecalculateAllRooms(document(), view, duct, appState().DuctSizes, m_quality,
+                                             settings::designDataPath(appState().ProgramFolder),
+                                             document().changedConditions().contains(DesignCondition::HCFM), told);
+        // Results too large to be saved with the job count as a room that could not be recalculated.
+        if (!failed)
+            failed = roomTooLargeToStore(jobstore::roomRecordsOf(jobBefore), engine::roomRecords(document())).value_or(0);
+    }
+    showNotices(told);
+    if (failed) {
+        const QString room = engine::roomDescription(failed, engine::roomRecord(document(), failed));
+        for (int slot = 1; slot <= model::Job::MaxRooms; ++slot)
+            putBackRoom(slot, jobBefore.room(slot), unsavedBefore);
+        document().setReturns(jobBefore.returns);
+        if (!unsavedBefore.testFlag(model::JobPart::Rooms))
+            document().markSaved(model::JobPart::Rooms);
+        document().setConditions(jobBefore.conditions, model::Change::Fill);
+        if (!unsavedBefore.testFlag(model::JobPart::Conditions))
+            document().markSaved(model::JobPart::Conditions);
+        document().setRoomTyped(typedBefore);
+        document().setCurrentRoom(remembered);
+        showView(*this, viewBefore);
+        showDuct(ductBefore);
+        showMessage(QStringLiteral("The changes could not be applied: ") + room +
+                        QStringLiteral(" could not be recalculated with them.\r"
+                                       "No room has been changed. Please correct the value "
+                                       "and apply the changes again."),
+                    Buttons::OK, RecalculateAllRooms);
+        m_ui.PixDetail->show();
+        m_ui.PixDetail->raise();
+        return;
+    }
+    m_detailsEdit.clear();
+    showView(*this, view);
+    showDuct(duct);
+    showMessage(QStringLiteral("All rooms have been recalculated to reflect your temperature\\condition\r"
+                               "changes. Note that the new temperatures\\conditions will be used in\r"
+                               "calculating any rooms that are added to this project."),
+                Buttons::OK, RecalculateAllRooms);
+    markJobUnsaved();
+}
+
+} // namespace hk::loadsheet
