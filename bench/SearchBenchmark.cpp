@@ -3,7 +3,7 @@
 // the box. The argument is the number of jobs.
 #include "common/JobDatabases.h"
 #include "jobstore/JobDatabase.h"
-#include "jobs/LCustInfo.h"
+#include "jobs/CustomerJobWindow.h"
 #include "platform/Database.h"
 #include "shared/AppState.h"
 #include "shared/widgets/CurrentWindow.h"
@@ -27,7 +27,7 @@ struct SearchSetup {
         hk::appState().Company.NetworkPath = hk::bench::jobDatabaseFolder(jobs);
         // The first use of the job database in a run reads its schema (FirstOpen measures it).
         hk::Database::open(hk::jobstore::jobDatabasePath(hk::appState().Company.NetworkPath), hk::OpenMode::Shared).hasTable(QStringLiteral("Projects"));
-        window = std::make_unique<hk::jobs::LCustInfo>(document);
+        window = std::make_unique<hk::jobs::CustomerJobWindow>(document);
         hk::CurrentWindow::set(hk::WindowName::LoadCalc);
         window->showForm();
         window->findChild<QPushButton *>(QStringLiteral("cmdFindCustomer"))->click();
@@ -35,7 +35,7 @@ struct SearchSetup {
 
     hk::test::ScriptedDialogs dialogs;
     hk::model::JobDocument document;
-    std::unique_ptr<hk::jobs::LCustInfo> window;
+    std::unique_ptr<hk::jobs::CustomerJobWindow> window;
 };
 
 // Made on first use, one at a time, and gone before the application object is.

@@ -17,6 +17,8 @@ The rules:
   - The toolkit (TOOLKIT, bottom up) includes the core, itself and the toolkit below it.
   - A window folder includes the core, the toolkit and itself, never another window folder. The
     catalogue, which connects the windows, includes any of them.
+  - Each folder stands on its side of the tree: the core's under src/core/, the toolkit's and
+    the windows' under src/gui/; tests/ mirrors it, its tools at its top.
   - Tests of the core (the core folders under tests/, and the core part of the test support)
     include neither a widget header nor a gui folder of src/ or tests/.
 A file in a folder that no list names breaks a rule too: a new folder takes its place here.
@@ -31,13 +33,20 @@ TOOLKIT = ['platform/widgets', 'shared/widgets']
 WINDOWS = ['app', 'loadsheet', 'jobs', 'worksheets', 'reports/dialogs', 'setup']
 CATALOGUE = {'app/WindowCatalogue.cpp'}
 
+# The tree says which side a folder is on: the core's folders stand under src/core/, the toolkit's and
+# the windows' under src/gui/. Both are include roots, so an include, like these lists, names a
+# folder without its side ("engine/RoomLoads.h").
+SIDES = ('core', 'gui')
+
 # Core folders that take the job and the settings as parameters, never from appState().
 NO_APP_STATE = ['model', 'engine', 'jobstore', 'settings', 'reports']
 
-# Test folders beside the mirrors of src/: the test support (its core part and its widget part)
-# and tools run by hand.
+# Test folders beside the mirrors of src/ (tests/core/, tests/gui/): the test support, its core part
+# and its widget part, each on its side; and at the top of tests/, the tools run by hand, the installed
+# program's test and this check.
 TEST_CORE = ['support']
-TEST_GUI = ['support/widgets', 'tools', 'install', 'dependencies']
+TEST_GUI = ['support/widgets']
+TEST_TOOLS = ['tools', 'install', 'dependencies']
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 FORWARD = re.compile(r'^[ \t]*class[ \t]+(Q\w+)[ \t]*;', re.M)
@@ -71,6 +80,40 @@ def sources(top):
                 yield os.path.relpath(os.path.join(folder, f), top)
 
 
+def placed_sources(top, shown, core, gui, tools=None):
+    """The sources under top as (path as shown, path below its side, folder), and the faults of
+    those that stand on the wrong side or outside both: a folder of core stands under core/, one of
+    gui under gui/, one of tools at the top. Top-level files are allowed where tools are given."""
+    placed, misplaced = [], []
+    lists = {'core': core, 'gui': gui}
+    for path in sources(top):
+        where = f'{shown}/{path}'
+        side, _, rest = path.partition('/')
+        if side in lists and rest:
+            mine = folder_of(rest, lists[side])
+            other_side = 'gui' if side == 'core' else 'core'
+            other = folder_of(rest, lists[other_side])
+            if other is not None and (mine is None or len(other) > len(mine)):
+                misplaced.append((where, f'the {other_side} folder {other} stands under {shown}/{side}/'))
+            elif mine is None:
+                misplaced.append((where, 'stands in a folder that has no layer in the dependency check'))
+            else:
+                placed.append((where, rest, mine))
+        elif tools is not None and ('/' not in path or folder_of(path, tools) is not None):
+            placed.append((where, path, folder_of(path, tools)))
+        else:
+            misplaced.append((where, f'stands outside {shown}/core/ and {shown}/gui/'))
+    return placed, misplaced
+
+
+def side_holding(top, name):
+    """The side whose include root holds the included file, or None."""
+    for side in SIDES:
+        if os.path.exists(os.path.join(top, side, name)):
+            return side
+    return None
+
+
 class Checker:
     def __init__(self, root, widgets):
         self.root = root
@@ -98,13 +141,12 @@ class Checker:
     def check_src(self):
         src = os.path.join(self.root, 'src')
         every = CORE + TOOLKIT + WINDOWS
-        for path in sources(src):
-            text = open(os.path.join(src, path), encoding='utf-8').read()
-            at = lambda m, p=path, t=text: f'src/{p}:{t.count(chr(10), 0, m.start()) + 1}'
-            mine = folder_of(path, every)
-            if mine is None:
-                self.fault(f'src/{path}', 'stands in a folder that has no layer in the dependency check')
-                continue
+        placed, misplaced = placed_sources(src, 'src', CORE, TOOLKIT + WINDOWS)
+        for where, text in misplaced:
+            self.fault(where, text)
+        for shown, path, mine in placed:
+            text = open(os.path.join(self.root, shown), encoding='utf-8').read()
+            at = lambda m, p=shown, t=text: f'{p}:{t.count(chr(10), 0, m.start()) + 1}'
             if mine in CORE:
                 self.widget_use(at, text)
                 code = LINE_COMMENT.sub(lambda m: ' ' * len(m.group()), text)
@@ -118,7 +160,7 @@ class Checker:
                 if match.group(1) != '"':
                     continue
                 name = match.group(2)
-                if not os.path.exists(os.path.join(src, name)):
+                if side_holding(src, name) is None:
                     continue
                 theirs = folder_of(name, every)
                 if theirs is None or theirs == mine:
@@ -153,16 +195,14 @@ class Checker:
         gui_src = TOOLKIT + WINDOWS
         every_test = CORE + TOOLKIT + WINDOWS + TEST_CORE + TEST_GUI
         core_tests = CORE + TEST_CORE
-        for path in sources(tests):
-            mine = folder_of(path, every_test)
-            if mine is None:
-                if '/' in path:
-                    self.fault(f'tests/{path}', 'stands in a folder that has no layer in the dependency check')
+        placed, misplaced = placed_sources(tests, 'tests', core_tests, gui_src + TEST_GUI, TEST_TOOLS)
+        for where, text in misplaced:
+            self.fault(where, text)
+        for shown, path, mine in placed:
+            if not shown.startswith('tests/core/'):
                 continue
-            if mine not in core_tests:
-                continue
-            text = open(os.path.join(tests, path), encoding='utf-8').read()
-            at = lambda m, p=path, t=text: f'tests/{p}:{t.count(chr(10), 0, m.start()) + 1}'
+            text = open(os.path.join(self.root, shown), encoding='utf-8').read()
+            at = lambda m, p=shown, t=text: f'{p}:{t.count(chr(10), 0, m.start()) + 1}'
             self.widget_use(at, text)
             for match in INCLUDE.finditer(text):
                 if match.group(1) != '"':
@@ -170,14 +210,13 @@ class Checker:
                 name = match.group(2)
                 if '/' not in name:
                     continue  # a file of the test's own folder
-                if os.path.exists(os.path.join(tests, name)):
-                    theirs = folder_of(name, every_test)
-                    if theirs not in core_tests:
+                if side_holding(tests, name) is not None:
+                    if side_holding(tests, name) == 'gui':
+                        theirs = folder_of(name, every_test)
                         self.fault(at(match), f'"{name}": a test of the core includes the gui test folder {theirs}')
-                elif os.path.exists(os.path.join(src, name)):
-                    theirs = folder_of(name, CORE + gui_src)
-                    if theirs in gui_src:
-                        self.fault(at(match), f'"{name}": a test of the core includes the gui folder {theirs}')
+                elif side_holding(src, name) == 'gui':
+                    theirs = folder_of(name, gui_src)
+                    self.fault(at(match), f'"{name}": a test of the core includes the gui folder {theirs}')
 
 
 def faults(root, widgets):

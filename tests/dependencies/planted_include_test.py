@@ -15,51 +15,60 @@ import check_dependencies  # noqa: E402
 
 # file, the line planted at its top, what the check must say about it
 PLANTED = [
-    ('src/engine/RoomLoads.h', '#include <QWidget>', 'includes the widget header <QWidget>'),
-    ('src/jobstore/JobCursor.cpp', '#include <QtWidgets/QLineEdit>', 'widget header <QtWidgets/QLineEdit>'),
-    ('src/settings/SettingsRow.h', 'class QLineEdit;', 'declares the widget class QLineEdit'),
-    ('src/reports/ReportRun.cpp', '#include "reports/dialogs/LPrint.h"',
+    ('src/core/engine/RoomLoads.h', '#include <QWidget>', 'includes the widget header <QWidget>'),
+    ('src/core/jobstore/JobCursor.cpp', '#include <QtWidgets/QLineEdit>', 'widget header <QtWidgets/QLineEdit>'),
+    ('src/core/settings/SettingsRow.h', 'class QLineEdit;', 'declares the widget class QLineEdit'),
+    ('src/core/reports/ReportRun.cpp', '#include "reports/dialogs/JobListPrintDialog.h"',
      'the core folder reports includes the gui folder reports/dialogs'),
-    ('src/shared/AppState.h', '#include "engine/RoomLoads.h"',
+    ('src/core/shared/AppState.h', '#include "engine/RoomLoads.h"',
      'the core folder shared includes engine, which stands above it'),
-    ('src/platform/Database.h', '#include "shared/widgets/FormWindow.h"',
+    ('src/core/platform/Database.h', '#include "shared/widgets/FormWindow.h"',
      'the core folder platform includes the gui folder shared/widgets'),
-    ('src/shared/widgets/FormWindow.h', '#include "worksheets/LHeat.h"',
+    ('src/gui/shared/widgets/FormWindow.h', '#include "worksheets/HeatingCostWorksheet.h"',
      'the toolkit folder shared/widgets includes worksheets'),
-    ('src/platform/widgets/ImageButton.h', '#include "shared/widgets/FormWindow.h"',
+    ('src/gui/platform/widgets/ImageButton.h', '#include "shared/widgets/FormWindow.h"',
      'the toolkit folder platform/widgets includes shared/widgets'),
-    ('src/setup/SetupWindow.cpp', '#include "app/MainMenu.h"',
+    ('src/gui/setup/SetupWindow.cpp', '#include "app/MainMenu.h"',
      'the window folder setup includes the window folder app'),
-    ('src/worksheets/LHeat.cpp', '#include "loadsheet/LoadCalc.h"',
+    ('src/gui/worksheets/HeatingCostWorksheet.cpp', '#include "loadsheet/LoadWorksheet.h"',
      'the window folder worksheets includes the window folder loadsheet'),
-    ('src/setup/defaults/LSetup2.cpp', '#include "jobs/LCustInfo.h"',
+    ('src/gui/setup/defaults/DefaultDesignDataWindow.cpp', '#include "jobs/CustomerJobWindow.h"',
      'the window folder setup includes the window folder jobs'),
-    ('src/app/MainMenu.cpp', '#include "worksheets/LHeat.h"',
+    ('src/gui/app/MainMenu.cpp', '#include "worksheets/HeatingCostWorksheet.h"',
      'the window folder app includes the window folder worksheets'),
-    ('tests/engine/RoomLoadTest.cpp', '#include "support/widgets/AppFixture.h"',
+    ('tests/core/engine/RoomLoadTest.cpp', '#include "support/widgets/AppFixture.h"',
      'a test of the core includes the gui test folder support/widgets'),
-    ('tests/jobstore/StoredJobTest.cpp', '#include "loadsheet/LoadCalc.h"',
+    ('tests/core/jobstore/StoredJobTest.cpp', '#include "loadsheet/LoadWorksheet.h"',
      'a test of the core includes the gui folder loadsheet'),
-    ('tests/support/TempDataFolder.h', '#include <QLineEdit>', 'includes the widget header <QLineEdit>'),
-    ('src/jobstore/SaveData.cpp', 'int said() { return hk::showMessage(QString()); }', 'calls the dialog layer'),
-    ('src/engine/SizeDucts.cpp', 'auto *layer = &hk::appState().Dialogs; // nobody else',
+    ('tests/core/support/TempDataFolder.h', '#include <QLineEdit>', 'includes the widget header <QLineEdit>'),
+    ('src/core/jobstore/SaveData.cpp', 'int said() { return hk::showMessage(QString()); }', 'calls the dialog layer'),
+    ('src/core/engine/SizeDucts.cpp', 'auto *layer = &hk::appState().Dialogs; // nobody else',
      'calls the dialog layer'),
-    ('src/reports/ReportFrame.cpp', 'int margin() { return hk::appState().PrintTopMargin; }',
+    ('src/core/reports/ReportFrame.cpp', 'int margin() { return hk::appState().PrintTopMargin; }',
      'reads the application state: the core folder reports'),
-    ('src/reports/proposal/CoverSheet.cpp', 'auto state() { return hk::appState ().DesignDataState; }',
+    ('src/core/reports/proposal/CoverSheet.cpp', 'auto state() { return hk::appState ().DesignDataState; }',
      'reads the application state: the core folder reports'),
-    ('src/model/Job.cpp', 'auto &rooms() { return hk::appState().Rooms; }',
+    ('src/core/model/Job.cpp', 'auto &rooms() { return hk::appState().Rooms; }',
      'reads the application state: the core folder model'),
-    ('src/jobstore/JobRooms.cpp', 'auto &job() { return hk::appState(); }',
+    ('src/core/jobstore/JobRooms.cpp', 'auto &job() { return hk::appState(); }',
      'reads the application state: the core folder jobstore'),
-    ('src/settings/ReportNotes.h', 'inline auto folder() { return hk::appState().ProgramFolder; }',
+    ('src/core/settings/ReportNotes.h', 'inline auto folder() { return hk::appState().ProgramFolder; }',
      'reads the application state: the core folder settings'),
-    ('src/engine/CalculateRoom.cpp', 'auto room() { return hk::appState().CurrentRoom; }',
+    ('src/core/engine/CalculateRoom.cpp', 'auto room() { return hk::appState().CurrentRoom; }',
      'reads the application state: the core folder engine'),
 ]
 
-# A file in a folder the check does not know.
-NEW_FOLDER = ('src/gadgets/Gadget.h', 'stands in a folder that has no layer in the dependency check')
+# A file in a folder the check does not know, or on the side its folder is not on.
+MISPLACED = [
+    ('src/core/gadgets/Gadget.h', 'stands in a folder that has no layer in the dependency check'),
+    ('src/Gadget.h', 'stands outside src/core/ and src/gui/'),
+    ('src/gui/engine/Gadget.h', 'the core folder engine stands under src/gui/'),
+    ('src/core/worksheets/Gadget.h', 'the gui folder worksheets stands under src/core/'),
+    ('src/core/platform/widgets/Gadget.h', 'the gui folder platform/widgets stands under src/core/'),
+    ('tests/gadgets/GadgetTest.cpp', 'stands outside tests/core/ and tests/gui/'),
+    ('tests/gui/jobstore/GadgetTest.cpp', 'the core folder jobstore stands under tests/gui/'),
+    ('tests/core/support/widgets/Gadget.h', 'the gui folder support/widgets stands under tests/core/'),
+]
 
 
 def run(root, widgets):
@@ -97,17 +106,20 @@ def main(argv):
             if code != 1 or f'{path}:1: ' not in out or expected not in out:
                 failures.append(f'{path}: planted {line!r}: exit {code}, said:\n{out}')
 
-        path, expected = NEW_FOLDER
-        os.makedirs(os.path.dirname(os.path.join(root, path)))
-        with open(os.path.join(root, path), 'w', encoding='utf-8') as stream:
-            stream.write('#pragma once\n')
-        code, out = run(root, widgets)
-        if code != 1 or expected not in out:
-            failures.append(f'{path}: exit {code}, said:\n{out}')
+        for path, expected in MISPLACED:
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, 'w', encoding='utf-8') as stream:
+                stream.write('#pragma once\n')
+            code, out = run(root, widgets)
+            os.remove(full)
+            if code != 1 or f'{path}: ' not in out or expected not in out:
+                failures.append(f'{path}: exit {code}, said:\n{out}')
 
     for failure in failures:
         print(failure)
-    print(f'{len(PLANTED) + 1 - len(failures)} of {len(PLANTED) + 1} planted faults caught')
+    print(f'{len(PLANTED) + len(MISPLACED) - len(failures)} of {len(PLANTED) + len(MISPLACED)} '
+          'planted faults caught')
     return 1 if failures else 0
 
 

@@ -1,0 +1,332 @@
+// Every window of the program, by the name other windows open it with (WindowName), and every
+// connection between windows: the one place where a window's signals meet the others' slots.
+//
+// Each window has a connect function that connects its own signals and gives it the interfaces
+// it needs. The registry runs it right after making the window and refuses a window that still
+// lacks a connection (FormWindow::missingConnections).
+#include "shared/widgets/CurrentWindow.h"
+#include "shared/widgets/DialogFont.h"
+#include "shared/widgets/Messages.h"
+#include "app/AboutBox.h"
+#include "setup/BasicSetupWindow.h"
+#include "app/MainMenu.h"
+#include "app/WindowRegistry.h"
+#include "jobs/CustomerJobWindow.h"
+#include "jobstore/JobSaves.h"
+#include "jobstore/SaveData.h"
+#include "platform/DatabaseFiles.h"
+#include "shared/AppState.h"
+#include "shared/DuctFields.h"
+#include "shared/LoadFields.h"
+#include "loadsheet/LoadWorksheet.h"
+#include "loadsheet/RoomParametersDialog.h"
+#include "reports/dialogs/JobListPrintDialog.h"
+#include "reports/dialogs/OpenJobPrintDialog.h"
+#include "setup/defaults/DefaultDesignDataWindow.h"
+#include "setup/maintenance/ReportNotesWindow.h"
+#include "setup/maintenance/ProgramMaintenanceWindow.h"
+#include "setup/maintenance/DuctSpecificationsWindow.h"
+#include "worksheets/BidWorksheet.h"
+#include "worksheets/CoolingCostWorksheet.h"
+#include "worksheets/DuctWorksheet.h"
+#include "worksheets/HeatingCostWorksheet.h"
+#include "worksheets/PaybackWorksheet.h"
+
+namespace hk::app {
+
+namespace {
+
+using jobs::CustomerJobWindow;
+using setup::BasicSetupWindow;
+
+// What every job worksheet asks of the others through its shell: the main menu, the customer
+// window, opening the job in another worksheet, the print dialog and saving.
+void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
+{
+    auto &customer = registry.as<CustomerJobWindow>(WindowName::LCustInfo);
+    sheet.setHomeWindow(&mainMenu());
+    QObject::connect(&sheet, &WorksheetShell::mainMenuShowRequested, [] { returnToMainMenu(); });
+    QObject::connect(&sheet, &WorksheetShell::customerShowRequested, &customer, &CustomerJobWindow::showForm);
+    QObject::connect(&sheet, &WorksheetShell::customerHideRequested, &customer, &CustomerJobWindow::hide);
+    QObject::connect(&sheet, &WorksheetShell::customerClearRequested, &customer, &CustomerJobWindow::ClearFields);
+    QObject::connect(&sheet, &WorksheetShell::jobCursorReleaseRequested, &customer, &CustomerJobWindow::releaseJobCursor);
+    QObject::connect(&sheet, &WorksheetShell::goToWorkSheetRequested, &customer, &CustomerJobWindow::GoToWorkSheet);
+    sheet.setWindowPlaces(&registry);
+    QObject::connect(&sheet, &WorksheetShell::markUnsavedRequested, &sheet,
+                     [&registry](WindowName name) { registry.as<JobWorksheet>(name).setJobUnsaved(true); });
+    QObject::connect(&sheet, &WorksheetShell::printRequested, &sheet,
+                     [&registry] { registry.load(WindowName::LPrint2); });
+    QObject::connect(&sheet, &WorksheetShell::saveRequested,
+                     [&document = sheet.document()](const jobstore::SaveRequest &request) {
+                         const AppState &state = appState();
+                         jobstore::SaveData(document, {state.dataFile(dbfile::jobs()), CurrentWindow::name()}, request,
+                                            showNotice);
+                     });
+    // Every worksheet shows its grey Save Job again once a save has written the job.
+    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &WorksheetShell::jobSaved);
+}
+
+// One room worksheet's fields as the other reaches them. The worksheet is made when its fields
+// are first read or shown, since its boxes keep what the other's work reads back (the duct
+// worksheet's CFM per ton, the load worksheet's totals); until then it shows nothing, so there is
+// nothing of it to hide or clear. Owned by the worksheet that reaches them.
+template <class Fields>
+class FieldsWhenMade : public QObject {
+protected:
+    FieldsWhenMade(WindowRegistry &registry, WindowName name, QObject *owner)
+        : QObject(owner), m_registry(registry), m_name(name)
+    {
+    }
+    Fields *made() const { return m_registry.madeAs<Fields>(m_name); }
+    Fields &make() const { return m_registry.as<Fields>(m_name); }
+
+private:
+    WindowRegistry &m_registry;
+    WindowName m_name;
+};
+
+class DuctFieldsWhenMade final : public FieldsWhenMade<DuctFields>, public DuctFields {
+public:
+    DuctFieldsWhenMade(WindowRegistry &registry, QObject *owner)
+        : FieldsWhenMade(registry, WindowName::LDuct, owner)
+    {
+    }
+    bool ductShown() const override { return made() && made()->ductShown(); }
+    void hideDuct() override
+    {
+        if (DuctFields *duct = made())
+            duct->hideDuct();
+    }
+    void clearDuct() override
+    {
+        if (DuctFields *duct = made())
+            duct->clearDuct();
+    }
+    DuctWorksheetView captureDuct() const override { return make().captureDuct(); }
+    void showDuct(const DuctWorksheetView &duct) override { make().showDuct(duct); }
+};
+
+class LoadFieldsWhenMade final : public FieldsWhenMade<LoadFields>, public LoadFields {
+public:
+    LoadFieldsWhenMade(WindowRegistry &registry, QObject *owner)
+        : FieldsWhenMade(registry, WindowName::LoadCalc, owner)
+    {
+    }
+    LoadWorksheetView captureLoad() const override { return make().captureLoad(); }
+    void showLoad(const LoadWorksheetView &view) override { make().showLoad(view); }
+    void clearLoad() override
+    {
+        if (LoadFields *load = made())
+            load->clearLoad();
+    }
+    void hideLoad() override
+    {
+        if (LoadFields *load = made())
+            load->hideLoad();
+    }
+    bool loadTotalShown() const override { return made() && made()->loadTotalShown(); }
+};
+
+// The load and duct worksheets size with the construction quality the customer window shows
+// (made with the shell's connections).
+void connectLoadWorksheet(loadsheet::LoadWorksheet &sheet, WindowRegistry &registry)
+{
+    connectShell(sheet, registry);
+    sheet.setDuctFields(new DuctFieldsWhenMade(registry, &sheet));
+    sheet.setQualityOptions(registry.as<CustomerJobWindow>(WindowName::LCustInfo).qualityOptions());
+}
+
+void connectDuct(worksheets::DuctWorksheet &duct, WindowRegistry &registry)
+{
+    connectShell(duct, registry);
+    duct.setLoadFields(new LoadFieldsWhenMade(registry, &duct));
+    duct.setQualityOptions(registry.as<CustomerJobWindow>(WindowName::LCustInfo).qualityOptions());
+}
+
+// The current window when it is a job worksheet, as far as it is loaded: the one the open job is
+// worked on.
+class CurrentJobWorksheet final : public OpenJobWorksheets {
+public:
+    explicit CurrentJobWorksheet(WindowRegistry &registry) : m_registry(registry) {}
+    JobWorksheet *currentWorksheet() const override
+    {
+        const std::optional<WindowName> current = CurrentWindow::jobWorksheet();
+        return current ? m_registry.loadedAs<JobWorksheet>(*current) : nullptr;
+    }
+
+private:
+    WindowRegistry &m_registry;
+};
+
+// The customer window reaches the load and duct worksheets only once they are made: one not
+// made yet shows nothing to clear or hide, and takes the quality options when it is made.
+void connectCustomer(CustomerJobWindow &customer, WindowRegistry &registry)
+{
+    const auto roomWorksheets = [&registry](auto work) {
+        if (auto *sheet = registry.madeAs<loadsheet::LoadWorksheet>(WindowName::LoadCalc))
+            work(*sheet);
+        if (auto *duct = registry.madeAs<worksheets::DuctWorksheet>(WindowName::LDuct))
+            work(*duct);
+    };
+    customer.setWindowPlaces(&registry);
+    customer.setOpenJobWorksheets(std::make_unique<CurrentJobWorksheet>(registry));
+    QObject::connect(&customer, &CustomerJobWindow::mainMenuShowRequested, [](bool toFront) {
+        FormWindow &menu = mainMenu();
+        if (toFront)
+            menu.showForm();
+        else
+            menu.setVisible(true);
+    });
+    QObject::connect(&customer, &CustomerJobWindow::roomWorksheetsClearRequested, &customer,
+                     [roomWorksheets] { roomWorksheets([](auto &sheet) { sheet.ClearFields(); }); });
+    QObject::connect(&customer, &CustomerJobWindow::roomWorksheetsHideRequested, &customer,
+                     [roomWorksheets] { roomWorksheets([](auto &sheet) { sheet.hide(); }); });
+    QObject::connect(&customer, &CustomerJobWindow::otherWorksheetsUnloadRequested, &customer, [&registry] {
+        for (const WindowName name : {WindowName::LHeat, WindowName::LCool, WindowName::LBid, WindowName::LPaybak})
+            if (FormWindow *window = registry.loaded(name))
+                window->unload();
+    });
+    QObject::connect(&customer, &CustomerJobWindow::worksheetOpenRequested, &customer,
+                     [&registry](WindowName worksheet, const JobOpening &opening) {
+                         registry.as<OpenedWorksheet>(worksheet).openJob(opening);
+                     });
+    // A job started after New, or after a search was begun, while the bid or payback worksheet
+    // waits behind the customer window starts there with nothing of the last job's.
+    QObject::connect(&customer, &CustomerJobWindow::openJobDropped, &customer, [&registry] {
+        if (auto *payback = registry.loadedAs<worksheets::PaybackWorksheet>(WindowName::LPaybak))
+            payback->startNewJob();
+        if (auto *bid = registry.loadedAs<worksheets::BidWorksheet>(WindowName::LBid))
+            bid->startNewJob();
+    });
+    QObject::connect(&customer, &CustomerJobWindow::qualityOptionsChanged, &customer,
+                     [roomWorksheets](const QualityOptions &options) {
+                         roomWorksheets([&options](auto &sheet) { sheet.setQualityOptions(options); });
+                     });
+    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &customer, &CustomerJobWindow::showSavedJob);
+}
+
+// The calculated results of the worksheets the in-job print dialog serves, as far as they are
+// loaded.
+class WorksheetResults final : public reports::CalculatedResults {
+public:
+    explicit WorksheetResults(WindowRegistry &registry) : m_registry(registry) {}
+    bool holdsCalculatedResult(WindowName worksheet) const override
+    {
+        const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet);
+        return sheet && sheet->holdsCalculatedResult();
+    }
+    PrintedEntries printedEntries(WindowName worksheet) const override
+    {
+        if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet))
+            return sheet->printedEntries();
+        return {};
+    }
+
+private:
+    WindowRegistry &m_registry;
+};
+
+void connectPrint(reports::JobListPrintDialog &dialog, WindowRegistry &registry)
+{
+    dialog.setWindowPlaces(&registry);
+    QObject::connect(&dialog, &reports::JobListPrintDialog::mainMenuEnabledRequested,
+                     [](bool enabled) { mainMenu().setEnabled(enabled); });
+}
+
+void connectPrintForJob(reports::OpenJobPrintDialog &dialog, WindowRegistry &registry)
+{
+    dialog.setWindowPlaces(&registry);
+    dialog.setCalculatedResults(std::make_unique<WorksheetResults>(registry));
+    QObject::connect(&dialog, &reports::OpenJobPrintDialog::worksheetWaiting, &dialog,
+                     [&registry](WindowName worksheet, bool waiting) {
+                         // A worksheet unloaded meanwhile has nothing to wait for.
+                         if (FormWindow *sheet = registry.loaded(worksheet))
+                             sheet->setEnabled(!waiting);
+                     });
+}
+
+// What every setup window asks of the others: the main menu's place, another setup window in its
+// own place, and the main menu back.
+void connectSetupWindow(setup::SetupWindow &window, WindowRegistry &registry)
+{
+    window.setWindowPlaces(&registry);
+    QObject::connect(&window, &setup::SetupWindow::setupWindowRequested, &window,
+                     [&registry](WindowName name) { registry.load(name); });
+    QObject::connect(&window, &setup::SetupWindow::mainMenuShowRequested, &window,
+                     [&window] { returnToMainMenu(&window); });
+}
+
+void connectBasicSetup(BasicSetupWindow &setup, WindowRegistry &registry)
+{
+    connectSetupWindow(setup, registry);
+    QObject::connect(&setup, &BasicSetupWindow::backgroundPictureChanged, &setup, [&registry] {
+        registry.as<MainMenu>(WindowName::MainMenu).takeNewPictures();
+        for (const WindowName name : jobWorksheets())
+            if (auto *sheet = registry.loadedAs<WorksheetShell>(name))
+                sheet->showBackgroundPicture();
+    });
+}
+
+} // namespace
+
+void defineProgramWindows(WindowRegistry &registry)
+{
+    registry.define<BasicSetupWindow>(
+        WindowName::LSetup1, [] { return new BasicSetupWindow; },
+        [&registry](BasicSetupWindow &setup) { connectBasicSetup(setup, registry); });
+    registry.define(WindowName::LAbout, [] { return new AboutBox; });
+    registry.define<setup::DefaultDesignDataWindow>(
+        WindowName::LSetup2, [] { return new setup::DefaultDesignDataWindow; },
+        [&registry](setup::DefaultDesignDataWindow &window) { connectSetupWindow(window, registry); });
+    registry.define<setup::DuctSpecificationsWindow>(
+        WindowName::LSetup5, [] { return new setup::DuctSpecificationsWindow; },
+        [&registry](setup::DuctSpecificationsWindow &window) { connectSetupWindow(window, registry); });
+    registry.define<setup::ReportNotesWindow>(
+        WindowName::LPrintSetup, [] { return new setup::ReportNotesWindow; },
+        [&registry](setup::ReportNotesWindow &window) { connectSetupWindow(window, registry); });
+    registry.define<CustomerJobWindow>(
+        WindowName::LCustInfo,
+        [&registry] {
+            auto *customer = new CustomerJobWindow(registry.document());
+            // Its captions, options and buttons are measured for the dialog font, like the main
+            // menu's: in the desktop's larger default font they are cut off.
+            customer->setFont(dialogFont());
+            return customer;
+        },
+        [&registry](CustomerJobWindow &customer) { connectCustomer(customer, registry); });
+    registry.define<loadsheet::LoadWorksheet>(
+        WindowName::LoadCalc, [&registry] { return new loadsheet::LoadWorksheet(registry.document()); },
+        [&registry](loadsheet::LoadWorksheet &sheet) { connectLoadWorksheet(sheet, registry); });
+    registry.define<worksheets::DuctWorksheet>(
+        WindowName::LDuct, [&registry] { return new worksheets::DuctWorksheet(registry.document()); },
+        [&registry](worksheets::DuctWorksheet &duct) { connectDuct(duct, registry); });
+    registry.define(
+        WindowName::RoomParam,
+        [&registry]() -> FormWindow * {
+            return registry.as<loadsheet::LoadWorksheet>(WindowName::LoadCalc).roomParam();
+        },
+        {}, WindowRegistry::Owner::Elsewhere);
+    registry.define<reports::JobListPrintDialog>(
+        WindowName::LPrint, [] { return new reports::JobListPrintDialog; },
+        [&registry](reports::JobListPrintDialog &dialog) { connectPrint(dialog, registry); });
+    registry.define<reports::OpenJobPrintDialog>(
+        WindowName::LPrint2, [&registry] { return new reports::OpenJobPrintDialog(registry.document()); },
+        [&registry](reports::OpenJobPrintDialog &dialog) { connectPrintForJob(dialog, registry); });
+    registry.define<setup::ProgramMaintenanceWindow>(
+        WindowName::LSetup4, [] { return new setup::ProgramMaintenanceWindow; },
+        [&registry](setup::ProgramMaintenanceWindow &window) { connectSetupWindow(window, registry); });
+    registry.define<worksheets::CoolingCostWorksheet>(
+        WindowName::LCool, [&registry] { return new worksheets::CoolingCostWorksheet(registry.document()); },
+        [&registry](worksheets::CoolingCostWorksheet &sheet) { connectShell(sheet, registry); });
+    registry.define<worksheets::HeatingCostWorksheet>(
+        WindowName::LHeat, [&registry] { return new worksheets::HeatingCostWorksheet(registry.document()); },
+        [&registry](worksheets::HeatingCostWorksheet &sheet) { connectShell(sheet, registry); });
+    registry.define<worksheets::PaybackWorksheet>(
+        WindowName::LPaybak, [&registry] { return new worksheets::PaybackWorksheet(registry.document()); },
+        [&registry](worksheets::PaybackWorksheet &sheet) { connectShell(sheet, registry); });
+    registry.define<worksheets::BidWorksheet>(
+        WindowName::LBid, [&registry] { return new worksheets::BidWorksheet(registry.document()); },
+        [&registry](worksheets::BidWorksheet &sheet) { connectShell(sheet, registry); });
+}
+
+} // namespace hk::app

@@ -1,0 +1,274 @@
+// The customer window built from its parts, its mode, its load and activation, and leaving the
+// job for the main menu.
+#include "jobs/CustomerJobWindow.h"
+
+#include "jobs/JobHeaderBoxes.h"
+#include "jobs/JobSearch.h"
+#include "jobs/CustomerJobWindowControls.h"
+#include "jobs/ModuleLabels.h"
+#include "jobs/QualityChoice.h"
+#include "shared/AppState.h"
+#include "shared/ClassicColour.h"
+#include "shared/widgets/ControlProps.h"
+#include "shared/widgets/CurrentWindow.h"
+#include "shared/widgets/DotLeader.h"
+#include "shared/widgets/FieldFocus.h"
+#include "shared/widgets/PendingActionPair.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace hk::jobs {
+
+namespace {
+
+// Windows whose place the customer window takes its own from.
+constexpr WindowName PlacingWindows[] = {WindowName::LoadCalc, WindowName::LDuct,   WindowName::LCool,
+                                         WindowName::LHeat,    WindowName::LBid,    WindowName::LPaybak,
+                                         WindowName::MainMenu};
+
+// The captions that end in a dot leader have their dots counted for one face at one size; in
+// another the row of dots wraps out of sight. Each leader is filled anew to its label's
+// width in whatever font the window is shown in.
+void keepCaptionLeaders(const QWidget *window)
+{
+    for (const ControlSpec &entry : controlTable()) {
+        QString words = entry.caption;
+        if (entry.kind != ControlKind::Label || !words.endsWith(QLatin1StringView("..")))
+            continue;
+        while (words.endsWith(QLatin1Char('.')))
+            words.chop(1);
+        keepDotLeader(control<QLabel>(window, entry.name), words);
+    }
+}
+
+} // namespace
+
+CustomerJobWindow::CustomerJobWindow(model::JobDocument &document, QWidget *parent)
+    : FormWindow(nameOf(WindowName::LCustInfo), parent), m_document(document)
+{
+    setWindowTitle(QStringLiteral("Hestwick Kelvoran - Customer/Job Information"));
+    buildControls(this, controlTable());
+    m_ui = {HK_CONTROL(this, QLineEdit, txtCustomername), HK_CONTROL(this, QLineEdit, txtAddress1),
+            HK_CONTROL(this, QLineEdit, txtPhone1),       HK_CONTROL(this, QLineEdit, txtJobNumber),
+            HK_CONTROL(this, QLineEdit, txtJobDate),      HK_CONTROL(this, QPlainTextEdit, txtNote),
+            HK_CONTROL(this, QPushButton, cmdFindCustomer), HK_CONTROL(this, QPushButton, cmdCancel),
+            HK_CONTROL(this, QPushButton, CmdHelp),       HK_CONTROL(this, QPushButton, cmdCancelFind),
+            HK_CONTROL(this, QWidget, Pix2),              HK_CONTROL(this, QWidget, Pix3)};
+    m_quality = new QualityChoice(this);
+    m_modules = std::make_unique<ModuleLabels>(this);
+    keepCaptionLeaders(this);
+
+    m_search = new JobSearch(this, m_dataFind);
+    connect(m_search, &JobSearch::rowClicked, this, &CustomerJobWindow::resultListClicked);
+
+    m_newPair = PendingActionPair::attach(this, QStringLiteral("cmdNewJob"), QStringLiteral("imgNewJob"));
+    m_worksheetPair = PendingActionPair::attach(this, QStringLiteral("cmdCloseCustomerWindow"),
+                                                QStringLiteral("ImgGotoWorksheet"));
+    connect(m_newPair, &PendingActionPair::greyClicked, this, &CustomerJobWindow::newJobClicked);
+    connect(m_newPair, &PendingActionPair::yellowClicked, this, &CustomerJobWindow::newJobImageClicked);
+    connect(m_worksheetPair, &PendingActionPair::greyClicked, this, &CustomerJobWindow::worksheetButtonClicked);
+    connect(m_worksheetPair, &PendingActionPair::yellowClicked, this, &CustomerJobWindow::worksheetImageClicked);
+
+    connect(m_ui.cmdCancel, &QPushButton::clicked, this, &CustomerJobWindow::mainMenuClicked);
+    connect(m_ui.CmdHelp, &QPushButton::clicked, this, &FormWindow::showHelp);
+    connect(m_ui.cmdFindCustomer, &QPushButton::clicked, this, &CustomerJobWindow::findCustomerClicked);
+    connect(m_ui.cmdCancelFind, &QPushButton::clicked, this, &CustomerJobWindow::cancelFindClicked);
+
+    m_focus = new FieldFocus(this);
+    m_header = std::make_unique<JobHeaderBoxes>(this, m_document);
+    for (QWidget *box : m_header->boxes()) {
+        m_focus->addBox(box);
+        box->installEventFilter(this);
+    }
+    connect(m_quality, &QualityChoice::toggled, this, [this](const QString &word, bool on) {
+        if (on)
+            chooseOption(word);
+        emit qualityOptionsChanged(qualityOptions());
+    });
+}
+
+CustomerJobWindow::~CustomerJobWindow() = default;
+
+// The option the job keeps is what the window shows of it, never an edit of its own: the job
+// stored keeps the option it was saved with, and a new one takes it with its first save.
+void CustomerJobWindow::chooseOption(const QString &word)
+{
+    JobHeader header = m_document.job().header;
+    header.OptnButton = word;
+    m_document.setHeader(header, model::Change::Fill);
+}
+
+QStringList CustomerJobWindow::missingConnections() const
+{
+    QStringList missing = FormWindow::missingConnections();
+    if (!m_places)
+        missing << QStringLiteral("window places");
+    if (!m_worksheets)
+        missing << QStringLiteral("OpenJobWorksheets");
+    return missing;
+}
+
+void CustomerJobWindow::setOpenJobWorksheets(std::unique_ptr<OpenJobWorksheets> worksheets)
+{
+    m_worksheets = std::move(worksheets);
+}
+
+void CustomerJobWindow::setMode(Mode mode)
+{
+    m_mode = mode;
+    const bool searching = mode == Mode::Searching;
+    m_search->showSearching(searching);
+    setJobNumberLocked(!searching);
+    m_ui.Pix2->setVisible(!searching);
+    m_ui.Pix3->setVisible(searching);
+    m_ui.cmdCancelFind->setVisible(searching);
+    m_focus->setColouring(!searching);
+}
+
+void CustomerJobWindow::setJobNumberLocked(bool locked)
+{
+    QLineEdit *box = m_ui.txtJobNumber;
+    box->setReadOnly(locked);
+    QFont font = box->font();
+    font.setBold(locked);
+    box->setFont(font);
+    if (locked)
+        setForeColour(box, colour::Red);
+    else
+        setForeColour(box, palette().color(QPalette::Text));
+}
+
+// Blanks alone name nobody.
+bool CustomerJobWindow::hasCustomerName() const
+{
+    return !JobHeaderBoxes::text(m_ui.txtCustomername).trimmed().isEmpty();
+}
+
+bool CustomerJobWindow::inSearchMode() const
+{
+    return m_mode == Mode::Searching;
+}
+
+const QString &CustomerJobWindow::searchValue() const { return m_search->value(); }
+
+void CustomerJobWindow::StartSearch() { m_search->run(); }
+
+std::optional<std::int64_t> CustomerJobWindow::listedJob(int row) const { return m_search->listedJob(row); }
+
+QualityOptions CustomerJobWindow::qualityOptions() const { return m_quality->options(); }
+
+// --- Load, activation, unload ----------------------------------------------------------------
+
+void CustomerJobWindow::onLoad()
+{
+    resizeTwips(WindowWidth, WindowHeight);
+    m_search->reset();
+
+    // A window loaded again after its close box comes up as it was first built: empty and unbound.
+    setMode(Mode::Entering);
+    m_ui.cmdFindCustomer->show();
+    m_newPair->setPending(false);
+    m_worksheetPair->setPending(false);
+    for (QWidget *box : m_header->boxes())
+        setBackColour(box, colour::White);
+    // The box that had the focus when the window was closed is white now too: the next focus in
+    // it enters it afresh and turns it yellow, which the name box's key release relies on.
+    m_focus->forgetCurrent();
+    m_quality->enable(true);
+    m_quality->clear();
+    m_modules->grey();
+    m_dataFind.clearRecordSource();
+    m_dataFind.refresh();
+    m_header->show(m_document.job().header);
+}
+
+void CustomerJobWindow::onActivate()
+{
+    // What was typed here stays unsaved until the job is saved or dropped, however often the
+    // window comes up in between.
+    m_header->show(m_document.job().header); // a save may have given the job its number and date
+
+    for (const WindowName name : PlacingWindows) {
+        if (!CurrentWindow::is(name))
+            continue;
+        if (!m_places)
+            break;
+        if (const std::optional<QPoint> place = m_places->placeTwips(name))
+            moveTwips(place->x() + 1675, place->y() + 825);
+    }
+
+    const bool named = hasCustomerName();
+    m_worksheetPair->setPending(named);
+    // The name box takes the keys, whether the window comes up for a job or to start one.
+    m_ui.txtCustomername->setFocus();
+    if (!named) {
+        if (!m_quality->anyChosen())
+            m_quality->choose(QStringLiteral("Normal"));
+        m_newPair->setPending(true);
+    }
+    m_quality->enable(m_newPair->isPending());
+
+    if (m_dataFind.hasRecordSource() && named) {
+        m_dataFind.clearRecordSource(); // no refresh: the current record stays
+        if (m_dataFind.hasCurrent())
+            m_modules->showDone(m_dataFind.current());
+    }
+    raise();
+    activateWindow();
+}
+
+void CustomerJobWindow::onUnload(bool &cancel)
+{
+    cancel = closedByUser() && !mayDropOpenJob();
+    if (cancel)
+        return;
+    emit mainMenuShowRequested(false);
+    records().Rooms.erase();
+    ClearFields();
+    emit roomWorksheetsClearRequested();
+}
+
+// --- Emptying and leaving the job -----------------------------------------------------------
+
+void CustomerJobWindow::ClearFields()
+{
+    m_jobOpened = false;
+    m_header->clear();
+    m_document.markSaved(model::JobPart::Header); // what was typed goes with the job
+    m_quality->choose(QStringLiteral("Normal"));
+    m_modules->grey();
+    records().Rooms.erase();
+    m_dataFind.clearRecordSource();
+    m_dataFind.refresh();
+}
+
+bool CustomerJobWindow::mayDropOpenJob()
+{
+    JobWorksheet *sheet = m_jobOpened && m_worksheets ? m_worksheets->currentWorksheet() : nullptr;
+    if (!sheet)
+        return true;
+    if (!sheet->mayDropJob())
+        return false;
+    // Declined or saved: the job about to go leaves nothing unsaved behind on its worksheet.
+    sheet->setJobUnsaved(false);
+    m_document.markSaved(model::WorksheetParts);
+    return true;
+}
+
+void CustomerJobWindow::mainMenuClicked()
+{
+    if (!mayDropOpenJob())
+        return;
+    emit mainMenuShowRequested(true);
+    hide();
+    emit roomWorksheetsHideRequested();
+    emit otherWorksheetsUnloadRequested();
+    ClearFields();
+    m_dataFind.clearRecordSource();
+    m_dataFind.refresh();
+}
+
+} // namespace hk::jobs

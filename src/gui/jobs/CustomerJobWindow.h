@@ -1,0 +1,168 @@
+#pragma once
+// CustomerJobWindow: the customer and job window, the only way into a job. It holds the open job's
+// header, searches the stored jobs, opens a picked one with its rooms and conditions, starts a
+// new one of a chosen construction quality, and opens the job in the worksheet that asked.
+//
+// Its parts, each with its controls and state: the header boxes (JobHeaderBoxes), the quality
+// options (QualityChoice), the module labels (ModuleLabels) and the search with its result list
+// (JobSearch). The window itself holds the mode, the buttons and the job cursor; its work is
+// spread by task: CustomerJobWindow.cpp (building, mode, load and activation, leaving the job),
+// BoxTyping.cpp (keys in the header boxes), NewJob.cpp, CustomerSearch.cpp (entering and leaving
+// a search), JobPick.cpp (the job the cursor stands on: picked or saved), GoToWorkSheet.cpp
+// (opening the job in a worksheet).
+
+#include "jobstore/JobCursor.h"
+#include "model/JobDocument.h"
+#include "shared/JobWorksheet.h"
+#include "shared/WorksheetViews.h"
+#include "shared/widgets/FormWindow.h"
+#include "shared/widgets/WindowPlaces.h"
+
+#include <QSet>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace hk {
+class FieldFocus;
+class PendingActionPair;
+}
+
+namespace hk::jobs {
+
+class JobHeaderBoxes;
+class JobSearch;
+class ModuleLabels;
+class QualityChoice;
+
+// Its connections to the other windows (app/WindowCatalogue.cpp): the signals below, the window
+// places it opens beside, and the slots the worksheets and job saving drive.
+class CustomerJobWindow : public FormWindow {
+    Q_OBJECT
+public:
+    explicit CustomerJobWindow(model::JobDocument &document, QWidget *parent = nullptr);
+    ~CustomerJobWindow() override;
+
+    void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
+    // The worksheet the open job is worked on, asked before the job is dropped here.
+    void setOpenJobWorksheets(std::unique_ptr<OpenJobWorksheets> worksheets);
+    QStringList missingConnections() const override;
+
+    // Runs the search for the box that holds text and lists the matches beside it.
+    void StartSearch();
+    // Empties the boxes and Rooms, sets "Normal", greys the module labels and unbinds DataFind.
+    void ClearFields();
+    // Reads the rooms of the job in the job number box into Rooms; a failure is shown.
+    void GetRoomData();
+    // Opens the open job in the current window, when that is a job worksheet.
+    void GoToWorkSheet();
+
+public slots:
+    // After a save: the job number and date the save gave, the cursor on the saved job, the grey
+    // "New" shown again.
+    void showSavedJob();
+    // DataFind emptied and refreshed: the open job's record is let go.
+    void releaseJobCursor();
+
+public:
+    // The construction quality options as duct sizing reads them.
+    QualityOptions qualityOptions() const;
+
+    // DataFind, the job cursor the window shows.
+    jobstore::JobCursor &dataFind() { return m_dataFind; }
+
+    // The search as the last key release left it.
+    const QString &searchValue() const;
+    bool inSearchMode() const;
+    bool hasCustomerName() const;
+    // The job of each row of the result list; a row past the matches has none.
+    std::optional<std::int64_t> listedJob(int row) const;
+
+signals:
+    void mainMenuShowRequested(bool toFront);
+    // The load and duct worksheets, which stay loaded, emptied of the job or hidden.
+    void roomWorksheetsClearRequested();
+    void roomWorksheetsHideRequested();
+    void otherWorksheetsUnloadRequested(); // HeatingCostWorksheet, CoolingCostWorksheet, BidWorksheet, PaybackWorksheet
+    // New or a search let go of the open job: the worksheets that wait behind this window drop
+    // its values, so that whatever job comes next starts without them.
+    void openJobDropped();
+    // Opens the job in the worksheet of that name, which fills and shows itself (OpenedWorksheet).
+    void worksheetOpenRequested(hk::WindowName worksheet, const hk::JobOpening &opening);
+    // Every change of the construction quality options, for duct sizing on the load worksheet.
+    void qualityOptionsChanged(const hk::QualityOptions &options);
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload(bool &cancel) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The open job's records, whose header the boxes show and edit.
+    OpenJob &records() const { return m_document.records(); }
+    // The quality option of that word (or none, for the empty word) as the job's.
+    void chooseOption(const QString &word);
+
+    // Window handlers.
+    void newJobClicked();
+    void newJobImageClicked();
+    void worksheetImageClicked();
+    void worksheetButtonClicked();
+    void mainMenuClicked();
+    // Before the close box, Main Menu, New or Find drops a job opened in a worksheet: that
+    // worksheet's question about unsaved data. False keeps the user in the job.
+    bool mayDropOpenJob();
+    void boxKeyPress(QWidget *box);
+    void boxKeyRelease(QWidget *box);
+
+    // Entering and leaving a search.
+    void findCustomerClicked();
+    void cancelFindClicked();
+
+    // Picking a job from the list.
+    void resultListClicked(int row);
+    void leaveSearchMode();
+    void showStoredJob();
+
+    // Entering a job's header, or searching the stored jobs by one of four boxes.
+    enum class Mode { Entering, Searching };
+    // The mode and what shows it: the search boxes yellow and the job number open while
+    // searching, Cancel Find in place of the button bar, no focus colouring.
+    void setMode(Mode mode);
+    void setJobNumberLocked(bool locked);
+
+    // The controls the window works with, taken once from the built window (HK_CONTROL).
+    struct Controls {
+        QLineEdit *txtCustomername, *txtAddress1, *txtPhone1, *txtJobNumber, *txtJobDate;
+        QPlainTextEdit *txtNote;
+        QPushButton *cmdFindCustomer, *cmdCancel, *CmdHelp, *cmdCancelFind;
+        QWidget *Pix2, *Pix3;
+    };
+    Controls m_ui;
+    model::JobDocument &m_document;
+    std::unique_ptr<JobHeaderBoxes> m_header;
+    std::unique_ptr<ModuleLabels> m_modules;
+    QualityChoice *m_quality = nullptr;
+    JobSearch *m_search = nullptr;
+
+    const WindowPlaces *m_places = nullptr;
+    std::unique_ptr<OpenJobWorksheets> m_worksheets;
+    // The job in the boxes has been opened in a worksheet (and not dropped since).
+    bool m_jobOpened = false;
+    jobstore::JobCursor m_dataFind;
+    FieldFocus *m_focus = nullptr;
+    PendingActionPair *m_newPair = nullptr;
+    PendingActionPair *m_worksheetPair = nullptr;
+    Mode m_mode = Mode::Entering;
+    // The keys pressed in one of the boxes and not yet released.
+    QSet<int> m_keysDown;
+};
+
+} // namespace hk::jobs

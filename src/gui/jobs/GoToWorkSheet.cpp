@@ -1,0 +1,76 @@
+// Opening the open job in the current window, a job worksheet, which fills itself from the
+// defaults of the chosen construction quality for a new job, from the job in memory otherwise;
+// and the grey worksheet button that says what is missing.
+#include "engine/CalculateRoom.h"
+#include "jobs/JobHeaderBoxes.h"
+#include "jobs/CustomerJobWindow.h"
+#include "jobs/QualityChoice.h"
+#include "shared/AppState.h"
+#include "shared/widgets/CurrentWindow.h"
+#include "shared/widgets/Messages.h"
+#include "shared/WindowName.h"
+#include "shared/widgets/PendingActionPair.h"
+
+#include <QLineEdit>
+
+namespace hk::jobs {
+
+void CustomerJobWindow::worksheetImageClicked()
+{
+    // A job never saved is a new one until it has a room of its own or values typed on a cost
+    // worksheet (which make it no longer new): from then on it holds the user's work, which the
+    // new job's defaults would overwrite.
+    const bool typedOn = m_document.status() == model::JobStatus::None
+                         && m_document.unsaved().testFlag(model::JobPart::Conditions);
+    if (!typedOn && JobHeaderBoxes::text(m_ui.txtJobNumber).isEmpty() && engine::namedRoomCount(records().Rooms) == 0)
+        m_document.setStatus(model::JobStatus::New);
+    GoToWorkSheet();
+}
+
+void CustomerJobWindow::worksheetButtonClicked()
+{
+    const bool named = hasCustomerName();
+    showMessage(named ? QStringLiteral("You must start a new job or select an existing\r"
+                                       "job before proceeding to the worksheet.")
+                      : QStringLiteral("A Customer Name is required."),
+                Buttons::OK, QStringLiteral("Customer Information"));
+    if (named)
+        m_ui.Pix2->setFocus();
+}
+
+void CustomerJobWindow::GoToWorkSheet()
+{
+    const std::optional<WindowName> form = CurrentWindow::name();
+    const bool fromMainMenu = form == WindowName::MainMenu;
+    const QString customer = JobHeaderBoxes::text(m_ui.txtCustomername);
+    if (!fromMainMenu && !hasCustomerName()) {
+        showMessage(QStringLiteral(" A Customer Name is required."), Buttons::OK,
+                    QStringLiteral("Customer Information"));
+        return;
+    }
+    m_worksheetPair->setPending(false);
+    if (fromMainMenu) {
+        hide();
+        return;
+    }
+    if (!form || !isJobWorksheet(*form))
+        return;
+
+    const bool newJob = m_document.status() == model::JobStatus::New;
+    // A new job gets the defaults of the quality chosen here, whichever worksheet it is opened on.
+    if (newJob)
+        m_document.setQuality(model::qualityOfWord(m_quality->chosen()));
+    // The saved values come from the job's own record, also after the cursor's record source
+    // was emptied on the way back through this window.
+    const QString jobNumber = JobHeaderBoxes::text(m_ui.txtJobNumber).trimmed();
+    const bool onOpenJob = !newJob && !jobNumber.isEmpty() && m_dataFind.hasCurrent()
+                           && m_dataFind.current().text(QStringLiteral("JobNumber")).trimmed() == jobNumber;
+    m_jobOpened = true;
+    emit worksheetOpenRequested(*form,
+                                JobOpening{.newJob = newJob,
+                                           .customerChanged = m_document.unsaved().testFlag(model::JobPart::Header),
+                                           .customerName = customer,
+                                           .savedJob = onOpenJob ? &m_dataFind.current() : nullptr});
+}
+
+} // namespace hk::jobs

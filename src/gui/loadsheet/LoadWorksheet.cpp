@@ -1,0 +1,102 @@
+#include "loadsheet/LoadWorksheet.h"
+
+#include "shared/WorksheetViews.h"
+#include "shared/AppState.h"
+#include "shared/widgets/ControlTable.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "loadsheet/LoadWorksheetLayout.h"
+#include "loadsheet/RoomDetailsPanel.h"
+#include "loadsheet/RoomNotePanel.h"
+#include "loadsheet/RoomParametersDialog.h"
+#include "loadsheet/WorksheetView.h"
+#include "engine/RoomDisplay.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace hk::loadsheet {
+
+LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
+    : WorksheetShell(document, WindowName::LoadCalc, QStringLiteral("Hestwick Kelvoran - Load Calculations"),
+                     Lifetime::StaysLoaded, parent)
+{
+    QWidget *root = client();
+    buildControls(root, worksheetControls());
+    buildControls(root, roomDetailsControls());
+    m_ui = {HK_CONTROL(root, QLabel, lblpromptline),
+            HK_CONTROL(root, QPushButton, Command1),
+            HK_CONTROL(root, QPushButton, cmdNextRoom),
+            HK_CONTROL(root, QPushButton, cmdPreviousRoom),
+            HK_CONTROL(root, QPushButton, cmdDeleteRoom),
+            HK_CONTROL(root, QPushButton, cmdDesignConditions),
+            HK_CONTROL(root, QPushButton, cmdThisRoomOnly),
+            HK_CONTROL(root, QPushButton, cmdApplyToAll),
+            HK_CONTROL(root, QListWidget, lstRoom),
+            HK_CONTROL(root, QWidget, PixDesign),
+            HK_CONTROL(root, RoomDetailsPanel, PixDetail)};
+    m_fields = takeViewFields(root);
+    finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("ImgCalc")});
+    m_parametersPair =
+        PendingActionPair::attach(root, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
+    auto *notes = new RoomNotePanel(root, m_fields.txtLoadNote, document, this);
+    connect(notes, &RoomNotePanel::edited, this, [this] { markJobUnsaved(); });
+    wireRoomInputs();
+    wireRoomSteps();
+    wireRoomDetails();
+    wireRoomParameters();
+    // Escape closes the room list, or the apply choice with nothing applied, as if left standing.
+    answerEscape(m_ui.lstRoom, [list = m_ui.lstRoom] { list->hide(); });
+    answerEscape(m_ui.PixDesign, [choice = m_ui.PixDesign] { choice->hide(); });
+}
+
+LoadWorksheet::~LoadWorksheet() { delete m_roomParam; }
+
+QListWidget *LoadWorksheet::roomList() const { return m_ui.lstRoom; }
+
+QStringList LoadWorksheet::missingConnections() const
+{
+    QStringList missing = WorksheetShell::missingConnections();
+    if (!m_duct)
+        missing << QStringLiteral("duct fields");
+    return missing;
+}
+
+void LoadWorksheet::ClearFields()
+{
+    forgetTyping();
+    LoadWorksheetView view = captureView(*this);
+    view.clearFields();
+    showView(*this, view);
+}
+
+// Opened from the main menu, before a job is open: blank, behind the customer window.
+void LoadWorksheet::waitForJob()
+{
+    DisableCmdButtons();
+    ClearFields();
+    emit customerShowRequested();
+}
+
+void LoadWorksheet::onWorksheetActivate()
+{
+    if (m_duct && m_duct->ductShown()) {
+        m_duct->hideDuct();
+        showRoom();
+    }
+    // A worksheet without a room shown (cleared, or no job yet) still tells how to choose them.
+    if (!engine::roomParametersChosen(engine::currentRoomOf(records())))
+        m_fields.lblRoomParameters->setText(RoomParametersHint);
+    m_ui.PixDetail->hide();
+}
+
+void LoadWorksheet::clearJobFields()
+{
+    if (m_duct)
+        m_duct->clearDuct();
+    ClearFields();
+}
+
+} // namespace hk::loadsheet

@@ -1,0 +1,166 @@
+// Calculating the room typed in: the offer of Calculate as the room boxes fill, the checks of
+// what was typed, and the room calculated.
+#include "loadsheet/LoadWorksheet.h"
+#include "loadsheet/RoomDetailsTable.h"
+#include "loadsheet/RoomInputBoxes.h"
+#include "loadsheet/RoomInputTable.h"
+#include "loadsheet/StorableValues.h"
+#include "loadsheet/WorksheetView.h"
+#include "engine/RoomDisplay.h"
+#include "shared/AppState.h"
+#include "shared/widgets/Messages.h"
+#include "shared/WorksheetViews.h"
+#include "shared/widgets/PendingActionPair.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace hk::loadsheet {
+
+void LoadWorksheet::wireRoomInputs()
+{
+    m_inputs = new RoomInputBoxes(client(), m_fields, m_ui.lblpromptline, document(), this);
+    setTabOrder(m_inputs->last(), m_ui.Command1);
+    connect(m_inputs, &RoomInputBoxes::edited, this, [this] {
+        m_roomTyped = true;
+        updateCalculateOffer();
+    });
+    connect(calculatePair(), &PendingActionPair::yellowClicked, this, &LoadWorksheet::calculate);
+    connect(calculatePair(), &PendingActionPair::greyClicked, this, &LoadWorksheet::calculateExplained);
+}
+
+bool LoadWorksheet::roomInputsComplete() const
+{
+    return m_inputs->requiredFilled() && engine::roomParametersChosen(engine::currentRoomOf(records()));
+}
+
+void LoadWorksheet::updateCalculateOffer()
+{
+    calculatePair()->setPending(roomInputsComplete());
+}
+
+void LoadWorksheet::calculate()
+{
+    calculateTypedRoom();
+}
+
+bool LoadWorksheet::calculateTypedRoom()
+{
+    // In the order of RoomInputBoxes::required().
+    static constexpr const char *required[] = {"A Room Name is required", "The Room Length is required",
+                                               "The Room Width is required", "The Wall Height is required"};
+    const QList<QLineEdit *> boxes = m_inputs->required();
+    for (qsizetype index = 0; index < boxes.size(); ++index) {
+        if (boxes[index]->text().trimmed().isEmpty()) {
+            showMessage(QLatin1String(required[index]), Buttons::OK, QStringLiteral("Calculate"));
+            boxes[index]->setFocus();
+            return false;
+        }
+    }
+    QString title;
+    if (QLineEdit *bad = m_inputs->firstBadNumber(&title)) {
+        showMessage(QStringLiteral("Please check input Value"), Buttons::OK, title);
+        bad->setFocus();
+        return false;
+    }
+    if (refuseValueTooLarge(!m_detailsEdit.isEmpty(), QStringLiteral("Calculate")))
+        return false;
+    saveRoomInputs();
+    // The Room Details values edited and not applied are calculated with the room; a room the
+    // engine refused keeps what it had of them and stays due, so the user corrects it and
+    // calculates again.
+    OpenJob &job = records();
+    const int slot = job.CurrentRoom;
+    const RoomRecord typed = job.Rooms[slot];
+    m_detailsEdit.applyTo(job.Rooms[slot]);
+    const bool calculated = calculateRoom(true);
+    if (calculated) {
+        m_detailsEdit.clear();
+        calculatePair()->setPending(false);
+    } else {
+        job.Rooms[slot] = typed;
+    }
+    markJobUnsaved();
+    return calculated;
+}
+
+bool LoadWorksheet::roomTypedNotCalculated() const
+{
+    return m_inputs->anyTyped() && (m_roomTyped || document().roomTyped());
+}
+
+bool LoadWorksheet::holdsUnsavedData() const
+{
+    return jobUnsaved() || roomTypedNotCalculated();
+}
+
+// What the user typed is never dropped by a save: the room goes into the job calculated, or the
+// save is refused with the reason Calculate gives.
+bool LoadWorksheet::takeValuesIntoJob()
+{
+    if (!roomTypedNotCalculated())
+        return true;
+    if (!roomInputsComplete() && m_inputs->requiredFilled()) {
+        calculateExplained(); // the room's parameters are still to be chosen
+        return false;
+    }
+    return calculateTypedRoom();
+}
+
+bool LoadWorksheet::refuseValueTooLarge(bool details, const QString &title)
+{
+    const OpenJob &job = records();
+    const int slot = std::clamp<int>(job.CurrentRoom, 1, RoomList::MaxRooms);
+    const RoomRecord room = editedRoom();
+    QList<TypedValue> typed;
+    QList<QLineEdit *> boxes;
+#define HK_TYPED(member, name)                                                                     \
+    typed << TypedValue{&RoomRecord::member, m_fields.name->text()};                               \
+    boxes << m_fields.name;
+    HK_ROOM_INPUT_BOXES(HK_TYPED)
+#undef HK_TYPED
+    // The Room Details values as edited, applied or not.
+#define HK_EDITED(member, name)                                                                    \
+    typed << TypedValue{&RoomRecord::member, room.member};                                         \
+    boxes << m_fields.name;
+    if (details) {
+        HK_ROOM_DETAIL_BOXES(HK_EDITED)
+    }
+#undef HK_EDITED
+    const std::optional<qsizetype> blamed = valueTooLargeToStore(job.Rooms, slot, typed);
+    if (!blamed)
+        return false;
+    if (*blamed == typed.size()) {
+        showMessage(QStringLiteral("The loads and totals of this room would be too large\r"
+                                   "to be saved with the job. Please check the room's values."),
+                    Buttons::OK, title);
+        return true;
+    }
+    QLineEdit *box = boxes[*blamed];
+    QString boxTitle = title;
+    for (const RoomInput &input : roomInputs())
+        if (box->objectName() == QLatin1String(input.box) && *input.checkTitle)
+            boxTitle = QLatin1String(input.checkTitle);
+    for (const DetailBox &detail : detailBoxes())
+        if (box->objectName() == QLatin1String(detail.box) && *detail.checkTitle)
+            boxTitle = QLatin1String(detail.checkTitle);
+    showMessage(valueTooLargeText(), Buttons::OK, boxTitle);
+    box->setFocus();
+    box->selectAll();
+    return true;
+}
+
+void LoadWorksheet::calculateExplained()
+{
+    showMessage(QStringLiteral("When a room name, length, width, and height, have been entered,\r"
+                               "and you have specified ROOM PARAMETERS for this room,\r"
+                               "this button will turn yellow, allowing you to calculate.\r"
+                               "\r"
+                               "If the room has already been calculated, changing any value will\r"
+                               "enable the calculate function."),
+                Buttons::OK, QStringLiteral("Calculate"));
+}
+
+} // namespace hk::loadsheet

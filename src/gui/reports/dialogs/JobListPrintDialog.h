@@ -1,0 +1,51 @@
+#pragma once
+// JobListPrintDialog: the print dialog of the main menu's "Print Reports". It lists the saved jobs; a click
+// on a job chooses it and enables the reports its finished modules allow; the ticked reports then
+// print in their fixed order from the job's saved record and rooms. The main menu waits,
+// disabled, while the dialog is open, so no job can be opened meanwhile.
+
+#include "shared/JobRecord.h"
+#include "jobstore/JobList.h"
+#include "reports/dialogs/ReportDialog.h"
+
+#include <optional>
+
+class QPushButton;
+class QTableView;
+
+namespace hk::reports {
+
+class JobListPrintDialog : public ReportDialog {
+    Q_OBJECT
+public:
+    explicit JobListPrintDialog(QWidget *parent = nullptr);
+
+    // Lists the jobs in the current order; no job is chosen afterwards.
+    void FillGrid();
+    // The saved record of the chosen job; nullopt while none is chosen.
+    const std::optional<JobRecord> &chosenJob() const { return m_chosen; }
+    jobstore::JobListOrder listOrder() const { return m_order; }
+
+signals:
+    void mainMenuEnabledRequested(bool enabled);
+
+protected:
+    void onLoad() override;
+    void onUnload(bool &cancel) override;
+    void printClicked() override;
+
+private:
+    void listOrderClicked();
+    void jobClicked(int row);
+    void showListOrder();
+
+    struct Controls {
+        QTableView *GridJobs;
+        QPushButton *cmdListOrder;
+    };
+    Controls m_ui{};
+    jobstore::JobListOrder m_order = jobstore::JobListOrder::DateOldestFirst;
+    std::optional<JobRecord> m_chosen;
+};
+
+} // namespace hk::reports

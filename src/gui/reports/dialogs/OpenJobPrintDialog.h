@@ -1,0 +1,69 @@
+#pragma once
+// OpenJobPrintDialog: the print dialog of the job open in the worksheets, opened by a worksheet's Print
+// button. The worksheet waits, disabled, until the dialog closes, however it is closed. The
+// boxes are enabled by the done flags of the job's saved record and by the worksheet the dialog
+// was opened from; before printing, that worksheet must hold calculated results.
+
+#include "shared/CostEntries.h"
+#include "shared/JobRecord.h"
+#include "model/JobDocument.h"
+#include "reports/dialogs/ReportDialog.h"
+
+#include <memory>
+#include <optional>
+
+namespace hk::reports {
+
+// The worksheets' calculated results, by worksheet, as the dialog checks them, and what the
+// reports read of the worksheet they are printed from.
+class CalculatedResults {
+public:
+    virtual ~CalculatedResults() = default;
+    // Whether the worksheet holds calculated data; false when that worksheet is not loaded.
+    virtual bool holdsCalculatedResult(WindowName worksheet) const = 0;
+    // What the reports read of the worksheet's boxes (ReportContext::worksheet); nothing when
+    // that worksheet is not loaded.
+    virtual PrintedEntries printedEntries(WindowName worksheet) const
+    {
+        (void)worksheet;
+        return {};
+    }
+};
+
+class OpenJobPrintDialog : public ReportDialog {
+    Q_OBJECT
+public:
+    // It prints the open job of `document`.
+    explicit OpenJobPrintDialog(model::JobDocument &document, QWidget *parent = nullptr);
+    ~OpenJobPrintDialog() override;
+
+    void setCalculatedResults(std::unique_ptr<CalculatedResults> results);
+    QStringList missingConnections() const override;
+
+    // The worksheet the dialog serves; none when the current window was none of the six.
+    const std::optional<WindowName> &worksheet() const { return m_worksheet; }
+    // The open job's saved record as the last activation read it; nullopt for a job not saved.
+    const std::optional<JobRecord> &savedJob() const { return m_savedJob; }
+
+signals:
+    // The worksheet waits (disabled) while the dialog is open.
+    void worksheetWaiting(hk::WindowName worksheet, bool waiting);
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload(bool &cancel) override;
+    void printClicked() override;
+
+private:
+    const OpenJob &records() const { return m_document.records(); }
+
+    model::JobDocument &m_document;
+    bool holdsCalculatedData() const;
+
+    std::unique_ptr<CalculatedResults> m_results;
+    std::optional<WindowName> m_worksheet;
+    std::optional<JobRecord> m_savedJob;
+};
+
+} // namespace hk::reports

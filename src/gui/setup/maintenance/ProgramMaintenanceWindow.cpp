@@ -1,0 +1,396 @@
+#include "setup/maintenance/ProgramMaintenanceWindow.h"
+
+#include "settings/FactoryDefaults.h"
+#include "platform/AppError.h"
+#include "platform/DamagedDatabase.h"
+#include "platform/DatabaseFiles.h"
+#include "platform/DatabaseMaintenance.h"
+#include "platform/FilePaths.h"
+#include "setup/maintenance/MaintenanceNotices.h"
+#include "shared/AppState.h"
+#include "shared/ClassicColour.h"
+#include "shared/HourglassCursor.h"
+#include "shared/widgets/Messages.h"
+#include "shared/NumberText.h"
+#include "shared/Twips.h"
+#include "shared/widgets/ControlTable.h"
+#include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/JobWriter.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <functional>
+
+namespace hk::setup {
+
+namespace {
+
+using K = ControlKind;
+
+// Its own menu entries; the one named MaintenanceBar opens the report notes.
+constexpr SetupMenuEntry MenuEntries[] = {
+    {"BasicBar", "Basic Setup", WindowName::LSetup1},
+    {"TemperaturesBar", "Temperatures and Conditions", WindowName::LSetup2},
+    {"MaintenanceBar", "Print Setup", WindowName::LPrintSetup},
+    {"DuctBar", "Duct Specifications", WindowName::LSetup5},
+};
+const QString DatabaseManagement = QStringLiteral("Database Management");
+const QString NoEntries = QStringLiteral("The project database contains no entries.");
+
+// The job list's columns (twips) and the empty rows below the jobs. The date column is as wide as
+// a date of ten characters ("12/31/2026") in the window's type, the customer column gives way.
+constexpr int ColumnWidths[] = {1000, 4000, 1000};
+constexpr int EmptyRowsBelow = 7;
+constexpr int GridRowHeight = 240;
+
+// The lower sections: two columns of text over one row of buttons.
+constexpr int LeftColumn = 270, RightColumn = 4950, ColumnWidth = 4380;
+constexpr int ButtonWidth = 2685, ButtonHeight = 345;
+
+ControlSpec heading(const char *name, const char *caption, int left, int top, int width)
+{
+    return {.name = name, .kind = K::Label, .caption = caption, .left = left, .top = top, .width = width, .height = 225,
+            .foreColour = colour::Red, .bold = true, .labelLook = OneLine};
+}
+
+ControlSpec text(const char *name, const char *caption, int left, int top, int width, int height, unsigned look = Wrapped)
+{
+    return {.name = name, .kind = K::Label, .caption = caption, .left = left, .top = top, .width = width, .height = height,
+            .labelLook = look};
+}
+
+ControlSpec button(const char *name, const char *caption, int left, int top, int width)
+{
+    return {.name = name, .kind = K::CommandButton, .caption = caption, .left = left, .top = top, .width = width,
+            .height = ButtonHeight};
+}
+
+const ControlTable &maintenanceControls()
+{
+    static const ControlTable table = {
+        {.name = "PixBackground", .kind = K::Background, .left = 60, .top = 0, .width = 9345, .height = 6405},
+
+        heading("Label1", "Job Number", 3510, 90, 2600),
+        text("Label2",
+             "A unique job number is automatically assigned to each new project. Your starting number can be any "
+             "number you specify (Example: 10000). Consider using the first two digits to identify the year (21000 = "
+             "year 2001, 220000 = year 2002,  etc.). To avoid overwriting existing projects make certain that any new "
+             "starting number is greater than any existing project number.",
+             270, 300, 8955, 780),
+        {.name = "txtJobNumber", .kind = K::TextBox, .left = 4050, .top = 960, .width = 1095, .height = 285},
+
+        heading("lblDeleteTitle", "Delete Job", 3570, 1290, 2600),
+        text("lblDeleteText",
+             "To delete a job, click on one of the jobs listed to select it and then click on the CONFIRM DELETE "
+             "button to complete the delete process. To prevent accidental deletions, jobs can only be deleted on at "
+             "a time.",
+             630, 1530, 8175, 405),
+        {.name = "lblJobNumber", .kind = K::Label, .caption = "Job #", .left = 1830, .top = 1980, .width = 900,
+         .height = 225, .bold = true},
+        {.name = "lblCustomername", .kind = K::Label, .caption = "Customer", .left = 4230, .top = 1980, .width = 1500,
+         .height = 225, .bold = true},
+        {.name = "lblDate", .kind = K::Label, .caption = "Date", .left = 6930, .top = 1980, .width = 800,
+         .height = 225, .bold = true},
+        {.name = "GridDelete", .kind = K::Grid, .left = 1560, .top = 2220, .width = 6255, .height = 1425,
+         .backColour = colour::White},
+        button("cmdConfirmDelete", "Confirm Delete", 3840, 3720, 1545),
+
+        heading("lblRepair1", "Repair Database", LeftColumn, 4110, ColumnWidth),
+        text("LblRepair2",
+             "Databases can be corrupted by various malfunctions. To repair a damaged database, click on the desired "
+             "database. See HELP: Database Maintenance for details. ",
+             LeftColumn, 4335, ColumnWidth, 600),
+        heading("lblCompact1", "Compact Database", RightColumn, 4110, ColumnWidth),
+        text("LblCompact",
+             "If large numbers of records have been deleted, compacting the database will eliminate wasted hard disk "
+             "space. See HELP: Database Maintenance for details.",
+             RightColumn, 4335, ColumnWidth, 600),
+        {.name = "LblWarning", .kind = K::Label,
+         .caption = "Warning: Always back up your databases before performing any maintenance operations !",
+         .left = LeftColumn, .top = 4950, .width = RightColumn + ColumnWidth - LeftColumn, .height = 225,
+         .foreColour = colour::Red, .bold = true, .labelLook = OneLine | Centred},
+        button("cmdRepairProject", "Repair Project Database", 450, 5220, ButtonWidth),
+        button("cmdRepairDefaults", "Repair Program Data Database", 450 + ButtonWidth + 330, 5220, ButtonWidth),
+        button("cmdCompactProject", "Compact Project Database", 450 + 2 * (ButtonWidth + 330), 5220, ButtonWidth),
+
+        heading("lblRestoreDefaults", "Restore Program Defaults", LeftColumn, 5700, ColumnWidth),
+        text("lblRestoreDefaults2",
+             "If you change your Program Defaults (Temperatures, UFactors, etc.) and they become unusable, click here:",
+             LeftColumn, 5940, 5900, 420),
+        button("CmdRestoreDefaults", "Restore Defaults", 450 + 2 * (ButtonWidth + 330), 5955, ButtonWidth),
+    };
+    return table;
+}
+
+const QString RestoreQuestion = QStringList{
+    QStringLiteral("If you change your default Temperatures, Conditions,"),
+    QStringLiteral("UFactors and/or Utility Costs, and the changes make it"),
+    QStringLiteral("impossible to perform realistic calculations, click on YES"),
+    QStringLiteral("to restore the original progam values."),
+    QString(),
+    QStringLiteral("You can then go to Temperatures and Conditions and "),
+    QStringLiteral("adjust the values to reflect the conditions in your area."),
+}.join(QLatin1Char('\r'));
+
+const QString RestoredNotice = QStringList{
+    QStringLiteral("The original program settings have been restored."),
+    QStringLiteral("Go to Temperatures and Conditions to adjust them"),
+    QStringLiteral("as needed for your location."),
+}.join(QLatin1Char('\r'));
+
+QString programFile(const QString &name)
+{
+    return joinPath(appState().ProgramFolder, name);
+}
+
+// Runs a database operation under the hourglass, then shows what came of it with the title: its
+// notice, or the notice of its failure. True when it succeeded.
+bool runAndTell(const QString &title, const std::function<QString()> &operation,
+                const std::function<QString(const AppError &)> &failureNotice)
+{
+    QString notice;
+    try {
+        HourglassCursor hourglass;
+        notice = operation();
+    } catch (const AppError &error) {
+        showMessage(failureNotice(error), Buttons::OK, title);
+        return false;
+    }
+    showMessage(notice, Buttons::OK, title);
+    return true;
+}
+
+bool repair(const QString &database, const QString &title)
+{
+    return runAndTell(
+        title, [&] { return repairedNotice(repairDatabase(database, dbfile::positionalTables())); },
+        [&](const AppError &error) { return repairFailedNotice(database, error); });
+}
+
+} // namespace
+
+ProgramMaintenanceWindow::ProgramMaintenanceWindow(QWidget *parent)
+    : SetupWindow(WindowName::LSetup4, QStringLiteral("Hestwick Kelvoran - Program Maintenance"), MenuEntries, parent)
+{
+    buildControls(client(), maintenanceControls());
+    m_ui = {HK_CONTROL(this, QLineEdit, txtJobNumber),
+            HK_CONTROL(this, QTableWidget, GridDelete),         HK_CONTROL(this, QPushButton, cmdConfirmDelete),
+            HK_CONTROL(this, QPushButton, cmdRepairProject),    HK_CONTROL(this, QPushButton, cmdRepairDefaults),
+            HK_CONTROL(this, QPushButton, cmdCompactProject),   HK_CONTROL(this, QPushButton, CmdRestoreDefaults)};
+
+    QTableWidget *grid = m_ui.GridDelete;
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(twips(GridRowHeight));
+    grid->verticalHeader()->setDefaultSectionSize(twips(GridRowHeight));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setRowCount(2);
+    grid->setColumnCount(2);
+    connect(grid, &QTableWidget::cellClicked, this, [this](int row) { jobClicked(row); });
+
+    connect(m_ui.cmdConfirmDelete, &QPushButton::clicked, this, &ProgramMaintenanceWindow::confirmDelete);
+    connect(m_ui.cmdCompactProject, &QPushButton::clicked, this, &ProgramMaintenanceWindow::compactProject);
+    connect(m_ui.cmdRepairProject, &QPushButton::clicked, this, &ProgramMaintenanceWindow::repairProject);
+    connect(m_ui.cmdRepairDefaults, &QPushButton::clicked, this, &ProgramMaintenanceWindow::repairDefaults);
+    connect(m_ui.CmdRestoreDefaults, &QPushButton::clicked, this, &ProgramMaintenanceWindow::restoreDefaults);
+}
+
+QString ProgramMaintenanceWindow::jobDatabase()
+{
+    return appState().dataFile(dbfile::jobs());
+}
+
+// ---- The setup frame ----------------------------------------------------------------------------
+
+void ProgramMaintenanceWindow::onLoad()
+{
+    m_ui.txtJobNumber->clear();
+    m_shownJobNumber.reset();
+    openFrame(); // a background picture that cannot be read is left out
+}
+
+void ProgramMaintenanceWindow::exitSetup()
+{
+    emit mainMenuShowRequested();
+    unload();
+}
+
+void ProgramMaintenanceWindow::saveOnUnload()
+{
+    saveJobNumber(); // closing is never refused: a number that cannot be kept is said so
+}
+
+// ---- Job list and next job number --------------------------------------------------------------
+
+void ProgramMaintenanceWindow::onActivate()
+{
+    fillJobNumber();
+    fillJobList(false, NoEntries, DatabaseManagement);
+}
+
+void ProgramMaintenanceWindow::fillJobNumber()
+{
+    try {
+        const jobstore::NextJobNumber next = jobstore::readNextJobNumber(jobDatabase());
+        m_ui.txtJobNumber->setText(next.text);
+        m_shownJobNumber = next.text;
+    } catch (const AppError &error) {
+        // Without the number read, closing writes none.
+        m_shownJobNumber.reset();
+        showMessage(QStringLiteral("Error reading the next job number: ")
+                        + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
+                        + QStringLiteral("\rJob database: ") + jobDatabase(),
+                    Buttons::OK, DatabaseManagement);
+    }
+}
+
+bool ProgramMaintenanceWindow::fillJobList(bool keepRows, const QString &emptyText, const QString &emptyTitle)
+{
+    QTableWidget *grid = m_ui.GridDelete;
+    m_selectedRow.reset();
+    grid->clearSelection();
+    try {
+        m_jobs = jobstore::listJobs(jobDatabase());
+    } catch (const AppError &error) {
+        m_jobs.clear();
+        grid->clearContents();
+        showMessage(QStringLiteral("Error reading the job list: ")
+                        + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
+                        + QStringLiteral("\rJob database: ") + jobDatabase(),
+                    Buttons::OK, DatabaseManagement);
+        return false;
+    }
+    grid->clearContents();
+    if (m_jobs.isEmpty()) {
+        showMessage(emptyText, Buttons::OK, emptyTitle);
+        return true;
+    }
+    grid->setColumnCount(static_cast<int>(std::size(ColumnWidths)));
+    for (int column = 0; column < grid->columnCount(); ++column)
+        grid->setColumnWidth(column, twips(ColumnWidths[column]));
+    const int rows = static_cast<int>(m_jobs.size()) + EmptyRowsBelow;
+    grid->setRowCount(keepRows ? std::max(grid->rowCount(), rows) : rows);
+    for (int row = 0; row < m_jobs.size(); ++row) {
+        const jobstore::ListedJob &job = m_jobs.at(row);
+        const QString cells[] = {job.jobNumber, job.customerName, job.jobDate};
+        for (int column = 0; column < 3; ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            grid->setItem(row, column, item);
+        }
+    }
+    return true;
+}
+
+void ProgramMaintenanceWindow::jobClicked(int row)
+{
+    if (row >= 0 && row < m_jobs.size())
+        m_selectedRow = row;
+    else
+        m_selectedRow.reset();
+}
+
+void ProgramMaintenanceWindow::saveJobNumber()
+{
+    if (!m_shownJobNumber && m_ui.txtJobNumber->text().trimmed().isEmpty())
+        return; // nothing was read and nothing typed
+    const QString typed = m_ui.txtJobNumber->text();
+    try {
+        const jobstore::NextNumberResult result =
+            jobstore::setNextJobNumber(jobDatabase(), m_shownJobNumber.value_or(QString()), typed);
+        const QString refusal = nextJobNumberRefusal(result, typed);
+        if (!refusal.isEmpty())
+            showMessage(refusal + QStringLiteral("\rJob database: ") + jobDatabase(), Buttons::OK,
+                        QStringLiteral("Program Maintenance"));
+    } catch (const AppError &error) {
+        showMessage(QStringLiteral("Error exiting Program Maintenance: ")
+                        + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
+                        + QStringLiteral("\rThe next job number was not saved in ") + jobDatabase() + QLatin1Char('.'),
+                    Buttons::OK, QStringLiteral("Program Error"));
+    }
+}
+
+// ---- Deleting a job ----------------------------------------------------------------------------
+
+void ProgramMaintenanceWindow::confirmDelete()
+{
+    // Deleting happens only where the job database lies: the data folder's file must be the
+    // program folder's, however the two paths are written.
+    if (!isSameFile(programFile(dbfile::jobs()), jobDatabase())) {
+        showMessage(QStringLiteral("Projects can only be deleted on the machine where your networked files are stored"));
+        return;
+    }
+    if (!m_selectedRow)
+        return;
+    const std::optional<int> jobNumber = jobstore::jobNumberFromText(m_jobs.at(*m_selectedRow).jobNumber);
+    if (!jobNumber)
+        return; // a stored number that names no job table cannot be deleted from here
+    try {
+        HourglassCursor hourglass;
+        jobstore::deleteJob(jobDatabase(), *jobNumber);
+    } catch (const AppError &error) {
+        showMessage(QStringLiteral("Error deleting project: ")
+                    + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
+                    + QStringLiteral("\rJob %1 was not deleted from %2.").arg(*jobNumber).arg(jobDatabase()));
+    }
+    fillJobList(true, QStringLiteral("Your project database contains no entries."), QStringLiteral("Delete Project"));
+}
+
+// ---- Compacting and repairing ------------------------------------------------------------------
+
+void ProgramMaintenanceWindow::compactProject()
+{
+    const QString database = jobDatabase();
+    const bool compacted = runAndTell(
+        QStringLiteral("Compact Project Database"), [&] { return compactedNotice(compactDatabase(database)); },
+        [&](const AppError &error) { return compactFailedNotice(database, error); });
+    // The list is read again, so it shows what the file now holds.
+    if (compacted)
+        fillJobList(false, NoEntries, DatabaseManagement);
+}
+
+void ProgramMaintenanceWindow::repairProject()
+{
+    if (repair(jobDatabase(), QStringLiteral("Repair Project Database")))
+        fillJobList(false, NoEntries, DatabaseManagement);
+}
+
+void ProgramMaintenanceWindow::repairDefaults()
+{
+    const QString title = QStringLiteral("Repair Program Database");
+    repair(programFile(dbfile::designData()), title);
+    // The settings database is program data too: once damaged, nothing writes into it but this
+    // repair. A sound one is left alone, and unsaid.
+    const QString settingsFile = programFile(dbfile::settings());
+    bool damaged = false;
+    try {
+        damaged = isDamaged(settingsFile);
+    } catch (const AppError &) {
+        // Missing, or held by another program: there is nothing this repair could do.
+    }
+    if (damaged)
+        repair(settingsFile, title);
+}
+
+// ---- Restoring the factory defaults ------------------------------------------------------------
+
+void ProgramMaintenanceWindow::restoreDefaults()
+{
+    if (showMessage(RestoreQuestion, Buttons::YesNo, QStringLiteral("Restore Program Defaults")) != answer::Yes)
+        return;
+    const QString title = QStringLiteral("Restore Defaults");
+    try {
+        HourglassCursor hourglass;
+        settings::restoreFactoryDefaults(programFile(dbfile::settings()), programFile(dbfile::designData()));
+    } catch (const settings::DefaultsNotRestored &refused) {
+        showMessage(restoreFailedNotice(refused), Buttons::OK, title);
+        return;
+    }
+    showMessage(RestoredNotice, Buttons::OK, title);
+}
+
+} // namespace hk::setup

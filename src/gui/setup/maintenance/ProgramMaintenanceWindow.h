@@ -1,0 +1,70 @@
+#pragma once
+// Program Maintenance: the number the next new job receives, the saved jobs with deleting one at
+// a time, compacting and repairing the databases, and restoring the factory defaults. Every
+// operation on jobs works on the job database that saving uses (the data folder's) and says which
+// file it touched.
+//
+// Its connections are the setup frame's (app/WindowCatalogue.cpp).
+
+#include "jobstore/JobList.h"
+#include "jobstore/JobMaintenance.h"
+#include "setup/SetupWindow.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace hk::setup {
+
+class ProgramMaintenanceWindow : public SetupWindow {
+    Q_OBJECT
+public:
+    explicit ProgramMaintenanceWindow(QWidget *parent = nullptr);
+
+    // The job database the window works on: the one saving uses.
+    static QString jobDatabase();
+
+    // The main menu first, then the closing, which saves the number.
+    void exitSetup() override;
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void saveOnUnload() override;
+
+private:
+
+    void fillJobNumber();
+    // Reads the jobs into the list; with `keepRows` the grid keeps at least the rows it has.
+    // Shows `emptyText` (with its title) when there is no job. False when the list could not be read.
+    bool fillJobList(bool keepRows, const QString &emptyText, const QString &emptyTitle);
+    void jobClicked(int row);
+    void confirmDelete();
+    void compactProject();
+    void repairProject();
+    // The design-data database, and the settings database when it is damaged.
+    void repairDefaults();
+    void restoreDefaults();
+    void saveJobNumber();
+
+    struct Controls {
+        QLineEdit *txtJobNumber;
+        QTableWidget *GridDelete;
+        QPushButton *cmdConfirmDelete;
+        QPushButton *cmdRepairProject;
+        QPushButton *cmdRepairDefaults;
+        QPushButton *cmdCompactProject;
+        QPushButton *CmdRestoreDefaults;
+    } m_ui{};
+
+    QList<jobstore::ListedJob> m_jobs;  // as the grid lists them
+    std::optional<int> m_selectedRow;   // the row clicked since the last fill
+    std::optional<QString> m_shownJobNumber; // the number the box was given; none when it could not be read
+};
+
+} // namespace hk::setup

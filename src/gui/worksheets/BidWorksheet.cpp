@@ -1,0 +1,230 @@
+#include "worksheets/BidWorksheet.h"
+
+#include "platform/DatabaseFiles.h"
+#include "settings/ReportNotes.h"
+#include "shared/AppState.h"
+#include "shared/widgets/Messages.h"
+#include "shared/widgets/NumericKeyFilter.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TextArea.h"
+#include "shared/widgets/TypedKey.h"
+#include "engine/BidTotal.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace hk::worksheets {
+
+namespace {
+
+using S = PageStyle;
+
+
+constexpr PageItem PageItems[] = {
+    {"lblIntroText", "Text of Introductory Paragraph Appearing on Printed Bid", 390, 2190, 8235, 315,
+     S::BoxHeading},
+    {"txtIntro", "", 330, 2520, 8355, 915, S::TextArea},
+    {"lblEquipmentname", "Equipment Size, Model, Brand Name ..........", 270, 3720, 3255, 255, S::Plain},
+    {"txtEquipmentName", "", 3480, 3690, 5205, 285, S::Box},
+    {"lblType", "Type of Equipment (Example: Furnace) .......", 240, 4050, 3285, 255, S::Plain},
+    {"txtEquipmentType", "", 3480, 4020, 5205, 285, S::Box},
+    {"lblSEER", "S.E.E.R., C.O.P., Description.......................", 240, 4380, 3285, 225, S::Plain},
+    {"txtSEER", "", 3480, 4350, 5205, 285, S::Box},
+    {"lblPrice1", "Price: Equipment, Labor, Taxes ..................", 240, 4710, 3285, 375, S::Plain},
+    {"txtPriceEquipment", "", 3480, 4710, 1005, 285, S::Box},
+    {"lblPriceOther", "Price: Ducting, Extras, Misc.      ..................", 240, 5040, 3285, 255, S::Plain},
+    {"txtPriceOther", "", 3480, 5010, 1005, 285, S::Box},
+    {"lblBidTotal", "Total ", 2850, 5370, 495, 255, S::BoldCaption},
+    {"txtTotal", "", 3480, 5340, 1335, 285, S::Box},
+    {"lblBidNotes", "Job Notes to be Printed on Printout", 330, 5970, 8355, 315, S::BoxHeading},
+    {"txtBidNotes", "", 330, 6330, 8355, 915, S::TextArea},
+};
+
+const PageDesign &design()
+{
+    static const PageDesign design{
+        .bar = {.left = 1590,
+                .top = 6060,
+                .width = 5955,
+                .customer = {0, 1485},
+                .saveJob = {1500, 1455},
+                .calculate = {2970, 1455},
+                .print = {4440, 1455},
+                .customerCaption = QStringLiteral("Customer"),
+                .images = {.saveJob = QStringLiteral("ImgSaveJob"), .calculate = QStringLiteral("imgCalculate")}},
+        .stripHeight = 555,
+        .headingName = "lblPrepareBidTitle",
+        .heading = "Prepare Bid",
+        .page = {.viewTop = 600, .viewHeight = 5385, .pageHeight = 7680, .barHeight = 5325, .line = 330},
+        .letterhead = {.lefts = {1110, 1110, 1110, 1110, 1110, 1080},
+                       .tops = {150, 450, 660, 900, 1140, 1620},
+                       .titleCaption = "Proposal for Customer Name"},
+        .items = PageItems};
+    return design;
+}
+
+// A box of several lines gives its text with the line breaks of a stored note (CR LF), which the
+// printed proposal breaks its lines at.
+QString boxText(const QWidget *box)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->text();
+    return withCrLfBreaks(static_cast<const QPlainTextEdit *>(box)->toPlainText());
+}
+
+void setBoxText(QWidget *box, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->setText(text);
+    else
+        static_cast<QPlainTextEdit *>(box)->setPlainText(text);
+}
+
+} // namespace
+
+BidWorksheet::BidWorksheet(model::JobDocument &document, QWidget *parent)
+    : PageWorksheet(document, WindowName::LBid, QStringLiteral("Hestwick Kelvoran - Prepare Bid"), design(), parent)
+{
+    m_ui = {HK_CONTROL(client(), QPlainTextEdit, txtIntro),
+            HK_CONTROL(client(), QPlainTextEdit, txtBidNotes),
+            HK_CONTROL(client(), QLineEdit, txtEquipmentName),
+            HK_CONTROL(client(), QLineEdit, txtEquipmentType),
+            HK_CONTROL(client(), QLineEdit, txtSEER),
+            HK_CONTROL(client(), QLineEdit, txtPriceEquipment),
+            HK_CONTROL(client(), QLineEdit, txtPriceOther),
+            HK_CONTROL(client(), QLineEdit, txtTotal)};
+    m_boxes = {m_ui.txtIntro,          m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER,
+               m_ui.txtPriceEquipment, m_ui.txtPriceOther,    m_ui.txtTotal,         m_ui.txtBidNotes};
+    m_markingKeys = {m_ui.txtIntro, m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER, m_ui.txtBidNotes};
+
+    const QList<QWidget *> tabOrder = {m_ui.txtIntro,         m_ui.txtBidNotes,       m_ui.txtEquipmentName,
+                                       m_ui.txtEquipmentType, m_ui.txtSEER,           m_ui.txtPriceEquipment,
+                                       m_ui.txtPriceOther,    m_ui.txtTotal};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    auto *filter = new NumericKeyFilter(this);
+    for (QLineEdit *money : {m_ui.txtPriceEquipment, m_ui.txtPriceOther, m_ui.txtTotal})
+        filter->attach(money);
+    // Installed after the key filter, so it sees every key press, a dropped one too.
+    for (QWidget *box : m_markingKeys + QList<QWidget *>{m_ui.txtPriceEquipment, m_ui.txtPriceOther})
+        box->installEventFilter(this);
+    for (QLineEdit *line : {m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER, m_ui.txtPriceEquipment,
+                            m_ui.txtPriceOther, m_ui.txtTotal})
+        connect(line, &QLineEdit::textChanged, this, &BidWorksheet::boxChanged);
+    for (QPlainTextEdit *area : {m_ui.txtIntro, m_ui.txtBidNotes})
+        connect(area, &QPlainTextEdit::textChanged, this, &BidWorksheet::boxChanged);
+
+    connect(calculatePair(), &PendingActionPair::yellowClicked, this, &BidWorksheet::calculateTotal);
+    connect(calculatePair(), &PendingActionPair::greyClicked, this, &BidWorksheet::calculateExplained);
+}
+
+void BidWorksheet::openJob(const JobOpening &opening)
+{
+    if (opening.newJob)
+        applyNewJobDefaults();
+    // The settings' introduction and title; either one unreadable is left empty without a word.
+    const QString settingsFile = appState().dataFile(dbfile::settings());
+    const QString note = settings::readPrintText(settingsFile, QStringLiteral("BidNote")).value_or(QString());
+    const QString title = settings::readPrintText(settingsFile, QStringLiteral("BidTitle")).value_or(QString());
+    load();
+    // A new job keeps what the page shows (the open job's bid is kept in step with it); a stored
+    // one shows what it saved. The job's own introduction once it has one; until then the
+    // settings' introduction.
+    JobBid values = opening.newJob ? document().job().bid : savedBid(opening.savedJob);
+    if (values.BINTRO.trimmed().isEmpty())
+        values.BINTRO = note;
+    showValues(values);
+    JobBid titled = document().job().bid;
+    titled.BIDTITLE = title;
+    document().setBid(titled, model::Change::Fill);
+    showForJob(title + QStringLiteral(" for ") + opening.customerName);
+    showForm();
+    if (opening.customerChanged)
+        markJobUnsaved();
+}
+
+bool BidWorksheet::holdsCalculatedResult() const
+{
+    // The page keeps the job's bid in step with its boxes (storeIntoJob).
+    return !document().job().bid.BTOTAL.isEmpty();
+}
+
+bool BidWorksheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        if (m_markingKeys.contains(watched))
+            markJobUnsaved();
+        else if (watched == m_ui.txtPriceEquipment)
+            updateCalculateState(m_ui.txtPriceEquipment->text());
+    } else if (event->type() == QEvent::KeyPress && watched == m_ui.txtPriceOther
+               && typesCharacter(static_cast<QKeyEvent *>(event))) {
+        // Before the key reaches the box.
+        updateCalculateState(m_ui.txtPriceOther->text());
+    }
+    return PageWorksheet::eventFilter(watched, event);
+}
+
+void BidWorksheet::updateCalculateState(const QString &own)
+{
+    if (const std::optional<bool> due = engine::bidCalculateDue(own, prices()))
+        calculatePair()->setPending(*due);
+}
+
+void BidWorksheet::calculateTotal()
+{
+    const engine::BidTotalResult result = engine::bidTotal(prices());
+    calculatePair()->setPending(false);
+    if (!result.failure.isEmpty()) {
+        showMessage(result.failure, Buttons::OK, engine::BidCalculateTitle);
+        return;
+    }
+    if (result.total)
+        m_ui.txtTotal->setText(*result.total);
+    markJobUnsaved();
+}
+
+engine::BidPrices BidWorksheet::prices() const
+{
+    return {m_ui.txtPriceEquipment->text(), m_ui.txtPriceOther->text()};
+}
+
+void BidWorksheet::calculateExplained()
+{
+    if (m_ui.txtPriceEquipment->text().isEmpty() && m_ui.txtPriceOther->text().isEmpty())
+        showMessage(engine::BidPriceRequired, Buttons::OK, engine::BidCalculateTitle);
+}
+
+void BidWorksheet::showValues(const JobBid &values)
+{
+    m_filling = true;
+    for (qsizetype i = 0; i < m_boxes.size(); ++i)
+        setBoxText(m_boxes[i], values.*BidFields[std::size_t(i)].member);
+    m_filling = false;
+    storeIntoJob();
+}
+
+JobBid BidWorksheet::shownBid() const
+{
+    JobBid bid = document().job().bid;
+    for (qsizetype i = 0; i < m_boxes.size(); ++i)
+        bid.*BidFields[std::size_t(i)].member = boxText(m_boxes[i]);
+    return bid;
+}
+
+// Every change of a box is in the job already (boxChanged).
+void BidWorksheet::storeIntoJob()
+{
+    document().setBid(shownBid(), model::Change::Fill);
+}
+
+void BidWorksheet::boxChanged()
+{
+    document().setBid(shownBid(), m_filling ? model::Change::Fill : model::Change::Edit);
+    if (!m_filling)
+        markJobUnsaved();
+}
+
+} // namespace hk::worksheets

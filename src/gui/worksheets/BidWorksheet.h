@@ -1,0 +1,57 @@
+#pragma once
+// BidWorksheet: the bid worksheet. Under the company letterhead and the proposal's title the contractor
+// writes the introduction, the equipment offered, its prices and their total, and notes for the
+// job, as the printed proposal will show them, and saves the bid with the job. Loaded when
+// entered, unloaded when left; the page scrolls under the heading.
+
+#include "engine/BidTotal.h"
+#include "shared/JobRecords.h"
+#include "worksheets/PageWorksheet.h"
+
+#include <QList>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace hk::worksheets {
+
+class BidWorksheet : public PageWorksheet {
+    Q_OBJECT
+public:
+    explicit BidWorksheet(model::JobDocument &document, QWidget *parent = nullptr);
+
+    // OpenedWorksheet: the introduction, the job's saved bid, the letterhead and the title.
+    void openJob(const JobOpening &opening) override;
+    // PrintedWorksheet: the job's bid total the page shows; none means nothing to print.
+    bool holdsCalculatedResult() const override;
+
+protected:
+    void showFreshPage() override { showValues({}); }
+    void storeIntoJob() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The yellow Calculate: the total of the two prices.
+    void calculateTotal();
+    void calculateExplained();
+    // The grey Calculate after a key in a price box; `own` is that box's text as the test sees it.
+    void updateCalculateState(const QString &own);
+    // The two price boxes as they stand.
+    engine::BidPrices prices() const;
+    // The eight boxes, in the order of the job's bid fields.
+    void showValues(const JobBid &values);
+    JobBid shownBid() const; // the job's bid with what the boxes show
+    // A change of any box by the user leaves the bid unsaved.
+    void boxChanged();
+
+    struct Controls {
+        QPlainTextEdit *txtIntro, *txtBidNotes;
+        QLineEdit *txtEquipmentName, *txtEquipmentType, *txtSEER, *txtPriceEquipment, *txtPriceOther, *txtTotal;
+    };
+    Controls m_ui;
+    QList<QWidget *> m_boxes;       // in the order of the job's bid fields
+    QList<QWidget *> m_markingKeys; // a key released in these marks the bid unsaved
+    bool m_filling = false;         // the window itself is writing the boxes
+};
+
+} // namespace hk::worksheets

@@ -1,0 +1,54 @@
+#pragma once
+// CoolingCostWorksheet: the cooling operating cost worksheet. The user checks or types the building's heat gain,
+// the SEER, the electricity price and the hours of operation, works out the seasonal cooling cost
+// table and saves the four values with the job. Loaded when entered, unloaded when left.
+
+#include "engine/CoolingCost.h"
+#include "worksheets/CostWorksheet.h"
+
+#include <array>
+
+class QPlainTextEdit;
+
+namespace hk::worksheets {
+
+class CoolingCostWorksheet : public CostWorksheet {
+    Q_OBJECT
+public:
+    explicit CoolingCostWorksheet(model::JobDocument &document, QWidget *parent = nullptr);
+
+    void ValidateTextFields() override;
+    // OpenedWorksheet: the job from the customer window.
+    void openJob(const JobOpening &opening) override;
+    // PrintedWorksheet: the boxes as they stand.
+    PrintedEntries printedEntries() const override;
+
+    // What opening a job shows: the four boxes, the title and the report's note; the table back
+    // at its placeholders.
+    void showJob(const CoolingEntries &entries, const QString &title, const QString &note);
+    // Works the table out from the boxes; false when the calculation refused (said why).
+    bool calculate();
+
+protected:
+    void onWorksheetActivate() override;
+    bool takeValuesIntoJob() override;
+    JobConditions typedConditions() const override;
+
+private:
+    void calculateExplained();
+    void resetTable();
+    QLineEdit *box(engine::CoolingBox box) const;
+    // The four boxes as they stand.
+    CoolingEntries entries() const;
+
+    struct Controls {
+        QLabel *lblCoolingCostTitle;
+        QPlainTextEdit *txtNotes;
+        std::array<QLineEdit *, engine::CoolingBoxes> boxes{}; // by CoolingBox
+        std::array<QLabel *, engine::CoolingRows> hours{};    // top to bottom
+        std::array<QLabel *, engine::CoolingRows> costs{};
+    };
+    Controls m_ui;
+};
+
+} // namespace hk::worksheets

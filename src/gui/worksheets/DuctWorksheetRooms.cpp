@@ -1,0 +1,235 @@
+// The duct worksheet's room commands: the five room boxes and the note, Calculate, New \ Next
+// Room, Previous Room, the room list, Delete Room and the air-flow adjustment.
+#include "engine/DeleteRoom.h"
+#include "jobstore/RoomTableSchema.h"
+#include "settings/DesignData.h"
+#include "shared/AppState.h"
+#include "shared/Twips.h"
+#include "shared/widgets/FieldFocus.h"
+#include "shared/widgets/Messages.h"
+#include "shared/widgets/NumericKeyFilter.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TextArea.h"
+#include "shared/widgets/TypedKey.h"
+#include "worksheets/AdjustmentPanel.h"
+#include "engine/DuctRoomCommands.h"
+#include "worksheets/DuctWorksheet.h"
+#include "worksheets/DuctWorksheetLayout.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace hk::worksheets {
+
+namespace {
+// The name box takes no more than the room table keeps of a name.
+constexpr int RoomNameMaxLength = jobstore::RoomNameLength, RoomNumberMaxLength = 6;
+} // namespace
+
+void DuctWorksheet::wireRoomCommands()
+{
+    m_focus = new FieldFocus(this);
+    auto *keyFilter = new NumericKeyFilter(this);
+    QWidget *previous = nullptr;
+    for (QLineEdit *edit : m_inputBoxes) {
+        const engine::NumericRoomBox *numeric = nullptr;
+        for (const engine::NumericRoomBox &candidate : engine::numericRoomBoxes())
+            if (edit->objectName() == QLatin1String(candidate.name))
+                numeric = &candidate;
+        edit->setMaxLength(numeric ? RoomNumberMaxLength : RoomNameMaxLength);
+        m_focus->addBox(edit, QString(), numeric ? QLatin1String(numeric->checkTitle) : QString());
+        if (numeric)
+            keyFilter->attach(edit);
+        // Installed last, so it sees every key before the filter drops one.
+        edit->installEventFilter(this);
+        if (previous)
+            setTabOrder(previous, edit);
+        previous = edit;
+    }
+    m_ui.txtNotes->setFocusPolicy(Qt::ClickFocus);
+    m_focus->addBox(m_ui.txtNotes);
+    connect(m_ui.txtNotes, &QPlainTextEdit::textChanged, this, &DuctWorksheet::storeNote);
+
+    connect(calculatePair(), &PendingActionPair::yellowClicked, this, &DuctWorksheet::calculate);
+    connect(calculatePair(), &PendingActionPair::greyClicked, this,
+            [this] {
+                Notices told;
+                engine::ExplainDuctCalculate(captureDuct(), told);
+                showNotices(told);
+            });
+    connect(m_ui.cmdNextRoom, &QPushButton::clicked, this, [this] { stepRoom(engine::NextDuctRoom); });
+    connect(m_ui.cmdPreviousRoom, &QPushButton::clicked, this, [this] { stepRoom(engine::PreviousDuctRoom); });
+    connect(m_ui.cmdRoomList, &QPushButton::clicked, this, &DuctWorksheet::toggleRoomList);
+    connect(m_ui.lstDuctRoom, &QListWidget::itemClicked, this, &DuctWorksheet::pickRoom);
+    connect(m_ui.cmdDeleteRoom, &QPushButton::clicked, this, &DuctWorksheet::deleteRoom);
+    connect(m_ui.CmdShowAdjustWindow, &QPushButton::clicked, m_adjustment, &AdjustmentPanel::toggle);
+    connect(m_adjustment, &AdjustmentPanel::applyRequested, this, &DuctWorksheet::applyAdjustment);
+}
+
+// Any key pressed in a room box marks the room changed, also one that changes no text or that
+// the key filter drops; after each key released the calculation is offered or withdrawn.
+bool DuctWorksheet::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto type = event->type();
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !edit || !m_inputBoxes.contains(edit))
+        return WorksheetShell::eventFilter(watched, event);
+    // Tab moves the focus and is no key of the box: it is pressed in the box being left and
+    // released in the box being entered, and neither counts; nor do Escape and access keys.
+    if (isWindowKey(static_cast<QKeyEvent *>(event)))
+        return WorksheetShell::eventFilter(watched, event);
+    if (type == QEvent::KeyPress)
+        document().setDuctRoomTyped(true);
+    else
+        calculatePair()->setPending(engine::calculationOffered(captureDuct(), edit == m_ui.txtCoolingBTUH));
+    return WorksheetShell::eventFilter(watched, event);
+}
+
+template <class Work>
+void DuctWorksheet::onBothWorksheets(Work work)
+{
+    LoadWorksheetView load = m_load ? m_load->captureLoad() : LoadWorksheetView{};
+    DuctWorksheetView duct = captureDuct();
+    Notices told;
+    work(load, duct, told);
+    // Said before the worksheets show the outcome, while they still show what was worked on.
+    showNotices(told);
+    showDuct(duct);
+    if (m_load)
+        m_load->showLoad(load);
+}
+
+void DuctWorksheet::focusBox(const char *name)
+{
+    for (QLineEdit *edit : m_inputBoxes)
+        if (edit->objectName() == QLatin1String(name))
+            edit->setFocus();
+}
+
+void DuctWorksheet::takeSizing(const engine::DuctSizingResult &result)
+{
+    switch (result.outcome) {
+    case engine::DuctSizingResult::Outcome::Refused:
+        if (result.badBox)
+            focusBox(result.badBox->name);
+        return;
+    case engine::DuctSizingResult::Outcome::NotSized:
+        // The inputs are stored; the room stays due until it can be sized. A box left empty is
+        // the one to fill.
+        for (QLineEdit *box : m_inputBoxes)
+            if (box->text().trimmed().isEmpty()) {
+                box->setFocus();
+                break;
+            }
+        break;
+    case engine::DuctSizingResult::Outcome::Sized:
+        calculatePair()->setPending(false);
+        break;
+    }
+    markJobUnsaved();
+}
+
+bool DuctWorksheet::calculate()
+{
+    engine::DuctSizingResult result;
+    onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
+        result = engine::CalculateDuctRoom(document(), load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
+    });
+    takeSizing(result);
+    return result.outcome == engine::DuctSizingResult::Outcome::Sized;
+}
+
+bool DuctWorksheet::roomTypedNotCalculated() const
+{
+    return document().ductRoomTyped()
+           && std::any_of(m_inputBoxes.begin(), m_inputBoxes.end(),
+                          [](const QLineEdit *box) { return !box->text().trimmed().isEmpty(); });
+}
+
+bool DuctWorksheet::holdsUnsavedData() const
+{
+    return jobUnsaved() || roomTypedNotCalculated();
+}
+
+// What the user typed is never dropped by a save: the room goes into the job as Calculate takes
+// it, or the save is refused with Calculate's reason.
+bool DuctWorksheet::takeValuesIntoJob()
+{
+    return !roomTypedNotCalculated() || calculate();
+}
+
+void DuctWorksheet::applyAdjustment()
+{
+    engine::AdjustmentPanelView panel = m_adjustment->view();
+    engine::DuctSizingResult result;
+    onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
+        result = engine::ApplyNewCfm(document(), panel, load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
+    });
+    m_adjustment->showView(panel);
+    if (result.outcome == engine::DuctSizingResult::Outcome::Sized) {
+        markJobUnsaved();
+        showNotice(engine::allRoomsRecalculated());
+    } else if (result.badBox) {
+        focusBox(result.badBox->name);
+    }
+}
+
+void DuctWorksheet::stepRoom(bool (*step)(model::JobDocument &, DuctWorksheetView &, Notices &))
+{
+    DuctWorksheetView view = captureDuct();
+    Notices told;
+    const bool moved = step(document(), view, told);
+    showNotices(told);
+    if (!moved)
+        return;
+    showDuct(view);
+    m_ui.txtCurrentRoom->setFocus();
+}
+
+void DuctWorksheet::toggleRoomList()
+{
+    Notices told;
+    const bool mayLeave = engine::DuctRoomMayBeLeft(document(), told);
+    showNotices(told);
+    if (!mayLeave)
+        return;
+    QListWidget *list = m_ui.lstDuctRoom;
+    list->move(twips(RoomListLeft), twips(RoomListTop));
+    list->setVisible(list->isHidden());
+    if (!list->isHidden())
+        list->raise();
+}
+
+void DuctWorksheet::pickRoom(QListWidgetItem *item)
+{
+    m_ui.lstDuctRoom->hide();
+    DuctWorksheetView view = captureDuct();
+    engine::PickDuctRoom(document(), view, item->data(Qt::UserRole).toInt());
+    showDuct(view);
+}
+
+void DuctWorksheet::deleteRoom()
+{
+    if (!roomDeletionConfirmed(m_ui.txtCurrentRoom->text()))
+        return;
+    onBothWorksheets([this](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
+        engine::DeleteRoom(document(), load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
+    });
+    markJobUnsaved();
+}
+
+// The note is the current room's note from the first key on; a named room's note is a change
+// of the job.
+void DuctWorksheet::storeNote()
+{
+    if (engine::StoreDuctNote(records(), captureDuct()))
+        markJobUnsaved();
+}
+
+} // namespace hk::worksheets

@@ -1,0 +1,282 @@
+#include "worksheets/PaybackWorksheet.h"
+
+#include "shared/AppState.h"
+#include "shared/widgets/Messages.h"
+#include "shared/widgets/NumericKeyFilter.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "engine/Payback.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace hk::worksheets {
+
+namespace {
+
+using S = PageStyle;
+
+constexpr int NameLength = 50;
+// The equipment names run 600 twips further right than the money boxes below them, so that a
+// make with its model numbers is read whole.
+constexpr int NameBoxWidth = 3465;
+
+constexpr PageItem PageItems[] = {
+    {"lblStandardTitle", "Standard Efficiency Equipment", 3180, 2220, 2745, 255, S::Heading},
+    {"lblStandardName", "Standard Equipment Manufacturer / Model ........", 1350, 2490, 3525, 255, S::Plain},
+    {"txtStandardName", "", 4920, 2460, NameBoxWidth, 255, S::Box},
+    {"lblStandardPrice2", "Purchase Price of Standard Efficiency Equipment .........................................",
+     1350, 2760, 5505, 315, S::Plain},
+    {"txtStandardPrice", "", 6870, 2730, 915, 255, S::Box},
+    {"lbStdCoolingCost", "Seasonal Cooling Cost for Standard Efficiency Equipment .............................",
+     1350, 3030, 5505, 315, S::Plain},
+    {"txtStandardCoolingCost", "", 6870, 3000, 915, 255, S::Box},
+    {"lblStdHeatingCost", "Seasonal Heating Cost for Standard Efficiency Equipment ............................",
+     1350, 3300, 5505, 315, S::Plain},
+    {"txtStandardHeatingCost", "", 6870, 3270, 915, 255, S::Box},
+    {"lblHiEFFTitle", "High Efficiency Equipment", 3330, 3630, 2355, 255, S::Heading},
+    {"lblHiEFFName", "High Eff. Equipment Manufacturer / Model .......", 1350, 3900, 3585, 255, S::Plain},
+    {"txtHiEFFName", "", 4920, 3870, NameBoxWidth, 255, S::Box},
+    {"lblHiEFFPrice2", "Purchase Price of High Efficiency Equipment ................................................",
+     1350, 4170, 5505, 315, S::Plain},
+    {"txtHiEFFPrice", "", 6870, 4140, 915, 255, S::Box},
+    {"lblHiCoolingCost", "Seasonal Cooling Cost for High Efficiency Equipment ....................................",
+     1350, 4440, 5505, 315, S::Plain},
+    {"txtHiEFFCoolingCost", "", 6870, 4410, 915, 255, S::Box},
+    {"lblHiHeatingCost", "Seasonal Heating Cost for High Efficiency Equipment ...................................",
+     1350, 4710, 5505, 315, S::Plain},
+    {"txtHiEFFHeatingCost", "", 6870, 4680, 915, 255, S::Box},
+    {"lblStandardAnnualTotal", "Estimated Annual Standard Equipment  Operating Cost", 1350, 5160, 5205, 225,
+     S::BoldCaption},
+    {"lblStdAnnualCost", "0.00", 6660, 5160, 1110, 255, S::Result},
+    {"lblHiAnnualTotal", "Estimated Annual High Eff. Operating Cost", 1350, 5400, 4965, 225, S::BoldCaption},
+    {"lblHiAnnualCost", "0.00", 6660, 5400, 1110, 255, S::Result},
+    {"lblDifference1", "Price Difference Between Standard and High Eff. Equipment", 1350, 5640, 6015, 225,
+     S::BoldCaption},
+    {"lblPriceDifference", "0.00", 6660, 5640, 1110, 255, S::Result},
+    {"lblAnnualSavings", "Annual Energy Cost Savings with High Eff. Equipment", 1350, 5880, 5175, 225,
+     S::BoldCaption},
+    {"lblAnnualSavingsAmount", "0.00", 6660, 5880, 1110, 255, S::Result},
+    {"lblPayback1", "Years to Recover Added Cost of High Efficiency Equipment", 1350, 6120, 5145, 225,
+     S::BoldCaption},
+    {"lblPaybackPeriod", "0", 7050, 6120, 735, 285, S::Result},
+    {"Label1", "Cumulative Energy Cost Savings with High Efficiency Equipment", 720, 6600, 7545, 345, S::Title},
+    {"lblSavings1", "1 Year Savings .........................................", 2430, 6930, 2985, 255, S::Plain},
+    {"lblSavingsAmount1", "0.00", 5520, 6930, 1110, 255, S::Result},
+    {"lblSavings5", "5 Year Savings .........................................", 2430, 7200, 2985, 255, S::Plain},
+    {"lblSavingsAmount5", "0.00", 5520, 7200, 1110, 255, S::Result},
+    {"lblSavings10", "10 Year Savings .......................................", 2430, 7470, 2985, 255, S::Plain},
+    {"lblSavingsAmount10", "0.00", 5520, 7470, 1110, 255, S::Result},
+    {"lblSavings15", "15 Year Savings .......................................", 2430, 7770, 2985, 255, S::Plain},
+    {"lblSavingsAmount15", "0.00", 5520, 7770, 1110, 255, S::Result},
+    {"lblSavings20", "20 Year Savings .......................................", 2430, 8070, 2985, 255, S::Plain},
+    {"lblSavingsAmount20", "0.00", 5520, 8070, 1110, 255, S::Result},
+    {"lblNote",
+     "Note: Payback periods are estimates only and are done at a basic level to provide a common basis of "
+     "comparison between different systems.",
+     1290, 8430, 6165, 495, S::Note},
+};
+
+const PageDesign &design()
+{
+    static const PageDesign design{.bar = {.left = 1710,
+                                .top = 6060,
+                                .width = 5925,
+                                .customer = {0, 1455},
+                                .saveJob = {1470, 1455},
+                                .calculate = {2940, 1455},
+                                .print = {4410, 1455},
+                                .customerCaption = QStringLiteral("Customer"),
+                                .images = {.saveJob = QStringLiteral("ImgSaveJob"), .calculate = QStringLiteral("ImgCalc")}},
+                        .stripHeight = 495,
+                        .headingName = "lblPayBackTitle",
+                        .heading = "Payback Analysis",
+                        .page = {.viewTop = 540, .viewHeight = 5445, .pageHeight = 9800, .barHeight = 5385, .line = 270},
+                        .letterhead = {.lefts = {1140, 1140, 1140, 1140, 1110, 1170},
+                                       .tops = {90, 390, 630, 870, 1110, 1590},
+                                       .titleCaption = "Payback Analysis for Customer Name"},
+                        .items = PageItems};
+    return design;
+}
+
+// What a freshly loaded page shows: empty boxes, "0.00" in the results and a payback period of 0.
+constexpr std::size_t InputFields = 8; // the first payback fields are the inputs, the rest the results
+
+JobPayback freshValues()
+{
+    JobPayback values;
+    for (std::size_t i = InputFields; i < PaybackFields.size(); ++i)
+        values.*PaybackFields[i].member = QStringLiteral("0.00");
+    values.PPAYBACKPERIOD = QStringLiteral("0");
+    return values;
+}
+
+} // namespace
+
+PaybackWorksheet::PaybackWorksheet(model::JobDocument &document, QWidget *parent)
+    : PageWorksheet(document, WindowName::LPaybak, QStringLiteral("Hestwick Kelvoran - Payback Analysis"), design(), parent)
+{
+    m_ui = {HK_CONTROL(client(), QLineEdit, txtStandardName),
+            HK_CONTROL(client(), QLineEdit, txtStandardPrice),
+            HK_CONTROL(client(), QLineEdit, txtStandardCoolingCost),
+            HK_CONTROL(client(), QLineEdit, txtStandardHeatingCost),
+            HK_CONTROL(client(), QLineEdit, txtHiEFFName),
+            HK_CONTROL(client(), QLineEdit, txtHiEFFPrice),
+            HK_CONTROL(client(), QLineEdit, txtHiEFFCoolingCost),
+            HK_CONTROL(client(), QLineEdit, txtHiEFFHeatingCost),
+            HK_CONTROL(client(), QLabel, lblPriceDifference),
+            HK_CONTROL(client(), QLabel, lblStdAnnualCost),
+            HK_CONTROL(client(), QLabel, lblHiAnnualCost),
+            HK_CONTROL(client(), QLabel, lblAnnualSavingsAmount),
+            HK_CONTROL(client(), QLabel, lblPaybackPeriod),
+            HK_CONTROL(client(), QLabel, lblSavingsAmount1),
+            HK_CONTROL(client(), QLabel, lblSavingsAmount5),
+            HK_CONTROL(client(), QLabel, lblSavingsAmount10),
+            HK_CONTROL(client(), QLabel, lblSavingsAmount15),
+            HK_CONTROL(client(), QLabel, lblSavingsAmount20)};
+    m_inputs = {m_ui.txtStandardName, m_ui.txtStandardPrice, m_ui.txtStandardCoolingCost, m_ui.txtStandardHeatingCost,
+                m_ui.txtHiEFFName,    m_ui.txtHiEFFPrice,    m_ui.txtHiEFFCoolingCost,    m_ui.txtHiEFFHeatingCost};
+    m_results = {m_ui.lblPriceDifference, m_ui.lblStdAnnualCost,  m_ui.lblHiAnnualCost,    m_ui.lblAnnualSavingsAmount,
+                 m_ui.lblPaybackPeriod,   m_ui.lblSavingsAmount1, m_ui.lblSavingsAmount5,  m_ui.lblSavingsAmount10,
+                 m_ui.lblSavingsAmount15, m_ui.lblSavingsAmount20};
+    auto *filter = new NumericKeyFilter(this);
+    for (QLineEdit *box : {m_ui.txtStandardPrice, m_ui.txtStandardCoolingCost, m_ui.txtStandardHeatingCost,
+                           m_ui.txtHiEFFPrice, m_ui.txtHiEFFCoolingCost, m_ui.txtHiEFFHeatingCost})
+        filter->attach(box);
+    for (QLineEdit *name : {m_ui.txtStandardName, m_ui.txtHiEFFName})
+        name->setMaxLength(NameLength);
+    for (QLineEdit *box : m_inputs) {
+        box->installEventFilter(this);
+        // A paste or cut by the mouse changes the readiness as a key does.
+        connect(box, &QLineEdit::textEdited, this, &PaybackWorksheet::OKtoCalculate);
+        connect(box, &QLineEdit::textChanged, this, &PaybackWorksheet::storeIntoJob);
+    }
+    for (qsizetype i = 1; i < m_inputs.size(); ++i)
+        setTabOrder(m_inputs[i - 1], m_inputs[i]);
+    connect(calculatePair(), &PendingActionPair::yellowClicked, this, &PaybackWorksheet::calculateClicked);
+    connect(calculatePair(), &PendingActionPair::greyClicked, this, &PaybackWorksheet::calculateExplained);
+}
+
+void PaybackWorksheet::showFreshPage()
+{
+    showValues(freshValues());
+}
+
+void PaybackWorksheet::openJob(const JobOpening &opening)
+{
+    load();
+    showForJob(QStringLiteral("Payback Analysis for ") + opening.customerName);
+    if (opening.newJob) {
+        applyNewJobDefaults();
+    } else {
+        // The saved analysis, whichever way the customer window was left; its results belong to
+        // its inputs, so nothing is due for calculation.
+        showValues(savedPayback(opening.savedJob));
+        calculatePair()->setPending(false);
+    }
+    showForm();
+    if (opening.customerChanged)
+        markJobUnsaved();
+}
+
+bool PaybackWorksheet::holdsCalculatedResult() const
+{
+    // The page keeps the job's payback in step with what it shows (storeIntoJob).
+    const QString &cost = document().job().payback.STDANNUALCOST;
+    return !cost.isEmpty() && cost != QLatin1String("0.00");
+}
+
+void PaybackWorksheet::OKtoCalculate()
+{
+    calculatePair()->setPending(engine::paybackInputsComplete(entries()));
+}
+
+// Coming back to the window with the inputs complete works the analysis out again; the results
+// so changed are not saved yet.
+void PaybackWorksheet::onWorksheetActivate()
+{
+    if (calculationDue())
+        calculateClicked();
+}
+
+void PaybackWorksheet::customerClicked()
+{
+    emit customerShowRequested();
+}
+
+bool PaybackWorksheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyRelease && m_inputs.contains(watched))
+        OKtoCalculate();
+    return PageWorksheet::eventFilter(watched, event);
+}
+
+void PaybackWorksheet::calculateClicked()
+{
+    calculate();
+    calculatePair()->setPending(false);
+}
+
+void PaybackWorksheet::calculate()
+{
+    const engine::PaybackResult result = engine::calculatePayback(entries());
+    if (!result.failure.isEmpty()) {
+        showMessage(result.failure, Buttons::OK, engine::PaybackFailureTitle);
+        return;
+    }
+    // The results formatted once, into the job; the page shows the job's texts.
+    JobPayback calculated = document().job().payback;
+    engine::storePaybackResults(result.results, calculated);
+    m_ui.txtStandardPrice->setText(calculated.PSTANDARDPRICE);
+    m_ui.txtHiEFFPrice->setText(calculated.PHIEFFPRICE);
+    showResults(calculated, model::Change::Edit);
+    markJobUnsaved();
+}
+
+void PaybackWorksheet::calculateExplained()
+{
+    showMessage(QStringLiteral("Fill in all data. When all needed information has been supplied,\r"
+                               "the Calculate Button will turn yellow and you can calculate."),
+                Buttons::OK, QStringLiteral("Calculate Payback"));
+}
+
+engine::PaybackEntries PaybackWorksheet::entries() const
+{
+    return {m_ui.txtStandardName->text(), m_ui.txtStandardPrice->text(), m_ui.txtStandardCoolingCost->text(),
+            m_ui.txtStandardHeatingCost->text(), m_ui.txtHiEFFName->text(), m_ui.txtHiEFFPrice->text(),
+            m_ui.txtHiEFFCoolingCost->text(), m_ui.txtHiEFFHeatingCost->text()};
+}
+
+void PaybackWorksheet::showValues(const JobPayback &values)
+{
+    for (qsizetype i = 0; i < m_inputs.size(); ++i) {
+        m_inputs[i]->setText(values.*PaybackFields[std::size_t(i)].member);
+        // A name longer than its box shows its beginning, the make, not its end.
+        m_inputs[i]->setCursorPosition(0);
+    }
+    storeIntoJob(); // a box whose text stayed the same changed nothing
+    showResults(values, model::Change::Fill);
+}
+
+void PaybackWorksheet::showResults(const JobPayback &values, model::Change change)
+{
+    JobPayback job = document().job().payback;
+    for (qsizetype i = 0; i < m_results.size(); ++i) {
+        QString JobPayback::*const member = PaybackFields[std::size_t(m_inputs.size() + i)].member;
+        job.*member = values.*member;
+        m_results[i]->setText(job.*member);
+    }
+    document().setPayback(job, change);
+}
+
+// The boxes are what the user types; the results are the job's already (showResults). What is
+// typed is unsaved once it is calculated, not before.
+void PaybackWorksheet::storeIntoJob()
+{
+    JobPayback job = document().job().payback;
+    for (qsizetype i = 0; i < m_inputs.size(); ++i)
+        job.*PaybackFields[std::size_t(i)].member = m_inputs[i]->text();
+    document().setPayback(job, model::Change::Fill);
+}
+
+} // namespace hk::worksheets

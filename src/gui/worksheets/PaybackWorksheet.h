@@ -1,0 +1,65 @@
+#pragma once
+// PaybackWorksheet: the payback analysis worksheet. The user describes a standard and a high-efficiency
+// system by price and seasonal costs, works out the price difference, the annual costs and
+// savings, the years to recover the added price and the cumulative savings, and saves them with
+// the job. Loaded when entered, unloaded when left; the page scrolls under the heading.
+
+#include "engine/Payback.h"
+#include "shared/JobRecords.h"
+#include "worksheets/PageWorksheet.h"
+
+#include <QList>
+
+class QLabel;
+class QLineEdit;
+
+namespace hk::worksheets {
+
+class PaybackWorksheet : public PageWorksheet {
+    Q_OBJECT
+public:
+    explicit PaybackWorksheet(model::JobDocument &document, QWidget *parent = nullptr);
+
+    // Public procedures: the completeness test that arms Calculate, and Save Job.
+    void OKtoCalculate();
+    void SavePayback() { savePage(); }
+
+    // OpenedWorksheet: the letterhead, the title and the job's saved analysis.
+    void openJob(const JobOpening &opening) override;
+    // PrintedWorksheet: the job's standard annual cost the page shows, "0.00" until something is
+    // calculated.
+    bool holdsCalculatedResult() const override;
+
+protected:
+    void showFreshPage() override;
+    void storeIntoJob() override;
+    void onWorksheetActivate() override;
+    // The customer window comes up over the payback window, which stays enabled.
+    void customerClicked() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The yellow Calculate: the analysis, then the grey Calculate back on top.
+    void calculateClicked();
+    // Nothing is changed when it fails (said why).
+    void calculate();
+    void calculateExplained();
+    // The eight boxes as they stand.
+    engine::PaybackEntries entries() const;
+    // The 18 values onto the page and into the job, in the order of the job's payback fields.
+    void showValues(const JobPayback &values);
+    // The ten results of `values` into the job, and the job's onto the page.
+    void showResults(const JobPayback &values, model::Change change);
+
+    struct Controls {
+        QLineEdit *txtStandardName, *txtStandardPrice, *txtStandardCoolingCost, *txtStandardHeatingCost;
+        QLineEdit *txtHiEFFName, *txtHiEFFPrice, *txtHiEFFCoolingCost, *txtHiEFFHeatingCost;
+        QLabel *lblPriceDifference, *lblStdAnnualCost, *lblHiAnnualCost, *lblAnnualSavingsAmount, *lblPaybackPeriod;
+        QLabel *lblSavingsAmount1, *lblSavingsAmount5, *lblSavingsAmount10, *lblSavingsAmount15, *lblSavingsAmount20;
+    };
+    Controls m_ui;
+    QList<QLineEdit *> m_inputs; // in tab order, the order of the job's payback fields
+    QList<QLabel *> m_results;   // in the order of the job's payback fields that follow them
+};
+
+} // namespace hk::worksheets

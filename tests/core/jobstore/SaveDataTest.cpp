@@ -1,0 +1,426 @@
+// Saving the open job into a temporary job database: the first save, later saves, failures.
+#include "JobTestData.h"
+
+#include "jobstore/JobSaves.h"
+#include "jobstore/RoomTableSchema.h"
+#include "jobstore/SaveData.h"
+#include "shared/NumberText.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace hk;
+using namespace hk::jobstore;
+
+namespace {
+
+class SaveDataTest : public test::OpenJobTest {
+protected:
+    QList<RoomRecord> storedRooms(int job) const { return data.storedRooms(job); }
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const auto &box : dialogs->shown())
+            texts << box.text;
+        return texts;
+    }
+};
+
+bool sameRooms(const QList<RoomRecord> &a, const QList<RoomRecord> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!test::storedDifferences(a[i], b[i]).isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
+{
+    QList<SaveResult> heard;
+    QObject listener; // the connection ends with it
+    QObject::connect(&jobSaves(), &JobSaves::saved, &listener, [&](const SaveResult &r) { heard << r; });
+
+    const SaveResult result = save();
+
+    EXPECT_TRUE(result.saved);
+    EXPECT_EQ(result.jobNumber, 25);
+    EXPECT_TRUE(result.inserted);
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0].jobNumber, 25);
+    EXPECT_EQ(data.counter(), 26);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown()[0].text, "Job 25 has been saved");
+    EXPECT_EQ(dialogs->shown()[0].title, "Save Job");
+
+    // Memory: the job's number and date, the saved state, the room that was shown.
+    EXPECT_EQ(document.job().header.JobNumber, "25");
+    EXPECT_EQ(document.job().header.JobDate, num::shortDate(QDate::currentDate()));
+    EXPECT_EQ(document.status(), model::JobStatus::Existing);
+    EXPECT_FALSE(document.unsaved().testFlag(model::JobPart::Header));
+    EXPECT_EQ(openJob.CurrentRoom, 2);
+    EXPECT_EQ(document.job().header.LoadDone, "Y");
+    EXPECT_EQ(document.job().header.Saved, "Yes");
+
+    // The record, field by field.
+    auto record = data.record(25);
+    const QMap<QString, FieldValue> expected = {
+        {"Customername", "Ann Smith"}, {"Address1", "12 Elm Street"}, {"Address2", ""},
+        {"City", "Dayton"}, {"State", "OH"}, {"Zip", "45402"}, {"Phone1", "937-555-0100"},
+        {"Phone2", ""}, {"Fax", ""}, {"Email", ""}, {"Note", "Two storey, basement"},
+        {"JobNumber", FieldValue(25)}, {"JobDate", document.job().header.JobDate}, {"OptnButton", "Normal"},
+        {"Saved", "Yes"}, {"LoadDone", "Y"}, {"DuctDone", "Y"}, {"TM", "90"}, {"TI", "75"},
+        {"IW", "70"}, {"AW", "0"}, {"TMB", ""}, {"DefaultFloor", ""}, {"U1", "0.09"}, {"U1B", "0.07"},
+        {"URB", ""}, {"HCFM", "400"}, {"ELECCOST", FieldValue(0.11f)}, {"NGASEFF", FieldValue(0.8f)},
+        {"NGOUTPUT", FieldValue(1030.0f)}, {"LPGASCOST", FieldValue(0.0f)}, {"SEER", "13"},
+        {"OPHOURS", "0"}, {"COOLBTUH", "36000"}, {"HEATBTUH", "52000"},
+    };
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(record.value(it.key()), it.value()) << it.key().toStdString();
+    for (const char *unset : {"BidDone", "HeatDone", "CoolDone", "PayBackDone", "PSTANDARDNAME",
+                              "PPAYBACKPERIOD", "BINTRO", "BTOTAL", "BIDTITLE"})
+        EXPECT_TRUE(record.value(unset).isNull()) << unset;
+
+    // The room table: its definition and 30 rows with their substitutes.
+    QList<FieldDef> columns = data.open().fields("Rooms");
+    ASSERT_GT(columns.size(), 2);
+    EXPECT_EQ(columns.takeFirst().name, "JobNumber");
+    EXPECT_EQ(columns.takeFirst().name, "Slot");
+    EXPECT_EQ(columns, roomFieldDefs());
+    const auto rows = storedRooms(25);
+    ASSERT_EQ(rows.size(), 30);
+    EXPECT_EQ(rows[0].S, "Living Room");
+    EXPECT_EQ(rows[0].DUCTNOTE, "two runs");
+    EXPECT_EQ(rows[1].ROOMNOTE, "Range hood\r\nvented outside");
+    EXPECT_EQ(rows[1].DefaultFloor, "Basement Below");
+    EXPECT_EQ(rows[2].DUCTCFM, "400"); // the room's HCFM
+    EXPECT_EQ(rows[2].L1, "0");
+    EXPECT_EQ(rows[2].ROOMNOTE, "na");
+    for (int i = 3; i < 30; ++i) {
+        EXPECT_EQ(rows[i].S, ""); // stored as "na", read back as an unnamed slot
+        EXPECT_EQ(rows[i].DefaultRoof, "na");
+        EXPECT_EQ(rows[i].DUCTNOTE, "na");
+        EXPECT_EQ(rows[i].GTHHEAT, "0");
+    }
+    // The substitutes are in memory too; slots beyond 30 are untouched.
+    for (int slot = 1; slot <= 30; ++slot) {
+        const bool named = slot <= 3;
+        EXPECT_EQ(test::storedDifferences(openJob.Rooms[slot], rows[slot - 1]),
+                  named ? QStringList() : QStringList{"S"})
+            << slot;
+        if (!named) {
+            EXPECT_EQ(openJob.Rooms[slot].S, "na") << slot;
+        }
+    }
+    EXPECT_EQ(openJob.Rooms[32].S, "left alone");
+    EXPECT_TRUE(openJob.Rooms[31].A.isEmpty());
+}
+
+TEST_F(SaveDataTest, RoomRowsAreNumberedInSlotOrder)
+{
+    openJob.Rooms[2].S.clear(); // a gap: room 3 stays in slot 3
+    ASSERT_TRUE(save().saved);
+    Recordset rows = data.open().openQuery("SELECT * FROM Rooms WHERE JobNumber = 25 ORDER BY Slot");
+    for (int slot = 1; slot <= 30; ++slot, rows.moveNext()) {
+        EXPECT_EQ(rows.field("Slot").integer(), slot);
+        EXPECT_EQ(rows.field("RRnum").integer(), slot);
+        EXPECT_EQ(rows.field("S").text(), slot == 1 ? "Living Room" : slot == 3 ? "Bedroom 1" : "na");
+    }
+    EXPECT_TRUE(rows.eof());
+}
+
+TEST_F(SaveDataTest, LaterSaveFromAnotherWorksheetUpdatesWithoutTheInsertOnlyFields)
+{
+    ASSERT_TRUE(save().saved);
+    const QString jobDate = document.job().header.JobDate;
+    const auto tablesBefore = data.open().tableNames();
+    dialogs->clear();
+
+    form = WindowName::LHeat;
+    test::fillHeader(document, [&](auto &part) {
+        part.OptnButton = "Poor";
+        part.JobDate = jobDate;
+        part.City = "Kettering";
+    });
+    test::fillConditions(document, [&](auto &part) {
+        part.U1B = "0.5";
+        part.NGOUTPUT = 99.0f;
+        part.SEER = "";
+        part.HEATBTUH = "48000";
+    });
+    openJob.Rooms[2].A = "20";
+
+    const SaveResult result = save();
+    EXPECT_TRUE(result.saved);
+    EXPECT_FALSE(result.inserted);
+    EXPECT_EQ(result.jobNumber, 25);
+    EXPECT_EQ(data.counter(), 26);
+    EXPECT_EQ(data.open().tableNames(), tablesBefore);
+    EXPECT_EQ(shownTexts(), QStringList{"Job 25 has been saved"});
+
+    auto record = data.record(25);
+    EXPECT_EQ(record["City"], "Kettering");
+    EXPECT_EQ(record["JobDate"], jobDate);
+    EXPECT_EQ(record["OptnButton"], "Normal");
+    EXPECT_EQ(record["U1B"], "0.07");
+    EXPECT_EQ(record["NGOUTPUT"], FieldValue(1030.0f));
+    EXPECT_EQ(record["SEER"], "");
+    EXPECT_EQ(record["HEATBTUH"], "48000");
+    EXPECT_EQ(record["HeatDone"], "Y");
+    EXPECT_EQ(record["LoadDone"], "Y");
+    EXPECT_EQ(record["DuctDone"], "Y");
+    EXPECT_TRUE(record["CoolDone"].isNull());
+
+    const auto rows = storedRooms(25);
+    EXPECT_EQ(rows.size(), 30);
+    EXPECT_EQ(rows[1].A, "20");
+}
+
+TEST_F(SaveDataTest, EachWorksheetSetsItsOwnDoneFlags)
+{
+    struct Case {
+        const char *form;
+        bool loadTotalShown;
+        QStringList flags;
+    } cases[] = {
+        {"LoadCalc", false, {"LoadDone", "DuctDone"}},
+        {"LDuct", true, {"LoadDone", "DuctDone"}},
+        {"LDuct", false, {"DuctDone"}},
+        {"LBid", false, {"BidDone"}},
+        {"LHeat", false, {"HeatDone"}},
+        {"LCool", false, {"CoolDone"}},
+        {"LPaybak", false, {"PayBackDone"}},
+        {"MainMenu", true, {}},
+    };
+    const QStringList all = {"LoadDone", "DuctDone", "BidDone", "HeatDone", "CoolDone", "PayBackDone"};
+    int job = 25;
+    for (const Case &c : cases) {
+        test::fillHeader(document, [&](auto &part) { part.JobNumber.clear(); });
+        form = windowNamed(QLatin1String(c.form));
+        test::fillBid(document, [&](auto &part) { part.BTOTAL = " $5,000.00 "; });
+        test::fillPayback(document, [&](auto &part) { part.PPAYBACKPERIOD = " 4.7 "; });
+        const SaveResult result = save({c.loadTotalShown});
+        ASSERT_TRUE(result.saved) << c.form;
+        EXPECT_EQ(result.jobNumber, job) << c.form;
+        auto record = data.record(job);
+        for (const QString &flag : all) {
+            const FieldValue expected = c.flags.contains(flag) ? FieldValue("Y") : FieldValue::null();
+            EXPECT_EQ(record[flag], expected) << c.form << " " << flag.toStdString();
+        }
+        EXPECT_EQ(record["BTOTAL"].isNull(), QString(c.form) != "LBid") << c.form;
+        EXPECT_EQ(record["PPAYBACKPERIOD"].isNull(), QString(c.form) != "LPaybak") << c.form;
+        if (QString(c.form) == "LBid") {
+            EXPECT_EQ(record["BTOTAL"], "$5,000.00");
+        }
+        if (QString(c.form) == "LPaybak") {
+            EXPECT_EQ(record["PPAYBACKPERIOD"], "4.7");
+        }
+        ++job;
+    }
+
+    // A later save from the duct worksheet adds its own flag only.
+    test::fillHeader(document, [&](auto &part) { part.JobNumber = "27"; }); // saved from DuctWorksheet without totals: DuctDone only
+    form = WindowName::LDuct;
+    ASSERT_TRUE(save({true}).saved);
+    EXPECT_TRUE(data.record(27)["LoadDone"].isNull());
+}
+
+TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
+{
+    ASSERT_TRUE(save().saved);
+    {
+        Database db = data.open();
+        db.execute("CREATE TRIGGER fail_row BEFORE INSERT ON \"Rooms\" WHEN NEW.RRnum = 15 "
+                   "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");
+    }
+    const QByteArray before = data.fileBytes();
+    dialogs->clear();
+    int heard = 0;
+    QObject listener;
+    QObject::connect(&jobSaves(), &JobSaves::saved, &listener, [&](const SaveResult &) { ++heard; });
+
+    form = WindowName::LCool;
+    document.setStatus(model::JobStatus::None);
+    document.markUnsaved(model::JobPart::Header);
+    openJob.Rooms[1].A = "99";
+    openJob.Rooms[7].B.clear(); // would read "0" if saved
+    const SaveResult result = save();
+
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(data.fileBytes(), before);
+    ASSERT_EQ(dialogs->shown().size(), 2);
+    EXPECT_TRUE(dialogs->shown()[0].text.startsWith("Error saving data:  3")) << dialogs->shown()[0].text.toStdString();
+    EXPECT_EQ(dialogs->shown()[0].title, "Save Data");
+    EXPECT_EQ(dialogs->shown()[1].text, "The job has not been saved.");
+    EXPECT_EQ(document.status(), model::JobStatus::None);
+    EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Header));
+    EXPECT_TRUE(openJob.Rooms[7].B.isEmpty());
+    EXPECT_TRUE(data.record(25)["CoolDone"].isNull());
+    EXPECT_EQ(storedRooms(25)[0].A, "13");
+}
+
+TEST_F(SaveDataTest, FailureOfANewJobUsesNoNumber)
+{
+    {
+        Database db = data.open();
+        db.execute("CREATE TRIGGER fail_job AFTER INSERT ON Projects BEGIN SELECT RAISE(ABORT, 'full'); END");
+    }
+    const QByteArray before = data.fileBytes();
+    const SaveResult result = save();
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.jobNumber, 0);
+    EXPECT_EQ(data.fileBytes(), before);
+    EXPECT_EQ(data.counter(), 25);
+    EXPECT_EQ(storedRooms(25).size(), 0);
+    EXPECT_TRUE(document.job().header.JobNumber.isEmpty());
+    EXPECT_TRUE(document.job().header.JobDate.isEmpty());
+    EXPECT_EQ(dialogs->shown().size(), 2);
+}
+
+TEST_F(SaveDataTest, UnreachableDataFolderStopsAtOnce)
+{
+    jobDatabase = data.folder() + "missing/LPROJECTS.MDB";
+    EXPECT_FALSE(save().saved);
+    ASSERT_EQ(dialogs->shown().size(), 2);
+    EXPECT_EQ(dialogs->shown()[0].text, "Error saving data:  3044");
+    EXPECT_EQ(dialogs->shown()[1].title, "Save Job");
+}
+
+TEST_F(SaveDataTest, CounterSetBackNeverOverwritesAStoredJob)
+{
+    ASSERT_TRUE(save().saved); // job 25
+    const auto storedRecord = data.record(25);
+    const auto storedRows = storedRooms(25);
+    {
+        Database db = data.open();
+        db.execute("INSERT INTO Rooms (JobNumber, Slot, S) VALUES (26, 1, 'Attic')"); // rooms left without their record
+    }
+    data.setCounter(25);
+
+    document.replaceJob({});
+    openJob = OpenJob{};
+    dialogs->clear();
+    test::fillHeader(document, [&](auto &part) { part.CustomerName = "Bob Jones"; });
+    openJob.Rooms[1].S = "Office";
+    form = WindowName::LoadCalc;
+    const SaveResult result = save();
+
+    EXPECT_TRUE(result.saved);
+    EXPECT_EQ(result.jobNumber, 27);
+    EXPECT_EQ(document.job().header.JobNumber, "27");
+    EXPECT_EQ(data.counter(), 28);
+    EXPECT_EQ(data.record(25), storedRecord);
+    EXPECT_TRUE(sameRooms(storedRooms(25), storedRows));
+    EXPECT_EQ(data.record(27)["Customername"], "Bob Jones");
+    EXPECT_EQ(storedRooms(27)[0].S, "Office");
+    EXPECT_EQ(storedRooms(26).size(), 1); // the rooms left over are kept as they were
+    EXPECT_EQ(storedRooms(26)[0].S, "Attic");
+}
+
+TEST_F(SaveDataTest, ValuesTooLongForTheirColumnsAreRefusedBeforeWriting)
+{
+    struct Case {
+        int slot;
+        QString RoomRecord::*member;
+        int length;
+        const char *message;
+    } cases[] = {
+        {2, &RoomRecord::S, 41, "The room name of room 2 has 41 characters; at most 40 fit."},
+        {3, &RoomRecord::DefaultFloor, 31, "The below-floor choice of room 3 has 31 characters; at most 30 fit."},
+        {1, &RoomRecord::FI, 24, "The Duct Insulation Factor of room 1 has 24 characters; at most 21 fit."},
+        {1, &RoomRecord::GTTONS, 22, "The value GTTONS of room 1 has 22 characters; at most 21 fit."}, // no box shows it
+    };
+    const QByteArray before = data.fileBytes();
+    for (const Case &c : cases) {
+        dialogs->clear();
+        RoomRecord &room = openJob.Rooms[c.slot];
+        const QString kept = room.*c.member;
+        room.*c.member = QString(c.length, 'x');
+        EXPECT_FALSE(save().saved);
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(dialogs->shown()[0].text, QString(c.message) + "\rThe job has not been saved.");
+        EXPECT_EQ(dialogs->shown()[0].title, "Save Data");
+        EXPECT_EQ(room.*c.member, QString(c.length, 'x')); // the user's text is kept
+        EXPECT_EQ(data.fileBytes(), before);
+        EXPECT_TRUE(document.job().header.JobNumber.isEmpty());
+        room.*c.member = kept;
+    }
+    openJob.Rooms[2].S = QString(40, 'x');
+    EXPECT_TRUE(save().saved);
+}
+
+TEST_F(SaveDataTest, AJobNumberThatIsNoNumberIsRefused)
+{
+    for (const char *text : {"abc", "0", "-4", " 25", "12345678901"}) {
+        dialogs->clear();
+        test::fillHeader(document, [&](auto &part) { part.JobNumber = text; });
+        EXPECT_FALSE(save().saved) << text;
+        ASSERT_EQ(dialogs->shown().size(), 1) << text;
+        EXPECT_TRUE(dialogs->shown()[0].text.contains("is not a job number")) << text;
+    }
+    EXPECT_EQ(data.counter(), 25);
+}
+
+TEST_F(SaveDataTest, AStoredJobWhoseRecordWasDeletedIsInsertedAgain)
+{
+    ASSERT_TRUE(save().saved);
+    {
+        Database db = data.open();
+        db.execute("DELETE FROM Projects");
+        db.execute("DELETE FROM Rooms");
+    }
+    form = WindowName::LCool;
+    const SaveResult result = save();
+    EXPECT_TRUE(result.saved);
+    EXPECT_TRUE(result.inserted);
+    EXPECT_EQ(data.counter(), 26);
+    auto record = data.record(25);
+    EXPECT_EQ(record["JobDate"], document.job().header.JobDate);
+    EXPECT_EQ(record["CoolDone"], "Y");
+    EXPECT_EQ(storedRooms(25).size(), 30);
+}
+
+TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
+{
+    // Every stored member of every room holds a value of its own.
+    for (int slot = 1; slot <= 30; ++slot)
+        for (const auto &info : RoomRecord::members())
+            if (info.stored)
+                openJob.Rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
+    openJob.Rooms[4].ROOMNOTE = QString(3000, 'n') + "\r\n" + "end";
+    openJob.Rooms[5].S = QString(40, 'R');
+    openJob.Rooms[6].A = " ";
+    int n = 0;
+    JobConditions conditions = document.job().conditions;
+#define HK_SET_TEXT(name) conditions.name = QStringLiteral("7.%1").arg(++n);
+    HK_JOB_TEXT_MEMBERS(HK_SET_TEXT)
+#undef HK_SET_TEXT
+#define HK_SET_SINGLE(name) conditions.name = 0.1f * static_cast<float>(++n);
+    HK_JOB_SINGLE_MEMBERS(HK_SET_SINGLE)
+#undef HK_SET_SINGLE
+    document.setConditions(conditions, model::Change::Fill);
+    const RoomList saved = openJob.Rooms;
+    ASSERT_TRUE(save().saved);
+
+    const auto rows = storedRooms(25);
+    ASSERT_EQ(rows.size(), 30);
+    for (int slot = 1; slot <= 30; ++slot) {
+        EXPECT_EQ(test::storedDifferences(rows[slot - 1], saved[slot]), QStringList()) << slot;
+        EXPECT_EQ(test::storedDifferences(openJob.Rooms[slot], saved[slot]), QStringList()) << slot;
+    }
+
+    auto record = data.record(25);
+#define HK_CHECK_TEXT(name) EXPECT_EQ(record[#name].text(), document.job().conditions.name) << #name;
+    HK_JOB_TEXT_MEMBERS(HK_CHECK_TEXT)
+#undef HK_CHECK_TEXT
+#define HK_CHECK_SINGLE(name)                                                                      \
+    EXPECT_EQ(static_cast<float>(record[#name].number()), document.job().conditions.name) << #name;
+    HK_JOB_SINGLE_MEMBERS(HK_CHECK_SINGLE)
+#undef HK_CHECK_SINGLE
+}

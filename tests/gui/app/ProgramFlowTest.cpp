@@ -1,0 +1,2519 @@
+// A contractor's day with the program, window by window: the real windows of the program from the
+// main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
+#include "support/DatabaseFileTools.h"
+#include "support/QtPrinters.h"
+#include "support/widgets/AppFixture.h"
+#include "support/widgets/FakeWindow.h"
+#include "support/widgets/TextFits.h"
+#include "support/widgets/UserInput.h"
+
+#include "jobs/CustomerJobWindow.h"
+#include "platform/Recordset.h"
+#include "platform/widgets/ImageButton.h"
+#include "shared/NumberText.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "loadsheet/LoadWorksheet.h"
+#include "loadsheet/RoomParametersDialog.h"
+#include "support/RecordingPrintService.h"
+#include "worksheets/BidWorksheet.h"
+#include "worksheets/DuctWorksheet.h"
+#include "worksheets/PaybackWorksheet.h"
+#include "shared/widgets/WorksheetShell.h"
+#include "shared/widgets/CurrentWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <vector>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include <cmath>
+#include "support/widgets/OpenDocument.h"
+
+namespace hk::test {
+
+namespace {
+
+struct Room {
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> inputs;
+    int ceiling, floor, walls; // rows of the room parameter lists
+};
+
+Room kitchen()
+{
+    return {"Kitchen",
+            {{"txtRoomLength", "14"}, {"txtRoomWidth", "12.5"}, {"txtWallHeight", "8"},
+             {"txtExposedLength", "26.5"}, {"txtWindowsEW", "15"}, {"txtWindowsNorth", "6"},
+             {"txtSqFtDoors", "20"}, {"txtNumberExtDoors", "1"}, {"txtNumberPeople", "2"},
+             {"txtWattsIncendescent", "180"}, {"txtDuctLength", "18"}, {"txtApplianceSensible", "800"},
+             {"txtApplianceLatent", "400"}},
+            0, 2, 0};
+}
+
+Room den()
+{
+    return {"Den",
+            {{"txtRoomLength", "16"}, {"txtRoomWidth", "11"}, {"txtWallHeight", "7.5"},
+             {"txtExposedLength", "16"}, {"txtWindowsSESW", "12"}, {"txtNumberPeople", "3"},
+             {"txtWattsFourescent", "120"}, {"txtNumberMotors", "1"}, {"txtMotorHorsepower", "0.5"}},
+            1, 3, 0};
+}
+
+const std::string UnsavedQuestion = "You have unsaved data. Click on YES to save it.\r"
+                                    "Click on NO to continue without saving.";
+
+// Every box and label text of a window, by object name.
+using Texts = QMap<QString, QString>;
+
+class ProgramFlow : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        startMainMenu();
+        settle();
+    }
+
+    static void settle() { QApplication::processEvents(); }
+    static std::string activeName()
+    {
+        const QWidget *active = QApplication::activeWindow();
+        return active ? active->objectName().toStdString() : "<none>";
+    }
+
+    jobs::CustomerJobWindow *customer() const
+    {
+        return qobject_cast<jobs::CustomerJobWindow *>(&app::windows().form(WindowName::LCustInfo));
+    }
+    loadsheet::LoadWorksheet *sheet() const
+    {
+        return qobject_cast<loadsheet::LoadWorksheet *>(&app::windows().form(WindowName::LoadCalc));
+    }
+    loadsheet::RoomParametersDialog *roomParam() const { return sheet()->roomParam(); }
+
+    // The user can click only what is on the screen and not greyed out.
+    void click(QWidget *window, const char *name)
+    {
+        QWidget *target = find<QWidget>(window, name);
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->isVisible()) << name << " is not on the screen";
+        ASSERT_TRUE(target->isEnabled()) << name << " is greyed out";
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        settle();
+    }
+    void type(QWidget *window, const char *name, const QString &keys)
+    {
+        auto *box = find<QLineEdit>(window, name);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible()) << name;
+        ASSERT_TRUE(box->isEnabled()) << name;
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        box->setFocus();
+        settle();
+        QTest::keyClicks(box, keys);
+        settle();
+    }
+    void replace(QWidget *window, const char *name, const QString &keys)
+    {
+        auto *box = find<QLineEdit>(window, name);
+        ASSERT_NE(box, nullptr);
+        replaceKeys(box, keys);
+        settle();
+    }
+    void menu(QWidget *window, const char *entry)
+    {
+        auto *bar = window->findChild<QMenuBar *>();
+        ASSERT_NE(bar, nullptr);
+        QAction *action = nullptr;
+        for (QAction *each : bar->actions())
+            if (each->objectName() == QLatin1String(entry))
+                action = each;
+        ASSERT_NE(action, nullptr) << entry;
+        ASSERT_TRUE(bar->isVisible() && bar->isEnabled()) << entry;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+        settle();
+    }
+    void pickRow(QWidget *window, const char *listName, int row)
+    {
+        auto *list = find<QListWidget>(window, listName);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->isVisible() && list->isEnabled()) << listName;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        settle();
+    }
+    void pickCell(QTableView *grid, int row, int column)
+    {
+        ASSERT_TRUE(grid->isVisible() && grid->isEnabled());
+        const QModelIndex index = grid->model()->index(row, column);
+        grid->scrollTo(index);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+        settle();
+    }
+
+    // "Residential Load Calculation": the customer window over the waiting worksheet.
+    void openLoadCalculation()
+    {
+        click(mainMenu.get(), "Command1");
+        ASSERT_NE(customer(), nullptr);
+        ASSERT_NE(sheet(), nullptr);
+        EXPECT_FALSE(mainMenu->isVisible());
+        EXPECT_TRUE(customer()->isVisible());
+        EXPECT_TRUE(sheet()->isVisible());
+        EXPECT_FALSE(sheet()->isEnabled()) << "the worksheet waits for a job";
+        EXPECT_TRUE(customer()->isEnabled());
+        EXPECT_EQ(activeName(), "LCustInfo") << "the customer window is in front";
+    }
+
+    // A new job of that quality for that customer, opened on the worksheet.
+    void startNewJob(const QString &name, const QString &address, const char *quality)
+    {
+        openLoadCalculation();
+        type(customer(), "txtCustomername", name);
+        type(customer(), "txtAddress1", address);
+        click(customer(), quality);
+        click(customer(), "ImgGotoWorksheet");
+        EXPECT_FALSE(customer()->isVisible());
+        ASSERT_TRUE(sheet()->isVisible());
+        ASSERT_TRUE(sheet()->isEnabled());
+        EXPECT_EQ(activeName(), "LoadCalc");
+    }
+
+    // A new job with the kitchen in room 1 and the den in room 2, both calculated.
+    void startKitchenAndDen(const QString &name, const QString &address, const char *quality)
+    {
+        startNewJob(name, address, quality);
+        enterRoom(kitchen());
+        click(sheet(), "cmdNextRoom");
+        enterRoom(den());
+    }
+
+    // Types the room into the boxes, chooses its parameters and calculates it.
+    void enterRoom(const Room &room)
+    {
+        typeRoom(room);
+        click(sheet(), "ImgCalc");
+        ASSERT_FALSE(sheet()->calculationDue()) << room.name << boxes();
+    }
+    // Types the room into the boxes and chooses its parameters: Calculate is offered.
+    void typeRoom(const Room &room)
+    {
+        type(sheet(), "txtRoomName", QLatin1String(room.name));
+        for (const auto &[name, value] : room.inputs)
+            type(sheet(), name, QLatin1String(value));
+        click(sheet(), sheet()->parametersPair()->isPending() ? "Imgparameters" : "cmdParameters");
+        ASSERT_TRUE(roomParam()->isVisible());
+        EXPECT_FALSE(sheet()->isEnabled()) << "the worksheet waits for the room parameters";
+        pickRow(roomParam(), "LstAboveCeiling", room.ceiling);
+        pickRow(roomParam(), "LstBelowFloor", room.floor);
+        pickRow(roomParam(), "LstWalls", room.walls);
+        click(roomParam(), "CmdOKParameters");
+        EXPECT_FALSE(roomParam()->isVisible());
+        ASSERT_TRUE(sheet()->isEnabled());
+        EXPECT_EQ(activeName(), "LoadCalc") << "the worksheet takes the keys again";
+        ASSERT_TRUE(sheet()->calculationDue()) << room.name;
+    }
+
+    // Search the stored jobs by customer name and open the first match on the worksheet.
+    void reopen(const QString &name)
+    {
+        openLoadCalculation();
+        click(customer(), "cmdFindCustomer");
+        type(customer(), "txtCustomername", name);
+        auto *grid = find<QTableView>(customer(), "GridCustomer");
+        ASSERT_TRUE(grid->isVisible()) << boxes();
+        pickCell(grid, 0, 0);
+        click(customer(), "ImgGotoWorksheet");
+        ASSERT_TRUE(sheet()->isVisible());
+        ASSERT_TRUE(sheet()->isEnabled());
+    }
+
+    // What the worksheet shows: every box and label on the screen, but the prompt line, which
+    // follows the focus, and the yellow pending-action images, which tests read from their pairs.
+    Texts shownOnSheet() const
+    {
+        Texts texts;
+        for (const QLineEdit *box : sheet()->findChildren<QLineEdit *>())
+            if (box->isVisibleTo(sheet()))
+                texts[box->objectName()] = box->text();
+        for (const QLabel *label : sheet()->findChildren<QLabel *>())
+            if (label->isVisibleTo(sheet()) && !qobject_cast<const ImageButton *>(label)
+                && !label->objectName().isEmpty()
+                && label->objectName() != QLatin1String("lblpromptline"))
+                texts[label->objectName()] = label->text();
+        return texts;
+    }
+    // The controls whose text changed, one a line; empty when none did.
+    static std::string differences(const Texts &before, const Texts &after)
+    {
+        QString found;
+        for (auto it = before.begin(); it != before.end(); ++it)
+            if (after.value(it.key()) != it.value())
+                found += it.key() + ": \"" + it.value() + "\" -> \"" + after.value(it.key()) + "\"\n";
+        return found.toStdString();
+    }
+
+    // The stored jobs: number -> customer name.
+    QMap<qint64, QString> storedJobs() const
+    {
+        QMap<qint64, QString> jobs;
+        Database database = Database::open(folder.jobsDatabase(), OpenMode::Shared);
+        Recordset projects = database.openTable(QStringLiteral("Projects"));
+        if (projects.recordCount() == 0)
+            return jobs;
+        for (projects.moveFirst(); !projects.eof(); projects.moveNext())
+            jobs[projects.field(QStringLiteral("JobNumber")).text().toLongLong()] =
+                projects.field(QStringLiteral("Customername")).text();
+        return jobs;
+    }
+
+    // The message boxes shown so far, in order.
+    std::string boxes() const { return shownTexts().join(QStringLiteral(" | ")).toStdString(); }
+
+    // The worksheet's "Main Menu" with unsaved changes: the question, answered so, and the way
+    // back to the main menu.
+    void leaveAnswering(int answer)
+    {
+        dialogs->clear();
+        dialogs->answerNext(answer);
+        menu(sheet(), "MainMenuBar");
+        EXPECT_TRUE(mainMenu->isVisible());
+        EXPECT_EQ(activeName(), "MainMenu");
+        EXPECT_FALSE(sheet()->isVisible());
+    }
+
+    // The grey Save Job on the screen: nothing is left to save.
+    bool saveJobShown() const { return sheet()->savePair()->grey()->isVisible(); }
+};
+
+} // namespace
+
+TEST_F(ProgramFlow, ANewJobIsSavedReopenedChangedAndSavedAgainOnTheWayOut)
+{
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
+    click(sheet(), "cmdPreviousRoom");
+    const Texts roomOne = shownOnSheet();
+    click(sheet(), "cmdNextRoom");
+    const Texts roomTwo = shownOnSheet();
+    EXPECT_EQ(roomOne.value("txtRoomName").toStdString(), "Kitchen");
+    EXPECT_FALSE(roomOne.value("lblTotalGain").isEmpty());
+
+    dialogs->clear();
+    EXPECT_FALSE(saveJobShown());
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_TRUE(saveJobShown()) << "nothing is left to save";
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{{1, "Marlow"}}));
+
+    dialogs->clear();
+    menu(sheet(), "MainMenuBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << "nothing unsaved, nothing asked";
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(activeName(), "MainMenu");
+    EXPECT_FALSE(sheet()->isVisible());
+    EXPECT_FALSE(customer()->isVisible());
+
+    reopen(QStringLiteral("Marl"));
+    EXPECT_TRUE(saveJobShown());
+    EXPECT_EQ(differences(roomOne, shownOnSheet()), "");
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(differences(roomTwo, shownOnSheet()), "");
+
+    // A wider den, calculated, then left through the menu bar: saved under the same number.
+    replace(sheet(), "txtRoomWidth", QStringLiteral("13"));
+    ASSERT_TRUE(sheet()->calculationDue());
+    click(sheet(), "ImgCalc");
+    const Texts changedTwo = shownOnSheet();
+    EXPECT_NE(changedTwo.value("lblRoomGain"), roomTwo.value("lblRoomGain"));
+    EXPECT_NE(changedTwo.value("lblTotalGain"), roomTwo.value("lblTotalGain"));
+    click(sheet(), "cmdPreviousRoom");
+    const Texts changedOne = shownOnSheet();
+    EXPECT_FALSE(saveJobShown());
+    leaveAnswering(answer::Yes);
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{{1, "Marlow"}}));
+
+    reopen(QStringLiteral("Marl"));
+    EXPECT_EQ(differences(changedOne, shownOnSheet()), "");
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(differences(changedTwo, shownOnSheet()), "");
+}
+
+TEST_F(ProgramFlow, DecliningToSaveOnTheWayOutDropsTheChange)
+{
+    startNewJob(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    menu(sheet(), "MainMenuBar");
+
+    reopen(QStringLiteral("Oka"));
+    const Texts saved = shownOnSheet();
+    EXPECT_EQ(saved.value("txtWindowsEW").toStdString(), "15");
+    replace(sheet(), "txtWindowsEW", QStringLiteral("40"));
+    click(sheet(), "ImgCalc");
+    EXPECT_NE(shownOnSheet().value("lblRoomGain"), saved.value("lblRoomGain"));
+    leaveAnswering(answer::No);
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+
+    reopen(QStringLiteral("Oka"));
+    EXPECT_EQ(differences(saved, shownOnSheet()), "");
+    EXPECT_TRUE(saveJobShown());
+}
+
+// Every way out that drops the open job asks about its unsaved data first, as the menu bar's Main
+// Menu does: the load worksheet's close box, the customer window's close box and its Main Menu.
+// Yes saves and leaves, No leaves without saving.
+TEST_F(ProgramFlow, EveryWayOutOfAJobWithUnsavedDataAsksFirst)
+{
+    enum class Way { LoadCloseBox, CustomerCloseBox, CustomerMainMenu };
+    const struct {
+        Way way;
+        int answer;
+    } cases[] = {
+        {Way::LoadCloseBox, answer::Yes},     {Way::LoadCloseBox, answer::No},
+        {Way::CustomerCloseBox, answer::Yes}, {Way::CustomerCloseBox, answer::No},
+        {Way::CustomerMainMenu, answer::Yes}, {Way::CustomerMainMenu, answer::No},
+    };
+    qsizetype saved = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.way) << ' ' << c.answer);
+        startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+        enterRoom(kitchen());
+        ASSERT_FALSE(saveJobShown());
+        if (c.way != Way::LoadCloseBox) {
+            // Customer asks first in its own words; declined, the job is still open and unsaved.
+            click(sheet(), "cmdCustomerInfo");
+            ASSERT_TRUE(customer()->isVisible());
+        }
+        dialogs->clear();
+        dialogs->answerNext(c.answer);
+        if (c.way == Way::LoadCloseBox)
+            sheet()->close();
+        else if (c.way == Way::CustomerCloseBox)
+            customer()->close();
+        else
+            click(customer(), "cmdCancel");
+        settle();
+        if (c.answer == answer::Yes)
+            ++saved;
+        EXPECT_EQ(boxes(), c.answer == answer::Yes
+                               ? UnsavedQuestion + " | Job " + std::to_string(saved) + " has been saved"
+                               : UnsavedQuestion);
+        EXPECT_EQ(storedJobs().size(), saved);
+        EXPECT_TRUE(mainMenu->isVisible());
+        EXPECT_FALSE(customer()->isVisible());
+        EXPECT_TRUE(test::jobRecords().Rooms[1].isEmptySlot()) << "the job is dropped";
+    }
+}
+
+// New and Open/Search in the customer window let go of the open job too: they ask first, and
+// Yes saves the change before the window starts afresh.
+TEST_F(ProgramFlow, NewAndOpenSearchAskBeforeTheOpenJobIsLetGo)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    for (const char *button : {"cmdNewJob", "cmdFindCustomer"}) {
+        SCOPED_TRACE(button);
+        replace(sheet(), "txtWindowsEW", QStringLiteral("40"));
+        click(sheet(), "ImgCalc");
+        ASSERT_FALSE(saveJobShown());
+        click(sheet(), "cmdCustomerInfo"); // its own question, declined
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        click(customer(), button);
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+        EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), QString()) << "started afresh";
+        EXPECT_TRUE(test::jobRecords().Rooms[1].isEmptySlot());
+        if (std::string(button) == "cmdFindCustomer")
+            click(customer(), "cmdCancelFind");
+        click(customer(), "cmdFindCustomer");
+        type(customer(), "txtCustomername", QStringLiteral("Marl"));
+        pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+        click(customer(), "ImgGotoWorksheet");
+        ASSERT_TRUE(sheet()->isEnabled());
+        EXPECT_EQ(find<QLineEdit>(sheet(), "txtWindowsEW")->text(), QStringLiteral("40")) << "saved on Yes";
+        replace(sheet(), "txtWindowsEW", QStringLiteral("15"));
+        click(sheet(), "ImgCalc");
+        click(sheet(), "imgSave");
+    }
+    EXPECT_EQ(storedJobs().size(), 1);
+}
+
+// A save that fails on Yes keeps the user in the job: the worksheet stays, its job still unsaved.
+TEST_F(ProgramFlow, TheCloseBoxKeepsTheJobWhenItsSaveFails)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    enterRoom(kitchen());
+    // The job database cannot be written: another file stands in its place.
+    QFile::remove(folder.jobsDatabase());
+    ASSERT_TRUE(QDir().mkpath(folder.jobsDatabase()));
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    sheet()->close();
+    settle();
+    ASSERT_GE(dialogs->shown().size(), 2) << boxes();
+    EXPECT_EQ(dialogs->shown().first().text.toStdString(), UnsavedQuestion);
+    EXPECT_TRUE(sheet()->isVisible()) << boxes();
+    EXPECT_FALSE(mainMenu->isVisible());
+    EXPECT_FALSE(saveJobShown());
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
+}
+
+// A job file spoiled while the job is open is named when Save Job fails on it, in the words the
+// start uses; nothing is written into it and the job stays open, unsaved.
+TEST_F(ProgramFlow, SaveJobOnAJobFileSpoiledMeanwhileNamesTheFileAndWritesNothing)
+{
+    const QString file = folder.jobsDatabase();
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+        QString told;
+    } cases[] = {
+        {"random bytes",
+         [&] { test::writeFileBytes(file, test::randomBytes(16384, 7)); },
+         QStringLiteral("Error saving data:  3343\rThe database LPROJECTS.MDB in %1 is damaged.\rIt has not been "
+                        "changed. Repair it (Setup, Program Maintenance: Repair Project Database) or replace it "
+                        "with a sound copy.")
+             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
+        {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 2")); },
+         QStringLiteral("Error saving data:  3343\rThe job database %1 was written by a later version of Hestwick "
+                        "Kelvoran (layout 2; this version knows layout 1 and earlier).\rIt has not been changed. Use "
+                        "the later version, or restore a copy saved by this one.")
+             .arg(QDir::toNativeSeparators(file))},
+    };
+    const QByteArray factory = test::fileBytes(file);
+    for (const auto &[what, spoil, told] : cases) {
+        SCOPED_TRACE(what);
+        test::writeFileBytes(file, factory);
+        startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+        enterRoom(kitchen());
+        spoil();
+        const QByteArray before = test::fileBytes(file);
+        dialogs->clear();
+        click(sheet(), "imgSave");
+        ASSERT_FALSE(dialogs->shown().isEmpty());
+        EXPECT_EQ(dialogs->shown().first().text.toStdString(), told.toStdString());
+        EXPECT_EQ(dialogs->shown().first().title, QStringLiteral("Save Data"));
+        EXPECT_TRUE(test::fileBytes(file) == before) << "written";
+        EXPECT_FALSE(saveJobShown()) << "the job is still to be saved";
+        EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
+        test::writeFileBytes(file, factory);
+        dialogs->clear();
+        dialogs->answerNext(answer::No);
+        sheet()->close();
+        settle();
+        ASSERT_TRUE(mainMenu->isVisible()) << boxes();
+        mainMenu->activateWindow();
+        settle();
+    }
+}
+
+// The close box of the cost, payback and bid worksheets asks as well; Yes saves the job, which
+// the load worksheet handed over unsaved, and the worksheet unloads on its way to the main menu.
+TEST_F(ProgramFlow, TheCloseBoxOfTheCostPaybackAndBidWorksheetsAsksBeforeTheJobIsDropped)
+{
+    const struct {
+        const char *entry;
+        WindowName target;
+    } cases[] = {{"HeatingBar", WindowName::LHeat},
+                 {"CoolingBar", WindowName::LCool},
+                 {"PaybackBar", WindowName::LPaybak},
+                 {"BidBar", WindowName::LBid}};
+    qsizetype saved = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        startNewJob(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnNormal");
+        enterRoom(kitchen());
+        dialogs->clear();
+        dialogs->answerNext(answer::No);
+        menu(sheet(), c.entry);
+        FormWindow *target = app::windows().loaded(c.target);
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->isVisible()) << boxes();
+        ASSERT_TRUE(dynamic_cast<JobWorksheet *>(target)->jobUnsaved()) << "the declined save goes along";
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        target->close();
+        settle();
+        ++saved;
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | Job " + std::to_string(saved) + " has been saved");
+        EXPECT_EQ(storedJobs().size(), saved);
+        EXPECT_TRUE(mainMenu->isVisible());
+        EXPECT_EQ(app::windows().loaded(c.target), nullptr);
+    }
+}
+
+// Ending the program drops the open job: a worksheet on the screen with unsaved data asks first.
+TEST_F(ProgramFlow, TheProgramEndsAfterTheQuestionAboutTheOpenJob)
+{
+    startNewJob(QStringLiteral("Brennan"), QStringLiteral("2 Quay Street"), "optnNormal");
+    enterRoom(kitchen());
+    QAction *exit = find<QAction>(mainMenu.get(), "ExitBar");
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    exit->trigger();
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(programEnds, 1);
+
+    click(sheet(), "cmdNextRoom");
+    enterRoom(den());
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    exit->trigger();
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+    EXPECT_EQ(programEnds, 2);
+}
+
+// Yes to the unsaved-data question keeps what was typed: a room typed and not calculated is
+// calculated as Calculate would and saved with the job; one that cannot be calculated refuses
+// the save with Calculate's reason, its box in focus, and the worksheet stays.
+TEST_F(ProgramFlow, YesToTheUnsavedDataQuestionKeepsARoomTypedButNotCalculated)
+{
+    startNewJob(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    click(sheet(), "cmdNextRoom");
+    typeRoom(den());
+    ASSERT_TRUE(saveJobShown()) << "the job itself is saved: only the typing is new";
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(sheet(), "DuctBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_FALSE(sheet()->isVisible());
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
+    menu(&app::windows().form(WindowName::LDuct), "MainMenuBar");
+
+    reopen(QStringLiteral("Oka"));
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Den"));
+    EXPECT_FALSE(find<QLabel>(sheet(), "lblRoomLoss")->text().isEmpty()) << "saved calculated";
+    const QString denLoss = find<QLabel>(sheet(), "lblRoomLoss")->text();
+
+    // A third room with its name and length only: Yes names the missing width and stays.
+    click(sheet(), "cmdNextRoom");
+    type(sheet(), "txtRoomName", QStringLiteral("Bath"));
+    type(sheet(), "txtRoomLength", QStringLiteral("8"));
+    for (const char *entry : {"DuctBar", "MainMenuBar"}) {
+        SCOPED_TRACE(entry);
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        menu(sheet(), entry);
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | The Room Width is required");
+        EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Calculate"));
+        EXPECT_TRUE(sheet()->isVisible());
+        EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+        EXPECT_EQ(sheet()->focusWidget(), find<QLineEdit>(sheet(), "txtRoomWidth"));
+    }
+    // Its width typed, Yes to Main Menu calculates and saves it.
+    type(sheet(), "txtRoomWidth", QStringLiteral("6"));
+    type(sheet(), "txtWallHeight", QStringLiteral("8"));
+    leaveAnswering(answer::Yes);
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    reopen(QStringLiteral("Oka"));
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(find<QLabel>(sheet(), "lblRoomLoss")->text(), denLoss);
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Bath"));
+    EXPECT_FALSE(find<QLabel>(sheet(), "lblRoomLoss")->text().isEmpty());
+}
+
+// Delete Room asks first, No the default: No changes nothing, Yes deletes the room.
+TEST_F(ProgramFlow, DeleteRoomAsksAndNoKeepsTheRoom)
+{
+    startKitchenAndDen(QStringLiteral("Lindqvist"), QStringLiteral("9 Elm Court"), "optnNormal");
+    click(sheet(), "imgSave");
+    const Texts before = shownOnSheet();
+    dialogs->clear();
+    click(sheet(), "cmdDeleteRoom"); // answered No
+    EXPECT_EQ(boxes(), "Delete the room Den?");
+    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Delete Room"));
+    EXPECT_EQ(dialogs->shown().back().buttons, Buttons::YesNoDefaultNo);
+    EXPECT_EQ(differences(before, shownOnSheet()), "");
+    EXPECT_EQ(test::jobRecords().Rooms[2].S, QStringLiteral("Den"));
+    EXPECT_TRUE(saveJobShown()) << "nothing changed";
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click(sheet(), "cmdDeleteRoom");
+    EXPECT_EQ(boxes(), "Delete the room Den?");
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Kitchen"));
+    EXPECT_TRUE(test::jobRecords().Rooms[2].isEmptySlot());
+    EXPECT_FALSE(saveJobShown());
+}
+
+// The customer window comes up with the keys in the name box: from a worksheet of an open job,
+// and when the load calculation is opened again from the main menu.
+TEST_F(ProgramFlow, TheCustomerNameBoxHasTheKeysWheneverTheCustomerWindowComesUp)
+{
+    auto *name = find<QLineEdit>(customer(), "txtCustomername");
+    openLoadCalculation();
+    EXPECT_EQ(customer()->focusWidget(), name);
+    type(customer(), "txtCustomername", QStringLiteral("Marlow"));
+    click(customer(), "ImgGotoWorksheet");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+
+    click(sheet(), "cmdCustomerInfo");
+    EXPECT_EQ(activeName(), "LCustInfo");
+    EXPECT_EQ(customer()->focusWidget(), name);
+    QTest::keyClicks(customer()->focusWidget(), QStringLiteral(" Jr"));
+    EXPECT_EQ(name->text(), QStringLiteral("Marlow Jr")) << "typed straight into the name";
+    click(customer(), "ImgGotoWorksheet");
+    leaveAnswering(answer::No);
+
+    openLoadCalculation();
+    EXPECT_EQ(customer()->focusWidget(), name);
+}
+
+TEST_F(ProgramFlow, ASecondNewJobGetsTheNextNumberAndLeavesTheFirstAlone)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    const Texts first = shownOnSheet();
+    menu(sheet(), "MainMenuBar");
+
+    // Nothing of the first job is left in the customer window or on the worksheet.
+    openLoadCalculation();
+    for (const char *box : {"txtCustomername", "txtAddress1", "txtJobNumber", "txtJobDate"})
+        EXPECT_EQ(find<QLineEdit>(customer(), box)->text().toStdString(), "") << box;
+    EXPECT_TRUE(find<QRadioButton>(customer(), "optnNormal")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(customer(), "optnBest")->isEnabled());
+    type(customer(), "txtCustomername", QStringLiteral("Brennan"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isEnabled());
+    EXPECT_EQ(find<QLabel>(sheet(), "lbLloadCalcTitle")->text().toStdString(),
+              "Load Calculation Worksheet for Brennan");
+    for (const char *name : {"txtRoomName", "txtRoomLength", "lblRoomGain", "lblTotalGain", "lblTotalLoss"})
+        EXPECT_EQ(shownOnSheet().value(QLatin1String(name)).toStdString(), "") << name;
+    EXPECT_EQ(test::openJob().conditions.TR, QStringLiteral("120")) << "the Normal defaults, not the first job's";
+    EXPECT_TRUE(sheet()->parametersPair()->isPending()) << "no room parameters chosen yet";
+    EXPECT_FALSE(sheet()->calculationDue());
+    enterRoom(den());
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 2 has been saved");
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{{1, "Marlow"}, {2, "Brennan"}}));
+    menu(sheet(), "MainMenuBar");
+
+    reopen(QStringLiteral("Marl"));
+    EXPECT_EQ(differences(first, shownOnSheet()), "");
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtJobNumber")->text().toStdString(), "1");
+}
+
+TEST_F(ProgramFlow, TheCustomerWindowGoesBackToTheMainMenuWithNothingSaved)
+{
+    openLoadCalculation();
+    type(customer(), "txtCustomername", QStringLiteral("Dunmore"));
+    click(customer(), "cmdCancel");
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(activeName(), "MainMenu");
+    EXPECT_FALSE(customer()->isVisible());
+    EXPECT_FALSE(sheet()->isVisible());
+
+    // The close box: the window is unloaded, the main menu is there to start again.
+    openLoadCalculation();
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text().toStdString(), "");
+    type(customer(), "txtCustomername", QStringLiteral("Dunmore"));
+    ASSERT_TRUE(customer()->close());
+    settle();
+    EXPECT_FALSE(customer()->isVisible());
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+
+    mainMenu->activateWindow();
+    settle();
+    openLoadCalculation();
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text().toStdString(), "");
+    type(customer(), "txtCustomername", QStringLiteral("Dunmore"));
+    click(customer(), "ImgGotoWorksheet");
+    EXPECT_TRUE(sheet()->isEnabled());
+    EXPECT_EQ(activeName(), "LoadCalc");
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
+}
+
+// A search that finds nothing says so; the user closes the notice with Enter or Escape, whose
+// key release then reaches the search box: it does not search again, so the notice stays
+// closed. Every key pressed in the box still searches.
+TEST_F(ProgramFlow, TheKeyThatClosesTheNoRecordsNoticeDoesNotSearchAgain)
+{
+    const QString noRecords = QStringLiteral("No records were found that matched your search criteria.\r"
+                                             "Try revising your criteria.");
+    openLoadCalculation();
+    click(customer(), "cmdFindCustomer");
+    dialogs->clear();
+    type(customer(), "txtCustomername", QStringLiteral("Q"));
+    ASSERT_EQ(shownTexts(), QStringList{noRecords});
+    QWidget *box = find<QLineEdit>(customer(), "txtCustomername");
+    ASSERT_EQ(QApplication::focusWidget(), box);
+
+    // The notice took the key press; only the release comes back to the box.
+    for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space}) {
+        dialogs->clear();
+        QTest::keyRelease(box, closing);
+        settle();
+        EXPECT_EQ(shownTexts(), QStringList{}) << closing;
+    }
+
+    // A key pressed and released in the box searches when it changes the text, and only then.
+    for (const auto &[key, searches] : {std::pair{Qt::Key_Z, true}, std::pair{Qt::Key_Shift, false},
+                                        std::pair{Qt::Key_Return, false}, std::pair{Qt::Key_Backspace, true}}) {
+        dialogs->clear();
+        QTest::keyClick(box, key);
+        settle();
+        EXPECT_EQ(shownTexts(), searches ? QStringList{noRecords} : QStringList{}) << key;
+    }
+}
+
+// A note typed for a room is that room's note: it stays with the room while the user moves on, is
+// saved and read back with the job, and moves with its room when a room before it is deleted.
+TEST_F(ProgramFlow, ATypedRoomNoteStaysWithItsRoomThroughSaveReopenAndDeletion)
+{
+    startKitchenAndDen(QStringLiteral("Lindqvist"), QStringLiteral("9 Elm Court"), "optnNormal");
+    click(sheet(), "CmdNote");
+    auto *note = find<QPlainTextEdit>(sheet(), "txtLoadNote");
+    ASSERT_TRUE(note->isVisible());
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("Window faces the street"));
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, QStringLiteral("Check the sill"));
+    settle();
+    click(sheet(), "cmdCloseNote");
+    const QString typed = QStringLiteral("Window faces the street\nCheck the sill");
+
+    click(sheet(), "cmdPreviousRoom");
+    EXPECT_EQ(note->toPlainText(), QString());
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(note->toPlainText(), typed);
+
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    {
+        Database database = Database::open(folder.jobsDatabase(), OpenMode::Shared);
+        Recordset rooms = database.openQuery(QStringLiteral("SELECT ROOMNOTE FROM Rooms WHERE JobNumber = 1 ORDER BY Slot"));
+        EXPECT_EQ(rooms.field(QStringLiteral("ROOMNOTE")).text(), QStringLiteral("na"));
+        rooms.moveNext();
+        EXPECT_EQ(rooms.field(QStringLiteral("ROOMNOTE")).text(),
+                  QStringLiteral("Window faces the street\r\nCheck the sill"));
+    }
+    menu(sheet(), "MainMenuBar");
+
+    reopen(QStringLiteral("Lind"));
+    EXPECT_EQ(note->toPlainText(), QString());
+    click(sheet(), "cmdNextRoom");
+    EXPECT_EQ(note->toPlainText(), typed);
+    click(sheet(), "cmdPreviousRoom");
+    dialogs->answerNext(answer::Yes);
+    click(sheet(), "cmdDeleteRoom");
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Den"));
+    EXPECT_EQ(note->toPlainText(), typed);
+}
+
+// The heating and cooling cost worksheets do not come up: the load worksheet stays in front, on
+// its room, with its unsaved state, and goes on working.
+TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
+{
+    // Cost worksheets that stay away when the job is opened in them.
+    for (const WindowName name : {WindowName::LHeat, WindowName::LCool})
+        app::windows().define(name, [name] { return new FakeWindow(nameOf(name), false, nullptr); });
+    startKitchenAndDen(QStringLiteral("Brandt"), QStringLiteral("2 Quay Street"), "optnNormal");
+    click(sheet(), "imgSave");
+
+    dialogs->clear();
+    menu(sheet(), "HeatingBar");
+    EXPECT_EQ(boxes(), "");
+    EXPECT_TRUE(sheet()->isVisible());
+    EXPECT_TRUE(sheet()->isEnabled());
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+
+    replace(sheet(), "txtRoomWidth", QStringLiteral("13"));
+    click(sheet(), "ImgCalc");
+    ASSERT_FALSE(saveJobShown());
+    dialogs->answerNext(answer::No);
+    menu(sheet(), "CoolingBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+    EXPECT_TRUE(sheet()->isVisible());
+    EXPECT_FALSE(saveJobShown()) << "still unsaved";
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+    EXPECT_EQ(test::jobRecords().CurrentRoom, 2) << "still on the den";
+
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(test::jobRecords().Rooms[2].B, QStringLiteral("13"));
+}
+
+// A name of blanks is no name, whichever Worksheet button is on the screen.
+TEST_F(ProgramFlow, ACustomerNameOfBlanksOpensNoWorksheet)
+{
+    openLoadCalculation();
+    type(customer(), "txtCustomername", QStringLiteral("   "));
+    EXPECT_FALSE(customer()->findChild<QWidget *>(QStringLiteral("ImgGotoWorksheet"))->isVisible());
+    click(customer(), "cmdCloseCustomerWindow");
+    EXPECT_EQ(boxes(), "A Customer Name is required.");
+
+    // A name typed and then rubbed out to blanks.
+    dialogs->clear();
+    replace(customer(), "txtCustomername", QStringLiteral("Ng"));
+    replace(customer(), "txtCustomername", QStringLiteral("  "));
+    const char *worksheet = customer()->findChild<QWidget *>(QStringLiteral("ImgGotoWorksheet"))->isVisible()
+                                ? "ImgGotoWorksheet"
+                                : "cmdCloseCustomerWindow";
+    click(customer(), worksheet);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->lastText().trimmed(), QStringLiteral("A Customer Name is required."));
+    EXPECT_TRUE(customer()->isVisible());
+    EXPECT_FALSE(sheet()->isEnabled());
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
+}
+
+// The help page is there but nothing can show it: the user learns where it lies.
+TEST_F(ProgramFlow, HelpWithoutAViewerNamesTheHelpFilesPlace)
+{
+    desktopOpens = false;
+    click(mainMenu.get(), "amdHelp");
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("No program on this computer could show the help file.\r"
+                                         "You can open it by hand in a web browser:\r")
+                          + QDir::toNativeSeparators(QFileInfo(QDir(programFolder()).filePath(QStringLiteral("LOADHELP.html")))
+                                                         .absoluteFilePath())});
+    EXPECT_EQ(openedUrls.size(), 1);
+
+    dialogs->clear();
+    QFile::remove(QDir(programFolder()).filePath(QStringLiteral("LOADHELP.html")));
+    click(mainMenu.get(), "amdHelp");
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Help File Not Found")});
+    EXPECT_EQ(openedUrls.size(), 1) << "nothing to open";
+}
+
+// The load summary printed from the worksheet, which waits behind the print dialog, then from the
+// main menu's job list once the job is saved, while the main menu waits.
+TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    const auto printedTexts = [&printers](qsizetype document) { return printers.firstPageTexts(document); };
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
+    click(sheet(), "cmdPrint");
+    FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
+    ASSERT_NE(forJob, nullptr);
+    EXPECT_TRUE(forJob->isVisible());
+    EXPECT_FALSE(sheet()->isEnabled()) << "the worksheet waits for the print dialog";
+    click(forJob, "Check1");
+    click(forJob, "imgPrint");
+    ASSERT_EQ(printers.documents.size(), 1) << boxes();
+    for (const char *text : {"Heat Load Summary Report for Marlow", "Kitchen", "Den"})
+        EXPECT_TRUE(printedTexts(0).contains(QLatin1StringView(text))) << text;
+    // Closed by its close box, not Exit Print: the worksheet is free all the same.
+    forJob->close();
+    settle();
+    EXPECT_TRUE(sheet()->isEnabled());
+
+    click(sheet(), "imgSave");
+    menu(sheet(), "MainMenuBar");
+    click(mainMenu.get(), "Command7");
+    FormWindow *withList = app::windows().loaded(WindowName::LPrint);
+    ASSERT_NE(withList, nullptr);
+    EXPECT_TRUE(withList->isVisible());
+    EXPECT_FALSE(mainMenu->isEnabled()) << "no job can be opened while the job list prints";
+    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
+    click(withList, "Check1");
+    click(withList, "imgPrint");
+    ASSERT_EQ(printers.documents.size(), 2) << boxes();
+    EXPECT_EQ(printedTexts(1), printedTexts(0));
+    click(withList, "Command1");
+    EXPECT_TRUE(mainMenu->isEnabled());
+    EXPECT_FALSE(withList->isVisible());
+    appState().Printers = nullptr;
+}
+
+// Printing a saved job from the main menu's job list reads that job's rooms for the print alone:
+// the job state in memory stays as the user left it. (The main menu shows only once the job is
+// left, its rooms dropped, so this is what there is to keep: the rooms and the current room.)
+TEST_F(ProgramFlow, PrintingAJobFromTheJobListLeavesTheJobInMemoryAsItWas)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
+    click(sheet(), "imgSave");
+    menu(sheet(), "MainMenuBar");
+    ASSERT_TRUE(mainMenu->isVisible()) << boxes();
+
+    const RoomList roomsBefore = test::jobRecords().Rooms;
+    const std::int16_t currentRoomBefore = test::jobRecords().CurrentRoom;
+
+    click(mainMenu.get(), "Command7");
+    FormWindow *withList = app::windows().loaded(WindowName::LPrint);
+    ASSERT_NE(withList, nullptr);
+    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
+    click(withList, "Check1");
+    click(withList, "Check2");
+    click(withList, "imgPrint");
+    ASSERT_EQ(printers.documents.size(), 2) << boxes();
+    for (const char *text : {"Heat Load Summary Report for Marlow", "Kitchen", "Den"})
+        EXPECT_TRUE(printers.firstPageTexts(0).contains(QLatin1StringView(text))) << text;
+    EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("Room Specifications: Kitchen")));
+
+    for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
+        for (const RoomRecord::MemberInfo &member : RoomRecord::members())
+            EXPECT_EQ(test::jobRecords().Rooms[slot].*member.member, roomsBefore[slot].*member.member)
+                << "room " << slot << " " << member.name;
+    EXPECT_EQ(test::jobRecords().CurrentRoom, currentRoomBefore);
+    click(withList, "Command1");
+    EXPECT_TRUE(mainMenu->isEnabled());
+    appState().Printers = nullptr;
+}
+
+// A worksheet waiting, disabled, behind the window that works: the customer window, Room
+// Parameters or the print dialog. A click on the worksheet (the window system activates it) does
+// not bring it in front: the working window keeps the keys, and the worksheet's activation, which
+// raises it, does not run.
+TEST_F(ProgramFlow, AClickOnAWaitingWorksheetLeavesTheWorkingWindowInFront)
+{
+    openLoadCalculation();
+    QSignalSpy sheetActivations(sheet(), &FormWindow::activated);
+    const auto clickWaitingSheet = [this, &sheetActivations](const char *working) {
+        ASSERT_FALSE(sheet()->isEnabled());
+        sheetActivations.clear();
+        sheet()->activateWindow();
+        settle();
+        EXPECT_EQ(sheetActivations.count(), 0) << working;
+        EXPECT_EQ(activeName(), working);
+        const QWidget *keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr) << working;
+        EXPECT_EQ(keys->window()->objectName().toStdString(), working) << "the keys go to " << working;
+    };
+
+    clickWaitingSheet("LCustInfo");
+    type(customer(), "txtCustomername", QStringLiteral("Marlow"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isEnabled());
+
+    type(sheet(), "txtRoomName", QStringLiteral("Kitchen"));
+    click(sheet(), sheet()->parametersPair()->isPending() ? "Imgparameters" : "cmdParameters");
+    ASSERT_TRUE(roomParam()->isVisible());
+    clickWaitingSheet(roomParam()->objectName().toLatin1().constData());
+    click(roomParam(), "CmdOKParameters");
+    ASSERT_TRUE(sheet()->isEnabled());
+
+    click(sheet(), "cmdPrint");
+    FormWindow *dialog = app::windows().loaded(WindowName::LPrint2);
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    clickWaitingSheet("LPrint2");
+    click(dialog, "Command1");
+    EXPECT_TRUE(sheet()->isEnabled());
+}
+
+// Print a second time from the same worksheet: nothing had the keys once the first dialog closed,
+// so the click on Print gave them to the worksheet, and the window system's activation of it
+// arrives after the dialog has opened. The dialog is in front with the keys every time.
+TEST_F(ProgramFlow, ThePrintDialogIsInFrontWithTheKeysEveryTime)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    QSignalSpy sheetActivations(sheet(), &FormWindow::activated);
+    for (int time = 1; time <= 3; ++time) {
+        click(sheet(), "cmdPrint");
+        FormWindow *dialog = app::windows().loaded(WindowName::LPrint2);
+        ASSERT_TRUE(dialog && dialog->isVisible()) << time;
+        EXPECT_FALSE(sheet()->isEnabled());
+        sheet()->activateWindow();
+        settle();
+        EXPECT_EQ(activeName(), "LPrint2") << time;
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << time;
+        EXPECT_EQ(QApplication::focusWidget()->window(), dialog) << time;
+        click(dialog, "Command1");
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(sheet()->isEnabled());
+        QApplication::setActiveWindow(nullptr); // no window manager gives the keys to anyone
+        settle();
+    }
+    EXPECT_EQ(sheetActivations.count(), 0) << "the waiting worksheet never came in front";
+}
+
+// --- The duct sizing worksheet among the others ------------------------------------------------
+
+namespace {
+
+class DuctFlow : public ProgramFlow {
+protected:
+    worksheets::DuctWorksheet *duct() const
+    {
+        return qobject_cast<worksheets::DuctWorksheet *>(&app::windows().form(WindowName::LDuct));
+    }
+    QString ductText(const char *name) const { return find<QLineEdit>(duct(), name)->text(); }
+    bool ductSaveJobShown() const { return duct()->savePair()->grey()->isVisible(); }
+
+    // "Branch Duct Sizing Calculations": the customer window over the waiting duct worksheet.
+    void openDuctSizing()
+    {
+        click(mainMenu.get(), "Command2");
+        EXPECT_FALSE(mainMenu->isVisible());
+        EXPECT_TRUE(customer()->isVisible());
+        EXPECT_TRUE(duct()->isVisible());
+        EXPECT_FALSE(duct()->isEnabled()) << "the worksheet waits for a job";
+        EXPECT_EQ(activeName(), "LCustInfo") << "the customer window is in front";
+        EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
+    }
+    // A stored job found by customer name and opened on the duct worksheet.
+    void reopenOnDuct(const QString &name)
+    {
+        openDuctSizing();
+        click(customer(), "cmdFindCustomer");
+        type(customer(), "txtCustomername", name);
+        pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+        click(customer(), "ImgGotoWorksheet");
+    }
+    void enterDuctRoom(const char *name, const char *length, const char *width, const char *height, const char *btu)
+    {
+        for (const auto &[box, text] : {std::pair{"txtCurrentRoom", name}, std::pair{"txtSpaceLength", length},
+                                        std::pair{"txtSpaceWidth", width}, std::pair{"txtSpaceHeight", height},
+                                        std::pair{"txtCoolingBTUH", btu}})
+            replace(duct(), box, QLatin1String(text));
+        ASSERT_TRUE(duct()->calculationDue()) << name;
+        click(duct(), "imgCalculateDuct");
+        ASSERT_FALSE(duct()->calculationDue()) << name << boxes();
+    }
+    // The stored job's field; "<Null>" for Null.
+    QString storedField(qint64 job, const char *field) const
+    {
+        Database database = Database::open(folder.jobsDatabase(), OpenMode::Shared);
+        Recordset projects = database.openTable(QStringLiteral("Projects"));
+        for (projects.moveFirst(); !projects.eof(); projects.moveNext())
+            if (projects.field(QStringLiteral("JobNumber")).text().toLongLong() == job) {
+                const auto value = projects.field(QLatin1String(field));
+                return value.isNull() ? QStringLiteral("<Null>") : value.text();
+            }
+        return QStringLiteral("<no job>");
+    }
+};
+
+} // namespace
+
+// The duct worksheet is made when the main menu first opens it, for a new job through the
+// customer window, and the job moves between the load and duct worksheets by their menu bars,
+// with its unsaved state, until the duct worksheet's Main Menu drops it.
+TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
+{
+    ASSERT_EQ(app::windows().made(WindowName::LDuct), nullptr);
+
+    openDuctSizing();
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(duct()->isEnabled());
+    EXPECT_FALSE(customer()->isVisible());
+    EXPECT_EQ(activeName(), "LDuct");
+    EXPECT_EQ(find<QLabel>(duct(), "lblDuctTitle")->text(), "Branch Duct Sizing Calculations for Okafor");
+    EXPECT_FALSE(ductSaveJobShown()) << "a typed customer is a change";
+
+    // The factory tables at the setup's 400 CFM per ton: 375 CFM in a 12 inch duct, 281 in a 10.
+    enterDuctRoom("Living", "20", "15", "8", "11250");
+    EXPECT_EQ(ductText("txtRoomCFM"), "375");
+    EXPECT_EQ(ductText("txtDuctSize"), "12");
+    click(duct(), "cmdNextRoom");
+    enterDuctRoom("Kitchen", "14", "12", "8", "8437.5");
+    EXPECT_EQ(ductText("txtRoomCFM"), "281");
+    EXPECT_EQ(ductText("txtDuctSize"), "10");
+    EXPECT_EQ(ductText("txtAirHandlerCFM"), "656");
+
+    dialogs->clear();
+    click(duct(), "imgSaveDuct");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_TRUE(ductSaveJobShown());
+    EXPECT_EQ(storedField(1, "DuctDone"), "Y");
+    EXPECT_EQ(storedField(1, "LoadDone"), "<Null>") << "the load worksheet shows no total";
+
+    // Nothing unsaved: no question on the way to the load worksheet, which shows room 1.
+    dialogs->clear();
+    menu(duct(), "LoadBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << boxes();
+    ASSERT_TRUE(sheet()->isVisible());
+    EXPECT_FALSE(duct()->isVisible());
+    EXPECT_TRUE(duct()->isLoaded());
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "Living");
+    EXPECT_TRUE(saveJobShown());
+
+    // And back, to room 1.
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    EXPECT_FALSE(sheet()->isVisible());
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
+    EXPECT_EQ(ductText("txtCurrentRoom"), "Living");
+    EXPECT_EQ(find<QListWidget>(duct(), "lstDuctRoom")->count(), 2);
+
+    // A note is a change; declined on the way out, the load worksheet shows it unsaved.
+    click(duct(), "txtNotes");
+    QTest::keyClicks(find<QPlainTextEdit>(duct(), "txtNotes"), QStringLiteral("Long run"));
+    ASSERT_FALSE(ductSaveJobShown());
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    menu(duct(), "LoadBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+    ASSERT_TRUE(sheet()->isVisible());
+    EXPECT_FALSE(saveJobShown()) << "the unsaved note goes along";
+
+    // Saved on the way back, the duct worksheet opens with nothing left to save.
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(sheet(), "DuctBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    ASSERT_TRUE(duct()->isVisible());
+    EXPECT_TRUE(ductSaveJobShown());
+    EXPECT_EQ(find<QPlainTextEdit>(duct(), "txtNotes")->toPlainText(), "Long run");
+
+    // Main Menu from the duct worksheet drops the job and hides both room worksheets.
+    dialogs->clear();
+    menu(duct(), "MainMenuBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_EQ(activeName(), "MainMenu");
+    EXPECT_FALSE(duct()->isVisible());
+    EXPECT_FALSE(sheet()->isVisible());
+    EXPECT_FALSE(customer()->isVisible());
+    EXPECT_TRUE(test::jobRecords().Rooms[1].isEmptySlot());
+    EXPECT_EQ(ductText("txtCurrentRoom"), "");
+}
+
+// The stored job opened from the main menu's duct sizing shows its first room as it was saved;
+// the close box asks about the unsaved change, goes back to the main menu and keeps the window
+// loaded.
+TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
+{
+    openDuctSizing();
+    type(customer(), "txtCustomername", QStringLiteral("Lindqvist"));
+    click(customer(), "ImgGotoWorksheet");
+    enterDuctRoom("Den", "16", "11", "7.5", "6000");
+    click(duct(), "cmdNextRoom");
+    enterDuctRoom("Hall", "10", "4", "8", "1500");
+    click(duct(), "imgSaveDuct");
+    menu(duct(), "MainMenuBar");
+
+    reopenOnDuct(QStringLiteral("Lind"));
+    ASSERT_TRUE(duct()->isEnabled());
+    EXPECT_EQ(test::jobRecords().CurrentRoom, 1);
+    EXPECT_EQ(ductText("txtCurrentRoom"), "Den");
+    EXPECT_EQ(ductText("txtRoomCFM"), "200");
+    EXPECT_EQ(ductText("txtAirHandlerCFM"), "250");
+    EXPECT_EQ(find<QListWidget>(duct(), "lstDuctRoom")->count(), 2);
+    EXPECT_TRUE(ductSaveJobShown());
+
+    replace(duct(), "txtSpaceWidth", QStringLiteral("12"));
+    click(duct(), "imgCalculateDuct");
+    ASSERT_FALSE(ductSaveJobShown());
+    dialogs->clear();
+    duct()->close();
+    EXPECT_EQ(boxes(), UnsavedQuestion) << "closing asks about the unsaved room; No drops it";
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_FALSE(duct()->isVisible());
+    EXPECT_TRUE(duct()->isLoaded());
+    EXPECT_TRUE(test::jobRecords().Rooms[1].isEmptySlot());
+}
+
+// Yes to the unsaved-data question keeps a room typed on the duct worksheet and not calculated:
+// it is sized as Calculate would and saved; a room Calculate refuses keeps the user there.
+TEST_F(DuctFlow, YesToTheQuestionKeepsADuctRoomTypedButNotCalculated)
+{
+    openDuctSizing();
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    enterDuctRoom("Living", "20", "15", "8", "11250");
+    click(duct(), "imgSaveDuct");
+    click(duct(), "cmdNextRoom");
+    for (const auto &[box, text] : {std::pair{"txtCurrentRoom", "Kitchen"}, std::pair{"txtSpaceLength", "14"},
+                                    std::pair{"txtSpaceWidth", "12"}, std::pair{"txtSpaceHeight", "8"},
+                                    std::pair{"txtCoolingBTUH", "8437.5"}})
+        replace(duct(), box, QLatin1String(text));
+    ASSERT_TRUE(ductSaveJobShown()) << "the job itself is saved: only the typing is new";
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(duct(), "MainMenuBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_FALSE(duct()->isVisible());
+
+    reopenOnDuct(QStringLiteral("Oka"));
+    click(duct(), "cmdNextRoom");
+    EXPECT_EQ(ductText("txtCurrentRoom"), "Kitchen");
+    EXPECT_EQ(ductText("txtRoomCFM"), "281");
+
+    // A third room with its name only cannot be sized: the save is refused and the user stays.
+    click(duct(), "cmdNextRoom");
+    replace(duct(), "txtCurrentRoom", QStringLiteral("Bath"));
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(duct(), "MainMenuBar");
+    ASSERT_GE(dialogs->shown().size(), 2);
+    EXPECT_EQ(dialogs->shown().first().text.toStdString(), UnsavedQuestion);
+    EXPECT_FALSE(boxes().find("has been saved") != std::string::npos) << boxes();
+    EXPECT_TRUE(duct()->isVisible());
+    EXPECT_EQ(ductText("txtCurrentRoom"), "Bath");
+    EXPECT_EQ(duct()->focusWidget(), find<QLineEdit>(duct(), "txtSpaceLength")) << "the first box to fill";
+}
+
+// Print on the duct worksheet prints the duct sizing report once the room on screen has its air
+// flow; a room without one has nothing to print.
+TEST_F(DuctFlow, TheDuctWorksheetPrintsOnceTheRoomHasItsAirFlow)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    openDuctSizing();
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    enterDuctRoom("Living", "20", "15", "8", "11250");
+    ASSERT_EQ(ductText("txtRoomCFM"), "375");
+
+    // The box's short caption: the user clicks on it, at the box's left.
+    const auto tickDuctSizing = [this](QWidget *dialog) {
+        auto *box = find<QCheckBox>(dialog, "Check6");
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        settle();
+    };
+    click(duct(), "cmdPrint");
+    FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
+    ASSERT_NE(forJob, nullptr);
+    tickDuctSizing(forJob);
+    dialogs->clear();
+    click(forJob, "imgPrint");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << boxes();
+    ASSERT_EQ(printers.documents.size(), 1);
+    for (const char *text : {"Duct Sizing Report for Okafor", "Room Specifications: Living", "375"})
+        EXPECT_TRUE(printers.firstPageTexts(0).contains(QLatin1StringView(text))) << text;
+    click(forJob, "Command1");
+    ASSERT_TRUE(duct()->isEnabled());
+
+    // The next room, not sized yet.
+    click(duct(), "cmdNextRoom");
+    ASSERT_EQ(ductText("txtRoomCFM"), "");
+    click(duct(), "cmdPrint");
+    forJob = app::windows().loaded(WindowName::LPrint2);
+    ASSERT_NE(forJob, nullptr);
+    tickDuctSizing(forJob);
+    dialogs->clear();
+    click(forJob, "imgPrint");
+    EXPECT_EQ(boxes(), "There is no calculated data to print.");
+    EXPECT_EQ(printers.documents.size(), 1) << "nothing more printed";
+    click(forJob, "Command1");
+    appState().Printers = nullptr;
+}
+
+namespace {
+
+// The air flow a room's cooling load gives at the setup's 400 CFM per ton: tons in single
+// precision, the product rounded to a whole number with halves to the even neighbour.
+QString airFlowAt400(const QString &btu)
+{
+    const float tons = num::toSingle(btu) / 12000.0f;
+    return QString::number(std::nearbyint(400.0f * tons));
+}
+
+} // namespace
+
+// Room Details' apply commands work rooms' loads out again: the duct worksheet then shows each
+// such room's air flow and sizes for its new load and the air handler for the new total, while a
+// room entered on the duct worksheet alone keeps the load typed for it.
+TEST_F(DuctFlow, ARoomsAirFlowFollowsTheLoadRoomDetailsGaveIt)
+{
+    startKitchenAndDen(QStringLiteral("Haddad"), QStringLiteral("9 Mill Road"), "optnNormal");
+    dialogs->answerNext(answer::No);
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    for (int step = 0; step < 2 && ductText("txtCurrentRoom") != QLatin1String("Den"); ++step)
+        click(duct(), "cmdNextRoom");
+    ASSERT_EQ(ductText("txtCurrentRoom"), "Den");
+    click(duct(), "cmdNextRoom");
+    enterDuctRoom("Hall", "10", "4", "8", "1500");
+    ASSERT_EQ(ductText("txtRoomCFM"), "50");
+    const QString kitchenCFM = test::jobRecords().Rooms[1].ROOMCFM;
+    ASSERT_EQ(kitchenCFM, airFlowAt400(test::jobRecords().Rooms[1].BTU));
+
+    // A hotter summer for every room, from the kitchen's Room Details.
+    dialogs->answerNext(answer::No);
+    menu(duct(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+    for (int step = 0; step < 3 && find<QLineEdit>(sheet(), "txtRoomName")->text() != QLatin1String("Kitchen"); ++step)
+        click(sheet(), "cmdPreviousRoom");
+    ASSERT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "Kitchen");
+    const QString kitchenLoad = test::jobRecords().Rooms[1].BTU;
+    const auto changeSummer = [this](const char *degrees) {
+        click(sheet(), "cmdDesignConditions");
+        find<QTabWidget>(sheet(), "SSTabConditions")->setCurrentIndex(0);
+        replace(sheet(), "txtOutsideSummer", QLatin1String(degrees));
+        click(sheet(), "cmdCloseConditions0");
+    };
+    changeSummer("105");
+    dialogs->clear();
+    click(sheet(), "cmdApplyToAll");
+    ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+    EXPECT_EQ(dialogs->shown()[0].title, "Recalculate All Rooms");
+    const RoomList &rooms = test::jobRecords().Rooms;
+    ASSERT_NE(rooms[1].BTU, kitchenLoad);
+
+    dialogs->answerNext(answer::No);
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    EXPECT_EQ(ductText("txtCurrentRoom"), "Kitchen");
+    EXPECT_EQ(ductText("txtCoolingBTUH"), QString::number(qRound(num::toDouble(rooms[1].BTU))));
+    EXPECT_EQ(ductText("txtRoomCFM"), airFlowAt400(rooms[1].BTU));
+    EXPECT_NE(ductText("txtRoomCFM"), kitchenCFM);
+    EXPECT_EQ(rooms[2].ROOMCFM, airFlowAt400(rooms[2].BTU)) << "the den";
+    EXPECT_EQ(rooms[3].BTU, "1500") << "the hall keeps its typed load";
+    EXPECT_EQ(rooms[3].ROOMCFM, "50");
+    const float total = num::toSingle(rooms[1].ROOMCFM) + num::toSingle(rooms[2].ROOMCFM) + 50.0f;
+    EXPECT_EQ(ductText("txtAirHandlerCFM"), num::singleText(total));
+    EXPECT_FALSE(duct()->calculationDue()) << "nothing is left to size";
+
+    // The same for the current room alone.
+    dialogs->answerNext(answer::No);
+    menu(duct(), "LoadBar");
+    changeSummer("98");
+    click(sheet(), "cmdThisRoomOnly");
+    dialogs->answerNext(answer::No);
+    menu(sheet(), "DuctBar");
+    EXPECT_EQ(ductText("txtCurrentRoom"), "Kitchen");
+    EXPECT_EQ(ductText("txtRoomCFM"), airFlowAt400(rooms[1].BTU));
+    EXPECT_EQ(ductText("txtAirHandlerCFM"),
+              num::singleText(num::toSingle(rooms[1].ROOMCFM) + num::toSingle(rooms[2].ROOMCFM) + 50.0f));
+}
+
+// --- The operating-cost worksheets among the others -------------------------------------------
+
+namespace {
+
+class CostFlow : public DuctFlow {
+protected:
+    FormWindow *cool() const { return &app::windows().form(WindowName::LCool); }
+    FormWindow *heat() const { return &app::windows().form(WindowName::LHeat); }
+    // What a cost worksheet shows: its boxes and labels by name, the notes too.
+    static Texts shownOn(const QWidget *window)
+    {
+        Texts texts;
+        for (const QLineEdit *box : window->findChildren<QLineEdit *>())
+            texts[box->objectName()] = box->text();
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (!label->objectName().isEmpty() && !qobject_cast<const ImageButton *>(label))
+                texts[label->objectName()] = label->text();
+        return texts;
+    }
+    bool costSaveJobShown(FormWindow *window) const
+    {
+        return dynamic_cast<WorksheetShell *>(window)->savePair()->grey()->isVisible();
+    }
+    bool costCalculationDue(FormWindow *window) const
+    {
+        return dynamic_cast<WorksheetShell *>(window)->calculationDue();
+    }
+    // The job 1 without a calculated room, as a new job: no slot keeps totals, and Save Job on
+    // the worksheet stores the cost worksheets' loads as 0.
+    void expectNoTotalsKeptAndSavedWith(QWidget *worksheet, const char *saveJob)
+    {
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+            const RoomRecord &room = test::jobRecords().Rooms[slot];
+            EXPECT_EQ(QStringList({room.GTHG, room.GTHL, room.GTTONS, room.GTHHEAT}).join('|').toStdString(), "|||")
+                << "slot " << slot << " keeps the totals of a new job";
+        }
+        dialogs->clear();
+        click(worksheet, saveJob);
+        ASSERT_EQ(boxes(), "Job 1 has been saved");
+        EXPECT_EQ(storedField(1, "COOLBTUH"), "0");
+        EXPECT_EQ(storedField(1, "HEATBTUH"), "0");
+    }
+};
+
+} // namespace
+
+// The cooling cost of a new job opened from the main menu is saved, reopened as it was worked out,
+// and the job moves on to the heating worksheet, whose work is saved on the way back.
+TEST_F(CostFlow, ACoolingCostIsSavedReopenedAndTheJobMovesToTheHeatingWorksheet)
+{
+    click(mainMenu.get(), "Command3");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_FALSE(cool()->isEnabled()) << "the worksheet waits for a job";
+    EXPECT_EQ(activeName(), "LCustInfo");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    EXPECT_FALSE(customer()->isVisible());
+    EXPECT_EQ(find<QLabel>(cool(), "lblCoolingCostTitle")->text(), "Estimated Seasonal Cooling Costs for Okafor");
+    EXPECT_EQ(find<QLineEdit>(cool(), "txtSEER")->text(), "14");
+    EXPECT_EQ(find<QLineEdit>(cool(), "txtHeatGain")->text(), "") << "no room is calculated";
+    EXPECT_FALSE(find<QPlainTextEdit>(cool(), "txtNotes")->toPlainText().isEmpty());
+
+    type(cool(), "txtHeatGain", QStringLiteral("24000"));
+    ASSERT_TRUE(costCalculationDue(cool()));
+    click(cool(), "ImgCalc");
+    const Texts worked = shownOn(cool());
+    ASSERT_TRUE(worked.value("lblAmount1").startsWith(QLatin1Char('$')));
+    dialogs->clear();
+    click(cool(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "COOLBTUH"), "24000");
+    menu(cool(), "MainMenuBar");
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_FALSE(cool()->isLoaded());
+
+    click(mainMenu.get(), "Command3");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Oka"));
+    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+    dialogs->clear();
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(differences(worked, shownOn(cool())), "");
+    EXPECT_TRUE(costSaveJobShown(cool())) << "the table shown is the one saved";
+
+    // The heating worksheet: its values from the new job's defaults, the heat loss still to type.
+    menu(cool(), "HeatBar");
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_FALSE(cool()->isLoaded());
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LHeat);
+    EXPECT_EQ(find<QLabel>(heat(), "lblHeatingCostTitle")->text(), "Estimated Seasonal Heating Costs for Okafor");
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtDegreeDays")->text(), "5000");
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
+    EXPECT_FALSE(costCalculationDue(heat()));
+    type(heat(), "txtHeatLoss", QStringLiteral("34000"));
+    ASSERT_TRUE(costCalculationDue(heat()));
+    click(heat(), "imgCalculate");
+    ASSERT_FALSE(costSaveJobShown(heat()));
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(heat(), "CoolingBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "HEATBTUH"), "34000");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_FALSE(heat()->isLoaded());
+    EXPECT_EQ(differences(worked, shownOn(cool())), "");
+}
+
+// A change typed in the customer window stays unsaved however often the user goes between the
+// customer window and the worksheet: leaving asks, and Yes saves it.
+TEST_F(CostFlow, ACustomerChangeStaysUnsavedWhenTheCustomerWindowComesUpAgain)
+{
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    type(cool(), "txtHeatGain", QStringLiteral("24000"));
+    click(cool(), "ImgCalc");
+    click(cool(), "imgSave");
+    menu(cool(), "MainMenuBar");
+    click(mainMenu.get(), "Command3");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Oka"));
+    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    ASSERT_TRUE(costSaveJobShown(cool()));
+
+    click(cool(), "cmdCustomerInfo");
+    replace(customer(), "txtAddress1", QStringLiteral("9 Quay Street"));
+    click(customer(), "ImgGotoWorksheet");
+    EXPECT_FALSE(costSaveJobShown(cool())) << "the address is to save";
+    click(cool(), "cmdCustomerInfo");
+    ASSERT_TRUE(customer()->isVisible());
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    EXPECT_FALSE(costSaveJobShown(cool())) << "the address is still to save";
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(cool(), "MainMenuBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "Address1"), "9 Quay Street");
+}
+
+// Values typed on a cost worksheet of a new job are the job's, calculated or not: a trip through
+// the customer window shows them again, never the new job's defaults, and leaving the job asks
+// about them.
+TEST_F(CostFlow, ValuesTypedOnACostWorksheetOfANewJobOutliveTheCustomerWindow)
+{
+    struct Case {
+        const char *command, *calculate;
+        WindowName worksheet;
+        std::vector<std::pair<const char *, const char *>> typed;
+    };
+    const Case cases[] = {
+        {"Command3", "ImgCalc", WindowName::LCool, {{"txtSEER", "16"}, {"txtHeatGain", "24000"}}},
+        {"Command4", "imgCalculate", WindowName::LHeat, {{"txtDegreeDays", "6200"}, {"txtHeatLoss", "34000"}}},
+        {"Command3", nullptr, WindowName::LCool, {{"txtKWHCost", "0.12"}, {"txtHeatGain", "18000"}}},
+        {"Command4", nullptr, WindowName::LHeat, {{"txtNaturalGasCost", "0.9"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        click(mainMenu.get(), c.command);
+        type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+        click(customer(), "ImgGotoWorksheet");
+        FormWindow *worksheet = &app::windows().form(c.worksheet);
+        ASSERT_TRUE(worksheet->isEnabled());
+        for (const auto &[box, text] : c.typed)
+            replace(worksheet, box, QLatin1String(text));
+        if (c.calculate) {
+            click(worksheet, c.calculate);
+            ASSERT_FALSE(costCalculationDue(worksheet));
+        }
+
+        dialogs->clear();
+        click(worksheet, "cmdCustomerInfo");
+        ASSERT_TRUE(customer()->isVisible());
+        click(customer(), "ImgGotoWorksheet");
+        ASSERT_TRUE(worksheet->isEnabled());
+        EXPECT_EQ(boxes(), "");
+        for (const auto &[box, text] : c.typed)
+            EXPECT_EQ(find<QLineEdit>(worksheet, box)->text().toStdString(), text) << box;
+        EXPECT_FALSE(costSaveJobShown(worksheet)) << "the typed values are still to save";
+
+        dialogs->clear();
+        dialogs->answerNext(answer::No);
+        menu(worksheet, "MainMenuBar");
+        EXPECT_EQ(boxes(), UnsavedQuestion);
+        ASSERT_TRUE(mainMenu->isVisible());
+    }
+}
+
+// The load and duct worksheets are made when first shown. A stored job opened first on the
+// cooling worksheet after a fresh start stays the job it is on its way through them: back on the
+// cooling worksheet it shows what was saved, never a new job's defaults.
+TEST_F(CostFlow, AStoredJobKeepsItsValuesThroughRoomWorksheetsFirstShownForIt)
+{
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Lindqvist"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    replace(cool(), "txtSEER", QStringLiteral("16"));
+    type(cool(), "txtHeatGain", QStringLiteral("24000"));
+    click(cool(), "ImgCalc");
+    dialogs->clear();
+    click(cool(), "imgSave");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    const Texts saved = shownOn(cool());
+
+    restartProgram();
+    settle();
+    click(mainMenu.get(), "Command3");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Lind"));
+    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    ASSERT_EQ(differences(saved, shownOn(cool())), "");
+    EXPECT_EQ(app::windows().made(WindowName::LoadCalc), nullptr);
+    EXPECT_EQ(app::windows().made(WindowName::LDuct), nullptr);
+
+    dialogs->clear();
+    menu(cool(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+    EXPECT_EQ(find<QLabel>(sheet(), "lbLloadCalcTitle")->text(), "Load Calculation Worksheet for Lindqvist");
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    menu(duct(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(differences(saved, shownOn(cool())), "");
+    EXPECT_TRUE(costSaveJobShown(cool())) << "nothing of the job changed on the way";
+}
+
+// A room worksheet first made after the customer window's construction quality was chosen
+// sizes with that quality: the load worksheet, first shown for a job opened on the cooling
+// worksheet, reads the CFM per ton of the design data's column for "Best".
+TEST_F(CostFlow, ALoadWorksheetFirstShownAfterTheQualityWasChosenSizesWithIt)
+{
+    Database::open(folder.designDatabase()).execute(QStringLiteral("UPDATE DEFCONDITIONS SET B = '300' WHERE ID = 11"));
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "optnBest");
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    ASSERT_EQ(app::windows().made(WindowName::LoadCalc), nullptr);
+
+    dialogs->answerNext(answer::No);
+    menu(cool(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+    enterRoom(kitchen());
+    const RoomRecord &room = test::jobRecords().Rooms[1];
+    EXPECT_EQ(room.ROOMCFM, QString::number(std::nearbyint(300.0f * num::toSingle(room.BTU) / 12000.0f)));
+}
+
+// The quality chosen for a new job stays chosen while the customer window comes and goes, and
+// every room is sized with it: after the window was shown again from the worksheet, and after a
+// job dropped by the customer window's close box a new one starts at Normal once more.
+TEST_F(CostFlow, TheQualityChosenStaysThroughTheCustomerWindowAndSizesEveryRoom)
+{
+    Database::open(folder.designDatabase()).execute(QStringLiteral("UPDATE DEFCONDITIONS SET B = '300' WHERE ID = 11"));
+    const auto cfmOf = [](const RoomRecord &room) {
+        return QString::number(std::nearbyint(300.0f * num::toSingle(room.BTU) / 12000.0f));
+    };
+    startNewJob(QStringLiteral("Okafor"), QStringLiteral("2 Elm Road"), "optnBest");
+    enterRoom(kitchen());
+    EXPECT_EQ(test::jobRecords().Rooms[1].ROOMCFM, cfmOf(test::jobRecords().Rooms[1]));
+
+    click(sheet(), "cmdCustomerInfo");
+    ASSERT_TRUE(customer()->isVisible());
+    EXPECT_TRUE(find<QRadioButton>(customer(), "optnBest")->isChecked());
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isVisible());
+    click(sheet(), "cmdNextRoom");
+    enterRoom(den());
+    EXPECT_EQ(test::jobRecords().Rooms[2].ROOMCFM, cfmOf(test::jobRecords().Rooms[2]));
+
+    dialogs->answerNext(answer::No);
+    click(sheet(), "cmdCustomerInfo");
+    dialogs->answerNext(answer::No);
+    ASSERT_TRUE(customer()->close());
+    settle();
+    ASSERT_TRUE(mainMenu->isVisible());
+    mainMenu->activateWindow();
+    settle();
+    openLoadCalculation();
+    EXPECT_TRUE(find<QRadioButton>(customer(), "optnNormal")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(customer(), "optnBest")->isChecked());
+}
+
+// A cost report printed from its own worksheet reads the boxes as they stand, typed and not saved.
+TEST_F(CostFlow, ACostReportPrintsTheBoxesOfItsWorksheetAsTheyStand)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    const auto printFrom = [this](FormWindow *sheet, const char *box) {
+        click(sheet, "cmdPrint");
+        FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
+        ASSERT_NE(forJob, nullptr);
+        click(forJob, box);
+        click(forJob, "imgPrint");
+        click(forJob, "Command1");
+    };
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    type(cool(), "txtHeatGain", QStringLiteral("24000"));
+    click(cool(), "ImgCalc");
+    replaceKeys(find<QLineEdit>(cool(), "txtHeatGain"), QStringLiteral("25000"));
+    printFrom(cool(), "Check8");
+    ASSERT_EQ(printers.documents.size(), 1) << boxes();
+    EXPECT_TRUE(printers.firstPageTexts(0).contains(QStringLiteral(" 25000 ")));
+
+    dialogs->answerNext(answer::No);
+    menu(cool(), "HeatBar");
+    ASSERT_TRUE(heat()->isVisible());
+    type(heat(), "txtHeatLoss", QStringLiteral("34000"));
+    click(heat(), "imgCalculate");
+    replaceKeys(find<QLineEdit>(heat(), "txtHeatLoss"), QStringLiteral("35000"));
+    printFrom(heat(), "Check9");
+    ASSERT_EQ(printers.documents.size(), 2) << boxes();
+    EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral(" 35000 ")));
+    appState().Printers = nullptr;
+}
+
+// The costs are divided by the SEER: a SEER of 0, or a box emptied by the mouse with Calculate
+// still offered, is refused as the heating worksheet refuses an efficiency of 0, the box named and
+// given the keyboard. A cost of many digits is read whole, its dollar sign too.
+TEST_F(CostFlow, ASeerOfZeroIsRefusedAndALargeCostIsShownWhole)
+{
+    click(mainMenu.get(), "Command3");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(cool()->isEnabled());
+    for (const auto &[box, text] : {std::pair{"txtHeatGain", "24000"}, std::pair{"txtKWHCost", "0.10"},
+                                    std::pair{"txtCoolingHours", "1000"}, std::pair{"txtSEER", "10"}})
+        replace(cool(), box, QLatin1String(text));
+    click(cool(), "ImgCalc");
+    const Texts worked = shownOn(cool());
+    ASSERT_EQ(worked.value("lblAmount6"), "$240.00");
+
+    auto *seer = find<QLineEdit>(cool(), "txtSEER");
+    const QString refused = QStringLiteral("S.E.E.R. for Cooling System cannot be 0.\r"
+                                           "The costs have not been calculated.");
+    auto *heatGain = find<QLineEdit>(cool(), "txtHeatGain");
+    replace(cool(), "txtSEER", QStringLiteral("0"));
+    ASSERT_TRUE(costCalculationDue(cool()));
+    heatGain->setFocus();
+    dialogs->clear();
+    click(cool(), "ImgCalc");
+    EXPECT_EQ(boxes(), refused.toStdString());
+    EXPECT_EQ(dialogs->shown().back().title, "Calculate");
+    EXPECT_EQ(cool()->focusWidget(), seer) << "the box has the keyboard";
+    EXPECT_EQ(find<QLabel>(cool(), "lblAmount6")->text(), "$240.00") << "nothing calculated";
+
+    // Emptied as the box's own Delete does, without a key.
+    seer->selectAll();
+    seer->del();
+    heatGain->setFocus();
+    settle();
+    ASSERT_TRUE(costCalculationDue(cool()));
+    dialogs->clear();
+    click(cool(), "ImgCalc");
+    EXPECT_EQ(boxes(), refused.toStdString());
+    EXPECT_EQ(cool()->focusWidget(), seer) << "the box has the keyboard";
+    EXPECT_EQ(find<QLabel>(cool(), "lblAmount6")->text(), "$240.00");
+
+    // A thousandth of a SEER makes costs in the millions: each is read whole.
+    replace(cool(), "txtSEER", QStringLiteral("0.001"));
+    dialogs->clear();
+    click(cool(), "ImgCalc");
+    EXPECT_EQ(boxes(), "");
+    for (int row = 1; row <= 11; ++row) {
+        const auto *cost = find<QLabel>(cool(), QStringLiteral("lblAmount%1").arg(row).toLatin1().constData());
+        EXPECT_TRUE(cost->text().startsWith(QStringLiteral("$2,")) || cost->text().startsWith(QStringLiteral("$1,")))
+            << row << ": " << cost->text().toStdString();
+        EXPECT_TRUE(fitsWhole(cost, cost->text()))
+            << row << ": " << textWidth(cost, cost->text()) << " px in " << textRoom(cost);
+    }
+    EXPECT_EQ(find<QLabel>(cool(), "lblAmount6")->text(), "$2,399,999.92") << "0.001 held in single precision";
+}
+
+// The load calculation changes after the cooling cost was saved: the cooling worksheet asks
+// whether to take the new total, and takes it on Yes.
+TEST_F(CostFlow, ACoolingCostSavedBeforeTheLoadChangedAsksForTheNewTotal)
+{
+    startKitchenAndDen(QStringLiteral("Haddad"), QStringLiteral("9 Mill Road"), "optnNormal");
+    click(sheet(), "imgSave");
+    // The job total as whole BTUH; room records keep it with thousands separators.
+    const auto wholeTotal = [] {
+        return QString::number(qRound(QString(test::jobRecords().Rooms[1].GTHG).remove(',').toDouble()));
+    };
+    const QString firstTotal = wholeTotal();
+    ASSERT_NE(firstTotal, "0");
+
+    // Nothing saved yet for the cooling cost: the load total without a question.
+    dialogs->clear();
+    menu(sheet(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    const QString gain = find<QLineEdit>(cool(), "txtHeatGain")->text();
+    EXPECT_EQ(gain, firstTotal);
+    click(cool(), "ImgCalc");
+    click(cool(), "imgSave");
+    menu(cool(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+
+    click(sheet(), "cmdNextRoom");
+    replace(sheet(), "txtRoomWidth", QStringLiteral("15"));
+    click(sheet(), "ImgCalc");
+    click(sheet(), "imgSave");
+    const QString newTotal = wholeTotal();
+    ASSERT_NE(newTotal, gain);
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(sheet(), "CoolingBar");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown().front().title, "Total Heat Gain");
+    EXPECT_EQ(find<QLineEdit>(cool(), "txtHeatGain")->text(), newTotal);
+    EXPECT_TRUE(find<QLabel>(cool(), "lblAmount1")->text().startsWith(QLatin1Char('$')));
+}
+
+// Deleting rooms takes their loads out of every total the job keeps: deleting the last of two
+// leaves the first room's totals; deleting the only room leaves a job without loads, which shows,
+// saves and costs as a new job without rooms does.
+TEST_F(CostFlow, DeletedRoomsLeaveOnlyTheTotalsOfTheRoomsLeft)
+{
+    static const char *const totalLabels[] = {"lblTotalGain", "lblTotalLoss", "LblTotalTons", "lblTotalHydronic"};
+    const auto totals = [this] {
+        QStringList shown;
+        for (const char *name : totalLabels)
+            shown << find<QLabel>(sheet(), name)->text();
+        return shown;
+    };
+    startNewJob(QStringLiteral("Ferreira"), QStringLiteral("2 Quay Street"), "optnNormal");
+    enterRoom(kitchen());
+    const QStringList kitchenTotals = totals();
+    click(sheet(), "cmdNextRoom");
+    enterRoom(den());
+    ASSERT_NE(totals(), kitchenTotals);
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click(sheet(), "cmdDeleteRoom");
+    EXPECT_EQ(boxes(), "Delete the room Den?");
+    EXPECT_EQ(totals(), kitchenTotals);
+    EXPECT_EQ(test::jobRecords().Rooms[1].GTHG, kitchenTotals[0]);
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click(sheet(), "cmdDeleteRoom");
+    EXPECT_EQ(boxes(), "Delete the room Kitchen?");
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "");
+    EXPECT_EQ(totals().join('|').toStdString(), "|||");
+    expectNoTotalsKeptAndSavedWith(sheet(), "imgSave");
+
+    dialogs->clear();
+    menu(sheet(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(cool(), "txtHeatGain")->text(), "") << "no room is calculated";
+    menu(cool(), "HeatBar");
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
+}
+
+// The same on the duct worksheet: its Delete Room of the only room leaves the job no totals to save.
+TEST_F(CostFlow, DeletingTheOnlyRoomOnTheDuctWorksheetLeavesNoTotals)
+{
+    startNewJob(QStringLiteral("Ferreira"), QStringLiteral("2 Quay Street"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    ASSERT_NE(storedField(1, "COOLBTUH"), "0");
+    dialogs->clear();
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    ASSERT_EQ(boxes(), "");
+    ASSERT_EQ(ductText("txtCurrentRoom"), "Kitchen");
+
+    dialogs->answerNext(answer::Yes);
+    click(duct(), "cmdDeleteRoom");
+    EXPECT_EQ(boxes(), "Delete the room Kitchen?");
+    EXPECT_EQ(ductText("txtCurrentRoom"), "");
+    expectNoTotalsKeptAndSavedWith(duct(), "imgSaveDuct");
+
+    menu(duct(), "LoadBar");
+    ASSERT_TRUE(sheet()->isVisible());
+    for (const char *name : {"lblTotalGain", "lblTotalLoss", "LblTotalTons", "lblTotalHydronic"})
+        EXPECT_EQ(find<QLabel>(sheet(), name)->text().toStdString(), "") << name;
+}
+
+// A stored job opened before leaves none of its loads to the next new job: the new job's save
+// takes its own totals, and its cost worksheets ask nothing about another house's figures.
+TEST_F(CostFlow, ANewJobAfterAStoredJobSavesItsOwnTotals)
+{
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    click(sheet(), "imgSave");
+    const QString storedGain = storedField(1, "COOLBTUH");
+    const QString storedLoss = storedField(1, "HEATBTUH");
+    ASSERT_EQ(storedGain, find<QLabel>(sheet(), "lblTotalGain")->text()) << "the house's own total";
+    menu(sheet(), "MainMenuBar");
+
+    reopen(QStringLiteral("Marl"));
+    menu(sheet(), "MainMenuBar");
+    startNewJob(QStringLiteral("Brennan"), QStringLiteral("3 Mill Road"), "optnNormal");
+    enterRoom(den());
+    const QString gain = find<QLabel>(sheet(), "lblTotalGain")->text();
+    const QString loss = find<QLabel>(sheet(), "lblTotalLoss")->text();
+    ASSERT_NE(gain, storedGain);
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    ASSERT_EQ(boxes(), "Job 2 has been saved");
+    EXPECT_EQ(storedField(2, "COOLBTUH"), gain);
+    EXPECT_EQ(storedField(2, "HEATBTUH"), loss);
+    EXPECT_EQ(storedField(1, "COOLBTUH"), storedGain) << "the first job keeps its own";
+    EXPECT_EQ(storedField(1, "HEATBTUH"), storedLoss);
+
+    // Its cost worksheets show its own totals without a question.
+    dialogs->clear();
+    menu(sheet(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(cool(), "txtHeatGain")->text(), QString(gain).remove(','));
+    menu(cool(), "HeatBar");
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), QString(loss).remove(','));
+}
+
+// The load changed after both costs were saved: Yes to the question puts the new total into the
+// cost worksheet on the job's behalf, which is a change like a typed one: Save Job turns yellow
+// and leaving the worksheet asks before the new total is lost.
+TEST_F(CostFlow, ANewTotalTakenOnTheQuestionIsAChangeToSave)
+{
+    struct CostSheet {
+        const char *menuEntry, *name, *box, *field, *calculate, *title;
+    };
+    const CostSheet sheets[] = {
+        {"CoolingBar", "LCool", "txtHeatGain", "COOLBTUH", "ImgCalc", "Total Heat Gain"},
+        {"HeatingBar", "LHeat", "txtHeatLoss", "HEATBTUH", "imgCalculate", "Total Heat Loss"},
+    };
+    startKitchenAndDen(QStringLiteral("Haddad"), QStringLiteral("9 Mill Road"), "optnNormal");
+    click(sheet(), "imgSave");
+    for (const CostSheet &each : sheets) {
+        menu(sheet(), each.menuEntry);
+        FormWindow *window = &app::windows().form(windowNamed(QLatin1String(each.name)));
+        ASSERT_TRUE(window->isVisible()) << each.name;
+        click(window, each.calculate);
+        click(window, "imgSave");
+        menu(window, "LoadBar");
+        ASSERT_TRUE(sheet()->isVisible());
+    }
+    click(sheet(), "cmdNextRoom");
+    replace(sheet(), "txtRoomWidth", QStringLiteral("15"));
+    click(sheet(), "ImgCalc");
+    click(sheet(), "imgSave");
+    const QString newTotals[] = {find<QLabel>(sheet(), "lblTotalGain")->text().remove(','),
+                                 find<QLabel>(sheet(), "lblTotalLoss")->text().remove(',')};
+    menu(sheet(), "MainMenuBar");
+
+    reopen(QStringLiteral("Hadd"));
+    for (int index = 0; index < 2; ++index) {
+        const CostSheet &each = sheets[index];
+        ASSERT_NE(storedField(1, each.field), newTotals[index]) << each.field;
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        menu(sheet(), each.menuEntry);
+        FormWindow *window = &app::windows().form(windowNamed(QLatin1String(each.name)));
+        ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+        EXPECT_EQ(dialogs->shown().front().title, each.title);
+        EXPECT_EQ(find<QLineEdit>(window, each.box)->text(), newTotals[index]);
+        EXPECT_FALSE(costSaveJobShown(window)) << each.name << ": the new total is not saved yet";
+
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        menu(window, "LoadBar");
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved") << each.name;
+        EXPECT_EQ(storedField(1, each.field), newTotals[index]);
+        ASSERT_TRUE(sheet()->isVisible());
+    }
+}
+
+namespace {
+
+// Message boxes shown as the program shows them, real and modal, each answered Yes once the
+// window system's late activation of the window the user clicked before has arrived.
+class RealBoxesWithLateActivation : public DialogLayer {
+public:
+    explicit RealBoxesWithLateActivation(QWidget *clicked) : m_clicked(clicked) {}
+    int show(const QString &text, const QString &title, Buttons buttons, Icon) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(text);
+        box.setWindowTitle(title);
+        box.setStandardButtons(buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+        QTimer::singleShot(0, &box, [this, &box] {
+            m_clicked->activateWindow();
+            QApplication::processEvents();
+            const QWidget *active = QApplication::activeWindow();
+            inFront << (active ? active->windowTitle() : QStringLiteral("<none>"));
+            box.done(box.standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+        });
+        return box.exec() == QMessageBox::Yes ? answer::Yes : answer::OK;
+    }
+    QStringList inFront; // the active window while each box was open
+
+private:
+    QWidget *m_clicked;
+};
+
+} // namespace
+
+// A question over the worksheet opening from a menu entry: the click on the entry gave the load
+// worksheet the keyboard, and the window system's activation of it arrives while the question is
+// open. The question stays in front, and the heating worksheet opens as the current one.
+TEST_F(CostFlow, TheQuestionOnOpeningStaysInFrontOfTheWorksheetLeft)
+{
+    startKitchenAndDen(QStringLiteral("Haddad"), QStringLiteral("9 Mill Road"), "optnNormal");
+    click(sheet(), "imgSave");
+    menu(sheet(), "HeatingBar");
+    click(heat(), "imgCalculate");
+    click(heat(), "imgSave");
+    menu(heat(), "LoadBar");
+    replace(sheet(), "txtRoomWidth", QStringLiteral("15"));
+    click(sheet(), "ImgCalc");
+    click(sheet(), "imgSave");
+
+    RealBoxesWithLateActivation boxes(sheet());
+    appState().Dialogs = &boxes;
+    menu(sheet(), "HeatingBar");
+    appState().Dialogs = dialogs.get();
+    EXPECT_EQ(boxes.inFront, QStringList{QStringLiteral("Total Heat Loss")});
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_FALSE(sheet()->isVisible());
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LHeat);
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), find<QLabel>(sheet(), "lblTotalLoss")->text().remove(','));
+}
+
+// Apply New CFM gives every room the installed system's air flow, on which the rooms' duct gains
+// depend. The job saved after it is reopened after a restart with the totals it was saved with,
+// and neither cost worksheet asks about a discrepancy: nothing was changed.
+TEST_F(CostFlow, AJobSavedAfterApplyNewCfmReopensWithTheTotalsItWasSavedWith)
+{
+    startKitchenAndDen(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnNormal");
+    click(sheet(), "imgSave");
+    const QString loadTotals[] = {find<QLabel>(sheet(), "lblTotalGain")->text(),
+                                  find<QLabel>(sheet(), "lblTotalLoss")->text()};
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    click(duct(), "CmdShowAdjustWindow");
+    type(duct(), "txtUserSystemBTUH", QStringLiteral("36000"));
+    click(duct(), "imgCalculate");
+    dialogs->clear();
+    click(duct(), "CmdApplyAdjust");
+    ASSERT_EQ(boxes(), "All rooms have been recalculated to reflect your changes.");
+    dialogs->clear();
+    click(duct(), "imgSaveDuct");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    const QString savedTotals[] = {storedField(1, "COOLBTUH"), storedField(1, "HEATBTUH")};
+    EXPECT_NE(savedTotals[0], loadTotals[0]) << "a larger air flow gains more in the ducts";
+    EXPECT_NE(savedTotals[1], loadTotals[1]);
+
+    restartProgram();
+    reopen(QStringLiteral("Oka"));
+    EXPECT_EQ(find<QLabel>(sheet(), "lblTotalGain")->text(), savedTotals[0]);
+    EXPECT_EQ(find<QLabel>(sheet(), "lblTotalLoss")->text(), savedTotals[1]);
+    EXPECT_TRUE(saveJobShown()) << "nothing to save";
+    dialogs->clear();
+    menu(sheet(), "CoolingBar");
+    ASSERT_TRUE(cool()->isVisible());
+    menu(cool(), "HeatBar");
+    ASSERT_TRUE(heat()->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), savedTotals[1]);
+}
+
+// The cover sheet of a job printed from its worksheet and again from the main menu's job list:
+// the same customer block, from the customer window and from the saved record.
+TEST_F(ProgramFlow, TheCoverSheetShowsTheSameCustomerFromTheWorksheetAndFromTheJobList)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    // The box's short caption: the user clicks on it, at the box's left.
+    const auto tickCoverSheet = [this](QWidget *dialog) {
+        auto *box = find<QCheckBox>(dialog, "Check11");
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        settle();
+    };
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
+    click(sheet(), "imgSave");
+    click(sheet(), "cmdPrint");
+    FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
+    ASSERT_NE(forJob, nullptr);
+    tickCoverSheet(forJob);
+    click(forJob, "imgPrint");
+    click(forJob, "Command1");
+    menu(sheet(), "MainMenuBar");
+    click(mainMenu.get(), "Command7");
+    FormWindow *withList = app::windows().loaded(WindowName::LPrint);
+    ASSERT_NE(withList, nullptr);
+    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
+    tickCoverSheet(withList);
+    click(withList, "imgPrint");
+    click(withList, "Command1");
+    ASSERT_EQ(printers.documents.size(), 2) << boxes();
+    for (const char *text : {"PROPOSAL FOR:", "Marlow", "14 Birch Lane"})
+        EXPECT_TRUE(printers.firstPageTexts(0).contains(QLatin1StringView(text))) << text;
+    EXPECT_EQ(printers.firstPageTexts(1), printers.firstPageTexts(0));
+    appState().Printers = nullptr;
+}
+
+// --- The payback and bid worksheets among the others ---------------------------------------------
+
+namespace {
+
+const QString FactoryBidNote = QStringLiteral(
+    "Thank you for the opportunity to quote this work. This proposal covers the equipment and work described below.");
+
+class PageFlow : public DuctFlow {
+protected:
+    worksheets::PaybackWorksheet *payback() const
+    {
+        return qobject_cast<worksheets::PaybackWorksheet *>(&app::windows().form(WindowName::LPaybak));
+    }
+    worksheets::BidWorksheet *bid() const
+    {
+        return qobject_cast<worksheets::BidWorksheet *>(&app::windows().form(WindowName::LBid));
+    }
+    QString shownText(QWidget *window, const char *name) const
+    {
+        if (auto *box = window->findChild<QLineEdit *>(QLatin1String(name)))
+            return box->text();
+        if (auto *area = window->findChild<QPlainTextEdit *>(QLatin1String(name)))
+            return area->toPlainText();
+        return find<QLabel>(window, name)->text();
+    }
+    void typeArea(QWidget *window, const char *name, const QString &keys)
+    {
+        auto *area = find<QPlainTextEdit>(window, name);
+        ASSERT_TRUE(area->isVisible() && area->isEnabled()) << name;
+        area->setFocus();
+        QTest::keyClicks(area, keys);
+        settle();
+    }
+    // A module of the main menu opened on a new job for that customer.
+    void startOn(const char *command, const QString &worksheet, const QString &name)
+    {
+        click(mainMenu.get(), command);
+        QWidget *window = &app::windows().form(windowNamed(worksheet));
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isEnabled()) << "the worksheet waits for a job";
+        EXPECT_EQ(activeName(), "LCustInfo");
+        type(customer(), "txtCustomername", name);
+        click(customer(), "ImgGotoWorksheet");
+        ASSERT_TRUE(window->isEnabled());
+        EXPECT_FALSE(customer()->isVisible());
+    }
+    // From the worksheet through the customer window: a search begun and cancelled, then a new
+    // customer's name typed and the job opened back on the worksheet.
+    void openAfterCancelledSearch(QWidget *worksheet, const QString &name)
+    {
+        click(worksheet, "cmdCustomerInfo");
+        click(customer(), "cmdFindCustomer");
+        click(customer(), "cmdCancelFind");
+        type(customer(), "txtCustomername", name);
+        click(customer(), "ImgGotoWorksheet");
+    }
+    void typeSystems()
+    {
+        const std::pair<const char *, const char *> typed[] = {
+            {"txtStandardName", "Acme 80"},    {"txtStandardPrice", "2000"}, {"txtStandardCoolingCost", "300"},
+            {"txtStandardHeatingCost", "500"}, {"txtHiEFFName", "Acme 95"},  {"txtHiEFFPrice", "3000"},
+            {"txtHiEFFCoolingCost", "200"},    {"txtHiEFFHeatingCost", "350"}};
+        for (const auto &[name, keys] : typed)
+            type(payback(), name, QLatin1String(keys));
+    }
+};
+
+} // namespace
+
+// A payback analysis worked out and saved on a new job, a bid written and saved on the way back
+// to it, the job reopened through the customer window and again from the main menu.
+TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReopened)
+{
+    startOn("Command5", QStringLiteral("LPaybak"), QStringLiteral("Marlow"));
+    EXPECT_EQ(shownText(payback(), "lblCusName"), "Payback Analysis for Marlow");
+    EXPECT_EQ(shownText(payback(), "lblCoName"), "Your Company Name");
+    typeSystems();
+    ASSERT_TRUE(payback()->calculationDue());
+    click(payback(), "ImgCalc");
+    EXPECT_EQ(shownText(payback(), "lblPaybackPeriod"), "4.00");
+    dialogs->clear();
+    click(payback(), "ImgSaveJob");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_FALSE(payback()->jobUnsaved());
+    EXPECT_EQ(storedField(1, "PayBackDone"), "Y");
+    EXPECT_EQ(storedField(1, "PHIEFFPRICE"), "3,000.00");
+    EXPECT_EQ(storedField(1, "STDANNUALCOST"), "$800.00");
+    EXPECT_EQ(storedField(1, "BINTRO"), "<Null>") << "no bid yet";
+
+    // Nothing unsaved: no question; the payback window is unloaded.
+    dialogs->clear();
+    menu(payback(), "BidBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << boxes();
+    ASSERT_TRUE(bid()->isVisible());
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_FALSE(payback()->isLoaded());
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LBid);
+    EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Marlow");
+    find<QPlainTextEdit>(bid(), "txtIntro")->selectAll();
+    typeArea(bid(), "txtIntro", QStringLiteral("Dear Mr Marlow,"));
+    QTest::keyClick(find<QPlainTextEdit>(bid(), "txtIntro"), Qt::Key_Return);
+    typeArea(bid(), "txtIntro", QStringLiteral("as discussed:"));
+    type(bid(), "txtEquipmentName", QStringLiteral("3 ton, Acme 16"));
+    type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+    type(bid(), "txtPriceOther", QStringLiteral("850.5"));
+    click(bid(), "imgCalculate");
+    EXPECT_EQ(shownText(bid(), "txtTotal"), "5050.5");
+
+    // Printed before it is saved, the proposal shows the page as it stands.
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    click(bid(), "cmdPrint");
+    FormWindow *dialog = app::windows().loaded(WindowName::LPrint2);
+    ASSERT_NE(dialog, nullptr);
+    auto *proposal = find<QCheckBox>(dialog, "Check10");
+    QTest::mouseClick(proposal, Qt::LeftButton, {}, QPoint(8, proposal->height() / 2));
+    settle();
+    click(dialog, "imgPrint");
+    click(dialog, "Command1");
+    appState().Printers = nullptr;
+    ASSERT_EQ(printers.documents.size(), 1) << boxes();
+    const QStringList printed = printers.firstPageTexts(0);
+    for (const char *text : {"Dear Mr Marlow,", "as discussed:", "3 ton, Acme 16"})
+        EXPECT_TRUE(printed.contains(QLatin1StringView(text))) << text << " in " << printed.join(" | ").toStdString();
+    EXPECT_TRUE(bid()->isEnabled());
+
+    // Back to the payback worksheet, saving on the way: it shows what was saved.
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(bid(), "PaybackBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BidDone"), "Y");
+    EXPECT_EQ(storedField(1, "BINTRO"), "Dear Mr Marlow,\r\nas discussed:");
+    EXPECT_EQ(storedField(1, "BTOTAL"), "5050.5");
+    EXPECT_EQ(storedField(1, "PSTANDARDPRICE"), "2000.00") << "the payback as saved before";
+    ASSERT_TRUE(payback()->isVisible());
+    EXPECT_FALSE(bid()->isLoaded());
+    EXPECT_EQ(shownText(payback(), "txtHiEFFPrice"), "3,000.00");
+    EXPECT_EQ(shownText(payback(), "lblSavingsAmount20"), "$5,000.00");
+    EXPECT_FALSE(payback()->jobUnsaved());
+
+    // Through the customer window and back: the saved values still.
+    click(payback(), "cmdCustomerInfo");
+    EXPECT_TRUE(customer()->isVisible());
+    EXPECT_TRUE(payback()->isEnabled());
+    click(customer(), "ImgGotoWorksheet");
+    EXPECT_FALSE(customer()->isVisible());
+    EXPECT_EQ(shownText(payback(), "txtStandardName"), "Acme 80");
+    EXPECT_EQ(shownText(payback(), "lblStdAnnualCost"), "$800.00");
+
+    // Main Menu, then the bid from the main menu on the job found again.
+    dialogs->clear();
+    menu(payback(), "MainMenuBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << boxes();
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_FALSE(payback()->isLoaded());
+    click(mainMenu.get(), "Command6");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Marl"));
+    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "txtIntro"), "Dear Mr Marlow,\nas discussed:") << "the job's own introduction";
+    EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "3 ton, Acme 16");
+    EXPECT_EQ(shownText(bid(), "txtTotal"), "5050.5");
+    EXPECT_FALSE(bid()->jobUnsaved());
+}
+
+// A new job started in the customer window while the bid worksheet waits behind it starts with
+// an empty bid; a price typed there is a change the menu bar asks about.
+TEST_F(PageFlow, ANewJobStartedFromTheBidWorksheetStartsWithAnEmptyBid)
+{
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+    click(bid(), "imgCalculate");
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+
+    click(bid(), "cmdCustomerInfo");
+    EXPECT_FALSE(bid()->isEnabled());
+    click(customer(), "cmdNewJob");
+    type(customer(), "txtCustomername", QStringLiteral("Brennan"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Brennan");
+    for (const char *name : {"txtEquipmentName", "txtPriceEquipment", "txtTotal"})
+        EXPECT_EQ(shownText(bid(), name), "") << name;
+    EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
+
+    type(bid(), "txtPriceOther", QStringLiteral("300"));
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(bid(), "PaybackBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 2 has been saved");
+    EXPECT_EQ(storedField(2, "BPRICEOTHER"), "300");
+    EXPECT_EQ(storedField(2, "BEQUIPMENTNAME"), "");
+    EXPECT_EQ(storedField(1, "BEQUIPMENTNAME"), "Acme 16") << "the first job keeps its bid";
+    ASSERT_TRUE(payback()->isVisible());
+    EXPECT_EQ(shownText(payback(), "lblCusName"), "Payback Analysis for Brennan");
+    EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
+}
+
+// A search begun in the customer window drops the open job: a new customer typed after the
+// search was cancelled starts a new job, which shows nothing of the last job's payback or bid.
+TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
+{
+    startOn("Command5", QStringLiteral("LPaybak"), QStringLiteral("Marlow"));
+    typeSystems();
+    click(payback(), "ImgCalc");
+    dialogs->clear();
+    click(payback(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+
+    openAfterCancelledSearch(payback(), QStringLiteral("Brennan"));
+    ASSERT_TRUE(payback()->isEnabled());
+    EXPECT_EQ(shownText(payback(), "lblCusName"), "Payback Analysis for Brennan");
+    EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
+    EXPECT_EQ(shownText(payback(), "txtHiEFFPrice"), "");
+    EXPECT_EQ(shownText(payback(), "lblStdAnnualCost"), "0.00");
+
+    // Saved from there, the new job stores no payback of the first.
+    dialogs->clear();
+    payback()->SavePayback();
+    ASSERT_EQ(boxes(), "Job 2 has been saved");
+    EXPECT_EQ(storedField(2, "PSTANDARDNAME"), "");
+    EXPECT_EQ(storedField(1, "PSTANDARDNAME"), "Acme 80");
+
+    // The same on the bid worksheet.
+    menu(payback(), "BidBar");
+    ASSERT_TRUE(bid()->isEnabled());
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    openAfterCancelledSearch(bid(), QStringLiteral("Cole"));
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Cole");
+    EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "");
+    EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
+}
+
+// The bid's title comes from Print Setup: the bid worksheet shows it, its save keeps it with the
+// job, and the proposal is titled with it from either print dialog. A job saved while Print Setup
+// had no title prints "Proposal for :".
+TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
+{
+    const auto setPrintedTitle = [this](const QString &title) {
+        click(mainMenu.get(), "Command8");
+        FormWindow *basic = app::windows().loaded(WindowName::LSetup1);
+        ASSERT_NE(basic, nullptr);
+        menu(basic, "PrintBar");
+        FormWindow *printSetup = app::windows().loaded(WindowName::LPrintSetup);
+        ASSERT_NE(printSetup, nullptr);
+        replace(printSetup, "txtBidTitle", title);
+        menu(printSetup, "ExitBar");
+        ASSERT_TRUE(mainMenu->isVisible());
+    };
+    const auto saveBid = [this](const QString &customerName) {
+        startOn("Command6", QStringLiteral("LBid"), customerName);
+        type(bid(), "txtEquipmentName", QStringLiteral("3 ton, Acme 16"));
+        type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+        click(bid(), "imgCalculate");
+        dialogs->clear();
+        click(bid(), "ImgSaveJob");
+        ASSERT_TRUE(boxes().ends_with("has been saved")) << boxes();
+    };
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    // The proposal ticked and printed in the dialog; its title line.
+    const auto printProposal = [&](FormWindow *dialog) -> std::string {
+        auto *proposal = find<QCheckBox>(dialog, "Check10");
+        EXPECT_TRUE(proposal->isEnabled());
+        QTest::mouseClick(proposal, Qt::LeftButton, {}, QPoint(8, proposal->height() / 2));
+        settle();
+        const qsizetype before = printers.documents.size();
+        click(dialog, "imgPrint");
+        if (printers.documents.size() != before + 1)
+            return "<nothing printed: " + boxes() + ">";
+        for (const QString &text : printers.firstPageTexts(before))
+            if (text.endsWith(QLatin1String(" for :")))
+                return text.toStdString();
+        return "<no title>";
+    };
+
+    setPrintedTitle(QString());
+    saveBid(QStringLiteral("Brennan"));
+    EXPECT_EQ(shownText(bid(), "lblCusName"), " for Brennan");
+    EXPECT_EQ(storedField(1, "BIDTITLE").toStdString(), "<Null>");
+    menu(bid(), "MainMenuBar");
+
+    setPrintedTitle(QStringLiteral("Quotation"));
+    saveBid(QStringLiteral("Marlow"));
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Quotation for Marlow");
+    EXPECT_EQ(storedField(2, "BIDTITLE").toStdString(), "Quotation");
+
+    click(bid(), "cmdPrint");
+    FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
+    ASSERT_NE(forJob, nullptr);
+    EXPECT_EQ(printProposal(forJob), "Quotation for :");
+    click(forJob, "Command1");
+    // From another worksheet of the job, the proposal reads the saved job.
+    menu(bid(), "PaybackBar");
+    ASSERT_TRUE(payback()->isVisible());
+    typeSystems();
+    click(payback(), "ImgCalc");
+    click(payback(), "cmdPrint");
+    forJob = app::windows().loaded(WindowName::LPrint2);
+    ASSERT_NE(forJob, nullptr);
+    EXPECT_EQ(printProposal(forJob), "Quotation for :");
+    click(forJob, "Command1");
+    dialogs->answerNext(answer::No);
+    menu(payback(), "MainMenuBar");
+
+    click(mainMenu.get(), "Command7");
+    FormWindow *withList = app::windows().loaded(WindowName::LPrint);
+    ASSERT_NE(withList, nullptr);
+    auto *jobs = find<QTableView>(withList, "GridJobs");
+    for (const auto &[name, title] : {std::pair{"Marlow", "Quotation for :"}, std::pair{"Brennan", "Proposal for :"}}) {
+        const QModelIndexList found = jobs->model()->match(jobs->model()->index(0, 1), Qt::DisplayRole,
+                                                           QLatin1String(name), -1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name;
+        pickCell(jobs, found.front().row(), 1);
+        EXPECT_EQ(printProposal(withList), title) << name;
+    }
+    click(withList, "Command1");
+    appState().Printers = nullptr;
+}
+
+
+// The open job's document follows the windows: a customer box typed in leaves the header unsaved,
+// a calculated room the rooms, and a save nothing.
+// A new job that has a calculated room is the user's work, saved or not: back from the customer
+// window it is shown as it was, never given the new job's defaults again. Dropped, the next job
+// is a new one again, with its own defaults.
+TEST_F(ProgramFlow, ANewJobsCalculatedRoomKeepsItsParametersThroughTheCustomerWindow)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    enterRoom(kitchen());
+    const Texts calculated = shownOnSheet();
+    ASSERT_TRUE(calculated.value("lblRoomParameters").startsWith(QStringLiteral("Parameters: ")));
+    dialogs->answerNext(answer::No);
+    click(sheet(), "cmdCustomerInfo");
+    ASSERT_TRUE(customer()->isVisible());
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isEnabled());
+    const Texts shown = shownOnSheet();
+    for (const char *label : {"txtRoomName", "lblRoomParameters", "lblRoomGain", "lblRoomLoss", "lblTotalGain"})
+        EXPECT_EQ(shown.value(label).toStdString(), calculated.value(label).toStdString()) << label;
+    EXPECT_EQ(jobRecords().Rooms[1].DefaultFloor, QStringLiteral("Concrete Slab Below"));
+    EXPECT_FALSE(saveJobShown()) << "still to save";
+
+    leaveAnswering(answer::No);
+    startNewJob(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnBest");
+    EXPECT_EQ(openJob().conditions.TR, QStringLiteral("110")) << "the Best defaults";
+    EXPECT_EQ(jobRecords().Rooms[1].TR, QStringLiteral("110"));
+    EXPECT_EQ(jobRecords().Rooms[1].S, QString());
+}
+
+TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
+{
+    model::JobDocument &document = jobDocument();
+    openLoadCalculation();
+    EXPECT_FALSE(document.isUnsaved());
+    type(customer(), "txtCustomername", QStringLiteral("Lindqvist"));
+    EXPECT_EQ(document.unsaved(), model::JobParts(model::JobPart::Header));
+    EXPECT_EQ(document.job().header.CustomerName, QStringLiteral("Lindqvist"));
+    click(customer(), "optnNormal");
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(sheet()->isVisible());
+    EXPECT_EQ(document.status(), model::JobStatus::New);
+
+    typeRoom(kitchen());
+    EXPECT_TRUE(document.roomTyped());
+    click(sheet(), "ImgCalc");
+    EXPECT_FALSE(document.roomTyped());
+    EXPECT_EQ(document.status(), model::JobStatus::None);
+    EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Rooms));
+    EXPECT_EQ(document.records().Rooms[1].S, QStringLiteral("Kitchen"));
+
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_FALSE(document.isUnsaved());
+    EXPECT_EQ(document.status(), model::JobStatus::Existing);
+    EXPECT_EQ(document.job().header.JobNumber, QStringLiteral("1"));
+}
+
+// The application state carries the settings and the services; the job is the document's, one
+// for the program, and a new start has a new one.
+TEST_F(ProgramFlow, TheOpenJobIsTheDocumentsNotTheApplicationStates)
+{
+    static_assert(!std::is_base_of_v<OpenJob, AppState>);
+    startNewJob(QStringLiteral("Novak"), QStringLiteral("8 Elm Row"), "optnNormal");
+    enterRoom(kitchen());
+    EXPECT_EQ(jobRecords().Rooms[1].S, QStringLiteral("Kitchen"));
+    EXPECT_EQ(&sheet()->document(), &jobDocument());
+    restartProgram();
+    EXPECT_TRUE(jobRecords().Rooms[1].S.isEmpty());
+    EXPECT_FALSE(jobDocument().isUnsaved());
+}
+
+} // namespace hk::test
+

@@ -1,0 +1,190 @@
+// What Room Details shows is the room and the values edited in it, never what its boxes happen
+// to hold: an edit left unapplied is shown again and calculated; the parameter lists show the
+// room's own choices.
+#include "OpenJobFixture.h"
+#include "loadsheet/RoomDetailsPanel.h"
+#include "loadsheet/UFactorListPanel.h"
+#include "shared/ClassicColour.h"
+#include "shared/NumberText.h"
+#include "shared/widgets/ControlProps.h"
+#include "support/TempDataFolder.h"
+
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace hk::test {
+namespace {
+
+using loadsheet::RoomParametersDialog;
+
+class RoomDetailsEditTest : public JobTest {
+protected:
+    void SetUp() override
+    {
+        JobTest::SetUp();
+        appState().ProgramFolder = data.path();
+        enterAndCalculate(living());
+        click("cmdNextRoom");
+        enterAndCalculate(recRoom()); // the Rec Room is current
+        lossBefore = test::jobRecords().Rooms[2].QW;
+        sheet->savePair()->setPending(false);
+        dialogs->clear();
+    }
+    void openDetails(int tab)
+    {
+        click("cmdDesignConditions");
+        ASSERT_TRUE(shown("PixDetail"));
+        qobject_cast<QTabWidget *>(widget("SSTabConditions"))->setCurrentIndex(tab);
+    }
+    // Room Details closed, and the apply choice it offers left with Escape: nothing applied.
+    void closeWithoutApplying(int tab)
+    {
+        click(QStringLiteral("cmdCloseConditions%1").arg(tab).toLatin1().constData());
+        ASSERT_TRUE(shown("PixDesign"));
+        QTest::keyClick(widget("PixDesign"), Qt::Key_Escape);
+        ASSERT_FALSE(shown("PixDesign"));
+    }
+    void pickUFactor(const char *list, int row)
+    {
+        click(list);
+        QTableWidget *grid = sheet->roomDetails()->uFactors()->grid();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 1)).center());
+    }
+    RoomRecord &recRoomRecord() { return test::jobRecords().Rooms[2]; }
+
+    TempDataFolder data;
+    QString lossBefore;
+};
+
+// Each way a value is edited in Room Details, closed without applying: the room keeps its value,
+// the panel opened again shows the edit, and applying it then calculates the room with it.
+TEST_F(RoomDetailsEditTest, AnEditLeftUnappliedIsShownAgainAndAppliedLater)
+{
+    struct Case {
+        const char *what;
+        int tab;
+        const char *box;
+        QString RoomRecord::*member;
+        std::function<void()> edit;
+        const char *value;
+    };
+    const Case cases[] = {
+        {"typed", 0, "txtInsideWinter", &RoomRecord::IW,
+         [this] { replace("txtInsideWinter", QStringLiteral("75")); }, "75"},
+        {"picked from a list", 1, "txtUFactorExposedWallB", &RoomRecord::U1B,
+         [this] { pickUFactor("lstUfactorExposedWallB", 4); }, ".06"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = recRoomRecord().*c.member;
+        ASSERT_NE(before, QLatin1String(c.value));
+        openDetails(c.tab);
+        c.edit();
+        ASSERT_EQ(text(c.box), c.value);
+        closeWithoutApplying(c.tab);
+        EXPECT_EQ(recRoomRecord().*c.member, before) << "nothing applied yet";
+
+        openDetails(c.tab);
+        EXPECT_EQ(text(c.box), c.value) << "the edit is shown again, not the room's old value";
+        closeWithoutApplying(c.tab);
+        openDetails(c.tab);
+        click(QStringLiteral("cmdCloseConditions%1").arg(c.tab).toLatin1().constData());
+        ASSERT_TRUE(shown("PixDesign"));
+        click("cmdThisRoomOnly");
+        EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to\r"
+                                          "reflect your temperature\\condition changes."});
+        EXPECT_EQ(recRoomRecord().*c.member, c.value);
+        EXPECT_NE(recRoomRecord().QW, lossBefore) << "calculated with the edited value";
+        lossBefore = recRoomRecord().QW;
+        dialogs->clear();
+    }
+}
+
+// Calculate, and the save that the question on leaving the job offers, take the values edited in
+// Room Details and not applied: the room's results are worked out with the values its panel shows.
+TEST_F(RoomDetailsEditTest, CalculateAndTheSaveOnLeavingTakeTheValuesEditedInRoomDetails)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> calculate;
+    } const cases[] = {
+        {"Calculate",
+         [this] {
+             replace("txtRoomLength", QStringLiteral("22")); // the same length typed again
+             ASSERT_TRUE(sheet->calculationDue());
+             click("ImgCalc");
+         }},
+        {"Yes to the question on leaving the job",
+         [this] {
+             dialogs->answerNext(answer::Yes);
+             sheet->mayDropJob();
+         }},
+    };
+    const char *inside[] = {"75", "65"};
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(cases[index].what);
+        openDetails(0);
+        replace("txtInsideWinter", QLatin1String(inside[index]));
+        closeWithoutApplying(0);
+        cases[index].calculate();
+        EXPECT_EQ(recRoomRecord().IW, inside[index]);
+        EXPECT_NE(recRoomRecord().QW, lossBefore) << "calculated with the edited value";
+        EXPECT_EQ(text("lblRoomLoss"), num::format(recRoomRecord().QW, QStringLiteral("######,###")));
+        EXPECT_FALSE(test::jobDocument().roomTyped());
+        lossBefore = recRoomRecord().QW;
+        openDetails(0);
+        EXPECT_EQ(text("txtInsideWinter"), inside[index]);
+        click("cmdCloseConditions0");
+        EXPECT_FALSE(shown("PixDesign")) << "nothing left to apply";
+        dialogs->clear();
+    }
+}
+
+// A room without choices of its own (one entered on the duct worksheet alone) shows none: the
+// lists are not left with the choices of the room shown before it, nor does Room Details mark
+// that room's rows, nor does OK give them to this room.
+TEST_F(RoomDetailsEditTest, TheListsShowTheRoomsOwnChoicesNotThoseOfTheRoomShownBefore)
+{
+    RoomRecord &first = test::jobRecords().Rooms[1];
+    first.DefaultFloor = first.DefaultRoof = first.DefaultOutsideTemp = QStringLiteral("na");
+    click("Command1");
+    QListWidget *rooms = sheet->roomList();
+    ASSERT_EQ(rooms->item(0)->text(), "Living");
+    QTest::mouseClick(rooms->viewport(), Qt::LeftButton, {}, rooms->visualItemRect(rooms->item(0)).center());
+    ASSERT_EQ(test::jobRecords().CurrentRoom, 1);
+    EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
+    for (QListWidget *list : {sheet->roomParam()->aboveCeiling(), sheet->roomParam()->belowFloor(),
+                              sheet->roomParam()->walls()})
+        EXPECT_TRUE(list->selectedItems().isEmpty()) << list->objectName().toStdString();
+
+    openDetails(1);
+    // The Rec Room's choices (conditioned space above and below, walls below grade) would mark these.
+    for (const char *row : {"lblUFactors_9", "lblUFactors_2", "lblSummerTemp_1", "lblSummerTemp_9"})
+        EXPECT_EQ(foreColour(widget(row)), classicColour(colour::ButtonText)) << row;
+    click("cmdCloseConditions1");
+
+    click("cmdParameters");
+    click("CmdOKParameters");
+    EXPECT_EQ(first.DefaultFloor, "");
+    EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
+}
+
+// A pick in the dialog is the room's choice, shown again whenever the room is.
+TEST_F(RoomDetailsEditTest, AChoiceIsTheRoomsAndShownAgainWithTheRoom)
+{
+    click("cmdParameters");
+    pickRow("LstBelowFloor", 3);
+    EXPECT_EQ(recRoomRecord().DefaultFloor, "Crawl Space Below") << "into the room at once";
+    click("CmdOKParameters");
+    click("ImgCalc");
+    click("cmdPreviousRoom");
+    EXPECT_EQ(RoomParametersDialog::listText(sheet->roomParam()->belowFloor()), "Concrete Slab Below") << "the Living's own";
+    click("cmdNextRoom");
+    EXPECT_EQ(RoomParametersDialog::listText(sheet->roomParam()->belowFloor()), "Crawl Space Below");
+    EXPECT_EQ(RoomParametersDialog::listText(sheet->roomParam()->aboveCeiling()), "Conditioned Space Above");
+    openDetails(0);
+    EXPECT_EQ(foreColour(widget("lblSummerTemp_7")), classicColour(colour::Red)) << "the crawl space's row";
+}
+
+} // namespace
+} // namespace hk::test

@@ -1,0 +1,425 @@
+// The print dialog of the main menu: the job list in its three orders, the boxes its choice
+// enables, and the print run from the chosen job's saved record.
+
+#include "PrintDialogFixture.h"
+
+#include "jobstore/RoomTexts.h"
+#include "platform/Database.h"
+#include "support/DatabaseFileTools.h"
+#include "reports/WorkedJob.h"
+#include "reports/dialogs/JobListPrintDialog.h"
+#include "shared/widgets/CurrentWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <functional>
+#include <QScrollBar>
+#include <QTableView>
+#include "support/FilledParts.h"
+#include "support/widgets/OpenDocument.h"
+
+using namespace hk;
+using namespace hk::reports;
+using namespace hk::test;
+
+namespace {
+
+class JobListPrintDialogTest : public PrintDialogTest {
+protected:
+    JobListPrintDialogTest()
+    {
+        places.places.insert(QStringLiteral("MainMenu"), QPoint(1200, 900));
+        CurrentWindow::set(WindowName::MainMenu);
+    }
+
+    void addJob(std::int64_t number, const char *name, const char *date, const Fields &flags = {})
+    {
+        Fields fields = flags;
+        fields.insert(QStringLiteral("Customername"), FieldValue(name));
+        fields.insert(QStringLiteral("JobDate"), FieldValue(date));
+        job.addJob(number, fields);
+    }
+
+    JobListPrintDialog &open()
+    {
+        dialog = std::make_unique<JobListPrintDialog>();
+        dialog->setWindowPlaces(&places);
+        QObject::connect(dialog.get(), &JobListPrintDialog::mainMenuEnabledRequested,
+                         [this](bool enabled) { mainMenuEnabled << enabled; });
+        dialog->load();
+        return *dialog;
+    }
+    QTableView *grid() const { return control<QTableView>(dialog.get(), QStringLiteral("GridJobs")); }
+    QString cellText(int row, int column) const { return grid()->model()->index(row, column).data().toString(); }
+    QStringList listed() const
+    {
+        QStringList rows;
+        for (int row = 0; row < grid()->model()->rowCount(); ++row)
+            rows << cellText(row, 0) + QLatin1Char('|') + cellText(row, 1);
+        return rows;
+    }
+    // A click on the row of the grid, as the user makes it.
+    void choose(int row)
+    {
+        const QRect cell = grid()->visualRect(grid()->model()->index(row, 1));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    std::unique_ptr<JobListPrintDialog> dialog;
+    QList<bool> mainMenuEnabled;
+};
+
+const Fields LoadDone{{QStringLiteral("LoadDone"), FieldValue("Y")}};
+
+TEST_F(JobListPrintDialogTest, OpensBesideTheMainMenuWithItsJobsOldestFirstAndNothingChosen)
+{
+    addJob(1, "Baker", "12/1/2026", LoadDone);
+    addJob(2, "adams", "2/1/2026");
+    addJob(3, "Clark", "1/15/2025");
+    JobListPrintDialog &window = open();
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Hestwick Kelvoran - Print Reports"));
+    EXPECT_EQ(window.leftTwips(), 1600);
+    EXPECT_EQ(window.topTwips(), 1700);
+    EXPECT_EQ(mainMenuEnabled, QList<bool>{false});
+    EXPECT_EQ(control<QLabel>(&window, QStringLiteral("Label1"))->text(), QStringLiteral("Print Menu"));
+    EXPECT_TRUE(control<QLabel>(&window, QStringLiteral("lblinstructions"))->text().endsWith(
+        QStringLiteral("click on \"Print Current Selections\" to start printing.         ")));
+
+    // Sixteen rows while the jobs fit, row 0 empty; dates by the day they stand for.
+    QStringList expected{QStringLiteral("|"), QStringLiteral("3|Clark"), QStringLiteral("2|adams"),
+                         QStringLiteral("1|Baker")};
+    while (expected.size() < 16)
+        expected << QStringLiteral("|");
+    EXPECT_EQ(listed(), expected);
+    EXPECT_EQ(grid()->model()->columnCount(), 2);
+    EXPECT_EQ(grid()->columnWidth(0), twips(1000));
+
+    EXPECT_EQ(window.chosenJob(), std::nullopt);
+    EXPECT_TRUE(enabledBoxes(&window).isEmpty());
+    EXPECT_FALSE(window.printPair()->isPending());
+    EXPECT_EQ(control<QPushButton>(&window, QStringLiteral("cmdListOrder"))->text(),
+              QStringLiteral("List Alphabetically"));
+    EXPECT_EQ(control<QCheckBox>(&window, QStringLiteral("Check7"))->text(),
+              QStringLiteral("Design Criteria Used in Performing Calculations "));
+
+    // The columns fit: a click on a name never scrolls the job number out of sight.
+    choose(2);
+    EXPECT_EQ(grid()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(grid()->horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(JobListPrintDialogTest, AChosenJobEnablesTheReportsItsDoneFlagsAllow)
+{
+    addJob(1, "Only load", "1/1/2026", LoadDone);
+    addJob(2, "Nothing done", "1/2/2026");
+    addJob(3, "Everything done", "1/3/2026",
+           {{QStringLiteral("LoadDone"), FieldValue("Y")}, {QStringLiteral("DuctDone"), FieldValue("Y")},
+            {QStringLiteral("BidDone"), FieldValue("Y")}, {QStringLiteral("HeatDone"), FieldValue("Y")},
+            {QStringLiteral("CoolDone"), FieldValue("Y")}, {QStringLiteral("PayBackDone"), FieldValue("Y")}});
+    addJob(4, "Flags not quite Y", "1/4/2026",
+           {{QStringLiteral("LoadDone"), FieldValue("y")}, {QStringLiteral("CoolDone"), FieldValue("Y ")},
+            {QStringLiteral("HeatDone"), FieldValue::null()}});
+    JobListPrintDialog &window = open();
+
+    choose(1);
+    EXPECT_EQ(window.chosenJob()->text(QStringLiteral("Customername")), QStringLiteral("Only load"));
+    EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check1"), QStringLiteral("Check2"),
+                                                  QStringLiteral("Check7"), QStringLiteral("Check11")}));
+    choose(2);
+    EXPECT_EQ(enabledBoxes(&window), QStringList{QStringLiteral("Check11")});
+    choose(3);
+    EXPECT_EQ(enabledBoxes(&window).size(), 9);
+    choose(4);
+    EXPECT_EQ(enabledBoxes(&window), QStringList{QStringLiteral("Check11")});
+
+    // An empty row disables every box and leaves the job chosen before.
+    choose(9);
+    EXPECT_TRUE(enabledBoxes(&window).isEmpty());
+    EXPECT_EQ(window.chosenJob()->text(QStringLiteral("Customername")), QStringLiteral("Flags not quite Y"));
+}
+
+TEST_F(JobListPrintDialogTest, TheListOrderGoesAlphabeticalThenNewestFirstAndLeavesNoJobChosen)
+{
+    addJob(1, "Baker", "12/1/2026", LoadDone);
+    addJob(2, "adams", "2/1/2026");
+    addJob(3, "Clark", "1/15/2025");
+    JobListPrintDialog &window = open();
+    choose(1);
+    tick(&window, "Check1");
+
+    click(&window, "cmdListOrder");
+    EXPECT_EQ(listed().mid(1, 3),
+              (QStringList{QStringLiteral("2|adams"), QStringLiteral("1|Baker"), QStringLiteral("3|Clark")}));
+    EXPECT_EQ(control<QPushButton>(&window, QStringLiteral("cmdListOrder"))->text(), QStringLiteral("List by Date"));
+    EXPECT_EQ(window.chosenJob(), std::nullopt);
+    EXPECT_TRUE(enabledBoxes(&window).isEmpty());
+
+    click(&window, "cmdListOrder");
+    EXPECT_EQ(listed().mid(1, 3),
+              (QStringList{QStringLiteral("1|Baker"), QStringLiteral("2|adams"), QStringLiteral("3|Clark")}));
+    EXPECT_EQ(control<QPushButton>(&window, QStringLiteral("cmdListOrder"))->text(),
+              QStringLiteral("List Alphabetically"));
+
+    // The tick made earlier stays, but no job is chosen: printing asks for one.
+    EXPECT_TRUE(window.printPair()->isPending());
+    clickPrint(window);
+    EXPECT_EQ(job.dialogs->lastText(), QStringLiteral("Click on a job in the Job List to select it."));
+    EXPECT_EQ(job.dialogs->shown().back().title, QStringLiteral("Print Reports"));
+    EXPECT_TRUE(printers.documents.isEmpty());
+    EXPECT_EQ(printers.runs, 0);
+}
+
+TEST_F(JobListPrintDialogTest, ManyJobsGetOneRowEach)
+{
+    for (int number = 1; number <= 7; ++number)
+        addJob(number, "Customer", "1/1/2026");
+    open();
+    EXPECT_EQ(grid()->model()->rowCount(), 8);
+}
+
+TEST_F(JobListPrintDialogTest, TheGreyPrintButtonExplainsUntilABoxIsTicked)
+{
+    addJob(1, "Baker", "1/1/2026", LoadDone);
+    JobListPrintDialog &window = open();
+    choose(1);
+    tick(&window, "Check2");
+    EXPECT_TRUE(window.printPair()->isPending());
+    tick(&window, "Check2", false);
+    EXPECT_FALSE(window.printPair()->isPending());
+    clickPrint(window);
+    ASSERT_EQ(job.dialogs->shown().size(), 1);
+    EXPECT_EQ(job.dialogs->shown()[0].text, QStringLiteral("Select one or more items to print."));
+    EXPECT_EQ(job.dialogs->shown()[0].title, QStringLiteral("Print Reports"));
+}
+
+TEST_F(JobListPrintDialogTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRooms)
+{
+    addJob(4, "Baker", "1/1/2026", LoadDone);
+    addRooms(4, QStringLiteral("Den"), {{QStringLiteral("QW"), FieldValue("2500")}, {QStringLiteral("GTHL"), FieldValue("2,500")}});
+    JobListPrintDialog &window = open();
+    choose(1);
+    // Another job's room in memory is not printed: the chosen job's rooms are read.
+    test::jobRecords().Rooms[1].S = QStringLiteral("Room of another job");
+    tick(&window, "Check1");
+    tick(&window, "Check11"); // the cover sheet prints last, for the same job
+    clickPrint(window);
+
+    ASSERT_EQ(printers.documents.size(), 2);
+    EXPECT_EQ(printers.titles, QStringList{QStringLiteral("Baker")});
+    EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("PROPOSAL FOR:")));
+    EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("Baker")));
+    const QStringList texts = printers.firstPageTexts(0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Heat Load Summary Report for Baker")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Den")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Room of another job")));
+    EXPECT_TRUE(job.dialogs->shown().isEmpty());
+
+    // Afterwards: nothing ticked, the grey button back, the same job chosen, its boxes enabled,
+    // and the rooms in memory as they were.
+    EXPECT_TRUE(window.tickedBoxes().isEmpty());
+    EXPECT_FALSE(window.printPair()->isPending());
+    EXPECT_EQ(window.chosenJob()->text(QStringLiteral("JobNumber")), QStringLiteral("4"));
+    EXPECT_EQ(enabledBoxes(&window).size(), 4);
+    EXPECT_EQ(test::jobRecords().Rooms[1].S, QStringLiteral("Room of another job"));
+    EXPECT_FALSE(hourglassShown());
+}
+
+TEST_F(JobListPrintDialogTest, PrintingAnotherJobLeavesTheOpenJobAndWhatIsUnsavedAsTheyWere)
+{
+    addJob(4, "Baker", "1/1/2026", LoadDone);
+    addRooms(4, QStringLiteral("Den"), {{QStringLiteral("QW"), FieldValue("2500")}, {QStringLiteral("GTHL"), FieldValue("2,500")}});
+    // The open job: calculated rooms, a customer typed, a room typed and not calculated, unsaved.
+    model::JobDocument &document = jobDocument();
+    putWorkedRooms(document.records().Rooms);
+    test::fillHeader(document, [](JobHeader &header) {
+        header.CustomerName = QStringLiteral("Open Customer");
+        header.JobNumber = QStringLiteral("4");
+    });
+    document.setCurrentRoom(2);
+    document.setStatus(model::JobStatus::Existing);
+    document.markUnsaved(model::JobPart::Header | model::JobPart::Rooms);
+    document.setRoomTyped(true);
+    const model::Job before = jobstore::jobOf(document);
+
+    JobListPrintDialog &window = open();
+    choose(1);
+    tick(&window, "Check1");
+    clickPrint(window);
+
+    // The chosen job as its file keeps it, never the open one of the same number.
+    ASSERT_EQ(printers.documents.size(), 1);
+    const QStringList texts = printers.firstPageTexts(0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Heat Load Summary Report for Baker")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Den")));
+    EXPECT_TRUE(texts.contains(QStringLiteral(" 2500 ")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Living Room")));
+
+    const model::Job after = jobstore::jobOf(document);
+    EXPECT_EQ(after.header, before.header);
+    EXPECT_EQ(after.conditions, before.conditions);
+    EXPECT_EQ(after.rooms, before.rooms);
+    EXPECT_EQ(after.returns, before.returns);
+    EXPECT_EQ(document.currentRoom(), 2);
+    EXPECT_EQ(document.status(), model::JobStatus::Existing);
+    EXPECT_EQ(document.unsaved(), model::JobPart::Header | model::JobPart::Rooms);
+    EXPECT_TRUE(document.roomTyped());
+}
+
+TEST_F(JobListPrintDialogTest, ATickedBoxPrintsForTheJobChosenLaterEvenWhenItIsDisabledThere)
+{
+    addJob(1, "Loads done", "1/1/2026", LoadDone);
+    addJob(2, "Nothing done", "1/2/2026");
+    addRooms(2, QStringLiteral("Hall"), {});
+    JobListPrintDialog &window = open();
+    choose(1);
+    tick(&window, "Check1");
+    choose(2);
+    EXPECT_FALSE(control<QCheckBox>(&window, QStringLiteral("Check1"))->isEnabled());
+    clickPrint(window);
+    ASSERT_EQ(printers.documents.size(), 1);
+    EXPECT_TRUE(printers.firstPageTexts(0).contains(QStringLiteral("Heat Load Summary Report for Nothing done")));
+}
+
+TEST_F(JobListPrintDialogTest, AReportThatFailsIsNamedAndThePointerComesBack)
+{
+    addJob(1, "Baker", "1/1/2026", LoadDone);
+    addRooms(1, QStringLiteral("Den"), {});
+    JobListPrintDialog &window = open();
+    choose(1);
+    tick(&window, "Check1");
+    printers.printerFails = true;
+    clickPrint(window);
+    EXPECT_TRUE(printers.documents.isEmpty());
+    ASSERT_EQ(job.dialogs->shown().size(), 1);
+    EXPECT_EQ(job.dialogs->shown()[0].text, QStringLiteral("Error printing Load Calculation Summary Report:  482"));
+    EXPECT_FALSE(hourglassShown());
+    EXPECT_TRUE(window.tickedBoxes().isEmpty());
+}
+
+TEST_F(JobListPrintDialogTest, WithoutAPrinterACancelledFileNamePrintsNothingAndSaysNothing)
+{
+    addJob(1, "Baker", "1/1/2026", LoadDone);
+    JobListPrintDialog &window = open();
+    choose(1);
+    tick(&window, "Check1");
+    printers.printersInstalled = false;
+    printers.cancelFileName = true;
+    clickPrint(window);
+    EXPECT_TRUE(printers.documents.isEmpty());
+    EXPECT_TRUE(job.dialogs->shown().isEmpty());
+    // Still ticked, to print once a file is named.
+    EXPECT_EQ(window.tickedBoxes(), QStringList{QStringLiteral("Check1")});
+}
+
+TEST_F(JobListPrintDialogTest, PrinterSetupSaysSoWhenNoPrinterIsInstalled)
+{
+    JobListPrintDialog &window = open();
+    click(&window, "Command3");
+    EXPECT_EQ(printers.setups, 1);
+    EXPECT_TRUE(job.dialogs->shown().isEmpty());
+
+    printers.printersInstalled = false;
+    click(&window, "Command3");
+    EXPECT_EQ(printers.setups, 1);
+    ASSERT_EQ(job.dialogs->shown().size(), 1);
+    EXPECT_EQ(job.dialogs->shown()[0].text,
+              QStringLiteral("No printer is installed. Reports are printed to a PDF file that you name when you print."));
+    EXPECT_EQ(job.dialogs->shown()[0].title, QStringLiteral("Printer Setup"));
+}
+
+TEST_F(JobListPrintDialogTest, TheJobsAreThoseOfTheDataFolderWhereSavingWritesThem)
+{
+    // A program folder of its own, whose job database has no jobs.
+    TempDataFolder programFolder;
+    appState().ProgramFolder = programFolder.path();
+    addJob(8, "Saved on the share", "1/1/2026", LoadDone);
+    open();
+    EXPECT_EQ(listed()[1], QStringLiteral("8|Saved on the share"));
+}
+
+TEST_F(JobListPrintDialogTest, EveryWayOfClosingGivesTheMainMenuBack)
+{
+    JobListPrintDialog &window = open();
+    click(&window, "Command1");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.isLoaded());
+    EXPECT_EQ(mainMenuEnabled, (QList<bool>{false, true}));
+
+    window.load();
+    window.close();
+    EXPECT_EQ(mainMenuEnabled, (QList<bool>{false, true, false, true}));
+}
+
+TEST_F(JobListPrintDialogTest, ReopenedItStartsAfresh)
+{
+    addJob(1, "Baker", "1/1/2026", LoadDone);
+    JobListPrintDialog &window = open();
+    click(&window, "cmdListOrder");
+    choose(1);
+    tick(&window, "Check1");
+    click(&window, "Command1");
+    window.load();
+    EXPECT_TRUE(window.tickedBoxes().isEmpty());
+    EXPECT_TRUE(enabledBoxes(&window).isEmpty());
+    EXPECT_EQ(window.listOrder(), jobstore::JobListOrder::DateOldestFirst);
+    EXPECT_EQ(window.chosenJob(), std::nullopt);
+}
+
+TEST_F(JobListPrintDialogTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWrongAndLeftAsItWas)
+{
+    const QString file = job.folder.jobsDatabase();
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+        QString told;
+    } cases[] = {
+        {"random bytes", [&] { test::writeFileBytes(file, test::randomBytes(8192, 25)); },
+         QStringLiteral("The database LPROJECTS.MDB in %1 is damaged.")
+             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
+        {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 7")); },
+         QStringLiteral("The job database %1 was written by a later version of Hestwick Kelvoran (layout 7")
+             .arg(QDir::toNativeSeparators(file))},
+    };
+    addJob(4, "Baker", "1/1/2026", LoadDone);
+    addRooms(4, QStringLiteral("Den"), {});
+    const QByteArray sound = test::fileBytes(file);
+    // Each way the list reaches the file: filling it, choosing a job, printing the chosen job.
+    const struct {
+        const char *when;
+        std::function<void()> reach;
+    } ways[] = {
+        {"the list filled", [&] { open(); }},
+        {"a job chosen", [&] { choose(1); }},
+        {"the chosen job printed",
+         [&] {
+             tick(dialog.get(), "Check1");
+             clickPrint(*dialog);
+         }},
+    };
+    for (const auto &[what, spoil, told] : cases) {
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(std::string(what) + ", " + ways[way].when);
+            test::writeFileBytes(file, sound);
+            if (way > 0) {
+                open();
+                if (way > 1)
+                    choose(1);
+            }
+            spoil();
+            const QByteArray before = test::fileBytes(file);
+            job.dialogs->clear();
+            ways[way].reach();
+            ASSERT_FALSE(job.dialogs->shown().isEmpty());
+            const auto &shown = job.dialogs->shown()[0];
+            EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Error getting job data:  3343\r"))) << qPrintable(shown.text);
+            EXPECT_TRUE(shown.text.contains(told)) << qPrintable(shown.text);
+            EXPECT_EQ(shown.title, QStringLiteral("Database Error"));
+            EXPECT_EQ(test::fileBytes(file), before) << "written";
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,575 @@
+// Program Maintenance as the user works it: the next job number, the job list and Confirm Delete,
+// compacting and repairing, restoring the defaults, the menu bar and closing.
+#include "setup/maintenance/ProgramMaintenanceWindow.h"
+
+#include "platform/AppError.h"
+#include "platform/Database.h"
+#include "platform/DatabaseDump.h"
+#include "platform/DatabaseMaintenance.h"
+#include "platform/FilePaths.h"
+#include "shared/AppState.h"
+#include "shared/Twips.h"
+#include "support/DatabaseFileTools.h"
+#include "support/FaultyFileSystem.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDataFolder.h"
+#include "shared/widgets/CurrentWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace hk;
+using namespace hk::setup;
+
+namespace {
+
+class MainMenuPlace : public WindowPlaces {
+public:
+    std::optional<QPoint> placeTwips(WindowName window) const override
+    {
+        if (window == WindowName::MainMenu)
+            return QPoint(1200, 600);
+        return std::nullopt;
+    }
+    bool isShown(WindowName) const override { return false; }
+};
+
+class ProgramMaintenance : public ::testing::Test {
+protected:
+    ProgramMaintenance()
+    {
+        resetAppState();
+        dialogs = std::make_unique<test::ScriptedDialogs>();
+        AppState &state = appState();
+        state.ProgramFolder = folder.path();
+        state.Company.NetworkPath = folder.path();
+        state.Company.BackgroundPix = QStringLiteral("None");
+    }
+    ~ProgramMaintenance() override
+    {
+        window.reset();
+        dialogs.reset();
+        resetAppState();
+    }
+
+    // Jobs 25, 26 and 27 with their 30 rooms, each room a page of the room table of its own, and
+    // the counter at 28.
+    void saveJobs(const QString &jobsDatabase = {})
+    {
+        Database db = Database::open(jobsDatabase.isEmpty() ? folder.jobsDatabase() : jobsDatabase);
+        for (int job = 25; job <= 27; ++job) {
+            db.execute("INSERT INTO Projects (JobNumber, Customername, JobDate) VALUES (?, ?, ?)",
+                       {FieldValue(job), QStringLiteral("Customer %1").arg(job), QStringLiteral("3/%1/2026").arg(job - 20)});
+            for (int slot = 1; slot <= 30; ++slot)
+                db.execute("INSERT INTO Rooms (JobNumber, Slot, RRnum, S, ROOMNOTE) VALUES (?, ?, ?, 'Kitchen', ?)",
+                           {FieldValue(job), FieldValue(slot), FieldValue(slot), QString(3000, 'n')});
+        }
+        db.execute("UPDATE JobNumber SET JobNumber = 28");
+    }
+
+    ProgramMaintenanceWindow &open()
+    {
+        window = std::make_unique<ProgramMaintenanceWindow>();
+        window->setWindowPlaces(&places);
+        QObject::connect(window.get(), &ProgramMaintenanceWindow::mainMenuShowRequested, [this] { ++mainMenuShown; });
+        QObject::connect(window.get(), &ProgramMaintenanceWindow::setupWindowRequested,
+                         [this](WindowName name) { requested << nameOf(name); });
+        window->load();
+        return *window;
+    }
+    template <class T>
+    T *find(const char *name) const
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QTableWidget *grid() const { return find<QTableWidget>("GridDelete"); }
+    QLineEdit *numberBox() const { return find<QLineEdit>("txtJobNumber"); }
+    void click(const char *button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    void clickCell(int row, int column) const
+    {
+        const QRect cell = grid()->visualRect(grid()->model()->index(row, column));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void typeNumber(const QString &text) const
+    {
+        numberBox()->clear();
+        QTest::keyClicks(numberBox(), text);
+    }
+    QStringList listed() const
+    {
+        QStringList rows;
+        for (int row = 0; row < grid()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < grid()->columnCount(); ++column)
+                cells << (grid()->item(row, column) ? grid()->item(row, column)->text() : QString());
+            rows << cells.join(QLatin1Char('/'));
+        }
+        return rows;
+    }
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const test::ShownBox &box : dialogs->shown())
+            texts << box.text;
+        return texts;
+    }
+    int counter(const QString &jobsDatabase = {}) const
+    {
+        Database db = Database::open(jobsDatabase.isEmpty() ? folder.jobsDatabase() : jobsDatabase);
+        Recordset table = db.openTable("JobNumber");
+        table.moveFirst();
+        return static_cast<int>(table.field("JobNumber").integer());
+    }
+    bool jobStored(int job) const
+    {
+        Database db = Database::open(folder.jobsDatabase(), OpenMode::ReadOnly);
+        return db.openTable("Projects", "JobNumber = ?", {FieldValue(job)}).recordCount() > 0;
+    }
+    bool roomsStored(int job) const
+    {
+        return Database::open(folder.jobsDatabase(), OpenMode::ReadOnly)
+                   .openQuery("SELECT count(*) FROM Rooms WHERE JobNumber = ?", {FieldValue(job)})
+                   .field(0)
+                   .integer()
+               == 30;
+    }
+
+    test::TempDataFolder folder;
+    std::unique_ptr<test::ScriptedDialogs> dialogs;
+    MainMenuPlace places;
+    std::unique_ptr<ProgramMaintenanceWindow> window;
+    int mainMenuShown = 0;
+    QStringList requested;
+};
+
+const QStringList ThreeJobs = {"25/Customer 25/3/5/2026", "26/Customer 26/3/6/2026", "27/Customer 27/3/7/2026"};
+
+QStringList withEmptyRows(QStringList rows, int empty)
+{
+    for (int i = 0; i < empty; ++i)
+        rows << "//";
+    return rows;
+}
+
+// ---- The window, the job list and the next job number ------------------------------------------
+
+TEST_F(ProgramMaintenance, OpensAtTheMainMenusPlaceWithTheNextNumberAndTheJobs)
+{
+    saveJobs();
+    open();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Hestwick Kelvoran - Program Maintenance");
+    EXPECT_EQ(window->leftTwips(), 1200);
+    EXPECT_EQ(window->topTwips(), 600);
+    EXPECT_EQ(window->widthTwips(), 9600);
+    EXPECT_EQ(window->heightTwips(), 7200);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup4);
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+
+    EXPECT_EQ(numberBox()->text(), "28");
+    ASSERT_EQ(grid()->columnCount(), 3);
+    EXPECT_EQ(grid()->columnWidth(0), twips(1000));
+    EXPECT_EQ(grid()->columnWidth(1), twips(4000));
+    EXPECT_EQ(grid()->columnWidth(2), twips(1000));
+    EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
+    EXPECT_TRUE(grid()->selectedItems().isEmpty());
+
+    // The texts as they stand.
+    EXPECT_TRUE(find<QLabel>("lblDeleteText")->text().endsWith("jobs can only be deleted on at a time."));
+    EXPECT_EQ(find<QLabel>("Label1")->text(), "Job Number");
+    EXPECT_EQ(find<QLabel>("lblDeleteTitle")->text(), "Delete Job");
+    EXPECT_EQ(find<QLabel>("LblWarning")->text(),
+              "Warning: Always back up your databases before performing any maintenance operations !");
+    EXPECT_EQ(find<QPushButton>("cmdConfirmDelete")->text(), "Confirm Delete");
+    EXPECT_EQ(find<QPushButton>("cmdRepairProject")->text(), "Repair Project Database");
+    EXPECT_EQ(find<QPushButton>("cmdRepairDefaults")->text(), "Repair Program Data Database");
+    EXPECT_EQ(find<QPushButton>("cmdCompactProject")->text(), "Compact Project Database");
+    EXPECT_EQ(find<QPushButton>("CmdRestoreDefaults")->text(), "Restore Defaults");
+}
+
+TEST_F(ProgramMaintenance, NoJobSavedYetIsSaidAndTheNumberIsStillShown)
+{
+    open();
+    EXPECT_EQ(shownTexts(), QStringList{"The project database contains no entries."});
+    EXPECT_EQ(dialogs->shown().first().title, "Database Management");
+    EXPECT_EQ(numberBox()->text(), "1");
+    EXPECT_EQ(grid()->rowCount(), 2);
+    EXPECT_EQ(grid()->columnCount(), 2);
+}
+
+TEST_F(ProgramMaintenance, TheNextNumberIsWrittenOnClosingOnlyWhenChangedAndAboveEveryJob)
+{
+    saveJobs();
+    struct Case {
+        QString typed;
+        int stored;
+        QString notice; // the start of the one notice shown; empty for none
+    };
+    const QList<Case> cases = {
+        {"28", 28, ""},
+        {"40", 40, ""},
+        {"", 28, "\"\" is not a job number: the next job number must be a whole number.\rThe next new job keeps number 28."},
+        {"forty", 28, "\"forty\" is not a job number"},
+        {"27", 28,
+         "The next job number must be greater than every existing project number. The highest is 27, so 27 would "
+         "overwrite projects.\rThe next new job keeps number 28."},
+        {"9999999999", 28, "The next job number can be at most 2147483646."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Database::open(folder.jobsDatabase()).execute("UPDATE JobNumber SET JobNumber = 28");
+        open();
+        typeNumber(c.typed);
+        const std::uint32_t changes = test::changeCounter(folder.jobsDatabase());
+        dialogs->clear();
+        window->close();
+        EXPECT_FALSE(window->isLoaded());
+        EXPECT_EQ(counter(), c.stored);
+        if (c.notice.isEmpty()) {
+            EXPECT_TRUE(dialogs->shown().isEmpty()) << shownTexts().join('\n').toStdString();
+        } else {
+            ASSERT_EQ(dialogs->shown().size(), 1);
+            EXPECT_TRUE(dialogs->shown().first().text.startsWith(c.notice)) << dialogs->shown().first().text.toStdString();
+            EXPECT_TRUE(dialogs->shown().first().text.endsWith("\rJob database: " + folder.jobsDatabase()));
+            EXPECT_EQ(dialogs->shown().first().title, "Program Maintenance");
+        }
+        if (c.stored == 28) {
+            EXPECT_EQ(test::changeCounter(folder.jobsDatabase()), changes) << "written although not changed";
+        }
+    }
+}
+
+TEST_F(ProgramMaintenance, ANumberSavedMeanwhileOnAnotherMachineIsNotOverwrittenByAnUntouchedBox)
+{
+    saveJobs();
+    open();
+    Database::open(folder.jobsDatabase()).execute("UPDATE JobNumber SET JobNumber = 29");
+    window->close();
+    EXPECT_EQ(counter(), 29);
+}
+
+TEST_F(ProgramMaintenance, ADataFolderElsewhereIsTheOneListedNumberedAndCompacted)
+{
+    saveJobs();
+    QTemporaryDir elsewhere;
+    const QString dataFolder = withTrailingSeparator(elsewhere.path());
+    const QString dataJobs = joinPath(dataFolder, "LPROJECTS.MDB");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HK_FACTORY_DIR "/LPROJECTS.MDB"), dataJobs));
+    QFile::setPermissions(dataJobs, QFile::permissions(dataJobs) | QFile::WriteOwner);
+    Database::open(dataJobs).execute("INSERT INTO Projects (JobNumber, Customername, JobDate) VALUES (90, 'On the share', '1/1/2026')");
+    Database::open(dataJobs).execute("UPDATE JobNumber SET JobNumber = 91");
+    appState().Company.NetworkPath = dataFolder;
+    const QByteArray programJobs = test::fileBytes(folder.jobsDatabase());
+
+    open();
+    EXPECT_EQ(numberBox()->text(), "91");
+    EXPECT_EQ(listed(), withEmptyRows({"90/On the share/1/1/2026"}, 7));
+
+    // Deleting only where the files lie.
+    clickCell(0, 0);
+    click("cmdConfirmDelete");
+    EXPECT_EQ(shownTexts(), QStringList{"Projects can only be deleted on the machine where your networked files are stored"});
+    EXPECT_EQ(dialogs->shown().first().title, "");
+    EXPECT_EQ(listed(), withEmptyRows({"90/On the share/1/1/2026"}, 7));
+
+    dialogs->clear();
+    click("cmdCompactProject");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->shown().first().text.contains("Compacted: " + dataJobs)) << dialogs->shown().first().text.toStdString();
+
+    typeNumber("95");
+    window->close();
+    EXPECT_EQ(counter(dataJobs), 95);
+    EXPECT_TRUE(test::fileBytes(folder.jobsDatabase()) == programJobs) << "the program folder's job database changed";
+}
+
+// ---- Deleting a job ----------------------------------------------------------------------------
+
+TEST_F(ProgramMaintenance, ConfirmDeleteRemovesTheClickedJobWithItsRoomsAndListsTheRest)
+{
+    saveJobs();
+    open();
+    dialogs->clear();
+    // Nothing selected yet, or an empty row: nothing happens.
+    click("cmdConfirmDelete");
+    clickCell(5, 0);
+    click("cmdConfirmDelete");
+    EXPECT_TRUE(jobStored(25) && jobStored(26) && jobStored(27));
+
+    clickCell(1, 1); // the customer cell selects the job as well as its number
+    click("cmdConfirmDelete");
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_FALSE(jobStored(26));
+    EXPECT_FALSE(roomsStored(26));
+    EXPECT_TRUE(jobStored(25) && roomsStored(25) && jobStored(27) && roomsStored(27));
+    EXPECT_EQ(listed(), withEmptyRows({ThreeJobs[0], ThreeJobs[2]}, 8));
+
+    // After a deletion no job is selected.
+    click("cmdConfirmDelete");
+    EXPECT_TRUE(jobStored(25) && jobStored(27));
+
+    clickCell(0, 2);
+    click("cmdConfirmDelete");
+    clickCell(0, 0);
+    click("cmdConfirmDelete");
+    EXPECT_FALSE(jobStored(25) || jobStored(27));
+    EXPECT_EQ(shownTexts(), QStringList{"Your project database contains no entries."});
+    EXPECT_EQ(dialogs->shown().first().title, "Delete Project");
+    EXPECT_EQ(listed(), withEmptyRows({}, 10));
+}
+
+TEST_F(ProgramMaintenance, TheDataFolderSpelledAnotherWayIsTheSameFileAndMayDelete)
+{
+    saveJobs();
+    const QString base = QDir(folder.path()).absolutePath();
+    const QString link = base + "-same";
+    ASSERT_TRUE(QFile::link(base, link));
+    for (const QString &spelling : {link + "/", base + "/../" + QDir(base).dirName() + "/", base}) {
+        SCOPED_TRACE(spelling.toStdString());
+        appState().Company.NetworkPath = spelling;
+        open();
+        dialogs->clear();
+        clickCell(0, 0);
+        click("cmdConfirmDelete");
+        EXPECT_TRUE(dialogs->shown().isEmpty() || dialogs->shown().first().title == "Delete Project");
+    }
+    EXPECT_FALSE(jobStored(25) || jobStored(26) || jobStored(27));
+    QFile::remove(link);
+}
+
+TEST_F(ProgramMaintenance, ADeletionThatFailsSaysSoAndDeletesNothing)
+{
+    saveJobs();
+    open();
+    clickCell(2, 0);
+    const int saved = Database::busyTimeout();
+    Database::setBusyTimeout(50);
+    {
+        Database holder = Database::open(folder.jobsDatabase());
+        Transaction writing = holder.transaction();
+        dialogs->clear();
+        click("cmdConfirmDelete");
+    }
+    Database::setBusyTimeout(saved);
+    ASSERT_FALSE(dialogs->shown().isEmpty());
+    EXPECT_EQ(dialogs->shown().first().text,
+              "Error deleting project:  3045\rJob 27 was not deleted from " + folder.jobsDatabase() + ".");
+    EXPECT_TRUE(jobStored(27) && roomsStored(27));
+    EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
+}
+
+// A job file of a later version is named in both messages of the opening, and nothing is written
+// into it.
+TEST_F(ProgramMaintenance, AJobFileOfALaterVersionIsNamedWithWhatToDoAndNotWritten)
+{
+    saveJobs();
+    Database::open(folder.jobsDatabase()).execute("PRAGMA user_version = 3");
+    const QByteArray before = test::fileBytes(folder.jobsDatabase());
+    const QString later =
+        QStringLiteral(" 3343\rThe job database %1 was written by a later version of Hestwick Kelvoran (layout 3; "
+                       "this version knows layout 1 and earlier).\rIt has not been changed. Use the later version, "
+                       "or restore a copy saved by this one.\rJob database: %2")
+            .arg(QDir::toNativeSeparators(folder.jobsDatabase()), folder.jobsDatabase());
+    open();
+    EXPECT_EQ(shownTexts(), (QStringList{"Error reading the next job number: " + later,
+                                         "Error reading the job list: " + later}));
+    EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), before);
+}
+
+// ---- Compacting and repairing ------------------------------------------------------------------
+
+TEST_F(ProgramMaintenance, CompactingKeepsEveryJobReloadsTheListAndTheNextDeletionWorks)
+{
+    saveJobs();
+    open();
+    // Another machine saves a job while the window is open.
+    Database::open(folder.jobsDatabase()).execute("INSERT INTO Projects (JobNumber, Customername, JobDate) VALUES (30, 'Meanwhile', '4/1/2026')");
+    const QStringList rows = test::dumpDatabase(folder.jobsDatabase());
+    dialogs->clear();
+    click("cmdCompactProject");
+    const QString copy = datedCopyName(folder.jobsDatabase(), QDate::currentDate());
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown().first().title, "Compact Project Database");
+    const QStringList lines = dialogs->shown().first().text.split('\r');
+    EXPECT_EQ(lines.value(0), "Compacting process complete.");
+    EXPECT_TRUE(lines.value(1).startsWith("Compacted: " + folder.jobsDatabase() + " (")) << lines.value(1).toStdString();
+    EXPECT_EQ(lines.value(2), "A copy from before is kept as " + copy + ".");
+    EXPECT_EQ(test::dumpDatabase(folder.jobsDatabase()), rows);
+    EXPECT_EQ(test::dumpDatabase(copy), rows);
+    EXPECT_EQ(listed(), withEmptyRows(ThreeJobs + QStringList{"30/Meanwhile/4/1/2026"}, 7));
+
+    clickCell(3, 0);
+    click("cmdConfirmDelete");
+    EXPECT_FALSE(jobStored(30));
+    EXPECT_TRUE(jobStored(27));
+}
+
+TEST_F(ProgramMaintenance, ACompactionThatCannotRunSaysSoAndChangesNothing)
+{
+    saveJobs();
+    open();
+    const QByteArray bytes = test::fileBytes(folder.jobsDatabase());
+    const int saved = Database::busyTimeout();
+    Database::setBusyTimeout(50);
+    {
+        Database holder = Database::open(folder.jobsDatabase(), OpenMode::Exclusive);
+        dialogs->clear();
+        click("cmdCompactProject");
+    }
+    Database::setBusyTimeout(saved);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown().first().text,
+              "Error compacting database:  3045\rThe database " + folder.jobsDatabase() + " was left as it was.");
+    EXPECT_EQ(dialogs->shown().first().title, "Compact Project Database");
+    EXPECT_TRUE(test::fileBytes(folder.jobsDatabase()) == bytes);
+    EXPECT_EQ(test::filesIn(folder.path()), (QStringList{"LINIFILE.MDB", "LOADDATA.MDB", "LPROJECTS.MDB"}));
+}
+
+TEST_F(ProgramMaintenance, RepairingTheJobsSaysWhatWasFoundAndLostAndListsTheJobsAgain)
+{
+    saveJobs();
+    open();
+    dialogs->clear();
+    click("cmdRepairProject");
+    EXPECT_EQ(shownTexts(), QStringList{"Repair process complete.\rNo damage was found in " + folder.jobsDatabase()
+                                        + "; it was not changed."});
+    EXPECT_EQ(dialogs->shown().first().title, "Repair Project Database");
+
+    test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "Rooms", "leaf").at(30)); // job 26's first room
+    dialogs->clear();
+    click("cmdRepairProject");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    const QString notice = dialogs->shown().first().text;
+    EXPECT_TRUE(notice.startsWith("Repair process complete.\rFound in " + folder.jobsDatabase() + ":\r")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("\rLost:\rThe rooms of the jobs: 89 rows were recovered; the rest could not be read.\r"))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith("\rThe damaged file is kept as " + datedCopyName(folder.jobsDatabase(), QDate::currentDate()) + "."));
+    EXPECT_TRUE(jobStored(26));
+    EXPECT_TRUE(roomsStored(25) && roomsStored(27));
+    EXPECT_FALSE(roomsStored(26));
+    EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
+}
+
+TEST_F(ProgramMaintenance, RepairingTheDesignDataRefusesToMoveDefaultRowsAndSaysWhy)
+{
+    open();
+    const QString design = folder.designDatabase();
+    test::damagePage(design, test::pagesOf(design, "DEFUFACTORS").first());
+    const QByteArray damaged = test::fileBytes(design);
+    dialogs->clear();
+    click("cmdRepairDefaults");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    const QString notice = dialogs->shown().first().text;
+    EXPECT_EQ(dialogs->shown().first().title, "Repair Program Database");
+    EXPECT_TRUE(notice.startsWith("Error repairing database:  3343\rFound in " + design + ":\r")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("\rThe repair would not keep it whole:\rDEFUFACTORS cannot be read whole"));
+    EXPECT_TRUE(notice.endsWith("\rThe database " + design + " was left as it was."));
+    EXPECT_TRUE(test::fileBytes(design) == damaged);
+
+    QFile::remove(design);
+    dialogs->clear();
+    click("cmdRepairDefaults");
+    EXPECT_EQ(shownTexts(), QStringList{"Error repairing database:  3024\rThe database " + design + " was left as it was."});
+}
+
+// ---- Restoring the factory defaults ------------------------------------------------------------
+
+TEST_F(ProgramMaintenance, RestoreDefaultsAsksFirstAndRestoresOnlyOnYes)
+{
+    Database::open(folder.designDatabase()).execute("UPDATE DEFOPCOST SET VALUE = 'mine'");
+    open();
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    click("CmdRestoreDefaults");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    const test::ShownBox question = dialogs->shown().first();
+    EXPECT_EQ(question.text, "If you change your default Temperatures, Conditions,\rUFactors and/or Utility Costs, and "
+                             "the changes make it\rimpossible to perform realistic calculations, click on YES\rto restore "
+                             "the original progam values.\r\rYou can then go to Temperatures and Conditions and \radjust "
+                             "the values to reflect the conditions in your area.");
+    EXPECT_EQ(question.title, "Restore Program Defaults");
+    EXPECT_EQ(question.buttons, Buttons::YesNo);
+    EXPECT_EQ(question.icon, Icon::None);
+    const auto values = [&] { return test::dumpTable(Database::open(folder.designDatabase(), OpenMode::ReadOnly), "DEFOPCOST"); };
+    EXPECT_EQ(values().first(), "DEFOPCOST|mine");
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click("CmdRestoreDefaults");
+    ASSERT_EQ(dialogs->shown().size(), 2);
+    EXPECT_EQ(dialogs->shown()[1].text, "The original program settings have been restored.\rGo to Temperatures and "
+                                        "Conditions to adjust them\ras needed for your location.");
+    EXPECT_EQ(dialogs->shown()[1].title, "Restore Defaults");
+    EXPECT_EQ(values().first(), "DEFOPCOST|.15");
+    EXPECT_EQ(values().last(), "DEFOPCOST|mine"); // the SEER is the user's
+}
+
+TEST_F(ProgramMaintenance, ARestoreThatCannotWriteSaysWhatWasNotRestored)
+{
+    Database::open(folder.designDatabase()).execute("UPDATE DEFOPCOST SET VALUE = 'mine'");
+    const QByteArray design = test::fileBytes(folder.designDatabase());
+    open();
+    test::FaultyFileSystem files;
+    files.writeProtect(folder.designDatabase());
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click("CmdRestoreDefaults");
+    ASSERT_EQ(dialogs->shown().size(), 2);
+    EXPECT_EQ(dialogs->shown()[1].text, "The original program settings have not been restored:\r" + folder.designDatabase()
+                                            + " cannot be written (error 3027).\rNothing was changed.");
+    EXPECT_EQ(dialogs->shown()[1].title, "Restore Defaults");
+    EXPECT_TRUE(test::fileBytes(folder.designDatabase()) == design);
+}
+
+// ---- Menu bar and closing ----------------------------------------------------------------------
+
+TEST_F(ProgramMaintenance, TheMenuBarOpensTheOtherSetupWindowsAndExitSetupReturns)
+{
+    open();
+    QStringList names, captions;
+    for (const QAction *entry : window->findChild<QMenuBar *>()->actions()) {
+        names << entry->objectName();
+        captions << entry->text();
+    }
+    EXPECT_EQ(names, (QStringList{"ExitBar", "BasicBar", "TemperaturesBar", "MaintenanceBar", "DuctBar", "HelpBar"}));
+    EXPECT_EQ(captions, (QStringList{"Exit Setup", "Basic Setup", "Temperatures and Conditions", "Print Setup",
+                                     "Duct Specifications", "Help"}));
+    for (const char *entry : {"BasicBar", "TemperaturesBar", "MaintenanceBar", "DuctBar"})
+        find<QAction>(entry)->trigger();
+    EXPECT_EQ(requested, (QStringList{"LSetup1", "LSetup2", "LPrintSetup", "LSetup5"}));
+    EXPECT_TRUE(window->isLoaded()); // the catalogue closes it once the next window is open
+
+    typeNumber("60");
+    find<QAction>("ExitBar")->trigger();
+    EXPECT_FALSE(window->isLoaded());
+    EXPECT_GE(mainMenuShown, 1);
+    EXPECT_EQ(counter(), 60);
+}
+
+TEST_F(ProgramMaintenance, ClosingReturnsToTheMainMenuOnlyWhileItIsTheCurrentWindow)
+{
+    open();
+    window->close();
+    EXPECT_EQ(mainMenuShown, 1);
+
+    mainMenuShown = 0;
+    open();
+    CurrentWindow::set(WindowName::LSetup1); // a menu switch opened Basic Setup first
+    window->close();
+    EXPECT_EQ(mainMenuShown, 0);
+}
+
+} // namespace

@@ -1,0 +1,285 @@
+// The bid worksheet driven as the user drives it: the boxes and their keys, the total and its
+// refusal, what marks the bid unsaved, Save Job, and what opening a new or a stored job shows.
+// What it shares with the payback worksheet is tested once in PageWorksheetTest.cpp, the shell's
+// part in WorksheetShellTest.cpp.
+
+#include "OpenedSheetFixture.h"
+#include "shared/widgets/Messages.h"
+#include "shared/widgets/PendingActionPair.h"
+#include "worksheets/BidWorksheet.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
+#include "support/widgets/OpenDocument.h"
+
+namespace hk::test {
+namespace {
+
+using worksheets::BidWorksheet;
+
+const char *const SevenBoxes[] = {"txtEquipmentName", "txtEquipmentType", "txtSEER",    "txtPriceEquipment",
+                                  "txtPriceOther",    "txtTotal",         "txtBidNotes"};
+const QString FactoryNote = QStringLiteral(
+    "Thank you for the opportunity to quote this work. This proposal covers the equipment and work described below.");
+
+class BidWorksheetTest : public OpenedSheetTest<BidWorksheet> {
+protected:
+    // Types into a box of one line or of several, at its end.
+    void typeInto(const char *name, const QString &keys)
+    {
+        QWidget *target = widget(name);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(target, keys);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(BidWorksheetTest, LoadsAsAnEmptyPageWhoseGreyCalculateAsksForAPrice)
+{
+    EXPECT_EQ(sheet->windowTitle(), "Hestwick Kelvoran - Prepare Bid");
+    EXPECT_EQ(text("lblPrepareBidTitle"), "Prepare Bid");
+    EXPECT_EQ(text("lblCusName"), "Proposal for Customer Name");
+    EXPECT_EQ(text("lblPriceOther"), "Price: Ducting, Extras, Misc.      ..................");
+    EXPECT_EQ(qobject_cast<QScrollBar *>(widget("VScroll1"))->maximum(), 2295);
+    for (const char *name : SevenBoxes)
+        EXPECT_EQ(text(name), "") << name;
+    EXPECT_FALSE(sheet->calculationDue());
+    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(sheet->holdsCalculatedResult());
+
+    click("cmdCalculate");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(lastBox().title, "Calculate Bid Amount");
+    EXPECT_EQ(lastBox().text, "At least one price is required.");
+    EXPECT_FALSE(sheet->jobUnsaved());
+    // With a price there, the grey button says nothing.
+    replace("txtTotal", QStringLiteral("99"));
+    replace("txtPriceOther", QStringLiteral("5"));
+    click("cmdCalculate");
+    EXPECT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(text("txtTotal"), "99");
+}
+
+TEST_F(BidWorksheetTest, TheTabKeyVisitsTheBoxesInTheBidsOrder)
+{
+    widget("txtIntro")->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited, (QStringList{"txtIntro", "txtBidNotes", "txtEquipmentName", "txtEquipmentType", "txtSEER",
+                                    "txtPriceEquipment", "txtPriceOther", "txtTotal"}));
+    // Enter starts a new line in the introduction.
+    typeInto("txtIntro", QStringLiteral("Dear Ann,"));
+    QTest::keyClick(widget("txtIntro"), Qt::Key_Return);
+    typeInto("txtIntro", QStringLiteral("thank you."));
+    EXPECT_EQ(text("txtIntro"), "Dear Ann,\nthank you.");
+    // The job keeps a line break as stored notes do, which the printed proposal breaks its lines at.
+    EXPECT_EQ(test::openJob().bid.BINTRO, "Dear Ann,\r\nthank you.");
+    typeInto("txtBidNotes", QStringLiteral("Permit included."));
+    QTest::keyClick(widget("txtBidNotes"), Qt::Key_Return);
+    typeInto("txtBidNotes", QStringLiteral("Old unit removed."));
+    EXPECT_EQ(test::openJob().bid.BNOTES, "Permit included.\r\nOld unit removed.");
+}
+
+TEST_F(BidWorksheetTest, TheMoneyBoxesTakeDigitsAndPointsOnly)
+{
+    for (const char *name : {"txtPriceEquipment", "txtPriceOther", "txtTotal"}) {
+        SCOPED_TRACE(name);
+        replace(name, QStringLiteral("$1,500.5.0x"));
+        EXPECT_EQ(text(name), "1500.5.0");
+    }
+    replace("txtSEER", QStringLiteral("SEER 16, two-stage"));
+    EXPECT_EQ(text("txtSEER"), "SEER 16, two-stage");
+}
+
+TEST_F(BidWorksheetTest, CalculateTotalsThePricesAboveZero)
+{
+    struct Case {
+        const char *equipment, *other, *total;
+    };
+    const Case cases[] = {
+        {"1500", "", "1500"},       {"1500.50", "250", "1750.5"}, {"", "250", "250"},
+        {"0.1", "0.2", "0.3"},      {"1.2.3", "1", "2.2"},        {"0", "0", "stale"},
+        {".", "", "stale"},         {"12abc", "", "12"},          {"-5", "20", "stale"},
+        {"1234567.89", "0.11", "1234568"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.equipment) + " + " + c.other);
+        sheet->jobSaved();
+        box("txtTotal")->setText(QStringLiteral("stale"));
+        // Pasted, as letters and signs cannot be typed.
+        box("txtPriceEquipment")->setText(QLatin1String(c.equipment));
+        box("txtPriceOther")->setText(QLatin1String(c.other));
+        sheet->calculatePair()->setPending(true);
+        click("imgCalculate");
+        EXPECT_EQ(text("txtTotal"), QLatin1String(c.total));
+        EXPECT_FALSE(sheet->calculationDue());
+        EXPECT_TRUE(sheet->jobUnsaved());
+        EXPECT_EQ(test::openJob().bid.BTOTAL, QLatin1String(c.total));
+    }
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
+TEST_F(BidWorksheetTest, PricesTooLargeToAddUpAreRefusedAndTheTotalKept)
+{
+    const QString huge = QStringLiteral("9") + QString(400, QLatin1Char('9'));
+    replace("txtTotal", QStringLiteral("100"));
+    replace("txtPriceEquipment", huge);
+    replace("txtPriceOther", huge);
+    sheet->jobSaved();
+    ASSERT_TRUE(sheet->calculationDue());
+    click("imgCalculate");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(lastBox().title, "Calculate Bid Amount");
+    EXPECT_EQ(lastBox().text, "The prices are too large to add up.");
+    EXPECT_EQ(text("txtTotal"), "100");
+    EXPECT_FALSE(sheet->jobUnsaved());
+}
+
+TEST_F(BidWorksheetTest, TheYellowCalculateFollowsTheKeysInThePriceBoxes)
+{
+    // The other price is tested as the key goes down: its first digit leaves the grey button.
+    typeInto("txtPriceOther", QStringLiteral("2"));
+    EXPECT_FALSE(sheet->calculationDue());
+    click("cmdCalculate");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << "one price is there";
+    typeInto("txtPriceOther", QStringLiteral("5"));
+    EXPECT_TRUE(sheet->calculationDue());
+    // Deleting its only character keeps the yellow button, which then keeps the total.
+    replace("txtPriceOther", QStringLiteral("7"));
+    QTest::keyClick(box("txtPriceOther"), Qt::Key_Backspace);
+    EXPECT_TRUE(sheet->calculationDue());
+    replace("txtTotal", QStringLiteral("40"));
+    click("imgCalculate");
+    EXPECT_EQ(text("txtTotal"), "40");
+
+    // The equipment price is tested as the key comes up: at once.
+    typeInto("txtPriceEquipment", QStringLiteral("9"));
+    EXPECT_TRUE(sheet->calculationDue());
+    QTest::keyClick(box("txtPriceEquipment"), Qt::Key_Backspace);
+    EXPECT_FALSE(sheet->calculationDue()) << "both prices empty";
+
+    // Keys that type nothing leave the other price's test alone: Tab moves on, and Delete (code
+    // 127 from the X window system) deletes under the grey button, which then still asks for a price.
+    typeInto("txtPriceOther", QStringLiteral("3"));
+    ASSERT_FALSE(sheet->calculationDue());
+    QTest::keyClick(box("txtPriceOther"), Qt::Key_Tab);
+    EXPECT_FALSE(sheet->calculationDue()) << "Tab";
+    QTest::keyClick(box("txtPriceOther"), Qt::Key_Home);
+    QTest::sendKeyEvent(QTest::Click, box("txtPriceOther"), Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    EXPECT_EQ(text("txtPriceOther"), "");
+    EXPECT_FALSE(sheet->calculationDue()) << "Delete";
+    click("cmdCalculate");
+    EXPECT_EQ(dialogs->shown().size(), 1);
+}
+
+TEST_F(BidWorksheetTest, AnyChangeOfABoxLeavesTheBidUnsaved)
+{
+    for (const char *name : {"txtIntro", "txtEquipmentName", "txtEquipmentType", "txtSEER", "txtPriceEquipment",
+                             "txtPriceOther", "txtTotal", "txtBidNotes"}) {
+        SCOPED_TRACE(name);
+        sheet->jobSaved();
+        typeInto(name, QStringLiteral("7"));
+        EXPECT_TRUE(sheet->jobUnsaved());
+    }
+    // Text put in as a paste puts it, past the key filter.
+    sheet->jobSaved();
+    box("txtTotal")->insert(QStringLiteral("1,250"));
+    EXPECT_EQ(text("txtTotal"), "71,250");
+    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_EQ(test::openJob().bid.BTOTAL, "71,250") << "the open job holds what the page shows";
+}
+
+// Shown saved once the save is written, as every worksheet (WorksheetShellTest).
+TEST_F(BidWorksheetTest, SaveJobStoresTheBoxesAsTheyStand)
+{
+    typeInto("txtEquipmentName", QStringLiteral("3 ton, Acme 16"));
+    replace("txtPriceEquipment", QStringLiteral("4200"));
+    replace("txtTotal", QStringLiteral("1"));
+    click("ImgSaveJob");
+    EXPECT_EQ(saves, 1) << "a total that does not match is saved all the same";
+    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, "3 ton, Acme 16");
+    EXPECT_EQ(test::openJob().bid.BTOTAL, "1");
+}
+
+// The window comes up under the letterhead as the payback's does (PageWorksheetTest).
+TEST_F(BidWorksheetTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
+{
+    test::fillConditions(test::jobDocument(), [&](auto &part) { part.TR.clear(); });
+    openJob({.newJob = true, .customerName = QStringLiteral("Ann Smith")});
+    EXPECT_EQ(text("txtIntro"), FactoryNote);
+    EXPECT_EQ(text("lblCusName"), "Proposal for Ann Smith");
+    EXPECT_EQ(test::openJob().conditions.TR, "120") << "the Normal defaults";
+    EXPECT_EQ(test::openJob().bid.BINTRO, FactoryNote);
+    EXPECT_FALSE(sheet->jobUnsaved());
+
+    // The same new job back from the customer window keeps what was typed...
+    typeInto("txtEquipmentName", QStringLiteral("Acme 16"));
+    typeInto("txtIntro", QStringLiteral(" We look forward to it."));
+    openJob({.newJob = true, .customerChanged = true, .customerName = QStringLiteral("Ann Smith")});
+    EXPECT_EQ(text("txtEquipmentName"), "Acme 16");
+    EXPECT_EQ(text("txtIntro"), FactoryNote + " We look forward to it.");
+    EXPECT_TRUE(sheet->jobUnsaved());
+
+    // ...another one started there does not.
+    sheet->startNewJob();
+    setNote("BidTitle", FieldValue::null());
+    openJob({.newJob = true, .customerName = QStringLiteral("Bo Lund")});
+    for (const char *name : SevenBoxes)
+        EXPECT_EQ(text(name), "") << name;
+    EXPECT_EQ(text("txtIntro"), FactoryNote);
+    EXPECT_EQ(text("lblCusName"), " for Bo Lund") << "no title in the settings";
+    EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, "");
+
+    // Settings that cannot be read leave a new job's introduction empty, without a word.
+    sheet->startNewJob();
+    QFile::remove(folder.settingsDatabase());
+    dialogs->clear();
+    openJob({.newJob = true, .customerName = QStringLiteral("Bo Lund")});
+    EXPECT_EQ(text("txtIntro"), "");
+    EXPECT_EQ(text("lblCusName"), " for Bo Lund");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+}
+
+TEST_F(BidWorksheetTest, AStoredJobShowsItsSavedBidAndItsOwnIntroduction)
+{
+    setNote("BidTitle", "Quotation");
+    typeInto("txtBidNotes", QStringLiteral("unsaved"));
+    openStored({{"BINTRO", "Dear Ann, as discussed:"},
+                {"BEQUIPMENTNAME", "3 ton, Acme 16"},
+                {"BEQUIPMENTTYPE", "Heat pump"},
+                {"BSEER", FieldValue(16)},
+                {"BPRICEEQUIPMENT", "4200"},
+                {"BPRICEOTHER", "850.5"},
+                {"BNOTES", "Permit included."}});
+    EXPECT_EQ(text("txtIntro"), "Dear Ann, as discussed:");
+    EXPECT_EQ(text("txtEquipmentType"), "Heat pump");
+    EXPECT_EQ(text("txtSEER"), "16");
+    EXPECT_EQ(text("txtPriceOther"), "850.5");
+    EXPECT_EQ(text("txtTotal"), "") << "Null";
+    EXPECT_EQ(text("txtBidNotes"), "Permit included.");
+    EXPECT_EQ(text("lblCusName"), "Quotation for Ann Smith");
+    EXPECT_EQ(test::openJob().bid.BPRICEEQUIPMENT, "4200");
+    EXPECT_FALSE(sheet->calculationDue()) << "a stored bid opens under the grey Calculate";
+    EXPECT_TRUE(sheet->jobUnsaved()) << "the notes typed before stay marked";
+
+    // Without an introduction of its own, or never saved, it starts from the settings' one.
+    for (const FieldValue &intro : {FieldValue(""), FieldValue("   "), FieldValue::null()}) {
+        openStored({{"BINTRO", intro}, {"BEQUIPMENTNAME", "Acme"}}, true);
+        EXPECT_EQ(text("txtIntro"), FactoryNote);
+        EXPECT_EQ(text("txtEquipmentName"), "Acme");
+        EXPECT_EQ(text("txtBidNotes"), "");
+    }
+    openJob({.customerName = QStringLiteral("Ann Smith")});
+    EXPECT_EQ(text("txtIntro"), FactoryNote);
+    for (const char *name : SevenBoxes)
+        EXPECT_EQ(text(name), "") << name;
+}
+
+} // namespace
+} // namespace hk::test

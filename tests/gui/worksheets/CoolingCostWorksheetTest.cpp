@@ -1,0 +1,379 @@
+// The cooling cost worksheet driven as the user drives it: typing the four values, Calculate and
+// its explanations, the refusals, Save Job and its take-over into the job. What it shares with the
+// heating one is tested once in CostWorksheetTest.cpp, the shell's part in WorksheetShellTest.cpp.
+
+#include "OpenedSheetFixture.h"
+#include "support/widgets/TextFits.h"
+#include "shared/widgets/Messages.h"
+#include "engine/CostWorksheetFill.h"
+#include "worksheets/CoolingCostWorksheet.h"
+#include "shared/widgets/CurrentWindow.h"
+#include "support/widgets/OpenDocument.h"
+
+namespace hk::test {
+namespace {
+
+using worksheets::CoolingCostWorksheet;
+
+class CoolingCostWorksheetTest : public OpenedSheetTest<CoolingCostWorksheet> {
+protected:
+    // A new job's values typed in: 24000 BTUH, SEER 10, $0.10 a kWh, 1000 hours.
+    void typeNewJob(const QString &price = QStringLiteral("0.10"))
+    {
+        replace("txtHeatGain", QStringLiteral("24000"));
+        replace("txtSEER", QStringLiteral("10"));
+        replace("txtKWHCost", price);
+        replace("txtCoolingHours", QStringLiteral("1000"));
+    }
+};
+
+TEST_F(CoolingCostWorksheetTest, ANewJobTypedInIsCalculatedIntoTheTableWithTheEnteredRowInRed)
+{
+    EXPECT_FALSE(sheet->calculationDue());
+    // The row of the hours entered is red from the start; the thermostat settings never are.
+    EXPECT_TRUE(red("lblH6"));
+    EXPECT_TRUE(red("lblAmount6"));
+    EXPECT_FALSE(red("lbl75"));
+    EXPECT_FALSE(red("lblH5"));
+    typeNewJob();
+    ASSERT_TRUE(sheet->calculationDue());
+    click("ImgCalc");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    // 24000 BTUH / SEER 10 = 2.4 kWh an hour at $0.10: $0.24 an hour, 50 hours a row apart.
+    EXPECT_EQ(text("lblH1"), "750");
+    EXPECT_EQ(text("lblAmount1"), "$180.00");
+    EXPECT_EQ(text("lblH6"), "1000");
+    EXPECT_EQ(text("lblAmount6"), "$240.00");
+    EXPECT_EQ(text("lblH11"), "1250");
+    EXPECT_EQ(text("lblAmount11"), "$300.00");
+    EXPECT_EQ(text("lbl80"), "80 ");
+    EXPECT_TRUE(red("lblAmount6"));
+    EXPECT_TRUE(red("lblH6"));
+    EXPECT_FALSE(red("lbl75"));
+    EXPECT_FALSE(red("lblAmount5"));
+    EXPECT_FALSE(red("lblH7"));
+    EXPECT_FALSE(sheet->calculationDue());
+    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(sheet->holdsCalculatedResult());
+}
+
+TEST_F(CoolingCostWorksheetTest, CalculateRefusesABoxThatIsNotANumberAndLeavesTheTableAsItWas)
+{
+    typeNewJob();
+    click("ImgCalc");
+    replace("txtSEER", QStringLiteral("1.2.3"));
+    ASSERT_TRUE(sheet->calculationDue());
+    click("ImgCalc");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(lastBox().title, "Calculate");
+    EXPECT_TRUE(lastBox().text.startsWith("S.E.E.R. for Cooling System is not a number: 1.2.3\r"));
+    EXPECT_EQ(text("lblAmount6"), "$240.00");
+    EXPECT_TRUE(sheet->calculationDue());
+}
+
+// A figure wider than its label is drawn smaller, the whole of it also its tip; the next table
+// that fits is drawn in the label's own font again.
+TEST_F(CoolingCostWorksheetTest, ACostTooWideForItsLabelIsDrawnSmallerAndTheLabelsOwnFontComesBack)
+{
+    auto *cost = qobject_cast<QLabel *>(widget("lblAmount11"));
+    const QFont own = cost->font();
+    typeNewJob();
+    replace("txtHeatGain", QStringLiteral("99999999999999999999"));
+    replace("txtSEER", QStringLiteral("0.0000001"));
+    click("ImgCalc");
+    ASSERT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    ASSERT_TRUE(cost->text().startsWith(QLatin1Char('$')));
+    EXPECT_GT(cost->text().size(), 35) << cost->text().toStdString();
+    EXPECT_TRUE(fitsWhole(cost, cost->text())) << textWidth(cost, cost->text()) << " px in " << textRoom(cost);
+    EXPECT_LT(cost->font().pointSizeF() + cost->font().pixelSize(), own.pointSizeF() + own.pixelSize());
+    EXPECT_EQ(cost->toolTip(), cost->text());
+
+    typeNewJob();
+    click("ImgCalc");
+    EXPECT_EQ(cost->text(), "$300.00");
+    EXPECT_EQ(cost->font(), own);
+    EXPECT_TRUE(cost->toolTip().isEmpty());
+}
+
+// Over a calculated table it says so, as the heating one does (CostWorksheetTest).
+TEST_F(CoolingCostWorksheetTest, TheGreyCalculateExplainsWhatIsMissing)
+{
+    replace("txtHeatGain", QStringLiteral("24000"));
+    click("cmdCalculate");
+    EXPECT_EQ(lastBox().text, "Total Heat Gain, SEER, KWH Cost, and Hours of Operation values are required to "
+                              "calculate.\rWhen all conditions have been met, the CALCULATE button will turn yellow.");
+}
+
+TEST_F(CoolingCostWorksheetTest, KeysOtherThanDigitsAndThePointAreDroppedAndPriceAndHoursTakeSixCharacters)
+{
+    replace("txtSEER", QStringLiteral("1a-,3.5"));
+    EXPECT_EQ(text("txtSEER"), "13.5");
+    replace("txtKWHCost", QStringLiteral("0.123456"));
+    EXPECT_EQ(text("txtKWHCost"), "0.1234");
+    replace("txtCoolingHours", QStringLiteral("12345678"));
+    EXPECT_EQ(text("txtCoolingHours"), "123456");
+    replace("txtHeatGain", QStringLiteral("123456789"));
+    EXPECT_EQ(text("txtHeatGain"), "123456789");
+}
+
+TEST_F(CoolingCostWorksheetTest, TabRunsThroughTheFourBoxesToTheNotesAndOnToTheButtons)
+{
+    sheet->activateWindow();
+    widget("txtHeatGain")->setFocus();
+    QApplication::processEvents();
+    for (const char *name : {"txtHeatGain", "txtSEER", "txtKWHCost", "txtCoolingHours", "txtNotes"}) {
+        ASSERT_EQ(QApplication::focusWidget(), widget(name)) << name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    EXPECT_NE(QApplication::focusWidget(), widget("txtNotes"));
+    EXPECT_EQ(notes(), "");
+}
+
+TEST_F(CoolingCostWorksheetTest, EveryBoxAndTheNotesTurnYellowWhileFocusedAndWhiteAfter)
+{
+    for (const char *name : {"txtHeatGain", "txtSEER", "txtKWHCost", "txtCoolingHours", "txtNotes"}) {
+        QWidget *focused = widget(name);
+        focused->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(backColour(focused), classicColour(colour::Yellow)) << name;
+        widget("Picture1")->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(backColour(focused), classicColour(colour::White)) << name;
+    }
+}
+
+TEST_F(CoolingCostWorksheetTest, SaveJobTakesTheFourBoxesIntoTheJobAndSaves)
+{
+    typeNewJob();
+    click("ImgCalc");
+    click("imgSave");
+    EXPECT_EQ(saves, 1);
+    const JobConditions &job = test::openJob().conditions;
+    EXPECT_EQ(job.COOLBTUH, "24000");
+    EXPECT_EQ(job.SEER, "10");
+    EXPECT_EQ(job.OPHOURS, "1000");
+    EXPECT_EQ(job.ELECCOST, 0.1f);
+    EXPECT_FALSE(sheet->jobUnsaved());
+    click("cmdSaveJob");
+    EXPECT_EQ(lastBox().text, "There are currently no new calculations or changes to save.");
+    EXPECT_EQ(lastBox().title, "Save Job");
+}
+
+TEST_F(CoolingCostWorksheetTest, SaveJobRefusesAnEmptyOrUnreadableBoxNamingItAndKeepsTheJob)
+{
+    const struct {
+        const char *box;
+        const char *typed;
+        const char *message;
+    } cases[] = {
+        {"txtKWHCost", "", "Electric Cost Per K.W.H. is empty.\rThe job has not been saved."},
+        {"txtKWHCost", "..", "Electric Cost Per K.W.H. is not a number: ..\rThe job has not been saved."},
+        {"txtSEER", "", "S.E.E.R. for Cooling System is empty.\rThe job has not been saved."},
+        {"txtHeatGain", "1.2.", "Total Heat Gain for Building is not a number: 1.2.\rThe job has not been saved."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        test::fillConditions(test::jobDocument(), [&](auto &part) {
+            part.ELECCOST = 0.07f;
+            part.SEER = QStringLiteral("12");
+        });
+        typeNewJob();
+        click("ImgCalc");
+        replace(c.box, QLatin1String(c.typed));
+        dialogs->clear();
+        click("imgSave");
+        EXPECT_EQ(saves, 0);
+        EXPECT_EQ(lastBox().title, "Save Job");
+        EXPECT_EQ(lastBox().text, QLatin1String(c.message));
+        EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.07f);
+        EXPECT_EQ(test::openJob().conditions.SEER, "12");
+        EXPECT_TRUE(sheet->jobUnsaved());
+        EXPECT_EQ(QApplication::focusWidget(), box(c.box));
+    }
+}
+
+TEST_F(CoolingCostWorksheetTest, YesToTheUnsavedDataQuestionTakesTheBoxesOverBeforeSaving)
+{
+    typeNewJob(QStringLiteral("0.12"));
+    click("ImgCalc");
+    dialogs->answerNext(answer::Yes);
+    choose("HeatBar");
+    EXPECT_EQ(dialogs->shown().front().title, "Save Data");
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.12f);
+    EXPECT_EQ(test::openJob().conditions.COOLBTUH, "24000");
+    EXPECT_EQ(opened, QStringList{"LHeat"});
+}
+
+// A refused save keeps the user on the worksheet with what was typed, on every way out.
+TEST_F(CoolingCostWorksheetTest, YesWithABoxThatCannotBeSavedKeepsTheWorksheetOpen)
+{
+    for (const char *entry : {"HeatBar", "MainMenuBar"}) {
+        SCOPED_TRACE(entry);
+        typeNewJob();
+        click("ImgCalc");
+        replace("txtSEER", QString());
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        choose(entry);
+        ASSERT_EQ(dialogs->shown().size(), 2);
+        EXPECT_EQ(lastBox().text, "S.E.E.R. for Cooling System is empty.\rThe job has not been saved.");
+        EXPECT_EQ(saves, 0);
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_TRUE(sheet->isLoaded());
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(CurrentWindow::name(), WindowName::LCool);
+        EXPECT_EQ(text("txtHeatGain"), "24000");
+    }
+}
+
+TEST_F(CoolingCostWorksheetTest, OpeningAJobShowsItsValuesAndPutsTheTableBackToItsPlaceholders)
+{
+    typeNewJob();
+    click("ImgCalc");
+    sheet->showJob({.heatGain = "36000", .seer = "13", .elecCost = "0.11", .hours = ""},
+                   QStringLiteral("Estimated Seasonal Cooling Costs for Ann Smith"), QStringLiteral("A note"));
+    EXPECT_EQ(text("txtHeatGain"), "36000");
+    EXPECT_EQ(text("lblCoolingCostTitle"), "Estimated Seasonal Cooling Costs for Ann Smith");
+    EXPECT_EQ(text("lblAmount6"), "0.00");
+    EXPECT_EQ(text("lblH6"), "0000");
+    // As a freshly loaded window shows it: the row of the hours entered red, the others not.
+    EXPECT_TRUE(red("lblAmount6"));
+    EXPECT_FALSE(red("lblAmount5"));
+    EXPECT_FALSE(red("lbl75"));
+    EXPECT_FALSE(sheet->calculationDue());
+}
+
+
+// --- Opening a job from the customer window ---------------------------------------------------
+
+class CoolingCostWorksheetOpening : public CoolingCostWorksheetTest {
+protected:
+    // A stored job's four cooling values, and the load total room 1 carries.
+    void storeJob(const QString &heatGain, const QString &loadTotal, float price = 0.12f)
+    {
+        JobConditions job = test::openJob().conditions;
+        job.COOLBTUH = heatGain;
+        job.ELECCOST = price;
+        job.SEER = QStringLiteral("13");
+        job.OPHOURS = QStringLiteral("1200");
+        test::jobDocument().setConditions(job, model::Change::Fill);
+        test::jobRecords().Rooms[1].GTHG = loadTotal;
+    }
+    bool tableShown() const { return text("lblAmount1").startsWith(QLatin1Char('$')); }
+};
+
+// The price box takes six characters when typed, but a price typed longer on the heating
+// worksheet is shown, worked with and saved whole.
+TEST_F(CoolingCostWorksheetOpening, AStoredPriceLongerThanTheBoxTakesIsShownWhole)
+{
+    storeJob(QStringLiteral("24000"), QStringLiteral("24000"), 0.08125f);
+    open(false);
+    EXPECT_EQ(text("txtKWHCost"), "0.08125");
+    // 24000 BTUH x 1200 hours / SEER 13 x $0.08125 / 1000 = $180.00.
+    EXPECT_EQ(text("lblAmount6"), "$180.00");
+    replace("txtSEER", QStringLiteral("12"));
+    click("ImgCalc");
+    click("imgSave");
+    EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.08125f);
+    replace("txtKWHCost", QStringLiteral("0.123456"));
+    EXPECT_EQ(text("txtKWHCost"), "0.1234");
+}
+
+TEST_F(CoolingCostWorksheetOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNote)
+{
+    setNote("CoolNote", QStringLiteral("Our cooling note"));
+    test::jobRecords().Rooms[1].GTHG = QStringLiteral("962.4");
+    open(true);
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    EXPECT_EQ(text("txtHeatGain"), "962");
+    EXPECT_EQ(text("txtKWHCost"), "0.15");
+    EXPECT_EQ(text("txtSEER"), "14");
+    EXPECT_EQ(text("txtCoolingHours"), "1000");
+    EXPECT_EQ(text("lblCoolingCostTitle"), "Estimated Seasonal Cooling Costs for Ann Smith");
+    EXPECT_EQ(notes(), "Our cooling note");
+    EXPECT_FALSE(tableShown()) << "nothing is calculated for a new job";
+    EXPECT_FALSE(sheet->jobUnsaved());
+
+    // Without a calculated room the heat gain waits to be typed.
+    test::jobRecords().Rooms[1].GTHG.clear();
+    open(true);
+    EXPECT_EQ(text("txtHeatGain"), "");
+}
+
+struct Settling {
+    const char *name, *saved, *loadTotal;
+    int answer; // 0: no question expected
+    const char *shownGain;
+    bool calculated;
+    bool unsaved; // the total taken on Yes is a change to save
+};
+
+class CoolingCostWorksheetSettling : public CoolingCostWorksheetOpening, public ::testing::WithParamInterface<Settling> {};
+
+TEST_P(CoolingCostWorksheetSettling, TheSavedHeatGainMeetsTheLoadTotal)
+{
+    const Settling &c = GetParam();
+    storeJob(QLatin1String(c.saved), QLatin1String(c.loadTotal));
+    if (c.answer)
+        dialogs->answerNext(c.answer);
+    open(false);
+    if (c.answer) {
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(lastBox().title, "Total Heat Gain");
+        EXPECT_EQ(lastBox().text, engine::CoolingTotalQuestion);
+    } else {
+        EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    }
+    EXPECT_EQ(text("txtHeatGain"), c.shownGain);
+    EXPECT_EQ(tableShown(), c.calculated);
+    EXPECT_FALSE(sheet->calculationDue() && c.calculated);
+    EXPECT_EQ(sheet->jobUnsaved(), c.unsaved) << "a table worked out from the saved values is nothing new";
+    EXPECT_EQ(test::jobRecords().CurrentRoom, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoolingCostWorksheetSettling,
+    ::testing::Values(Settling{"DifferentYesTakesTheTotal", "950", "962.4", answer::Yes, "962", true, true},
+                      Settling{"DifferentNoKeepsTheSaved", "950", "962.4", answer::No, "950", true, false},
+                      Settling{"EqualOnceRoundedAsksNothing", "962", "962.3", 0, "962", true, false},
+                      Settling{"NothingSavedTakesTheTotalButDoesNotCalculate", "0", "962", 0, "962", false, false},
+                      Settling{"NegativeSavedStaysEmpty", "-5", "962", 0, "", false, false},
+                      Settling{"NoLoadTotalKeepsTheSaved", "950", "0", 0, "950", true, false}),
+    [](const auto &testCase) { return std::string(testCase.param.name); });
+
+TEST_F(CoolingCostWorksheetOpening, TheQuestionsYesFillsTheTableFromTheTotal)
+{
+    storeJob(QStringLiteral("20000"), QStringLiteral("24000"), 0.10f);
+    test::fillConditions(test::jobDocument(), [&](auto &part) {
+        part.SEER = QStringLiteral("10");
+        part.OPHOURS = QStringLiteral("1000");
+    });
+    dialogs->answerNext(answer::Yes);
+    open(false);
+    // 24000 BTUH / SEER 10 at $0.10 over 1000 hours, as typed in by hand above.
+    EXPECT_EQ(text("lblAmount6"), "$240.00");
+    EXPECT_TRUE(red("lblAmount6"));
+}
+
+// What a previous job left on a window that stayed loaded is gone, and a note that cannot be read
+// leaves the notes box empty, a missing value or not.
+TEST_F(CoolingCostWorksheetOpening, AnotherJobStartsFromAnEmptyTableAndAnUnreadableNoteShowsNothing)
+{
+    typeNewJob();
+    click("ImgCalc");
+    ASSERT_TRUE(tableShown());
+    dropNotes();
+    storeJob(QString(), QString());
+    open(false);
+    EXPECT_FALSE(tableShown());
+    EXPECT_TRUE(red("lblAmount6"));
+    EXPECT_FALSE(red("lbl75"));
+    EXPECT_EQ(text("txtHeatGain"), "");
+    EXPECT_EQ(notes(), "");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+}
+
+} // namespace
+} // namespace hk::test
