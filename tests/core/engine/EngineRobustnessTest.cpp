@@ -230,7 +230,7 @@ protected:
     void expectValidTexts(const RoomList &before, bool all = false)
     {
         const MemberKinds &kinds = memberKinds;
-        for (int slot = 1; slot <= RoomList::SlotCount; ++slot) {
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
             const RoomRecord r = room(slot);
             for (const auto &info : RoomRecord::members()) {
                 const QString &text = r.*info.member;
@@ -303,7 +303,7 @@ protected:
 
     void expectSameRooms(const RoomList &before, const char *why)
     {
-        for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
             for (const auto &info : RoomRecord::members())
                 if (!same(room(slot).*info.member, before[slot].*info.member))
                     ADD_FAILURE() << where() << ": " << why << ", yet slot " << slot << " "
@@ -389,7 +389,7 @@ protected:
             } else if (outcome == CalculateOutcome::Calculated) {
                 if (!dialogs->shown().isEmpty())
                     ADD_FAILURE() << where() << ": a calculated room showed " << dialogs->lastText().toStdString();
-                for (int s = 1; s <= RoomList::SlotCount; ++s)
+                for (int s = 1; s <= RoomList::MaxRooms; ++s)
                     for (const auto &info : RoomRecord::members()) {
                         const Kind kind = memberKinds.kind[size_t(info.number)];
                         const bool mayChange = kind == Kind::Total || (s == current && kind == Kind::Result);

@@ -156,7 +156,7 @@ TEST_F(LoadDisplay, RoomListsStopAtTheFirstEmptySlot)
         EXPECT_EQ(load.lstRoom, c.expected) << c.second;
         EXPECT_EQ(duct.lstDuctRoom, c.expected) << c.second;
     }
-    for (int slot = 1; slot <= 34; ++slot)
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
         room(slot).S = "Room";
     FillRoomList(document, load);
     EXPECT_EQ(load.lstRoom.size(), 30);

@@ -975,7 +975,7 @@ TEST_F(ProgramFlow, PrintingAJobFromTheJobListLeavesTheJobInMemoryAsItWas)
         EXPECT_TRUE(printers.firstPageTexts(0).contains(QLatin1StringView(text))) << text;
     EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("Room Specifications: Kitchen")));
 
-    for (int slot = 1; slot <= RoomList::SlotCount; ++slot)
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
         for (const RoomRecord::MemberInfo &member : RoomRecord::members())
             EXPECT_EQ(test::jobRooms()[slot].*member.member, roomsBefore[slot].*member.member)
                 << "room " << slot << " " << member.name;
