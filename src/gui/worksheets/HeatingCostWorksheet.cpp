@@ -22,6 +22,25 @@ namespace hk::worksheets {
 
 namespace {
 
+// The nine number boxes whose values the job's conditions keep: the box's text, its number as
+// read for Save Job, the job's member.
+struct KeptNumber {
+    QString HeatingEntries::*text;
+    float engine::HeatingCostValues::*number;
+    float JobConditions::*member;
+};
+constexpr KeptNumber KeptNumbers[] = {
+    {&HeatingEntries::degreeDays, &engine::HeatingCostValues::DEGREEDAYS, &JobConditions::DEGREEDAYS},
+    {&HeatingEntries::elecCost, &engine::HeatingCostValues::ELECCOST, &JobConditions::ELECCOST},
+    {&HeatingEntries::heatPumpCop, &engine::HeatingCostValues::HEATPUMPCOP, &JobConditions::HEATPUMPCOP},
+    {&HeatingEntries::lpGasCost, &engine::HeatingCostValues::LPGASCOST, &JobConditions::LPGASCOST},
+    {&HeatingEntries::lpGasEff, &engine::HeatingCostValues::LPGASEFF, &JobConditions::LPGASEFF},
+    {&HeatingEntries::ngasCost, &engine::HeatingCostValues::NGASCOST, &JobConditions::NGASCOST},
+    {&HeatingEntries::ngasEff, &engine::HeatingCostValues::NGASEFF, &JobConditions::NGASEFF},
+    {&HeatingEntries::fuelOilCost, &engine::HeatingCostValues::FUELOILCOST, &JobConditions::FUELOILCOST},
+    {&HeatingEntries::fuelOilEff, &engine::HeatingCostValues::FUELOILEFF, &JobConditions::FUELOILEFF},
+};
+
 using B = engine::HeatingBox;
 using E = HeatingEntries;
 
@@ -360,14 +379,8 @@ JobConditions HeatingCostWorksheet::typedConditions() const
     const HeatingEntries typed = entries();
     JobConditions job = document().job().conditions;
     job.HEATBTUH = typed.heatLoss;
-    const std::pair<float JobConditions::*, const QString &> numbers[] = {
-        {&JobConditions::DEGREEDAYS, typed.degreeDays},   {&JobConditions::ELECCOST, typed.elecCost},
-        {&JobConditions::HEATPUMPCOP, typed.heatPumpCop}, {&JobConditions::LPGASCOST, typed.lpGasCost},
-        {&JobConditions::LPGASEFF, typed.lpGasEff},       {&JobConditions::NGASCOST, typed.ngasCost},
-        {&JobConditions::NGASEFF, typed.ngasEff},         {&JobConditions::FUELOILCOST, typed.fuelOilCost},
-        {&JobConditions::FUELOILEFF, typed.fuelOilEff}};
-    for (const auto &[member, text] : numbers)
-        takeNumber(job.*member, text);
+    for (const KeptNumber &kept : KeptNumbers)
+        takeNumber(job.*kept.member, typed.*kept.text);
     return job;
 }
 
@@ -380,18 +393,10 @@ bool HeatingCostWorksheet::takeValuesIntoJob()
         refuse(read.refusal->message, box(read.refusal->box), QStringLiteral("Save Job"));
         return false;
     }
-    const engine::HeatingInputs &in = read.inputs;
     JobConditions job = document().job().conditions;
     job.HEATBTUH = typed.heatLoss;
-    job.DEGREEDAYS = in.DEGREEDAYS;
-    job.ELECCOST = in.ELECCOST;
-    job.HEATPUMPCOP = in.HEATPUMPCOP;
-    job.LPGASCOST = in.LPGASCOST;
-    job.LPGASEFF = in.LPGASEFF;
-    job.NGASCOST = in.NGASCOST;
-    job.NGASEFF = in.NGASEFF;
-    job.FUELOILCOST = in.FUELOILCOST;
-    job.FUELOILEFF = in.FUELOILEFF;
+    for (const KeptNumber &kept : KeptNumbers)
+        job.*kept.member = read.inputs.*kept.number;
     document().setConditions(job);
     return true;
 }
