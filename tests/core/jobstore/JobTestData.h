@@ -64,7 +64,7 @@ protected:
     std::unique_ptr<ScriptedDialogs> dialogs;
     // The open job, and what of it is unsaved.
     model::JobDocument document;
-    DocumentRooms jobRooms{document};
+    DocumentRooms jobRooms() { return DocumentRooms(document); }
     std::optional<WindowName> form = WindowName::LoadCalc;
     QString jobDatabase = data.jobDatabasePath();
 };

@@ -110,20 +110,20 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
     // The substitutes are in memory too; slots beyond 30 are untouched.
     for (int slot = 1; slot <= 30; ++slot) {
         const bool named = slot <= 3;
-        EXPECT_EQ(test::storedDifferences(jobRooms[slot], rows[slot - 1]),
+        EXPECT_EQ(test::storedDifferences(jobRooms()[slot], rows[slot - 1]),
                   named ? QStringList() : QStringList{"S"})
             << slot;
         if (!named) {
-            EXPECT_EQ(jobRooms[slot].S, "na") << slot;
+            EXPECT_EQ(jobRooms()[slot].S, "na") << slot;
         }
     }
-    EXPECT_EQ(jobRooms[32].S, "left alone");
-    EXPECT_TRUE(jobRooms[31].A.isEmpty());
+    EXPECT_EQ(jobRooms()[32].S, "left alone");
+    EXPECT_TRUE(jobRooms()[31].A.isEmpty());
 }
 
 TEST_F(SaveDataTest, RoomRowsAreNumberedInSlotOrder)
 {
-    jobRooms[2].S.clear(); // a gap: room 3 stays in slot 3
+    jobRooms()[2].S.clear(); // a gap: room 3 stays in slot 3
     ASSERT_TRUE(save().saved);
     Recordset rows = data.open().openQuery("SELECT * FROM Rooms WHERE JobNumber = 25 ORDER BY Slot");
     for (int slot = 1; slot <= 30; ++slot, rows.moveNext()) {
@@ -153,7 +153,7 @@ TEST_F(SaveDataTest, LaterSaveFromAnotherWorksheetUpdatesWithoutTheInsertOnlyFie
         part.SEER = "";
         part.HEATBTUH = "48000";
     });
-    jobRooms[2].A = "20";
+    jobRooms()[2].A = "20";
 
     const SaveResult result = save();
     EXPECT_TRUE(result.saved);
@@ -247,8 +247,8 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     form = WindowName::LCool;
     document.setStatus(model::JobStatus::None);
     document.markUnsaved(model::JobPart::Header);
-    jobRooms[1].A = "99";
-    jobRooms[7].B.clear(); // would read "0" if saved
+    jobRooms()[1].A = "99";
+    jobRooms()[7].B.clear(); // would read "0" if saved
     const SaveResult result = save();
 
     EXPECT_FALSE(result.saved);
@@ -260,7 +260,7 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     EXPECT_EQ(dialogs->shown()[1].text, "The job has not been saved.");
     EXPECT_EQ(document.status(), model::JobStatus::None);
     EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Header));
-    EXPECT_TRUE(jobRooms[7].B.isEmpty());
+    EXPECT_TRUE(jobRooms()[7].B.isEmpty());
     EXPECT_TRUE(data.record(25)["CoolDone"].isNull());
     EXPECT_EQ(storedRooms(25)[0].A, "13");
 }
@@ -306,7 +306,7 @@ TEST_F(SaveDataTest, CounterSetBackNeverOverwritesAStoredJob)
     document.replaceJob({});
     dialogs->clear();
     test::fillHeader(document, [&](auto &part) { part.CustomerName = "Bob Jones"; });
-    jobRooms[1].S = "Office";
+    jobRooms()[1].S = "Office";
     form = WindowName::LoadCalc;
     const SaveResult result = save();
 
@@ -337,18 +337,18 @@ TEST_F(SaveDataTest, ValuesTooLongForTheirColumnsAreRefusedBeforeWriting)
     const QByteArray before = data.fileBytes();
     for (const Case &c : cases) {
         dialogs->clear();
-        const QString kept = jobRooms[c.slot].*c.member;
-        jobRooms[c.slot].*c.member = QString(c.length, 'x');
+        const QString kept = jobRooms()[c.slot].*c.member;
+        jobRooms()[c.slot].*c.member = QString(c.length, 'x');
         EXPECT_FALSE(save().saved);
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->shown()[0].text, QString(c.message) + "\rThe job has not been saved.");
         EXPECT_EQ(dialogs->shown()[0].title, "Save Data");
-        EXPECT_EQ(jobRooms[c.slot].*c.member, QString(c.length, 'x')); // the user's text is kept
+        EXPECT_EQ(jobRooms()[c.slot].*c.member, QString(c.length, 'x')); // the user's text is kept
         EXPECT_EQ(data.fileBytes(), before);
         EXPECT_TRUE(document.job().header.JobNumber.isEmpty());
-        jobRooms[c.slot].*c.member = kept;
+        jobRooms()[c.slot].*c.member = kept;
     }
-    jobRooms[2].S = QString(40, 'x');
+    jobRooms()[2].S = QString(40, 'x');
     EXPECT_TRUE(save().saved);
 }
 
@@ -389,10 +389,10 @@ TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
     for (int slot = 1; slot <= 30; ++slot)
         for (const auto &info : RoomRecord::members())
             if (info.stored)
-                jobRooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
-    jobRooms[4].ROOMNOTE = QString(3000, 'n') + "\r\n" + "end";
-    jobRooms[5].S = QString(40, 'R');
-    jobRooms[6].A = " ";
+                jobRooms()[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
+    jobRooms()[4].ROOMNOTE = QString(3000, 'n') + "\r\n" + "end";
+    jobRooms()[5].S = QString(40, 'R');
+    jobRooms()[6].A = " ";
     int n = 0;
     JobConditions conditions = document.job().conditions;
 #define HK_SET_TEXT(name) conditions.name = QStringLiteral("7.%1").arg(++n);
@@ -402,14 +402,14 @@ TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
     HK_JOB_SINGLE_MEMBERS(HK_SET_SINGLE)
 #undef HK_SET_SINGLE
     document.setConditions(conditions, model::Change::Fill);
-    const RoomList saved = jobRooms;
+    const RoomList saved = jobRooms();
     ASSERT_TRUE(save().saved);
 
     const auto rows = storedRooms(25);
     ASSERT_EQ(rows.size(), 30);
     for (int slot = 1; slot <= 30; ++slot) {
         EXPECT_EQ(test::storedDifferences(rows[slot - 1], saved[slot]), QStringList()) << slot;
-        EXPECT_EQ(test::storedDifferences(jobRooms[slot], saved[slot]), QStringList()) << slot;
+        EXPECT_EQ(test::storedDifferences(jobRooms()[slot], saved[slot]), QStringList()) << slot;
     }
 
     auto record = data.record(25);

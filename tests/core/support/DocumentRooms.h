@@ -1,13 +1,19 @@
 #pragma once
 // A test's hold on the document's rooms by their records: a room read as the file would keep it
-// (with the job's returns and totals),
-// and what the test writes into that record put back into the document as its room when the
-// statement ends (engine::storeRoomRecord), so a test sets up and checks rooms by their texts.
+// (with the job's returns and totals), and what the test writes into that record put back into the
+// document as its room when the hold ends (engine::storeRoomRecord), so a test sets up and checks
+// rooms by their texts.
+//
+// `roomsOf(document)[slot]` holds the room until the statement ends. It hands out an lvalue kept
+// in the temporary `DocumentRooms`, so that reading a member (`QString name = rooms[1].S;`) copies
+// it: a member of a temporary record would be moved out, and the emptied record stored back.
 
 #include "engine/RoomRecords.h"
 #include "jobstore/RoomTexts.h"
 #include "model/JobDocument.h"
 #include "shared/RoomRecord.h"
+
+#include <deque>
 
 namespace hk::test {
 
@@ -43,6 +49,7 @@ public:
         return *this;
     }
     RoomRecord &record() { return *this; }
+    int slot() const { return m_slot; }
 
 private:
     model::JobDocument *m_document = nullptr;
@@ -50,25 +57,35 @@ private:
     RoomRecord m_before;
 };
 
-// The document's 30 rooms by slot.
+// The document's 30 rooms by slot, each held until this object ends (a statement, used as
+// `roomsOf(document)[slot]`); a room asked for twice is the same hold.
 class DocumentRooms {
 public:
     explicit DocumentRooms(model::JobDocument &document)
         : m_document(document)
     {
     }
-    DocumentRoom operator[](int slot) const { return {m_document, slot}; }
+    DocumentRooms(const DocumentRooms &) = delete;
+    DocumentRooms &operator=(const DocumentRooms &) = delete;
+    DocumentRoom &operator[](int slot) const
+    {
+        for (DocumentRoom &held : m_held)
+            if (held.slot() == slot)
+                return held;
+        return m_held.emplace_back(m_document, slot);
+    }
     operator RoomList() const { return engine::roomRecords(m_document); }
     // Every slot's room, and the returns of slot 1, from the records.
-    DocumentRooms &operator=(const RoomList &records)
+    const DocumentRooms &operator=(const RoomList &records) const
     {
         engine::storeRoomRecords(m_document, records);
         return *this;
     }
-    void erase() { m_document.clearRooms(); }
+    void erase() const { m_document.clearRooms(); }
 
 private:
     model::JobDocument &m_document;
+    mutable std::deque<DocumentRoom> m_held;
 };
 
 inline DocumentRooms roomsOf(model::JobDocument &document)

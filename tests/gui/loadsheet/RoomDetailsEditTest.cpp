@@ -50,7 +50,7 @@ protected:
         QTableWidget *grid = sheet->roomDetails()->uFactors()->grid();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 1)).center());
     }
-    test::DocumentRoom recRoomRecord() { return test::jobRooms()[2]; }
+    RoomRecord recRoomRecord() { return test::jobRooms()[2]; }
 
     TempDataFolder data;
     QString lossBefore;
@@ -146,7 +146,7 @@ TEST_F(RoomDetailsEditTest, CalculateAndTheSaveOnLeavingTakeTheValuesEditedInRoo
 TEST_F(RoomDetailsEditTest, TheListsShowTheRoomsOwnChoicesNotThoseOfTheRoomShownBefore)
 {
     {
-        test::DocumentRoom first = test::jobRooms()[1];
+        test::DocumentRoom first(test::jobDocument(), 1);
         first.DefaultFloor = first.DefaultRoof = first.DefaultOutsideTemp = QStringLiteral("na");
     }
     click("Command1");

@@ -47,7 +47,7 @@ protected:
         for (const auto &[name, expected] : boxes)
             EXPECT_EQ(text(name), expected) << name;
     }
-    test::DocumentRoom room(int slot) { return test::jobRooms()[slot]; }
+    test::DocumentRoom &room(int slot, test::DocumentRoom &&held = {}) { return held.open(test::jobDocument(), slot); }
 };
 
 TEST_F(DuctSheet, SeveralRoomsAreSizedSteppedThroughAndListed)
