@@ -35,13 +35,13 @@ model::Room emptiedLastSlot(model::Room room)
 // Calculates the current room, unless it was entered on the duct worksheet alone: it keeps the
 // load typed there. The structure totals must lose the deleted room even when this room is not
 // calculated (that room, a warning, a value that is no number, no choices made): they are then
-// added up from the results the rooms hold.
+// added up from the results the rooms hold, as the job keeps them.
 void recalculate(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
 {
     if (loadsWorkedOut(document.room(document.currentRoom()))
         && CalculateRoom(document, load, duct, told) == CalculateOutcome::Calculated)
         return;
-    showStructureTotals(load, document.job().structureTotals());
+    showKeptTotals(load, document.job());
 }
 
 } // namespace

@@ -40,5 +40,7 @@ TotalValues keptTotalValues(const model::Job &job);
 
 // Sets the four structure total captions of the load worksheet from the totals.
 void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals);
+// The same with the totals the job keeps: none before a room has its loads worked out.
+void showKeptTotals(LoadWorksheetView &load, const model::Job &job);
 
 } // namespace hk::engine

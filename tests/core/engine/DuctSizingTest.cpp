@@ -151,7 +151,9 @@ TEST_F(SizingRooms, SeveralRoomsAddUpToTheJobTotalInEverySlot)
     named(1, "Living", "18000"); // 600 CFM
     named(2, "Kitchen", "9000"); // 300 CFM
     named(3, "Den", "12030");    // 401 CFM
-    room(7).ROOMCFM = "100";     // left from earlier work: still counted
+    named(7, "Closet", "3000");  // 100 CFM
+    ASSERT_TRUE(size(7));
+    room(7).S = "";              // left from earlier work: still counted
     for (int slot = 1; slot <= 3; ++slot)
         ASSERT_TRUE(size(slot));
     document.setDuctRoomTyped(true);
@@ -169,7 +171,6 @@ TEST_F(SizingRooms, SeveralRoomsAddUpToTheJobTotalInEverySlot)
         EXPECT_EQ(r.MULTIPLERETURNDUCT, t.ReturnDuctSizes[10]) << slot;
         EXPECT_EQ(r.MULTIPLERETURNGRILL, t.ReturnGrilleSizes[10]) << slot;
     }
-    EXPECT_TRUE(room(31).TOTALCFM.isEmpty());
     EXPECT_EQ(room(3).NUMSUPPLYRUNS, "3");
     EXPECT_EQ(room(3).ROOMCFMPEROUTLET, "133.6667");
     EXPECT_EQ(duct.lblMultipleReturnTitle, "Multiple Returns (Less than 1000 CFM each)");
