@@ -21,6 +21,9 @@ namespace {
 
 using Outcome = AdjustedCfm::Outcome;
 
+// How the rooms the job's totals count hold their loads (air_flow_adjustment_reference.py).
+enum class RoomLoads { Calculated, HeatingOnly, Typed };
+
 struct JobRoom {
     int slot;
     const char *name, *a, *b, *h, *btu, *staleCFM;
@@ -33,7 +36,10 @@ struct JobReturns {
     const char *TOTALCFM, *CENTRALRETURNDUCT, *NUMBERRETURNS, *MULTIPLERETURNCFM, *MULTIPLERETURNDUCT;
 };
 struct AdjustmentCase {
-    const char *label, *hcfm, *gthg, *installed;
+    const char *label, *hcfm;
+    RoomLoads loads;
+    const char *gthg; // the job's total heat gain as the panel shows it
+    const char *installed;
     Outcome outcome;
     const char *newCFM; // shown after Calculate
     bool applies;
@@ -55,15 +61,53 @@ const QString NothingToApply = QStringLiteral("Please calculate an Adjusted CFM 
 
 class AirFlowAdjustment : public EngineTest {
 protected:
-    void job(const char *hcfm, const char *gthg)
+    // The job of the reference: the rooms before the first empty slot hold their loads as `loads`
+    // says; they have no choices, so a recalculation leaves them, and each is sized by the load the
+    // reference gives it. The porch's load was typed on the duct worksheet, and its air flow is
+    // left from sizing with another CFM per ton.
+    void job(const char *hcfm, RoomLoads loads = RoomLoads::Calculated)
     {
-        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-            setMembers(room(slot), {{"HCFM", hcfm}, {"DUCTCFM", hcfm}, {"GTHG", gthg}});
-        for (const JobRoom &r : kJobRooms)
-            setMembers(room(r.slot), {{"S", r.name}, {"A", r.a}, {"B", r.b}, {"H", r.h}, {"BTU", r.btu},
-                                      {"ROOMCFM", r.staleCFM}});
+        const model::TypedNumber cfmPerTon{QString::fromLatin1(hcfm)};
+        for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
+            model::Room room = document.room(slot);
+            room.numbers.HCFM = cfmPerTon;
+            room.numbers.DUCTCFM = cfmPerTon;
+            document.setRoom(slot, room);
+        }
+        for (const JobRoom &r : kJobRooms) {
+            model::Room room = document.room(r.slot);
+            room.name = QString::fromLatin1(r.name);
+            room.numbers.A = model::TypedNumber(QString::fromLatin1(r.a));
+            room.numbers.B = model::TypedNumber(QString::fromLatin1(r.b));
+            room.numbers.H = model::TypedNumber(QString::fromLatin1(r.h));
+            const float btu = QString::fromLatin1(r.btu).toFloat();
+            room.loads.reset();
+            if (r.slot < kFirstEmptySlot && loads == RoomLoads::Calculated) {
+                room.loads = model::RoomLoadResults{};
+                room.loads->BTU = btu;
+                room.loads->T = btu / 12000;
+            } else if (r.slot < kFirstEmptySlot && loads == RoomLoads::HeatingOnly) {
+                room.loads = model::RoomLoadResults{};
+                room.loads->QW = btu;
+            } else {
+                room.typedCoolingLoad = model::TypedNumber(QString::fromLatin1(r.btu));
+            }
+            if (*r.staleCFM)
+                room.ducts = staleSizing(QString::fromLatin1(r.staleCFM).toFloat());
+            document.setRoom(r.slot, room);
+        }
         document.setCurrentRoom(kCurrentRoom);
         ShowDuctRoom(document, duct);
+    }
+    static model::RoomDuctSizing staleSizing(float roomCFM)
+    {
+        model::RoomDuctSizing sizing;
+        sizing.floorArea = 80;
+        sizing.volume = 640;
+        sizing.roomCFM = roomCFM;
+        sizing.singleRun = {QStringLiteral("6 in"), QStringLiteral("12x6")};
+        sizing.roomReturn = {QStringLiteral("9 in R"), QStringLiteral("15x12")};
+        return sizing;
     }
     void typeInstalled(const QString &text)
     {
@@ -100,7 +144,8 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
 {
     const AdjustmentCase &c = GetParam();
     SCOPED_TRACE(c.label);
-    job(c.hcfm, c.gthg);
+    job(c.hcfm, c.loads);
+    const model::Room staleRoom = document.room(6);
 
     showAdjust();
     const bool loadCalculated = c.outcome != Outcome::LoadNotCalculated;
@@ -184,7 +229,7 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     }
     // The room beyond the first empty slot gets the CFM per ton but is not sized again.
     EXPECT_EQ(room(6).ROOMCFM, "150");
-    EXPECT_EQ(room(6).DUCTSIZE, QString());
+    EXPECT_EQ(document.room(6).ducts, staleRoom.ducts);
     // The current room took the worksheet's boxes, its load as the box shows it.
     EXPECT_EQ(room(kCurrentRoom).BTU, "8438");
     EXPECT_EQ(document.currentRoom(), kCurrentRoom);
@@ -206,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(AirFlowAdjustment, WorkedAdjustment, ::testing::ValuesI
 
 TEST_F(AirFlowAdjustment, ApplyIsRefusedUntilCalculateGaveACfmPerTonForTheSizeInTheBox)
 {
-    job("400", "30,000");
+    job("400");
     const RoomList before = rooms();
     auto refused = [&] {
         dialogs->clear();
@@ -223,7 +268,7 @@ TEST_F(AirFlowAdjustment, ApplyIsRefusedUntilCalculateGaveACfmPerTonForTheSizeIn
     EXPECT_TRUE(refused());
 
     // Typed but not calculated.
-    typeInstalled(QStringLiteral("36000"));
+    typeInstalled(QStringLiteral("31200"));
     EXPECT_TRUE(refused());
 
     // Calculated, then changed without calculating again.
@@ -234,7 +279,7 @@ TEST_F(AirFlowAdjustment, ApplyIsRefusedUntilCalculateGaveACfmPerTonForTheSizeIn
 
     // Calculated, then the panel closed and opened again: the value is gone; Calculate on the
     // emptied box gives 0, which is no CFM per ton either.
-    typeInstalled(QStringLiteral("36000"));
+    typeInstalled(QStringLiteral("31200"));
     calculateAdjustment();
     ASSERT_EQ(panel.lblNewCFM, "480");
     showAdjust();
@@ -249,7 +294,7 @@ TEST_F(AirFlowAdjustment, ApplyIsRefusedUntilCalculateGaveACfmPerTonForTheSizeIn
     EXPECT_TRUE(refused());
 
     // A refused calculation leaves nothing to apply.
-    typeInstalled(QStringLiteral("2457600"));
+    typeInstalled(QStringLiteral("2129920"));
     calculateAdjustment();
     EXPECT_EQ(panel.lblNewCFM, QString());
     EXPECT_TRUE(refused());
@@ -257,8 +302,8 @@ TEST_F(AirFlowAdjustment, ApplyIsRefusedUntilCalculateGaveACfmPerTonForTheSizeIn
 
 TEST_F(AirFlowAdjustment, ANumericRoomBoxThatIsNotANumberRefusesTheApplyBeforeAnythingChanges)
 {
-    job("400", "30,000");
-    calculate(QStringLiteral("36000"));
+    job("400");
+    calculate(QStringLiteral("31200"));
     ASSERT_EQ(panel.lblNewCFM, "480");
     duct.txtSpaceWidth = QStringLiteral("12.5.1");
     const RoomList before = rooms();
@@ -276,10 +321,10 @@ TEST_F(AirFlowAdjustment, ANumericRoomBoxThatIsNotANumberRefusesTheApplyBeforeAn
 
 TEST_F(AirFlowAdjustment, ASecondAdjustmentStartsFromTheAdjustedCfmPerTon)
 {
-    job("400", "30,000");
-    calculate(QStringLiteral("36000"));
+    job("400");
+    calculate(QStringLiteral("31200"));
     ASSERT_EQ(apply(), DuctSizingResult::Outcome::Sized);
-    calculate(QStringLiteral("36000"));
+    calculate(QStringLiteral("31200"));
     EXPECT_EQ(panel.lblDefaultCFM, "480");
     EXPECT_EQ(panel.lblNewCFM, "576");
 }
@@ -293,8 +338,10 @@ TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirF
     setMembers(room(1), living.members);
     setMembers(room(2), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "6000"}});
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        setMembers(room(slot), {{"HCFM", "400"}, {"DUCTCFM", "400"}, {"GTHG", "16,544"}});
-    setMembers(room(1), {{"BTU", living.results[14]}, {"QW", living.results[20]}});
+        setMembers(room(slot), {{"HCFM", "400"}, {"DUCTCFM", "400"}});
+    ASSERT_NO_FATAL_FAILURE(calculateRooms(document, load, duct, {1}));
+    ASSERT_EQ(room(1).BTU, QString::fromLatin1(living.results[14]));
+    ASSERT_EQ(room(1).GTHG, "16,544");
     // Shown on the load worksheet, the hall took over the choices of the room before it.
     room(2).DefaultFloor = room(1).DefaultFloor;
     room(2).DefaultRoof = room(1).DefaultRoof;
@@ -326,8 +373,14 @@ TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirF
 
 TEST_F(AirFlowAdjustment, ThePanelShowsTheCurrentRoomsSizesAndTogglesOnEachClick)
 {
-    job("400", "30,000");
-    setMembers(room(kCurrentRoom), {{"HCFM", "450"}, {"GTHG", "31,500"}});
+    job("400");
+    {
+        // A larger kitchen, sized with its own CFM per ton: the job's total is 31,500 BTUH.
+        model::Room kitchen = document.room(kCurrentRoom);
+        kitchen.numbers.HCFM = model::TypedNumber(QStringLiteral("450"));
+        kitchen.loads->BTU += 5500;
+        document.setRoom(kCurrentRoom, kitchen);
+    }
     panel.txtUserSystemBTUH = QStringLiteral("36000");
     panel.lblNewCFM = QStringLiteral("480");
     panel.CmdCalculateAdjustmentVisible = false;
@@ -340,7 +393,7 @@ TEST_F(AirFlowAdjustment, ThePanelShowsTheCurrentRoomsSizesAndTogglesOnEachClick
     EXPECT_FALSE(panel.CmdCalculateAdjustmentVisible); // opening leaves the Calculate pair alone
 
     // Without a calculated load the panel keeps its visibility, and the box is still emptied.
-    setMembers(room(kCurrentRoom), {{"GTHG", "na"}});
+    job("400", RoomLoads::Typed);
     panel.txtUserSystemBTUH = QStringLiteral("36000");
     showAdjust();
     EXPECT_TRUE(panel.PixAdjustmentVisible);

@@ -7,6 +7,7 @@
 #include "settings/DesignData.h"
 #include "shared/WorksheetViews.h"
 #include "model/JobDocument.h"
+#include "model/RoomResults.h"
 #include "support/DocumentRooms.h"
 #include "support/ScriptedDialogs.h"
 
@@ -69,6 +70,27 @@ void setMembers(DocumentRoom &&room, const Members &members)
 inline void setMembers(DocumentRoom &&room, MemberTexts members)
 {
     setMembers<MemberTexts>(room.record(), members);
+}
+
+// The names of the 22 load results, which a room keeps only as a whole set.
+inline constexpr const char *LoadResultNames[] = {
+#define HK_RESULT_NAME(name) #name,
+    HK_ROOM_RESULTS(HK_RESULT_NAME)
+#undef HK_RESULT_NAME
+};
+
+// A whole set of load results as a calculation stores them: the given results, every other "0".
+// With neither tons nor a heat loss among them the room has no results, as before a calculation.
+inline void setResults(RoomRecord &room, MemberTexts results)
+{
+    for (const char *name : LoadResultNames)
+        setMembers(room, {{name, "0"}});
+    setMembers(room, results);
+}
+
+inline void setResults(DocumentRoom &&room, MemberTexts results)
+{
+    setResults(room.record(), results);
 }
 
 // A member of a room record by name.

@@ -2,7 +2,10 @@
 
 #include "EngineFixture.h"
 #include "engine/DuctRoomDisplay.h"
+#include "engine/DuctSizing.h"
 #include "engine/RoomDisplay.h"
+
+#include <optional>
 
 using namespace hk;
 using namespace hk::engine;
@@ -22,9 +25,8 @@ protected:
         setMembers(room(slot), {{"S", name}, {"A", "12"}, {"B", "10"}, {"H", "8"},
                                 {"DefaultFloor", "Concrete Slab Below"},
                                 {"DefaultRoof", "Attic or Crawl Space Above"},
-                                {"DefaultOutsideTemp", "Exposed Walls Above Grade"},
-                                {"BTU", "12345.6"}, {"QW", "9876.5"}, {"T", "1.0288"},
-                                {"HHEAT", "12.5"}});
+                                {"DefaultOutsideTemp", "Exposed Walls Above Grade"}});
+        setResults(room(slot), {{"BTU", "12345.6"}, {"QW", "9876.5"}, {"T", "1.0288"}, {"HHEAT", "12.5"}});
     }
 };
 
@@ -76,7 +78,7 @@ TEST_F(LoadDisplay, ShowRoomShowsNumbersOnlyWhenTheyReadAsNonZero)
     EXPECT_TRUE(load.cmdCalculateVisible); // calculated: nothing due
 
     // The same room without results: a calculation is due once its width is there too.
-    room(1).QW = "0";
+    setResults(room(1), {});
     show(1);
     EXPECT_EQ(load.lblRoomGain, QString());
     EXPECT_TRUE(load.cmdCalculateVisible);
@@ -147,7 +149,7 @@ TEST_F(LoadDisplay, RoomListsStopAtTheFirstEmptySlot)
         {"", {{"Kitchen", 1}}},
     };
     for (const Case &c : cases) {
-        rooms().erase();
+        document.clearRooms();
         room(1).S = "Kitchen";
         room(2).S = c.second;
         room(3).S = "Hall";
@@ -164,12 +166,17 @@ TEST_F(LoadDisplay, RoomListsStopAtTheFirstEmptySlot)
 
 class DuctDisplay : public EngineTest {
 protected:
-    void show(MemberTexts members)
+    // Room 2 of a job with `members`, the load results `results` as a whole set (none given: no
+    // results) and the job's `returns`, shown.
+    void show(MemberTexts members, MemberTexts results = {}, const std::optional<model::ReturnSizing> &returns = {})
     {
-        rooms().erase();
+        document.clearRooms();
         room(1).S = "Living";
         setMembers(room(2), {{"S", "Den"}});
+        if (results.size() != 0)
+            setResults(room(2), results);
         setMembers(room(2), members);
+        document.setReturns(returns);
         document.setCurrentRoom(2);
         ShowDuctRoom(document, duct);
     }
@@ -177,17 +184,20 @@ protected:
 
 TEST_F(DuctDisplay, BoxesFollowTheirDisplayRules)
 {
-    show({{"BTU", "612.5"}, {"QW", "613.5"}, {"MULTIPLERETURNCFM", "833.3333"}, {"TOTALCFM", "2500"},
-          {"ROOMCFM", ""}, {"NUMSUPPLYRUNS", "3"}, {"ROOMCFMPEROUTLET", "133.6667"},
-          {"MULTIPLEDUCTSIZE", "6 in"}, {"MULTIPLEGRILLSIZE", "x"}, {"DUCTNOTE", "na"},
-          {"A", "12"}, {"SQFT", "120"}});
+    // A calculated room served by three runs, in a job whose 2500 CFM take three returns.
+    show({{"SQFT", "120"}, {"CUFT", "960"}, {"ROOMCFM", "401"}, {"DUCTSIZE", "10 in"}, {"GRILLSIZE", "16x6"},
+          {"NUMSUPPLYRUNS", "3"}, {"ROOMCFMPEROUTLET", "133.6667"}, {"MULTIPLEDUCTSIZE", "6 in"},
+          {"MULTIPLEGRILLSIZE", "x"}, {"ROOMRETURNDUCT", "13 in R"}, {"ROOMRETURNGRILL", "19x12"},
+          {"DUCTNOTE", "na"}, {"A", "12"}},
+         {{"BTU", "612.5"}, {"QW", "613.5"}, {"T", "0.051"}}, sizeReturns(2500, tables));
     EXPECT_EQ(duct.txtCurrentRoom, "Den");
     EXPECT_EQ(duct.txtSpaceLength, "12");
     EXPECT_EQ(duct.txtCoolingBTUH, "612");
     EXPECT_EQ(duct.txtHeatingBTUH, "614");
     EXPECT_EQ(duct.txtMultipleCFMPerReturn, "833");
+    EXPECT_EQ(duct.txtMultipleNumberofReturns, "3");
     EXPECT_EQ(duct.txtAirHandlerCFM, "2500");
-    EXPECT_EQ(duct.txtRoomCFM, "0");
+    EXPECT_EQ(duct.txtRoomCFM, "401");
     EXPECT_EQ(duct.txtNumberofRuns, "3");
     EXPECT_EQ(duct.txtMultipleRunCFM, "133.6667");
     EXPECT_EQ(duct.txtMultipleRunSize, "6 in");
@@ -195,20 +205,20 @@ TEST_F(DuctDisplay, BoxesFollowTheirDisplayRules)
     EXPECT_EQ(duct.txtNotes, QString());
     EXPECT_EQ(duct.txtSqFt, "120");
 
-    show({{"BTU", ""}, {"QW", ""}, {"TOTALCFM", "0"}, {"NUMSUPPLYRUNS", "1"},
-          {"ROOMCFMPEROUTLET", "0"}, {"MULTIPLEDUCTSIZE", ""}, {"DUCTNOTE", "Low return"}});
+    // Neither calculated nor sized, in a job without returns.
+    show({{"BTU", ""}, {"DUCTNOTE", "Low return"}});
     EXPECT_EQ(duct.txtCoolingBTUH, QString());
     EXPECT_EQ(duct.txtHeatingBTUH, "na");
     EXPECT_EQ(duct.txtAirHandlerCFM, QString());
+    EXPECT_EQ(duct.txtRoomCFM, "0");
     EXPECT_EQ(duct.txtNumberofRuns, "na");
     EXPECT_EQ(duct.txtMultipleRunCFM, "na");
     EXPECT_EQ(duct.txtMultipleRunSize, "na");
     EXPECT_EQ(duct.txtNotes, "Low return");
 
-    // Texts that are not numbers are shown as they stand rather than stopping the display.
-    show({{"BTU", "n/a"}, {"TOTALCFM", "lots"}});
+    // A typed load that is not a number is shown as it stands rather than stopping the display.
+    show({{"BTU", "n/a"}});
     EXPECT_EQ(duct.txtCoolingBTUH, "n/a");
-    EXPECT_EQ(duct.txtAirHandlerCFM, "lots");
 }
 
 TEST_F(DuctDisplay, TheCFMPerTonLabelTellsDefaultFromAdjusted)

@@ -116,7 +116,7 @@ TEST_F(RoomLoad, WarningsHaveTheirExactTextsTitleAndIcon)
         ASSERT_NE(worked, std::end(kWorkedRooms));
         SCOPED_TRACE(worked->label);
         dialogs->clear();
-        rooms().erase();
+        document.clearRooms();
         putWorkedRoom(1, *worked);
         EXPECT_EQ(calculate(1), CalculateOutcome::Stopped);
         ASSERT_EQ(dialogs->shown().size(), 1);
@@ -154,10 +154,12 @@ TEST_F(RoomLoad, TotalsCountNaSlotsAndRoomsWithoutResultsAsNothingAndStopAtABlan
 {
     putWorkedRoom(1, kWorkedRooms[0]);
     putWorkedRoom(2, kWorkedRooms[1]); // named, never calculated: no results yet
-    setMembers(room(3), {{"S", "na"}, {"BTU", "5000"}, {"QW", "4000"}, {"T", "0.4"}, {"HHEAT", "3"}});
-    setMembers(room(4), {{"S", "Attic Room"}, {"BTU", "abc"}, {"QW", "1e"}, {"T", ""}});
+    room(3).S = "na";
+    setResults(room(3), {{"BTU", "5000"}, {"QW", "4000"}, {"T", "0.4"}, {"HHEAT", "3"}});
+    setMembers(room(4), {{"S", "Attic Room"}, {"BTU", "abc"}}); // a load typed on the duct worksheet
     setMembers(room(5), {{"S", "   "}});
-    setMembers(room(6), {{"S", "Behind"}, {"BTU", "9000"}, {"QW", "9000"}, {"T", "0.75"}});
+    room(6).S = "Behind";
+    setResults(room(6), {{"BTU", "9000"}, {"QW", "9000"}, {"T", "0.75"}});
 
     ASSERT_EQ(calculate(1), CalculateOutcome::Calculated);
 
@@ -205,7 +207,7 @@ TEST_F(RoomLoad, ARoomWithoutBelowFloorChoiceOrNameIsNotReady)
     } cases[] = {{"Den", ""}, {"Den", "na"}, {"Den", "0"}, {"Den", "Sla"}, {"", "Concrete Slab Below"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.name) + "/" + c.floor);
-        rooms().erase();
+        document.clearRooms();
         putWorkedRoom(1, kWorkedRooms[0]);
         putWorkedRoom(2, kWorkedRooms[1]);
         setMembers(room(2), {{"S", c.name}, {"DefaultFloor", c.floor}});

@@ -4,8 +4,11 @@
 Works out, for a small job and a list of installed system sizes, what the adjustment panel's
 Calculate shows and what "Apply New CFM" leaves in the room records, by hand-following the rules:
 
-  ratio    = installed BTUH (its leading number) / calculated system BTUH (the whole text,
-             thousands separators included), stored into a single;
+  calculated system BTUH = the job's total heat gain as it keeps it: the cooling loads of the
+             rooms it counts (room 1 up to the first empty slot), once their loads are calculated,
+             as a whole number; none while no room has calculated loads, and a total of 0 is none
+             too;
+  ratio    = installed BTUH (its leading number) / calculated system BTUH, stored into a single;
   adjusted = default CFM per ton (leading number) x ratio, stored into a single;
   new CFM per ton = adjusted rounded to a whole number, halves to the even neighbour; it is
              applied only from 1 to 32767.
@@ -50,7 +53,9 @@ def ret(v):
 
 
 # The job: slot, name, length, width, height, load, stale air flow. Slot 5 is empty, so slot 6
-# is never sized, but its air flow from earlier work still counts in the job total.
+# is never sized, but its air flow from earlier work still counts in the job total. The rooms
+# before the empty slot are the ones the job's total heat gain counts; their loads are calculated
+# or typed as the case says (LOADS). The porch's load was typed on the duct worksheet.
 ROOMS = [
     (1, 'Living', '20', '15', '8', '11250', ''),
     (2, 'Kitchen', '14', '12', '8', '8437.5', ''),
@@ -58,37 +63,60 @@ ROOMS = [
     (4, 'Bath', '8', '6', '8', '1812.5', ''),
     (6, 'Porch', '10', '8', '8', '6000', '150'),
 ]
-SIZED = [r for r in ROOMS if r[0] <= 4]
+FIRST_EMPTY = 5
+SIZED = [r for r in ROOMS if r[0] < FIRST_EMPTY]
 CURRENT = 2  # the room the worksheet shows while the adjustment is applied
 
-# label, CFM per ton of the rooms, the job's cooling gain as stored, the installed size typed
+# How the rooms before the empty slot hold their loads: calculated, each with its cooling load;
+# calculated with heat losses alone (no cooling gain); or only typed on the duct worksheet.
+LOADS = ('Calculated', 'HeatingOnly', 'Typed')
+
+# label, CFM per ton of the rooms, how the rooms hold their loads, the installed size typed.
+# The calculated rooms give a system of 26,000 BTUH.
 CASES = [
-    ('larger system, whole ratio', '400', '30,000', '36000'),
-    ('half rounds down to even', '401', '30,000', '15000'),
-    ('half rounds up to even', '403', '30,000', '15000'),
-    ('smaller system lowers the CFM', '400', '30,000', '24000'),
-    ('fractional CFM per ton', '400', '26,000', '41000'),
-    ('fractional installed size', '350', '26,000', '30000.75'),
-    ('installed size with separators stops at the comma', '400', '26,000', '36,000'),
-    ('smallest that applies', '400', '30,000', '75'),
-    ('one half rounds to 0', '400', '30,000', '37.5'),
-    ('nothing typed gives 0', '400', '30,000', ''),
-    ('largest that applies', '400', '30,000', '2457525'),
-    ('32768 is beyond a CFM per ton', '400', '30,000', '2457600'),
-    ('32766.5 rounds to 32766', '65533', '30,000', '15000'),
-    ('32767.5 rounds to 32768', '65535', '30,000', '15000'),
-    ('single precision keeps 32767', '400', '30,000', '2457562.5'),
-    ('beyond any single', '400', '30,000', '9' * 45),
-    ('no load calculated', '400', '0', '36000'),
-    ('load not calculated, empty', '400', '', '36000'),
+    ('larger system, whole ratio', '400', 'Calculated', '31200'),
+    ('half rounds down to even', '401', 'Calculated', '13000'),
+    ('half rounds up to even', '403', 'Calculated', '13000'),
+    ('smaller system lowers the CFM', '400', 'Calculated', '20800'),
+    ('fractional CFM per ton', '400', 'Calculated', '41000'),
+    ('fractional installed size', '350', 'Calculated', '30000.75'),
+    ('installed size with separators stops at the comma', '400', 'Calculated', '36,000'),
+    ('smallest that applies', '400', 'Calculated', '65'),
+    ('one half rounds to 0', '400', 'Calculated', '32.5'),
+    ('nothing typed gives 0', '400', 'Calculated', ''),
+    ('largest that applies', '400', 'Calculated', '2129855'),
+    ('32768 is beyond a CFM per ton', '400', 'Calculated', '2129920'),
+    ('32766.5 rounds to 32766', '65533', 'Calculated', '13000'),
+    ('32767.5 rounds to 32768', '65535', 'Calculated', '13000'),
+    ('single precision keeps 32767', '400', 'Calculated', '2129887.5'),
+    ('beyond any single', '400', 'Calculated', '9' * 45),
+    ('no cooling gain calculated', '400', 'HeatingOnly', '36000'),
+    ('load not calculated, only typed', '400', 'Typed', '36000'),
 ]
 
 
-def adjust(hcfm, gthg, installed):
+def kept_gain(loads):
+    """The job's total heat gain as it keeps it; None when it keeps none."""
+    assert loads in LOADS
+    if loads == 'Typed':
+        return None
+    if loads == 'HeatingOnly':
+        return 0
+    total = sum(float(btu) for _, _, _, _, _, btu, _ in SIZED)
+    assert total == int(total)  # kept as a whole number: no rounding to follow
+    return int(total)
+
+
+def gain_text(gain):
+    """The total as the panel shows it: thousands separated, none and 0 empty."""
+    return '{:,}'.format(gain) if gain else ''
+
+
+def adjust(hcfm, gain, installed):
     """(outcome, new CFM per ton)."""
-    if leading_number(gthg) == 0:
+    if not gain:
         return 'LoadNotCalculated', None
-    system = f32(float(gthg.replace(',', '')))
+    system = f32(gain)
     try:
         ratio = f32(leading_number(installed) / system)
         adjusted = f32(leading_number(hcfm) * ratio)
@@ -165,13 +193,15 @@ def main():
         print('  {%d, %s, %s, %s, %s, %s, %s},' % (slot, cpp(name), cpp(a), cpp(b), cpp(h),
                                                    cpp(btu), cpp(stale)))
     print('};')
+    print('static const int kFirstEmptySlot = %d;' % FIRST_EMPTY)
     print('static const int kCurrentRoom = %d;' % CURRENT)
     print('static const AdjustmentCase kAdjustmentCases[] = {')
-    for label, hcfm, gthg, installed in CASES:
-        outcome, new = adjust(hcfm, gthg, installed)
+    for label, hcfm, loads, installed in CASES:
+        gain = kept_gain(loads)
+        outcome, new = adjust(hcfm, gain, installed)
         applies = new is not None and new >= 1
-        print('  {%s, %s, %s, %s, Outcome::%s, %s, %s,' % (
-            cpp(label), cpp(hcfm), cpp(gthg), cpp(installed), outcome,
+        print('  {%s, %s, RoomLoads::%s, %s, %s, Outcome::%s, %s, %s,' % (
+            cpp(label), cpp(hcfm), loads, cpp(gain_text(gain)), cpp(installed), outcome,
             cpp('' if new is None else str(new)), 'true' if applies else 'false'))
         if applies:
             rooms, job = apply(new)
