@@ -226,12 +226,12 @@ protected:
         return out.str();
     }
 
-    // Every member that changed since `before` holds what such a member may hold.
-    void expectValidTexts(const RoomList &before, bool all = false)
+    // Every member of the rooms `now` that changed since `before` holds what such a member may hold.
+    void expectValidTexts(const RoomList &now, const RoomList &before, bool all = false)
     {
         const MemberKinds &kinds = memberKinds;
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-            const RoomRecord r = room(slot);
+            const RoomRecord &r = now[slot];
             for (const auto &info : RoomRecord::members()) {
                 const QString &text = r.*info.member;
                 if (!all && same(text, before[slot].*info.member))
@@ -255,10 +255,9 @@ protected:
     // The four totals worked out afresh: the named rooms up to the first blank name, an empty
     // slot and a result that is no number counting nothing. A job whose first slot is empty has
     // no room at all.
-    QStringList expectedTotals() const
+    QStringList expectedTotals(const RoomList &rows) const
     {
         std::array<double, 4> sums{};
-        const RoomList rows = rooms();
         const bool noRoom = rows[1].isEmptySlot();
         for (int slot = 1; slot <= RoomList::MaxRooms && !noRoom; ++slot) {
             const RoomRecord &r = rows[slot];
@@ -281,19 +280,19 @@ protected:
         return {load.lblTotalGain, load.lblTotalLoss, load.LblTotalTons, load.lblTotalHydronic};
     }
 
-    void expectTotalsConsistent()
+    void expectTotalsConsistent(const RoomList &now)
     {
         const QStringList shown = shownTotals();
-        const QStringList expected = expectedTotals();
+        const QStringList expected = expectedTotals(now);
         const bool neverShown = std::all_of(shown.begin(), shown.end(), [](const QString &t) { return t.isEmpty(); });
         const bool nothingToShow = expected == QStringList{"", "", ".", ".00"};
         if (!(shown == expected || (neverShown && nothingToShow)))
             ADD_FAILURE() << where() << ": totals shown " << shown.join(" | ").toStdString()
                           << ", the rooms add up to " << expected.join(" | ").toStdString();
         // Every room the lists offer holds the totals shown.
-        for (const ListEntry &entry : namedRoomEntries(rooms())) {
+        for (const ListEntry &entry : namedRoomEntries(now)) {
             const int slot = entry.itemData;
-            const QStringList stored{room(slot).GTHG, room(slot).GTHL, room(slot).GTTONS, room(slot).GTHHEAT};
+            const QStringList stored{now[slot].GTHG, now[slot].GTHL, now[slot].GTTONS, now[slot].GTHHEAT};
             if (stored != shown)
                 ADD_FAILURE() << where() << ": slot " << slot << " stores totals "
                               << stored.join(" | ").toStdString() << ", shown "
@@ -303,13 +302,14 @@ protected:
 
     void expectSameRooms(const RoomList &before, const char *why)
     {
+        const RoomList now = rooms();
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
             for (const auto &info : RoomRecord::members())
-                if (!same(room(slot).*info.member, before[slot].*info.member))
+                if (!same(now[slot].*info.member, before[slot].*info.member))
                     ADD_FAILURE() << where() << ": " << why << ", yet slot " << slot << " "
                                   << info.name << " changed from \""
                                   << (before[slot].*info.member).toStdString() << "\" to \""
-                                  << (room(slot).*info.member).toStdString() << "\"";
+                                  << (now[slot].*info.member).toStdString() << "\"";
     }
 
     // The member a message names, by its caption or, for a value no box shows, by its own name.
@@ -389,11 +389,12 @@ protected:
             } else if (outcome == CalculateOutcome::Calculated) {
                 if (!dialogs->shown().isEmpty())
                     ADD_FAILURE() << where() << ": a calculated room showed " << dialogs->lastText().toStdString();
+                const RoomList now = rooms();
                 for (int s = 1; s <= RoomList::MaxRooms; ++s)
                     for (const auto &info : RoomRecord::members()) {
                         const Kind kind = memberKinds.kind[size_t(info.number)];
                         const bool mayChange = kind == Kind::Total || (s == current && kind == Kind::Result);
-                        if (!mayChange && !same(room(s).*info.member, before[s].*info.member))
+                        if (!mayChange && !same(now[s].*info.member, before[s].*info.member))
                             ADD_FAILURE() << where() << ": calculating slot " << current
                                           << " changed slot " << s << " " << info.name;
                     }
@@ -419,13 +420,14 @@ protected:
         ++seen[sized ? "sized" : "not sized"];
         if (sized) {
             // The job's air flow is that of all 30 slots as they now stand.
+            const RoomList now = rooms();
             float total = 0;
             for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-                total = num::toSingle(double(total) + num::leadingNumber(room(slot).ROOMCFM));
+                total = num::toSingle(double(total) + num::leadingNumber(now[slot].ROOMCFM));
             for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-                if (room(slot).TOTALCFM != num::singleText(total))
+                if (now[slot].TOTALCFM != num::singleText(total))
                     ADD_FAILURE() << where() << ": slot " << slot << " TOTALCFM "
-                                  << room(slot).TOTALCFM.toStdString() << ", the rooms add up to "
+                                  << now[slot].TOTALCFM.toStdString() << ", the rooms add up to "
                                   << num::singleText(total).toStdString();
         }
         if (!sized) {
@@ -480,18 +482,19 @@ protected:
         // then only when no report was given for it.
         const bool reported = std::any_of(dialogs->shown().begin(), dialogs->shown().end(),
                                           [](const ShownBox &box) { return box.title == QLatin1String("Room Load Sizing"); });
+        const RoomList now = rooms();
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
             const RoomRecord &was = slot < deleted ? before[slot] : before[std::min(slot + 1, RoomList::MaxRooms)];
             const bool emptied = slot == RoomList::MaxRooms;
-            if (room(slot).S != (emptied ? QStringLiteral("na") : was.S))
-                ADD_FAILURE() << where() << ": slot " << slot << " is named " << room(slot).S.toStdString();
+            if (now[slot].S != (emptied ? QStringLiteral("na") : was.S))
+                ADD_FAILURE() << where() << ": slot " << slot << " is named " << now[slot].S.toStdString();
             if (slot == current && !reported)
                 continue;
             for (Member result : resultMembers)
-                if (!same(room(slot).*result, emptied ? QString() : was.*result))
+                if (!same(now[slot].*result, emptied ? QString() : was.*result))
                     ADD_FAILURE() << where() << ": slot " << slot << " result changed from \""
                                   << (was.*result).toStdString() << "\" to \""
-                                  << (room(slot).*result).toStdString() << "\"";
+                                  << (now[slot].*result).toStdString() << "\"";
         }
         afterStep(before);
     }
@@ -538,8 +541,9 @@ protected:
 
     void afterStep(const RoomList &before)
     {
-        expectValidTexts(before);
-        expectTotalsConsistent();
+        const RoomList now = rooms();
+        expectValidTexts(now, before);
+        expectTotalsConsistent(now);
         if (!complaints.isEmpty())
             ADD_FAILURE() << where() << ": Qt complained: " << complaints.join(" / ").toStdString();
         complaints.clear();
@@ -577,7 +581,8 @@ TEST_F(Robustness, RandomJobsStayConsistentThroughEveryCommand)
         stepNumber = 0;
         stepName = "new job";
         makeJob(uniform(1, 30));
-        expectValidTexts(rooms(), true);
+        const RoomList made = rooms();
+        expectValidTexts(made, made, true);
         const int steps = uniform(1, 5);
         try {
             for (int k = 0; k < steps; ++k) {
