@@ -1368,7 +1368,8 @@ TEST_F(DuctFlow, ARoomsAirFlowFollowsTheLoadRoomDetailsGaveIt)
     click(sheet(), "cmdApplyToAll");
     ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
     EXPECT_EQ(dialogs->shown()[0].title, "Recalculate All Rooms");
-    const RoomList &rooms = test::jobRooms();
+    // The rooms as they stand now; a later change is read again.
+    const RoomList rooms = test::jobRooms();
     ASSERT_NE(rooms[1].BTU, kitchenLoad);
 
     dialogs->answerNext(answer::No);
@@ -1392,10 +1393,13 @@ TEST_F(DuctFlow, ARoomsAirFlowFollowsTheLoadRoomDetailsGaveIt)
     click(sheet(), "cmdThisRoomOnly");
     dialogs->answerNext(answer::No);
     menu(sheet(), "DuctBar");
+    const RoomList cooler = test::jobRooms();
+    ASSERT_NE(cooler[1].BTU, rooms[1].BTU);
+    EXPECT_EQ(cooler[2].BTU, rooms[2].BTU) << "the den is not worked out again";
     EXPECT_EQ(ductText("txtCurrentRoom"), "Kitchen");
-    EXPECT_EQ(ductText("txtRoomCFM"), airFlowAt400(rooms[1].BTU));
+    EXPECT_EQ(ductText("txtRoomCFM"), airFlowAt400(cooler[1].BTU));
     EXPECT_EQ(ductText("txtAirHandlerCFM"),
-              num::singleText(num::toSingle(rooms[1].ROOMCFM) + num::toSingle(rooms[2].ROOMCFM) + 50.0f));
+              num::singleText(num::toSingle(cooler[1].ROOMCFM) + num::toSingle(cooler[2].ROOMCFM) + 50.0f));
 }
 
 // --- The operating-cost worksheets among the others -------------------------------------------

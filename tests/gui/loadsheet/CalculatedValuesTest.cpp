@@ -54,14 +54,22 @@ void storeLivingResults(RoomRecord &room)
                              "17.40498", "37.55175", "10969.82", "19.94513"};
     for (size_t i = 0; i < std::size(members); ++i)
         setMembers(room, MemberTexts{{members[i], results[i]}});
-    room.GTHL = QStringLiteral("10,970");
+    room.S = QStringLiteral("Living");
+}
+
+// An unnamed slot holding worked-out loads (a tiny tonnage) with these latent and sensible gains.
+void storeUnnamedGains(int slot, float latent, float sensible)
+{
+    model::Room room;
+    room.loads = model::RoomLoadResults{.BS = sensible, .BL = latent, .T = 0.01f};
+    test::jobDocument().setRoom(slot, room);
 }
 
 TEST_F(CalculatedValuesTest, AWorkedRoomShowsEveryValueRoundedAndTheStructureTotals)
 {
     storeLivingResults(test::jobRooms()[1].record());
-    test::jobRooms()[4].BS = QStringLiteral("100.5"); // unnamed slots count too
-    test::jobRooms()[5].BL = QStringLiteral("-20");   // negative ones do not
+    storeUnnamedGains(4, 0, 100.5f); // unnamed slots count too
+    storeUnnamedGains(5, -20, 0);    // negative ones do not
     openDetails();
     const std::pair<const char *, const char *> expected[] = {
         {"lblSummerWallValue", "510"},          {"LblSummerRoofValue", "518"},

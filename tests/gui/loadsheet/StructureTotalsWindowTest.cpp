@@ -15,7 +15,10 @@ TEST_F(WorksheetTest, TotalsAddASlotNamedNaWithItsResults)
     // Room 1 gives BTU 10543.54, QW 10969.82, T 0.8786283, HHEAT 19.94513; the "na" slot adds
     // 5000, 4000, 0.4 and 3.
     setMembers(test::jobRooms()[1], kWorkedRooms[0].members);
-    setMembers(test::jobRooms()[2], {{"S", "na"}, {"BTU", "5000"}, {"QW", "4000"}, {"T", "0.4"}, {"HHEAT", "3"}});
+    model::Room na;
+    na.name = QStringLiteral("na");
+    na.loads = model::RoomLoadResults{.BTU = 5000, .T = 0.4f, .QW = 4000, .HHEAT = 3};
+    test::jobDocument().setRoom(2, na);
     test::jobDocument().setCurrentRoom(2);
     click("cmdPreviousRoom");
     ASSERT_EQ(text("txtRoomName"), "Living");

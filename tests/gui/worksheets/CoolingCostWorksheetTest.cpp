@@ -250,8 +250,8 @@ TEST_F(CoolingCostWorksheetTest, OpeningAJobShowsItsValuesAndPutsTheTableBackToI
 
 class CoolingCostWorksheetOpening : public CoolingCostWorksheetTest {
 protected:
-    // A stored job's four cooling values, and the load total room 1 carries.
-    void storeJob(const QString &heatGain, const QString &loadTotal, float price = 0.12f)
+    // A stored job's four cooling values, and the load total its rooms give (none for 0).
+    void storeJob(const QString &heatGain, float loadTotal, float price = 0.12f)
     {
         JobConditions job = test::openJob().conditions;
         job.COOLBTUH = heatGain;
@@ -259,7 +259,7 @@ protected:
         job.SEER = QStringLiteral("13");
         job.OPHOURS = QStringLiteral("1200");
         test::jobDocument().setConditions(job, model::Change::Fill);
-        test::jobRooms()[1].GTHG = loadTotal;
+        giveLoadTotals(loadTotal, 0);
     }
     bool tableShown() const { return text("lblAmount1").startsWith(QLatin1Char('$')); }
 };
@@ -268,7 +268,7 @@ protected:
 // worksheet is shown, worked with and saved whole.
 TEST_F(CoolingCostWorksheetOpening, AStoredPriceLongerThanTheBoxTakesIsShownWhole)
 {
-    storeJob(QStringLiteral("24000"), QStringLiteral("24000"), 0.08125f);
+    storeJob(QStringLiteral("24000"), 24000, 0.08125f);
     open(false);
     EXPECT_EQ(text("txtKWHCost"), "0.08125");
     // 24000 BTUH x 1200 hours / SEER 13 x $0.08125 / 1000 = $180.00.
@@ -284,7 +284,7 @@ TEST_F(CoolingCostWorksheetOpening, AStoredPriceLongerThanTheBoxTakesIsShownWhol
 TEST_F(CoolingCostWorksheetOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNote)
 {
     setNote("CoolNote", QStringLiteral("Our cooling note"));
-    test::jobRooms()[1].GTHG = QStringLiteral("962.4");
+    giveLoadTotals(962.4f, 0);
     open(true);
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
     EXPECT_EQ(text("txtHeatGain"), "962");
@@ -297,13 +297,14 @@ TEST_F(CoolingCostWorksheetOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTh
     EXPECT_FALSE(sheet->jobUnsaved());
 
     // Without a calculated room the heat gain waits to be typed.
-    test::jobRooms()[1].GTHG.clear();
+    giveLoadTotals(0, 0);
     open(true);
     EXPECT_EQ(text("txtHeatGain"), "");
 }
 
 struct Settling {
-    const char *name, *saved, *loadTotal;
+    const char *name, *saved;
+    float loadTotal;
     int answer; // 0: no question expected
     const char *shownGain;
     bool calculated;
@@ -315,7 +316,7 @@ class CoolingCostWorksheetSettling : public CoolingCostWorksheetOpening, public 
 TEST_P(CoolingCostWorksheetSettling, TheSavedHeatGainMeetsTheLoadTotal)
 {
     const Settling &c = GetParam();
-    storeJob(QLatin1String(c.saved), QLatin1String(c.loadTotal));
+    storeJob(QLatin1String(c.saved), c.loadTotal);
     if (c.answer)
         dialogs->answerNext(c.answer);
     open(false);
@@ -335,17 +336,17 @@ TEST_P(CoolingCostWorksheetSettling, TheSavedHeatGainMeetsTheLoadTotal)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoolingCostWorksheetSettling,
-    ::testing::Values(Settling{"DifferentYesTakesTheTotal", "950", "962.4", answer::Yes, "962", true, true},
-                      Settling{"DifferentNoKeepsTheSaved", "950", "962.4", answer::No, "950", true, false},
-                      Settling{"EqualOnceRoundedAsksNothing", "962", "962.3", 0, "962", true, false},
-                      Settling{"NothingSavedTakesTheTotalButDoesNotCalculate", "0", "962", 0, "962", false, false},
-                      Settling{"NegativeSavedStaysEmpty", "-5", "962", 0, "", false, false},
-                      Settling{"NoLoadTotalKeepsTheSaved", "950", "0", 0, "950", true, false}),
+    ::testing::Values(Settling{"DifferentYesTakesTheTotal", "950", 962.4f, answer::Yes, "962", true, true},
+                      Settling{"DifferentNoKeepsTheSaved", "950", 962.4f, answer::No, "950", true, false},
+                      Settling{"EqualOnceRoundedAsksNothing", "962", 962.3f, 0, "962", true, false},
+                      Settling{"NothingSavedTakesTheTotalButDoesNotCalculate", "0", 962, 0, "962", false, false},
+                      Settling{"NegativeSavedStaysEmpty", "-5", 962, 0, "", false, false},
+                      Settling{"NoLoadTotalKeepsTheSaved", "950", 0, 0, "950", true, false}),
     [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CoolingCostWorksheetOpening, TheQuestionsYesFillsTheTableFromTheTotal)
 {
-    storeJob(QStringLiteral("20000"), QStringLiteral("24000"), 0.10f);
+    storeJob(QStringLiteral("20000"), 24000, 0.10f);
     test::fillConditions(test::jobDocument(), [&](auto &part) {
         part.SEER = QStringLiteral("10");
         part.OPHOURS = QStringLiteral("1000");
@@ -365,7 +366,7 @@ TEST_F(CoolingCostWorksheetOpening, AnotherJobStartsFromAnEmptyTableAndAnUnreada
     click("ImgCalc");
     ASSERT_TRUE(tableShown());
     dropNotes();
-    storeJob(QString(), QString());
+    storeJob(QString(), 0);
     open(false);
     EXPECT_FALSE(tableShown());
     EXPECT_TRUE(red("lblAmount6"));

@@ -12,11 +12,15 @@
 
 #include "DuctSheetFixture.h"
 #include "engine/DuctRoomDisplay.h"
+#include "engine/WorkedRoom.h"
 #include "shared/Twips.h"
 #include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
 namespace {
+
+using engine::LoadStop;
+#include "engine/RoomLoadCases.inc"
 
 class DuctSheet : public DuctSheetTest {
 protected:
@@ -27,13 +31,8 @@ protected:
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
             setMembers(test::jobRooms()[slot], {{"HCFM", "400"}, {"DUCTCFM", "400"}});
     }
-    // The job's cooling gain as the load worksheet left it in every room.
-    void newJob(const char *coolingGain = "")
-    {
-        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-            room(slot).GTHG = QLatin1String(coolingGain);
-        ASSERT_EQ(text("txtDefaultCFM"), "400");
-    }
+    // A new job on the worksheet: the setup's CFM per ton shown.
+    void newJob() { ASSERT_EQ(text("txtDefaultCFM"), "400"); }
     void threeRooms()
     {
         enterRoom("Living", "20", "15", "8", "11250");
@@ -41,6 +40,22 @@ protected:
         enterRoom("Kitchen", "14", "12", "8", "8437.5");
         click("cmdNextRoom");
         enterRoom("Bath", "8", "6", "8", "1812.5");
+    }
+    // Room `slot`, "Den", with the inputs of the engine's first worked room (10543.54 BTUH at 400
+    // CFM per ton), its loads worked out as the load worksheet's Calculate works them out.
+    void calculateDen(int slot)
+    {
+        const int shown = test::jobDocument().currentRoom();
+        {
+            DocumentRoom den(test::jobDocument(), slot);
+            setMembers(den.record(), kWorkedRooms[0].members);
+            den.S = QStringLiteral("Den");
+        }
+        LoadWorksheetView load;
+        DuctWorksheetView duct;
+        ASSERT_NO_FATAL_FAILURE(calculateRooms(test::jobDocument(), load, duct, {std::int16_t(slot)}));
+        test::jobDocument().setCurrentRoom(shown);
+        ASSERT_EQ(room(slot).BTU, "10543.54");
     }
     void expectShown(std::initializer_list<std::pair<const char *, const char *>> boxes)
     {
@@ -285,8 +300,9 @@ TEST_F(DuctSheet, TheNoteIsTheRoomsNoteAndChangesTheJobUnderANamedRoom)
 
 TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
 {
-    newJob("26,000");
+    newJob();
     threeRooms();
+    calculateDen(4);
     click("cmdPreviousRoom");
     click("cmdPreviousRoom");
     sheet->jobSaved();
@@ -294,7 +310,8 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     click("CmdShowAdjustWindow");
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->pos(), QPoint(twips(2280), twips(360)));
-    EXPECT_EQ(text("lblCalculatedSystemSize"), "26,000");
+    // 11250 + 8437.5 + 1812.5 typed and the den's 10543.54 calculated.
+    EXPECT_EQ(text("lblCalculatedSystemSize"), "32,044");
     EXPECT_EQ(text("lblDefaultCFM"), "400");
 
     // Apply before Calculate is refused; nothing changes.
@@ -305,8 +322,8 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     EXPECT_EQ(room(3).HCFM, "400");
     EXPECT_FALSE(sheet->jobUnsaved());
 
-    // 400 x 41000 / 26000 is 630.8: 631 CFM per ton.
-    type("txtUserSystemBTUH", QStringLiteral("41000"));
+    // 400 x 50550 / 32044 is 631.0: 631 CFM per ton.
+    type("txtUserSystemBTUH", QStringLiteral("50550"));
     click("imgCalculate");
     EXPECT_EQ(text("lblNewCFM"), "631");
     EXPECT_FALSE(widget("imgCalculate")->isVisible());
@@ -318,13 +335,17 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     EXPECT_TRUE(sheet->jobUnsaved());
     EXPECT_EQ(text("lblDefaultAirHandlerCFM"), engine::AdjustedCfmCaption);
     EXPECT_TRUE(red("lblDefaultAirHandlerCFM"));
-    // Living: 0.9375 x 631 = 591.6, 592 CFM in 3 runs of 197.3333; the house 592 + 444 + 95.
+    // Living: 0.9375 x 631 = 591.6, 592 CFM in 3 runs of 197.3333. The den's duct gain follows
+    // the air flow, 30.04 at 400 CFM per ton and 37.89 at 631: 10551.39 BTUH, 0.8793 tons, 554.8
+    // CFM. The house 592 + 444 + 95 + 555 in two returns of 843.
     expectShown({{"txtCurrentRoom", "Living"}, {"txtDefaultCFM", "631"}, {"txtRoomCFM", "592"},
-                 {"txtNumberofRuns", "3"}, {"txtMultipleRunCFM", "197.3333"}, {"txtAirHandlerCFM", "1131"},
-                 {"txtMultipleCFMPerReturn", "566"}});
+                 {"txtNumberofRuns", "3"}, {"txtMultipleRunCFM", "197.3333"}, {"txtAirHandlerCFM", "1686"},
+                 {"txtMultipleCFMPerReturn", "843"}});
     EXPECT_EQ(text("lblMultipleReturnTitle"), "Multiple Returns (Less than 1000 CFM each)");
     EXPECT_EQ(room(2).ROOMCFM, "444");
     EXPECT_EQ(room(3).ROOMCFM, "95");
+    EXPECT_EQ(room(4).BTU, "10551.39");
+    EXPECT_EQ(room(4).ROOMCFM, "555");
     for (int slot : {1, 4, 30})
         EXPECT_EQ(room(slot).DUCTCFM, "631") << slot;
 

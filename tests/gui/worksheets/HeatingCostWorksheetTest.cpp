@@ -226,14 +226,14 @@ protected:
         job.OILOUTPUT = 138500;
         job.AW = QStringLiteral("5");
         test::jobDocument().setConditions(job, model::Change::Fill);
-        test::jobRooms()[1].GTHL = QStringLiteral("34130.2");
+        giveLoadTotals(0, 34130.2f);
     }
 };
 
 TEST_F(HeatingCostWorksheetOpening, ANewJobShowsTheDefaultsAndTheRoundedLoadTotal)
 {
     setNote("HeatNote", QStringLiteral("Our heating note"));
-    test::jobRooms()[1].GTHL = QStringLiteral("34129.6");
+    giveLoadTotals(0, 34129.6f);
     open(true);
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
     const std::pair<const char *, const char *> expected[] = {

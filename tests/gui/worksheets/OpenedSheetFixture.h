@@ -64,6 +64,19 @@ protected:
         QApplication::processEvents();
     }
 
+    // The job's rooms giving these load totals: room 1, "House", with its loads worked out as a
+    // cooling load of `gain` and a heat loss of `loss` BTUH. Without either, room 1 is empty and
+    // the job keeps no totals.
+    void giveLoadTotals(float gain, float loss)
+    {
+        model::Room house;
+        if (gain != 0 || loss != 0) {
+            house.name = QStringLiteral("House");
+            house.loads = model::RoomLoadResults{.BTU = gain, .T = gain / 12000, .QW = loss};
+        }
+        test::jobDocument().setRoom(1, house);
+    }
+
     QString notes() const { return this->text("txtNotes"); }
     // A field of the report notes' row as Setup keeps it.
     void setNote(const char *field, const FieldValue &value)
