@@ -172,6 +172,12 @@ void JobDocument::clearChangedConditions()
     emit changedConditionsChanged();
 }
 
+void JobDocument::setCostEntries(const PrintedEntries &entries)
+{
+    if (replaced(m_costEntries, entries))
+        emit costEntriesChanged();
+}
+
 void JobDocument::changed(JobPart part, Change change)
 {
     if (change == Change::Fill || m_unsaved.testFlag(part))

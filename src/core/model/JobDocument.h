@@ -9,6 +9,7 @@
 
 #include "model/Job.h"
 #include "shared/ChangedConditions.h"
+#include "shared/CostEntries.h"
 
 #include <QFlags>
 #include <QObject>
@@ -97,6 +98,12 @@ public:
     void markConditionChanged(DesignCondition condition);
     void clearChangedConditions();
 
+    // What the cost worksheets' boxes hold as typed: never the job's until the worksheet takes
+    // them into its conditions (Calculate, Save Job, the way to the customer window), so they are
+    // never unsaved. A worksheet's entries are none while it is not loaded.
+    const PrintedEntries &costEntries() const { return m_costEntries; }
+    void setCostEntries(const PrintedEntries &entries);
+
 signals:
     void jobReplaced();
     void currentRoomChanged(int number);
@@ -113,6 +120,7 @@ signals:
     void roomTypedChanged(bool typed);
     void ductRoomTypedChanged(bool typed);
     void changedConditionsChanged();
+    void costEntriesChanged();
 
 private:
     void changed(JobPart part, Change change = Change::Edit);
@@ -124,6 +132,7 @@ private:
     bool m_roomTyped = false;
     bool m_ductRoomTyped = false;
     ChangedConditions m_changedConditions;
+    PrintedEntries m_costEntries;
 };
 
 } // namespace hk::model

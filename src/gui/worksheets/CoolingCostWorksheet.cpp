@@ -135,8 +135,12 @@ CoolingCostWorksheet::CoolingCostWorksheet(model::JobDocument &document, QWidget
     buildControls(client(), coolControls());
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("ImgCalc")});
     m_ui = {HK_CONTROL(client(), QLabel, lblCoolingCostTitle), HK_CONTROL(client(), QPlainTextEdit, txtNotes)};
-    for (const InputRow &row : InputRows)
+    std::vector<EntryBox<CoolingEntries>> entryBoxes;
+    for (const InputRow &row : InputRows) {
         m_ui.boxes[std::size_t(row.box)] = control<QLineEdit>(client(), QLatin1String(row.name));
+        entryBoxes.push_back({box(row.box), row.entry});
+    }
+    keepEntries(&PrintedEntries::cooling, std::move(entryBoxes));
     for (std::size_t r = 0; r < TableRows.size(); ++r) {
         m_ui.hours[r] = control<QLabel>(client(), QLatin1String(TableRows[r].hoursLabel));
         m_ui.costs[r] = control<QLabel>(client(), QLatin1String(TableRows[r].costLabel));
@@ -157,10 +161,7 @@ QLineEdit *CoolingCostWorksheet::box(engine::CoolingBox box) const
 
 CoolingEntries CoolingCostWorksheet::entries() const
 {
-    CoolingEntries entries;
-    for (const InputRow &row : InputRows)
-        entries.*row.entry = box(row.box)->text();
-    return entries;
+    return entriesKept(&PrintedEntries::cooling);
 }
 
 PrintedEntries CoolingCostWorksheet::printedEntries() const
@@ -179,7 +180,7 @@ void CoolingCostWorksheet::onWorksheetActivate()
 {
     ValidateTextFields();
     // A table on show is up to date.
-    if (m_ui.costs[0]->text().startsWith(QLatin1Char('$')))
+    if (tableCalculated())
         calculatePair()->setPending(false);
 }
 
@@ -214,6 +215,7 @@ void CoolingCostWorksheet::openJob(const JobOpening &opening)
 
 void CoolingCostWorksheet::showJob(const CoolingEntries &entries, const QString &title, const QString &note)
 {
+    setEntriesKept<CoolingEntries>(&PrintedEntries::cooling, entries);
     for (const InputRow &row : InputRows)
         showBoxText(box(row.box), entries.*row.entry);
     m_ui.lblCoolingCostTitle->setText(title);

@@ -38,7 +38,7 @@ private:
     void calculateExplained();
     void resetTable();
     QLineEdit *box(engine::CoolingBox box) const;
-    // The four boxes as they stand.
+    // The four boxes as they stand: the worksheet's entries in the document.
     CoolingEntries entries() const;
 
     struct Controls {

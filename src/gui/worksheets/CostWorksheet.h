@@ -2,17 +2,20 @@
 // What the heating and cooling cost worksheets share on top of the shell: numeric input boxes
 // that turn yellow while focused and re-check the Calculate readiness at each key release, the
 // table of cost labels a calculation fills, Print only once a table is shown, and Save Job that
-// takes the boxes into the job before saving it.
+// takes the boxes into the job before saving it. The boxes are views of the worksheet's entries
+// in the document: they show them and send each edit there as it is typed.
 
 #include "engine/CostWorksheetFill.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/ShellLayout.h"
 #include "shared/widgets/WorksheetShell.h"
 
+#include <QLineEdit>
 #include <QList>
 
+#include <vector>
+
 class QLabel;
-class QLineEdit;
 
 namespace hk {
 class FieldFocus;
@@ -45,6 +48,29 @@ protected:
     // A job's value shown in its box whole, however long: a text typed elsewhere may be longer
     // than the box takes when typed.
     void showBoxText(QLineEdit *box, const QString &text);
+
+    // A box and the entry it shows.
+    template <class Entries>
+    struct EntryBox {
+        QLineEdit *box;
+        QString Entries::*entry;
+    };
+    // The worksheet's entries, `kept` of the document's cost entries: what is typed in a box goes
+    // there at once, and a change there shows in the boxes. A worksheet made or unloaded has none.
+    template <class Entries>
+    void keepEntries(std::optional<Entries> PrintedEntries::*kept, std::vector<EntryBox<Entries>> boxes);
+    template <class Entries>
+    Entries entriesKept(std::optional<Entries> PrintedEntries::*kept) const
+    {
+        return (document().costEntries().*kept).value_or(Entries{});
+    }
+    template <class Entries>
+    void setEntriesKept(std::optional<Entries> PrintedEntries::*kept, const std::optional<Entries> &entries)
+    {
+        PrintedEntries all = document().costEntries();
+        all.*kept = entries;
+        document().setCostEntries(all);
+    }
 
     bool tableCalculated() const { return m_tableCalculated; }
     // The table shows costs worked out (true) or its placeholders (false).
@@ -88,5 +114,25 @@ private:
     QHash<const QLineEdit *, int> m_typingLimits;
     QWidget *m_buttonBar = nullptr;
 };
+
+template <class Entries>
+void CostWorksheet::keepEntries(std::optional<Entries> PrintedEntries::*kept, std::vector<EntryBox<Entries>> boxes)
+{
+    setEntriesKept<Entries>(kept, std::nullopt);
+    for (const EntryBox<Entries> &shown : boxes)
+        connect(shown.box, &QLineEdit::textEdited, this, [this, kept, entry = shown.entry](const QString &text) {
+            Entries typed = entriesKept(kept);
+            typed.*entry = text;
+            setEntriesKept<Entries>(kept, typed);
+        });
+    // Only a box whose text differs is put right: the one being typed in keeps its cursor.
+    connect(&document(), &model::JobDocument::costEntriesChanged, this, [this, kept, boxes] {
+        const Entries entries = entriesKept(kept);
+        for (const EntryBox<Entries> &shown : boxes)
+            if (shown.box->text() != entries.*shown.entry)
+                showBoxText(shown.box, entries.*shown.entry);
+    });
+    connect(this, &FormWindow::unloaded, this, [this, kept] { setEntriesKept<Entries>(kept, std::nullopt); });
+}
 
 } // namespace hk::worksheets

@@ -195,16 +195,19 @@ HeatingCostWorksheet::HeatingCostWorksheet(model::JobDocument &document, QWidget
     buildControls(client(), heatControls());
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("imgCalculate")});
     m_ui = {HK_CONTROL(client(), QLabel, lblHeatingCostTitle), HK_CONTROL(client(), QPlainTextEdit, txtNotes)};
+    std::vector<EntryBox<HeatingEntries>> entryBoxes;
     for (std::span<const InputRow> rows : Columns)
         for (const InputRow &row : rows) {
             QLineEdit *edit = control<QLineEdit>(client(), QLatin1String(row.name));
             m_ui.boxes[std::size_t(row.box)] = edit;
+            entryBoxes.push_back({edit, row.entry});
             if (!row.editable) {
                 edit->setReadOnly(true);
                 edit->installEventFilter(this);
                 m_locked.push_back({edit, QLatin1String(row.lockedTitle)});
             }
         }
+    keepEntries(&PrintedEntries::heating, std::move(entryBoxes));
     for (std::size_t r = 0; r < TableRows.size(); ++r) {
         m_ui.thermostats[r] = control<QLabel>(client(), QLatin1String(TableRows[r].thermostatLabel));
         for (std::size_t fuel = 0; fuel < engine::HeatingFuels; ++fuel)
@@ -232,11 +235,7 @@ QLineEdit *HeatingCostWorksheet::box(engine::HeatingBox box) const
 
 HeatingEntries HeatingCostWorksheet::entries() const
 {
-    HeatingEntries entries;
-    for (std::span<const InputRow> rows : Columns)
-        for (const InputRow &row : rows)
-            entries.*row.entry = box(row.box)->text();
-    return entries;
+    return entriesKept(&PrintedEntries::heating);
 }
 
 PrintedEntries HeatingCostWorksheet::printedEntries() const
@@ -299,6 +298,7 @@ void HeatingCostWorksheet::openJob(const JobOpening &opening)
 
 void HeatingCostWorksheet::showJob(const HeatingEntries &entries, const QString &title, const QString &note)
 {
+    setEntriesKept<HeatingEntries>(&PrintedEntries::heating, entries);
     for (std::span<const InputRow> rows : Columns)
         for (const InputRow &row : rows)
             showBoxText(box(row.box), entries.*row.entry);

@@ -42,7 +42,7 @@ private:
     void resetTable();
     void markRow(int highlightedRow);
     QLineEdit *box(engine::HeatingBox box) const;
-    // The fourteen boxes as they stand.
+    // The fourteen boxes as they stand: the worksheet's entries in the document.
     HeatingEntries entries() const;
 
     struct Controls {

@@ -278,4 +278,34 @@ TEST(JobDocument, StatusTypingAndChangedConditionsAreTypedAndSignalled)
     EXPECT_FALSE(document.isUnsaved());
 }
 
+// What a cost worksheet's boxes hold is kept beside the job, never in it: typed, it changes no
+// part of the job and leaves nothing unsaved.
+TEST(JobDocument, CostEntriesAreKeptApartFromTheJobAndSaySoOnce)
+{
+    JobDocument document;
+    document.replaceJob(jobNamed("Baker"));
+    QSignalSpy entries(&document, &JobDocument::costEntriesChanged);
+    QSignalSpy conditions(&document, &JobDocument::conditionsChanged);
+    EXPECT_EQ(document.costEntries(), PrintedEntries());
+
+    const PrintedEntries typed{.heating = HeatingEntries{.heatLoss = QStringLiteral("34130")},
+                               .cooling = CoolingEntries{.seer = QStringLiteral("1")}};
+    document.setCostEntries(typed);
+    document.setCostEntries(typed);
+    EXPECT_EQ(document.costEntries(), typed);
+    EXPECT_EQ(entries.count(), 1);
+    PrintedEntries cooled = typed;
+    cooled.cooling->seer = QStringLiteral("14");
+    document.setCostEntries(cooled);
+    EXPECT_EQ(document.costEntries().cooling->seer, "14");
+    EXPECT_EQ(entries.count(), 2);
+    EXPECT_EQ(conditions.count(), 0);
+    EXPECT_EQ(document.job().conditions, JobConditions());
+    EXPECT_FALSE(document.isUnsaved());
+
+    document.setCostEntries({});
+    EXPECT_FALSE(document.costEntries().heating);
+    EXPECT_EQ(entries.count(), 3);
+}
+
 } // namespace
