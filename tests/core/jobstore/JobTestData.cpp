@@ -130,9 +130,10 @@ void fillOpenJob(model::JobDocument &document)
         results.QW = lossOfRoom[slot - 1];
         results.HHEAT = 1000.5f;
         jobstore::storeRoomLoadResults(room, results);
-        room.ROOMCFM = QString::number(100 + slot);
-        room.ROOMRETURNCFM = room.ROOMCFM;
-        room.DUCTSIZE = "6";
+        // Sized: one run of 100 CFM and more.
+        const float area = static_cast<float>((12 + slot) * 14);
+        jobstore::writeRoomSizes(room, {area, area * 8.0f, static_cast<float>(100 + slot), {"6\"", "10x4"}, 1, 0.0f, {},
+                                        {"8\"", "12x6"}});
         room.DUCTNOTE = slot == 1 ? "two runs" : "";
     }
     engine::storeRoomRecords(document, rooms);
