@@ -46,7 +46,10 @@ WrittenJob saveJob(const QString &jobDatabase, model::Job &job, const SaveOrigin
     prepareRooms(toWrite);
     Database db = openJobDatabase(jobDatabase, OpenMode::Shared);
     const WrittenJob written = writeJob(db, toWrite);
+    // The job as the file now keeps it, so that what is shown, printed or saved again next is what
+    // reading the job back would give.
     job.header = toWrite.header;
+    takeRoomRecords(job, toWrite.rooms);
     return written;
 }
 

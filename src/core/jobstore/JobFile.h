@@ -29,10 +29,11 @@ struct SaveOrigin {
 };
 
 // Saves `job` into the job database at `jobDatabase` in one transaction: a job without a number
-// takes the next free one, a numbered job is written in place of its record and rows. The header
-// takes the number, a new job's date and the done flags; the rooms keep their values as they are
-// (the file gives blank values their stored substitutes). Throws SaveRefused for a value the file
-// cannot hold, before anything is written, and AppError for a database failure.
+// takes the next free one, a numbered job is written in place of its record and rows. Once written,
+// `job` is the job as the file keeps it: the header with the number, a new job's date and the done
+// flags, the rooms and returns as their rows read back (blank values with their stored
+// substitutes, an unnamed slot named "na"). Throws SaveRefused for a value the file cannot hold,
+// before anything is written, and AppError for a database failure; `job` is then as it was.
 WrittenJob saveJob(const QString &jobDatabase, model::Job &job, const SaveOrigin &origin);
 
 } // namespace hk::jobstore

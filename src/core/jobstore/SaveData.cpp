@@ -56,6 +56,7 @@ SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const 
     }
 
     document.setHeader(job.header, model::Change::Fill);
+    document.loadRooms(job.rooms, job.returns);
     tell({QStringLiteral("Job ") + document.job().header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
     document.setStatus(model::JobStatus::Existing);
     emit jobSaves().saved(result);

@@ -35,8 +35,9 @@ struct SaveResult {
 
 // Writes the document's job (its Header, Conditions, Rooms, Bid and Payback) as saved from `place.form` into
 // `place.jobDatabase` in one transaction, shows the hourglass meanwhile and then tells "Job n has
-// been saved" through `tell`, before the listeners hear of it. On success the job has its number and date in Header,
-// Rooms hold their stored substitutes, the job is an existing one with nothing unsaved, and the
+// been saved" through `tell`, before the listeners hear of it. On success the job has its number
+// and date in Header, its rooms are as the file keeps them (with their stored substitutes, as
+// reopening the job would give them), it is an existing job with nothing unsaved, and the
 // listeners hear of it. On failure `tell` says why and that the job was not saved; memory and the
 // database are as they were.
 SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const SaveRequest &request, const Tell &tell);

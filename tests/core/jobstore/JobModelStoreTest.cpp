@@ -318,6 +318,14 @@ protected:
         EXPECT_EQ(written.mode, SaveMode::AddNew);
         EXPECT_EQ(job.header.JobNumber, "25");
         EXPECT_EQ(job.header, document.job().header) << "the same number, date and done flags";
+        // Either save leaves the job as reading it back gives it.
+        const model::Job reread = readJob(modelData.jobDatabasePath(), 25);
+        for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
+            EXPECT_TRUE(job.room(slot) == reread.room(slot)) << slot;
+            EXPECT_TRUE(document.room(slot) == reread.room(slot)) << slot;
+        }
+        EXPECT_EQ(job.returns, reread.returns);
+        EXPECT_EQ(document.job().returns, reread.returns);
     }
 
     test::JobDataFolder recordData;

@@ -3,6 +3,7 @@
 #include "engine/RoomRecords.h"
 
 #include "jobstore/RoomTableReader.h"
+#include "jobstore/RoomTexts.h"
 
 #include <QFile>
 
@@ -107,6 +108,7 @@ void fillOpenJob(model::JobDocument &document)
 
     RoomList rooms;
     const char *names[] = {"Living Room", "Kitchen", "Bedroom 1"};
+    const float lossOfRoom[] = {20000.0f, 17000.0f, 15000.0f};
     for (int slot = 1; slot <= 3; ++slot) {
         RoomRecord &room = rooms[slot];
         room.S = QString::fromUtf8(names[slot - 1]);
@@ -120,13 +122,18 @@ void fillOpenJob(model::JobDocument &document)
         room.ROOMNOTE = slot == 2 ? "Range hood\r\nvented outside" : "";
         room.HCFM = "400";
         room.DUCTCFM = slot == 3 ? "" : "350";
-        room.WQ = QString::number(1000 * slot);
-        room.BTU = QString::number(4321 + slot);
-        room.GTHG = "36000";
-        room.GTHL = "52000";
-        room.ROOMCFM = QString::number(100 + slot);
-        room.ROOMRETURNCFM = room.ROOMCFM;
-        room.DUCTSIZE = "6";
+        // Calculated: a whole set of results, whose totals the job keeps (36,000 gained, 52,000 lost).
+        model::RoomLoadResults results;
+        results.WQ = 1000.0f * static_cast<float>(slot);
+        results.BTU = 12000.0f;
+        results.T = 1.0f;
+        results.QW = lossOfRoom[slot - 1];
+        results.HHEAT = 1000.5f;
+        jobstore::storeRoomLoadResults(room, results);
+        // Sized: one run of 100 CFM and more.
+        const float area = static_cast<float>((12 + slot) * 14);
+        jobstore::writeRoomSizes(room, {area, area * 8.0f, static_cast<float>(100 + slot), {"6\"", "10x4"}, 1, 0.0f, {},
+                                        {"8\"", "12x6"}});
         room.DUCTNOTE = slot == 1 ? "two runs" : "";
     }
     engine::storeRoomRecords(document, rooms);

@@ -39,7 +39,8 @@ private:
 // The stored members in which two rooms differ, by name.
 QStringList storedDifferences(const RoomRecord &a, const RoomRecord &b);
 
-// A job as the worksheets leave it: customer data, conditions, three named rooms, room 2 shown.
+// A job as the worksheets leave it: customer data, conditions, three named rooms calculated and
+// sized (the job keeps 36,000 BTUH gained and 52,000 lost), room 2 shown.
 void fillOpenJob(model::JobDocument &document);
 
 // A test with a job database whose counter stands at 25 and a job of its own filled in memory,

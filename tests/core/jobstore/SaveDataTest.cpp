@@ -1,10 +1,13 @@
 // Saving the open job into a temporary job database: the first save, later saves, failures.
 #include "JobTestData.h"
 
+#include "jobstore/JobFile.h"
 #include "jobstore/JobSaves.h"
 #include "jobstore/RoomTableSchema.h"
+#include "jobstore/RoomTexts.h"
 #include "jobstore/SaveData.h"
 #include "shared/NumberText.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDate>
@@ -78,7 +81,7 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
         {"IW", "70"}, {"AW", "0"}, {"TMB", ""}, {"DefaultFloor", ""}, {"U1", "0.09"}, {"U1B", "0.07"},
         {"URB", ""}, {"HCFM", "400"}, {"ELECCOST", FieldValue(0.11f)}, {"NGASEFF", FieldValue(0.8f)},
         {"NGOUTPUT", FieldValue(1030.0f)}, {"LPGASCOST", FieldValue(0.0f)}, {"SEER", "13"},
-        {"OPHOURS", "0"}, {"COOLBTUH", "36000"}, {"HEATBTUH", "52000"},
+        {"OPHOURS", "0"}, {"COOLBTUH", "36,000"}, {"HEATBTUH", "52,000"},
     };
     for (auto it = expected.begin(); it != expected.end(); ++it)
         EXPECT_EQ(record.value(it.key()), it.value()) << it.key().toStdString();
@@ -101,24 +104,32 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
     EXPECT_EQ(rows[2].DUCTCFM, "400"); // the room's HCFM
     EXPECT_EQ(rows[2].L1, "0");
     EXPECT_EQ(rows[2].ROOMNOTE, "na");
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(rows[i].GTHG, "36,000") << i; // the job's totals in every slot
+        EXPECT_EQ(rows[i].GTHHEAT, "3,001.50") << i;
+    }
     for (int i = 3; i < 30; ++i) {
         EXPECT_EQ(rows[i].S, ""); // stored as "na", read back as an unnamed slot
         EXPECT_EQ(rows[i].DefaultRoof, "na");
         EXPECT_EQ(rows[i].DUCTNOTE, "na");
-        EXPECT_EQ(rows[i].GTHHEAT, "0");
+        EXPECT_EQ(rows[i].A, "0");
     }
-    // The substitutes are in memory too; slots beyond 30 are untouched.
+
+    // Memory holds the job as the file now keeps it: the substitutes, every unnamed slot "na".
+    EXPECT_EQ(jobRooms()[3].DUCTCFM, "400");
+    EXPECT_EQ(jobRooms()[3].L1, "0");
+    EXPECT_EQ(jobRooms()[3].ROOMNOTE, "na");
+    const model::Job reread = readJob(jobDatabase, 25);
     for (int slot = 1; slot <= 30; ++slot) {
-        const bool named = slot <= 3;
-        EXPECT_EQ(test::storedDifferences(jobRooms()[slot], rows[slot - 1]),
-                  named ? QStringList() : QStringList{"S"})
-            << slot;
-        if (!named) {
+        EXPECT_TRUE(document.room(slot) == reread.room(slot)) << slot;
+        if (slot > 3) {
             EXPECT_EQ(jobRooms()[slot].S, "na") << slot;
+            EXPECT_EQ(jobRooms()[slot].A, "0") << slot;
         }
     }
-    EXPECT_EQ(jobRooms()[32].S, "left alone");
-    EXPECT_TRUE(jobRooms()[31].A.isEmpty());
+    EXPECT_EQ(document.job().returns, reread.returns);
+    EXPECT_EQ(jobRooms()[1].GTHG, "36,000");
+    EXPECT_TRUE(document.unsaved() == model::JobParts());
 }
 
 TEST_F(SaveDataTest, RoomRowsAreNumberedInSlotOrder)
@@ -385,14 +396,30 @@ TEST_F(SaveDataTest, AStoredJobWhoseRecordWasDeletedIsInsertedAgain)
 
 TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
 {
-    // Every stored member of every room holds a value of its own.
-    for (int slot = 1; slot <= 30; ++slot)
+    // Every stored member of every room holds a value of its own: the inputs, choices and notes as
+    // typed, the results, sizes and returns as whole sets of numbers of their own.
+    RoomList typed;
+    for (int slot = 1; slot <= 30; ++slot) {
+        RoomRecord &room = typed[slot];
         for (const auto &info : RoomRecord::members())
             if (info.stored)
-                jobRooms()[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
-    jobRooms()[4].ROOMNOTE = QString(3000, 'n') + "\r\n" + "end";
-    jobRooms()[5].S = QString(40, 'R');
-    jobRooms()[6].A = " ";
+                room.*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
+        const float own = 100.0f * static_cast<float>(slot);
+        float value = own;
+        model::RoomLoadResults results;
+#define HK_OWN_RESULT(name) results.name = (value += 1.25f);
+        HK_ROOM_RESULTS(HK_OWN_RESULT)
+#undef HK_OWN_RESULT
+        storeRoomLoadResults(room, results);
+        const QString size = QString::number(slot);
+        writeRoomSizes(room, {own + 0.5f, own + 0.75f, own + 2.0f, {size + "\"", size + "x6"}, 2, own / 2.0f + 1.0f,
+                              {size + "x1\"", size + "x10"}, {size + "r\"", size + "x12"}});
+    }
+    writeReturns(typed, {1234.0f, {"16\"", "20x25"}, 2, 617.0f, {"12\"", "14x20"}, true});
+    typed[4].ROOMNOTE = QString(3000, 'n') + "\r\n" + "end";
+    typed[5].S = QString(40, 'R');
+    typed[6].A = " ";
+    jobRooms() = typed;
     int n = 0;
     JobConditions conditions = document.job().conditions;
 #define HK_SET_TEXT(name) conditions.name = QStringLiteral("7.%1").arg(++n);
@@ -403,13 +430,16 @@ TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
 #undef HK_SET_SINGLE
     document.setConditions(conditions, model::Change::Fill);
     const RoomList saved = jobRooms();
+    const QStringList totals = {"GTHG", "GTHL", "GTTONS", "GTHHEAT"}; // worked out from the rooms
+    for (int slot = 1; slot <= 30; ++slot)
+        ASSERT_EQ(test::storedDifferences(saved[slot], typed[slot]), totals) << slot;
     ASSERT_TRUE(save().saved);
 
     const auto rows = storedRooms(25);
     ASSERT_EQ(rows.size(), 30);
     for (int slot = 1; slot <= 30; ++slot) {
-        EXPECT_EQ(test::storedDifferences(rows[slot - 1], saved[slot]), QStringList()) << slot;
-        EXPECT_EQ(test::storedDifferences(jobRooms()[slot], saved[slot]), QStringList()) << slot;
+        EXPECT_EQ(test::storedDifferences(rows[slot - 1], saved[slot]).join(' ').toStdString(), "") << slot;
+        EXPECT_EQ(test::storedDifferences(jobRooms()[slot], saved[slot]).join(' ').toStdString(), "") << slot;
     }
 
     auto record = data.record(25);

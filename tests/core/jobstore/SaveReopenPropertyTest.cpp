@@ -302,7 +302,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         EXPECT_EQ(counter(), number + 1);
         EXPECT_EQ(document.currentRoom(), 3);
 
-        // In memory: the typed header with its number and date, the rooms as they were.
+        // In memory: the typed header with its number and date.
         JobHeader expectedHeader = job.header;
         expectedHeader.JobNumber = QString::number(number);
         expectedHeader.JobDate = today;
@@ -319,12 +319,14 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
             if (job.form == QLatin1StringView(sheet))
                 expectedHeader.*member = Y;
         EXPECT_EQ(headerDifferences(document.job().header, expectedHeader).join("; ").toStdString(), "");
-        const RoomList inMemory = engine::roomRecords(document);
+        // The rooms as the file now keeps them: with their substitutes, as reading them back gives them.
         RoomList expectedRooms = typedRooms;
-        for (int slot = 1; slot <= 30; ++slot) {
-            EXPECT_EQ(roomDifferences(inMemory[slot], typedRooms[slot]).join("; ").toStdString(), "") << "slot " << slot;
+        for (int slot = 1; slot <= 30; ++slot)
             expectedRooms[slot] = withSubstitutes(typedRooms[slot]);
-        }
+        const model::Job savedJob = document.job();
+        for (int slot = 1; slot <= 30; ++slot)
+            EXPECT_TRUE(savedJob.room(slot) == jobstore::roomOf(expectedRooms[slot])) << "slot " << slot;
+        EXPECT_EQ(savedJob.returns, jobstore::returnsOf(expectedRooms[1]));
         const JobConditions savedConditions = document.job().conditions;
 
         // Reopened as a pick does: the record into JobHeader and JobConditions, the rooms.
@@ -401,7 +403,6 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         // Saved again as reopened: the same number, no second job, nothing stored changes.
         document.setHeader(loadedHeader, model::Change::Fill);
         document.setConditions(loaded, model::Change::Fill);
-        const RoomList reopened = engine::roomRecords(document);
         const jobstore::SaveResult second = save(job.loadTotalShown);
         ASSERT_TRUE(second.saved);
         EXPECT_FALSE(second.inserted);
@@ -412,10 +413,10 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         RoomList again;
         EXPECT_EQ(jobstore::readRoomTable(folder.jobsDatabase(), number, again).slotsFilled, 30);
         for (int slot = 1; slot <= 30; ++slot) {
-            EXPECT_EQ(roomDifferences(again[slot], reopened[slot]).join("; ").toStdString(), "") << "slot " << slot;
-            EXPECT_EQ(roomDifferences(engine::roomRecords(document)[slot], reopened[slot]).join("; ").toStdString(), "")
-                << "slot " << slot;
+            EXPECT_EQ(roomDifferences(again[slot], reopenedRows[slot]).join("; ").toStdString(), "") << "slot " << slot;
+            EXPECT_TRUE(document.room(slot) == savedJob.room(slot)) << "slot " << slot; // as after the first save
         }
+        EXPECT_EQ(document.job().returns, savedJob.returns);
         EXPECT_EQ(headerDifferences(document.job().header, typedHeader).join("; ").toStdString(), "");
         if (HasFailure())
             return; // one job's failures are enough to read

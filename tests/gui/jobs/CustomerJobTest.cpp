@@ -2,6 +2,7 @@
 #include "jobs/CustomerWindowFixture.h"
 #include "support/widgets/TextFits.h"
 
+#include "jobstore/RoomTexts.h"
 #include "platform/Database.h"
 #include "support/DatabaseFileTools.h"
 #include "shared/AppState.h"
@@ -35,6 +36,26 @@ namespace {
 const QColor Black(0, 0, 0);
 const QColor LightGrey(192, 192, 192);
 
+// Room 1 of a job as the program writes a room calculated (24,000 BTUH gained, the job's only
+// load) and sized (120 CFM): its results, its sizes and the job's totals, which are its own.
+Fields calculatedRoomRow(const QString &name)
+{
+    RoomList rooms;
+    RoomRecord &room = rooms[1];
+    model::RoomLoadResults results;
+    results.BTU = 24000.0f;
+    results.T = 2.0f;
+    results.QW = 30000.0f;
+    jobstore::storeRoomLoadResults(room, results);
+    jobstore::writeRoomSizes(room, {150.0f, 1200.0f, 120.0f, {"6\"", "10x4"}, 1, 0.0f, {}, {"8\"", "12x6"}});
+    jobstore::storeTotals(rooms, jobstore::structureTotalTexts({24000.0, 30000.0, 2.0, 0.0}));
+    Fields members;
+    for (const auto &info : RoomRecord::members())
+        if (info.stored && !(room.*info.member).isEmpty())
+            members.insert(QLatin1StringView(info.name), FieldValue(room.*info.member));
+    return roomRow(1, name, members);
+}
+
 class CustomerJob : public test::CustomerWindowTest {
 protected:
     void SetUp() override
@@ -52,8 +73,7 @@ protected:
                             {"TM", FieldValue("95")},
                             {"TR2", FieldValue::null()},
                             {"ELECCOST", FieldValue(0.12)}});
-        fixture.addRooms(11, {roomRow(1, "Kitchen", {{"GTHG", FieldValue("24000")}, {"ROOMCFM", FieldValue("120")}}),
-                                  roomRow(2, "Den"), roomRow(3, "na")});
+        fixture.addRooms(11, {calculatedRoomRow("Kitchen"), roomRow(2, "Den"), roomRow(3, "na")});
         fixture.addJob(12, {{"Customername", FieldValue("smith")}, {"OptnButton", FieldValue("best")}});
         fixture.addRooms(12, {roomRow(1, "Attic")});
         showFrom(QStringLiteral("LoadCalc"));
@@ -79,7 +99,8 @@ TEST_F(CustomerJob, PickingARowOpensThatJobWithItsRoomsAndValues)
     EXPECT_TRUE(box(QStringLiteral("txtJobNumber"))->isReadOnly());
 
     EXPECT_EQ(test::jobRooms()[1].S, QStringLiteral("Kitchen"));
-    EXPECT_EQ(test::jobRooms()[1].GTHG, QStringLiteral("24000"));
+    EXPECT_EQ(test::jobRooms()[1].BTU, QStringLiteral("24000"));
+    EXPECT_EQ(test::jobRooms()[1].GTHG, QStringLiteral("24,000"));
     EXPECT_EQ(test::jobRooms()[1].ROOMRETURNCFM, QStringLiteral("120"));
     EXPECT_EQ(test::jobRooms()[3].S, QString());
     EXPECT_EQ(test::jobDocument().currentRoom(), 4);
