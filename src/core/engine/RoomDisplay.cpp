@@ -16,20 +16,23 @@ QString shownNumber(const QString &text)
 
 void SaveRoomInputs(model::JobDocument &document, const LoadWorksheetView &load)
 {
-    editRoomRecord(document, document.currentRoom(), [&load](RoomRecord &room) {
-#define HK_SAVE_BOX(member, box) room.member = load.box;
-        HK_ROOM_INPUT_BOXES(HK_SAVE_BOX)
+    const int slot = document.currentRoom();
+    model::Room room = document.room(slot);
+    room.name = load.txtRoomName;
+#define HK_SAVE_BOX(member, box) room.numbers.member = model::TypedNumber(load.box);
+    HK_ROOM_NUMBER_BOXES(HK_SAVE_BOX)
 #undef HK_SAVE_BOX
-    });
+    document.setRoom(slot, room);
 }
 
 void SaveRoomParameters(model::JobDocument &document, const LoadWorksheetView &load)
 {
-    editRoomRecord(document, document.currentRoom(), [&load](RoomRecord &room) {
-#define HK_SAVE_BOX(member, box) room.member = load.box;
-        HK_ROOM_DETAIL_BOXES(HK_SAVE_BOX)
+    const int slot = document.currentRoom();
+    model::Room room = document.room(slot);
+#define HK_SAVE_BOX(member, box) room.numbers.member = model::TypedNumber(load.box);
+    HK_ROOM_DETAIL_BOXES(HK_SAVE_BOX)
 #undef HK_SAVE_BOX
-    });
+    document.setRoom(slot, room);
 }
 
 namespace {

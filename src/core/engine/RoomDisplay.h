@@ -7,9 +7,10 @@
 
 namespace hk::engine {
 
-// The 21 room input boxes into members S to AL of the current room, unchanged.
+// The 21 room input boxes into the current room: its name, and its inputs as typed, each read
+// once into its number (model::TypedNumber).
 void SaveRoomInputs(model::JobDocument &document, const LoadWorksheetView &load);
-// The 37 Room Details boxes into the current room, unchanged.
+// The 37 Room Details boxes into the current room's design values, the same way.
 void SaveRoomParameters(model::JobDocument &document, const LoadWorksheetView &load);
 // The current room's 37 design values into the Room Details boxes.
 void ShowRoomParameters(const model::JobDocument &document, LoadWorksheetView &load);

@@ -26,8 +26,10 @@ struct ListEntry {
 QList<ListEntry> namedRoomEntries(const RoomList &rooms);
 
 // The 21 room inputs of the load worksheet, paired with the room record members 0 to 20.
-#define HK_ROOM_INPUT_BOXES(X)                                                                     \
-    X(S, txtRoomName) X(A, txtRoomLength) X(B, txtRoomWidth) X(H, txtWallHeight)                   \
+#define HK_ROOM_INPUT_BOXES(X) X(S, txtRoomName) HK_ROOM_NUMBER_BOXES(X)
+// The 20 of them that hold numbers.
+#define HK_ROOM_NUMBER_BOXES(X)                                                                    \
+    X(A, txtRoomLength) X(B, txtRoomWidth) X(H, txtWallHeight)                                     \
     X(L1, txtExposedLength) X(L2, txtUnconditionedLength) X(WN, txtWindowsNENW)                    \
     X(WE, txtWindowsEW) X(WW, txtWindowsSESW) X(W, txtWindowsNorth) X(WS, txtWindowsSouth)         \
     X(ED, txtSqFtDoors) X(ND, txtNumberExtDoors) X(NP, txtNumberPeople)                            \
