@@ -91,9 +91,9 @@ void loadJobConditions(const JobRecord &record, JobConditions &c)
 #undef HK_LOAD_SINGLE
 }
 
-model::SavedJob savedJobOf(const JobRecord &record)
+JobAsSaved savedJobOf(const JobRecord &record)
 {
-    model::SavedJob saved;
+    JobAsSaved saved;
     const FieldValue number = record.value(QStringLiteral("JobNumber"));
     if (number.isNumber()) {
         try {

@@ -3,7 +3,7 @@
 // show, the six module labels and the design and operating-cost values; and the record as the
 // saved job the reports print.
 
-#include "model/SavedJob.h"
+#include "shared/JobAsSaved.h"
 #include "shared/JobRecord.h"
 #include "shared/JobConditions.h"
 #include "shared/JobRecords.h"
@@ -35,6 +35,6 @@ void loadJobConditions(const JobRecord &record, JobConditions &conditions);
 // The record as the saved job the reports print: every header, design, bid and payback field's
 // text (the empty text for Null), the number fields read as opening reads them, the job number
 // when it is stored as a number, and which of the bid's title and the payback fields hold Null.
-model::SavedJob savedJobOf(const JobRecord &record);
+JobAsSaved savedJobOf(const JobRecord &record);
 
 } // namespace hk::jobstore

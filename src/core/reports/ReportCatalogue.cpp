@@ -52,14 +52,14 @@ std::span<const char *const> printingOrder()
     return PrintingOrder;
 }
 
-bool enabledForChosenJob(const ReportBox &box, const model::SavedJob &job)
+bool enabledForChosenJob(const ReportBox &box, const JobAsSaved &job)
 {
     if (!box.doneFlag)
         return true;
     return job.header.*box.doneFlag == QLatin1String("Y");
 }
 
-bool enabledForOpenJob(const ReportBox &box, const std::optional<model::SavedJob> &saved,
+bool enabledForOpenJob(const ReportBox &box, const std::optional<JobAsSaved> &saved,
                        std::optional<WindowName> printedFrom)
 {
     if (!box.doneFlag)

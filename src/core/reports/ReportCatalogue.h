@@ -2,7 +2,7 @@
 // The reports the print dialogs offer: their check boxes, the printing order, which boxes a job
 // enables, and the procedure that prints each report.
 
-#include "model/SavedJob.h"
+#include "shared/JobAsSaved.h"
 #include "shared/WindowName.h"
 #include "reports/ReportContext.h"
 
@@ -32,11 +32,11 @@ std::span<const char *const> printingOrder();
 
 // Whether the box may be ticked for a job chosen from the job list: the cover sheet always, the
 // others when the job's done flag is exactly "Y".
-bool enabledForChosenJob(const ReportBox &box, const model::SavedJob &job);
+bool enabledForChosenJob(const ReportBox &box, const JobAsSaved &job);
 // Whether the box may be ticked for the job open in the worksheets: by the saved job's done flag
 // (when the job has a saved record), or because the dialog was opened from the box's worksheet
 // `printedFrom`; the cover sheet always.
-bool enabledForOpenJob(const ReportBox &box, const std::optional<model::SavedJob> &saved,
+bool enabledForOpenJob(const ReportBox &box, const std::optional<JobAsSaved> &saved,
                        std::optional<WindowName> printedFrom);
 
 } // namespace hk::reports

@@ -7,7 +7,7 @@
 
 namespace hk::reports {
 
-QString customerName(bool fromJobList, const std::optional<model::SavedJob> &saved, const JobHeader &openJob)
+QString customerName(bool fromJobList, const std::optional<JobAsSaved> &saved, const JobHeader &openJob)
 {
     if (!fromJobList)
         return openJob.CustomerName;
@@ -19,7 +19,7 @@ QString titleCustomerName(const ReportContext &context)
     return customerName(context.fromJobList, context.saved, context.job.header);
 }
 
-ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<model::SavedJob> &saved,
+ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<JobAsSaved> &saved,
                             model::Job &job, engine::TotalValues &totals)
 {
     job = model::Job();

@@ -7,7 +7,7 @@
 #include "engine/StructureTotals.h"
 #include "model/Job.h"
 #include "model/JobDocument.h"
-#include "model/SavedJob.h"
+#include "shared/JobAsSaved.h"
 #include "platform/AppError.h"
 #include "shared/CompanySettings.h"
 #include "shared/CostEntries.h"
@@ -50,7 +50,7 @@ struct ReportContext {
     // The job being printed as its saved record keeps it; none when there is no record (a job
     // never saved, or missing from the job database). No record means no record: no other job's
     // values.
-    std::optional<model::SavedJob> saved = std::nullopt;
+    std::optional<JobAsSaved> saved = std::nullopt;
     QDate today = QDate::currentDate();
     // The boxes of the cost worksheet the print dialog was opened from, as they stand (saved or
     // not); nothing from the job list, from another worksheet, or when that worksheet is not
@@ -76,13 +76,13 @@ struct ReportContext {
 // The customer name of the report's title: from the saved job when printing from the job list
 // (nothing without one), otherwise from the open job's header.
 QString titleCustomerName(const ReportContext &context);
-QString customerName(bool fromJobList, const std::optional<model::SavedJob> &saved, const JobHeader &openJob);
+QString customerName(bool fromJobList, const std::optional<JobAsSaved> &saved, const JobHeader &openJob);
 
 // Reads the job the job list chose, named by its saved record's number, into `job` (an empty job
 // first) from `jobDatabase`, the data folder's, through the job store, and the structure totals
 // its rows keep into `totals`. Nothing else is read or changed: the job open in the worksheets is
 // not touched.
-ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<model::SavedJob> &saved,
+ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<JobAsSaved> &saved,
                             model::Job &job, engine::TotalValues &totals);
 
 // What a report that prints the rooms tells of the chosen job's read from the job list: "Error

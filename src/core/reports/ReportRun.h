@@ -21,7 +21,7 @@ namespace reports {
 // What the print dialog hands every report of a run (see ReportContext).
 struct ReportJob {
     bool fromJobList = false;           // printing from the main menu's job list
-    std::optional<model::SavedJob> saved = std::nullopt; // as its saved record keeps it; none without one
+    std::optional<JobAsSaved> saved = std::nullopt; // as its saved record keeps it; none without one
     PrintedEntries worksheet = {};       // the boxes of the worksheet printed from
     model::Job job = {};                 // the job printed
     engine::TotalValues totals = {};     // its structure totals as it keeps them

@@ -110,7 +110,7 @@ TEST(StoredJob, TheSavedJobNamesItsJobOnlyByANumberStoredAsOne)
         {FieldValue(1e30), std::nullopt}, // beyond any job number
     };
     for (const auto &c : cases) {
-        const model::SavedJob saved = jobstore::savedJobOf(recordWith({{"JobNumber", c.stored}}));
+        const JobAsSaved saved = jobstore::savedJobOf(recordWith({{"JobNumber", c.stored}}));
         EXPECT_EQ(saved.number, c.number) << c.stored.textOr("<null>").toStdString();
     }
 }
@@ -132,7 +132,7 @@ TEST(StoredJob, TheSavedJobKeepsEveryTextAndTellsNullFromEmptyWhereAPageDoes)
                                          {"PSTANDARDNAME", FieldValue("Acme 13")},
                                          {"PSTANDARDPRICE", FieldValue("")},
                                          {"PPAYBACKPERIOD", FieldValue::null()}});
-    const model::SavedJob saved = jobstore::savedJobOf(record);
+    const JobAsSaved saved = jobstore::savedJobOf(record);
 
     EXPECT_EQ(saved.header.CustomerName, QStringLiteral("D'Arcy"));
     EXPECT_EQ(saved.header.CoolDone, QStringLiteral("Y"));

@@ -13,7 +13,7 @@ CustomerBlock customerOf(const JobHeader &header)
             header.Zip,          header.Phone1,   header.JobDate};
 }
 
-CustomerBlock savedCustomer(const std::optional<model::SavedJob> &saved)
+CustomerBlock savedCustomer(const std::optional<JobAsSaved> &saved)
 {
     return saved ? customerOf(saved->header) : CustomerBlock();
 }

@@ -2,7 +2,7 @@
 // The customer as the proposal and its cover sheet print them: from the header of the open job,
 // or of the saved job.
 
-#include "model/SavedJob.h"
+#include "shared/JobAsSaved.h"
 #include "shared/JobRecords.h"
 
 #include <optional>
@@ -20,6 +20,6 @@ struct CustomerBlock {
 
 CustomerBlock customerOf(const JobHeader &header);
 // Without a saved job, every text empty.
-CustomerBlock savedCustomer(const std::optional<model::SavedJob> &saved);
+CustomerBlock savedCustomer(const std::optional<JobAsSaved> &saved);
 
 } // namespace hk::reports

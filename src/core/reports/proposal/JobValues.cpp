@@ -9,7 +9,7 @@ double jobTextNumber(const QString &text)
     return num::tryToDouble(text).value_or(0.0);
 }
 
-JobConditions savedConditions(const std::optional<model::SavedJob> &saved)
+JobConditions savedConditions(const std::optional<JobAsSaved> &saved)
 {
     return saved ? saved->conditions : JobConditions();
 }

@@ -2,7 +2,7 @@
 // The job values the cost reports print, as the job holds them: in memory for the job open in
 // the worksheets, or as its saved record keeps them, which the print dialog read.
 
-#include "model/SavedJob.h"
+#include "shared/JobAsSaved.h"
 #include "shared/JobConditions.h"
 
 #include <QString>
@@ -16,6 +16,6 @@ namespace hk::reports {
 double jobTextNumber(const QString &text);
 
 // The design and operating-cost values of the saved job; all empty or 0 without one.
-JobConditions savedConditions(const std::optional<model::SavedJob> &saved);
+JobConditions savedConditions(const std::optional<JobAsSaved> &saved);
 
 } // namespace hk::reports

@@ -50,7 +50,7 @@ QStringList centredLines(const QString &text, const PrintFont &font, double room
     return lines;
 }
 
-QString proposalTitle(const std::optional<model::SavedJob> &saved)
+QString proposalTitle(const std::optional<JobAsSaved> &saved)
 {
     const std::optional<QString> title = saved ? saved->bidTitle() : std::nullopt;
     if (!title)

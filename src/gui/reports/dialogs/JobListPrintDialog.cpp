@@ -162,7 +162,7 @@ void JobListPrintDialog::jobClicked(int row)
         showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, cursor.database())));
     }
     // A job gone from the database since the list was filled is no job to print.
-    const std::optional<model::SavedJob> &job = m_chosen;
+    const std::optional<JobAsSaved> &job = m_chosen;
     enableBoxes([&job](const ReportBox &box) { return job && enabledForChosenJob(box, *job); });
 }
 

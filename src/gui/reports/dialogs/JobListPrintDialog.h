@@ -5,7 +5,7 @@
 // disabled, while the dialog is open, so no job can be opened meanwhile.
 
 #include "jobstore/JobList.h"
-#include "model/SavedJob.h"
+#include "shared/JobAsSaved.h"
 #include "reports/dialogs/ReportDialog.h"
 
 #include <optional>
@@ -23,7 +23,7 @@ public:
     // Lists the jobs in the current order; no job is chosen afterwards.
     void FillGrid();
     // The chosen job as saved; nullopt while none is chosen.
-    const std::optional<model::SavedJob> &chosenJob() const { return m_chosen; }
+    const std::optional<JobAsSaved> &chosenJob() const { return m_chosen; }
     jobstore::JobListOrder listOrder() const { return m_order; }
 
 signals:
@@ -45,7 +45,7 @@ private:
     };
     Controls m_ui{};
     jobstore::JobListOrder m_order = jobstore::JobListOrder::DateOldestFirst;
-    std::optional<model::SavedJob> m_chosen;
+    std::optional<JobAsSaved> m_chosen;
 };
 
 } // namespace hk::reports

@@ -72,7 +72,7 @@ ControlTable print2Controls()
 
 // The open job as its saved record in the data folder's job database keeps it, where saving
 // writes it; none for a job never saved or no longer there.
-std::optional<model::SavedJob> readSavedJob(const JobHeader &header)
+std::optional<JobAsSaved> readSavedJob(const JobHeader &header)
 {
     const QString number = header.JobNumber.trimmed();
     if (number.isEmpty())

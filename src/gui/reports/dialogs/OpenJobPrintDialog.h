@@ -6,7 +6,7 @@
 
 #include "shared/CostEntries.h"
 #include "model/JobDocument.h"
-#include "model/SavedJob.h"
+#include "shared/JobAsSaved.h"
 #include "reports/dialogs/ReportDialog.h"
 
 #include <memory>
@@ -43,7 +43,7 @@ public:
     // The worksheet the dialog serves; none when the current window was none of the six.
     const std::optional<WindowName> &worksheet() const { return m_worksheet; }
     // The open job as saved, as the last activation read it; nullopt for a job not saved.
-    const std::optional<model::SavedJob> &savedJob() const { return m_savedJob; }
+    const std::optional<JobAsSaved> &savedJob() const { return m_savedJob; }
 
 signals:
     // The worksheet waits (disabled) while the dialog is open.
@@ -61,7 +61,7 @@ private:
 
     std::unique_ptr<CalculatedResults> m_results;
     std::optional<WindowName> m_worksheet;
-    std::optional<model::SavedJob> m_savedJob;
+    std::optional<JobAsSaved> m_savedJob;
 };
 
 } // namespace hk::reports

@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-namespace hk::model {
+namespace hk {
 
-struct SavedJob {
+struct JobAsSaved {
     // The job number when the record keeps one as a number; none for a record that names its
     // job otherwise (no rooms can be read for it).
     std::optional<std::int64_t> number;
@@ -40,7 +40,7 @@ struct SavedJob {
         return payback.*member;
     }
 
-    bool operator==(const SavedJob &) const = default;
+    bool operator==(const JobAsSaved &) const = default;
 };
 
-} // namespace hk::model
+} // namespace hk
