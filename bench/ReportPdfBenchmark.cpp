@@ -1,5 +1,7 @@
 // A 30-room load detail report written to a PDF file from end to end: the report drawn on the
 // printer, its 30 pages painted into the file, and the file closed.
+#include "engine/StructureTotals.h"
+#include "jobstore/RoomTexts.h"
 #include "model/JobDocument.h"
 #include "platform/Database.h"
 #include "platform/PaintingPrinter.h"
@@ -57,10 +59,19 @@ void printToPdf(benchmark::State &run)
 {
     ThirtyRoomJob job;
     const QString path = job.output.filePath(QStringLiteral("report.pdf"));
+    model::Job printed;
+    printed.header = job.header;
+    jobstore::takeRoomRecords(printed, job.rooms);
+    const AppState &state = appState();
+    const reports::ReportSettings settings{state.Company, job.folder.settingsDatabase(), state.DuctSizes,
+                                           state.PrintTopMargin};
     for (auto _ : run) {
         PdfFileTarget target(path, QPageSize(QPageSize::Letter));
         PaintingPrinter printer(target);
-        reports::ReportContext context{printer, false, nullptr, QDate::currentDate()};
+        reports::ReportContext context{.printer = printer,
+                                       .job = printed,
+                                       .totals = engine::keptTotalValues(printed),
+                                       .settings = settings};
         Report(context);
         target.finish();
     }

@@ -91,4 +91,34 @@ void loadJobConditions(const JobRecord &record, JobConditions &c)
 #undef HK_LOAD_SINGLE
 }
 
+JobAsSaved savedJobOf(const JobRecord &record)
+{
+    JobAsSaved saved;
+    const FieldValue number = record.value(QStringLiteral("JobNumber"));
+    if (number.isNumber()) {
+        try {
+            saved.number = number.integer();
+        } catch (const AppError &) {
+            // beyond any job number: it names no job
+        }
+    }
+    loadJobHeader(record, saved.header);
+    JobConditions &c = saved.conditions;
+#define HK_SAVED_TEXT(name) c.name = record.text(QStringLiteral(#name));
+    HK_JOB_TEXT_MEMBERS(HK_SAVED_TEXT)
+#undef HK_SAVED_TEXT
+#define HK_SAVED_SINGLE(name) loadSingle(record, #name, c.name);
+    HK_JOB_SINGLE_MEMBERS(HK_SAVED_SINGLE)
+#undef HK_SAVED_SINGLE
+    saved.bid = savedBid(&record);
+    const QString bidTitle = QStringLiteral("BIDTITLE");
+    saved.bid.BIDTITLE = record.text(bidTitle);
+    saved.bidTitleHeld = !record.isNull(bidTitle);
+    saved.payback = savedPayback(&record);
+    for (const RecordField<JobPayback> &field : PaybackFields)
+        if (record.isNull(QLatin1StringView(field.field)))
+            saved.paybackHeldNothing.push_back(field.member);
+    return saved;
+}
+
 } // namespace hk::jobstore

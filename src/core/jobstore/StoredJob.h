@@ -1,7 +1,9 @@
 #pragma once
 // What a picked job's record gives the open job besides its header: the construction quality to
-// show, the six module labels and the design and operating-cost values.
+// show, the six module labels and the design and operating-cost values; and the record as the
+// saved job the reports print.
 
+#include "shared/JobAsSaved.h"
 #include "shared/JobRecord.h"
 #include "shared/JobConditions.h"
 #include "shared/JobRecords.h"
@@ -29,5 +31,10 @@ void loadJobHeader(const JobRecord &record, JobHeader &header);
 // job record only keeps for its first save (U1B, URB, UFB, UFC and the three default choices)
 // are left alone.
 void loadJobConditions(const JobRecord &record, JobConditions &conditions);
+
+// The record as the saved job the reports print: every header, design, bid and payback field's
+// text (the empty text for Null), the number fields read as opening reads them, the job number
+// when it is stored as a number, and which of the bid's title and the payback fields hold Null.
+JobAsSaved savedJobOf(const JobRecord &record);
 
 } // namespace hk::jobstore

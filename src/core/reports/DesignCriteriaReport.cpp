@@ -5,19 +5,13 @@
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
 
-#include <functional>
-
 namespace hk::reports {
 
 namespace {
 
-// A design value: the field of the job's record, and the member of the open job's conditions
-// that the field saves.
-struct DesignValue {
-    const char *field;
-    QString JobConditions::*member;
-};
-#define HK_DESIGN_VALUE(name) DesignValue{#name, &JobConditions::name}
+// A design value: the member of the job's conditions that holds it.
+using DesignValue = QString JobConditions::*;
+#define HK_DESIGN_VALUE(name) &JobConditions::name
 
 struct CriteriaRow {
     const char *left;
@@ -53,9 +47,9 @@ const CriteriaRow ConditionRows[] = {
      "Floor (Between conditioned spaces) :", HK_DESIGN_VALUE(UFC)},
     {"Fresh Air Per Person (CFM) :", HK_DESIGN_VALUE(CMP), "Doors :", HK_DESIGN_VALUE(UD)},
     {"Air Change Factor (Air change per hour) :", HK_DESIGN_VALUE(ACF), "Windows :", HK_DESIGN_VALUE(UG)},
-    {"Space Shading Factor :", HK_DESIGN_VALUE(SF), nullptr, {}},
-    {"Air Handler Design Cooling (CFM per ton) :", HK_DESIGN_VALUE(HCFM), nullptr, {}},
-    {"Hydronic Heat (BTUH per linear ft :", HK_DESIGN_VALUE(HYDR), nullptr, {}},
+    {"Space Shading Factor :", HK_DESIGN_VALUE(SF), nullptr, nullptr},
+    {"Air Handler Design Cooling (CFM per ton) :", HK_DESIGN_VALUE(HCFM), nullptr, nullptr},
+    {"Hydronic Heat (BTUH per linear ft :", HK_DESIGN_VALUE(HYDR), nullptr, nullptr},
 };
 #undef HK_DESIGN_VALUE
 
@@ -80,20 +74,18 @@ const char *const ClosingLines[] = {
     "conditions to vary between floors and or rooms.",
 };
 
-using ValueOf = std::function<QString(const DesignValue &)>;
-
-void criteriaRows(ReportColumns &columns, const CriteriaRow *rows, size_t count, const ValueOf &valueOf)
+void criteriaRows(ReportColumns &columns, const CriteriaRow *rows, size_t count, const JobConditions &printed)
 {
     for (size_t i = 0; i < count; ++i) {
         const CriteriaRow &row = rows[i];
         columns.at(LeftLabel, QString::fromLatin1(row.left));
         if (!row.right) {
-            columns.last(LeftValue, valueOf(row.leftValue));
+            columns.last(LeftValue, printed.*row.leftValue);
             continue;
         }
-        columns.at(LeftValue, valueOf(row.leftValue));
+        columns.at(LeftValue, printed.*row.leftValue);
         columns.at(RightLabel, QString::fromLatin1(row.right));
-        columns.last(RightValue, valueOf(row.rightValue));
+        columns.last(RightValue, printed.*row.rightValue);
     }
 }
 
@@ -117,18 +109,12 @@ void band(ReportColumns &columns, const QString &label, const BandSizes &sizes)
 
 void PrintDesignCriteria(ReportContext &context)
 {
-    // The saved record's values; a job never saved has none, and prints the conditions it holds.
-    ValueOf valueOf;
-    if (context.savedJob) {
-        const JobRecord &saved = *context.savedJob;
-        valueOf = [&saved](const DesignValue &value) { return saved.text(QLatin1StringView(value.field)); };
-    } else if (!context.fromJobList) {
-        const JobConditions &conditions = context.job.conditions;
-        valueOf = [&conditions](const DesignValue &value) { return conditions.*value.member; };
-    } else {
+    // The saved job's values; a job never saved has none, and prints the conditions it holds.
+    if (!context.saved && context.fromJobList) {
         context.told << noDataToPrint();
         return;
     }
+    const JobConditions &printed = context.saved ? context.saved->conditions : context.job.conditions;
 
     Printer &printer = context.printer;
     ReportFrame frame(printer, context.settings.topMargin);
@@ -143,7 +129,7 @@ void PrintDesignCriteria(ReportContext &context)
     columns.at(1820, QStringLiteral("Summer"));
     columns.last(7740, QStringLiteral("Winter"));
     printer.setBold(false);
-    criteriaRows(columns, TemperatureRows, std::size(TemperatureRows), valueOf);
+    criteriaRows(columns, TemperatureRows, std::size(TemperatureRows), printed);
     printer.print(QString());
 
     printer.setFontSize(10);
@@ -152,7 +138,7 @@ void PrintDesignCriteria(ReportContext &context)
     columns.last(6640, QStringLiteral("Insulation Values (U-Factors)"));
     printer.setFontSize(8);
     printer.setBold(false);
-    criteriaRows(columns, ConditionRows, std::size(ConditionRows), valueOf);
+    criteriaRows(columns, ConditionRows, std::size(ConditionRows), printed);
     printer.print(QString());
 
     printer.setFontSize(10);

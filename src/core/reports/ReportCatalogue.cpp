@@ -17,16 +17,16 @@ namespace hk::reports {
 namespace {
 
 constexpr std::array<ReportBox, 9> Boxes = {{
-    {"Check1", "Load Calculation Summary Report", "LoadDone", WindowName::LoadCalc, 0, PrintLoadSummary},
-    {"Check2", "Load Calculation Detail Report", "LoadDone", WindowName::LoadCalc, 300, PrintLoadDetail},
-    {"Check7", "Design Criteria Used in Performing Calculations ", "LoadDone", WindowName::LoadCalc, 570,
+    {"Check1", "Load Calculation Summary Report", &JobHeader::LoadDone, WindowName::LoadCalc, 0, PrintLoadSummary},
+    {"Check2", "Load Calculation Detail Report", &JobHeader::LoadDone, WindowName::LoadCalc, 300, PrintLoadDetail},
+    {"Check7", "Design Criteria Used in Performing Calculations ", &JobHeader::LoadDone, WindowName::LoadCalc, 570,
      PrintDesignCriteria},
-    {"Check6", "Duct Sizing", "DuctDone", WindowName::LDuct, 840, PrintDuctSizing},
-    {"Check8", "Cooling Operating Costs", "CoolDone", WindowName::LCool, 1110, PrintCoolingCost},
-    {"Check9", "Heating Operating Costs", "HeatDone", WindowName::LHeat, 1380, PrintHeatingCost},
-    {"Check5", "Payback Analysis", "PayBackDone", WindowName::LPaybak, 1650, PrintPayback},
-    {"Check10", "Proposal", "BidDone", WindowName::LBid, 1920, PrintProposal},
-    {"Check11", "Cover Sheet", "", std::nullopt, 2190, PrintCoverSheet},
+    {"Check6", "Duct Sizing", &JobHeader::DuctDone, WindowName::LDuct, 840, PrintDuctSizing},
+    {"Check8", "Cooling Operating Costs", &JobHeader::CoolDone, WindowName::LCool, 1110, PrintCoolingCost},
+    {"Check9", "Heating Operating Costs", &JobHeader::HeatDone, WindowName::LHeat, 1380, PrintHeatingCost},
+    {"Check5", "Payback Analysis", &JobHeader::PayBackDone, WindowName::LPaybak, 1650, PrintPayback},
+    {"Check10", "Proposal", &JobHeader::BidDone, WindowName::LBid, 1920, PrintProposal},
+    {"Check11", "Cover Sheet", nullptr, std::nullopt, 2190, PrintCoverSheet},
 }};
 
 constexpr std::array<const char *, 9> PrintingOrder = {"Check1", "Check2", "Check5",  "Check7", "Check6",
@@ -52,20 +52,21 @@ std::span<const char *const> printingOrder()
     return PrintingOrder;
 }
 
-bool enabledForChosenJob(const ReportBox &box, const JobRecord &job)
+bool enabledForChosenJob(const ReportBox &box, const JobAsSaved &job)
 {
-    if (!*box.doneFlag)
+    if (!box.doneFlag)
         return true;
-    return job.text(QLatin1StringView(box.doneFlag)) == QLatin1String("Y");
+    return job.header.*box.doneFlag == QLatin1String("Y");
 }
 
-bool enabledForOpenJob(const ReportBox &box, const JobRecord *savedJob, std::optional<WindowName> printedFrom)
+bool enabledForOpenJob(const ReportBox &box, const std::optional<JobAsSaved> &saved,
+                       std::optional<WindowName> printedFrom)
 {
-    if (!*box.doneFlag)
+    if (!box.doneFlag)
         return true;
     if (box.worksheet && printedFrom == *box.worksheet)
         return true;
-    return savedJob && enabledForChosenJob(box, *savedJob);
+    return saved && enabledForChosenJob(box, *saved);
 }
 
 } // namespace hk::reports

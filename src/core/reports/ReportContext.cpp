@@ -7,31 +7,30 @@
 
 namespace hk::reports {
 
-QString customerName(bool fromJobList, const JobRecord *savedJob, const JobHeader &openJob)
+QString customerName(bool fromJobList, const std::optional<JobAsSaved> &saved, const JobHeader &openJob)
 {
     if (!fromJobList)
         return openJob.CustomerName;
-    return savedJob ? savedJob->text(QStringLiteral("CustomerName")) : QString();
+    return saved ? saved->header.CustomerName : QString();
 }
 
 QString titleCustomerName(const ReportContext &context)
 {
-    return customerName(context.fromJobList, context.savedJob, context.job.header);
+    return customerName(context.fromJobList, context.saved, context.job.header);
 }
 
-ChosenJobRead readChosenJob(const QString &jobDatabase, const JobRecord *savedJob, model::Job &job,
-                            engine::TotalValues &totals)
+ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<JobAsSaved> &saved,
+                            model::Job &job, engine::TotalValues &totals)
 {
     job = model::Job();
     totals = {};
     ChosenJobRead read;
-    const FieldValue number = savedJob ? savedJob->value(QStringLiteral("JobNumber")) : FieldValue();
-    read.numbered = number.isNumber();
+    read.numbered = saved && saved->number;
     if (!read.numbered)
         return read;
     try {
         RoomList rows;
-        job = jobstore::readJob(jobDatabase, number.integer(), &rows);
+        job = jobstore::readJob(jobDatabase, *saved->number, &rows);
         totals = engine::keptTotalValues(rows);
     } catch (const AppError &failure) {
         job = model::Job();

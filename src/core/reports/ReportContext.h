@@ -7,11 +7,11 @@
 #include "engine/StructureTotals.h"
 #include "model/Job.h"
 #include "model/JobDocument.h"
+#include "shared/JobAsSaved.h"
 #include "platform/AppError.h"
 #include "shared/CompanySettings.h"
 #include "shared/CostEntries.h"
 #include "shared/JobConditions.h"
-#include "shared/JobRecord.h"
 #include "shared/JobRecords.h"
 #include "shared/Notice.h"
 #include "shared/WindowName.h"
@@ -47,9 +47,10 @@ struct ReportContext {
     // read from the job database by its saved record's number. Otherwise the job open in the
     // worksheets.
     bool fromJobList = false;
-    // The saved record of the job being printed; nullptr when there is none (a job never saved,
-    // or missing from the job database). No record means no record: no other job's values.
-    const JobRecord *savedJob = nullptr;
+    // The job being printed as its saved record keeps it; none when there is no record (a job
+    // never saved, or missing from the job database). No record means no record: no other job's
+    // values.
+    std::optional<JobAsSaved> saved = std::nullopt;
     QDate today = QDate::currentDate();
     // The boxes of the cost worksheet the print dialog was opened from, as they stand (saved or
     // not); nothing from the job list, from another worksheet, or when that worksheet is not
@@ -59,8 +60,8 @@ struct ReportContext {
     // read), in order; the print run passes it on when the report is done.
     Notices told = {};
     // The job printed: from inside the job, the open job as it stands, saved or not; from the job
-    // list, the chosen job as the job database keeps it (its header and values the reports take
-    // from the saved record, as the list chose it).
+    // list, the chosen job's rooms as the job database keeps them (its header and values the
+    // reports take from `saved`, as the list chose it).
     model::Job job = {};
     // The structure totals as the printed job keeps them, as numbers: from the job list as the
     // chosen job's rows keep them (read with the job), otherwise worked out from the job.
@@ -72,16 +73,17 @@ struct ReportContext {
     ChosenJobRead jobRead = {};
 };
 
-// The customer name of the report's title: from the saved record when printing from the job
-// list (nothing for a name holding no value), otherwise from the open job's header.
+// The customer name of the report's title: from the saved job when printing from the job list
+// (nothing without one), otherwise from the open job's header.
 QString titleCustomerName(const ReportContext &context);
-QString customerName(bool fromJobList, const JobRecord *savedJob, const JobHeader &openJob);
+QString customerName(bool fromJobList, const std::optional<JobAsSaved> &saved, const JobHeader &openJob);
 
-// Reads the job whose saved record the job list chose into `job` (an empty job first) from
-// `jobDatabase`, the data folder's, through the job store, and the structure totals its rows keep
-// into `totals`. Nothing else is read or changed: the job open in the worksheets is not touched.
-ChosenJobRead readChosenJob(const QString &jobDatabase, const JobRecord *savedJob, model::Job &job,
-                            engine::TotalValues &totals);
+// Reads the job the job list chose, named by its saved record's number, into `job` (an empty job
+// first) from `jobDatabase`, the data folder's, through the job store, and the structure totals
+// its rows keep into `totals`. Nothing else is read or changed: the job open in the worksheets is
+// not touched.
+ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<JobAsSaved> &saved,
+                            model::Job &job, engine::TotalValues &totals);
 
 // What a report that prints the rooms tells of the chosen job's read from the job list: "Error
 // getting job data: " with the error number when the read failed (no room is printed then).

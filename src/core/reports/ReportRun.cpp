@@ -30,7 +30,7 @@ ReportRan runReport(ReportProcedure print, PrintTarget &target, const ReportJob 
     PaintingPrinter printer(target);
     ReportContext context{.printer = printer,
                           .fromJobList = job.fromJobList,
-                          .savedJob = job.savedJob,
+                          .saved = job.saved,
                           .today = QDate::currentDate(),
                           .worksheet = job.worksheet,
                           .job = job.job,
@@ -75,7 +75,7 @@ PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &p
 
     std::unique_ptr<PrintTarget> target;
     try {
-        target = printers.startRun(customerName(job.fromJobList, job.savedJob, job.job.header));
+        target = printers.startRun(customerName(job.fromJobList, job.saved, job.job.header));
     } catch (const AppError &failure) {
         tell(printFailure(QStringLiteral("reports"), failure));
         return {};

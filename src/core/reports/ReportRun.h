@@ -3,7 +3,6 @@
 // printer of the print service.
 
 #include "shared/CostEntries.h"
-#include "shared/JobRecord.h"
 #include "shared/Notice.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportContext.h"
@@ -22,7 +21,7 @@ namespace reports {
 // What the print dialog hands every report of a run (see ReportContext).
 struct ReportJob {
     bool fromJobList = false;           // printing from the main menu's job list
-    const JobRecord *savedJob = nullptr; // the job's saved record; nullptr when there is none
+    std::optional<JobAsSaved> saved = std::nullopt; // as its saved record keeps it; none without one
     PrintedEntries worksheet = {};       // the boxes of the worksheet printed from
     model::Job job = {};                 // the job printed
     engine::TotalValues totals = {};     // its structure totals as it keeps them

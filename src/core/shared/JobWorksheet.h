@@ -5,12 +5,12 @@
 // A worksheet implements these; the window registry hands them out by name (WindowRegistry::as).
 
 #include "shared/CostEntries.h"
+#include "shared/JobAsSaved.h"
 
 #include <QString>
+#include <optional>
 
 namespace hk {
-
-class JobRecord;
 
 class JobWorksheet {
 public:
@@ -40,9 +40,9 @@ struct JobOpening {
     bool newJob = false;          // a new job: the worksheet runs ApplyJobDefaults itself
     bool customerChanged = false; // the header typed in unsaved: the worksheet opens unsaved
     QString customerName;         // for its title
-    // The open job's saved Projects record while the customer window's job cursor stands on it;
-    // null for a job never saved.
-    const JobRecord *savedJob = nullptr;
+    // The open job as saved, while the customer window's job cursor stands on its record; none
+    // for a job never saved.
+    std::optional<JobAsSaved> saved = std::nullopt;
 };
 
 // Every job worksheet: the customer window opens its job there by a JobOpening, one way for all

@@ -5,6 +5,7 @@
 #include "jobs/JobHeaderBoxes.h"
 #include "jobs/CustomerJobWindow.h"
 #include "jobs/QualityChoice.h"
+#include "jobstore/StoredJob.h"
 #include "shared/AppState.h"
 #include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/Messages.h"
@@ -66,11 +67,11 @@ void CustomerJobWindow::GoToWorkSheet()
     const bool onOpenJob = !newJob && !jobNumber.isEmpty() && m_dataFind.hasCurrent()
                            && m_dataFind.current().text(QStringLiteral("JobNumber")).trimmed() == jobNumber;
     m_jobOpened = true;
-    emit worksheetOpenRequested(*form,
-                                JobOpening{.newJob = newJob,
-                                           .customerChanged = m_document.unsaved().testFlag(model::JobPart::Header),
-                                           .customerName = customer,
-                                           .savedJob = onOpenJob ? &m_dataFind.current() : nullptr});
+    emit worksheetOpenRequested(
+        *form, JobOpening{.newJob = newJob,
+                          .customerChanged = m_document.unsaved().testFlag(model::JobPart::Header),
+                          .customerName = customer,
+                          .saved = onOpenJob ? std::optional(jobstore::savedJobOf(m_dataFind.current())) : std::nullopt});
 }
 
 } // namespace hk::jobs

@@ -133,7 +133,7 @@ void BidWorksheet::openJob(const JobOpening &opening)
     // A new job keeps what the page shows (the open job's bid is kept in step with it); a stored
     // one shows what it saved. The job's own introduction once it has one; until then the
     // settings' introduction.
-    JobBid values = opening.newJob ? document().job().bid : savedBid(opening.savedJob);
+    JobBid values = opening.newJob ? document().job().bid : opening.saved ? opening.saved->bid : JobBid();
     if (values.BINTRO.trimmed().isEmpty())
         values.BINTRO = note;
     showValues(values);

@@ -1,7 +1,6 @@
 #include "worksheets/HeatingCostWorksheet.h"
 
 #include "shared/AppState.h"
-#include "shared/JobRecord.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlProps.h"
@@ -278,9 +277,9 @@ void HeatingCostWorksheet::openJob(const JobOpening &opening)
         applyNewJobDefaults();
     } else {
         document().setCurrentRoom(1);
-        if (opening.savedJob) {
+        if (opening.saved) {
             JobConditions saved = document().job().conditions;
-            saved.AW = engine::outsideTemperatureFromField(opening.savedJob->text(QStringLiteral("AW")));
+            saved.AW = engine::outsideTemperatureFromField(opening.saved->conditions.AW);
             document().setConditions(saved, model::Change::Fill);
         }
     }

@@ -171,7 +171,7 @@ void PaybackWorksheet::openJob(const JobOpening &opening)
     } else {
         // The saved analysis, whichever way the customer window was left; its results belong to
         // its inputs, so nothing is due for calculation.
-        showValues(savedPayback(opening.savedJob));
+        showValues(opening.saved ? opening.saved->payback : JobPayback());
         calculatePair()->setPending(false);
     }
     showForm();

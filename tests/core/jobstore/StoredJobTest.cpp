@@ -96,3 +96,66 @@ TEST(StoredJob, HeaderTakesTheThirteenBoxesAndTheFlags)
     EXPECT_EQ(header.OptnButton, QStringLiteral("Poor"));
     EXPECT_EQ(header.PayBackDone, QStringLiteral("Y"));
 }
+
+TEST(StoredJob, TheSavedJobNamesItsJobOnlyByANumberStoredAsOne)
+{
+    const struct {
+        FieldValue stored;
+        std::optional<std::int64_t> number;
+    } cases[] = {
+        {FieldValue(std::int64_t{25}), 25},
+        {FieldValue(7.0), 7},
+        {FieldValue("25"), std::nullopt},
+        {FieldValue::null(), std::nullopt},
+        {FieldValue(1e30), std::nullopt}, // beyond any job number
+    };
+    for (const auto &c : cases) {
+        const JobAsSaved saved = jobstore::savedJobOf(recordWith({{"JobNumber", c.stored}}));
+        EXPECT_EQ(saved.number, c.number) << c.stored.textOr("<null>").toStdString();
+    }
+}
+
+TEST(StoredJob, TheSavedJobKeepsEveryTextAndTellsNullFromEmptyWhereAPageDoes)
+{
+    const JobRecord record = recordWith({{"Customername", FieldValue("D'Arcy")},
+                                         {"CoolDone", FieldValue("Y")},
+                                         {"Address1", FieldValue::null()},
+                                         {"TM", FieldValue("95")},
+                                         {"TR2", FieldValue::null()},
+                                         {"U1B", FieldValue("0.2")},
+                                         {"SEER", FieldValue(13)},
+                                         {"ELECCOST", FieldValue("0.11")},
+                                         {"NGASCOST", FieldValue("not a number")},
+                                         {"BINTRO", FieldValue("We propose")},
+                                         {"BNOTES", FieldValue::null()},
+                                         {"BIDTITLE", FieldValue("")},
+                                         {"PSTANDARDNAME", FieldValue("Acme 13")},
+                                         {"PSTANDARDPRICE", FieldValue("")},
+                                         {"PPAYBACKPERIOD", FieldValue::null()}});
+    const JobAsSaved saved = jobstore::savedJobOf(record);
+
+    EXPECT_EQ(saved.header.CustomerName, QStringLiteral("D'Arcy"));
+    EXPECT_EQ(saved.header.CoolDone, QStringLiteral("Y"));
+    EXPECT_EQ(saved.header.Address1, QString());
+
+    // Design texts as stored, Null and missing empty, the ones only a first save writes too.
+    EXPECT_EQ(saved.conditions.TM, QStringLiteral("95"));
+    EXPECT_EQ(saved.conditions.TR2, QString());
+    EXPECT_EQ(saved.conditions.FW4, QString());
+    EXPECT_EQ(saved.conditions.U1B, QStringLiteral("0.2"));
+    EXPECT_EQ(saved.conditions.SEER, QStringLiteral("13"));
+    EXPECT_EQ(saved.conditions.ELECCOST, 0.11f);
+    EXPECT_EQ(saved.conditions.NGASCOST, 0.0f);
+
+    EXPECT_EQ(saved.bid.BINTRO, QStringLiteral("We propose"));
+    EXPECT_EQ(saved.bid.BNOTES, QString());
+    EXPECT_EQ(saved.bidTitle(), QString());
+    EXPECT_EQ(jobstore::savedJobOf(recordWith({{"BIDTITLE", FieldValue("Bid")}})).bidTitle(), QStringLiteral("Bid"));
+    EXPECT_EQ(jobstore::savedJobOf(recordWith({{"BIDTITLE", FieldValue::null()}})).bidTitle(), std::nullopt);
+
+    EXPECT_EQ(saved.payback.PPAYBACKPERIOD, QString());
+    EXPECT_EQ(saved.paybackValue(&JobPayback::PSTANDARDNAME), QStringLiteral("Acme 13"));
+    EXPECT_EQ(saved.paybackValue(&JobPayback::PSTANDARDPRICE), QString());
+    EXPECT_EQ(saved.paybackValue(&JobPayback::PPAYBACKPERIOD), std::nullopt);
+    EXPECT_EQ(saved.paybackValue(&JobPayback::PSAVINGSAMOUNT20), std::nullopt); // missing
+}

@@ -5,6 +5,7 @@
 // (print_metrics_reference.py).
 
 #include "jobstore/RoomTexts.h"
+#include "jobstore/StoredJob.h"
 #include "platform/Database.h"
 #include "platform/RecordingPrinter.h"
 #include "reports/ReportContext.h"
@@ -88,13 +89,17 @@ protected:
     // What the print dialog hands a run: printed from inside the job, the open job as a job, as
     // the in-job print dialog hands it over, and the worksheet it is printed from; from the job
     // list, the chosen job read from the job database, as the main menu's print dialog reads it.
+    // Either way the job's saved record `saved` (none for nullptr) is handed on as the job store
+    // reads it.
     reports::ReportJob reportJob(bool fromJobList = false, const JobRecord *saved = nullptr,
                                  const PrintedEntries &worksheet = {}) const
     {
-        reports::ReportJob run{.fromJobList = fromJobList, .savedJob = saved, .worksheet = worksheet,
+        reports::ReportJob run{.fromJobList = fromJobList,
+                               .saved = saved ? std::optional(jobstore::savedJobOf(*saved)) : std::nullopt,
+                               .worksheet = worksheet,
                                .settings = settings};
         if (fromJobList) {
-            run.jobRead = reports::readChosenJob(job.folder.jobsDatabase(), saved, run.job, run.totals);
+            run.jobRead = reports::readChosenJob(job.folder.jobsDatabase(), run.saved, run.job, run.totals);
         } else {
             run.job.header = openJob.header;
             run.job.conditions = openJob.conditions;
@@ -113,7 +118,7 @@ protected:
         reports::ReportJob run = reportJob(fromJobList, saved, worksheet);
         return {.printer = on,
                 .fromJobList = run.fromJobList,
-                .savedJob = run.savedJob,
+                .saved = std::move(run.saved),
                 .today = today,
                 .worksheet = run.worksheet,
                 .job = std::move(run.job),

@@ -203,8 +203,8 @@ TEST_F(CustomerJob, WorksheetOpensAStoredJobOnTheLoadWorksheet)
     EXPECT_FALSE(opening->newJob);
     EXPECT_FALSE(opening->customerChanged);
     EXPECT_EQ(opening->customerName, QStringLiteral("Smith"));
-    ASSERT_NE(opening->savedJob, nullptr);
-    EXPECT_EQ(opening->savedJob->text(QStringLiteral("JobNumber")), QStringLiteral("11"));
+    ASSERT_TRUE(opening->saved.has_value());
+    EXPECT_EQ(opening->saved->header.JobNumber, QStringLiteral("11"));
     EXPECT_FALSE(button(QStringLiteral("cmdCloseCustomerWindow"))->isHidden());
     EXPECT_EQ(test::jobDocument().status(), model::JobStatus::Existing);
 }
@@ -393,7 +393,7 @@ TEST_F(CustomerJob, ANewJobOpensWithTheChosenQualityOnEveryWorksheet)
         EXPECT_TRUE(opening->newJob);
         EXPECT_TRUE(opening->customerChanged);
         EXPECT_EQ(opening->customerName, QStringLiteral("Ames"));
-        EXPECT_EQ(opening->savedJob, nullptr);
+        EXPECT_EQ(opening->saved, std::nullopt);
     }
 }
 

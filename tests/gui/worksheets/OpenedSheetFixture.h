@@ -4,6 +4,7 @@
 // databases (the defaults a new job takes, the report notes) and a company whose letterhead the
 // page worksheets show; the job opened on it as the customer window opens it.
 
+#include "jobstore/StoredJob.h"
 #include "platform/Database.h"
 #include "shared/JobRecord.h"
 #include "shared/JobWorksheet.h"
@@ -44,7 +45,7 @@ protected:
         openJob({.newJob = newJob,
                  .customerChanged = customerChanged,
                  .customerName = QStringLiteral("Ann Smith"),
-                 .savedJob = savedJob});
+                 .saved = savedJob ? std::optional(jobstore::savedJobOf(*savedJob)) : std::nullopt});
     }
     // A stored job opened, its saved record holding these fields (the others Null).
     void openStored(const QList<std::pair<const char *, FieldValue>> &fields, bool changed = false)

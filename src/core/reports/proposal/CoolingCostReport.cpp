@@ -69,8 +69,8 @@ CoolingReportInputs coolingReportInputs(const ReportContext &context)
         const CoolingEntries &boxes = *context.worksheet.cooling;
         return {boxNumber(boxes.heatGain), boxNumber(boxes.seer), boxNumber(boxes.hours), boxNumber(boxes.elecCost)};
     }
-    if (!fromWorksheet && (context.savedJob || context.fromJobList))
-        return jobInputs(savedConditions(context.savedJob));
+    if (!fromWorksheet && (context.saved || context.fromJobList))
+        return jobInputs(savedConditions(context.saved));
     return jobInputs(context.job.conditions);
 }
 

@@ -12,8 +12,8 @@ void PrintCoverSheet(ReportContext &context)
     ReportFrame frame(printer, context.settings.topMargin);
     frame.letterhead(context.settings.company);
 
-    const CustomerBlock customer = context.fromJobList ? savedCustomer(context.savedJob)
-                                                       : openJobCustomer(context.job.header);
+    const CustomerBlock customer = context.fromJobList ? savedCustomer(context.saved)
+                                                       : customerOf(context.job.header);
     // The block starts at one height whatever the letterhead's number of lines.
     printer.setCurrentY(frame.top() + 5320);
     printer.setBold(true);

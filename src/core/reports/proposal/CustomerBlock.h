@@ -1,9 +1,11 @@
 #pragma once
-// The customer as the proposal and its cover sheet print them: from the customer window of the
-// open job, or from a saved job record.
+// The customer as the proposal and its cover sheet print them: from the header of the open job,
+// or of the saved job.
 
-#include "shared/JobRecord.h"
+#include "shared/JobAsSaved.h"
 #include "shared/JobRecords.h"
+
+#include <optional>
 
 #include <QString>
 
@@ -16,8 +18,8 @@ struct CustomerBlock {
     QString cityLine() const;
 };
 
-CustomerBlock openJobCustomer(const JobHeader &header);
-// Fields holding no value (or no record at all) give empty texts.
-CustomerBlock savedCustomer(const JobRecord *record);
+CustomerBlock customerOf(const JobHeader &header);
+// Without a saved job, every text empty.
+CustomerBlock savedCustomer(const std::optional<JobAsSaved> &saved);
 
 } // namespace hk::reports

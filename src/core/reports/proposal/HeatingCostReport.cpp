@@ -87,7 +87,7 @@ void printFactor(Printer &printer, ReportColumns &columns, double labelX, double
 HeatingReportInputs heatingReportInputs(const ReportContext &context)
 {
     if (context.fromJobList) {
-        const JobConditions saved = savedConditions(context.savedJob);
+        const JobConditions saved = savedConditions(context.saved);
         HeatingReportInputs in = jobValues(saved);
         in.degreeDays = num::toInt16(saved.DEGREEDAYS);
         in.heatLoss = savedHeatLoss(context);

@@ -1,6 +1,5 @@
 #include "reports/proposal/JobValues.h"
 
-#include "jobstore/StoredJob.h"
 #include "shared/NumberText.h"
 
 namespace hk::reports {
@@ -10,12 +9,9 @@ double jobTextNumber(const QString &text)
     return num::tryToDouble(text).value_or(0.0);
 }
 
-JobConditions savedConditions(const JobRecord *record)
+JobConditions savedConditions(const std::optional<JobAsSaved> &saved)
 {
-    JobConditions conditions;
-    if (record)
-        jobstore::loadJobConditions(*record, conditions);
-    return conditions;
+    return saved ? saved->conditions : JobConditions();
 }
 
 } // namespace hk::reports

@@ -1,11 +1,12 @@
 #pragma once
 // The job values the cost reports print, as the job holds them: in memory for the job open in
-// the worksheets, or in the saved record that the print dialog's job cursor stands on.
+// the worksheets, or as its saved record keeps them, which the print dialog read.
 
-#include "shared/JobRecord.h"
+#include "shared/JobAsSaved.h"
 #include "shared/JobConditions.h"
 
 #include <QString>
+#include <optional>
 
 namespace hk::reports {
 
@@ -14,8 +15,7 @@ namespace hk::reports {
 // is not a number.
 double jobTextNumber(const QString &text);
 
-// The design and operating-cost values of a saved record as opening the job would take them
-// (Null fields give 0); all 0 without a record. The open job's own values are not touched.
-JobConditions savedConditions(const JobRecord *record);
+// The design and operating-cost values of the saved job; all empty or 0 without one.
+JobConditions savedConditions(const std::optional<JobAsSaved> &saved);
 
 } // namespace hk::reports

@@ -14,16 +14,15 @@ namespace hk::reports {
 namespace {
 
 // Where the values come from; the number patterns of the six money inputs differ by source.
-enum class Source { JobList, Worksheet, OpenJobRecord };
+enum class Source { JobList, Worksheet, OpenJobSaved };
 
 struct PaybackRow {
     const char *label;
     double labelX;        // from the band's left edge
     double valuePageX;    // on the sheet
-    const char *field;    // of the saved record
     QString JobPayback::*member;
     bool dollar;
-    // The number pattern of each source (JobList, Worksheet, OpenJobRecord); nullptr: as held.
+    // The number pattern of each source (JobList, Worksheet, OpenJobSaved); nullptr: as held.
     std::array<const char *, 3> patterns;
 };
 
@@ -31,34 +30,31 @@ constexpr std::array<const char *, 3> AsHeld{nullptr, nullptr, nullptr};
 constexpr std::array<const char *, 3> Grouped{"##,###.00", "##,###.00", "##,###.00"};
 
 const std::array<PaybackRow, 18> Rows = {{
-    {"Standard Equipment Manufacturer / Model :", 2680, 7740, "PSTANDARDNAME", &JobPayback::PSTANDARDNAME, false, AsHeld},
-    {"Standard Equipment Purchase Price :", 2680, 7740, "PSTANDARDPRICE", &JobPayback::PSTANDARDPRICE, true,
+    {"Standard Equipment Manufacturer / Model :", 2680, 7740, &JobPayback::PSTANDARDNAME, false, AsHeld},
+    {"Standard Equipment Purchase Price :", 2680, 7740, &JobPayback::PSTANDARDPRICE, true,
      {"##,###0.00", "##,###0.00", "##,###.00"}},
-    {"Standard Equipment Seasonal Cooling Cost :", 2680, 7740, "PSTANDARDCOOLINGCOST",
-     &JobPayback::PSTANDARDCOOLINGCOST, true, Grouped},
-    {"Standard Equipment Seasonal Heating Cost :", 2680, 7740, "PSTANDARDHEATINGCOST",
-     &JobPayback::PSTANDARDHEATINGCOST, true, {"##,###.00", "####0.00", "##,###.00"}},
-    {"High Efficiency Equipment Manufacturer / Model :", 2680, 7740, "PHIEFFNAME", &JobPayback::PHIEFFNAME, false, AsHeld},
-    {"High Efficiency Equipment Purchase Price :", 2680, 7740, "PHIEFFPRICE", &JobPayback::PHIEFFPRICE, true, Grouped},
-    {"High Efficiency Equipment Seasonal Cooling Cost :", 2680, 7740, "PHIEFFCOOLINGCOST",
-     &JobPayback::PHIEFFCOOLINGCOST, true, {"##,###.00", "####0.00", "##,###.00"}},
-    {"High Efficiency Equipment Seasonal Heating Cost :", 2680, 7740, "PHIEFFHEATINGCOST",
-     &JobPayback::PHIEFFHEATINGCOST, true, Grouped},
-    {"Standard Equipment Estimated Annual Operating Cost :", 1960, 8640, "STDANNUALCOST",
-     &JobPayback::STDANNUALCOST, false, AsHeld},
-    {"High Efficiency Equipment Estimated Annual Operating Cost :", 1960, 8640, "PHIANNUALCOST",
+    {"Standard Equipment Seasonal Cooling Cost :", 2680, 7740, &JobPayback::PSTANDARDCOOLINGCOST, true, Grouped},
+    {"Standard Equipment Seasonal Heating Cost :", 2680, 7740, &JobPayback::PSTANDARDHEATINGCOST, true,
+     {"##,###.00", "####0.00", "##,###.00"}},
+    {"High Efficiency Equipment Manufacturer / Model :", 2680, 7740, &JobPayback::PHIEFFNAME, false, AsHeld},
+    {"High Efficiency Equipment Purchase Price :", 2680, 7740, &JobPayback::PHIEFFPRICE, true, Grouped},
+    {"High Efficiency Equipment Seasonal Cooling Cost :", 2680, 7740, &JobPayback::PHIEFFCOOLINGCOST, true,
+     {"##,###.00", "####0.00", "##,###.00"}},
+    {"High Efficiency Equipment Seasonal Heating Cost :", 2680, 7740, &JobPayback::PHIEFFHEATINGCOST, true, Grouped},
+    {"Standard Equipment Estimated Annual Operating Cost :", 1960, 8640, &JobPayback::STDANNUALCOST, false, AsHeld},
+    {"High Efficiency Equipment Estimated Annual Operating Cost :", 1960, 8640,
      &JobPayback::PHIANNUALCOST, false, AsHeld},
-    {"Price Difference between Standard and High Efficiency Equipment :", 1960, 8640, "PPRICEDIFFERENCE",
+    {"Price Difference between Standard and High Efficiency Equipment :", 1960, 8640,
      &JobPayback::PPRICEDIFFERENCE, false, AsHeld},
-    {"Annual Energy Cost Savings with High Efficiency Equipment :", 2050, 8280, "PANNUALSAVINGSAMOUNT",
+    {"Annual Energy Cost Savings with High Efficiency Equipment :", 2050, 8280,
      &JobPayback::PANNUALSAVINGSAMOUNT, true, AsHeld},
-    {"Years to Recover Added Cost of High Efficiency Equipment :", 2050, 8280, "PPAYBACKPERIOD",
+    {"Years to Recover Added Cost of High Efficiency Equipment :", 2050, 8280,
      &JobPayback::PPAYBACKPERIOD, false, AsHeld},
-    {"1 Year Savings", 2880, 7200, "PSAVINGSAMOUNT1", &JobPayback::PSAVINGSAMOUNT1, false, AsHeld},
-    {"5 Year Savings", 2880, 7200, "PSAVINGSAMOUNT5", &JobPayback::PSAVINGSAMOUNT5, false, AsHeld},
-    {"10 Year Savings", 2880, 7200, "PSAVINGSAMOUNT10", &JobPayback::PSAVINGSAMOUNT10, false, AsHeld},
-    {"15 Year Savings", 2880, 7200, "PSAVINGSAMOUNT15", &JobPayback::PSAVINGSAMOUNT15, false, AsHeld},
-    {"20 Year Savings", 2880, 7200, "PSAVINGSAMOUNT20", &JobPayback::PSAVINGSAMOUNT20, false, AsHeld},
+    {"1 Year Savings", 2880, 7200, &JobPayback::PSAVINGSAMOUNT1, false, AsHeld},
+    {"5 Year Savings", 2880, 7200, &JobPayback::PSAVINGSAMOUNT5, false, AsHeld},
+    {"10 Year Savings", 2880, 7200, &JobPayback::PSAVINGSAMOUNT10, false, AsHeld},
+    {"15 Year Savings", 2880, 7200, &JobPayback::PSAVINGSAMOUNT15, false, AsHeld},
+    {"20 Year Savings", 2880, 7200, &JobPayback::PSAVINGSAMOUNT20, false, AsHeld},
 }};
 
 class PaybackPage {
@@ -71,7 +67,7 @@ public:
         else if (context.printedFrom == WindowName::LPaybak)
             m_source = Source::Worksheet;
         else
-            m_source = Source::OpenJobRecord;
+            m_source = Source::OpenJobSaved;
     }
 
     void font(double size, bool bold) { m_columns.font(size, bold); }
@@ -101,23 +97,21 @@ public:
 
 private:
     // The value as the source holds it; nullopt for a saved value that holds nothing (or no
-    // saved record at all).
+    // saved job at all).
     std::optional<QString> value(const PaybackRow &row) const
     {
         if (m_source == Source::Worksheet)
             return m_context.job.payback.*row.member;
-        const JobRecord *record = m_context.savedJob;
-        const QString field = QLatin1StringView(row.field);
-        if (!record || record->isNull(field))
+        if (!m_context.saved)
             return std::nullopt;
-        return record->text(field);
+        return m_context.saved->paybackValue(row.member);
     }
 
     Printer &m_printer;
     ReportFrame &m_frame;
     ReportColumns m_columns;
     const ReportContext &m_context;
-    Source m_source = Source::OpenJobRecord;
+    Source m_source = Source::OpenJobSaved;
 };
 
 } // namespace

@@ -50,12 +50,12 @@ QStringList centredLines(const QString &text, const PrintFont &font, double room
     return lines;
 }
 
-QString proposalTitle(const JobRecord *record)
+QString proposalTitle(const std::optional<JobAsSaved> &saved)
 {
-    const QString field = QStringLiteral("BIDTITLE");
-    if (!record || record->isNull(field))
+    const std::optional<QString> title = saved ? saved->bidTitle() : std::nullopt;
+    if (!title)
         return QStringLiteral("Proposal for :");
-    return record->text(field) + QStringLiteral(" for :");
+    return *title + QStringLiteral(" for :");
 }
 
 struct Bid {
@@ -66,9 +66,8 @@ struct Bid {
 Bid bidToPrint(const ReportContext &context)
 {
     if (!context.fromJobList && context.printedFrom == WindowName::LBid)
-        return {openJobCustomer(context.job.header), context.job.bid};
-    const JobRecord *record = context.savedJob;
-    return {savedCustomer(record), savedBid(record)};
+        return {customerOf(context.job.header), context.job.bid};
+    return {savedCustomer(context.saved), context.saved ? context.saved->bid : JobBid()};
 }
 
 PrintFont arial(double size, bool bold)
@@ -144,7 +143,7 @@ QString proposalPrice(const QString &price)
 
 void PrintProposal(ReportContext &context)
 {
-    const QString title = proposalTitle(context.savedJob);
+    const QString title = proposalTitle(context.saved);
     const Bid bid = bidToPrint(context);
 
     Printer &printer = context.printer;

@@ -4,6 +4,7 @@
 #include "jobstore/JobDatabase.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
+#include "jobstore/StoredJob.h"
 #include "reports/ReportContext.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
@@ -156,12 +157,12 @@ void JobListPrintDialog::jobClicked(int row)
     m_chosen.reset();
     try {
         if (cursor.findJob(number.toLongLong()))
-            m_chosen = cursor.current();
+            m_chosen = jobstore::savedJobOf(cursor.current());
     } catch (const AppError &failure) {
         showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, cursor.database())));
     }
     // A job gone from the database since the list was filled is no job to print.
-    const std::optional<JobRecord> &job = m_chosen;
+    const std::optional<JobAsSaved> &job = m_chosen;
     enableBoxes([&job](const ReportBox &box) { return job && enabledForChosenJob(box, *job); });
 }
 
@@ -173,8 +174,8 @@ void JobListPrintDialog::printClicked()
         return;
     }
     // The chosen job itself, read for this run: the job open in the worksheets stays as it is.
-    ReportJob job{.fromJobList = true, .savedJob = &*m_chosen};
-    job.jobRead = readChosenJob(jobstore::jobDatabasePath(appState().Company.NetworkPath), job.savedJob, job.job,
+    ReportJob job{.fromJobList = true, .saved = m_chosen};
+    job.jobRead = readChosenJob(jobstore::jobDatabasePath(appState().Company.NetworkPath), job.saved, job.job,
                                 job.totals);
     printTicked(std::move(job));
 }

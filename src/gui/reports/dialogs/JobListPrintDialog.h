@@ -1,11 +1,11 @@
 #pragma once
 // JobListPrintDialog: the print dialog of the main menu's "Print Reports". It lists the saved jobs; a click
 // on a job chooses it and enables the reports its finished modules allow; the ticked reports then
-// print in their fixed order from the job's saved record and rooms. The main menu waits,
+// print in their fixed order from the job as saved and its rooms. The main menu waits,
 // disabled, while the dialog is open, so no job can be opened meanwhile.
 
-#include "shared/JobRecord.h"
 #include "jobstore/JobList.h"
+#include "shared/JobAsSaved.h"
 #include "reports/dialogs/ReportDialog.h"
 
 #include <optional>
@@ -22,8 +22,8 @@ public:
 
     // Lists the jobs in the current order; no job is chosen afterwards.
     void FillGrid();
-    // The saved record of the chosen job; nullopt while none is chosen.
-    const std::optional<JobRecord> &chosenJob() const { return m_chosen; }
+    // The chosen job as saved; nullopt while none is chosen.
+    const std::optional<JobAsSaved> &chosenJob() const { return m_chosen; }
     jobstore::JobListOrder listOrder() const { return m_order; }
 
 signals:
@@ -45,7 +45,7 @@ private:
     };
     Controls m_ui{};
     jobstore::JobListOrder m_order = jobstore::JobListOrder::DateOldestFirst;
-    std::optional<JobRecord> m_chosen;
+    std::optional<JobAsSaved> m_chosen;
 };
 
 } // namespace hk::reports

@@ -5,6 +5,7 @@
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/RoomTexts.h"
+#include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
@@ -69,9 +70,9 @@ ControlTable print2Controls()
     return table;
 }
 
-// The open job's saved record in the data folder's job database, where saving writes it; none
-// for a job never saved or no longer there.
-std::optional<JobRecord> readSavedJob(const JobHeader &header)
+// The open job as its saved record in the data folder's job database keeps it, where saving
+// writes it; none for a job never saved or no longer there.
+std::optional<JobAsSaved> readSavedJob(const JobHeader &header)
 {
     const QString number = header.JobNumber.trimmed();
     if (number.isEmpty())
@@ -80,7 +81,7 @@ std::optional<JobRecord> readSavedJob(const JobHeader &header)
     cursor.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
     try {
         if (cursor.findJob(std::int64_t(num::roundHalfEven(num::leadingNumber(number)))))
-            return cursor.current();
+            return jobstore::savedJobOf(cursor.current());
     } catch (const AppError &failure) {
         showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, cursor.database())));
     }
@@ -129,8 +130,7 @@ void OpenJobPrintDialog::onActivate()
 {
     m_savedJob = readSavedJob(m_document.job().header);
     const std::optional<WindowName> current = CurrentWindow::name();
-    const JobRecord *saved = m_savedJob ? &*m_savedJob : nullptr;
-    enableBoxes([saved, current](const ReportBox &box) { return enabledForOpenJob(box, saved, current); });
+    enableBoxes([this, current](const ReportBox &box) { return enabledForOpenJob(box, m_savedJob, current); });
     printPair()->setPending(!tickedBoxes().isEmpty());
 }
 
@@ -162,7 +162,7 @@ void OpenJobPrintDialog::printClicked()
     model::Job job = m_document.job();
     const engine::TotalValues totals = engine::keptTotalValues(job);
     printTicked({.fromJobList = false,
-                 .savedJob = m_savedJob ? &*m_savedJob : nullptr,
+                 .saved = m_savedJob,
                  .worksheet = m_results && m_worksheet ? m_results->printedEntries(*m_worksheet)
                                                       : PrintedEntries(),
                  .job = std::move(job),

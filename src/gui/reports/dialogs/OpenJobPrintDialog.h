@@ -1,12 +1,12 @@
 #pragma once
 // OpenJobPrintDialog: the print dialog of the job open in the worksheets, opened by a worksheet's Print
 // button. The worksheet waits, disabled, until the dialog closes, however it is closed. The
-// boxes are enabled by the done flags of the job's saved record and by the worksheet the dialog
+// boxes are enabled by the done flags of the job as saved and by the worksheet the dialog
 // was opened from; before printing, that worksheet must hold calculated results.
 
 #include "shared/CostEntries.h"
-#include "shared/JobRecord.h"
 #include "model/JobDocument.h"
+#include "shared/JobAsSaved.h"
 #include "reports/dialogs/ReportDialog.h"
 
 #include <memory>
@@ -42,8 +42,8 @@ public:
 
     // The worksheet the dialog serves; none when the current window was none of the six.
     const std::optional<WindowName> &worksheet() const { return m_worksheet; }
-    // The open job's saved record as the last activation read it; nullopt for a job not saved.
-    const std::optional<JobRecord> &savedJob() const { return m_savedJob; }
+    // The open job as saved, as the last activation read it; nullopt for a job not saved.
+    const std::optional<JobAsSaved> &savedJob() const { return m_savedJob; }
 
 signals:
     // The worksheet waits (disabled) while the dialog is open.
@@ -61,7 +61,7 @@ private:
 
     std::unique_ptr<CalculatedResults> m_results;
     std::optional<WindowName> m_worksheet;
-    std::optional<JobRecord> m_savedJob;
+    std::optional<JobAsSaved> m_savedJob;
 };
 
 } // namespace hk::reports

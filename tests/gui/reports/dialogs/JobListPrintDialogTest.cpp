@@ -125,7 +125,7 @@ TEST_F(JobListPrintDialogTest, AChosenJobEnablesTheReportsItsDoneFlagsAllow)
     JobListPrintDialog &window = open();
 
     choose(1);
-    EXPECT_EQ(window.chosenJob()->text(QStringLiteral("Customername")), QStringLiteral("Only load"));
+    EXPECT_EQ(window.chosenJob()->header.CustomerName, QStringLiteral("Only load"));
     EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check1"), QStringLiteral("Check2"),
                                                   QStringLiteral("Check7"), QStringLiteral("Check11")}));
     choose(2);
@@ -138,7 +138,7 @@ TEST_F(JobListPrintDialogTest, AChosenJobEnablesTheReportsItsDoneFlagsAllow)
     // An empty row disables every box and leaves the job chosen before.
     choose(9);
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());
-    EXPECT_EQ(window.chosenJob()->text(QStringLiteral("Customername")), QStringLiteral("Flags not quite Y"));
+    EXPECT_EQ(window.chosenJob()->header.CustomerName, QStringLiteral("Flags not quite Y"));
 }
 
 TEST_F(JobListPrintDialogTest, TheListOrderGoesAlphabeticalThenNewestFirstAndLeavesNoJobChosen)
@@ -221,7 +221,7 @@ TEST_F(JobListPrintDialogTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRo
     // and the rooms in memory as they were.
     EXPECT_TRUE(window.tickedBoxes().isEmpty());
     EXPECT_FALSE(window.printPair()->isPending());
-    EXPECT_EQ(window.chosenJob()->text(QStringLiteral("JobNumber")), QStringLiteral("4"));
+    EXPECT_EQ(window.chosenJob()->header.JobNumber, QStringLiteral("4"));
     EXPECT_EQ(enabledBoxes(&window).size(), 4);
     EXPECT_EQ(test::jobRooms()[1].S, QStringLiteral("Room of another job"));
     EXPECT_FALSE(hourglassShown());

@@ -86,7 +86,7 @@ TEST_F(OpenJobPrintDialogTest, TheSavedRecordsFlagsAndTheWorksheetEnableTheBoxes
     EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check8"), QStringLiteral("Check9"),
                                                   QStringLiteral("Check11")}));
     ASSERT_TRUE(window.savedJob().has_value());
-    EXPECT_EQ(window.savedJob()->text(QStringLiteral("JobNumber")), QStringLiteral("5"));
+    EXPECT_EQ(window.savedJob()->header.JobNumber, QStringLiteral("5"));
 }
 
 TEST_F(OpenJobPrintDialogTest, AJobMissingFromTheDatabaseHasNoRecordToReadFrom)
