@@ -62,23 +62,24 @@ CalculateOutcome CalculateRoom(model::JobDocument &document, LoadWorksheetView &
         --slot;
     document.setCurrentRoom(slot);
 
-    const RoomRecord record = roomRecord(document, slot);
-    if (!roomLoadReady(record)) {
+    model::Room room = document.room(slot);
+    if (!room.loadReady()) {
         load.lblRoomParameters = RoomParametersHint;
         load.cmdCalculateVisible = true;
         return CalculateOutcome::NotReady;
     }
 
-    model::Room room = document.room(slot);
     const RoomLoadOutcome outcome = calculateRoomLoads(room);
     if (outcome.stop != LoadStop::None) {
-        told << stopNotice(outcome, slot, record);
+        told << stopNotice(outcome, slot, roomRecord(document, slot));
         return CalculateOutcome::Stopped;
     }
     room.loads = outcome.results;
     document.setRoom(slot, room);
 
-    const RoomRecord calculated = roomRecord(document, slot);
+    // The results as the job keeps them: what the labels show is read from those texts.
+    RoomRecord calculated;
+    jobstore::storeRoomLoadResults(calculated, outcome.results);
     showRoomResults(load, calculated, outcome.results);
     showStructureTotals(load, document.job().structureTotals());
     showDetailLabels(load, calculated);

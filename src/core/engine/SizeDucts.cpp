@@ -161,9 +161,10 @@ bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, 
     while (document.room(slot).name == QLatin1String("na"))
         --slot;
     document.setCurrentRoom(slot);
-    const RoomRecord record = roomRecord(document, slot);
-    // The room as the duct worksheet entered it: its cooling load the one its record holds.
-    const model::Room inputs = model::roomInputsOf(record);
+    // The room as the duct worksheet entered it: its cooling load the calculated one, else the one
+    // typed there (model::Room::coolingLoad); its record only names a value that cannot be used.
+    const model::Room &inputs = document.room(slot);
+    auto record = [&document, slot] { return roomRecord(document, slot); };
 
     std::optional<std::int16_t> perTon;
     if (duct.txtDefaultCFM.isEmpty()) {
@@ -172,7 +173,7 @@ bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, 
         QString badMember;
         perTon = roomCfmPerTon(inputs, badMember);
         if (!perTon)
-            told << Notice{cannotCalculateText(slot, record, badMember, NothingSized), Title, Icon::Exclamation};
+            told << Notice{cannotCalculateText(slot, record(), badMember, NothingSized), Title, Icon::Exclamation};
     }
     if (!perTon)
         return false;
@@ -180,8 +181,8 @@ bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, 
     // Everything that can fail comes before the room changes.
     const RoomDuctOutcome sized = sizeRoomDucts(inputs, *perTon, design.tables());
     if (!sized.sizing) {
-        const QString text = sized.computed ? cannotCalculateText(slot, record, sized.badMember, NothingSized)
-                                            : notANumberText(slot, record, sized.badMember, sized.badText, NothingSized);
+        const QString text = sized.computed ? cannotCalculateText(slot, record(), sized.badMember, NothingSized)
+                                            : notANumberText(slot, record(), sized.badMember, sized.badText, NothingSized);
         told << Notice{text, Title, Icon::Exclamation};
         return false;
     }
@@ -190,7 +191,7 @@ bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, 
     try {
         returns = sizeReturns(allRoomsCFM(document.job(), slot, sizing.roomCFM), design.tables());
     } catch (const AppError &) {
-        told << Notice{cannotCalculateText(slot, record, QStringLiteral("TOTALCFM"), NothingSized), Title,
+        told << Notice{cannotCalculateText(slot, record(), QStringLiteral("TOTALCFM"), NothingSized), Title,
                        Icon::Exclamation};
         return false;
     }
