@@ -178,6 +178,12 @@ void JobDocument::setCostEntries(const PrintedEntries &entries)
         emit costEntriesChanged();
 }
 
+void JobDocument::setRoomEntries(const RoomInputEntries &entries)
+{
+    if (replaced(m_roomEntries, entries))
+        emit roomEntriesChanged();
+}
+
 void JobDocument::changed(JobPart part, Change change)
 {
     if (change == Change::Fill || m_unsaved.testFlag(part))

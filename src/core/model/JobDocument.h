@@ -10,6 +10,7 @@
 #include "model/Job.h"
 #include "shared/ChangedConditions.h"
 #include "shared/CostEntries.h"
+#include "shared/WorksheetViews.h"
 
 #include <QFlags>
 #include <QObject>
@@ -103,6 +104,10 @@ public:
     // never unsaved. A worksheet's entries are none while it is not loaded.
     const PrintedEntries &costEntries() const { return m_costEntries; }
     void setCostEntries(const PrintedEntries &entries);
+    // What the load worksheet's room boxes hold as typed, the same way: the room's only when the
+    // worksheet takes them into it (engine::SaveRoomInputs), so never unsaved.
+    const RoomInputEntries &roomEntries() const { return m_roomEntries; }
+    void setRoomEntries(const RoomInputEntries &entries);
 
 signals:
     void jobReplaced();
@@ -121,6 +126,7 @@ signals:
     void ductRoomTypedChanged(bool typed);
     void changedConditionsChanged();
     void costEntriesChanged();
+    void roomEntriesChanged();
 
 private:
     void changed(JobPart part, Change change = Change::Edit);
@@ -133,6 +139,7 @@ private:
     bool m_ductRoomTyped = false;
     ChangedConditions m_changedConditions;
     PrintedEntries m_costEntries;
+    RoomInputEntries m_roomEntries;
 };
 
 } // namespace hk::model

@@ -37,6 +37,15 @@ QList<ListEntry> namedRoomEntries(const RoomList &rooms);
     X(NM, txtNumberMotors) X(HP, txtMotorHorsepower) X(ASF, txtApplianceSensible)                  \
     X(AL, txtApplianceLatent)
 
+// The load worksheet's 21 room boxes as they stand: what is typed in them, kept by the job document
+// until the room takes it (Calculate, a step to another room).
+struct RoomInputEntries {
+#define HK_DECLARE_ENTRY(member, box) QString box;
+    HK_ROOM_INPUT_BOXES(HK_DECLARE_ENTRY)
+#undef HK_DECLARE_ENTRY
+    bool operator==(const RoomInputEntries &) const = default;
+};
+
 // The 37 Room Details boxes in their shuttle order: temperatures, U-factors, conditions.
 #define HK_ROOM_DETAIL_BOXES(X)                                                                    \
     X(TM, txtOutsideSummer) X(TMB, txtOutsideSummerB) X(TI, txtInsideSummer)                       \

@@ -40,8 +40,12 @@ LoadWorksheetView captureView(const LoadWorksheet &sheet)
 {
     const ViewFields &fields = sheet.fields();
     LoadWorksheetView view;
+    // What is typed in the room boxes is the document's, never the boxes'.
+    const RoomInputEntries &entries = sheet.document().roomEntries();
+#define HK_CAPTURE_ENTRY(member, name) view.name = entries.name;
+    HK_ROOM_INPUT_BOXES(HK_CAPTURE_ENTRY)
+#undef HK_CAPTURE_ENTRY
 #define HK_CAPTURE(member, name) view.name = fields.name->text();
-    HK_ROOM_INPUT_BOXES(HK_CAPTURE)
     HK_ROOM_DETAIL_LABELS(HK_CAPTURE)
     HK_WORKSHEET_LABELS(HK_CAPTURE)
 #undef HK_CAPTURE
@@ -104,6 +108,34 @@ void LoadWorksheet::noteShown(const LoadWorksheetView &view)
 {
     m_resultsShown = !view.lblRoomLoss.isEmpty();
     m_totalShown = !view.lblTotalLoss.isEmpty();
+}
+
+void LoadWorksheet::keepRoomEntries()
+{
+    // Every change of a box's text, typed, pasted or shown by the program, goes to the document;
+    // an entry changed in the document is shown in its box (only a box that differs, so that the
+    // box being typed in keeps its cursor).
+#define HK_KEEP_ENTRY(member, name)                                                                \
+    connect(m_fields.name, &QLineEdit::textChanged, this, [this](const QString &text) {            \
+        RoomInputEntries entries = document().roomEntries();                                       \
+        entries.name = text;                                                                       \
+        document().setRoomEntries(entries);                                                        \
+    });
+    HK_ROOM_INPUT_BOXES(HK_KEEP_ENTRY)
+#undef HK_KEEP_ENTRY
+    connect(&document(), &model::JobDocument::roomEntriesChanged, this, [this] {
+        const RoomInputEntries &entries = document().roomEntries();
+#define HK_SHOW_ENTRY(member, name)                                                                \
+    if (m_fields.name->text() != entries.name)                                                     \
+        m_fields.name->setText(entries.name);
+        HK_ROOM_INPUT_BOXES(HK_SHOW_ENTRY)
+#undef HK_SHOW_ENTRY
+    });
+    RoomInputEntries shown;
+#define HK_READ_BOX(member, name) shown.name = m_fields.name->text();
+    HK_ROOM_INPUT_BOXES(HK_READ_BOX)
+#undef HK_READ_BOX
+    document().setRoomEntries(shown);
 }
 
 RoomRecord LoadWorksheet::editedRoom() const

@@ -43,6 +43,7 @@ LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
         PendingActionPair::attach(root, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
     auto *notes = new RoomNotePanel(root, m_fields.txtLoadNote, document, this);
     connect(notes, &RoomNotePanel::edited, this, [this] { markJobUnsaved(); });
+    keepRoomEntries();
     wireRoomInputs();
     wireRoomSteps();
     wireRoomDetails();

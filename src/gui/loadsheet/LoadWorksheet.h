@@ -95,6 +95,9 @@ protected:
     bool takeValuesIntoJob() override;
 
 private:
+    // The room boxes show the document's room entries and send each change of text to them
+    // (EngineShuttle.cpp): what the engine's commands read as typed.
+    void keepRoomEntries();
     // Calculating the room typed in (RoomEntry.cpp).
     void wireRoomInputs();
     // The room boxes filled and its parameters chosen.
