@@ -184,6 +184,12 @@ void JobDocument::setRoomEntries(const RoomInputEntries &entries)
         emit roomEntriesChanged();
 }
 
+void JobDocument::setDuctRoomEntries(const DuctRoomEntries &entries)
+{
+    if (replaced(m_ductRoomEntries, entries))
+        emit ductRoomEntriesChanged();
+}
+
 void JobDocument::changed(JobPart part, Change change)
 {
     if (change == Change::Fill || m_unsaved.testFlag(part))

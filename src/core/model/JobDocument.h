@@ -108,6 +108,9 @@ public:
     // worksheet takes them into it (engine::SaveRoomInputs), so never unsaved.
     const RoomInputEntries &roomEntries() const { return m_roomEntries; }
     void setRoomEntries(const RoomInputEntries &entries);
+    // And the duct worksheet's room boxes.
+    const DuctRoomEntries &ductRoomEntries() const { return m_ductRoomEntries; }
+    void setDuctRoomEntries(const DuctRoomEntries &entries);
 
 signals:
     void jobReplaced();
@@ -127,6 +130,7 @@ signals:
     void changedConditionsChanged();
     void costEntriesChanged();
     void roomEntriesChanged();
+    void ductRoomEntriesChanged();
 
 private:
     void changed(JobPart part, Change change = Change::Edit);
@@ -140,6 +144,7 @@ private:
     ChangedConditions m_changedConditions;
     PrintedEntries m_costEntries;
     RoomInputEntries m_roomEntries;
+    DuctRoomEntries m_ductRoomEntries;
 };
 
 } // namespace hk::model

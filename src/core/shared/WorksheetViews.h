@@ -46,6 +46,12 @@ struct RoomInputEntries {
     bool operator==(const RoomInputEntries &) const = default;
 };
 
+// The duct worksheet's five room boxes as they stand, kept the same way until the room takes them.
+struct DuctRoomEntries {
+    QString txtCurrentRoom, txtSpaceLength, txtSpaceWidth, txtSpaceHeight, txtCoolingBTUH;
+    bool operator==(const DuctRoomEntries &) const = default;
+};
+
 // The 37 Room Details boxes in their shuttle order: temperatures, U-factors, conditions.
 #define HK_ROOM_DETAIL_BOXES(X)                                                                    \
     X(TM, txtOutsideSummer) X(TMB, txtOutsideSummerB) X(TI, txtInsideSummer)                       \

@@ -76,8 +76,10 @@ DuctWorksheetView DuctWorksheet::captureDuct() const
 {
     DuctWorksheetView view;
     view.visible = isVisible();
-    for (qsizetype index = 0; index < m_inputBoxes.size(); ++index)
-        view.*ductInputBoxes()[size_t(index)].text = m_inputBoxes[index]->text();
+    // What is typed in the room boxes is the document's, never the boxes'.
+    const DuctRoomEntries &entries = document().ductRoomEntries();
+    for (const DuctBox &box : ductInputBoxes())
+        view.*box.text = entries.*box.entry;
     for (qsizetype index = 0; index < m_resultBoxes.size(); ++index)
         view.*ductResultBoxes()[size_t(index)].text = m_resultBoxes[index]->text();
     view.txtNotes = withCrLfBreaks(m_ui.txtNotes->toPlainText());

@@ -83,6 +83,8 @@ protected:
     bool takeValuesIntoJob() override;
 
 private:
+    // The room boxes show the document's duct room entries and send each change of text to them.
+    void keepRoomEntries();
     void wireRoomCommands();
     // Room commands: each gathers the fields, runs the command and shows what it left.
     // Calculate: false when the room was not sized (said why).

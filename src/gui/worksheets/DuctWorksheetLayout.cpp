@@ -168,11 +168,11 @@ void addAdjustmentPanel(ControlTable &table)
 std::span<const DuctBox> ductInputBoxes()
 {
     static constexpr DuctBox boxes[] = {
-        {"txtCurrentRoom", &DuctWorksheetView::txtCurrentRoom},
-        {"txtSpaceLength", &DuctWorksheetView::txtSpaceLength},
-        {"txtSpaceWidth", &DuctWorksheetView::txtSpaceWidth},
-        {"txtSpaceHeight", &DuctWorksheetView::txtSpaceHeight},
-        {"txtCoolingBTUH", &DuctWorksheetView::txtCoolingBTUH},
+        {"txtCurrentRoom", &DuctWorksheetView::txtCurrentRoom, &DuctRoomEntries::txtCurrentRoom},
+        {"txtSpaceLength", &DuctWorksheetView::txtSpaceLength, &DuctRoomEntries::txtSpaceLength},
+        {"txtSpaceWidth", &DuctWorksheetView::txtSpaceWidth, &DuctRoomEntries::txtSpaceWidth},
+        {"txtSpaceHeight", &DuctWorksheetView::txtSpaceHeight, &DuctRoomEntries::txtSpaceHeight},
+        {"txtCoolingBTUH", &DuctWorksheetView::txtCoolingBTUH, &DuctRoomEntries::txtCoolingBTUH},
     };
     return boxes;
 }

@@ -12,10 +12,12 @@ namespace hk::worksheets {
 // the room list, the adjustment panel and the shell's button bar with the room commands.
 const ControlTable &ductControls();
 
-// A box of the worksheet and the member of the engine's view it shows.
+// A box of the worksheet and the member of the engine's view it shows; for a box the user types
+// a room into, its entry in the job document.
 struct DuctBox {
     const char *name;
     QString DuctWorksheetView::*text;
+    QString DuctRoomEntries::*entry = nullptr;
 };
 
 // The five boxes the user types a room into, in tab order.

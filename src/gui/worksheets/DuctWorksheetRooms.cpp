@@ -32,6 +32,33 @@ namespace {
 constexpr int RoomNameMaxLength = jobstore::RoomNameLength, RoomNumberMaxLength = 6;
 } // namespace
 
+void DuctWorksheet::keepRoomEntries()
+{
+    // Every change of a room box's text, typed, pasted or shown by the program, goes to the
+    // document; an entry changed there is shown in its box (only a box that differs, so that the
+    // box being typed in keeps its cursor).
+    for (qsizetype index = 0; index < m_inputBoxes.size(); ++index) {
+        QString DuctRoomEntries::*entry = ductInputBoxes()[size_t(index)].entry;
+        connect(m_inputBoxes[index], &QLineEdit::textChanged, this, [this, entry](const QString &text) {
+            DuctRoomEntries entries = document().ductRoomEntries();
+            entries.*entry = text;
+            document().setDuctRoomEntries(entries);
+        });
+    }
+    connect(&document(), &model::JobDocument::ductRoomEntriesChanged, this, [this] {
+        const DuctRoomEntries &entries = document().ductRoomEntries();
+        for (qsizetype index = 0; index < m_inputBoxes.size(); ++index) {
+            const QString &text = entries.*ductInputBoxes()[size_t(index)].entry;
+            if (m_inputBoxes[index]->text() != text)
+                m_inputBoxes[index]->setText(text);
+        }
+    });
+    DuctRoomEntries shown;
+    for (qsizetype index = 0; index < m_inputBoxes.size(); ++index)
+        shown.*ductInputBoxes()[size_t(index)].entry = m_inputBoxes[index]->text();
+    document().setDuctRoomEntries(shown);
+}
+
 void DuctWorksheet::wireRoomCommands()
 {
     m_focus = new FieldFocus(this);
@@ -52,6 +79,7 @@ void DuctWorksheet::wireRoomCommands()
             setTabOrder(previous, edit);
         previous = edit;
     }
+    keepRoomEntries();
     m_ui.txtNotes->setFocusPolicy(Qt::ClickFocus);
     m_focus->addBox(m_ui.txtNotes);
     connect(m_ui.txtNotes, &QPlainTextEdit::textChanged, this, &DuctWorksheet::storeNote);

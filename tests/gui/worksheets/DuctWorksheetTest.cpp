@@ -457,3 +457,35 @@ TEST_F(DuctSheet, MainMenuDropsTheJobFromTheBoxesAndClearsAndHidesTheLoadWorkshe
 
 } // namespace
 } // namespace hk::test
+
+namespace hk::test {
+namespace {
+
+// What is typed in a room box is the document's as it is typed; Calculate sizes the room from the
+// document's entries, whatever the boxes were given them by, and the next room empties them.
+TEST_F(DuctSheet, TheRoomBoxesShowTheDocumentsEntriesAndCalculateTakesThem)
+{
+    newJob();
+    replace("txtCurrentRoom", "Living");
+    replace("txtSpaceLength", "20");
+    replace("txtSpaceWidth", "14");
+    replace("txtSpaceHeight", "8");
+    replace("txtCoolingBTUH", "11250");
+    model::JobDocument &document = test::jobDocument();
+    EXPECT_EQ(document.ductRoomEntries().txtCurrentRoom, "Living");
+    EXPECT_EQ(document.ductRoomEntries().txtSpaceWidth, "14");
+
+    DuctRoomEntries entries = document.ductRoomEntries();
+    entries.txtSpaceWidth = QStringLiteral("15");
+    document.setDuctRoomEntries(entries);
+    EXPECT_EQ(text("txtSpaceWidth"), "15");
+
+    click("imgCalculateDuct");
+    EXPECT_EQ(room(1).B, "15");
+    EXPECT_EQ(text("txtSqFt"), "300");
+    click("cmdNextRoom");
+    EXPECT_EQ(document.ductRoomEntries(), DuctRoomEntries{});
+}
+
+} // namespace
+} // namespace hk::test
