@@ -8,6 +8,7 @@
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/EntryBoxes.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
@@ -112,30 +113,14 @@ void LoadWorksheet::noteShown(const LoadWorksheetView &view)
 
 void LoadWorksheet::keepRoomEntries()
 {
-    // Every change of a box's text, typed, pasted or shown by the program, goes to the document;
-    // an entry changed in the document is shown in its box (only a box that differs, so that the
-    // box being typed in keeps its cursor).
-#define HK_KEEP_ENTRY(member, name)                                                                \
-    connect(m_fields.name, &QLineEdit::textChanged, this, [this](const QString &text) {            \
-        RoomInputEntries entries = document().roomEntries();                                       \
-        entries.name = text;                                                                       \
-        document().setRoomEntries(entries);                                                        \
-    });
-    HK_ROOM_INPUT_BOXES(HK_KEEP_ENTRY)
-#undef HK_KEEP_ENTRY
-    connect(&document(), &model::JobDocument::roomEntriesChanged, this, [this] {
-        const RoomInputEntries &entries = document().roomEntries();
-#define HK_SHOW_ENTRY(member, name)                                                                \
-    if (m_fields.name->text() != entries.name)                                                     \
-        m_fields.name->setText(entries.name);
-        HK_ROOM_INPUT_BOXES(HK_SHOW_ENTRY)
-#undef HK_SHOW_ENTRY
-    });
-    RoomInputEntries shown;
-#define HK_READ_BOX(member, name) shown.name = m_fields.name->text();
-    HK_ROOM_INPUT_BOXES(HK_READ_BOX)
-#undef HK_READ_BOX
-    document().setRoomEntries(shown);
+    keepEntriesInDocument<RoomInputEntries>(this, document(),
+                                            {
+#define HK_ENTRY_BOX(member, name) {m_fields.name, &RoomInputEntries::name},
+                                                HK_ROOM_INPUT_BOXES(HK_ENTRY_BOX)
+#undef HK_ENTRY_BOX
+                                            },
+                                            &model::JobDocument::roomEntries, &model::JobDocument::setRoomEntries,
+                                            &model::JobDocument::roomEntriesChanged);
 }
 
 RoomRecord LoadWorksheet::editedRoom() const

@@ -7,6 +7,7 @@
 
 #include "engine/CostWorksheetFill.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/EntryBoxes.h"
 #include "shared/widgets/ShellLayout.h"
 #include "shared/widgets/WorksheetShell.h"
 
@@ -49,12 +50,6 @@ protected:
     // than the box takes when typed.
     void showBoxText(QLineEdit *box, const QString &text);
 
-    // A box and the entry it shows.
-    template <class Entries>
-    struct EntryBox {
-        QLineEdit *box;
-        QString Entries::*entry;
-    };
     // The worksheet's entries, `kept` of the document's cost entries: what is typed in a box goes
     // there at once, and a change there shows in the boxes. A worksheet made or unloaded has none.
     template <class Entries>

@@ -5,6 +5,7 @@
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
+#include "shared/widgets/EntryBoxes.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
@@ -34,29 +35,11 @@ constexpr int RoomNameMaxLength = jobstore::RoomNameLength, RoomNumberMaxLength 
 
 void DuctWorksheet::keepRoomEntries()
 {
-    // Every change of a room box's text, typed, pasted or shown by the program, goes to the
-    // document; an entry changed there is shown in its box (only a box that differs, so that the
-    // box being typed in keeps its cursor).
-    for (qsizetype index = 0; index < m_inputBoxes.size(); ++index) {
-        QString DuctRoomEntries::*entry = ductInputBoxes()[size_t(index)].entry;
-        connect(m_inputBoxes[index], &QLineEdit::textChanged, this, [this, entry](const QString &text) {
-            DuctRoomEntries entries = document().ductRoomEntries();
-            entries.*entry = text;
-            document().setDuctRoomEntries(entries);
-        });
-    }
-    connect(&document(), &model::JobDocument::ductRoomEntriesChanged, this, [this] {
-        const DuctRoomEntries &entries = document().ductRoomEntries();
-        for (qsizetype index = 0; index < m_inputBoxes.size(); ++index) {
-            const QString &text = entries.*ductInputBoxes()[size_t(index)].entry;
-            if (m_inputBoxes[index]->text() != text)
-                m_inputBoxes[index]->setText(text);
-        }
-    });
-    DuctRoomEntries shown;
+    std::vector<EntryBox<DuctRoomEntries>> boxes;
     for (qsizetype index = 0; index < m_inputBoxes.size(); ++index)
-        shown.*ductInputBoxes()[size_t(index)].entry = m_inputBoxes[index]->text();
-    document().setDuctRoomEntries(shown);
+        boxes.push_back({m_inputBoxes[index], ductInputBoxes()[size_t(index)].entry});
+    keepEntriesInDocument(this, document(), boxes, &model::JobDocument::ductRoomEntries,
+                          &model::JobDocument::setDuctRoomEntries, &model::JobDocument::ductRoomEntriesChanged);
 }
 
 void DuctWorksheet::wireRoomCommands()
