@@ -6,7 +6,10 @@
 
 #include <QRegularExpression>
 
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -715,21 +718,54 @@ std::int32_t toInt32(double value)
     return static_cast<std::int32_t>(r);
 }
 
+namespace {
+// The last singles converted, by their bits. A job's results are converted again and again (each
+// room's, every time the structure totals are added up or a room is shown), so a small table of
+// what was worked out last saves the conversions; the conversion is a function of the bits alone.
+template <class Value>
+class RecentSingles {
+public:
+    template <class Convert>
+    Value get(float single, Convert convert)
+    {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(single);
+        Entry &entry = m_entries[(bits ^ (bits >> 11) ^ (bits >> 22)) % m_entries.size()];
+        if (!entry.filled || entry.bits != bits)
+            entry = {bits, true, convert(single)};
+        return entry.value;
+    }
+
+private:
+    struct Entry {
+        std::uint32_t bits = 0;
+        bool filled = false;
+        Value value{};
+    };
+    std::array<Entry, 1024> m_entries{};
+};
+} // namespace
+
 QString singleText(float value)
 {
-    return generalText(static_cast<double>(value), 7);
+    static thread_local RecentSingles<QString> recent;
+    return recent.get(value, [](float single) { return generalText(static_cast<double>(single), 7); });
 }
 
 double singleTextValue(float value)
 {
     if (value == 0.0f)
         return 0.0;
-    // The digits generalText writes for a single, read back correctly rounded as parseStrict does.
-    char buf[48];
-    const auto written = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::general, 7);
-    double out = 0.0;
-    std::from_chars(buf, written.ptr, out);
-    return out;
+    static thread_local RecentSingles<double> recent;
+    return recent.get(value, [](float single) {
+        // The digits generalText writes for a single, read back correctly rounded as parseStrict
+        // does.
+        char buf[48];
+        const auto written =
+            std::to_chars(buf, buf + sizeof buf, static_cast<double>(single), std::chars_format::general, 7);
+        double out = 0.0;
+        std::from_chars(buf, written.ptr, out);
+        return out;
+    });
 }
 
 QString doubleText(double value)

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <algorithm>
+#include <charconv>
 #include <random>
 #include <string>
 #include <vector>
@@ -396,10 +398,24 @@ TEST(NumberText, SingleTextValueIsTheStrictReadingOfTheSingleText)
         if (std::isfinite(f))
             values.push_back(f);
     }
-    for (float f : values) {
-        const double expected = num::toDouble(num::singleText(f));
-        ASSERT_EQ(num::singleTextValue(f), expected) << num::singleText(f).toStdString();
-        ASSERT_FALSE(std::signbit(num::singleTextValue(f)) && expected == 0.0);
+    // Twice, the second time backwards: a value converted before, or one whose place among the
+    // values converted last another took meanwhile, gives the same text and number.
+    auto sevenDigits = [](float f) {
+        if (f == 0.0f)
+            return QStringLiteral("0");
+        char buf[48];
+        const auto written = std::to_chars(buf, buf + sizeof buf, static_cast<double>(f), std::chars_format::general, 7);
+        return QString::fromLatin1(buf, written.ptr - buf).replace(QLatin1Char('e'), QLatin1Char('E'));
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (float f : values) {
+            const QString text = num::singleText(f);
+            ASSERT_EQ(text, sevenDigits(f));
+            const double expected = num::toDouble(text);
+            ASSERT_EQ(num::singleTextValue(f), expected) << text.toStdString();
+            ASSERT_FALSE(std::signbit(num::singleTextValue(f)) && expected == 0.0);
+        }
+        std::reverse(values.begin(), values.end());
     }
 }
 
