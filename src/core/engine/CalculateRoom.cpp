@@ -90,11 +90,6 @@ CalculateOutcome CalculateRoom(model::JobDocument &document, LoadWorksheetView &
     return CalculateOutcome::Calculated;
 }
 
-bool roomLoadReady(const RoomRecord &room)
-{
-    return !room.S.isEmpty() && roomParametersChosen(room);
-}
-
 bool loadsWorkedOut(const RoomRecord &room)
 {
     return num::leadingNumber(room.T) > 0 || num::leadingNumber(room.QW) != 0;
@@ -109,14 +104,6 @@ int namedRoomCount(const model::Job &job)
 {
     int count = 0;
     while (count < model::Job::MaxRooms && !job.room(count + 1).isEmptySlot())
-        ++count;
-    return count;
-}
-
-int namedRoomCount(const RoomList &rooms)
-{
-    int count = 0;
-    while (count < RoomList::MaxRooms && !rooms[count + 1].isEmptySlot())
         ++count;
     return count;
 }

@@ -23,9 +23,6 @@ enum class CalculateOutcome {
 // adds its warning to `told`.
 CalculateOutcome CalculateRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told);
 
-// A room whose loads CalculateRoom works out: named, with its below-floor choice made.
-bool roomLoadReady(const RoomRecord &room);
-
 // A room whose loads the load worksheet worked out: it has its results, its tons (never below
 // 0.001 once calculated) or its heat loss. A room entered on the duct worksheet alone has none,
 // whatever choices it took over from the room before it when the load worksheet showed it: its
@@ -34,7 +31,6 @@ bool loadsWorkedOut(const RoomRecord &room);
 bool loadsWorkedOut(const model::Room &room);
 
 // The rooms that are named from room 1 up to the first empty slot.
-int namedRoomCount(const RoomList &rooms);
 int namedRoomCount(const model::Job &job);
 
 // The rooms as a calculation of the room in `slot` would leave them, with nothing shown, stored or

@@ -346,7 +346,7 @@ TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirF
     room(2).DefaultFloor = room(1).DefaultFloor;
     room(2).DefaultRoof = room(1).DefaultRoof;
     room(2).DefaultOutsideTemp = room(1).DefaultOutsideTemp;
-    ASSERT_TRUE(roomLoadReady(room(2)));
+    ASSERT_TRUE(document.room(2).loadReady());
     document.setCurrentRoom(1);
     ShowDuctRoom(document, duct);
 
