@@ -72,4 +72,10 @@ int DeferredProgramIcon::show(const QString &text, const QString &title, Buttons
     return m_dialogs.show(text, title, buttons, icon);
 }
 
+int DeferredProgramIcon::choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon)
+{
+    apply();
+    return m_dialogs.choose(text, title, buttons, icon);
+}
+
 } // namespace hk::app

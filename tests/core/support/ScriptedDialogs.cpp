@@ -17,13 +17,25 @@ ScriptedDialogs::~ScriptedDialogs()
 
 int ScriptedDialogs::show(const QString &text, const QString &title, Buttons buttons, Icon icon)
 {
-    m_shown.push_back({text, title, buttons, icon});
+    m_shown.push_back({text, title, buttons, icon, {}});
     if (m_whenShown)
         m_whenShown(m_shown.back());
     if (buttons == Buttons::OK)
         return answer::OK;
     if (m_answers.empty())
         return answer::No;
+    const int next = m_answers.front();
+    m_answers.pop_front();
+    return next;
+}
+
+int ScriptedDialogs::choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon)
+{
+    m_shown.push_back({text, title, Buttons::OK, icon, buttons});
+    if (m_whenShown)
+        m_whenShown(m_shown.back());
+    if (m_answers.empty())
+        return int(buttons.size()) - 1;
     const int next = m_answers.front();
     m_answers.pop_front();
     return next;

@@ -18,6 +18,7 @@ struct ShownBox {
     QString title;
     Buttons buttons;
     Icon icon;
+    QStringList choices; // the buttons of a choice, in order; empty for a box of standard buttons
 };
 
 class ScriptedDialogs : public DialogLayer {
@@ -26,11 +27,13 @@ public:
     ScriptedDialogs();
     ~ScriptedDialogs() override;
 
-    // The next Yes/No box gets this answer; unscripted questions are answered No.
+    // The next Yes/No box gets this answer; unscripted questions are answered No. A choice takes
+    // it as the index of its button; an unscripted choice is answered by its last button (Escape).
     void answerNext(int answer) { m_answers.push_back(answer); }
     // Runs as each box is shown, before it is answered: the moment a user would act elsewhere.
     void whenShown(std::function<void(const ShownBox &)> action) { m_whenShown = std::move(action); }
     int show(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
+    int choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon) override;
 
     // What a core routine hands back, shown as the window that called it shows it: an OK box a
     // notice, in order.

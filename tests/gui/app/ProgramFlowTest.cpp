@@ -2010,6 +2010,7 @@ public:
         });
         return box.exec() == QMessageBox::Yes ? answer::Yes : answer::OK;
     }
+    int choose(const QString &, const QString &, const QStringList &, Icon) override { return 0; }
     QStringList inFront; // the active window while each box was open
 
 private:

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace hk {
 
-int MessageBoxDialogLayer::show(const QString &text, const QString &title, Buttons buttons, Icon icon)
+namespace {
+
+void prepare(QMessageBox &box, const QString &text, const QString &title, Icon icon)
 {
-    QMessageBox box(QApplication::activeWindow());
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(shown);
@@ -20,6 +22,21 @@ int MessageBoxDialogLayer::show(const QString &text, const QString &title, Butto
     case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
     }
+}
+
+} // namespace
+
+int MessageBoxDialogLayer::show(const QString &text, const QString &title, Buttons buttons, Icon icon)
+{
+    QMessageBox box(QApplication::activeWindow());
+    prepare(box, text, title, icon);
+    if (buttons == Buttons::YesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int chosen = box.exec();
+        return chosen == QMessageBox::Yes ? answer::Yes : chosen == QMessageBox::No ? answer::No : answer::Cancel;
+    }
     if (buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(buttons == Buttons::YesNoDefaultNo ? QMessageBox::No : QMessageBox::Yes);
@@ -28,6 +45,24 @@ int MessageBoxDialogLayer::show(const QString &text, const QString &title, Butto
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return answer::OK;
+}
+
+int MessageBoxDialogLayer::choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon)
+{
+    QMessageBox box(QApplication::activeWindow());
+    prepare(box, text, title, icon);
+    QList<QAbstractButton *> made;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const bool last = i == buttons.size() - 1;
+        made << box.addButton(buttons[i], last && i > 0 ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    }
+    if (made.isEmpty())
+        return -1;
+    box.setDefaultButton(qobject_cast<QPushButton *>(made.front()));
+    box.setEscapeButton(made.back());
+    box.exec();
+    const qsizetype chosen = made.indexOf(box.clickedButton());
+    return chosen < 0 ? int(made.size() - 1) : int(chosen);
 }
 
 } // namespace hk

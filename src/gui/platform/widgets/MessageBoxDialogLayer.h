@@ -8,6 +8,7 @@ namespace hk {
 class MessageBoxDialogLayer : public DialogLayer {
 public:
     int show(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
+    int choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon) override;
 };
 
 } // namespace hk
