@@ -4,7 +4,10 @@
 #include "platform/Database.h"
 #include "platform/SqlNames.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace hk::jobstore {
 
@@ -40,18 +43,31 @@ JobNumberFaults findJobNumberFaults(const QString &jobsDatabase)
     const QString number = sqlname::quoted(JobNumberColumn);
     const QString name = sqlname::quoted(NameColumn);
     JobNumberFaults faults;
-    // Texts and blobs sort after every number: the index gives them without reading the records.
-    db.readRows(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 >= '' ORDER BY rowid").arg(number, name, projects), {},
-                [&](const RowReader &row) {
-                    faults.unopenable.append({row.value(0).textOr(QString()), row.value(1).textOr(QString())});
-                });
-    // Fractions are rare enough to be found by the same index, between the whole numbers.
-    db.readRows(QStringLiteral("SELECT %1, %2 FROM %3 WHERE typeof(%1) = 'real' AND %1 <> CAST(%1 AS INTEGER) "
-                               "ORDER BY rowid")
+    // Texts and blobs sort after every number, fractions among them: both are found on the job
+    // number's index without reading the records, the few found then put in stored order.
+    std::vector<std::pair<std::int64_t, JobNumberFaults::Unopenable>> unopenable;
+    db.readRows(QStringLiteral("SELECT rowid, %1, %2 FROM %3 WHERE %1 >= '' UNION ALL "
+                               "SELECT rowid, %1, %2 FROM %3 WHERE %1 < '' AND %1 <> CAST(%1 AS INTEGER)")
                     .arg(number, name, projects),
                 {}, [&](const RowReader &row) {
-                    faults.unopenable.append({row.value(0).textOr(QString()), row.value(1).textOr(QString())});
+                    unopenable.push_back(
+                        {row.integer(0), {row.value(1).textOr(QString()), row.value(2).textOr(QString())}});
                 });
+    std::sort(unopenable.begin(), unopenable.end(),
+              [](const auto &x, const auto &y) { return x.first < y.first; });
+    for (const auto &[place, job] : unopenable)
+        faults.unopenable.append(job);
+
+    // A unique index on the job number, as this program's layout has, keeps every number single.
+    const bool single = db.openQuery(QStringLiteral("SELECT count(*) FROM pragma_index_list(?) AS list "
+                                                    "WHERE list.\"unique\" AND (SELECT group_concat(name) FROM "
+                                                    "pragma_index_info(list.name)) = ?"),
+                                     {FieldValue(ProjectsTable), FieldValue(JobNumberColumn)})
+                            .field(0)
+                            .integer()
+        > 0;
+    if (single)
+        return faults;
     QList<std::int64_t> shared;
     db.readRows(QStringLiteral("SELECT %1 FROM %2 WHERE %1 < '' GROUP BY %1 HAVING count(*) > 1 ORDER BY %1")
                     .arg(number, projects),
@@ -73,26 +89,40 @@ JobNumberFaults findJobNumberFaults(const QString &jobsDatabase)
 
 QString jobNumberFaultsText(const JobNumberFaults &faults)
 {
-    QStringList lines;
-    for (const JobNumberFaults::Shared &job : faults.shared) {
-        QStringList customers;
-        for (const QString &customer : job.customers)
-            customers << customerOrUnnamed(customer);
-        lines << QStringLiteral("Job %1 is stored %2 times (%3). Each record is listed and opens as picked; "
-                                "saving the job is refused, so that it never writes into the other record.")
-                     .arg(job.number)
-                     .arg(job.records)
-                     .arg(customers.join(QStringLiteral("; ")));
+    // Short enough to be read in the window; each list ends after a few.
+    constexpr qsizetype MostNamed = 5;
+    const auto named = [](QStringList names) {
+        if (names.size() > MostNamed) {
+            const qsizetype more = names.size() - MostNamed;
+            names = names.mid(0, MostNamed);
+            names << QStringLiteral("%1 more").arg(more);
+        }
+        return names.join(QStringLiteral(", "));
+    };
+    QStringList sentences;
+    if (faults.shared.size() == 1) {
+        sentences << QStringLiteral("Job %1 is stored %2 times: each record opens as picked; saving it is refused.")
+                         .arg(faults.shared[0].number)
+                         .arg(faults.shared[0].records);
+    } else if (!faults.shared.isEmpty()) {
+        QStringList numbers;
+        for (const JobNumberFaults::Shared &job : faults.shared)
+            numbers << QString::number(job.number);
+        sentences << QStringLiteral("Jobs %1 are each stored more than once: each record opens as picked; saving "
+                                    "one is refused.")
+                         .arg(named(numbers));
     }
+    QStringList unopenable;
     for (const JobNumberFaults::Unopenable &job : faults.unopenable)
-        lines << QStringLiteral("The job numbered \"%1\" (%2) has no whole job number: it is not listed and cannot "
-                                "be opened or printed.")
-                     .arg(job.stored, customerOrUnnamed(job.customer));
-    if (lines.isEmpty())
-        return {};
-    lines << QStringLiteral("Such records are written by other programs; have the job database mended so that "
-                            "each job has a whole number of its own.");
-    return lines.join(QLatin1Char('\r'));
+        unopenable << QStringLiteral("\"%1\" (%2)").arg(job.stored, customerOrUnnamed(job.customer));
+    if (unopenable.size() == 1)
+        sentences << QStringLiteral("Job %1 has no whole job number: it is not listed.")
+                         .arg(unopenable[0]);
+    else if (!unopenable.isEmpty())
+        sentences << QStringLiteral("%1 jobs have no whole job number and are not listed: %2.")
+                         .arg(unopenable.size())
+                         .arg(named(unopenable));
+    return sentences.join(QLatin1Char(' '));
 }
 
 QString sharedJobNumberRefusal(std::int64_t number, int records)

@@ -35,7 +35,8 @@ struct JobNumberFaults {
 // only, and the records found. Throws AppError when the database cannot be read.
 JobNumberFaults findJobNumberFaults(const QString &jobsDatabase);
 
-// What the user reads of them: each job named with its customer and what to do; empty for none.
+// What the user reads of them, in a few lines: the shared numbers, and each job without a whole
+// number with its customer (it is listed nowhere else); empty for none.
 QString jobNumberFaultsText(const JobNumberFaults &faults);
 
 // Why a save of a job whose number `records` records share writes nothing.

@@ -69,7 +69,7 @@ ControlSpec hiddenSpec(ControlSpec control)
 // over the rows of the options the search does not use, so that no box takes the keys typed.
 ControlSpec searchNotice()
 {
-    ControlSpec control{"lblSearchNotice", K::Label, "", "", 120, 3180, RightEdge - 120, 615};
+    ControlSpec control{"lblSearchNotice", K::Label, "", "", 120, 3180, RightEdge - 120, 690};
     control.backColour = colour::LightYellow;
     control.visible = false;
     return control;

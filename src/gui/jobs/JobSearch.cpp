@@ -43,7 +43,7 @@ JobSearch::JobSearch(QWidget *window, jobstore::JobCursor &cursor) : QObject(win
     }
     m_notice = control<QLabel>(window, QStringLiteral("lblSearchNotice"));
     m_notice->setWordWrap(true);
-    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_list = control<QTableView>(window, QStringLiteral("GridCustomer"));
     m_listModel = textGridModel(m_list);
     m_list->horizontalHeader()->hide();

@@ -72,7 +72,8 @@ TEST_F(JobNumbers, ARecordWithoutAWholeNumberIsLeftOutOfEveryListAndStopsNoSearc
     EXPECT_EQ(faults.unopenable[0].customer, "Jarvis");
     EXPECT_EQ(faults.unopenable[1].stored, "4.5");
     const QString told = jobNumberFaultsText(faults);
-    EXPECT_TRUE(told.contains("The job numbered \"J-4\" (Jarvis) has no whole job number")) << qPrintable(told);
+    EXPECT_TRUE(told.endsWith(" 2 jobs have no whole job number and are not listed: \"J-4\" (Jarvis), \"4.5\" "
+                              "(Jansen).")) << qPrintable(told);
 }
 
 TEST_F(JobNumbers, TwoRecordsOfOneNumberAreNamedAndEachOpensByItsRow)
@@ -81,7 +82,8 @@ TEST_F(JobNumbers, TwoRecordsOfOneNumberAreNamedAndEachOpensByItsRow)
     ASSERT_EQ(faults.shared.size(), 1);
     EXPECT_EQ(faults.shared[0].number, 2);
     EXPECT_EQ(faults.shared[0].records, 2);
-    EXPECT_TRUE(jobNumberFaultsText(faults).startsWith("Job 2 is stored 2 times (Smith; Smith)."));
+    EXPECT_EQ(faults.shared[0].customers, (QStringList{"Smith", "Smith"}));
+    EXPECT_TRUE(jobNumberFaultsText(faults).startsWith("Job 2 is stored 2 times: each record opens as picked"));
 
     JobCursor cursor;
     cursor.setDatabase(jobDatabase);

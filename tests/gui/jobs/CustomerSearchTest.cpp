@@ -470,8 +470,9 @@ TEST_F(CustomerSearch, RecordsAJobNumberCannotTellApartAreNamedAndEachRowOpensIt
     fixture.addRooms(2, {test::roomRow(1, QStringLiteral("Kitchen"))});
     click(QStringLiteral("cmdFindCustomer"));
     ASSERT_TRUE(notice()->isVisible());
-    EXPECT_TRUE(notice()->text().startsWith(QStringLiteral("Job 2 is stored 2 times (smith; smith)."))) << qPrintable(notice()->text());
-    EXPECT_TRUE(notice()->text().contains(QStringLiteral("The job numbered \"J-4\" (D'Arcy) has no whole job number")))
+    EXPECT_TRUE(notice()->text().startsWith(QStringLiteral("Job 2 is stored 2 times: each record opens as picked")))
+        << qPrintable(notice()->text());
+    EXPECT_TRUE(notice()->text().contains(QStringLiteral("Job \"J-4\" (D'Arcy) has no whole job number: it is not listed.")))
         << qPrintable(notice()->text());
 
     type(QStringLiteral("txtCustomername"), QStringLiteral("D"));
