@@ -1,6 +1,7 @@
 #include "jobstore/JobCursor.h"
 
 #include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/JobNumbers.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/SqlNames.h"
@@ -61,13 +62,15 @@ void JobCursor::refresh()
     QList<JobMatch> matches;
     qsizetype found = 0;
     db.readRows(sql, {FieldValue(m_pattern->likePattern())}, [&](const RowReader &row) {
-        if (row.isNull(1))
-            return; // a job without a number cannot be opened
+        // A job without a whole number cannot be opened: the print list leaves it out too.
+        const std::optional<std::int64_t> number = openableJobNumber(row.value(1));
+        if (!number)
+            return;
         if (check && !m_pattern->exactMatch(row.value(3).textOr(QString())))
             return;
         ++found;
         if (row.integer(2) != 0)
-            matches.append({row.value(1).integer(), row.integer(0)});
+            matches.append({*number, row.integer(0)});
     });
     m_matches = std::move(matches); // kept only once the whole query ran
     m_matchCount = found;
@@ -79,12 +82,14 @@ MatchTexts JobCursor::readMatchTexts(const QString &database, SearchField field,
     MatchTexts texts;
     try {
         const Database db = openJobDatabase(database, OpenMode::ReadOnly);
-        db.forEachRow(QStringLiteral("SELECT %1, %2 FROM %3 WHERE rowid = ? AND %4 = ?")
+        db.forEachRow(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE rowid = ? AND %6 = ?")
                           .arg(sqlname::quoted(QLatin1StringView(info.column)),
-                               sqlname::quoted(QStringLiteral("Customername")), sqlname::quoted(ProjectsTable),
+                               sqlname::quoted(QStringLiteral("Customername")), sqlname::quoted(QStringLiteral("Address1")),
+                               sqlname::quoted(QStringLiteral("JobDate")), sqlname::quoted(ProjectsTable),
                                sqlname::quoted(QStringLiteral("JobNumber"))),
                       {FieldValue(match.rowid), FieldValue(match.jobNumber)}, [&](const QList<FieldValue> &row) {
-                          texts = {row.at(0).textOr(QString()), row.at(1).textOr(QString())};
+                          texts = {row.at(0).textOr(QString()), row.at(1).textOr(QString()),
+                                   row.at(2).textOr(QString()), row.at(3).textOr(QString())};
                       });
     } catch (const AppError &) {
         // the row shows empty; picking it reads the job again and says so if it is gone
@@ -94,11 +99,23 @@ MatchTexts JobCursor::readMatchTexts(const QString &database, SearchField field,
 
 bool JobCursor::findJob(std::int64_t jobNumber)
 {
+    return readRecord(QStringLiteral("%1 = ?").arg(sqlname::quoted(QStringLiteral("JobNumber"))),
+                      {FieldValue(jobNumber)});
+}
+
+bool JobCursor::findMatch(const JobMatch &match)
+{
+    return readRecord(QStringLiteral("rowid = ? AND %1 = ?").arg(sqlname::quoted(QStringLiteral("JobNumber"))),
+                      {FieldValue(match.rowid), FieldValue(match.jobNumber)})
+        || findJob(match.jobNumber);
+}
+
+bool JobCursor::readRecord(const QString &where, const QList<FieldValue> &values)
+{
     Database db = openJobDatabase(m_database, OpenMode::ReadOnly);
-    Recordset rows = db.openQuery(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
-                                      .arg(sqlname::quoted(ProjectsTable),
-                                           sqlname::quoted(QStringLiteral("JobNumber"))),
-                                  {FieldValue(jobNumber)});
+    Recordset rows = db.openQuery(
+        QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY rowid LIMIT 1").arg(sqlname::quoted(ProjectsTable), where),
+        values);
     if (rows.eof())
         return false;
     JobRecord record;

@@ -24,10 +24,12 @@ struct JobMatch {
     std::int64_t rowid = 0; // the record's place when it was found
 };
 
-// The texts the result list shows for a match.
+// The texts the result list shows for a match: what tells two jobs of one customer apart.
 struct MatchTexts {
     QString value;        // the searched field
     QString customerName; // empty for a Null name
+    QString address;      // Address1
+    QString jobDate;
 };
 
 class JobCursor {
@@ -43,7 +45,8 @@ public:
     bool hasRecordSource() const { return m_source != Source::None; }
 
     // Runs the record source and leaves no current record. A search keeps its matches in stored
-    // order; all jobs and no source list nothing. Failures throw AppError.
+    // order, leaving out a record whose job number cannot open it (openableJobNumber); all jobs
+    // and no source list nothing. Failures throw AppError.
     void refresh();
     // The matches the list shows: those whose searched field holds a value.
     const QList<JobMatch> &matches() const { return m_matches; }
@@ -53,6 +56,10 @@ public:
     // Moves onto the first job with that number in stored order and reads its whole record;
     // false when there is none (the current record is then unchanged). Throws AppError.
     bool findJob(std::int64_t jobNumber);
+    // Moves onto the record of that match, by its place, so that of two records of one job
+    // number the one picked is read; when the place holds another job now (the file was
+    // rewritten meanwhile), onto the first job of its number. Throws AppError.
+    bool findMatch(const JobMatch &match);
     bool hasCurrent() const { return m_current.has_value(); }
     // The current record; an empty record when there is none.
     const JobRecord &current() const;
@@ -62,6 +69,8 @@ public:
     static MatchTexts readMatchTexts(const QString &database, SearchField field, const JobMatch &match);
 
 private:
+    bool readRecord(const QString &where, const QList<FieldValue> &values);
+
     enum class Source { None, Search, AllJobs };
     Source m_source = Source::None;
     SearchField m_field = SearchField::CustomerName;

@@ -1,6 +1,7 @@
 #include "jobstore/JobList.h"
 
 #include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/JobNumbers.h"
 #include "platform/Database.h"
 #include "platform/SqlNames.h"
 #include "shared/ShortDateReader.h"
@@ -26,8 +27,7 @@ QList<ListedJob> listJobs(const QString &jobsDatabase)
                     ListedJob &job = jobs.emplace_back();
                     const FieldValue number = row.value(0);
                     job.jobNumber = number.textOr(QString());
-                    if (number.isNumber())
-                        job.number = number.integer();
+                    job.number = openableJobNumber(number);
                     job.named = !row.isNull(1);
                     job.customerName = row.value(1).textOr(QString());
                     job.jobDate = row.value(2).textOr(QString());
@@ -106,10 +106,10 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
         sql += QStringLiteral(", ") + sqlname::quoted(QStringLiteral("JobDate"));
     sql += QStringLiteral(" FROM %1 ORDER BY rowid").arg(projects);
     db.readRows(sql, {}, [&](const RowReader &row) {
-        const FieldValue number = row.value(0);
-        if (!number.isNumber())
+        const std::optional<std::int64_t> number = openableJobNumber(row.value(0));
+        if (!number)
             return;
-        SortedJobList::Job job{number.integer(), NoDate, list.m_names.size(), 0,
+        SortedJobList::Job job{*number, NoDate, list.m_names.size(), 0,
                                std::uint32_t(list.m_jobs.size()), !row.isNull(1)};
         appendText(row, 1, list.m_names);
         job.nameLength = std::int32_t(list.m_names.size() - job.nameAt);

@@ -13,7 +13,7 @@ namespace hk::jobstore {
 // One saved job: its stored values as text, Null as "".
 struct ListedJob {
     QString jobNumber;
-    std::optional<std::int64_t> number; // the stored number, when it is a number
+    std::optional<std::int64_t> number; // the stored number, when it opens the job (openableJobNumber)
     QString customerName;
     bool named = false;                 // the name holds a value, empty or not
     QString jobDate;
@@ -55,7 +55,7 @@ private:
 
 // The jobs in the order asked. Dates sort by the day they stand for, not as text; jobs whose
 // date cannot be read come after the dated ones. Names sort without regard to case, a job
-// without a name first. Equal keys keep the stored order. A job without a number cannot be
+// without a name first. Equal keys keep the stored order. A job without a whole number cannot be
 // chosen and is not listed. Throws AppError when the database cannot be read.
 SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order);
 

@@ -1,5 +1,6 @@
 #include "jobstore/JobWriter.h"
 
+#include "jobstore/JobNumbers.h"
 #include "jobstore/RoomRows.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
@@ -180,6 +181,10 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
 
     Recordset record = db.openTable(JobTable, JobNumberField + QStringLiteral(" = ?"),
                                     {FieldValue(written.jobNumber)});
+    // Two records of one number, written by another program: the save cannot tell which one the
+    // user opened, and writing the first would overwrite a job the user did not open.
+    if (const int records = record.recordCount(); records > 1)
+        throw SaveRefused({sharedJobNumberRefusal(written.jobNumber, records)});
     written.mode = record.recordCount() == 0 ? SaveMode::AddNew : SaveMode::Edit;
     ProjectSource source{job.header,      job.conditions,     job.bid,
                          job.payback,     job.rooms[1],       job.currentForm,

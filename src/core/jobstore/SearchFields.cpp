@@ -2,13 +2,24 @@
 
 namespace hk::jobstore {
 
+namespace {
+// A job number of six digits, and a date as wide as the job date box shows it.
+constexpr int NumberWidth = 600;
+constexpr int DateWidth = 960;
+} // namespace
+
 const std::array<SearchFieldInfo, 4> &searchFields()
 {
+    using enum MatchPart;
     static const std::array<SearchFieldInfo, 4> fields = {{
-        {SearchField::CustomerName, "Customername", "txtCustomername", true, 390, 1725, 4395, std::nullopt, false},
-        {SearchField::Phone1, "Phone1", "txtPhone1", true, 1590, 1725, 1120, 3275, true},
-        {SearchField::JobNumber, "JobNumber", "txtJobNumber", false, 870, 1695, 1000, 3395, true},
-        {SearchField::Address1, "Address1", "txtAddress1", false, 690, 1725, 4395, std::nullopt, false},
+        {SearchField::CustomerName, "Customername", "txtCustomername", true, 390, 1725,
+         {{{Searched, 1560}, {JobNumber, NumberWidth}, {JobDate, DateWidth}, {Address, 1275}}}},
+        {SearchField::Phone1, "Phone1", "txtPhone1", true, 1590, 1725,
+         {{{Searched, 1120}, {CustomerName, 1715}, {JobNumber, NumberWidth}, {JobDate, DateWidth}}}},
+        {SearchField::JobNumber, "JobNumber", "txtJobNumber", false, 870, 1695,
+         {{{Searched, NumberWidth}, {JobDate, DateWidth}, {CustomerName, 1560}, {Address, 1275}}}},
+        {SearchField::Address1, "Address1", "txtAddress1", false, 690, 1725,
+         {{{Searched, 1560}, {CustomerName, 1275}, {JobNumber, NumberWidth}, {JobDate, DateWidth}}}},
     }};
     return fields;
 }

@@ -10,6 +10,15 @@ namespace hk::jobstore {
 
 enum class SearchField { CustomerName, Phone1, JobNumber, Address1 };
 
+// What a column of the result list shows of a match: the searched field first, then what tells
+// two jobs of one customer apart.
+enum class MatchPart { Searched, CustomerName, JobNumber, JobDate, Address };
+
+struct ListColumn {
+    MatchPart part;
+    int width; // twips; the last column takes what the list has left
+};
+
 struct SearchFieldInfo {
     SearchField field;
     const char *column;   // the Projects column searched
@@ -17,9 +26,7 @@ struct SearchFieldInfo {
     bool trimmed;         // blanks at both ends removed from the typed text
     int listTop;          // result list, twips
     int listHeight;
-    int column0Width;
-    std::optional<int> column1Width; // unset: the second column keeps its width and stays empty
-    bool listsCustomerName;           // the second column shows the customer's name
+    std::array<ListColumn, 4> listColumns;
 };
 
 // In the order the search tries the boxes: name, phone, job number, address.

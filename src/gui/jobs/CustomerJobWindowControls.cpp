@@ -65,6 +65,16 @@ ControlSpec hiddenSpec(ControlSpec control)
     return control;
 }
 
+// What a search has to tell (no match, jobs it cannot tell apart by number) stands in the window
+// over the rows of the options the search does not use, so that no box takes the keys typed.
+ControlSpec searchNotice()
+{
+    ControlSpec control{"lblSearchNotice", K::Label, "", "", 120, 3180, RightEdge - 120, 690};
+    control.backColour = colour::LightYellow;
+    control.visible = false;
+    return control;
+}
+
 ControlSpec resultList()
 {
     ControlSpec control{"GridCustomer", K::TextGrid, "", "", 1680, 390, 4395, 1725};
@@ -132,6 +142,7 @@ const auto Table = std::to_array<ControlSpec>({
     hiddenSpec({"Pix3", K::PicturePanel, "", "", 2550, 3900, 1305, 375}),
     hiddenSpec(button("cmdCancelFind", "Cancel Find", "Pix3", 0, 1245)),
 
+    searchNotice(),
     resultList(),
 });
 

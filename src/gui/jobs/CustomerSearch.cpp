@@ -23,6 +23,7 @@ void CustomerJobWindow::findCustomerClicked()
     ClearFields();
     emit openJobDropped();
     setMode(Mode::Searching);
+    m_search->begin();
     m_quality->clear();
     m_quality->enable(false);
     chooseOption(QString());

@@ -42,8 +42,12 @@ JobHeaderBoxes::JobHeaderBoxes(QWidget *window, model::JobDocument &document)
             QObject::connect(line, &QLineEdit::textChanged, window,
                              [this, member](const QString &text) { boxChanged(member, text); });
         } else if (auto *area = qobject_cast<QPlainTextEdit *>(widget)) {
-            QObject::connect(area, &QPlainTextEdit::textChanged, window,
-                             [this, member, area] { boxChanged(member, withCrLfBreaks(area->toPlainText())); });
+            QObject::connect(area, &QPlainTextEdit::textChanged, window, [this, member, area] {
+                // A note shown in part is not the note: the job keeps it whole.
+                if (const auto *shown = qobject_cast<const TextArea *>(area); shown && shown->showsPart())
+                    return;
+                boxChanged(member, withCrLfBreaks(area->toPlainText()));
+            });
         }
     }
 }
@@ -98,7 +102,13 @@ void JobHeaderBoxes::setText(QWidget *widget, const QString &text)
     } else if (auto *area = qobject_cast<QPlainTextEdit *>(widget)) {
         // The box gives line breaks back as LF, the job keeps them as CR LF: the same note is not
         // put in again on every activation, which would send the cursor to the start.
-        if (withCrLfBreaks(area->toPlainText()) != withCrLfBreaks(text))
+        // A stored note is shown at once whatever it holds (TextArea::showText).
+        auto *shown = qobject_cast<TextArea *>(area);
+        if (withCrLfBreaks(shown ? shown->wholeText() : area->toPlainText()) == withCrLfBreaks(text))
+            return;
+        if (shown)
+            shown->showText(text);
+        else
             area->setPlainText(text);
     }
 }

@@ -25,16 +25,16 @@ namespace hk::jobs {
 void CustomerJobWindow::resultListClicked(int row)
 {
     m_search->hideList();
-    // Each row carries its job, so either column of a row opens that row's job, and two jobs of
-    // the same name open each by its own row.
-    const std::optional<std::int64_t> job = listedJob(row);
-    if (!job)
+    // Each row carries its record, so any column of a row opens that row's job, two jobs of the
+    // same name open each by its own row, and so do two records of one job number.
+    const std::optional<jobstore::JobMatch> match = m_search->listedMatch(row);
+    if (!match)
         return;
-    m_search->standOnJob(QString::number(*job));
+    m_search->standOnJob(QString::number(match->jobNumber));
 
     bool found = false;
     try {
-        found = m_dataFind.findJob(*job);
+        found = m_dataFind.findMatch(*match);
     } catch (const AppError &failure) {
         // A file that cannot be read is told as such, not as a job that is gone.
         showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, m_dataFind.database())));

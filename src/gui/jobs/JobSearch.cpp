@@ -5,6 +5,8 @@
 #include "jobstore/JobCursor.h"
 #include "jobstore/JobDatabase.h"
 #include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/JobNumbers.h"
+#include "jobstore/SearchFailure.h"
 #include "jobstore/SearchPattern.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
@@ -17,7 +19,10 @@
 #include "shared/widgets/TextGridModel.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <memory>
@@ -34,7 +39,11 @@ JobSearch::JobSearch(QWidget *window, jobstore::JobCursor &cursor) : QObject(win
         m_changed << false;
         // Typing, a paste or a deletion; never the emptying of the other boxes or a job shown.
         connect(box, &QLineEdit::textEdited, this, [this, at] { m_changed[at] = true; });
+        box->installEventFilter(this);
     }
+    m_notice = control<QLabel>(window, QStringLiteral("lblSearchNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_list = control<QTableView>(window, QStringLiteral("GridCustomer"));
     m_listModel = textGridModel(m_list);
     m_list->horizontalHeader()->hide();
@@ -42,26 +51,82 @@ JobSearch::JobSearch(QWidget *window, jobstore::JobCursor &cursor) : QObject(win
     // The style's least row height follows its font and can exceed the grid's standard row.
     m_list->verticalHeader()->setMinimumSectionSize(twips(GridRowHeight));
     m_list->verticalHeader()->setDefaultSectionSize(twips(GridRowHeight));
-    // The columns are as wide as the list, so there is nothing to scroll to across: the second
-    // column of a name or address search lies out of view on purpose.
+    // The columns are as wide as the list, so there is nothing to scroll to across; a text too
+    // long for its column shows whole as the cell's tip.
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The last column takes what the list has left beside its scroll bar.
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->installEventFilter(this);
     connect(m_list, &QTableView::clicked, this, [this](const QModelIndex &cell) { emit rowClicked(cell.row()); });
+}
+
+bool JobSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !m_list->isVisible() || m_listed.isEmpty())
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QObject::eventFilter(watched, event);
+    const int current = std::max(0, m_list->currentIndex().row());
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit rowClicked(current);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (watched == m_list)
+            break; // the list moves its own highlight
+        highlightRow(std::clamp(current + (key->key() == Qt::Key_Down ? 1 : -1), 0,
+                                static_cast<int>(m_listed.size()) - 1));
+        return true;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void JobSearch::highlightRow(int row)
+{
+    const QModelIndex cell = m_listModel->index(row, 0);
+    m_list->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_list->scrollTo(cell);
+}
+
+void JobSearch::tell(const QString &text)
+{
+    m_notice->setText(text);
+    m_notice->setToolTip(text);
+    m_notice->setVisible(!text.isEmpty());
+    m_notice->raise();
+}
+
+void JobSearch::begin()
+{
+    QString faults;
+    try {
+        faults = jobstore::jobNumberFaultsText(jobstore::findJobNumberFaults(m_cursor.database()));
+    } catch (const AppError &) {
+        // a file that cannot be read is told by the search itself, with what is wrong
+    }
+    tell(faults);
 }
 
 void JobSearch::reset()
 {
-    m_list->setColumnWidth(0, twips(3600));
-    m_list->setColumnWidth(1, twips(1360));
     m_list->setCurrentIndex(m_listModel->index(0, 0));
     m_list->hide();
     m_listed.clear();
+    tell(QString());
 }
 
 void JobSearch::showSearching(bool searching)
 {
+    if (!searching)
+        tell(QString());
     for (QWidget *box : m_boxes)
         setBackColour(box, searching ? classicColour(colour::Yellow) : m_window->palette().color(QPalette::Base));
 }
@@ -127,16 +192,22 @@ void JobSearch::run()
         m_cursor.refresh();
         matches = static_cast<int>(m_cursor.matchCount());
     } catch (const AppError &error) {
-        showMessage(QStringLiteral("Error performing search:")
-                        + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, m_cursor.database())),
+        // The failure is what the user reads, not a search that found nothing.
+        m_list->hide();
+        tell(QString());
+        showMessage(jobstore::searchFailureText(jobstore::explainedJobDatabaseFailure(error, m_cursor.database()),
+                                                m_cursor.database()),
                     Buttons::OK, QStringLiteral("Program Error"));
-    }
-    if (matches == 0) {
-        showMessage(QStringLiteral("No records were found that matched your search criteria.\r"
-                                   "Try revising your criteria."),
-                    Buttons::OK, QStringLiteral("Find Customer\\Job"));
         return;
     }
+    if (matches == 0) {
+        // Told in the window: a box here would take the keys the user goes on typing.
+        m_list->hide();
+        m_listed.clear();
+        tell(QStringLiteral("No records were found that matched your search criteria. Try revising your criteria."));
+        return;
+    }
+    tell(QString());
     layOutList(info);
     fillList(info);
     m_list->show();
@@ -153,17 +224,20 @@ void JobSearch::hideList() { m_list->hide(); }
 
 std::optional<std::int64_t> JobSearch::listedJob(int row) const
 {
+    const std::optional<jobstore::JobMatch> match = listedMatch(row);
+    return match ? std::optional<std::int64_t>(match->jobNumber) : std::nullopt;
+}
+
+std::optional<jobstore::JobMatch> JobSearch::listedMatch(int row) const
+{
     if (row < 0 || row >= m_listed.size())
         return std::nullopt;
-    return m_listed[row].jobNumber;
+    return m_listed[row];
 }
 
 void JobSearch::layOutList(const jobstore::SearchFieldInfo &info)
 {
     placeTwips(m_list, jobstore::ResultListLeft, info.listTop, jobstore::ResultListWidth, info.listHeight);
-    m_list->setColumnWidth(0, twips(info.column0Width));
-    if (info.column1Width)
-        m_list->setColumnWidth(1, twips(*info.column1Width));
 }
 
 void JobSearch::fillList(const jobstore::SearchFieldInfo &info)
@@ -172,20 +246,34 @@ void JobSearch::fillList(const jobstore::SearchFieldInfo &info)
     // only for the rows it shows, and each row's texts are read once, when first shown.
     m_listed = m_cursor.matches();
     const auto shown = std::make_shared<QHash<int, jobstore::MatchTexts>>();
-    m_listModel->setRows(jobstore::resultListRows(static_cast<int>(m_cursor.matchCount())),
-                         [listed = m_listed, shown, database = m_cursor.database(), field = info.field,
-                          names = info.listsCustomerName](int row, int column) -> QString {
-                             if (row >= listed.size())
-                                 return {};
-                             auto found = shown->constFind(row);
-                             if (found == shown->cend())
-                                 found = shown->insert(
-                                     row, jobstore::JobCursor::readMatchTexts(database, field, listed[row]));
-                             if (column == 0)
-                                 return found->value;
-                             return names ? found->customerName : QString();
-                         });
-    m_list->selectionModel()->setCurrentIndex(m_listModel->index(0, 0), QItemSelectionModel::NoUpdate);
+    const auto columns = info.listColumns;
+    m_listModel->setRows(
+        jobstore::resultListRows(static_cast<int>(m_cursor.matchCount())), static_cast<int>(columns.size()),
+        [listed = m_listed, shown, database = m_cursor.database(), field = info.field,
+         columns](int row, int column) -> QString {
+            if (row >= listed.size() || column >= static_cast<int>(columns.size()))
+                return {};
+            auto found = shown->constFind(row);
+            if (found == shown->cend())
+                found = shown->insert(row, jobstore::JobCursor::readMatchTexts(database, field, listed[row]));
+            switch (columns[static_cast<size_t>(column)].part) {
+            case jobstore::MatchPart::Searched:
+                return found->value;
+            case jobstore::MatchPart::CustomerName:
+                return found->customerName;
+            case jobstore::MatchPart::JobNumber:
+                return QString::number(listed[row].jobNumber);
+            case jobstore::MatchPart::JobDate:
+                return found->jobDate;
+            case jobstore::MatchPart::Address:
+                return found->address;
+            }
+            return {};
+        });
+    for (size_t column = 0; column < columns.size(); ++column)
+        m_list->setColumnWidth(static_cast<int>(column), twips(columns[column].width));
+    // The first match is highlighted: Enter opens it, Down moves on to the next.
+    highlightRow(0);
 }
 
 } // namespace hk::jobs

@@ -1,7 +1,9 @@
 #pragma once
 // The customer window's search of the stored jobs: its four search boxes, the query run on the
 // job cursor as the user types in one, and the result list beside the searched box, each row
-// carrying its own job.
+// carrying its own record. What the search has to tell stands in the window (lblSearchNotice),
+// never in a box that would take the keys typed next. Down and Up in a search box move the
+// list's highlighted row, Enter opens it as a click does.
 
 #include "jobstore/JobCursor.h"
 #include "jobstore/SearchFields.h"
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 
+class QLabel;
 class QTableView;
 class QWidget;
 
@@ -30,6 +33,9 @@ public:
 
     // The list as a freshly loaded window shows it: hidden, no job listed.
     void reset();
+    // A search begins: records the job database holds that a search cannot tell apart by their
+    // job number, or cannot open at all, are named in the window.
+    void begin();
     // The search boxes yellow while searching, in the box colour otherwise.
     void showSearching(bool searching);
     bool isSearchBox(const QObject *box) const;
@@ -52,19 +58,27 @@ public:
     const QString &value() const { return m_value; }
     // The job of each row of the result list; a row past the matches has none.
     std::optional<std::int64_t> listedJob(int row) const;
+    // The match of each row, with the place of its record; a row past the matches has none.
+    std::optional<jobstore::JobMatch> listedMatch(int row) const;
 
 signals:
     void rowClicked(int row);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void layOutList(const jobstore::SearchFieldInfo &info);
     void fillList(const jobstore::SearchFieldInfo &info);
+    void tell(const QString &text);
+    void highlightRow(int row);
 
     QWidget *m_window;
     jobstore::JobCursor &m_cursor;
     QList<QWidget *> m_boxes; // in the order of searchFields()
     QList<bool> m_changed;    // each box's text changed by the user since last asked
     QTableView *m_list = nullptr;
+    QLabel *m_notice = nullptr;
     TextGridModel *m_listModel = nullptr;
     std::optional<jobstore::SearchField> m_field;
     QString m_value;

@@ -752,37 +752,30 @@ TEST_F(ProgramFlow, TheCustomerWindowGoesBackToTheMainMenuWithNothingSaved)
     EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
 }
 
-// A search that finds nothing says so; the user closes the notice with Enter or Escape, whose
-// key release then reaches the search box: it does not search again, so the notice stays
-// closed. Every key pressed in the box still searches.
-TEST_F(ProgramFlow, TheKeyThatClosesTheNoRecordsNoticeDoesNotSearchAgain)
+// A search that finds nothing says so in the window, where no box takes the keys typed next:
+// a name typed key by key at any speed lands whole in the search box, and keys that change
+// nothing search nothing.
+TEST_F(ProgramFlow, TheNoRecordsNoticeTakesNoKeyTyped)
 {
-    const QString noRecords = QStringLiteral("No records were found that matched your search criteria.\r"
-                                             "Try revising your criteria.");
     openLoadCalculation();
     click(customer(), "cmdFindCustomer");
     dialogs->clear();
-    type(customer(), "txtCustomername", QStringLiteral("Q"));
-    ASSERT_EQ(shownTexts(), QStringList{noRecords});
     QWidget *box = find<QLineEdit>(customer(), "txtCustomername");
+    auto *notice = find<QLabel>(customer(), "lblSearchNotice");
+    type(customer(), "txtCustomername", QStringLiteral("Quincy"));
+    settle();
+    EXPECT_EQ(shownTexts(), QStringList{});
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), QStringLiteral("Quincy"));
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("No records were found that matched your search criteria.")));
     ASSERT_EQ(QApplication::focusWidget(), box);
 
-    // The notice took the key press; only the release comes back to the box.
-    for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space}) {
-        dialogs->clear();
-        QTest::keyRelease(box, closing);
-        settle();
-        EXPECT_EQ(shownTexts(), QStringList{}) << closing;
-    }
-
-    // A key pressed and released in the box searches when it changes the text, and only then.
-    for (const auto &[key, searches] : {std::pair{Qt::Key_Z, true}, std::pair{Qt::Key_Shift, false},
-                                        std::pair{Qt::Key_Return, false}, std::pair{Qt::Key_Backspace, true}}) {
-        dialogs->clear();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Shift, Qt::Key_Backspace}) {
         QTest::keyClick(box, key);
         settle();
-        EXPECT_EQ(shownTexts(), searches ? QStringList{noRecords} : QStringList{}) << key;
+        EXPECT_EQ(shownTexts(), QStringList{}) << key;
     }
+    EXPECT_TRUE(notice->isVisible());
 }
 
 // A note typed for a room is that room's note: it stays with the room while the user moves on, is

@@ -133,12 +133,15 @@ TEST_F(CustomerJob, NamesThatDifferOnlyInCaseOpenEachByItsOwnRow)
         EXPECT_FALSE(option(QLatin1StringView(name))->isEnabled()) << name;
 }
 
-TEST_F(CustomerJob, EitherColumnOfAJobNumberRowOpensThatJob)
+TEST_F(CustomerJob, EveryColumnOfAJobNumberRowOpensThatJob)
 {
-    search(QStringLiteral("txtJobNumber"), QStringLiteral("1"));
-    ASSERT_EQ(cellText(1, 1), QStringLiteral("smith"));
-    clickListCell(1, 1);
-    EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("12"));
+    for (int column = 0; column < 4; ++column) {
+        SCOPED_TRACE(column);
+        search(QStringLiteral("txtJobNumber"), QStringLiteral("1"));
+        ASSERT_EQ(cellText(1, 2), QStringLiteral("smith"));
+        clickListCell(1, column);
+        EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("12"));
+    }
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
 }
 

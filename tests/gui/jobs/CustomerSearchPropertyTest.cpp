@@ -176,8 +176,9 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
         }
 
         if (matched == 0) {
-            EXPECT_TRUE(fixture.dialogs->lastText().startsWith(QStringLiteral("No records were found")))
-                << "listed " << list()->model()->rowCount() << " rows";
+            EXPECT_TRUE(fixture.dialogs->shown().isEmpty()) << fixture.dialogs->lastText().toStdString();
+            EXPECT_FALSE(list()->isVisible());
+            EXPECT_TRUE(widget(QStringLiteral("lblSearchNotice"))->isVisible());
             continue;
         }
         ASSERT_TRUE(fixture.dialogs->shown().isEmpty()) << fixture.dialogs->lastText().toStdString();
@@ -185,7 +186,6 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
         ASSERT_EQ(list()->model()->rowCount(), jobstore::resultListRows(matched));
         for (int row = 0; row < list()->model()->rowCount(); ++row) {
             const QString cell0 = cellText(row, 0);
-            const QString cell1 = cellText(row, 1);
             if (row >= static_cast<int>(listed.size())) {
                 EXPECT_TRUE(cell0.isEmpty()) << "row " << row;
                 EXPECT_FALSE(window->listedJob(row).has_value()) << "row " << row;
@@ -194,20 +194,25 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
             const StoredJob &job = *listed[static_cast<size_t>(row)];
             ASSERT_FALSE(cell0.isEmpty()) << "row " << row;
             EXPECT_EQ(cell0.toStdString(), searched(job, info.field).text().toStdString()) << "row " << row;
-            if (info.listsCustomerName) {
-                EXPECT_EQ(cell1.toStdString(), job.name.textOr(QString()).toStdString()) << "row " << row;
+            for (int c = 0; c < static_cast<int>(info.listColumns.size()); ++c) {
+                const jobstore::MatchPart part = info.listColumns[static_cast<size_t>(c)].part;
+                if (part == jobstore::MatchPart::CustomerName) {
+                    EXPECT_EQ(cellText(row, c).toStdString(), job.name.textOr(QString()).toStdString()) << "row " << row;
+                } else if (part == jobstore::MatchPart::JobNumber) {
+                    EXPECT_EQ(cellText(row, c), QString::number(job.number)) << "row " << row;
+                }
             }
             EXPECT_EQ(window->listedJob(row), std::optional<std::int64_t>(job.number)) << "row " << row;
         }
         if (HasFailure())
             return;
 
-        // A pick of any listed row, in either column where the list has two, opens that job.
+        // A pick of any listed row, in any of its columns, opens that job.
         if (listed.empty() || r.chance(30))
             continue;
         const int row = r.below(static_cast<int>(listed.size()));
         const StoredJob &job = *listed[static_cast<size_t>(row)];
-        clickListCell(row, info.listsCustomerName ? r.below(2) : 0);
+        clickListCell(row, r.below(static_cast<int>(info.listColumns.size())));
         ASSERT_FALSE(window->inSearchMode()) << fixture.dialogs->lastText().toStdString();
         EXPECT_EQ(test::openJob().header.JobNumber, QString::number(job.number));
         EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QString::number(job.number));

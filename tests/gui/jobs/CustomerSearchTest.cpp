@@ -1,6 +1,7 @@
 // Searching the job database from the customer window.
 #include "jobs/CustomerWindowFixture.h"
 
+#include "jobstore/JobDatabase.h"
 #include "platform/Database.h"
 #include "support/DatabaseFileTools.h"
 #include "shared/AppState.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +49,8 @@ protected:
                                 {"Phone1", FieldValue(phone)}});
     }
 
+    QLabel *notice() const { return window->findChild<QLabel *>(QStringLiteral("lblSearchNotice")); }
+
     QStringList column(int c) const
     {
         QStringList cells;
@@ -60,23 +64,26 @@ protected:
 
 } // namespace
 
+// Each row shows the searched value, then what tells two jobs of one customer apart: the job
+// number, its date, and the name or the address that was not searched.
 TEST_F(CustomerSearch, EachSearchBoxListsItsMatchesBesideTheBox)
 {
     const struct {
         const char *box;
         const char *typed;
         const char *pattern;
-        int top, height, column0;
-        int column1; // 0: the second column is not used
-        QStringList values;
-        QStringList names;
+        int top, height;
+        QList<int> widths; // twips; the last column takes the rest of the list
+        QList<QStringList> columns;
         int rows;
     } cases[] = {
-        {"txtCustomername", "s", "s*", 390, 1725, 4395, 0, {"Smith", "smith"}, {}, 8},
-        {"txtAddress1", " 12", " 12*", 690, 1725, 4395, 0, {" 12 Oak Lane"}, {}, 8},
-        {"txtPhone1", "  555", "555*", 1590, 1725, 1120, 3275, {"555-1000", "555-2000", "555-3000"},
-         {"Smith", "smith", "Jones"}, 8},
-        {"txtJobNumber", "5", "5*", 870, 1695, 1000, 3395, {"5", "50", "55"}, {"Jones", "Baker", "Archer"}, 8},
+        {"txtCustomername", "s", "s*", 390, 1725, {1560, 600, 960},
+         {{"Smith", "smith"}, {"1", "2"}, {}, {"12 Elm Street", " 12 Oak Lane"}}, 8},
+        {"txtAddress1", " 12", " 12*", 690, 1725, {1560, 1275, 600}, {{" 12 Oak Lane"}, {"smith"}, {"2"}, {}}, 8},
+        {"txtPhone1", "  555", "555*", 1590, 1725, {1120, 1715, 600},
+         {{"555-1000", "555-2000", "555-3000"}, {"Smith", "smith", "Jones"}, {"1", "2", "5"}, {}}, 8},
+        {"txtJobNumber", "5", "5*", 870, 1695, {600, 960, 1560},
+         {{"5", "50", "55"}, {}, {"Jones", "Baker", "Archer"}, {"", "50 Mill Road"}}, 8},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.box);
@@ -85,18 +92,17 @@ TEST_F(CustomerSearch, EachSearchBoxListsItsMatchesBesideTheBox)
         EXPECT_EQ(window->searchValue(), QLatin1StringView(c.pattern));
         ASSERT_TRUE(list()->isVisible());
         EXPECT_EQ(list()->geometry(), QRect(twips(1680), twips(c.top), twips(4395), twips(c.height)));
-        EXPECT_EQ(list()->columnWidth(0), twips(c.column0));
-        if (c.column1) {
-            EXPECT_EQ(list()->columnWidth(1), twips(c.column1));
-        }
+        ASSERT_EQ(list()->model()->columnCount(), 4);
+        for (int at = 0; at < c.widths.size(); ++at)
+            EXPECT_EQ(list()->columnWidth(at), twips(c.widths[at])) << "column " << at;
         EXPECT_EQ(list()->model()->rowCount(), c.rows);
         for (int row = 0; row < list()->model()->rowCount(); ++row)
             EXPECT_EQ(list()->rowHeight(row), twips(240)) << "row " << row; // a grid row's standard height
         // The columns fill the list's width: nothing to scroll to across.
         QApplication::processEvents();
         EXPECT_FALSE(list()->horizontalScrollBar()->isVisible());
-        EXPECT_EQ(column(0), c.values);
-        EXPECT_EQ(column(1), c.names);
+        for (int at = 0; at < c.columns.size(); ++at)
+            EXPECT_EQ(column(at), c.columns[at]) << "column " << at;
         click(QStringLiteral("cmdCancelFind"));
     }
 }
@@ -148,7 +154,7 @@ TEST_F(CustomerSearch, ApostrophesAndPatternCharactersAreSafe)
     click(QStringLiteral("cmdCancelFind"));
     search(QStringLiteral("txtCustomername"), QStringLiteral("%"));
     EXPECT_FALSE(list()->isVisible()); // a literal "%", not everything
-    EXPECT_EQ(fixture.dialogs->shown().size(), 1);
+    EXPECT_TRUE(notice()->isVisible());
 }
 
 TEST_F(CustomerSearch, BlanksOnlyListEveryNamedJob)
@@ -159,24 +165,84 @@ TEST_F(CustomerSearch, BlanksOnlyListEveryNamedJob)
     EXPECT_EQ(list()->model()->rowCount(), 9);
 }
 
-TEST_F(CustomerSearch, NoMatchKeepsTheEarlierList)
+// A search that finds nothing says so in the window, in place of the list, and no box takes the
+// keys typed next: "Smith" typed key by key is "Smith", searched at each key.
+TEST_F(CustomerSearch, NoMatchIsToldInTheWindowAndTakesNoKey)
 {
-    search(QStringLiteral("txtCustomername"), QStringLiteral("Sm"));
-    ASSERT_EQ(column(0), (QStringList{"Smith", "smith"}));
-    type(QStringLiteral("txtCustomername"), QStringLiteral("z"));
-    ASSERT_EQ(fixture.dialogs->shown().size(), 1);
-    EXPECT_EQ(fixture.dialogs->lastText(),
-              QStringLiteral("No records were found that matched your search criteria.\rTry revising your criteria."));
-    EXPECT_EQ(fixture.dialogs->shown().back().title, QStringLiteral("Find Customer\\Job"));
+    Database::open(fixture.folder.jobsDatabase()).execute(QStringLiteral("DELETE FROM Projects WHERE Customername LIKE 'smith'"));
+    search(QStringLiteral("txtCustomername"), QStringLiteral("Smith"));
+    EXPECT_TRUE(fixture.dialogs->shown().isEmpty()) << qPrintable(fixture.dialogs->lastText());
+    EXPECT_EQ(text(QStringLiteral("txtCustomername")), QStringLiteral("Smith"));
+    EXPECT_EQ(window->searchValue(), QStringLiteral("Smith*"));
+    EXPECT_FALSE(list()->isVisible());
+    ASSERT_TRUE(notice()->isVisible());
+    EXPECT_EQ(notice()->text(),
+              QStringLiteral("No records were found that matched your search criteria. Try revising your criteria."));
+    EXPECT_EQ(QApplication::focusWidget(), box(QStringLiteral("txtCustomername")));
+
+    // The next key that finds something brings the list back in place of the notice.
+    QLineEdit *name = box(QStringLiteral("txtCustomername"));
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, QStringLiteral("Jo"));
     EXPECT_TRUE(list()->isVisible());
-    EXPECT_EQ(column(0), (QStringList{"Smith", "smith"}));
-    // The list still opens its own rows.
-    clickListCell(1, 0);
+    EXPECT_FALSE(notice()->isVisible());
+    EXPECT_EQ(column(0), (QStringList{"Jones"}));
+    // A key that finds nothing again hides the list: Enter cannot open a job that does not match.
+    QTest::keyClicks(name, QStringLiteral("z"));
+    EXPECT_FALSE(list()->isVisible());
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(window->inSearchMode());
+    EXPECT_TRUE(notice()->isVisible());
+    click(QStringLiteral("cmdCancelFind"));
+    EXPECT_FALSE(notice()->isVisible());
+    EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
+}
+
+// Two jobs of one customer are told apart by their rows, and Down, Up and Enter in the search box
+// pick a row as a click does; Enter in the list opens its highlighted row too.
+TEST_F(CustomerSearch, RowsTellJobsOfOneCustomerApartAndKeysPickThem)
+{
+    fixture.addJob(60, {{"Customername", FieldValue("Smith")},
+                        {"Address1", FieldValue("7 Pine Court")},
+                        {"JobDate", FieldValue("3/9/2026")}});
+    Database::open(fixture.folder.jobsDatabase()).execute(QStringLiteral("UPDATE Projects SET JobDate = '11/2/2025' WHERE JobNumber = 1"));
+    for (const int job : {1, 2, 60})
+        fixture.addRooms(job, {test::roomRow(1, QStringLiteral("Kitchen"))});
+    search(QStringLiteral("txtCustomername"), QStringLiteral("Smith"));
+    EXPECT_EQ(column(0), (QStringList{"Smith", "smith", "Smith"}));
+    EXPECT_EQ(column(1), (QStringList{"1", "2", "60"}));
+    EXPECT_EQ(column(2), (QStringList{"11/2/2025", "", "3/9/2026"}));
+    EXPECT_EQ(column(3), (QStringList{"12 Elm Street", " 12 Oak Lane", "7 Pine Court"}));
+    EXPECT_EQ(list()->currentIndex().row(), 0);
+
+    const struct {
+        QList<Qt::Key> keys;
+        QString job;
+    } cases[] = {
+        {{Qt::Key_Return}, QStringLiteral("1")},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter}, QStringLiteral("60")},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, QStringLiteral("2")},
+        {{Qt::Key_Up, Qt::Key_Return}, QStringLiteral("1")},
+    };
+    for (const auto &[keys, job] : cases) {
+        SCOPED_TRACE(job.toStdString());
+        search(QStringLiteral("txtCustomername"), QStringLiteral("Smith"));
+        for (const Qt::Key key : keys)
+            QTest::keyClick(box(QStringLiteral("txtCustomername")), key);
+        EXPECT_FALSE(window->inSearchMode());
+        EXPECT_EQ(text(QStringLiteral("txtJobNumber")), job);
+        EXPECT_EQ(text(QStringLiteral("txtCustomername")).toLower(), QStringLiteral("smith"));
+    }
+    search(QStringLiteral("txtCustomername"), QStringLiteral("Smith"));
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Return);
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("2"));
+    EXPECT_TRUE(fixture.dialogs->shown().isEmpty()) << qPrintable(fixture.dialogs->lastText());
 }
 
 // Only a key that changes the text of a search box searches: after the "No records" notice, keys
-// that change nothing bring no notice back, and the next key typed lands in the box.
+// that change nothing leave it as it is, and the next key typed lands in the box.
 TEST_F(CustomerSearch, KeysThatChangeNoTextSearchNothingAndLoseNoKey)
 {
     const struct {
@@ -200,24 +266,26 @@ TEST_F(CustomerSearch, KeysThatChangeNoTextSearchNothingAndLoseNoKey)
             click(QStringLiteral("cmdCancelFind"));
         fixture.dialogs->clear();
         search(QLatin1StringView(name), QLatin1StringView(typed));
-        ASSERT_EQ(fixture.dialogs->shown().size(), 1) << "the first key that matches nothing";
+        ASSERT_TRUE(notice()->isVisible()) << "the first key that matches nothing";
         QLineEdit *searched = box(QLatin1StringView(name));
         for (const auto &[key, modifiers] : unchanging)
             QTest::keyClick(searched, key, modifiers);
-        EXPECT_EQ(fixture.dialogs->shown().size(), 1);
+        EXPECT_TRUE(notice()->isVisible());
         EXPECT_EQ(searched->text(), QLatin1StringView(typed));
         // Everything is selected (Ctrl+A): the next key replaces it and is searched.
         QTest::keyClicks(searched, QLatin1StringView(replacement));
         EXPECT_EQ(searched->text(), QLatin1StringView(replacement));
         EXPECT_EQ(window->searchValue(), QLatin1StringView(replacement) + QLatin1Char('*'));
-        EXPECT_EQ(fixture.dialogs->shown().size(), 1) << qPrintable(fixture.dialogs->lastText());
+        EXPECT_FALSE(notice()->isVisible());
         EXPECT_TRUE(list()->isVisible());
         // A deletion changes the text: searched again.
         QTest::keyClick(searched, Qt::Key_Backspace);
         QTest::keyClicks(searched, QStringLiteral("z"));
-        EXPECT_EQ(fixture.dialogs->shown().size(), 2);
+        EXPECT_TRUE(notice()->isVisible());
+        EXPECT_FALSE(list()->isVisible());
         QTest::keyClick(searched, Qt::Key_Right);
-        EXPECT_EQ(fixture.dialogs->shown().size(), 2);
+        EXPECT_TRUE(notice()->isVisible());
+        EXPECT_TRUE(fixture.dialogs->shown().isEmpty()) << qPrintable(fixture.dialogs->lastText());
     }
 }
 
@@ -321,7 +389,9 @@ TEST_F(CustomerSearch, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWrongAndLeft
         const QByteArray before = test::fileBytes(file);
         fixture.dialogs->clear();
         search(QStringLiteral("txtCustomername"), QStringLiteral("S"));
-        ASSERT_EQ(fixture.dialogs->shown().size(), 2);
+        // The failure alone: not a search that found nothing as well.
+        ASSERT_EQ(fixture.dialogs->shown().size(), 1);
+        EXPECT_FALSE(notice()->isVisible());
         const QString shown = fixture.dialogs->shown()[0].text;
         EXPECT_TRUE(shown.startsWith(QStringLiteral("Error performing search: ") + number + QLatin1Char('\r')))
             << qPrintable(shown);
@@ -332,16 +402,92 @@ TEST_F(CustomerSearch, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWrongAndLeft
     }
 }
 
-TEST_F(CustomerSearch, AJobDatabaseThatCannotBeOpenedIsReportedAndFindsNothing)
+// A failed search says what happened in words after its message and number, and nothing more:
+// not that nothing was found.
+TEST_F(CustomerSearch, AFailedSearchSaysWhatHappenedInWordsAndNoMore)
 {
-    appState().Company.NetworkPath = fixture.folder.path() + QStringLiteral("missing/");
-    search(QStringLiteral("txtCustomername"), QStringLiteral("S"));
-    ASSERT_EQ(fixture.dialogs->shown().size(), 2);
-    EXPECT_TRUE(fixture.dialogs->shown()[0].text.startsWith(QStringLiteral("Error performing search: ")))
-        << fixture.dialogs->shown()[0].text.toStdString();
-    EXPECT_FALSE(fixture.dialogs->shown()[0].text.startsWith(QStringLiteral("Error performing search:  ")));
-    EXPECT_EQ(fixture.dialogs->shown()[0].title, QStringLiteral("Program Error"));
-    EXPECT_EQ(fixture.dialogs->shown()[1].title, QStringLiteral("Find Customer\\Job"));
-    EXPECT_FALSE(list()->isVisible());
-    EXPECT_TRUE(window->inSearchMode());
+    const QString folder = fixture.folder.path() + QStringLiteral("missing/");
+    const int busy = Database::busyTimeout();
+    Database::setBusyTimeout(50);
+    const struct {
+        const char *what;
+        std::function<std::optional<Database>()> hold;
+        QString message;
+        QString words;
+    } cases[] = {
+        {"a data folder that cannot be reached",
+         [&] {
+             appState().Company.NetworkPath = folder;
+             return std::optional<Database>();
+         },
+         QStringLiteral("Error performing search: 3044\r"),
+         QStringLiteral("The data folder %1 cannot be reached.").arg(QDir::toNativeSeparators(QDir(folder).absolutePath()))},
+        {"a job database another computer holds",
+         [&] {
+             std::optional<Database> holder(Database::open(fixture.folder.jobsDatabase()));
+             holder->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+             return holder;
+         },
+         QStringLiteral("Error performing search: 3045\r"), QStringLiteral("Try again in a moment.")},
+    };
+    const QString dataFolder = appState().Company.NetworkPath;
+    for (const auto &[what, hold, message, words] : cases) {
+        SCOPED_TRACE(what);
+        appState().Company.NetworkPath = dataFolder;
+        click(QStringLiteral("cmdFindCustomer"));
+        fixture.dialogs->clear();
+        std::optional<Database> holder = hold();
+        window->dataFind().setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
+        type(QStringLiteral("txtCustomername"), QStringLiteral("S"));
+        ASSERT_EQ(fixture.dialogs->shown().size(), 1);
+        const QString shown = fixture.dialogs->shown()[0].text;
+        EXPECT_TRUE(shown.startsWith(message)) << qPrintable(shown);
+        EXPECT_TRUE(shown.contains(words)) << qPrintable(shown);
+        EXPECT_EQ(fixture.dialogs->shown()[0].title, QStringLiteral("Program Error"));
+        EXPECT_FALSE(list()->isVisible());
+        EXPECT_FALSE(notice()->isVisible());
+        EXPECT_TRUE(window->inSearchMode());
+        holder.reset();
+        click(QStringLiteral("cmdCancelFind"));
+    }
+    Database::setBusyTimeout(busy);
+}
+
+// Records another program left without a number of their own are named as the search begins,
+// in the window; each record of a shared number opens by its own row; a record without a whole
+// number is left out and stops no search.
+TEST_F(CustomerSearch, RecordsAJobNumberCannotTellApartAreNamedAndEachRowOpensItsOwn)
+{
+    {
+        Database db = Database::open(fixture.folder.jobsDatabase());
+        db.execute(QStringLiteral("CREATE TABLE Copied AS SELECT * FROM Projects"));
+        db.execute(QStringLiteral("DROP TABLE Projects"));
+        db.execute(QStringLiteral("ALTER TABLE Copied RENAME TO Projects"));
+        db.execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername, Address1) "
+                                  "VALUES (2, 'smith', '40 Birch Way')"));
+        db.execute(QStringLiteral("UPDATE Projects SET JobNumber = 'J-4' WHERE JobNumber = 3"));
+    }
+    fixture.addRooms(2, {test::roomRow(1, QStringLiteral("Kitchen"))});
+    click(QStringLiteral("cmdFindCustomer"));
+    ASSERT_TRUE(notice()->isVisible());
+    EXPECT_TRUE(notice()->text().startsWith(QStringLiteral("Job 2 is stored 2 times: each record opens as picked")))
+        << qPrintable(notice()->text());
+    EXPECT_TRUE(notice()->text().contains(QStringLiteral("Job \"J-4\" (D'Arcy) has no whole job number: it is not listed.")))
+        << qPrintable(notice()->text());
+
+    type(QStringLiteral("txtCustomername"), QStringLiteral("D"));
+    EXPECT_EQ(column(0), (QStringList{"D Arcy"}));
+    EXPECT_FALSE(notice()->isVisible());
+    click(QStringLiteral("cmdCancelFind"));
+
+    search(QStringLiteral("txtCustomername"), QStringLiteral("smith"));
+    EXPECT_EQ(column(1), (QStringList{"1", "2", "2"}));
+    EXPECT_EQ(column(3), (QStringList{"12 Elm Street", " 12 Oak Lane", "40 Birch Way"}));
+    clickListCell(2, 0);
+    EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("txtAddress1")), QStringLiteral("40 Birch Way"));
+    search(QStringLiteral("txtCustomername"), QStringLiteral("smith"));
+    clickListCell(1, 0);
+    EXPECT_EQ(text(QStringLiteral("txtAddress1")), QStringLiteral(" 12 Oak Lane"));
+    EXPECT_TRUE(fixture.dialogs->shown().isEmpty()) << qPrintable(fixture.dialogs->lastText());
 }

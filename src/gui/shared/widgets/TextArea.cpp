@@ -11,6 +11,21 @@ bool offersNothing(const QMimeData *source)
     return !source || source->formats().isEmpty();
 }
 
+// A run this long costs a few thousand steps to wrap at a word's end; a longer one is wrapped
+// anywhere.
+constexpr qsizetype LongestWord = 2000;
+
+bool holdsLongRun(const QString &text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > LongestWord)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString withCrLfBreaks(const QString &text)
@@ -38,8 +53,33 @@ bool TextArea::canInsertFromMimeData(const QMimeData *source) const
 
 void TextArea::insertFromMimeData(const QMimeData *source)
 {
-    if (!offersNothing(source))
-        QPlainTextEdit::insertFromMimeData(source);
+    if (offersNothing(source))
+        return;
+    if (source->hasText() && holdsLongRun(source->text()))
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void TextArea::wrapFor(const QString &text)
+{
+    setWordWrapMode(holdsLongRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TextArea::showText(const QString &text)
+{
+    const bool whole = text.size() <= MostShown;
+    const QString shown = whole ? text : text.left(MostShown);
+    if (whole)
+        m_whole.reset();
+    else
+        m_whole = text;
+    setReadOnly(!whole);
+    setToolTip(whole ? QString()
+                     : QStringLiteral("This text holds %1 characters; the first %2 are shown. It is kept whole.")
+                           .arg(text.size())
+                           .arg(MostShown));
+    wrapFor(shown);
+    setPlainText(shown);
 }
 
 } // namespace hk

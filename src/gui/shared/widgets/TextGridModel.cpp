@@ -8,8 +8,14 @@ TextGridModel::TextGridModel(int columns, QObject *parent) : QAbstractTableModel
 
 void TextGridModel::setRows(int rows, CellText text)
 {
+    setRows(rows, m_columns, std::move(text));
+}
+
+void TextGridModel::setRows(int rows, int columns, CellText text)
+{
     beginResetModel();
     m_rows = rows;
+    m_columns = columns;
     m_text = std::move(text);
     endResetModel();
 }
@@ -31,7 +37,7 @@ int TextGridModel::columnCount(const QModelIndex &parent) const
 
 QVariant TextGridModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !m_text || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || !m_text || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole))
         return {};
     const QString text = m_text(index.row(), index.column());
     return text.isEmpty() ? QVariant() : QVariant(text);

@@ -1,7 +1,8 @@
 #pragma once
 // A grid's rows given by a function instead of an item a cell: the view asks only for the cells
 // it shows, so a list of 100,000 jobs costs no more to show than a list of ten. The grid control
-// of the kind ControlKind::TextGrid is a QTableView over one of these.
+// of the kind ControlKind::TextGrid is a QTableView over one of these. A cell's tip is its text,
+// for a column too narrow to show it whole.
 
 #include <QAbstractTableModel>
 #include <functional>
@@ -20,6 +21,8 @@ public:
 
     // Shows `rows` rows whose cells `text` gives, in place of what was shown.
     void setRows(int rows, CellText text);
+    // The same, in that many columns from now on.
+    void setRows(int rows, int columns, CellText text);
     void clear();
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -1,0 +1,116 @@
+// Records a job number cannot open, as another program may leave them in the job database: a
+// number that is a text, and two records of one number. Each list treats them alike, no search
+// stops at them, each record opens by its own row, and a save never writes into the other record.
+#include "JobTestData.h"
+
+#include "jobstore/JobCursor.h"
+#include "jobstore/JobList.h"
+#include "jobstore/JobNumbers.h"
+#include "jobstore/SaveData.h"
+#include "support/FilledParts.h"
+#include "platform/AppError.h"
+#include "platform/Database.h"
+
+#include <gtest/gtest.h>
+
+using namespace hk;
+using namespace hk::jobstore;
+
+namespace {
+
+class JobNumbers : public test::OpenJobTest {
+protected:
+    void SetUp() override
+    {
+        OpenJobTest::SetUp();
+        Database db = data.open();
+        // Projects as another program writes it: the job number without its unique index.
+        db.execute("CREATE TABLE Copied AS SELECT * FROM Projects");
+        db.execute("DROP TABLE Projects");
+        db.execute("ALTER TABLE Copied RENAME TO Projects");
+        for (const char *row : {"(1, 'Jones', '1 Oak Lane', '5/1/2025')", "(2, 'Smith', '12 Elm Street', '6/2/2025')",
+                                "(2, 'Smith', '7 Pine Court', '3/9/2026')", "(3, 'Jarvis', '9 Low Road', '')",
+                                "(4.5, 'Jansen', '', '')"})
+            db.execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername, Address1, JobDate) VALUES ")
+                       + QLatin1StringView(row));
+    }
+
+    QList<std::int64_t> searchNames(const QString &typed)
+    {
+        JobCursor cursor;
+        cursor.setDatabase(jobDatabase);
+        cursor.setSearchSource(SearchField::CustomerName, SearchPattern(typed));
+        cursor.refresh();
+        QList<std::int64_t> numbers;
+        for (const JobMatch &match : cursor.matches())
+            numbers << match.jobNumber;
+        return numbers;
+    }
+};
+
+} // namespace
+
+TEST_F(JobNumbers, ARecordWithoutAWholeNumberIsLeftOutOfEveryListAndStopsNoSearch)
+{
+    data.open().execute("UPDATE Projects SET JobNumber = 'J-4' WHERE JobNumber = 3");
+    EXPECT_EQ(searchNames("J*"), (QList<std::int64_t>{1}));
+    EXPECT_EQ(searchNames("*"), (QList<std::int64_t>{1, 2, 2}));
+
+    for (const JobListOrder order : {JobListOrder::DateOldestFirst, JobListOrder::Alphabetical}) {
+        const SortedJobList list = listJobs(jobDatabase, order);
+        ASSERT_EQ(list.size(), 3);
+        for (qsizetype at = 0; at < list.size(); ++at)
+            EXPECT_NE(list.customerName(at), "Jarvis");
+    }
+    for (const ListedJob &job : listJobs(jobDatabase))
+        EXPECT_EQ(job.number.has_value(), job.customerName != "Jarvis" && job.customerName != "Jansen")
+            << job.customerName.toStdString();
+
+    const JobNumberFaults faults = findJobNumberFaults(jobDatabase);
+    ASSERT_EQ(faults.unopenable.size(), 2);
+    EXPECT_EQ(faults.unopenable[0].stored, "J-4");
+    EXPECT_EQ(faults.unopenable[0].customer, "Jarvis");
+    EXPECT_EQ(faults.unopenable[1].stored, "4.5");
+    const QString told = jobNumberFaultsText(faults);
+    EXPECT_TRUE(told.endsWith(" 2 jobs have no whole job number and are not listed: \"J-4\" (Jarvis), \"4.5\" "
+                              "(Jansen).")) << qPrintable(told);
+}
+
+TEST_F(JobNumbers, TwoRecordsOfOneNumberAreNamedAndEachOpensByItsRow)
+{
+    const JobNumberFaults faults = findJobNumberFaults(jobDatabase);
+    ASSERT_EQ(faults.shared.size(), 1);
+    EXPECT_EQ(faults.shared[0].number, 2);
+    EXPECT_EQ(faults.shared[0].records, 2);
+    EXPECT_EQ(faults.shared[0].customers, (QStringList{"Smith", "Smith"}));
+    EXPECT_TRUE(jobNumberFaultsText(faults).startsWith("Job 2 is stored 2 times: each record opens as picked"));
+
+    JobCursor cursor;
+    cursor.setDatabase(jobDatabase);
+    cursor.setSearchSource(SearchField::CustomerName, SearchPattern("Smith*"));
+    cursor.refresh();
+    ASSERT_EQ(cursor.matches().size(), 2);
+    QStringList addresses;
+    for (const JobMatch &match : cursor.matches()) {
+        const MatchTexts texts = JobCursor::readMatchTexts(jobDatabase, SearchField::CustomerName, match);
+        addresses << texts.address;
+        ASSERT_TRUE(cursor.findMatch(match));
+        EXPECT_EQ(cursor.current().text("Address1"), texts.address);
+        EXPECT_EQ(cursor.current().text("JobDate"), texts.jobDate);
+    }
+    EXPECT_EQ(addresses, (QStringList{"12 Elm Street", "7 Pine Court"}));
+}
+
+TEST_F(JobNumbers, ASaveOfAJobWhoseNumberTwoRecordsShareWritesNothing)
+{
+    test::fillHeader(document, [](auto &part) { part.JobNumber = "2"; });
+    const QByteArray before = data.fileBytes();
+    EXPECT_FALSE(save().saved);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->shown()[0].text.startsWith("Job 2 is stored 2 times in the job database"))
+        << qPrintable(dialogs->shown()[0].text);
+    EXPECT_EQ(data.fileBytes(), before);
+
+    test::fillHeader(document, [](auto &part) { part.JobNumber = "1"; });
+    EXPECT_TRUE(save().saved) << qPrintable(dialogs->lastText());
+}
