@@ -28,9 +28,18 @@ QString repairStep(const QString &path)
     return QStringLiteral("Setup, Program Maintenance: Repair Program Data Database");
 }
 
+// A database as the user sees it in a folder, however the program spelled the name it looked for.
+QString shownName(const QString &path)
+{
+    for (const QString &name : dbfile::all())
+        if (named(path, name))
+            return name;
+    return QFileInfo(path).fileName();
+}
+
 QString missingFileText(const QString &path)
 {
-    const QString file = QFileInfo(path).fileName();
+    const QString file = shownName(path);
     const QString lead = QStringLiteral("The folder %1 has no %2.").arg(folderOf(path), file);
     if (named(path, dbfile::jobs()))
         return lead + QStringLiteral("\rChoose the folder that holds your job database in Basic Setup (Network Path); "
@@ -49,7 +58,7 @@ QString failureExplanation(int number, const QString &path, FailureCause cause, 
 {
     if (path.isEmpty())
         return {};
-    const QString file = QFileInfo(path).fileName();
+    const QString file = shownName(path);
     const QString folder = folderOf(path);
     switch (number) {
     case err::FileInUse:

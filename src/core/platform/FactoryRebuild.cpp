@@ -257,7 +257,7 @@ QString rebuiltNotice(const RebuildReport &report)
     if (!report.partlyCarried.isEmpty())
         lines << QStringLiteral("Your values were carried over where the columns were still there: %1.").arg(tablesText(report.partlyCarried));
     if (!report.fromFactory.isEmpty())
-        lines << QStringLiteral("The factory's rows: %1.").arg(tablesText(report.fromFactory));
+        lines << QStringLiteral("Taken from the factory copy as shipped: %1.").arg(tablesText(report.fromFactory));
     lines << QStringLiteral("The file as it was is kept as %1.").arg(QDir::toNativeSeparators(report.backup));
     return lines.join(QLatin1Char('\r'));
 }

@@ -188,7 +188,8 @@ QString settleProgramFolder(const QString &executableFolder, const QString &perU
                        "No: work in %2; what is stored there can be found, opened and printed, but nothing is saved "
                        "in %1 until it may be written.")
             .arg(file.fileName(), shownPortable, shownOwn);
-    if (showMessage(question, Buttons::YesNo, ProgramFolderTitle, Icon::Question) != answer::Yes)
+    // Copying away forks the data: Enter keeps working where the files are.
+    if (showMessage(question, Buttons::YesNoDefaultNo, ProgramFolderTitle, Icon::Question) != answer::Yes)
         return withTrailingSeparator(executableFolder);
     const QString folder = perUser();
     writeStandInNote(perUserFolder, now);

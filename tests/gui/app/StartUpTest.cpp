@@ -626,7 +626,7 @@ TEST_F(ProgramFolderAtStart, AReadOnlyJobFileIsCopiedAwayOnlyOnTheUsersYes)
     dialogs->clear();
     EXPECT_EQ(settle(), portable.path());
     ASSERT_EQ(dialogs->shown().size(), 1);
-    EXPECT_EQ(dialogs->shown()[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(dialogs->shown()[0].buttons, Buttons::YesNoDefaultNo);
     EXPECT_TRUE(shownTexts()[0].startsWith("LPROJECTS.MDB in " + QDir::toNativeSeparators(QDir::cleanPath(portable.path())) + " is read-only"));
     EXPECT_FALSE(QFileInfo::exists(perUser)) << "nothing copied on No";
 
