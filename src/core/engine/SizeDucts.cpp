@@ -69,7 +69,7 @@ std::optional<std::int16_t> DuctDesign::defaultCfmPerTon(Notices &told)
         } catch (const AppError &error) {
             m_failure = Notice{QStringLiteral("The default CFM per ton could not be read from the table "
                                               "DEFCONDITIONS of %1:%2\r\n%3")
-                                   .arg(path, num::errorNumberText(error.number()), NothingSized),
+                                   .arg(path, num::errorNumberText(error), NothingSized),
                                Title, Icon::Exclamation};
         }
     }

@@ -3,6 +3,7 @@
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
 #include "platform/DamagedDatabase.h"
+#include "platform/ErrorExplanation.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/SqlNames.h"
 
@@ -395,7 +396,7 @@ Database openJobDatabase(const QString &path, OpenMode mode)
 AppError explainedJobDatabaseFailure(const AppError &error, const QString &path)
 {
     if (error.number() != err::NotADatabase || !error.explanation().isEmpty())
-        return error;
+        return explainedFailure(error, path);
     return AppError(error.number(), QString::fromUtf8(error.what()),
                     damagedFileText(path)
                         + QStringLiteral("\rIt has not been changed. Repair it (Setup, Program Maintenance: Repair "

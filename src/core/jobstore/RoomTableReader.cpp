@@ -2,6 +2,7 @@
 
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/RoomTableSchema.h"
+#include "platform/ErrorExplanation.h"
 #include "platform/Database.h"
 #include "platform/SqlNames.h"
 
@@ -85,7 +86,9 @@ RoomTableRead readRoomTable(const QString &databasePath, std::int64_t jobNumber,
                                                sqlname::quoted(QLatin1StringView(RoomsSlotColumn))),
                                       {FieldValue(static_cast<long long>(jobNumber))});
         if (rows.eof())
-            throw AppError(err::NoCurrentRecord, QStringLiteral("Job %1 has no rooms stored.").arg(jobNumber));
+            throw AppError(err::NoCurrentRecord, QStringLiteral("Job %1 has no rooms stored.").arg(jobNumber),
+                           failureExplanation(err::NoCurrentRecord, db.path(), FailureCause::Unspecified,
+                                              QStringLiteral("Job %1").arg(jobNumber)));
         const Positions positions = positionsIn(rows);
         for (result.slotCounter = 1; !rows.eof(); rows.moveNext(), ++result.slotCounter) {
             if (result.slotCounter > RoomList::SlotCount)

@@ -1,6 +1,7 @@
 #include "platform/Database.h"
 
 #include "platform/AppError.h"
+#include "platform/ErrorExplanation.h"
 #include "platform/FilePaths.h"
 #include "platform/SqlNames.h"
 #include "platform/SqliteStatement.h"
@@ -31,7 +32,8 @@ void requireFolder(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir())
-        throw AppError(err::PathNotFound, QStringLiteral("'%1' isn't a valid path.").arg(folder));
+        throw AppError(err::PathNotFound, QStringLiteral("'%1' isn't a valid path.").arg(folder),
+                       failureExplanation(err::PathNotFound, path));
 }
 
 std::shared_ptr<SqliteConnection> openConnection(const QString &path, int flags)
@@ -227,7 +229,8 @@ Database Database::open(const QString &path, OpenMode mode)
     requireFolder(path);
     const QString actual = findFileNoCase(path);
     if (actual.isEmpty())
-        throw AppError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+        throw AppError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path),
+                       failureExplanation(err::FileNotFound, path));
 
     Database db;
     db.m_path = actual;
@@ -326,7 +329,8 @@ QString Database::existingTable(const QString &name) const
 {
     const QString table = findTable(name);
     if (table.isEmpty())
-        throw AppError(err::ObjectNotFound, QStringLiteral("Cannot find the input table or query '%1'.").arg(name));
+        throw AppError(err::ObjectNotFound, QStringLiteral("Cannot find the input table or query '%1'.").arg(name),
+                       failureExplanation(err::ObjectNotFound, m_path, FailureCause::Unspecified, name));
     return table;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/PdfFileTarget.h"
 
 #include "platform/AppError.h"
+#include "platform/ErrorExplanation.h"
 
 #include <QLocale>
 #include <QPageLayout>
@@ -44,7 +45,8 @@ void PdfFileTarget::send(const PrintDocument &document)
         if (!m_painter->begin(m_writer.get())) {
             m_painter.reset();
             m_writer.reset();
-            throw AppError(err::PathFileAccess, QStringLiteral("cannot write %1").arg(m_path));
+            throw AppError(err::PathFileAccess, QStringLiteral("cannot write %1").arg(m_path),
+                           failureExplanation(err::PathFileAccess, m_path));
         }
     } else {
         m_writer->newPage();
@@ -64,7 +66,8 @@ void PdfFileTarget::finish()
     m_painter.reset();
     m_writer.reset();
     if (!written)
-        throw AppError(err::PathFileAccess, QStringLiteral("cannot write %1").arg(m_path));
+        throw AppError(err::PathFileAccess, QStringLiteral("cannot write %1").arg(m_path),
+                           failureExplanation(err::PathFileAccess, m_path));
 }
 
 QPageSize defaultPdfPageSize()

@@ -4,10 +4,10 @@
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace hk {
@@ -47,6 +47,17 @@ QString factoryFolder(const QString &executableFolder)
     // Installed: the command in <prefix>/bin, its files in <prefix>/share/hestwick.
     const QString installed = QDir::cleanPath(joinPath(executableFolder, QStringLiteral("../share/hestwick")));
     return holdsDatabases(installed, nullptr) ? installed : executableFolder;
+}
+
+QString factoryCopyOf(const QString &name, const QString &executableFolder)
+{
+    for (const char *beside : {"../share/hestwick", "../factory"}) {
+        const QString folder = QDir::cleanPath(joinPath(executableFolder, QLatin1String(beside)));
+        const QString file = findFileNoCase(joinPath(folder, name));
+        if (!file.isEmpty())
+            return file;
+    }
+    return {};
 }
 
 QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder,
@@ -109,10 +120,57 @@ QString fillPerUserFolder(const QString &factoryFolder, const QString &perUserFo
     return withTrailingSeparator(perUserFolder);
 }
 
-QString resolveProgramFolder()
+QString perUserFolderOfRun()
 {
-    return resolveProgramFolder(QCoreApplication::applicationDirPath(),
-                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+FolderChoice chooseProgramFolder(const QString &executableFolder, WritableTest writable)
+{
+    if (!writable)
+        writable = userMayWrite;
+    if (!holdsDatabases(executableFolder, nullptr))
+        return {FolderReason::Installed, {}};
+    if (!writable(executableFolder))
+        return {FolderReason::FolderReadOnly, QDir::cleanPath(executableFolder)};
+    for (const QString &name : dbfile::all()) {
+        const QString file = findFileNoCase(joinPath(executableFolder, name));
+        if (!writable(file))
+            return {FolderReason::FileReadOnly, file};
+    }
+    return {FolderReason::Executable, {}};
+}
+
+namespace {
+const QString NoteName = QStringLiteral("FOLDER.TXT");
+const QStringList ReasonWords = {QStringLiteral("writable"), QStringLiteral("installed"),
+                                 QStringLiteral("read-only folder"), QStringLiteral("read-only file")};
+} // namespace
+
+StandInNote readStandInNote(const QString &perUserFolder)
+{
+    QFile file(joinPath(perUserFolder, NoteName));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const qsizetype reason = ReasonWords.indexOf(lines.value(1).trimmed());
+    if (lines.value(0).isEmpty() || reason < 0)
+        return {};
+    return {lines.value(0), static_cast<FolderReason>(reason)};
+}
+
+void writeStandInNote(const QString &perUserFolder, const StandInNote &note)
+{
+    const QString path = joinPath(perUserFolder, NoteName);
+    if (note.reason == FolderReason::Executable || note.executableFolder.isEmpty()) {
+        QFile::remove(path);
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    file.write((note.executableFolder + QLatin1Char('\n') + ReasonWords.at(static_cast<int>(note.reason)) + QLatin1Char('\n')).toUtf8());
+    file.commit();
 }
 
 } // namespace hk

@@ -1,10 +1,12 @@
 #include "platform/Recordset.h"
 
 #include "platform/AppError.h"
+#include "platform/ErrorExplanation.h"
 #include "platform/FieldAssignment.h"
 #include "platform/SqlNames.h"
 #include "platform/SqliteStatement.h"
 
+#include <sqlite3.h>
 #include <vector>
 
 namespace hk {
@@ -65,8 +67,14 @@ struct Recordset::Impl {
     int indexOf(const QString &name) const
     {
         const int index = find(name);
-        if (index < 0)
-            throw AppError(err::FieldNotFound, QStringLiteral("Item '%1' not found in this collection.").arg(name));
+        if (index < 0) {
+            // A table of a query has no name: only a stored table's file lacks a column.
+            const char *file = connection && !table.isEmpty() ? sqlite3_db_filename(connection->handle(), "main") : nullptr;
+            throw AppError(err::FieldNotFound, QStringLiteral("Item '%1' not found in this collection.").arg(name),
+                           file ? failureExplanation(err::FieldNotFound, QString::fromUtf8(file), FailureCause::Unspecified,
+                                                     table + QLatin1Char('.') + name)
+                                : QString());
+        }
         return index;
     }
 

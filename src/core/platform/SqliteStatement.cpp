@@ -1,6 +1,7 @@
 #include "platform/SqliteStatement.h"
 
 #include "platform/AppError.h"
+#include "platform/ErrorExplanation.h"
 #include "platform/SqlNames.h"
 
 #include <QStringEncoder>
@@ -45,7 +46,15 @@ void throwSqliteError(sqlite3 *db, int code, const QString &context)
 {
     const int extended = db ? sqlite3_extended_errcode(db) : code;
     const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
-    throw AppError(errorNumberForSqlite(extended ? extended : code), context + QStringLiteral(": ") + detail);
+    const int number = errorNumberForSqlite(extended ? extended : code);
+    // The file is named where SQLite knows it; a damaged file is explained by whoever knows what
+    // it is to the user, and a busy one is asked about before it is ever shown.
+    const char *file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    const FailureCause cause = ((extended ? extended : code) & 0xff) == SQLITE_FULL ? FailureCause::DiskFull : FailureCause::Unspecified;
+    const QString explanation = number == err::NotADatabase || !file
+                                    ? QString()
+                                    : failureExplanation(number, QString::fromUtf8(file), cause);
+    throw AppError(number, context + QStringLiteral(": ") + detail, explanation);
 }
 
 SqliteConnection::~SqliteConnection()

@@ -99,7 +99,7 @@ QList<QStringList> referenceListOrNotice(const std::function<QList<QStringList>(
         return read();
     } catch (const AppError &error) {
         // The list stays empty; the boxes beside it can still be typed into.
-        told << Notice{QStringLiteral("Error reading the %1 %2:%3").arg(what, table, num::errorNumberText(error.number())),
+        told << Notice{QStringLiteral("Error reading the %1 %2:%3").arg(what, table, num::errorNumberText(error)),
                        title};
         return {};
     }

@@ -77,7 +77,8 @@ QString comparable(const FieldValue &value)
 
 QString openFailure(const QString &what, const QString &path, const AppError &error)
 {
-    return QStringLiteral("The %1 %2 cannot be opened (error%3).").arg(what, path, num::errorNumberText(error.number()));
+    const QString explained = error.explanation().isEmpty() ? QString() : QLatin1Char('\r') + error.explanation();
+    return QStringLiteral("The %1 %2 cannot be opened (error%3).").arg(what, path, num::errorNumberText(error.number())) + explained;
 }
 
 } // namespace

@@ -11,11 +11,18 @@
 #include "shared/HourglassCursor.h"
 #include "shared/widgets/BusyDatabase.h"
 #include "shared/widgets/Messages.h"
+#include "shared/widgets/ProgramDataRebuild.h"
 #include "shared/NumberText.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace hk::app {
 
 namespace {
+
+const QString ProgramDataTitle = QStringLiteral("Program Data");
+const QString ProgramFolderTitle = QStringLiteral("Program Folder");
 
 settings::FieldReader readerOf(const Recordset &row)
 {
@@ -133,6 +140,62 @@ QString programFolderFailureText(const AppError &error)
            + QString::fromUtf8(error.what()) + QStringLiteral("\rThe program cannot start without its databases.");
 }
 
+QString settleProgramFolder(const QString &executableFolder, const QString &perUserFolder, WritableTest writable)
+{
+    const FolderChoice choice = chooseProgramFolder(executableFolder, writable);
+    const QString portable = QDir::cleanPath(executableFolder);
+    const QString shownPortable = QDir::toNativeSeparators(portable);
+    const QString shownOwn = QDir::toNativeSeparators(QDir::cleanPath(perUserFolder));
+    const StandInNote noted = readStandInNote(perUserFolder);
+    const StandInNote now{portable, choice.reason};
+    const auto perUser = [&] { return fillPerUserFolder(factoryFolder(executableFolder), perUserFolder); };
+    switch (choice.reason) {
+    case FolderReason::Installed:
+        return perUser();
+    case FolderReason::Executable:
+        if (noted.executableFolder == portable) {
+            writeStandInNote(perUserFolder, {});
+            showMessage(QStringLiteral("The program works in %1 again: its databases may be written again.\r"
+                                       "Jobs and settings saved while it worked in your own folder %2 stay there; "
+                                       "they are not in %1.")
+                            .arg(shownPortable, shownOwn),
+                        Buttons::OK, ProgramFolderTitle, Icon::Information);
+        }
+        return withTrailingSeparator(executableFolder);
+    case FolderReason::FolderReadOnly: {
+        const QString folder = perUser();
+        if (noted != now) {
+            writeStandInNote(perUserFolder, now);
+            showMessage(QStringLiteral("The folder %1 cannot be written, so the program works in your own folder %2 "
+                                       "from now on, with copies of its databases (those already there are kept).\r"
+                                       "Jobs and settings you save are kept there, not in %1. Once %1 may be written "
+                                       "again, the program works there again and says so.")
+                            .arg(shownPortable, shownOwn),
+                        Buttons::OK, ProgramFolderTitle, Icon::Information);
+        }
+        return folder;
+    }
+    case FolderReason::FileReadOnly:
+        break;
+    }
+    if (noted == now)
+        return perUser(); // the user chose the own folder at an earlier start
+    const QFileInfo file(choice.readOnly);
+    const QString question =
+        QStringLiteral("%1 in %2 is read-only: nothing can be saved in it.\r\r"
+                       "Yes: work in your own folder %3 from now on, with copies of the databases of %2 "
+                       "(those already there are kept); what you save there is not seen in %2.\r"
+                       "No: work in %2; what is stored there can be found, opened and printed, but nothing is saved "
+                       "in %1 until it may be written.")
+            .arg(file.fileName(), shownPortable, shownOwn);
+    // Copying away forks the data: Enter keeps working where the files are.
+    if (showMessage(question, Buttons::YesNoDefaultNo, ProgramFolderTitle, Icon::Question) != answer::Yes)
+        return withTrailingSeparator(executableFolder);
+    const QString folder = perUser();
+    writeStandInNote(perUserFolder, now);
+    return folder;
+}
+
 void startWithNewJob(model::JobDocument &document)
 {
     document.setStatus(model::JobStatus::New);
@@ -142,6 +205,10 @@ void startWithNewJob(model::JobDocument &document)
 bool readStartupSettings(AppState &state)
 {
     DamageNames damage;
+    // A settings or design-data file that lacks a part the program reads is named before anything
+    // reads it, with the offer to rebuild it; one left as it is fails where it is read, explained.
+    offerFactoryRebuild(joinPath(state.ProgramFolder, dbfile::settings()), ProgramDataTitle);
+    offerFactoryRebuild(joinPath(state.ProgramFolder, dbfile::designData()), ProgramDataTitle);
     if (!readSettings(state, damage)) {
         showMessage(QStringLiteral("No records in initialization table!"));
         return false;
@@ -155,6 +222,9 @@ bool readStartupSettings(AppState &state)
             damage.name(state.dataFile(dbfile::settings()));
         }
     };
+    const QString dataSettings = state.dataFile(dbfile::settings());
+    if (!isSameFile(dataSettings, joinPath(state.ProgramFolder, dbfile::settings())))
+        offerFactoryRebuild(dataSettings, ProgramDataTitle);
     try {
         readDuctSizes();
     } catch (const AppError &error) {

@@ -5,6 +5,7 @@
 // Shows start-up's messages through the dialog layer.
 
 #include "platform/AppError.h"
+#include "platform/ProgramFolder.h"
 #include "model/JobDocument.h"
 #include "shared/AppState.h"
 
@@ -22,6 +23,16 @@ bool readStartupSettings(AppState &state);
 
 // Start-up's error message: "Error loading program: " and the error number.
 void reportStartupError(const AppError &error);
+
+// The program folder for this run (ProgramFolder.h: chooseProgramFolder): a portable folder that
+// cannot be written is left for the per-user folder with a message saying which folder the
+// program works in from now on and why, once for each change (the per-user folder's note keeps
+// what was said; the message again when the portable folder may be written once more); a
+// read-only database file in a folder that may be written is named with a question: Yes works in
+// the per-user folder from then on (remembered), No works where the file is, which then can
+// only be read. Throws AppError as fillPerUserFolder does.
+QString settleProgramFolder(const QString &executableFolder, const QString &perUserFolder,
+                            WritableTest writable = userMayWrite);
 
 // The message when the program folder cannot be made ready and the program ends: the error
 // number, then which file was missing or could not be copied, and the folder.

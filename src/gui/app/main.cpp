@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     hk::SystemPrintService printers;
     state.Printers = &printers;
     try {
-        state.ProgramFolder = hk::resolveProgramFolder();
+        state.ProgramFolder = hk::app::settleProgramFolder(QApplication::applicationDirPath(), hk::perUserFolderOfRun());
         hk::copyFactoryFiles(factoryFolder, state.ProgramFolder);
     } catch (const hk::AppError &error) {
         hk::showMessage(hk::app::programFolderFailureText(error));

@@ -1,6 +1,9 @@
 #include "setup/BasicSetupWindow.h"
 
+#include "jobstore/NewJobDatabase.h"
 #include "platform/Database.h"
+#include "platform/ErrorExplanation.h"
+#include "platform/ProgramFolder.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
 #include "shared/ProgramPictures.h"
@@ -16,6 +19,8 @@
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PixBackground.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -136,7 +141,7 @@ const QString None = QStringLiteral("None");
 void reportError(const QString &text, const AppError &error, const QString &hint = QString())
 {
     restoreNormalPointer();
-    showMessage(text + num::errorNumberText(error.number()) + hint);
+    showMessage(text + num::errorNumberText(error) + hint);
 }
 
 
@@ -233,6 +238,10 @@ bool BasicSetupWindow::ExitSetup1()
         m_ui.TxtNetworkPath->setFocus();
         return false;
     }
+    if (taken.NetworkPath != state.Company.NetworkPath && !dataFolderHoldsJobs(taken.NetworkPath)) {
+        m_ui.TxtNetworkPath->setFocus();
+        return false;
+    }
     CompanySettings kept = taken;
     keepReadablePicture(kept.BackgroundPix, state.Company.BackgroundPix, m_ui.TxtBackgroundName,
                         BackgroundUnreadable);
@@ -246,6 +255,39 @@ bool BasicSetupWindow::ExitSetup1()
     // and the new folder's files are opened as they are asked for.
     if (newDataFolder)
         Database::closeKeptConnections();
+    return true;
+}
+
+// A data folder without a job database would fail every search and save: one is made there on
+// the user's word (with the settings database the folder keeps beside it, the program folder's,
+// when it has none), or the folder is not taken.
+bool BasicSetupWindow::dataFolderHoldsJobs(const QString &folder)
+{
+    const QString jobs = joinPath(folder, dbfile::jobs());
+    if (!findFileNoCase(jobs).isEmpty())
+        return true;
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    const QString question =
+        QStringLiteral("The folder %1 has no job database (%2).\r\r"
+                       "Create a new, empty job database there and work with it from now on?\r"
+                       "No: nothing is saved; type the folder that holds your job database.")
+            .arg(shown, dbfile::jobs());
+    if (showMessage(question, Buttons::YesNo, QStringLiteral("Network Path"), Icon::Question) != answer::Yes)
+        return false;
+    const QString settingsCopy = joinPath(folder, dbfile::settings());
+    try {
+        HourglassCursor hourglass;
+        const QString factory = factoryCopyOf(dbfile::jobs(), QCoreApplication::applicationDirPath());
+        jobstore::createEmptyJobDatabase(jobs, factory.isEmpty() ? joinPath(appState().ProgramFolder, dbfile::jobs()) : factory);
+        if (findFileNoCase(settingsCopy).isEmpty())
+            Database::open(joinPath(appState().ProgramFolder, dbfile::settings()), OpenMode::ReadOnly).copyTo(settingsCopy);
+    } catch (const AppError &error) {
+        restoreNormalPointer();
+        showMessage(QStringLiteral("Error creating the job database: ") + num::errorNumberText(explainedFailure(error, jobs))
+                        + QStringLiteral("\rNothing has been saved."),
+                    Buttons::OK, QStringLiteral("Network Path"));
+        return false;
+    }
     return true;
 }
 

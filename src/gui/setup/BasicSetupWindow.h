@@ -27,6 +27,7 @@ public:
     // The boxes into CompanySettings, then SaveCoData. False, with nothing taken over, when the
     // data folder does not exist.
     bool ExitSetup1();
+    bool dataFolderHoldsJobs(const QString &folder);
     // CompanySettings into Table1 of the program folder's settings database.
     void SaveCoData();
     // Takes the boxes over first, and stays when they cannot be.

@@ -57,7 +57,7 @@ void SetupWindow::openFrame(const QString &loadErrorText)
     } catch (const AppError &error) {
         if (!loadErrorText.isEmpty()) {
             restoreNormalPointer();
-            showMessage(loadErrorText + num::errorNumberText(error.number()));
+            showMessage(loadErrorText + num::errorNumberText(error));
         }
     }
     background->lower();

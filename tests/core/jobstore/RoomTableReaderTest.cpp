@@ -2,6 +2,9 @@
 #include "jobstore/JobRooms.h"
 #include "jobstore/RoomTableReader.h"
 #include "platform/AppError.h"
+#include "shared/NumberText.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,12 @@ TEST(RoomTableReader, FailuresKeepWhatWasRead)
     read = jobstore::readRoomTable(fixture.folder.jobsDatabase(), 7, rooms); // no rows
     ASSERT_TRUE(read.failure.has_value());
     EXPECT_EQ(read.failure->number(), err::NoCurrentRecord);
+    // "Error getting job data: 3021" says which job lacks its rooms, in which file, and what to do.
+    EXPECT_EQ(num::errorNumberText(*read.failure),
+              QStringLiteral(" 3021\rJob 7 has no rows stored in LPROJECTS.MDB in %1: the file lost them or was "
+                             "changed by another program.\rRepair the file (Setup, Program Maintenance: Repair Project "
+                             "Database), or delete it there and enter it again.")
+                  .arg(QDir::toNativeSeparators(QDir::cleanPath(fixture.folder.path()))));
 
     read = jobstore::readRoomTable(fixture.folder.jobsDatabase(), 8, rooms); // one row more than there are slots
     ASSERT_TRUE(read.failure.has_value());

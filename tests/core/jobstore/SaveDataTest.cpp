@@ -10,7 +10,11 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 
+#include "platform/Database.h"
+
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -299,7 +303,9 @@ TEST_F(SaveDataTest, UnreachableDataFolderStopsAtOnce)
     jobDatabase = data.folder() + "missing/LPROJECTS.MDB";
     EXPECT_FALSE(save().saved);
     ASSERT_EQ(dialogs->shown().size(), 2);
-    EXPECT_EQ(dialogs->shown()[0].text, "Error saving data:  3044");
+    // The number, then the folder that cannot be reached and what to do.
+    EXPECT_TRUE(dialogs->shown()[0].text.startsWith("Error saving data:  3044\rThe folder " + QDir::toNativeSeparators(data.folder() + "missing") + " cannot be reached."))
+        << dialogs->shown()[0].text.toStdString();
     EXPECT_EQ(dialogs->shown()[1].title, "Save Job");
 }
 
@@ -450,4 +456,42 @@ TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
     EXPECT_EQ(static_cast<float>(record[#name].number()), document.job().conditions.name) << #name;
     HK_JOB_SINGLE_MEMBERS(HK_CHECK_SINGLE)
 #undef HK_CHECK_SINGLE
+}
+
+// A save that cannot be written says why in words, with the file, its folder and what to do,
+// after the number; the file is as it was.
+TEST_F(SaveDataTest, AFullDiskOrAFileHeldElsewhereIsExplainedAfterTheNumber)
+{
+    const QString folder = QDir::toNativeSeparators(QFileInfo(jobDatabase).absolutePath());
+    const QByteArray before = data.fileBytes();
+    {
+        // The disk is full: the file may not grow by a page.
+        Database kept = Database::open(jobDatabase, OpenMode::Shared);
+        kept.execute(QStringLiteral("PRAGMA max_page_count = ") + kept.openQuery("PRAGMA page_count").field(0).text());
+    }
+    EXPECT_FALSE(save().saved);
+    ASSERT_FALSE(dialogs->shown().isEmpty());
+    EXPECT_EQ(dialogs->shown()[0].text,
+              QStringLiteral("Error saving data:  3049\rThe disk that holds LPROJECTS.MDB (%1) is full: nothing more "
+                             "could be written to it.\rFree space on that disk (move or delete files you no longer "
+                             "need), then try again.")
+                  .arg(folder));
+    EXPECT_EQ(data.fileBytes(), before);
+    Database::open(jobDatabase, OpenMode::Shared).execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+
+    // Another program holds the file in a write transaction.
+    dialogs->clear();
+    const int timeout = Database::busyTimeout();
+    Database::setBusyTimeout(50);
+    {
+        Database other = Database::open(jobDatabase, OpenMode::Exclusive);
+        EXPECT_FALSE(save().saved);
+    }
+    Database::setBusyTimeout(timeout);
+    ASSERT_FALSE(dialogs->shown().isEmpty());
+    EXPECT_EQ(dialogs->shown()[0].text,
+              QStringLiteral("Error saving data:  3045\rLPROJECTS.MDB in %1 is in use by another program or another "
+                             "computer.\rTry again in a moment, once it is done there.")
+                  .arg(folder));
+    EXPECT_EQ(data.fileBytes(), before);
 }

@@ -8,6 +8,9 @@
 #include "app/WindowRegistry.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
+#include "platform/ErrorExplanation.h"
+#include "platform/FactoryRebuild.h"
+#include "shared/widgets/ProgramDataRebuild.h"
 #include "platform/ProgramFolder.h"
 #include "shared/ProgramPictures.h"
 #include "support/HeldFile.h"
@@ -274,18 +277,34 @@ TEST_F(StartUp, WithoutASettingsRecordItEndsEarly)
     const auto onSettingsOf = [](const test::TempDataFolder &f, const QString &sql) {
         Database::open(f.settingsDatabase(), OpenMode::Shared).execute(sql);
     };
-    const std::tuple<const char *, Spoil, QStringList> cases[] = {
+    // Each message after its number says what happened to which file; a settings database
+    // without its table is first offered its rebuild (answered No).
+    using Messages = std::function<QStringList(const test::TempDataFolder &)>;
+    const std::tuple<const char *, Spoil, Messages> cases[] = {
         {"Table1 without a row", [&](const auto &f) { onSettingsOf(f, QStringLiteral("DELETE FROM Table1")); },
-         {NoRecords}},
+         [](const auto &) { return QStringList{NoRecords}; }},
         {"no table Table1", [&](const auto &f) { onSettingsOf(f, QStringLiteral("DROP TABLE Table1")); },
-         {QStringLiteral("Error loading program:  3078"), NoRecords}},
+         [](const test::TempDataFolder &f) {
+             MissingParts missing;
+             missing.tables = QStringList{QStringLiteral("Table1")};
+             return QStringList{rebuildQuestion(f.settingsDatabase(), missing, factoryCopyForRun(dbfile::settings())),
+                                QStringLiteral("Error loading program:  3078\r")
+                                    + failureExplanation(err::ObjectNotFound, f.settingsDatabase(), FailureCause::Unspecified,
+                                                         QStringLiteral("Table1")),
+                                NoRecords};
+         }},
         {"no settings database", [](const auto &f) { QFile::remove(f.settingsDatabase()); },
-         {QStringLiteral("Error loading program:  3024"), NoRecords}},
+         [](const test::TempDataFolder &f) {
+             return QStringList{QStringLiteral("Error loading program:  3024\r")
+                                    + failureExplanation(err::FileNotFound, f.file(QLatin1String(SettingsDatabaseName))),
+                                NoRecords};
+         }},
     };
-    for (const auto &[what, spoil, messages] : cases) {
+    for (const auto &[what, spoil, expectedMessages] : cases) {
         SCOPED_TRACE(what);
         test::TempDataFolder fresh;
         spoil(fresh);
+        const QStringList messages = expectedMessages(fresh);
         resetAppState();
         test::ScriptedDialogs boxes;
         AppState &state = appState();
@@ -295,9 +314,9 @@ TEST_F(StartUp, WithoutASettingsRecordItEndsEarly)
         QStringList shown;
         for (const test::ShownBox &box : boxes.shown()) {
             shown << box.text;
-            EXPECT_TRUE(box.title.isEmpty());
+            EXPECT_TRUE(box.title.isEmpty() || box.buttons == Buttons::YesNo);
         }
-        EXPECT_EQ(shown, messages);
+        EXPECT_EQ(shown, messages) << shown.join('|').toStdString();
         for (const QString &member : settings::settingsFieldNames())
             EXPECT_TRUE(settings::settingsMember(state.Company, member).isEmpty()) << qPrintable(member);
         expectDuctSizesEmpty(state.DuctSizes);
@@ -327,14 +346,22 @@ TEST_F(StartUp, DataFolderFailuresLeaveTheDuctSizesEmptyAndGoOn)
 {
     QTemporaryDir dataFolder;
     const QString data = withTrailingSeparator(dataFolder.path());
-    const std::tuple<const char *, std::function<void(Database &)>, QString> cases[] = {
+    // The data folder's settings database without its table is first offered its rebuild (No).
+    const QString dataSettings = joinPath(data, QStringLiteral("LINIFILE.MDB"));
+    MissingParts noDuctSpec;
+    noDuctSpec.tables = QStringList{QStringLiteral("DuctSpec")};
+    const std::tuple<const char *, std::function<void(Database &)>, QStringList> cases[] = {
         {"DuctSpec without a row", [](Database &d) { d.execute(QStringLiteral("DELETE FROM DuctSpec")); },
-         QStringLiteral("Error loading program:  3021")},
+         {QStringLiteral("Error loading program:  3021")}},
         {"no table DuctSpec", [](Database &d) { d.dropTable(QStringLiteral("DuctSpec")); },
-         QStringLiteral("Error loading program:  3078")},
-        {"data folder without a settings database", nullptr, QStringLiteral("Error loading program:  3024")},
+         {rebuildQuestion(dataSettings, noDuctSpec, factoryCopyForRun(dbfile::settings())),
+          QStringLiteral("Error loading program:  3078\r")
+              + failureExplanation(err::ObjectNotFound, dataSettings, FailureCause::Unspecified, QStringLiteral("DuctSpec"))}},
+        {"data folder without a settings database", nullptr,
+         {QStringLiteral("Error loading program:  3024\r")
+          + failureExplanation(err::FileNotFound, joinPath(data, QStringLiteral("linifile.Mdb")))}},
     };
-    for (const auto &[what, spoil, message] : cases) {
+    for (const auto &[what, spoil, messages] : cases) {
         SCOPED_TRACE(what);
         QFile::remove(joinPath(data, QStringLiteral("LINIFILE.MDB")));
         if (spoil) {
@@ -349,8 +376,10 @@ TEST_F(StartUp, DataFolderFailuresLeaveTheDuctSizesEmptyAndGoOn)
         state.ProgramFolder = programFolder();
 
         ASSERT_TRUE(readStartupSettings(state));
-        ASSERT_EQ(boxes.shown().size(), 1);
-        EXPECT_EQ(boxes.shown()[0].text, message);
+        QStringList shown;
+        for (const test::ShownBox &box : boxes.shown())
+            shown << box.text;
+        EXPECT_EQ(shown, messages) << shown.join('|').toStdString();
         EXPECT_EQ(state.Company.NetworkPath, data);
         expectDuctSizesEmpty(state.DuctSizes);
         EXPECT_EQ(state.PrintTopMargin, 180);
@@ -541,4 +570,115 @@ TEST(StartUpThreads, TheFontDatabaseIsFilledBesideTheStart)
         const FontDatabaseFiller filler(configuration);
     }
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
+}
+
+namespace {
+
+// The file system's answer for the folder tests, whoever runs them (root may write any file):
+// everything may be written but the one path named.
+QString g_readOnlyPath;
+bool allButOneMayBeWritten(const QString &path)
+{
+    return g_readOnlyPath.isEmpty() || QDir::cleanPath(path) != QDir::cleanPath(g_readOnlyPath);
+}
+
+class ProgramFolderAtStart : public AppFixture {
+protected:
+    ~ProgramFolderAtStart() override { g_readOnlyPath.clear(); }
+    QString settle() { return settleProgramFolder(portable.path(), perUser, allButOneMayBeWritten); }
+    test::TempDataFolder portable;
+    QTemporaryDir user;
+    QString perUser = user.filePath(QStringLiteral("hestwick"));
+};
+
+} // namespace
+
+// A portable folder that cannot be written: the program says once where it works from now on and
+// why, and again once the folder may be written again.
+TEST_F(ProgramFolderAtStart, AReadOnlyFolderIsNamedOncePerChange)
+{
+    g_readOnlyPath = QDir::cleanPath(portable.path());
+    dialogs->clear();
+    EXPECT_EQ(settle(), perUser + "/");
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts()[0].startsWith(QStringLiteral("The folder %1 cannot be written, so the program works in your own folder %2")
+                                               .arg(QDir::toNativeSeparators(g_readOnlyPath), QDir::toNativeSeparators(perUser))))
+        << shownTexts()[0].toStdString();
+    dialogs->clear();
+    EXPECT_EQ(settle(), perUser + "/");
+    EXPECT_TRUE(shownTexts().isEmpty()) << "said once";
+
+    g_readOnlyPath.clear();
+    EXPECT_EQ(settle(), portable.path());
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts()[0].startsWith("The program works in " + QDir::toNativeSeparators(QDir::cleanPath(portable.path())) + " again"));
+    dialogs->clear();
+    EXPECT_EQ(settle(), portable.path());
+    EXPECT_TRUE(shownTexts().isEmpty());
+}
+
+// A read-only job file in a folder that may be written is not copied away without the user's word:
+// No works where it is (the file named, nothing copied), Yes works in the own folder, remembered.
+TEST_F(ProgramFolderAtStart, AReadOnlyJobFileIsCopiedAwayOnlyOnTheUsersYes)
+{
+    g_readOnlyPath = portable.jobsDatabase();
+    const QByteArray bytes = test::fileBytes(portable.jobsDatabase());
+    dialogs->clear();
+    EXPECT_EQ(settle(), portable.path());
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown()[0].buttons, Buttons::YesNoDefaultNo);
+    EXPECT_TRUE(shownTexts()[0].startsWith("LPROJECTS.MDB in " + QDir::toNativeSeparators(QDir::cleanPath(portable.path())) + " is read-only"));
+    EXPECT_FALSE(QFileInfo::exists(perUser)) << "nothing copied on No";
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    EXPECT_EQ(settle(), perUser + "/");
+    EXPECT_TRUE(test::fileBytes(joinPath(perUser, dbfile::jobs())) == bytes) << "the jobs go along";
+    dialogs->clear();
+    EXPECT_EQ(settle(), perUser + "/");
+    EXPECT_TRUE(shownTexts().isEmpty()) << "the answer is remembered";
+    EXPECT_TRUE(test::fileBytes(portable.jobsDatabase()) == bytes);
+}
+
+// A real read-only file, as an ordinary user meets it: the decision sees it. Root may write any
+// file, so there the file system cannot show it and the case is skipped.
+TEST(ProgramFolderChoice, ARealReadOnlyFileIsSeen)
+{
+    test::TempDataFolder portable;
+    QFile::setPermissions(portable.jobsDatabase(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (QFileInfo(portable.jobsDatabase()).isWritable())
+        GTEST_SKIP() << "run as root: a read-only file may still be written";
+    const FolderChoice choice = chooseProgramFolder(portable.path());
+    EXPECT_EQ(choice.reason, FolderReason::FileReadOnly);
+    EXPECT_TRUE(isSameFile(choice.readOnly, portable.jobsDatabase()));
+}
+
+// An emptied design-data file or a settings table without a column is named at start with the
+// offer to rebuild it from the factory copy; No leaves it byte for byte, Yes rebuilds it.
+TEST_F(StartUp, ASettingsOrDesignDataFileLackingAPartIsOfferedItsRebuild)
+{
+    const QString design = joinPath(programFolder(), dbfile::designData());
+    QFile::resize(design, 0);
+    dialogs->clear();
+    ASSERT_TRUE(readStartupSettings(appState()));
+    ASSERT_FALSE(dialogs->shown().isEmpty());
+    EXPECT_EQ(dialogs->shown()[0].buttons, Buttons::YesNo);
+    EXPECT_TRUE(shownTexts()[0].startsWith(QStringLiteral("The database LOADDATA.MDB in %1 is empty")
+                                               .arg(QDir::toNativeSeparators(QDir::cleanPath(programFolder())))))
+        << shownTexts()[0].toStdString();
+    EXPECT_EQ(test::fileBytes(design), QByteArray()) << "written on No";
+
+    onSettings(QStringLiteral("ALTER TABLE DuctSpec DROP COLUMN RDSize5"));
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    dialogs->answerNext(answer::Yes);
+    ASSERT_TRUE(readStartupSettings(appState()));
+    const QStringList texts = shownTexts();
+    ASSERT_GE(texts.size(), 4);
+    EXPECT_TRUE(texts[0].contains("LINIFILE.MDB") && texts[0].contains("the column RDSize5 of DuctSpec")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].contains("was rebuilt from the factory copy"));
+    EXPECT_TRUE(texts[2].contains("LOADDATA.MDB"));
+    EXPECT_TRUE(texts[3].contains("was rebuilt from the factory copy"));
+    EXPECT_EQ(texts.size(), 4) << texts.join('|').toStdString();
+    EXPECT_TRUE(missingParts(design, joinPath(QStringLiteral(HK_FACTORY_DIR), dbfile::designData())).complete());
 }

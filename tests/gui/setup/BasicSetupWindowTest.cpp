@@ -7,11 +7,14 @@
 #include "settings/SettingsRecord.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
+#include "platform/ErrorExplanation.h"
 #include "platform/FilePaths.h"
 #include "platform/widgets/PicturePanel.h"
 #include "shared/widgets/CurrentWindow.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -139,6 +142,7 @@ TEST_F(BasicSetup, TheDataFolderIsClosedByASeparatorAndMustExist)
     QTemporaryDir data;
     openSetup();
     type("TxtNetworkPath", data.path());
+    dialogs->answerNext(answer::Yes); // a job database is made in the empty folder
     menuEntry("ExitBar");
     EXPECT_EQ(storedSetting(QStringLiteral("NetworkPath")), data.path() + QLatin1Char('/'));
 
@@ -157,6 +161,38 @@ TEST_F(BasicSetup, TheDataFolderIsClosedByASeparatorAndMustExist)
     EXPECT_EQ(appState().Company.NetworkPath, data.path() + QLatin1Char('/'));
     EXPECT_TRUE(setup->isVisible());
     EXPECT_EQ(box("txtCoName")->text(), QStringLiteral("Changed"));
+}
+
+// A data folder without a job database would fail every search and save ("3024"): the folder is
+// taken only with a new, empty job database made there on the user's Yes (the settings database
+// going along), and not at all on No.
+TEST_F(BasicSetup, AnEmptyDataFolderIsTakenOnlyWithANewJobDatabase)
+{
+    QTemporaryDir data;
+    const QString jobs = joinPath(data.path(), QStringLiteral("LPROJECTS.MDB"));
+    openSetup();
+    type("TxtNetworkPath", data.path());
+    dialogs->clear();
+    menuEntry("ExitBar");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown()[0].buttons, Buttons::YesNo);
+    EXPECT_TRUE(dialogs->shown()[0].text.startsWith("The folder " + QDir::toNativeSeparators(data.path()) + " has no job database (LPROJECTS.MDB)."));
+    EXPECT_EQ(storedSetting(QStringLiteral("NetworkPath")), QString());
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(jobs));
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menuEntry("ExitBar");
+    EXPECT_EQ(storedSetting(QStringLiteral("NetworkPath")), data.path() + QLatin1Char('/'));
+    const Database made = Database::open(jobs, OpenMode::ReadOnly);
+    EXPECT_TRUE(made.hasTable("Projects") && made.hasTable("Rooms"));
+    EXPECT_EQ(made.openQuery("SELECT COUNT(*) FROM Projects").field(0).integer(), 0);
+    EXPECT_EQ(made.openQuery("SELECT JobNumber FROM JobNumber").field(0).integer(), 1);
+    EXPECT_EQ(made.openQuery("PRAGMA user_version").field(0).integer(),
+              Database::open(joinPath(programFolder(), QStringLiteral("LPROJECTS.MDB")), OpenMode::ReadOnly)
+                  .openQuery("PRAGMA user_version").field(0).integer());
+    EXPECT_TRUE(QFileInfo::exists(joinPath(data.path(), QStringLiteral("LINIFILE.MDB"))));
 }
 
 TEST_F(BasicSetup, ANewDataFolderLetsGoOfTheConnectionsToTheFilesOfTheOldOne)
@@ -181,6 +217,7 @@ TEST_F(BasicSetup, ANewDataFolderLetsGoOfTheConnectionsToTheFilesOfTheOldOne)
     QTemporaryDir data;
     openSetup();
     type("TxtNetworkPath", data.path());
+    dialogs->answerNext(answer::Yes);
     menuEntry("ExitBar");
     ASSERT_EQ(appState().Company.NetworkPath, data.path() + QLatin1Char('/'));
     EXPECT_FALSE(marked(jobs));
@@ -424,7 +461,10 @@ TEST_F(BasicSetup, AFailedSaveIsReportedAndTheSettingsStayInMemory)
     onSettings(QStringLiteral("DROP TABLE Table1"));
     type("txtCoName", QStringLiteral("Kept"));
     menuEntry("ExitBar");
-    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error saving company data:  3078")});
+    // The number, then the file that lacks the table and the way back.
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error saving company data:  3078\r")
+                                        + failureExplanation(err::ObjectNotFound, joinPath(programFolder(), "LINIFILE.MDB"),
+                                                             FailureCause::Unspecified, "Table1")});
     EXPECT_EQ(appState().Company.CoName, QStringLiteral("Kept"));
     EXPECT_TRUE(mainMenu->isVisible());
 }

@@ -1,5 +1,7 @@
 #include "setup/maintenance/MaintenanceNotices.h"
 
+#include "platform/ErrorExplanation.h"
+
 #include "platform/SqlNames.h"
 #include "shared/NumberText.h"
 
@@ -50,6 +52,13 @@ QString lossLine(const TableRecovery &table)
                      .arg(what)
                      .arg(table.rowsRefused);
     return parts.join(Line);
+}
+
+// The number with what happened in words; damage is said by the notice itself, with what was found.
+QString numberWithWords(const AppError &error, const QString &database)
+{
+    return error.number() == err::NotADatabase ? num::errorNumberText(error.number())
+                                               : num::errorNumberText(explainedFailure(error, database));
 }
 
 QString leftAsItWas(const QString &database)
@@ -112,7 +121,7 @@ QString compactedNotice(const CompactResult &result)
 
 QString compactFailedNotice(const QString &database, const AppError &error)
 {
-    QStringList lines{QStringLiteral("Error compacting database: ") + num::errorNumberText(error.number()),
+    QStringList lines{QStringLiteral("Error compacting database: ") + numberWithWords(error, database),
                       leftAsItWas(database)};
     if (error.number() == err::NotADatabase)
         lines << QStringLiteral("It is damaged: click REPAIR PROJECT DATABASE first.");
@@ -143,7 +152,7 @@ QString repairedNotice(const RepairReport &report)
 
 QString repairFailedNotice(const QString &database, const AppError &error)
 {
-    QStringList lines{QStringLiteral("Error repairing database: ") + num::errorNumberText(error.number())};
+    QStringList lines{QStringLiteral("Error repairing database: ") + numberWithWords(error, database)};
     if (const auto *refused = dynamic_cast<const RepairRefused *>(&error)) {
         if (!refused->report().problems.isEmpty())
             lines << QStringLiteral("Found in %1:").arg(database) << firstLines(findings(refused->report().problems));

@@ -11,6 +11,7 @@
 #include "shared/ClassicColour.h"
 #include "shared/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
+#include "shared/widgets/ProgramDataRebuild.h"
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
@@ -362,7 +363,17 @@ void ProgramMaintenanceWindow::repairProject()
 void ProgramMaintenanceWindow::repairDefaults()
 {
     const QString title = QStringLiteral("Repair Program Database");
-    repair(programFile(dbfile::designData()), title);
+    // A sound file that lacks a table or column has nothing a repair could mend: its way back is
+    // the rebuild from the factory copy, offered instead.
+    const QString designFile = programFile(dbfile::designData());
+    bool designDamaged = false;
+    try {
+        designDamaged = isDamaged(designFile);
+    } catch (const AppError &) {
+        // The repair names a file it cannot open.
+    }
+    if (designDamaged || offerFactoryRebuild(designFile, title) == RebuildOffer::NotNeeded)
+        repair(designFile, title);
     // The settings database is program data too: once damaged, nothing writes into it but this
     // repair. A sound one is left alone, and unsaid.
     const QString settingsFile = programFile(dbfile::settings());
@@ -374,6 +385,8 @@ void ProgramMaintenanceWindow::repairDefaults()
     }
     if (damaged)
         repair(settingsFile, title);
+    else
+        offerFactoryRebuild(settingsFile, title);
 }
 
 // ---- Restoring the factory defaults ------------------------------------------------------------
@@ -388,7 +401,20 @@ void ProgramMaintenanceWindow::restoreDefaults()
         settings::restoreFactoryDefaults(programFile(dbfile::settings()), programFile(dbfile::designData()));
     } catch (const settings::DefaultsNotRestored &refused) {
         showMessage(restoreFailedNotice(refused), Buttons::OK, title);
-        return;
+        // A file that lacks the tables or columns the restore reads is rebuilt from its factory
+        // copy on the user's word, and the restore then tried again.
+        bool rebuilt = false;
+        for (const QString &name : {dbfile::designData(), dbfile::settings()})
+            rebuilt = offerFactoryRebuild(programFile(name), title) == RebuildOffer::Rebuilt || rebuilt;
+        if (!rebuilt)
+            return;
+        try {
+            HourglassCursor hourglass;
+            settings::restoreFactoryDefaults(programFile(dbfile::settings()), programFile(dbfile::designData()));
+        } catch (const settings::DefaultsNotRestored &again) {
+            showMessage(restoreFailedNotice(again), Buttons::OK, title);
+            return;
+        }
     }
     showMessage(RestoredNotice, Buttons::OK, title);
 }

@@ -90,7 +90,7 @@ bool SettingsRowEditor::save()
     } catch (const AppError &error) {
         showMessage(QStringLiteral("Error exiting 'Other Settings': %1\rThe %2 could not be saved to %3; the stored "
                                    "ones are unchanged.")
-                        .arg(num::errorNumberText(error.number()), m_what, QDir::toNativeSeparators(m_file)),
+                        .arg(num::errorNumberText(error), m_what, QDir::toNativeSeparators(m_file)),
                     Buttons::OK, QStringLiteral("Program Error"));
         return false;
     }

@@ -6,6 +6,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseDump.h"
 #include "platform/DatabaseMaintenance.h"
+#include "platform/ErrorExplanation.h"
 #include "platform/FilePaths.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
@@ -17,7 +18,9 @@
 #include "shared/widgets/CurrentWindow.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -366,7 +369,8 @@ TEST_F(ProgramMaintenance, ADeletionThatFailsSaysSoAndDeletesNothing)
     Database::setBusyTimeout(saved);
     ASSERT_FALSE(dialogs->shown().isEmpty());
     EXPECT_EQ(dialogs->shown().first().text,
-              "Error deleting project:  3045\rJob 27 was not deleted from " + folder.jobsDatabase() + ".");
+              "Error deleting project:  3045\r" + failureExplanation(err::FileInUse, folder.jobsDatabase())
+                  + "\rJob 27 was not deleted from " + folder.jobsDatabase() + ".");
     EXPECT_TRUE(jobStored(27) && roomsStored(27));
     EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
 }
@@ -432,7 +436,8 @@ TEST_F(ProgramMaintenance, ACompactionThatCannotRunSaysSoAndChangesNothing)
     Database::setBusyTimeout(saved);
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->shown().first().text,
-              "Error compacting database:  3045\rThe database " + folder.jobsDatabase() + " was left as it was.");
+              "Error compacting database:  3045\r" + failureExplanation(err::FileInUse, folder.jobsDatabase())
+                  + "\rThe database " + folder.jobsDatabase() + " was left as it was.");
     EXPECT_EQ(dialogs->shown().first().title, "Compact Project Database");
     EXPECT_TRUE(test::fileBytes(folder.jobsDatabase()) == bytes);
     EXPECT_EQ(test::filesIn(folder.path()), (QStringList{"LINIFILE.MDB", "LOADDATA.MDB", "LPROJECTS.MDB"}));
@@ -482,7 +487,38 @@ TEST_F(ProgramMaintenance, RepairingTheDesignDataRefusesToMoveDefaultRowsAndSays
     QFile::remove(design);
     dialogs->clear();
     click("cmdRepairDefaults");
-    EXPECT_EQ(shownTexts(), QStringList{"Error repairing database:  3024\rThe database " + design + " was left as it was."});
+    EXPECT_EQ(shownTexts(), QStringList{"Error repairing database:  3024\r" + failureExplanation(err::FileNotFound, design)
+                                        + "\rThe database " + design + " was left as it was."});
+}
+
+// An emptied design-data file passes its check but lacks every table: Repair Program Data offers
+// the rebuild from the factory copy (No leaves it byte for byte), and Restore Defaults, which it
+// stops, offers the same and then restores.
+TEST_F(ProgramMaintenance, AnEmptiedDesignDataFileIsRebuiltFromWithinOnTheUsersWord)
+{
+    const QString design = folder.designDatabase();
+    open();
+    QFile::resize(design, 0);
+    dialogs->clear();
+    click("cmdRepairDefaults");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown()[0].buttons, Buttons::YesNo);
+    EXPECT_TRUE(shownTexts()[0].startsWith("The database LOADDATA.MDB in " + QDir::toNativeSeparators(QDir::cleanPath(folder.path())) + " is empty"))
+        << shownTexts()[0].toStdString();
+    EXPECT_EQ(test::fileBytes(design), QByteArray());
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes); // restore
+    dialogs->answerNext(answer::Yes); // rebuild
+    click("CmdRestoreDefaults");
+    const QStringList texts = shownTexts();
+    ASSERT_EQ(texts.size(), 5) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts[1].startsWith("The original program settings have not been restored:"));
+    EXPECT_TRUE(texts[2].contains("LOADDATA.MDB") && texts[2].contains("Rebuild it from the factory copy"));
+    EXPECT_TRUE(texts[3].contains("was rebuilt from the factory copy"));
+    EXPECT_TRUE(texts[4].startsWith("The original program settings have been restored."));
+    EXPECT_EQ(test::dumpTable(Database::open(design, OpenMode::ReadOnly), "DEFOPCOST").first(), "DEFOPCOST|.15");
+    EXPECT_TRUE(QFileInfo::exists(datedCopyName(design, QDate::currentDate())));
 }
 
 // ---- Restoring the factory defaults ------------------------------------------------------------

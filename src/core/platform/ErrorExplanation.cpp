@@ -1,0 +1,133 @@
+#include "platform/ErrorExplanation.h"
+
+#include "platform/DamagedDatabase.h"
+#include "platform/DatabaseFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace hk {
+
+namespace {
+
+QString folderOf(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
+
+bool named(const QString &path, const QString &name)
+{
+    return QFileInfo(path).fileName().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// What the user does about a database that lacks a part or is damaged, by which file it is.
+QString repairStep(const QString &path)
+{
+    if (named(path, dbfile::jobs()))
+        return QStringLiteral("Setup, Program Maintenance: Repair Project Database");
+    return QStringLiteral("Setup, Program Maintenance: Repair Program Data Database");
+}
+
+// A database as the user sees it in a folder, however the program spelled the name it looked for.
+QString shownName(const QString &path)
+{
+    for (const QString &name : dbfile::all())
+        if (named(path, name))
+            return name;
+    return QFileInfo(path).fileName();
+}
+
+QString missingFileText(const QString &path)
+{
+    const QString file = shownName(path);
+    const QString lead = QStringLiteral("The folder %1 has no %2.").arg(folderOf(path), file);
+    if (named(path, dbfile::jobs()))
+        return lead + QStringLiteral("\rChoose the folder that holds your job database in Basic Setup (Network Path); "
+                                     "for a folder without one, Basic Setup offers to create a new one there.");
+    if (named(path, dbfile::settings()))
+        return lead + QStringLiteral("\rThe data folder chosen in Basic Setup (Network Path) keeps the settings database "
+                                     "beside the job database: choose the folder that holds both, or copy %1 from "
+                                     "your program folder into it.")
+                          .arg(file);
+    return lead + QStringLiteral("\rPut the file back there (from a backup), or choose the folder that holds it.");
+}
+
+} // namespace
+
+QString failureExplanation(int number, const QString &path, FailureCause cause, const QString &item)
+{
+    if (path.isEmpty())
+        return {};
+    const QString file = shownName(path);
+    const QString folder = folderOf(path);
+    switch (number) {
+    case err::FileInUse:
+        return QStringLiteral("%1 in %2 is in use by another program or another computer.\r"
+                              "Try again in a moment, once it is done there.")
+            .arg(file, folder);
+    case err::DatabaseFailure:
+        if (cause != FailureCause::DiskFull)
+            return {};
+        return QStringLiteral("The disk that holds %1 (%2) is full: nothing more could be written to it.\r"
+                              "Free space on that disk (move or delete files you no longer need), then try again.")
+            .arg(file, folder);
+    case err::ReadOnly:
+        return QStringLiteral("%1 in %2 cannot be written: the file or its folder is read-only for you.\r"
+                              "Make both writable (or ask whoever looks after the folder), then try again.")
+            .arg(file, folder);
+    case err::CannotOpen:
+        return QStringLiteral("%1 in %2 cannot be opened or written: you may not have the right to use that "
+                              "folder.\rCheck that you may read and write the folder and the file, then try again.")
+            .arg(file, folder);
+    case err::FileNotFound:
+        return missingFileText(path);
+    case err::PathNotFound:
+        return QStringLiteral("The folder %1 cannot be reached.\rCheck that the network drive or share is connected, "
+                              "or choose another data folder in Basic Setup.")
+            .arg(folder);
+    case err::NoCurrentRecord:
+        if (item.isEmpty())
+            return {};
+        return QStringLiteral("%1 has no rows stored in %2 in %3: the file lost them or was changed by another program.\r"
+                              "Repair the file (%4), or delete it there and enter it again.")
+            .arg(item, file, folder, repairStep(path));
+    case err::FieldNotFound:
+        if (item.isEmpty())
+            return {};
+        return QStringLiteral("The table %1 of %2 in %3 lacks its column %4.\r"
+                              "Rebuild the file from its factory copy (%5); your rows are carried over.")
+            .arg(item.section(QLatin1Char('.'), 0, 0), file, folder, item.section(QLatin1Char('.'), 1), repairStep(path));
+    case err::ObjectNotFound:
+    case err::TableNotFound:
+        if (item.isEmpty() || named(path, dbfile::jobs()))
+            return {};
+        return QStringLiteral("%1 in %2 lacks its table %3.\rRebuild the file from its factory copy (%4); your rows "
+                              "are carried over.")
+            .arg(file, folder, item, repairStep(path));
+    case err::NotADatabase:
+        if (named(path, dbfile::jobs()))
+            return damagedFileText(path)
+                   + QStringLiteral("\rIt has not been changed. Repair it (Setup, Program Maintenance: Repair "
+                                    "Project Database) or replace it with a sound copy.");
+        return damagedFileText(path) + QStringLiteral("\rNothing is written into it until it is repaired (%1) or replaced by a sound copy.")
+                                           .arg(repairStep(path));
+    case err::PathFileAccess:
+        return QStringLiteral("%1 cannot be written in %2: the folder is missing or read-only for you, or its disk is full.\r"
+                              "Choose a folder you may write to.")
+            .arg(file, folder);
+    default:
+        return {};
+    }
+}
+
+AppError explainedFailure(const AppError &error, const QString &path, const QString &item)
+{
+    if (!error.explanation().isEmpty())
+        return error;
+    const QString explanation = failureExplanation(error.number(), path, FailureCause::Unspecified, item);
+    if (explanation.isEmpty())
+        return error;
+    return AppError(error.number(), QString::fromUtf8(error.what()), explanation);
+}
+
+} // namespace hk

@@ -1,0 +1,31 @@
+#pragma once
+// The words after an error number: what happened, which file or folder, and what to do. Every
+// message that reports an error number shows them on lines of their own after it
+// (num::errorNumberText of the AppError), and this is the one place that makes them, by the
+// error's number and the file it concerns. The number and the program's own message stay as
+// they are, so that a user who reports a message still names its cause by the number.
+
+#include "platform/AppError.h"
+
+#include <QString>
+
+namespace hk {
+
+// What a number alone does not tell: among the failures of a database write (3049), the one
+// whose remedy the user has in hand.
+enum class FailureCause {
+    Unspecified,
+    DiskFull, // SQLite could not write a page: the disk (or the file's allowed size) is full
+};
+
+// The explanation of failure `number` concerning `path` (a file; for a missing folder, the file
+// that was looked for in it). `item` names the part concerned where the number is about a part:
+// "TABLE.COLUMN" for a missing column (3265), "Job 25" for a job without rooms (3021). Empty
+// when the number says enough, or when nothing about the file would help.
+QString failureExplanation(int number, const QString &path, FailureCause cause = FailureCause::Unspecified,
+                           const QString &item = {});
+
+// The error with the explanation for `path` added, unless it has one already.
+AppError explainedFailure(const AppError &error, const QString &path, const QString &item = {});
+
+} // namespace hk

@@ -1,0 +1,53 @@
+#pragma once
+// A settings or design-data database that lacks a table or column the program reads (emptied,
+// hand-edited, cut short by another program) is put right from its factory copy, installed with
+// the program: a new file made from the factory copy, the user's rows carried into it wherever
+// the old file still gives them, then copied over the old file under its write lock, as a repair
+// does, after a dated copy of the old file beside it. Nothing here renames a database file.
+
+#include <QString>
+#include <QStringList>
+
+namespace hk {
+
+// What a file lacks of its factory copy: the tables, and the columns ("DEFCONDITIONS.N") of the
+// tables it has. Empty: nothing the program reads is missing.
+struct MissingParts {
+    bool empty = false; // the file holds no table at all (a file of zero bytes among them)
+    QStringList tables;
+    QStringList columns;
+    bool complete() const { return !empty && tables.isEmpty() && columns.isEmpty(); }
+    bool operator==(const MissingParts &) const = default;
+    // "the tables DEFOPCOST and DEFUFACTORS", "the column N of DEFCONDITIONS", or "no table at all".
+    QString description() const;
+};
+
+// Compares the file with its factory copy. Opens both read-only and writes neither. Throws
+// AppError when either cannot be opened or read (missing, held, damaged).
+MissingParts missingParts(const QString &path, const QString &factoryCopy);
+
+struct RebuildReport {
+    QString database;
+    QString backup;               // the dated copy of the file as it was
+    QStringList carried;          // tables whose rows came from the old file
+    QStringList partlyCarried;    // tables whose readable columns came from it, by row position
+    QStringList fromFactory;      // tables the old file lacked or could not give: factory rows
+};
+
+// Rebuilds `path` from `factoryCopy` as said above. The file is changed in one transaction; a
+// failure leaves it as it was (and removes nothing but the private new file). Throws AppError.
+RebuildReport rebuildFromFactory(const QString &path, const QString &factoryCopy);
+
+// "LOADDATA.MDB in /home/ann/hestwick lacks the column N of DEFCONDITIONS, which the program
+// needs.": the file, its folder and what it lacks.
+QString missingPartsText(const QString &path, const MissingParts &missing);
+
+// "Rebuild LOADDATA.MDB from the factory copy?..." The question start-up and Program Maintenance
+// ask before a rebuild, naming the file, the factory copy and the dated copy to be kept.
+QString rebuildQuestion(const QString &path, const MissingParts &missing, const QString &factoryCopy);
+
+// "LOADDATA.MDB was rebuilt from the factory copy..." what a rebuild did: what was carried over,
+// what is factory rows now, and where the old file is kept.
+QString rebuiltNotice(const RebuildReport &report);
+
+} // namespace hk

@@ -1,0 +1,129 @@
+// A settings or design-data database that lacks what the program reads is named by what it lacks
+// and rebuilt from its factory copy, the user's readable rows carried over and the old file kept
+// under a dated name.
+
+#include "support/TempDataFolder.h"
+
+#include "platform/AppError.h"
+#include "platform/Database.h"
+#include "platform/DatabaseFiles.h"
+#include "platform/DatabaseMaintenance.h"
+#include "platform/FactoryRebuild.h"
+#include "platform/FilePaths.h"
+#include "platform/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDate>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace hk;
+
+namespace {
+
+QString factoryCopy(const QString &name)
+{
+    return joinPath(QStringLiteral(HK_FACTORY_DIR), name);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void run(const QString &path, const QString &sql)
+{
+    Database db = Database::open(path, OpenMode::Shared);
+    db.execute(sql);
+}
+
+QString valueAt(const QString &path, const QString &sql)
+{
+    QString value;
+    Database::open(path, OpenMode::ReadOnly).forEachRow(sql, {}, [&](const QList<FieldValue> &row) { value = row.front().text(); });
+    return value;
+}
+
+class FactoryRebuild : public ::testing::Test {
+protected:
+    test::TempDataFolder folder;
+    QString design = folder.designDatabase();
+};
+
+TEST_F(FactoryRebuild, TheFactoryCopyIsFoundBesideTheProgramNeverInItsOwnFolder)
+{
+    // The tests run from the build's bin folder, beside its factory folder.
+    const QString found = factoryCopyOf(dbfile::designData(), QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(isSameFile(found, factoryCopy(dbfile::designData()))) << found.toStdString();
+    EXPECT_TRUE(factoryCopyOf(dbfile::designData(), folder.path()).isEmpty());
+}
+
+TEST_F(FactoryRebuild, ASoundFileLacksNothing)
+{
+    for (const QString &name : {dbfile::designData(), dbfile::settings()})
+        EXPECT_TRUE(missingParts(folder.file(name), factoryCopy(name)).complete()) << name.toStdString();
+}
+
+TEST_F(FactoryRebuild, AnEmptiedFileIsNamedEmptyAndRebuiltWithItsOldBytesKept)
+{
+    QFile::resize(design, 0);
+    const MissingParts missing = missingParts(design, factoryCopy(dbfile::designData()));
+    EXPECT_TRUE(missing.empty);
+    EXPECT_FALSE(missing.complete());
+    EXPECT_EQ(bytesOf(design), QByteArray()) << "naming it writes nothing";
+    EXPECT_TRUE(missingPartsText(design, missing).contains("LOADDATA.MDB"));
+
+    const RebuildReport report = rebuildFromFactory(design, factoryCopy(dbfile::designData()));
+    EXPECT_EQ(report.backup, datedCopyName(design, QDate::currentDate()));
+    // The copy is the file as it was, page by page as maintenance copies: no table.
+    EXPECT_TRUE(Database::open(report.backup, OpenMode::ReadOnly).tableNames().isEmpty());
+    EXPECT_TRUE(missingParts(design, factoryCopy(dbfile::designData())).complete());
+    EXPECT_EQ(valueAt(design, "SELECT COUNT(*) FROM DEFOPCOST"), valueAt(factoryCopy(dbfile::designData()), "SELECT COUNT(*) FROM DEFOPCOST"));
+    EXPECT_TRUE(report.carried.isEmpty());
+    EXPECT_TRUE(rebuiltNotice(report).contains(report.backup));
+}
+
+TEST_F(FactoryRebuild, AMissingColumnOrTableComesFromTheFactoryAndTheUsersValuesStay)
+{
+    // The user's own values: a default condition and a city's design temperature.
+    run(design, "UPDATE DEFCONDITIONS SET C = '77' WHERE rowid = (SELECT MIN(rowid) FROM DEFCONDITIONS)");
+    const QString city = Database::open(design, OpenMode::ReadOnly).tableNames().filter("CITY").value(0);
+    ASSERT_FALSE(city.isEmpty());
+    run(design, QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(city));
+    const QString cityRows = valueAt(design, QStringLiteral("SELECT COUNT(*) FROM %1").arg(city));
+    run(design, "ALTER TABLE DEFCONDITIONS DROP COLUMN N");
+    run(design, "DROP TABLE DEFOPCOST");
+    const QByteArray before = bytesOf(design);
+
+    const MissingParts missing = missingParts(design, factoryCopy(dbfile::designData()));
+    EXPECT_EQ(missing.tables, QStringList{"DEFOPCOST"});
+    EXPECT_EQ(missing.columns, QStringList{"DEFCONDITIONS.N"});
+    EXPECT_EQ(missing.description(), "the table DEFOPCOST and the column N of DEFCONDITIONS");
+    EXPECT_EQ(bytesOf(design), before);
+
+    const RebuildReport report = rebuildFromFactory(design, factoryCopy(dbfile::designData()));
+    EXPECT_TRUE(missingParts(report.backup, factoryCopy(dbfile::designData())) == missing) << "the file as it was is kept";
+    EXPECT_EQ(valueAt(report.backup, "SELECT C FROM DEFCONDITIONS ORDER BY rowid LIMIT 1"), "77");
+    EXPECT_TRUE(missingParts(design, factoryCopy(dbfile::designData())).complete());
+    EXPECT_EQ(report.partlyCarried, QStringList{"DEFCONDITIONS"});
+    EXPECT_TRUE(report.fromFactory.contains("DEFOPCOST"));
+    EXPECT_TRUE(report.carried.contains(city));
+    EXPECT_EQ(valueAt(design, "SELECT C FROM DEFCONDITIONS ORDER BY rowid LIMIT 1"), "77");
+    const QString factoryN = valueAt(factoryCopy(dbfile::designData()), "SELECT N FROM DEFCONDITIONS ORDER BY rowid LIMIT 1");
+    EXPECT_EQ(valueAt(design, "SELECT N FROM DEFCONDITIONS ORDER BY rowid LIMIT 1"), factoryN);
+    EXPECT_EQ(valueAt(design, QStringLiteral("SELECT COUNT(*) FROM %1").arg(city)), cityRows);
+}
+
+TEST_F(FactoryRebuild, TheSettingsFileKeepsTheCompanysRecord)
+{
+    const QString settings = folder.settingsDatabase();
+    run(settings, "UPDATE Table1 SET CoName = 'Ann''s Heating'");
+    run(settings, "DROP TABLE DuctSpec");
+    rebuildFromFactory(settings, factoryCopy(dbfile::settings()));
+    EXPECT_EQ(valueAt(settings, "SELECT CoName FROM Table1"), "Ann's Heating");
+    EXPECT_NE(valueAt(settings, "SELECT COUNT(*) FROM DuctSpec"), "0");
+}
+
+} // namespace
