@@ -695,6 +695,25 @@ TEST_F(ProgramFlow, AStoredJobOpenedAndLookedThroughLeavesWithoutAQuestion)
         EXPECT_EQ(boxes(), "") << "nothing unsaved, nothing asked";
         EXPECT_TRUE(mainMenu->isVisible());
     }
+
+    // Nor does showing it on the cost, payback and bid worksheets.
+    const struct {
+        const char *entry;
+        WindowName worksheet;
+    } others[] = {{"HeatingBar", WindowName::LHeat}, {"CoolingBar", WindowName::LCool},
+                  {"PaybackBar", WindowName::LPaybak}, {"BidBar", WindowName::LBid}};
+    for (const auto &other : others) {
+        SCOPED_TRACE(other.entry);
+        reopen(QStringLiteral("Marl"));
+        dialogs->clear();
+        menu(sheet(), other.entry);
+        FormWindow *shown = app::windows().loaded(other.worksheet);
+        ASSERT_NE(shown, nullptr) << boxes();
+        ASSERT_TRUE(shown->isVisible()) << boxes();
+        menu(shown, "MainMenuBar");
+        EXPECT_EQ(boxes(), "") << "nothing unsaved, nothing asked";
+        EXPECT_TRUE(mainMenu->isVisible());
+    }
 }
 
 // Yes to the unsaved-data question keeps what was typed: a room typed and not calculated is
