@@ -1437,6 +1437,28 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
     EXPECT_TRUE(test::jobRooms()[1].isEmptySlot());
 }
 
+// A stored job opened on the duct worksheet and stepped through leaves without a question.
+TEST_F(DuctFlow, AStoredJobOpenedAndSteppedThroughOnTheDuctWorksheetLeavesWithoutAQuestion)
+{
+    openDuctSizing();
+    type(customer(), "txtCustomername", QStringLiteral("Lindqvist"));
+    click(customer(), "ImgGotoWorksheet");
+    enterDuctRoom("Den", "16", "11", "7.5", "6000");
+    click(duct(), "cmdNextRoom");
+    enterDuctRoom("Hall", "10", "4", "8", "1500");
+    click(duct(), "imgSaveDuct");
+    menu(duct(), "MainMenuBar");
+
+    reopenOnDuct(QStringLiteral("Lind"));
+    click(duct(), "cmdNextRoom");
+    click(duct(), "cmdPreviousRoom");
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+    dialogs->clear();
+    menu(duct(), "MainMenuBar");
+    EXPECT_EQ(boxes(), "") << "nothing unsaved, nothing asked";
+    EXPECT_TRUE(mainMenu->isVisible());
+}
+
 // Yes to the unsaved-data question keeps a room typed on the duct worksheet and not calculated:
 // it is sized as Calculate would and saved; a room Calculate refuses keeps the user there.
 TEST_F(DuctFlow, YesToTheQuestionKeepsADuctRoomTypedButNotCalculated)
