@@ -90,7 +90,11 @@ void ShowRoom(model::JobDocument &document, LoadWorksheetView &load)
             room.DefaultFloor = previous.floorText();
             room.DefaultRoof = previous.ceilingText();
             room.DefaultOutsideTemp = previous.wallsText();
+            // Put in place as the room is shown: stepping through the rooms leaves nothing to save.
+            const bool roomsUnsaved = document.unsaved().testFlag(model::JobPart::Rooms);
             storeRoomRecord(document, current, room);
+            if (!roomsUnsaved)
+                document.markSaved(model::JobPart::Rooms);
         }
     }
     if (roomParametersChosen(room))

@@ -39,6 +39,12 @@ namespace {
 using jobs::CustomerJobWindow;
 using setup::BasicSetupWindow;
 
+// SaveData of the open job into the data folder's job database, as saved from `form`.
+void saveOpenJob(model::JobDocument &document, std::optional<WindowName> form, const jobstore::SaveRequest &request)
+{
+    jobstore::SaveData(document, {appState().dataFile(dbfile::jobs()), form}, request, showNotice);
+}
+
 // What every job worksheet asks of the others through its shell: the main menu, the customer
 // window, opening the job in another worksheet, the print dialog and saving.
 void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
@@ -58,9 +64,7 @@ void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
                      [&registry] { registry.load(WindowName::LPrint2); });
     QObject::connect(&sheet, &WorksheetShell::saveRequested,
                      [&document = sheet.document()](const jobstore::SaveRequest &request) {
-                         const AppState &state = appState();
-                         jobstore::SaveData(document, {state.dataFile(dbfile::jobs()), CurrentWindow::name()}, request,
-                                            showNotice);
+                         saveOpenJob(document, CurrentWindow::name(), request);
                      });
     // Every worksheet shows its grey Save Job again once a save has written the job.
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &WorksheetShell::jobSaved);
@@ -203,6 +207,9 @@ void connectCustomer(CustomerJobWindow &customer, WindowRegistry &registry)
                          roomWorksheets([&options](auto &sheet) { sheet.setQualityOptions(options); });
                      });
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &customer, &CustomerJobWindow::showSavedJob);
+    // Saved from no worksheet: no worksheet's done flag, bid or payback.
+    QObject::connect(&customer, &CustomerJobWindow::saveRequested, &customer,
+                     [&document = registry.document()] { saveOpenJob(document, std::nullopt, {}); });
 }
 
 // The calculated results of the worksheets the in-job print dialog serves, as far as they are

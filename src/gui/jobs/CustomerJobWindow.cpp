@@ -7,13 +7,17 @@
 #include "jobs/CustomerJobWindowControls.h"
 #include "jobs/ModuleLabels.h"
 #include "jobs/QualityChoice.h"
+#include "engine/JobDefaults.h"
+#include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/DotLeader.h"
 #include "shared/widgets/FieldFocus.h"
+#include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/UnsavedDataQuestion.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -249,13 +253,39 @@ bool CustomerJobWindow::mayDropOpenJob()
 {
     JobWorksheet *sheet = m_jobOpened && m_worksheets ? m_worksheets->currentWorksheet() : nullptr;
     if (!sheet)
-        return true;
+        return mayDropTypedJob();
     if (!sheet->mayDropJob())
         return false;
     // Declined or saved: the job about to go leaves nothing unsaved behind on its worksheet.
     sheet->setJobUnsaved(false);
     m_document.markSaved(model::WorksheetParts);
     return true;
+}
+
+// A customer typed here is work like any other: it is asked about before it is dropped. Yes saves
+// the job as a worksheet would have it on opening: a new job takes the defaults of the quality
+// chosen first. A job without a customer name cannot be saved: the user stays to name it.
+bool CustomerJobWindow::mayDropTypedJob()
+{
+    if (m_mode == Mode::Searching || !m_document.unsaved().testFlag(model::JobPart::Header))
+        return true;
+    return mayLeaveAfterAsking([this] {
+        if (!hasCustomerName()) {
+            showMessage(QStringLiteral("A Customer Name is required."), Buttons::OK,
+                        QStringLiteral("Customer Information"));
+            m_ui.txtCustomername->setFocus();
+            return false;
+        }
+        if (startsAsNewJob()) {
+            m_document.setQuality(model::qualityOfWord(m_quality->chosen()));
+            Notices told;
+            engine::ApplyJobDefaults(m_document, settings::designDataPath(appState().ProgramFolder), told);
+            showNotices(told);
+            m_document.setStatus(model::JobStatus::None);
+        }
+        emit saveRequested();
+        return !m_document.isUnsaved();
+    });
 }
 
 void CustomerJobWindow::mainMenuClicked()

@@ -97,6 +97,9 @@ signals:
     void worksheetOpenRequested(hk::WindowName worksheet, const hk::JobOpening &opening);
     // Every change of the construction quality options, for duct sizing on the load worksheet.
     void qualityOptionsChanged(const hk::QualityOptions &options);
+    // The open job, not opened in a worksheet, written as it stands (SaveData from no worksheet:
+    // its header, conditions and rooms).
+    void saveRequested();
 
 protected:
     void onLoad() override;
@@ -118,6 +121,12 @@ private:
     // Before the close box, Main Menu, New or Find drops a job opened in a worksheet: that
     // worksheet's question about unsaved data. False keeps the user in the job.
     bool mayDropOpenJob();
+    // The same question for a job not opened in a worksheet, whose header was typed or changed
+    // here; Yes saves it from here. False keeps the user in the window.
+    bool mayDropTypedJob();
+    // A job with no number, no named room and no values typed on a cost worksheet: the
+    // defaults of the quality chosen are still to be applied when it is opened or saved.
+    bool startsAsNewJob() const;
     void boxKeyPress(QWidget *box);
     void boxKeyRelease(QWidget *box);
 

@@ -16,14 +16,19 @@
 
 namespace hk::jobs {
 
-void CustomerJobWindow::worksheetImageClicked()
+// A job never saved is a new one until it has a room of its own or values typed on a cost
+// worksheet (which make it no longer new): from then on it holds the user's work, which the new
+// job's defaults would overwrite.
+bool CustomerJobWindow::startsAsNewJob() const
 {
-    // A job never saved is a new one until it has a room of its own or values typed on a cost
-    // worksheet (which make it no longer new): from then on it holds the user's work, which the
-    // new job's defaults would overwrite.
     const bool typedOn = m_document.status() == model::JobStatus::None
                          && m_document.unsaved().testFlag(model::JobPart::Conditions);
-    if (!typedOn && JobHeaderBoxes::text(m_ui.txtJobNumber).isEmpty() && engine::namedRoomCount(m_document.job()) == 0)
+    return !typedOn && JobHeaderBoxes::text(m_ui.txtJobNumber).isEmpty() && engine::namedRoomCount(m_document.job()) == 0;
+}
+
+void CustomerJobWindow::worksheetImageClicked()
+{
+    if (startsAsNewJob())
         m_document.setStatus(model::JobStatus::New);
     GoToWorkSheet();
 }

@@ -48,9 +48,13 @@ LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
     wireRoomSteps();
     wireRoomDetails();
     wireRoomParameters();
-    // Escape closes the room list, or the apply choice with nothing applied, as if left standing.
+    // Escape closes the room list and the note as their own buttons do, and Room Details as its
+    // Close does; at the apply choice it is Cancel: the edit is dropped, nothing applied.
     answerEscape(m_ui.lstRoom, [list = m_ui.lstRoom] { list->hide(); });
-    answerEscape(m_ui.PixDesign, [choice = m_ui.PixDesign] { choice->hide(); });
+    answerEscape(m_ui.PixDesign, [this] { discardRoomDetailsEdit(); });
+    answerEscape(m_ui.PixDetail, [this] { closeRoomDetails(); });
+    answerEscape(control<QWidget>(root, QStringLiteral("PixNotes")),
+                 control<QPushButton>(root, QStringLiteral("cmdCloseNote")));
 }
 
 LoadWorksheet::~LoadWorksheet() { delete m_roomParam; }

@@ -90,7 +90,7 @@ protected:
     void customerClicked() override;
     void saveJobExplained() override;
     void clearJobFields() override;
-    bool holdsUnsavedData() const override;
+    bool holdsTypingNotInJob() const override { return roomTypedNotCalculated(); }
     // A room typed and not calculated is calculated as Calculate would; false when it cannot be.
     bool takeValuesIntoJob() override;
 
@@ -140,6 +140,9 @@ private:
     void closeRoomDetails();
     void applyToCurrentRoom();
     void applyToAllRooms();
+    // Cancel at the apply choice: the values edited in Room Details are dropped, and the room is
+    // as it was before Room Details opened.
+    void discardRoomDetailsEdit();
 
     // The engine's procedures on the current room, through the worksheet's fields.
     void showRoom();
@@ -174,6 +177,8 @@ private:
     bool m_totalShown = false;
     // The Room Details values changed since the room was last shown, not yet in the room.
     RoomDetailsEdit m_detailsEdit;
+    // Whether the room's numbers counted as typed when Room Details opened.
+    bool m_typedBeforeDetails = false;
     // The room shown anew: typing of another room's is no longer pending.
     void forgetTyping();
     RoomParametersDialog *m_roomParam = nullptr;

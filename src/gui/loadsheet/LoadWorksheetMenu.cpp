@@ -1,6 +1,7 @@
 // The load worksheet's own ways with the shell's commands (Customer, the grey Save Job).
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
+#include "shared/widgets/UnsavedDataQuestion.h"
 #include "loadsheet/LoadWorksheet.h"
 
 #include <QLabel>
@@ -10,18 +11,15 @@ namespace hk::loadsheet {
 // The load worksheet asks before the customer window opens, in longer words.
 void LoadWorksheet::customerClicked()
 {
-    if (holdsUnsavedData()) {
-        const int reply = showMessage(
-            QStringLiteral("You have unsaved data. To prevent the loss of some or all of that data, \r"
-                           "click on YES to save it. Click on NO to continue without saving."),
-            Buttons::YesNo, QStringLiteral("Save Data"));
-        if (reply == answer::Yes) {
-            // A room that cannot be calculated keeps the user here to put it right.
-            if (!takeValuesIntoJob())
-                return;
-            requestSave();
-        }
-    }
+    const auto save = [this] {
+        // A room that cannot be calculated keeps the user here to put it right.
+        if (!takeValuesIntoJob())
+            return false;
+        requestSave();
+        return true;
+    };
+    if (leavingLosesData() && !mayLeaveAfterAsking(save, UnsavedDataWording::Long))
+        return;
     emit customerShowRequested();
     DisableCmdButtons();
 }

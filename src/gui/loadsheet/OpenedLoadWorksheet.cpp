@@ -53,13 +53,17 @@ void LoadWorksheet::openJob(const JobOpening &opening)
         m_parametersPair->setPending(true);
     } else {
         document().setCurrentRoom(1);
-        // The duct worksheet is filled on its own when the job is opened there.
+        // The duct worksheet is filled on its own when the job is opened there. The first room's
+        // results worked out again to be shown are no change of the user's: opening a job leaves
+        // nothing to save.
+        const model::JobParts unsavedBefore = document().unsaved();
         DuctWorksheetView duct;
         throughView(*this, [this, &duct](LoadWorksheetView &view) {
             Notices told;
             engine::CalculateRoom(document(), view, duct, told);
             showNotices(told);
         });
+        document().markSaved(document().unsaved() & ~unsavedBefore);
         throughView(*this, [this](LoadWorksheetView &view) { engine::ShowRoom(document(), view); });
     }
     m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet for ") + opening.customerName);

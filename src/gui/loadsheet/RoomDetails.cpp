@@ -60,6 +60,8 @@ void LoadWorksheet::openRoomDetails()
     m_ui.PixDetail->show();
     m_ui.PixDetail->raise();
     ResetChangeVariables();
+    if (m_detailsEdit.isEmpty())
+        m_typedBeforeDetails = document().roomTyped();
     const RoomRecord room = engine::currentRoomRecord(document());
     m_ui.PixDetail->showRoomValues(editedRoom());
     m_ui.PixDetail->markSelections(room.DefaultRoof, room.DefaultFloor, room.DefaultOutsideTemp);
@@ -79,6 +81,14 @@ void LoadWorksheet::closeRoomDetails()
     }
     ResetLabelColors();
     m_ui.PixDetail->hide();
+}
+
+void LoadWorksheet::discardRoomDetailsEdit()
+{
+    m_ui.PixDesign->hide();
+    m_detailsEdit.clear();
+    ResetChangeVariables();
+    document().setRoomTyped(m_typedBeforeDetails);
 }
 
 void LoadWorksheet::applyToCurrentRoom()

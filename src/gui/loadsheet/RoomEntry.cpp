@@ -91,11 +91,6 @@ bool LoadWorksheet::roomTypedNotCalculated() const
     return m_inputs->anyTyped() && (m_roomTyped || document().roomTyped());
 }
 
-bool LoadWorksheet::holdsUnsavedData() const
-{
-    return jobUnsaved() || roomTypedNotCalculated();
-}
-
 // What the user typed is never dropped by a save: the room goes into the job calculated, or the
 // save is refused with the reason Calculate gives.
 bool LoadWorksheet::takeValuesIntoJob()

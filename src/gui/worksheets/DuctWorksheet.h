@@ -78,7 +78,7 @@ protected:
     jobstore::SaveRequest saveRequest() const override;
     void clearJobFields() override;
     void hideOtherJobWindows() override;
-    bool holdsUnsavedData() const override;
+    bool holdsTypingNotInJob() const override { return roomTypedNotCalculated(); }
     // A room typed and not calculated is calculated as Calculate would; false when refused.
     bool takeValuesIntoJob() override;
 

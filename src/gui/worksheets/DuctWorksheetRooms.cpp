@@ -163,11 +163,6 @@ bool DuctWorksheet::roomTypedNotCalculated() const
                           [](const QLineEdit *box) { return !box->text().trimmed().isEmpty(); });
 }
 
-bool DuctWorksheet::holdsUnsavedData() const
-{
-    return jobUnsaved() || roomTypedNotCalculated();
-}
-
 // What the user typed is never dropped by a save: the room goes into the job as Calculate takes
 // it, or the save is refused with Calculate's reason.
 bool DuctWorksheet::takeValuesIntoJob()

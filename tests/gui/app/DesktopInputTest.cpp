@@ -168,6 +168,19 @@ public:
         click(loadSheet(), "cmdCloseConditions0");
         return control(WindowName::LoadCalc, "PixDesign");
     }
+    QWidget *roomDetailsPanel()
+    {
+        roomDetails();
+        find<QLineEdit>(loadSheet(), "txtOutsideSummer")->setFocus();
+        return control(WindowName::LoadCalc, "PixDetail");
+    }
+    QWidget *roomNote()
+    {
+        calculatedRoom();
+        click(loadSheet(), "CmdNote");
+        find<QPlainTextEdit>(loadSheet(), "txtLoadNote")->setFocus();
+        return control(WindowName::LoadCalc, "PixNotes");
+    }
     QWidget *ductRoomList()
     {
         FormWindow *duct = newJob("Command2", WindowName::LDuct);
@@ -191,21 +204,25 @@ public:
 } // namespace
 
 // Escape answers a window or panel that has a close or cancel button of its own as that button
-// does; where the answer is a choice, as the choice that changes nothing. The room and the job
-// stay as they were, and no box comes up.
+// does; where the answer is a choice, as the choice that changes nothing: at Room Details' apply
+// choice the edit is dropped and the room is as it was before Room Details opened. The room and
+// the job stay as they were, and no box comes up.
 TEST_F(DesktopInput, EscapeClosesWhatHasACloseOrCancelButtonOfItsOwn)
 {
     const struct {
         const char *what;
         QWidget *(DesktopInput::*open)();
         bool unloads; // the window is unloaded, as its own button unloads it
+        bool dropsEdit = false; // the Room Details edit is cancelled
     } cases[] = {
         {"About", &DesktopInput::about, true},
         {"print dialog of the job list", &DesktopInput::printFromJobList, true},
         {"print dialog of the open job", &DesktopInput::printForJob, true},
         {"Room Parameters", &DesktopInput::roomParameters, false},
         {"room list of the load worksheet", &DesktopInput::loadRoomList, false},
-        {"apply choice of Room Details", &DesktopInput::applyChoice, false},
+        {"Room Details", &DesktopInput::roomDetailsPanel, false},
+        {"note of the room", &DesktopInput::roomNote, false},
+        {"apply choice of Room Details", &DesktopInput::applyChoice, false, true},
         {"room list of the duct worksheet", &DesktopInput::ductRoomList, false},
         {"system size adjustment", &DesktopInput::ductAdjustment, false},
     };
@@ -226,7 +243,7 @@ TEST_F(DesktopInput, EscapeClosesWhatHasACloseOrCancelButtonOfItsOwn)
             EXPECT_FALSE(qobject_cast<FormWindow *>(part)->isLoaded());
         }
         EXPECT_EQ(shown(), "");
-        EXPECT_EQ(test::jobDocument().roomTyped(), roomChanged);
+        EXPECT_EQ(test::jobDocument().roomTyped(), c.dropsEdit ? false : roomChanged);
         EXPECT_EQ(text(WindowName::LoadCalc, "lblRoomLoss"), roomLoss) << "nothing applied";
         EXPECT_EQ(loadSheet()->calculationDue(), loadDue);
         if (loadSheet()->isVisible()) {

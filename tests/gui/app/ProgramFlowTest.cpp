@@ -80,7 +80,8 @@ Room den()
 }
 
 const std::string UnsavedQuestion = "You have unsaved data. Click on YES to save it.\r"
-                                    "Click on NO to continue without saving.";
+                                    "Click on NO to continue without saving.\r"
+                                    "Click on CANCEL to stay in the job.";
 
 // Every box and label text of a window, by object name.
 using Texts = QMap<QString, QString>;
@@ -583,6 +584,138 @@ TEST_F(ProgramFlow, TheProgramEndsAfterTheQuestionAboutTheOpenJob)
     EXPECT_EQ(programEnds, 2);
 }
 
+// Cancel at the unsaved-data question (Escape, or the box's close box) keeps the user in the job
+// whichever way out was taken: nothing saved, nothing dropped, what was typed still there. On the
+// worksheet the room typed and not calculated stays in its boxes; in the customer window, reached
+// with the job still unsaved, the job stays open behind it.
+TEST_F(ProgramFlow, CancelAtTheUnsavedDataQuestionStaysInTheJob)
+{
+    enum class Way { CloseBox, MainMenuBar, DuctBar, Customer, Exit, Quit,
+                     CustomerCloseBox, CustomerMainMenu, CustomerNew, CustomerSearch };
+    const Way ways[] = {Way::CloseBox, Way::MainMenuBar, Way::DuctBar, Way::Customer, Way::Exit, Way::Quit,
+                        Way::CustomerCloseBox, Way::CustomerMainMenu, Way::CustomerNew, Way::CustomerSearch};
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    replace(sheet(), "txtWindowsEW", QStringLiteral("40"));
+    click(sheet(), "ImgCalc");
+    for (const Way way : ways) {
+        SCOPED_TRACE(static_cast<int>(way));
+        const bool fromCustomer = way >= Way::CustomerCloseBox;
+        if (!sheet()->isEnabled())
+            click(customer(), "ImgGotoWorksheet"); // back at room 1
+        ASSERT_TRUE(sheet()->isEnabled());
+        if (find<QLineEdit>(sheet(), "txtRoomName")->text() == QLatin1String("Kitchen"))
+            click(sheet(), "cmdNextRoom");
+        replace(sheet(), "txtRoomName", QStringLiteral("Den"));
+        replace(sheet(), "txtRoomLength", QStringLiteral("16"));
+        if (fromCustomer) {
+            dialogs->answerNext(answer::No); // the Customer button's own question, declined
+            click(sheet(), "cmdCustomerInfo");
+            ASSERT_TRUE(customer()->isVisible());
+        }
+        dialogs->clear();
+        dialogs->answerNext(answer::Cancel);
+        switch (way) {
+        case Way::CloseBox: EXPECT_FALSE(sheet()->close()); break;
+        case Way::MainMenuBar: menu(sheet(), "MainMenuBar"); break;
+        case Way::DuctBar: menu(sheet(), "DuctBar"); break;
+        case Way::Customer: click(sheet(), "cmdCustomerInfo"); break;
+        case Way::Exit: find<QAction>(mainMenu.get(), "ExitBar")->trigger(); break;
+        case Way::Quit: {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+            break;
+        }
+        case Way::CustomerCloseBox: EXPECT_FALSE(customer()->close()); break;
+        case Way::CustomerMainMenu: click(customer(), "cmdCancel"); break;
+        case Way::CustomerNew: click(customer(), "cmdNewJob"); break;
+        case Way::CustomerSearch: click(customer(), "cmdFindCustomer"); break;
+        }
+        settle();
+        ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+        EXPECT_EQ(dialogs->shown().first().buttons, Buttons::YesNoCancel);
+        EXPECT_EQ(programEnds, 0);
+        EXPECT_FALSE(mainMenu->isVisible());
+        EXPECT_EQ(test::jobRooms()[1].S, QStringLiteral("Kitchen")) << "nothing dropped";
+        EXPECT_EQ(test::jobRooms()[1].WE, QStringLiteral("40")) << "the change still there, not saved";
+        EXPECT_TRUE(test::jobDocument().isUnsaved());
+        if (fromCustomer) {
+            EXPECT_TRUE(customer()->isVisible());
+            EXPECT_FALSE(customer()->inSearchMode());
+            EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), QStringLiteral("Marlow"));
+        } else {
+            EXPECT_TRUE(sheet()->isVisible());
+            EXPECT_TRUE(sheet()->isEnabled());
+            EXPECT_FALSE(customer()->isVisible());
+            EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+            EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Den"));
+            EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomLength")->text(), QStringLiteral("16"));
+        }
+    }
+}
+
+// The question comes only when something is unsaved or typed and not yet in the job: a stored job
+// merely opened, shown on the worksheets and stepped through asks nothing on any way out.
+TEST_F(ProgramFlow, AStoredJobOpenedAndLookedThroughLeavesWithoutAQuestion)
+{
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
+    click(sheet(), "imgSave");
+    menu(sheet(), "MainMenuBar");
+    enum class Way { MainMenuBar, CloseBox, CustomerMainMenu, DuctAndBack, Exit };
+    for (const Way way : {Way::MainMenuBar, Way::CloseBox, Way::CustomerMainMenu, Way::DuctAndBack, Way::Exit}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        reopen(QStringLiteral("Marl"));
+        EXPECT_TRUE(saveJobShown());
+        click(sheet(), "cmdNextRoom");
+        click(sheet(), "cmdPreviousRoom");
+        click(sheet(), "Command1");
+        pickRow(sheet(), "lstRoom", 1);
+        EXPECT_FALSE(test::jobDocument().isUnsaved());
+        dialogs->clear();
+        switch (way) {
+        case Way::MainMenuBar: menu(sheet(), "MainMenuBar"); break;
+        case Way::CloseBox: sheet()->close(); break;
+        case Way::CustomerMainMenu:
+            click(sheet(), "cmdCustomerInfo");
+            click(customer(), "cmdCancel");
+            break;
+        case Way::DuctAndBack:
+            menu(sheet(), "DuctBar");
+            menu(&app::windows().form(WindowName::LDuct), "LoadBar");
+            menu(sheet(), "MainMenuBar");
+            break;
+        case Way::Exit:
+            find<QAction>(mainMenu.get(), "ExitBar")->trigger();
+            EXPECT_EQ(programEnds, 1);
+            menu(sheet(), "MainMenuBar");
+            break;
+        }
+        settle();
+        EXPECT_EQ(boxes(), "") << "nothing unsaved, nothing asked";
+        EXPECT_TRUE(mainMenu->isVisible());
+    }
+
+    // Nor does showing it on the cost, payback and bid worksheets.
+    const struct {
+        const char *entry;
+        WindowName worksheet;
+    } others[] = {{"HeatingBar", WindowName::LHeat}, {"CoolingBar", WindowName::LCool},
+                  {"PaybackBar", WindowName::LPaybak}, {"BidBar", WindowName::LBid}};
+    for (const auto &other : others) {
+        SCOPED_TRACE(other.entry);
+        reopen(QStringLiteral("Marl"));
+        dialogs->clear();
+        menu(sheet(), other.entry);
+        FormWindow *shown = app::windows().loaded(other.worksheet);
+        ASSERT_NE(shown, nullptr) << boxes();
+        ASSERT_TRUE(shown->isVisible()) << boxes();
+        menu(shown, "MainMenuBar");
+        EXPECT_EQ(boxes(), "") << "nothing unsaved, nothing asked";
+        EXPECT_TRUE(mainMenu->isVisible());
+    }
+}
+
 // Yes to the unsaved-data question keeps what was typed: a room typed and not calculated is
 // calculated as Calculate would and saved with the job; one that cannot be calculated refuses
 // the save with Calculate's reason, its box in focus, and the worksheet stays.
@@ -730,16 +863,18 @@ TEST_F(ProgramFlow, TheCustomerWindowGoesBackToTheMainMenuWithNothingSaved)
     EXPECT_FALSE(customer()->isVisible());
     EXPECT_FALSE(sheet()->isVisible());
 
-    // The close box: the window is unloaded, the main menu is there to start again.
+    // The close box: the window is unloaded, the main menu is there to start again. The typed
+    // customer is asked about as on every way out; No leaves it unsaved.
     openLoadCalculation();
     EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text().toStdString(), "");
     type(customer(), "txtCustomername", QStringLiteral("Dunmore"));
+    dialogs->clear();
     ASSERT_TRUE(customer()->close());
     settle();
     EXPECT_FALSE(customer()->isVisible());
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
-    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_EQ(boxes(), UnsavedQuestion);
 
     mainMenu->activateWindow();
     settle();
@@ -750,6 +885,78 @@ TEST_F(ProgramFlow, TheCustomerWindowGoesBackToTheMainMenuWithNothingSaved)
     EXPECT_TRUE(sheet()->isEnabled());
     EXPECT_EQ(activeName(), "LoadCalc");
     EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{}));
+}
+
+// A new customer typed in the customer window, not yet taken into a worksheet, is asked about on
+// its Main Menu and close box as on every way out of a job: Cancel stays with the typing, No
+// drops it, Yes saves it as a new job with the defaults of its quality, found again by search.
+TEST_F(ProgramFlow, ACustomerTypedInTheCustomerWindowIsAskedAboutBeforeItIsDropped)
+{
+    qsizetype saved = 0;
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Main Menu");
+        const auto leave = [this, closeBox] {
+            if (closeBox)
+                customer()->close();
+            else
+                click(customer(), "cmdCancel");
+            settle();
+        };
+        openLoadCalculation();
+        type(customer(), "txtCustomername", QStringLiteral("Dunmore"));
+        type(customer(), "txtAddress1", QStringLiteral("8 Elm Row"));
+
+        dialogs->clear();
+        dialogs->answerNext(answer::Cancel);
+        leave();
+        EXPECT_EQ(boxes(), UnsavedQuestion);
+        EXPECT_EQ(dialogs->shown().first().buttons, Buttons::YesNoCancel);
+        EXPECT_TRUE(customer()->isVisible());
+        EXPECT_FALSE(mainMenu->isVisible());
+        EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), QStringLiteral("Dunmore"));
+        EXPECT_EQ(find<QLineEdit>(customer(), "txtAddress1")->text(), QStringLiteral("8 Elm Row"));
+
+        dialogs->clear();
+        dialogs->answerNext(answer::No);
+        leave();
+        EXPECT_EQ(boxes(), UnsavedQuestion);
+        EXPECT_TRUE(mainMenu->isVisible());
+        EXPECT_FALSE(customer()->isVisible());
+        EXPECT_EQ(storedJobs().size(), saved);
+
+        openLoadCalculation();
+        EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), QString());
+        type(customer(), "txtCustomername", QStringLiteral("Dunmore"));
+        type(customer(), "txtAddress1", QStringLiteral("8 Elm Row"));
+        click(customer(), "optnBest");
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        leave();
+        ++saved;
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | Job " + std::to_string(saved) + " has been saved");
+        EXPECT_TRUE(mainMenu->isVisible());
+        EXPECT_EQ(storedJobs().size(), saved);
+        EXPECT_EQ(storedJobs().value(saved), QStringLiteral("Dunmore"));
+    }
+
+    // Opened again, the job has its address and the design values of its quality.
+    reopen(QStringLiteral("Dunm"));
+    EXPECT_EQ(test::openJob().header.Address1, QStringLiteral("8 Elm Row"));
+    EXPECT_FALSE(test::openJob().conditions.IW.isEmpty());
+    EXPECT_TRUE(saveJobShown());
+    dialogs->clear();
+    menu(sheet(), "MainMenuBar");
+    EXPECT_EQ(boxes(), "");
+
+    // A customer window searching holds no typing of a job: its close box asks nothing.
+    openLoadCalculation();
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Dun"));
+    dialogs->clear();
+    customer()->close();
+    settle();
+    EXPECT_FALSE(boxes().starts_with("You have unsaved data")) << boxes();
+    EXPECT_TRUE(mainMenu->isVisible());
 }
 
 // A search that finds nothing says so in the window, where no box takes the keys typed next:
@@ -1221,6 +1428,28 @@ TEST_F(DuctFlow, AStoredJobOpensOnTheDuctWorksheetAtItsFirstRoom)
     EXPECT_FALSE(duct()->isVisible());
     EXPECT_TRUE(duct()->isLoaded());
     EXPECT_TRUE(test::jobRooms()[1].isEmptySlot());
+}
+
+// A stored job opened on the duct worksheet and stepped through leaves without a question.
+TEST_F(DuctFlow, AStoredJobOpenedAndSteppedThroughOnTheDuctWorksheetLeavesWithoutAQuestion)
+{
+    openDuctSizing();
+    type(customer(), "txtCustomername", QStringLiteral("Lindqvist"));
+    click(customer(), "ImgGotoWorksheet");
+    enterDuctRoom("Den", "16", "11", "7.5", "6000");
+    click(duct(), "cmdNextRoom");
+    enterDuctRoom("Hall", "10", "4", "8", "1500");
+    click(duct(), "imgSaveDuct");
+    menu(duct(), "MainMenuBar");
+
+    reopenOnDuct(QStringLiteral("Lind"));
+    click(duct(), "cmdNextRoom");
+    click(duct(), "cmdPreviousRoom");
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+    dialogs->clear();
+    menu(duct(), "MainMenuBar");
+    EXPECT_EQ(boxes(), "") << "nothing unsaved, nothing asked";
+    EXPECT_TRUE(mainMenu->isVisible());
 }
 
 // Yes to the unsaved-data question keeps a room typed on the duct worksheet and not calculated:

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(shown("PixDetail"));
         qobject_cast<QTabWidget *>(widget("SSTabConditions"))->setCurrentIndex(tab);
     }
-    // Room Details closed, and the apply choice it offers left with Escape: nothing applied.
+    // Room Details closed, and the apply choice it offers cancelled with Escape: nothing applied.
     void closeWithoutApplying(int tab)
     {
         click(QStringLiteral("cmdCloseConditions%1").arg(tab).toLatin1().constData());
@@ -56,9 +56,10 @@ protected:
     QString lossBefore;
 };
 
-// Each way a value is edited in Room Details, closed without applying: the room keeps its value,
-// the panel opened again shows the edit, and applying it then calculates the room with it.
-TEST_F(RoomDetailsEditTest, AnEditLeftUnappliedIsShownAgainAndAppliedLater)
+// Each way a value is edited in Room Details, cancelled at the apply choice (Escape there): the
+// edit is gone. The room keeps its value, the panel opened again shows the room's own value, and
+// an edit made again and applied calculates the room with it.
+TEST_F(RoomDetailsEditTest, AnEditCancelledAtTheApplyChoiceIsDroppedAndOneAppliedIsTaken)
 {
     struct Case {
         const char *what;
@@ -82,12 +83,16 @@ TEST_F(RoomDetailsEditTest, AnEditLeftUnappliedIsShownAgainAndAppliedLater)
         c.edit();
         ASSERT_EQ(text(c.box), c.value);
         closeWithoutApplying(c.tab);
-        EXPECT_EQ(recRoomRecord().*c.member, before) << "nothing applied yet";
+        EXPECT_EQ(recRoomRecord().*c.member, before) << "nothing applied";
+        EXPECT_FALSE(test::jobDocument().roomTyped()) << "nothing left to calculate";
 
         openDetails(c.tab);
-        EXPECT_EQ(text(c.box), c.value) << "the edit is shown again, not the room's old value";
-        closeWithoutApplying(c.tab);
+        EXPECT_EQ(text(c.box), before) << "the room's own value, not the cancelled edit";
+        click(QStringLiteral("cmdCloseConditions%1").arg(c.tab).toLatin1().constData());
+        EXPECT_FALSE(shown("PixDesign")) << "nothing to apply";
+
         openDetails(c.tab);
+        c.edit();
         click(QStringLiteral("cmdCloseConditions%1").arg(c.tab).toLatin1().constData());
         ASSERT_TRUE(shown("PixDesign"));
         click("cmdThisRoomOnly");
@@ -100,9 +105,9 @@ TEST_F(RoomDetailsEditTest, AnEditLeftUnappliedIsShownAgainAndAppliedLater)
     }
 }
 
-// Calculate, and the save that the question on leaving the job offers, take the values edited in
-// Room Details and not applied: the room's results are worked out with the values its panel shows.
-TEST_F(RoomDetailsEditTest, CalculateAndTheSaveOnLeavingTakeTheValuesEditedInRoomDetails)
+// A Room Details edit cancelled at the apply choice never comes back: neither a later Calculate
+// nor the save the question on leaving the job offers takes it into the room.
+TEST_F(RoomDetailsEditTest, ACalculateOrSaveAfterACancelledEditKeepsTheRoomsOwnValues)
 {
     struct Case {
         const char *what;
@@ -110,34 +115,57 @@ TEST_F(RoomDetailsEditTest, CalculateAndTheSaveOnLeavingTakeTheValuesEditedInRoo
     } const cases[] = {
         {"Calculate",
          [this] {
-             replace("txtRoomLength", QStringLiteral("22")); // the same length typed again
+             replace("txtNumberPeople", QStringLiteral("6"));
              ASSERT_TRUE(sheet->calculationDue());
              click("ImgCalc");
          }},
         {"Yes to the question on leaving the job",
          [this] {
+             replace("txtNumberPeople", QStringLiteral("5"));
              dialogs->answerNext(answer::Yes);
              sheet->mayDropJob();
          }},
     };
-    const char *inside[] = {"75", "65"};
-    for (size_t index = 0; index < std::size(cases); ++index) {
-        SCOPED_TRACE(cases[index].what);
+    const QString inside = recRoomRecord().IW;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         openDetails(0);
-        replace("txtInsideWinter", QLatin1String(inside[index]));
+        replace("txtInsideWinter", QStringLiteral("75"));
         closeWithoutApplying(0);
-        cases[index].calculate();
-        EXPECT_EQ(recRoomRecord().IW, inside[index]);
-        EXPECT_NE(recRoomRecord().QW, lossBefore) << "calculated with the edited value";
-        EXPECT_EQ(text("lblRoomLoss"), num::format(recRoomRecord().QW, QStringLiteral("######,###")));
+        c.calculate();
+        EXPECT_EQ(recRoomRecord().IW, inside);
+        EXPECT_NE(recRoomRecord().QW, QString()) << "calculated";
         EXPECT_FALSE(test::jobDocument().roomTyped());
-        lossBefore = recRoomRecord().QW;
         openDetails(0);
-        EXPECT_EQ(text("txtInsideWinter"), inside[index]);
+        EXPECT_EQ(text("txtInsideWinter"), inside);
         click("cmdCloseConditions0");
         EXPECT_FALSE(shown("PixDesign")) << "nothing left to apply";
         dialogs->clear();
     }
+}
+
+// Escape closes Room Details as its Close does (offering the apply choice after an edit), and the
+// room's note panel as its Close does.
+TEST_F(RoomDetailsEditTest, EscapeClosesRoomDetailsAndTheNote)
+{
+    openDetails(0);
+    QTest::keyClick(widget("txtInsideWinter"), Qt::Key_Escape);
+    EXPECT_FALSE(shown("PixDetail"));
+    EXPECT_FALSE(shown("PixDesign")) << "nothing edited, nothing to apply";
+
+    openDetails(0);
+    replace("txtInsideWinter", QStringLiteral("75"));
+    QTest::keyClick(widget("txtInsideWinter"), Qt::Key_Escape);
+    EXPECT_FALSE(shown("PixDetail"));
+    EXPECT_TRUE(shown("PixDesign")) << "the edit is offered to apply";
+    QTest::keyClick(widget("PixDesign"), Qt::Key_Escape);
+    EXPECT_FALSE(shown("PixDesign"));
+
+    click("CmdNote");
+    ASSERT_TRUE(shown("PixNotes"));
+    QTest::keyClick(widget("txtLoadNote"), Qt::Key_Escape);
+    EXPECT_FALSE(shown("PixNotes"));
+    EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
 // A room without choices of its own (one entered on the duct worksheet alone) shows none: the

@@ -38,12 +38,13 @@ TEST_F(WindowCommandsTest, MainMenuDropsTheJobFromTheWorksheetsBoxesAndTitle)
 
 TEST_F(WindowCommandsTest, CustomerAsksTheLongerQuestionAndDisablesTheWorksheet)
 {
-    sheet->savePair()->setPending(true);
+    sheet->setJobUnsaved(true);
     dialogs->answerNext(answer::No);
     click("cmdCustomerInfo");
     EXPECT_EQ(boxTexts(), QStringList{"You have unsaved data. To prevent the loss of some or all of "
                                       "that data, \rclick on YES to save it. Click on NO to continue "
-                                      "without saving."});
+                                      "without saving.\rClick on CANCEL to stay in the job."});
+    EXPECT_EQ(dialogs->shown().back().buttons, Buttons::YesNoCancel);
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(log.count("customer shown"), 1);
     EXPECT_FALSE(sheet->isEnabled());

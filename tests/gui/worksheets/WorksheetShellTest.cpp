@@ -15,7 +15,8 @@ namespace hk::test {
 namespace {
 
 const QString UnsavedQuestion = QStringLiteral(
-    "You have unsaved data. Click on YES to save it.\rClick on NO to continue without saving.");
+    "You have unsaved data. Click on YES to save it.\rClick on NO to continue without saving.\r"
+    "Click on CANCEL to stay in the job.");
 
 class WorksheetShell : public DuctSheetTest {
 protected:
@@ -61,7 +62,7 @@ TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave
         EXPECT_EQ(boxTexts(), c.unsaved ? QStringList{UnsavedQuestion} : QStringList{});
         if (c.unsaved) {
             EXPECT_EQ(dialogs->shown().back().title, "Save Data");
-            EXPECT_EQ(dialogs->shown().back().buttons, Buttons::YesNo);
+            EXPECT_EQ(dialogs->shown().back().buttons, Buttons::YesNoCancel);
         }
         EXPECT_EQ(saves, c.saves);
         EXPECT_EQ(opened, QStringList{c.target}) << "the target is the current window when it opens";

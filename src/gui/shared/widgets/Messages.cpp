@@ -10,7 +10,7 @@ int showMessage(const QString &text, Buttons buttons, const QString &title, Icon
     if (!layer) { // no layer installed: nobody can answer, so the box takes its default
         if (buttons == Buttons::YesNoDefaultNo)
             return answer::No;
-        return buttons == Buttons::YesNo ? answer::Yes : answer::OK;
+        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? answer::Yes : answer::OK;
     }
     return layer->show(text, title, buttons, icon);
 }

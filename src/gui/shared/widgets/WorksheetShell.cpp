@@ -12,6 +12,7 @@
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/PixBackground.h"
 #include "shared/widgets/ShellLayout.h"
+#include "shared/widgets/UnsavedDataQuestion.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -178,25 +179,25 @@ void WorksheetShell::saveJobClicked()
 
 bool WorksheetShell::unsavedDataPrompt()
 {
-    const int reply = showMessage(QStringLiteral("You have unsaved data. Click on YES to save it.\r"
-                                                 "Click on NO to continue without saving."),
-                                  Buttons::YesNo, QStringLiteral("Save Data"));
-    if (reply != answer::Yes)
-        return true;
-    // Saying Yes saves what the window shows, as its own Save Job does.
-    if (!takeValuesIntoJob())
-        return false;
-    // Marked first, so that the save alone shows it done: a save that failed leaves it pending.
-    markJobUnsaved();
-    requestSave();
-    return !jobUnsaved();
+    return mayLeaveAfterAsking([this] {
+        // Saying Yes saves what the window shows, as its own Save Job does.
+        if (!takeValuesIntoJob())
+            return false;
+        // Marked first, so that the save alone shows it done: a save that failed leaves it pending.
+        markJobUnsaved();
+        requestSave();
+        return !m_document.isUnsaved();
+    });
+}
+
+bool WorksheetShell::leavingLosesData() const
+{
+    return m_document.isUnsaved() || holdsTypingNotInJob();
 }
 
 bool WorksheetShell::mayDropJob()
 {
-    if (!m_document.isUnsaved() && !holdsUnsavedData())
-        return true;
-    return unsavedDataPrompt();
+    return !leavingLosesData() || unsavedDataPrompt();
 }
 
 bool WorksheetShell::roomDeletionConfirmed(const QString &roomName)
@@ -209,7 +210,7 @@ bool WorksheetShell::roomDeletionConfirmed(const QString &roomName)
 
 void WorksheetShell::switchWorksheet(WindowName target)
 {
-    if (holdsUnsavedData() && !unsavedDataPrompt())
+    if (!mayDropJob())
         return;
     const int room = m_document.currentRoom();
     CurrentWindow::set(target);
@@ -227,7 +228,7 @@ void WorksheetShell::switchWorksheet(WindowName target)
         return;
     }
     // Declining to save carries the unsaved state along with the job.
-    if (jobUnsaved())
+    if (m_document.isUnsaved())
         emit markUnsavedRequested(target);
     hide();
 }

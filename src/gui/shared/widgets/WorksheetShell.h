@@ -112,9 +112,9 @@ protected:
     virtual void saveJobExplained() {}
     // The yellow Save Job: by default saves unless a calculation is due, which it explains.
     virtual void saveJobClicked();
-    // Whether leaving would lose data: by default while the job is unsaved; a worksheet that
-    // holds typing the job does not have yet counts that too.
-    virtual bool holdsUnsavedData() const { return jobUnsaved(); }
+    // Typing the worksheet holds and the job does not have yet (a room typed and not
+    // calculated), which leaving would lose besides what the document has unsaved.
+    virtual bool holdsTypingNotInJob() const { return false; }
     // The window's typed values into the job before any save of it; false refuses the save (the
     // worksheet has said why). Nothing to take by default.
     virtual bool takeValuesIntoJob() { return true; }
@@ -128,10 +128,13 @@ protected:
     virtual void hideOtherJobWindows() {}
 
     // --- The shell's steps, for a worksheet's own handlers ------------------------------------
-    // The question before a worksheet is left with unsaved changes; Yes saves. False when the
-    // worksheet refused to save what it shows (it has said why), or the save failed (the save
-    // has said why): the user stays to put it right.
+    // The question before a worksheet is left with unsaved changes: Yes saves, No leaves without
+    // saving, Cancel stays. False on Cancel, or when the worksheet refused to save what it shows
+    // (it has said why), or the save failed (the save has said why): the user stays in the job.
     bool unsavedDataPrompt();
+    // Whether leaving would lose data: the job's unsaved parts as the document knows them, or
+    // typing not yet in the job. Opening, showing and stepping through a job never count.
+    bool leavingLosesData() const;
     // A menu entry to another job worksheet.
     void switchWorksheet(WindowName target);
     // "Main Menu".

@@ -1,0 +1,39 @@
+#include "shared/widgets/UnsavedDataQuestion.h"
+
+#include "shared/widgets/Messages.h"
+
+namespace hk {
+
+UnsavedDataAnswer askAboutUnsavedData(UnsavedDataWording wording)
+{
+    const QString text = wording == UnsavedDataWording::Long
+        ? QStringLiteral("You have unsaved data. To prevent the loss of some or all of that data, \r"
+                         "click on YES to save it. Click on NO to continue without saving.\r"
+                         "Click on CANCEL to stay in the job.")
+        : QStringLiteral("You have unsaved data. Click on YES to save it.\r"
+                         "Click on NO to continue without saving.\r"
+                         "Click on CANCEL to stay in the job.");
+    switch (showMessage(text, Buttons::YesNoCancel, QStringLiteral("Save Data"))) {
+    case answer::Yes:
+        return UnsavedDataAnswer::Save;
+    case answer::No:
+        return UnsavedDataAnswer::Leave;
+    default:
+        return UnsavedDataAnswer::Stay;
+    }
+}
+
+bool mayLeaveAfterAsking(const std::function<bool()> &save, UnsavedDataWording wording)
+{
+    switch (askAboutUnsavedData(wording)) {
+    case UnsavedDataAnswer::Stay:
+        return false;
+    case UnsavedDataAnswer::Leave:
+        return true;
+    case UnsavedDataAnswer::Save:
+        break;
+    }
+    return save();
+}
+
+} // namespace hk

@@ -1,0 +1,26 @@
+#pragma once
+// The one question before a job with unsaved work is left, whichever way it is left: the job
+// worksheets' menu bars, close boxes and Customer, the customer window's Main Menu, close box,
+// New and Open/Search, and the program's end.
+
+#include <functional>
+
+namespace hk {
+
+enum class UnsavedDataAnswer {
+    Save,  // Yes: save, then leave
+    Leave, // No: leave without saving
+    Stay,  // Cancel, Escape or the box's close box: stay in the job, nothing saved or dropped
+};
+
+// The load worksheet's Customer button words the question longer; every other way out the same.
+enum class UnsavedDataWording { Short, Long };
+
+UnsavedDataAnswer askAboutUnsavedData(UnsavedDataWording wording = UnsavedDataWording::Short);
+
+// The question asked and answered: true to leave (No, or Yes once `save` saved), false to stay
+// (Cancel, or Yes and `save` refused or failed, having said why).
+bool mayLeaveAfterAsking(const std::function<bool()> &save,
+                         UnsavedDataWording wording = UnsavedDataWording::Short);
+
+} // namespace hk
