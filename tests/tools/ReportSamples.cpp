@@ -1,9 +1,11 @@
-// Not a test: a tool run by hand for a PDF of the load and duct reports of the worked job of the
-// report tests (three rooms, printed from inside the job), to look at as a contractor would.
-//   build/bin/report_samples                          writes reports.pdf
-//   HK_REPORTS_FILE=out.pdf build/bin/report_samples  writes out.pdf
+// Not a test: a tool run by hand for PDFs to look at as a contractor would: the load and duct
+// reports of the worked job of the report tests (three rooms, printed from inside the job), and
+// the customer's pages of a bid with long texts and parts left empty.
+//   build/bin/report_samples                          writes reports.pdf and proposal.pdf
+//   HK_REPORTS_FILE=out.pdf build/bin/report_samples  writes out.pdf (HK_PROPOSAL_FILE likewise)
 #include "reports/ReportFixture.h"
 #include "reports/WorkedJob.h"
+#include "reports/proposal/ProposalReportFixture.h"
 
 #include "platform/PdfFileTarget.h"
 #include "reports/ReportRun.h"
@@ -14,7 +16,27 @@
 namespace hk::test {
 namespace {
 
-using ReportSamples = ReportTest;
+class ReportSamples : public ReportTest {
+protected:
+    // The ticked reports of the open job printed as the print dialog's run prints them, their
+    // documents painted into one file: the one the environment variable names, or `fallback`.
+    void printIntoFile(const QStringList &ticked, const JobRecord &saved, const char *variable, const QString &fallback)
+    {
+        const QString file = qEnvironmentVariableIsEmpty(variable) ? fallback : qEnvironmentVariable(variable);
+        RecordingPrintService service;
+        const reports::ReportJob run = reportJob(false, &saved);
+        const int printed = reports::printReports(reports::scheduleReports(ticked), service, run,
+                                                  [](const Notice &notice) {
+                                                      std::fprintf(stderr, "%s\n", qPrintable(notice.text));
+                                                  }).printed;
+        EXPECT_EQ(printed, ticked.size());
+        PdfFileTarget target(file, QPageSize(QPageSize::Letter));
+        for (const PrintDocument &document : service.documents)
+            target.send(document);
+        target.finish();
+        std::printf("%s\n", qPrintable(file));
+    }
+};
 
 TEST_F(ReportSamples, LoadAndDuctReportsOfTheWorkedJob)
 {
@@ -42,21 +64,52 @@ TEST_F(ReportSamples, LoadAndDuctReportsOfTheWorkedJob)
         "grille goes high on the inside wall, clear of the door swing.");
     const JobRecord saved = workedJobRecord(job);
 
-    const QString file = qEnvironmentVariableIsEmpty("HK_REPORTS_FILE") ? QStringLiteral("reports.pdf")
-                                                                        : qEnvironmentVariable("HK_REPORTS_FILE");
-    // The print run as the print dialog makes it, its documents painted into one file.
-    RecordingPrintService service;
-    const reports::ReportJob run = reportJob(false, &saved);
-    const int printed = reports::printReports(
-        reports::scheduleReports({QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check7"),
-                                  QStringLiteral("Check6")}),
-        service, run, [](const Notice &notice) { std::fprintf(stderr, "%s\n", qPrintable(notice.text)); }).printed;
-    EXPECT_EQ(printed, 4);
-    PdfFileTarget target(file, QPageSize(QPageSize::Letter));
-    for (const PrintDocument &document : service.documents)
-        target.send(document);
-    target.finish();
-    std::printf("%s\n", qPrintable(file));
+    printIntoFile({QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check7"), QStringLiteral("Check6")},
+                  saved, "HK_REPORTS_FILE", QStringLiteral("reports.pdf"));
+}
+
+// The proposal, its cover sheet and the payback analysis of a customer with a second address line
+// and no phone, a long bid title, no other charges and equipment descriptions as long as the
+// worksheets take.
+TEST_F(ReportSamples, TheCustomersPagesOfABidWithLongTextsAndEmptyParts)
+{
+    printedFrom = WindowName::LBid;
+    JobHeader &header = openJob.header;
+    header.CustomerName = QStringLiteral("Whitfield, Dale & Karen");
+    header.Address1 = QStringLiteral("2217 Old Mill Road");
+    header.Address2 = QStringLiteral("Lot 14");
+    header.City = QStringLiteral("Dayton");
+    header.State = QStringLiteral("OH");
+    header.Zip = QStringLiteral("45402");
+    header.JobDate = QStringLiteral("3/2/2026");
+    openJob.bid = workedBid();
+    openJob.bid.BPRICEOTHER.clear();
+    openJob.bid.BTOTAL = openJob.bid.BPRICEEQUIPMENT;
+    setNote(QStringLiteral("PaybackNote"), FieldValue(QStringLiteral("Savings are estimates.")));
+    Fields fields{{QStringLiteral("JobNumber"), FieldValue(25)},
+                  {QStringLiteral("BIDTITLE"), FieldValue(QStringLiteral("Proposal and Agreement"))},
+                  {QStringLiteral("PSTANDARDNAME"), FieldValue(QStringLiteral("Goodman GSX140361 3 Ton + GMVC960803BN 14 SEER 40K"))},
+                  {QStringLiteral("PSTANDARDPRICE"), FieldValue(QStringLiteral("6400"))},
+                  {QStringLiteral("PSTANDARDCOOLINGCOST"), FieldValue(QStringLiteral("1300"))},
+                  {QStringLiteral("PSTANDARDHEATINGCOST"), FieldValue(QStringLiteral("1234.5"))},
+                  {QStringLiteral("PHIEFFNAME"), FieldValue(QStringLiteral("Trane XV20i TRUCOMFORT Variable Speed + S9V2 96% AFUE"))},
+                  {QStringLiteral("PHIEFFPRICE"), FieldValue(QStringLiteral("9800"))},
+                  {QStringLiteral("PHIEFFCOOLINGCOST"), FieldValue(QStringLiteral("1050.25"))},
+                  {QStringLiteral("PHIEFFHEATINGCOST"), FieldValue(QStringLiteral("980"))},
+                  {QStringLiteral("STDANNUALCOST"), FieldValue(QStringLiteral("$2,534.50"))},
+                  {QStringLiteral("PHIANNUALCOST"), FieldValue(QStringLiteral("$2,030.25"))},
+                  {QStringLiteral("PPRICEDIFFERENCE"), FieldValue(QStringLiteral("$3,400.00"))},
+                  {QStringLiteral("PANNUALSAVINGSAMOUNT"), FieldValue(QStringLiteral("504.25"))},
+                  {QStringLiteral("PPAYBACKPERIOD"), FieldValue(QStringLiteral("6.74"))},
+                  {QStringLiteral("PSAVINGSAMOUNT1"), FieldValue(QStringLiteral("$504.25"))},
+                  {QStringLiteral("PSAVINGSAMOUNT5"), FieldValue(QStringLiteral("$2,521.25"))},
+                  {QStringLiteral("PSAVINGSAMOUNT10"), FieldValue(QStringLiteral("$5,042.50"))},
+                  {QStringLiteral("PSAVINGSAMOUNT15"), FieldValue(QStringLiteral("$7,563.75"))},
+                  {QStringLiteral("PSAVINGSAMOUNT20"), FieldValue(QStringLiteral("$10,085.00"))}};
+    const JobRecord saved = jobRecord(fields);
+
+    printIntoFile({QStringLiteral("Check5"), QStringLiteral("Check10"), QStringLiteral("Check11")}, saved,
+                  "HK_PROPOSAL_FILE", QStringLiteral("proposal.pdf"));
 }
 
 } // namespace

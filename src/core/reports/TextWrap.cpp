@@ -57,4 +57,32 @@ QStringList FormatText(const QString &text, const Printer &printer)
     return wrapText(text, printer, 140);
 }
 
+QStringList linesWithin(const QString &text, const PrintFont &font, double width)
+{
+    const auto fits = [&font, width](const QString &line) { return printTextWidth(font, line) <= width; };
+    if (fits(text))
+        return {text};
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(longer)) {
+            line = longer;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line = word;
+        while (!fits(line)) {
+            qsizetype cut = line.size() - 1;
+            while (cut > 1 && !fits(line.left(cut)))
+                --cut;
+            lines << line.left(cut);
+            line = line.mid(cut);
+        }
+    }
+    lines << line;
+    return lines;
+}
+
 } // namespace hk::reports

@@ -1,6 +1,8 @@
 #pragma once
 // The word wrap that breaks a report note, or any long text of a report, into printed lines.
 
+#include "platform/PrintFont.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,11 @@ QStringList wrapText(const QString &text, const Printer &printer, int leastLengt
 // The wrap of report notes (least length 120) and of the proposal's texts (least length 140).
 QStringList FormatNoteText(const QString &text, const Printer &printer);
 QStringList FormatText(const QString &text, const Printer &printer);
+
+// The lines a value prints in within `width` twips in `font`: the value itself when it fits,
+// otherwise broken between words (a word wider than the width between characters), every
+// character kept in order. For the texts of a report that must never run into another.
+QStringList linesWithin(const QString &text, const PrintFont &font, double width);
 
 } // namespace reports
 } // namespace hk

@@ -12,6 +12,9 @@ constexpr int LetterheadWidth = 6765;
 // The contact line, centred where the letterhead is, is wider than the other rows: phone, fax
 // and a real e-mail address (up to the 40 characters Basic Setup takes) are read whole.
 constexpr int ContactLineWidth = 8100;
+// The title row names the customer after the printed title, both as long as their boxes take: it
+// spans the page and wraps onto a second line, so that neither end is ever cut off.
+constexpr int TitleRowWidth = 8700, TitleRowHeight = 555;
 
 struct Look {
     PageStyle style;
@@ -84,11 +87,14 @@ ControlTable pageWorksheetControls(const PageDesign &design)
                  {"lblCoLicense", "License #", 225, PageStyle::Centred},
                  {"lblCusName", letterhead.titleCaption, 315, PageStyle::Title}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const bool contactLine = i == 3;
-        const int width = contactLine ? ContactLineWidth : LetterheadWidth;
+        const bool contactLine = i == 3, titleRow = i == 5;
+        const int width = contactLine ? ContactLineWidth : titleRow ? TitleRowWidth : LetterheadWidth;
         const int left = letterhead.lefts[i] - (width - LetterheadWidth) / 2;
-        table.push_back(pageControl({rows[i].name, rows[i].caption, left, letterhead.tops[i], width, rows[i].height,
-                                     rows[i].style}));
+        ControlSpec row = pageControl({rows[i].name, rows[i].caption, left, letterhead.tops[i], width,
+                                       titleRow ? TitleRowHeight : rows[i].height, rows[i].style});
+        if (titleRow)
+            row.labelLook = Centred; // wrapped, from the top
+        table.push_back(row);
     }
     for (const PageItem &item : design.items)
         table.push_back(pageControl(item));

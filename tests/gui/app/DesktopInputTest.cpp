@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
 #include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
@@ -382,6 +384,22 @@ TEST_F(DesktopInput, ScrollingPanelsFollowTheWheelTheArrowsAndTheFocus)
             EXPECT_TRUE(panel->parentWidget()->rect().contains(inView)) << "Tab brings the box into view whole";
             EXPECT_EQ(panel->y(), -twips(bar->value()));
         }
+
+        // Whatever moved it last (Tab too), the bar and the wheel reach the panel's end: its
+        // lowest item shows whole in the viewport.
+        const QWidget *viewport = panel->parentWidget();
+        int lowest = 0;
+        for (const QWidget *item : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (item->isVisibleTo(panel))
+                lowest = std::max(lowest, item->geometry().bottom());
+        const auto lowestShown = [&] { return panel->y() + lowest <= viewport->height(); };
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        EXPECT_EQ(panel->y(), -twips(bar->value()));
+        EXPECT_TRUE(lowestShown()) << "the bar reaches the end: " << panel->y() + lowest << " in " << viewport->height();
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        for (int notch = 0; notch < 60 && !lowestShown(); ++notch)
+            wheelDown(panel->parentWidget());
+        EXPECT_TRUE(lowestShown()) << "the wheel reaches the end";
         window->hide();
     }
 }

@@ -97,6 +97,33 @@ TEST_F(DuctSpecifications, TheTabKeyRunsRowByRowDuctBeforeGrille)
     EXPECT_EQ(order[63], QStringLiteral("txtReturnGrill23"));
 }
 
+// However it was left (scrolled to the bottom, the cursor in the last box), the window opens at
+// its top with the cursor in the first box; the same after Program Maintenance's other windows.
+TEST_F(DuctSpecifications, OpensAtItsTopWithTheFirstBoxFocused)
+{
+    for (const char *wayOut : {"ExitBar", "PrintBar"}) {
+        SCOPED_TRACE(wayOut);
+        open();
+        auto *bar = find<QScrollBar>(window, "VScroll1");
+        QWidget *panel = find<QWidget>(window, "PixScroll");
+        EXPECT_EQ(QApplication::focusWidget(), box(QStringLiteral("txtSupplyDuct1")));
+        box(QStringLiteral("txtReturnDuct23"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), box(QStringLiteral("txtReturnGrill23")));
+        ASSERT_GT(bar->value(), 0);
+        menuEntry(window, wayOut);
+        if (FormWindow *other = windows().loaded(WindowName::LPrintSetup))
+            other->close();
+
+        open();
+        QApplication::processEvents();
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(panel->y(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), box(QStringLiteral("txtSupplyDuct1")));
+        menuEntry(window, "ExitBar");
+    }
+}
+
 TEST_F(DuctSpecifications, EveryWayOutStoresWhatWasTypedInTheDataFoldersCopy)
 {
     struct Way {
@@ -302,6 +329,21 @@ TEST_F(ReportNotesWindow, TheTabKeyRunsDownTheNotesThroughTheTitle)
     }
     EXPECT_EQ(order, (QStringList{"txtLoadNote", "txtHeatNote", "txtDuctNote", "txtCoolNote", "txtBidTitle",
                                   "txtBidNote", "txtPaybackNote"}));
+}
+
+// Left scrolled to its end with the cursor in the last note, it opens again at its top with the
+// cursor in the first.
+TEST_F(ReportNotesWindow, OpensAtItsTopWithTheFirstNoteFocused)
+{
+    open();
+    note("txtPaybackNote")->setFocus();
+    ASSERT_GT(find<QScrollBar>(window, "VScroll1")->value(), 0);
+    menuEntry(window, "ExitBar");
+    open();
+    QApplication::processEvents();
+    EXPECT_EQ(find<QScrollBar>(window, "VScroll1")->value(), 0);
+    EXPECT_EQ(find<QWidget>(window, "PixScrollBox")->y(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), note("txtLoadNote"));
 }
 
 TEST_F(ReportNotesWindow, ANoteTheTableLacksIsReportedOnceAndTheOthersSaved)

@@ -43,7 +43,7 @@ TEST(PageLayout, ShellAndPageStandWhereTheirWindowPutsThem)
         {"LBid", "PixBackground2", inTwips(60, 600, 9345, 5385)},
         {"LBid", "PixScrollBox", inTwips(0, 0, 9000, 7680)},
         {"LBid", "VScroll1", inTwips(9000, 0, 285, 5325)},
-        {"LBid", "lblCusName", inTwips(1080, 1620, 6765, 315)},
+        {"LBid", "lblCusName", inTwips(1080 - 967, 1620, 8700, 555)}, // across the page, two lines high
         {"LBid", "txtBidNotes", inTwips(330, 6330, 8355, 915)},
     };
     const std::unique_ptr<QWidget> payback = std::make_unique<PaybackWorksheet>(test::jobDocument());
@@ -57,6 +57,32 @@ TEST(PageLayout, ShellAndPageStandWhereTheirWindowPutsThem)
     }
     EXPECT_EQ(bid->findChild<QPushButton *>(QStringLiteral("cmdCustomerInfo"))->text(), "Customer");
     EXPECT_EQ(payback->findChild<QPushButton *>(QStringLiteral("cmdCustomerInfo"))->text(), "Customer");
+}
+
+// The title row over each page shows a long printed title and a long customer name whole: wrapped
+// within the page and clear of the first item under it, never cut at either end.
+TEST(PageLayout, ALongTitleRowIsShownWhole)
+{
+    const QString title = QStringLiteral("Heating and Air Conditioning Proposal and Agreement for "
+                                         "Whitfield-Montgomery, Dale & Karen Anne");
+    const std::unique_ptr<QWidget> payback = std::make_unique<PaybackWorksheet>(test::jobDocument());
+    const std::unique_ptr<QWidget> bid = std::make_unique<BidWorksheet>(test::jobDocument());
+    for (const auto &[window, below] : {std::pair{bid.get(), "lblIntroText"}, std::pair{payback.get(), "lblStandardTitle"}}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        auto *label = window->findChild<QLabel *>(QStringLiteral("lblCusName"));
+        ASSERT_NE(label, nullptr);
+        label->setText(title);
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, title);
+        EXPECT_TRUE(label->wordWrap());
+        EXPECT_TRUE(room.contains(needed)) << needed.width() << "x" << needed.height() << " in " << room.width()
+                                           << "x" << room.height();
+        EXPECT_GT(needed.height(), label->fontMetrics().height()) << "the title takes two lines";
+        const QWidget *next = window->findChild<QWidget *>(QLatin1String(below));
+        ASSERT_NE(next, nullptr);
+        EXPECT_LE(label->geometry().bottom(), next->geometry().top());
+        EXPECT_LE(label->geometry().right(), label->parentWidget()->width());
+    }
 }
 
 TEST(PageLayout, EachKindOfItemHasItsLook)

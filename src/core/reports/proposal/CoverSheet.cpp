@@ -2,6 +2,7 @@
 
 #include "platform/Printer.h"
 #include "reports/ReportFrame.h"
+#include "reports/TextWrap.h"
 #include "reports/proposal/CustomerBlock.h"
 
 namespace hk::reports {
@@ -21,9 +22,13 @@ void PrintCoverSheet(ReportContext &context)
     frame.printCentred(QStringLiteral("PROPOSAL FOR:"));
     frame.printCentred(QString());
     printer.setFontSize(10);
-    frame.printCentred(customer.name);
-    frame.printCentred(customer.address);
-    frame.printCentred(customer.cityLine());
+    // The name and the whole address, each part that holds something, each line within the band.
+    QStringList parts{customer.name};
+    parts << customer.addressLines();
+    for (const QString &part : parts)
+        if (holdsText(part))
+            for (const QString &line : linesWithin(part, printer.font(), ReportFrame::BandWidth))
+                frame.printCentred(line);
     frame.printCentred(QString());
     printer.setFontSize(8);
     frame.printCentred(customer.jobDate);

@@ -2,14 +2,33 @@
 
 namespace hk::reports {
 
+bool holdsText(const QString &text)
+{
+    return !text.trimmed().isEmpty();
+}
+
 QString CustomerBlock::cityLine() const
 {
-    return city + QStringLiteral(", ") + state + QStringLiteral("    ") + zip;
+    QString line = holdsText(city) ? city : QString();
+    if (holdsText(state))
+        line += (line.isEmpty() ? QString() : QStringLiteral(", ")) + state;
+    if (holdsText(zip))
+        line += (line.isEmpty() ? QString() : QStringLiteral("    ")) + zip;
+    return line;
+}
+
+QStringList CustomerBlock::addressLines() const
+{
+    QStringList lines;
+    for (const QString &line : {address, address2, cityLine()})
+        if (holdsText(line))
+            lines << line;
+    return lines;
 }
 
 CustomerBlock customerOf(const JobHeader &header)
 {
-    return {header.CustomerName, header.Address1, header.City, header.State,
+    return {header.CustomerName, header.Address1, header.Address2, header.City, header.State,
             header.Zip,          header.Phone1,   header.JobDate};
 }
 

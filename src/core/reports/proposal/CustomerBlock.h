@@ -8,18 +8,26 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 namespace hk::reports {
 
 struct CustomerBlock {
-    QString name, address, city, state, zip, phone, jobDate;
+    QString name, address, address2, city, state, zip, phone, jobDate;
 
-    // The city, ", ", the state, four blanks and the ZIP code; the separators are always there.
+    // The city, the state and the ZIP code as far as they hold something: ", " between the city
+    // and the state, four blanks before the ZIP code; a part left empty takes its separator with it.
     QString cityLine() const;
+    // The address the customer pages print whole: the street, the second line and the city line,
+    // each only when it holds something.
+    QStringList addressLines() const;
 };
 
 CustomerBlock customerOf(const JobHeader &header);
 // Without a saved job, every text empty.
 CustomerBlock savedCustomer(const std::optional<JobAsSaved> &saved);
+
+// Whether a printed part holds something to print (blanks alone are nothing).
+bool holdsText(const QString &text);
 
 } // namespace hk::reports

@@ -3,9 +3,11 @@
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
+#include "reports/TextWrap.h"
 #include "shared/NumberText.h"
 #include "shared/WindowName.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -25,6 +27,9 @@ struct PaybackRow {
     // The number pattern of each source (JobList, Worksheet, OpenJobSaved); nullptr: as held.
     std::array<const char *, 3> patterns;
 };
+
+// The least room between a label and its value.
+constexpr double LabelGap = 120;
 
 constexpr std::array<const char *, 3> AsHeld{nullptr, nullptr, nullptr};
 constexpr std::array<const char *, 3> Grouped{"##,###.00", "##,###.00", "##,###.00"};
@@ -80,7 +85,7 @@ public:
     {
         const PaybackRow &row = Rows[static_cast<std::size_t>(number - 1)];
         m_columns.at(row.labelX, QLatin1StringView(row.label));
-        m_printer.setCurrentX(row.valuePageX);
+        m_printer.setCurrentX(valueColumn(row));
         if (boldValue)
             m_printer.setBold(true);
         const std::optional<QString> held = value(row);
@@ -92,10 +97,29 @@ public:
         const QString shown = pattern ? num::format(*held, QLatin1StringView(pattern)) : *held;
         if (row.dollar)
             m_printer.printOnLine(QStringLiteral("$"));
-        m_printer.print(shown);
+        // A value wider than the room left to the band's edge (a long equipment description)
+        // goes on in its column on the rows under it.
+        const double valueX = m_printer.currentX();
+        for (const QString &line : linesWithin(shown, m_printer.font(), m_frame.right() - valueX)) {
+            m_printer.setCurrentX(valueX);
+            m_printer.print(line);
+        }
     }
 
 private:
+    // Where the values of the rows sharing this row's place start: at the place, or as far
+    // right of it as the widest of their labels (in the current font) needs, so that no label
+    // runs into a value and the values of a block stay in one column.
+    double valueColumn(const PaybackRow &row) const
+    {
+        double x = row.valuePageX;
+        for (const PaybackRow &other : Rows)
+            if (other.valuePageX == row.valuePageX)
+                x = std::max(x, m_columns.left() + other.labelX + m_printer.textWidth(QLatin1StringView(other.label)) +
+                                    LabelGap);
+        return x;
+    }
+
     // The value as the source holds it; nullopt for a saved value that holds nothing (or no
     // saved job at all).
     std::optional<QString> value(const PaybackRow &row) const

@@ -7,6 +7,9 @@
 //
 // Printed from the payback worksheet it takes the worksheet's values as they stand, saved or
 // not; otherwise the job's saved record, where a value never saved prints "--".
+//
+// Each block's values stand in one column clear of its labels, and a value wider than the room
+// to the band's edge (an equipment description) goes on under itself: nothing is cut or overprinted.
 
 #include "reports/ReportContext.h"
 

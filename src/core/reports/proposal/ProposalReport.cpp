@@ -16,39 +16,10 @@ namespace {
 
 constexpr double TextX = 720;     // the wrapped texts, the date and title labels, the rule
 constexpr double ValueX = 2340;   // the date and the customer block
+constexpr double TitleGap = 180;  // the least room between the title and the customer block beside it
 constexpr double PriceLabelX = 3600;
 constexpr double PriceX = 7210;
 constexpr double RuleEndX = 10440; // the rule above the total ends here
-
-// The lines a value centred on the sheet prints in, each no wider than `room`: the value itself
-// when it fits, otherwise broken between words (a word wider than the room between characters).
-QStringList centredLines(const QString &text, const PrintFont &font, double room)
-{
-    const auto fits = [&font, room](const QString &line) { return printTextWidth(font, line) <= room; };
-    if (fits(text))
-        return {text};
-    QStringList lines;
-    QString line;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (fits(longer)) {
-            line = longer;
-            continue;
-        }
-        if (!line.isEmpty())
-            lines << line;
-        line = word;
-        while (!fits(line)) {
-            qsizetype cut = line.size() - 1;
-            while (cut > 1 && !fits(line.left(cut)))
-                --cut;
-            lines << line.left(cut);
-            line = line.mid(cut);
-        }
-    }
-    lines << line;
-    return lines;
-}
 
 QString proposalTitle(const std::optional<JobAsSaved> &saved)
 {
@@ -134,10 +105,38 @@ private:
     const CompanySettings &m_company;
 };
 
+// The title and the customer block under the date. The title stands beside the block when it
+// leaves room before it, otherwise on rows of its own above it; every line is wrapped within the
+// rule's span, so that no text runs into another or off the sheet. Parts the customer left empty
+// take no row.
+void printTitleAndCustomer(ReportColumns &columns, const QString &title, const CustomerBlock &customer)
+{
+    const PrintFont font = arial(10, true);
+    QStringList block;
+    QStringList parts{customer.name};
+    parts << customer.addressLines();
+    if (holdsText(customer.phone))
+        parts << QStringLiteral("Phone :  ") + customer.phone;
+    for (const QString &part : parts)
+        if (holdsText(part))
+            block << linesWithin(part, font, RuleEndX - ValueX);
+
+    if (TextX + printTextWidth(font, title) + TitleGap <= ValueX && !block.isEmpty()) {
+        columns.at(TextX, title);
+    } else {
+        for (const QString &line : linesWithin(title, font, RuleEndX - TextX))
+            columns.last(TextX, line);
+    }
+    for (const QString &line : block)
+        columns.last(ValueX, line);
+}
+
 } // namespace
 
 QString proposalPrice(const QString &price)
 {
+    if (!holdsText(price))
+        return QString();
     return QStringLiteral("$") + num::format(price, QStringLiteral("##,###.00"));
 }
 
@@ -157,11 +156,7 @@ void PrintProposal(ReportContext &context)
     columns.at(TextX, QStringLiteral("Date:  "));
     columns.last(ValueX, num::shortDate(context.today));
     page.empty(1);
-    columns.at(TextX, title);
-    columns.last(ValueX, bid.customer.name);
-    columns.last(ValueX, bid.customer.address);
-    columns.last(ValueX, bid.customer.cityLine());
-    columns.last(ValueX, QStringLiteral("Phone :  ") + bid.customer.phone);
+    printTitleAndCustomer(columns, title, bid.customer);
     page.empty(1);
 
     // The introduction, wrapped in the font it prints in.
@@ -175,7 +170,7 @@ void PrintProposal(ReportContext &context)
     const double room = 2 * std::min(sheetCentre - (columns.left() + TextX), columns.left() + RuleEndX - sheetCentre);
     QStringList equipment;
     for (const QString &value : {bid.values.BEQUIPMENTNAME, bid.values.BEQUIPMENTTYPE, bid.values.BSEER})
-        equipment << centredLines(value, arial(14, true), room);
+        equipment << linesWithin(value, arial(14, true), room);
     page.keep(double(equipment.size()) * lineHeight(14, true));
     page.font(14, true);
     for (const QString &line : equipment)
@@ -185,10 +180,15 @@ void PrintProposal(ReportContext &context)
     // The prices, the rule and the total.
     page.keep(4 * lineHeight(10, false) + lineHeight(14, true));
     page.font(10, false);
-    columns.at(PriceLabelX, QStringLiteral("Equipment, Taxes, Labor, etc. ;"));
-    columns.last(PriceX, proposalPrice(bid.values.BPRICEEQUIPMENT));
-    columns.at(PriceLabelX, QStringLiteral("Duct System and/or other charges :"));
-    columns.last(PriceX, proposalPrice(bid.values.BPRICEOTHER));
+    // A price left empty has no row: there is nothing to charge for it.
+    const std::pair<QString, QString> prices[] = {
+        {QStringLiteral("Equipment, Taxes, Labor, etc. ;"), bid.values.BPRICEEQUIPMENT},
+        {QStringLiteral("Duct System and/or other charges :"), bid.values.BPRICEOTHER}};
+    for (const auto &[label, price] : prices)
+        if (holdsText(price)) {
+            columns.at(PriceLabelX, label);
+            columns.last(PriceX, proposalPrice(price));
+        }
     page.empty(1);
     printer.line(columns.left() + TextX, printer.currentY(), columns.left() + RuleEndX, printer.currentY());
     page.empty(1);

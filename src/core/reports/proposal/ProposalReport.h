@@ -19,7 +19,7 @@
 namespace hk::reports {
 
 // "$" and the price with "##,###.00": $1,234.50, $.00, $-5.00; a text that is not a number
-// follows the "$" unchanged, an empty price is "$" alone.
+// follows the "$" unchanged; an empty price prints nothing (its row is left out).
 QString proposalPrice(const QString &price);
 
 void PrintProposal(ReportContext &context);

@@ -150,9 +150,11 @@ void DuctSpecificationsWindow::onLoad()
 
 void DuctSpecificationsWindow::onActivate()
 {
-    // The table starts at its first rows, and the bar with it.
+    // The table starts at its first rows, the bar with it and the cursor in the first box,
+    // however the window was left.
     m_ui.VScroll1->setValue(0);
     m_ui.PixScroll->move(0, 0);
+    m_boxes.front()->setFocus();
     m_editor->fillOnActivation();
     m_ui.lblSettingsFile->setText(QStringLiteral("These sizes are kept in ") + QDir::toNativeSeparators(m_editor->file()));
 }

@@ -115,8 +115,10 @@ ReportNotesWindow::~ReportNotesWindow() = default;
 
 void ReportNotesWindow::onLoad()
 {
+    // The notes open at their top with the cursor in the first one, however they were left.
     m_ui.VScroll1->setValue(0);
     m_ui.PixScrollBox->move(0, 0);
+    control<QWidget>(client(), QLatin1String(Sections[0].box))->setFocus();
     openFrame();
 }
 

@@ -21,20 +21,6 @@ namespace {
 // leave of their own.
 bool g_restoringFocus = false;
 
-bool movesWithinWindow(Qt::FocusReason reason)
-{
-    switch (reason) {
-    case Qt::MouseFocusReason:
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A leave refused because a button was clicked keeps that click from acting: the box is checked
 // before the click, and a value that fails its check must not reach the button's action.
 class DropClick : public QObject {
@@ -63,6 +49,20 @@ protected:
 };
 
 } // namespace
+
+bool FieldFocus::movesWithinWindow(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
 
 FieldFocus::FieldFocus(QObject *parent)
     : QObject(parent)

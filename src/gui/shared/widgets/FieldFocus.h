@@ -9,11 +9,11 @@
 // not an entry; a window's first focus is.
 
 #include <QHash>
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 namespace hk {
@@ -34,6 +34,9 @@ public:
     // The check on leaving, for any text: true when it may be left.
     static bool passesNumberCheck(const QString &text);
     static QString boxText(const QWidget *box);
+    // Whether the focus moved from box to box within the window (a click, Tab, an access key, the
+    // program), rather than coming back from a message box, a menu or another window.
+    static bool movesWithinWindow(Qt::FocusReason reason);
 
 signals:
     void entered(QWidget *box);

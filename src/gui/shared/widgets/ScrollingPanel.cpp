@@ -2,6 +2,7 @@
 
 #include "shared/Twips.h"
 #include "shared/widgets/Beep.h"
+#include "shared/widgets/FieldFocus.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -10,6 +11,17 @@
 #include <QWheelEvent>
 
 namespace hk {
+
+namespace {
+
+// The keyboard or the program moving to a box; a click, or the window or a box coming back into
+// use with the box it had, leaves the panel where the user put it.
+bool followsFocus(Qt::FocusReason reason)
+{
+    return FieldFocus::movesWithinWindow(reason) && reason != Qt::MouseFocusReason;
+}
+
+} // namespace
 
 ScrollingPanel::ScrollingPanel(QScrollBar *bar, QWidget *panel, int rangeTwips, int lineTwips, QObject *parent)
     : QObject(parent ? parent : bar)
@@ -52,7 +64,7 @@ bool ScrollingPanel::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+    if (event->type() == QEvent::FocusIn && followsFocus(static_cast<QFocusEvent *>(event)->reason()))
         bringIntoView(static_cast<QWidget *>(watched));
     return QObject::eventFilter(watched, event);
 }

@@ -3,8 +3,9 @@
 // moves its contents. The bar's value is in twips; the panel's top is minus the value. An arrow
 // of the bar moves one line of the panel's boxes, a click in its track a page (the viewport's
 // height less a line). The mouse wheel anywhere over the viewport moves the panel as over the
-// bar, and a box given the keyboard other than by a click (Tab, or a refusal naming it) comes into
-// view whole. A change the user makes that leaves the value at the end of the range beeps. The
+// bar, and a box the keyboard or the program moves to (Tab, Backtab, an access key, a refusal
+// naming it) comes into view whole; a click, or the window coming back with the box it had, leaves
+// the panel where it stands. A change the user makes that leaves the value at the end of the range beeps. The
 // panel moves when the value changes, not while the thumb is dragged.
 
 #include <QObject>

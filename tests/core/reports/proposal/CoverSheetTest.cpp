@@ -1,5 +1,6 @@
-// The cover sheet: "PROPOSAL FOR:" and the customer block centred from Y 5500, from the customer
-// window inside a job and from the chosen job's record in the job list.
+// The cover sheet: "PROPOSAL FOR:" and the customer block centred from Y 5500 (the whole address,
+// no stray separator), from the customer window inside a job and from the chosen job's record in
+// the job list.
 
 #include "ProposalReportFixture.h"
 
@@ -15,18 +16,19 @@ constexpr double BlockY = 180 + 5320;
 
 class CoverSheetTest : public ProposalReportTest {
 protected:
-    // The block's lines, each centred by its printed width, blanks included.
-    void expectBlock(const QString &name, const QString &address, const QString &cityLine, const QString &date)
+    // The block's lines, each centred by its printed width: the heading and an empty line, the
+    // customer's lines (the parts that hold something), an empty line and the date.
+    void expectBlock(const QStringList &customer, const QString &date)
     {
-        const std::tuple<double, QString, double> block[] = {
-            {BlockY, QStringLiteral("PROPOSAL FOR:"), 12},
-            {BlockY + Line12, QString(), 12},
-            {BlockY + 2 * Line12, name, 10},
-            {BlockY + 2 * Line12 + Line10, address, 10},
-            {BlockY + 2 * Line12 + 2 * Line10, cityLine, 10},
-            {BlockY + 2 * Line12 + 3 * Line10, QString(), 10},
-            {BlockY + 2 * Line12 + 4 * Line10, date, 8},
-        };
+        std::vector<std::tuple<double, QString, double>> block = {{BlockY, QStringLiteral("PROPOSAL FOR:"), 12},
+                                                                  {BlockY + Line12, QString(), 12}};
+        double y = BlockY + 2 * Line12;
+        for (const QString &line : customer) {
+            block.emplace_back(y, line, 10);
+            y += Line10;
+        }
+        block.emplace_back(y, QString(), 10);
+        block.emplace_back(y + Line10, date, 8);
         // An empty line prints nothing but moves the pen down like the others.
         qsizetype printed = 0;
         for (const auto &[y, line, size] : block) {
@@ -45,6 +47,11 @@ protected:
         EXPECT_TRUE(lines().isEmpty());
         ASSERT_EQ(printer.documents().size(), 1);
         EXPECT_EQ(printer.documents()[0].pages.size(), 1);
+        expectNoTextOverprinted();
+    }
+    void expectBlock(const QString &name, const QString &address, const QString &cityLine, const QString &date)
+    {
+        expectBlock(QStringList{name, address, cityLine}, date);
     }
 };
 
@@ -73,18 +80,51 @@ TEST_F(CoverSheetTest, FromTheJobListTheChosenJobsRecord)
                 QStringLiteral("12/1/2025"));
 }
 
-TEST_F(CoverSheetTest, MissingPartsLeaveTheirSeparatorsAndLines)
+// The customer's page shows the whole address, the second line too; a part left empty takes
+// its row and its separators with it.
+TEST_F(CoverSheetTest, TheWholeAddressAndNoStrayPunctuation)
 {
-    // A customer without state and ZIP: the comma and five blanks count in the centring.
+    JobHeader &header = openJob.header;
+    header.Address2 = QStringLiteral("Lot 14");
+    printInJob(PrintCoverSheet, QStringLiteral("LBid"), nullptr);
+    expectBlock({QStringLiteral("Smith"), QStringLiteral("14 Elm Rd"), QStringLiteral("Lot 14"),
+                 QStringLiteral("Dayton, OH    45402")},
+                QStringLiteral("3/2/2026"));
+
+    // A customer without street, state and ZIP: the city alone.
+    printer = RecordingPrinter(12240);
     const JobRecord record = jobRecord({{QStringLiteral("CustomerName"), FieldValue(QStringLiteral("Jones"))},
+                                        {QStringLiteral("Address2"), FieldValue(QStringLiteral("Unit B"))},
                                         {QStringLiteral("City"), FieldValue(QStringLiteral("Xenia"))},
                                         {QStringLiteral("State"), FieldValue::null()}});
     printFromJobList(PrintCoverSheet, &record);
-    expectBlock(QStringLiteral("Jones"), QString(), QStringLiteral("Xenia,     "), QString());
+    expectBlock({QStringLiteral("Jones"), QStringLiteral("Unit B"), QStringLiteral("Xenia")}, QString());
 
+    // No saved job at all: the heading, no comma.
     printer = RecordingPrinter(12240);
     printFromJobList(PrintCoverSheet, nullptr);
-    expectBlock(QString(), QString(), QStringLiteral(",     "), QString());
+    expectBlock(QStringList{}, QString());
+    EXPECT_FALSE(textList().contains(QStringLiteral(",     ")));
+}
+
+// A name wider than the band goes on centred rows of its own, every word kept.
+TEST_F(CoverSheetTest, ANameWiderThanTheBandIsWrappedNotCut)
+{
+    QStringList words;
+    for (int i = 1; i <= 14; ++i)
+        words << QStringLiteral("Whitfield-%1").arg(i);
+    openJob.header.CustomerName = words.join(QLatin1Char(' '));
+    printInJob(PrintCoverSheet, QStringLiteral("LBid"), nullptr);
+    expectNoTextOverprinted();
+    QStringList printed;
+    for (const PrintOperation &op : texts())
+        if (op.text.startsWith(QLatin1String("Whitfield"))) {
+            printed << op.text;
+            EXPECT_DOUBLE_EQ(op.x, centredX(op.text, 10, true));
+        }
+    EXPECT_GT(printed.size(), 1);
+    EXPECT_EQ(printed.join(QLatin1Char(' ')), openJob.header.CustomerName);
+    EXPECT_DOUBLE_EQ(text(QStringLiteral("14 Elm Rd")).y, BlockY + 2 * Line12 + double(printed.size()) * Line10);
 }
 
 TEST_F(CoverSheetTest, TheBlockStandsAtOneHeightWhateverTheLetterhead)

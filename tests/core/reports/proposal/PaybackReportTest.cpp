@@ -63,6 +63,19 @@ const std::array<Row, 18> Rows = {{
 
 // The heights of the rows: each heading block is two empty 10 pt lines, the 12 pt heading and
 // an empty 10 pt line; the savings rows are 14 pt with an empty line between them.
+// Where a row's value starts: its designed place, or further right when a label of the rows
+// sharing that place (in their font) would reach it, 120 twips clear of the widest.
+double valueColumn(std::size_t r)
+{
+    const auto labelFont = [](std::size_t row) { return row >= 13 ? arialFont(14, true) : arialFont(10, false); };
+    double x = Rows[r].valueX;
+    for (std::size_t other = 0; other < Rows.size(); ++other)
+        if (Rows[other].valueX == Rows[r].valueX)
+            x = std::max(x, Rows[other].labelX +
+                                printTextWidth(labelFont(other), QString::fromUtf8(Rows[other].label)) + 120);
+    return x;
+}
+
 std::array<double, 18> rowYs()
 {
     std::array<double, 18> y{};
@@ -129,16 +142,18 @@ protected:
             const bool labelBold = r >= 13;
             const bool valueBold = r >= 11;
             QList<Cell> cells{{QString::fromUtf8(row.label), row.labelX, size, labelBold}};
+            const double valueX = valueColumn(r);
             if (row.dollar && values[r] != QLatin1String("--")) {
-                cells.append({QStringLiteral("$"), row.valueX, size, valueBold});
-                cells.append({values[r], after(row.valueX, QStringLiteral("$"), size, valueBold), size, valueBold});
+                cells.append({QStringLiteral("$"), valueX, size, valueBold});
+                cells.append({values[r], after(valueX, QStringLiteral("$"), size, valueBold), size, valueBold});
             } else {
-                cells.append({values[r], row.valueX, size, valueBold});
+                cells.append({values[r], valueX, size, valueBold});
             }
             SCOPED_TRACE(row.label);
             expectRow(y[r], cells);
         }
         expectFoot(QStringLiteral("Savings are estimates."));
+        expectNoTextOverprinted();
     }
 };
 
@@ -229,6 +244,35 @@ TEST_F(PaybackReportTest, TheMoneyInputsFollowTheirSourcesPatterns)
     printer = RecordingPrinter(12240);
     printInJob(PrintPayback, QStringLiteral("LDuct"), &record);
     EXPECT_EQ(priceCell(), QStringLiteral(".50"));
+}
+
+// Descriptions as long as the worksheet takes (50 characters) go on in their column under
+// themselves, whole; the rows below move down and nothing reaches the disclaimer.
+TEST_F(PaybackReportTest, LongEquipmentDescriptionsAreWrappedNotCut)
+{
+    openOnWorksheet();
+    JobPayback &p = openJob.payback;
+    p.PSTANDARDNAME = QStringLiteral("Goodman GSX140361 3 Ton + GMVC960803BN 14 SEER 40K");
+    p.PHIEFFNAME = QStringLiteral("Trane XV20i TRUCOMFORT Variable Speed + S9V2 96% AFUE");
+    ASSERT_EQ(p.PSTANDARDNAME.size(), 50);
+    printInJob(PrintPayback, QStringLiteral("LPaybak"), nullptr);
+    expectNoTextOverprinted();
+    for (const QString &name : {p.PSTANDARDNAME, p.PHIEFFNAME}) {
+        SCOPED_TRACE(name.toStdString());
+        const double x = valueColumn(0);
+        QStringList printed;
+        double lastY = 0;
+        for (const PrintOperation &op : texts())
+            if (op.x == x && op.font == arialFont(10, false) && name.contains(op.text) && !op.text.isEmpty()) {
+                if (!printed.isEmpty())
+                    EXPECT_DOUBLE_EQ(op.y, lastY + Line10);
+                printed << op.text;
+                lastY = op.y;
+            }
+        EXPECT_GT(printed.size(), 1);
+        EXPECT_EQ(printed.join(QLatin1Char(' ')), name);
+    }
+    EXPECT_LT(text(QStringLiteral("20 Year Savings")).y + Line14, 13050);
 }
 
 } // namespace

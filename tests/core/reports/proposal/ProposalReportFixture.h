@@ -12,6 +12,7 @@
 #include "shared/NumberText.h"
 
 #include <QHash>
+#include <QRectF>
 
 namespace hk::test {
 
@@ -160,6 +161,29 @@ protected:
     {
         return x + printTextWidth(arialFont(size, bold), text);
     }
+    // Every text of every page stands whole on the band (720 to 11520) and clear of every other
+    // text: no two texts share any part of a row, however the values run.
+    void expectNoTextOverprinted() const
+    {
+        for (const PrintDocument &document : printer.documents())
+            for (const QList<PrintItem> &page : document.pages) {
+                QList<QRectF> placed;
+                QStringList placedTexts;
+                for (const PrintItem &item : page) {
+                    if (item.kind != PrintItem::Kind::Text || item.text.trimmed().isEmpty())
+                        continue;
+                    const QRectF box(item.x, item.y, printTextWidth(item.font, item.text), printLineHeight(item.font));
+                    EXPECT_GE(box.left(), 720) << item.text.toStdString();
+                    EXPECT_LE(box.right(), 11520) << item.text.toStdString();
+                    for (qsizetype i = 0; i < placed.size(); ++i)
+                        EXPECT_FALSE(placed[i].intersects(box))
+                            << item.text.toStdString() << " over " << placedTexts[i].toStdString();
+                    placed << box;
+                    placedTexts << item.text;
+                }
+            }
+    }
+
     // The frame's foot: the note under "Disclaimer" and the footer, then the end of the one page.
     void expectFoot(const QString &note, double headingY = 13050) const
     {

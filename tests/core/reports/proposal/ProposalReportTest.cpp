@@ -61,21 +61,30 @@ protected:
     };
 
     // Every row of the one page: the customer block, the intro, the equipment, the prices and the
-    // rule, the notes, the authorization and the signatures.
+    // rule, the notes, the authorization and the signatures. A title that leaves the customer
+    // block room beside it shares the name's row; a wider one takes a row of its own above it.
     void expectProposal(const Customer &customer, const JobBid &bid)
     {
         expectRow(DateY, {{QStringLiteral("Date:  "), 1440, 10, true}, {QStringLiteral("3/9/2026"), 3060, 10, true}});
-        expectRow(TitleRowY, {{customer.title, 1440, 10, true}, {customer.name, 3060, 10, true}});
-        expectRow(TitleRowY + Line10, {{customer.address, 3060, 10, true}});
-        expectRow(TitleRowY + 2 * Line10, {{customer.cityLine, 3060, 10, true}});
-        expectRow(TitleRowY + 3 * Line10, {{QStringLiteral("Phone :  ") + customer.phone, 3060, 10, true}});
+        double y = TitleRowY;
+        if (printTextWidth(arialFont(10, true), customer.title) + 180 <= 2340 - 720) {
+            expectRow(y, {{customer.title, 1440, 10, true}, {customer.name, 3060, 10, true}});
+        } else {
+            expectRow(y, {{customer.title, 1440, 10, true}});
+            y += Line10;
+            expectRow(y, {{customer.name, 3060, 10, true}});
+        }
+        expectRow(y + Line10, {{customer.address, 3060, 10, true}});
+        expectRow(y + 2 * Line10, {{customer.cityLine, 3060, 10, true}});
+        expectRow(y + 3 * Line10, {{QStringLiteral("Phone :  ") + customer.phone, 3060, 10, true}});
+        const double introY = y + 5 * Line10;
 
         const QStringList intro = wrappedAtTen(WorkedIntro);
         ASSERT_EQ(intro.size(), 2);
         for (qsizetype i = 0; i < intro.size(); ++i)
-            expectRow(IntroY + i * Line10, {{intro[i], 1440, 10, false}});
+            expectRow(introY + i * Line10, {{intro[i], 1440, 10, false}});
 
-        const double equipmentY = IntroY + 5 * Line10;
+        const double equipmentY = introY + 5 * Line10;
         const QString centred[3] = {bid.BEQUIPMENTNAME, bid.BEQUIPMENTTYPE, bid.BSEER};
         for (int i = 0; i < 3; ++i)
             expectRow(equipmentY + i * Line14, {{centred[i], centredX(centred[i], 14, true), 14, true}});
@@ -116,6 +125,7 @@ protected:
         EXPECT_TRUE(textList().filter(QStringLiteral("Disclaimer")).isEmpty());
         ASSERT_EQ(printer.documents().size(), 1);
         EXPECT_EQ(printer.documents()[0].pages.size(), 1);
+        expectNoTextOverprinted();
     }
 
     // No item of any page but its footer comes closer to the footer than an empty line.
@@ -191,21 +201,107 @@ TEST_F(ProposalTest, TitlesAndTheCustomerBlockOfFieldsHoldingNothing)
     record = jobRecord(fields);
     printFromJobList(PrintProposal, &record);
     EXPECT_EQ(textAt(TitleRowY, 0), QStringLiteral(" for :"));
-    // The record holds no customer and no bid: the separators alone, "$" alone for the prices,
-    // one blank line each for the introduction and the notes.
-    EXPECT_EQ(textAt(TitleRowY, 1), QString());
-    EXPECT_EQ(textAt(TitleRowY + 2 * Line10, 0), QStringLiteral(",     "));
-    EXPECT_EQ(textAt(TitleRowY + 3 * Line10, 0), QStringLiteral("Phone :  "));
-    EXPECT_EQ(textAt(IntroY, 0), QStringLiteral(" "));
-    EXPECT_EQ(textAt(text(QStringLiteral("Equipment, Taxes, Labor, etc. ;")).y, 1), QStringLiteral("$"));
-    EXPECT_EQ(textAt(text(QStringLiteral("Total Installed Price :")).y, 1), QStringLiteral("$"));
+    // The record holds no customer and no bid: the title alone on its row, no separator, no
+    // phone label, no price row and no "$" without a price; one blank line each for the
+    // introduction and the notes.
+    EXPECT_EQ(rowAt(TitleRowY).size(), 1);
+    const QStringList printed = textList();
+    for (const char *stray : {",     ", ",", "Phone :  ", "$", "Equipment, Taxes, Labor, etc. ;",
+                              "Duct System and/or other charges :"})
+        EXPECT_FALSE(printed.contains(QString::fromUtf8(stray))) << stray;
+    EXPECT_EQ(textAt(TitleRowY + 2 * Line10, 0), QStringLiteral(" "));
+    EXPECT_EQ(rowAt(text(QStringLiteral("Total Installed Price :")).y).size(), 1);
+    expectNoTextOverprinted();
+}
+
+// The customer block under the title: the name, the street, the second address line, the city
+// line and the phone, each part the customer left empty taking its row and its separators with it.
+TEST_F(ProposalTest, TheCustomerBlockPrintsTheWholeAddressAndNoStrayPunctuation)
+{
+    struct Case {
+        const char *address2, *city, *state, *zip, *phone;
+        QStringList block; // after the name and the street
+    };
+    const Case cases[] = {
+        {"Lot 14", "Dayton", "OH", "45402", "555-0199", {"Lot 14", "Dayton, OH    45402", "Phone :  555-0199"}},
+        {"", "Dayton", "", "", "", {"Dayton"}},
+        {"", "", "OH", "45402", "", {"OH    45402"}},
+        {"", "Dayton", "", "45402", "555-0199", {"Dayton    45402", "Phone :  555-0199"}},
+        {"  ", " ", "", "", " ", {}},
+    };
+    for (const Case &c : cases) {
+        JobHeader &header = openJob.header;
+        header.Address2 = QString::fromUtf8(c.address2);
+        header.City = QString::fromUtf8(c.city);
+        header.State = QString::fromUtf8(c.state);
+        header.Zip = QString::fromUtf8(c.zip);
+        header.Phone1 = QString::fromUtf8(c.phone);
+        printer = RecordingPrinter(12240);
+        printInJob(PrintProposal, QStringLiteral("LBid"), nullptr);
+        SCOPED_TRACE(c.block.join(QLatin1Char('|')).toStdString());
+        expectRow(TitleRowY, {{QStringLiteral("Proposal for :"), 1440, 10, true}, {QStringLiteral("Smith"), 3060, 10, true}});
+        QStringList block{QStringLiteral("14 Elm Rd")};
+        block << c.block;
+        for (qsizetype i = 0; i < block.size(); ++i)
+            expectRow(TitleRowY + double(i + 1) * Line10, {{block[i], 3060, 10, true}});
+        // An empty line, then the introduction.
+        const double introY = TitleRowY + double(block.size() + 2) * Line10;
+        EXPECT_TRUE(rowAt(introY - Line10).isEmpty());
+        EXPECT_EQ(textAt(introY, 0), wrappedAtTen(WorkedIntro).first());
+        expectNoTextOverprinted();
+    }
+}
+
+// A title that would run into the customer's name takes rows of its own above the block,
+// wrapped within the rule's span; one that leaves room stays beside the name.
+TEST_F(ProposalTest, ATitleNeverRunsIntoTheCustomersName)
+{
+    openJob.header.CustomerName = QStringLiteral("Whitfield, Dale & Karen");
+    const QString wide = QStringLiteral("Proposal and Agreement for the Replacement of the Heating and Air "
+                                        "Conditioning Equipment of the Whole House");
+    const struct {
+        QString title;
+        int titleRows; // 0: beside the name
+    } cases[] = {{QStringLiteral("Quotation"), 0}, {QStringLiteral("Proposal and Agreement"), 1}, {wide, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        const JobRecord record = jobRecord({{QStringLiteral("BIDTITLE"), FieldValue(c.title)}});
+        printer = RecordingPrinter(12240);
+        printInJob(PrintProposal, QStringLiteral("LBid"), &record);
+        expectNoTextOverprinted();
+        QStringList titleLines;
+        for (int row = 0; row < std::max(c.titleRows, 1); ++row)
+            titleLines << textAt(TitleRowY + row * Line10, 0);
+        EXPECT_EQ(titleLines.join(QLatin1Char(' ')), c.title + QStringLiteral(" for :"));
+        const double nameY = TitleRowY + c.titleRows * Line10;
+        EXPECT_EQ(text(QStringLiteral("Whitfield, Dale & Karen")).y, nameY);
+        EXPECT_EQ(text(QStringLiteral("Whitfield, Dale & Karen")).x, 3060);
+        EXPECT_EQ(text(QStringLiteral("14 Elm Rd")).y, nameY + Line10);
+        for (const PrintOperation &op : rowAt(TitleRowY))
+            EXPECT_EQ(op.font, arialFont(10, true));
+    }
+}
+
+// A price left empty has no row and no bare "$"; the other price and the total print as before.
+TEST_F(ProposalTest, AnEmptyPriceLeavesItsRowOut)
+{
+    openJob.bid.BPRICEOTHER.clear();
+    openJob.bid.BTOTAL = QStringLiteral("4250");
+    printInJob(PrintProposal, QStringLiteral("LBid"), nullptr);
+    EXPECT_FALSE(textList().contains(QStringLiteral("Duct System and/or other charges :")));
+    EXPECT_FALSE(textList().contains(QStringLiteral("$")));
+    const double equipmentY = text(QStringLiteral("Equipment, Taxes, Labor, etc. ;")).y;
+    EXPECT_EQ(textAt(equipmentY, 1), QStringLiteral("$4,250.00"));
+    EXPECT_DOUBLE_EQ(lines().value(0).y, equipmentY + 2 * Line10);
+    EXPECT_EQ(textAt(text(QStringLiteral("Total Installed Price :")).y, 1), QStringLiteral("$4,250.00"));
+    expectNoTextOverprinted();
 }
 
 TEST_F(ProposalTest, PricesPrintWithTheirDollarAndTwoDecimals)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"1,234.5", "$1,234.50"}, {"1234567", "$1,234,567.00"}, {"0", "$.00"},  {"0.5", "$.50"},
-        {"-5", "$-5.00"},         {"12abc", "$12abc"},          {"", "$"},       {"999.995", "$1,000.00"}};
+        {"-5", "$-5.00"},         {"12abc", "$12abc"},          {"", ""},  {" ", ""},       {"999.995", "$1,000.00"}};
     for (const auto &[price, printed] : cases)
         EXPECT_EQ(proposalPrice(QString::fromUtf8(price)), QString::fromUtf8(printed)) << price;
 }

@@ -100,7 +100,8 @@ TEST(ScrollingSetupEditor, FirstChangeSetsTheRangeBeforeTheEndTest)
 }
 
 // A box the keyboard reaches (Tab, Backtab, a refusal naming it) is moved the least that shows it
-// whole, without the beep of the bar's end; a box clicked is where the user sees it already.
+// whole, without the beep of the bar's end; a box clicked is where the user sees it already, and
+// one given back when its window comes back into use leaves the panel as the user left it.
 TEST(ScrollingFocus, ABoxTheKeyboardReachesComesIntoViewWhole)
 {
     QWidget viewport;
@@ -129,6 +130,11 @@ TEST(ScrollingFocus, ABoxTheKeyboardReachesComesIntoViewWhole)
         {low, Qt::TabFocusReason, 9495 - 4530}, // its bottom at the viewport's
         {high, Qt::BacktabFocusReason, 300},     // its top at the viewport's
         {low, Qt::OtherFocusReason, 9495 - 4530},
+        // The window, or a box after a menu or message box, coming back with the box it had:
+        // the panel stays where the user left it.
+        {high, Qt::ActiveWindowFocusReason, 9495 - 4530},
+        {low, Qt::MouseFocusReason, 9495 - 4530},
+        {high, Qt::PopupFocusReason, 9495 - 4530},
     };
     for (const auto &step : steps) {
         step.box->setFocus(step.reason);
