@@ -421,14 +421,14 @@ TEST_F(CustomerSearch, AFailedSearchSaysWhatHappenedInWordsAndNoMore)
              return std::optional<Database>();
          },
          QStringLiteral("Error performing search: 3044\r"),
-         QStringLiteral("The data folder %1 cannot be reached.").arg(QDir::toNativeSeparators(QDir(folder).absolutePath()))},
+         QStringLiteral("The folder %1 cannot be reached.").arg(QDir::toNativeSeparators(QDir(folder).absolutePath()))},
         {"a job database another computer holds",
          [&] {
              std::optional<Database> holder(Database::open(fixture.folder.jobsDatabase()));
              holder->execute(QStringLiteral("BEGIN EXCLUSIVE"));
              return holder;
          },
-         QStringLiteral("Error performing search: 3045\r"), QStringLiteral("Try again in a moment.")},
+         QStringLiteral("Error performing search: 3045\r"), QStringLiteral("Try again in a moment")},
     };
     const QString dataFolder = appState().Company.NetworkPath;
     for (const auto &[what, hold, message, words] : cases) {

@@ -31,12 +31,12 @@ protected:
         block.emplace_back(y + Line10, date, 8);
         // An empty line prints nothing but moves the pen down like the others.
         qsizetype printed = 0;
-        for (const auto &[y, line, size] : block) {
+        for (const auto &[rowY, line, size] : block) {
             if (line.isEmpty()) {
-                EXPECT_TRUE(rowAt(y).isEmpty());
+                EXPECT_TRUE(rowAt(rowY).isEmpty());
                 continue;
             }
-            expectRow(y, {{line, centredX(line, size, true), size, true}});
+            expectRow(rowY, {{line, centredX(line, size, true), size, true}});
             ++printed;
         }
         // The letterhead, the block and the footer; nothing else.

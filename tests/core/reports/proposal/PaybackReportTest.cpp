@@ -264,8 +264,9 @@ TEST_F(PaybackReportTest, LongEquipmentDescriptionsAreWrappedNotCut)
         double lastY = 0;
         for (const PrintOperation &op : texts())
             if (op.x == x && op.font == arialFont(10, false) && name.contains(op.text) && !op.text.isEmpty()) {
-                if (!printed.isEmpty())
+                if (!printed.isEmpty()) {
                     EXPECT_DOUBLE_EQ(op.y, lastY + Line10);
+                }
                 printed << op.text;
                 lastY = op.y;
             }
