@@ -7,11 +7,16 @@
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
+#include "platform/ProgramFolder.h"
 #include "settings/SettingsStore.h"
 #include "shared/HourglassCursor.h"
 #include "shared/widgets/BusyDatabase.h"
 #include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
 
 namespace hk::app {
 
@@ -99,6 +104,24 @@ void fallBackToLocalDatabases(AppState &state)
     state.Company.NetworkPath = state.ProgramFolder;
 }
 
+// A job database without the job list is replaced by a new empty one only with the user's word.
+void offerNewJobDatabase(const QString &file)
+{
+    const QString title = QStringLiteral("Job Database");
+    restoreNormalPointer();
+    if (showMessage(jobstore::emptyJobDatabaseQuestion(file), Buttons::YesNo, title, Icon::Exclamation) != answer::Yes)
+        return;
+    try {
+        const QString kept = jobstore::replaceEmptyJobDatabase(
+            file, joinPath(factoryFolder(QCoreApplication::applicationDirPath()), dbfile::jobs()));
+        showMessage(QStringLiteral("A new empty job database has been made: %1.\rThe file as it was is kept as %2.")
+                        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept)),
+                    Buttons::OK, title, Icon::Information);
+    } catch (const AppError &error) {
+        reportStartupError(error);
+    }
+}
+
 // The job database of the data folder in this version's layout before any job is read: a file of
 // the earlier layout is converted once, now, rather than in the middle of the user's first
 // search. A file that is missing or cannot be reached is left to the job windows to report.
@@ -113,13 +136,21 @@ void bringJobDatabaseToCurrentLayout(const QString &dataFolder)
             reportStartupError(jobstore::explainedJobDatabaseFailure(error, file));
         return;
     }
-    if (conversion && conversion->outcome != jobstore::LayoutConversion::Outcome::AlreadyCurrent) {
+    if (conversion && conversion->outcome == jobstore::LayoutConversion::Outcome::Empty) {
+        offerNewJobDatabase(file);
+    } else if (conversion && conversion->outcome != jobstore::LayoutConversion::Outcome::AlreadyCurrent) {
         restoreNormalPointer();
         showNotice(jobstore::conversionNotice(*conversion));
     }
 }
 
 } // namespace
+
+void tellJobRoutinesConversions()
+{
+    // Told once the routine that converted has finished and its window shows what it read.
+    jobstore::tellConversionsBy([](const Notice &notice) { QTimer::singleShot(0, [notice] { showNotice(notice); }); });
+}
 
 void reportStartupError(const AppError &error)
 {

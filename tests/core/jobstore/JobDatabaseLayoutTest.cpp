@@ -115,6 +115,24 @@ std::optional<QList<QStringList>> earlierRooms(const Database &db, int job)
 
 class JobDatabaseLayout : public ::testing::Test {
 protected:
+    // Compaction and repair refuse the file with the words of a job routine, the job list too
+    // when asked.
+    static void refusedByMaintenance(const QString &path, const QString &told, bool jobListToo = false)
+    {
+        QList<std::function<void()>> routines{[&] { compactJobDatabase(path); }, [&] { repairJobDatabase(path, {}); }};
+        if (jobListToo)
+            routines << [&] { listJobs(path); };
+        for (const auto &routine : routines) {
+            try {
+                routine();
+                ADD_FAILURE() << "a file that must not be written was used";
+            } catch (const AppError &error) {
+                EXPECT_EQ(error.number(), err::NotADatabase);
+                EXPECT_EQ(error.explanation(), told);
+            }
+        }
+    }
+
     test::TempDataFolder folder;
     QString file() const { return folder.jobsDatabase(); }
     QStringList backups() const
@@ -294,7 +312,7 @@ TEST_F(JobDatabaseLayout, AFileHeldByAnotherProgramIsWaitedForThenReportedBusy)
 
 TEST_F(JobDatabaseLayout, AFileOfALaterLayoutIsRefusedAndNeverWritten)
 {
-    Database::open(file()).execute(QStringLiteral("PRAGMA user_version = 2"));
+    Database::open(file()).execute(QStringLiteral("PRAGMA user_version = %1").arg(CurrentJobLayout + 1));
     const QByteArray later = test::fileBytes(file());
 
     const LayoutConversion conversion = convertToCurrentLayout(file());
@@ -316,7 +334,123 @@ TEST_F(JobDatabaseLayout, AFileOfALaterLayoutIsRefusedAndNeverWritten)
             EXPECT_EQ(error.number(), err::NotADatabase);
         }
     }
+    // Maintenance refuses it with the same words: compaction or repair would write it in this
+    // version's way.
+    refusedByMaintenance(file(), told);
     EXPECT_EQ(test::fileBytes(file()), later);
+    EXPECT_TRUE(backups().isEmpty());
+}
+
+// A job file without the job list: of no bytes, an empty database, or one holding only rooms.
+// Named as such, never converted, compacted or repaired into something else; replaced by a new
+// empty job database only when asked, with the file as it was kept beside it.
+TEST_F(JobDatabaseLayout, AFileWithoutTheJobListIsNamedLeftAsItIsAndReplacedOnlyWhenAsked)
+{
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> make;
+    } states[] = {
+        {"no bytes", [](const QString &path) { test::writeFileBytes(path, {}); }},
+        {"a database of another program",
+         [](const QString &path) {
+             Database other = Database::create(path + "x");
+             other.execute("CREATE TABLE Notes (Line TEXT)");
+             other.close();
+             test::writeFileBytes(path, test::fileBytes(path + "x"));
+             QFile::remove(path + "x");
+         }},
+        {"the rooms alone, of this layout",
+         [](const QString &path) {
+             Database db = Database::open(path);
+             db.dropTable("Projects");
+             db.dropTable("JobNumber");
+         }},
+    };
+    for (const auto &state : states) {
+        SCOPED_TRACE(state.what);
+        test::TempDataFolder own;
+        const QString path = own.jobsDatabase();
+        state.make(path);
+        Database::closeKeptConnections();
+        const QByteArray before = test::fileBytes(path);
+
+        const LayoutConversion conversion = convertToCurrentLayout(path);
+        EXPECT_EQ(conversion.outcome, LayoutConversion::Outcome::Empty);
+        const QString told = conversionNotice(conversion).text;
+        EXPECT_TRUE(told.contains("holds no job list")) << told.toStdString();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))) << told.toStdString();
+        refusedByMaintenance(path, told, true);
+        EXPECT_EQ(test::fileBytes(path), before);
+        EXPECT_EQ(test::filesIn(own.path()), QStringList({"LINIFILE.MDB", "LOADDATA.MDB", "LPROJECTS.MDB"}));
+
+        const QString kept = replaceEmptyJobDatabase(path, QStringLiteral(HK_FACTORY_DIR "/LPROJECTS.MDB"));
+        // The copy holds the file as it was (SQLite's copy moves the header's counters on,
+        // and gives a file of no bytes its first page).
+        const Database copy = Database::open(kept, OpenMode::ReadOnly);
+        EXPECT_EQ(copy.tableNames(), [&] {
+            const QString was = own.file("was.db");
+            test::writeFileBytes(was, before);
+            return Database::open(was, OpenMode::ReadOnly).tableNames();
+        }());
+        QByteArray copied = test::fileBytes(kept), was = before;
+        if (before.isEmpty())
+            copied.clear();
+        for (QByteArray *bytes : {&copied, &was})
+            for (int at : {24, 25, 26, 27, 40, 41, 42, 43, 92, 93, 94, 95, 96, 97, 98, 99})
+                if (at < bytes->size())
+                    (*bytes)[at] = 0;
+        EXPECT_EQ(copied, was);
+        EXPECT_TRUE(QFileInfo(kept).fileName().startsWith("LPROJECTS-backup-")) << kept.toStdString();
+        const Database db = Database::open(path, OpenMode::ReadOnly);
+        EXPECT_EQ(layoutOf(db), JobLayout::Current);
+        EXPECT_TRUE(listJobs(path).isEmpty());
+        // A file with a job list is never replaced.
+        const QByteArray replaced = test::fileBytes(path);
+        EXPECT_THROW(replaceEmptyJobDatabase(path, QStringLiteral(HK_FACTORY_DIR "/LPROJECTS.MDB")), AppError);
+        EXPECT_EQ(test::fileBytes(path), replaced);
+    }
+}
+
+// A conversion a job routine runs (start-up's having been put off) is told once, naming the copy.
+TEST_F(JobDatabaseLayout, AConversionByAJobRoutineIsToldOnceNamingTheCopy)
+{
+    makeEarlierLayout(file());
+    Notices told;
+    tellConversionsBy([&](const Notice &notice) { told << notice; });
+    struct Untell {
+        ~Untell() { tellConversionsBy({}); }
+    } untell;
+    listJobs(file());
+    listJobs(file());
+    RoomList rooms;
+    readRoomTable(file(), 2, rooms);
+    ASSERT_EQ(told.size(), 1);
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_TRUE(told.first().text.contains(QDir::toNativeSeparators(folder.file(backups().first()))))
+        << told.first().text.toStdString();
+}
+
+// Only a conversion needs the temporary folder: without one that can be written, a file of this
+// layout is used as ever, and a conversion is refused naming the folder, the file as it was.
+TEST_F(JobDatabaseLayout, WithoutATemporaryFolderOnlyAConversionIsRefusedAndNamesIt)
+{
+    test::writeFileBytes(folder.file("plain"), "a file, not a folder");
+    const QString unwritable = folder.file("plain/tmp");
+    const test::TemporaryFolderNamed named(unwritable);
+
+    EXPECT_EQ(convertToCurrentLayout(file()).outcome, LayoutConversion::Outcome::AlreadyCurrent);
+    EXPECT_NO_THROW(listJobs(file()));
+
+    makeEarlierLayout(file());
+    const QByteArray earlier = test::fileBytes(file());
+    try {
+        convertToCurrentLayout(file());
+        ADD_FAILURE() << "converted without a private folder";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.number(), err::CannotOpen);
+        EXPECT_TRUE(error.explanation().contains(QDir::toNativeSeparators(unwritable))) << error.explanation().toStdString();
+    }
+    EXPECT_EQ(test::fileBytes(file()), earlier);
     EXPECT_TRUE(backups().isEmpty());
 }
 

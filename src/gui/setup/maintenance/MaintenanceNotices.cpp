@@ -112,8 +112,11 @@ QString compactedNotice(const CompactResult &result)
 
 QString compactFailedNotice(const QString &database, const AppError &error)
 {
-    QStringList lines{QStringLiteral("Error compacting database: ") + num::errorNumberText(error.number()),
-                      leftAsItWas(database)};
+    QStringList lines{QStringLiteral("Error compacting database: ") + num::errorNumberText(error.number())};
+    // An explained refusal says itself whether and how the file was left.
+    if (!error.explanation().isEmpty())
+        return (lines << error.explanation()).join(Line);
+    lines << leftAsItWas(database);
     if (error.number() == err::NotADatabase)
         lines << QStringLiteral("It is damaged: click REPAIR PROJECT DATABASE first.");
     return lines.join(Line);
@@ -144,6 +147,8 @@ QString repairedNotice(const RepairReport &report)
 QString repairFailedNotice(const QString &database, const AppError &error)
 {
     QStringList lines{QStringLiteral("Error repairing database: ") + num::errorNumberText(error.number())};
+    if (!error.explanation().isEmpty())
+        return (lines << error.explanation()).join(Line);
     if (const auto *refused = dynamic_cast<const RepairRefused *>(&error)) {
         if (!refused->report().problems.isEmpty())
             lines << QStringLiteral("Found in %1:").arg(database) << firstLines(findings(refused->report().problems));
