@@ -1,5 +1,6 @@
 #include "jobstore/JobDatabaseLayout.h"
 
+#include "jobstore/JobRepairLosses.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
 #include "platform/AttemptLeftovers.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -404,6 +406,10 @@ LayoutConversion convertToCurrentLayout(const QString &path)
         converted.execute(QStringLiteral("PRAGMA main.user_version = %1").arg(CurrentJobLayout));
         transaction.commit();
         result.jobs = tables.size();
+        converted.forEachRow(QStringLiteral("SELECT JobNumber FROM main.Projects WHERE JobNumber IS NOT NULL AND JobNumber "
+                                            "NOT IN (SELECT %1 FROM main.%2) ORDER BY JobNumber")
+                                 .arg(quotedColumn(RoomsJobColumn), quotedColumn(RoomsTable)),
+                             {}, [&](const QList<FieldValue> &row) { result.jobsWithoutRooms << row.at(0).text(); });
     }
 
     // The file is replaced in one transaction under its write lock, unless someone wrote to it
@@ -428,9 +434,13 @@ Notice conversionNotice(const LayoutConversion &conversion)
         return {QString(), Title};
     case LayoutConversion::Outcome::Converted:
         return {QStringLiteral("The job database %1 has been brought to this version's layout, which keeps the rooms "
-                               "of every job in one table (jobs converted: %2).\rThe file as it was is kept as %3.")
+                               "of every job in one table (jobs converted: %2%3).\rThe file as it was is kept as %4.")
                     .arg(file)
                     .arg(conversion.jobs)
+                    .arg(conversion.jobsWithoutRooms.isEmpty()
+                             ? QString()
+                             : QStringLiteral("; jobs without rooms, kept as they were: %1")
+                                   .arg(conversion.jobsWithoutRooms.join(QStringLiteral(", "))))
                     .arg(QDir::toNativeSeparators(conversion.backup)),
                 Title, Icon::Information};
     case LayoutConversion::Outcome::Damaged:
@@ -551,7 +561,11 @@ RepairReport repairJobDatabase(const QString &path, const QStringList &positiona
 {
     if (const std::optional<AppError> refusal = unwritableLayout(path))
         throw *refusal;
-    return repairDatabase(path, positionalTables);
+    RecoveredCopy copy = recoverDatabase(path, positionalTables);
+    const QList<TableRecovery> &tables = copy.report().tables;
+    if (std::any_of(tables.cbegin(), tables.cend(), [](const TableRecovery &table) { return table.lostRows(); }))
+        copy.nameLosses(lostJobsAndRooms(copy.report().database, copy.recoveredFile()));
+    return applyRecoveredCopy(std::move(copy));
 }
 
 AppError explainedJobDatabaseFailure(const AppError &error, const QString &path)

@@ -41,6 +41,7 @@ struct LayoutConversion {
     QString database;         // the file
     QString backup;           // the dated copy made before the conversion
     std::int64_t jobs = 0;    // room tables converted
+    QStringList jobsWithoutRooms; // the converted file's jobs that have no room
     QString damagedJob;       // the job whose room table could not be read, or read back differently
     int fileLayout = 0;       // the layout the file was found in
 };
@@ -79,7 +80,8 @@ QString replaceEmptyJobDatabase(const QString &path, const QString &emptyDatabas
 
 // Compaction and repair of the job database (DatabaseMaintenance.h), which first refuse a file
 // this version must not write: one of a later layout, and one without the job list, with
-// AppError NotADatabase explained as a job routine explains it. The file is then untouched.
+// AppError NotADatabase explained as a job routine explains it. The file is then untouched. A
+// repair that lost rows names the jobs and rooms it lost (JobRepairLosses.h).
 CompactResult compactJobDatabase(const QString &path);
 RepairReport repairJobDatabase(const QString &path, const QStringList &positionalTables);
 

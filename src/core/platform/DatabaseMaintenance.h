@@ -86,6 +86,7 @@ struct RepairReport {
     QString backup;                   // the damaged file's dated copy, once it has been replaced
     bool replaced = false;
     QStringList stillFound;           // what the check finds in the replaced file (nothing, normally)
+    QStringList lost;                 // what was lost, as the file's own routine names it (jobs, rooms)
     bool sound() const { return problems.isEmpty(); }
 };
 
@@ -114,6 +115,9 @@ public:
 
     const RepairReport &report() const { return m_report; }
     bool needed() const { return !m_report.sound(); }
+    // The recovered file, for the file's own routine to name what it lacks (RepairReport::lost).
+    const QString &recoveredFile() const { return m_recovered; }
+    void nameLosses(QStringList lost) { m_report.lost = std::move(lost); }
 
 private:
     friend RecoveredCopy recoverDatabase(const QString &, const QStringList &);

@@ -9,6 +9,7 @@
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/DatabaseDump.h"
+#include "platform/DatabaseMaintenance.h"
 #include "platform/SqlNames.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
@@ -187,6 +188,8 @@ TEST_F(JobDatabaseLayout, EveryJobReadsBackTheSameRoomsAfterTheConversion)
     }());
     const QString told = conversionNotice(conversion).text;
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(conversion.backup))) << told.toStdString();
+    // The jobs that came without rooms are named: job 1's table held none, job 5 had no table.
+    EXPECT_TRUE(told.contains("(jobs converted: 6; jobs without rooms, kept as they were: 1, 5)")) << told.toStdString();
 
     const Database db = Database::open(file(), OpenMode::ReadOnly);
     EXPECT_EQ(db.tableNames(), QStringList({"JobNumber", "Projects", "007L", "Rooms"}));
@@ -452,6 +455,77 @@ TEST_F(JobDatabaseLayout, WithoutATemporaryFolderOnlyAConversionIsRefusedAndName
     }
     EXPECT_EQ(test::fileBytes(file()), earlier);
     EXPECT_TRUE(backups().isEmpty());
+}
+
+// A repair that loses rows names what it lost: each job and the slots of its rooms, with the
+// customer where the record was kept, and the rooms kept of a job whose record was lost.
+TEST_F(JobDatabaseLayout, ARepairNamesTheJobsAndRoomsItCouldNotRecover)
+{
+    {
+        Database db = Database::open(file());
+        Transaction writing = db.transaction();
+        for (int job = 1; job <= 12; ++job) {
+            db.execute("INSERT INTO Projects (JobNumber, Customername, Note) VALUES (?, ?, ?)",
+                       {FieldValue(job), QStringLiteral("Customer %1").arg(job), QString(job == 9 ? 3000 : 10, 'n')});
+            for (int slot = 1; slot <= 30; ++slot)
+                db.execute("INSERT INTO Rooms (JobNumber, Slot, S) VALUES (?, ?, ?)",
+                           {FieldValue(job), FieldValue(slot), QStringLiteral("Room %1.%2").arg(job).arg(slot)});
+        }
+        writing.commit();
+    }
+    // One leaf page of the rooms, and the job list's leaf that holds job 9.
+    const QList<int> roomPages = test::pagesOf(file(), "Rooms", "leaf");
+    ASSERT_GT(roomPages.size(), 4);
+    test::damagePage(file(), roomPages.at(roomPages.size() / 2));
+    const QList<int> jobPages = test::pagesOf(file(), "Projects", "leaf");
+    ASSERT_GT(jobPages.size(), 1);
+    QSet<std::int64_t> jobsBefore;
+    QHash<std::int64_t, QSet<std::int64_t>> slotsBefore;
+    {
+        const Database db = Database::open(file(), OpenMode::ReadOnly);
+        db.forEachRow("SELECT JobNumber, Slot FROM Rooms ORDER BY JobNumber, Slot", {},
+                      [&](const QList<FieldValue> &row) { slotsBefore[row.at(0).integer()].insert(row.at(1).integer()); });
+    }
+    test::damagePage(file(), jobPages.last());
+
+    const RepairReport report = repairJobDatabase(file(), {});
+    ASSERT_TRUE(report.replaced);
+    // What the repaired file lacks, found here from both files.
+    QStringList expected;
+    const Database db = Database::open(file(), OpenMode::ReadOnly);
+    for (int job = 1; job <= 12; ++job) {
+        QList<std::int64_t> lost;
+        for (int slot = 1; slot <= 30; ++slot)
+            if (db.openQuery("SELECT 1 FROM Rooms WHERE JobNumber = ? AND Slot = ?", {FieldValue(job), FieldValue(slot)}).eof())
+                lost << slot;
+        const bool kept = !db.openQuery("SELECT 1 FROM Projects WHERE JobNumber = ?", {FieldValue(job)}).eof();
+        if (kept && lost.isEmpty())
+            continue;
+        QStringList numbers; // runs of slots: "1 to 12, 15"
+        for (qsizetype i = 0; i < lost.size(); ++i) {
+            if (i > 0 && lost.at(i) == lost.at(i - 1) + 1) {
+                QString &run = numbers.last();
+                run = run.section(" to ", 0, 0) + QStringLiteral(" to %1").arg(lost.at(i));
+            } else {
+                numbers << QString::number(lost.at(i));
+            }
+        }
+        QString line = kept ? QStringLiteral("Job %1 (Customer %1):").arg(job)
+                            : QStringLiteral("Job %1: its record (customer, address and conditions) could not be recovered;").arg(job);
+        line += lost.isEmpty() ? QStringLiteral(" its rooms were recovered")
+                               : QStringLiteral(" the rooms of slots %1 could not be recovered").arg(numbers.join(", "));
+        if (!kept)
+            line += QStringLiteral(" (rooms kept: ") + [&] {
+                QStringList names;
+                db.forEachRow("SELECT S FROM Rooms WHERE JobNumber = ? ORDER BY Slot", {FieldValue(job)},
+                              [&](const QList<FieldValue> &row) { names << row.at(0).text(); });
+                return names.size() > 5 ? names.mid(0, 5).join(", ") + QStringLiteral(" and %1 more").arg(names.size() - 5)
+                                        : names.join(", ");
+            }() + QLatin1Char(')');
+        expected << line + QLatin1Char('.');
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(report.lost.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
 // The job list's dates, read at speed, are the dates the locale's own reading gives.

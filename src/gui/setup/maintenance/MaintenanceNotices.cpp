@@ -138,6 +138,8 @@ QString repairedNotice(const RepairReport &report)
         lines << QStringLiteral("Every row was recovered.");
     else
         lines << QStringLiteral("Lost:") << firstLines(losses);
+    if (!report.lost.isEmpty())
+        lines << QStringLiteral("Not recovered:") << firstLines(report.lost);
     if (!report.stillFound.isEmpty())
         lines << QStringLiteral("The repaired file still fails its check:") << firstLines(report.stillFound);
     lines << QStringLiteral("The damaged file is kept as %1.").arg(report.backup);
