@@ -1,5 +1,6 @@
 #include "jobstore/JobDatabaseLayout.h"
 
+#include "jobstore/EmptyJobDatabase.h"
 #include "jobstore/JobRepairLosses.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
@@ -514,35 +515,40 @@ QString emptyJobDatabaseQuestion(const QString &path)
                             "and put a sound copy of your job database there.");
 }
 
-QString replaceEmptyJobDatabase(const QString &path, const QString &emptyDatabase)
+QString replaceEmptyJobDatabase(const QString &path)
 {
     Database target = Database::open(path, OpenMode::Shared);
-    if (layoutOf(target) != JobLayout::Empty) {
-        const QString text = QStringLiteral("The job database %1 holds a job list: it was not replaced.")
-                                 .arg(QDir::toNativeSeparators(target.path()));
-        throw AppError(err::NotADatabase, text, text);
-    }
-    const Database fresh = Database::open(emptyDatabase, OpenMode::ReadOnly);
-    bool emptyJobList = false;
-    fresh.forEachRow(QStringLiteral("SELECT count(*) FROM %1").arg(sqlname::quoted(JobListTable)), {},
-                     [&](const QList<FieldValue> &row) { emptyJobList = row.at(0).integer() == 0; });
-    if (layoutOf(fresh) != JobLayout::Current || !emptyJobList) {
-        const QString text = QStringLiteral("The file %1 installed with the program is no empty job database of this "
-                                            "version's layout: nothing was changed.")
-                                 .arg(QDir::toNativeSeparators(fresh.path()));
-        throw AppError(err::NotADatabase, text, text);
-    }
-    // The file's first bytes and size mark it as it was copied: anybody's commit changes them.
-    const auto marks = [&] { return std::pair(target.fileBytes(0, 100), target.fileSize()); };
-    const auto copied = marks();
-    const QString backup = makeDatedCopy(target, target.path());
     const QString file = target.path();
+    const auto refuseUnlessEmpty = [&] {
+        if (layoutOf(target) != JobLayout::Empty) {
+            const QString text =
+                QStringLiteral("The job database %1 holds a job list: it was not replaced.").arg(QDir::toNativeSeparators(file));
+            throw AppError(err::NotADatabase, text, text);
+        }
+    };
+    refuseUnlessEmpty();
+    const QString backup = makeDatedCopy(target, file);
     try {
-        target.overwriteWith(fresh, [&] {
-            if (marks() != copied)
-                throw AppError(err::FileInUse,
-                               QStringLiteral("'%1' was changed by another user while it was being replaced.").arg(file));
-        });
+        // In one transaction: whatever the file held goes (its copy keeps it), the job database's
+        // tables come, and the layout with them.
+        Transaction writing = target.transaction();
+        refuseUnlessEmpty();
+        QStringList tables;
+        target.forEachRow(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                         "'sqlite\\_%' ESCAPE '\\'"),
+                          {}, [&](const QList<FieldValue> &row) { tables << row.at(0).text(); });
+        for (const QString &table : tables)
+            target.execute(QStringLiteral("DROP TABLE main.%1").arg(sqlname::quoted(table)));
+        for (QString statement : QString::fromUtf8(EmptyJobDatabaseStatements).split(QStringLiteral(";\n"))) {
+            QStringList lines = statement.split(QLatin1Char('\n'));
+            lines.removeIf([](const QString &line) { return line.trimmed().startsWith(QLatin1String("--")); });
+            statement = lines.join(QLatin1Char('\n')).trimmed();
+            if (statement.endsWith(QLatin1Char(';')))
+                statement.chop(1);
+            if (!statement.isEmpty())
+                target.execute(statement);
+        }
+        writing.commit();
     } catch (const AppError &) {
         QFile::remove(backup); // the file as it was is still there
         throw;

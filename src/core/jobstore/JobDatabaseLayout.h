@@ -70,13 +70,11 @@ void tellConversionsBy(Tell tell);
 // The question start-up asks of a job database without the job list.
 QString emptyJobDatabaseQuestion(const QString &path);
 
-// Puts a new job database of the current layout (a copy of `emptyDatabase`, the factory's) in
-// place of a file without the job list, in one transaction under its write lock, after a dated
-// copy of the file as it was; returns that copy's name. Throws AppError, and then the file is as
-// it was: NotADatabase with an explanation when the file has a job list after all, or
-// `emptyDatabase` is no empty job database of the current layout; FileInUse when another program
-// changed the file meanwhile.
-QString replaceEmptyJobDatabase(const QString &path, const QString &emptyDatabase);
+// Makes a file without the job list a new empty job database of the current layout (the factory
+// file's statements, data/jobs.sql), in one transaction, after a dated copy of the file as it
+// was; returns that copy's name. Throws AppError, and then the file is as it was: NotADatabase
+// with an explanation when the file has a job list after all.
+QString replaceEmptyJobDatabase(const QString &path);
 
 // Compaction and repair of the job database (DatabaseMaintenance.h), which first refuse a file
 // this version must not write: one of a later layout, and one without the job list, with

@@ -7,14 +7,12 @@
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
-#include "platform/ProgramFolder.h"
 #include "settings/SettingsStore.h"
 #include "shared/HourglassCursor.h"
 #include "shared/widgets/BusyDatabase.h"
 #include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 
@@ -112,8 +110,7 @@ void offerNewJobDatabase(const QString &file)
     if (showMessage(jobstore::emptyJobDatabaseQuestion(file), Buttons::YesNo, title, Icon::Exclamation) != answer::Yes)
         return;
     try {
-        const QString kept = jobstore::replaceEmptyJobDatabase(
-            file, joinPath(factoryFolder(QCoreApplication::applicationDirPath()), dbfile::jobs()));
+        const QString kept = jobstore::replaceEmptyJobDatabase(file);
         showMessage(QStringLiteral("A new empty job database has been made: %1.\rThe file as it was is kept as %2.")
                         .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept)),
                     Buttons::OK, title, Icon::Information);

@@ -386,7 +386,7 @@ TEST_F(JobDatabaseLayout, AFileWithoutTheJobListIsNamedLeftAsItIsAndReplacedOnly
         EXPECT_EQ(test::fileBytes(path), before);
         EXPECT_EQ(test::filesIn(own.path()), QStringList({"LINIFILE.MDB", "LOADDATA.MDB", "LPROJECTS.MDB"}));
 
-        const QString kept = replaceEmptyJobDatabase(path, QStringLiteral(HK_FACTORY_DIR "/LPROJECTS.MDB"));
+        const QString kept = replaceEmptyJobDatabase(path);
         // The copy holds the file as it was (SQLite's copy moves the header's counters on,
         // and gives a file of no bytes its first page).
         const Database copy = Database::open(kept, OpenMode::ReadOnly);
@@ -409,7 +409,7 @@ TEST_F(JobDatabaseLayout, AFileWithoutTheJobListIsNamedLeftAsItIsAndReplacedOnly
         EXPECT_TRUE(listJobs(path).isEmpty());
         // A file with a job list is never replaced.
         const QByteArray replaced = test::fileBytes(path);
-        EXPECT_THROW(replaceEmptyJobDatabase(path, QStringLiteral(HK_FACTORY_DIR "/LPROJECTS.MDB")), AppError);
+        EXPECT_THROW(replaceEmptyJobDatabase(path), AppError);
         EXPECT_EQ(test::fileBytes(path), replaced);
     }
 }
