@@ -1,16 +1,20 @@
 #include "jobstore/JobDatabaseLayout.h"
 
+#include "jobstore/EmptyJobDatabase.h"
+#include "jobstore/JobRepairLosses.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
+#include "platform/AttemptLeftovers.h"
 #include "platform/DamagedDatabase.h"
 #include "platform/ErrorExplanation.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/SqlNames.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -28,11 +32,41 @@ int layoutVersion(const Database &db)
     return version;
 }
 
-JobLayout layoutFor(int version)
+// A file without the job list holds no job of any layout, whatever else it holds: never converted
+// or written but by its replacement (replaceEmptyJobDatabase).
+JobLayout layoutFor(int version, bool hasJobList)
 {
-    if (version == CurrentJobLayout)
-        return JobLayout::Current;
-    return version > CurrentJobLayout || version < 0 ? JobLayout::Newer : JobLayout::Earlier;
+    if (version > CurrentJobLayout || version < 0)
+        return JobLayout::Newer;
+    if (!hasJobList)
+        return JobLayout::Empty;
+    return version == CurrentJobLayout ? JobLayout::Current : JobLayout::Earlier;
+}
+
+const QString JobListTable = QStringLiteral("Projects");
+
+bool hasJobList(const Database &db, const QString &schema)
+{
+    bool found = false;
+    db.forEachRow(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE").arg(schema),
+                  {FieldValue(JobListTable)}, [&](const QList<FieldValue> &) { found = true; });
+    return found;
+}
+
+// What the conversion has to say of a file it leaves as it is; nullopt for one to convert.
+std::optional<LayoutConversion::Outcome> outcomeUnconverted(JobLayout layout)
+{
+    switch (layout) {
+    case JobLayout::Current:
+        return LayoutConversion::Outcome::AlreadyCurrent;
+    case JobLayout::Newer:
+        return LayoutConversion::Outcome::Newer;
+    case JobLayout::Empty:
+        return LayoutConversion::Outcome::Empty;
+    case JobLayout::Earlier:
+        break;
+    }
+    return std::nullopt;
 }
 
 // The job a table of the earlier layout holds the rooms of: the name a job's number gives
@@ -82,10 +116,11 @@ private:
     bool m_open = false;
 };
 
-// The dated copy of an unchanged file would only be in the way.
+// The dated copy of an unchanged file would only be in the way. One that was there already (an
+// attempt cut short made it) stays: another may have named it.
 class CopyKeptOnSuccess {
 public:
-    explicit CopyKeptOnSuccess(QString copy) : m_copy(std::move(copy)) {}
+    CopyKeptOnSuccess(QString copy, bool made) : m_copy(std::move(copy)), m_kept(!made) {}
     ~CopyKeptOnSuccess()
     {
         if (!m_kept)
@@ -238,22 +273,82 @@ QString newerLayoutText(const QString &file, int layout)
         .arg(CurrentJobLayout);
 }
 
+QString sizeText(qint64 bytes)
+{
+    return bytes < 1024 ? QStringLiteral("%1 bytes").arg(bytes) : QStringLiteral("%1 KB").arg((bytes + 1023) / 1024);
+}
+
+QString emptyText(const QString &file, qint64 size)
+{
+    return QStringLiteral("The job database %1 holds no job list (%2): it is empty, or no job database at all.")
+        .arg(QDir::toNativeSeparators(file), sizeText(size));
+}
+
+QString emptyRefusalText(const QString &file, qint64 size)
+{
+    return emptyText(file, size)
+           + QStringLiteral("\rIt has not been changed. Start Hestwick Kelvoran again to have a new empty job database "
+                            "made in its place (the file kept beside it under a dated name), or put a sound copy of "
+                            "your job database there.");
+}
+
+Tell &conversionTell()
+{
+    static Tell tell;
+    return tell;
+}
+
+// The refusal of a file this version must not write; none for one it may (a damaged one is left
+// to the routine, which names it as damaged).
+std::optional<AppError> unwritableLayout(const QString &path)
+{
+    const Database db = Database::open(path, OpenMode::Shared);
+    int version = 0;
+    bool jobList = false;
+    try {
+        version = layoutVersion(db);
+        jobList = hasJobList(db, QStringLiteral("main"));
+    } catch (const AppError &error) {
+        if (error.number() == err::NotADatabase)
+            return std::nullopt;
+        throw;
+    }
+    QString text;
+    switch (layoutFor(version, jobList)) {
+    case JobLayout::Newer:
+        text = newerLayoutText(db.path(), version);
+        break;
+    case JobLayout::Empty:
+        text = emptyRefusalText(db.path(), db.fileSize());
+        break;
+    case JobLayout::Earlier:
+    case JobLayout::Current:
+        return std::nullopt;
+    }
+    return AppError(err::NotADatabase, text, text);
+}
+
 } // namespace
 
 JobLayout layoutOf(const Database &db)
 {
-    return layoutFor(layoutVersion(db));
+    return layoutFor(layoutVersion(db), hasJobList(db, QStringLiteral("main")));
 }
 
 LayoutConversion convertToCurrentLayout(const QString &path)
 {
     LayoutConversion result;
-    result.database = Database::open(path, OpenMode::Shared).path();
+    const Database original = Database::open(path, OpenMode::Shared);
+    result.database = original.path();
+    // Only a file to convert needs the private folder: one that needs nothing is read without it.
+    result.fileLayout = layoutVersion(original);
+    if (const auto outcome = outcomeUnconverted(layoutFor(result.fileLayout, hasJobList(original, QStringLiteral("main"))))) {
+        result.outcome = *outcome;
+        return result;
+    }
     // The file in the new layout is made in a private folder, through a connection of its own to
     // which the file of the earlier layout is attached, and copied over it whole at the end.
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        throw AppError(err::CannotOpen, QStringLiteral("No private folder for the converted job database can be made."));
+    const PrivateFolder folder(QStringLiteral("conversion"), QStringLiteral("the converted job database"));
     Database converted = Database::create(folder.filePath(QStringLiteral("converted.db")));
     converted.execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(Earlier), {FieldValue(result.database)});
     struct Detach {
@@ -271,21 +366,18 @@ LayoutConversion convertToCurrentLayout(const QString &path)
     std::optional<CopyKeptOnSuccess> backup;
     {
         ConversionTransaction transaction(converted);
+        // Read again under the lock: another program may have changed the file meanwhile.
         converted.forEachRow(QStringLiteral("PRAGMA %1.user_version").arg(Earlier), {},
                              [&](const QList<FieldValue> &row) { result.fileLayout = int(row.at(0).integer()); });
-        switch (layoutFor(result.fileLayout)) {
-        case JobLayout::Current:
+        if (const auto outcome = outcomeUnconverted(layoutFor(result.fileLayout, hasJobList(converted, Earlier)))) {
+            result.outcome = *outcome;
             return result;
-        case JobLayout::Newer:
-            result.outcome = LayoutConversion::Outcome::Newer;
-            return result;
-        case JobLayout::Earlier:
-            break;
         }
         // Nobody commits to the file while this read lock is held: its counter, its copy and the
         // rows read are the same file.
-        counter = changeCounter(Database::open(result.database, OpenMode::Shared));
-        backup.emplace(makeDatedCopy(converted, result.database, Earlier));
+        counter = changeCounter(original);
+        const QString kept = unchangedDatedCopy(original, result.database);
+        backup.emplace(kept.isEmpty() ? makeDatedCopy(converted, result.database, Earlier) : kept, kept.isEmpty());
         converted.forEachRow(QStringLiteral("PRAGMA %1.page_size").arg(Earlier), {}, [&](const QList<FieldValue> &row) {
             converted.execute(QStringLiteral("PRAGMA main.page_size = %1").arg(row.at(0).integer()));
         });
@@ -316,6 +408,10 @@ LayoutConversion convertToCurrentLayout(const QString &path)
         converted.execute(QStringLiteral("PRAGMA main.user_version = %1").arg(CurrentJobLayout));
         transaction.commit();
         result.jobs = tables.size();
+        converted.forEachRow(QStringLiteral("SELECT JobNumber FROM main.Projects WHERE JobNumber IS NOT NULL AND JobNumber "
+                                            "NOT IN (SELECT %1 FROM main.%2) ORDER BY JobNumber")
+                                 .arg(quotedColumn(RoomsJobColumn), quotedColumn(RoomsTable)),
+                             {}, [&](const QList<FieldValue> &row) { result.jobsWithoutRooms << row.at(0).text(); });
     }
 
     // The file is replaced in one transaction under its write lock, unless someone wrote to it
@@ -340,9 +436,13 @@ Notice conversionNotice(const LayoutConversion &conversion)
         return {QString(), Title};
     case LayoutConversion::Outcome::Converted:
         return {QStringLiteral("The job database %1 has been brought to this version's layout, which keeps the rooms "
-                               "of every job in one table (jobs converted: %2).\rThe file as it was is kept as %3.")
+                               "of every job in one table (jobs converted: %2%3).\rThe file as it was is kept as %4.")
                     .arg(file)
                     .arg(conversion.jobs)
+                    .arg(conversion.jobsWithoutRooms.isEmpty()
+                             ? QString()
+                             : QStringLiteral("; jobs without rooms, kept as they were: %1")
+                                   .arg(conversion.jobsWithoutRooms.join(QStringLiteral(", "))))
                     .arg(QDir::toNativeSeparators(conversion.backup)),
                 Title, Icon::Information};
     case LayoutConversion::Outcome::Damaged:
@@ -353,6 +453,8 @@ Notice conversionNotice(const LayoutConversion &conversion)
                 Title, Icon::Exclamation};
     case LayoutConversion::Outcome::Newer:
         return {newerLayoutText(conversion.database, conversion.fileLayout), Title, Icon::Exclamation};
+    case LayoutConversion::Outcome::Empty:
+        return {emptyRefusalText(conversion.database, QFileInfo(conversion.database).size()), Title, Icon::Exclamation};
     case LayoutConversion::Outcome::ReadDifferently:
         return {QStringLiteral("The rooms of job %1 do not read back the same in this version's layout: the job "
                                "database %2 has not been changed.\rIt cannot be used by this version; keep it for "
@@ -363,15 +465,24 @@ Notice conversionNotice(const LayoutConversion &conversion)
     return {QString(), Title};
 }
 
+void tellConversionsBy(Tell tell)
+{
+    conversionTell() = std::move(tell);
+}
+
 Database openJobDatabase(const QString &path, OpenMode mode)
 {
     Database db = Database::open(path, mode);
     const int version = layoutVersion(db);
-    switch (layoutFor(version)) {
+    switch (layoutFor(version, hasJobList(db, QStringLiteral("main")))) {
     case JobLayout::Current:
         return db;
     case JobLayout::Newer: {
         const QString text = newerLayoutText(db.path(), version);
+        throw AppError(err::NotADatabase, text, text);
+    }
+    case JobLayout::Empty: {
+        const QString text = emptyRefusalText(db.path(), db.fileSize());
         throw AppError(err::NotADatabase, text, text);
     }
     case JobLayout::Earlier:
@@ -379,18 +490,89 @@ Database openJobDatabase(const QString &path, OpenMode mode)
     }
     db.close();
     const LayoutConversion conversion = convertToCurrentLayout(path);
-    const QString text = conversionNotice(conversion).text;
+    const Notice notice = conversionNotice(conversion);
     switch (conversion.outcome) {
     case LayoutConversion::Outcome::Damaged:
     case LayoutConversion::Outcome::Newer:
-        throw AppError(err::NotADatabase, text, text);
+    case LayoutConversion::Outcome::Empty:
+        throw AppError(err::NotADatabase, notice.text, notice.text);
     case LayoutConversion::Outcome::ReadDifferently:
-        throw AppError(err::DatabaseFailure, text, text);
-    case LayoutConversion::Outcome::AlreadyCurrent:
+        throw AppError(err::DatabaseFailure, notice.text, notice.text);
     case LayoutConversion::Outcome::Converted:
+        if (conversionTell())
+            conversionTell()(notice);
+        break;
+    case LayoutConversion::Outcome::AlreadyCurrent:
         break;
     }
     return Database::open(path, mode);
+}
+
+QString emptyJobDatabaseQuestion(const QString &path)
+{
+    return emptyText(path, QFileInfo(path).size())
+           + QStringLiteral("\rMake a new empty job database in its place? The file as it is will be kept beside it "
+                            "under a dated name.\rAnswer No to leave it as it is (no job can be searched or saved) "
+                            "and put a sound copy of your job database there.");
+}
+
+QString replaceEmptyJobDatabase(const QString &path)
+{
+    Database target = Database::open(path, OpenMode::Shared);
+    const QString file = target.path();
+    const auto refuseUnlessEmpty = [&] {
+        if (layoutOf(target) != JobLayout::Empty) {
+            const QString text =
+                QStringLiteral("The job database %1 holds a job list: it was not replaced.").arg(QDir::toNativeSeparators(file));
+            throw AppError(err::NotADatabase, text, text);
+        }
+    };
+    refuseUnlessEmpty();
+    const QString backup = makeDatedCopy(target, file);
+    try {
+        // In one transaction: whatever the file held goes (its copy keeps it), the job database's
+        // tables come, and the layout with them.
+        Transaction writing = target.transaction();
+        refuseUnlessEmpty();
+        QStringList tables;
+        target.forEachRow(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                         "'sqlite\\_%' ESCAPE '\\'"),
+                          {}, [&](const QList<FieldValue> &row) { tables << row.at(0).text(); });
+        for (const QString &table : tables)
+            target.execute(QStringLiteral("DROP TABLE main.%1").arg(sqlname::quoted(table)));
+        for (QString statement : QString::fromUtf8(EmptyJobDatabaseStatements).split(QStringLiteral(";\n"))) {
+            QStringList lines = statement.split(QLatin1Char('\n'));
+            lines.removeIf([](const QString &line) { return line.trimmed().startsWith(QLatin1String("--")); });
+            statement = lines.join(QLatin1Char('\n')).trimmed();
+            if (statement.endsWith(QLatin1Char(';')))
+                statement.chop(1);
+            if (!statement.isEmpty())
+                target.execute(statement);
+        }
+        writing.commit();
+    } catch (const AppError &) {
+        QFile::remove(backup); // the file as it was is still there
+        throw;
+    }
+    return backup;
+}
+
+CompactResult compactJobDatabase(const QString &path)
+{
+    if (const std::optional<AppError> refusal = unwritableLayout(path))
+        throw *refusal;
+    return compactDatabase(path);
+}
+
+RepairReport repairJobDatabase(const QString &path, const QStringList &positionalTables)
+{
+    if (const std::optional<AppError> refusal = unwritableLayout(path))
+        throw *refusal;
+    RecoveredCopy copy = recoverDatabase(path, positionalTables);
+    const QList<TableRecovery> &tables = copy.report().tables;
+    if (std::any_of(tables.cbegin(), tables.cend(), [](const TableRecovery &table) { return table.lostRows(); }))
+        copy.nameLosses(lostJobsAndRooms(copy.report().database, copy.recoveredFile()));
+    return applyRecoveredCopy(std::move(copy));
 }
 
 AppError explainedJobDatabaseFailure(const AppError &error, const QString &path)

@@ -2,11 +2,13 @@
 // The layout of the job database, which the file carries as its version (SQLite's user_version):
 // 0 is the earlier layout, a room table a job ("25L" for job 25); 1 keeps every job's rooms in
 // the one room table `Rooms` (RoomTableSchema.h). A file of the earlier layout is converted the
-// first time the program opens it; a file of a later layout than this program knows is never
-// written.
+// first time the program opens it; a file of a later layout than this program knows, and one
+// without the job list (`Projects`: a file of no bytes, or some other database), are never
+// written but by their replacement with the user's word.
 
 #include "platform/AppError.h"
 #include "platform/Database.h"
+#include "platform/DatabaseMaintenance.h"
 #include "shared/Notice.h"
 
 #include <QString>
@@ -20,6 +22,7 @@ enum class JobLayout {
     Earlier, // a room table a job
     Current,
     Newer, // written by a later program: read and written by none of this one's routines
+    Empty, // no job list, whatever else it holds: no job database at all
 };
 
 // The layout of an open job database. Throws AppError.
@@ -31,17 +34,21 @@ struct LayoutConversion {
         Converted,      // the file has the current layout, and its earlier self is in `backup`
         Damaged,        // a room table could not be read: the file is as it was
         Newer,          // the file is of a later layout: the file is as it was
+        Empty,          // the file has no job list: the file is as it was
         ReadDifferently, // a job's rooms did not read back the same from the room table: the file is as it was
     };
     Outcome outcome = Outcome::AlreadyCurrent;
     QString database;         // the file
     QString backup;           // the dated copy made before the conversion
     std::int64_t jobs = 0;    // room tables converted
+    QStringList jobsWithoutRooms; // the converted file's jobs that have no room
     QString damagedJob;       // the job whose room table could not be read, or read back differently
     int fileLayout = 0;       // the layout the file was found in
 };
 
-// Brings a job database to the current layout. Under one read lock of the file: the dated copy
+// Brings a job database to the current layout. Only a file to convert needs the private folder
+// (AttemptLeftovers.h: what killed conversions left there is removed first; AppError CannotOpen
+// names the temporary folder when none can be made). Under one read lock of the file: the dated copy
 // maintenance makes (DatabaseMaintenance.h), then a new file made in a private folder with the
 // file's other tables and rows as they are and every job's rooms moved into the room table, each
 // job's rows read back and compared with its own table's. The new file is then copied over the
@@ -55,11 +62,32 @@ LayoutConversion convertToCurrentLayout(const QString &path);
 // What the user is told of a conversion; an empty text for a file already current.
 Notice conversionNotice(const LayoutConversion &conversion);
 
-// Opens the job database for a job routine, converting a file of the earlier layout first.
-// Throws AppError: the layer's own failures; explained (AppError::explanation) with what the
-// user is to read: NotADatabase for a damaged file, one of a later layout or one whose conversion
-// stopped at a damaged room table, DatabaseFailure for one whose conversion stopped at a job
-// that read back differently.
+// Where the notice of a conversion that a job routine ran (openJobDatabase) is told: once, by
+// whatever the program installs here at start; without one it is not told. Start-up's own
+// conversion is told by start-up.
+void tellConversionsBy(Tell tell);
+
+// The question start-up asks of a job database without the job list.
+QString emptyJobDatabaseQuestion(const QString &path);
+
+// Makes a file without the job list a new empty job database of the current layout (the factory
+// file's statements, data/jobs.sql), in one transaction, after a dated copy of the file as it
+// was; returns that copy's name. Throws AppError, and then the file is as it was: NotADatabase
+// with an explanation when the file has a job list after all.
+QString replaceEmptyJobDatabase(const QString &path);
+
+// Compaction and repair of the job database (DatabaseMaintenance.h), which first refuse a file
+// this version must not write: one of a later layout, and one without the job list, with
+// AppError NotADatabase explained as a job routine explains it. The file is then untouched. A
+// repair that lost rows names the jobs and rooms it lost (JobRepairLosses.h).
+CompactResult compactJobDatabase(const QString &path);
+RepairReport repairJobDatabase(const QString &path, const QStringList &positionalTables);
+
+// Opens the job database for a job routine, converting a file of the earlier layout first (its
+// notice told through tellConversionsBy). Throws AppError: the layer's own failures; explained
+// (AppError::explanation) with what the user is to read: NotADatabase for a damaged file, one of
+// a later layout, one without the job list or one whose conversion stopped at a damaged room
+// table, DatabaseFailure for one whose conversion stopped at a job that read back differently.
 Database openJobDatabase(const QString &path, OpenMode mode);
 
 // The failure of a routine on the job database at `path` as the user is told of it: a damaged

@@ -1,5 +1,6 @@
 #include "platform/DatabaseMaintenance.h"
 
+#include "platform/AttemptLeftovers.h"
 #include "platform/Database.h"
 #include "platform/FilePaths.h"
 #include "platform/PageRecovery.h"
@@ -9,7 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
@@ -42,17 +43,90 @@ bool syncToDisk(const QString &path, int flags = O_RDONLY)
     return synced;
 }
 
-// A name in the file's folder for a copy still being written, which no dated copy ever has.
+const QString IncompleteMark = QStringLiteral(".incomplete-");
+
+// A name in the file's folder for a copy still being written, which no dated copy ever has; it
+// names this machine and process (AttemptLeftovers.h).
 QString incompleteCopyName(const QString &file, const QDate &day)
 {
-    return datedCopyName(file, day)
-           + QStringLiteral(".incomplete-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    return datedCopyName(file, day) + IncompleteMark + attemptMark()
+           + QStringLiteral("-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+// The names in the file's folder of its dated copies of any day, whole ones and ones still being
+// written, without regard to case.
+QStringList copiesBeside(const QString &file, bool incomplete)
+{
+    const QFileInfo info(file);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + QRegularExpression::escape(info.suffix());
+    const QString dated = QRegularExpression::escape(info.completeBaseName() + QStringLiteral("-backup-"))
+                          + QStringLiteral("\\d{4}-\\d{2}-\\d{2}(-\\d+)?") + suffix;
+    const QRegularExpression form(incomplete ? QStringLiteral("^%1%2(.+-\\d+)-[0-9a-f]{8}(-journal)?$")
+                                                   .arg(dated, QRegularExpression::escape(IncompleteMark))
+                                             : QStringLiteral("^%1$").arg(dated),
+                                  QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    for (const QString &name : info.dir().entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = form.match(name);
+        if (match.hasMatch() && (!incomplete || isDeadAttemptOfThisMachine(match.captured(2))))
+            found << info.dir().filePath(name);
+    }
+    return found;
+}
+
+// A copy a killed attempt of this machine was still writing is of no use to anyone.
+void removeDeadIncompleteCopies(const QString &file)
+{
+    for (const QString &copy : copiesBeside(file, true))
+        QFile::remove(copy);
+}
+
+// The header bytes a copy made with SQLite's backup API holds differently from its file: the
+// change counter, the schema cookie and the version numbers that go with them.
+bool sameBytesButCounters(QByteArray file, QByteArray copy, qint64 offset)
+{
+    for (const auto &[from, to] : {std::pair<qint64, qint64>{24, 28}, std::pair<qint64, qint64>{40, 44},
+                                   std::pair<qint64, qint64>{92, 100}})
+        for (qint64 at = std::max(from, offset); at < std::min<qint64>(to, offset + file.size()); ++at)
+            file[at - offset] = copy[at - offset] = 0;
+    return file == copy;
+}
+
+bool holdsTheFile(const Database &db, const QString &copy)
+{
+    const qint64 size = db.fileSize();
+    QFile read(copy); // a dated copy no connection of this program has open
+    if (size == 0 || read.size() != size || !read.open(QIODevice::ReadOnly))
+        return false;
+    constexpr int Chunk = 1 << 20;
+    for (qint64 offset = 0; offset < size; offset += Chunk) {
+        const QByteArray bytes = db.fileBytes(offset, Chunk);
+        if (bytes.isEmpty() || !sameBytesButCounters(bytes, read.read(bytes.size()), offset))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
+QString unchangedDatedCopy(const Database &db, const QString &file)
+{
+    for (const QString &copy : copiesBeside(file, false))
+        if (holdsTheFile(db, copy))
+            return copy;
+    return {};
+}
+
+DatedCopy datedCopyOfUnchanged(const Database &db, const QString &file, const QString &schema)
+{
+    if (const QString kept = unchangedDatedCopy(db, file); !kept.isEmpty())
+        return {kept, false};
+    return {makeDatedCopy(db, file, schema), true};
+}
+
 QString makeDatedCopy(const Database &db, const QString &file, const QString &schema)
 {
+    removeDeadIncompleteCopies(file);
     const QDate today = QDate::currentDate();
     QString incomplete;
     for (int attempt = 0; incomplete.isEmpty(); ++attempt) {
@@ -268,12 +342,14 @@ CompactResult compactDatabase(const QString &path)
     if (!problems.isEmpty())
         throw AppError(err::NotADatabase, QStringLiteral("'%1' is damaged: %2").arg(result.database, problems.first()));
     result.sizeBefore = QFileInfo(result.database).size();
-    result.backup = makeDatedCopy(db, result.database);
+    const DatedCopy backup = datedCopyOfUnchanged(db, result.database);
+    result.backup = backup.name;
     try {
         db.execute(QStringLiteral("VACUUM"));
     } catch (const AppError &) {
         // The compaction rolled back; the copy of an unchanged file would only be in the way.
-        QFile::remove(result.backup);
+        if (backup.made)
+            QFile::remove(result.backup);
         throw;
     }
     db.close();
@@ -294,7 +370,8 @@ RecoveredCopy::~RecoveredCopy()
 }
 RecoveredCopy::RecoveredCopy(RecoveredCopy &&other) noexcept
     : m_report(std::move(other.m_report)), m_folder(std::move(other.m_folder)), m_recovered(std::move(other.m_recovered)),
-      m_backup(std::exchange(other.m_backup, QString())), m_changeCounter(other.m_changeCounter)
+      m_backup(std::exchange(other.m_backup, QString())), m_keptBackup(std::move(other.m_keptBackup)),
+      m_changeCounter(other.m_changeCounter)
 {
 }
 RecoveredCopy &RecoveredCopy::operator=(RecoveredCopy &&other) noexcept
@@ -306,6 +383,7 @@ RecoveredCopy &RecoveredCopy::operator=(RecoveredCopy &&other) noexcept
         m_folder = std::move(other.m_folder);
         m_recovered = std::move(other.m_recovered);
         m_backup = std::exchange(other.m_backup, QString());
+        m_keptBackup = std::move(other.m_keptBackup);
         m_changeCounter = other.m_changeCounter;
     }
     return *this;
@@ -326,9 +404,7 @@ RecoveredCopy recoverDatabase(const QString &path, const QStringList &positional
         return copy;
     copy.m_changeCounter = changeCounter(damaged);
 
-    copy.m_folder = std::make_unique<QTemporaryDir>();
-    if (!copy.m_folder->isValid())
-        throw AppError(err::CannotOpen, QStringLiteral("No private folder for the recovered copy can be made."));
+    copy.m_folder = std::make_unique<PrivateFolder>(QStringLiteral("repair"), QStringLiteral("the recovered copy"));
     copy.m_recovered = copy.m_folder->filePath(QStringLiteral("recovered.db"));
     Database fresh = Database::create(copy.m_recovered);
     // The new file takes the old one's page size before it holds anything.
@@ -369,7 +445,11 @@ RecoveredCopy recoverDatabase(const QString &path, const QStringList &positional
     if (!reasons.isEmpty())
         throw RepairRefused(copy.m_report, reasons);
 
-    copy.m_backup = makeDatedCopy(damaged, file);
+    // A copy an earlier repair cut short made of the file as it still is serves this one too, and
+    // stays whatever becomes of this one.
+    const DatedCopy backup = datedCopyOfUnchanged(damaged, file);
+    copy.m_backup = backup.made ? backup.name : QString();
+    copy.m_keptBackup = backup.made ? QString() : backup.name;
     return copy;
 }
 
@@ -405,7 +485,7 @@ RepairReport applyRecoveredCopy(RecoveredCopy &&copy)
         throw;
     }
     // From here on the copy of the damaged file is the user's to keep.
-    report.backup = std::exchange(copy.m_backup, QString());
+    report.backup = copy.m_backup.isEmpty() ? copy.m_keptBackup : std::exchange(copy.m_backup, QString());
     report.replaced = true;
     report.stillFound = target.integrityProblems();
     return report;

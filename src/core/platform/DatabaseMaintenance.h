@@ -17,9 +17,9 @@
 #include <cstdint>
 #include <memory>
 
-class QTemporaryDir;
-
 namespace hk {
+
+class PrivateFolder;
 
 // The dated copy's name beside a database: "LPROJECTS-backup-2025-03-14.MDB", and for further
 // copies of that day "LPROJECTS-backup-2025-03-14-2.MDB" and on.
@@ -33,7 +33,24 @@ class Database;
 // empty or cut short, and the name is taken without replacing a file that has it. A read
 // transaction of `db` open meanwhile makes the copy the file as that transaction sees it. Throws
 // AppError (CannotOpen when no copy could be written).
+// Copies a killed attempt of this machine was still writing ("...MDB.incomplete-<machine>-<process>-
+// ...") are removed first (AttemptLeftovers.h).
 QString makeDatedCopy(const Database &db, const QString &file, const QString &schema = QStringLiteral("main"));
+
+// A dated copy beside the file (of any day) that holds the file as `db`, its own connection, reads
+// it now, byte for byte but for the header's counters: what an attempt cut short after its
+// copy left. Empty text when there is none. Under a read transaction the file cannot change while
+// it is compared.
+QString unchangedDatedCopy(const Database &db, const QString &file);
+
+struct DatedCopy {
+    QString name;
+    bool made = true; // false: a copy that was there already, which nothing but the user removes
+};
+
+// The dated copy of the file `db` has open: one already there that holds it unchanged, or a new
+// one, so attempts cut short again and again cost one copy.
+DatedCopy datedCopyOfUnchanged(const Database &db, const QString &file, const QString &schema = QStringLiteral("main"));
 
 // The file change counter of the database header, which every committed write moves on, read
 // through the connection's own open file. Throws AppError.
@@ -69,6 +86,7 @@ struct RepairReport {
     QString backup;                   // the damaged file's dated copy, once it has been replaced
     bool replaced = false;
     QStringList stillFound;           // what the check finds in the replaced file (nothing, normally)
+    QStringList lost;                 // what was lost, as the file's own routine names it (jobs, rooms)
     bool sound() const { return problems.isEmpty(); }
 };
 
@@ -97,15 +115,19 @@ public:
 
     const RepairReport &report() const { return m_report; }
     bool needed() const { return !m_report.sound(); }
+    // The recovered file, for the file's own routine to name what it lacks (RepairReport::lost).
+    const QString &recoveredFile() const { return m_recovered; }
+    void nameLosses(QStringList lost) { m_report.lost = std::move(lost); }
 
 private:
     friend RecoveredCopy recoverDatabase(const QString &, const QStringList &);
     friend RepairReport applyRecoveredCopy(RecoveredCopy &&);
 
     RepairReport m_report;
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<PrivateFolder> m_folder;
     QString m_recovered;
-    QString m_backup;
+    QString m_backup;     // made by this repair: removed unless applied
+    QString m_keptBackup; // there already, holding the file as it is: never removed
     std::uint32_t m_changeCounter = 0; // the damaged file's, when it was read
 };
 

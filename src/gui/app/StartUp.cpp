@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace hk::app {
 
@@ -106,6 +107,23 @@ void fallBackToLocalDatabases(AppState &state)
     state.Company.NetworkPath = state.ProgramFolder;
 }
 
+// A job database without the job list is replaced by a new empty one only with the user's word.
+void offerNewJobDatabase(const QString &file)
+{
+    const QString title = QStringLiteral("Job Database");
+    restoreNormalPointer();
+    if (showMessage(jobstore::emptyJobDatabaseQuestion(file), Buttons::YesNo, title, Icon::Exclamation) != answer::Yes)
+        return;
+    try {
+        const QString kept = jobstore::replaceEmptyJobDatabase(file);
+        showMessage(QStringLiteral("A new empty job database has been made: %1.\rThe file as it was is kept as %2.")
+                        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept)),
+                    Buttons::OK, title, Icon::Information);
+    } catch (const AppError &error) {
+        reportStartupError(error);
+    }
+}
+
 // The job database of the data folder in this version's layout before any job is read: a file of
 // the earlier layout is converted once, now, rather than in the middle of the user's first
 // search. A file that is missing or cannot be reached is left to the job windows to report.
@@ -120,13 +138,21 @@ void bringJobDatabaseToCurrentLayout(const QString &dataFolder)
             reportStartupError(jobstore::explainedJobDatabaseFailure(error, file));
         return;
     }
-    if (conversion && conversion->outcome != jobstore::LayoutConversion::Outcome::AlreadyCurrent) {
+    if (conversion && conversion->outcome == jobstore::LayoutConversion::Outcome::Empty) {
+        offerNewJobDatabase(file);
+    } else if (conversion && conversion->outcome != jobstore::LayoutConversion::Outcome::AlreadyCurrent) {
         restoreNormalPointer();
         showNotice(jobstore::conversionNotice(*conversion));
     }
 }
 
 } // namespace
+
+void tellJobRoutinesConversions()
+{
+    // Told once the routine that converted has finished and its window shows what it read.
+    jobstore::tellConversionsBy([](const Notice &notice) { QTimer::singleShot(0, [notice] { showNotice(notice); }); });
+}
 
 void reportStartupError(const AppError &error)
 {

@@ -21,6 +21,10 @@ void startWithNewJob(model::JobDocument &document);
 // database), after "No records in initialization table!".
 bool readStartupSettings(AppState &state);
 
+// Has the notice of every conversion a job routine makes of the job database (the file put in
+// this version's layout, the dated copy of the file as it was) told once, after the routine.
+void tellJobRoutinesConversions();
+
 // Start-up's error message: "Error loading program: " and the error number.
 void reportStartupError(const AppError &error);
 

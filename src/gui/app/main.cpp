@@ -38,6 +38,7 @@ int main(int argc, char *argv[])
     state.Dialogs = &dialogs;
     hk::SystemPrintService printers;
     state.Printers = &printers;
+    hk::app::tellJobRoutinesConversions();
     try {
         state.ProgramFolder = hk::app::settleProgramFolder(QApplication::applicationDirPath(), hk::perUserFolderOfRun());
         hk::copyFactoryFiles(factoryFolder, state.ProgramFolder);

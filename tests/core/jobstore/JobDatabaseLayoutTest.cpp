@@ -9,6 +9,7 @@
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/DatabaseDump.h"
+#include "platform/DatabaseMaintenance.h"
 #include "platform/SqlNames.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
@@ -115,6 +116,24 @@ std::optional<QList<QStringList>> earlierRooms(const Database &db, int job)
 
 class JobDatabaseLayout : public ::testing::Test {
 protected:
+    // Compaction and repair refuse the file with the words of a job routine, the job list too
+    // when asked.
+    static void refusedByMaintenance(const QString &path, const QString &told, bool jobListToo = false)
+    {
+        QList<std::function<void()>> routines{[&] { compactJobDatabase(path); }, [&] { repairJobDatabase(path, {}); }};
+        if (jobListToo)
+            routines << [&] { listJobs(path); };
+        for (const auto &routine : routines) {
+            try {
+                routine();
+                ADD_FAILURE() << "a file that must not be written was used";
+            } catch (const AppError &error) {
+                EXPECT_EQ(error.number(), err::NotADatabase);
+                EXPECT_EQ(error.explanation(), told);
+            }
+        }
+    }
+
     test::TempDataFolder folder;
     QString file() const { return folder.jobsDatabase(); }
     QStringList backups() const
@@ -169,6 +188,8 @@ TEST_F(JobDatabaseLayout, EveryJobReadsBackTheSameRoomsAfterTheConversion)
     }());
     const QString told = conversionNotice(conversion).text;
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(conversion.backup))) << told.toStdString();
+    // The jobs that came without rooms are named: job 1's table held none, job 5 had no table.
+    EXPECT_TRUE(told.contains("(jobs converted: 6; jobs without rooms, kept as they were: 1, 5)")) << told.toStdString();
 
     const Database db = Database::open(file(), OpenMode::ReadOnly);
     EXPECT_EQ(db.tableNames(), QStringList({"JobNumber", "Projects", "007L", "Rooms"}));
@@ -294,7 +315,7 @@ TEST_F(JobDatabaseLayout, AFileHeldByAnotherProgramIsWaitedForThenReportedBusy)
 
 TEST_F(JobDatabaseLayout, AFileOfALaterLayoutIsRefusedAndNeverWritten)
 {
-    Database::open(file()).execute(QStringLiteral("PRAGMA user_version = 2"));
+    Database::open(file()).execute(QStringLiteral("PRAGMA user_version = %1").arg(CurrentJobLayout + 1));
     const QByteArray later = test::fileBytes(file());
 
     const LayoutConversion conversion = convertToCurrentLayout(file());
@@ -316,8 +337,195 @@ TEST_F(JobDatabaseLayout, AFileOfALaterLayoutIsRefusedAndNeverWritten)
             EXPECT_EQ(error.number(), err::NotADatabase);
         }
     }
+    // Maintenance refuses it with the same words: compaction or repair would write it in this
+    // version's way.
+    refusedByMaintenance(file(), told);
     EXPECT_EQ(test::fileBytes(file()), later);
     EXPECT_TRUE(backups().isEmpty());
+}
+
+// A job file without the job list: of no bytes, an empty database, or one holding only rooms.
+// Named as such, never converted, compacted or repaired into something else; replaced by a new
+// empty job database only when asked, with the file as it was kept beside it.
+TEST_F(JobDatabaseLayout, AFileWithoutTheJobListIsNamedLeftAsItIsAndReplacedOnlyWhenAsked)
+{
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> make;
+    } states[] = {
+        {"no bytes", [](const QString &path) { test::writeFileBytes(path, {}); }},
+        {"a database of another program",
+         [](const QString &path) {
+             Database other = Database::create(path + "x");
+             other.execute("CREATE TABLE Notes (Line TEXT)");
+             other.close();
+             test::writeFileBytes(path, test::fileBytes(path + "x"));
+             QFile::remove(path + "x");
+         }},
+        {"the rooms alone, of this layout",
+         [](const QString &path) {
+             Database db = Database::open(path);
+             db.dropTable("Projects");
+             db.dropTable("JobNumber");
+         }},
+    };
+    for (const auto &state : states) {
+        SCOPED_TRACE(state.what);
+        test::TempDataFolder own;
+        const QString path = own.jobsDatabase();
+        state.make(path);
+        Database::closeKeptConnections();
+        const QByteArray before = test::fileBytes(path);
+
+        const LayoutConversion conversion = convertToCurrentLayout(path);
+        EXPECT_EQ(conversion.outcome, LayoutConversion::Outcome::Empty);
+        const QString told = conversionNotice(conversion).text;
+        EXPECT_TRUE(told.contains("holds no job list")) << told.toStdString();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))) << told.toStdString();
+        refusedByMaintenance(path, told, true);
+        EXPECT_EQ(test::fileBytes(path), before);
+        EXPECT_EQ(test::filesIn(own.path()), QStringList({"LINIFILE.MDB", "LOADDATA.MDB", "LPROJECTS.MDB"}));
+
+        const QString kept = replaceEmptyJobDatabase(path);
+        // The copy holds the file as it was (SQLite's copy moves the header's counters on,
+        // and gives a file of no bytes its first page).
+        const Database copy = Database::open(kept, OpenMode::ReadOnly);
+        EXPECT_EQ(copy.tableNames(), [&] {
+            const QString was = own.file("was.db");
+            test::writeFileBytes(was, before);
+            return Database::open(was, OpenMode::ReadOnly).tableNames();
+        }());
+        QByteArray copied = test::fileBytes(kept), was = before;
+        if (before.isEmpty())
+            copied.clear();
+        for (QByteArray *bytes : {&copied, &was})
+            for (int at : {24, 25, 26, 27, 40, 41, 42, 43, 92, 93, 94, 95, 96, 97, 98, 99})
+                if (at < bytes->size())
+                    (*bytes)[at] = 0;
+        EXPECT_EQ(copied, was);
+        EXPECT_TRUE(QFileInfo(kept).fileName().startsWith("LPROJECTS-backup-")) << kept.toStdString();
+        const Database db = Database::open(path, OpenMode::ReadOnly);
+        EXPECT_EQ(layoutOf(db), JobLayout::Current);
+        EXPECT_TRUE(listJobs(path).isEmpty());
+        // A file with a job list is never replaced.
+        const QByteArray replaced = test::fileBytes(path);
+        EXPECT_THROW(replaceEmptyJobDatabase(path), AppError);
+        EXPECT_EQ(test::fileBytes(path), replaced);
+    }
+}
+
+// A conversion a job routine runs (start-up's having been put off) is told once, naming the copy.
+TEST_F(JobDatabaseLayout, AConversionByAJobRoutineIsToldOnceNamingTheCopy)
+{
+    makeEarlierLayout(file());
+    Notices told;
+    tellConversionsBy([&](const Notice &notice) { told << notice; });
+    struct Untell {
+        ~Untell() { tellConversionsBy({}); }
+    } untell;
+    listJobs(file());
+    listJobs(file());
+    RoomList rooms;
+    readRoomTable(file(), 2, rooms);
+    ASSERT_EQ(told.size(), 1);
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_TRUE(told.first().text.contains(QDir::toNativeSeparators(folder.file(backups().first()))))
+        << told.first().text.toStdString();
+}
+
+// Only a conversion needs the temporary folder: without one that can be written, a file of this
+// layout is used as ever, and a conversion is refused naming the folder, the file as it was.
+TEST_F(JobDatabaseLayout, WithoutATemporaryFolderOnlyAConversionIsRefusedAndNamesIt)
+{
+    test::writeFileBytes(folder.file("plain"), "a file, not a folder");
+    const QString unwritable = folder.file("plain/tmp");
+    const test::TemporaryFolderNamed named(unwritable);
+
+    EXPECT_EQ(convertToCurrentLayout(file()).outcome, LayoutConversion::Outcome::AlreadyCurrent);
+    EXPECT_NO_THROW(listJobs(file()));
+
+    makeEarlierLayout(file());
+    const QByteArray earlier = test::fileBytes(file());
+    try {
+        convertToCurrentLayout(file());
+        ADD_FAILURE() << "converted without a private folder";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.number(), err::CannotOpen);
+        EXPECT_TRUE(error.explanation().contains(QDir::toNativeSeparators(unwritable))) << error.explanation().toStdString();
+    }
+    EXPECT_EQ(test::fileBytes(file()), earlier);
+    EXPECT_TRUE(backups().isEmpty());
+}
+
+// A repair that loses rows names what it lost: each job and the slots of its rooms, with the
+// customer where the record was kept, and the rooms kept of a job whose record was lost.
+TEST_F(JobDatabaseLayout, ARepairNamesTheJobsAndRoomsItCouldNotRecover)
+{
+    {
+        Database db = Database::open(file());
+        Transaction writing = db.transaction();
+        for (int job = 1; job <= 12; ++job) {
+            db.execute("INSERT INTO Projects (JobNumber, Customername, Note) VALUES (?, ?, ?)",
+                       {FieldValue(job), QStringLiteral("Customer %1").arg(job), QString(job == 9 ? 3000 : 10, 'n')});
+            for (int slot = 1; slot <= 30; ++slot)
+                db.execute("INSERT INTO Rooms (JobNumber, Slot, S) VALUES (?, ?, ?)",
+                           {FieldValue(job), FieldValue(slot), QStringLiteral("Room %1.%2").arg(job).arg(slot)});
+        }
+        writing.commit();
+    }
+    // One leaf page of the rooms, and the job list's leaf that holds job 9.
+    const QList<int> roomPages = test::pagesOf(file(), "Rooms", "leaf");
+    ASSERT_GT(roomPages.size(), 4);
+    test::damagePage(file(), roomPages.at(roomPages.size() / 2));
+    const QList<int> jobPages = test::pagesOf(file(), "Projects", "leaf");
+    ASSERT_GT(jobPages.size(), 1);
+    QSet<std::int64_t> jobsBefore;
+    QHash<std::int64_t, QSet<std::int64_t>> slotsBefore;
+    {
+        const Database db = Database::open(file(), OpenMode::ReadOnly);
+        db.forEachRow("SELECT JobNumber, Slot FROM Rooms ORDER BY JobNumber, Slot", {},
+                      [&](const QList<FieldValue> &row) { slotsBefore[row.at(0).integer()].insert(row.at(1).integer()); });
+    }
+    test::damagePage(file(), jobPages.last());
+
+    const RepairReport report = repairJobDatabase(file(), {});
+    ASSERT_TRUE(report.replaced);
+    // What the repaired file lacks, found here from both files.
+    QStringList expected;
+    const Database db = Database::open(file(), OpenMode::ReadOnly);
+    for (int job = 1; job <= 12; ++job) {
+        QList<std::int64_t> lost;
+        for (int slot = 1; slot <= 30; ++slot)
+            if (db.openQuery("SELECT 1 FROM Rooms WHERE JobNumber = ? AND Slot = ?", {FieldValue(job), FieldValue(slot)}).eof())
+                lost << slot;
+        const bool kept = !db.openQuery("SELECT 1 FROM Projects WHERE JobNumber = ?", {FieldValue(job)}).eof();
+        if (kept && lost.isEmpty())
+            continue;
+        QStringList numbers; // runs of slots: "1 to 12, 15"
+        for (qsizetype i = 0; i < lost.size(); ++i) {
+            if (i > 0 && lost.at(i) == lost.at(i - 1) + 1) {
+                QString &run = numbers.last();
+                run = run.section(" to ", 0, 0) + QStringLiteral(" to %1").arg(lost.at(i));
+            } else {
+                numbers << QString::number(lost.at(i));
+            }
+        }
+        QString line = kept ? QStringLiteral("Job %1 (Customer %1):").arg(job)
+                            : QStringLiteral("Job %1: its record (customer, address and conditions) could not be recovered;").arg(job);
+        line += lost.isEmpty() ? QStringLiteral(" its rooms were recovered")
+                               : QStringLiteral(" the rooms of slots %1 could not be recovered").arg(numbers.join(", "));
+        if (!kept)
+            line += QStringLiteral(" (rooms kept: ") + [&] {
+                QStringList names;
+                db.forEachRow("SELECT S FROM Rooms WHERE JobNumber = ? ORDER BY Slot", {FieldValue(job)},
+                              [&](const QList<FieldValue> &row) { names << row.at(0).text(); });
+                return names.size() > 5 ? names.mid(0, 5).join(", ") + QStringLiteral(" and %1 more").arg(names.size() - 5)
+                                        : names.join(", ");
+            }() + QLatin1Char(')');
+        expected << line + QLatin1Char('.');
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(report.lost.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
 // The job list's dates, read at speed, are the dates the locale's own reading gives.

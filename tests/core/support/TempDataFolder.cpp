@@ -31,4 +31,17 @@ QString TempDataFolder::settingsDatabase() const { return file(dbfile::settings(
 QString TempDataFolder::designDatabase() const { return file(dbfile::designData()); }
 QString TempDataFolder::jobsDatabase() const { return file(dbfile::jobs()); }
 
+TemporaryFolderNamed::TemporaryFolderNamed(const QString &folder) : m_usual(qgetenv("TMPDIR"))
+{
+    qputenv("TMPDIR", folder.toLocal8Bit());
+}
+
+TemporaryFolderNamed::~TemporaryFolderNamed()
+{
+    if (m_usual.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_usual);
+}
+
 } // namespace hk::test

@@ -30,4 +30,16 @@ private:
     QString m_path;
 };
 
+// Names another temporary folder (TMPDIR) for as long as it lives, the usual one again after.
+class TemporaryFolderNamed {
+public:
+    explicit TemporaryFolderNamed(const QString &folder);
+    ~TemporaryFolderNamed();
+    TemporaryFolderNamed(const TemporaryFolderNamed &) = delete;
+    TemporaryFolderNamed &operator=(const TemporaryFolderNamed &) = delete;
+
+private:
+    QByteArray m_usual;
+};
+
 } // namespace hk::test

@@ -6,6 +6,8 @@
 #include "app/DeferredProgramIcon.h"
 #include "app/StartUpThreads.h"
 #include "app/WindowRegistry.h"
+#include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/JobList.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
 #include "platform/ErrorExplanation.h"
@@ -253,6 +255,63 @@ TEST_F(StartUp, AJobFileThatCannotBeConvertedIsNamedAndLeftAsItWas)
         EXPECT_EQ(test::fileBytes(jobFile()), before);
         EXPECT_TRUE(backups().isEmpty());
     }
+}
+
+// A job file without the job list (of no bytes here) is named as empty, not as damaged, and
+// replaced by a new empty job database only when the user says so, the file kept beside it.
+TEST_F(StartUp, AnEmptyJobFileIsNamedAndReplacedOnlyWhenAsked)
+{
+    test::writeFileBytes(jobFile(), {});
+    Database::closeKeptConnections();
+    const QString named = QStringLiteral("The job database %1 holds no job list (0 bytes): it is empty, or no job "
+                                         "database at all.\rMake a new empty job database in its place?")
+                              .arg(QDir::toNativeSeparators(QFileInfo(jobFile()).absoluteFilePath()));
+    dialogs->answerNext(answer::No);
+    ASSERT_TRUE(readStartupSettings(appState()));
+    ASSERT_EQ(dialogs->shown().size(), 1) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_TRUE(dialogs->lastText().startsWith(named)) << qPrintable(dialogs->lastText());
+    EXPECT_EQ(dialogs->shown().first().buttons, Buttons::YesNo);
+    EXPECT_TRUE(test::fileBytes(jobFile()).isEmpty()) << "written";
+    EXPECT_TRUE(backups().isEmpty());
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    ASSERT_TRUE(readStartupSettings(appState()));
+    ASSERT_EQ(dialogs->shown().size(), 2) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_EQ(dialogs->lastText(), QStringLiteral("A new empty job database has been made: %1.\rThe file as it was is "
+                                                  "kept as %2.")
+                                       .arg(QDir::toNativeSeparators(jobFile()),
+                                            QDir::toNativeSeparators(joinPath(programFolder(), backups().first()))));
+    EXPECT_EQ(jobLayout(), jobstore::CurrentJobLayout);
+    EXPECT_TRUE(jobstore::listJobs(jobFile()).isEmpty());
+
+    dialogs->clear();
+    ASSERT_TRUE(readStartupSettings(appState()));
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+}
+
+// A conversion that start-up did not make (the file was in use then) is told by the program once,
+// after the job routine that made it, naming the copy.
+TEST_F(StartUp, AConversionByAJobRoutineIsToldOnceNamingTheCopy)
+{
+    ASSERT_TRUE(readStartupSettings(appState()));
+    makeEarlierJobFile();
+    tellJobRoutinesConversions();
+    struct Untell {
+        ~Untell() { jobstore::tellConversionsBy({}); }
+    } untell;
+    dialogs->clear();
+    jobstore::listJobs(jobFile());
+    jobstore::listJobs(jobFile());
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << "told in the middle of the routine";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs->shown().size(), 1) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_TRUE(dialogs->lastText().contains(QDir::toNativeSeparators(joinPath(programFolder(), backups().first()))))
+        << qPrintable(dialogs->lastText());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs->shown().size(), 1);
 }
 
 // A job file that is no database at all is named with its folder, and left as it is.

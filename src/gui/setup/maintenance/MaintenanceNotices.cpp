@@ -121,6 +121,9 @@ QString compactedNotice(const CompactResult &result)
 
 QString compactFailedNotice(const QString &database, const AppError &error)
 {
+    // A refusal of the file's layout says itself whether and how the file was left.
+    if (error.number() == err::NotADatabase && !error.explanation().isEmpty())
+        return QStringLiteral("Error compacting database: ") + num::errorNumberText(error);
     QStringList lines{QStringLiteral("Error compacting database: ") + numberWithWords(error, database),
                       leftAsItWas(database)};
     if (error.number() == err::NotADatabase)
@@ -144,6 +147,8 @@ QString repairedNotice(const RepairReport &report)
         lines << QStringLiteral("Every row was recovered.");
     else
         lines << QStringLiteral("Lost:") << firstLines(losses);
+    if (!report.lost.isEmpty())
+        lines << QStringLiteral("Not recovered:") << firstLines(report.lost);
     if (!report.stillFound.isEmpty())
         lines << QStringLiteral("The repaired file still fails its check:") << firstLines(report.stillFound);
     lines << QStringLiteral("The damaged file is kept as %1.").arg(report.backup);
@@ -152,6 +157,8 @@ QString repairedNotice(const RepairReport &report)
 
 QString repairFailedNotice(const QString &database, const AppError &error)
 {
+    if (error.number() == err::NotADatabase && !error.explanation().isEmpty())
+        return QStringLiteral("Error repairing database: ") + num::errorNumberText(error);
     QStringList lines{QStringLiteral("Error repairing database: ") + numberWithWords(error, database)};
     if (const auto *refused = dynamic_cast<const RepairRefused *>(&error)) {
         if (!refused->report().problems.isEmpty())

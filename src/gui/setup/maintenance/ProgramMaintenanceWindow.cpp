@@ -163,10 +163,11 @@ bool runAndTell(const QString &title, const std::function<QString()> &operation,
     return true;
 }
 
-bool repair(const QString &database, const QString &title)
+bool repair(const QString &database, const QString &title,
+            RepairReport (*repairs)(const QString &, const QStringList &) = &repairDatabase)
 {
     return runAndTell(
-        title, [&] { return repairedNotice(repairDatabase(database, dbfile::positionalTables())); },
+        title, [&] { return repairedNotice(repairs(database, dbfile::positionalTables())); },
         [&](const AppError &error) { return repairFailedNotice(database, error); });
 }
 
@@ -347,7 +348,7 @@ void ProgramMaintenanceWindow::compactProject()
 {
     const QString database = jobDatabase();
     const bool compacted = runAndTell(
-        QStringLiteral("Compact Project Database"), [&] { return compactedNotice(compactDatabase(database)); },
+        QStringLiteral("Compact Project Database"), [&] { return compactedNotice(jobstore::compactJobDatabase(database)); },
         [&](const AppError &error) { return compactFailedNotice(database, error); });
     // The list is read again, so it shows what the file now holds.
     if (compacted)
@@ -356,7 +357,7 @@ void ProgramMaintenanceWindow::compactProject()
 
 void ProgramMaintenanceWindow::repairProject()
 {
-    if (repair(jobDatabase(), QStringLiteral("Repair Project Database")))
+    if (repair(jobDatabase(), QStringLiteral("Repair Project Database"), &jobstore::repairJobDatabase))
         fillJobList(false, NoEntries, DatabaseManagement);
 }
 

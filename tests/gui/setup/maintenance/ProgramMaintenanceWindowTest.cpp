@@ -391,6 +391,20 @@ TEST_F(ProgramMaintenance, AJobFileOfALaterVersionIsNamedWithWhatToDoAndNotWritt
     EXPECT_EQ(shownTexts(), (QStringList{"Error reading the next job number: " + later,
                                          "Error reading the job list: " + later}));
     EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), before);
+
+    // Compaction and repair would write it in this version's way: refused in the same words.
+    const QString refused = later.section("\rJob database: ", 0, 0);
+    for (const auto &[button, title, failed] :
+         {std::tuple("cmdCompactProject", "Compact Project Database", "Error compacting database: "),
+          std::tuple("cmdRepairProject", "Repair Project Database", "Error repairing database: ")}) {
+        dialogs->clear();
+        click(button);
+        ASSERT_EQ(dialogs->shown().size(), 1) << button;
+        EXPECT_EQ(dialogs->shown().first().title, title);
+        EXPECT_EQ(dialogs->shown().first().text.toStdString(), (failed + refused).toStdString());
+    }
+    EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), before);
+    EXPECT_EQ(test::filesIn(folder.path()), (QStringList{"LINIFILE.MDB", "LOADDATA.MDB", "LPROJECTS.MDB"}));
 }
 
 // ---- Compacting and repairing ------------------------------------------------------------------

@@ -1,0 +1,45 @@
+#pragma once
+// What a conversion or repair leaves behind while it runs: a private folder under the temporary
+// folder, and a copy still being written beside the file. Each carries in its name the machine
+// and the process that made it ("hestwick-conversion-<machine>-<process>-Ab12Cd"), so a later
+// attempt on the same machine tells the leftovers of one that was killed (its process is gone)
+// from those of one still running, and removes them. What another machine made is never removed:
+// this machine cannot tell whether it still runs, and that machine removes its own the next time.
+// A name is chosen over a lock held while running because the copies lie in the data folder,
+// where the program holds no lock of its own beside SQLite's, and any descriptor of a database
+// file the program opened and closed there would drop SQLite's locks with it.
+
+#include <QString>
+#include <memory>
+
+class QTemporaryDir;
+
+namespace hk {
+
+// "<machine>-<process>" of this process, as leftovers' names carry it.
+QString attemptMark();
+
+// True when a mark names a process of this machine that has ended.
+bool isDeadAttemptOfThisMachine(const QString &mark);
+
+// A folder of its own under the temporary folder for one attempt ("conversion", "repair"),
+// removed with everything in it when the attempt ends. Making it first removes what killed
+// attempts of the same kind on this machine left. Throws AppError CannotOpen naming the
+// temporary folder when none can be made.
+class PrivateFolder {
+public:
+    PrivateFolder(const QString &kind, const QString &purpose);
+    ~PrivateFolder();
+    PrivateFolder(const PrivateFolder &) = delete;
+    PrivateFolder &operator=(const PrivateFolder &) = delete;
+
+    QString filePath(const QString &name) const;
+
+    // The prefix of the folders of a kind: "hestwick-conversion-".
+    static QString namePrefix(const QString &kind);
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+} // namespace hk
