@@ -1,6 +1,7 @@
 #include "engine/AirFlowAdjustment.h"
 
 #include "engine/CalculateRoom.h"
+#include "engine/RoomLoads.h"
 #include "engine/DuctRoomDisplay.h"
 #include "engine/RoomRecords.h"
 #include "engine/SizeDucts.h"
@@ -15,10 +16,34 @@ namespace hk::engine {
 
 namespace {
 
-// The job's total heat gain as the job keeps it.
+// The job's rooms with the design CFM per ton: each room of the load worksheet that was given
+// another one has its loads worked out again with the design's, as they were before any
+// adjustment. A room that cannot be calculated keeps its results.
+model::Job atDesignAirFlow(const model::Job &job, const QString &design)
+{
+    model::Job copy = job;
+    const model::TypedNumber cfmPerTon(design);
+    const int named = namedRoomCount(job);
+    for (int slot = 1; slot <= named; ++slot) {
+        model::Room &room = copy.room(slot);
+        if (room.numbers.HCFM.text() == design)
+            continue;
+        room.numbers.HCFM = cfmPerTon;
+        if (!loadsWorkedOut(room) || !room.loadReady())
+            continue;
+        const RoomLoadOutcome outcome = calculateRoomLoads(room);
+        if (outcome.stop == LoadStop::None)
+            room.loads = outcome.results;
+    }
+    return copy;
+}
+
+// The system the load calculation calls for at the job's design CFM per ton: the total heat gain
+// the job keeps, or, once its rooms were given another CFM per ton, the one they give with the
+// design's. So an adjustment never starts from an earlier one.
 std::optional<double> calculatedSystemSize(const model::JobDocument &document)
 {
-    return keptTotalValues(document.job()).gain;
+    return keptTotalValues(atDesignAirFlow(document.job(), designCfmPerTon(document))).gain;
 }
 
 // The adjusted CFM per ton the panel offers for the installed size now in its box, when it is
@@ -36,6 +61,14 @@ std::optional<int> applicableCfm(const model::JobDocument &job, const Adjustment
 }
 
 } // namespace
+
+QString designCfmPerTon(const model::JobDocument &document)
+{
+    const QString &design = document.job().conditions.HCFM;
+    if (num::leadingNumber(design) != 0)
+        return design;
+    return currentRoomRecord(document).HCFM;
+}
 
 AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, std::optional<double> system,
                               const QString &defaultCfmPerTon)
@@ -64,15 +97,14 @@ void ShowAdjustWindow(const model::JobDocument &job, AdjustmentPanelView &panel,
 {
     panel.txtUserSystemBTUH.clear();
     panel.lblNewCFM.clear();
-    const RoomRecord room = currentRoomRecord(job);
     const std::optional<double> system = calculatedSystemSize(job);
     if (!system || *system == 0) {
         told << Notice{QStringLiteral("System Size cannot be adjusted until load has been calculated"),
                        QStringLiteral("Adjust System Size")};
         return;
     }
-    panel.lblCalculatedSystemSize = jobstore::keptTotals(job.job()).gain;
-    panel.lblDefaultCFM = room.HCFM;
+    panel.lblCalculatedSystemSize = jobstore::keptTotals(atDesignAirFlow(job.job(), designCfmPerTon(job))).gain;
+    panel.lblDefaultCFM = designCfmPerTon(job);
     panel.PixAdjustmentVisible = !panel.PixAdjustmentVisible;
 }
 

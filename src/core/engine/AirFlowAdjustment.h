@@ -16,9 +16,9 @@ namespace hk::engine {
 // The adjustment panel PixAdjustment and its fields.
 struct AdjustmentPanelView {
     bool PixAdjustmentVisible = false;
-    QString lblCalculatedSystemSize; // the job's cooling gain as the load worksheet shows it
+    QString lblCalculatedSystemSize; // the job's cooling gain at its design CFM per ton
     QString txtUserSystemBTUH;       // the installed system, typed
-    QString lblDefaultCFM;           // the current room's CFM per ton
+    QString lblDefaultCFM;           // the job's design CFM per ton (designCfmPerTon)
     QString lblNewCFM;               // the adjusted CFM per ton, plain digits
     bool CmdCalculateAdjustmentVisible = true; // grey shown: nothing waits to be calculated
 };
@@ -36,10 +36,17 @@ struct AdjustedCfm {
     int cfmPerTon = 0; // 0 to 32767 when calculated
 };
 
+// The job's design CFM per ton, which every adjustment starts from: the one its rooms were given
+// before any adjustment, its conditions' HCFM (which Apply New CFM leaves, and Apply to All Rooms
+// sets); the current room's for a job whose conditions keep none.
+QString designCfmPerTon(const model::JobDocument &document);
+
 // default CFM per ton x installed BTUH / calculated BTUH in single precision, the quotient first,
 // rounded to a whole number with halves to the even neighbour. The installed size and the
-// default are read by their leading number; the calculated size is the job's total heat gain as
-// kept (keptTotalValues: "25,340" is 25340), none or 0 before a load was calculated.
+// default are read by their leading number; the calculated size is the job's total heat gain at
+// its design CFM per ton, as kept (keptTotalValues: "25,340" is 25340), none or 0 before a load
+// was calculated. The same installed size so gives the same CFM per ton however often it is
+// entered.
 AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, std::optional<double> calculatedSystemBTUH,
                               const QString &defaultCfmPerTon);
 

@@ -24,6 +24,58 @@ BidTotalResult bidTotal(const BidPrices &prices)
     return {num::doubleText(total), QString()};
 }
 
+namespace {
+
+const QString Money = QStringLiteral("$###,##0.00");
+
+// The sum the prices give, none where bidTotal gives no total.
+std::optional<double> pricesSum(const BidPrices &prices)
+{
+    const BidTotalResult result = bidTotal(prices);
+    if (!result.total)
+        return std::nullopt;
+    return num::leadingNumber(*result.total);
+}
+
+// The same amount to the cent, as printed.
+bool sameAmount(double a, double b)
+{
+    return std::fabs(a - b) < 0.005;
+}
+
+} // namespace
+
+bool totalFollowsPrices(const QString &total, const BidPrices &prices)
+{
+    if (total.trimmed().isEmpty())
+        return true;
+    const std::optional<double> sum = pricesSum(prices);
+    return sum && sameAmount(num::leadingNumber(total), *sum);
+}
+
+std::optional<TotalMismatch> typedTotalMismatch(const QString &total, const BidPrices &prices)
+{
+    const std::optional<double> sum = pricesSum(prices);
+    if (total.trimmed().isEmpty() || !sum)
+        return std::nullopt;
+    const double typed = num::leadingNumber(total);
+    if (sameAmount(typed, *sum))
+        return std::nullopt;
+    return TotalMismatch{num::format(typed, Money), num::format(*sum, Money)};
+}
+
+QString typedTotalQuestion(const TotalMismatch &mismatch)
+{
+    return QStringLiteral("The total, %1, is not the sum of the prices, %2.\r"
+                          "Use the sum of the prices, or keep the typed total?")
+        .arg(mismatch.total, mismatch.sum);
+}
+
+QString typedTotalNote(const TotalMismatch &mismatch)
+{
+    return QStringLiteral("Typed total: the prices add up to %1").arg(mismatch.sum);
+}
+
 std::optional<bool> bidCalculateDue(const QString &own, const BidPrices &prices)
 {
     if (prices.equipment.isEmpty() && prices.other.isEmpty())

@@ -166,15 +166,16 @@ bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, 
     const model::Room &inputs = document.room(slot);
     auto record = [&document, slot] { return roomRecord(document, slot); };
 
-    std::optional<std::int16_t> perTon;
-    if (duct.txtDefaultCFM.isEmpty()) {
-        perTon = design.defaultCfmPerTon(told);
-    } else {
-        QString badMember;
-        perTon = roomCfmPerTon(inputs, badMember);
-        if (!perTon)
-            told << Notice{cannotCalculateText(slot, record(), badMember, NothingSized), Title, Icon::Exclamation};
+    // The room is sized with the CFM per ton it keeps (an adjusted one included), whatever the
+    // worksheets showed in this run; only a room that keeps none takes the design default.
+    QString badMember;
+    std::optional<std::int16_t> perTon = roomCfmPerTon(inputs, badMember);
+    if (!perTon) {
+        told << Notice{cannotCalculateText(slot, record(), badMember, NothingSized), Title, Icon::Exclamation};
+        return false;
     }
+    if (*perTon == 0)
+        perTon = design.defaultCfmPerTon(told);
     if (!perTon)
         return false;
 

@@ -56,7 +56,7 @@ RoomDuctOutcome sizeRoomDucts(const model::Room &room, std::int16_t cfmPerTon, c
 std::optional<ReturnSizing> sizeJobReturns(const model::Job &job, const DuctSizeTables &tables);
 
 // Sizes the room numbered CurrentRoom (stepping back over "na" slots) from its cooling load.
-// The CFM per ton comes from the design data when duct.txtDefaultCFM is empty, else from the room.
+// The CFM per ton is the room's own (roomCfmPerTon), the design data's default when that reads 0.
 // Returns false when nothing was sized: no room, or a value that cannot be read (its notice added
 // to `told`; no room record changes then). A room beyond the duct tables is sized with a warning
 // added to `told`. A caller whose CalculateRoom stopped should not size. A caller sizing several

@@ -2,6 +2,7 @@
 
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/RoomTableReader.h"
+#include "jobstore/RoomTexts.h"
 #include "platform/AppError.h"
 #include "shared/NumberText.h"
 
@@ -27,6 +28,7 @@ bool loadJobRooms(const QString &jobDatabase, std::int64_t jobNumber, RoomList &
         told << jobDataFailure(explainedJobDatabaseFailure(*read.failure, jobDatabase));
         return false;
     }
+    told << unreadableRoomNotices(rooms);
     return true;
 }
 

@@ -3,35 +3,66 @@
 #include "platform/AppError.h"
 #include "shared/NumberText.h"
 
+#include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace hk::jobstore {
 
 namespace {
 
-// The number whose standard single text the text is; nullopt for any other text.
-std::optional<float> standardSingle(const QString &text)
+using StoredForms = QHash<QString, model::StoredForm>;
+
+
+// A stored text's number, read as the file holds it: any form of a number ("9554.1540", "9.554154E3",
+// blanks around it), an empty text the 0 a save stores for it; nullopt for a text that is no
+// number or beyond a single.
+std::optional<float> storedSingle(const QString &text)
 {
-    const std::optional<double> value = num::tryToDouble(text);
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0.0f;
+    const std::optional<double> value = num::tryToDouble(trimmed);
     if (!value)
         return std::nullopt;
     try {
-        const float single = num::toSingle(*value);
-        if (num::singleText(single) == text)
-            return single;
+        return num::toSingle(*value);
     } catch (const AppError &) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
-// A count as QString::number writes it.
-std::optional<std::int16_t> standardCount(const QString &text)
+// A count read the same way: a whole number of the 16-bit range.
+std::optional<std::int16_t> storedCount(const QString &text)
 {
-    bool ok = false;
-    const short count = text.toShort(&ok);
-    if (!ok || QString::number(count) != text)
+    const std::optional<float> value = storedSingle(text);
+    if (!value || *value != std::trunc(*value) || *value < -32768 || *value > 32767)
         return std::nullopt;
-    return count;
+    return static_cast<std::int16_t>(*value);
+}
+
+// Notes a text stored in another form than `standard`, the standard text of its number; an empty
+// one is written as a save writes it, "0".
+void noteForm(StoredForms &forms, const char *member, const QString &text, const QString &standard)
+{
+    if (!text.isEmpty() && text != standard)
+        forms.insert(QLatin1String(member), model::StoredForm{text, standard});
+}
+
+std::optional<float> readSingle(StoredForms &forms, const char *member, const QString &text)
+{
+    const std::optional<float> value = storedSingle(text);
+    if (value)
+        noteForm(forms, member, text, num::singleText(*value));
+    return value;
+}
+
+std::optional<std::int16_t> readCount(StoredForms &forms, const char *member, const QString &text)
+{
+    const std::optional<std::int16_t> value = storedCount(text);
+    if (value)
+        noteForm(forms, member, text, QString::number(*value));
+    return value;
 }
 
 // What a slot never sized or calculated holds: nothing, or the stored substitute.
@@ -43,33 +74,41 @@ bool unset(std::initializer_list<const QString *> texts)
     return true;
 }
 
-std::optional<model::RoomLoadResults> loadsOf(const RoomRecord &record)
+// The 22 results, each by its number; none when one is no number, or when the room has no loads
+// worked out (no tons above 0, no heat loss).
+std::optional<model::RoomLoadResults> loadsOf(const RoomRecord &record, StoredForms &forms)
 {
     model::RoomLoadResults results;
+    StoredForms read;
 #define HK_READ_RESULT(name)                                                                       \
-    if (const std::optional<float> value = standardSingle(record.name))                            \
+    if (const std::optional<float> value = readSingle(read, #name, record.name))                   \
         results.name = *value;                                                                     \
     else                                                                                           \
         return std::nullopt;
     HK_ROOM_RESULTS(HK_READ_RESULT)
 #undef HK_READ_RESULT
-    if (results.T > 0 || results.QW != 0)
-        return results;
-    return std::nullopt;
+    if (!(results.T > 0 || results.QW != 0))
+        return std::nullopt;
+    forms.insert(read);
+    return results;
 }
 
-std::optional<model::RoomDuctSizing> ductsOf(const RoomRecord &r)
+// The sizes, each number by its number, a size missing from the row as the 0 a save stores; none
+// when the slot holds no sizes, or a number that is no number.
+std::optional<model::RoomDuctSizing> ductsOf(const RoomRecord &r, StoredForms &forms)
 {
     if (unset({&r.SQFT, &r.CUFT, &r.ROOMCFM, &r.DUCTSIZE, &r.GRILLSIZE, &r.MULTIPLEDUCTSIZE, &r.MULTIPLEGRILLSIZE,
                &r.NUMSUPPLYRUNS, &r.ROOMCFMPEROUTLET, &r.ROOMRETURNDUCT, &r.ROOMRETURNGRILL}))
         return std::nullopt;
-    const std::optional<float> floorArea = standardSingle(r.SQFT);
-    const std::optional<float> volume = standardSingle(r.CUFT);
-    const std::optional<float> roomCFM = standardSingle(r.ROOMCFM);
-    const std::optional<float> cfmPerRun = standardSingle(r.ROOMCFMPEROUTLET);
-    const std::optional<std::int16_t> runs = standardCount(r.NUMSUPPLYRUNS);
+    StoredForms read;
+    const std::optional<float> floorArea = readSingle(read, "SQFT", r.SQFT);
+    const std::optional<float> volume = readSingle(read, "CUFT", r.CUFT);
+    const std::optional<float> roomCFM = readSingle(read, "ROOMCFM", r.ROOMCFM);
+    const std::optional<float> cfmPerRun = readSingle(read, "ROOMCFMPEROUTLET", r.ROOMCFMPEROUTLET);
+    const std::optional<std::int16_t> runs = readCount(read, "NUMSUPPLYRUNS", r.NUMSUPPLYRUNS);
     if (!floorArea || !volume || !roomCFM || !cfmPerRun || !runs)
         return std::nullopt;
+    forms.insert(read);
     model::RoomDuctSizing sizing;
     sizing.floorArea = *floorArea;
     sizing.volume = *volume;
@@ -80,6 +119,14 @@ std::optional<model::RoomDuctSizing> ductsOf(const RoomRecord &r)
     sizing.perRun = {r.MULTIPLEDUCTSIZE, r.MULTIPLEGRILLSIZE};
     sizing.roomReturn = {r.ROOMRETURNDUCT, r.ROOMRETURNGRILL};
     return sizing;
+}
+
+// The text as the row stored it, where the room's value still has the standard text it stood for.
+void keepStoredForm(QString &written, const StoredForms &forms, const char *member)
+{
+    const auto form = forms.constFind(QLatin1String(member));
+    if (form != forms.constEnd() && written == form->standard)
+        written = form->stored;
 }
 
 } // namespace
@@ -179,21 +226,64 @@ RoomRecord roomRecordOf(const model::Room &room)
     record.DefaultOutsideTemp = room.wallsText();
     record.ROOMNOTE = room.note;
     record.DUCTNOTE = room.ductNote;
-    if (room.loads)
+    if (room.loads) {
         storeRoomLoadResults(record, *room.loads);
-    else
+#define HK_KEEP_RESULT_FORM(name) keepStoredForm(record.name, room.storedForms, #name);
+        HK_ROOM_RESULTS(HK_KEEP_RESULT_FORM)
+#undef HK_KEEP_RESULT_FORM
+    } else {
         record.BTU = room.typedCoolingLoad.text();
-    if (room.ducts)
+    }
+    if (room.ducts) {
         writeRoomSizes(record, *room.ducts);
+        keepStoredForm(record.SQFT, room.storedForms, "SQFT");
+        keepStoredForm(record.CUFT, room.storedForms, "CUFT");
+        keepStoredForm(record.ROOMCFM, room.storedForms, "ROOMCFM");
+        keepStoredForm(record.ROOMCFMPEROUTLET, room.storedForms, "ROOMCFMPEROUTLET");
+        keepStoredForm(record.NUMSUPPLYRUNS, room.storedForms, "NUMSUPPLYRUNS");
+    }
     return record;
 }
 
 model::Room roomOf(const RoomRecord &record)
 {
     model::Room room = model::roomInputsOf(record);
-    room.loads = loadsOf(record);
-    room.ducts = ductsOf(record);
+    room.loads = loadsOf(record, room.storedForms);
+    room.ducts = ductsOf(record, room.storedForms);
     return room;
+}
+
+std::optional<UnreadableText> unreadableRoomText(const RoomRecord &r)
+{
+    if (r.S.isEmpty() || r.S == QLatin1String("na"))
+        return std::nullopt;
+    std::optional<UnreadableText> found;
+    auto check = [&found](const char *member, const QString &text) {
+        if (!found && !storedSingle(text))
+            found = UnreadableText{QString::fromLatin1(member), text};
+    };
+#define HK_CHECK_RESULT(name) check(#name, r.name);
+    HK_ROOM_RESULTS(HK_CHECK_RESULT)
+#undef HK_CHECK_RESULT
+    for (auto [member, text] : {std::pair{"SQFT", &r.SQFT}, std::pair{"CUFT", &r.CUFT}, std::pair{"ROOMCFM", &r.ROOMCFM},
+                                std::pair{"ROOMCFMPEROUTLET", &r.ROOMCFMPEROUTLET}})
+        check(member, *text);
+    if (!found && !storedCount(r.NUMSUPPLYRUNS))
+        found = UnreadableText{QStringLiteral("NUMSUPPLYRUNS"), r.NUMSUPPLYRUNS};
+    return found;
+}
+
+Notices unreadableRoomNotices(const RoomList &rooms)
+{
+    Notices told;
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        if (const std::optional<UnreadableText> bad = unreadableRoomText(rooms[slot]))
+            told << Notice{QStringLiteral("Room %1, %2: its stored results or duct sizes could not be read "
+                                          "(%3 holds \"%4\", which is no number). The room is shown without "
+                                          "them; calculate it again to have them.")
+                               .arg(QString::number(slot), rooms[slot].S, bad->member, bad->text),
+                           QStringLiteral("Open Job"), Icon::Exclamation};
+    return told;
 }
 
 std::optional<model::ReturnSizing> returnsOf(const RoomRecord &r)
@@ -201,10 +291,10 @@ std::optional<model::ReturnSizing> returnsOf(const RoomRecord &r)
     if (unset({&r.CENTRALRETURNDUCT, &r.CENTRALRETURNGRILL, &r.CENTRALRETURNCFM, &r.MULTIPLERETURNDUCT,
                &r.MULTIPLERETURNGRILL, &r.MULTIPLERETURNCFM, &r.NUMBERRETURNS, &r.TOTALCFM}))
         return std::nullopt;
-    const std::optional<float> allRoomsCFM = standardSingle(r.CENTRALRETURNCFM);
-    const std::optional<float> cfmPerReturn = standardSingle(r.MULTIPLERETURNCFM);
-    const std::optional<std::int16_t> count = standardCount(r.NUMBERRETURNS);
-    if (!allRoomsCFM || !cfmPerReturn || !count || r.TOTALCFM != r.CENTRALRETURNCFM)
+    const std::optional<float> allRoomsCFM = storedSingle(r.CENTRALRETURNCFM);
+    const std::optional<float> cfmPerReturn = storedSingle(r.MULTIPLERETURNCFM);
+    const std::optional<std::int16_t> count = storedCount(r.NUMBERRETURNS);
+    if (!allRoomsCFM || !cfmPerReturn || !count || storedSingle(r.TOTALCFM) != allRoomsCFM)
         return std::nullopt;
     model::ReturnSizing returns;
     returns.allRoomsCFM = *allRoomsCFM;

@@ -5,6 +5,7 @@
 // record as a model::Room. The engine's commands store their results through the same routines.
 
 #include "model/Job.h"
+#include "shared/Notice.h"
 #include "shared/RoomRecord.h"
 
 #include <QString>
@@ -38,9 +39,20 @@ void storeTotals(RoomList &rooms, const StructureTotalTexts &totals);
 RoomRecord roomRecordOf(const model::Room &room);
 
 // The stored record's room: its inputs, choices and notes (model::roomInputsOf), its load results
-// when the record holds worked-out loads (tons above 0 or a heat loss) each as the standard text
-// of a number, its sizes when it holds sizes other than the stored "0" in the same form.
+// when the record holds worked-out loads (tons above 0 or a heat loss), its sizes when it holds
+// sizes other than the stored "0". Each result and size is read by its number in whatever form the
+// row holds it (an empty one as the stored 0), and a form other than the standard text is kept
+// (Room::storedForms) to be written back unchanged; the results, or the sizes, are left out only
+// when one of them is no number at all (unreadableRoomText).
 model::Room roomOf(const RoomRecord &record);
+
+// The first result or size of a named room's record that is no number: its column and text.
+struct UnreadableText {
+    QString member, text;
+};
+std::optional<UnreadableText> unreadableRoomText(const RoomRecord &record);
+// What the user is told when a job is opened: each room whose results or sizes were left out.
+Notices unreadableRoomNotices(const RoomList &rooms);
 
 // The job's returns as a slot keeps them; nullopt when they hold nothing but "0" (never sized).
 std::optional<model::ReturnSizing> returnsOf(const RoomRecord &record);

@@ -6,6 +6,7 @@
 #include "model/TypedNumber.h"
 #include "shared/RoomRecord.h"
 
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -35,6 +36,13 @@ struct OtherChoiceTexts {
     bool operator==(const OtherChoiceTexts &) const = default;
 };
 
+// A number a stored row holds in another form than its standard text ("9554.1540" for 9554.154):
+// the text as stored and the standard text of the same number.
+struct StoredForm {
+    QString stored, standard;
+    bool operator==(const StoredForm &) const = default;
+};
+
 struct Room {
     QString name;
     RoomNumbers numbers;
@@ -52,6 +60,9 @@ struct Room {
 
     std::optional<RoomLoadResults> loads; // after a calculation
     std::optional<RoomDuctSizing> ducts;  // after duct sizing
+    // The results and sizes the stored row held in another form, by column name: written back as
+    // stored while the room's value still has that standard text (jobstore::roomRecordOf).
+    QHash<QString, StoredForm> storedForms;
 
     bool operator==(const Room &) const = default;
 

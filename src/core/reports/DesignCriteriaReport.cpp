@@ -1,9 +1,11 @@
 #include "reports/DesignCriteriaReport.h"
 
+#include "engine/SizeDucts.h"
 #include "platform/Printer.h"
 #include "reports/DuctSizeBands.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
+#include "shared/NumberText.h"
 
 namespace hk::reports {
 
@@ -105,6 +107,26 @@ void band(ReportColumns &columns, const QString &label, const BandSizes &sizes)
     columns.last(BandGrille, sizes.grille);
 }
 
+// The CFM per ton the job's rooms are sized with, where the sized rooms share one other than the
+// design's (an adjusted system size): "350 (adjusted from 400)"; otherwise the design's as saved.
+QString sizedCfmPerTon(const model::Job &job, const QString &design)
+{
+    std::optional<std::int16_t> shared;
+    for (int slot = 1; slot <= model::Job::MaxRooms && !job.room(slot).name.trimmed().isEmpty(); ++slot) {
+        const model::Room &room = job.room(slot);
+        if (room.isEmptySlot() || !room.ducts)
+            continue;
+        QString unread;
+        const std::optional<std::int16_t> perTon = engine::roomCfmPerTon(room, unread);
+        if (!perTon || (shared && *shared != *perTon))
+            return design;
+        shared = perTon;
+    }
+    if (!shared || *shared == 0 || *shared == num::leadingNumber(design))
+        return design;
+    return QStringLiteral("%1 (adjusted from %2)").arg(QString::number(*shared), design);
+}
+
 } // namespace
 
 void PrintDesignCriteria(ReportContext &context)
@@ -114,7 +136,8 @@ void PrintDesignCriteria(ReportContext &context)
         context.told << noDataToPrint();
         return;
     }
-    const JobConditions &printed = context.saved ? context.saved->conditions : context.job.conditions;
+    JobConditions printed = context.saved ? context.saved->conditions : context.job.conditions;
+    printed.HCFM = sizedCfmPerTon(context.job, printed.HCFM);
 
     Printer &printer = context.printer;
     ReportFrame frame(printer, context.settings.topMargin);

@@ -12,6 +12,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -38,6 +39,7 @@ constexpr PageItem PageItems[] = {
     {"txtPriceOther", "", 3480, 5010, 1005, 285, S::Box},
     {"lblBidTotal", "Total ", 2850, 5370, 495, 255, S::BoldCaption},
     {"txtTotal", "", 3480, 5340, 1335, 285, S::Box},
+    {"lblTotalTyped", "", 4905, 5370, 3780, 255, S::Heading},
     {"lblBidNotes", "Job Notes to be Printed on Printout", 330, 5970, 8355, 315, S::BoxHeading},
     {"txtBidNotes", "", 330, 6330, 8355, 915, S::TextArea},
 };
@@ -94,7 +96,8 @@ BidWorksheet::BidWorksheet(model::JobDocument &document, QWidget *parent)
             HK_CONTROL(client(), QLineEdit, txtSEER),
             HK_CONTROL(client(), QLineEdit, txtPriceEquipment),
             HK_CONTROL(client(), QLineEdit, txtPriceOther),
-            HK_CONTROL(client(), QLineEdit, txtTotal)};
+            HK_CONTROL(client(), QLineEdit, txtTotal),
+            HK_CONTROL(client(), QLabel, lblTotalTyped)};
     m_boxes = {m_ui.txtIntro,          m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER,
                m_ui.txtPriceEquipment, m_ui.txtPriceOther,    m_ui.txtTotal,         m_ui.txtBidNotes};
     m_markingKeys = {m_ui.txtIntro, m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER, m_ui.txtBidNotes};
@@ -114,6 +117,9 @@ BidWorksheet::BidWorksheet(model::JobDocument &document, QWidget *parent)
     for (QLineEdit *line : {m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER, m_ui.txtPriceEquipment,
                             m_ui.txtPriceOther, m_ui.txtTotal})
         connect(line, &QLineEdit::textChanged, this, &BidWorksheet::boxChanged);
+    for (QLineEdit *price : {m_ui.txtPriceEquipment, m_ui.txtPriceOther})
+        connect(price, &QLineEdit::textChanged, this, &BidWorksheet::priceChanged);
+    connect(m_ui.txtTotal, &QLineEdit::textChanged, this, &BidWorksheet::showTotalState);
     for (QPlainTextEdit *area : {m_ui.txtIntro, m_ui.txtBidNotes})
         connect(area, &QPlainTextEdit::textChanged, this, &BidWorksheet::boxChanged);
 
@@ -203,7 +209,69 @@ void BidWorksheet::showValues(const JobBid &values)
     for (qsizetype i = 0; i < m_boxes.size(); ++i)
         setBoxText(m_boxes[i], values.*BidFields[std::size_t(i)].member);
     m_filling = false;
+    m_pricesShown = prices();
+    m_totalChosen.reset();
+    showTotalState();
     storeIntoJob();
+}
+
+void BidWorksheet::priceChanged()
+{
+    if (m_filling)
+        return;
+    // Whether the total followed the prices as they were before this change.
+    const bool follows = engine::totalFollowsPrices(m_ui.txtTotal->text(), m_pricesShown);
+    m_pricesShown = prices();
+    if (follows)
+        m_ui.txtTotal->setText(engine::bidTotal(m_pricesShown).total.value_or(QString()));
+    showTotalState();
+}
+
+void BidWorksheet::showTotalState()
+{
+    const auto mismatch = engine::typedTotalMismatch(m_ui.txtTotal->text(), prices());
+    m_ui.lblTotalTyped->setText(mismatch ? engine::typedTotalNote(*mismatch) : QString());
+}
+
+bool BidWorksheet::totalChosen(bool stayOffered)
+{
+    const auto mismatch = engine::typedTotalMismatch(m_ui.txtTotal->text(), prices());
+    if (!mismatch)
+        return true;
+    const QStringList chosenFor{m_ui.txtTotal->text(), m_ui.txtPriceEquipment->text(), m_ui.txtPriceOther->text()};
+    if (m_totalChosen == chosenFor)
+        return true;
+    QStringList buttons{engine::UseTheSum, engine::KeepTypedTotal};
+    if (stayOffered)
+        buttons << QStringLiteral("Cancel");
+    const int chosen = choose(engine::typedTotalQuestion(*mismatch), engine::TypedTotalTitle, buttons, Icon::Question);
+    if (chosen == 0) {
+        m_ui.txtTotal->setText(*engine::bidTotal(prices()).total);
+        return true;
+    }
+    if (chosen == 1) {
+        m_totalChosen = chosenFor;
+        return true;
+    }
+    return false;
+}
+
+bool BidWorksheet::takeValuesIntoJob()
+{
+    return totalChosen(true) && PageWorksheet::takeValuesIntoJob();
+}
+
+bool BidWorksheet::printAllowed()
+{
+    return totalChosen(true) && PageWorksheet::printAllowed();
+}
+
+void BidWorksheet::openingWorksheet(WindowName target)
+{
+    // The job goes on to another worksheet, unsaved with it: its total is settled here, where
+    // it can be seen.
+    totalChosen(false);
+    PageWorksheet::openingWorksheet(target);
 }
 
 JobBid BidWorksheet::shownBid() const

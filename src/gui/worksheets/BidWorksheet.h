@@ -9,7 +9,11 @@
 #include "worksheets/PageWorksheet.h"
 
 #include <QList>
+#include <QStringList>
 
+#include <optional>
+
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -29,6 +33,11 @@ protected:
     void showFreshPage() override { showValues({}); }
     void storeIntoJob() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A typed total that is not the sum of the prices is saved, printed or carried to another
+    // worksheet only as the user chooses: the sum, the typed total, or (save and print) neither.
+    bool takeValuesIntoJob() override;
+    bool printAllowed() override;
+    void openingWorksheet(WindowName target) override;
 
 private:
     // The yellow Calculate: the total of the two prices.
@@ -43,15 +52,27 @@ private:
     JobBid shownBid() const; // the job's bid with what the boxes show
     // A change of any box by the user leaves the bid unsaved.
     void boxChanged();
+    // A price changed: a total that followed the prices follows them (engine::totalFollowsPrices).
+    void priceChanged();
+    // The note beside a typed total that is not the sum of the prices.
+    void showTotalState();
+    // True once a typed total that is not the sum is settled: the sum taken, or the typed total
+    // kept, asked once for the total and prices as they stand. False: the user stays (Cancel,
+    // offered when `stayOffered`).
+    bool totalChosen(bool stayOffered);
 
     struct Controls {
         QPlainTextEdit *txtIntro, *txtBidNotes;
         QLineEdit *txtEquipmentName, *txtEquipmentType, *txtSEER, *txtPriceEquipment, *txtPriceOther, *txtTotal;
+        QLabel *lblTotalTyped;
     };
     Controls m_ui;
     QList<QWidget *> m_boxes;       // in the order of the job's bid fields
     QList<QWidget *> m_markingKeys; // a key released in these marks the bid unsaved
     bool m_filling = false;         // the window itself is writing the boxes
+    engine::BidPrices m_pricesShown; // the prices before the change now made
+    // The total and prices whose typed total the user chose to keep.
+    std::optional<QStringList> m_totalChosen;
 };
 
 } // namespace hk::worksheets

@@ -289,9 +289,10 @@ void HeatingCostWorksheet::openJob(const JobOpening &opening)
                                                                engine::HeatingTotalQuestion, engine::HeatingTotalTitle);
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
             reportNote(QStringLiteral("HeatNote")));
-    // Every value was saved: working the table out is the next step.
-    if (!opening.newJob && fill.complete)
-        calculatePair()->setPending(true);
+    // Every value was saved: the table is shown as it was worked out, as the cooling costs are;
+    // only a total taken on the question is left to save.
+    if (!opening.newJob && fill.complete && calculate())
+        setJobUnsaved(typedBefore);
     finishOpening(opening, totalTaken || typedBefore);
 }
 

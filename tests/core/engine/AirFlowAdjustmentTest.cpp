@@ -37,6 +37,8 @@ struct JobReturns {
 };
 struct AdjustmentCase {
     const char *label, *hcfm;
+    const char *design;     // the job's design CFM per ton
+    const char *defaultCFM; // what the adjustment starts from: the design, else the room's
     RoomLoads loads;
     const char *gthg; // the job's total heat gain as the panel shows it
     const char *installed;
@@ -65,8 +67,11 @@ protected:
     // says; they have no choices, so a recalculation leaves them, and each is sized by the load the
     // reference gives it. The porch's load was typed on the duct worksheet, and its air flow is
     // left from sizing with another CFM per ton.
-    void job(const char *hcfm, RoomLoads loads = RoomLoads::Calculated)
+    void job(const char *hcfm, RoomLoads loads = RoomLoads::Calculated, const char *design = nullptr)
     {
+        JobConditions conditions = document.job().conditions;
+        conditions.HCFM = QString::fromLatin1(design ? design : hcfm);
+        document.setConditions(conditions, model::Change::Fill);
         const model::TypedNumber cfmPerTon{QString::fromLatin1(hcfm)};
         for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
             model::Room room = document.room(slot);
@@ -135,6 +140,30 @@ protected:
     }
 
 
+    // A living room calculated on the load worksheet (16,544 BTUH at 400 CFM per ton, the job's
+    // design) and a hall entered on the duct worksheet alone; the living room shown.
+    void livingAndHall()
+    {
+        JobConditions conditions = document.job().conditions;
+        conditions.HCFM = QStringLiteral("400");
+        document.setConditions(conditions, model::Change::Fill);
+        const WorkedRoom &living = kWorkedRooms[0];
+        setMembers(room(1), living.members);
+        setMembers(room(2), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "6000"}});
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+            setMembers(room(slot), {{"HCFM", "400"}, {"DUCTCFM", "400"}});
+        ASSERT_NO_FATAL_FAILURE(calculateRooms(document, load, duct, {1}));
+        ASSERT_EQ(room(1).BTU, QString::fromLatin1(living.results[14]));
+        ASSERT_EQ(room(1).GTHG, "16,544");
+        // Shown on the load worksheet, the hall took over the choices of the room before it.
+        room(2).DefaultFloor = room(1).DefaultFloor;
+        room(2).DefaultRoof = room(1).DefaultRoof;
+        room(2).DefaultOutsideTemp = room(1).DefaultOutsideTemp;
+        ASSERT_TRUE(document.room(2).loadReady());
+        document.setCurrentRoom(1);
+        ShowDuctRoom(document, duct);
+    }
+
     AdjustmentPanelView panel;
 };
 
@@ -144,7 +173,7 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
 {
     const AdjustmentCase &c = GetParam();
     SCOPED_TRACE(c.label);
-    job(c.hcfm, c.loads);
+    job(c.hcfm, c.loads, c.design);
     const model::Room staleRoom = document.room(6);
 
     showAdjust();
@@ -152,17 +181,17 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     EXPECT_EQ(panel.PixAdjustmentVisible, loadCalculated);
     if (loadCalculated) {
         EXPECT_EQ(panel.lblCalculatedSystemSize, c.gthg);
-        EXPECT_EQ(panel.lblDefaultCFM, c.hcfm);
+        EXPECT_EQ(panel.lblDefaultCFM, c.defaultCFM);
         EXPECT_TRUE(dialogs->shown().isEmpty());
     } else {
         EXPECT_EQ(dialogs->lastText(), "System Size cannot be adjusted until load has been calculated");
         EXPECT_EQ(dialogs->shown().back().title, "Adjust System Size");
-        panel.lblDefaultCFM = c.hcfm; // as a previous opening left it
+        panel.lblDefaultCFM = c.defaultCFM; // as a previous opening left it
     }
     dialogs->clear();
     typeInstalled(c.installed);
     calculateAdjustment();
-    EXPECT_EQ(adjustedCfmPerTon(c.installed, keptTotalValues(rooms(), kCurrentRoom).gain, c.hcfm).outcome, c.outcome);
+    EXPECT_EQ(adjustedCfmPerTon(c.installed, keptTotalValues(rooms(), kCurrentRoom).gain, c.defaultCFM).outcome, c.outcome);
     EXPECT_EQ(panel.lblNewCFM, c.newCFM);
     EXPECT_TRUE(panel.CmdCalculateAdjustmentVisible);
     switch (c.outcome) {
@@ -319,14 +348,19 @@ TEST_F(AirFlowAdjustment, ANumericRoomBoxThatIsNotANumberRefusesTheApplyBeforeAn
     EXPECT_EQ(duct.txtDefaultCFM, "400");
 }
 
-TEST_F(AirFlowAdjustment, ASecondAdjustmentStartsFromTheAdjustedCfmPerTon)
+// Every adjustment starts from the job's design CFM per ton, which Apply New CFM leaves as it was:
+// the same installed size entered again gives the same CFM per ton, never a compounded one.
+TEST_F(AirFlowAdjustment, ASecondAdjustmentStartsFromTheJobsDesignCfmPerTon)
 {
     job("400");
     calculate(QStringLiteral("31200"));
     ASSERT_EQ(apply(), DuctSizingResult::Outcome::Sized);
+    EXPECT_EQ(document.job().conditions.HCFM, "400");
     calculate(QStringLiteral("31200"));
-    EXPECT_EQ(panel.lblDefaultCFM, "480");
-    EXPECT_EQ(panel.lblNewCFM, "576");
+    EXPECT_EQ(panel.lblDefaultCFM, "400");
+    EXPECT_EQ(panel.lblNewCFM, "480");
+    calculate(QStringLiteral("20800"));
+    EXPECT_EQ(panel.lblNewCFM, "320");
 }
 
 // A room of the load worksheet gains more in its ducts with more air: Apply calculates its loads
@@ -335,20 +369,7 @@ TEST_F(AirFlowAdjustment, ASecondAdjustmentStartsFromTheAdjustedCfmPerTon)
 TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirFlow)
 {
     const WorkedRoom &living = kWorkedRooms[0];
-    setMembers(room(1), living.members);
-    setMembers(room(2), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "6000"}});
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        setMembers(room(slot), {{"HCFM", "400"}, {"DUCTCFM", "400"}});
-    ASSERT_NO_FATAL_FAILURE(calculateRooms(document, load, duct, {1}));
-    ASSERT_EQ(room(1).BTU, QString::fromLatin1(living.results[14]));
-    ASSERT_EQ(room(1).GTHG, "16,544");
-    // Shown on the load worksheet, the hall took over the choices of the room before it.
-    room(2).DefaultFloor = room(1).DefaultFloor;
-    room(2).DefaultRoof = room(1).DefaultRoof;
-    room(2).DefaultOutsideTemp = room(1).DefaultOutsideTemp;
-    ASSERT_TRUE(document.room(2).loadReady());
-    document.setCurrentRoom(1);
-    ShowDuctRoom(document, duct);
+    ASSERT_NO_FATAL_FAILURE(livingAndHall());
 
     calculate(QStringLiteral("33088")); // twice the load: 800 CFM per ton
     ASSERT_EQ(panel.lblNewCFM, "800");
@@ -371,6 +392,29 @@ TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirF
     EXPECT_EQ(dialogs->lastText(), Recalculated);
 }
 
+// Applying lowers or raises the duct gain and with it the job's total; the next adjustment still
+// compares the installed size with the system the design calls for, so entering the same size
+// again changes nothing.
+TEST_F(AirFlowAdjustment, TheSameInstalledSizeEnteredAgainLeavesTheJobAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(livingAndHall());
+    calculate(QStringLiteral("24816")); // one and a half times the load: 600 CFM per ton
+    ASSERT_EQ(panel.lblNewCFM, "600");
+    ASSERT_EQ(apply(), DuctSizingResult::Outcome::Sized);
+    ASSERT_NE(room(1).GTHG, "16,544") << "the duct gain followed the air flow";
+    const RoomList adjusted = rooms();
+
+    for (int again = 1; again <= 2; ++again) {
+        SCOPED_TRACE(again);
+        calculate(QStringLiteral("24816"));
+        EXPECT_EQ(panel.lblCalculatedSystemSize, "16,544");
+        EXPECT_EQ(panel.lblDefaultCFM, "400");
+        EXPECT_EQ(panel.lblNewCFM, "600");
+        ASSERT_EQ(apply(), DuctSizingResult::Outcome::Sized);
+        EXPECT_TRUE(sameRooms(rooms(), adjusted));
+    }
+}
+
 TEST_F(AirFlowAdjustment, ThePanelShowsTheCurrentRoomsSizesAndTogglesOnEachClick)
 {
     job("400");
@@ -387,7 +431,7 @@ TEST_F(AirFlowAdjustment, ThePanelShowsTheCurrentRoomsSizesAndTogglesOnEachClick
     showAdjust();
     EXPECT_TRUE(panel.PixAdjustmentVisible);
     EXPECT_EQ(panel.lblCalculatedSystemSize, "31,500");
-    EXPECT_EQ(panel.lblDefaultCFM, "450");
+    EXPECT_EQ(panel.lblDefaultCFM, "400"); // the job's design, not the kitchen's own
     EXPECT_EQ(panel.txtUserSystemBTUH, QString());
     EXPECT_EQ(panel.lblNewCFM, QString());
     EXPECT_FALSE(panel.CmdCalculateAdjustmentVisible); // opening leaves the Calculate pair alone

@@ -187,7 +187,9 @@ TEST_F(SizingRooms, CFMPerTonComesFromTheRoomWhenTheDefaultBoxHoldsText)
         const char *ductcfm;
         const char *roomCFM;
     } cases[] = {{"450", "400", "675"}, {"0", "350", "525"}, {"", "350", "525"},
-                 {"0", "", "0"},        {"400.5", "", "600"}, {"401.5", "", "603"}};
+                 {"400.5", "", "600"},  {"401.5", "", "603"}};
+    // A room that keeps no CFM per ton (both 0) takes the design default
+    // (DefaultsFromDatabase.ARoomIsSizedWithTheCfmPerTonItKeepsWhetherOrNotTheBoxWasShown).
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.hcfm) + "/" + c.ductcfm);
         named(1, "Living", "18000");

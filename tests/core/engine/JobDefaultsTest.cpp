@@ -287,6 +287,37 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
 }
 
+// A room keeps the CFM per ton it is sized with, an adjusted one included: sizing takes it whether
+// or not the duct worksheet showed it in this run (its box empty, as after a restart); only a
+// room that keeps none takes the design default.
+TEST_F(DefaultsFromDatabase, ARoomIsSizedWithTheCfmPerTonItKeepsWhetherOrNotTheBoxWasShown)
+{
+    change("UPDATE \"DEFCONDITIONS\" SET N = '400' WHERE ID = 11");
+    options = {false, false, true, false};
+    struct Case {
+        const char *hcfm, *ductcfm, *boxShows, *roomCFM;
+    } cases[] = {
+        // Half a ton: 350 CFM per ton gives 175, the default 400 gives 200.
+        {"350", "350", "", "175"},
+        {"350", "350", "350", "175"},
+        {"0", "350", "", "175"},
+        {"0", "350", "350", "175"},
+        {"0", "0", "", "200"},
+        {"0", "0", "400", "200"},
+        {"", "", "", "200"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.hcfm) + "/" + c.ductcfm + " box '" + c.boxShows + "'");
+        setMembers(room(1), {{"S", "Bedroom 3"}, {"BTU", "6000"}, {"A", "12"}, {"B", "11"}, {"H", "8"},
+                             {"HCFM", c.hcfm}, {"DUCTCFM", c.ductcfm}});
+        duct.txtDefaultCFM = QString::fromLatin1(c.boxShows);
+        document.setCurrentRoom(1);
+        ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()))
+            << dialogs->lastText().toStdString();
+        EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
+    }
+}
+
 // Sizing several rooms with one design reads the design data once: with the database gone after
 // the first room, the next rooms are sized from what was read; a fresh design names the failure,
 // and keeps naming it for every room it is asked for.

@@ -9,7 +9,10 @@ Calculate shows and what "Apply New CFM" leaves in the room records, by hand-fol
              as a whole number; none while no room has calculated loads, and a total of 0 is none
              too;
   ratio    = installed BTUH (its leading number) / calculated system BTUH, stored into a single;
-  adjusted = default CFM per ton (leading number) x ratio, stored into a single;
+  adjusted = default CFM per ton (leading number) x ratio, stored into a single; the default is
+             the job's design CFM per ton (the one its rooms had before any adjustment), the
+             current room's when the job keeps none (its leading number 0), so rooms adjusted
+             earlier never compound;
   new CFM per ton = adjusted rounded to a whole number, halves to the even neighbour; it is
              applied only from 1 to 32767.
 
@@ -71,8 +74,10 @@ CURRENT = 2  # the room the worksheet shows while the adjustment is applied
 # calculated with heat losses alone (no cooling gain); or only typed on the duct worksheet.
 LOADS = ('Calculated', 'HeatingOnly', 'Typed')
 
-# label, CFM per ton of the rooms, how the rooms hold their loads, the installed size typed.
-# The calculated rooms give a system of 26,000 BTUH.
+# label, CFM per ton of the rooms, how the rooms hold their loads, the installed size typed,
+# and the job's design CFM per ton when it is not the rooms' (None). The calculated rooms give a
+# system of 26,000 BTUH; they have no inputs to be calculated again with, so they give it at the
+# design CFM per ton as well.
 CASES = [
     ('larger system, whole ratio', '400', 'Calculated', '31200'),
     ('half rounds down to even', '401', 'Calculated', '13000'),
@@ -92,6 +97,11 @@ CASES = [
     ('beyond any single', '400', 'Calculated', '9' * 45),
     ('no cooling gain calculated', '400', 'HeatingOnly', '36000'),
     ('load not calculated, only typed', '400', 'Typed', '36000'),
+    ('rooms adjusted before: the same size again', '480', 'Calculated', '31200', '400'),
+    ('rooms adjusted before: a smaller size', '480', 'Calculated', '20800', '400'),
+    ('rooms adjusted below the design', '320', 'Calculated', '41000', '400'),
+    ('a job keeping no design takes the room', '350', 'Calculated', '31200', ''),
+    ('a design of 0 takes the room', '350', 'Calculated', '31200', '0'),
 ]
 
 
@@ -196,13 +206,16 @@ def main():
     print('static const int kFirstEmptySlot = %d;' % FIRST_EMPTY)
     print('static const int kCurrentRoom = %d;' % CURRENT)
     print('static const AdjustmentCase kAdjustmentCases[] = {')
-    for label, hcfm, loads, installed in CASES:
+    for label, hcfm, loads, installed, *job_design in CASES:
+        design = job_design[0] if job_design else hcfm
+        default = design if leading_number(design) != 0 else hcfm
         gain = kept_gain(loads)
-        outcome, new = adjust(hcfm, gain, installed)
+        outcome, new = adjust(default, gain, installed)
         applies = new is not None and new >= 1
-        print('  {%s, %s, RoomLoads::%s, %s, %s, Outcome::%s, %s, %s,' % (
-            cpp(label), cpp(hcfm), loads, cpp(gain_text(gain)), cpp(installed), outcome,
-            cpp('' if new is None else str(new)), 'true' if applies else 'false'))
+        print('  {%s, %s, %s, %s, RoomLoads::%s, %s, %s, Outcome::%s, %s, %s,' % (
+            cpp(label), cpp(hcfm), cpp(design), cpp(default), loads, cpp(gain_text(gain)),
+            cpp(installed), outcome, cpp('' if new is None else str(new)),
+            'true' if applies else 'false'))
         if applies:
             rooms, job = apply(new)
             print('   {%s},' % ', '.join('{%s}' % ', '.join(cpp(rooms[s][m]) for m in ROOM_MEMBERS)

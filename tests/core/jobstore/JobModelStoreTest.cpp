@@ -413,6 +413,73 @@ TEST(ReadJob, GivesTheStoredJobAsValues)
     EXPECT_EQ(structureTotalTexts(job.structureTotals()).gain, open.Rooms[1].GTHG);
 }
 
+// A row not written by this program: each result and size is read by its number in whatever form
+// it is stored, and written back as stored; a size missing beside the room's air flow is the 0 a
+// save stores, so the air flow still counts. Only a room whose results are no number at all loses
+// them, and opening the job says which.
+TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
+{
+    test::JobDataFolder data;
+    data.setCounter(7);
+    model::Job job;
+    job.header.CustomerName = QStringLiteral("Ann Smith");
+    const char *const names[] = {"Living", "Den", "Bath"};
+    for (int slot = 1; slot <= 3; ++slot) {
+        model::Room &room = job.room(slot);
+        room.name = QString::fromLatin1(names[slot - 1]);
+        room.loads = results(100.0f * float(slot));
+        room.ducts = sizes(200.0f * float(slot), 2);
+    }
+    saveJob(data.jobDatabasePath(), job, {WindowName::LoadCalc, false, Today});
+    {
+        Database db = Database::open(data.jobDatabasePath());
+        db.execute(QStringLiteral("UPDATE Rooms SET QW = '9554.1540', ROOMCFM = ' 4.0E2' WHERE JobNumber = 7 AND Slot = 1"));
+        db.execute(QStringLiteral("UPDATE Rooms SET SQFT = NULL, CUFT = '', NUMSUPPLYRUNS = '2.0', ROOMCFMPEROUTLET = NULL "
+                                  "WHERE JobNumber = 7 AND Slot = 2"));
+        db.execute(QStringLiteral("UPDATE Rooms SET WQ = 'lots' WHERE JobNumber = 7 AND Slot = 3"));
+    }
+    RoomList rows;
+    model::Job read = readJob(data.jobDatabasePath(), 7, &rows);
+    const model::Room &living = read.room(1);
+    ASSERT_TRUE(living.loads);
+    EXPECT_EQ(living.loads->QW, 9554.154f);
+    EXPECT_EQ(num::singleText(living.loads->BTU), num::singleText(results(100.0f).BTU)) << "the other 21 results";
+    ASSERT_TRUE(living.ducts);
+    EXPECT_EQ(living.ducts->roomCFM, 400.0f);
+    const model::Room &den = read.room(2);
+    ASSERT_TRUE(den.ducts) << "its air flow counts in the job's";
+    EXPECT_EQ(den.ducts->roomCFM, 400.0f);
+    EXPECT_EQ(den.ducts->floorArea, 0.0f);
+    EXPECT_EQ(den.ducts->runs, 2);
+    EXPECT_TRUE(den.loads);
+    EXPECT_FALSE(read.room(3).loads);
+    EXPECT_TRUE(read.room(3).ducts);
+
+    const Notices told = unreadableRoomNotices(rows);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text, "Room 3, Bath: its stored results or duct sizes could not be read (WQ holds \"lots\", "
+                            "which is no number). The room is shown without them; calculate it again to have them.");
+
+    // Written back, the readable forms are as stored; the room without results loses them.
+    saveJob(data.jobDatabasePath(), read, {WindowName::LoadCalc, false, Today});
+    RoomList rowsAgain;
+    readJob(data.jobDatabasePath(), 7, &rowsAgain);
+    for (const RoomRecord::MemberInfo &info : RoomRecord::members()) {
+        if (info.stored && !QByteArray(info.name).startsWith("GT")) { // the totals follow the rooms
+            EXPECT_EQ(rowsAgain[1].*info.member, rows[1].*info.member) << info.name;
+        }
+    }
+    EXPECT_EQ(rowsAgain[1].QW, "9554.1540");
+    EXPECT_EQ(rowsAgain[1].ROOMCFM, " 4.0E2");
+    EXPECT_EQ(rowsAgain[2].NUMSUPPLYRUNS, "2.0");
+
+    // Worked out again, a result takes its standard text.
+    read.room(1).loads->QW = 9554.5f;
+    saveJob(data.jobDatabasePath(), read, {WindowName::LoadCalc, false, Today});
+    readJob(data.jobDatabasePath(), 7, &rowsAgain);
+    EXPECT_EQ(rowsAgain[1].QW, "9554.5");
+}
+
 // A value longer than its column refuses the save before anything is written, naming it as the
 // open job's save does; the job keeps no number.
 TEST(SaveJob, RefusesAValueTheFileCannotHoldAndWritesNothing)

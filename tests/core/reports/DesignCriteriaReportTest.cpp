@@ -156,6 +156,46 @@ TEST_F(DesignCriteriaTest, InsideAJobTheSavedValuesPrintUnderTheOpenJobsName)
     EXPECT_EQ(after(QStringLiteral("Exposed Walls (Above Ground) :")), QStringLiteral("0.08"));
 }
 
+// The rooms of an adjusted system size are sized with another CFM per ton than the design's: the
+// report prints the one they are sized with beside the design's.
+TEST_F(DesignCriteriaTest, TheCfmPerTonPrintedIsTheOneTheRoomsAreSizedWith)
+{
+    printedFrom = WindowName::LDuct;
+    openJob.header.CustomerName = QStringLiteral("Jane Smith");
+    const QString label = QStringLiteral("Air Handler Design Cooling (CFM per ton) :");
+    struct Case {
+        const char *first, *second, *printed;
+    } cases[] = {
+        {"350", "350", "350 (adjusted from 400)"},
+        {"400", "400", "400"},
+        {"350", "450", "400"}, // rooms of their own: the design's, as the closing lines say
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.printed);
+        openJob.rooms.erase();
+        const char *const perTon[] = {c.first, c.second};
+        for (int slot = 1; slot <= 2; ++slot) {
+            RoomRecord &room = openJob.rooms[slot];
+            room.S = slot == 1 ? QStringLiteral("Bedroom 2") : QStringLiteral("Bedroom 3");
+            room.HCFM = QString::fromLatin1(perTon[slot - 1]);
+            room.DUCTCFM = room.HCFM;
+            room.SQFT = QStringLiteral("120");
+            room.ROOMCFM = QStringLiteral("157");
+            room.NUMSUPPLYRUNS = QStringLiteral("1");
+        }
+        RecordingPrinter on{12240};
+        ReportContext context = reportContext(on, false, &saved, QDate(2026, 3, 9));
+        PrintDesignCriteria(context);
+        QStringList printed;
+        for (const PrintItem &item : on.documents().value(0).pages.value(0))
+            if (item.kind == PrintItem::Kind::Text)
+                printed << item.text;
+        const qsizetype at = printed.indexOf(label);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(printed.value(at + 1), QString::fromLatin1(c.printed));
+    }
+}
+
 TEST_F(DesignCriteriaTest, AJobNeverSavedPrintsItsOwnConditions)
 {
     printedFrom = WindowName::LoadCalc;

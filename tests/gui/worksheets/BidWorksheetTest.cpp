@@ -186,12 +186,93 @@ TEST_F(BidWorksheetTest, AnyChangeOfABoxLeavesTheBidUnsaved)
         typeInto(name, QStringLiteral("7"));
         EXPECT_TRUE(sheet->jobUnsaved());
     }
-    // Text put in as a paste puts it, past the key filter.
+    // Text put in as a paste puts it, past the key filter. (The total followed the prices typed
+    // above; it is typed afresh.)
+    replace("txtTotal", QStringLiteral("7"));
     sheet->jobSaved();
     box("txtTotal")->insert(QStringLiteral("1,250"));
     EXPECT_EQ(text("txtTotal"), "71,250");
     EXPECT_TRUE(sheet->jobUnsaved());
     EXPECT_EQ(test::openJob().bid.BTOTAL, "71,250") << "the open job holds what the page shows";
+}
+
+// The total follows the prices as they are typed, so a changed price never leaves a total that is
+// not their sum; a total typed by the user stays, is shown as typed, and is saved or printed only
+// as the user chooses.
+TEST_F(BidWorksheetTest, TheTotalFollowsThePricesUntilTheUserTypesOne)
+{
+    replace("txtPriceEquipment", QStringLiteral("13400"));
+    EXPECT_EQ(text("txtTotal"), "13400");
+    replace("txtPriceOther", QStringLiteral("2850.50"));
+    EXPECT_EQ(text("txtTotal"), "16250.5");
+    replace("txtPriceEquipment", QStringLiteral("13650"));
+    EXPECT_EQ(text("txtTotal"), "16500.5") << "changed without Calculate";
+    EXPECT_EQ(text("lblTotalTyped"), "");
+    click("ImgSaveJob");
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_EQ(test::openJob().bid.BTOTAL, "16500.5");
+
+    // A total typed: kept through a change of a price, and shown as typed.
+    replace("txtTotal", QStringLiteral("16000"));
+    EXPECT_EQ(text("lblTotalTyped"), "Typed total: the prices add up to $16,500.50");
+    replace("txtPriceEquipment", QStringLiteral("13000"));
+    EXPECT_EQ(text("txtTotal"), "16000");
+    EXPECT_EQ(text("lblTotalTyped"), "Typed total: the prices add up to $15,850.50");
+
+    // Save and Print ask first; Cancel (Escape) stays, nothing saved or printed.
+    const QString question = QStringLiteral("The total, $16,000.00, is not the sum of the prices, $15,850.50.\r"
+                                            "Use the sum of the prices, or keep the typed total?");
+    click("ImgSaveJob");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(lastBox().text, question);
+    EXPECT_EQ(lastBox().title, "Bid Total");
+    EXPECT_EQ(lastBox().choices, (QStringList{"Use the Sum", "Keep Typed Total", "Cancel"}));
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(sheet->jobUnsaved());
+    log.clear();
+    click("cmdPrint");
+    EXPECT_EQ(dialogs->shown().size(), 2);
+    EXPECT_FALSE(log.contains(QStringLiteral("print")));
+
+    // Kept: saved as typed, and not asked again for the same total and prices.
+    dialogs->answerNext(1);
+    click("ImgSaveJob");
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(test::openJob().bid.BTOTAL, "16000");
+    click("cmdPrint");
+    EXPECT_EQ(dialogs->shown().size(), 3);
+    EXPECT_TRUE(log.contains(QStringLiteral("print")));
+
+    // The sum chosen: the total becomes the sum, and follows the prices again.
+    replace("txtPriceOther", QStringLiteral("3100"));
+    EXPECT_EQ(text("txtTotal"), "16000");
+    dialogs->answerNext(0);
+    click("ImgSaveJob");
+    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(test::openJob().bid.BTOTAL, "16100");
+    EXPECT_EQ(text("lblTotalTyped"), "");
+    replace("txtPriceOther", QStringLiteral("3200"));
+    EXPECT_EQ(text("txtTotal"), "16200");
+}
+
+// A stored bid whose total is not the sum of its prices opens shown as typed, and is asked about
+// before it is saved again; a total alone, without prices, is a typed sum like any other.
+TEST_F(BidWorksheetTest, AStoredTotalThatIsNotTheSumIsShownAndAskedAbout)
+{
+    openStored({{"BPRICEEQUIPMENT", "13650"}, {"BPRICEOTHER", "2850.50"}, {"BTOTAL", "16250.50"}});
+    EXPECT_EQ(text("lblTotalTyped"), "Typed total: the prices add up to $16,500.50");
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    typeInto("txtBidNotes", QStringLiteral("Permit included."));
+    dialogs->answerNext(0);
+    click("ImgSaveJob");
+    EXPECT_EQ(test::openJob().bid.BTOTAL, "16500.5");
+
+    openStored({{"BPRICEEQUIPMENT", ""}, {"BPRICEOTHER", ""}, {"BTOTAL", "9000"}}, true);
+    EXPECT_EQ(text("lblTotalTyped"), "");
+    dialogs->clear();
+    click("ImgSaveJob");
+    EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
 // Shown saved once the save is written, as every worksheet (WorksheetShellTest).
@@ -200,8 +281,9 @@ TEST_F(BidWorksheetTest, SaveJobStoresTheBoxesAsTheyStand)
     typeInto("txtEquipmentName", QStringLiteral("3 ton, Acme 16"));
     replace("txtPriceEquipment", QStringLiteral("4200"));
     replace("txtTotal", QStringLiteral("1"));
+    dialogs->answerNext(1); // a total that does not match is saved as the user chooses
     click("ImgSaveJob");
-    EXPECT_EQ(saves, 1) << "a total that does not match is saved all the same";
+    EXPECT_EQ(saves, 1);
     EXPECT_FALSE(sheet->jobUnsaved());
     EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, "3 ton, Acme 16");
     EXPECT_EQ(test::openJob().bid.BTOTAL, "1");

@@ -5,6 +5,7 @@
 
 #include "OpenedSheetFixture.h"
 #include "shared/widgets/Messages.h"
+#include "shared/widgets/PendingActionPair.h"
 #include "engine/CostWorksheetFill.h"
 #include "worksheets/HeatingCostWorksheet.h"
 #include "support/widgets/TextFits.h"
@@ -249,7 +250,9 @@ TEST_F(HeatingCostWorksheetOpening, ANewJobShowsTheDefaultsAndTheRoundedLoadTota
     EXPECT_EQ(text("lblNGCost1"), "0.00");
 }
 
-TEST_F(HeatingCostWorksheetOpening, AStoredJobWithEveryValueWaitsForCalculateWithoutATable)
+// A stored job shows its costs as it opens, as the cooling costs do: the table Calculate gives,
+// with nothing to calculate or save.
+TEST_F(HeatingCostWorksheetOpening, AStoredJobWithEveryValueShowsItsCostsWhenOpened)
 {
     storeJob();
     open(false);
@@ -257,9 +260,18 @@ TEST_F(HeatingCostWorksheetOpening, AStoredJobWithEveryValueWaitsForCalculateWit
     EXPECT_EQ(text("txtHeatLoss"), "34130");
     EXPECT_EQ(text("txtNaturalGasCost"), "1.05");
     EXPECT_EQ(text("txtEFFHeatPump"), "2.5");
-    EXPECT_TRUE(sheet->calculationDue());
-    EXPECT_EQ(text("lblNGCost1"), "0.00");
+    EXPECT_FALSE(sheet->calculationDue());
     EXPECT_FALSE(sheet->jobUnsaved());
+    const QStringList costs = {"lblNGCost1", "lblFuelOil1", "lblHeatPump1", "lblElectricCost1", "LblNGCost13"};
+    QStringList shown;
+    for (const QString &cost : costs)
+        shown << text(cost.toLatin1().constData());
+    EXPECT_NE(shown[0], "0.00");
+    // The same as Calculate on the same boxes.
+    sheet->calculatePair()->setPending(true);
+    click("imgCalculate");
+    for (qsizetype i = 0; i < costs.size(); ++i)
+        EXPECT_EQ(text(costs[i].toLatin1().constData()), shown[i]) << costs[i].toStdString();
 
     // Degree days never saved: an empty box, Calculate not offered.
     test::fillConditions(test::jobDocument(), [&](auto &part) { part.DEGREEDAYS = 0; });
@@ -274,7 +286,8 @@ TEST_F(HeatingCostWorksheetOpening, StoredDegreeDaysLongerThanTheBoxTakesAreShow
     test::fillConditions(test::jobDocument(), [&](auto &part) { part.DEGREEDAYS = 4500.25f; });
     open(false);
     EXPECT_EQ(text("txtDegreeDays"), "4500.25");
-    click("imgCalculate");
+    EXPECT_FALSE(sheet->calculationDue()) << "worked out as it opened";
+    sheet->markJobUnsaved();
     click("imgSave");
     EXPECT_EQ(test::openJob().conditions.DEGREEDAYS, 4500.25f);
     replaceKeys(box("txtDegreeDays"), QStringLiteral("12345678"));

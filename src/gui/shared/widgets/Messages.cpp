@@ -15,6 +15,12 @@ int showMessage(const QString &text, Buttons buttons, const QString &title, Icon
     return layer->show(text, title, buttons, icon);
 }
 
+int choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon)
+{
+    DialogLayer *layer = appState().Dialogs;
+    return layer ? layer->choose(text, title, buttons, icon) : 0;
+}
+
 void showNotice(const Notice &notice)
 {
     showMessage(notice.text, Buttons::OK, notice.title, notice.icon);

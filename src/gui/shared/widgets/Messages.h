@@ -6,11 +6,16 @@
 #include "shared/Notice.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace hk {
 
 int showMessage(const QString &text, Buttons buttons = Buttons::OK, const QString &title = QString(),
                 Icon icon = Icon::None);
+
+// A question answered by one of its captioned buttons (DialogLayer::choose): the index of the
+// button chosen; with no layer installed, the first (the default).
+int choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon = Icon::None);
 
 // An OK box for each notice, in order.
 void showNotice(const Notice &notice);
