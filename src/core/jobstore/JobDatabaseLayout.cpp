@@ -1,5 +1,6 @@
 #include "jobstore/JobDatabaseLayout.h"
 
+#include "jobstore/JobChanges.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
 #include "platform/DamagedDatabase.h"
@@ -246,6 +247,9 @@ JobLayout layoutOf(const Database &db)
 
 LayoutConversion convertToCurrentLayout(const QString &path)
 {
+    // Layout 1 only lacks the change numbers, which are added where the file lies.
+    if (std::optional<LayoutConversion> fromLayoutOne = convertFromLayoutOne(path))
+        return *fromLayoutOne;
     LayoutConversion result;
     result.database = Database::open(path, OpenMode::Shared).path();
     // The file in the new layout is made in a private folder, through a connection of its own to
@@ -312,6 +316,7 @@ LayoutConversion convertToCurrentLayout(const QString &path)
                 return result;
             }
         }
+        addJobChangesTable(converted);
         converted.execute(QStringLiteral("PRAGMA main.user_version = %1").arg(CurrentJobLayout));
         transaction.commit();
         result.jobs = tables.size();
@@ -338,6 +343,8 @@ Notice conversionNotice(const LayoutConversion &conversion)
     case LayoutConversion::Outcome::AlreadyCurrent:
         return {QString(), Title};
     case LayoutConversion::Outcome::Converted:
+        if (conversion.fileLayout == 1)
+            return layoutOneConversionNotice(conversion);
         return {QStringLiteral("The job database %1 has been brought to this version's layout, which keeps the rooms "
                                "of every job in one table (jobs converted: %2).\rThe file as it was is kept as %3.")
                     .arg(file)

@@ -7,6 +7,7 @@
 #include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/Messages.h"
+#include "shared/widgets/SaveAsking.h"
 #include "app/AboutBox.h"
 #include "setup/BasicSetupWindow.h"
 #include "app/MainMenu.h"
@@ -59,8 +60,8 @@ void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
     QObject::connect(&sheet, &WorksheetShell::saveRequested,
                      [&document = sheet.document()](const jobstore::SaveRequest &request) {
                          const AppState &state = appState();
-                         jobstore::SaveData(document, {state.dataFile(dbfile::jobs()), CurrentWindow::name()}, request,
-                                            showNotice);
+                         saveAskingOnConflict(document, {state.dataFile(dbfile::jobs()), CurrentWindow::name()},
+                                              request, showNotice);
                      });
     // Every worksheet shows its grey Save Job again once a save has written the job.
     QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &WorksheetShell::jobSaved);

@@ -15,6 +15,14 @@ int showMessage(const QString &text, Buttons buttons, const QString &title, Icon
     return layer->show(text, title, buttons, icon);
 }
 
+int showChoice(const QString &text, const QString &title, const QStringList &buttons, Icon icon)
+{
+    DialogLayer *layer = appState().Dialogs;
+    if (!layer)
+        return int(buttons.size()) - 1;
+    return layer->choose(text, title, buttons, icon);
+}
+
 void showNotice(const Notice &notice)
 {
     showMessage(notice.text, Buttons::OK, notice.title, notice.icon);

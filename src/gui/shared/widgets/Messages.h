@@ -6,11 +6,17 @@
 #include "shared/Notice.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace hk {
 
 int showMessage(const QString &text, Buttons buttons = Buttons::OK, const QString &title = QString(),
                 Icon icon = Icon::None);
+
+// A question answered by one of its captioned buttons (DialogLayer::choose): the index of the
+// button chosen; without a dialog layer, nobody can answer, so the last (the one that changes
+// nothing) answers.
+int showChoice(const QString &text, const QString &title, const QStringList &buttons, Icon icon = Icon::Question);
 
 // An OK box for each notice, in order.
 void showNotice(const Notice &notice);

@@ -380,7 +380,7 @@ TEST_F(ProgramMaintenance, AJobFileOfALaterVersionIsNamedWithWhatToDoAndNotWritt
     const QByteArray before = test::fileBytes(folder.jobsDatabase());
     const QString later =
         QStringLiteral(" 3343\rThe job database %1 was written by a later version of Hestwick Kelvoran (layout 3; "
-                       "this version knows layout 1 and earlier).\rIt has not been changed. Use the later version, "
+                       "this version knows layout 2 and earlier).\rIt has not been changed. Use the later version, "
                        "or restore a copy saved by this one.\rJob database: %2")
             .arg(QDir::toNativeSeparators(folder.jobsDatabase()), folder.jobsDatabase());
     open();
