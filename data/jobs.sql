@@ -57,4 +57,7 @@ CREATE TABLE "Rooms" (
   "CENTRALRETURNGRILL" TEXT(21), "CENTRALRETURNCFM" TEXT(21), "MULTIPLERETURNDUCT" TEXT(21),
   "MULTIPLERETURNGRILL" TEXT(21), "NUMBERRETURNS" TEXT(21), "MULTIPLERETURNCFM" TEXT(21), "DUCTNOTE" TEXT,
   PRIMARY KEY ("JobNumber", "Slot"));
-PRAGMA user_version = 1;
+-- Every job's change number, raised by each save and deletion of the job, which a save checks
+-- before writing over a job another machine may have changed or deleted (layout 2).
+CREATE TABLE "JobChanges" ("JobNumber" INTEGER PRIMARY KEY, "Change" INTEGER NOT NULL);
+PRAGMA user_version = 2;

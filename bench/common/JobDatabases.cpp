@@ -1,5 +1,6 @@
 #include "common/JobDatabases.h"
 
+#include "jobstore/JobCursor.h"
 #include "jobstore/ProjectFields.h"
 #include "jobstore/RoomTexts.h"
 #include "jobstore/RoomRows.h"
@@ -238,6 +239,11 @@ void openBenchJob(model::JobDocument &document, const QString &folder, int numbe
     document.setConditions(job.conditions, model::Change::Fill);
     document.loadRooms(jobstore::roomsOf(job.rooms), jobstore::returnsOf(job.rooms[1]));
     document.setStatus(model::JobStatus::Existing);
+    // The job as the customer window's opening leaves it: its save checks the stored job first.
+    jobstore::JobCursor cursor;
+    cursor.setDatabase(joinPath(folder, dbfile::jobs()));
+    if (cursor.findJob(number))
+        document.setStoredVersion(cursor.currentVersion());
 }
 
 QString jobDatabaseFolder(int jobs)

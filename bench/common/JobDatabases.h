@@ -24,7 +24,7 @@ QString jobDatabaseFolder(int jobs);
 jobstore::JobToWrite benchJob(int number);
 
 // Sets the application state to job `number` opened from the database in `folder`, ready to be
-// saved again.
+// saved again, its stored version read as the customer window reads it.
 void openBenchJob(model::JobDocument &document, const QString &folder, int number);
 
 // The customer name job `number` is stored with: one of 30 surnames and the number.

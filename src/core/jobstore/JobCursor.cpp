@@ -1,5 +1,6 @@
 #include "jobstore/JobCursor.h"
 
+#include "jobstore/JobChanges.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobNumbers.h"
 #include "platform/AppError.h"
@@ -99,31 +100,31 @@ MatchTexts JobCursor::readMatchTexts(const QString &database, SearchField field,
 
 bool JobCursor::findJob(std::int64_t jobNumber)
 {
-    return readRecord(QStringLiteral("%1 = ?").arg(sqlname::quoted(QStringLiteral("JobNumber"))),
-                      {FieldValue(jobNumber)});
+    return readRecord(jobNumber, std::nullopt);
 }
 
 bool JobCursor::findMatch(const JobMatch &match)
 {
-    return readRecord(QStringLiteral("rowid = ? AND %1 = ?").arg(sqlname::quoted(QStringLiteral("JobNumber"))),
-                      {FieldValue(match.rowid), FieldValue(match.jobNumber)})
-        || findJob(match.jobNumber);
+    return readRecord(match.jobNumber, match.rowid) || findJob(match.jobNumber);
 }
 
-bool JobCursor::readRecord(const QString &where, const QList<FieldValue> &values)
+bool JobCursor::readRecord(std::int64_t jobNumber, std::optional<std::int64_t> rowid)
 {
     Database db = openJobDatabase(m_database, OpenMode::ReadOnly);
-    Recordset rows = db.openQuery(
-        QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY rowid LIMIT 1").arg(sqlname::quoted(ProjectsTable), where),
-        values);
-    if (rows.eof())
+    std::optional<StoredVersion> found = readStoredVersion(db, jobNumber, rowid);
+    if (!found)
         return false;
-    JobRecord record;
-    const QStringList names = rows.fieldNames();
-    for (int i = 0; i < names.size(); ++i)
-        record.set(names[i], rows.field(i));
-    m_current = std::move(record);
+    m_current = std::move(found->record);
+    m_currentJob = jobNumber;
+    m_currentChange = found->change;
     return true;
+}
+
+std::optional<StoredVersion> JobCursor::currentVersion() const
+{
+    if (!m_current)
+        return std::nullopt;
+    return StoredVersion{m_currentJob, m_currentChange, *m_current};
 }
 
 const JobRecord &JobCursor::current() const

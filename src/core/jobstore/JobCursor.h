@@ -6,6 +6,7 @@
 // activation expects.
 
 #include "shared/JobRecord.h"
+#include "shared/StoredVersion.h"
 #include "jobstore/SearchFields.h"
 #include "jobstore/SearchPattern.h"
 
@@ -63,13 +64,15 @@ public:
     bool hasCurrent() const { return m_current.has_value(); }
     // The current record; an empty record when there is none.
     const JobRecord &current() const;
+    // The current record with its change number as the find read them; none without a current record.
+    std::optional<StoredVersion> currentVersion() const;
 
     // The texts of a match of a search of `field` in the job database at `database`, read now:
     // empty texts when its record is gone or cannot be read.
     static MatchTexts readMatchTexts(const QString &database, SearchField field, const JobMatch &match);
 
 private:
-    bool readRecord(const QString &where, const QList<FieldValue> &values);
+    bool readRecord(std::int64_t jobNumber, std::optional<std::int64_t> rowid);
 
     enum class Source { None, Search, AllJobs };
     Source m_source = Source::None;
@@ -79,6 +82,8 @@ private:
     QList<JobMatch> m_matches;
     qsizetype m_matchCount = 0;
     std::optional<JobRecord> m_current;
+    std::int64_t m_currentJob = 0;
+    std::int64_t m_currentChange = 0;
 };
 
 } // namespace hk::jobstore

@@ -1,6 +1,7 @@
 #include "jobstore/JobDatabaseLayout.h"
 
 #include "jobstore/EmptyJobDatabase.h"
+#include "jobstore/JobChanges.h"
 #include "jobstore/JobRepairLosses.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
@@ -346,6 +347,9 @@ LayoutConversion convertToCurrentLayout(const QString &path)
         result.outcome = *outcome;
         return result;
     }
+    // Layout 1 only lacks the change numbers, which are added where the file lies.
+    if (std::optional<LayoutConversion> fromLayoutOne = convertFromLayoutOne(path))
+        return *fromLayoutOne;
     // The file in the new layout is made in a private folder, through a connection of its own to
     // which the file of the earlier layout is attached, and copied over it whole at the end.
     const PrivateFolder folder(QStringLiteral("conversion"), QStringLiteral("the converted job database"));
@@ -405,6 +409,7 @@ LayoutConversion convertToCurrentLayout(const QString &path)
                 return result;
             }
         }
+        addJobChangesTable(converted);
         converted.execute(QStringLiteral("PRAGMA main.user_version = %1").arg(CurrentJobLayout));
         transaction.commit();
         result.jobs = tables.size();
@@ -435,6 +440,8 @@ Notice conversionNotice(const LayoutConversion &conversion)
     case LayoutConversion::Outcome::AlreadyCurrent:
         return {QString(), Title};
     case LayoutConversion::Outcome::Converted:
+        if (conversion.fileLayout == 1)
+            return layoutOneConversionNotice(conversion);
         return {QStringLiteral("The job database %1 has been brought to this version's layout, which keeps the rooms "
                                "of every job in one table (jobs converted: %2%3).\rThe file as it was is kept as %4.")
                     .arg(file)

@@ -1,10 +1,11 @@
 #pragma once
 // The layout of the job database, which the file carries as its version (SQLite's user_version):
-// 0 is the earlier layout, a room table a job ("25L" for job 25); 1 keeps every job's rooms in
-// the one room table `Rooms` (RoomTableSchema.h). A file of the earlier layout is converted the
-// first time the program opens it; a file of a later layout than this program knows, and one
-// without the job list (`Projects`: a file of no bytes, or some other database), are never
-// written but by their replacement with the user's word.
+// 0 is the earliest layout, a room table a job ("25L" for job 25); 1 keeps every job's rooms in
+// the one room table `Rooms` (RoomTableSchema.h); 2 keeps beside them every job's change number
+// (JobChanges.h). A file of an earlier layout is converted the first time the program opens it;
+// a file of a later layout than this program knows, and one without the job list (`Projects`: a
+// file of no bytes, or some other database), are never written but by their replacement with the
+// user's word.
 
 #include "platform/AppError.h"
 #include "platform/Database.h"
@@ -16,10 +17,10 @@
 
 namespace hk::jobstore {
 
-inline constexpr int CurrentJobLayout = 1;
+inline constexpr int CurrentJobLayout = 2;
 
 enum class JobLayout {
-    Earlier, // a room table a job
+    Earlier, // a room table a job (0), or no change numbers (1)
     Current,
     Newer, // written by a later program: read and written by none of this one's routines
     Empty, // no job list, whatever else it holds: no job database at all
@@ -56,7 +57,8 @@ struct LayoutConversion {
 // the file meanwhile: a kill at any moment leaves the earlier layout whole or the current one
 // complete, and no file is renamed. Throws AppError FileInUse when another program holds the
 // file beyond the busy timeout or wrote to it meanwhile (the caller may ask to try again), and
-// AppError for any other failure; the file is then as it was.
+// AppError for any other failure; the file is then as it was. A file of layout 1, which only
+// lacks the change numbers, is converted where it lies instead (convertFromLayoutOne).
 LayoutConversion convertToCurrentLayout(const QString &path);
 
 // What the user is told of a conversion; an empty text for a file already current.

@@ -1,5 +1,6 @@
 #include "jobstore/JobMaintenance.h"
 
+#include "jobstore/JobChanges.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
@@ -118,6 +119,8 @@ DeletedJob deleteJob(const QString &jobsDatabase, std::int64_t jobNumber)
                                                sqlname::quoted(QLatin1StringView(RoomsJobColumn))),
                                       {FieldValue(static_cast<long long>(jobNumber))})
                            > 0;
+    // A deletion is a change too: a number given out again later goes on counting from here.
+    storeChange(db, jobNumber, storedChange(db, jobNumber) + 1);
     transaction.commit();
     return deleted;
 }

@@ -48,7 +48,8 @@ struct DeletedJob {
 };
 
 // Deletes the job's Projects record and its rows of the room table in one transaction: both go,
-// or neither. Throws AppError; nothing is then deleted.
+// or neither, and the job's change number moves on (JobChanges.h). Throws AppError; nothing is
+// then deleted.
 DeletedJob deleteJob(const QString &jobsDatabase, std::int64_t jobNumber);
 
 } // namespace hk::jobstore

@@ -1,5 +1,6 @@
 #include "jobstore/JobWriter.h"
 
+#include "jobstore/JobChanges.h"
 #include "jobstore/JobNumbers.h"
 #include "jobstore/RoomRows.h"
 #include "jobstore/RoomTableSchema.h"
@@ -122,6 +123,26 @@ void writeRoomRows(Database &db, int jobNumber, const RoomList &rooms)
     }
 }
 
+// A job known as stored is written whole when its record is inserted again: every field as the
+// record was read or last saved, and what this save writes of it in its place.
+std::vector<ProjectField> wholeRecordFields(const JobRecord &known, const Recordset &record,
+                                            const std::vector<ProjectField> &written, int jobNumber)
+{
+    std::vector<ProjectField> fields;
+    for (const QString &name : record.fieldNames())
+        fields.push_back({name, known.value(name)});
+    const auto put = [&](const QString &name, const FieldValue &value) {
+        for (ProjectField &field : fields)
+            if (field.name.compare(name, Qt::CaseInsensitive) == 0)
+                field.value = value;
+    };
+    for (const ProjectField &field : written)
+        put(field.name, field.value);
+    put(JobNumberField, FieldValue(jobNumber));
+    put(QStringLiteral("Saved"), FieldValue(QStringLiteral("Yes")));
+    return fields;
+}
+
 void markCompleted(JobHeader &header, SaveMode mode, std::optional<WindowName> currentForm, bool loadTotalShown)
 {
     static const QList<std::pair<QString, QString JobHeader::*>> flags = {
@@ -168,7 +189,13 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
     WrittenJob written;
     Transaction transaction = db.transaction();
 
-    if (job.header.JobNumber.isEmpty()) {
+    // The stored job this program knows, when it is the one saved.
+    const StoredVersion *known =
+        job.known && !job.header.JobNumber.isEmpty() && job.header.JobNumber == QString::number(job.known->jobNumber)
+            ? job.known
+            : nullptr;
+    const bool asNew = known && job.answer == SaveAnswer::SaveAsNew;
+    if (job.header.JobNumber.isEmpty() || asNew) {
         written.jobNumber = takeJobNumber(db);
         job.header.JobDate = job.today;
     } else {
@@ -186,10 +213,23 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
     if (const int records = record.recordCount(); records > 1)
         throw SaveRefused({sharedJobNumberRefusal(written.jobNumber, records)});
     written.mode = record.recordCount() == 0 ? SaveMode::AddNew : SaveMode::Edit;
+    const std::int64_t change = storedChange(db, written.jobNumber);
+    if (known && job.answer == SaveAnswer::Check) {
+        if (written.mode == SaveMode::AddNew || change != known->change) {
+            const auto kind = written.mode == SaveMode::AddNew ? SaveConflict::Kind::Deleted : SaveConflict::Kind::Changed;
+            written.conflict = SaveConflict{kind, written.jobNumber, job.header.CustomerName};
+            return written; // rolled back: nothing was written
+        }
+    }
+    // A record inserted in place of a job known as stored keeps every field it had.
+    const bool whole = known && written.mode == SaveMode::AddNew;
+    const SaveMode fieldsMode = whole ? SaveMode::Edit : written.mode;
     ProjectSource source{job.header,      job.conditions,     job.bid,
                          job.payback,     job.rooms[1],       job.currentForm,
                          job.loadTotalShown, written.jobNumber};
-    const std::vector<ProjectField> fields = projectFields(written.mode, source);
+    std::vector<ProjectField> fields = projectFields(fieldsMode, source);
+    if (whole)
+        fields = wholeRecordFields(known->record, record, fields, written.jobNumber);
     checkRecordFits(fields, record);
 
     // All of it in one transaction: another machine on the shared job file sees the old job or the
@@ -204,9 +244,13 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
         writeRecord(record, fields);
     }
     writeRoomRows(db, written.jobNumber, job.rooms);
+    storeChange(db, written.jobNumber, change + 1);
+    written.version = *readStoredVersion(db, written.jobNumber);
 
     transaction.commit();
-    markCompleted(job.header, written.mode, job.currentForm, job.loadTotalShown);
+    markCompleted(job.header, fieldsMode, job.currentForm, job.loadTotalShown);
+    if (whole)
+        job.header.Saved = QStringLiteral("Yes");
     return written;
 }
 

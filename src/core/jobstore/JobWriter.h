@@ -7,6 +7,7 @@
 #include "shared/JobConditions.h"
 #include "shared/JobRecords.h"
 #include "shared/RoomRecord.h"
+#include "shared/StoredVersion.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,22 @@
 #include <stdexcept>
 
 namespace hk::jobstore {
+
+// How a save goes on when the stored job is no longer the one this program read or last saved.
+enum class SaveAnswer {
+    Check,     // ask first: nothing is written over another machine's save or deletion
+    Overwrite, // write the job under its number all the same
+    SaveAsNew, // write it as a new job under the next number, the stored one kept as it is
+};
+
+// A save that found the stored job changed or deleted since this program read or last saved it,
+// and wrote nothing.
+struct SaveConflict {
+    enum class Kind { Changed, Deleted };
+    Kind kind = Kind::Changed;
+    int jobNumber = 0;
+    QString customerName; // as this program has it
+};
 
 // The open job as a save writes it. writeJob fills in what the save decides: a new job's number
 // and date, the completion flags, the stored substitutes of the rooms and the load fallbacks.
@@ -26,11 +43,16 @@ struct JobToWrite {
     std::optional<WindowName> currentForm; // the window the save was asked from
     bool loadTotalShown = false;
     QString today; // the short date a new job is given
+    // The stored job as this program read or last saved it; checked when its number is the job's.
+    const StoredVersion *known = nullptr;
+    SaveAnswer answer = SaveAnswer::Check;
 };
 
 struct WrittenJob {
     int jobNumber = 0;
-    SaveMode mode = SaveMode::AddNew;
+    SaveMode mode = SaveMode::AddNew; // AddNew: the record was inserted
+    std::optional<SaveConflict> conflict; // set when nothing was written, the question to ask
+    StoredVersion version; // the job as now stored
 };
 
 // A save refused before anything was written, with the reasons the user is shown.
@@ -53,8 +75,13 @@ void prepareRooms(JobToWrite &job);
 
 // Writes the prepared job as one transaction: all of it, or nothing (the transaction rolls back
 // on any throw). A new job takes the counter's number, or the next one that no stored job has,
-// and the counter moves past it. Throws AppError for database failures, SaveRefused for a value
-// the job record cannot hold.
+// and the counter moves past it. Under the transaction's write lock, a job this program knows as
+// stored (`known`, of the job's number) is checked first: when its change number moved on or its
+// record is gone, nothing is written and the conflict is returned, unless `answer` says how to go
+// on. Every write raises the job's change number. A record inserted for a job known as stored
+// (deleted meanwhile, or saved as new) is written whole: the record as it was read or last saved,
+// with what this save writes in place. Throws AppError for database failures, SaveRefused for a
+// value the job record cannot hold.
 WrittenJob writeJob(Database &db, JobToWrite &job);
 
 } // namespace hk::jobstore

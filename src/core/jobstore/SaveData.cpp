@@ -33,17 +33,56 @@ void tellFailure(const AppError &error, const Tell &tell)
     tell({NotSavedText, SaveJobTitle});
 }
 
+const QStringList ConflictButtons = {QStringLiteral("Save as New Job"), QStringLiteral("Overwrite"),
+                                     QStringLiteral("Cancel")};
+
 } // namespace
+
+SaveQuestion conflictQuestion(const SaveConflict &conflict)
+{
+    const QString name = conflict.customerName.trimmed();
+    const QString number = QString::number(conflict.jobNumber);
+    const QString job = name.isEmpty() ? QStringLiteral("Job %1").arg(number) : QStringLiteral("Job %1 (%2)").arg(number, name);
+    QString text;
+    if (conflict.kind == SaveConflict::Kind::Changed)
+        text = job + QStringLiteral(" was changed on another computer since you opened or last saved it.\r"
+                                    "Save as New Job keeps both: yours is saved under the next job number.\r"
+                                    "Overwrite replaces the other computer's changes with yours.\r");
+    else
+        text = job + QStringLiteral(" was deleted on another computer since you opened or last saved it.\r"
+                                    "Save as New Job saves yours under the next job number.\r"
+                                    "Overwrite saves it again as job ")
+               + number + QStringLiteral(".\r");
+    text += QStringLiteral("Cancel saves nothing and leaves you in the job.");
+    return {text, SaveJobTitle, ConflictButtons};
+}
+
+std::optional<SaveAnswer> conflictAnswer(int button)
+{
+    if (button == 0)
+        return SaveAnswer::SaveAsNew;
+    if (button == 1)
+        return SaveAnswer::Overwrite;
+    return std::nullopt;
+}
 
 SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const SaveRequest &request, const Tell &tell)
 {
     model::Job job = document.job();
     SaveResult result;
+    StoredVersion stored;
     try {
         HourglassCursor hourglass;
-        const WrittenJob written = saveJob(place.jobDatabase, job,
-                                           {place.form, request.loadTotalShown, num::shortDate(QDate::currentDate())});
-        result = {true, written.jobNumber, written.mode == SaveMode::AddNew};
+        const std::optional<StoredVersion> &known = document.storedVersion();
+        WrittenJob written = saveJob(place.jobDatabase, job,
+                                     {place.form, request.loadTotalShown, num::shortDate(QDate::currentDate()),
+                                      known ? &*known : nullptr, request.answer});
+        if (written.conflict) {
+            result.conflict = written.conflict;
+            return result;
+        }
+        result = {true, written.jobNumber, written.mode == SaveMode::AddNew, std::nullopt};
+        stored = std::move(written.version);
     } catch (const SaveRefused &refused) {
         tellRefusal(refused.reasons(), tell);
         return result;
@@ -56,6 +95,7 @@ SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const 
     }
 
     document.setHeader(job.header, model::Change::Fill);
+    document.setStoredVersion(std::move(stored));
     document.loadRooms(job.rooms, job.returns);
     tell({QStringLiteral("Job ") + document.job().header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
     document.setStatus(model::JobStatus::Existing);

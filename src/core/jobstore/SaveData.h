@@ -3,6 +3,7 @@
 // Every worksheet calls it; the windows apply the outcome (the grey Save Job buttons, the
 // customer window's job cursor) from the result or from the signal JobSaves::saved.
 
+#include "jobstore/JobWriter.h"
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
 #include "shared/WindowName.h"
@@ -25,21 +26,39 @@ struct SaveRequest {
     // The load worksheet shows an all-rooms heat loss (its lblTotalLoss is not empty). Only a new
     // job first saved from the duct worksheet asks.
     bool loadTotalShown = false;
+    // How to go on when the stored job was changed or deleted on another machine since this
+    // program read or last saved it: Check asks first (the result's conflict).
+    SaveAnswer answer = SaveAnswer::Check;
 };
 
 struct SaveResult {
     bool saved = false;    // written whole; false means nothing was written
     int jobNumber = 0;     // the saved job's number; 0 when nothing was saved
     bool inserted = false; // the job's record was created by this save
+    // Nothing was written, nothing told: the stored job was changed or deleted elsewhere. The
+    // window asks (conflictQuestion) and saves again with the answer, or leaves the job unsaved.
+    std::optional<SaveConflict> conflict;
 };
+
+// The question a conflict asks, naming the job: its buttons in order, the first the default and
+// the last (Cancel: nothing is saved, the user stays in the job) answering Escape.
+struct SaveQuestion {
+    QString text;
+    QString title;
+    QStringList buttons;
+};
+SaveQuestion conflictQuestion(const SaveConflict &conflict);
+// The answer the button of that index gives; none for Cancel (or any other index).
+std::optional<SaveAnswer> conflictAnswer(int button);
 
 // Writes the document's job (its Header, Conditions, Rooms, Bid and Payback) as saved from `place.form` into
 // `place.jobDatabase` in one transaction, shows the hourglass meanwhile and then tells "Job n has
 // been saved" through `tell`, before the listeners hear of it. On success the job has its number
 // and date in Header, its rooms are as the file keeps them (with their stored substitutes, as
 // reopening the job would give them), it is an existing job with nothing unsaved, and the
-// listeners hear of it. On failure `tell` says why and that the job was not saved; memory and the
-// database are as they were.
+// listeners hear of it, and the document keeps the job as stored (its stored version), which the
+// next save checks the file against. On failure `tell` says why and that the job was not saved;
+// memory and the database are as they were. A conflict is returned untold, nothing written.
 SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const SaveRequest &request, const Tell &tell);
 
 } // namespace hk::jobstore

@@ -27,6 +27,7 @@ JobDocument::JobDocument(QObject *parent)
 void JobDocument::replaceJob(Job job)
 {
     m_job = std::move(job);
+    m_storedVersion.reset();
     m_currentRoom = 1;
     const bool wasUnsaved = isUnsaved();
     m_unsaved = {};

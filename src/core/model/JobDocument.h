@@ -10,10 +10,12 @@
 #include "model/Job.h"
 #include "shared/ChangedConditions.h"
 #include "shared/CostEntries.h"
+#include "shared/StoredVersion.h"
 #include "shared/WorksheetViews.h"
 
 #include <QFlags>
 #include <QObject>
+#include <optional>
 
 namespace hk::model {
 
@@ -87,6 +89,11 @@ public:
     JobStatus status() const { return m_status; }
     void setStatus(JobStatus status);
 
+    // The stored job as this program read or last saved it, which a save of the job of that
+    // number checks the file against; none before the job was read or saved. Never unsaved.
+    const std::optional<StoredVersion> &storedVersion() const { return m_storedVersion; }
+    void setStoredVersion(std::optional<StoredVersion> version) { m_storedVersion = std::move(version); }
+
     // Whether the current room's numbers were typed in on the load worksheet (its boxes or its
     // Room Details) since the room was shown or calculated; and the same on the duct worksheet.
     bool roomTyped() const { return m_roomTyped; }
@@ -145,6 +152,7 @@ private:
     PrintedEntries m_costEntries;
     RoomInputEntries m_roomEntries;
     DuctRoomEntries m_ductRoomEntries;
+    std::optional<StoredVersion> m_storedVersion;
 };
 
 } // namespace hk::model

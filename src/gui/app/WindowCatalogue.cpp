@@ -7,6 +7,7 @@
 #include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/Messages.h"
+#include "shared/widgets/SaveAsking.h"
 #include "app/AboutBox.h"
 #include "setup/BasicSetupWindow.h"
 #include "app/MainMenu.h"
@@ -40,9 +41,10 @@ using jobs::CustomerJobWindow;
 using setup::BasicSetupWindow;
 
 // SaveData of the open job into the data folder's job database, as saved from `form`.
+// A job changed or deleted on another computer meanwhile is asked about first.
 void saveOpenJob(model::JobDocument &document, std::optional<WindowName> form, const jobstore::SaveRequest &request)
 {
-    jobstore::SaveData(document, {appState().dataFile(dbfile::jobs()), form}, request, showNotice);
+    saveAskingOnConflict(document, {appState().dataFile(dbfile::jobs()), form}, request, showNotice);
 }
 
 // What every job worksheet asks of the others through its shell: the main menu, the customer

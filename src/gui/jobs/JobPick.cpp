@@ -75,6 +75,8 @@ void CustomerJobWindow::showStoredJob()
     m_document.setConditions(conditions, model::Change::Fill);
     m_ui.Pix2->setFocus();
     m_document.markSaved(model::JobPart::Header);
+    // What a save of this job checks the file against: the record as it was just read.
+    m_document.setStoredVersion(m_dataFind.currentVersion());
 }
 
 void CustomerJobWindow::GetRoomData()

@@ -244,7 +244,7 @@ bool BidWorksheet::totalChosen(bool stayOffered)
     QStringList buttons{engine::UseTheSum, engine::KeepTypedTotal};
     if (stayOffered)
         buttons << QStringLiteral("Cancel");
-    const int chosen = choose(engine::typedTotalQuestion(*mismatch), engine::TypedTotalTitle, buttons, Icon::Question);
+    const int chosen = showChoice(engine::typedTotalQuestion(*mismatch), engine::TypedTotalTitle, buttons, Icon::Question);
     if (chosen == 0) {
         m_ui.txtTotal->setText(*engine::bidTotal(prices()).total);
         return true;

@@ -1,6 +1,7 @@
 // The job database's layout: the factory file in the current one, a file of the earlier layout (a
 // room table a job) converted with every job's rooms read back as before, and a file that cannot
 // be converted (damaged, held by another program, of a later layout) left as it was.
+#include "jobstore/JobChanges.h"
 #include "jobstore/JobDatabase.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobList.h"
@@ -69,6 +70,7 @@ void makeEarlierLayout(const QString &file)
     Database db = Database::open(file);
     Transaction transaction = db.transaction();
     db.dropTable(QString::fromLatin1(RoomsTable));
+    db.dropTable(QString::fromLatin1(JobChangesTable));
     db.execute(QStringLiteral("PRAGMA user_version = 0"));
     for (const EarlierJob &job : Jobs) {
         db.execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername, JobDate) VALUES (?, ?, ?)"),
@@ -192,7 +194,8 @@ TEST_F(JobDatabaseLayout, EveryJobReadsBackTheSameRoomsAfterTheConversion)
     EXPECT_TRUE(told.contains("(jobs converted: 6; jobs without rooms, kept as they were: 1, 5)")) << told.toStdString();
 
     const Database db = Database::open(file(), OpenMode::ReadOnly);
-    EXPECT_EQ(db.tableNames(), QStringList({"JobNumber", "Projects", "007L", "Rooms"}));
+    // Converted all the way: the room table and the change numbers.
+    EXPECT_EQ(db.tableNames(), QStringList({"JobNumber", "Projects", "007L", "Rooms", "JobChanges"}));
     EXPECT_EQ(test::dumpTable(db, "007L"), QStringList{"007L|1|not a job's table"});
     for (const EarlierJob &job : Jobs) {
         SCOPED_TRACE(job.what);
@@ -230,6 +233,53 @@ TEST_F(JobDatabaseLayout, TheFirstOpenOfAJobRoutineConvertsTheFile)
     ASSERT_FALSE(read.failure.has_value()) << read.failure->what();
     EXPECT_EQ(rooms[1].A, QStringLiteral("2.1.2"));
     EXPECT_EQ(version(), CurrentJobLayout);
+    EXPECT_EQ(backups().size(), 1);
+}
+
+// A file of layout 1 (the room table, no change numbers) gains the change numbers where it lies,
+// its dated copy made first; every row of every table stays as it was, and a save counts on.
+TEST_F(JobDatabaseLayout, AFileOfLayoutOneGainsTheChangeNumbersWithEveryRowKept)
+{
+    {
+        Database db = Database::open(file());
+        Transaction transaction = db.transaction();
+        db.execute("INSERT INTO Projects (JobNumber, Customername, BINTRO) VALUES (3, 'Whitfield', 'Thank you')");
+        db.execute("INSERT INTO Rooms (JobNumber, Slot, S) VALUES (3, 1, 'Kitchen')");
+        db.dropTable(QString::fromLatin1(JobChangesTable));
+        db.execute("PRAGMA user_version = 1");
+        transaction.commit();
+    }
+    const QStringList rows = test::dumpDatabase(file());
+
+    const LayoutConversion conversion = convertToCurrentLayout(file());
+    ASSERT_EQ(conversion.outcome, LayoutConversion::Outcome::Converted);
+    EXPECT_EQ(conversion.fileLayout, 1);
+    EXPECT_EQ(version(), CurrentJobLayout);
+    EXPECT_EQ(test::dumpDatabase(file()), rows) << "no job has a change number yet; every row as it was";
+    EXPECT_EQ(Database::open(file()).tableNames(), QStringList({"JobNumber", "Projects", "Rooms", "JobChanges"}));
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_EQ(QFileInfo(conversion.backup).fileName(), backups().first());
+    // The dated copy is the file as it was.
+    EXPECT_EQ(test::dumpDatabase(conversion.backup), rows);
+    EXPECT_EQ(Database::open(conversion.backup).openQuery("PRAGMA user_version").field(0).integer(), 1);
+    const Notice told = conversionNotice(conversion);
+    EXPECT_TRUE(told.text.contains(QDir::toNativeSeparators(conversion.backup))) << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains("change number")) << told.text.toStdString();
+    EXPECT_EQ(convertToCurrentLayout(file()).outcome, LayoutConversion::Outcome::AlreadyCurrent);
+    EXPECT_EQ(backups().size(), 1);
+}
+
+// The first job routine converts it too, and says nothing of it to a routine that only reads.
+TEST_F(JobDatabaseLayout, AJobRoutineConvertsAFileOfLayoutOneFirst)
+{
+    {
+        Database db = Database::open(file());
+        db.dropTable(QString::fromLatin1(JobChangesTable));
+        db.execute("PRAGMA user_version = 1");
+    }
+    EXPECT_TRUE(listJobs(file()).isEmpty());
+    EXPECT_EQ(version(), CurrentJobLayout);
+    EXPECT_TRUE(Database::open(file()).hasTable(QString::fromLatin1(JobChangesTable)));
     EXPECT_EQ(backups().size(), 1);
 }
 

@@ -204,7 +204,8 @@ TEST_F(JobMaintenance, DeletingAJobTakesItsRecordAndRoomsAndNothingElse)
     saveNewJobs(3);
     QStringList others = tablesAndRows();
     others.removeIf([](const QString &row) {
-        return row.startsWith("Rooms|26|") || (row.startsWith("Projects|") && row.contains("|Customer 2|"));
+        return row.startsWith("Rooms|26|") || row.startsWith("JobChanges|26|")
+               || (row.startsWith("Projects|") && row.contains("|Customer 2|"));
     });
 
     const DeletedJob deleted = deleteJob(jobs(), 26);
@@ -213,7 +214,9 @@ TEST_F(JobMaintenance, DeletingAJobTakesItsRecordAndRoomsAndNothingElse)
     EXPECT_TRUE(data.record(26).isEmpty());
     EXPECT_EQ(roomsOf(26), 0);
     QStringList after = tablesAndRows();
-    after.removeIf([](const QString &row) { return row.startsWith("JobNumber|"); });
+    // The deletion moves the job's change number on, so a save that read it notices.
+    EXPECT_EQ(after.filter("JobChanges|26|"), QStringList{"JobChanges|26|2"});
+    after.removeIf([](const QString &row) { return row.startsWith("JobNumber|") || row.startsWith("JobChanges|26|"); });
     others.removeIf([](const QString &row) { return row.startsWith("JobNumber|"); });
     EXPECT_EQ(after, others);
     EXPECT_EQ(data.counter(), 28);

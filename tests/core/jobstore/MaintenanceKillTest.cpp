@@ -87,8 +87,10 @@ protected:
     QByteArray jobsFile, designFile;
     std::mt19937 random{20240611};
 
-    // The job database in the earlier layout, a room table a job, for the conversion.
-    virtual bool earlierLayout() const { return false; }
+    // The layout the job database starts in: the earliest one, a room table a job, or the one
+    // without change numbers, for the conversions.
+    virtual int startLayout() const { return jobstore::CurrentJobLayout; }
+    bool earlierLayout() const { return startLayout() == 0; }
 
     static QString roomName(int slot, int job)
     {
@@ -127,6 +129,10 @@ protected:
             else
                 db.execute("DELETE FROM Rooms WHERE JobNumber = ?", {FieldValue(job)});
         }
+        if (startLayout() != jobstore::CurrentJobLayout)
+            db.dropTable("JobChanges");
+        if (startLayout() == 1)
+            db.execute("PRAGMA user_version = 1");
         transaction.commit();
         db.close();
         Database design = Database::open(folder.designDatabase());
@@ -152,8 +158,11 @@ protected:
     {
         Database db = Database::open(folder.jobsDatabase()); // rolls a cut-short write back
         EXPECT_TRUE(db.integrityProblems().isEmpty());
-        const bool current = jobstore::layoutOf(db) == jobstore::JobLayout::Current;
+        // Each layout whole: the room table from layout 1 on, the change numbers from 2 on.
+        const std::int64_t layout = db.openQuery("PRAGMA user_version").field(0).integer();
+        const bool current = layout >= 1;
         EXPECT_EQ(db.hasTable("Rooms"), current);
+        EXPECT_EQ(db.hasTable("JobChanges"), layout >= 2);
         QList<int> jobs;
         Recordset records = db.openTable("Projects", RecordsetKind::Snapshot);
         for (; !records.eof(); records.moveNext()) {
@@ -290,28 +299,47 @@ TEST_F(KilledMaintenance, ARestoreCutShortLeavesAllTheOldDefaultsOrAllTheNew)
 
 class KilledConversion : public KilledMaintenance {
 protected:
-    bool earlierLayout() const override { return true; }
+    int startLayout() const override { return 0; }
+
+    // Kills the conversion again and again: each time every job is whole in the layout the file
+    // has, and a dated copy is there whole, of the layout the file started in, or not at all.
+    // Cut short or not, the next conversion brings it to the current layout with every job.
+    void killConversionsRepeatedly()
+    {
+        const QList<int> all = wholeJobs();
+        ASSERT_EQ(all.size(), Jobs - 4);
+        killRepeatedly(Conversion, [&](int run) {
+            SCOPED_TRACE(run);
+            EXPECT_EQ(wholeJobs(), all);
+            for (const QString &name : test::filesIn(folder.path())) {
+                if (name.startsWith("LPROJECTS-backup-") && !name.contains("incomplete")) {
+                    Database copy = Database::open(folder.file(name), OpenMode::Exclusive);
+                    EXPECT_TRUE(copy.integrityProblems().isEmpty()) << name.toStdString();
+                    EXPECT_EQ(copy.openQuery("PRAGMA user_version").field(0).integer(), startLayout());
+                }
+            }
+        });
+        jobstore::convertToCurrentLayout(folder.jobsDatabase());
+        EXPECT_EQ(jobstore::layoutOf(Database::open(folder.jobsDatabase())), jobstore::JobLayout::Current);
+        EXPECT_EQ(wholeJobs(), all);
+    }
+};
+
+// Layout 1 gains the change numbers where it lies: cut short, it is layout 1 whole or layout 2
+// complete.
+class KilledLayoutOneConversion : public KilledConversion {
+protected:
+    int startLayout() const override { return 1; }
 };
 
 TEST_F(KilledConversion, AConversionCutShortLeavesTheEarlierLayoutWholeOrTheNewComplete)
 {
-    const QList<int> all = wholeJobs();
-    ASSERT_EQ(all.size(), Jobs - 4);
-    killRepeatedly(Conversion, [&](int run) {
-        SCOPED_TRACE(run);
-        EXPECT_EQ(wholeJobs(), all);
-        // A dated copy is there whole, or not at all.
-        for (const QString &name : test::filesIn(folder.path())) {
-            if (name.startsWith("LPROJECTS-backup-") && !name.contains("incomplete")) {
-                Database copy = Database::open(folder.file(name), OpenMode::Exclusive);
-                EXPECT_TRUE(copy.integrityProblems().isEmpty()) << name.toStdString();
-                EXPECT_EQ(jobstore::layoutOf(copy), jobstore::JobLayout::Earlier);
-            }
-        }
-    });
-    // Cut short or not, the next open brings it to the current layout with every job.
-    jobstore::convertToCurrentLayout(folder.jobsDatabase());
-    EXPECT_EQ(wholeJobs(), all);
+    killConversionsRepeatedly();
+}
+
+TEST_F(KilledLayoutOneConversion, AConversionCutShortLeavesLayoutOneWholeOrTwoComplete)
+{
+    killConversionsRepeatedly();
 }
 
 // Conversions killed one after another, nothing cleared between them, cost one copy of the file

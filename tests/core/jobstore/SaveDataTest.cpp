@@ -390,7 +390,9 @@ TEST_F(SaveDataTest, AStoredJobWhoseRecordWasDeletedIsInsertedAgain)
         db.execute("DELETE FROM Rooms");
     }
     form = WindowName::LCool;
-    const SaveResult result = save();
+    // The job this program saved is gone: the save asks first, and Overwrite writes it again.
+    ASSERT_TRUE(save().conflict.has_value());
+    const SaveResult result = save({false, SaveAnswer::Overwrite});
     EXPECT_TRUE(result.saved);
     EXPECT_TRUE(result.inserted);
     EXPECT_EQ(data.counter(), 26);

@@ -115,7 +115,7 @@ TEST_F(ErrorNumbers, NamesBuiltFromDataAreCheckedBeforeUse)
     // A refused name reaches no statement: the tables stay as they were.
     Database db = Database::open(folder.jobsDatabase());
     EXPECT_EQ(errorNumberOf([&] { db.openTable("Projects\" WHERE 1; --"); }), err::ObjectNotFound);
-    EXPECT_EQ(db.tableNames(), QStringList({"JobNumber", "Projects", "Rooms"}));
+    EXPECT_EQ(db.tableNames(), QStringList({"JobNumber", "Projects", "Rooms", "JobChanges"}));
 }
 
 TEST_F(ErrorNumbers, AFileHeldExclusivelyIsInUse)

@@ -180,8 +180,9 @@ TEST_F(FactoryLayout, PrintTextHoldsATitleAndANotePerReport)
 TEST_F(FactoryLayout, JobDatabaseStartsAtJobOneWithAnEmptyJobTable)
 {
     Database db = Database::open(folder.jobsDatabase());
-    EXPECT_EQ(db.tableNames(), QStringList({"JobNumber", "Projects", "Rooms"}));
+    EXPECT_EQ(db.tableNames(), QStringList({"JobNumber", "Projects", "Rooms", "JobChanges"}));
     EXPECT_EQ(db.openTable("Rooms").recordCount(), 0);
+    EXPECT_EQ(db.openTable("JobChanges").recordCount(), 0);
     Recordset counter = db.openTable("JobNumber");
     ASSERT_EQ(counter.recordCount(), 1);
     EXPECT_EQ(counter.field("JobNumber").integer(), 1);

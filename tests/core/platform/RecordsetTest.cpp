@@ -187,7 +187,7 @@ TEST_F(Recordsets, ARoomTableIsCreatedDroppedAndReadInSlotOrder)
     Database db = Database::open(folder.jobsDatabase());
     const QString table = sqlname::roomTableName("25");
     db.createTable(table, {{"RRnum", FieldType::Integer}, {"S", FieldType::Text, 40}, {"ROOMNOTE", FieldType::Memo}});
-    EXPECT_EQ(db.tableNames(), QStringList({"JobNumber", "Projects", "Rooms", "25L"}));
+    EXPECT_EQ(db.tableNames(), QStringList({"JobNumber", "Projects", "Rooms", "JobChanges", "25L"}));
     EXPECT_EQ(db.findTable("25l"), "25L");
 
     // A save empties the table and writes its 30 rows, twice over: the second set is read back.

@@ -8,6 +8,10 @@
 #include "support/widgets/UserInput.h"
 
 #include "jobs/CustomerJobWindow.h"
+#include "jobstore/JobChanges.h"
+#include "jobstore/JobFile.h"
+#include "jobstore/JobMaintenance.h"
+#include "jobstore/RoomTexts.h"
 #include "platform/Recordset.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/NumberText.h"
@@ -307,6 +311,74 @@ protected:
 
 } // namespace
 
+// Another computer's program on the same data folder, through a connection of its own: it opens
+// the job, changes its note and saves it.
+void anotherComputerSaves(const QString &jobDatabase, int jobNumber)
+{
+    Database other = Database::open(jobDatabase, OpenMode::Shared);
+    model::Job job = jobstore::readJob(jobDatabase, jobNumber);
+    const std::optional<StoredVersion> read = jobstore::readStoredVersion(other, jobNumber);
+    ASSERT_TRUE(read.has_value());
+    job.header.Note = QStringLiteral("Changed on the other computer");
+    jobstore::JobToWrite toWrite{job.header, job.conditions, job.bid, job.payback, jobstore::roomRecordsOf(job),
+                                 WindowName::LoadCalc, false, QStringLiteral("12/14/2026"), &*read};
+    jobstore::prepareRooms(toWrite);
+    ASSERT_FALSE(jobstore::writeJob(other, toWrite).conflict.has_value());
+}
+
+TEST_F(ProgramFlow, ASaveAsksBeforeWritingOverAnotherComputersSaveOrDeletion)
+{
+    startKitchenAndDen(QStringLiteral("Whitfield"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    const auto noteOfJobOne = [&] {
+        return Database::open(folder.jobsDatabase()).openQuery("SELECT Note FROM Projects WHERE JobNumber = 1").field(0).text();
+    };
+
+    // Saved on the other computer meanwhile: Cancel (Escape) saves nothing and stays in the job.
+    anotherComputerSaves(folder.jobsDatabase(), 1);
+    replace(sheet(), "txtRoomWidth", QStringLiteral("13"));
+    click(sheet(), "ImgCalc");
+    dialogs->clear();
+    click(sheet(), "imgSave"); // unanswered: Escape
+    ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+    const ShownBox asked = dialogs->shown().first();
+    EXPECT_EQ(asked.text, "Job 1 (Whitfield) was changed on another computer since you opened or last saved it.\r"
+                          "Save as New Job keeps both: yours is saved under the next job number.\r"
+                          "Overwrite replaces the other computer's changes with yours.\r"
+                          "Cancel saves nothing and leaves you in the job.");
+    EXPECT_EQ(asked.title, "Save Job");
+    EXPECT_EQ(asked.icon, Icon::Question);
+    EXPECT_EQ(asked.choices, (QStringList{"Save as New Job", "Overwrite", "Cancel"}));
+    EXPECT_FALSE(saveJobShown()) << "still unsaved";
+    EXPECT_TRUE(sheet()->isVisible());
+    EXPECT_EQ(noteOfJobOne(), "Changed on the other computer");
+
+    // Overwrite: this computer's job, under its number.
+    dialogs->clear();
+    dialogs->answerNext(1);
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), asked.text.toStdString() + " | Job 1 has been saved");
+    EXPECT_TRUE(saveJobShown());
+    EXPECT_EQ(noteOfJobOne(), "");
+
+    // Deleted on the other computer: Save as New Job gives it the next number.
+    jobstore::deleteJob(folder.jobsDatabase(), 1);
+    replace(sheet(), "txtRoomWidth", QStringLiteral("14"));
+    click(sheet(), "ImgCalc");
+    dialogs->clear();
+    dialogs->answerNext(0);
+    click(sheet(), "imgSave");
+    ASSERT_EQ(dialogs->shown().size(), 2) << boxes();
+    EXPECT_TRUE(dialogs->shown().first().text.startsWith("Job 1 (Whitfield) was deleted on another computer since "
+                                                         "you opened or last saved it."))
+        << boxes();
+    EXPECT_EQ(dialogs->shown().last().text, "Job 2 has been saved");
+    EXPECT_EQ(storedJobs(), (QMap<qint64, QString>{{2, "Whitfield"}}));
+    EXPECT_TRUE(saveJobShown());
+}
+
 TEST_F(ProgramFlow, ANewJobIsSavedReopenedChangedAndSavedAgainOnTheWayOut)
 {
     startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
@@ -495,9 +567,9 @@ TEST_F(ProgramFlow, SaveJobOnAJobFileSpoiledMeanwhileNamesTheFileAndWritesNothin
                         "changed. Repair it (Setup, Program Maintenance: Repair Project Database) or replace it "
                         "with a sound copy.")
              .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
-        {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 2")); },
+        {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 3")); },
          QStringLiteral("Error saving data:  3343\rThe job database %1 was written by a later version of Hestwick "
-                        "Kelvoran (layout 2; this version knows layout 1 and earlier).\rIt has not been changed. Use "
+                        "Kelvoran (layout 3; this version knows layout 2 and earlier).\rIt has not been changed. Use "
                         "the later version, or restore a copy saved by this one.")
              .arg(QDir::toNativeSeparators(file))},
     };

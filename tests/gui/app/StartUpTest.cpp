@@ -55,10 +55,28 @@ protected:
     {
         Database db = Database::open(jobFile());
         db.execute(QStringLiteral("DROP TABLE Rooms"));
+        db.execute(QStringLiteral("DROP TABLE JobChanges"));
         db.execute(QStringLiteral("PRAGMA user_version = 0"));
         db.execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername) VALUES (25, 'Ann Lee')"));
         db.execute(QStringLiteral("CREATE TABLE \"25L\" (RRnum SMALLINT, S TEXT(40), A TEXT(21))"));
         db.execute(QStringLiteral("INSERT INTO \"25L\" VALUES (1, 'Kitchen', '12')"));
+    }
+    // Two starts: the first converts the job file to the current layout and says so in `told`
+    // (%1 the file, %2 its dated copy), the second says nothing and makes no other copy.
+    void convertedOnceTelling(const QString &told)
+    {
+        ASSERT_TRUE(readStartupSettings(appState()));
+        ASSERT_EQ(dialogs->shown().size(), 1) << qPrintable(shownTexts().join(QLatin1Char('|')));
+        ASSERT_EQ(backups().size(), 1);
+        const QString copy = QDir::toNativeSeparators(joinPath(programFolder(), backups().first()));
+        EXPECT_EQ(dialogs->shown().first().title, QStringLiteral("Job Database"));
+        EXPECT_EQ(dialogs->lastText(), told.arg(QDir::toNativeSeparators(jobFile()), copy));
+        EXPECT_EQ(jobLayout(), jobstore::CurrentJobLayout);
+
+        dialogs->clear();
+        ASSERT_TRUE(readStartupSettings(appState()));
+        EXPECT_TRUE(dialogs->shown().isEmpty()) << "told twice";
+        EXPECT_EQ(backups().size(), 1);
     }
     QStringList backups() const
     {
@@ -156,23 +174,26 @@ TEST_F(StartUp, FactoryDatabasesStartWithoutAMessage)
 TEST_F(StartUp, AJobFileOfTheEarlierLayoutIsConvertedOnceAndItsCopyNamed)
 {
     makeEarlierJobFile();
-    ASSERT_TRUE(readStartupSettings(appState()));
-    ASSERT_EQ(dialogs->shown().size(), 1) << qPrintable(shownTexts().join(QLatin1Char('|')));
-    ASSERT_EQ(backups().size(), 1);
-    const QString copy = QDir::toNativeSeparators(joinPath(programFolder(), backups().first()));
-    EXPECT_EQ(dialogs->shown().first().title, QStringLiteral("Job Database"));
-    EXPECT_EQ(dialogs->lastText(),
-              QStringLiteral("The job database %1 has been brought to this version's layout, which keeps the rooms of "
-                             "every job in one table (jobs converted: 1).\rThe file as it was is kept as %2.")
-                  .arg(QDir::toNativeSeparators(jobFile()), copy));
-    EXPECT_EQ(jobLayout(), 1);
+    convertedOnceTelling(QStringLiteral("The job database %1 has been brought to this version's layout, which keeps "
+                                        "the rooms of every job in one table (jobs converted: 1).\rThe file as it "
+                                        "was is kept as %2."));
     Database db = Database::open(jobFile(), OpenMode::ReadOnly);
     EXPECT_EQ(db.openQuery(QStringLiteral("SELECT S, A FROM Rooms WHERE JobNumber = 25")).field(0).text(), "Kitchen");
+}
 
-    dialogs->clear();
-    ASSERT_TRUE(readStartupSettings(appState()));
-    EXPECT_TRUE(dialogs->shown().isEmpty()) << "told twice";
-    EXPECT_EQ(backups().size(), 1);
+// A job file without change numbers gains them where it lies, once, its copy named.
+TEST_F(StartUp, AJobFileOfLayoutOneGainsTheChangeNumbersOnceAndItsCopyNamed)
+{
+    {
+        Database db = Database::open(jobFile());
+        db.execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername) VALUES (25, 'Ann Lee')"));
+        db.execute(QStringLiteral("DROP TABLE JobChanges"));
+        db.execute(QStringLiteral("PRAGMA user_version = 1"));
+    }
+    convertedOnceTelling(QStringLiteral("The job database %1 has been brought to this version's layout, which keeps "
+                                        "a change number with every job: a save now notices a job that was changed "
+                                        "or deleted on another computer and asks before writing over it.\rThe file "
+                                        "as it was is kept as %2."));
 }
 
 TEST_F(StartUp, AJobFileHeldByAnotherProgramIsNamedWithTryAgain)
@@ -213,7 +234,7 @@ TEST_F(StartUp, AJobFileHeldByAnotherProgramIsNamedWithTryAgain)
     ASSERT_EQ(dialogs->shown().size(), 2) << qPrintable(shownTexts().join(QLatin1Char('|')));
     EXPECT_EQ(dialogs->shown().first().text, question);
     EXPECT_TRUE(dialogs->lastText().startsWith(QStringLiteral("The job database "))) << qPrintable(dialogs->lastText());
-    EXPECT_EQ(jobLayout(), 1);
+    EXPECT_EQ(jobLayout(), jobstore::CurrentJobLayout);
 }
 
 TEST_F(StartUp, AJobFileThatCannotBeConvertedIsNamedAndLeftAsItWas)

@@ -78,6 +78,8 @@ QString tableDescription(const QString &table)
         return QStringLiteral("the rooms of the jobs");
     if (table.compare(QLatin1String("JobNumber"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("the next job number");
+    if (table.compare(QLatin1String("JobChanges"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("the jobs' change numbers");
     return QStringLiteral("the table %1").arg(table);
 }
 

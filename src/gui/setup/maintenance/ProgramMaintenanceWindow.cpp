@@ -331,6 +331,16 @@ void ProgramMaintenanceWindow::confirmDelete()
     const std::optional<int> jobNumber = jobstore::jobNumberFromText(m_jobs.at(*m_selectedRow).jobNumber);
     if (!jobNumber)
         return; // a stored number that names no job table cannot be deleted from here
+    // A deletion cannot be undone: the user says so first, naming the job; Enter answers No.
+    const QString customer = m_jobs.at(*m_selectedRow).customerName.trimmed();
+    const QString job = customer.isEmpty() ? QStringLiteral("job %1").arg(*jobNumber)
+                                           : QStringLiteral("job %1 (%2)").arg(QString::number(*jobNumber), customer);
+    if (showMessage(QStringLiteral("Delete %1?\rIts customer details and all of its rooms are removed from the job "
+                                   "database and cannot be brought back.")
+                        .arg(job),
+                    Buttons::YesNoDefaultNo, QStringLiteral("Delete Job"), Icon::Question)
+        != answer::Yes)
+        return;
     try {
         HourglassCursor hourglass;
         jobstore::deleteJob(jobDatabase(), *jobNumber);

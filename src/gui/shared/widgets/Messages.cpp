@@ -15,10 +15,12 @@ int showMessage(const QString &text, Buttons buttons, const QString &title, Icon
     return layer->show(text, title, buttons, icon);
 }
 
-int choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon)
+int showChoice(const QString &text, const QString &title, const QStringList &buttons, Icon icon)
 {
     DialogLayer *layer = appState().Dialogs;
-    return layer ? layer->choose(text, title, buttons, icon) : 0;
+    if (!layer)
+        return int(buttons.size()) - 1;
+    return layer->choose(text, title, buttons, icon);
 }
 
 void showNotice(const Notice &notice)

@@ -14,8 +14,9 @@ int showMessage(const QString &text, Buttons buttons = Buttons::OK, const QStrin
                 Icon icon = Icon::None);
 
 // A question answered by one of its captioned buttons (DialogLayer::choose): the index of the
-// button chosen; with no layer installed, the first (the default).
-int choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon = Icon::None);
+// button chosen; without a dialog layer, nobody can answer, so the last (the one that changes
+// nothing) answers.
+int showChoice(const QString &text, const QString &title, const QStringList &buttons, Icon icon = Icon::Question);
 
 // An OK box for each notice, in order.
 void showNotice(const Notice &notice);

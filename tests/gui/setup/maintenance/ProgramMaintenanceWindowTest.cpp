@@ -37,6 +37,9 @@ using namespace hk::setup;
 
 namespace {
 
+const QString DeleteQuestion = QStringLiteral("Delete job %1?\rIts customer details and all of its rooms are removed "
+                                              "from the job database and cannot be brought back.");
+
 class MainMenuPlace : public WindowPlaces {
 public:
     std::optional<QPoint> placeTwips(WindowName window) const override
@@ -312,9 +315,12 @@ TEST_F(ProgramMaintenance, ConfirmDeleteRemovesTheClickedJobWithItsRoomsAndLists
     click("cmdConfirmDelete");
     EXPECT_TRUE(jobStored(25) && jobStored(26) && jobStored(27));
 
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << "nothing chosen, nothing asked";
+
     clickCell(1, 1); // the customer cell selects the job as well as its number
+    dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
-    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg("26 (Customer 26)")});
     EXPECT_FALSE(jobStored(26));
     EXPECT_FALSE(roomsStored(26));
     EXPECT_TRUE(jobStored(25) && roomsStored(25) && jobStored(27) && roomsStored(27));
@@ -325,13 +331,46 @@ TEST_F(ProgramMaintenance, ConfirmDeleteRemovesTheClickedJobWithItsRoomsAndLists
     EXPECT_TRUE(jobStored(25) && jobStored(27));
 
     clickCell(0, 2);
+    dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
     clickCell(0, 0);
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
     EXPECT_FALSE(jobStored(25) || jobStored(27));
-    EXPECT_EQ(shownTexts(), QStringList{"Your project database contains no entries."});
-    EXPECT_EQ(dialogs->shown().first().title, "Delete Project");
+    EXPECT_EQ(shownTexts(), (QStringList{DeleteQuestion.arg("27 (Customer 27)"), "Your project database contains no entries."}));
+    EXPECT_EQ(dialogs->shown().last().title, "Delete Project");
     EXPECT_EQ(listed(), withEmptyRows({}, 10));
+}
+
+// A deletion cannot be undone: Confirm Delete asks first, naming the job, and No (the default)
+// changes nothing.
+TEST_F(ProgramMaintenance, ConfirmDeleteAsksFirstNamingTheJobAndNoChangesNothing)
+{
+    saveJobs();
+    Database::open(folder.jobsDatabase()).execute("UPDATE Projects SET Customername = 'Whitfield, Dale & Karen' WHERE JobNumber = 26");
+    open();
+    const QByteArray before = test::fileBytes(folder.jobsDatabase());
+    const QStringList shown = listed();
+    clickCell(1, 0);
+    dialogs->clear();
+    click("cmdConfirmDelete"); // unanswered: the default, No
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    const test::ShownBox question = dialogs->shown().first();
+    EXPECT_EQ(question.text, DeleteQuestion.arg("26 (Whitfield, Dale & Karen)"));
+    EXPECT_EQ(question.title, "Delete Job");
+    EXPECT_EQ(question.buttons, Buttons::YesNoDefaultNo);
+    EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), before);
+    EXPECT_EQ(listed(), shown);
+
+    dialogs->answerNext(answer::No);
+    click("cmdConfirmDelete");
+    EXPECT_TRUE(jobStored(26) && roomsStored(26));
+    EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), before);
+
+    dialogs->answerNext(answer::Yes);
+    click("cmdConfirmDelete");
+    EXPECT_FALSE(jobStored(26) || roomsStored(26));
 }
 
 TEST_F(ProgramMaintenance, TheDataFolderSpelledAnotherWayIsTheSameFileAndMayDelete)
@@ -346,8 +385,10 @@ TEST_F(ProgramMaintenance, TheDataFolderSpelledAnotherWayIsTheSameFileAndMayDele
         open();
         dialogs->clear();
         clickCell(0, 0);
+        dialogs->answerNext(answer::Yes);
         click("cmdConfirmDelete");
-        EXPECT_TRUE(dialogs->shown().isEmpty() || dialogs->shown().first().title == "Delete Project");
+        EXPECT_EQ(dialogs->shown().first().title, "Delete Job");
+        EXPECT_TRUE(dialogs->shown().size() == 1 || dialogs->shown().last().title == "Delete Project");
     }
     EXPECT_FALSE(jobStored(25) || jobStored(26) || jobStored(27));
     QFile::remove(link);
@@ -364,11 +405,12 @@ TEST_F(ProgramMaintenance, ADeletionThatFailsSaysSoAndDeletesNothing)
         Database holder = Database::open(folder.jobsDatabase());
         Transaction writing = holder.transaction();
         dialogs->clear();
+        dialogs->answerNext(answer::Yes);
         click("cmdConfirmDelete");
     }
     Database::setBusyTimeout(saved);
-    ASSERT_FALSE(dialogs->shown().isEmpty());
-    EXPECT_EQ(dialogs->shown().first().text,
+    ASSERT_EQ(dialogs->shown().size(), 2);
+    EXPECT_EQ(dialogs->shown().last().text,
               "Error deleting project:  3045\r" + failureExplanation(err::FileInUse, folder.jobsDatabase())
                   + "\rJob 27 was not deleted from " + folder.jobsDatabase() + ".");
     EXPECT_TRUE(jobStored(27) && roomsStored(27));
@@ -384,7 +426,7 @@ TEST_F(ProgramMaintenance, AJobFileOfALaterVersionIsNamedWithWhatToDoAndNotWritt
     const QByteArray before = test::fileBytes(folder.jobsDatabase());
     const QString later =
         QStringLiteral(" 3343\rThe job database %1 was written by a later version of Hestwick Kelvoran (layout 3; "
-                       "this version knows layout 1 and earlier).\rIt has not been changed. Use the later version, "
+                       "this version knows layout 2 and earlier).\rIt has not been changed. Use the later version, "
                        "or restore a copy saved by this one.\rJob database: %2")
             .arg(QDir::toNativeSeparators(folder.jobsDatabase()), folder.jobsDatabase());
     open();
@@ -430,6 +472,7 @@ TEST_F(ProgramMaintenance, CompactingKeepsEveryJobReloadsTheListAndTheNextDeleti
     EXPECT_EQ(listed(), withEmptyRows(ThreeJobs + QStringList{"30/Meanwhile/4/1/2026"}, 7));
 
     clickCell(3, 0);
+    dialogs->answerNext(answer::Yes);
     click("cmdConfirmDelete");
     EXPECT_FALSE(jobStored(30));
     EXPECT_TRUE(jobStored(27));
