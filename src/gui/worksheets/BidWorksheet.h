@@ -28,6 +28,7 @@ public:
 protected:
     void showFreshPage() override { showValues({}); }
     void storeIntoJob() override;
+    bool refuseValueOutOfRange() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

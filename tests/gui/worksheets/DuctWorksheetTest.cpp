@@ -487,5 +487,28 @@ TEST_F(DuctSheet, TheRoomBoxesShowTheDocumentsEntriesAndCalculateTakesThem)
     EXPECT_EQ(document.ductRoomEntries(), DuctRoomEntries{});
 }
 
+// A room no house has is refused by its caption and range, and nothing stored.
+TEST_F(DuctSheet, CalculateRefusesARoomBoxBeyondItsRangeAndStoresNothing)
+{
+    newJob();
+    enterRoom("Living", "20", "15", "8", "11250");
+    const RoomRecord before = room(1);
+    replace("txtSpaceLength", QStringLiteral("9999999"));
+    ASSERT_TRUE(sheet->calculationDue());
+    dialogs->clear();
+    click("imgCalculateDuct");
+    EXPECT_EQ(boxTexts(), QStringList{"Room Length must be between 0 and 500."});
+    EXPECT_EQ(dialogs->shown().back().title, "Length of Space");
+    EXPECT_EQ(QApplication::focusWidget(), widget("txtSpaceLength"));
+    EXPECT_EQ(room(1).A, before.A);
+    EXPECT_TRUE(sheet->calculationDue());
+
+    replace("txtSpaceLength", QStringLiteral("500"));
+    dialogs->clear();
+    click("imgCalculateDuct");
+    EXPECT_FALSE(sheet->calculationDue());
+    EXPECT_EQ(room(1).A, "500");
+}
+
 } // namespace
 } // namespace hk::test
