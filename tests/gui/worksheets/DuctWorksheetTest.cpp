@@ -355,14 +355,14 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     EXPECT_EQ(text("lblDefaultAirHandlerCFM"), engine::DefaultCfmCaption);
     EXPECT_FALSE(red("lblDefaultAirHandlerCFM"));
 
-    // An installed size whose CFM per ton a room cannot hold is refused, and so is its Apply.
+    // An installed size no house's system has is refused by its range, and so is its Apply (one
+    // whose CFM per ton a room cannot hold is refused as AirFlowAdjustmentTest shows).
     click("CmdShowAdjustWindow");
     type("txtUserSystemBTUH", QStringLiteral("99999999999"));
     dialogs->clear();
     click("imgCalculate");
     click("CmdApplyAdjust");
-    EXPECT_EQ(boxTexts(), QStringList({"The Adjusted CFM must lie between 1 and 32767.\r"
-                                       "Please check the Installed System Cooling BTUH.",
+    EXPECT_EQ(boxTexts(), QStringList({"Installed System Cooling BTUH must be between 0 and 10,000,000.",
                                        "Please calculate an Adjusted CFM for the installed system first.\r"
                                        "The Adjusted CFM must lie between 1 and 32767."}));
     EXPECT_EQ(room(1).HCFM, "631");
