@@ -24,10 +24,10 @@ using Box = CostBox<CoolingBox, CoolingEntries, CoolingInputs>;
 using E = CoolingEntries;
 using I = CoolingInputs;
 
-const Box HeatGainBox{CoolingBox::HeatGain, &E::heatGain, &I::heatGain, "Total Heat Gain for Building"};
-const Box SeerBox{CoolingBox::Seer, &E::seer, &I::seer, "S.E.E.R. for Cooling System"};
-const Box HoursBox{CoolingBox::Hours, &E::hours, &I::hours, "Hours of Operation"};
-const Box PriceBox{CoolingBox::ElecCost, &E::elecCost, &I::price, "Electric Cost Per K.W.H."};
+const Box HeatGainBox{CoolingBox::HeatGain, &E::heatGain, &I::heatGain, "Total Heat Gain for Building", ValueKind::BuildingLoad};
+const Box SeerBox{CoolingBox::Seer, &E::seer, &I::seer, "S.E.E.R. for Cooling System", ValueKind::Seer};
+const Box HoursBox{CoolingBox::Hours, &E::hours, &I::hours, "Hours of Operation", ValueKind::CoolingHours};
+const Box PriceBox{CoolingBox::ElecCost, &E::elecCost, &I::price, "Electric Cost Per K.W.H.", ValueKind::EnergyPrice};
 // Calculate reads the hours before the price, Save Job the boxes top to bottom.
 const std::array<Box, 4> CalculateOrder = {HeatGainBox, SeerBox, HoursBox, PriceBox};
 const std::array<Box, 4> SaveOrder = {HeatGainBox, SeerBox, PriceBox, HoursBox};

@@ -36,4 +36,16 @@ BoxReading readCostBox(const QString &text, const QString &caption, BoxUse use)
     }
 }
 
+BoxReading readCostBox(const QString &text, const QString &caption, ValueKind kind, BoxUse use)
+{
+    BoxReading read = readCostBox(text, caption, use);
+    if (read.problem)
+        return read;
+    // The text's own number, not the single it is kept as: 9999999.99 is inside the money range.
+    const std::optional<QString> refused = outOfRange(kind, num::tryToDouble(text).value_or(0.0), caption);
+    if (refused)
+        return {0.0f, use == BoxUse::Save ? *refused + QLatin1Char('\r') + JobNotSaved : costsNotCalculated(*refused)};
+    return read;
+}
+
 } // namespace hk::engine

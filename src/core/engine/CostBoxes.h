@@ -2,6 +2,8 @@
 // What the cost calculations share: a box's text read as a number, and the refusal that names the
 // box a calculation or Save Job cannot use.
 
+#include "shared/ValueRanges.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -38,15 +40,18 @@ struct BoxReading {
     std::optional<QString> problem; // the whole message, its closing line included
 };
 BoxReading readCostBox(const QString &text, const QString &caption, BoxUse use);
+// The same, and a number outside the range of `kind` refused by the caption and the range.
+BoxReading readCostBox(const QString &text, const QString &caption, ValueKind kind, BoxUse use);
 
 // A box of a cost worksheet as its calculation reads it: which box, its text among the entries,
-// the input it gives and its caption.
+// the input it gives, its caption and what its value is.
 template <class Box, class Entries, class Inputs>
 struct CostBox {
     Box box;
     QString Entries::*text;
     float Inputs::*value;
     const char *caption;
+    ValueKind kind;
 };
 
 // The inputs read from the entries, or the refusal of the first box in `order` that cannot be read.
@@ -62,7 +67,7 @@ CostReading<Box, Inputs> readCostBoxes(const Entries &entries, const std::array<
 {
     CostReading<Box, Inputs> reading;
     for (const CostBox<Box, Entries, Inputs> &box : order) {
-        const BoxReading read = readCostBox(entries.*box.text, QLatin1StringView(box.caption), use);
+        const BoxReading read = readCostBox(entries.*box.text, QLatin1StringView(box.caption), box.kind, use);
         if (read.problem) {
             reading.refusal = Refusal<Box>{box.box, *read.problem};
             return reading;

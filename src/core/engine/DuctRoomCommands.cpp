@@ -20,10 +20,12 @@ Notice stepNotice(const QString &text)
 const std::array<NumericRoomBox, 4> &numericRoomBoxes()
 {
     static const std::array<NumericRoomBox, 4> boxes{{
-        {"txtSpaceLength", "Length of Space", &DuctWorksheetView::txtSpaceLength},
-        {"txtSpaceWidth", "Width of Space", &DuctWorksheetView::txtSpaceWidth},
-        {"txtSpaceHeight", "Height of Space", &DuctWorksheetView::txtSpaceHeight},
-        {"txtCoolingBTUH", "Design Cooling BTUH for Space", &DuctWorksheetView::txtCoolingBTUH},
+        {"txtSpaceLength", "Length of Space", &DuctWorksheetView::txtSpaceLength, "Room Length",
+         ValueKind::RoomDimension},
+        {"txtSpaceWidth", "Width of Space", &DuctWorksheetView::txtSpaceWidth, "Room Width", ValueKind::RoomDimension},
+        {"txtSpaceHeight", "Height of Space", &DuctWorksheetView::txtSpaceHeight, "Room Height", ValueKind::WallHeight},
+        {"txtCoolingBTUH", "Design Cooling BTUH for Space", &DuctWorksheetView::txtCoolingBTUH,
+         "Cooling BTUH for Room", ValueKind::RoomLoad},
     }};
     return boxes;
 }
@@ -38,10 +40,18 @@ const NumericRoomBox *firstUnreadableBox(const DuctWorksheetView &duct)
 
 const NumericRoomBox *refuseUnreadableBox(const DuctWorksheetView &duct, Notices &told)
 {
-    const NumericRoomBox *bad = firstUnreadableBox(duct);
-    if (bad)
+    if (const NumericRoomBox *bad = firstUnreadableBox(duct)) {
         told << Notice{QStringLiteral("Please check input Value"), QLatin1String(bad->checkTitle)};
-    return bad;
+        return bad;
+    }
+    for (const NumericRoomBox &box : numericRoomBoxes()) {
+        const RangedText typed[] = {{box.kind, duct.*box.text, QLatin1String(box.caption)}};
+        if (const std::optional<RangeRefusal> refused = firstOutOfRange(typed)) {
+            told << Notice{refused->message, QLatin1String(box.checkTitle)};
+            return &box;
+        }
+    }
+    return nullptr;
 }
 
 bool calculationOffered(const DuctWorksheetView &duct, bool releasedInCoolingBox)

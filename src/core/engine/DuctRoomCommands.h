@@ -8,17 +8,21 @@
 #include "shared/CompanySettings.h"
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
+#include "shared/ValueRanges.h"
 #include "shared/WorksheetViews.h"
 
 #include <array>
 
 namespace hk::engine {
 
-// A numeric room box of the duct worksheet and the title under which its check reports.
+// A numeric room box of the duct worksheet, the title under which its check reports, its text,
+// and its caption and what its value is, for the refusal of a value outside its range.
 struct NumericRoomBox {
     const char *name;
     const char *checkTitle;
     QString DuctWorksheetView::*text;
+    const char *caption;
+    ValueKind kind;
 };
 
 // Length, width, height and cooling BTUH, in tab order.
@@ -45,8 +49,8 @@ struct DuctSizingResult {
     const NumericRoomBox *badBox = nullptr; // the box to correct, when a numeric box refused
 };
 
-// Tells "Please check input Value" under the first unreadable box's title; nullptr when all
-// four read. A text that is not a number must never reach the room records.
+// Tells "Please check input Value" under the first unreadable box's title, or the range of the
+// first box outside it; nullptr when all four read and lie in their ranges. A text that is not a number must never reach the room records.
 const NumericRoomBox *refuseUnreadableBox(const DuctWorksheetView &duct, Notices &told);
 
 // Calculate: checks the four numeric boxes, stores the five inputs into the current room and

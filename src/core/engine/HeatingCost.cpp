@@ -11,17 +11,17 @@ using E = HeatingEntries;
 using I = HeatingInputs;
 using B = HeatingBox;
 
-const Box HeatLossBox{B::HeatLoss, &E::heatLoss, &I::heatLoss, "Total Heat Loss for Building"};
-const Box ElecCostBox{B::ElecCost, &E::elecCost, &I::ELECCOST, "Electric Cost Per K.W.H."};
-const Box HeatPumpBox{B::HeatPumpCop, &E::heatPumpCop, &I::HEATPUMPCOP, "Heat Pump Efficiency in C.O.P."};
-const Box LpCostBox{B::LpGasCost, &E::lpGasCost, &I::LPGASCOST, "L.P. Gas Cost Per Gallon"};
-const Box LpEffBox{B::LpGasEff, &E::lpGasEff, &I::LPGASEFF, "L.P. Gas Appliance Efficiency"};
-const Box DegreeDaysBox{B::DegreeDays, &E::degreeDays, &I::DEGREEDAYS, "Length of Heating Season in Degree Days"};
-const Box NgCostBox{B::NgasCost, &E::ngasCost, &I::NGASCOST, "Natural Gas Cost Per C.C.F."};
-const Box NgEffBox{B::NgasEff, &E::ngasEff, &I::NGASEFF, "Natural Gas Appliance Efficiency"};
-const Box OilCostBox{B::FuelOilCost, &E::fuelOilCost, &I::FUELOILCOST, "Fuel Oil Cost Per Gallon"};
-const Box OilEffBox{B::FuelOilEff, &E::fuelOilEff, &I::FUELOILEFF, "Fuel Oil Appliance Efficiency"};
-const Box OutsideBox{B::OutsideWinter, &E::outsideWinter, &I::outside, "Outside Winter Design Temperature"};
+const Box HeatLossBox{B::HeatLoss, &E::heatLoss, &I::heatLoss, "Total Heat Loss for Building", ValueKind::BuildingLoad};
+const Box ElecCostBox{B::ElecCost, &E::elecCost, &I::ELECCOST, "Electric Cost Per K.W.H.", ValueKind::EnergyPrice};
+const Box HeatPumpBox{B::HeatPumpCop, &E::heatPumpCop, &I::HEATPUMPCOP, "Heat Pump Efficiency in C.O.P.", ValueKind::Cop};
+const Box LpCostBox{B::LpGasCost, &E::lpGasCost, &I::LPGASCOST, "L.P. Gas Cost Per Gallon", ValueKind::EnergyPrice};
+const Box LpEffBox{B::LpGasEff, &E::lpGasEff, &I::LPGASEFF, "L.P. Gas Appliance Efficiency", ValueKind::Efficiency};
+const Box DegreeDaysBox{B::DegreeDays, &E::degreeDays, &I::DEGREEDAYS, "Length of Heating Season in Degree Days", ValueKind::DegreeDays};
+const Box NgCostBox{B::NgasCost, &E::ngasCost, &I::NGASCOST, "Natural Gas Cost Per C.C.F.", ValueKind::EnergyPrice};
+const Box NgEffBox{B::NgasEff, &E::ngasEff, &I::NGASEFF, "Natural Gas Appliance Efficiency", ValueKind::Efficiency};
+const Box OilCostBox{B::FuelOilCost, &E::fuelOilCost, &I::FUELOILCOST, "Fuel Oil Cost Per Gallon", ValueKind::EnergyPrice};
+const Box OilEffBox{B::FuelOilEff, &E::fuelOilEff, &I::FUELOILEFF, "Fuel Oil Appliance Efficiency", ValueKind::Efficiency};
+const Box OutsideBox{B::OutsideWinter, &E::outsideWinter, &I::outside, "Outside Winter Design Temperature", ValueKind::OutsideWinter};
 
 // Calculate reads the boxes in this order, Save Job down the left column and then the right.
 const std::array<Box, 11> CalculateOrder = {HeatLossBox, ElecCostBox, HeatPumpBox,  LpCostBox,

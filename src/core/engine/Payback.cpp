@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "shared/NumberText.h"
+#include "shared/ValueRanges.h"
 
 namespace hk::engine {
 
@@ -21,7 +22,25 @@ constexpr std::pair<QString E::*, float I::*> NumberBoxes[] = {
     {&E::standardHeating, &I::standardHeating}, {&E::hiPrice, &I::hiPrice},
     {&E::hiCooling, &I::hiCooling}, {&E::hiHeating, &I::hiHeating}};
 
+// The number boxes as the page captions them, for the refusal of a value outside its range.
+constexpr std::pair<QString E::*, const char *> Captions[] = {
+    {&E::standardPrice, "Purchase Price of Standard Efficiency Equipment"},
+    {&E::standardCooling, "Seasonal Cooling Cost for Standard Efficiency Equipment"},
+    {&E::standardHeating, "Seasonal Heating Cost for Standard Efficiency Equipment"},
+    {&E::hiPrice, "Purchase Price of High Efficiency Equipment"},
+    {&E::hiCooling, "Seasonal Cooling Cost for High Efficiency Equipment"},
+    {&E::hiHeating, "Seasonal Heating Cost for High Efficiency Equipment"}};
+
 } // namespace
+
+std::optional<QString> paybackRangeRefusal(const PaybackEntries &entries)
+{
+    for (const auto &[text, caption] : Captions)
+        if (const std::optional<double> value = num::tryToDouble(entries.*text))
+            if (std::optional<QString> refused = outOfRange(ValueKind::Money, *value, QLatin1String(caption)))
+                return refused;
+    return std::nullopt;
+}
 
 std::optional<PaybackInputs> readPaybackInputs(const PaybackEntries &entries)
 {
@@ -56,6 +75,10 @@ PaybackResult calculatePayback(const PaybackEntries &entries)
     const std::optional<PaybackInputs> read = readPaybackInputs(entries);
     if (!read) {
         result.failure = PaybackFailureNotice;
+        return result;
+    }
+    if (std::optional<QString> refused = paybackRangeRefusal(entries)) {
+        result.failure = *refused;
         return result;
     }
     const PaybackInputs &in = *read;

@@ -24,6 +24,10 @@ struct PaybackInputs {
 // Each number box as a whole a number that fits a single; nothing otherwise.
 std::optional<PaybackInputs> readPaybackInputs(const PaybackEntries &entries);
 
+// The refusal of the first price or cost outside the range of money, naming its box; nothing when
+// every one is inside (or is no number, which the calculation refuses itself).
+std::optional<QString> paybackRangeRefusal(const PaybackEntries &entries);
+
 // The completeness test (OKtoCalculate): both names hold text and the leading number of each of
 // the six number boxes is not 0. True arms Calculate.
 bool paybackInputsComplete(const PaybackEntries &entries);

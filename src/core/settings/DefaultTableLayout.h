@@ -5,10 +5,12 @@
 // shows (temperatures 6, 13, 15, 16; U-factors 8) are stepped over but must exist.
 
 #include "shared/RoomRecord.h"
+#include "shared/ValueRanges.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <span>
 
 namespace hk::settings {
@@ -35,6 +37,10 @@ struct DefaultLine {
     ValueRule rule;
     // The member of every room of a new job that takes the value; none for the operating costs.
     QString RoomRecord::*roomMember = nullptr;
+    // What an operating cost is, for its range; a room's value is what its member is.
+    std::optional<ValueKind> costKind = std::nullopt;
+
+    std::optional<ValueKind> kind() const { return roomMember ? roomValueKind(roomMember) : costKind; }
 };
 
 struct DefaultTableLayout {

@@ -38,6 +38,10 @@ std::optional<RefusedBox> firstRefusedBox(const DefaultTableLayout &table, const
             const std::optional<QString> stored = storedText(texts.value(box), line.rule);
             if (!stored)
                 return RefusedBox{box, boxTitle(table, line, column), {}};
+            // Every new job, its rooms and its operating costs start from these values.
+            if (const std::optional<ValueKind> kind = line.kind())
+                if (std::optional<QString> refused = outOfRange(*kind, num::toDouble(*stored), boxTitle(table, line, column)))
+                    return RefusedBox{box, boxTitle(table, line, column), *refused};
             // Every new job copies the value into its rooms: one they cannot keep would make
             // every new job unsavable.
             const int kept = line.roomMember ? jobstore::storedLength(line.roomMember) : 0;

@@ -24,6 +24,11 @@ const QString RecalculateAllRooms = QStringLiteral("Recalculate All Rooms");
 void LoadWorksheet::applyToAllRooms()
 {
     m_ui.PixDesign->hide();
+    if (refuseValueOutOfRange(true, RecalculateAllRooms)) {
+        m_ui.PixDetail->show();
+        m_ui.PixDetail->raise();
+        return;
+    }
     // Everything the loop may change, so that a room the engine refuses leaves no room changed.
     const model::Job jobBefore = document().job();
     const model::JobParts unsavedBefore = document().unsaved();

@@ -111,10 +111,14 @@ private:
     // it, or a calculated room changed since.
     bool roomTypedNotCalculated() const;
     void calculateExplained();
-    // Refuses a typed value so large that the room's results could not be saved with the job:
-    // named by its box's title (else `title`), its box in focus. With `details`, the Room Details
-    // boxes count too. True when refused.
+    // Refuses a typed value outside its range (ValueRanges), or so large that the room's results
+    // could not be saved with the job: named by its box's title (else `title`), its box in focus.
+    // With `details`, the Room Details boxes count too. True when refused.
     bool refuseValueTooLarge(bool details, const QString &title);
+    // The same for a value outside its range alone.
+    bool refuseValueOutOfRange(bool details, const QString &title);
+    // Whether the room is calculated with windows and doors larger than its exposed walls: asked.
+    bool openingsAccepted();
 
     // Moving between rooms (RoomSteps.cpp).
     void wireRoomSteps();

@@ -9,6 +9,7 @@
 #include "engine/RoomDisplay.h"
 #include "engine/RoomRecords.h"
 #include "shared/AppState.h"
+#include "shared/ValueRanges.h"
 #include "shared/widgets/Messages.h"
 #include "shared/WorksheetViews.h"
 #include "shared/widgets/PendingActionPair.h"
@@ -68,6 +69,8 @@ bool LoadWorksheet::calculateTypedRoom()
     }
     if (refuseValueTooLarge(!m_detailsEdit.isEmpty(), QStringLiteral("Calculate")))
         return false;
+    if (!openingsAccepted())
+        return false;
     saveRoomInputs();
     // The Room Details values edited and not applied are calculated with the room; a room the
     // engine refused keeps what it had of them and stays due, so the user corrects it and
@@ -104,46 +107,97 @@ bool LoadWorksheet::takeValuesIntoJob()
     return calculateTypedRoom();
 }
 
-bool LoadWorksheet::refuseValueTooLarge(bool details, const QString &title)
-{
-    const int slot = document().currentRoom();
-    const RoomRecord room = editedRoom();
-    QList<TypedValue> typed;
+namespace {
+
+struct TypedBoxes {
+    QList<TypedValue> values;
     QList<QLineEdit *> boxes;
+};
+
+// The title of a box's own number check, else the command's.
+QString checkTitleOf(const QLineEdit *box, const QString &title)
+{
+    for (const RoomInput &input : roomInputs())
+        if (box->objectName() == QLatin1String(input.box) && *input.checkTitle)
+            return QLatin1String(input.checkTitle);
+    for (const DetailBox &detail : detailBoxes())
+        if (box->objectName() == QLatin1String(detail.box) && *detail.checkTitle)
+            return QLatin1String(detail.checkTitle);
+    return title;
+}
+
+void refuseBox(const QString &message, QLineEdit *box, const QString &title)
+{
+    showMessage(message, Buttons::OK, checkTitleOf(box, title));
+    box->setFocus();
+    box->selectAll();
+}
+
+// The room boxes as typed and, with `details`, the Room Details values as edited, applied or not.
+TypedBoxes typedBoxes(const ViewFields &fields, const RoomRecord &room, bool details)
+{
+    TypedBoxes typed;
 #define HK_TYPED(member, name)                                                                     \
-    typed << TypedValue{&RoomRecord::member, m_fields.name->text()};                               \
-    boxes << m_fields.name;
+    typed.values << TypedValue{&RoomRecord::member, fields.name->text()};                          \
+    typed.boxes << fields.name;
     HK_ROOM_INPUT_BOXES(HK_TYPED)
 #undef HK_TYPED
-    // The Room Details values as edited, applied or not.
 #define HK_EDITED(member, name)                                                                    \
-    typed << TypedValue{&RoomRecord::member, room.member};                                         \
-    boxes << m_fields.name;
+    typed.values << TypedValue{&RoomRecord::member, room.member};                                  \
+    typed.boxes << fields.name;
     if (details) {
         HK_ROOM_DETAIL_BOXES(HK_EDITED)
     }
 #undef HK_EDITED
-    const std::optional<qsizetype> blamed = valueTooLargeToStore(engine::roomRecords(document()), slot, typed);
+    return typed;
+}
+
+} // namespace
+
+bool LoadWorksheet::refuseValueOutOfRange(bool details, const QString &title)
+{
+    const TypedBoxes typed = typedBoxes(m_fields, editedRoom(), details);
+    for (qsizetype index = 0; index < typed.values.size(); ++index) {
+        const TypedValue &value = typed.values[index];
+        if (const std::optional<QString> refused = roomValueOutOfRange(value.member, value.text)) {
+            refuseBox(*refused, typed.boxes[index], title);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LoadWorksheet::refuseValueTooLarge(bool details, const QString &title)
+{
+    if (refuseValueOutOfRange(details, title))
+        return true;
+    const TypedBoxes typed = typedBoxes(m_fields, editedRoom(), details);
+    const std::optional<qsizetype> blamed =
+        valueTooLargeToStore(engine::roomRecords(document()), document().currentRoom(), typed.values);
     if (!blamed)
         return false;
-    if (*blamed == typed.size()) {
+    if (*blamed == typed.values.size()) {
         showMessage(QStringLiteral("The loads and totals of this room would be too large\r"
                                    "to be saved with the job. Please check the room's values."),
                     Buttons::OK, title);
         return true;
     }
-    QLineEdit *box = boxes[*blamed];
-    QString boxTitle = title;
-    for (const RoomInput &input : roomInputs())
-        if (box->objectName() == QLatin1String(input.box) && *input.checkTitle)
-            boxTitle = QLatin1String(input.checkTitle);
-    for (const DetailBox &detail : detailBoxes())
-        if (box->objectName() == QLatin1String(detail.box) && *detail.checkTitle)
-            boxTitle = QLatin1String(detail.checkTitle);
-    showMessage(valueTooLargeText(), Buttons::OK, boxTitle);
-    box->setFocus();
-    box->selectAll();
+    refuseBox(valueTooLargeText(), typed.boxes[*blamed], title);
     return true;
+}
+
+bool LoadWorksheet::openingsAccepted()
+{
+    RoomRecord room;
+#define HK_TYPED(member, name) room.member = m_fields.name->text();
+    HK_ROOM_INPUT_BOXES(HK_TYPED)
+#undef HK_TYPED
+    const std::optional<QString> question = openingsLargerThanWalls(room);
+    if (!question || showMessage(*question, Buttons::YesNoDefaultNo, QStringLiteral("Calculate")) == answer::Yes)
+        return true;
+    m_fields.txtExposedLength->setFocus();
+    m_fields.txtExposedLength->selectAll();
+    return false;
 }
 
 void LoadWorksheet::calculateExplained()

@@ -53,9 +53,9 @@ const ControlSpec SetupControls[] = {
     {"lblZip", ControlKind::Label, "Zip", "", 360, 1710, 900, 225},
     {"TxtCoZip", ControlKind::TextBox, "", "", 1320, 1680, 1200, 315},
     {"lblPhone", ControlKind::Label, "Phone", "", 4920, 540, 900, 225},
-    {"TxtCoPhone", ControlKind::TextBox, "", "", 5880, 510, 1800, 315},
+    {"TxtCoPhone", ControlKind::TextBox, "", "", 5880, 510, 3360, 315},
     {"lblFax", ControlKind::Label, "Fax", "", 4920, 930, 900, 225},
-    {"TxtCoFax", ControlKind::TextBox, "", "", 5880, 900, 1800, 315},
+    {"TxtCoFax", ControlKind::TextBox, "", "", 5880, 900, 3360, 315},
     {"lblEmail", ControlKind::Label, "Email", "", 4920, 1320, 900, 225},
     {"TxtCoEmail", ControlKind::TextBox, "", "", 5880, 1290, 3360, 315},
     {"lblLicenseHeading", ControlKind::Label, "Contractor License #", "", 360, 2130, 2340, 225, DefaultColour,
@@ -130,8 +130,8 @@ struct SetupBox {
 constexpr SetupBox SetupBoxes[] = {
     {"txtCoName", "CoName", 40},         {"TxtCoAddress", "CoAddress", 40},
     {"TxtCoCity", "CoCity", 25},         {"TxtCoState", "CoState", 12},
-    {"TxtCoZip", "CoZip", 10},           {"TxtCoPhone", "CoPhone", 12},
-    {"TxtCoFax", "CoFax", 12},           {"TxtCoEmail", "CoEmail", 40},
+    {"TxtCoZip", "CoZip", 10},           {"TxtCoPhone", "CoPhone", 30},
+    {"TxtCoFax", "CoFax", 30},           {"TxtCoEmail", "CoEmail", 40},
     {"TxtLicense", "CoLicenseNumber", 80}, {"TxtBackgroundName", "BackgroundPix", 0},
     {"txtPictureName", "StartupPix", 0}, {"TxtNetworkPath", "NetworkPath", 60},
 };

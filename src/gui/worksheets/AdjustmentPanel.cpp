@@ -2,6 +2,7 @@
 #include "shared/AppState.h"
 
 #include "shared/Twips.h"
+#include "shared/ValueRanges.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
@@ -89,6 +90,19 @@ void AdjustmentPanel::toggle()
 void AdjustmentPanel::calculate()
 {
     engine::AdjustmentPanelView panel = view();
+    // An installed size no house's system has is refused by its range, and no adjusted CFM is
+    // left to apply.
+    const RangedText installed[] = {
+        {ValueKind::SystemBtuh, panel.txtUserSystemBTUH, QStringLiteral("Installed System Cooling BTUH")}};
+    if (const std::optional<RangeRefusal> refused = firstOutOfRange(installed)) {
+        panel.lblNewCFM.clear();
+        panel.CmdCalculateAdjustmentVisible = true;
+        showMessage(refused->message, Buttons::OK, QStringLiteral("Adjust System Size"));
+        showView(panel);
+        m_ui.txtUserSystemBTUH->setFocus();
+        m_ui.txtUserSystemBTUH->selectAll();
+        return;
+    }
     Notices told;
     engine::CalculateAdjustment(*m_document, panel, told);
     showNotices(told);

@@ -9,12 +9,14 @@
 #include "shared/widgets/TextArea.h"
 #include "shared/widgets/TypedKey.h"
 #include "engine/BidTotal.h"
+#include "shared/ValueRanges.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <array>
 
 namespace hk::worksheets {
 
@@ -179,8 +181,28 @@ void BidWorksheet::updateCalculateState(const QString &own)
         calculatePair()->setPending(*due);
 }
 
+bool BidWorksheet::refuseValueOutOfRange()
+{
+    const RangedText prices[] = {
+        {ValueKind::Money, m_ui.txtPriceEquipment->text(), QStringLiteral("Price: Equipment, Labor, Taxes")},
+        {ValueKind::Money, m_ui.txtPriceOther->text(), QStringLiteral("Price: Ducting, Extras, Misc.")},
+        {ValueKind::Money, m_ui.txtTotal->text(), QStringLiteral("Total")}};
+    const std::optional<RangeRefusal> refused = firstOutOfRange(prices);
+    if (!refused)
+        return false;
+    showMessage(refused->message, Buttons::OK, engine::BidCalculateTitle);
+    QLineEdit *box = std::array{m_ui.txtPriceEquipment, m_ui.txtPriceOther, m_ui.txtTotal}[std::size_t(refused->index)];
+    box->setFocus();
+    box->selectAll();
+    return true;
+}
+
 void BidWorksheet::calculateTotal()
 {
+    if (refuseValueOutOfRange()) {
+        calculatePair()->setPending(false);
+        return;
+    }
     const engine::BidTotalResult result = engine::bidTotal(prices());
     calculatePair()->setPending(false);
     if (!result.failure.isEmpty()) {
@@ -256,14 +278,15 @@ bool BidWorksheet::totalChosen(bool stayOffered)
     return false;
 }
 
+// A price outside the range of money is refused before the total is compared with the prices.
 bool BidWorksheet::takeValuesIntoJob()
 {
-    return totalChosen(true) && PageWorksheet::takeValuesIntoJob();
+    return !refuseValueOutOfRange() && totalChosen(true) && PageWorksheet::takeValuesIntoJob();
 }
 
 bool BidWorksheet::printAllowed()
 {
-    return totalChosen(true) && PageWorksheet::printAllowed();
+    return !refuseValueOutOfRange() && totalChosen(true) && PageWorksheet::printAllowed();
 }
 
 void BidWorksheet::openingWorksheet(WindowName target)

@@ -32,6 +32,7 @@ public:
 protected:
     void showFreshPage() override { showValues({}); }
     void storeIntoJob() override;
+    bool refuseValueOutOfRange() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A typed total that is not the sum of the prices is saved, printed or carried to another
     // worksheet only as the user chooses: the sum, the typed total, or (save and print) neither.

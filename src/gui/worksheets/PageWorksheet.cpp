@@ -62,6 +62,8 @@ void PageWorksheet::onLoad()
 
 bool PageWorksheet::takeValuesIntoJob()
 {
+    if (refuseValueOutOfRange())
+        return false;
     storeIntoJob();
     return true;
 }

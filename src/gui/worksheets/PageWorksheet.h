@@ -28,6 +28,9 @@ protected:
     virtual void showFreshPage() = 0;
     // The page's values into the open job.
     virtual void storeIntoJob() = 0;
+    // Refuses (and says so) a typed number outside its range before the page is stored; true
+    // when refused.
+    virtual bool refuseValueOutOfRange() { return false; }
 
     // The customer window hidden, the window enabled, the letterhead and the title.
     void showForJob(const QString &title);

@@ -1,6 +1,8 @@
 #include "worksheets/PaybackWorksheet.h"
 
 #include "shared/AppState.h"
+#include "shared/widgets/ControlProps.h"
+#include "shared/widgets/FittedText.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
@@ -233,6 +235,14 @@ void PaybackWorksheet::calculate()
     markJobUnsaved();
 }
 
+bool PaybackWorksheet::refuseValueOutOfRange()
+{
+    const std::optional<QString> refused = engine::paybackRangeRefusal(entries());
+    if (refused)
+        showMessage(*refused, Buttons::OK, engine::PaybackFailureTitle);
+    return refused.has_value();
+}
+
 void PaybackWorksheet::calculateExplained()
 {
     showMessage(QStringLiteral("Fill in all data. When all needed information has been supplied,\r"
@@ -250,7 +260,9 @@ engine::PaybackEntries PaybackWorksheet::entries() const
 void PaybackWorksheet::showValues(const JobPayback &values)
 {
     for (qsizetype i = 0; i < m_inputs.size(); ++i) {
-        m_inputs[i]->setText(values.*PaybackFields[std::size_t(i)].member);
+        // A stored name longer than typing takes is shown, and saved again, whole.
+        const bool name = m_inputs[i] == m_ui.txtStandardName || m_inputs[i] == m_ui.txtHiEFFName;
+        setTextWhole(m_inputs[i], values.*PaybackFields[std::size_t(i)].member, name ? NameLength : 0);
         // A name longer than its box shows its beginning, the make, not its end.
         m_inputs[i]->setCursorPosition(0);
     }
@@ -264,7 +276,7 @@ void PaybackWorksheet::showResults(const JobPayback &values, model::Change chang
     for (qsizetype i = 0; i < m_results.size(); ++i) {
         QString JobPayback::*const member = PaybackFields[std::size_t(m_inputs.size() + i)].member;
         job.*member = values.*member;
-        m_results[i]->setText(job.*member);
+        setTextFitted(m_results[i], job.*member); // the widest figure the ranges allow is shown whole
     }
     document().setPayback(job, change);
 }

@@ -33,6 +33,7 @@ public:
 protected:
     void showFreshPage() override;
     void storeIntoJob() override;
+    bool refuseValueOutOfRange() override;
     void onWorksheetActivate() override;
     // The customer window comes up over the payback window, which stays enabled.
     void customerClicked() override;

@@ -172,6 +172,14 @@ TEST(HeatingCost, WorkedCasesGiveTheReferenceTable)
     for (const HeatingCase &c : kHeatingCases) {
         SCOPED_TRACE(c.label);
         const HeatingCostResult result = calculateHeatingCost(entriesOf<HeatingEntries>(c.boxes), heatingJob(c));
+        // An outside winter design temperature of 80 F is no climate's: the reference works it
+        // out, the worksheet refuses it by its range.
+        if (std::string_view(c.label) == "outside above the base temperatures: negative costs") {
+            ASSERT_TRUE(result.refusal);
+            EXPECT_EQ(result.refusal->message, QStringLiteral("Outside Winter Design Temperature must be between -60 "
+                                                              "and 70.\rThe costs have not been calculated."));
+            continue;
+        }
         ASSERT_FALSE(result.refusal) << result.refusal->message.toStdString();
         EXPECT_EQ(result.highlightedRow, c.highlightedRow);
         ASSERT_EQ(result.rows.size(), 13u);
@@ -226,9 +234,11 @@ TEST(HeatingCost, RefusesWhatWouldDivideByZeroOrIsNotANumber)
         {"txtOutsideWinter", "65", "txtOutsideWinter",
          "The Outside Winter Design Temperature cannot be 65 F: the costs are worked out from its "
          "difference to the base temperatures of 65 to 77 F."},
-        {"txtOutsideWinter", "77", "txtOutsideWinter",
-         "The Outside Winter Design Temperature cannot be 77 F: the costs are worked out from its "
+        {"txtOutsideWinter", "70", "txtOutsideWinter",
+         "The Outside Winter Design Temperature cannot be 70 F: the costs are worked out from its "
          "difference to the base temperatures of 65 to 77 F."},
+        // Beyond the range of a winter design temperature before any base temperature is met.
+        {"txtOutsideWinter", "77", "txtOutsideWinter", "Outside Winter Design Temperature must be between -60 and 70."},
         {"txtKWHCost", "1.2.3", "txtKWHCost", "Electric Cost Per K.W.H. is not a number: 1.2.3"},
         {"txtHeatLoss", ".", "txtHeatLoss", "Total Heat Loss for Building is not a number: ."},
         {"txtDegreeDays", "1E+39", "txtDegreeDays", "Length of Heating Season in Degree Days is too large: 1E+39"},
@@ -254,7 +264,7 @@ TEST(HeatingCost, RefusesWhatWouldDivideByZeroOrIsNotANumber)
         EXPECT_EQ(result.refusal->box, heatingBox(contents[i]));
     }
     // An outside temperature between two base temperatures, or beyond them, is calculated.
-    for (const char *outside : {"65.5", "64", "78", "-40"}) {
+    for (const char *outside : {"65.5", "64", "69.5", "-40"}) {
         HeatingEntries boxes = heatingBoxes();
         boxes.outsideWinter = q(outside);
         EXPECT_FALSE(calculateHeatingCost(boxes, heatingJob(kHeatingCases[0])).refusal) << outside;
@@ -328,6 +338,13 @@ TEST(CoolingCost, WorkedCasesGiveTheReferenceTable)
     for (const CoolingCase &c : kCoolingCases) {
         SCOPED_TRACE(c.label);
         const CoolingCostResult result = calculateCoolingCost(coolingBoxes(c));
+        // No building gains a negative load: the reference works it out, the worksheet refuses it.
+        if (std::string_view(c.label) == "negative heat gain") {
+            ASSERT_TRUE(result.refusal);
+            EXPECT_EQ(result.refusal->message, QStringLiteral("Total Heat Gain for Building must be between 0 and "
+                                                              "10,000,000.\rThe costs have not been calculated."));
+            continue;
+        }
         ASSERT_FALSE(result.refusal) << result.refusal->message.toStdString();
         ASSERT_EQ(result.rows.size(), 11u);
         for (std::size_t k = 0; k < result.rows.size(); ++k) {
@@ -365,7 +382,7 @@ TEST(CoolingCost, RefusesASeerThatIsNotAboveZero)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"0", "cannot be 0."}, {"", "cannot be 0."}, {"  ", "cannot be 0."}, {"0.000", "cannot be 0."},
-        {"-2", "cannot be less than 0."}};
+        {"-2", "must be between 0 and 50."}}; // below 0, the range of a S.E.E.R. refuses it
     for (const auto &[seer, problem] : cases) {
         SCOPED_TRACE(seer);
         CoolingEntries boxes = coolingBoxes(kCoolingCases[0]);
@@ -404,6 +421,12 @@ TEST(Payback, WorkedCasesGiveTheReferenceResults)
         boxes.standardName = QStringLiteral("Standard");
         boxes.hiName = QStringLiteral("High");
         const PaybackResult result = calculatePayback(boxes);
+        // Seasonal costs of 3E+38 dollars are no money's: refused by their range before the sum.
+        if (std::string_view(c.label) == "sum beyond the single range") {
+            EXPECT_EQ(result.failure, QStringLiteral("Seasonal Cooling Cost for Standard Efficiency Equipment must "
+                                                     "be between 0 and 9,999,999.99."));
+            continue;
+        }
         if (!c.calculated) {
             EXPECT_EQ(result.failure, PaybackFailureNotice);
             continue;

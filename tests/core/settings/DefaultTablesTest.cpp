@@ -7,6 +7,7 @@
 #include "settings/DefaultTableStore.h"
 #include "support/TempDataFolder.h"
 #include "DefaultTableCells.h"
+#include "shared/NumberText.h"
 
 #include <QFile>
 #include <QSet>
@@ -49,6 +50,22 @@ protected:
         for (const DefaultLine &line : table.lines)
             for (int column = 0; column < table.columns().size(); ++column)
                 texts.insert(QLatin1String(line.boxes[static_cast<size_t>(column)]), text);
+        return texts;
+    }
+    // A value of its own for a box, inside the range of its line: the lowest value the line takes
+    // and a thousandth for every row and column.
+    static QString ownValue(const DefaultLine &line, int column)
+    {
+        const ValueRange range = valueRange(*line.kind());
+        return num::doubleText(std::max(range.low, 0.0) + 0.1 + 0.001 * (10 * line.row + column));
+    }
+    // Every box a value its line takes.
+    static BoxTexts valuesInRange(const DefaultTableLayout &table)
+    {
+        BoxTexts texts;
+        for (const DefaultLine &line : table.lines)
+            for (int column = 0; column < table.columns().size(); ++column)
+                texts.insert(QLatin1String(line.boxes[static_cast<size_t>(column)]), ownValue(line, column));
         return texts;
     }
 
@@ -209,25 +226,19 @@ TEST_F(DefaultTables, SavingWritesEveryBoxIntoItsCellAndNothingElse)
         const DefaultTableLayout &table = layout(tab);
         fillDistinct(table);
         const QStringList before = stored(table);
-        // Every box a number of its own: 1000 + 10 * row + column.
-        BoxTexts texts;
-        for (const DefaultLine &line : table.lines)
-            for (int column = 0; column < table.columns().size(); ++column)
-                texts.insert(QLatin1String(line.boxes[static_cast<size_t>(column)]),
-                             QString::number(1000 + 10 * line.row + column));
+        // Every box a number of its own inside its line's range: a thousandth for every row and column.
+        const BoxTexts texts = valuesInRange(table);
         EXPECT_EQ(saveDefaultTable(folder.designDatabase(), table, texts), std::nullopt);
 
         const QStringList after = stored(table);
         ASSERT_EQ(after.size(), before.size()) << table.table;
         const bool hasId = tab == DefaultTab::Conditions;
         for (int row = 1; row <= after.size(); ++row) {
-            bool shown = false;
-            for (const DefaultLine &line : table.lines)
-                shown = shown || line.row == row;
             QStringList expected = before.at(row - 1).split(QLatin1Char('|'));
-            if (shown)
-                for (int column = 0; column < table.columns().size(); ++column)
-                    expected[column + (hasId ? 1 : 0)] = QString::number(1000 + 10 * row + column);
+            for (const DefaultLine &line : table.lines)
+                if (line.row == row)
+                    for (int column = 0; column < table.columns().size(); ++column)
+                        expected[column + (hasId ? 1 : 0)] = ownValue(line, column);
             EXPECT_EQ(after.at(row - 1), expected.join(QLatin1Char('|'))) << table.table << " row " << row;
         }
         // What was saved is what the next load shows.
@@ -268,7 +279,7 @@ TEST_F(DefaultTables, AFailureHalfWayLeavesTheTableAsItWas)
                              .arg(table.lines.back().row));
         const QStringList before = stored(table);
         try {
-            saveDefaultTable(folder.designDatabase(), table, allBoxes(table, QStringLiteral("7")));
+            saveDefaultTable(folder.designDatabase(), table, valuesInRange(table));
             ADD_FAILURE() << table.table;
         } catch (const DefaultsError &error) {
             EXPECT_EQ(error.table, name);
@@ -282,7 +293,7 @@ TEST_F(DefaultTables, ATableWithoutItsRowsIsNotWritten)
     const DefaultTableLayout &table = layout(DefaultTab::Conditions);
     design().execute(QStringLiteral("DELETE FROM DEFCONDITIONS WHERE rowid = 12"));
     const QStringList before = stored(table);
-    EXPECT_THROW(saveDefaultTable(folder.designDatabase(), table, allBoxes(table, QStringLiteral("3"))), DefaultsError);
+    EXPECT_THROW(saveDefaultTable(folder.designDatabase(), table, valuesInRange(table)), DefaultsError);
     EXPECT_EQ(stored(table), before);
 }
 

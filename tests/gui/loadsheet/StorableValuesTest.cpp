@@ -68,8 +68,9 @@ TEST_F(StorableValuesTest, ARoomDetailsBoxTakesNoMoreThanTheRoomTableKeeps)
     EXPECT_EQ(text("txtInsideWinter"), QStringLiteral("700000000000000000000"));
 }
 
-// Sizes of 999999 give totals longer than their column: Calculate names the box and calculates
-// nothing, and once the size is put right the room is calculated and the job saved.
+// Sizes of 999999 would give totals longer than their column; no room is that size, so Calculate
+// refuses the first by its range, names the box and calculates nothing, and once the size is put
+// right the room is calculated and the job saved.
 TEST_F(StorableValuesTest, CalculateRefusesASizeWhoseResultsTheJobCannotStoreAndNamesItsBox)
 {
     enterAndCalculate(living());
@@ -84,9 +85,7 @@ TEST_F(StorableValuesTest, CalculateRefusesASizeWhoseResultsTheJobCannotStoreAnd
     click("ImgCalc");
     ASSERT_EQ(dialogs->shown().size(), 1) << boxTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(dialogs->shown().first().title, QStringLiteral("Room Length"));
-    EXPECT_EQ(dialogs->lastText(), QStringLiteral("This value is too large: the loads and totals it gives\r"
-                                                  "could not be saved with the job.\r"
-                                                  "Please check input Value"));
+    EXPECT_EQ(dialogs->lastText(), QStringLiteral("Room Length must be between 0 and 500."));
     EXPECT_EQ(QApplication::focusWidget(), widget("txtRoomLength"));
     EXPECT_TRUE(sheet->calculationDue());
     EXPECT_EQ(totals(), totalsBefore);
@@ -95,6 +94,8 @@ TEST_F(StorableValuesTest, CalculateRefusesASizeWhoseResultsTheJobCannotStoreAnd
     EXPECT_TRUE(jobstore::oversizeValues(test::jobRooms()).isEmpty()) << "the job could not be saved";
 
     replace("txtRoomLength", QStringLiteral("22"));
+    replace("txtRoomWidth", QStringLiteral("16.25"));
+    replace("txtWallHeight", QStringLiteral("7.5"));
     dialogs->clear();
     click("ImgCalc");
     EXPECT_TRUE(dialogs->shown().isEmpty()) << boxTexts().join(QLatin1Char('|')).toStdString();
@@ -116,21 +117,20 @@ TEST_F(StorableValuesTest, ApplyingADesignValueWhoseResultsTheJobCannotStoreIsRe
     ASSERT_TRUE(shown("PixDesign"));
     click("cmdThisRoomOnly");
     ASSERT_EQ(dialogs->shown().size(), 1) << boxTexts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(dialogs->lastText().section(QLatin1Char('\r'), 0, 0),
-              QStringLiteral("This value is too large: the loads and totals it gives"));
+    EXPECT_EQ(dialogs->lastText(), QStringLiteral("Air Change Factor (Air Change Per Hour) must be between 0 and 20."));
     EXPECT_TRUE(shown("PixDetail"));
     EXPECT_EQ(test::jobRooms()[1].ACF, before.ACF);
     EXPECT_EQ(test::jobRooms()[1].GTHG, before.GTHG);
     EXPECT_TRUE(saves());
 
-    // Applied to all rooms, the change is refused as a whole.
+    // Applied to all rooms, the change is refused as a whole, before any room changes.
     click("cmdCloseConditions2");
     ASSERT_TRUE(shown("PixDesign"));
     dialogs->clear();
     click("cmdApplyToAll");
-    ASSERT_FALSE(dialogs->shown().isEmpty());
-    EXPECT_TRUE(dialogs->lastText().startsWith(QStringLiteral("The changes could not be applied: room 1")))
-        << dialogs->lastText().toStdString();
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->lastText(), QStringLiteral("Air Change Factor (Air Change Per Hour) must be between 0 and 20."));
+    EXPECT_TRUE(shown("PixDetail"));
     EXPECT_EQ(test::jobRooms()[1].GTHG, before.GTHG);
     EXPECT_TRUE(saves());
 }

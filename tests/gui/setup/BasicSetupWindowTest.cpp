@@ -137,6 +137,26 @@ TEST_F(BasicSetup, ExitSetupStoresWhatWasTypedNormalised)
     EXPECT_TRUE(appState().DesignDataState.isEmpty());
 }
 
+// A phone number with its area code and an extension is kept whole and printed so; the box takes
+// no more than the letterhead's field keeps, and is wide enough to show it.
+TEST_F(BasicSetup, APhoneAndFaxWithAreaCodeAndExtensionAreKeptWhole)
+{
+    openSetup();
+    const QString phone = QStringLiteral("(614) 555-0142 ext. 2201");
+    const QString fax = QStringLiteral("+1 (614) 555-0143");
+    type("TxtCoPhone", phone);
+    type("TxtCoFax", fax);
+    EXPECT_EQ(box("TxtCoPhone")->text(), phone);
+    EXPECT_GE(box("TxtCoPhone")->maxLength(), 30);
+    EXPECT_GE(box("TxtCoFax")->maxLength(), 30);
+    EXPECT_GE(box("TxtCoPhone")->width(), box("TxtCoPhone")->fontMetrics().horizontalAdvance(phone));
+    menuEntry("ExitBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_EQ(storedSetting(QStringLiteral("CoPhone")), phone);
+    EXPECT_EQ(storedSetting(QStringLiteral("CoFax")), fax);
+    EXPECT_EQ(appState().Company.CoPhone, phone);
+}
+
 TEST_F(BasicSetup, TheDataFolderIsClosedByASeparatorAndMustExist)
 {
     QTemporaryDir data;

@@ -363,8 +363,8 @@ TEST_F(DefaultDesignWindow, AValueLongerThanTheRoomsKeepIsRefusedByItsCaption)
         // Trimmed, or stored as "0", it fits.
         {DefaultTab::Conditions, "txtSpaceShadingFactorC", QStringLiteral("  0.123456789012345678  "), "",
          "DEFCONDITIONS", 10, "C"},
-        {DefaultTab::Temperatures, "txtOutsideSummerP", QStringLiteral("0.0000000000000000000000000"), "",
-         "DEFTEMPERATURE", 1, "P"},
+        {DefaultTab::Temperatures, "txtUnderFloorSummerP1", QStringLiteral("0.0000000000000000000000000"), "",
+         "DEFTEMPERATURE", 5, "P"},
         {DefaultTab::OperatingCosts, "txtElectricCost", digits24, "", "DEFOPCOST", 1, "VALUE"},
     };
     open();
@@ -413,6 +413,38 @@ TEST_F(DefaultDesignWindow, AValueLongerThanTheRoomsKeepIsRefusedByItsCaption)
     FormWindow *sheet = newNormalJob("Command1", "LoadCalc");
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(test::jobRooms()[1].FI, stored);
+}
+
+// A Custom winter of 99,999,999 F gave a room a heat loss of minus three billion BTUH: a value no
+// climate or house can have is refused at its box by its caption and range, and never stored.
+TEST_F(DefaultDesignWindow, AValueBeyondItsRangeIsRefusedByItsCaptionAndNeverStored)
+{
+    open();
+    const QStringList before = column(QStringLiteral("DEFTEMPERATURE"), QStringLiteral("C"));
+    dialogs->clear();
+    typeInto("txtOutsideWinterC", QStringLiteral("99999999"));
+    clickTab(DefaultTab::UFactors);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Outside Temperature (Above Ground), Winter, Custom"));
+    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Outside Temperature (Above Ground), Winter, Custom must be "
+                                                       "between -60 and 70.\rPlease check input Value"));
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), box("txtOutsideWinterC"));
+    EXPECT_EQ(column(QStringLiteral("DEFTEMPERATURE"), QStringLiteral("C")), before);
+
+    typeInto("txtOutsideWinterC", QStringLiteral("-60"));
+    clickTab(DefaultTab::OperatingCosts);
+    EXPECT_EQ(tabs()->currentIndex(), static_cast<int>(DefaultTab::OperatingCosts));
+    EXPECT_EQ(column(QStringLiteral("DEFTEMPERATURE"), QStringLiteral("C")).at(7), QStringLiteral("-60"));
+
+    dialogs->clear();
+    typeInto("txtCoolingHours", QStringLiteral("999999"));
+    menuEntry(window, "ExitBar");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->lastText().contains(
+        QStringLiteral("DEFOPCOST: Cooling Season - Hours of Operation must be between 0 and 8,760.")))
+        << dialogs->lastText().toStdString();
+    EXPECT_EQ(column(QStringLiteral("DEFOPCOST"), QStringLiteral("VALUE")).at(9), QStringLiteral("1000"));
 }
 
 TEST_F(DefaultDesignWindow, ATableThatCannotBeReadIsNamedAndNeverWritten)

@@ -104,7 +104,7 @@ TEST_F(BidWorksheetTest, CalculateTotalsThePricesAboveZero)
     const Case cases[] = {
         {"1500", "", "1500"},       {"1500.50", "250", "1750.5"}, {"", "250", "250"},
         {"0.1", "0.2", "0.3"},      {"1.2.3", "1", "2.2"},        {"0", "0", "stale"},
-        {".", "", "stale"},         {"12abc", "", "12"},          {"-5", "20", "stale"},
+        {".", "", "stale"},         {"12abc", "", "12"},
         {"1234567.89", "0.11", "1234568"},
     };
     for (const Case &c : cases) {
@@ -124,6 +124,7 @@ TEST_F(BidWorksheetTest, CalculateTotalsThePricesAboveZero)
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
+// Prices too large to add up are no prices: refused by the range of money before the sum.
 TEST_F(BidWorksheetTest, PricesTooLargeToAddUpAreRefusedAndTheTotalKept)
 {
     const QString huge = QStringLiteral("9") + QString(400, QLatin1Char('9'));
@@ -135,7 +136,7 @@ TEST_F(BidWorksheetTest, PricesTooLargeToAddUpAreRefusedAndTheTotalKept)
     click("imgCalculate");
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(lastBox().title, "Calculate Bid Amount");
-    EXPECT_EQ(lastBox().text, "The prices are too large to add up.");
+    EXPECT_EQ(lastBox().text, "Price: Equipment, Labor, Taxes must be between 0 and 9,999,999.99.");
     EXPECT_EQ(text("txtTotal"), "100");
     EXPECT_FALSE(sheet->jobUnsaved());
 }
@@ -361,6 +362,60 @@ TEST_F(BidWorksheetTest, AStoredJobShowsItsSavedBidAndItsOwnIntroduction)
     EXPECT_EQ(text("txtIntro"), FactoryNote);
     for (const char *name : SevenBoxes)
         EXPECT_EQ(text(name), "") << name;
+}
+
+// A 15-digit price gave a total shown cut off: a price is refused by its caption beyond the range
+// of money, at Calculate and at Save Job, and the total kept.
+TEST_F(BidWorksheetTest, APriceBeyondTheRangeOfMoneyIsRefusedAtCalculateAndSaveJob)
+{
+    replace("txtTotal", QStringLiteral("100"));
+    replace("txtPriceEquipment", QStringLiteral("123456789012345"));
+    sheet->calculatePair()->setPending(true);
+    dialogs->clear();
+    click("imgCalculate");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(lastBox().title, "Calculate Bid Amount");
+    EXPECT_EQ(lastBox().text, "Price: Equipment, Labor, Taxes must be between 0 and 9,999,999.99.");
+    EXPECT_EQ(text("txtTotal"), "100");
+    EXPECT_EQ(QApplication::focusWidget(), widget("txtPriceEquipment"));
+    dialogs->clear();
+    click("ImgSaveJob");
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(lastBox().text, "Price: Equipment, Labor, Taxes must be between 0 and 9,999,999.99.");
+
+    // A negative price, pasted, as the sign cannot be typed.
+    box("txtPriceEquipment")->setText(QStringLiteral("-5"));
+    box("txtPriceOther")->setText(QStringLiteral("20"));
+    dialogs->clear();
+    sheet->calculatePair()->setPending(true);
+    click("imgCalculate");
+    EXPECT_EQ(lastBox().text, "Price: Equipment, Labor, Taxes must be between 0 and 9,999,999.99.");
+    EXPECT_EQ(text("txtTotal"), "100");
+
+    box("txtPriceOther")->clear();
+    replace("txtPriceEquipment", QStringLiteral("9999999.99"));
+    dialogs->clear();
+    sheet->calculatePair()->setPending(true);
+    click("imgCalculate");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    EXPECT_EQ(text("txtTotal"), "9999999.99");
+}
+
+// A stored text longer than a box of one line takes by default (32,767 characters) opens and is
+// saved whole, as the notes of several lines are.
+TEST_F(BidWorksheetTest, LongStoredTextsOpenAndSaveWhole)
+{
+    const QString name = QString(40000, QLatin1Char('n')) + QStringLiteral("end");
+    const QString notes = QString(50000, QLatin1Char('o')) + QStringLiteral("end");
+    openStored({{"BEQUIPMENTNAME", name}, {"BEQUIPMENTTYPE", name}, {"BNOTES", notes}});
+    EXPECT_EQ(text("txtEquipmentName"), name);
+    EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, name);
+    typeInto("txtIntro", QStringLiteral("Dear Ann,"));
+    click("ImgSaveJob");
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, name);
+    EXPECT_EQ(test::openJob().bid.BEQUIPMENTTYPE, name);
+    EXPECT_EQ(test::openJob().bid.BNOTES, notes);
 }
 
 } // namespace

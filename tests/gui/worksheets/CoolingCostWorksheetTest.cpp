@@ -71,22 +71,21 @@ TEST_F(CoolingCostWorksheetTest, CalculateRefusesABoxThatIsNotANumberAndLeavesTh
     EXPECT_TRUE(sheet->calculationDue());
 }
 
-// A figure wider than its label is drawn smaller, the whole of it also its tip; the next table
-// that fits is drawn in the label's own font again.
-TEST_F(CoolingCostWorksheetTest, ACostTooWideForItsLabelIsDrawnSmallerAndTheLabelsOwnFontComesBack)
+// The widest figure the boxes' ranges allow is read whole in its label (a figure wider than a
+// label is drawn smaller: FittedTextTest); the next table is drawn in the label's own font.
+TEST_F(CoolingCostWorksheetTest, TheWidestCostTheRangesAllowIsShownWholeAndTheLabelsOwnFontComesBack)
 {
     auto *cost = qobject_cast<QLabel *>(widget("lblAmount11"));
     const QFont own = cost->font();
-    typeNewJob();
-    replace("txtHeatGain", QStringLiteral("99999999999999999999"));
+    typeNewJob(QStringLiteral("1000"));
+    replace("txtHeatGain", QStringLiteral("10000000"));
     replace("txtSEER", QStringLiteral("0.0000001"));
+    replace("txtCoolingHours", QStringLiteral("8760"));
     click("ImgCalc");
     ASSERT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
     ASSERT_TRUE(cost->text().startsWith(QLatin1Char('$')));
-    EXPECT_GT(cost->text().size(), 35) << cost->text().toStdString();
+    EXPECT_GT(cost->text().size(), 25) << cost->text().toStdString();
     EXPECT_TRUE(fitsWhole(cost, cost->text())) << textWidth(cost, cost->text()) << " px in " << textRoom(cost);
-    EXPECT_LT(cost->font().pointSizeF() + cost->font().pixelSize(), own.pointSizeF() + own.pixelSize());
-    EXPECT_EQ(cost->toolTip(), cost->text());
 
     typeNewJob();
     click("ImgCalc");
@@ -95,7 +94,6 @@ TEST_F(CoolingCostWorksheetTest, ACostTooWideForItsLabelIsDrawnSmallerAndTheLabe
     EXPECT_TRUE(cost->toolTip().isEmpty());
 }
 
-// Over a calculated table it says so, as the heating one does (CostWorksheetTest).
 TEST_F(CoolingCostWorksheetTest, TheGreyCalculateExplainsWhatIsMissing)
 {
     replace("txtHeatGain", QStringLiteral("24000"));
@@ -374,6 +372,32 @@ TEST_F(CoolingCostWorksheetOpening, AnotherJobStartsFromAnEmptyTableAndAnUnreada
     EXPECT_EQ(text("txtHeatGain"), "");
     EXPECT_EQ(notes(), "");
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+}
+
+// 999,999 hours of cooling a year gave costs of half a million dollars: refused at Calculate and
+// at Save Job, by the box's caption and the hours a year has.
+TEST_F(CoolingCostWorksheetTest, HoursBeyondAYearAreRefusedAtCalculateAndSaveJob)
+{
+    typeNewJob();
+    click("ImgCalc");
+    replace("txtCoolingHours", QStringLiteral("999999"));
+    dialogs->clear();
+    click("ImgCalc");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(lastBox().text, "Hours of Operation must be between 0 and 8,760.\rThe costs have not been calculated.");
+    EXPECT_EQ(text("lblAmount6"), "$240.00");
+    dialogs->clear();
+    click("imgSave");
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(lastBox().title, "Save Job");
+    EXPECT_EQ(lastBox().text, "Hours of Operation must be between 0 and 8,760.\rThe job has not been saved.");
+    EXPECT_EQ(QApplication::focusWidget(), box("txtCoolingHours"));
+
+    replace("txtCoolingHours", QStringLiteral("8760"));
+    dialogs->clear();
+    click("ImgCalc");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    EXPECT_EQ(text("lblH6"), "8760");
 }
 
 } // namespace

@@ -355,14 +355,14 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     EXPECT_EQ(text("lblDefaultAirHandlerCFM"), engine::DefaultCfmCaption);
     EXPECT_FALSE(red("lblDefaultAirHandlerCFM"));
 
-    // An installed size whose CFM per ton a room cannot hold is refused, and so is its Apply.
+    // An installed size no house's system has is refused by its range, and so is its Apply (one
+    // whose CFM per ton a room cannot hold is refused as AirFlowAdjustmentTest shows).
     click("CmdShowAdjustWindow");
     type("txtUserSystemBTUH", QStringLiteral("99999999999"));
     dialogs->clear();
     click("imgCalculate");
     click("CmdApplyAdjust");
-    EXPECT_EQ(boxTexts(), QStringList({"The Adjusted CFM must lie between 1 and 32767.\r"
-                                       "Please check the Installed System Cooling BTUH.",
+    EXPECT_EQ(boxTexts(), QStringList({"Installed System Cooling BTUH must be between 0 and 10,000,000.",
                                        "Please calculate an Adjusted CFM for the installed system first.\r"
                                        "The Adjusted CFM must lie between 1 and 32767."}));
     EXPECT_EQ(room(1).HCFM, "631");
@@ -485,6 +485,29 @@ TEST_F(DuctSheet, TheRoomBoxesShowTheDocumentsEntriesAndCalculateTakesThem)
     EXPECT_EQ(text("txtSqFt"), "300");
     click("cmdNextRoom");
     EXPECT_EQ(document.ductRoomEntries(), DuctRoomEntries{});
+}
+
+// A room no house has is refused by its caption and range, and nothing stored.
+TEST_F(DuctSheet, CalculateRefusesARoomBoxBeyondItsRangeAndStoresNothing)
+{
+    newJob();
+    enterRoom("Living", "20", "15", "8", "11250");
+    const RoomRecord before = room(1);
+    replace("txtSpaceLength", QStringLiteral("9999999"));
+    ASSERT_TRUE(sheet->calculationDue());
+    dialogs->clear();
+    click("imgCalculateDuct");
+    EXPECT_EQ(boxTexts(), QStringList{"Room Length must be between 0 and 500."});
+    EXPECT_EQ(dialogs->shown().back().title, "Length of Space");
+    EXPECT_EQ(QApplication::focusWidget(), widget("txtSpaceLength"));
+    EXPECT_EQ(room(1).A, before.A);
+    EXPECT_TRUE(sheet->calculationDue());
+
+    replace("txtSpaceLength", QStringLiteral("500"));
+    dialogs->clear();
+    click("imgCalculateDuct");
+    EXPECT_FALSE(sheet->calculationDue());
+    EXPECT_EQ(room(1).A, "500");
 }
 
 } // namespace

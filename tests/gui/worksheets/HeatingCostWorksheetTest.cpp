@@ -347,5 +347,28 @@ TEST_F(HeatingCostWorksheetTest, EveryCaptionBesideABoxIsReadWhole)
     }
 }
 
+// A value no house or climate can have is refused by its caption and range, the table kept.
+TEST_F(HeatingCostWorksheetTest, CalculateRefusesABoxBeyondItsRangeNamingItsCaption)
+{
+    showTypicalJob();
+    click("imgCalculate");
+    replace("txtDegreeDays", QStringLiteral("25001"));
+    ASSERT_TRUE(sheet->calculationDue());
+    dialogs->clear();
+    click("imgCalculate");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(lastBox().title, "Calculate");
+    EXPECT_EQ(lastBox().text, "Length of Heating Season in Degree Days must be between 0 and 25,000.\r"
+                              "The costs have not been calculated.");
+    EXPECT_EQ(text("lblLPCost1"), "$1865.03");
+    EXPECT_EQ(QApplication::focusWidget(), box("txtDegreeDays"));
+
+    replace("txtDegreeDays", QStringLiteral("25000"));
+    dialogs->clear();
+    click("imgCalculate");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    EXPECT_EQ(test::openJob().conditions.DEGREEDAYS, 25000.0f);
+}
+
 } // namespace
 } // namespace hk::test

@@ -320,5 +320,60 @@ TEST_F(PaybackWorksheetTest, EquipmentNamesAreReadFromTheirBeginning)
     EXPECT_EQ(box("txtStandardName")->cursorPosition(), 0);
 }
 
+// The widest results the ranges of the prices and costs allow are shown whole, never cut off.
+TEST_F(PaybackWorksheetTest, TheWidestResultsThePricesAllowAreShownWhole)
+{
+    typeSystems();
+    const std::pair<const char *, const char *> typed[] = {
+        {"txtStandardPrice", "0.01"},          {"txtStandardCoolingCost", "9999999.99"},
+        {"txtStandardHeatingCost", "9999999.99"}, {"txtHiEFFPrice", "9999999.99"},
+        {"txtHiEFFCoolingCost", "0.01"},       {"txtHiEFFHeatingCost", "0.01"}};
+    for (const auto &[name, keys] : typed)
+        replace(name, QLatin1String(keys));
+    click("ImgCalc");
+    ASSERT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    EXPECT_EQ(text("lblSavingsAmount20"), "$400,000,000.00");
+    for (const char *name : Results) {
+        const auto *label = qobject_cast<const QLabel *>(widget(name));
+        EXPECT_TRUE(fitsWhole(label, label->text())) << name << " " << label->text().toStdString();
+    }
+}
+
+// A stored name longer than typing takes opens, and is saved again, whole.
+TEST_F(PaybackWorksheetTest, AStoredNameLongerThanTheBoxTakesIsKeptWhole)
+{
+    const QString name = QStringLiteral("Acme 95 Plus two-stage variable-speed furnace with a 16 SEER heat pump coil");
+    ASSERT_GT(name.size(), 50);
+    openStored({{"PSTANDARDNAME", name}, {"PHIEFFNAME", "Acme 97"}});
+    EXPECT_EQ(text("txtStandardName"), name);
+    EXPECT_EQ(test::openJob().payback.PSTANDARDNAME, name);
+    replace("txtHiEFFName", QStringLiteral("Acme 98"));
+    sheet->SavePayback(); // as Save Job does
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(test::openJob().payback.PSTANDARDNAME, name);
+}
+
+// A price no equipment has is refused by its caption before anything is calculated or saved.
+TEST_F(PaybackWorksheetTest, APriceBeyondTheRangeOfMoneyIsRefusedAtCalculateAndSaveJob)
+{
+    typeSystems();
+    replace("txtHiEFFPrice", QStringLiteral("123456789012345"));
+    dialogs->clear();
+    click("ImgCalc");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(lastBox().text, "Purchase Price of High Efficiency Equipment must be between 0 and 9,999,999.99.");
+    EXPECT_EQ(text("lblStdAnnualCost"), "0.00");
+    dialogs->clear();
+    sheet->SavePayback(); // as Save Job does
+    EXPECT_EQ(saves, 0);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(lastBox().text, "Purchase Price of High Efficiency Equipment must be between 0 and 9,999,999.99.");
+
+    replace("txtHiEFFPrice", QStringLiteral("9999999.99"));
+    dialogs->clear();
+    click("ImgCalc");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+}
+
 } // namespace
 } // namespace hk::test

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <limits>
 
 namespace hk {
 
@@ -37,8 +38,13 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
-    case ControlKind::TextBox:
-        return new QLineEdit(caption, parent);
+    case ControlKind::TextBox: {
+        // A box takes any stored text whole: a window limits typing where a field keeps less.
+        auto *box = new QLineEdit(parent);
+        box->setMaxLength(std::numeric_limits<int>::max());
+        box->setText(caption);
+        return box;
+    }
     case ControlKind::TextArea: {
         auto *area = new TextArea(caption, parent);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
