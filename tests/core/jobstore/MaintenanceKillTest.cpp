@@ -323,6 +323,51 @@ protected:
         EXPECT_EQ(jobstore::layoutOf(Database::open(folder.jobsDatabase())), jobstore::JobLayout::Current);
         EXPECT_EQ(wholeJobs(), all);
     }
+
+    // Conversions killed one after another, nothing cleared between them, cost one copy of the file
+    // beside it and one private folder at most: each attempt removes what the killed ones left, and a
+    // whole copy of the unchanged file serves again.
+    void killConversionsInARow()
+    {
+        constexpr int KillsInARow = 8;
+        const QString temporary = folder.file("tmp");
+        QDir().mkpath(temporary);
+        const test::TemporaryFolderNamed named(temporary);
+        const QList<int> all = wholeJobs();
+        const auto copiesBeside = [&] {
+            QStringList copies = test::filesIn(folder.path());
+            copies.removeIf([](const QString &name) { return !name.startsWith("LPROJECTS-backup-") || name.endsWith("-journal"); });
+            return copies;
+        };
+        const auto privateFolders = [&] { return QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
+        const auto leftAtMostOne = [&] {
+            EXPECT_LE(copiesBeside().size(), 1) << copiesBeside().join(' ').toStdString();
+            EXPECT_LE(privateFolders().size(), 1) << privateFolders().join(' ').toStdString();
+        };
+
+        qint64 usual = microsecondsOf(Conversion);
+        int kills = 0;
+        for (int run = 0; kills < KillsInARow && run < KillsInARow * 4; ++run) {
+            SCOPED_TRACE(run);
+            const std::unique_ptr<QProcess> child =
+                test::startChild(QStringLiteral("operate"), {QLatin1String(Conversion), folder.path()});
+            if (killDuring(*child, usual)) {
+                ++kills;
+            } else {
+                // Finished: the earlier file is put back, and what the attempts left stays.
+                test::writeFileBytes(folder.jobsDatabase(), jobsFile);
+            }
+            EXPECT_EQ(wholeJobs(), all);
+            leftAtMostOne();
+        }
+        EXPECT_EQ(kills, KillsInARow);
+        test::writeFileBytes(folder.jobsDatabase(), jobsFile);
+        EXPECT_EQ(jobstore::convertToCurrentLayout(folder.jobsDatabase()).outcome,
+                  jobstore::LayoutConversion::Outcome::Converted);
+        EXPECT_EQ(wholeJobs(), all);
+        leftAtMostOne();
+        EXPECT_TRUE(privateFolders().isEmpty()) << privateFolders().join(' ').toStdString();
+    }
 };
 
 // Layout 1 gains the change numbers where it lies: cut short, it is layout 1 whole or layout 2
@@ -342,49 +387,15 @@ TEST_F(KilledLayoutOneConversion, AConversionCutShortLeavesLayoutOneWholeOrTwoCo
     killConversionsRepeatedly();
 }
 
-// Conversions killed one after another, nothing cleared between them, cost one copy of the file
-// beside it and one private folder at most: each attempt removes what the killed ones left, and a
-// whole copy of the unchanged file serves again.
+
 TEST_F(KilledConversion, ConversionsKilledInARowLeaveAtMostOneCopyAndOnePrivateFolder)
 {
-    constexpr int KillsInARow = 8;
-    const QString temporary = folder.file("tmp");
-    QDir().mkpath(temporary);
-    const test::TemporaryFolderNamed named(temporary);
-    const QList<int> all = wholeJobs();
-    const auto copiesBeside = [&] {
-        QStringList copies = test::filesIn(folder.path());
-        copies.removeIf([](const QString &name) { return !name.startsWith("LPROJECTS-backup-") || name.endsWith("-journal"); });
-        return copies;
-    };
-    const auto privateFolders = [&] { return QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
-    const auto leftAtMostOne = [&] {
-        EXPECT_LE(copiesBeside().size(), 1) << copiesBeside().join(' ').toStdString();
-        EXPECT_LE(privateFolders().size(), 1) << privateFolders().join(' ').toStdString();
-    };
+    killConversionsInARow();
+}
 
-    qint64 usual = microsecondsOf(Conversion);
-    int kills = 0;
-    for (int run = 0; kills < KillsInARow && run < KillsInARow * 4; ++run) {
-        SCOPED_TRACE(run);
-        const std::unique_ptr<QProcess> child =
-            test::startChild(QStringLiteral("operate"), {QLatin1String(Conversion), folder.path()});
-        if (killDuring(*child, usual)) {
-            ++kills;
-        } else {
-            // Finished: the earlier file is put back, and what the attempts left stays.
-            test::writeFileBytes(folder.jobsDatabase(), jobsFile);
-        }
-        EXPECT_EQ(wholeJobs(), all);
-        leftAtMostOne();
-    }
-    EXPECT_EQ(kills, KillsInARow);
-    test::writeFileBytes(folder.jobsDatabase(), jobsFile);
-    EXPECT_EQ(jobstore::convertToCurrentLayout(folder.jobsDatabase()).outcome,
-              jobstore::LayoutConversion::Outcome::Converted);
-    EXPECT_EQ(wholeJobs(), all);
-    leftAtMostOne();
-    EXPECT_TRUE(privateFolders().isEmpty()) << privateFolders().join(' ').toStdString();
+TEST_F(KilledLayoutOneConversion, ConversionsKilledInARowLeaveAtMostOneCopy)
+{
+    killConversionsInARow();
 }
 
 } // namespace
