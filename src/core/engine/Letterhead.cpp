@@ -1,5 +1,7 @@
 #include "engine/Letterhead.h"
 
+#include "shared/AddressText.h"
+
 #include <QStringList>
 
 namespace hk::engine {
@@ -19,7 +21,7 @@ QString contactLine(const QString &phone, const QString &fax, const QString &ema
 LetterheadLines letterhead(const CompanySettings &company)
 {
     return {company.CoName, company.CoAddress,
-            company.CoCity + QStringLiteral(", ") + company.CoState + QStringLiteral("    ") + company.CoZip,
+            cityStateZip(company.CoCity, company.CoState, company.CoZip),
             contactLine(company.CoPhone, company.CoFax, company.CoEmail), company.CoLicenseNumber};
 }
 

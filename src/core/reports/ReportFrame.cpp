@@ -3,6 +3,7 @@
 #include "platform/Printer.h"
 #include "reports/TextWrap.h"
 #include "settings/ReportNotes.h"
+#include "shared/AddressText.h"
 #include "shared/NumberText.h"
 
 namespace hk::reports {
@@ -50,8 +51,12 @@ void ReportFrame::letterhead(const CompanySettings &company)
     m_printer.setFontName(ReportFont);
     m_printer.setBold(false);
     m_printer.setFontSize(8);
-    printCentred(company.CoAddress + QStringLiteral("    ") + company.CoCity + QStringLiteral(", ") +
-                 company.CoState + QStringLiteral("    ") + company.CoZip);
+    // The street and the city line, each as far as it holds something: no stray comma or blanks.
+    const QString place = cityStateZip(company.CoCity, company.CoState, company.CoZip);
+    const QString address = holdsText(company.CoAddress) && !place.isEmpty()
+                                ? company.CoAddress + QStringLiteral("    ") + place
+                                : (holdsText(company.CoAddress) ? company.CoAddress : place);
+    printCentred(address); // an empty line still keeps its place, so the page below stays where it was
     const QString contact = contactLine(company);
     if (!contact.isEmpty())
         printCentred(contact);

@@ -237,7 +237,7 @@ TEST(Letterhead, LinesOfTheCompany)
     company.CoLicenseNumber = QStringLiteral("License # 4471");
     EXPECT_EQ(letterhead(company), (LetterheadLines{.name = QStringLiteral("Hestwick Heating"),
                                                     .address = QStringLiteral("12 Mill Road"),
-                                                    .city = QStringLiteral("Springfield,     62701"),
+                                                    .city = QStringLiteral("Springfield    62701"),
                                                     .contact = QStringLiteral("Phone:  555-0100"),
                                                     .license = QStringLiteral("License # 4471")}));
 }

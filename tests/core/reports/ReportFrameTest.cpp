@@ -100,15 +100,41 @@ TEST_F(ReportFrameTest, LinesWithNothingToSayAreLeftOutAndTheOthersMoveUp)
     EXPECT_DOUBLE_EQ(text(QStringLiteral("Heat Load Summary Report for Smith")).y, 360 + Line14 + Line8 + Line12);
 }
 
-TEST_F(ReportFrameTest, AnEmptyCompanyStillPrintsTheAddressSeparators)
+// An empty part of the company's address leaves no comma or blanks behind; an address line with
+// nothing in it still keeps its place, so the title stands where it always does.
+TEST_F(ReportFrameTest, TheAddressLinePrintsOnlyThePartsThatHoldSomething)
 {
-    ReportFrame frame(printer, settings.topMargin);
-    frame.letterhead(CompanySettings{});
-    frame.title(QStringLiteral("Heat Load Summary Report for "), QString());
-    expectPlaced(texts(), {
-                              {"    ,     ", 5897.5, 360 + Line14, 8, false},
-                              {"Heat Load Summary Report for ", 4313, 360 + Line14 + Line8 + Line12, 12, true},
-                          });
+    struct Case {
+        const char *address, *city, *state, *zip, *printed;
+    };
+    for (const Case c : {Case{"12 Main St", "Springfield", "IL", "62701", "12 Main St    Springfield, IL    62701"},
+                         Case{"12 Main St", "", "", "", "12 Main St"}, Case{"", "Springfield", "", "62701", "Springfield    62701"},
+                         Case{"", "", "IL", "", "IL"}, Case{" ", "", "", "", ""}, Case{"", "", "", "", ""}}) {
+        SCOPED_TRACE(c.printed);
+        RecordingPrinter page{12240};
+        CompanySettings company;
+        company.CoAddress = QString::fromUtf8(c.address);
+        company.CoCity = QString::fromUtf8(c.city);
+        company.CoState = QString::fromUtf8(c.state);
+        company.CoZip = QString::fromUtf8(c.zip);
+        ReportFrame frame(page, settings.topMargin);
+        frame.letterhead(company);
+        frame.title(QStringLiteral("Heat Load Summary Report for "), QString());
+        QStringList printed;
+        double titleY = 0;
+        for (const PrintOperation &op : page.operations()) {
+            if (op.kind != PrintOperation::Kind::Text || op.text.trimmed().isEmpty())
+                continue;
+            printed << op.text;
+            titleY = op.y;
+        }
+        QStringList expected;
+        if (*c.printed)
+            expected << QString::fromUtf8(c.printed);
+        expected << QStringLiteral("Heat Load Summary Report for ");
+        EXPECT_EQ(printed, expected);
+        EXPECT_DOUBLE_EQ(titleY, 360 + Line14 + Line8 + Line12);
+    }
 }
 
 TEST_F(ReportFrameTest, TheBandIsCentredOnTheSheetWithHalvesToTheEvenTwip)

@@ -79,9 +79,10 @@ TEST_F(PageWorksheet, TheContactLineNamesTheContactsThatAreFilledIn)
         openStored({});
         EXPECT_EQ(text("lblCoPhone"), QLatin1String(c.line));
     }
+    // A part left empty takes its separator with it.
     appState().Company.CoState.clear();
     openStored({});
-    EXPECT_EQ(text("lblCoCity"), "Dayton,     45402");
+    EXPECT_EQ(text("lblCoCity"), "Dayton    45402");
 }
 
 // The page's scroll range is the worksheet's own; its end beeps, and a page loaded again after it

@@ -2,19 +2,9 @@
 
 namespace hk::reports {
 
-bool holdsText(const QString &text)
-{
-    return !text.trimmed().isEmpty();
-}
-
 QString CustomerBlock::cityLine() const
 {
-    QString line = holdsText(city) ? city : QString();
-    if (holdsText(state))
-        line += (line.isEmpty() ? QString() : QStringLiteral(", ")) + state;
-    if (holdsText(zip))
-        line += (line.isEmpty() ? QString() : QStringLiteral("    ")) + zip;
-    return line;
+    return cityStateZip(city, state, zip);
 }
 
 QStringList CustomerBlock::addressLines() const

@@ -2,6 +2,7 @@
 // The customer as the proposal and its cover sheet print them: from the header of the open job,
 // or of the saved job.
 
+#include "shared/AddressText.h"
 #include "shared/JobAsSaved.h"
 #include "shared/JobRecords.h"
 
@@ -27,7 +28,6 @@ CustomerBlock customerOf(const JobHeader &header);
 // Without a saved job, every text empty.
 CustomerBlock savedCustomer(const std::optional<JobAsSaved> &saved);
 
-// Whether a printed part holds something to print (blanks alone are nothing).
-bool holdsText(const QString &text);
+using hk::holdsText;
 
 } // namespace hk::reports
