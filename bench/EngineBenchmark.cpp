@@ -6,11 +6,13 @@
 #include "engine/RoomRecords.h"
 #include "model/JobDocument.h"
 #include "engine/CalculateRoom.h"
+#include "engine/DuctSizing.h"
 #include "engine/RoomLoads.h"
 #include "engine/SizeDucts.h"
 #include "model/Job.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
+#include "shared/NumberText.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -102,7 +104,10 @@ void TypedCalculateAndSizeAllRooms(benchmark::State &state)
             }
             room.ducts = sized.sizing;
         }
-        job.returns = sizeJobReturns(job, tables);
+        float allRoomsCFM = 0;
+        for (const model::Room &room : job.rooms)
+            allRoomsCFM = num::toSingle(double(allRoomsCFM) + num::singleTextValue(room.ducts->roomCFM));
+        job.returns = sizeReturns(allRoomsCFM, tables);
         benchmark::DoNotOptimize(job.structureTotals());
         benchmark::DoNotOptimize(job.returns);
     }

@@ -33,7 +33,7 @@ void showRoomResults(LoadWorksheetView &load, const RoomRecord &room, const Room
     load.lblRoomGain = num::format(r.BTU, QStringLiteral("######,###"));
     load.lblRoomLoss = num::format(r.QW, QStringLiteral("######,###"));
     load.LblRoomTons = num::format(r.T, QStringLiteral("0.###"));
-    load.lblRoomHydronic = num::format(num::toDouble(room.HHEAT), QStringLiteral("######,###.00"));
+    load.lblRoomHydronic = roomHydronicText(room.HHEAT);
 }
 
 void showDetailLabels(LoadWorksheetView &load, const RoomRecord &room)

@@ -1,10 +1,9 @@
 #pragma once
-// Calculating the current room on the worksheets: the room's loads, its display, the structure
-// totals and the totals copied into every room.
+// Calculating the current room on the worksheets: the room's loads into the job's typed room,
+// shown with the structure totals the job works out from its rooms.
 
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
-#include "shared/RoomRecord.h"
 #include "shared/RoomRecord.h"
 #include "shared/WorksheetViews.h"
 
@@ -19,8 +18,8 @@ enum class CalculateOutcome {
     Stopped,    // a warning or a value that is not a number: nothing stored
 };
 
-// Calculates the room numbered CurrentRoom (stepping back over "na" slots) and shows it. A stop
-// adds its warning to `told`.
+// Calculates the document's current room (stepping back over "na" slots to the room it then makes
+// current) into its results and shows them. A stop adds its notice to `told` and stores nothing.
 CalculateOutcome CalculateRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told);
 
 // A room whose loads the load worksheet worked out: it has its results, its tons (never below

@@ -25,16 +25,6 @@ void SaveRoomInputs(model::JobDocument &document, const LoadWorksheetView &load)
     document.setRoom(slot, room);
 }
 
-void SaveRoomParameters(model::JobDocument &document, const LoadWorksheetView &load)
-{
-    const int slot = document.currentRoom();
-    model::Room room = document.room(slot);
-#define HK_SAVE_BOX(member, box) room.numbers.member = model::TypedNumber(load.box);
-    HK_ROOM_DETAIL_BOXES(HK_SAVE_BOX)
-#undef HK_SAVE_BOX
-    document.setRoom(slot, room);
-}
-
 namespace {
 
 void showParameters(const RoomRecord &room, LoadWorksheetView &load)
@@ -46,11 +36,6 @@ void showParameters(const RoomRecord &room, LoadWorksheetView &load)
 
 } // namespace
 
-void ShowRoomParameters(const model::JobDocument &document, LoadWorksheetView &load)
-{
-    showParameters(currentRoomRecord(document), load);
-}
-
 void editCurrentRoom(model::JobDocument &document, QString RoomRecord::*member, const QString &text)
 {
     editRoomRecord(document, document.currentRoom(), [&](RoomRecord &room) { room.*member = text; });
@@ -59,6 +44,11 @@ void editCurrentRoom(model::JobDocument &document, QString RoomRecord::*member, 
 bool roomParametersChosen(const RoomRecord &room)
 {
     return room.DefaultFloor.size() >= 4;
+}
+
+QString roomHydronicText(const QString &hheat)
+{
+    return num::format(hheat, QStringLiteral("######,###.00"));
 }
 
 RoomRecord currentRoomOf(const model::JobDocument &document)
@@ -113,7 +103,7 @@ void ShowRoom(model::JobDocument &document, LoadWorksheetView &load)
         load.lblRoomGain = num::format(room.BTU, QStringLiteral("######,###"));
         load.lblRoomLoss = num::format(room.QW, QStringLiteral("######,###"));
         load.LblRoomTons = num::format(room.T, QStringLiteral("0.###"));
-        load.lblRoomHydronic = num::format(room.HHEAT, QStringLiteral("######,###.##"));
+        load.lblRoomHydronic = roomHydronicText(room.HHEAT);
     } else {
         load.lblRoomGain.clear();
         load.lblRoomLoss.clear();

@@ -130,19 +130,6 @@ RoomDuctOutcome sizeRoomDucts(const model::Room &room, std::int16_t cfmPerTon, c
     return outcome;
 }
 
-std::optional<ReturnSizing> sizeJobReturns(const model::Job &job, const DuctSizeTables &tables)
-{
-    float total = 0;
-    try {
-        for (const model::Room &room : job.rooms)
-            if (room.ducts)
-                total = num::toSingle(double(total) + num::singleTextValue(room.ducts->roomCFM));
-    } catch (const AppError &) {
-        return std::nullopt;
-    }
-    return sizeReturns(total, tables);
-}
-
 bool SizeDucts(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
                const QualityOptions &options, const QString &designData, Notices &told)
 {

@@ -51,14 +51,11 @@ struct RoomDuctOutcome {
 // each read strictly, in that order.
 RoomDuctOutcome sizeRoomDucts(const model::Room &room, std::int16_t cfmPerTon, const DuctSizeTables &tables);
 
-// The job's returns from the air flow of its 30 slots, a slot without sizes counting 0; nullopt
-// when that air flow is beyond the single range.
-std::optional<ReturnSizing> sizeJobReturns(const model::Job &job, const DuctSizeTables &tables);
-
-// Sizes the room numbered CurrentRoom (stepping back over "na" slots) from its cooling load.
+// Sizes the document's current room (stepping back over "na" slots to the room it then makes
+// current) from its cooling load, and the job's returns with it.
 // The CFM per ton is the room's own (roomCfmPerTon), the design data's default when that reads 0.
 // Returns false when nothing was sized: no room, or a value that cannot be read (its notice added
-// to `told`; no room record changes then). A room beyond the duct tables is sized with a warning
+// to `told`; the job does not change then). A room beyond the duct tables is sized with a warning
 // added to `told`. A caller whose CalculateRoom stopped should not size. A caller sizing several
 // rooms hands the same design to each.
 bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told);

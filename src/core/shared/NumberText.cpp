@@ -773,11 +773,6 @@ QString doubleText(double value)
     return generalText(value, 15);
 }
 
-QString singleTextOf(double value)
-{
-    return singleText(toSingle(value));
-}
-
 QString format(double value, const QString &pattern)
 {
     return formatDecimal(decimalOf(value, 15), pattern, 15, value);

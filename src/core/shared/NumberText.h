@@ -36,7 +36,7 @@
 //   (double) significant digits: no trailing zeros, a point only with a fraction, the leading zero
 //   kept ("0.5"), "-" when negative, no separators; exponent form below 0.0001 and from 1E+07
 //   (single) or 1E+15 (double): "0.0001", "1E-05", "1E+07", "1.234568E+07", "1E+15". A value that
-//   is zero is "0", never "-0". singleTextOf(double) stores the double into a single first.
+//   is zero is "0", never "-0".
 //   singleTextValue(float) is the number singleText's text stands for, read as a double.
 // - format(value, pattern): the display patterns of the windows and reports. The value is first taken as its standard text (7
 //   significant digits for a single, 15 for a double: so 1890/400 held as a single, 4.7249999...,
@@ -107,8 +107,6 @@ std::int32_t toInt32(double value);
 // with a fraction; exponent form below 0.0001 and from 1E+07 (single) / 1E+15 (double); never "-0".
 QString singleText(float value);
 QString doubleText(double value);
-// A double stored into a single (toSingle, so beyond float's range throws Overflow), as its text.
-QString singleTextOf(double value);
 // The number a single's standard text stands for: what the strict reading of singleText(value)
 // gives, worked out without making the text. A result kept as its text is read back as this.
 double singleTextValue(float value);

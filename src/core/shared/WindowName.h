@@ -47,7 +47,8 @@ std::span<const WindowName> jobWorksheets();
 // Whether the window is one of the job worksheets.
 bool isJobWorksheet(WindowName window);
 
-// The window a text names. A text that names no window stops the program (qFatal).
+// The window a text names. A text that names no window stops the program (qFatal). Only tests read
+// names from text; kept beside nameOf, whose names it proves distinct by reading each one back.
 WindowName windowNamed(const QString &text);
 
 } // namespace hk

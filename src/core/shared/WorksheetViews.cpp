@@ -3,18 +3,6 @@
 
 namespace hk {
 
-QList<ListEntry> namedRoomEntries(const RoomList &rooms)
-{
-    QList<ListEntry> entries;
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        const QString &name = rooms[slot].S;
-        if (name.trimmed().isEmpty() || name == QLatin1String("na"))
-            break;
-        entries.append({name, slot});
-    }
-    return entries;
-}
-
 void LoadWorksheetView::clearFields()
 {
 #define HK_CLEAR_BOX(member, box) box.clear();

@@ -21,10 +21,6 @@ struct ListEntry {
     bool operator==(const ListEntry &) const = default;
 };
 
-// The entries of a room list: the named rooms from slot 1 up to the first slot whose name is
-// blank once trimmed or is "na", each with its slot number.
-QList<ListEntry> namedRoomEntries(const RoomList &rooms);
-
 // The 21 room inputs of the load worksheet, paired with the room record members 0 to 20.
 #define HK_ROOM_INPUT_BOXES(X) X(S, txtRoomName) HK_ROOM_NUMBER_BOXES(X)
 // The 20 of them that hold numbers.

@@ -158,8 +158,6 @@ bool CustomerJobWindow::inSearchMode() const
 
 const QString &CustomerJobWindow::searchValue() const { return m_search->value(); }
 
-void CustomerJobWindow::StartSearch() { m_search->run(); }
-
 std::optional<std::int64_t> CustomerJobWindow::listedJob(int row) const { return m_search->listedJob(row); }
 
 QualityOptions CustomerJobWindow::qualityOptions() const { return m_quality->options(); }

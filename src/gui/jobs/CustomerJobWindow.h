@@ -54,8 +54,6 @@ public:
     void setOpenJobWorksheets(std::unique_ptr<OpenJobWorksheets> worksheets);
     QStringList missingConnections() const override;
 
-    // Runs the search for the box that holds text and lists the matches beside it.
-    void StartSearch();
     // Empties the boxes and Rooms, sets "Normal", greys the module labels and unbinds DataFind.
     void ClearFields();
     // Reads the rooms of the job in the job number box into Rooms; a failure is shown.

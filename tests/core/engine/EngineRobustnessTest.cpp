@@ -290,7 +290,7 @@ protected:
             ADD_FAILURE() << where() << ": totals shown " << shown.join(" | ").toStdString()
                           << ", the rooms add up to " << expected.join(" | ").toStdString();
         // Every room the lists offer holds the totals shown.
-        for (const ListEntry &entry : namedRoomEntries(now)) {
+        for (const ListEntry &entry : namedRoomEntries(document.job())) {
             const int slot = entry.itemData;
             const QStringList stored{now[slot].GTHG, now[slot].GTHL, now[slot].GTTONS, now[slot].GTHHEAT};
             if (stored != shown)

@@ -4,6 +4,7 @@
 #include "engine/DuctRoomDisplay.h"
 #include "engine/DuctSizing.h"
 #include "engine/RoomDisplay.h"
+#include "engine/RoomRecords.h"
 
 #include <optional>
 
@@ -35,12 +36,14 @@ TEST_F(LoadDisplay, InputsAndDesignValuesGoBothWaysUnchanged)
     load.txtRoomName = " Den ";
     load.txtRoomLength = "12.5";
     load.txtApplianceLatent = "400";
-    load.txtOutsideSummer = "95 ";
-    load.txtUFactorFloorB = "abc";
-    load.txtHydronicHeat = "550";
     document.setCurrentRoom(3);
     SaveRoomInputs(document, load);
-    SaveRoomParameters(document, load);
+    // Room Details puts its edits into the room the way the worksheet does.
+    editRoomRecord(document, 3, [](RoomRecord &edited) {
+        edited.TM = "95 ";
+        edited.UFB = "abc";
+        edited.HYDR = "550";
+    });
     EXPECT_EQ(room(3).S, " Den ");
     EXPECT_EQ(room(3).A, "12.5");
     EXPECT_EQ(room(3).AL, "400");
@@ -49,12 +52,13 @@ TEST_F(LoadDisplay, InputsAndDesignValuesGoBothWaysUnchanged)
     EXPECT_EQ(room(3).UFB, "abc");
     EXPECT_EQ(room(3).HYDR, "550");
 
+    room(1).S = "Living";
     LoadWorksheetView shown;
-    ShowRoomParameters(document, shown);
+    ShowRoom(document, shown);
     EXPECT_EQ(shown.txtOutsideSummer, "95 ");
     EXPECT_EQ(shown.txtUFactorFloorB, "abc");
     EXPECT_EQ(shown.txtHydronicHeat, "550");
-    EXPECT_EQ(shown.txtRoomName, QString()); // the inputs are not touched
+    EXPECT_EQ(shown.txtRoomLength, "12.5");
 }
 
 TEST_F(LoadDisplay, ShowRoomShowsNumbersOnlyWhenTheyReadAsNonZero)
@@ -72,10 +76,13 @@ TEST_F(LoadDisplay, ShowRoomShowsNumbersOnlyWhenTheyReadAsNonZero)
     EXPECT_EQ(load.lblRoomGain, "12,346");
     EXPECT_EQ(load.lblRoomLoss, "9,877");
     EXPECT_EQ(load.LblRoomTons, "1.029");
-    EXPECT_EQ(load.lblRoomHydronic, "12.5");
+    EXPECT_EQ(load.lblRoomHydronic, "12.50"); // two decimals, as Calculate shows it
     EXPECT_EQ(load.lblRoomParameters,
               "Parameters: Attic or Crawl Space Above, Concrete Slab Below, Exposed Walls Above Grade");
     EXPECT_TRUE(load.cmdCalculateVisible); // calculated: nothing due
+    room(1).HHEAT = "0";
+    show(1);
+    EXPECT_EQ(load.lblRoomHydronic, ".00") << "a room without hydronic heat, as Calculate shows it";
 
     // The same room without results: a calculation is due once its width is there too.
     setResults(room(1), {});

@@ -137,8 +137,11 @@ TEST_F(TypedJob, GivesTheTextsTheWorksheetsStore)
         ASSERT_TRUE(sized.sizing) << r.name.toStdString();
         r.ducts = sized.sizing;
     }
-    job.returns = sizeJobReturns(job, tables);
-    ASSERT_TRUE(job.returns);
+    // The returns from the air flow of all the rooms, each room's as its stored text reads.
+    float allRoomsCFM = 0;
+    for (const model::Room &r : job.rooms)
+        allRoomsCFM = num::toSingle(double(allRoomsCFM) + num::singleTextValue(r.ducts->roomCFM));
+    job.returns = sizeReturns(allRoomsCFM, tables);
 
     const StructureTotalTexts totals = structureTotalTexts(job.structureTotals());
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {

@@ -378,9 +378,10 @@ TEST(NumberText, SingleText)
         SCOPED_TRACE(r.expected);
         EXPECT_EQ(str(num::singleText(r.value)), r.expected);
     }
-    EXPECT_EQ(str(num::singleTextOf(1890.0 / 400)), "4.725");
-    EXPECT_EQ(str(num::singleTextOf(0.1 + 0.2)), "0.3");
-    EXPECT_EQ(errorOf([] { num::singleTextOf(1e39); }), err::Overflow);
+    // A double stored into a single first, as results are.
+    EXPECT_EQ(str(num::singleText(num::toSingle(1890.0 / 400))), "4.725");
+    EXPECT_EQ(str(num::singleText(num::toSingle(0.1 + 0.2))), "0.3");
+    EXPECT_EQ(errorOf([] { num::toSingle(1e39); }), err::Overflow);
 }
 
 // The number a single's standard text stands for, worked out without the text, is what the strict

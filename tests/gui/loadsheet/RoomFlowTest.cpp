@@ -42,6 +42,7 @@ TEST_F(RoomFlowTest, ThreeRoomsEnteredSteppedThroughAndTheMiddleOneDeleted)
     click("cmdNextRoom");
     click("cmdNextRoom");
     EXPECT_EQ(text("txtRoomName"), "Bedroom 2");
+    EXPECT_EQ(results(), QStringList({"1,810", "2,592", "0.151", ".00"})) << "shown again as calculated";
     EXPECT_EQ(totals(), QStringList({"18,019", "16,882"}));
 
     // The room list, then deleting the middle room.
