@@ -11,7 +11,7 @@
 #include "shared/ChangedConditions.h"
 #include "shared/CostEntries.h"
 #include "shared/StoredVersion.h"
-#include "shared/WorksheetViews.h"
+#include "shared/RoomEntries.h"
 
 #include <QFlags>
 #include <QObject>

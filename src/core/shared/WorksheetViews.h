@@ -3,6 +3,8 @@
 // controls into these views before calling the engine and show what the views hold afterwards,
 // so the engine never touches a widget. Member names are the controls' object names.
 
+#include "shared/QualityOptions.h"
+#include "shared/RoomEntries.h"
 #include "shared/RoomRecord.h"
 
 #include <QList>
@@ -32,21 +34,6 @@ struct ListEntry {
     X(LW, txtWattsIncendescent) X(LF, txtWattsFourescent) X(DL, txtDuctLength)                     \
     X(NM, txtNumberMotors) X(HP, txtMotorHorsepower) X(ASF, txtApplianceSensible)                  \
     X(AL, txtApplianceLatent)
-
-// The load worksheet's 21 room boxes as they stand: what is typed in them, kept by the job document
-// until the room takes it (Calculate, a step to another room).
-struct RoomInputEntries {
-#define HK_DECLARE_ENTRY(member, box) QString box;
-    HK_ROOM_INPUT_BOXES(HK_DECLARE_ENTRY)
-#undef HK_DECLARE_ENTRY
-    bool operator==(const RoomInputEntries &) const = default;
-};
-
-// The duct worksheet's five room boxes as they stand, kept the same way until the room takes them.
-struct DuctRoomEntries {
-    QString txtCurrentRoom, txtSpaceLength, txtSpaceWidth, txtSpaceHeight, txtCoolingBTUH;
-    bool operator==(const DuctRoomEntries &) const = default;
-};
 
 // The 37 Room Details boxes in their shuttle order: temperatures, U-factors, conditions.
 #define HK_ROOM_DETAIL_BOXES(X)                                                                    \
@@ -121,15 +108,6 @@ struct DuctWorksheetView {
     // DuctWorksheet.ClearFields: blanks the room and size boxes and resets the returns caption and the
     // key filter; the note box and the room list keep their contents.
     void clearFields();
-};
-
-// The customer window's construction-quality option buttons, which choose the column of the
-// design-data tables when duct sizing reads the CFM per ton.
-struct QualityOptions {
-    bool optnCustom = false;
-    bool optnPoor = false;
-    bool optnNormal = true;
-    bool optnBest = false;
 };
 
 } // namespace hk

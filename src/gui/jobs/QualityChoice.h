@@ -2,7 +2,7 @@
 // The customer window's four construction quality options and the word the job keeps for each
 // (JobHeader.OptnButton, ConstructionQuality).
 
-#include "shared/WorksheetViews.h"
+#include "shared/QualityOptions.h"
 
 #include <QList>
 #include <QObject>

@@ -43,7 +43,7 @@ LoadWorksheetView captureView(const LoadWorksheet &sheet)
     LoadWorksheetView view;
     // What is typed in the room boxes is the document's, never the boxes'.
     const RoomInputEntries &entries = sheet.document().roomEntries();
-#define HK_CAPTURE_ENTRY(member, name) view.name = entries.name;
+#define HK_CAPTURE_ENTRY(member, name) view.name = entries.member;
     HK_ROOM_INPUT_BOXES(HK_CAPTURE_ENTRY)
 #undef HK_CAPTURE_ENTRY
 #define HK_CAPTURE(member, name) view.name = fields.name->text();
@@ -115,7 +115,7 @@ void LoadWorksheet::keepRoomEntries()
 {
     keepEntriesInDocument<RoomInputEntries>(this, document(),
                                             {
-#define HK_ENTRY_BOX(member, name) {m_fields.name, &RoomInputEntries::name},
+#define HK_ENTRY_BOX(member, name) {m_fields.name, &RoomInputEntries::member},
                                                 HK_ROOM_INPUT_BOXES(HK_ENTRY_BOX)
 #undef HK_ENTRY_BOX
                                             },

@@ -168,11 +168,11 @@ void addAdjustmentPanel(ControlTable &table)
 std::span<const DuctBox> ductInputBoxes()
 {
     static constexpr DuctBox boxes[] = {
-        {"txtCurrentRoom", &DuctWorksheetView::txtCurrentRoom, &DuctRoomEntries::txtCurrentRoom},
-        {"txtSpaceLength", &DuctWorksheetView::txtSpaceLength, &DuctRoomEntries::txtSpaceLength},
-        {"txtSpaceWidth", &DuctWorksheetView::txtSpaceWidth, &DuctRoomEntries::txtSpaceWidth},
-        {"txtSpaceHeight", &DuctWorksheetView::txtSpaceHeight, &DuctRoomEntries::txtSpaceHeight},
-        {"txtCoolingBTUH", &DuctWorksheetView::txtCoolingBTUH, &DuctRoomEntries::txtCoolingBTUH},
+        {"txtCurrentRoom", &DuctWorksheetView::txtCurrentRoom, &DuctRoomEntries::name},
+        {"txtSpaceLength", &DuctWorksheetView::txtSpaceLength, &DuctRoomEntries::length},
+        {"txtSpaceWidth", &DuctWorksheetView::txtSpaceWidth, &DuctRoomEntries::width},
+        {"txtSpaceHeight", &DuctWorksheetView::txtSpaceHeight, &DuctRoomEntries::height},
+        {"txtCoolingBTUH", &DuctWorksheetView::txtCoolingBTUH, &DuctRoomEntries::coolingLoad},
     };
     return boxes;
 }

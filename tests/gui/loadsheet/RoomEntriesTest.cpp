@@ -14,12 +14,12 @@ TEST_F(RoomEntriesTest, TheBoxesShowTheDocumentsEntriesAndCalculateTakesThem)
 {
     model::JobDocument &document = jobDocument();
     enter(living());
-    EXPECT_EQ(document.roomEntries().txtRoomName, "Living");
-    EXPECT_EQ(document.roomEntries().txtRoomLength, "18.5");
-    EXPECT_EQ(document.roomEntries().txtApplianceLatent, "50");
+    EXPECT_EQ(document.roomEntries().S, "Living");
+    EXPECT_EQ(document.roomEntries().A, "18.5");
+    EXPECT_EQ(document.roomEntries().AL, "50");
 
     RoomInputEntries entries = document.roomEntries();
-    entries.txtRoomWidth = QStringLiteral("15");
+    entries.B = QStringLiteral("15");
     document.setRoomEntries(entries);
     EXPECT_EQ(text("txtRoomWidth"), "15");
 
@@ -45,7 +45,7 @@ TEST_F(RoomEntriesTest, TypingInTheMiddleOfABoxKeepsTheCursor)
     QTest::keyClick(length, Qt::Key_0);
     EXPECT_EQ(length->text(), "180.5");
     EXPECT_EQ(length->cursorPosition(), 3);
-    EXPECT_EQ(jobDocument().roomEntries().txtRoomLength, "180.5");
+    EXPECT_EQ(jobDocument().roomEntries().A, "180.5");
 }
 
 } // namespace

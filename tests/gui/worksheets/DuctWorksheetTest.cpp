@@ -472,11 +472,11 @@ TEST_F(DuctSheet, TheRoomBoxesShowTheDocumentsEntriesAndCalculateTakesThem)
     replace("txtSpaceHeight", "8");
     replace("txtCoolingBTUH", "11250");
     model::JobDocument &document = test::jobDocument();
-    EXPECT_EQ(document.ductRoomEntries().txtCurrentRoom, "Living");
-    EXPECT_EQ(document.ductRoomEntries().txtSpaceWidth, "14");
+    EXPECT_EQ(document.ductRoomEntries().name, "Living");
+    EXPECT_EQ(document.ductRoomEntries().width, "14");
 
     DuctRoomEntries entries = document.ductRoomEntries();
-    entries.txtSpaceWidth = QStringLiteral("15");
+    entries.width = QStringLiteral("15");
     document.setDuctRoomEntries(entries);
     EXPECT_EQ(text("txtSpaceWidth"), "15");
 
