@@ -135,8 +135,11 @@ long long saturatedExponentStep(long long e, char16_t c)
 
 enum class StrictResult { Ok, NotANumber, Overflow };
 
+thread_local std::uint64_t readings = 0;
+
 StrictResult parseStrict(const QString &text, double &out)
 {
+    ++readings;
     const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -566,8 +569,14 @@ QString formatDecimal(const Decimal &d, const QString &pattern, int significant,
 
 // ---------------------------------------------------------------------------------------------
 
+std::uint64_t textsRead()
+{
+    return readings;
+}
+
 double leadingNumber(const QString &text)
 {
+    ++readings;
     const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
     qsizetype i = 0;

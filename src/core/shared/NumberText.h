@@ -82,6 +82,9 @@ namespace hk::num {
 // Lenient reading: the number at the start of the text after blanks; 0 when the text does not
 // begin with a number ("" and "na" read 0). Never fails.
 double leadingNumber(const QString &text);
+// How many texts this thread has read as numbers, by either reading: counted so that a benchmark
+// can show which commands read a text again instead of the number it was read as.
+std::uint64_t textsRead();
 
 // Strict whole-text conversion: surrounding blanks, sign, decimals, exponent and thousands
 // separators accepted; empty or other text throws AppError(TypeMismatch); a value beyond the

@@ -86,37 +86,36 @@ TEST(DefaultConditions, ACostBeyondTheSingleRangeNamesItsTable)
 
 TEST(DefaultConditions, EveryRoomGetsTheDesignValuesAndLosesItsChoices)
 {
-    RoomList rooms;
-    rooms[3].S = "Den";
-    rooms[3].A = "12";
-    rooms[3].BTU = "9000";
-    rooms[3].DefaultFloor = "Concrete Slab Below";
-    rooms[3].DefaultRoof = "Conditioned Space Above";
-    rooms[3].DefaultOutsideTemp = "Exposed Walls Above Grade";
-    rooms[31].TM = "old";
+    std::array<model::Room, model::Job::MaxRooms> rooms;
+    model::Room &den = rooms[2];
+    den.name = "Den";
+    den.numbers.A = model::TypedNumber("12");
+    den.typedCoolingLoad = model::TypedNumber("9000");
+    den.floor = model::FloorChoice::ConcreteSlab;
+    den.ceiling = model::CeilingChoice::ConditionedSpace;
+    den.walls = model::WallChoice::Other;
+    den.otherChoices.walls = "odd";
     JobConditions before;
     before.TR2 = "tr2";
     before.URB = "urb";
     const JobConditions c = conditionsFromDefaults(numberedTables(), before);
     copyDefaultsIntoRooms(c, rooms);
 
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        const RoomRecord &r = rooms[slot];
-#define HK_EXPECT_COPIED(member, box) EXPECT_EQ(r.member, c.member) << #member << " " << slot;
+    for (const model::Room &r : rooms) {
+#define HK_EXPECT_COPIED(member, box) EXPECT_EQ(r.numbers.member.text(), c.member) << #member;
         HK_ROOM_DETAIL_BOXES(HK_EXPECT_COPIED)
 #undef HK_EXPECT_COPIED
-        EXPECT_EQ(r.UC, "u3");
-        EXPECT_EQ(r.UW, "u4");
-        EXPECT_EQ(r.TR2, "tr2");
-        EXPECT_EQ(r.URB, "urb");
-        EXPECT_TRUE(r.DefaultFloor.isEmpty());
-        EXPECT_TRUE(r.DefaultRoof.isEmpty());
-        EXPECT_TRUE(r.DefaultOutsideTemp.isEmpty());
+        EXPECT_EQ(r.numbers.UC.text(), "u3");
+        EXPECT_EQ(r.numbers.UW.text(), "u4");
+        EXPECT_EQ(r.numbers.TR2.text(), "tr2");
+        EXPECT_EQ(r.numbers.URB.text(), "urb");
+        EXPECT_TRUE(r.floorText().isEmpty());
+        EXPECT_TRUE(r.ceilingText().isEmpty());
+        EXPECT_TRUE(r.wallsText().isEmpty());
     }
-    EXPECT_EQ(rooms[3].S, "Den");
-    EXPECT_EQ(rooms[3].A, "12");
-    EXPECT_EQ(rooms[3].BTU, "9000");
-    EXPECT_EQ(rooms[31].TM, "old");
+    EXPECT_EQ(den.name, "Den");
+    EXPECT_EQ(den.numbers.A.text(), "12");
+    EXPECT_EQ(den.typedCoolingLoad.text(), "9000");
 }
 
 class DefaultsFromDatabase : public EngineTest {
@@ -263,7 +262,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
         duct.txtDefaultCFM.clear();
         options = c.options;
         document.setCurrentRoom(1);
-        ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData())) << dialogs->lastText().toStdString();
+        ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData())) << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
     }
 
@@ -271,7 +270,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     options = {false, false, true, false};
     duct.txtDefaultCFM.clear();
     const QString before = room(1).ROOMCFM;
-    EXPECT_FALSE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
+    EXPECT_FALSE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
     EXPECT_EQ(room(1).ROOMCFM, before);
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
 
@@ -281,7 +280,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     duct.txtDefaultCFM.clear();
     dialogs->clear();
     setMembers(room(1), {{"BTU", "24000"}});
-    EXPECT_FALSE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
+    EXPECT_FALSE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
     EXPECT_EQ(room(1).ROOMCFM, before);
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
@@ -312,7 +311,7 @@ TEST_F(DefaultsFromDatabase, ARoomIsSizedWithTheCfmPerTonItKeepsWhetherOrNotTheB
                              {"HCFM", c.hcfm}, {"DUCTCFM", c.ductcfm}});
         duct.txtDefaultCFM = QString::fromLatin1(c.boxShows);
         document.setCurrentRoom(1);
-        ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()))
+        ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()))
             << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
     }
