@@ -69,7 +69,6 @@ private:
     };
     Controls m_ui;
     QList<QWidget *> m_boxes;       // in the order of the job's bid fields
-    QList<QWidget *> m_markingKeys; // a key released in these marks the bid unsaved
     bool m_filling = false;         // the window itself is writing the boxes
     engine::BidPrices m_pricesShown; // the prices before the change now made
     // The total and prices whose typed total the user chose to keep.

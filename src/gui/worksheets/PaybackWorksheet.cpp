@@ -177,8 +177,6 @@ void PaybackWorksheet::openJob(const JobOpening &opening)
         calculatePair()->setPending(false);
     }
     showForm();
-    if (opening.customerChanged)
-        markJobUnsaved();
 }
 
 bool PaybackWorksheet::holdsCalculatedResult() const
@@ -232,7 +230,6 @@ void PaybackWorksheet::calculate()
     m_ui.txtStandardPrice->setText(calculated.PSTANDARDPRICE);
     m_ui.txtHiEFFPrice->setText(calculated.PHIEFFPRICE);
     showResults(calculated, model::Change::Edit);
-    markJobUnsaved();
 }
 
 bool PaybackWorksheet::refuseValueOutOfRange()
