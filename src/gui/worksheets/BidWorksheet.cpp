@@ -126,6 +126,9 @@ BidWorksheet::BidWorksheet(model::JobDocument &document, QWidget *parent)
 
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, &BidWorksheet::calculateTotal);
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &BidWorksheet::calculateExplained);
+    // The page shows the job's bid, whichever window changed it.
+    connect(&document, &model::JobDocument::bidChanged, this, &BidWorksheet::showJobBid);
+    connect(&document, &model::JobDocument::jobReplaced, this, &BidWorksheet::showJobBid);
 }
 
 void BidWorksheet::openJob(const JobOpening &opening)
@@ -229,6 +232,14 @@ void BidWorksheet::showValues(const JobBid &values)
     m_totalChosen.reset();
     showTotalState();
     storeIntoJob();
+}
+
+void BidWorksheet::showJobBid()
+{
+    // The page's own changes are the job's already.
+    const JobBid job = document().job().bid;
+    if (!m_filling && shownBid() != job)
+        showValues(job);
 }
 
 void BidWorksheet::priceChanged()

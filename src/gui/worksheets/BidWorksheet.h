@@ -50,6 +50,8 @@ private:
     engine::BidPrices prices() const;
     // The eight boxes, in the order of the job's bid fields.
     void showValues(const JobBid &values);
+    // The job's bid as it now stands, changed elsewhere or filled, when the page shows another.
+    void showJobBid();
     JobBid shownBid() const; // the job's bid with what the boxes show
     // A change of any box by the user leaves the bid unsaved.
     void boxChanged();

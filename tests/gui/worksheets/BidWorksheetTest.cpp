@@ -290,6 +290,28 @@ TEST_F(BidWorksheetTest, SaveJobStoresTheBoxesAsTheyStand)
     EXPECT_EQ(test::openJob().bid.BTOTAL, "1");
 }
 
+// The page shows the job's bid whichever window changed it: a fill shows and leaves nothing to
+// save, an edit shows and waits to be saved.
+TEST_F(BidWorksheetTest, TheJobsBidChangedElsewhereShowsOnThePage)
+{
+    JobBid bid = test::openJob().bid;
+    bid.BEQUIPMENTNAME = QStringLiteral("3 ton, Acme 16");
+    bid.BPRICEEQUIPMENT = QStringLiteral("4200");
+    bid.BTOTAL = QStringLiteral("4200");
+    test::jobDocument().setBid(bid, model::Change::Fill);
+    EXPECT_EQ(text("txtEquipmentName"), "3 ton, Acme 16");
+    EXPECT_EQ(text("txtPriceEquipment"), "4200");
+    EXPECT_EQ(text("txtTotal"), "4200");
+    EXPECT_EQ(test::openJob().bid, bid);
+    EXPECT_FALSE(saveJobWaiting());
+
+    bid.BNOTES = QStringLiteral("Permit included.");
+    test::jobDocument().setBid(bid);
+    EXPECT_EQ(text("txtBidNotes"), "Permit included.");
+    EXPECT_EQ(test::openJob().bid, bid);
+    EXPECT_TRUE(saveJobWaiting());
+}
+
 // The window comes up under the letterhead as the payback's does (PageWorksheetTest).
 TEST_F(BidWorksheetTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
 {

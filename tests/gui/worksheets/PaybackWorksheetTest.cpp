@@ -219,6 +219,31 @@ TEST_F(PaybackWorksheetTest, ComingBackWithTheInputsCompleteCalculatesAndLeavesT
     EXPECT_FALSE(saveJobWaiting());
 }
 
+// The page shows the job's payback whichever window changed it: a fill shows and leaves nothing to
+// save, an edit shows and waits to be saved; the box being typed in keeps its cursor.
+TEST_F(PaybackWorksheetTest, TheJobsPaybackChangedElsewhereShowsOnThePage)
+{
+    typeSystems();
+    QLineEdit *typing = box("txtHiEFFName");
+    typing->setFocus();
+    typing->setCursorPosition(2);
+    JobPayback payback = test::openJob().payback;
+    payback.PSTANDARDNAME = QStringLiteral("Acme 80 Plus");
+    payback.PPAYBACKPERIOD = QStringLiteral("4.00");
+    test::jobDocument().setPayback(payback, model::Change::Fill);
+    EXPECT_EQ(text("txtStandardName"), "Acme 80 Plus");
+    EXPECT_EQ(text("lblPaybackPeriod"), "4.00");
+    EXPECT_EQ(typing->cursorPosition(), 2);
+    EXPECT_EQ(test::openJob().payback, payback);
+    EXPECT_FALSE(saveJobWaiting());
+
+    payback.PHIEFFPRICE = QStringLiteral("3,100.00");
+    test::jobDocument().setPayback(payback);
+    EXPECT_EQ(text("txtHiEFFPrice"), "3,100.00");
+    EXPECT_EQ(test::openJob().payback, payback);
+    EXPECT_TRUE(saveJobWaiting());
+}
+
 TEST_F(PaybackWorksheetTest, TheCustomerButtonLeavesThePaybackWindowEnabled)
 {
     click("cmdCustomerInfo");
