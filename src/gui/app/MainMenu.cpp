@@ -235,8 +235,6 @@ void MainMenu::openJobWorksheet(WindowName name)
     FormWindow *customer = windows().loaded(WindowName::LCustInfo);
     if (!worksheet->isEnabled() && customer && customer->isVisible())
         customer->showForm();
-    if (auto *job = dynamic_cast<JobWorksheet *>(worksheet))
-        job->setJobUnsaved(false);
     hide();
 }
 

@@ -41,8 +41,7 @@ LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("ImgCalc")});
     m_parametersPair =
         PendingActionPair::attach(root, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
-    auto *notes = new RoomNotePanel(root, m_fields.txtLoadNote, document, this);
-    connect(notes, &RoomNotePanel::edited, this, [this] { markJobUnsaved(); });
+    new RoomNotePanel(root, m_fields.txtLoadNote, document, this);
     keepRoomEntries();
     wireRoomInputs();
     wireRoomSteps();

@@ -69,8 +69,6 @@ void LoadWorksheet::openJob(const JobOpening &opening)
     m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet for ") + opening.customerName);
     emit customerHideRequested();
     throughView(*this, [this](LoadWorksheetView &view) { engine::FillRoomList(document(), view); });
-    if (opening.customerChanged)
-        setJobUnsaved(true);
 }
 
 LoadWorksheetView LoadWorksheet::captureLoad() const { return captureView(*this); }

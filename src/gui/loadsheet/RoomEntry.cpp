@@ -85,7 +85,6 @@ bool LoadWorksheet::calculateTypedRoom()
     } else {
         document().setRoom(slot, typed);
     }
-    markJobUnsaved();
     return calculated;
 }
 

@@ -320,7 +320,7 @@ TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
         EXPECT_TRUE(worksheet->isEnabled());
         EXPECT_TRUE(worksheet->isVisible());
         EXPECT_EQ(worksheet->currentAtActivation, WindowName::MainMenu);
-        EXPECT_FALSE(worksheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob"))->isHidden());
+        EXPECT_FALSE(test::jobDocument().isUnsaved());
         EXPECT_FALSE(mainMenu->isVisible());
     }
 }

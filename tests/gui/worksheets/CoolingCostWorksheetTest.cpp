@@ -53,7 +53,7 @@ TEST_F(CoolingCostWorksheetTest, ANewJobTypedInIsCalculatedIntoTheTableWithTheEn
     EXPECT_FALSE(red("lblAmount5"));
     EXPECT_FALSE(red("lblH7"));
     EXPECT_FALSE(sheet->calculationDue());
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
     EXPECT_TRUE(sheet->holdsCalculatedResult());
 }
 
@@ -152,7 +152,7 @@ TEST_F(CoolingCostWorksheetTest, SaveJobTakesTheFourBoxesIntoTheJobAndSaves)
     EXPECT_EQ(job.SEER, "10");
     EXPECT_EQ(job.OPHOURS, "1000");
     EXPECT_EQ(job.ELECCOST, 0.1f);
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
     click("cmdSaveJob");
     EXPECT_EQ(lastBox().text, "There are currently no new calculations or changes to save.");
     EXPECT_EQ(lastBox().title, "Save Job");
@@ -186,7 +186,7 @@ TEST_F(CoolingCostWorksheetTest, SaveJobRefusesAnEmptyOrUnreadableBoxNamingItAnd
         EXPECT_EQ(lastBox().text, QLatin1String(c.message));
         EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.07f);
         EXPECT_EQ(test::openJob().conditions.SEER, "12");
-        EXPECT_TRUE(sheet->jobUnsaved());
+        EXPECT_TRUE(saveJobWaiting());
         EXPECT_EQ(QApplication::focusWidget(), box(c.box));
     }
 }
@@ -292,7 +292,7 @@ TEST_F(CoolingCostWorksheetOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTh
     EXPECT_EQ(text("lblCoolingCostTitle"), "Estimated Seasonal Cooling Costs for Ann Smith");
     EXPECT_EQ(notes(), "Our cooling note");
     EXPECT_FALSE(tableShown()) << "nothing is calculated for a new job";
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
 
     // Without a calculated room the heat gain waits to be typed.
     giveLoadTotals(0, 0);
@@ -328,7 +328,7 @@ TEST_P(CoolingCostWorksheetSettling, TheSavedHeatGainMeetsTheLoadTotal)
     EXPECT_EQ(text("txtHeatGain"), c.shownGain);
     EXPECT_EQ(tableShown(), c.calculated);
     EXPECT_FALSE(sheet->calculationDue() && c.calculated);
-    EXPECT_EQ(sheet->jobUnsaved(), c.unsaved) << "a table worked out from the saved values is nothing new";
+    EXPECT_EQ(saveJobWaiting(), c.unsaved) << "a table worked out from the saved values is nothing new";
     EXPECT_EQ(test::jobDocument().currentRoom(), 1);
 }
 

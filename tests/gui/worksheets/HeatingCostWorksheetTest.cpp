@@ -62,7 +62,7 @@ TEST_F(HeatingCostWorksheetTest, AJobWithEveryValueIsCalculatedIntoTheTableAndTh
     EXPECT_TRUE(red("lblFuelOil11"));
     EXPECT_FALSE(red("lblFuelOil10"));
     EXPECT_FALSE(sheet->calculationDue());
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
     const JobConditions &job = test::openJob().conditions;
     EXPECT_EQ(job.DEGREEDAYS, 5000.0f);
     EXPECT_EQ(job.ELECCOST, 0.1f);
@@ -189,7 +189,7 @@ TEST_F(HeatingCostWorksheetTest, SaveJobTakesTheBoxesIntoTheJobOrRefusesAnEmptyB
     EXPECT_EQ(job.HEATBTUH, "41000");
     EXPECT_EQ(job.HEATPUMPCOP, 2.0f);
     EXPECT_EQ(job.NGASEFF, 80.0f);
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
 }
 
 TEST_F(HeatingCostWorksheetTest, OpeningAnotherJobPutsTheTableAndItsMarkedRowBack)
@@ -261,7 +261,7 @@ TEST_F(HeatingCostWorksheetOpening, AStoredJobWithEveryValueShowsItsCostsWhenOpe
     EXPECT_EQ(text("txtNaturalGasCost"), "1.05");
     EXPECT_EQ(text("txtEFFHeatPump"), "2.5");
     EXPECT_FALSE(sheet->calculationDue());
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
     const QStringList costs = {"lblNGCost1", "lblFuelOil1", "lblHeatPump1", "lblElectricCost1", "LblNGCost13"};
     QStringList shown;
     for (const QString &cost : costs)
@@ -287,7 +287,7 @@ TEST_F(HeatingCostWorksheetOpening, StoredDegreeDaysLongerThanTheBoxTakesAreShow
     open(false);
     EXPECT_EQ(text("txtDegreeDays"), "4500.25");
     EXPECT_FALSE(sheet->calculationDue()) << "worked out as it opened";
-    sheet->markJobUnsaved();
+    typeCustomerNote();
     click("imgSave");
     EXPECT_EQ(test::openJob().conditions.DEGREEDAYS, 4500.25f);
     replaceKeys(box("txtDegreeDays"), QStringLiteral("12345678"));
@@ -327,7 +327,7 @@ TEST_F(HeatingCostWorksheetOpening, ASavedHeatLossUnlikeTheLoadTotalIsQuestioned
         EXPECT_EQ(lastBox().title, "Total Heat Loss");
         EXPECT_EQ(lastBox().text, engine::HeatingTotalQuestion);
         EXPECT_EQ(text("txtHeatLoss"), shown);
-        EXPECT_EQ(sheet->jobUnsaved(), reply == answer::Yes) << reply;
+        EXPECT_EQ(saveJobWaiting(), reply == answer::Yes) << reply;
     }
 }
 
