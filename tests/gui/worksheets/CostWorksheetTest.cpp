@@ -62,10 +62,10 @@ TEST_F(CostWorksheet, OpeningAJobBringsTheWindowUpEnabledAndHidesTheCustomerWind
 TEST_F(CostWorksheet, AChangedCustomerOpensTheJobUnsaved)
 {
     JobConditions job = test::openJob().conditions;
-    job.COOLBTUH = QStringLiteral("24000");
+    job.COOLBTUH = TypedNumber(QStringLiteral("24000"));
     job.ELECCOST = 0.12f;
-    job.SEER = QStringLiteral("13");
-    job.OPHOURS = QStringLiteral("1200");
+    job.SEER = TypedNumber(QStringLiteral("13"));
+    job.OPHOURS = TypedNumber(QStringLiteral("1200"));
     test::jobDocument().setConditions(job, model::Change::Fill);
     open(false, true);
     EXPECT_TRUE(text("lblAmount1").startsWith(QLatin1Char('$'))) << "the stored job's table is worked out";
