@@ -9,10 +9,12 @@ namespace hk::engine {
 
 namespace {
 
+// A default read as the job reads its cost conditions, SEER and hours of operation among them:
+// the number the text starts with ("4,500" is 4500).
 float costValue(const QString &text, int row)
 {
     try {
-        return num::toSingle(num::leadingNumber(text));
+        return num::toSingle(TypedNumber(text).number());
     } catch (const AppError &) {
         throw settings::DefaultsError{QStringLiteral("DEFOPCOST"),
                             QStringLiteral("the value of row %1 is out of range").arg(row)};
@@ -48,11 +50,11 @@ JobConditions conditionsFromDefaults(const settings::DefaultTables &tables, JobC
     c.LPGASEFF = costValue(o[6], 7);
     c.HEATPUMPCOP = costValue(o[7], 8);
     c.FUELOILEFF = costValue(o[8], 9);
-    c.OPHOURS = o[9];
+    c.OPHOURS = TypedNumber(o[9]);
     c.NGOUTPUT = costValue(o[10], 11);
     c.LPOUTPUT = costValue(o[11], 12);
     c.OILOUTPUT = costValue(o[12], 13);
-    c.SEER = o[13];
+    c.SEER = TypedNumber(o[13]);
     return c;
 }
 
@@ -85,8 +87,8 @@ bool ApplyJobDefaults(JobConditions &conditions, std::array<model::Room, model::
 {
     // A new job has no cooling or heating load of its own yet: read as 0, its save takes its own
     // totals, never those of a job opened before it.
-    conditions.COOLBTUH.clear();
-    conditions.HEATBTUH.clear();
+    conditions.COOLBTUH = TypedNumber();
+    conditions.HEATBTUH = TypedNumber();
     try {
         const settings::DefaultTables tables =
             settings::readDefaultTables(designData, settings::qualityColumn(quality));

@@ -137,7 +137,12 @@ enum class StrictResult { Ok, NotANumber, Overflow };
 
 thread_local std::uint64_t readings = 0;
 
-StrictResult parseStrict(const QString &text, double &out)
+// The number the text starts with, in the strict reading's form: blanks, an optional sign,
+// digits with "," among the integer digits, one optional "." with digits, an optional exponent
+// (left off when no digit follows its letter). `end` is where the number stops, the blanks after
+// it not included; NotANumber when the text starts with no digit; on Overflow `out` is the
+// largest double with the number's sign.
+StrictResult scanStrict(const QString &text, double &out, qsizetype &end)
 {
     ++readings;
     const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
@@ -173,6 +178,7 @@ StrictResult parseStrict(const QString &text, double &out)
             ++i;
         }
     }
+    end = i;
     if (!anyDigit)
         return StrictResult::NotANumber;
     finishMagnitude(parts, integerDigits);
@@ -183,18 +189,29 @@ StrictResult parseStrict(const QString &text, double &out)
             negativeExponent = s[i] == u'-';
             ++i;
         }
-        if (i >= n || !isDigit(s[i]))
-            return StrictResult::NotANumber;
-        long long e = 0;
-        while (i < n && isDigit(s[i]))
-            e = saturatedExponentStep(e, s[i++]);
-        parts.exponent = negativeExponent ? -e : e;
+        if (i < n && isDigit(s[i])) {
+            long long e = 0;
+            while (i < n && isDigit(s[i]))
+                e = saturatedExponentStep(e, s[i++]);
+            parts.exponent = negativeExponent ? -e : e;
+            end = i;
+        }
     }
-    while (i < n && isBlank(s[i]))
-        ++i;
-    if (i != n)
-        return StrictResult::NotANumber;
-    return partsToDouble(parts, out) == Outcome::Ok ? StrictResult::Ok : StrictResult::Overflow;
+    if (partsToDouble(parts, out) == Outcome::Ok)
+        return StrictResult::Ok;
+    out = parts.negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    return StrictResult::Overflow;
+}
+
+StrictResult parseStrict(const QString &text, double &out)
+{
+    qsizetype end = 0;
+    const StrictResult result = scanStrict(text, out, end);
+    const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    while (end < n && isBlank(s[end]))
+        ++end;
+    return end == n ? result : StrictResult::NotANumber;
 }
 
 [[noreturn]] void throwTypeMismatch(const QString &text)
@@ -645,6 +662,23 @@ std::optional<double> tryToDouble(const QString &text)
     if (parseStrict(text, value) != StrictResult::Ok)
         return std::nullopt;
     return value;
+}
+
+std::optional<double> tryToDouble(const QString &text, bool &overflow)
+{
+    double value = 0.0;
+    const StrictResult result = parseStrict(text, value);
+    overflow = result == StrictResult::Overflow;
+    if (result != StrictResult::Ok)
+        return std::nullopt;
+    return value;
+}
+
+double startingNumber(const QString &text)
+{
+    double value = 0.0;
+    qsizetype end = 0;
+    return scanStrict(text, value, end) == StrictResult::NotANumber ? 0.0 : value;
 }
 
 bool isNumeric(const QString &text)

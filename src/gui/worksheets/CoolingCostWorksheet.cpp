@@ -273,9 +273,9 @@ JobConditions CoolingCostWorksheet::typedConditions() const
 {
     const CoolingEntries typed = entries();
     JobConditions job = document().job().conditions;
-    job.SEER = typed.seer;
-    job.OPHOURS = typed.hours;
-    job.COOLBTUH = typed.heatGain;
+    job.SEER = TypedNumber(typed.seer);
+    job.OPHOURS = TypedNumber(typed.hours);
+    job.COOLBTUH = TypedNumber(typed.heatGain);
     takeNumber(job.ELECCOST, typed.elecCost);
     return job;
 }
@@ -290,10 +290,10 @@ bool CoolingCostWorksheet::takeValuesIntoJob()
         return false;
     }
     JobConditions job = document().job().conditions;
-    job.SEER = typed.seer;
-    job.OPHOURS = typed.hours;
+    job.SEER = TypedNumber(typed.seer);
+    job.OPHOURS = TypedNumber(typed.hours);
     job.ELECCOST = read.inputs.price;
-    job.COOLBTUH = typed.heatGain;
+    job.COOLBTUH = TypedNumber(typed.heatGain);
     document().setConditions(job);
     return true;
 }

@@ -383,7 +383,7 @@ JobConditions HeatingCostWorksheet::typedConditions() const
 {
     const HeatingEntries typed = entries();
     JobConditions job = document().job().conditions;
-    job.HEATBTUH = typed.heatLoss;
+    job.HEATBTUH = TypedNumber(typed.heatLoss);
     for (const KeptNumber &kept : KeptNumbers)
         takeNumber(job.*kept.member, typed.*kept.text);
     return job;
@@ -399,7 +399,7 @@ bool HeatingCostWorksheet::takeValuesIntoJob()
         return false;
     }
     JobConditions job = document().job().conditions;
-    job.HEATBTUH = typed.heatLoss;
+    job.HEATBTUH = TypedNumber(typed.heatLoss);
     for (const KeptNumber &kept : KeptNumbers)
         job.*kept.member = read.inputs.*kept.number;
     document().setConditions(job);

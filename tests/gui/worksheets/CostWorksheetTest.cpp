@@ -25,10 +25,10 @@ protected:
     static void storeCompleteJob()
     {
         JobConditions job = test::openJob().conditions;
-        job.COOLBTUH = QStringLiteral("24000");
+        job.COOLBTUH = TypedNumber(QStringLiteral("24000"));
         job.ELECCOST = 0.12f;
-        job.SEER = QStringLiteral("13");
-        job.OPHOURS = QStringLiteral("1200");
+        job.SEER = TypedNumber(QStringLiteral("13"));
+        job.OPHOURS = TypedNumber(QStringLiteral("1200"));
         test::jobDocument().setConditions(job, model::Change::Fill);
     }
 };

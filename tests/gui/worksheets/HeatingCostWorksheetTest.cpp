@@ -67,7 +67,7 @@ TEST_F(HeatingCostWorksheetTest, AJobWithEveryValueIsCalculatedIntoTheTableAndTh
     EXPECT_EQ(job.DEGREEDAYS, 5000.0f);
     EXPECT_EQ(job.ELECCOST, 0.1f);
     EXPECT_EQ(job.FUELOILCOST, 3.0f);
-    EXPECT_EQ(job.HEATBTUH, QString()); // the heat loss reaches the job at Save Job only
+    EXPECT_EQ(job.HEATBTUH.text(), QString()); // the heat loss reaches the job at Save Job only
 }
 
 TEST_F(HeatingCostWorksheetTest, CalculateRefusesAZeroEfficiencyAndLeavesTheTableAsItWas)
@@ -178,7 +178,7 @@ TEST_F(HeatingCostWorksheetTest, SaveJobTakesTheBoxesIntoTheJobOrRefusesAnEmptyB
     EXPECT_EQ(lastBox().title, "Save Job");
     EXPECT_EQ(lastBox().text, "L.P. Gas Cost Per Gallon is empty.\rThe job has not been saved.");
     EXPECT_EQ(test::openJob().conditions.LPGASCOST, 1.5f);
-    EXPECT_EQ(test::openJob().conditions.HEATBTUH, QString());
+    EXPECT_EQ(test::openJob().conditions.HEATBTUH.text(), QString());
 
     replaceKeys(box("txtLPGasCost"), QStringLiteral("2.25"));
     replaceKeys(box("txtHeatLoss"), QStringLiteral("41000"));
@@ -186,7 +186,7 @@ TEST_F(HeatingCostWorksheetTest, SaveJobTakesTheBoxesIntoTheJobOrRefusesAnEmptyB
     EXPECT_EQ(saves, 1);
     const JobConditions &job = test::openJob().conditions;
     EXPECT_EQ(job.LPGASCOST, 2.25f);
-    EXPECT_EQ(job.HEATBTUH, "41000");
+    EXPECT_EQ(job.HEATBTUH.text(), "41000");
     EXPECT_EQ(job.HEATPUMPCOP, 2.0f);
     EXPECT_EQ(job.NGASEFF, 80.0f);
     EXPECT_FALSE(saveJobWaiting());
@@ -212,7 +212,7 @@ protected:
     void storeJob()
     {
         JobConditions job = test::openJob().conditions;
-        job.HEATBTUH = QStringLiteral("34130");
+        job.HEATBTUH = TypedNumber(QStringLiteral("34130"));
         job.ELECCOST = 0.1f;
         job.HEATPUMPCOP = 2.5f;
         job.LPGASCOST = 2.0f;
@@ -317,7 +317,7 @@ TEST_F(HeatingCostWorksheetOpening, TheOutsideTemperatureComesFromTheSavedRecord
 TEST_F(HeatingCostWorksheetOpening, ASavedHeatLossUnlikeTheLoadTotalIsQuestioned)
 {
     storeJob();
-    test::fillConditions(test::jobDocument(), [&](auto &part) { part.HEATBTUH = QStringLiteral("30000"); });
+    test::fillConditions(test::jobDocument(), [&](auto &part) { part.HEATBTUH = TypedNumber(QStringLiteral("30000")); });
     // No keeps the saved value: nothing to save. Yes puts the total in: a change to save.
     for (const auto &[reply, shown] : {std::pair{answer::No, "30000"}, std::pair{answer::Yes, "34130"}}) {
         dialogs->clear();
