@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -786,20 +787,30 @@ private:
     };
     std::array<Entry, 1024> m_entries{};
 };
+
+// Each thread's table, made when the thread first converts: a table in every thread's own storage
+// would be 48 KB that each thread of the process (Qt's own among them) is given and clears.
+template <class Value>
+RecentSingles<Value> &recentSingles()
+{
+    static thread_local std::unique_ptr<RecentSingles<Value>> recent;
+    if (!recent)
+        recent = std::make_unique<RecentSingles<Value>>();
+    return *recent;
+}
 } // namespace
 
 QString singleText(float value)
 {
-    static thread_local RecentSingles<QString> recent;
-    return recent.get(value, [](float single) { return generalText(static_cast<double>(single), 7); });
+    return recentSingles<QString>().get(value,
+                                        [](float single) { return generalText(static_cast<double>(single), 7); });
 }
 
 double singleTextValue(float value)
 {
     if (value == 0.0f)
         return 0.0;
-    static thread_local RecentSingles<double> recent;
-    return recent.get(value, [](float single) {
+    return recentSingles<double>().get(value, [](float single) {
         // The digits generalText writes for a single, read back correctly rounded as parseStrict
         // does.
         char buf[48];

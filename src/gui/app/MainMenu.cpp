@@ -205,7 +205,7 @@ void MainMenu::showMainMenuPicture()
 {
     const QString &name = appState().Company.StartupPix;
     // An unreadable picture leaves the panel as it was.
-    m_ui.PixBackground2->setPicture(name == QLatin1String("None") ? QPixmap() : QPixmap::fromImage(readPicture(name)));
+    m_ui.PixBackground2->setPicture(name == QLatin1String("None") ? Picture() : openPicture(name));
 }
 
 void MainMenu::onActivate()
