@@ -1,5 +1,7 @@
 #include "jobstore/RoomRows.h"
 
+#include "jobstore/RoomTexts.h"
+
 #include "shared/RoomCaptions.h"
 
 #include <cstring>
@@ -68,6 +70,11 @@ void applyStoredSubstitutes(RoomRecord &room)
         room.DUCTCFM = room.HCFM;
     if (room.S == QLatin1String("na"))
         room.DefaultFloor = room.DefaultRoof = room.DefaultOutsideTemp = QStringLiteral("na");
+}
+
+QList<OversizeValue> oversizeValues(const model::Job &job)
+{
+    return oversizeValues(roomRecordsOf(job));
 }
 
 QList<OversizeValue> oversizeValues(const RoomList &rooms)

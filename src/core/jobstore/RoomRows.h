@@ -3,6 +3,7 @@
 // that every value fits its column, and the values of one row in column order.
 
 #include "jobstore/RoomTableSchema.h"
+#include "model/Job.h"
 #include "platform/FieldValue.h"
 #include "shared/RoomRecord.h"
 
@@ -25,6 +26,8 @@ struct OversizeValue {
 
 // Every stored value of slots 1 to 30 that is longer than its column.
 QList<OversizeValue> oversizeValues(const RoomList &rooms);
+// The same for a job's rooms as they would be stored.
+QList<OversizeValue> oversizeValues(const model::Job &job);
 
 // The user's message for a value that does not fit, naming the room and what is too long.
 QString oversizeMessage(const OversizeValue &value);

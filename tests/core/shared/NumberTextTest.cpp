@@ -199,8 +199,9 @@ TEST(NumberText, StartingNumberIsWhatTheStrictReadingAcceptsOfTheStart)
     };
     for (const auto &[text, expected] : rows) {
         EXPECT_EQ(num::startingNumber(q(text)), expected) << text;
-        if (expected == 0)
+        if (expected == 0) {
             EXPECT_FALSE(std::signbit(num::startingNumber(q(text)))) << text; // never -0
+        }
     }
     // A text the strict reading accepts whole reads the same number both ways.
     for (const char *text : {"12", "\t-12.5\r\n", "1,000.00", "12,34", "2.5d1", "0.1", "2.675"})

@@ -1,0 +1,35 @@
+#pragma once
+// Values the job cannot store. The room table keeps each result in a column of fixed size, so a
+// typed value so large that a result of its room's calculation (a load, a structure total) would
+// not fit makes every later save of the job fail. Such a value is refused where it is typed,
+// before anything is calculated, so a job that was calculated can always be saved.
+
+#include "model/Job.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace hk::engine {
+
+// A room number as typed in its box.
+struct TypedValue {
+    model::TypedNumber model::RoomNumbers::*member;
+    QString text;
+};
+
+// Whether the calculation of room `slot`, with the typed values in place, gives results the
+// room table can keep. nullopt when they fit (or when the calculation would stop, which it says
+// itself); otherwise the index of the value to blame: the first, in the order given, that lets
+// them fit were it 0, else the largest. typed.size() when none is to blame (the value was in the
+// room before).
+std::optional<qsizetype> valueTooLargeToStore(const model::Job &job, int slot, const QList<TypedValue> &typed);
+
+// The first room of `after` that holds a value the room table cannot keep that it did not hold in
+// `before`; nullopt when there is none.
+std::optional<int> roomTooLargeToStore(const model::Job &before, const model::Job &after);
+
+// The message under the refused box's title.
+QString valueTooLargeText();
+
+} // namespace hk::engine
