@@ -76,16 +76,19 @@ public:
             std::optional<FieldLookup> lookup;
         };
         static Kept kept;
-        QList<FieldDef> defs = db.fields(JobTable);
-        if (!kept.lookup || defs != kept.defs) {
-            kept.lookup.emplace(defs);
-            kept.defs = std::move(defs);
+        Database::TableFields table = db.tableFields(JobTable);
+        if (!kept.lookup || table.fields != kept.defs) {
+            kept.lookup.emplace(table.fields);
+            kept.defs = std::move(table.fields);
         }
         m_defs = kept.defs;
         m_lookup = &*kept.lookup;
+        m_defaults = table.defaults;
     }
 
     const QList<FieldDef> &defs() const { return m_defs; }
+    // A field not written holds Null in an inserted record: no field has a default value.
+    bool nullWhereUnwritten() const { return !m_defaults; }
     // The field's position; a field the table lacks throws FieldNotFound, as a recordset does.
     int indexOf(const QString &name) const
     {
@@ -100,6 +103,7 @@ public:
 private:
     QList<FieldDef> m_defs;
     const FieldLookup *m_lookup = nullptr;
+    bool m_defaults = false;
     QString m_file;
 };
 
@@ -346,9 +350,13 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
                 written.mode == SaveMode::Edit ? std::optional<std::int64_t>(records.firstRowid) : std::nullopt);
     writeRoomRows(db, written.jobNumber, *job.rows);
     storeChange(db, written.jobNumber, change + 1);
-    if (written.mode == SaveMode::Edit && known && change == known->change) {
-        // The record was the one this program knew: it now holds what was written in its place.
-        written.version = *known;
+    // The job as stored now, known without reading it back where the record was the one this
+    // program knew, or a new one of nothing but what was written.
+    const bool knownBefore = written.mode == SaveMode::Edit && known && change == known->change;
+    if (knownBefore || (written.mode == SaveMode::AddNew && record.nullWhereUnwritten())) {
+        if (knownBefore)
+            written.version = *known;
+        written.version.jobNumber = written.jobNumber;
         written.version.change = change + 1;
         for (const auto &[index, value] : values)
             written.version.record.set(record.defs().at(index).name, value);

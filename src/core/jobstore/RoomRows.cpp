@@ -120,6 +120,7 @@ StoredRows::StoredRows(const model::Job &job)
     const SharedRowTexts shared = sharedRowTexts(job);
     m_totals = shared.totals;
     m_keptReturns = keptReturns(job.returns, shared);
+    m_texts.reserve(StoredRoomSlots * (RoomColumnCount - 1), 16 * 1024);
     RowTexts texts;
     for (int slot = 1; slot <= StoredRoomSlots; ++slot) {
         const model::Room &room = job.room(slot);

@@ -339,6 +339,12 @@ QList<FieldDef> Database::fields(const QString &table) const
     return connection().tableColumns(existingTable(table)).fields;
 }
 
+Database::TableFields Database::tableFields(const QString &table) const
+{
+    SqliteConnection::TableColumns columns = connection().tableColumns(existingTable(table));
+    return {std::move(columns.fields), columns.defaults};
+}
+
 Recordset Database::openTable(const QString &table, RecordsetKind kind) const
 {
     return loadTable(table, QString(), {}, kind == RecordsetKind::Dynaset);

@@ -126,6 +126,13 @@ public:
     bool hasTable(const QString &name) const { return !findTable(name).isEmpty(); }
     // A table's fields in their order. Throws ObjectNotFound (3078) for a missing table.
     QList<FieldDef> fields(const QString &table) const;
+    // The same, and whether a record inserted without some of them holds anything but Null there:
+    // some field has a default value.
+    struct TableFields {
+        QList<FieldDef> fields;
+        bool defaults = false;
+    };
+    TableFields tableFields(const QString &table) const;
 
     // A table's rows in stored order. Throws ObjectNotFound (3078) for a missing table.
     Recordset openTable(const QString &table, RecordsetKind kind = RecordsetKind::Dynaset) const;

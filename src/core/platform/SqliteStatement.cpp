@@ -151,6 +151,7 @@ SqliteConnection::TableColumns SqliteConnection::tableColumns(const QString &sto
     while (info.step()) {
         columns.fields << FieldDef::fromDeclared(info.column(1).text(), info.column(2).textOr(QString()));
         columns.quotedNames << sqlname::quoted(columns.fields.back().name);
+        columns.defaults = columns.defaults || !info.isNull(4);
     }
     m_columns.insert(storedTable, columns);
     if (!definition.isEmpty())

@@ -55,6 +55,7 @@ public:
     struct TableColumns {
         QList<FieldDef> fields;
         QStringList quotedNames;
+        bool defaults = false; // some column has a default value
     };
     TableColumns tableColumns(const QString &storedTable) const;
     void forgetColumns() const;

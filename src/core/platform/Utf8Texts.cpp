@@ -8,14 +8,14 @@ namespace hk {
 char *writeUtf8(char *out, const QString &text, QStringEncoder &encoder)
 {
     // Most texts of a job are ASCII, whose UTF-8 is its own bytes.
-    const auto *units = text.utf16();
+    const QChar *units = text.constData();
     const qsizetype size = text.size();
     qsizetype ascii = 0;
-    while (ascii < size && units[ascii] < 0x80)
+    while (ascii < size && units[ascii].unicode() < 0x80)
         ++ascii;
     if (ascii == size) {
         for (qsizetype i = 0; i < size; ++i)
-            out[i] = static_cast<char>(units[i]);
+            out[i] = static_cast<char>(units[i].unicode());
         return out + size;
     }
     char *const start = out;
@@ -33,6 +33,13 @@ void Utf8Texts::clear()
 {
     m_used = 0;
     m_ends.clear();
+}
+
+void Utf8Texts::reserve(int texts, qsizetype bytes)
+{
+    m_ends.reserve(static_cast<size_t>(texts));
+    if (bytes > m_bytes.size())
+        m_bytes.resize(bytes);
 }
 
 int Utf8Texts::add(const QString &text)

@@ -18,6 +18,8 @@ char *writeUtf8(char *out, const QString &text, QStringEncoder &encoder);
 class Utf8Texts {
 public:
     void clear();
+    // Room for that many texts of that many bytes in all, taken at once.
+    void reserve(int texts, qsizetype bytes);
     // Adds the text; its number, from 0 in the order added.
     int add(const QString &text);
     // The bytes of the text of that number: valid until the next add or clear.
