@@ -438,7 +438,14 @@ std::optional<float> writtenSingle(float value, const QString &written, const QS
 bool keepSingle(StoredForms &forms, const char *member, float value, const QString &written, float &kept)
 {
     const QString standard = num::singleText(value);
-    const std::optional<float> read = writtenSingle(value, written, standard);
+    if (written == standard && std::isfinite(value)) {
+        try {
+            kept = num::toSingle(num::singleTextValue(value));
+            return true;
+        } catch (const AppError &) {
+        }
+    }
+    const std::optional<float> read = storedSingle(written);
     if (!read)
         return false;
     kept = *read;

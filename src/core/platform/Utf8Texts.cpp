@@ -47,9 +47,23 @@ int Utf8Texts::add(const QString &text)
     const qsizetype needed = m_used + text.size() * 3;
     if (needed > m_bytes.size())
         m_bytes.resize(std::max(needed, m_bytes.size() * 2 + 4096));
-    static thread_local QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     char *const base = m_bytes.data();
-    m_used = writeUtf8(base + m_used, text, encoder) - base;
+    char *out = base + m_used;
+    // Most texts of a job are ASCII, whose UTF-8 is its own bytes.
+    const QChar *units = text.constData();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && units[i].unicode() < 0x80) {
+        out[i] = static_cast<char>(units[i].unicode());
+        ++i;
+    }
+    if (i < size) {
+        static thread_local QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        out = writeUtf8(out, text, encoder);
+    } else {
+        out += size;
+    }
+    m_used = out - base;
     m_ends.push_back(m_used);
     return static_cast<int>(m_ends.size()) - 1;
 }

@@ -762,14 +762,17 @@ private:
     Entry &find(float single)
     {
         const std::uint32_t bits = std::bit_cast<std::uint32_t>(single);
-        Entry &entry = m_entries[(bits ^ (bits >> 12) ^ (bits >> 24)) % m_entries.size()];
+        // Multiplied so that the high bits mix all of them: the singles of short decimals differ
+        // in few bits.
+        Entry &entry = m_entries[(bits * 2654435761u) >> (32 - EntryBits)];
         if (entry.bits != bits || !(entry.hasText || entry.hasValue)) {
             entry.bits = bits;
             entry.hasText = entry.hasValue = false;
         }
         return entry;
     }
-    std::vector<Entry> m_entries = std::vector<Entry>(4096); // on the heap: a thread's own storage stays small
+    static constexpr int EntryBits = 12;
+    std::vector<Entry> m_entries = std::vector<Entry>(1u << EntryBits); // on the heap: a thread's own storage stays small
 };
 
 RecentSingles &recentSingles()
