@@ -300,15 +300,13 @@ sqlite3_stmt *prepareRoomInsert(sqlite3 *db)
                                     QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','))));
 }
 
-std::vector<std::vector<FieldValue>> bareRoomRows(const jobstore::JobToWrite &job, int number)
+std::vector<std::vector<FieldValue>> bareRoomRows(const jobstore::StoredRows &stored, int number)
 {
-    const QList<FieldDef> fields = jobstore::roomFieldDefs();
     std::vector<std::vector<FieldValue>> rows;
     for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
-        std::vector<FieldValue> row{FieldValue(number), FieldValue(slot)};
-        const QList<FieldValue> values = jobstore::roomRowValues(job.rooms[slot], slot);
-        for (qsizetype c = 0; c < values.size(); ++c)
-            row.push_back(valueForField(values[c], fields[c]));
+        std::vector<FieldValue> row{FieldValue(number), FieldValue(slot), FieldValue(slot)};
+        for (int c = 1; c < jobstore::RoomColumnCount; ++c)
+            row.push_back(FieldValue(QString::fromUtf8(stored.text(slot, c))));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -350,14 +348,6 @@ private:
     std::vector<sqlite3_stmt *> m_statements;
 };
 
-// The benchmark's job as the save writes it.
-jobstore::JobToWrite bareJob(int number)
-{
-    jobstore::JobToWrite job = bench::benchJob(number);
-    jobstore::prepareRooms(job);
-    return job;
-}
-
 // The same rows written by SQLite alone: one transaction on a connection opened before, with
 // statements prepared before, that rewrites the record's fields and the 30 room rows.
 class BareSave : public BareConnection {
@@ -366,11 +356,10 @@ public:
     {
         if (!opened())
             return;
-        jobstore::JobToWrite job = bareJob(number);
-        jobstore::ProjectSource source{job.header, job.conditions, job.bid, job.payback, job.rooms[1],
-                                       job.currentForm, job.loadTotalShown, number};
+        const model::Job job = bench::benchJob(number);
+        const jobstore::JobToWrite save = bench::benchSave(job);
         QStringList sets;
-        for (const jobstore::ProjectField &field : jobstore::projectFields(jobstore::SaveMode::Edit, source)) {
+        for (const jobstore::ProjectField &field : jobstore::recordFields(jobstore::SaveMode::Edit, save, number)) {
             sets << sqlname::quoted(field.name) + QStringLiteral(" = ?");
             m_record.push_back(field.value);
         }
@@ -380,7 +369,7 @@ public:
         m_delete = prepare(QStringLiteral("DELETE FROM \"Rooms\" WHERE \"JobNumber\" = ?"));
         m_job = {FieldValue(number)};
         m_insert = prepareRoomInsert(m_db);
-        m_rooms = bareRoomRows(job, number);
+        m_rooms = bareRoomRows(*save.rows, number);
     }
     bool ready() const { return m_update && m_delete && m_insert; }
 
@@ -416,11 +405,10 @@ public:
     {
         if (!opened())
             return;
-        jobstore::JobToWrite job = bareJob(model);
-        jobstore::ProjectSource source{job.header, job.conditions, job.bid, job.payback, job.rooms[1],
-                                       job.currentForm, job.loadTotalShown, 0};
+        const model::Job job = bench::benchJob(model);
+        const jobstore::JobToWrite save = bench::benchSave(job);
         QStringList names;
-        for (const jobstore::ProjectField &field : jobstore::projectFields(jobstore::SaveMode::AddNew, source)) {
+        for (const jobstore::ProjectField &field : jobstore::recordFields(jobstore::SaveMode::AddNew, save, 0)) {
             if (field.name.compare(QLatin1String("JobNumber"), Qt::CaseInsensitive) == 0)
                 continue;
             names << sqlname::quoted(field.name);
@@ -435,7 +423,7 @@ public:
                                       .arg(names.join(QLatin1Char(',')),
                                            QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))));
         m_room_insert = prepareRoomInsert(m_db);
-        m_rooms = bareRoomRows(job, 0);
+        m_rooms = bareRoomRows(*save.rows, 0);
     }
     bool ready() const { return m_counter && m_taken && m_move && m_record_insert && m_room_insert; }
 

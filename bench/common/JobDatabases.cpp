@@ -6,7 +6,6 @@
 #include "jobstore/RoomRows.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/DatabaseFiles.h"
-#include "platform/FieldAssignment.h"
 #include "platform/FilePaths.h"
 #include "platform/SqlNames.h"
 #include "shared/AppState.h"
@@ -56,6 +55,10 @@ public:
     Statement &operator=(const Statement &) = delete;
 
     void bind(int index, const FieldValue &value) { bindValue(m_statement, index, value); }
+    void bindText(int index, QByteArrayView utf8)
+    {
+        sqlite3_bind_text(m_statement, index, utf8.data(), int(utf8.size()), SQLITE_STATIC);
+    }
     void runOnce()
     {
         if (sqlite3_step(m_statement) != SQLITE_DONE)
@@ -73,11 +76,9 @@ QString marks(qsizetype count)
     return QStringList(count, QStringLiteral("?")).join(QLatin1Char(','));
 }
 
-std::vector<jobstore::ProjectField> insertedFields(jobstore::JobToWrite &job, int number)
+std::vector<jobstore::ProjectField> insertedFields(const jobstore::JobToWrite &job, int number)
 {
-    jobstore::ProjectSource source{job.header, job.conditions, job.bid, job.payback, job.rooms[1],
-                                   job.currentForm, job.loadTotalShown, number};
-    return jobstore::projectFields(jobstore::SaveMode::AddNew, source);
+    return jobstore::recordFields(jobstore::SaveMode::AddNew, job, number);
 }
 
 // A job's header: its customer, address, number and date.
@@ -109,8 +110,8 @@ void fillJobs(const QString &file, int jobs)
     run(db, "PRAGMA cache_size=-1000000");
     run(db, "BEGIN");
 
-    jobstore::JobToWrite first = benchJob(1);
-    jobstore::prepareRooms(first);
+    model::Job firstJob = benchJob(1);
+    const jobstore::JobToWrite first = benchSave(firstJob);
     QStringList projectColumns;
     for (const jobstore::ProjectField &field : insertedFields(first, 1))
         projectColumns << sqlname::quoted(field.name);
@@ -119,35 +120,28 @@ void fillJobs(const QString &file, int jobs)
     {
         Statement project(db, QStringLiteral("INSERT INTO \"Projects\" (%1) VALUES (%2)")
                                   .arg(projectColumns.join(QLatin1Char(',')), marks(projectColumns.size())));
-        const QList<FieldDef> roomFields = jobstore::roomFieldDefs();
         QStringList roomColumns{QStringLiteral("\"JobNumber\""), QStringLiteral("\"Slot\"")};
-        for (const FieldDef &field : roomFields)
-            roomColumns << sqlname::quoted(field.name);
+        for (const jobstore::RoomColumn &column : jobstore::roomColumns())
+            roomColumns << sqlname::quoted(QLatin1StringView(column.name));
         Statement rooms(db, QStringLiteral("INSERT INTO \"Rooms\" (%1) VALUES (%2)")
                                 .arg(roomColumns.join(QLatin1Char(',')), marks(roomColumns.size())));
-        // Every job has the same 30 rooms (benchJob): their values are made once.
-        std::vector<std::vector<FieldValue>> roomRows;
-        for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
-            const QList<FieldValue> values = jobstore::roomRowValues(first.rooms[slot], slot);
-            std::vector<FieldValue> row;
-            for (qsizetype c = 0; c < values.size(); ++c)
-                row.push_back(valueForField(values[c], roomFields[c]));
-            roomRows.push_back(std::move(row));
-        }
+        // Every job has the same 30 rooms (benchJob): their rows are made once, as a save makes them.
+        const jobstore::StoredRows &rows = *first.rows;
         for (int number = 1; number <= jobs; ++number) {
-            jobstore::JobToWrite job = first;
+            model::Job job = firstJob;
             job.header = benchHeader(number);
-            job.today = job.header.JobDate;
-            const std::vector<jobstore::ProjectField> fields = insertedFields(job, number);
+            const jobstore::JobToWrite save{job.header, job, first.currentForm, false, job.header.JobDate,
+                                            nullptr, jobstore::SaveAnswer::Check, first.rows};
+            const std::vector<jobstore::ProjectField> fields = insertedFields(save, number);
             for (size_t i = 0; i < fields.size(); ++i)
                 project.bind(int(i) + 1, fields[i].value);
             project.runOnce();
             for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
                 rooms.bind(1, FieldValue(number));
                 rooms.bind(2, FieldValue(slot));
-                const std::vector<FieldValue> &row = roomRows[size_t(slot - 1)];
-                for (size_t c = 0; c < row.size(); ++c)
-                    rooms.bind(int(c) + 3, row[c]);
+                rooms.bind(3, FieldValue(slot));
+                for (int c = 1; c < jobstore::RoomColumnCount; ++c)
+                    rooms.bindText(c + 3, rows.text(slot, c));
                 rooms.runOnce();
             }
             if (number % 10000 == 0)
@@ -203,9 +197,9 @@ QString benchCustomerName(int number)
     return QStringLiteral("%1 %2").arg(QLatin1StringView(Surnames[number % 30])).arg(number);
 }
 
-jobstore::JobToWrite benchJob(int number)
+model::Job benchJob(int number)
 {
-    jobstore::JobToWrite job;
+    model::Job job;
     job.header = benchHeader(number);
     JobConditions &c = job.conditions;
     c.TM = QStringLiteral("94");
@@ -218,26 +212,36 @@ jobstore::JobToWrite benchJob(int number)
     c.RW = QStringLiteral("10");
     c.TF = QStringLiteral("68");
     c.FW = QStringLiteral("50");
+    // Every stored value of every room filled, each a number of its own ("3.50" keeps its form).
+    RoomList rows;
     for (int slot = 1; slot <= jobstore::StoredRoomSlots; ++slot) {
-        RoomRecord &room = job.rooms[slot];
+        RoomRecord &room = rows[slot];
         for (const auto &info : RoomRecord::members())
             if (info.stored)
                 room.*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
         room.S = QStringLiteral("Room %1").arg(slot);
     }
-    job.currentForm = WindowName::LoadCalc;
-    job.today = job.header.JobDate;
+    job.rooms = jobstore::roomsOf(rows);
+    job.returns = jobstore::returnsOf(rows[1]);
     return job;
+}
+
+jobstore::JobToWrite benchSave(const model::Job &job)
+{
+    jobstore::JobToWrite save{job.header, job, WindowName::LoadCalc, false, job.header.JobDate,
+                              nullptr,    jobstore::SaveAnswer::Check, nullptr};
+    jobstore::prepareRooms(save);
+    return save;
 }
 
 void openBenchJob(model::JobDocument &document, const QString &folder, int number)
 {
     AppState &state = appState();
-    const jobstore::JobToWrite job = benchJob(number);
+    const model::Job job = benchJob(number);
     state.Company.NetworkPath = folder;
     document.setHeader(job.header, model::Change::Fill);
     document.setConditions(job.conditions, model::Change::Fill);
-    document.loadRooms(jobstore::roomsOf(job.rooms), jobstore::returnsOf(job.rooms[1]));
+    document.loadRooms(job.rooms, job.returns);
     document.setStatus(model::JobStatus::Existing);
     // The job as the customer window's opening leaves it: its save checks the stored job first.
     jobstore::JobCursor cursor;

@@ -21,7 +21,10 @@ QString jobDatabaseFolder(int jobs);
 
 // Job `number` of such a database as the save writes it: header, conditions and 30 rooms. A job
 // saved again with these values leaves the database as it was made.
-jobstore::JobToWrite benchJob(int number);
+model::Job benchJob(int number);
+
+// The save of `job` from the load worksheet, as the made jobs were written: its rows made.
+jobstore::JobToWrite benchSave(const model::Job &job);
 
 // Sets the application state to job `number` opened from the database in `folder`, ready to be
 // saved again, its stored version read as the customer window reads it.

@@ -41,8 +41,8 @@ model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, RoomList 
 
 WrittenJob saveJob(const QString &jobDatabase, model::Job &job, const SaveOrigin &origin)
 {
-    JobToWrite toWrite{job.header,  job.conditions,        job.bid,      job.payback,  roomRecordsOf(job),
-                       origin.form, origin.loadTotalShown, origin.today, origin.known, origin.answer};
+    JobToWrite toWrite{job.header,   job,          origin.form,  origin.loadTotalShown,
+                       origin.today, origin.known, origin.answer, nullptr};
     prepareRooms(toWrite);
     Database db = openJobDatabase(jobDatabase, OpenMode::Shared);
     const WrittenJob written = writeJob(db, toWrite);
@@ -51,7 +51,7 @@ WrittenJob saveJob(const QString &jobDatabase, model::Job &job, const SaveOrigin
     // The job as the file now keeps it, so that what is shown, printed or saved again next is what
     // reading the job back would give.
     job.header = toWrite.header;
-    takeRoomRecords(job, toWrite.rooms);
+    toWrite.rows->keepIn(job);
     return written;
 }
 

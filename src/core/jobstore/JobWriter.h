@@ -3,14 +3,15 @@
 // room table, written in one transaction into an open job database.
 
 #include "jobstore/ProjectFields.h"
+#include "jobstore/RoomRows.h"
+#include "model/Job.h"
 #include "platform/Database.h"
-#include "shared/JobConditions.h"
 #include "shared/JobRecords.h"
-#include "shared/RoomRecord.h"
 #include "shared/StoredVersion.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -32,20 +33,19 @@ struct SaveConflict {
     QString customerName; // as this program has it
 };
 
-// The open job as a save writes it. writeJob fills in what the save decides: a new job's number
-// and date, the completion flags, the stored substitutes of the rooms and the load fallbacks.
+// The open job as a save writes it. writeJob fills in what the save decides in `header`: a new
+// job's number and date and the completion flags; the rows come from the typed job.
 struct JobToWrite {
     JobHeader header; // JobNumber empty for a job never saved
-    JobConditions conditions;
-    JobBid bid;
-    JobPayback payback;
-    RoomList rooms;
+    const model::Job &job; // its conditions, bid, payback, rooms and returns
     std::optional<WindowName> currentForm; // the window the save was asked from
     bool loadTotalShown = false;
     QString today; // the short date a new job is given
     // The stored job as this program read or last saved it; checked when its number is the job's.
     const StoredVersion *known = nullptr;
     SaveAnswer answer = SaveAnswer::Check;
+    // The rows as they will be written, made by prepareRooms (or writeJob, when it was not called).
+    std::shared_ptr<const StoredRows> rows;
 };
 
 struct WrittenJob {
@@ -69,9 +69,13 @@ private:
 // The job number in the job number box: plain digits naming a number from 1 up; nullopt else.
 std::optional<int> jobNumberFromText(const QString &text);
 
-// Gives the rooms their stored substitutes and refuses values longer than their columns. Throws
-// SaveRefused; touches no database.
+// Makes the job's rows as they will be written, every blank value with its stored substitute, and
+// refuses values longer than their columns. Throws SaveRefused; touches no database.
 void prepareRooms(JobToWrite &job);
+
+// The Projects fields a save of the prepared job writes as `jobNumber` in that mode, in order: the
+// cooling and heating loads falling back to the totals its rows keep.
+std::vector<ProjectField> recordFields(SaveMode mode, const JobToWrite &job, int jobNumber);
 
 // Writes the prepared job as one transaction: all of it, or nothing (the transaction rolls back
 // on any throw). A new job takes the counter's number, or the next one that no stored job has,

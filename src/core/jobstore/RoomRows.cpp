@@ -130,4 +130,31 @@ QList<FieldValue> roomRowValues(const RoomRecord &room, int slot)
     return values;
 }
 
+StoredRows::StoredRows(const model::Job &job)
+{
+    const SharedRowTexts shared = sharedRowTexts(job);
+    m_totals = shared.totals;
+    m_keptReturns = keptReturns(job.returns, shared);
+    m_texts.reserve(StoredRoomSlots * (RoomColumnCount - 1), 16 * 1024);
+    RowTexts texts;
+    for (int slot = 1; slot <= StoredRoomSlots; ++slot) {
+        const model::Room &room = job.room(slot);
+        storedRowTexts(room, shared, texts);
+        for (int c = 1; c < RoomColumnCount; ++c) {
+            const RoomColumn &column = roomColumns()[static_cast<size_t>(c)];
+            const QString &text = texts[static_cast<size_t>(c)];
+            if (column.type == FieldType::Text && text.size() > column.size)
+                m_oversize.push_back({slot, QString::fromLatin1(column.name), column.size, static_cast<int>(text.size())});
+            m_texts.add(text);
+        }
+        m_kept[static_cast<size_t>(slot - 1)] = keptRoom(room, texts);
+    }
+}
+
+void StoredRows::keepIn(model::Job &job) const
+{
+    job.rooms = m_kept;
+    job.returns = m_keptReturns;
+}
+
 } // namespace hk::jobstore

@@ -3,12 +3,16 @@
 // that every value fits its column, and the values of one row in column order.
 
 #include "jobstore/RoomTableSchema.h"
+#include "jobstore/RoomTexts.h"
 #include "model/Job.h"
 #include "platform/FieldValue.h"
+#include "platform/Utf8Texts.h"
 #include "shared/RoomRecord.h"
 
 #include <QList>
 #include <QString>
+#include <array>
+#include <optional>
 
 namespace hk::jobstore {
 
@@ -40,5 +44,28 @@ int storedLength(QLatin1StringView columnName);
 
 // The values of one row, in the order of roomColumns(): the slot number, then the members.
 QList<FieldValue> roomRowValues(const RoomRecord &room, int slot);
+
+// The job's 30 rows as a save writes them, made once from the typed job before anything is written:
+// each row's texts in UTF-8, ready to be bound; the values longer than their column; and the
+// rooms and returns as the file keeps them once written, worked out without reading a text back.
+class StoredRows {
+public:
+    explicit StoredRows(const model::Job &job);
+
+    // The text of a column (1 onward; column 0 is the slot's number) of slot 1 to 30.
+    QByteArrayView text(int slot, int column) const { return m_texts.at((slot - 1) * (RoomColumnCount - 1) + column - 1); }
+    const QList<OversizeValue> &oversize() const { return m_oversize; }
+    // The structure totals every row keeps, as stored.
+    const StructureTotalTexts &totals() const { return m_totals; }
+    // The job's rooms and returns as reading its rows back gives them.
+    void keepIn(model::Job &job) const;
+
+private:
+    Utf8Texts m_texts;
+    QList<OversizeValue> m_oversize;
+    StructureTotalTexts m_totals;
+    std::array<model::Room, model::Job::MaxRooms> m_kept;
+    std::optional<model::ReturnSizing> m_keptReturns;
+};
 
 } // namespace hk::jobstore

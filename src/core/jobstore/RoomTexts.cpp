@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace hk::jobstore {
 
@@ -122,9 +123,11 @@ std::optional<model::RoomDuctSizing> ductsOf(const RoomRecord &r, StoredForms &f
 }
 
 // The text as the row stored it, where the room's value still has the standard text it stood for.
-void keepStoredForm(QString &written, const StoredForms &forms, const char *member)
+void keepStoredForm(QString &written, const StoredForms &forms, const QString &member)
 {
-    const auto form = forms.constFind(QLatin1String(member));
+    if (forms.isEmpty())
+        return;
+    const auto form = forms.constFind(member);
     if (form != forms.constEnd() && written == form->standard)
         written = form->stored;
 }
@@ -228,7 +231,7 @@ RoomRecord roomRecordOf(const model::Room &room)
     record.DUCTNOTE = room.ductNote;
     if (room.loads) {
         storeRoomLoadResults(record, *room.loads);
-#define HK_KEEP_RESULT_FORM(name) keepStoredForm(record.name, room.storedForms, #name);
+#define HK_KEEP_RESULT_FORM(name) keepStoredForm(record.name, room.storedForms, QStringLiteral(#name));
         HK_ROOM_RESULTS(HK_KEEP_RESULT_FORM)
 #undef HK_KEEP_RESULT_FORM
     } else {
@@ -236,11 +239,11 @@ RoomRecord roomRecordOf(const model::Room &room)
     }
     if (room.ducts) {
         writeRoomSizes(record, *room.ducts);
-        keepStoredForm(record.SQFT, room.storedForms, "SQFT");
-        keepStoredForm(record.CUFT, room.storedForms, "CUFT");
-        keepStoredForm(record.ROOMCFM, room.storedForms, "ROOMCFM");
-        keepStoredForm(record.ROOMCFMPEROUTLET, room.storedForms, "ROOMCFMPEROUTLET");
-        keepStoredForm(record.NUMSUPPLYRUNS, room.storedForms, "NUMSUPPLYRUNS");
+        keepStoredForm(record.SQFT, room.storedForms, QStringLiteral("SQFT"));
+        keepStoredForm(record.CUFT, room.storedForms, QStringLiteral("CUFT"));
+        keepStoredForm(record.ROOMCFM, room.storedForms, QStringLiteral("ROOMCFM"));
+        keepStoredForm(record.ROOMCFMPEROUTLET, room.storedForms, QStringLiteral("ROOMCFMPEROUTLET"));
+        keepStoredForm(record.NUMSUPPLYRUNS, room.storedForms, QStringLiteral("NUMSUPPLYRUNS"));
     }
     return record;
 }
@@ -339,6 +342,330 @@ void takeRoomRecords(model::Job &job, const RoomList &rooms)
 {
     job.rooms = roomsOf(rooms);
     job.returns = returnsOf(rooms[1]);
+}
+
+} // namespace hk::jobstore
+
+namespace hk::jobstore {
+
+namespace {
+
+const QString ZeroText = QStringLiteral("0");
+const QString NaText = QStringLiteral("na");
+
+const QString &orZero(const QString &text)
+{
+    return text.isEmpty() ? ZeroText : text;
+}
+
+const QString &orNa(const QString &text)
+{
+    return text.isEmpty() ? NaText : text;
+}
+
+int columnIndex(const char *name)
+{
+    return static_cast<int>(roomColumnFor(name) - roomColumns().data());
+}
+
+// Where each value of a typed room lies in its row.
+struct RowColumns {
+    int name, floor, ceiling, walls, roomNote, ductNote;
+    std::vector<int> numbers; // HK_ROOM_NUMBERS order
+    std::vector<int> results; // HK_ROOM_RESULTS order
+    int HCFM, DUCTCFM, BTU;
+    int SQFT, CUFT, ROOMCFM, ROOMCFMPEROUTLET, NUMSUPPLYRUNS;
+    int DUCTSIZE, GRILLSIZE, MULTIPLEDUCTSIZE, MULTIPLEGRILLSIZE, ROOMRETURNDUCT, ROOMRETURNGRILL;
+    int CENTRALRETURNDUCT, CENTRALRETURNGRILL, CENTRALRETURNCFM, MULTIPLERETURNDUCT, MULTIPLERETURNGRILL,
+        MULTIPLERETURNCFM, NUMBERRETURNS, TOTALCFM;
+    int GTHG, GTHL, GTTONS, GTHHEAT;
+};
+
+const RowColumns &rowColumns()
+{
+    static const RowColumns columns = [] {
+        RowColumns c{};
+#define HK_COLUMN(name) c.name = columnIndex(#name);
+        HK_COLUMN(HCFM) HK_COLUMN(DUCTCFM) HK_COLUMN(BTU) HK_COLUMN(SQFT) HK_COLUMN(CUFT) HK_COLUMN(ROOMCFM)
+        HK_COLUMN(ROOMCFMPEROUTLET) HK_COLUMN(NUMSUPPLYRUNS) HK_COLUMN(DUCTSIZE) HK_COLUMN(GRILLSIZE)
+        HK_COLUMN(MULTIPLEDUCTSIZE) HK_COLUMN(MULTIPLEGRILLSIZE) HK_COLUMN(ROOMRETURNDUCT)
+        HK_COLUMN(ROOMRETURNGRILL) HK_COLUMN(CENTRALRETURNDUCT) HK_COLUMN(CENTRALRETURNGRILL)
+        HK_COLUMN(CENTRALRETURNCFM) HK_COLUMN(MULTIPLERETURNDUCT) HK_COLUMN(MULTIPLERETURNGRILL)
+        HK_COLUMN(MULTIPLERETURNCFM) HK_COLUMN(NUMBERRETURNS) HK_COLUMN(TOTALCFM) HK_COLUMN(GTHG)
+        HK_COLUMN(GTHL) HK_COLUMN(GTTONS) HK_COLUMN(GTHHEAT)
+#undef HK_COLUMN
+        c.name = columnIndex("S");
+        c.floor = columnIndex("DefaultFloor");
+        c.ceiling = columnIndex("DefaultRoof");
+        c.walls = columnIndex("DefaultOutsideTemp");
+        c.roomNote = columnIndex("ROOMNOTE");
+        c.ductNote = columnIndex("DUCTNOTE");
+#define HK_NUMBER_COLUMN(name) c.numbers.push_back(columnIndex(#name));
+        HK_ROOM_NUMBERS(HK_NUMBER_COLUMN)
+#undef HK_NUMBER_COLUMN
+#define HK_RESULT_COLUMN(name) c.results.push_back(columnIndex(#name));
+        HK_ROOM_RESULTS(HK_RESULT_COLUMN)
+#undef HK_RESULT_COLUMN
+        return c;
+    }();
+    return columns;
+}
+
+// A single's text as the row keeps it: its standard text, or the form the row held it in.
+QString singleWritten(float value, const StoredForms &forms, const QString &member)
+{
+    QString text = num::singleText(value);
+    keepStoredForm(text, forms, member);
+    return text;
+}
+
+// The number the written text of `value` reads back as. Its own standard text stands for the number
+// singleTextValue gives; a text kept in another form, or a value no text reads back, is read.
+std::optional<float> writtenSingle(float value, const QString &written, const QString &standard)
+{
+    if (std::isfinite(value) && written == standard) {
+        try {
+            return num::toSingle(num::singleTextValue(value));
+        } catch (const AppError &) {
+        }
+    }
+    return storedSingle(written);
+}
+
+// writtenSingle, noting a text in another form than its number's standard text as reading does.
+// The number read back has the value's standard text: a standard text of 7 digits reads back as a
+// single whose text it is again, and a kept form is kept only while it stands for that text.
+bool keepSingle(StoredForms &forms, const char *member, float value, const QString &written, float &kept)
+{
+    const QString standard = num::singleText(value);
+    if (written == standard && std::isfinite(value)) {
+        try {
+            kept = num::toSingle(num::singleTextValue(value));
+            return true;
+        } catch (const AppError &) {
+        }
+    }
+    const std::optional<float> read = storedSingle(written);
+    if (!read)
+        return false;
+    kept = *read;
+    noteForm(forms, member, written, standard);
+    return true;
+}
+
+std::optional<model::RoomLoadResults> keptLoads(const model::RoomLoadResults &loads, const RowTexts &texts,
+                                                StoredForms &forms)
+{
+    const RowColumns &c = rowColumns();
+    model::RoomLoadResults kept;
+    StoredForms read;
+    size_t n = 0;
+#define HK_KEEP_RESULT(name)                                                                       \
+    if (!keepSingle(read, #name, loads.name, texts[static_cast<size_t>(c.results[n++])], kept.name)) \
+        return std::nullopt;
+    HK_ROOM_RESULTS(HK_KEEP_RESULT)
+#undef HK_KEEP_RESULT
+    if (!(kept.T > 0 || kept.QW != 0))
+        return std::nullopt;
+    forms.insert(read);
+    return kept;
+}
+
+std::optional<model::RoomDuctSizing> keptDucts(const model::RoomDuctSizing &ducts, const RowTexts &texts,
+                                               StoredForms &forms)
+{
+    const RowColumns &c = rowColumns();
+    const auto t = [&texts](int column) -> const QString & { return texts[static_cast<size_t>(column)]; };
+    if (unset({&t(c.SQFT), &t(c.CUFT), &t(c.ROOMCFM), &t(c.DUCTSIZE), &t(c.GRILLSIZE), &t(c.MULTIPLEDUCTSIZE),
+               &t(c.MULTIPLEGRILLSIZE), &t(c.NUMSUPPLYRUNS), &t(c.ROOMCFMPEROUTLET), &t(c.ROOMRETURNDUCT),
+               &t(c.ROOMRETURNGRILL)}))
+        return std::nullopt;
+    StoredForms read;
+    model::RoomDuctSizing kept;
+    bool whole = keepSingle(read, "SQFT", ducts.floorArea, t(c.SQFT), kept.floorArea);
+    whole = keepSingle(read, "CUFT", ducts.volume, t(c.CUFT), kept.volume) && whole;
+    whole = keepSingle(read, "ROOMCFM", ducts.roomCFM, t(c.ROOMCFM), kept.roomCFM) && whole;
+    whole = keepSingle(read, "ROOMCFMPEROUTLET", ducts.cfmPerRun, t(c.ROOMCFMPEROUTLET), kept.cfmPerRun) && whole;
+    const QString runs = QString::number(ducts.runs);
+    if (t(c.NUMSUPPLYRUNS) == runs) {
+        kept.runs = ducts.runs;
+    } else if (const std::optional<std::int16_t> count = readCount(read, "NUMSUPPLYRUNS", t(c.NUMSUPPLYRUNS))) {
+        kept.runs = *count;
+    } else {
+        whole = false;
+    }
+    if (!whole)
+        return std::nullopt;
+    forms.insert(read);
+    kept.singleRun = {t(c.DUCTSIZE), t(c.GRILLSIZE)};
+    kept.perRun = {t(c.MULTIPLEDUCTSIZE), t(c.MULTIPLEGRILLSIZE)};
+    kept.roomReturn = {t(c.ROOMRETURNDUCT), t(c.ROOMRETURNGRILL)};
+    return kept;
+}
+
+// The three choices as the row's texts give them back.
+template <class Choice, class ChoiceOf>
+void keepChoice(Choice choice, const QString &written, ChoiceOf choiceOf, Choice &kept, QString &other)
+{
+    if (!textOf(choice).isEmpty() && textOf(choice) == written) {
+        kept = choice;
+        other.clear();
+        return;
+    }
+    kept = choiceOf(written);
+    other = textOf(kept) == written ? QString() : written;
+}
+
+const model::TypedNumber &zeroNumber()
+{
+    static const model::TypedNumber zero(ZeroText);
+    return zero;
+}
+
+} // namespace
+
+SharedRowTexts sharedRowTexts(const model::Job &job)
+{
+    SharedRowTexts shared;
+    if (job.returns) {
+        const model::ReturnSizing &r = *job.returns;
+        const ReturnTexts texts = returnTexts(r);
+        shared = {orZero(r.central.duct),  orZero(r.central.grille),  orZero(texts.allRoomsCFM),
+                  orZero(r.multiple.duct), orZero(r.multiple.grille), orZero(texts.cfmPerReturn),
+                  orZero(texts.count),     {}};
+    } else {
+        shared = {ZeroText, ZeroText, ZeroText, ZeroText, ZeroText, ZeroText, ZeroText, {}};
+    }
+    const StructureTotalTexts totals = keptTotals(job);
+    shared.totals = {orZero(totals.gain), orZero(totals.loss), orZero(totals.tons), orZero(totals.hydronic)};
+    return shared;
+}
+
+void storedRowTexts(const model::Room &room, const SharedRowTexts &shared, RowTexts &texts)
+{
+    const RowColumns &c = rowColumns();
+    const auto t = [&texts](int column) -> QString & { return texts[static_cast<size_t>(column)]; };
+    t(c.name) = orNa(room.name);
+    const bool unnamed = t(c.name) == NaText;
+    t(c.floor) = unnamed ? NaText : room.floorText();
+    t(c.ceiling) = unnamed ? NaText : room.ceilingText();
+    t(c.walls) = unnamed ? NaText : room.wallsText();
+    t(c.roomNote) = orNa(room.note);
+    t(c.ductNote) = orNa(room.ductNote);
+    size_t n = 0;
+#define HK_PUT_NUMBER(name) t(c.numbers[n++]) = orZero(room.numbers.name.text());
+    HK_ROOM_NUMBERS(HK_PUT_NUMBER)
+#undef HK_PUT_NUMBER
+    if (room.numbers.DUCTCFM.text().isEmpty())
+        t(c.DUCTCFM) = t(c.HCFM);
+
+    n = 0;
+    if (room.loads) {
+#define HK_PUT_RESULT(name) t(c.results[n++]) = singleWritten(room.loads->name, room.storedForms, QStringLiteral(#name));
+        HK_ROOM_RESULTS(HK_PUT_RESULT)
+#undef HK_PUT_RESULT
+    } else {
+        for (const int column : c.results)
+            t(column) = ZeroText;
+        t(c.BTU) = orZero(room.typedCoolingLoad.text());
+    }
+
+    if (room.ducts) {
+        const model::RoomDuctSizing &d = *room.ducts;
+        t(c.SQFT) = singleWritten(d.floorArea, room.storedForms, QStringLiteral("SQFT"));
+        t(c.CUFT) = singleWritten(d.volume, room.storedForms, QStringLiteral("CUFT"));
+        t(c.ROOMCFM) = singleWritten(d.roomCFM, room.storedForms, QStringLiteral("ROOMCFM"));
+        t(c.ROOMCFMPEROUTLET) = singleWritten(d.cfmPerRun, room.storedForms, QStringLiteral("ROOMCFMPEROUTLET"));
+        t(c.NUMSUPPLYRUNS) = QString::number(d.runs);
+        keepStoredForm(t(c.NUMSUPPLYRUNS), room.storedForms, QStringLiteral("NUMSUPPLYRUNS"));
+        t(c.DUCTSIZE) = orZero(d.singleRun.duct);
+        t(c.GRILLSIZE) = orZero(d.singleRun.grille);
+        t(c.MULTIPLEDUCTSIZE) = orZero(d.perRun.duct);
+        t(c.MULTIPLEGRILLSIZE) = orZero(d.perRun.grille);
+        t(c.ROOMRETURNDUCT) = orZero(d.roomReturn.duct);
+        t(c.ROOMRETURNGRILL) = orZero(d.roomReturn.grille);
+    } else {
+        for (const int column : {c.SQFT, c.CUFT, c.ROOMCFM, c.ROOMCFMPEROUTLET, c.NUMSUPPLYRUNS, c.DUCTSIZE,
+                                 c.GRILLSIZE, c.MULTIPLEDUCTSIZE, c.MULTIPLEGRILLSIZE, c.ROOMRETURNDUCT,
+                                 c.ROOMRETURNGRILL})
+            t(column) = ZeroText;
+    }
+
+    t(c.CENTRALRETURNDUCT) = shared.centralDuct;
+    t(c.CENTRALRETURNGRILL) = shared.centralGrille;
+    t(c.CENTRALRETURNCFM) = shared.allRoomsCFM;
+    t(c.TOTALCFM) = shared.allRoomsCFM;
+    t(c.MULTIPLERETURNDUCT) = shared.multipleDuct;
+    t(c.MULTIPLERETURNGRILL) = shared.multipleGrille;
+    t(c.MULTIPLERETURNCFM) = shared.perReturnCFM;
+    t(c.NUMBERRETURNS) = shared.returnCount;
+    t(c.GTHG) = shared.totals.gain;
+    t(c.GTHL) = shared.totals.loss;
+    t(c.GTTONS) = shared.totals.tons;
+    t(c.GTHHEAT) = shared.totals.hydronic;
+}
+
+model::Room keptRoom(const model::Room &room, const RowTexts &texts)
+{
+    const RowColumns &c = rowColumns();
+    const auto t = [&texts](int column) -> const QString & { return texts[static_cast<size_t>(column)]; };
+    model::Room kept;
+    kept.name = t(c.name);
+    size_t n = 0;
+    // A number keeps its reading when its text is written as it was; a blank one is written "0".
+#define HK_KEEP_NUMBER(name)                                                                       \
+    kept.numbers.name = room.numbers.name.text() == t(c.numbers[n]) ? room.numbers.name              \
+                        : t(c.numbers[n]) == ZeroText                 ? zeroNumber()                   \
+                                                                    : model::TypedNumber(t(c.numbers[n])); \
+    ++n;
+    HK_ROOM_NUMBERS(HK_KEEP_NUMBER)
+#undef HK_KEEP_NUMBER
+    keepChoice(room.floor, t(c.floor), model::floorChoiceOf, kept.floor, kept.otherChoices.floor);
+    keepChoice(room.ceiling, t(c.ceiling), model::ceilingChoiceOf, kept.ceiling, kept.otherChoices.ceiling);
+    keepChoice(room.walls, t(c.walls), model::wallChoiceOf, kept.walls, kept.otherChoices.walls);
+    kept.note = t(c.roomNote);
+    kept.ductNote = t(c.ductNote);
+
+    const QString &btu = t(c.BTU);
+    if (room.typedCoolingLoad.text() == btu)
+        kept.typedCoolingLoad = room.typedCoolingLoad;
+    else if (btu == ZeroText)
+        kept.typedCoolingLoad = zeroNumber();
+    else if (room.loads && std::isfinite(room.loads->BTU) && btu == num::singleText(room.loads->BTU))
+        kept.typedCoolingLoad = model::TypedNumber::ofStandardText(btu, num::singleTextValue(room.loads->BTU));
+    else
+        kept.typedCoolingLoad = model::TypedNumber(btu);
+
+    if (room.loads)
+        kept.loads = keptLoads(*room.loads, texts, kept.storedForms);
+    if (room.ducts)
+        kept.ducts = keptDucts(*room.ducts, texts, kept.storedForms);
+    return kept;
+}
+
+std::optional<model::ReturnSizing> keptReturns(const std::optional<model::ReturnSizing> &returns,
+                                               const SharedRowTexts &s)
+{
+    if (!returns || unset({&s.centralDuct, &s.centralGrille, &s.allRoomsCFM, &s.multipleDuct, &s.multipleGrille,
+                           &s.perReturnCFM, &s.returnCount, &s.allRoomsCFM}))
+        return std::nullopt;
+    const std::optional<float> allRoomsCFM =
+        writtenSingle(returns->allRoomsCFM, s.allRoomsCFM, num::singleText(returns->allRoomsCFM));
+    const std::optional<float> cfmPerReturn =
+        writtenSingle(returns->cfmPerReturn, s.perReturnCFM, num::singleText(returns->cfmPerReturn));
+    const std::optional<std::int16_t> count =
+        s.returnCount == QString::number(returns->count) ? std::optional<std::int16_t>(returns->count)
+                                                         : storedCount(s.returnCount);
+    if (!allRoomsCFM || !cfmPerReturn || !count)
+        return std::nullopt;
+    model::ReturnSizing kept;
+    kept.allRoomsCFM = *allRoomsCFM;
+    kept.central = {s.centralDuct, s.centralGrille};
+    kept.count = *count;
+    kept.cfmPerReturn = *cfmPerReturn;
+    kept.multiple = {s.multipleDuct, s.multipleGrille};
+    kept.overThousand = *allRoomsCFM > model::MaxCFMPerReturn;
+    return kept;
 }
 
 } // namespace hk::jobstore

@@ -4,6 +4,7 @@
 // standard texts (NumberText), a model::Room as the room record the file stores and a stored room
 // record as a model::Room. The engine's commands store their results through the same routines.
 
+#include "jobstore/RoomTableSchema.h"
 #include "model/Job.h"
 #include "shared/Notice.h"
 #include "shared/RoomRecord.h"
@@ -68,5 +69,28 @@ RoomRecord slotRecordOf(const model::Job &job, int slot, bool withTotals = true)
 std::array<model::Room, model::Job::MaxRooms> roomsOf(const RoomList &records);
 // Rooms 1 to 30 of the records into the job through roomOf, and the returns of slot 1.
 void takeRoomRecords(model::Job &job, const RoomList &rooms);
+
+// A row of the room table as the file keeps it: its texts by column (roomColumns()), every blank
+// value with its stored substitute; column 0 (RRnum, the slot's number) is left empty.
+using RowTexts = std::array<QString, RoomColumnCount>;
+
+// What every row of a job keeps alike: the job's returns and the structure totals it keeps, as
+// stored.
+struct SharedRowTexts {
+    QString centralDuct, centralGrille, allRoomsCFM, multipleDuct, multipleGrille, perReturnCFM, returnCount;
+    StructureTotalTexts totals;
+};
+SharedRowTexts sharedRowTexts(const model::Job &job);
+
+// The room's row as a save writes it, made from the typed room: what roomRecordOf with the job's
+// returns and totals gives once its members have their stored substitutes.
+void storedRowTexts(const model::Room &room, const SharedRowTexts &shared, RowTexts &texts);
+
+// The room and the job's returns as reading the written row back gives them (roomOf, returnsOf),
+// worked out from the typed values and the texts written (storedRowTexts): a text that is a
+// value's own standard text is not read again; only a text kept in another form is.
+model::Room keptRoom(const model::Room &room, const RowTexts &texts);
+std::optional<model::ReturnSizing> keptReturns(const std::optional<model::ReturnSizing> &returns,
+                                               const SharedRowTexts &shared);
 
 } // namespace hk::jobstore

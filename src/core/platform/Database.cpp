@@ -353,6 +353,12 @@ QList<FieldDef> Database::fields(const QString &table) const
     return connection().tableColumns(existingTable(table)).fields;
 }
 
+Database::TableFields Database::tableFields(const QString &table) const
+{
+    SqliteConnection::TableColumns columns = connection().tableColumns(existingTable(table));
+    return {std::move(columns.fields), columns.defaults};
+}
+
 Recordset Database::openTable(const QString &table, RecordsetKind kind) const
 {
     return loadTable(table, QString(), {}, kind == RecordsetKind::Dynaset);
@@ -391,6 +397,66 @@ int Database::execute(const QString &sql, const QList<FieldValue> &values)
     statement.bindAll(values);
     while (statement.step()) {
     }
+    return m_connection->changes();
+}
+
+PreparedStatement Database::prepare(const QString &sql)
+{
+    connection();
+    return PreparedStatement(m_connection, sql, m_readOnly);
+}
+
+PreparedStatement::PreparedStatement(std::shared_ptr<SqliteConnection> connection, const QString &sql, bool readOnly)
+    : m_connection(std::move(connection)), m_statement(std::make_unique<SqliteStatement>(*m_connection, sql))
+{
+    if (readOnly && m_statement->writes())
+        throw AppError(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+}
+
+PreparedStatement::~PreparedStatement()
+{
+    m_statement.reset(); // kept on the connection, which must outlive it
+}
+
+PreparedStatement::PreparedStatement(PreparedStatement &&) noexcept = default;
+PreparedStatement &PreparedStatement::operator=(PreparedStatement &&other) noexcept
+{
+    // The statement goes back to its connection before that connection may go.
+    m_statement = std::move(other.m_statement);
+    m_connection = std::move(other.m_connection);
+    return *this;
+}
+
+void PreparedStatement::bindNull(int index)
+{
+    m_statement->bind(index, FieldValue());
+}
+
+void PreparedStatement::bindInteger(int index, std::int64_t value)
+{
+    m_statement->bind(index, FieldValue(static_cast<long long>(value)));
+}
+
+void PreparedStatement::bindReal(int index, double value)
+{
+    m_statement->bind(index, FieldValue(value));
+}
+
+void PreparedStatement::bindText(int index, QByteArrayView utf8)
+{
+    m_statement->bindText(index, utf8);
+}
+
+void PreparedStatement::bind(int index, const FieldValue &value)
+{
+    m_statement->bind(index, value);
+}
+
+int PreparedStatement::run()
+{
+    while (m_statement->step()) {
+    }
+    m_statement->reset();
     return m_connection->changes();
 }
 

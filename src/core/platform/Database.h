@@ -65,6 +65,32 @@ enum class RecordsetKind {
     Snapshot, // a read-only copy
 };
 
+// A statement run many times, each run's values bound by their type: prepared once and kept on the
+// connection for the next use of its text. Made by Database::prepare; used while that database is
+// open. A statement that writes through a read-only open throws ReadOnly (3027) when run.
+class PreparedStatement {
+public:
+    ~PreparedStatement();
+    PreparedStatement(PreparedStatement &&) noexcept;
+    PreparedStatement &operator=(PreparedStatement &&) noexcept;
+
+    // Indexes from 1. A text is bound as UTF-8 bytes read in place: they must stay until the run.
+    void bindNull(int index);
+    void bindInteger(int index, std::int64_t value);
+    void bindReal(int index, double value);
+    void bindText(int index, QByteArrayView utf8);
+    void bind(int index, const FieldValue &value); // a text copied
+    // Runs the statement to its end and makes it ready for the next values; the rows it changed.
+    int run();
+
+private:
+    friend class Database;
+    PreparedStatement(std::shared_ptr<SqliteConnection> connection, const QString &sql, bool readOnly);
+
+    std::shared_ptr<SqliteConnection> m_connection;
+    std::unique_ptr<SqliteStatement> m_statement;
+};
+
 class Database {
 public:
     // Throws AppError: PathNotFound (3044) when the folder cannot be reached, FileNotFound (3024),
@@ -100,6 +126,13 @@ public:
     bool hasTable(const QString &name) const { return !findTable(name).isEmpty(); }
     // A table's fields in their order. Throws ObjectNotFound (3078) for a missing table.
     QList<FieldDef> fields(const QString &table) const;
+    // The same, and whether a record inserted without some of them holds anything but Null there:
+    // some field has a default value.
+    struct TableFields {
+        QList<FieldDef> fields;
+        bool defaults = false;
+    };
+    TableFields tableFields(const QString &table) const;
 
     // A table's rows in stored order. Throws ObjectNotFound (3078) for a missing table.
     Recordset openTable(const QString &table, RecordsetKind kind = RecordsetKind::Dynaset) const;
@@ -110,6 +143,8 @@ public:
     Recordset openQuery(const QString &sql, const QList<FieldValue> &values = {}) const;
     // A statement with bound values; returns the number of rows changed.
     int execute(const QString &sql, const QList<FieldValue> &values = {});
+    // A statement to run with values bound by their type (PreparedStatement).
+    PreparedStatement prepare(const QString &sql);
 
     // Throws TableExists (3010) when a table of that name (in any case) exists.
     void createTable(const QString &name, const QList<FieldDef> &fields);

@@ -3,9 +3,9 @@
 #include "platform/AppError.h"
 #include "platform/ErrorExplanation.h"
 #include "platform/SqlNames.h"
+#include "platform/Utf8Texts.h"
 
 #include <QStringEncoder>
-#include <cstring>
 #include <iterator>
 #include <sqlite3.h>
 
@@ -151,6 +151,7 @@ SqliteConnection::TableColumns SqliteConnection::tableColumns(const QString &sto
     while (info.step()) {
         columns.fields << FieldDef::fromDeclared(info.column(1).text(), info.column(2).textOr(QString()));
         columns.quotedNames << sqlname::quoted(columns.fields.back().name);
+        columns.defaults = columns.defaults || !info.isNull(4);
     }
     m_columns.insert(storedTable, columns);
     if (!definition.isEmpty())
@@ -228,19 +229,24 @@ void SqliteStatement::bindAll(const QList<FieldValue> &values)
             continue;
         }
         char *start = out;
-        const QString text = value.text();
-        out = utf8.appendToBuffer(out, text);
-        if (utf8.hasError()) {
-            // A lone surrogate: stored as the text's own UTF-8 has always stored it.
-            const QByteArray own = text.toUtf8();
-            std::memcpy(start, own.constData(), static_cast<size_t>(own.size()));
-            out = start + own.size();
-            utf8.resetState();
-        }
+        out = writeUtf8(out, value.text(), utf8);
         const int rc = sqlite3_bind_text(m_stmt, i + 1, start, static_cast<int>(out - start), SQLITE_STATIC);
         if (rc != SQLITE_OK)
             throwSqliteError(m_db, rc, QStringLiteral("Binding a value"));
     }
+}
+
+void SqliteStatement::bindText(int index, QByteArrayView utf8)
+{
+    const int rc = sqlite3_bind_text(m_stmt, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        throwSqliteError(m_db, rc, QStringLiteral("Binding a value"));
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(m_stmt);
+    m_texts.clear();
 }
 
 bool SqliteStatement::step()

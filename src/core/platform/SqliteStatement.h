@@ -55,6 +55,7 @@ public:
     struct TableColumns {
         QList<FieldDef> fields;
         QStringList quotedNames;
+        bool defaults = false; // some column has a default value
     };
     TableColumns tableColumns(const QString &storedTable) const;
     void forgetColumns() const;
@@ -83,6 +84,10 @@ public:
 
     void bind(int index, const FieldValue &value); // index from 1
     void bindAll(const QList<FieldValue> &values);
+    // UTF-8 bytes SQLite reads in place: they must stay until the statement is reset.
+    void bindText(int index, QByteArrayView utf8);
+    // Ready to run again with new values; the texts bound by value are let go.
+    void reset();
     // True while a row is available; false when done. Failures throw AppError.
     bool step();
     int columnCount() const;

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <vector>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -764,62 +765,78 @@ std::int32_t toInt32(double value)
 
 namespace {
 // The last singles converted, by their bits. A job's results are converted again and again (each
-// room's, every time the structure totals are added up or a room is shown), so a small table of
-// what was worked out last saves the conversions; the conversion is a function of the bits alone.
-template <class Value>
+// room's, every time the structure totals are added up, a room is shown or the job is saved), so a
+// table of what was worked out last saves the conversions; the conversion is a function of the bits
+// alone. It holds some thousands: a job of 30 rooms has some 800 results and sizes, which a save
+// turns into texts and the numbers those texts stand for.
 class RecentSingles {
 public:
-    template <class Convert>
-    Value get(float single, Convert convert)
+    const QString &text(float single)
     {
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(single);
-        Entry &entry = m_entries[(bits ^ (bits >> 11) ^ (bits >> 22)) % m_entries.size()];
-        if (!entry.filled || entry.bits != bits)
-            entry = {bits, true, convert(single)};
+        Entry &entry = find(single);
+        if (!entry.hasText) {
+            entry.text = generalText(static_cast<double>(single), 7);
+            entry.hasText = true;
+        }
+        return entry.text;
+    }
+    double value(float single)
+    {
+        Entry &entry = find(single);
+        if (!entry.hasValue) {
+            // The digits generalText writes for a single, read back correctly rounded as
+            // parseStrict does.
+            char buf[48];
+            const auto written =
+                std::to_chars(buf, buf + sizeof buf, static_cast<double>(single), std::chars_format::general, 7);
+            std::from_chars(buf, written.ptr, entry.value);
+            entry.hasValue = true;
+        }
         return entry.value;
     }
 
 private:
     struct Entry {
         std::uint32_t bits = 0;
-        bool filled = false;
-        Value value{};
+        bool hasText = false;
+        bool hasValue = false;
+        QString text;
+        double value = 0.0;
     };
-    std::array<Entry, 1024> m_entries{};
+    Entry &find(float single)
+    {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(single);
+        // Multiplied so that the high bits mix all of them: the singles of short decimals differ
+        // in few bits.
+        Entry &entry = m_entries[(bits * 2654435761u) >> (32 - EntryBits)];
+        if (entry.bits != bits || !(entry.hasText || entry.hasValue)) {
+            entry.bits = bits;
+            entry.hasText = entry.hasValue = false;
+        }
+        return entry;
+    }
+    static constexpr int EntryBits = 12;
+    std::vector<Entry> m_entries = std::vector<Entry>(1u << EntryBits); // on the heap: a thread's own storage stays small
 };
 
-// Each thread's table, made when the thread first converts: a table in every thread's own storage
-// would be 48 KB that each thread of the process (Qt's own among them) is given and clears.
-template <class Value>
-RecentSingles<Value> &recentSingles()
+// Made when the thread first converts.
+RecentSingles &recentSingles()
 {
-    static thread_local std::unique_ptr<RecentSingles<Value>> recent;
-    if (!recent)
-        recent = std::make_unique<RecentSingles<Value>>();
-    return *recent;
+    static thread_local RecentSingles recent;
+    return recent;
 }
 } // namespace
 
 QString singleText(float value)
 {
-    return recentSingles<QString>().get(value,
-                                        [](float single) { return generalText(static_cast<double>(single), 7); });
+    return recentSingles().text(value);
 }
 
 double singleTextValue(float value)
 {
     if (value == 0.0f)
         return 0.0;
-    return recentSingles<double>().get(value, [](float single) {
-        // The digits generalText writes for a single, read back correctly rounded as parseStrict
-        // does.
-        char buf[48];
-        const auto written =
-            std::to_chars(buf, buf + sizeof buf, static_cast<double>(single), std::chars_format::general, 7);
-        double out = 0.0;
-        std::from_chars(buf, written.ptr, out);
-        return out;
-    });
+    return recentSingles().value(value);
 }
 
 QString doubleText(double value)

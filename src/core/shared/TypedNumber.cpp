@@ -43,4 +43,15 @@ TypedNumber::TypedNumber(const QString &text)
     }
 }
 
+TypedNumber TypedNumber::ofStandardText(const QString &text, double read)
+{
+    TypedNumber number;
+    number.m_text = text;
+    number.m_value = num::toSingle(read);
+    number.m_leading = read;
+    number.m_number = read;
+    number.m_reading = Reading::Number;
+    return number;
+}
+
 } // namespace hk

@@ -52,8 +52,7 @@ protected:
         const std::optional<StoredVersion> read = readStoredVersion(*other, 25);
         ASSERT_TRUE(read.has_value());
         change(job);
-        JobToWrite toWrite{job.header,  job.conditions,        job.bid, job.payback, roomRecordsOf(job),
-                           WindowName::LoadCalc, false, Today, &*read, SaveAnswer::Check};
+        JobToWrite toWrite{job.header, job, WindowName::LoadCalc, false, Today, &*read, SaveAnswer::Check, nullptr};
         prepareRooms(toWrite);
         const WrittenJob written = writeJob(*other, toWrite);
         ASSERT_FALSE(written.conflict.has_value());

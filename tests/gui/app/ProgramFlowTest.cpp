@@ -320,8 +320,8 @@ void anotherComputerSaves(const QString &jobDatabase, int jobNumber)
     const std::optional<StoredVersion> read = jobstore::readStoredVersion(other, jobNumber);
     ASSERT_TRUE(read.has_value());
     job.header.Note = QStringLiteral("Changed on the other computer");
-    jobstore::JobToWrite toWrite{job.header, job.conditions, job.bid, job.payback, jobstore::roomRecordsOf(job),
-                                 WindowName::LoadCalc, false, QStringLiteral("12/14/2026"), &*read};
+    jobstore::JobToWrite toWrite{job.header, job,     WindowName::LoadCalc, false, QStringLiteral("12/14/2026"),
+                                 &*read,     jobstore::SaveAnswer::Check, nullptr};
     jobstore::prepareRooms(toWrite);
     ASSERT_FALSE(jobstore::writeJob(other, toWrite).conflict.has_value());
 }
