@@ -50,7 +50,7 @@ void LoadWorksheet::openRoomDetails()
                     Buttons::OK, RoomDetailsTitle);
         return;
     }
-    if (m_fields.txtRoomName->text().isEmpty()) {
+    if (document().roomEntries().S.isEmpty()) {
         showMessage(QStringLiteral("Enter a Room Name and the room dimensions or select \r"
                                    "an existing room to see the details for that room."),
                     Buttons::OK, RoomDetailsTitle);
