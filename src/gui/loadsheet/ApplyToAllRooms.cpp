@@ -44,8 +44,7 @@ void LoadWorksheet::applyToAllRooms()
     {
         HourglassCursor hourglass;
         engine::SaveRoomInputs(document(), view);
-        engine::editRoomRecord(document(), document().currentRoom(),
-                               [this](RoomRecord &room) { m_detailsEdit.applyTo(room); });
+        document().setRoom(document().currentRoom(), editedRoom());
         engine::ApplyChangesToAllRooms(document(), view);
         failed = engine::RecalculateAllRooms(document(), view, duct, appState().DuctSizes, m_quality,
                                              settings::designDataPath(appState().ProgramFolder),

@@ -4,10 +4,11 @@
 #include "shared/NumberText.h"
 
 #include <optional>
+#include <utility>
 
 namespace hk::loadsheet {
 
-using R = RoomRecord;
+using R = model::RoomLoadResults;
 
 namespace {
 constexpr CalculatedRow Rows[] = {
@@ -56,30 +57,34 @@ QString wholeText(double value)
     return QString::number(static_cast<qlonglong>(num::roundHalfEven(value)));
 }
 
-double roundedPositive(const QString &text)
+double roundedPositive(float result)
 {
-    const double value = num::leadingNumber(text);
+    const double value = num::singleTextValue(result);
     return value > 0 ? num::roundHalfEven(value) : 0.0;
 }
 } // namespace
 
 std::span<const CalculatedRow> calculatedRows() { return Rows; }
 
-QString calculatedValueText(const QString &memberText, ShowWhen when)
+QString calculatedValueText(std::optional<float> result, ShowWhen when)
 {
-    const double value = num::leadingNumber(memberText);
+    if (!result)
+        return {};
+    const double value = num::singleTextValue(*result);
     if (when == ShowWhen::Tons)
-        return value != 0 ? num::format(memberText, QStringLiteral("0.##")) : QString();
+        return value != 0 ? num::format(value, QStringLiteral("0.##")) : QString();
     const bool shown = when == ShowWhen::AboveOne ? value > 1 : value != 0;
     return shown ? wholeText(value) : QString();
 }
 
-StructureTotals structureTotals(const RoomList &rooms)
+StructureTotals structureTotals(const model::Job &job)
 {
     double latent = 0, sensible = 0;
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        latent += roundedPositive(rooms[slot].BL);
-        sensible += roundedPositive(rooms[slot].BS);
+    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
+        if (const auto &loads = job.room(slot).loads) {
+            latent += roundedPositive(loads->BL);
+            sensible += roundedPositive(loads->BS);
+        }
     }
     StructureTotals totals;
     if (latent > 0)
@@ -87,40 +92,40 @@ StructureTotals structureTotals(const RoomList &rooms)
     if (sensible > 0)
         totals.sensible = wholeText(sensible);
     // A total that is no number counts as none rather than stopping the display.
-    const float heatLoss = static_cast<float>(engine::keptTotalValues(rooms).loss.value_or(0.0));
+    const float heatLoss = static_cast<float>(engine::keptTotalValues(job).loss.value_or(0.0));
     if (heatLoss > 0)
         totals.heatLoss = num::singleText(heatLoss);
     return totals;
 }
 
-QStringList selectedRowLabels(const QString &aboveCeiling, const QString &belowFloor,
-                              const QString &walls)
+QStringList selectedRowLabels(const model::Room &room)
 {
-    struct Mark {
-        const char *choice;
+    using model::CeilingChoice;
+    using model::FloorChoice;
+    using model::WallChoice;
+    // The U-factor row and the temperature row a choice marks.
+    struct Rows {
         int uFactor, temperature;
     };
-    static constexpr Mark ceiling[] = {{"Attic or Crawl Space Above", 0, 3},
-                                       {"Conditioned Space Above", 9, 1}};
-    static constexpr Mark floor[] = {{"Unheated Basement Below", 4, 6},
-                                     {"Conditioned Space Below", 9, 1},
-                                     {"Concrete Slab Below", 8, 5},
-                                     {"Crawl Space Below", 4, 7}};
-    static constexpr Mark wall[] = {{"Exposed Walls Above Grade", 1, 0},
-                                    {"Exposed Walls Below Grade", 2, 9}};
+    static constexpr std::pair<CeilingChoice, Rows> ceiling[] = {{CeilingChoice::AtticOrCrawlSpace, {0, 3}},
+                                                                 {CeilingChoice::ConditionedSpace, {9, 1}}};
+    static constexpr std::pair<FloorChoice, Rows> floor[] = {{FloorChoice::UnheatedBasement, {4, 6}},
+                                                             {FloorChoice::ConditionedSpace, {9, 1}},
+                                                             {FloorChoice::ConcreteSlab, {8, 5}},
+                                                             {FloorChoice::CrawlSpace, {4, 7}}};
+    static constexpr std::pair<WallChoice, Rows> walls[] = {{WallChoice::AboveGrade, {1, 0}},
+                                                            {WallChoice::BelowGrade, {2, 9}}};
     QStringList marked;
-    auto markFrom = [&](std::span<const Mark> marks, const QString &choice) {
-        for (const Mark &mark : marks) {
-            if (choice == QLatin1String(mark.choice)) {
-                marked << QStringLiteral("lblUFactors_%1").arg(mark.uFactor)
-                       << QStringLiteral("lblSummerTemp_%1").arg(mark.temperature)
-                       << QStringLiteral("lblWinterTemp_%1").arg(mark.temperature);
-            }
-        }
+    auto markFrom = [&marked](const auto &marks, auto choice) {
+        for (const auto &[marking, rows] : marks)
+            if (marking == choice)
+                marked << QStringLiteral("lblUFactors_%1").arg(rows.uFactor)
+                       << QStringLiteral("lblSummerTemp_%1").arg(rows.temperature)
+                       << QStringLiteral("lblWinterTemp_%1").arg(rows.temperature);
     };
-    markFrom(ceiling, aboveCeiling);
-    markFrom(floor, belowFloor);
-    markFrom(wall, walls);
+    markFrom(ceiling, room.ceiling);
+    markFrom(floor, room.floor);
+    markFrom(walls, room.walls);
     return marked;
 }
 

@@ -57,8 +57,8 @@ LoadWorksheetView captureView(const LoadWorksheet &sheet)
     for (int row = 0; row < list->count(); ++row)
         view.lstRoom.append({list->item(row)->text(), list->item(row)->data(Qt::UserRole).toInt()});
     // The Room Details values are the room's with their edit, never the boxes'.
-    const RoomRecord room = sheet.editedRoom();
-#define HK_CAPTURE_DETAIL(member, name) view.name = room.member;
+    const model::Room room = sheet.editedRoom();
+#define HK_CAPTURE_DETAIL(member, name) view.name = room.numbers.member.text();
     HK_ROOM_DETAIL_BOXES(HK_CAPTURE_DETAIL)
 #undef HK_CAPTURE_DETAIL
     return view;
@@ -93,9 +93,6 @@ void showView(LoadWorksheet &sheet, const LoadWorksheetView &view)
         item->setData(Qt::UserRole, entry.itemData);
     }
     sheet.noteShown(view);
-    // Whatever the engine did to the current room, or whichever room is current now.
-    sheet.roomDetails()->showRoomValues(sheet.editedRoom());
-    sheet.roomParam()->showChoices(engine::currentRoomRecord(sheet.document()));
 }
 
 void LoadWorksheet::putBackRoom(int slot, const model::Room &room, model::JobParts unsavedBefore)
@@ -121,11 +118,6 @@ void LoadWorksheet::keepRoomEntries()
                                             },
                                             &model::JobDocument::roomEntries, &model::JobDocument::setRoomEntries,
                                             &model::JobDocument::roomEntriesChanged);
-}
-
-RoomRecord LoadWorksheet::editedRoom() const
-{
-    return m_detailsEdit.appliedTo(engine::currentRoomRecord(document()));
 }
 
 void LoadWorksheet::forgetTyping()

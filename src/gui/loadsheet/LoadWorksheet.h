@@ -60,7 +60,7 @@ public:
     RoomDetailsPanel *roomDetails() const { return m_ui.PixDetail; }
     // The current room with the Room Details values the user changed and has not yet applied:
     // what the panel shows and what Apply and Calculate take into the room.
-    RoomRecord editedRoom() const;
+    model::Room editedRoom() const;
     // A room the engine refused back as it was, with the rooms unsaved only if they were before.
     void putBackRoom(int slot, const model::Room &room, model::JobParts unsavedBefore);
 

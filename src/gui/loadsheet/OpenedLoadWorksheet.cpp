@@ -48,7 +48,6 @@ void LoadWorksheet::openJob(const JobOpening &opening)
             first.DefaultFloor.clear();
             first.DefaultOutsideTemp.clear();
         });
-        m_roomParam->showChoices(engine::roomRecord(document(), 1));
         m_fields.lblRoomParameters->setText(RoomParametersHint);
         m_parametersPair->setPending(true);
     } else {

@@ -1,6 +1,5 @@
 // The Room Details panel: opening, closing, and applying changed design values to the current
 // room or to all rooms.
-#include "engine/RoomRecords.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
@@ -20,10 +19,11 @@ const QString RecalculateCurrentRoom = QStringLiteral("Recalculate Current Room"
 
 void LoadWorksheet::wireRoomDetails()
 {
-    m_ui.PixDetail->takeControls(document());
+    m_ui.PixDetail->takeControls(document(), m_detailsEdit);
     connect(m_ui.PixDetail, &RoomDetailsPanel::closeRequested, this, &LoadWorksheet::closeRoomDetails);
-    connect(m_ui.PixDetail, &RoomDetailsPanel::valueEdited, this,
-            [this](RoomText member, const QString &text) { m_detailsEdit.edit(member, text); });
+    connect(m_ui.PixDetail, &RoomDetailsPanel::valueEdited, this, [this](RoomNumber member, const QString &text) {
+        m_detailsEdit.edit(document().currentRoom(), member, text);
+    });
     connect(m_ui.cmdDesignConditions, &QPushButton::clicked, this,
             &LoadWorksheet::openRoomDetails);
     connect(m_ui.cmdThisRoomOnly, &QPushButton::clicked, this,
@@ -50,7 +50,7 @@ void LoadWorksheet::openRoomDetails()
                     Buttons::OK, RoomDetailsTitle);
         return;
     }
-    if (m_fields.txtRoomName->text().isEmpty()) {
+    if (document().roomEntries().S.isEmpty()) {
         showMessage(QStringLiteral("Enter a Room Name and the room dimensions or select \r"
                                    "an existing room to see the details for that room."),
                     Buttons::OK, RoomDetailsTitle);
@@ -62,11 +62,13 @@ void LoadWorksheet::openRoomDetails()
     ResetChangeVariables();
     if (m_detailsEdit.isEmpty())
         m_typedBeforeDetails = document().roomTyped();
-    const RoomRecord room = engine::currentRoomRecord(document());
-    m_ui.PixDetail->showRoomValues(editedRoom());
-    m_ui.PixDetail->markSelections(room.DefaultRoof, room.DefaultFloor, room.DefaultOutsideTemp);
-    m_ui.PixDetail->showCalculatedValues(room);
-    m_ui.PixDetail->showStructureTotals(engine::roomRecords(document()));
+    m_ui.PixDetail->showRoom();
+    m_ui.PixDetail->markSelections();
+}
+
+model::Room LoadWorksheet::editedRoom() const
+{
+    return m_ui.PixDetail->editedRoom();
 }
 
 void LoadWorksheet::closeRoomDetails()
@@ -87,6 +89,7 @@ void LoadWorksheet::discardRoomDetailsEdit()
 {
     m_ui.PixDesign->hide();
     m_detailsEdit.clear();
+    m_ui.PixDetail->showRoom();
     ResetChangeVariables();
     document().setRoomTyped(m_typedBeforeDetails);
 }
@@ -114,7 +117,7 @@ void LoadWorksheet::applyToCurrentRoom()
     const model::JobParts unsavedBefore = document().unsaved();
     const bool typedBefore = document().roomTyped();
     saveRoomInputs();
-    engine::editRoomRecord(document(), slot, [this](RoomRecord &room) { m_detailsEdit.applyTo(room); });
+    document().setRoom(slot, editedRoom());
     if (!calculateRoom(true)) {
         putBackRoom(slot, before, unsavedBefore);
         document().setRoomTyped(typedBefore);

@@ -4,8 +4,11 @@
 
 namespace hk::loadsheet {
 
-void RoomDetailsEdit::edit(RoomText member, const QString &text)
+void RoomDetailsEdit::edit(int room, RoomNumber member, const QString &text)
 {
+    if (room != m_room)
+        m_values.clear();
+    m_room = room;
     const auto found = std::find_if(m_values.begin(), m_values.end(),
                                     [member](const auto &value) { return value.first == member; });
     if (found != m_values.end())
@@ -14,16 +17,13 @@ void RoomDetailsEdit::edit(RoomText member, const QString &text)
         m_values.emplace_back(member, text);
 }
 
-RoomRecord RoomDetailsEdit::appliedTo(RoomRecord room) const
+model::Room RoomDetailsEdit::appliedTo(int number, model::Room room) const
 {
-    applyTo(room);
-    return room;
-}
-
-void RoomDetailsEdit::applyTo(RoomRecord &room) const
-{
+    if (number != m_room)
+        return room;
     for (const auto &[member, text] : m_values)
-        room.*member = text;
+        room.numbers.*member = model::TypedNumber(text);
+    return room;
 }
 
 } // namespace hk::loadsheet

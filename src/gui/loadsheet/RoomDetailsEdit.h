@@ -4,27 +4,29 @@
 // edit at any time, and a change the room refuses (a value that cannot be calculated or saved)
 // stays for correcting while the room keeps what it had.
 
-#include "shared/RoomRecord.h"
+#include "model/Room.h"
 
 #include <utility>
 #include <vector>
 
 namespace hk::loadsheet {
 
-// A text member of the room: the value an edit changes.
-using RoomText = QString RoomRecord::*;
+// A design value of the room: the number an edit changes.
+using RoomNumber = model::TypedNumber model::RoomNumbers::*;
 
 class RoomDetailsEdit {
 public:
-    void edit(RoomText member, const QString &text);
-    // The room as the edit leaves it.
-    RoomRecord appliedTo(RoomRecord room) const;
-    void applyTo(RoomRecord &room) const;
+    // The value as typed in the room numbered `room`; an edit of another room's values replaces
+    // what was edited before, which belonged to a room no longer shown.
+    void edit(int room, RoomNumber member, const QString &text);
+    // The room numbered `number` as the edit leaves it: unchanged when the edit is another room's.
+    model::Room appliedTo(int number, model::Room room) const;
     bool isEmpty() const { return m_values.empty(); }
     void clear() { m_values.clear(); }
 
 private:
-    std::vector<std::pair<RoomText, QString>> m_values; // in the order first edited
+    int m_room = 0;
+    std::vector<std::pair<RoomNumber, QString>> m_values; // in the order first edited
 };
 
 } // namespace hk::loadsheet

@@ -1,6 +1,6 @@
 #include "loadsheet/RoomDetailsPanel.h"
 
-#include "jobstore/RoomRows.h"
+#include "jobstore/RoomTableSchema.h"
 #include "loadsheet/CalculatedValues.h"
 #include "loadsheet/RoomDetailsTable.h"
 #include "loadsheet/UFactorListPanel.h"
@@ -22,13 +22,23 @@ namespace hk::loadsheet {
 
 namespace {
 constexpr int CalculatedValuesEnd = 4700; // twips the values panel scrolls
+
+// How many characters the room table keeps of the value in this column.
+int storedLength(const char *column)
+{
+    for (const jobstore::RoomColumn &stored : jobstore::roomColumns())
+        if (qstrcmp(stored.name, column) == 0)
+            return stored.size;
+    return 0;
+}
 } // namespace
 
 RoomDetailsPanel::RoomDetailsPanel(QWidget *parent) : PicturePanel(parent) {}
 
-void RoomDetailsPanel::takeControls(model::JobDocument &document)
+void RoomDetailsPanel::takeControls(model::JobDocument &document, const RoomDetailsEdit &roomEdit)
 {
     m_document = &document;
+    m_edit = &roomEdit;
     m_ui = {HK_CONTROL(this, UFactorListPanel, Picture9), HK_CONTROL(this, QLabel, lblGrandTotalLatent),
             HK_CONTROL(this, QLabel, lblGrandTotalSensible), HK_CONTROL(this, QLabel, lblGrandTotalHeatLoss)};
     m_ui.Picture9->takeControls(document);
@@ -51,7 +61,8 @@ void RoomDetailsPanel::takeControls(model::JobDocument &document)
                                                                   : uFactorFocus;
         auto *edit = control<QLineEdit>(this, QLatin1String(detail.box));
         // A box never takes more than the room table keeps of its value.
-        edit->setMaxLength(jobstore::storedLength(detail.member));
+        m_storedLengths << storedLength(detail.column);
+        edit->setMaxLength(m_storedLengths.back());
         m_detailBoxes << edit;
         focus->addBox(edit, QLatin1String(detail.prompt), QLatin1String(detail.checkTitle));
         edit->installEventFilter(this);
@@ -67,12 +78,37 @@ void RoomDetailsPanel::takeControls(model::JobDocument &document)
     for (int tab = 0; tab < 4; ++tab)
         connect(control<QPushButton>(this, QStringLiteral("cmdCloseConditions%1").arg(tab)), &QPushButton::clicked,
                 this, &RoomDetailsPanel::closeRequested);
+
+    connect(&document, &model::JobDocument::jobReplaced, this, &RoomDetailsPanel::showRoom);
+    connect(&document, &model::JobDocument::currentRoomChanged, this, &RoomDetailsPanel::showRoom);
+    connect(&document, &model::JobDocument::roomChanged, this, [this](int number) {
+        if (number == m_document->currentRoom()) {
+            const model::Room room = editedRoom();
+            showRoomValues(room);
+            showCalculatedValues(room);
+        }
+        showStructureTotals();
+    });
+    showRoom();
 }
 
-void RoomDetailsPanel::markSelections(const QString &aboveCeiling, const QString &belowFloor,
-                                      const QString &walls)
+model::Room RoomDetailsPanel::editedRoom() const
 {
-    for (const QString &name : selectedRowLabels(aboveCeiling, belowFloor, walls))
+    const int current = m_document->currentRoom();
+    return m_edit->appliedTo(current, m_document->room(current));
+}
+
+void RoomDetailsPanel::showRoom()
+{
+    const model::Room room = editedRoom();
+    showRoomValues(room);
+    showCalculatedValues(room);
+    showStructureTotals();
+}
+
+void RoomDetailsPanel::markSelections()
+{
+    for (const QString &name : selectedRowLabels(m_document->room(m_document->currentRoom())))
         setForeColour(m_rowLabels.value(name), colour::Red);
 }
 
@@ -82,30 +118,39 @@ void RoomDetailsPanel::resetRowColours()
         setForeColour(m_rowLabels.value(name), colour::ButtonText);
 }
 
-void RoomDetailsPanel::showRoomValues(const RoomRecord &room)
+void RoomDetailsPanel::showRoomValues(const model::Room &room)
 {
     for (size_t index = 0; index < detailBoxes().size(); ++index) {
-        const DetailBox &detail = detailBoxes()[index];
-        QLineEdit *edit = m_detailBoxes[static_cast<qsizetype>(index)];
-        if (edit->text() != room.*detail.member)
-            setTextWhole(edit, room.*detail.member, jobstore::storedLength(detail.member));
+        const QString &value = (room.numbers.*detailBoxes()[index].member).text();
+        const auto at = static_cast<qsizetype>(index);
+        if (m_detailBoxes[at]->text() != value)
+            setTextWhole(m_detailBoxes[at], value, m_storedLengths[at]);
     }
 }
 
-void RoomDetailsPanel::showCalculatedValues(const RoomRecord &room)
+void RoomDetailsPanel::showCalculatedValues(const model::Room &room)
 {
     const auto rows = calculatedRows();
-    for (size_t index = 0; index < rows.size(); ++index)
-        if (QLabel *label = m_calculatedLabels[static_cast<qsizetype>(index)])
-            label->setText(calculatedValueText(room.*(rows[index].member), rows[index].when));
+    for (size_t index = 0; index < rows.size(); ++index) {
+        QLabel *label = m_calculatedLabels[static_cast<qsizetype>(index)];
+        if (!label)
+            continue;
+        const QString shown = calculatedValueText(
+            room.loads ? std::optional<float>((*room.loads).*(rows[index].member)) : std::nullopt, rows[index].when);
+        if (label->text() != shown)
+            label->setText(shown);
+    }
 }
 
-void RoomDetailsPanel::showStructureTotals(const RoomList &rooms)
+void RoomDetailsPanel::showStructureTotals()
 {
-    const StructureTotals totals = structureTotals(rooms);
-    m_ui.lblGrandTotalLatent->setText(totals.latent);
-    m_ui.lblGrandTotalSensible->setText(totals.sensible);
-    m_ui.lblGrandTotalHeatLoss->setText(totals.heatLoss);
+    const StructureTotals totals = structureTotals(m_document->job());
+    const std::pair<QLabel *, const QString &> shown[] = {{m_ui.lblGrandTotalLatent, totals.latent},
+                                                          {m_ui.lblGrandTotalSensible, totals.sensible},
+                                                          {m_ui.lblGrandTotalHeatLoss, totals.heatLoss}};
+    for (const auto &[label, text] : shown)
+        if (label->text() != text)
+            label->setText(text);
 }
 
 // A key in a design value box marks the value changed: most on key press, the below-grade wall

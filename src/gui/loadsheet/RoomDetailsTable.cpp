@@ -2,7 +2,8 @@
 
 namespace hk::loadsheet {
 
-using R = RoomRecord;
+// A design value and the room table column that keeps it.
+#define HK_NUMBER(name) &model::RoomNumbers::name, #name
 using F = DesignCondition;
 
 const std::array<DetailBox, DetailBoxCount> &detailBoxes()
@@ -11,73 +12,73 @@ const std::array<DetailBox, DetailBoxCount> &detailBoxes()
     constexpr auto U = DetailTab::UFactors;
     constexpr auto C = DetailTab::Conditions;
     static const std::array<DetailBox, DetailBoxCount> table{{
-        {"txtOutsideSummer", &R::TM, F::TM, T, "Enter Average Summer Above Ground Temperature",
+        {"txtOutsideSummer", HK_NUMBER(TM), F::TM, T, "Enter Average Summer Above Ground Temperature",
          "Outside Temperature", "lblSummerTemp_0"},
-        {"txtOutsideWinter", &R::AW, F::AW, T, "Enter Average Above Ground Winter Temperature",
+        {"txtOutsideWinter", HK_NUMBER(AW), F::AW, T, "Enter Average Above Ground Winter Temperature",
          "Outside Temperature", "lblWinterTemp_0"},
-        {"txtOutsideSummerB", &R::TMB, F::TMB, T, "Enter Average Summer Below Ground Temperature",
+        {"txtOutsideSummerB", HK_NUMBER(TMB), F::TMB, T, "Enter Average Summer Below Ground Temperature",
          "", "lblSummerTemp_9"},
-        {"txtOutsideWinterB", &R::AWB, F::AWB, T, "Enter Average Below Ground Winter Temperature",
+        {"txtOutsideWinterB", HK_NUMBER(AWB), F::AWB, T, "Enter Average Below Ground Winter Temperature",
          "", "lblWinterTemp_9"},
-        {"txtInsideSummer", &R::TI, F::TI, T, "Enter Indoor Thermostat Setting",
+        {"txtInsideSummer", HK_NUMBER(TI), F::TI, T, "Enter Indoor Thermostat Setting",
          "Inside Temperature", "lblSummerTemp_1"},
-        {"txtInsideWinter", &R::IW, F::IW, T, "Enter Indoor Design Temperature",
+        {"txtInsideWinter", HK_NUMBER(IW), F::IW, T, "Enter Indoor Design Temperature",
          "Inside Temperature", "lblWinterTemp_1"},
-        {"txtUnconditionedSummer", &R::TN, F::TN, T, "Enter Unconditioned Space Temperature",
+        {"txtUnconditionedSummer", HK_NUMBER(TN), F::TN, T, "Enter Unconditioned Space Temperature",
          "Unconditioned Space", "lblSummerTemp_2"},
-        {"txtUnconditionedWinter", &R::A2W, F::A2W, T,
+        {"txtUnconditionedWinter", HK_NUMBER(A2W), F::A2W, T,
          "Enter Unconditioned Space Temperature (i.e. 65)", "Unconditioned Space",
          "lblWinterTemp_2"},
-        {"txtAboveCeilingSummer", &R::TR, F::TR, T, "Enter Above Ceiling Temperature", "",
+        {"txtAboveCeilingSummer", HK_NUMBER(TR), F::TR, T, "Enter Above Ceiling Temperature", "",
          "lblSummerTemp_3"},
-        {"txtAboveCeilingWinter", &R::RW, F::RW, T, "Enter Above Ceiling Temperature", "",
+        {"txtAboveCeilingWinter", HK_NUMBER(RW), F::RW, T, "Enter Above Ceiling Temperature", "",
          "lblWinterTemp_3"},
-        {"txtSummerSlab", &R::TF, F::TF, T, "Enter Ground Temperature", "", "lblSummerTemp_5"},
-        {"txtWinterSlab", &R::FW, F::FW, T, "Enter Ground Temperature", "", "lblWinterTemp_5"},
-        {"txtSummerBasement", &R::TF2, F::TF, T, "Enter Basement Temperature", "",
+        {"txtSummerSlab", HK_NUMBER(TF), F::TF, T, "Enter Ground Temperature", "", "lblSummerTemp_5"},
+        {"txtWinterSlab", HK_NUMBER(FW), F::FW, T, "Enter Ground Temperature", "", "lblWinterTemp_5"},
+        {"txtSummerBasement", HK_NUMBER(TF2), F::TF, T, "Enter Basement Temperature", "",
          "lblSummerTemp_6"},
-        {"txtWinterBasement", &R::FW2, F::FW, T, "Enter Basement Temperature", "",
+        {"txtWinterBasement", HK_NUMBER(FW2), F::FW, T, "Enter Basement Temperature", "",
          "lblWinterTemp_6"},
-        {"txtSummerCrawlSpace", &R::TF4, F::TF, T, "Enter Crawl Space Temperature", "",
+        {"txtSummerCrawlSpace", HK_NUMBER(TF4), F::TF, T, "Enter Crawl Space Temperature", "",
          "lblSummerTemp_7"},
-        {"txtWinterCrawlSpace", &R::FW4, F::FW, T, "Enter Crawl Space Temperature", "",
+        {"txtWinterCrawlSpace", HK_NUMBER(FW4), F::FW, T, "Enter Crawl Space Temperature", "",
          "lblWinterTemp_7"},
 
-        {"txtUFactorRoof", &R::UR, F::UR, U, "", "Ceiling or Roof", "lblUFactors_0"},
-        {"txtUFactorExposedWallA", &R::U1, F::U1, U, "", "", "lblUFactors_1"},
-        {"txtUFactorExposedWallB", &R::U1B, F::U1B, U, "", "", "lblUFactors_2", FlagOn::KeyUp},
-        {"txtUFactorPartition", &R::U2, F::U2, U, "", "Partitions", "lblUFactors_3"},
-        {"txtUFactorFloor", &R::UF, F::UF, U, "", "Floor", "lblUFactors_4"},
-        {"txtUFactorFloorB", &R::UFB, F::UFB, U, "", "", "lblUFactors_8"},
-        {"txtUFactorFloorC", &R::UFC, F::UFC, U, "", "", "lblUFactors_9"},
-        {"txtUFactorDoor", &R::UD, F::UD, U, "", "Door", "lblUFactors_5"},
-        {"txtUFactorWindow", &R::UG, F::UG, U, "", "Window", "lblUFactors_6"},
+        {"txtUFactorRoof", HK_NUMBER(UR), F::UR, U, "", "Ceiling or Roof", "lblUFactors_0"},
+        {"txtUFactorExposedWallA", HK_NUMBER(U1), F::U1, U, "", "", "lblUFactors_1"},
+        {"txtUFactorExposedWallB", HK_NUMBER(U1B), F::U1B, U, "", "", "lblUFactors_2", FlagOn::KeyUp},
+        {"txtUFactorPartition", HK_NUMBER(U2), F::U2, U, "", "Partitions", "lblUFactors_3"},
+        {"txtUFactorFloor", HK_NUMBER(UF), F::UF, U, "", "Floor", "lblUFactors_4"},
+        {"txtUFactorFloorB", HK_NUMBER(UFB), F::UFB, U, "", "", "lblUFactors_8"},
+        {"txtUFactorFloorC", HK_NUMBER(UFC), F::UFC, U, "", "", "lblUFactors_9"},
+        {"txtUFactorDoor", HK_NUMBER(UD), F::UD, U, "", "Door", "lblUFactors_5"},
+        {"txtUFactorWindow", HK_NUMBER(UG), F::UG, U, "", "Window", "lblUFactors_6"},
 
-        {"txtOccupantSensibleLoad", &R::FS, F::FS, C, "Enter Occupant Sensible Load",
+        {"txtOccupantSensibleLoad", HK_NUMBER(FS), F::FS, C, "Enter Occupant Sensible Load",
          "Occupant Sensible Load BTUH per person", "lblConditions_0"},
-        {"txtOccupantLatentload", &R::FL, F::FL, C, "Enter Occupant Latent Load",
+        {"txtOccupantLatentload", HK_NUMBER(FL), F::FL, C, "Enter Occupant Latent Load",
          "Occupant Latent Load BTUH per person", "lblConditions_1"},
-        {"txtDuctInsulationFactor", &R::FI, F::FI, C, "Enter Duct Insulation Factor",
+        {"txtDuctInsulationFactor", HK_NUMBER(FI), F::FI, C, "Enter Duct Insulation Factor",
          "Duct Insulation Factor", "lblConditions_2"},
-        {"txtDuctTemperatureDiffSummer", &R::DSF, F::DSF, C, "Enter Duct Temp Difference Summer",
+        {"txtDuctTemperatureDiffSummer", HK_NUMBER(DSF), F::DSF, C, "Enter Duct Temp Difference Summer",
          "Duct Temperature Difference - Summer", "lblConditions_3"},
-        {"txtDuctTemperatureDiffWinter", &R::DW, F::DW, C, "Enter Duct Temp Difference Winter",
+        {"txtDuctTemperatureDiffWinter", HK_NUMBER(DW), F::DW, C, "Enter Duct Temp Difference Winter",
          "Duct Temperature Difference - Winter", "lblConditions_4"},
-        {"txtHumidityDiffWinter", &R::HW, F::HW, C, "Enter Humidity Difference Winter",
+        {"txtHumidityDiffWinter", HK_NUMBER(HW), F::HW, C, "Enter Humidity Difference Winter",
          "Space Hummidity Difference Inside/Outside - Winter", "lblConditions_5"},
-        {"txtHumidityDiffSummer", &R::HS, F::HS, C, "Enter Humidity Difference Summer",
+        {"txtHumidityDiffSummer", HK_NUMBER(HS), F::HS, C, "Enter Humidity Difference Summer",
          "Space Hummidity Difference Inside/Outside - Summer", "lblConditions_6"},
-        {"txtCFMAir", &R::CMP, F::CMP, C, "Enter CFM Fresh Air Per Person",
+        {"txtCFMAir", HK_NUMBER(CMP), F::CMP, C, "Enter CFM Fresh Air Per Person",
          "C.F.M. Fresh Air Per Person", "lblConditions_7"},
-        {"txtAirChangeFactor", &R::ACF, F::ACF, C,
+        {"txtAirChangeFactor", HK_NUMBER(ACF), F::ACF, C,
          "Enter Air Change Factor (Air Change Per Hour)", "Air Change Factor (Air Change Per Hour)",
          "lblConditions_8"},
-        {"txtSpaceShadingFactor", &R::SF, F::SF, C, "Enter Space Shading Factor",
+        {"txtSpaceShadingFactor", HK_NUMBER(SF), F::SF, C, "Enter Space Shading Factor",
          "Space Shading Factor", "lblConditions_9"},
-        {"txtAirHandlerCFM", &R::HCFM, F::HCFM, C,
+        {"txtAirHandlerCFM", HK_NUMBER(HCFM), F::HCFM, C,
          "Normal A/C Design 400 C.F.M,  Heat Pumps 450 C.F.M", "Air Handler Design CFM per Ton",
          "lblConditions_10"},
-        {"txtHydronicHeat", &R::HYDR, F::HYDR, C, "Hydronic heat BTUH per linear foot ", "",
+        {"txtHydronicHeat", HK_NUMBER(HYDR), F::HYDR, C, "Hydronic heat BTUH per linear foot ", "",
          "lblConditions_11"},
     }};
     return table;
@@ -159,5 +160,7 @@ const std::array<UFactorList, UFactorListCount> &uFactorLists()
     }};
     return table;
 }
+
+#undef HK_NUMBER
 
 } // namespace hk::loadsheet

@@ -4,7 +4,7 @@
 
 #include "shared/ChangedConditions.h"
 #include "shared/JobConditions.h"
-#include "shared/RoomRecord.h"
+#include "model/Room.h"
 
 #include <array>
 #include <span>
@@ -18,7 +18,8 @@ enum class FlagOn { KeyDown, KeyUp };
 
 struct DetailBox {
     const char *box;
-    QString RoomRecord::*member;
+    model::TypedNumber model::RoomNumbers::*member;
+    const char *column; // of the room table that keeps the value
     DesignCondition flag;
     DetailTab tab;
     const char *prompt;     // shown in the tab's prompt line while focused; empty on U-factors

@@ -77,7 +77,7 @@ bool LoadWorksheet::calculateTypedRoom()
     // calculates again.
     const int slot = document().currentRoom();
     const model::Room typed = document().room(slot);
-    engine::editRoomRecord(document(), slot, [this](RoomRecord &room) { m_detailsEdit.applyTo(room); });
+    document().setRoom(slot, editedRoom());
     const bool calculated = calculateRoom(true);
     if (calculated) {
         m_detailsEdit.clear();
@@ -133,7 +133,7 @@ void refuseBox(const QString &message, QLineEdit *box, const QString &title)
 }
 
 // The room boxes as typed and, with `details`, the Room Details values as edited, applied or not.
-TypedBoxes typedBoxes(const ViewFields &fields, const RoomRecord &room, bool details)
+TypedBoxes typedBoxes(const ViewFields &fields, const model::Room &room, bool details)
 {
     TypedBoxes typed;
 #define HK_TYPED(member, name)                                                                     \
@@ -142,7 +142,7 @@ TypedBoxes typedBoxes(const ViewFields &fields, const RoomRecord &room, bool det
     HK_ROOM_INPUT_BOXES(HK_TYPED)
 #undef HK_TYPED
 #define HK_EDITED(member, name)                                                                    \
-    typed.values << TypedValue{&RoomRecord::member, room.member};                                  \
+    typed.values << TypedValue{&RoomRecord::member, room.numbers.member.text()};                   \
     typed.boxes << fields.name;
     if (details) {
         HK_ROOM_DETAIL_BOXES(HK_EDITED)

@@ -1,7 +1,5 @@
 #include "loadsheet/RoomParametersDialog.h"
 
-#include "engine/RoomDisplay.h"
-#include "engine/RoomRecords.h"
 #include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
 #include "shared/WindowName.h"
@@ -41,21 +39,45 @@ RoomParametersDialog::RoomParametersDialog(FormWindow *worksheet, model::JobDocu
         {QStringLiteral("Exposed Walls Above Grade"), QStringLiteral("Exposed Walls Below Grade")});
     // A change of selection, by the user or by the room display, makes the calculation due. The
     // focus entering a list sets its current row without selecting anything: that is no change.
-    // A pick is the room's choice at once.
-    const std::pair<QListWidget *, QString RoomRecord::*> choices[] = {{m_ui.LstAboveCeiling, &RoomRecord::DefaultRoof},
-                                                                       {m_ui.LstBelowFloor, &RoomRecord::DefaultFloor},
-                                                                       {m_ui.LstWalls, &RoomRecord::DefaultOutsideTemp}};
-    for (const auto &[list, choice] : choices) {
+    // A pick is the room's choice at once: the entry's choice, and no other text beside it.
+    using Choose = void (*)(model::Room &, const QString &);
+    const std::pair<QListWidget *, Choose> choices[] = {
+        {m_ui.LstAboveCeiling,
+         [](model::Room &room, const QString &entry) {
+             room.ceiling = model::ceilingChoiceOf(entry);
+             room.otherChoices.ceiling.clear();
+         }},
+        {m_ui.LstBelowFloor,
+         [](model::Room &room, const QString &entry) {
+             room.floor = model::floorChoiceOf(entry);
+             room.otherChoices.floor.clear();
+         }},
+        {m_ui.LstWalls, [](model::Room &room, const QString &entry) {
+             room.walls = model::wallChoiceOf(entry);
+             room.otherChoices.walls.clear();
+         }}};
+    for (const auto &[list, choose] : choices) {
         list->installEventFilter(this);
-        connect(list, &QListWidget::itemSelectionChanged, this, [this, list, choice] {
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list, choose] {
             m_changed = true;
+            if (m_showing)
+                return;
             // The selection, not the current item: a key moves the current item after selecting.
             const QList<QListWidgetItem *> picked = list->selectedItems();
-            if (!m_showing)
-                engine::editCurrentRoom(m_document, choice, picked.isEmpty() ? QString() : picked.front()->text());
+            const int slot = m_document.currentRoom();
+            model::Room room = m_document.room(slot);
+            choose(room, picked.isEmpty() ? QString() : picked.front()->text());
+            m_document.setRoom(slot, room);
         });
         connect(list, &QListWidget::itemClicked, this, [this] { m_changed = true; });
     }
+    connect(&m_document, &model::JobDocument::jobReplaced, this, &RoomParametersDialog::showChoices);
+    connect(&m_document, &model::JobDocument::currentRoomChanged, this, &RoomParametersDialog::showChoices);
+    connect(&m_document, &model::JobDocument::roomChanged, this, [this](int number) {
+        if (number == m_document.currentRoom())
+            showChoices();
+    });
+    showChoices();
     connect(m_ui.CmdOKParameters, &QPushButton::clicked, this, &RoomParametersDialog::clickOk);
     answerEscape(this, m_ui.CmdOKParameters);
     setTabOrder(m_ui.CmdOKParameters, m_ui.LstAboveCeiling);
@@ -76,12 +98,14 @@ void RoomParametersDialog::selectText(QListWidget *list, const QString &text)
         list->setCurrentItem(found.front());
 }
 
-void RoomParametersDialog::showChoices(const RoomRecord &room)
+void RoomParametersDialog::showChoices()
 {
+    const model::Room &room = m_document.room(m_document.currentRoom());
     m_showing = true;
-    const std::pair<QListWidget *, const QString &> shown[] = {{m_ui.LstAboveCeiling, room.DefaultRoof},
-                                                               {m_ui.LstBelowFloor, room.DefaultFloor},
-                                                               {m_ui.LstWalls, room.DefaultOutsideTemp}};
+    // The list entries of the choices: empty for none, and for a text no list offers.
+    const std::pair<QListWidget *, QString> shown[] = {{m_ui.LstAboveCeiling, model::textOf(room.ceiling)},
+                                                       {m_ui.LstBelowFloor, model::textOf(room.floor)},
+                                                       {m_ui.LstWalls, model::textOf(room.walls)}};
     for (const auto &[list, choice] : shown) {
         if (listText(list) == choice)
             continue;
@@ -160,16 +184,18 @@ void RoomParametersDialog::clickOk()
 {
     // A stored choice no list holds ("na" of an empty room) is no choice: the room keeps none.
     const int slot = m_document.currentRoom();
-    RoomRecord room = engine::roomRecord(m_document, slot);
-    auto chosenIn = [](const QListWidget *list, QString &choice) {
-        if (list->findItems(choice, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
-            choice.clear();
-        return choice;
-    };
-    const QString ceiling = chosenIn(m_ui.LstAboveCeiling, room.DefaultRoof);
-    const QString floor = chosenIn(m_ui.LstBelowFloor, room.DefaultFloor);
-    const QString walls = chosenIn(m_ui.LstWalls, room.DefaultOutsideTemp);
-    engine::storeRoomRecord(m_document, slot, room);
+    model::Room room = m_document.room(slot);
+    if (room.ceiling == model::CeilingChoice::Other)
+        room.ceiling = model::CeilingChoice::None;
+    if (room.floor == model::FloorChoice::Other)
+        room.floor = model::FloorChoice::None;
+    if (room.walls == model::WallChoice::Other)
+        room.walls = model::WallChoice::None;
+    room.otherChoices = {};
+    m_document.setRoom(slot, room);
+    const QString ceiling = model::textOf(room.ceiling);
+    const QString floor = model::textOf(room.floor);
+    const QString walls = model::textOf(room.walls);
     const bool allChosen = !ceiling.isEmpty() && !floor.isEmpty() && !walls.isEmpty();
     const QString shown = allChosen ? QStringLiteral("Parameters: ") + ceiling + QStringLiteral(", ") + floor
                                           + QStringLiteral(", ") + walls

@@ -1,7 +1,8 @@
 #pragma once
 // The room parameter dialog: what lies above the current room's ceiling, below its floor, and
 // which exposed walls it has. It stands over the worksheet, which stays disabled until OK. The
-// room holds the choices: the lists show them (showChoices), and a pick goes into the room at once.
+// room holds the choices: the lists show the current room's whenever the document says it changed
+// or another one is current, and a pick goes into the room at once.
 
 #include "model/JobDocument.h"
 #include "shared/widgets/FormWindow.h"
@@ -29,9 +30,6 @@ public:
     // Selects the item with this text; a text the list lacks leaves its selection as it is.
     static void selectText(QListWidget *list, const QString &text);
 
-    // The room's stored choices selected in the lists; a choice no list holds selects nothing.
-    void showChoices(const RoomRecord &room);
-
     // Top-left corner in twips for the worksheet's current place and size.
     QPoint placement() const;
 
@@ -52,6 +50,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The current room's choices selected in the lists; a choice no list holds selects nothing.
+    void showChoices();
+
     FormWindow *m_worksheet;
     model::JobDocument &m_document;
     bool m_changed = false; // a selection changed, by the user or by the room display

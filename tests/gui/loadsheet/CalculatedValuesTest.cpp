@@ -5,6 +5,7 @@
 #include "loadsheet/CalculatedValues.h"
 
 #include <QScrollBar>
+#include <cmath>
 #include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
@@ -90,34 +91,36 @@ TEST_F(CalculatedValuesTest, AWorkedRoomShowsEveryValueRoundedAndTheStructureTot
         EXPECT_EQ(text(name), value) << name;
 }
 
+// A result is shown as the job keeps it, its standard text's number: 3.4999998 is kept as "3.5"
+// and shows 4, as a room read back from the file would.
 TEST_F(CalculatedValuesTest, ValueRulesForZeroDuctAndTons)
 {
     using loadsheet::ShowWhen;
     using loadsheet::calculatedValueText;
     struct Case {
-        const char *text;
+        std::optional<float> result;
         ShowWhen when;
         const char *shown;
     };
     const Case cases[] = {
-        {"0", ShowWhen::NotZero, ""},      {"", ShowWhen::NotZero, ""},
-        {"na", ShowWhen::NotZero, ""},     {"612.5", ShowWhen::NotZero, "612"},
-        {"613.5", ShowWhen::NotZero, "614"}, {"-2.5", ShowWhen::NotZero, "-2"},
-        {"1", ShowWhen::AboveOne, ""},     {"1.5", ShowWhen::AboveOne, "2"},
-        {"2.5", ShowWhen::AboveOne, "2"},  {"1.257", ShowWhen::Tons, "1.26"},
-        {"0", ShowWhen::Tons, ""},
+        {0.0f, ShowWhen::NotZero, ""},      {std::nullopt, ShowWhen::NotZero, ""},
+        {612.5f, ShowWhen::NotZero, "612"}, {613.5f, ShowWhen::NotZero, "614"},
+        {-2.5f, ShowWhen::NotZero, "-2"},   {std::nextafter(3.5f, 0.0f), ShowWhen::NotZero, "4"},
+        {1.0f, ShowWhen::AboveOne, ""},     {1.5f, ShowWhen::AboveOne, "2"},
+        {2.5f, ShowWhen::AboveOne, "2"},    {1.257f, ShowWhen::Tons, "1.26"},
+        {0.0f, ShowWhen::Tons, ""},         {std::nullopt, ShowWhen::Tons, ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(calculatedValueText(QLatin1String(c.text), c.when), QLatin1String(c.shown))
-            << c.text;
+        EXPECT_EQ(calculatedValueText(c.result, c.when), QLatin1String(c.shown))
+            << (c.result ? *c.result : -1.0f);
 }
 
 TEST_F(CalculatedValuesTest, StructureTotalsAreEmptyWithoutPositiveGains)
 {
-    RoomList rooms;
-    rooms[1].BS = QStringLiteral("0");
-    rooms[2].BL = QStringLiteral("-5");
-    const loadsheet::StructureTotals totals = loadsheet::structureTotals(rooms);
+    model::Job job;
+    job.room(1).loads = model::RoomLoadResults{};
+    job.room(2).loads = model::RoomLoadResults{.BL = -5};
+    const loadsheet::StructureTotals totals = loadsheet::structureTotals(job);
     EXPECT_EQ(totals.latent, "");
     EXPECT_EQ(totals.sensible, "");
     EXPECT_EQ(totals.heatLoss, "");

@@ -1,5 +1,9 @@
 #include "WorksheetFixture.h"
+#include "jobstore/RoomRows.h"
+#include "jobstore/RoomTexts.h"
+#include "loadsheet/RoomDetailsTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPushButton>
@@ -78,6 +82,23 @@ TEST_F(DetailBoxesTest, ClosingOffersTheApplyPanelOnlyAfterAKey)
     click("cmdCloseConditions0");
     EXPECT_TRUE(shown("PixDesign"));
     EXPECT_EQ(widget("PixDesign")->pos(), QPoint(2390 / 15, 870 / 15));
+}
+
+// Each box takes no more than the room table keeps of its value, and shows the value it names.
+TEST_F(DetailBoxesTest, EachBoxTakesWhatTheRoomTableKeepsOfItsValue)
+{
+    for (const loadsheet::DetailBox &detail : loadsheet::detailBoxes()) {
+        const auto &members = RoomRecord::members();
+        const auto stored = std::find_if(members.begin(), members.end(), [&detail](const auto &info) {
+            return qstrcmp(info.name, detail.column) == 0;
+        });
+        ASSERT_NE(stored, members.end()) << detail.column;
+        EXPECT_EQ(box(detail.box)->maxLength(), jobstore::storedLength(stored->member)) << detail.box;
+        EXPECT_GT(box(detail.box)->maxLength(), 0) << detail.box;
+        model::Room room;
+        room.numbers.*detail.member = model::TypedNumber(QStringLiteral("1"));
+        EXPECT_EQ(jobstore::roomRecordOf(room).*(stored->member), "1") << detail.box << " names " << detail.column;
+    }
 }
 
 TEST_F(DetailBoxesTest, TemperaturePromptsShowOnTheirLine)

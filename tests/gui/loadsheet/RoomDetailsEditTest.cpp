@@ -216,5 +216,49 @@ TEST_F(RoomDetailsEditTest, AChoiceIsTheRoomsAndShownAgainWithTheRoom)
     EXPECT_EQ(foreColour(widget("lblSummerTemp_7")), classicColour(colour::Red)) << "the crawl space's row";
 }
 
+// Room Details and the parameter lists show the current room as the document holds it, whatever
+// changed it (a command of the duct worksheet changes the document alone): its design values,
+// its calculated values, the structure's totals and its choices follow at once.
+TEST_F(RoomDetailsEditTest, ThePanelAndTheListsFollowTheDocumentsRoom)
+{
+    openDetails(3);
+    model::JobDocument &document = test::jobDocument();
+    model::Room changed = document.room(2);
+    changed.numbers.IW = model::TypedNumber(QStringLiteral("68"));
+    changed.floor = model::FloorChoice::CrawlSpace;
+    changed.loads->QW = 1234.5f;
+    document.setRoom(2, changed);
+    EXPECT_EQ(text("txtInsideWinter"), "68");
+    EXPECT_EQ(text("LblWinterHeatingLoadValue"), "1234");
+    EXPECT_EQ(RoomParametersDialog::listText(sheet->roomParam()->belowFloor()), "Crawl Space Below");
+
+    model::Room other = document.room(5);
+    other.loads = model::RoomLoadResults{.BS = 1000.0f, .BL = 100.0f, .T = 0.01f};
+    const int latent = text("lblGrandTotalLatent").toInt();
+    document.setRoom(5, other);
+    EXPECT_EQ(text("lblGrandTotalLatent").toInt(), latent + 100) << "the structure's totals follow any room";
+
+    document.setCurrentRoom(1);
+    EXPECT_EQ(text("txtInsideWinter"), document.room(1).numbers.IW.text());
+    EXPECT_EQ(text("LblWinterHeatingLoadValue"),
+              QString::number(qRound64(num::roundHalfEven(num::singleTextValue(document.room(1).loads->QW)))));
+    EXPECT_EQ(RoomParametersDialog::listText(sheet->roomParam()->belowFloor()), "Concrete Slab Below")
+        << "the Living's own";
+}
+
+// An edit belongs to the room it was made in: with another room current (as a step on the duct
+// worksheet makes it) the panel shows that room's own values and nothing takes the edit into it.
+TEST_F(RoomDetailsEditTest, AnEditIsTheRoomsItWasMadeIn)
+{
+    const QString livingInside = test::jobRooms()[1].IW;
+    ASSERT_NE(livingInside, "75");
+    openDetails(0);
+    replace("txtInsideWinter", QStringLiteral("75"));
+    ASSERT_EQ(sheet->editedRoom().numbers.IW.text(), "75");
+    test::jobDocument().setCurrentRoom(1);
+    EXPECT_EQ(text("txtInsideWinter"), livingInside);
+    EXPECT_EQ(sheet->editedRoom().numbers.IW.text(), livingInside);
+}
+
 } // namespace
 } // namespace hk::test
