@@ -69,6 +69,11 @@ void LoadWorksheet::openRoomDetails()
     m_ui.PixDetail->showStructureTotals(engine::roomRecords(document()));
 }
 
+RoomRecord LoadWorksheet::editedRoom() const
+{
+    return m_detailsEdit.appliedTo(engine::currentRoomRecord(document()));
+}
+
 void LoadWorksheet::closeRoomDetails()
 {
     // Only a complete room can be applied. The red marks go for every room, complete or not, so
