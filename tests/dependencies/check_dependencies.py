@@ -24,6 +24,7 @@ The rules:
 A file in a folder that no list names breaks a rule too: a new folder takes its place here.
 """
 
+import bisect
 import os
 import re
 import sys
@@ -53,7 +54,43 @@ FORWARD = re.compile(r'^[ \t]*class[ \t]+(Q\w+)[ \t]*;', re.M)
 APP_STATE_CALL = re.compile(r'\bappState\s*\(')
 DIALOG_CALL = re.compile(r'\bshowMessage\s*\(|(?:\.|->)\s*Dialogs\b')
 LINE_COMMENT = re.compile(r'//[^\n]*')
+NEWLINE = re.compile(r'\n')
 SOURCES = ('.h', '.cpp', '.inc')
+
+
+class Scan:
+    """What the rules read of one file: its includes, the widget classes it declares and the calls
+    the core may not make, each with its line. A file's scan is made once for each version of it
+    (its size and time of change), so a run over a tree checked before reads only what changed."""
+
+    def __init__(self, text, widgets):
+        ends = [m.start() for m in NEWLINE.finditer(text)]
+        line = lambda m: bisect.bisect_left(ends, m.start()) + 1
+        self.includes = [(line(m), m.group(1), m.group(2)) for m in INCLUDE.finditer(text)]
+        self.widget_faults = []
+        for at, kind, name in self.includes:
+            if kind == '<' and (name.split('/')[-1] in widgets or name.startswith(('QtWidgets', 'QtPrintSupport'))):
+                self.widget_faults.append((at, f'includes the widget header <{name}>'))
+        for m in FORWARD.finditer(text):
+            if m.group(1) in widgets:
+                self.widget_faults.append((line(m), f'declares the widget class {m.group(1)}'))
+        code = LINE_COMMENT.sub(lambda m: ' ' * len(m.group()), text)
+        self.dialog_calls = [line(m) for m in DIALOG_CALL.finditer(code)]
+        self.app_state_calls = [line(m) for m in APP_STATE_CALL.finditer(code)]
+
+
+_SCANS = {}
+
+
+def scan_of(path, widgets):
+    info = os.stat(path)
+    key = (path, info.st_size, info.st_mtime_ns, id(widgets))
+    found = _SCANS.get(key)
+    if found is None:
+        with open(path, encoding='utf-8') as stream:
+            found = Scan(stream.read(), widgets)
+        _SCANS[key] = found
+    return found
 
 
 def folder_of(path, folders):
@@ -119,24 +156,21 @@ class Checker:
         self.root = root
         self.widgets = widgets
         self.faults = []
+        self.sides = {}
 
     def fault(self, where, text):
         self.faults.append(f'{where}: {text}')
 
-    def widget_use(self, where, text):
+    def side_holding(self, top, name):
+        key = (top, name)
+        if key not in self.sides:
+            self.sides[key] = side_holding(top, name)
+        return self.sides[key]
+
+    def widget_use(self, shown, scan):
         """Widget headers and widget class declarations: faults in a file that must have none."""
-        found = False
-        for match in INCLUDE.finditer(text):
-            name = match.group(2)
-            if match.group(1) == '<' and (name.split('/')[-1] in self.widgets
-                                          or name.startswith(('QtWidgets', 'QtPrintSupport'))):
-                self.fault(where(match), f'includes the widget header <{name}>')
-                found = True
-        for match in FORWARD.finditer(text):
-            if match.group(1) in self.widgets:
-                self.fault(where(match), f'declares the widget class {match.group(1)}')
-                found = True
-        return found
+        for at, text in scan.widget_faults:
+            self.fault(f'{shown}:{at}', text)
 
     def check_src(self):
         src = os.path.join(self.root, 'src')
@@ -145,29 +179,26 @@ class Checker:
         for where, text in misplaced:
             self.fault(where, text)
         for shown, path, mine in placed:
-            text = open(os.path.join(self.root, shown), encoding='utf-8').read()
-            at = lambda m, p=shown, t=text: f'{p}:{t.count(chr(10), 0, m.start()) + 1}'
+            scan = scan_of(os.path.join(self.root, shown), self.widgets)
             if mine in CORE:
-                self.widget_use(at, text)
-                code = LINE_COMMENT.sub(lambda m: ' ' * len(m.group()), text)
-                for match in DIALOG_CALL.finditer(code):
-                    self.fault(at(match), 'calls the dialog layer: the core hands its notices back to the window')
+                self.widget_use(shown, scan)
+                for at in scan.dialog_calls:
+                    self.fault(f'{shown}:{at}', 'calls the dialog layer: the core hands its notices back to the window')
                 if mine in NO_APP_STATE:
-                    for match in APP_STATE_CALL.finditer(code):
-                        self.fault(at(match), f'reads the application state: the core folder {mine} takes the '
-                                              'job and the settings as parameters')
-            for match in INCLUDE.finditer(text):
-                if match.group(1) != '"':
+                    for at in scan.app_state_calls:
+                        self.fault(f'{shown}:{at}', f'reads the application state: the core folder {mine} takes the '
+                                                    'job and the settings as parameters')
+            for at, kind, name in scan.includes:
+                if kind != '"':
                     continue
-                name = match.group(2)
-                if side_holding(src, name) is None:
+                if self.side_holding(src, name) is None:
                     continue
                 theirs = folder_of(name, every)
                 if theirs is None or theirs == mine:
                     continue
                 problem = self.src_rule(path, mine, theirs)
                 if problem:
-                    self.fault(at(match), f'"{name}": {problem}')
+                    self.fault(f'{shown}:{at}', f'"{name}": {problem}')
 
     @staticmethod
     def src_rule(path, mine, theirs):
@@ -201,22 +232,20 @@ class Checker:
         for shown, path, mine in placed:
             if not shown.startswith('tests/core/'):
                 continue
-            text = open(os.path.join(self.root, shown), encoding='utf-8').read()
-            at = lambda m, p=shown, t=text: f'{p}:{t.count(chr(10), 0, m.start()) + 1}'
-            self.widget_use(at, text)
-            for match in INCLUDE.finditer(text):
-                if match.group(1) != '"':
+            scan = scan_of(os.path.join(self.root, shown), self.widgets)
+            self.widget_use(shown, scan)
+            for at, kind, name in scan.includes:
+                if kind != '"':
                     continue
-                name = match.group(2)
                 if '/' not in name:
                     continue  # a file of the test's own folder
-                if side_holding(tests, name) is not None:
-                    if side_holding(tests, name) == 'gui':
+                if self.side_holding(tests, name) is not None:
+                    if self.side_holding(tests, name) == 'gui':
                         theirs = folder_of(name, every_test)
-                        self.fault(at(match), f'"{name}": a test of the core includes the gui test folder {theirs}')
-                elif side_holding(src, name) == 'gui':
+                        self.fault(f'{shown}:{at}', f'"{name}": a test of the core includes the gui test folder {theirs}')
+                elif self.side_holding(src, name) == 'gui':
                     theirs = folder_of(name, gui_src)
-                    self.fault(at(match), f'"{name}": a test of the core includes the gui folder {theirs}')
+                    self.fault(f'{shown}:{at}', f'"{name}": a test of the core includes the gui folder {theirs}')
 
 
 def faults(root, widgets):

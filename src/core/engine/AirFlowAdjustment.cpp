@@ -181,6 +181,44 @@ DuctSizingResult ApplyNewCfm(model::JobDocument &document, AdjustmentPanelView &
     return {DuctSizingResult::Outcome::Sized, nullptr};
 }
 
+std::optional<double> calculatedSystemBTUH(const model::JobDocument &document)
+{
+    return calculatedSystemSize(document);
+}
+
+QString calculatedSystemBTUHText(const model::JobDocument &document)
+{
+    return jobstore::keptTotals(atDesignAirFlow(document.job(), designCfmPerTon(document))).gain;
+}
+
+DuctSizingResult ApplyNewCfm(model::JobDocument &document, int cfmPerTon, DuctDesign &design, Notices &told)
+{
+    const int shownRoom = document.currentRoom();
+    const QString cfmText = QString::number(cfmPerTon);
+    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
+        model::Room room = document.room(slot);
+        room.numbers.DUCTCFM = model::TypedNumber(cfmText);
+        room.numbers.HCFM = model::TypedNumber(cfmText);
+        document.setRoom(slot, room);
+    }
+    SaveDuctRoom(document);
+    {
+        HourglassCursor wait;
+        const int named = namedRoomCount(document.job());
+        for (int slot = 1; slot <= named; ++slot) {
+            document.setCurrentRoom(slot);
+            // A room's duct gain follows the air flow per ton: its loads, and with them the job's
+            // totals, are worked out again before its ducts are sized from them. Otherwise the
+            // job would be saved with totals its rooms no longer give.
+            if (loadsWorkedOut(document.room(slot)))
+                CalculateRoom(document, told);
+            SizeDucts(document, design, told);
+        }
+    }
+    document.setCurrentRoom(shownRoom);
+    return {DuctSizingResult::Outcome::Sized, nullptr};
+}
+
 Notice allRoomsRecalculated()
 {
     return {QStringLiteral("All rooms have been recalculated to reflect your changes."),

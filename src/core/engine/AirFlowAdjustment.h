@@ -67,6 +67,16 @@ void CalculateAdjustment(const model::JobDocument &job, AdjustmentPanelView &pan
 DuctSizingResult ApplyNewCfm(model::JobDocument &document, AdjustmentPanelView &panel, LoadWorksheetView &load,
                              DuctWorksheetView &duct, const DuctSizeTables &tables,
                              const QualityOptions &options, const QString &designData, Notices &told);
+// The system the load calculation calls for at the job's design CFM per ton, which the panel
+// shows and the adjustment starts from: as a number (none or 0 before a load was calculated) and
+// as the job keeps the total.
+std::optional<double> calculatedSystemBTUH(const model::JobDocument &document);
+QString calculatedSystemBTUHText(const model::JobDocument &document);
+// "Apply New CFM" over the document alone, with a CFM per ton the panel has calculated for the
+// installed size in its box (1 to 32767; the panel refuses any other, and a room box that cannot be
+// read, before this): the duct worksheet's room entries into the current room, the CFM per ton into
+// every slot, and every named room's loads worked out again and its ducts sized again.
+DuctSizingResult ApplyNewCfm(model::JobDocument &document, int cfmPerTon, DuctDesign &design, Notices &told);
 Notice allRoomsRecalculated();
 
 } // namespace hk::engine

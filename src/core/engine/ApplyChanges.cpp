@@ -15,6 +15,7 @@ struct FlaggedValue {
     QString LoadWorksheetView::*box;
     QString JobConditions::*job;
     QString RoomRecord::*room;
+    model::TypedNumber model::RoomNumbers::*number;
 };
 
 // X(flag, member, box) in the order the values are applied.
@@ -38,7 +39,7 @@ struct FlaggedValue {
 const FlaggedValue FlaggedValues[] = {
 #define HK_FLAGGED_ROW(flag, member, box)                                                          \
     {DesignCondition::flag, &LoadWorksheetView::box, &JobConditions::member,                 \
-     &RoomRecord::member},
+     &RoomRecord::member, &model::RoomNumbers::member},
     HK_FLAGGED_VALUES(HK_FLAGGED_ROW)
 #undef HK_FLAGGED_ROW
 };
@@ -59,6 +60,45 @@ void ApplyChangesToAllRooms(model::JobDocument &document, const LoadWorksheetVie
     }
     document.setConditions(conditions);
     storeRoomRecords(document, rooms);
+}
+
+void ApplyChangesToAllRooms(model::JobDocument &document, const model::Room &edited)
+{
+    JobConditions conditions = document.job().conditions;
+    std::array<model::Room, model::Job::MaxRooms> rooms;
+    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot)
+        rooms[size_t(slot - 1)] = document.room(slot);
+    for (const FlaggedValue &value : FlaggedValues) {
+        if (!document.changedConditions().contains(value.flag))
+            continue;
+        const model::TypedNumber &typed = edited.numbers.*value.number;
+        conditions.*value.job = typed.text();
+        for (model::Room &room : rooms)
+            room.numbers.*value.number = typed;
+    }
+    document.setConditions(conditions);
+    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot)
+        document.setRoom(slot, rooms[size_t(slot - 1)]);
+}
+
+int RecalculateAllRooms(model::JobDocument &document, DuctDesign &design, bool cfmPerTonChanged, Notices &told)
+{
+    const int shown = document.currentRoom();
+    const int named = namedRoomCount(document.job());
+    for (int slot = 1; slot <= named; ++slot) {
+        document.setCurrentRoom(slot);
+        CalculateOutcome outcome = CalculateOutcome::NotReady;
+        if (loadsWorkedOut(document.room(slot)))
+            outcome = CalculateRoom(document, told);
+        if (outcome == CalculateOutcome::Stopped)
+            return slot;
+        // A room left with the air flow of its old load would be sized for a load it no longer has.
+        const bool sizing = outcome == CalculateOutcome::Calculated || cfmPerTonChanged;
+        if (sizing && !SizeDucts(document, design, told))
+            return slot;
+    }
+    document.setCurrentRoom(shown);
+    return 0;
 }
 
 int RecalculateAllRooms(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct,

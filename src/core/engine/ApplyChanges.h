@@ -2,6 +2,7 @@
 // Applying the Room Details values the user changed to the job and to every room, and every
 // room worked out again with them.
 
+#include "engine/SizeDucts.h"
 #include "shared/CompanySettings.h"
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
@@ -24,5 +25,10 @@ void ApplyChangesToAllRooms(model::JobDocument &document, const LoadWorksheetVie
 int RecalculateAllRooms(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct,
                         const DuctSizeTables &tables, const QualityOptions &options, const QString &designData,
                         bool cfmPerTonChanged, Notices &told);
+
+// The same with the Room Details values of `edited` (the current room with its Room Details edit).
+void ApplyChangesToAllRooms(model::JobDocument &document, const model::Room &edited);
+// The same over the document alone; the design data read once for all the rooms.
+int RecalculateAllRooms(model::JobDocument &document, DuctDesign &design, bool cfmPerTonChanged, Notices &told);
 
 } // namespace hk::engine

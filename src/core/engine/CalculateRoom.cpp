@@ -90,6 +90,30 @@ CalculateOutcome CalculateRoom(model::JobDocument &document, LoadWorksheetView &
     return CalculateOutcome::Calculated;
 }
 
+CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told)
+{
+    if (document.room(1).isEmptySlot())
+        return CalculateOutcome::NoRoom;
+    int slot = document.currentRoom();
+    while (document.room(slot).name == QLatin1String("na"))
+        --slot;
+    document.setCurrentRoom(slot);
+
+    model::Room room = document.room(slot);
+    if (!room.loadReady())
+        return CalculateOutcome::NotReady;
+    const RoomLoadOutcome outcome = calculateRoomLoads(room);
+    if (outcome.stop != LoadStop::None) {
+        told << stopNotice(outcome, slot, roomRecord(document, slot));
+        return CalculateOutcome::Stopped;
+    }
+    room.loads = outcome.results;
+    document.setRoom(slot, room);
+    document.setRoomTyped(false);
+    document.setStatus(model::JobStatus::None);
+    return CalculateOutcome::Calculated;
+}
+
 bool loadsWorkedOut(const RoomRecord &room)
 {
     return num::leadingNumber(room.T) > 0 || num::leadingNumber(room.QW) != 0;
@@ -106,6 +130,16 @@ int namedRoomCount(const model::Job &job)
     while (count < model::Job::MaxRooms && !job.room(count + 1).isEmptySlot())
         ++count;
     return count;
+}
+
+std::optional<model::Job> calculatedJob(model::Job job, int slot)
+{
+    model::Room &room = job.room(slot);
+    const RoomLoadOutcome outcome = calculateRoomLoads(room);
+    if (outcome.stop != LoadStop::None)
+        return std::nullopt;
+    room.loads = outcome.results;
+    return job;
 }
 
 std::optional<RoomList> calculatedRooms(RoomList rooms, int slot)

@@ -21,6 +21,9 @@ enum class CalculateOutcome {
 // Calculates the document's current room (stepping back over "na" slots to the room it then makes
 // current) into its results and shows them. A stop adds its notice to `told` and stores nothing.
 CalculateOutcome CalculateRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told);
+// Calculates the document's current room (stepping back over "na" slots to the room it then makes
+// current) into its results. A stop adds its notice to `told` and stores nothing.
+CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told);
 
 // A room whose loads the load worksheet worked out: it has its results, its tons (never below
 // 0.001 once calculated) or its heat loss. A room entered on the duct worksheet alone has none,
@@ -36,5 +39,8 @@ int namedRoomCount(const model::Job &job);
 // said: the room's results, and the structure totals in every room. nullopt when the calculation
 // would stop (its warning is the calculation's own to give).
 std::optional<RoomList> calculatedRooms(RoomList rooms, int slot);
+// The same for a job: the room in `slot` with its results (the structure totals are the job's,
+// model::Job::structureTotals).
+std::optional<model::Job> calculatedJob(model::Job job, int slot);
 
 } // namespace hk::engine

@@ -1,9 +1,6 @@
 #include "engine/CostBoxes.h"
 
-#include "platform/AppError.h"
-#include "shared/NumberText.h"
-
-#include <algorithm>
+#include "shared/TypedNumber.h"
 
 namespace hk::engine {
 
@@ -18,31 +15,37 @@ QString divisorRefused(const QString &caption, float value)
                                                       : QStringLiteral(" cannot be 0.")));
 }
 
+namespace {
+
+BoxReading readTypedBox(const TypedNumber &typed, const QString &caption, BoxUse use)
+{
+    if (typed.isBlank())
+        return use == BoxUse::Save ? BoxReading{0.0f, caption + QStringLiteral(" is empty.\r") + JobNotSaved}
+                                   : BoxReading{};
+    if (const std::optional<float> value = typed.single())
+        return {*value, std::nullopt};
+    const QString problem = caption + (typed.tooLarge() ? QStringLiteral(" is too large: ") : QStringLiteral(" is not a number: "))
+                            + typed.text();
+    if (use == BoxUse::Save)
+        return {0.0f, problem.section(QLatin1Char('\r'), 0, 0) + QLatin1Char('\r') + JobNotSaved};
+    return {0.0f, costsNotCalculated(problem)};
+}
+
+} // namespace
+
 BoxReading readCostBox(const QString &text, const QString &caption, BoxUse use)
 {
-    if (use == BoxUse::Save && text.trimmed().isEmpty())
-        return {0.0f, caption + QStringLiteral(" is empty.\r") + JobNotSaved};
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
-        return {};
-    try {
-        return {num::toSingle(text), std::nullopt};
-    } catch (const AppError &error) {
-        const QString problem = error.number() == err::Overflow
-                                    ? caption + QStringLiteral(" is too large: ") + text
-                                    : caption + QStringLiteral(" is not a number: ") + text;
-        if (use == BoxUse::Save)
-            return {0.0f, problem.section(QLatin1Char('\r'), 0, 0) + QLatin1Char('\r') + JobNotSaved};
-        return {0.0f, costsNotCalculated(problem)};
-    }
+    return readTypedBox(TypedNumber(text), caption, use);
 }
 
 BoxReading readCostBox(const QString &text, const QString &caption, ValueKind kind, BoxUse use)
 {
-    BoxReading read = readCostBox(text, caption, use);
+    const TypedNumber typed(text);
+    BoxReading read = readTypedBox(typed, caption, use);
     if (read.problem)
         return read;
     // The text's own number, not the single it is kept as: 9999999.99 is inside the money range.
-    const std::optional<QString> refused = outOfRange(kind, num::tryToDouble(text).value_or(0.0), caption);
+    const std::optional<QString> refused = outOfRange(kind, typed.number(), caption);
     if (refused)
         return {0.0f, use == BoxUse::Save ? *refused + QLatin1Char('\r') + JobNotSaved : costsNotCalculated(*refused)};
     return read;

@@ -33,8 +33,9 @@ QString costsNotCalculated(const QString &problem);
 // (or "cannot be less than 0.") and the closing line.
 QString divisorRefused(const QString &caption, float value);
 
-// A box's text as a number: otherwise than the blanks above, the whole text must be a number that
-// fits a single. `caption` names the box in the problem ("Electric Cost Per K.W.H.").
+// A box's text as a number, read as the job reads what is typed (TypedNumber): otherwise than
+// a blank text, the whole text must be a number that fits a single. `caption` names the box in
+// the problem ("Electric Cost Per K.W.H.").
 struct BoxReading {
     float value = 0.0f;
     std::optional<QString> problem; // the whole message, its closing line included

@@ -16,9 +16,9 @@ QString lines(std::initializer_list<const char *> texts)
     return joined.join(QLatin1Char('\r'));
 }
 
-QString presentText(const QString &text)
+QString presentText(const TypedNumber &value)
 {
-    return isPresent(text) ? text : QString();
+    return isPresent(value) ? value.text() : QString();
 }
 
 QString presentText(float value)
@@ -48,19 +48,14 @@ const QString HeatingTotalQuestion =
            "",
            "Click on NO to ignore the discrepency."});
 
-bool isPresent(const QString &text)
+bool isPresent(const TypedNumber &value)
 {
-    return num::leadingNumber(text) > 0;
+    return value.number() > 0;
 }
 
 bool isPresent(float value)
 {
-    return isPresent(num::singleText(value));
-}
-
-QString wholeBtuh(const QString &text)
-{
-    return num::format(text, QStringLiteral("##########"));
+    return value > 0.0f;
 }
 
 QString wholeBtuh(double value)
@@ -75,14 +70,14 @@ bool isTotal(std::optional<double> total)
 }
 } // namespace
 
-Reconciliation reconcileWithLoadTotal(const QString &saved, std::optional<double> loadTotal)
+Reconciliation reconcileWithLoadTotal(const TypedNumber &saved, std::optional<double> loadTotal)
 {
     if (!isTotal(loadTotal))
         return {};
     const QString total = wholeBtuh(*loadTotal);
     if (isPresent(saved))
-        return {wholeBtuh(saved) == total ? TotalAction::Keep : TotalAction::Ask, total};
-    if (num::leadingNumber(saved) == 0)
+        return {wholeBtuh(saved.number()) == total ? TotalAction::Keep : TotalAction::Ask, total};
+    if (saved.number() == 0)
         return {TotalAction::Take, total};
     return {};
 }
@@ -93,8 +88,8 @@ CostWorksheetFill<CoolingEntries> coolingFill(const JobConditions &job, std::opt
     CoolingEntries &e = fill.entries;
     if (newJob) {
         e.elecCost = num::singleText(job.ELECCOST);
-        e.hours = job.OPHOURS;
-        e.seer = job.SEER;
+        e.hours = job.OPHOURS.text();
+        e.seer = job.SEER.text();
         e.heatGain = isTotal(totalHeatGain) ? wholeBtuh(*totalHeatGain) : QString();
         return fill;
     }
@@ -138,7 +133,7 @@ CostWorksheetFill<HeatingEntries> heatingFill(const JobConditions &job, std::opt
 
 QString outsideTemperatureFromField(const QString &field)
 {
-    return num::doubleText(num::leadingNumber(field));
+    return num::doubleText(num::startingNumber(field));
 }
 
 } // namespace hk::engine

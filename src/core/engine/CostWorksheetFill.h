@@ -10,14 +10,12 @@
 
 namespace hk::engine {
 
-// A value is present when the number at the start of its text is above 0; a single is read
-// through its text form. Zero, negative and empty values are missing.
-bool isPresent(const QString &text);
+// A value is present when the job reads it as a number above 0 (TypedNumber::number: "48,000"
+// is 48000, "12abc" 12). Zero, negative and empty values are missing.
+bool isPresent(const TypedNumber &value);
 bool isPresent(float value);
 
-// A load total or saved load as whole BTUH, "##########": "962.4" gives "962", "48,000" gives
-// "48000".
-QString wholeBtuh(const QString &text);
+// A load total or saved load as whole BTUH, "##########": 962.4 gives "962", 48000 "48000".
 QString wholeBtuh(double value);
 
 // What becomes of the heat gain (heat loss) box of a stored job.
@@ -31,7 +29,7 @@ struct Reconciliation {
     QString total; // the total as whole BTUH, for Ask and Take
 };
 // `loadTotal` is the job's total as kept (keptTotalValues); only one above 0 is a total.
-Reconciliation reconcileWithLoadTotal(const QString &saved, std::optional<double> loadTotal);
+Reconciliation reconcileWithLoadTotal(const TypedNumber &saved, std::optional<double> loadTotal);
 
 // The questions, their lines joined by carriage returns ("discrepency" as the program has always
 // spelt it), and their titles.
@@ -54,8 +52,9 @@ CostWorksheetFill<CoolingEntries> coolingFill(const JobConditions &job, std::opt
 CostWorksheetFill<HeatingEntries> heatingFill(const JobConditions &job, std::optional<double> totalHeatLoss,
                                               bool newJob);
 
-// The outside winter temperature as a stored job's AW field gives it to the job: its number
-// written back as text ("-5" stays "-5", an empty field gives "0").
+// The outside winter temperature as a stored job's AW field gives it to the job: the number its
+// text starts with (NumberText's startingNumber, as the heating report reads it) written back as
+// text ("-5" stays "-5", an empty field gives "0", "5abc" "5").
 QString outsideTemperatureFromField(const QString &field);
 
 } // namespace hk::engine

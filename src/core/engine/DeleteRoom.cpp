@@ -3,6 +3,7 @@
 #include "engine/CalculateRoom.h"
 #include "engine/DuctRoomDisplay.h"
 #include "engine/RoomDisplay.h"
+#include "engine/RoomInputs.h"
 #include "engine/RoomLoads.h"
 #include "engine/SizeDucts.h"
 #include "engine/StructureTotals.h"
@@ -44,7 +45,35 @@ void recalculate(model::JobDocument &document, LoadWorksheetView &load, DuctWork
     showKeptTotals(load, document.job());
 }
 
+// The same over the document alone.
+void recalculate(model::JobDocument &document, Notices &told)
+{
+    if (loadsWorkedOut(document.room(document.currentRoom())))
+        CalculateRoom(document, told);
+}
+
 } // namespace
+
+void DeleteRoom(model::JobDocument &document, DuctDesign &design, Notices &told)
+{
+    // Each room after the deleted one moves up whole; the job's returns stay the job's.
+    const int deleted = document.currentRoom();
+    for (int slot = deleted; slot < model::Job::MaxRooms; ++slot)
+        document.setRoom(slot, document.room(slot + 1));
+    document.setRoom(model::Job::MaxRooms, emptiedLastSlot(document.room(model::Job::MaxRooms)));
+
+    takeChoicesOfRoomBefore(document);
+    const QString &name = document.room(deleted).name;
+    if (!name.trimmed().isEmpty() && name != QLatin1String("na")) {
+        recalculate(document, told);
+        SizeDucts(document, design, told);
+    } else if (deleted > 1) {
+        document.setCurrentRoom(deleted - 1);
+        takeChoicesOfRoomBefore(document);
+        recalculate(document, told);
+        SizeDucts(document, design, told);
+    }
+}
 
 void DeleteRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
                 const QualityOptions &options, const QString &designData, Notices &told)

@@ -1,6 +1,7 @@
 #include "engine/DuctRoomCommands.h"
 
 #include "engine/DuctRoomDisplay.h"
+#include "engine/RoomRecords.h"
 #include "engine/SizeDucts.h"
 #include "shared/NumberText.h"
 
@@ -20,11 +21,11 @@ Notice stepNotice(const QString &text)
 const std::array<NumericRoomBox, 4> &numericRoomBoxes()
 {
     static const std::array<NumericRoomBox, 4> boxes{{
-        {"txtSpaceLength", "Length of Space", &DuctWorksheetView::txtSpaceLength, "Room Length",
+        {"txtSpaceLength", "Length of Space", &DuctWorksheetView::txtSpaceLength, &DuctRoomEntries::length, "Room Length",
          ValueKind::RoomDimension},
-        {"txtSpaceWidth", "Width of Space", &DuctWorksheetView::txtSpaceWidth, "Room Width", ValueKind::RoomDimension},
-        {"txtSpaceHeight", "Height of Space", &DuctWorksheetView::txtSpaceHeight, "Room Height", ValueKind::WallHeight},
-        {"txtCoolingBTUH", "Design Cooling BTUH for Space", &DuctWorksheetView::txtCoolingBTUH,
+        {"txtSpaceWidth", "Width of Space", &DuctWorksheetView::txtSpaceWidth, &DuctRoomEntries::width, "Room Width", ValueKind::RoomDimension},
+        {"txtSpaceHeight", "Height of Space", &DuctWorksheetView::txtSpaceHeight, &DuctRoomEntries::height, "Room Height", ValueKind::WallHeight},
+        {"txtCoolingBTUH", "Design Cooling BTUH for Space", &DuctWorksheetView::txtCoolingBTUH, &DuctRoomEntries::coolingLoad,
          "Cooling BTUH for Room", ValueKind::RoomLoad},
     }};
     return boxes;
@@ -146,6 +147,117 @@ void PickDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, int slo
     document.setCurrentRoom(slot);
     document.setDuctRoomTyped(false);
     engine::ShowDuctRoom(document, duct);
+}
+
+const NumericRoomBox *firstUnreadableBox(const DuctRoomEntries &entries)
+{
+    for (const NumericRoomBox &box : numericRoomBoxes())
+        if (!num::isBlankOrNumeric(entries.*box.entry))
+            return &box;
+    return nullptr;
+}
+
+const NumericRoomBox *refuseUnreadableBox(const DuctRoomEntries &entries, Notices &told)
+{
+    if (const NumericRoomBox *bad = firstUnreadableBox(entries)) {
+        told << Notice{QStringLiteral("Please check input Value"), QLatin1String(bad->checkTitle)};
+        return bad;
+    }
+    for (const NumericRoomBox &box : numericRoomBoxes()) {
+        const RangedText typed[] = {{box.kind, entries.*box.entry, QLatin1String(box.caption)}};
+        if (const std::optional<RangeRefusal> refused = firstOutOfRange(typed)) {
+            told << Notice{refused->message, QLatin1String(box.checkTitle)};
+            return &box;
+        }
+    }
+    return nullptr;
+}
+
+bool calculationOffered(const DuctRoomEntries &entries, bool releasedInCoolingBox)
+{
+    const bool dimensions = !entries.name.isEmpty() && !entries.length.isEmpty() && !entries.width.isEmpty()
+                            && !entries.height.isEmpty();
+    if (releasedInCoolingBox)
+        return dimensions && num::leadingNumber(entries.coolingLoad) != 0;
+    return dimensions && !entries.coolingLoad.isEmpty();
+}
+
+void ExplainDuctCalculate(const DuctRoomEntries &entries, Notices &told)
+{
+    if (num::leadingNumber(entries.coolingLoad) != 0 && !entries.name.isEmpty() && !entries.length.isEmpty()
+        && !entries.width.isEmpty() && !entries.height.isEmpty())
+        return;
+    told << Notice{QStringLiteral("You must specify a Room Name, Room Width, Room Height,\r"
+                                  "and Cooling BTUH prior to calculating."),
+                   QStringLiteral("Calculate Duct Size")};
+}
+
+void SaveDuctRoom(model::JobDocument &document)
+{
+    const DuctRoomEntries &entries = document.ductRoomEntries();
+    editRoomRecord(document, document.currentRoom(), [&entries](RoomRecord &room) {
+        room.S = entries.name;
+        room.A = entries.length;
+        room.B = entries.width;
+        room.H = entries.height;
+        room.BTU = entries.coolingLoad;
+    });
+}
+
+DuctSizingResult CalculateDuctRoom(model::JobDocument &document, DuctDesign &design, Notices &told)
+{
+    if (const NumericRoomBox *bad = refuseUnreadableBox(document.ductRoomEntries(), told))
+        return {DuctSizingResult::Outcome::Refused, bad};
+    SaveDuctRoom(document);
+    const bool sized = SizeDucts(document, design, told);
+    return {sized ? DuctSizingResult::Outcome::Sized : DuctSizingResult::Outcome::NotSized, nullptr};
+}
+
+bool StoreDuctNote(model::JobDocument &document, const QString &note)
+{
+    model::Room room = document.room(document.currentRoom());
+    room.ductNote = note;
+    document.setRoom(document.currentRoom(), room);
+    return !document.ductRoomEntries().name.isEmpty();
+}
+
+bool NextDuctRoom(model::JobDocument &document, Notices &told)
+{
+    const DuctRoomEntries &entries = document.ductRoomEntries();
+    if (entries.name.trimmed().isEmpty()) {
+        told << stepNotice(QStringLiteral("Please enter a name for this room"));
+        return false;
+    }
+    for (const NumericRoomBox &box : numericRoomBoxes()) {
+        if ((entries.*box.entry).trimmed().isEmpty()) {
+            told << stepNotice(QStringLiteral("Please supply the required length,width,height,BTUH for this room"));
+            return false;
+        }
+    }
+    if (!DuctRoomMayBeLeft(document, told))
+        return false;
+    if (document.currentRoom() < model::Job::MaxRooms)
+        document.setCurrentRoom(document.currentRoom() + 1);
+    else
+        told << stepNotice(QStringLiteral("Number of rooms is limited to 30"));
+    return true;
+}
+
+bool PreviousDuctRoom(model::JobDocument &document, Notices &told)
+{
+    if (!DuctRoomMayBeLeft(document, told))
+        return false;
+    if (document.currentRoom() > 1)
+        document.setCurrentRoom(document.currentRoom() - 1);
+    else
+        told << stepNotice(QStringLiteral("This is the first room entry"));
+    return true;
+}
+
+void PickDuctRoom(model::JobDocument &document, int slot)
+{
+    document.setCurrentRoom(slot);
+    document.setDuctRoomTyped(false);
 }
 
 } // namespace hk::engine

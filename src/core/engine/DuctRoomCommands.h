@@ -5,6 +5,7 @@
 // the view and applies the outcome to its buttons and focus. What the user is to be told is added
 // to the caller's `told`, which the window shows.
 
+#include "engine/SizeDucts.h"
 #include "shared/CompanySettings.h"
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
@@ -21,6 +22,7 @@ struct NumericRoomBox {
     const char *name;
     const char *checkTitle;
     QString DuctWorksheetView::*text;
+    QString DuctRoomEntries::*entry;
     const char *caption;
     ValueKind kind;
 };
@@ -74,5 +76,19 @@ bool PreviousDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, Not
 
 // A pick from the room list: the picked room is shown and typed changes are dropped.
 void PickDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, int slot);
+
+// The same over the duct worksheet's room entries as the document keeps them.
+const NumericRoomBox *firstUnreadableBox(const DuctRoomEntries &entries);
+bool calculationOffered(const DuctRoomEntries &entries, bool releasedInCoolingBox);
+void ExplainDuctCalculate(const DuctRoomEntries &entries, Notices &told);
+const NumericRoomBox *refuseUnreadableBox(const DuctRoomEntries &entries, Notices &told);
+// The five entries into the current room.
+void SaveDuctRoom(model::JobDocument &document);
+DuctSizingResult CalculateDuctRoom(model::JobDocument &document, DuctDesign &design, Notices &told);
+bool StoreDuctNote(model::JobDocument &document, const QString &note);
+// Moving between rooms changes only the current room; the window shows it.
+bool NextDuctRoom(model::JobDocument &document, Notices &told);
+bool PreviousDuctRoom(model::JobDocument &document, Notices &told);
+void PickDuctRoom(model::JobDocument &document, int slot);
 
 } // namespace hk::engine

@@ -1,6 +1,5 @@
 #include "engine/JobDefaults.h"
 
-#include "engine/RoomRecords.h"
 #include "jobstore/RoomTexts.h"
 #include "settings/DesignData.h"
 #include "platform/AppError.h"
@@ -10,10 +9,12 @@ namespace hk::engine {
 
 namespace {
 
+// A default read as the job reads its cost conditions, SEER and hours of operation among them:
+// the number the text starts with ("4,500" is 4500).
 float costValue(const QString &text, int row)
 {
     try {
-        return num::toSingle(num::leadingNumber(text));
+        return num::toSingle(TypedNumber(text).number());
     } catch (const AppError &) {
         throw settings::DefaultsError{QStringLiteral("DEFOPCOST"),
                             QStringLiteral("the value of row %1 is out of range").arg(row)};
@@ -49,42 +50,45 @@ JobConditions conditionsFromDefaults(const settings::DefaultTables &tables, JobC
     c.LPGASEFF = costValue(o[6], 7);
     c.HEATPUMPCOP = costValue(o[7], 8);
     c.FUELOILEFF = costValue(o[8], 9);
-    c.OPHOURS = o[9];
+    c.OPHOURS = TypedNumber(o[9]);
     c.NGOUTPUT = costValue(o[10], 11);
     c.LPOUTPUT = costValue(o[11], 12);
     c.OILOUTPUT = costValue(o[12], 13);
-    c.SEER = o[13];
+    c.SEER = TypedNumber(o[13]);
     return c;
 }
 
-void copyDefaultsIntoRooms(const JobConditions &c, RoomList &rooms)
+// The design values every room of a new job takes, as the conditions keep them.
+#define HK_DEFAULT_ROOM_VALUES(X)                                                                  \
+    X(TM) X(TMB) X(TI) X(IW) X(TN) X(A2W) X(AW) X(AWB) X(TR) X(TR2) X(RW) X(RW2) X(TF) X(TF2)      \
+    X(TF3) X(TF4) X(FW) X(FW2) X(FW3) X(FW4) X(UFC) X(U1) X(U1B) X(U2) X(UR) X(URB) X(UF) X(UFB)   \
+    X(UD) X(UG) X(UC) X(UW) X(FS) X(FL) X(FI) X(DSF) X(DW) X(HW) X(HS) X(CMP) X(ACF) X(SF)         \
+    X(HCFM) X(HYDR)
+
+void copyDefaultsIntoRooms(const JobConditions &c, std::array<model::Room, model::Job::MaxRooms> &rooms)
 {
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        RoomRecord &room = rooms[slot];
-        room.TM = c.TM;   room.TMB = c.TMB; room.TI = c.TI;   room.IW = c.IW;   room.TN = c.TN;
-        room.A2W = c.A2W; room.AW = c.AW;   room.AWB = c.AWB; room.TR = c.TR;   room.TR2 = c.TR2;
-        room.RW = c.RW;   room.RW2 = c.RW2; room.TF = c.TF;   room.TF2 = c.TF2; room.TF3 = c.TF3;
-        room.TF4 = c.TF4; room.FW = c.FW;   room.FW2 = c.FW2; room.FW3 = c.FW3; room.FW4 = c.FW4;
-        room.UFC = c.UFC;
-        room.DefaultFloor.clear();
-        room.DefaultRoof.clear();
-        room.DefaultOutsideTemp.clear();
-        room.U1 = c.U1;   room.U1B = c.U1B; room.U2 = c.U2;   room.UR = c.UR;   room.URB = c.URB;
-        room.UF = c.UF;   room.UFB = c.UFB; room.UD = c.UD;   room.UG = c.UG;   room.UC = c.UC;
-        room.UW = c.UW;
-        room.FS = c.FS;   room.FL = c.FL;   room.FI = c.FI;   room.DSF = c.DSF; room.DW = c.DW;
-        room.HW = c.HW;   room.HS = c.HS;   room.CMP = c.CMP; room.ACF = c.ACF; room.SF = c.SF;
-        room.HCFM = c.HCFM; room.HYDR = c.HYDR;
+#define HK_READ_DEFAULT(member) const model::TypedNumber member(c.member);
+    HK_DEFAULT_ROOM_VALUES(HK_READ_DEFAULT)
+#undef HK_READ_DEFAULT
+    for (model::Room &room : rooms) {
+#define HK_COPY_DEFAULT(member) room.numbers.member = member;
+        HK_DEFAULT_ROOM_VALUES(HK_COPY_DEFAULT)
+#undef HK_COPY_DEFAULT
+        room.floor = model::FloorChoice::None;
+        room.ceiling = model::CeilingChoice::None;
+        room.walls = model::WallChoice::None;
+        room.otherChoices = {};
     }
 }
 
-bool ApplyJobDefaults(JobConditions &conditions, RoomList &rooms, model::ConstructionQuality quality,
+bool ApplyJobDefaults(JobConditions &conditions, std::array<model::Room, model::Job::MaxRooms> &rooms,
+                      model::ConstructionQuality quality,
                       const QString &designData, Notices &told)
 {
     // A new job has no cooling or heating load of its own yet: read as 0, its save takes its own
     // totals, never those of a job opened before it.
-    conditions.COOLBTUH.clear();
-    conditions.HEATBTUH.clear();
+    conditions.COOLBTUH = TypedNumber();
+    conditions.HEATBTUH = TypedNumber();
     try {
         const settings::DefaultTables tables =
             settings::readDefaultTables(designData, settings::qualityColumn(quality));
@@ -103,11 +107,11 @@ bool ApplyJobDefaults(JobConditions &conditions, RoomList &rooms, model::Constru
 bool ApplyJobDefaults(model::JobDocument &document, const QString &designData, Notices &told)
 {
     JobConditions conditions = document.job().conditions;
-    RoomList rooms = roomRecords(document);
+    std::array<model::Room, model::Job::MaxRooms> rooms = document.job().rooms;
     const bool applied = ApplyJobDefaults(conditions, rooms, document.job().quality, designData, told);
     // The defaults are the new job's as it starts, not a change to it.
     document.setConditions(conditions, model::Change::Fill);
-    document.loadRooms(jobstore::roomsOf(rooms), document.job().returns);
+    document.loadRooms(rooms, document.job().returns);
     return applied;
 }
 

@@ -7,7 +7,9 @@
 #include "shared/JobConditions.h"
 #include "shared/Notice.h"
 #include "model/JobDocument.h"
-#include "shared/RoomRecord.h"
+#include "model/Job.h"
+
+#include <array>
 
 
 namespace hk::engine {
@@ -18,12 +20,13 @@ namespace hk::engine {
 JobConditions conditionsFromDefaults(const settings::DefaultTables &tables, JobConditions conditions);
 
 // Copies the job's design values into rooms 1 to 30 and clears their room parameter choices.
-void copyDefaultsIntoRooms(const JobConditions &conditions, RoomList &rooms);
+void copyDefaultsIntoRooms(const JobConditions &conditions, std::array<model::Room, model::Job::MaxRooms> &rooms);
 
 // Empties the job's cooling and heating loads (COOLBTUH, HEATBTUH) in `conditions`, then reads
 // the defaults of `quality` and applies them to the conditions and rooms 1 to 30. When a table
 // cannot be read it adds a notice naming it to `told` and applies no default.
-bool ApplyJobDefaults(JobConditions &conditions, RoomList &rooms, model::ConstructionQuality quality,
+bool ApplyJobDefaults(JobConditions &conditions, std::array<model::Room, model::Job::MaxRooms> &rooms,
+                      model::ConstructionQuality quality,
                       const QString &designData, Notices &told);
 // The same on the open job: its conditions and rooms take the defaults of its quality as it
 // starts, which leaves nothing unsaved.

@@ -60,6 +60,8 @@ RoomDuctOutcome sizeRoomDucts(const model::Room &room, std::int16_t cfmPerTon, c
 // rooms hands the same design to each.
 bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told);
 // SizeDuctsWithDesign with the given duct sizes and the design data read for this room.
+// The same over the document alone.
+bool SizeDucts(model::JobDocument &document, DuctDesign &design, Notices &told);
 bool SizeDucts(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
                const QualityOptions &options, const QString &designData, Notices &told);
 

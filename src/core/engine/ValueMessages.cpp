@@ -13,11 +13,22 @@ QString memberCaption(const QString &memberName)
 
 QString roomDescription(int slot, const RoomRecord &room)
 {
-    return QStringLiteral("room %1 \"%2\"").arg(slot).arg(room.S.trimmed());
+    return roomDescription(slot, room.S);
+}
+
+QString roomDescription(int slot, const QString &roomName)
+{
+    return QStringLiteral("room %1 \"%2\"").arg(slot).arg(roomName.trimmed());
 }
 
 QString notANumberText(int slot, const RoomRecord &room, const QString &memberName,
                        const QString &text, const QString &consequence)
+{
+    return notANumberText(slot, room.S, memberName, text, consequence);
+}
+
+QString notANumberText(int slot, const QString &room, const QString &memberName, const QString &text,
+                       const QString &consequence)
 {
     const QString problem =
         text.trimmed().isEmpty()
@@ -28,6 +39,12 @@ QString notANumberText(int slot, const RoomRecord &room, const QString &memberNa
 }
 
 QString cannotCalculateText(int slot, const RoomRecord &room, const QString &memberName,
+                            const QString &consequence)
+{
+    return cannotCalculateText(slot, room.S, memberName, consequence);
+}
+
+QString cannotCalculateText(int slot, const QString &room, const QString &memberName,
                             const QString &consequence)
 {
     return QStringLiteral("The %1 of %2 cannot be calculated from the room's values.\r\n")

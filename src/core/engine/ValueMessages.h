@@ -22,4 +22,11 @@ QString notANumberText(int slot, const RoomRecord &room, const QString &memberNa
 QString cannotCalculateText(int slot, const RoomRecord &room, const QString &memberName,
                             const QString &consequence);
 
+// The same for the room of that name.
+QString roomDescription(int slot, const QString &roomName);
+QString notANumberText(int slot, const QString &roomName, const QString &memberName, const QString &text,
+                       const QString &consequence);
+QString cannotCalculateText(int slot, const QString &roomName, const QString &memberName,
+                            const QString &consequence);
+
 } // namespace hk::engine

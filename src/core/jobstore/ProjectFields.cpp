@@ -1,6 +1,5 @@
 #include "jobstore/ProjectFields.h"
 
-#include "shared/NumberText.h"
 #include "shared/WindowName.h"
 
 
@@ -29,18 +28,18 @@ private:
 };
 
 // SEER and OPHOURS: a first save stores "0" for a value that reads as zero; later saves the text.
-QString zeroOrText(const QString &text, bool inserting)
+QString zeroOrText(const TypedNumber &value, bool inserting)
 {
-    if (inserting && num::leadingNumber(text) == 0.0)
+    if (inserting && value.number() == 0.0)
         return QStringLiteral("0");
-    return text;
+    return value.text();
 }
 
 // COOLBTUH and HEATBTUH: the cost worksheet's load, or else the job's total from room slot 1.
-QString loadOrTotal(const QString &load, QString &total)
+QString loadOrTotal(const TypedNumber &load, QString &total)
 {
-    if (num::leadingNumber(load) != 0.0)
-        return load;
+    if (load.number() != 0.0)
+        return load.text();
     if (total.isEmpty())
         total = QStringLiteral("0");
     return total;

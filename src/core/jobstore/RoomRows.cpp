@@ -105,6 +105,14 @@ int storedLength(QString RoomRecord::*member)
     return 0;
 }
 
+int storedLength(QLatin1StringView columnName)
+{
+    for (const RoomColumn &column : roomColumns())
+        if (column.type == FieldType::Text && columnName == QLatin1StringView(column.name))
+            return column.size;
+    return 0;
+}
+
 QList<FieldValue> roomRowValues(const RoomRecord &room, int slot)
 {
     QList<FieldValue> values;

@@ -32,6 +32,8 @@ QString oversizeMessage(const OversizeValue &value);
 // How many characters the room table keeps of a member: the size of its text column; 0 for a
 // member kept whole (a note) or not stored.
 int storedLength(QString RoomRecord::*member);
+// The same by the column's name ("TM").
+int storedLength(QLatin1StringView columnName);
 
 // The values of one row, in the order of roomColumns(): the slot number, then the members.
 QList<FieldValue> roomRowValues(const RoomRecord &room, int slot);

@@ -55,6 +55,13 @@ void loadText(const JobRecord &record, const char *field, QString &member)
     member = record.isNull(name) ? QStringLiteral("0") : record.text(name);
 }
 
+void loadTyped(const JobRecord &record, const char *field, TypedNumber &member)
+{
+    QString text;
+    loadText(record, field, text);
+    member = TypedNumber(text);
+}
+
 void loadSingle(const JobRecord &record, const char *field, float &member)
 {
     const QString name = QLatin1StringView(field);
@@ -84,8 +91,10 @@ void loadJobConditions(const JobRecord &record, JobConditions &c)
     HK_LOAD_TEXT(FS) HK_LOAD_TEXT(FL) HK_LOAD_TEXT(FI) HK_LOAD_TEXT(DSF) HK_LOAD_TEXT(DW)
     HK_LOAD_TEXT(HW) HK_LOAD_TEXT(HS) HK_LOAD_TEXT(CMP) HK_LOAD_TEXT(ACF) HK_LOAD_TEXT(SF)
     HK_LOAD_TEXT(HCFM) HK_LOAD_TEXT(HYDR)
-    HK_LOAD_TEXT(SEER) HK_LOAD_TEXT(OPHOURS) HK_LOAD_TEXT(COOLBTUH) HK_LOAD_TEXT(HEATBTUH)
 #undef HK_LOAD_TEXT
+#define HK_LOAD_TYPED(name) loadTyped(record, #name, c.name);
+    HK_JOB_TYPED_MEMBERS(HK_LOAD_TYPED)
+#undef HK_LOAD_TYPED
 #define HK_LOAD_SINGLE(name) loadSingle(record, #name, c.name);
     HK_JOB_SINGLE_MEMBERS(HK_LOAD_SINGLE)
 #undef HK_LOAD_SINGLE
@@ -110,6 +119,9 @@ JobAsSaved savedJobOf(const JobRecord &record)
 #define HK_SAVED_SINGLE(name) loadSingle(record, #name, c.name);
     HK_JOB_SINGLE_MEMBERS(HK_SAVED_SINGLE)
 #undef HK_SAVED_SINGLE
+#define HK_SAVED_TYPED(name) c.name = TypedNumber(record.text(QStringLiteral(#name)));
+    HK_JOB_TYPED_MEMBERS(HK_SAVED_TYPED)
+#undef HK_SAVED_TYPED
     saved.bid = savedBid(&record);
     const QString bidTitle = QStringLiteral("BIDTITLE");
     saved.bid.BIDTITLE = record.text(bidTitle);

@@ -81,8 +81,8 @@ public:
 
     // The job was written whole: nothing is unsaved.
     void markSaved();
-    // Parts changed in the windows' records (a worksheet's Save Job shown waiting), or taken as
-    // they are now.
+    // Parts worked on in a way no setter records (a cost table calculated from values that become
+    // the job's at its save), or taken as they are now.
     void markUnsaved(JobParts parts);
     void markSaved(JobParts parts);
 

@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/ErrorExplanation.h"
 #include "platform/FilePaths.h"
+#include "platform/KeptPages.h"
 #include "platform/SqlNames.h"
 #include "platform/SqliteStatement.h"
 
@@ -38,6 +39,10 @@ void requireFolder(const QString &path)
 
 std::shared_ptr<SqliteConnection> openConnection(const QString &path, int flags)
 {
+    // A connection takes its cache's pages as it reads them, never a block of them in advance: a
+    // block that outlives what it held is memory the idle program keeps for nothing.
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); });
     sqlite3 *db = nullptr;
     // Only the program's one thread uses a connection: SQLite need not lock it at every call.
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -221,6 +226,15 @@ void Database::closeKeptConnections()
     {
         std::lock_guard lock(g_keptLock);
         released.swap(g_kept);
+    }
+}
+
+void releaseKeptPages()
+{
+    std::lock_guard lock(g_keptLock);
+    for (const KeptConnection &kept : g_kept) {
+        if (kept.lease.expired())
+            sqlite3_db_release_memory(kept.connection->handle());
     }
 }
 

@@ -1,8 +1,37 @@
 #include "platform/FieldDef.h"
 
-#include <QRegularExpression>
-
 namespace hk {
+
+namespace {
+
+// The length of a declared "TEXT(n)", blanks allowed about the parentheses and the number; -1
+// for any other type. Read by hand: a pattern would load and compile the expression library while
+// the start reads the data files' columns.
+int declaredTextLength(const QString &type)
+{
+    if (!type.startsWith(QLatin1String("TEXT")))
+        return -1;
+    qsizetype at = 4;
+    const auto skipBlanks = [&] {
+        while (at < type.size() && type.at(at).isSpace())
+            ++at;
+    };
+    skipBlanks();
+    if (at == type.size() || type.at(at) != QLatin1Char('('))
+        return -1;
+    ++at;
+    skipBlanks();
+    const qsizetype digits = at;
+    while (at < type.size() && type.at(at).isDigit())
+        ++at;
+    if (at == digits)
+        return -1;
+    const int length = type.mid(digits, at - digits).toInt();
+    skipBlanks();
+    return at + 1 == type.size() && type.at(at) == QLatin1Char(')') ? length : -1;
+}
+
+} // namespace
 
 QString FieldDef::declaredType() const
 {
@@ -34,10 +63,8 @@ FieldDef FieldDef::fromDeclared(const QString &name, const QString &declaredType
         return {name, FieldType::Single, 0};
     if (type.startsWith(QLatin1String("DOUBLE")))
         return {name, FieldType::Double, 0};
-    static const QRegularExpression sized(QStringLiteral("^TEXT\\s*\\(\\s*(\\d+)\\s*\\)$"));
-    const auto match = sized.match(type);
-    if (match.hasMatch())
-        return {name, FieldType::Text, match.captured(1).toInt()};
+    if (const int length = declaredTextLength(type); length >= 0)
+        return {name, FieldType::Text, length};
     return {name, FieldType::Memo, 0};
 }
 

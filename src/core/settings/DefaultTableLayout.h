@@ -4,7 +4,6 @@
 // value must meet before it is stored. Rows are counted from 1 in stored order; rows that no box
 // shows (temperatures 6, 13, 15, 16; U-factors 8) are stepped over but must exist.
 
-#include "shared/RoomRecord.h"
 #include "shared/ValueRanges.h"
 
 #include <QString>
@@ -36,11 +35,11 @@ struct DefaultLine {
     std::array<const char *, 4> boxes; // the boxes of the columns C, P, N, B (VALUE: the first)
     ValueRule rule;
     // The member of every room of a new job that takes the value; none for the operating costs.
-    QString RoomRecord::*roomMember = nullptr;
+    const char *roomMember = nullptr;
     // What an operating cost is, for its range; a room's value is what its member is.
     std::optional<ValueKind> costKind = std::nullopt;
 
-    std::optional<ValueKind> kind() const { return roomMember ? roomValueKind(roomMember) : costKind; }
+    std::optional<ValueKind> kind() const { return roomMember ? roomValueKind(QLatin1StringView(roomMember)) : costKind; }
 };
 
 struct DefaultTableLayout {

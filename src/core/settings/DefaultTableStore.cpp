@@ -44,7 +44,7 @@ std::optional<RefusedBox> firstRefusedBox(const DefaultTableLayout &table, const
                     return RefusedBox{box, boxTitle(table, line, column), *refused};
             // Every new job copies the value into its rooms: one they cannot keep would make
             // every new job unsavable.
-            const int kept = line.roomMember ? jobstore::storedLength(line.roomMember) : 0;
+            const int kept = line.roomMember ? jobstore::storedLength(QLatin1StringView(line.roomMember)) : 0;
             if (kept > 0 && stored->size() > kept)
                 return RefusedBox{box, boxTitle(table, line, column),
                                   QStringLiteral("%1 has %2 characters; the rooms of a job keep at most %3.")

@@ -1,7 +1,7 @@
 #pragma once
 // What other windows may ask of a job worksheet (load, duct, heating and cooling cost, payback,
-// bid): its Save Job pair, the question before its job is dropped, opening the customer window's
-// job in it, and its calculated result.
+// bid): the question before its job is dropped, opening the customer window's job in it, and its
+// calculated result. What of the job is unsaved is the job document's alone.
 // A worksheet implements these; the window registry hands them out by name (WindowRegistry::as).
 
 #include "shared/CostEntries.h"
@@ -15,9 +15,6 @@ namespace hk {
 class JobWorksheet {
 public:
     virtual ~JobWorksheet() = default;
-    // The Save Job pair: pending (the grey button hidden) while the open job has unsaved changes.
-    virtual bool jobUnsaved() const = 0;
-    virtual void setJobUnsaved(bool unsaved) = 0;
     // The one question every way out that drops the open job asks first (a close box, the Main
     // Menu entry, the customer window's Main Menu, New and Find, the program's end): while the
     // job's document holds something unsaved, or the worksheet holds typing the job does not have
@@ -37,9 +34,8 @@ public:
 
 // What the customer window tells a worksheet of the job it opens there.
 struct JobOpening {
-    bool newJob = false;          // a new job: the worksheet runs ApplyJobDefaults itself
-    bool customerChanged = false; // the header typed in unsaved: the worksheet opens unsaved
-    QString customerName;         // for its title
+    bool newJob = false;  // a new job: the worksheet runs ApplyJobDefaults itself
+    QString customerName; // for its title
     // The open job as saved, while the customer window's job cursor stands on its record; none
     // for a job never saved.
     std::optional<JobAsSaved> saved = std::nullopt;
@@ -47,9 +43,9 @@ struct JobOpening {
 
 // Every job worksheet: the customer window opens its job there by a JobOpening, one way for all
 // six. The worksheet brings itself up and fills itself from the job in memory (a new job from
-// the defaults of its construction quality, which the customer window has set), asks for the
-// customer window to be hidden at its own step (customerHideRequested) and marks the job unsaved
-// when the customer was changed.
+// the defaults of its construction quality, which the customer window has set) and asks for the
+// customer window to be hidden at its own step (customerHideRequested). Opening marks nothing
+// unsaved: a customer typed in is the document's unsaved header already.
 class OpenedWorksheet : public virtual JobWorksheet {
 public:
     virtual void openJob(const JobOpening &opening) = 0;

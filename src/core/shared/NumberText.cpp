@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -135,8 +136,16 @@ long long saturatedExponentStep(long long e, char16_t c)
 
 enum class StrictResult { Ok, NotANumber, Overflow };
 
-StrictResult parseStrict(const QString &text, double &out)
+thread_local std::uint64_t readings = 0;
+
+// The number the text starts with, in the strict reading's form: blanks, an optional sign,
+// digits with "," among the integer digits, one optional "." with digits, an optional exponent
+// (left off when no digit follows its letter). `end` is where the number stops, the blanks after
+// it not included; NotANumber when the text starts with no digit; on Overflow `out` is the
+// largest double with the number's sign.
+StrictResult scanStrict(const QString &text, double &out, qsizetype &end)
 {
+    ++readings;
     const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -170,6 +179,7 @@ StrictResult parseStrict(const QString &text, double &out)
             ++i;
         }
     }
+    end = i;
     if (!anyDigit)
         return StrictResult::NotANumber;
     finishMagnitude(parts, integerDigits);
@@ -180,18 +190,29 @@ StrictResult parseStrict(const QString &text, double &out)
             negativeExponent = s[i] == u'-';
             ++i;
         }
-        if (i >= n || !isDigit(s[i]))
-            return StrictResult::NotANumber;
-        long long e = 0;
-        while (i < n && isDigit(s[i]))
-            e = saturatedExponentStep(e, s[i++]);
-        parts.exponent = negativeExponent ? -e : e;
+        if (i < n && isDigit(s[i])) {
+            long long e = 0;
+            while (i < n && isDigit(s[i]))
+                e = saturatedExponentStep(e, s[i++]);
+            parts.exponent = negativeExponent ? -e : e;
+            end = i;
+        }
     }
-    while (i < n && isBlank(s[i]))
-        ++i;
-    if (i != n)
-        return StrictResult::NotANumber;
-    return partsToDouble(parts, out) == Outcome::Ok ? StrictResult::Ok : StrictResult::Overflow;
+    if (partsToDouble(parts, out) == Outcome::Ok)
+        return StrictResult::Ok;
+    out = parts.negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    return StrictResult::Overflow;
+}
+
+StrictResult parseStrict(const QString &text, double &out)
+{
+    qsizetype end = 0;
+    const StrictResult result = scanStrict(text, out, end);
+    const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    while (end < n && isBlank(s[end]))
+        ++end;
+    return end == n ? result : StrictResult::NotANumber;
 }
 
 [[noreturn]] void throwTypeMismatch(const QString &text)
@@ -566,8 +587,14 @@ QString formatDecimal(const Decimal &d, const QString &pattern, int significant,
 
 // ---------------------------------------------------------------------------------------------
 
+std::uint64_t textsRead()
+{
+    return readings;
+}
+
 double leadingNumber(const QString &text)
 {
+    ++readings;
     const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -636,6 +663,23 @@ std::optional<double> tryToDouble(const QString &text)
     if (parseStrict(text, value) != StrictResult::Ok)
         return std::nullopt;
     return value;
+}
+
+std::optional<double> tryToDouble(const QString &text, bool &overflow)
+{
+    double value = 0.0;
+    const StrictResult result = parseStrict(text, value);
+    overflow = result == StrictResult::Overflow;
+    if (result != StrictResult::Ok)
+        return std::nullopt;
+    return value;
+}
+
+double startingNumber(const QString &text)
+{
+    double value = 0.0;
+    qsizetype end = 0;
+    return scanStrict(text, value, end) == StrictResult::NotANumber ? 0.0 : value;
 }
 
 bool isNumeric(const QString &text)
@@ -743,20 +787,30 @@ private:
     };
     std::array<Entry, 1024> m_entries{};
 };
+
+// Each thread's table, made when the thread first converts: a table in every thread's own storage
+// would be 48 KB that each thread of the process (Qt's own among them) is given and clears.
+template <class Value>
+RecentSingles<Value> &recentSingles()
+{
+    static thread_local std::unique_ptr<RecentSingles<Value>> recent;
+    if (!recent)
+        recent = std::make_unique<RecentSingles<Value>>();
+    return *recent;
+}
 } // namespace
 
 QString singleText(float value)
 {
-    static thread_local RecentSingles<QString> recent;
-    return recent.get(value, [](float single) { return generalText(static_cast<double>(single), 7); });
+    return recentSingles<QString>().get(value,
+                                        [](float single) { return generalText(static_cast<double>(single), 7); });
 }
 
 double singleTextValue(float value)
 {
     if (value == 0.0f)
         return 0.0;
-    static thread_local RecentSingles<double> recent;
-    return recent.get(value, [](float single) {
+    return recentSingles<double>().get(value, [](float single) {
         // The digits generalText writes for a single, read back correctly rounded as parseStrict
         // does.
         char buf[48];

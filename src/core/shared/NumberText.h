@@ -21,6 +21,12 @@
 //   A single is read as a double and then stored into a single. Never -0.
 // - tryToDouble / isNumeric: the strict reading without an exception (nullopt / false on both
 //   failures).
+// - startingNumber: the number a text starts with in the strict reading's form, for the values
+//   a job keeps as typed (its cost conditions, the cost worksheets' boxes as a report prints
+//   them): what the strict reading accepts of the text's start, the rest left ("1,200" reads
+//   1200, "9.5abc" 9.5, "12E" 12, "1 2" 1); a text the strict reading accepts whole reads as it
+//   does there. A text that starts with no number ("", "na", "$5", "- 5") reads 0. Never fails:
+//   a number beyond the double range reads as the largest double with its sign. Never -0.
 // - completeNumber: a text that is one number in the lenient reading's own form and nothing
 //   else: an optional sign, digits with at most one "." and an optional exponent (E or D,
 //   optional sign, digits), no blanks and no thousands separators. Such a text reads the same
@@ -82,6 +88,9 @@ namespace hk::num {
 // Lenient reading: the number at the start of the text after blanks; 0 when the text does not
 // begin with a number ("" and "na" read 0). Never fails.
 double leadingNumber(const QString &text);
+// How many texts this thread has read as numbers, by either reading: counted so that a benchmark
+// can show which commands read a text again instead of the number it was read as.
+std::uint64_t textsRead();
 
 // Strict whole-text conversion: surrounding blanks, sign, decimals, exponent and thousands
 // separators accepted; empty or other text throws AppError(TypeMismatch); a value beyond the
@@ -89,7 +98,11 @@ double leadingNumber(const QString &text);
 double toDouble(const QString &text);
 float toSingle(const QString &text);
 std::optional<double> tryToDouble(const QString &text);
+// The same, telling a number beyond the double range (`overflow` set) from a text that is none.
+std::optional<double> tryToDouble(const QString &text, bool &overflow);
 bool isNumeric(const QString &text);
+// The number the text starts with in the strict reading's form; 0 when it starts with none.
+double startingNumber(const QString &text);
 // The value of a text that is one complete number ("-12", ".5", "072", "1E3"); nullopt otherwise.
 std::optional<double> completeNumber(const QString &text);
 // The check on leaving a numeric box: less its surrounding blanks, empty or a number.

@@ -168,6 +168,23 @@ std::optional<RangeRefusal> firstOutOfRange(std::span<const RangedText> boxes)
     return std::nullopt;
 }
 
+std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const QString &text)
+{
+    const std::optional<ValueKind> kind = roomValueKind(memberName);
+    const std::optional<double> value = boxNumber(text);
+    if (!kind || !value)
+        return std::nullopt;
+    return outOfRange(*kind, *value, roomValueCaption(memberName.toString()));
+}
+
+std::optional<ValueKind> roomValueKind(QAnyStringView memberName)
+{
+    for (const RoomRecord::MemberInfo &info : RoomRecord::members())
+        if (QAnyStringView::equal(QLatin1StringView(info.name), memberName))
+            return roomValueKind(info.member);
+    return std::nullopt;
+}
+
 std::optional<QString> roomValueOutOfRange(QString RoomRecord::*member, const QString &text)
 {
     const std::optional<ValueKind> kind = roomValueKind(member);
@@ -181,6 +198,20 @@ std::optional<QString> roomValueOutOfRange(QString RoomRecord::*member, const QS
 }
 
 std::optional<QString> openingsLargerThanWalls(const RoomRecord &room)
+{
+    RoomInputEntries entries;
+    entries.WN = room.WN;
+    entries.WE = room.WE;
+    entries.WW = room.WW;
+    entries.W = room.W;
+    entries.WS = room.WS;
+    entries.ED = room.ED;
+    entries.L1 = room.L1;
+    entries.H = room.H;
+    return openingsLargerThanWalls(entries);
+}
+
+std::optional<QString> openingsLargerThanWalls(const RoomInputEntries &room)
 {
     const auto number = [](const QString &text) { return boxNumber(text).value_or(0.0); };
     const double openings = number(room.WN) + number(room.WE) + number(room.WW) + number(room.W) + number(room.WS)

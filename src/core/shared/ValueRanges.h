@@ -4,6 +4,7 @@
 // checks them (Calculate, Apply, Save) and refuses a value outside with the box's caption and the
 // range, before anything is calculated or stored.
 
+#include "shared/RoomEntries.h"
 #include "shared/RoomRecord.h"
 
 #include <QString>
@@ -98,5 +99,11 @@ std::optional<QString> roomValueOutOfRange(QString RoomRecord::*member, const QS
 // asked when together they are larger than those walls (Exposed Length by Wall Height); nothing
 // when they fit.
 std::optional<QString> openingsLargerThanWalls(const RoomRecord &room);
+
+// The same by the value's member name ("A", "HCFM": the job file's column), and for the load
+// worksheet's room entries as typed.
+std::optional<ValueKind> roomValueKind(QAnyStringView memberName);
+std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const QString &text);
+std::optional<QString> openingsLargerThanWalls(const RoomInputEntries &entries);
 
 } // namespace hk

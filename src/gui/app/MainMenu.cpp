@@ -205,7 +205,7 @@ void MainMenu::showMainMenuPicture()
 {
     const QString &name = appState().Company.StartupPix;
     // An unreadable picture leaves the panel as it was.
-    m_ui.PixBackground2->setPicture(name == QLatin1String("None") ? QPixmap() : QPixmap::fromImage(readPicture(name)));
+    m_ui.PixBackground2->setPicture(name == QLatin1String("None") ? Picture() : openPicture(name));
 }
 
 void MainMenu::onActivate()
@@ -235,8 +235,6 @@ void MainMenu::openJobWorksheet(WindowName name)
     FormWindow *customer = windows().loaded(WindowName::LCustInfo);
     if (!worksheet->isEnabled() && customer && customer->isVisible())
         customer->showForm();
-    if (auto *job = dynamic_cast<JobWorksheet *>(worksheet))
-        job->setJobUnsaved(false);
     hide();
 }
 

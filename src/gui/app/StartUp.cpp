@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
+#include "platform/KeptPages.h"
 #include "settings/SettingsStore.h"
 #include "shared/HourglassCursor.h"
 #include "shared/widgets/BusyDatabase.h"
@@ -17,6 +18,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace hk::app {
 
@@ -265,6 +270,16 @@ bool readStartupSettings(AppState &state)
     bringJobDatabaseToCurrentLayout(state.Company.NetworkPath);
     state.PrintTopMargin = ReportTopMargin;
     return true;
+}
+
+void releaseStartLeftovers()
+{
+    releaseKeptPages();
+#ifdef __GLIBC__
+    // Freed memory stays with the process until the allocator is asked to give it back: the
+    // start's threads leave theirs in arenas of their own, which nothing trims by itself.
+    malloc_trim(0);
+#endif
 }
 
 } // namespace hk::app

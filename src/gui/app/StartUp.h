@@ -42,6 +42,10 @@ QString settleProgramFolder(const QString &executableFolder, const QString &perU
 // number, then which file was missing or could not be copied, and the folder.
 QString programFolderFailureText(const AppError &error);
 
+// Once the main menu is up: the pages the start read of the data files, and the memory its work
+// freed, given back (the resident memory of the idle menu). Nothing shown changes.
+void releaseStartLeftovers();
+
 // Runs one start-up step; a failure is reported and the start goes on.
 template <class Step>
 void startupStep(Step &&step)

@@ -60,16 +60,12 @@ void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
     QObject::connect(&sheet, &WorksheetShell::jobCursorReleaseRequested, &customer, &CustomerJobWindow::releaseJobCursor);
     QObject::connect(&sheet, &WorksheetShell::goToWorkSheetRequested, &customer, &CustomerJobWindow::GoToWorkSheet);
     sheet.setWindowPlaces(&registry);
-    QObject::connect(&sheet, &WorksheetShell::markUnsavedRequested, &sheet,
-                     [&registry](WindowName name) { registry.as<JobWorksheet>(name).setJobUnsaved(true); });
     QObject::connect(&sheet, &WorksheetShell::printRequested, &sheet,
                      [&registry] { registry.load(WindowName::LPrint2); });
     QObject::connect(&sheet, &WorksheetShell::saveRequested,
                      [&document = sheet.document()](const jobstore::SaveRequest &request) {
                          saveOpenJob(document, CurrentWindow::name(), request);
                      });
-    // Every worksheet shows its grey Save Job again once a save has written the job.
-    QObject::connect(&jobstore::jobSaves(), &jobstore::JobSaves::saved, &sheet, &WorksheetShell::jobSaved);
 }
 
 // One room worksheet's fields as the other reaches them. The worksheet is made when its fields

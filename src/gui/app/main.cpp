@@ -21,8 +21,17 @@
 #include <functional>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // The start's threads (and Qt's) share one arena besides the main thread's: an arena each
+    // would keep its own free memory, which the idle program holds for nothing.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     hk::app::FontConfigurationReader fontConfiguration;
     hk::app::GuardedApplication application(argc, argv);
     const hk::app::FontDatabaseFiller fonts(fontConfiguration);
@@ -71,7 +80,11 @@ int main(int argc, char *argv[])
             QApplication::exit(mainMenu->isVisible() ? 0 : 1);
         };
     }
-    dialogs.applyAfterFirstPaint(mainMenu, std::move(checkStart));
+    dialogs.applyAfterFirstPaint(mainMenu, [checkStart = std::move(checkStart)] {
+        hk::app::releaseStartLeftovers();
+        if (checkStart)
+            checkStart();
+    });
     const int result = QApplication::exec();
     // Ending is immediate: no window's unload handler runs.
     windows.clear();

@@ -254,8 +254,7 @@ bool CustomerJobWindow::mayDropOpenJob()
         return mayDropTypedJob();
     if (!sheet->mayDropJob())
         return false;
-    // Declined or saved: the job about to go leaves nothing unsaved behind on its worksheet.
-    sheet->setJobUnsaved(false);
+    // Declined or saved: the job about to go leaves nothing unsaved behind.
     m_document.markSaved(model::WorksheetParts);
     return true;
 }

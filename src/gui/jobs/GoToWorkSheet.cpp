@@ -74,7 +74,6 @@ void CustomerJobWindow::GoToWorkSheet()
     m_jobOpened = true;
     emit worksheetOpenRequested(
         *form, JobOpening{.newJob = newJob,
-                          .customerChanged = m_document.unsaved().testFlag(model::JobPart::Header),
                           .customerName = customer,
                           .saved = onOpenJob ? std::optional(jobstore::savedJobOf(m_dataFind.current())) : std::nullopt});
 }

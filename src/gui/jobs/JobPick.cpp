@@ -74,7 +74,8 @@ void CustomerJobWindow::showStoredJob()
     jobstore::loadJobConditions(record, conditions);
     m_document.setConditions(conditions, model::Change::Fill);
     m_ui.Pix2->setFocus();
-    m_document.markSaved(model::JobPart::Header);
+    // The job as the file keeps it: nothing of it is unsaved, whatever the job before left.
+    m_document.markSaved();
     // What a save of this job checks the file against: the record as it was just read.
     m_document.setStoredVersion(m_dataFind.currentVersion());
 }

@@ -89,7 +89,6 @@ void LoadWorksheet::applyToAllRooms()
                                "changes. Note that the new temperatures\\conditions will be used in\r"
                                "calculating any rooms that are added to this project."),
                 Buttons::OK, RecalculateAllRooms);
-    markJobUnsaved();
 }
 
 } // namespace hk::loadsheet

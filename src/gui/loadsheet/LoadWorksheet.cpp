@@ -8,7 +8,7 @@
 #include "loadsheet/RoomNotePanel.h"
 #include "loadsheet/RoomParametersDialog.h"
 #include "loadsheet/WorksheetView.h"
-#include "loadsheet/EngineBridge.h"
+#include "engine/RoomInputs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,8 +40,7 @@ LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("ImgCalc")});
     m_parametersPair =
         PendingActionPair::attach(root, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
-    auto *notes = new RoomNotePanel(root, m_fields.txtLoadNote, document, this);
-    connect(notes, &RoomNotePanel::edited, this, [this] { markJobUnsaved(); });
+    new RoomNotePanel(root, m_fields.txtLoadNote, document, this);
     keepRoomEntries();
     observeDocument();
     wireRoomInputs();

@@ -1,6 +1,6 @@
 // How the customer window opens the job here (OpenedWorksheet).
 #include "engine/CalculateRoom.h"
-#include "loadsheet/EngineBridge.h"
+#include "engine/RoomInputs.h"
 #include "engine/RoomRecords.h"
 #include "loadsheet/LoadWorksheet.h"
 #include "loadsheet/RoomParametersDialog.h"
@@ -49,8 +49,6 @@ void LoadWorksheet::openJob(const JobOpening &opening)
     }
     m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet for ") + opening.customerName);
     emit customerHideRequested();
-    if (opening.customerChanged)
-        setJobUnsaved(true);
 }
 
 } // namespace hk::loadsheet

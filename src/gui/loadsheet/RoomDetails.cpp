@@ -134,7 +134,6 @@ void LoadWorksheet::applyToCurrentRoom()
         done += QStringLiteral("\r\rNote that the total Hydronic Heat value \r"
                                "for the structure includes different pipe sizes.");
     showMessage(done, Buttons::OK, RecalculateCurrentRoom);
-    markJobUnsaved();
 }
 
 } // namespace hk::loadsheet

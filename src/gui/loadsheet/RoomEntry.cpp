@@ -6,7 +6,7 @@
 #include "loadsheet/RoomInputTable.h"
 #include "loadsheet/StorableValues.h"
 #include "loadsheet/WorksheetView.h"
-#include "loadsheet/EngineBridge.h"
+#include "engine/RoomInputs.h"
 #include "engine/RoomRecords.h"
 #include "shared/AppState.h"
 #include "shared/ValueRanges.h"
@@ -84,7 +84,6 @@ bool LoadWorksheet::calculateTypedRoom()
     } else {
         document().setRoom(slot, typed);
     }
-    markJobUnsaved();
     return calculated;
 }
 

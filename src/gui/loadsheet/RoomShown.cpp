@@ -3,7 +3,9 @@
 // again as the document says it changed; and the engine's commands on the current room.
 #include "engine/CalculateRoom.h"
 #include "engine/DeleteRoom.h"
-#include "loadsheet/EngineBridge.h"
+#include "engine/NamedRooms.h"
+#include "engine/RoomInputs.h"
+#include "engine/RoomRecords.h"
 #include "engine/SizeDucts.h"
 #include "jobstore/RoomTexts.h"
 #include "settings/DesignData.h"
@@ -303,7 +305,8 @@ void LoadWorksheet::saveRoomInputs()
 void LoadWorksheet::removeRoom()
 {
     Notices told;
-    engine::DeleteRoom(document(), m_quality, told);
+    engine::DuctDesign design(appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder));
+    engine::DeleteRoom(document(), design, told);
     showNotices(told);
     showRoom();
 }

@@ -97,7 +97,6 @@ void LoadWorksheet::deleteRoom()
     if (!roomDeletionConfirmed(m_fields.txtRoomName->text()))
         return;
     removeRoom();
-    markJobUnsaved();
 }
 
 } // namespace hk::loadsheet

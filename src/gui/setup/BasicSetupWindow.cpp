@@ -358,7 +358,7 @@ void BasicSetupWindow::testBackground()
         return;
     }
     try {
-        background->setPicture(QPixmap::fromImage(readPicture(name)));
+        background->setPicture(openPicture(name));
     } catch (const AppError &error) {
         reportUnreadablePicture(BackgroundUnreadable, error);
     }
@@ -372,7 +372,7 @@ void BasicSetupWindow::previewPicture()
     const QString picture = (text.isEmpty() || text == None) ? QString() : text.trimmed();
     PicturePanel *preview = m_ui.PixPreview;
     try {
-        preview->setPicture(QPixmap::fromImage(readPicture(picture)));
+        preview->setPicture(openPicture(picture));
     } catch (const AppError &error) {
         preview->clearPicture();
         reportUnreadablePicture(MainMenuPictureUnreadable, error);

@@ -102,7 +102,6 @@ BidWorksheet::BidWorksheet(model::JobDocument &document, QWidget *parent)
             HK_CONTROL(client(), QLabel, lblTotalTyped)};
     m_boxes = {m_ui.txtIntro,          m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER,
                m_ui.txtPriceEquipment, m_ui.txtPriceOther,    m_ui.txtTotal,         m_ui.txtBidNotes};
-    m_markingKeys = {m_ui.txtIntro, m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER, m_ui.txtBidNotes};
 
     const QList<QWidget *> tabOrder = {m_ui.txtIntro,         m_ui.txtBidNotes,       m_ui.txtEquipmentName,
                                        m_ui.txtEquipmentType, m_ui.txtSEER,           m_ui.txtPriceEquipment,
@@ -114,7 +113,7 @@ BidWorksheet::BidWorksheet(model::JobDocument &document, QWidget *parent)
     for (QLineEdit *money : {m_ui.txtPriceEquipment, m_ui.txtPriceOther, m_ui.txtTotal})
         filter->attach(money);
     // Installed after the key filter, so it sees every key press, a dropped one too.
-    for (QWidget *box : m_markingKeys + QList<QWidget *>{m_ui.txtPriceEquipment, m_ui.txtPriceOther})
+    for (QWidget *box : {m_ui.txtPriceEquipment, m_ui.txtPriceOther})
         box->installEventFilter(this);
     for (QLineEdit *line : {m_ui.txtEquipmentName, m_ui.txtEquipmentType, m_ui.txtSEER, m_ui.txtPriceEquipment,
                             m_ui.txtPriceOther, m_ui.txtTotal})
@@ -127,6 +126,9 @@ BidWorksheet::BidWorksheet(model::JobDocument &document, QWidget *parent)
 
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, &BidWorksheet::calculateTotal);
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &BidWorksheet::calculateExplained);
+    // The page shows the job's bid, whichever window changed it.
+    connect(&document, &model::JobDocument::bidChanged, this, &BidWorksheet::showJobBid);
+    connect(&document, &model::JobDocument::jobReplaced, this, &BidWorksheet::showJobBid);
 }
 
 void BidWorksheet::openJob(const JobOpening &opening)
@@ -150,8 +152,6 @@ void BidWorksheet::openJob(const JobOpening &opening)
     document().setBid(titled, model::Change::Fill);
     showForJob(title + QStringLiteral(" for ") + opening.customerName);
     showForm();
-    if (opening.customerChanged)
-        markJobUnsaved();
 }
 
 bool BidWorksheet::holdsCalculatedResult() const
@@ -163,9 +163,7 @@ bool BidWorksheet::holdsCalculatedResult() const
 bool BidWorksheet::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyRelease) {
-        if (m_markingKeys.contains(watched))
-            markJobUnsaved();
-        else if (watched == m_ui.txtPriceEquipment)
+        if (watched == m_ui.txtPriceEquipment)
             updateCalculateState(m_ui.txtPriceEquipment->text());
     } else if (event->type() == QEvent::KeyPress && watched == m_ui.txtPriceOther
                && typesCharacter(static_cast<QKeyEvent *>(event))) {
@@ -211,7 +209,6 @@ void BidWorksheet::calculateTotal()
     }
     if (result.total)
         m_ui.txtTotal->setText(*result.total);
-    markJobUnsaved();
 }
 
 engine::BidPrices BidWorksheet::prices() const
@@ -235,6 +232,14 @@ void BidWorksheet::showValues(const JobBid &values)
     m_totalChosen.reset();
     showTotalState();
     storeIntoJob();
+}
+
+void BidWorksheet::showJobBid()
+{
+    // The page's own changes are the job's already.
+    const JobBid job = document().job().bid;
+    if (!m_filling && shownBid() != job)
+        showValues(job);
 }
 
 void BidWorksheet::priceChanged()
@@ -314,8 +319,6 @@ void BidWorksheet::storeIntoJob()
 void BidWorksheet::boxChanged()
 {
     document().setBid(shownBid(), m_filling ? model::Change::Fill : model::Change::Edit);
-    if (!m_filling)
-        markJobUnsaved();
 }
 
 } // namespace hk::worksheets

@@ -50,6 +50,8 @@ private:
     engine::BidPrices prices() const;
     // The eight boxes, in the order of the job's bid fields.
     void showValues(const JobBid &values);
+    // The job's bid as it now stands, changed elsewhere or filled, when the page shows another.
+    void showJobBid();
     JobBid shownBid() const; // the job's bid with what the boxes show
     // A change of any box by the user leaves the bid unsaved.
     void boxChanged();
@@ -69,7 +71,6 @@ private:
     };
     Controls m_ui;
     QList<QWidget *> m_boxes;       // in the order of the job's bid fields
-    QList<QWidget *> m_markingKeys; // a key released in these marks the bid unsaved
     bool m_filling = false;         // the window itself is writing the boxes
     engine::BidPrices m_pricesShown; // the prices before the change now made
     // The total and prices whose typed total the user chose to keep.

@@ -184,11 +184,10 @@ void CoolingCostWorksheet::onWorksheetActivate()
         calculatePair()->setPending(false);
 }
 
+// Back from the customer window, values typed here and not saved are the job's: shown again, and
+// still to save, as the document keeps them.
 void CoolingCostWorksheet::openJob(const JobOpening &opening)
 {
-    // Back from the customer window, values typed here and not saved are the job's: shown again,
-    // and still to save.
-    const bool typedBefore = isLoaded() && document().unsaved().testFlag(model::JobPart::Conditions);
     bringUpForJob();
     box(B::HeatGain)->setFocus();
     if (opening.newJob)
@@ -197,20 +196,22 @@ void CoolingCostWorksheet::openJob(const JobOpening &opening)
         document().setCurrentRoom(1);
     engine::CostWorksheetFill<CoolingEntries> fill =
         engine::coolingFill(document().job().conditions, engine::keptTotalValues(document().job()).gain, opening.newJob);
-    const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatGain,
-                                                               engine::CoolingTotalQuestion, engine::CoolingTotalTitle);
+    if (!opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatGain, engine::CoolingTotalQuestion,
+                                           engine::CoolingTotalTitle)) {
+        JobConditions taken = document().job().conditions;
+        taken.COOLBTUH = fill.entries.heatGain;
+        document().setConditions(taken);
+    }
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Cooling Costs for ") + opening.customerName,
             reportNote(QStringLiteral("CoolNote")));
     if (!opening.newJob) {
         // Every value was saved: the table is shown as it was worked out; only a total taken on
         // the question is left to save.
-        if (fill.complete && calculate()) {
-            setJobUnsaved(typedBefore);
+        if (fill.complete && calculate(model::Change::Fill))
             calculatePair()->setPending(false);
-        }
         focusButtonBar();
     }
-    finishOpening(opening, totalTaken || typedBefore);
+    emit customerHideRequested();
 }
 
 void CoolingCostWorksheet::showJob(const CoolingEntries &entries, const QString &title, const QString &note)
@@ -233,7 +234,7 @@ void CoolingCostWorksheet::resetTable()
     setTableCalculated(false);
 }
 
-bool CoolingCostWorksheet::calculate()
+bool CoolingCostWorksheet::calculate(model::Change change)
 {
     const engine::CoolingCostResult result = engine::calculateCoolingCost(entries());
     if (result.refusal) {
@@ -247,7 +248,10 @@ bool CoolingCostWorksheet::calculate()
     }
     setTableCalculated(true);
     calculatePair()->setPending(false);
-    markJobUnsaved();
+    // The values worked out with become the job's at Save Job: until then the job's conditions
+    // are what is left to save.
+    if (change == model::Change::Edit)
+        document().markUnsaved(model::JobPart::Conditions);
     return true;
 }
 
@@ -269,9 +273,9 @@ JobConditions CoolingCostWorksheet::typedConditions() const
 {
     const CoolingEntries typed = entries();
     JobConditions job = document().job().conditions;
-    job.SEER = typed.seer;
-    job.OPHOURS = typed.hours;
-    job.COOLBTUH = typed.heatGain;
+    job.SEER = TypedNumber(typed.seer);
+    job.OPHOURS = TypedNumber(typed.hours);
+    job.COOLBTUH = TypedNumber(typed.heatGain);
     takeNumber(job.ELECCOST, typed.elecCost);
     return job;
 }
@@ -286,10 +290,10 @@ bool CoolingCostWorksheet::takeValuesIntoJob()
         return false;
     }
     JobConditions job = document().job().conditions;
-    job.SEER = typed.seer;
-    job.OPHOURS = typed.hours;
+    job.SEER = TypedNumber(typed.seer);
+    job.OPHOURS = TypedNumber(typed.hours);
     job.ELECCOST = read.inputs.price;
-    job.COOLBTUH = typed.heatGain;
+    job.COOLBTUH = TypedNumber(typed.heatGain);
     document().setConditions(job);
     return true;
 }

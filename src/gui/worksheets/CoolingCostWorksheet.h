@@ -26,8 +26,10 @@ public:
     // What opening a job shows: the four boxes, the title and the report's note; the table back
     // at its placeholders.
     void showJob(const CoolingEntries &entries, const QString &title, const QString &note);
-    // Works the table out from the boxes; false when the calculation refused (said why).
-    bool calculate();
+    // Works the table out from the boxes: the user's calculation (an edit, which leaves the job's
+    // conditions to save) or, as a stored job is shown worked out, a fill. False when the
+    // calculation refused (said why).
+    bool calculate(model::Change change = model::Change::Edit);
 
 protected:
     void onWorksheetActivate() override;

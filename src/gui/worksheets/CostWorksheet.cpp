@@ -131,12 +131,6 @@ bool CostWorksheet::settleLoadTotal(const engine::Reconciliation &settle, QStrin
     return asked;
 }
 
-void CostWorksheet::finishOpening(const JobOpening &opening, bool valueChanged)
-{
-    emit customerHideRequested();
-    if (opening.customerChanged || valueChanged)
-        setJobUnsaved(true);
-}
 
 QString CostWorksheet::reportNote(const QString &field)
 {

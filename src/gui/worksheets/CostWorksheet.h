@@ -82,12 +82,9 @@ protected:
     void bringUpForJob();
     // A stored job's heat gain (heat loss) box against the load calculation's latest total: the
     // question when they differ (Yes takes the total), the total without one when nothing was saved.
-    // True when Yes put a total other than the saved value into the box: a change to save.
+    // True when Yes put a total other than the saved value into the box: the job's, as an edit.
     static bool settleLoadTotal(const engine::Reconciliation &settle, QString &box, const QString &question,
                                 const QString &title);
-    // The last steps of opening a job: the customer window hidden, the unsaved marking (a typed
-    // customer, or a value changed on the user's behalf while opening).
-    void finishOpening(const JobOpening &opening, bool valueChanged);
     // The worksheet's report note as Setup keeps it; an empty box when it cannot be read.
     static QString reportNote(const QString &field);
 

@@ -151,8 +151,6 @@ void DuctWorksheet::openJob(const JobOpening &opening)
     DuctWorksheetView view = captureDuct();
     engine::FillDuctRoomList(document(), view);
     showDuct(view);
-    if (opening.customerChanged)
-        setJobUnsaved(true);
 }
 
 // --- The shell's hooks ------------------------------------------------------------------------

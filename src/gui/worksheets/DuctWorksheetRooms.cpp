@@ -143,7 +143,6 @@ void DuctWorksheet::takeSizing(const engine::DuctSizingResult &result)
         calculatePair()->setPending(false);
         break;
     }
-    markJobUnsaved();
 }
 
 bool DuctWorksheet::calculate()
@@ -179,7 +178,6 @@ void DuctWorksheet::applyAdjustment()
     });
     m_adjustment->showView(panel);
     if (result.outcome == engine::DuctSizingResult::Outcome::Sized) {
-        markJobUnsaved();
         showNotice(engine::allRoomsRecalculated());
     } else if (result.badBox) {
         focusBox(result.badBox->name);
@@ -227,15 +225,15 @@ void DuctWorksheet::deleteRoom()
     onBothWorksheets([this](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
         engine::DeleteRoom(document(), load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
     });
-    markJobUnsaved();
 }
 
 // The note is the current room's note from the first key on; a named room's note is a change
-// of the job.
+// of the job, one under a room without a name is kept without counting as one.
 void DuctWorksheet::storeNote()
 {
-    if (engine::StoreDuctNote(document(), captureDuct()))
-        markJobUnsaved();
+    const model::JobParts unsavedBefore = document().unsaved();
+    if (!engine::StoreDuctNote(document(), captureDuct()))
+        document().markSaved(document().unsaved() & ~unsavedBefore);
 }
 
 } // namespace hk::worksheets

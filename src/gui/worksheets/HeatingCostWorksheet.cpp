@@ -266,11 +266,10 @@ bool HeatingCostWorksheet::eventFilter(QObject *watched, QEvent *event)
     return CostWorksheet::eventFilter(watched, event);
 }
 
+// Back from the customer window, values typed here and not saved are the job's: shown again, and
+// still to save, as the document keeps them.
 void HeatingCostWorksheet::openJob(const JobOpening &opening)
 {
-    // Back from the customer window, values typed here and not saved are the job's: shown again,
-    // and still to save.
-    const bool typedBefore = isLoaded() && document().unsaved().testFlag(model::JobPart::Conditions);
     bringUpForJob();
     focusButtonBar();
     if (opening.newJob) {
@@ -285,15 +284,19 @@ void HeatingCostWorksheet::openJob(const JobOpening &opening)
     }
     engine::CostWorksheetFill<HeatingEntries> fill =
         engine::heatingFill(document().job().conditions, engine::keptTotalValues(document().job()).loss, opening.newJob);
-    const bool totalTaken = !opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatLoss,
-                                                               engine::HeatingTotalQuestion, engine::HeatingTotalTitle);
+    if (!opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatLoss, engine::HeatingTotalQuestion,
+                                           engine::HeatingTotalTitle)) {
+        JobConditions taken = document().job().conditions;
+        taken.HEATBTUH = fill.entries.heatLoss;
+        document().setConditions(taken);
+    }
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,
             reportNote(QStringLiteral("HeatNote")));
     // Every value was saved: the table is shown as it was worked out, as the cooling costs are;
     // only a total taken on the question is left to save.
-    if (!opening.newJob && fill.complete && calculate())
-        setJobUnsaved(typedBefore);
-    finishOpening(opening, totalTaken || typedBefore);
+    if (!opening.newJob && fill.complete)
+        calculate(model::Change::Fill);
+    emit customerHideRequested();
 }
 
 void HeatingCostWorksheet::showJob(const HeatingEntries &entries, const QString &title, const QString &note)
@@ -327,7 +330,7 @@ void HeatingCostWorksheet::markRow(int highlightedRow)
     }
 }
 
-bool HeatingCostWorksheet::calculate()
+bool HeatingCostWorksheet::calculate(model::Change change)
 {
     const JobConditions &job = document().job().conditions;
     const engine::HeatingJobValues values{.NGOUTPUT = job.NGOUTPUT,
@@ -345,7 +348,8 @@ bool HeatingCostWorksheet::calculate()
             setTextFitted(m_ui.costs[r][fuel], result.rows[r].costs[fuel]); // whole, however many digits
     setTableCalculated(true);
     markRow(result.highlightedRow);
-    // The cost values the table was worked out with are the job's.
+    // The cost values the table was worked out with are the job's; the heat loss becomes the
+    // job's at Save Job.
     JobConditions conditions = document().job().conditions;
     const engine::HeatingCostValues &v = result.values;
     conditions.ELECCOST = v.ELECCOST;
@@ -357,9 +361,10 @@ bool HeatingCostWorksheet::calculate()
     conditions.NGASEFF = v.NGASEFF;
     conditions.FUELOILCOST = v.FUELOILCOST;
     conditions.FUELOILEFF = v.FUELOILEFF;
-    document().setConditions(conditions);
+    document().setConditions(conditions, change);
     calculatePair()->setPending(false);
-    markJobUnsaved();
+    if (change == model::Change::Edit)
+        document().markUnsaved(model::JobPart::Conditions);
     return true;
 }
 void HeatingCostWorksheet::calculateExplained()
@@ -378,7 +383,7 @@ JobConditions HeatingCostWorksheet::typedConditions() const
 {
     const HeatingEntries typed = entries();
     JobConditions job = document().job().conditions;
-    job.HEATBTUH = typed.heatLoss;
+    job.HEATBTUH = TypedNumber(typed.heatLoss);
     for (const KeptNumber &kept : KeptNumbers)
         takeNumber(job.*kept.member, typed.*kept.text);
     return job;
@@ -394,7 +399,7 @@ bool HeatingCostWorksheet::takeValuesIntoJob()
         return false;
     }
     JobConditions job = document().job().conditions;
-    job.HEATBTUH = typed.heatLoss;
+    job.HEATBTUH = TypedNumber(typed.heatLoss);
     for (const KeptNumber &kept : KeptNumbers)
         job.*kept.member = read.inputs.*kept.number;
     document().setConditions(job);

@@ -28,8 +28,11 @@ public:
     // What opening a job shows: the fourteen boxes, the title and the report's note; the table
     // back at its placeholders with no row marked.
     void showJob(const HeatingEntries &entries, const QString &title, const QString &note);
-    // Works the table out from the boxes; false when the calculation refused (said why).
-    bool calculate();
+    // Works the table out from the boxes, and the cost values it was worked out with into the job:
+    // the user's calculation (an edit, which leaves the job's conditions to save, the heat loss
+    // typed among them), or a fill as a stored job is shown worked out. False when the calculation
+    // refused (said why).
+    bool calculate(model::Change change = model::Change::Edit);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

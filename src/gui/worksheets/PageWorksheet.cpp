@@ -56,7 +56,6 @@ void PageWorksheet::onLoad()
     m_ui.VScroll1->setValue(0);
     m_ui.PixScrollBox->move(0, 0);
     startNewJob();
-    setJobUnsaved(false);
     WorksheetShell::onLoad();
 }
 

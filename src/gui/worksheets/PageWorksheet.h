@@ -34,7 +34,7 @@ protected:
 
     // The customer window hidden, the window enabled, the letterhead and the title.
     void showForJob(const QString &title);
-    // Saves the page as it stands; the grey Save Job comes back once the save is written (jobSaved).
+    // Saves the page as it stands; the grey Save Job comes back once the save leaves nothing unsaved.
     void savePage();
 
     void onLoad() override;

@@ -157,6 +157,9 @@ PaybackWorksheet::PaybackWorksheet(model::JobDocument &document, QWidget *parent
         setTabOrder(m_inputs[i - 1], m_inputs[i]);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, &PaybackWorksheet::calculateClicked);
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &PaybackWorksheet::calculateExplained);
+    // The page shows the job's payback, whichever window changed it.
+    connect(&document, &model::JobDocument::paybackChanged, this, &PaybackWorksheet::showJobPayback);
+    connect(&document, &model::JobDocument::jobReplaced, this, &PaybackWorksheet::showJobPayback);
 }
 
 void PaybackWorksheet::showFreshPage()
@@ -177,8 +180,6 @@ void PaybackWorksheet::openJob(const JobOpening &opening)
         calculatePair()->setPending(false);
     }
     showForm();
-    if (opening.customerChanged)
-        markJobUnsaved();
 }
 
 bool PaybackWorksheet::holdsCalculatedResult() const
@@ -232,7 +233,6 @@ void PaybackWorksheet::calculate()
     m_ui.txtStandardPrice->setText(calculated.PSTANDARDPRICE);
     m_ui.txtHiEFFPrice->setText(calculated.PHIEFFPRICE);
     showResults(calculated, model::Change::Edit);
-    markJobUnsaved();
 }
 
 bool PaybackWorksheet::refuseValueOutOfRange()
@@ -259,15 +259,32 @@ engine::PaybackEntries PaybackWorksheet::entries() const
 
 void PaybackWorksheet::showValues(const JobPayback &values)
 {
-    for (qsizetype i = 0; i < m_inputs.size(); ++i) {
-        // A stored name longer than typing takes is shown, and saved again, whole.
-        const bool name = m_inputs[i] == m_ui.txtStandardName || m_inputs[i] == m_ui.txtHiEFFName;
-        setTextWhole(m_inputs[i], values.*PaybackFields[std::size_t(i)].member, name ? NameLength : 0);
-        // A name longer than its box shows its beginning, the make, not its end.
-        m_inputs[i]->setCursorPosition(0);
-    }
+    for (qsizetype i = 0; i < m_inputs.size(); ++i)
+        showInput(i, values.*PaybackFields[std::size_t(i)].member);
     storeIntoJob(); // a box whose text stayed the same changed nothing
     showResults(values, model::Change::Fill);
+}
+
+void PaybackWorksheet::showInput(qsizetype box, const QString &text)
+{
+    // A stored name longer than typing takes is shown, and saved again, whole.
+    const bool name = m_inputs[box] == m_ui.txtStandardName || m_inputs[box] == m_ui.txtHiEFFName;
+    setTextWhole(m_inputs[box], text, name ? NameLength : 0);
+    // A name longer than its box shows its beginning, the make, not its end.
+    m_inputs[box]->setCursorPosition(0);
+}
+
+void PaybackWorksheet::showJobPayback()
+{
+    const JobPayback job = document().job().payback;
+    m_showingJob = true;
+    // Only a box whose text differs is put right: the one being typed in keeps its cursor.
+    for (qsizetype i = 0; i < m_inputs.size(); ++i)
+        if (const QString &text = job.*PaybackFields[std::size_t(i)].member; m_inputs[i]->text() != text)
+            showInput(i, text);
+    for (qsizetype i = 0; i < m_results.size(); ++i)
+        setTextFitted(m_results[i], job.*PaybackFields[std::size_t(m_inputs.size() + i)].member);
+    m_showingJob = false;
 }
 
 void PaybackWorksheet::showResults(const JobPayback &values, model::Change change)
@@ -285,6 +302,8 @@ void PaybackWorksheet::showResults(const JobPayback &values, model::Change chang
 // typed is unsaved once it is calculated, not before.
 void PaybackWorksheet::storeIntoJob()
 {
+    if (m_showingJob)
+        return; // the boxes are the job's already
     JobPayback job = document().job().payback;
     for (qsizetype i = 0; i < m_inputs.size(); ++i)
         job.*PaybackFields[std::size_t(i)].member = m_inputs[i]->text();

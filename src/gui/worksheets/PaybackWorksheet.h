@@ -49,6 +49,11 @@ private:
     engine::PaybackEntries entries() const;
     // The 18 values onto the page and into the job, in the order of the job's payback fields.
     void showValues(const JobPayback &values);
+    // A box of the page showing a value of the job.
+    void showInput(qsizetype box, const QString &text);
+    // The job's payback as it now stands, changed elsewhere or filled: the boxes that differ and
+    // the results.
+    void showJobPayback();
     // The ten results of `values` into the job, and the job's onto the page.
     void showResults(const JobPayback &values, model::Change change);
 
@@ -61,6 +66,7 @@ private:
     Controls m_ui;
     QList<QLineEdit *> m_inputs; // in tab order, the order of the job's payback fields
     QList<QLabel *> m_results;   // in the order of the job's payback fields that follow them
+    bool m_showingJob = false;   // the boxes are being put in step with the job
 };
 
 } // namespace hk::worksheets

@@ -122,7 +122,7 @@ protected:
     // The panel's commands as the window runs them, showing what they tell.
     void showAdjust() { dialogs->telling(ShowAdjustWindow, document, panel); }
     void calculateAdjustment() { dialogs->telling(CalculateAdjustment, document, panel); }
-    DuctSizingResult applyNewCfm() { return dialogs->telling(ApplyNewCfm, document, panel, load, duct, tables, options, designData()); }
+    DuctSizingResult applyNewCfm() { return dialogs->telling(ApplyNewCfmViewed, document, panel, load, duct, tables, options, designData()); }
     // Opens the panel, types the installed size and calculates.
     void calculate(const QString &installed)
     {

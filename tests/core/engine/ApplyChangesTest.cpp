@@ -150,12 +150,12 @@ protected:
         for (int slot = 1; slot <= 3; ++slot) {
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot * 4);
             document.setCurrentRoom(static_cast<std::int16_t>(slot));
-            ASSERT_EQ(dialogs->telling(CalculateRoom, document, load, duct), CalculateOutcome::Calculated);
-            ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
+            ASSERT_EQ(dialogs->telling(CalculateRoomViewed, document, load, duct), CalculateOutcome::Calculated);
+            ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
         }
         setMembers(room(4), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "1500"}});
         document.setCurrentRoom(4);
-        ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
+        ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
         // Shown on the load worksheet, the hall took over the choices of the room before it.
         ShowRoom(document, load);
         ASSERT_EQ(room(4).DefaultFloor, room(3).DefaultFloor);
@@ -168,7 +168,7 @@ protected:
         load.*box = QLatin1String(text);
         document.markConditionChanged(flag);
         ApplyChangesToAllRooms(document, load);
-        return dialogs->telling(RecalculateAllRooms, document, load, duct, tables, options, designData(),
+        return dialogs->telling(RecalculateAllRoomsViewed, document, load, duct, tables, options, designData(),
                                 document.changedConditions().contains(DesignCondition::HCFM));
     }
     // What Calculate on the load worksheet gives each of the first three rooms as they stand now,
@@ -182,8 +182,8 @@ protected:
         for (std::int16_t slot = 1; slot <= 4; ++slot) {
             document.setCurrentRoom(slot);
             if (slot < 4)
-                dialogs->telling(CalculateRoom, document, freshLoad, freshDuct);
-            dialogs->telling(SizeDucts, document, freshLoad, freshDuct, tables, options, designData());
+                dialogs->telling(CalculateRoomViewed, document, freshLoad, freshDuct);
+            dialogs->telling(SizeDuctsViewed, document, freshLoad, freshDuct, tables, options, designData());
         }
         RoomList fresh = rooms();
         roomsOf(document) = now;

@@ -24,15 +24,15 @@ protected:
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot);
             room(slot).ROOMNOTE = QStringLiteral("note %1").arg(slot);
             document.setCurrentRoom(static_cast<std::int16_t>(slot));
-            ASSERT_EQ(dialogs->telling(CalculateRoom, document, load, duct), CalculateOutcome::Calculated);
-            ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
+            ASSERT_EQ(dialogs->telling(CalculateRoomViewed, document, load, duct), CalculateOutcome::Calculated);
+            ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
         }
     }
     void remove(int slot)
     {
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
         document.setRoomTyped(true);
-        dialogs->telling(DeleteRoom, document, load, duct, tables, options, designData());
+        dialogs->telling(DeleteRoomViewed, document, load, duct, tables, options, designData());
     }
     // The totals a job of exactly these rooms has when calculated afresh.
     QStringList freshTotals(const QStringList &names)
@@ -48,7 +48,7 @@ protected:
         roomsOf(document) = fresh;
         for (int slot = 1; slot <= names.size(); ++slot) {
             document.setCurrentRoom(static_cast<std::int16_t>(slot));
-            dialogs->telling(CalculateRoom, document, freshLoad, freshDuct);
+            dialogs->telling(CalculateRoomViewed, document, freshLoad, freshDuct);
         }
         roomsOf(document) = kept;
         return {freshLoad.lblTotalGain, freshLoad.lblTotalLoss, freshLoad.LblTotalTons,
@@ -238,7 +238,7 @@ TEST_F(Deletion, ARoomOfTheDuctWorksheetAloneKeepsItsTypedLoad)
     job(2);
     setMembers(room(3), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "1500"}, {"HCFM", "400"}});
     document.setCurrentRoom(3);
-    ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
+    ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
     ShowRoom(document, load);
     ASSERT_EQ(room(3).DefaultFloor, room(2).DefaultFloor);
     remove(2);

@@ -53,7 +53,7 @@ TEST_F(DuctRoomCommands, CalculateRefusesABoxThatIsNotANumberAndStoresNothing)
         duct.*c.box = QStringLiteral("1.2.3");
         document.setDuctRoomTyped(true);
         dialogs->clear();
-        const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, document, load, duct, tables, options, designData());
+        const DuctSizingResult result = dialogs->telling(CalculateDuctRoomViewed, document, load, duct, tables, options, designData());
         EXPECT_EQ(result.outcome, DuctSizingResult::Outcome::Refused);
         ASSERT_NE(result.badBox, nullptr);
         EXPECT_STREQ(result.badBox->name, c.name);
@@ -79,7 +79,7 @@ TEST_F(DuctRoomCommands, CalculateStoresTheInputsAsTypedAndSizesTheRoom)
     showRoom(1);
     type("Den ", "14", "11.5", "8", "9000");
     document.setDuctRoomTyped(true);
-    const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, document, load, duct, tables, options, designData());
+    const DuctSizingResult result = dialogs->telling(CalculateDuctRoomViewed, document, load, duct, tables, options, designData());
     EXPECT_EQ(result.outcome, DuctSizingResult::Outcome::Sized);
     EXPECT_EQ(room(1).S, "Den ");
     EXPECT_EQ(room(1).B, "11.5");
@@ -97,7 +97,7 @@ TEST_F(DuctRoomCommands, CalculateStoresTheInputsAsTypedAndSizesTheRoom)
     type("Den", "14", "  ", "8", "9000");
     document.setDuctRoomTyped(true);
     dialogs->clear();
-    EXPECT_EQ(dialogs->telling(CalculateDuctRoom, document, load, duct, tables, options, designData()).outcome, DuctSizingResult::Outcome::NotSized);
+    EXPECT_EQ(dialogs->telling(CalculateDuctRoomViewed, document, load, duct, tables, options, designData()).outcome, DuctSizingResult::Outcome::NotSized);
     EXPECT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(room(1).ROOMCFM, "300");
     EXPECT_TRUE(document.ductRoomTyped());
@@ -124,7 +124,7 @@ TEST_F(DuctRoomCommands, CalculateIsOfferedOnceAllFiveInputsHoldTextAndExplained
         EXPECT_EQ(calculationOffered(duct, false), c.offered);
         EXPECT_EQ(calculationOffered(duct, true), c.offeredInCoolingBox);
         dialogs->clear();
-        dialogs->telling(ExplainDuctCalculate, duct);
+        dialogs->telling(ExplainDuctCalculateViewed, duct);
         EXPECT_EQ(!dialogs->shown().isEmpty(), c.explained);
         if (c.explained) {
             EXPECT_EQ(dialogs->lastText(), "You must specify a Room Name, Room Width, Room Height,\r"
@@ -155,7 +155,7 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
         type(r.name, r.length, "10", "8", r.btu);
         document.setDuctRoomTyped(r.changed);
         dialogs->clear();
-        EXPECT_FALSE(dialogs->telling(NextDuctRoom, document, duct));
+        EXPECT_FALSE(dialogs->telling(NextDuctRoomViewed, document, duct));
         EXPECT_EQ(dialogs->lastText(), r.notice);
         EXPECT_EQ(dialogs->shown().back().title, "Branch Duct Sizing");
         EXPECT_EQ(document.currentRoom(), 1);
@@ -164,7 +164,7 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
     document.setDuctRoomTyped(false);
     showRoom(1);
     dialogs->clear();
-    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document, duct));
+    ASSERT_TRUE(dialogs->telling(NextDuctRoomViewed, document, duct));
     EXPECT_EQ(document.currentRoom(), 2);
     EXPECT_EQ(duct.txtCurrentRoom, "Hall");
     EXPECT_EQ(duct.txtCoolingBTUH, "1800");
@@ -172,7 +172,7 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
 
     // From the last named room to an empty slot: blank but for its CFM per ton and note.
     duct.txtNotes = QStringLiteral("left over");
-    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document, duct));
+    ASSERT_TRUE(dialogs->telling(NextDuctRoomViewed, document, duct));
     EXPECT_EQ(document.currentRoom(), 3);
     EXPECT_EQ(duct.txtDefaultCFM, "450");
     EXPECT_EQ(duct.txtNotes, QString());
@@ -185,7 +185,7 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
     for (int slot = 3; slot <= 30; ++slot)
         namedRoom(slot, qPrintable(QStringLiteral("Room %1").arg(slot)), "1200");
     showRoom(30);
-    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document, duct));
+    ASSERT_TRUE(dialogs->telling(NextDuctRoomViewed, document, duct));
     EXPECT_EQ(dialogs->lastText(), "Number of rooms is limited to 30");
     EXPECT_EQ(document.currentRoom(), 30);
     EXPECT_EQ(duct.txtCurrentRoom, "Room 30");
@@ -197,7 +197,7 @@ TEST_F(DuctRoomCommands, PreviousRoomAndTheListRefuseAChangedRoomAndStopAtTheFir
     namedRoom(2, "Hall", "1800");
     showRoom(2);
     document.setDuctRoomTyped(true);
-    EXPECT_FALSE(dialogs->telling(PreviousDuctRoom, document, duct));
+    EXPECT_FALSE(dialogs->telling(PreviousDuctRoomViewed, document, duct));
     EXPECT_FALSE(dialogs->telling(DuctRoomMayBeLeft, document));
     EXPECT_EQ(dialogs->shown().size(), 2);
     EXPECT_EQ(dialogs->lastText(), "Please calculate the current room");
@@ -206,11 +206,11 @@ TEST_F(DuctRoomCommands, PreviousRoomAndTheListRefuseAChangedRoomAndStopAtTheFir
     document.setDuctRoomTyped(false);
     dialogs->clear();
     EXPECT_TRUE(dialogs->telling(DuctRoomMayBeLeft, document));
-    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, document, duct));
+    ASSERT_TRUE(dialogs->telling(PreviousDuctRoomViewed, document, duct));
     EXPECT_EQ(duct.txtCurrentRoom, "Den");
     EXPECT_TRUE(dialogs->shown().isEmpty());
     type("Changed", "1", "1", "1", "1"); // Previous shows the room again over what was typed
-    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, document, duct));
+    ASSERT_TRUE(dialogs->telling(PreviousDuctRoomViewed, document, duct));
     EXPECT_EQ(dialogs->lastText(), "This is the first room entry");
     EXPECT_EQ(dialogs->shown().back().title, "Branch Duct Sizing");
     EXPECT_EQ(document.currentRoom(), 1);

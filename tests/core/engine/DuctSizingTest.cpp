@@ -117,7 +117,7 @@ protected:
     bool size(int slot)
     {
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
-        return dialogs->telling(SizeDucts, document, load, duct, tables, options, designData());
+        return dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData());
     }
 };
 

@@ -2,7 +2,11 @@
 // A job of its own with recorded message boxes, recognisable duct size tables and
 // helpers to put rooms into slots.
 
+#include "engine/AirFlowAdjustment.h"
+#include "engine/ApplyChanges.h"
 #include "engine/CalculateRoom.h"
+#include "engine/DeleteRoom.h"
+#include "engine/DuctRoomCommands.h"
 #include "engine/DuctSizing.h"
 #include "settings/DesignData.h"
 #include "shared/WorksheetViews.h"
@@ -38,6 +42,20 @@ inline void PrintTo(const ListEntry &entry, std::ostream *os)
 } // namespace hk::engine
 
 namespace hk::test {
+
+
+// The worksheet commands that fill the views, told apart from those over the document alone.
+using ViewedDuctCommand = engine::DuctSizingResult (*)(model::JobDocument &, LoadWorksheetView &, DuctWorksheetView &,
+                                                        const DuctSizeTables &, const QualityOptions &, const QString &, Notices &);
+inline const auto ApplyNewCfmViewed = static_cast<engine::DuctSizingResult (*)(model::JobDocument &, engine::AdjustmentPanelView &, LoadWorksheetView &, DuctWorksheetView &, const DuctSizeTables &, const QualityOptions &, const QString &, Notices &)>(&engine::ApplyNewCfm);
+inline const auto CalculateDuctRoomViewed = static_cast<ViewedDuctCommand>(&engine::CalculateDuctRoom);
+inline const auto CalculateRoomViewed = static_cast<engine::CalculateOutcome (*)(model::JobDocument &, LoadWorksheetView &, DuctWorksheetView &, Notices &)>(&engine::CalculateRoom);
+inline const auto DeleteRoomViewed = static_cast<void (*)(model::JobDocument &, LoadWorksheetView &, DuctWorksheetView &, const DuctSizeTables &, const QualityOptions &, const QString &, Notices &)>(&engine::DeleteRoom);
+inline const auto ExplainDuctCalculateViewed = static_cast<void (*)(const DuctWorksheetView &, Notices &)>(&engine::ExplainDuctCalculate);
+inline const auto NextDuctRoomViewed = static_cast<bool (*)(model::JobDocument &, DuctWorksheetView &, Notices &)>(&engine::NextDuctRoom);
+inline const auto PreviousDuctRoomViewed = static_cast<bool (*)(model::JobDocument &, DuctWorksheetView &, Notices &)>(&engine::PreviousDuctRoom);
+inline const auto RecalculateAllRoomsViewed = static_cast<int (*)(model::JobDocument &, LoadWorksheetView &, DuctWorksheetView &, const DuctSizeTables &, const QualityOptions &, const QString &, bool, Notices &)>(&engine::RecalculateAllRooms);
+inline const auto SizeDuctsViewed = static_cast<bool (*)(model::JobDocument &, LoadWorksheetView &, DuctWorksheetView &, const DuctSizeTables &, const QualityOptions &, const QString &, Notices &)>(&engine::SizeDucts);
 
 using MemberTexts = std::initializer_list<std::pair<const char *, const char *>>;
 

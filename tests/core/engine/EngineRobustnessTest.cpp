@@ -375,7 +375,7 @@ protected:
             const QStringList totalsBefore = shownTotals();
             dialogs->clear();
             document.setCurrentRoom(static_cast<std::int16_t>(slot));
-            const CalculateOutcome outcome = dialogs->telling(CalculateRoom, document, load, duct);
+            const CalculateOutcome outcome = dialogs->telling(CalculateRoomViewed, document, load, duct);
             const int current = document.currentRoom();
             ++seen[outcomeName(outcome)];
             if (outcome == CalculateOutcome::Stopped) {
@@ -415,7 +415,7 @@ protected:
         stepName += " " + std::to_string(document.currentRoom());
         const RoomList before = rooms();
         dialogs->clear();
-        const bool sized = dialogs->telling(SizeDucts, document, load, duct, tables, options, designData());
+        const bool sized = dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData());
         const int current = document.currentRoom();
         ++seen[sized ? "sized" : "not sized"];
         if (sized) {
@@ -475,7 +475,7 @@ protected:
         const RoomList before = rooms();
         dialogs->clear();
         reportedMembers.clear();
-        dialogs->telling(DeleteRoom, document, load, duct, tables, options, designData());
+        dialogs->telling(DeleteRoomViewed, document, load, duct, tables, options, designData());
         ++seen["deleted"];
         const int current = document.currentRoom();
         // The rooms moved up one slot; only the room calculated again may have new results, and

@@ -43,7 +43,7 @@ TEST(DefaultConditions, EachMemberComesFromItsRow)
 {
     JobConditions before;
     before.TR2 = "kept";
-    before.COOLBTUH = "24000";
+    before.COOLBTUH = TypedNumber("24000");
     before.URB = "0.03";
     const JobConditions c = conditionsFromDefaults(numberedTables(), before);
 
@@ -55,8 +55,8 @@ TEST(DefaultConditions, EachMemberComesFromItsRow)
         {c.UD, "u5"},  {c.UG, "u6"},   {c.U1B, "u7"},  {c.UFB, "u9"},  {c.UFC, "u10"},
         {c.UC, "u3"},  {c.UW, "u4"},   {c.FS, "c1"},   {c.FL, "c2"},   {c.FI, "c3"},
         {c.DSF, "c4"}, {c.DW, "c5"},   {c.HW, "c6"},   {c.HS, "c7"},   {c.CMP, "c8"},
-        {c.ACF, "c9"}, {c.SF, "c10"},  {c.HCFM, "c11"}, {c.HYDR, "c12"}, {c.OPHOURS, "1200"},
-        {c.SEER, "13"}, {c.TR2, "kept"}, {c.COOLBTUH, "24000"}, {c.URB, "0.03"}};
+        {c.ACF, "c9"}, {c.SF, "c10"},  {c.HCFM, "c11"}, {c.HYDR, "c12"}, {c.OPHOURS.text(), "1200"},
+        {c.SEER.text(), "13"}, {c.TR2, "kept"}, {c.COOLBTUH.text(), "24000"}, {c.URB, "0.03"}};
     for (const auto &[actual, expected] : rows)
         EXPECT_EQ(actual, expected);
 
@@ -69,6 +69,21 @@ TEST(DefaultConditions, EachMemberComesFromItsRow)
     EXPECT_EQ(c.NGOUTPUT, 100000.0f);
     EXPECT_EQ(c.LPOUTPUT, 91500.0f);
     EXPECT_EQ(c.OILOUTPUT, 138500.0f);
+}
+
+// A default written with thousands separators (a hand-kept table) is the number it shows, as the
+// SEER and hours beside it are read by the job: "4,500" degree days are 4500, not 4.
+TEST(DefaultConditions, CostsReadAsTheJobReadsItsConditions)
+{
+    settings::DefaultTables t = numberedTables();
+    t.operatingCosts[4] = "4,500";
+    t.operatingCosts[10] = "100,000";
+    t.operatingCosts[9] = "1,200";
+    const JobConditions c = conditionsFromDefaults(t, {});
+    EXPECT_EQ(c.DEGREEDAYS, 4500.0f);
+    EXPECT_EQ(c.NGOUTPUT, 100000.0f);
+    EXPECT_EQ(c.OPHOURS.text(), "1,200");
+    EXPECT_EQ(c.OPHOURS.number(), 1200.0);
 }
 
 TEST(DefaultConditions, ACostBeyondTheSingleRangeNamesItsTable)
@@ -86,37 +101,36 @@ TEST(DefaultConditions, ACostBeyondTheSingleRangeNamesItsTable)
 
 TEST(DefaultConditions, EveryRoomGetsTheDesignValuesAndLosesItsChoices)
 {
-    RoomList rooms;
-    rooms[3].S = "Den";
-    rooms[3].A = "12";
-    rooms[3].BTU = "9000";
-    rooms[3].DefaultFloor = "Concrete Slab Below";
-    rooms[3].DefaultRoof = "Conditioned Space Above";
-    rooms[3].DefaultOutsideTemp = "Exposed Walls Above Grade";
-    rooms[31].TM = "old";
+    std::array<model::Room, model::Job::MaxRooms> rooms;
+    model::Room &den = rooms[2];
+    den.name = "Den";
+    den.numbers.A = model::TypedNumber("12");
+    den.typedCoolingLoad = model::TypedNumber("9000");
+    den.floor = model::FloorChoice::ConcreteSlab;
+    den.ceiling = model::CeilingChoice::ConditionedSpace;
+    den.walls = model::WallChoice::Other;
+    den.otherChoices.walls = "odd";
     JobConditions before;
     before.TR2 = "tr2";
     before.URB = "urb";
     const JobConditions c = conditionsFromDefaults(numberedTables(), before);
     copyDefaultsIntoRooms(c, rooms);
 
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
-        const RoomRecord &r = rooms[slot];
-#define HK_EXPECT_COPIED(member, box) EXPECT_EQ(r.member, c.member) << #member << " " << slot;
+    for (const model::Room &r : rooms) {
+#define HK_EXPECT_COPIED(member, box) EXPECT_EQ(r.numbers.member.text(), c.member) << #member;
         HK_ROOM_DETAIL_BOXES(HK_EXPECT_COPIED)
 #undef HK_EXPECT_COPIED
-        EXPECT_EQ(r.UC, "u3");
-        EXPECT_EQ(r.UW, "u4");
-        EXPECT_EQ(r.TR2, "tr2");
-        EXPECT_EQ(r.URB, "urb");
-        EXPECT_TRUE(r.DefaultFloor.isEmpty());
-        EXPECT_TRUE(r.DefaultRoof.isEmpty());
-        EXPECT_TRUE(r.DefaultOutsideTemp.isEmpty());
+        EXPECT_EQ(r.numbers.UC.text(), "u3");
+        EXPECT_EQ(r.numbers.UW.text(), "u4");
+        EXPECT_EQ(r.numbers.TR2.text(), "tr2");
+        EXPECT_EQ(r.numbers.URB.text(), "urb");
+        EXPECT_TRUE(r.floorText().isEmpty());
+        EXPECT_TRUE(r.ceilingText().isEmpty());
+        EXPECT_TRUE(r.wallsText().isEmpty());
     }
-    EXPECT_EQ(rooms[3].S, "Den");
-    EXPECT_EQ(rooms[3].A, "12");
-    EXPECT_EQ(rooms[3].BTU, "9000");
-    EXPECT_EQ(rooms[31].TM, "old");
+    EXPECT_EQ(den.name, "Den");
+    EXPECT_EQ(den.numbers.A.text(), "12");
+    EXPECT_EQ(den.typedCoolingLoad.text(), "9000");
 }
 
 class DefaultsFromDatabase : public EngineTest {
@@ -155,12 +169,12 @@ TEST_F(DefaultsFromDatabase, EachQualityFillsTheJobAndAllRoomsFromItsColumn)
         SCOPED_TRACE(word);
         quality = model::qualityOfWord(QString::fromLatin1(word));
         room(2).DefaultFloor = "Concrete Slab Below";
-        conditions.COOLBTUH = "28048";
-        conditions.HEATBTUH = "31318";
+        conditions.COOLBTUH = TypedNumber("28048");
+        conditions.HEATBTUH = TypedNumber("31318");
         ASSERT_TRUE(applyDefaults()) << dialogs->lastText().toStdString();
         const JobConditions &c = conditions;
-        EXPECT_EQ(c.COOLBTUH, "") << "no load of a job opened before";
-        EXPECT_EQ(c.HEATBTUH, "");
+        EXPECT_EQ(c.COOLBTUH.text(), "") << "no load of a job opened before";
+        EXPECT_EQ(c.HEATBTUH.text(), "");
         const QString col = QString::fromLatin1(column);
         EXPECT_EQ(c.TM, col + "1");
         EXPECT_EQ(c.TF2, col + "7");
@@ -171,8 +185,8 @@ TEST_F(DefaultsFromDatabase, EachQualityFillsTheJobAndAllRoomsFromItsColumn)
         EXPECT_EQ(c.HCFM, col + "11");
         EXPECT_EQ(c.HYDR, col + "12");
         EXPECT_EQ(c.ELECCOST, 0.15f);
-        EXPECT_EQ(c.OPHOURS, "1000");
-        EXPECT_EQ(c.SEER, "14");
+        EXPECT_EQ(c.OPHOURS.text(), "1000");
+        EXPECT_EQ(c.SEER.text(), "14");
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
             EXPECT_EQ(room(slot).TM, col + "1") << slot;
             EXPECT_EQ(room(slot).UFC, col + "10") << slot;
@@ -215,7 +229,7 @@ TEST_P(UnreadableDefaultTable, IsNamedAndNoDefaultIsApplied)
     quality = model::ConstructionQuality::Normal;
     conditions.TM = "old TM";
     conditions.ELECCOST = 0.5f;
-    conditions.COOLBTUH = "28048";
+    conditions.COOLBTUH = TypedNumber("28048");
     room(7).TM = "old room TM";
     room(7).DefaultFloor = "Crawl Space Below";
 
@@ -230,7 +244,7 @@ TEST_P(UnreadableDefaultTable, IsNamedAndNoDefaultIsApplied)
     EXPECT_EQ(box.title, "New Job Defaults");
     EXPECT_EQ(conditions.TM, "old TM");
     EXPECT_EQ(conditions.ELECCOST, 0.5f);
-    EXPECT_EQ(conditions.COOLBTUH, "") << "still a new job";
+    EXPECT_EQ(conditions.COOLBTUH.text(), "") << "still a new job";
     EXPECT_EQ(room(7).TM, "old room TM");
     EXPECT_EQ(room(7).DefaultFloor, "Crawl Space Below");
 }
@@ -263,7 +277,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
         duct.txtDefaultCFM.clear();
         options = c.options;
         document.setCurrentRoom(1);
-        ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData())) << dialogs->lastText().toStdString();
+        ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData())) << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
     }
 
@@ -271,7 +285,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     options = {false, false, true, false};
     duct.txtDefaultCFM.clear();
     const QString before = room(1).ROOMCFM;
-    EXPECT_FALSE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
+    EXPECT_FALSE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
     EXPECT_EQ(room(1).ROOMCFM, before);
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
 
@@ -281,7 +295,7 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     duct.txtDefaultCFM.clear();
     dialogs->clear();
     setMembers(room(1), {{"BTU", "24000"}});
-    EXPECT_FALSE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()));
+    EXPECT_FALSE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
     EXPECT_EQ(room(1).ROOMCFM, before);
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
@@ -312,7 +326,7 @@ TEST_F(DefaultsFromDatabase, ARoomIsSizedWithTheCfmPerTonItKeepsWhetherOrNotTheB
                              {"HCFM", c.hcfm}, {"DUCTCFM", c.ductcfm}});
         duct.txtDefaultCFM = QString::fromLatin1(c.boxShows);
         document.setCurrentRoom(1);
-        ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData()))
+        ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()))
             << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
     }

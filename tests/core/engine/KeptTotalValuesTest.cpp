@@ -21,7 +21,7 @@ protected:
         for (int slot = 1; slot <= count; ++slot) {
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot);
             document.setCurrentRoom(static_cast<std::int16_t>(slot));
-            ASSERT_EQ(dialogs->telling(CalculateRoom, document, load, duct), CalculateOutcome::Calculated);
+            ASSERT_EQ(dialogs->telling(CalculateRoomViewed, document, load, duct), CalculateOutcome::Calculated);
         }
     }
     // Each total is what the strict reading of slot 1's stored text gives, none for no number.

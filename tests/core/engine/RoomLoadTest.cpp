@@ -45,7 +45,7 @@ protected:
     CalculateOutcome calculate(int slot)
     {
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
-        return dialogs->telling(CalculateRoom, document, load, duct);
+        return dialogs->telling(CalculateRoomViewed, document, load, duct);
     }
     void putWorkedRoom(int slot, const WorkedRoom &worked) { setMembers(room(slot), worked.members); }
 };

@@ -122,8 +122,8 @@ TEST_F(TypedJob, GivesTheTextsTheWorksheetsStore)
 
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
-        ASSERT_EQ(dialogs->telling(CalculateRoom, document, load, duct), CalculateOutcome::Calculated) << slot;
-        ASSERT_TRUE(dialogs->telling(SizeDucts, document, load, duct, tables, options, designData())) << slot;
+        ASSERT_EQ(dialogs->telling(CalculateRoomViewed, document, load, duct), CalculateOutcome::Calculated) << slot;
+        ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData())) << slot;
         duct.txtDefaultCFM = QStringLiteral("400");
     }
     for (model::Room &r : job.rooms) {

@@ -23,17 +23,17 @@ QString q(const char *text)
 JobConditions storedCoolingJob()
 {
     JobConditions job;
-    job.COOLBTUH = QStringLiteral("950");
+    job.COOLBTUH = TypedNumber(QStringLiteral("950"));
     job.ELECCOST = 0.08f;
-    job.SEER = QStringLiteral("13");
-    job.OPHOURS = QStringLiteral("1200");
+    job.SEER = TypedNumber(QStringLiteral("13"));
+    job.OPHOURS = TypedNumber(QStringLiteral("1200"));
     return job;
 }
 
 JobConditions storedHeatingJob()
 {
     JobConditions job;
-    job.HEATBTUH = QStringLiteral("48000");
+    job.HEATBTUH = TypedNumber(QStringLiteral("48000"));
     job.AW = QStringLiteral("-5");
     job.ELECCOST = 0.08f;
     job.HEATPUMPCOP = 2.5f;
@@ -52,12 +52,15 @@ JobConditions storedHeatingJob()
 
 } // namespace
 
-TEST(CostWorksheetFill, PresentMeansALeadingNumberAboveZero)
+// Present: the number the text starts with, as the job reads it, is above 0. "0,5" reads 5, as
+// the worksheet's Calculate takes it ("0" before the separator made it missing once); "- 5"
+// starts with no number.
+TEST(CostWorksheetFill, PresentMeansTheNumberTheTextStartsWithIsAboveZero)
 {
-    for (const char *present : {"1", "962.4", "48,000", " 12abc", "0.001"})
-        EXPECT_TRUE(isPresent(q(present))) << present;
-    for (const char *missing : {"", "0", "-5", "na", ".", "0.00", " "})
-        EXPECT_FALSE(isPresent(q(missing))) << missing;
+    for (const char *present : {"1", "962.4", "48,000", " 12abc", "0.001", "0,5"})
+        EXPECT_TRUE(isPresent(TypedNumber(q(present)))) << present;
+    for (const char *missing : {"", "0", "-5", "na", ".", "0.00", " ", "- 5"})
+        EXPECT_FALSE(isPresent(TypedNumber(q(missing)))) << missing;
     EXPECT_TRUE(isPresent(1e-5f));
     EXPECT_FALSE(isPresent(0.0f));
     EXPECT_FALSE(isPresent(-2.0f));
@@ -85,7 +88,7 @@ TEST(CostWorksheetFill, ReconcilesTheSavedValueWithTheLoadTotal)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(std::string(r.saved) + " / " + (r.total ? std::to_string(*r.total) : "none"));
-        const Reconciliation result = reconcileWithLoadTotal(q(r.saved), r.total);
+        const Reconciliation result = reconcileWithLoadTotal(TypedNumber(q(r.saved)), r.total);
         EXPECT_EQ(result.action, r.action);
         if (r.action != TotalAction::Keep || *r.formatted) {
             EXPECT_EQ(result.total, q(r.formatted));
@@ -125,8 +128,8 @@ TEST(CostWorksheetFill, CoolingBoxesOfAStoredJob)
     EXPECT_EQ(all.reconciliation.action, TotalAction::Ask);
 
     JobConditions job = storedCoolingJob();
-    job.SEER = QStringLiteral("0");
-    job.COOLBTUH = QStringLiteral("0");
+    job.SEER = TypedNumber(QStringLiteral("0"));
+    job.COOLBTUH = TypedNumber(QStringLiteral("0"));
     const CostWorksheetFill missing = coolingFill(job, 962, false);
     EXPECT_EQ(missing.entries.seer, QString());
     EXPECT_EQ(missing.entries.heatGain, QString());
@@ -138,9 +141,9 @@ TEST(CostWorksheetFill, CoolingBoxesOfANewJob)
 {
     JobConditions job;
     job.ELECCOST = 0.0875f;
-    job.SEER = QStringLiteral("10");
-    job.OPHOURS = QStringLiteral("1000");
-    job.COOLBTUH = QStringLiteral("5000"); // never shown for a new job
+    job.SEER = TypedNumber(QStringLiteral("10"));
+    job.OPHOURS = TypedNumber(QStringLiteral("1000"));
+    job.COOLBTUH = TypedNumber(QStringLiteral("5000")); // never shown for a new job
     CostWorksheetFill<CoolingEntries> fill = coolingFill(job, std::nullopt, true);
     EXPECT_EQ(fill.entries, (CoolingEntries{.heatGain = QString(),
                                             .seer = QStringLiteral("10"),
@@ -186,7 +189,7 @@ TEST(CostWorksheetFill, HeatingBoxesOfAStoredJob)
 TEST(CostWorksheetFill, HeatingBoxesOfANewJob)
 {
     JobConditions job = storedHeatingJob();
-    job.HEATBTUH = QStringLiteral("12345"); // never shown for a new job
+    job.HEATBTUH = TypedNumber(QStringLiteral("12345")); // never shown for a new job
     job.LPGASCOST = 0;                      // shown as it is, without the presence test
     const CostWorksheetFill<HeatingEntries> fill = heatingFill(job, 36000, true);
     EXPECT_EQ(fill.entries.heatLoss, QStringLiteral("36000"));
@@ -202,6 +205,10 @@ TEST(CostWorksheetFill, OutsideTemperatureFromTheJobRecord)
     EXPECT_EQ(outsideTemperatureFromField(QStringLiteral("-5")), QStringLiteral("-5"));
     EXPECT_EQ(outsideTemperatureFromField(QString()), QStringLiteral("0"));
     EXPECT_EQ(outsideTemperatureFromField(QStringLiteral("12.5")), QStringLiteral("12.5"));
+    // Read as the heating report reads it: "5abc" is 5 on both (the report read 0 once), and
+    // "-1,0" is -10 on both (the worksheet read -1 once).
+    EXPECT_EQ(outsideTemperatureFromField(QStringLiteral("5abc")), QStringLiteral("5"));
+    EXPECT_EQ(outsideTemperatureFromField(QStringLiteral("-1,0")), QStringLiteral("-10"));
 }
 
 TEST(Letterhead, ContactLineFromTheFilledParts)

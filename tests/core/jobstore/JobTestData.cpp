@@ -102,8 +102,8 @@ void fillOpenJob(model::JobDocument &document)
     c.ELECCOST = 0.11f;
     c.NGASEFF = 0.8f;
     c.NGOUTPUT = 1030.0f;
-    c.SEER = "13";
-    c.OPHOURS = "";
+    c.SEER = TypedNumber("13");
+    c.OPHOURS = TypedNumber("");
     document.setConditions(c, model::Change::Fill);
 
     RoomList rooms;

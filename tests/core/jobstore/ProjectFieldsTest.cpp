@@ -105,11 +105,14 @@ TEST(ProjectFields, SeerAndHoursStoreZeroOnlyOnTheFirstSave)
     } cases[] = {
         {"", SaveMode::AddNew, "0"},    {"abc", SaveMode::AddNew, "0"}, {" 0.0", SaveMode::AddNew, "0"},
         {"13", SaveMode::AddNew, "13"}, {"", SaveMode::Edit, ""},       {"abc", SaveMode::Edit, "abc"},
+        // Read as the job reads them: the number the text starts with, separators among its
+        // digits; "0,5" is 5 as the worksheet's Calculate takes it, "- 5" starts with no number.
+        {"0,5", SaveMode::AddNew, "0,5"}, {"- 5", SaveMode::AddNew, "0"}, {"1,200", SaveMode::AddNew, "1,200"},
     };
     for (const Case &c : cases) {
         Job job;
-        job.conditions.SEER = c.text;
-        job.conditions.OPHOURS = c.text;
+        job.conditions.SEER = TypedNumber(QString::fromUtf8(c.text));
+        job.conditions.OPHOURS = TypedNumber(QString::fromUtf8(c.text));
         auto fields = job.fields(c.mode, WindowName::LCool);
         EXPECT_EQ(fields["SEER"], c.stored) << c.text;
         EXPECT_EQ(fields["OPHOURS"], c.stored) << c.text;
@@ -119,9 +122,9 @@ TEST(ProjectFields, SeerAndHoursStoreZeroOnlyOnTheFirstSave)
 TEST(ProjectFields, LoadsFallBackToTheJobTotalsOfRoomOne)
 {
     Job job;
-    job.conditions.COOLBTUH = "0";
+    job.conditions.COOLBTUH = TypedNumber(QStringLiteral("0"));
     job.room1.GTHG = "36000";
-    job.conditions.HEATBTUH = "";
+    job.conditions.HEATBTUH = TypedNumber(QString());
     job.room1.GTHL = "";
     auto fields = job.fields(SaveMode::Edit, WindowName::LHeat);
     EXPECT_EQ(fields["COOLBTUH"], "36000");
@@ -129,11 +132,20 @@ TEST(ProjectFields, LoadsFallBackToTheJobTotalsOfRoomOne)
     EXPECT_EQ(job.room1.GTHL, "0"); // the total reads as stored
     EXPECT_EQ(job.room1.GTHG, "36000");
 
-    job.conditions.COOLBTUH = "24,000";
-    job.conditions.HEATBTUH = "52000";
+    job.conditions.COOLBTUH = TypedNumber(QStringLiteral("24,000"));
+    job.conditions.HEATBTUH = TypedNumber(QStringLiteral("52000"));
     fields = job.fields(SaveMode::AddNew, WindowName::LHeat);
     EXPECT_EQ(fields["COOLBTUH"], "24,000");
     EXPECT_EQ(fields["HEATBTUH"], "52000");
+
+    // A load read as the job reads it: "0,5" is a load of 5, kept; "- 5" starts with no number,
+    // so the total stands for it.
+    job.conditions.COOLBTUH = TypedNumber(QStringLiteral("0,5"));
+    job.conditions.HEATBTUH = TypedNumber(QStringLiteral("- 5"));
+    job.room1.GTHL = "41,500";
+    fields = job.fields(SaveMode::Edit, WindowName::LHeat);
+    EXPECT_EQ(fields["COOLBTUH"], "0,5");
+    EXPECT_EQ(fields["HEATBTUH"], "41,500");
 }
 
 TEST(ProjectFields, BidAndPaybackOnlyFromTheirOwnWorksheetTrimmed)

@@ -165,8 +165,8 @@ TEST_F(SaveDataTest, LaterSaveFromAnotherWorksheetUpdatesWithoutTheInsertOnlyFie
     test::fillConditions(document, [&](auto &part) {
         part.U1B = "0.5";
         part.NGOUTPUT = 99.0f;
-        part.SEER = "";
-        part.HEATBTUH = "48000";
+        part.SEER = TypedNumber("");
+        part.HEATBTUH = TypedNumber("48000");
     });
     jobRooms()[2].A = "20";
 
@@ -436,6 +436,9 @@ TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
 #define HK_SET_SINGLE(name) conditions.name = 0.1f * static_cast<float>(++n);
     HK_JOB_SINGLE_MEMBERS(HK_SET_SINGLE)
 #undef HK_SET_SINGLE
+#define HK_SET_TYPED(name) conditions.name = TypedNumber(QStringLiteral("7.%1").arg(++n));
+    HK_JOB_TYPED_MEMBERS(HK_SET_TYPED)
+#undef HK_SET_TYPED
     document.setConditions(conditions, model::Change::Fill);
     const RoomList saved = jobRooms();
     const QStringList totals = {"GTHG", "GTHL", "GTTONS", "GTHHEAT"}; // worked out from the rooms
@@ -458,6 +461,9 @@ TEST_F(SaveDataTest, RoundTripGivesBackEveryRoomMemberAndJobValue)
     EXPECT_EQ(static_cast<float>(record[#name].number()), document.job().conditions.name) << #name;
     HK_JOB_SINGLE_MEMBERS(HK_CHECK_SINGLE)
 #undef HK_CHECK_SINGLE
+#define HK_CHECK_TYPED(name) EXPECT_EQ(record[#name].text(), document.job().conditions.name.text()) << #name;
+    HK_JOB_TYPED_MEMBERS(HK_CHECK_TYPED)
+#undef HK_CHECK_TYPED
 }
 
 // A save that cannot be written says why in words, with the file, its folder and what to do,

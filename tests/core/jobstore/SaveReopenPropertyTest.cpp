@@ -87,6 +87,9 @@ TypedJob randomJob(test::RandomText &r)
 #define HK_RANDOM_TEXT(name) c.name = r.member(12);
     HK_JOB_TEXT_MEMBERS(HK_RANDOM_TEXT)
 #undef HK_RANDOM_TEXT
+#define HK_RANDOM_TYPED(name) c.name = TypedNumber(r.member(12));
+    HK_JOB_TYPED_MEMBERS(HK_RANDOM_TYPED)
+#undef HK_RANDOM_TYPED
     const float singles[] = {0.0f, 0.11f, -3.5f, 1030.0f, 1.0e-7f, 3.0e38f, 0.8f, 123456.7f, 1.0e-40f};
 #define HK_RANDOM_SINGLE(name) c.name = singles[r.below(std::size(singles))];
     HK_JOB_SINGLE_MEMBERS(HK_RANDOM_SINGLE)
@@ -343,18 +346,22 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         JobConditions loaded = savedConditions;
         jobstore::loadJobConditions(cursor.current(), loaded);
         // The first save stores "0" for a cooling SEER or hours that read as zero, and the job's
-        // totals of room 1 for cooling and heating loads that do.
+        // totals of room 1 for cooling and heating loads that do: read as the job reads them,
+        // the number the text starts with, thousands separators among its digits.
         JobConditions c = job.conditions;
-        for (QString *value : {&c.SEER, &c.OPHOURS})
-            if (num::leadingNumber(*value) == 0.0)
-                *value = QStringLiteral("0");
-        if (num::leadingNumber(c.COOLBTUH) == 0.0)
-            c.COOLBTUH = expectedRooms[1].GTHG;
-        if (num::leadingNumber(c.HEATBTUH) == 0.0)
-            c.HEATBTUH = expectedRooms[1].GTHL;
+        for (TypedNumber *value : {&c.SEER, &c.OPHOURS})
+            if (num::startingNumber(value->text()) == 0.0)
+                *value = TypedNumber(QStringLiteral("0"));
+        if (num::startingNumber(c.COOLBTUH.text()) == 0.0)
+            c.COOLBTUH = TypedNumber(expectedRooms[1].GTHG);
+        if (num::startingNumber(c.HEATBTUH.text()) == 0.0)
+            c.HEATBTUH = TypedNumber(expectedRooms[1].GTHL);
 #define HK_SAME_TEXT(name) EXPECT_EQ(loaded.name.toStdString(), c.name.toStdString()) << #name;
         HK_JOB_TEXT_MEMBERS(HK_SAME_TEXT)
 #undef HK_SAME_TEXT
+#define HK_SAME_TYPED(name) EXPECT_EQ(loaded.name.text().toStdString(), c.name.text().toStdString()) << #name;
+        HK_JOB_TYPED_MEMBERS(HK_SAME_TYPED)
+#undef HK_SAME_TYPED
 #define HK_SAME_SINGLE(name) EXPECT_EQ(loaded.name, c.name) << #name;
         HK_JOB_SINGLE_MEMBERS(HK_SAME_SINGLE)
 #undef HK_SAME_SINGLE

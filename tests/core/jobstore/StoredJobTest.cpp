@@ -69,7 +69,7 @@ TEST(StoredJob, ConditionsTakeEveryFieldAndZeroForNull)
     EXPECT_EQ(conditions.TM, QStringLiteral("95"));
     EXPECT_EQ(conditions.TR2, QStringLiteral("0"));
     EXPECT_EQ(conditions.HCFM, QStringLiteral("400"));
-    EXPECT_EQ(conditions.SEER, QStringLiteral("13"));
+    EXPECT_EQ(conditions.SEER.text(), QStringLiteral("13"));
     EXPECT_EQ(conditions.FW4, QStringLiteral("0")); // missing counts as Null
     EXPECT_EQ(conditions.ELECCOST, 0.0f);
     EXPECT_EQ(conditions.NGASCOST, 7.5f); // not a number: kept
@@ -143,7 +143,7 @@ TEST(StoredJob, TheSavedJobKeepsEveryTextAndTellsNullFromEmptyWhereAPageDoes)
     EXPECT_EQ(saved.conditions.TR2, QString());
     EXPECT_EQ(saved.conditions.FW4, QString());
     EXPECT_EQ(saved.conditions.U1B, QStringLiteral("0.2"));
-    EXPECT_EQ(saved.conditions.SEER, QStringLiteral("13"));
+    EXPECT_EQ(saved.conditions.SEER.text(), QStringLiteral("13"));
     EXPECT_EQ(saved.conditions.ELECCOST, 0.11f);
     EXPECT_EQ(saved.conditions.NGASCOST, 0.0f);
 

@@ -184,6 +184,29 @@ TEST(NumberText, StrictToDouble)
     EXPECT_FALSE(std::signbit(num::toDouble(q("-0"))));
 }
 
+// The start of a text in the strict reading's form: where the lenient reading stops at a
+// thousands separator ("1,200" reads 1), this reads the number a user and a stored total mean.
+TEST(NumberText, StartingNumberIsWhatTheStrictReadingAcceptsOfTheStart)
+{
+    const std::pair<const char *, double> rows[] = {
+        {"13", 13},           {" 12.5 ", 12.5},   {"1,200", 1200},       {"36,000", 36000},
+        {"1,234.5", 1234.5},  {"9.5abc", 9.5},    {"12abc", 12},         {"12E", 12},
+        {"12E+", 12},         {"5.772666E-05", 5.772666E-05},            {"1e5x", 1e5},
+        {"1.2.3", 1.2},       {"1 2", 1},         {"-5 BTUH", -5},       {"+3", 3},
+        {".5", 0.5},          {"", 0},            {"   ", 0},            {"na", 0},
+        {"$5", 0},            {"- 5", 0},         {",5", 0},             {".", 0},
+        {"-0", 0},            {"1e-400", 0},      {"1e400", DBL_MAX},    {"-1e400 BTUH", -DBL_MAX},
+    };
+    for (const auto &[text, expected] : rows) {
+        EXPECT_EQ(num::startingNumber(q(text)), expected) << text;
+        if (expected == 0)
+            EXPECT_FALSE(std::signbit(num::startingNumber(q(text)))) << text; // never -0
+    }
+    // A text the strict reading accepts whole reads the same number both ways.
+    for (const char *text : {"12", "\t-12.5\r\n", "1,000.00", "12,34", "2.5d1", "0.1", "2.675"})
+        EXPECT_EQ(num::startingNumber(q(text)), num::toDouble(q(text))) << text;
+}
+
 TEST(NumberText, CompleteNumberIsOneNumberAndNothingElse)
 {
     const std::pair<const char *, std::optional<double>> rows[] = {

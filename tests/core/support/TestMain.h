@@ -7,6 +7,8 @@
 #include "support/ChildProcess.h"
 
 #include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
 #include <QStorageInfo>
 #include <gtest/gtest.h>
 
@@ -32,8 +34,13 @@ int runTests(int argc, char **argv, ::testing::TestEventListener *eachTest = nul
     qputenv("QT_QPA_PLATFORM", "offscreen");
     temporaryFilesInMemory();
     Application application(argc, argv);
-    if (const std::optional<int> exitCode = runChildRoutine(Application::arguments()))
-        return *exitCode;
+    if (const std::optional<int> exitCode = runChildRoutine(Application::arguments())) {
+        // A child ends as soon as its routine has: taking the application down would first read
+        // the whole font configuration (Qt's font database lets it go that way), a tenth of the
+        // child's processor time, for nothing.
+        std::fflush(nullptr);
+        std::_Exit(*exitCode);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     if (eachTest)
         ::testing::UnitTest::GetInstance()->listeners().Append(eachTest);

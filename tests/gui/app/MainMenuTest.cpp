@@ -61,6 +61,9 @@ TEST_F(MainMenuTest, StartsToAShownMainMenuWithItsPictures)
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("Hestwick Kelvoran - Main Menu"));
     EXPECT_EQ(picture("PixBackground").size(), QSize(623, 427));
     EXPECT_EQ(picture("PixBackground2").size(), QSize(577, 342));
+    for (const char *panel : {"PixBackground", "PixBackground2"})
+        EXPECT_FALSE(find<PicturePanel>(&menu, panel)->shownPicture().heldDecoded())
+            << panel << ": the program's pictures are painted from their files, none of their pixels held";
     EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     EXPECT_EQ(appState().PrintTopMargin, 180);
     EXPECT_EQ(menu.widthTwips(), 9600);
@@ -320,7 +323,7 @@ TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
         EXPECT_TRUE(worksheet->isEnabled());
         EXPECT_TRUE(worksheet->isVisible());
         EXPECT_EQ(worksheet->currentAtActivation, WindowName::MainMenu);
-        EXPECT_FALSE(worksheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob"))->isHidden());
+        EXPECT_FALSE(test::jobDocument().isUnsaved());
         EXPECT_FALSE(mainMenu->isVisible());
     }
 }

@@ -622,7 +622,7 @@ TEST_F(ProgramFlow, TheCloseBoxOfTheCostPaybackAndBidWorksheetsAsksBeforeTheJobI
         FormWindow *target = app::windows().loaded(c.target);
         ASSERT_NE(target, nullptr);
         ASSERT_TRUE(target->isVisible()) << boxes();
-        ASSERT_TRUE(dynamic_cast<JobWorksheet *>(target)->jobUnsaved()) << "the declined save goes along";
+        ASSERT_TRUE(dynamic_cast<WorksheetShell *>(target)->savePair()->isPending()) << "the declined save goes along";
         dialogs->clear();
         dialogs->answerNext(answer::Yes);
         target->close();
@@ -798,7 +798,7 @@ TEST_F(ProgramFlow, YesToTheUnsavedDataQuestionKeepsARoomTypedButNotCalculated)
     click(sheet(), "imgSave");
     click(sheet(), "cmdNextRoom");
     typeRoom(den());
-    ASSERT_TRUE(saveJobShown()) << "the job itself is saved: only the typing is new";
+    ASSERT_FALSE(saveJobShown()) << "the parameters picked are the room's at once: a change to save";
     dialogs->clear();
     dialogs->answerNext(answer::Yes);
     menu(sheet(), "DuctBar");
@@ -1842,6 +1842,66 @@ TEST_F(CostFlow, ACustomerChangeStaysUnsavedWhenTheCustomerWindowComesUpAgain)
     EXPECT_EQ(storedField(1, "Address1"), "9 Quay Street");
 }
 
+// Save Job writes the whole job, and every worksheet shows the job's one unsaved state: a change
+// made on one worksheet or in the customer window leaves each waiting, a save from any of them
+// shows each done, and a stored job opened shows each done.
+TEST_F(CostFlow, EveryWorksheetsSaveJobShowsTheJobsOneUnsavedState)
+{
+    const auto waiting = [](FormWindow *window) {
+        return dynamic_cast<WorksheetShell *>(window)->savePair()->isPending();
+    };
+    const auto roomWorksheetsWaiting = [&] { return QList<bool>{waiting(sheet()), waiting(duct())}; };
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    ASSERT_EQ(roomWorksheetsWaiting(), (QList<bool>{true, true})) << "the rooms calculated";
+
+    // Declined on the way, the change goes along; saved from the duct worksheet, it is done on both.
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    menu(sheet(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible()) << boxes();
+    EXPECT_EQ(roomWorksheetsWaiting(), (QList<bool>{true, true}));
+    dialogs->clear();
+    click(duct(), "imgSaveDuct");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(roomWorksheetsWaiting(), (QList<bool>{false, false}));
+
+    // The customer's address typed while the duct worksheet is open: every worksheet waits.
+    click(duct(), "cmdCustomerInfo");
+    replace(customer(), "txtAddress1", QStringLiteral("9 Quay Street"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(duct()->isEnabled());
+    EXPECT_EQ(roomWorksheetsWaiting(), (QList<bool>{true, true}));
+
+    // Saved on the heating worksheet: every worksheet done, the heating one opened with nothing new.
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    menu(duct(), "HeatingBar");
+    ASSERT_TRUE(heat()->isVisible()) << boxes();
+    EXPECT_TRUE(waiting(heat())) << "the address is still to save";
+    dialogs->clear();
+    click(heat(), "imgSave");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_FALSE(waiting(heat()));
+    EXPECT_EQ(roomWorksheetsWaiting(), (QList<bool>{false, false}));
+    EXPECT_EQ(storedField(1, "Address1"), "9 Quay Street");
+
+    // Each worksheet the stored job is taken to, and the job opened again, shows nothing to save.
+    for (const char *entry : {"CoolingBar", "PaybackBar", "BidBar", "LoadBar"}) {
+        SCOPED_TRACE(entry);
+        FormWindow *current = &app::windows().form(CurrentWindow::name().value());
+        dialogs->clear();
+        menu(current, entry);
+        EXPECT_EQ(boxes(), "") << "nothing unsaved, nothing asked";
+        FormWindow *shown = &app::windows().form(CurrentWindow::name().value());
+        ASSERT_NE(shown, current);
+        ASSERT_TRUE(shown->isVisible());
+        EXPECT_FALSE(waiting(shown));
+    }
+    menu(sheet(), "MainMenuBar");
+    reopen(QStringLiteral("Marl"));
+    EXPECT_EQ(roomWorksheetsWaiting(), (QList<bool>{false, false}));
+}
+
 // Values typed on a cost worksheet of a new job are the job's, calculated or not: a trip through
 // the customer window shows them again, never the new job's defaults, and leaving the job asks
 // about them.
@@ -2496,7 +2556,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     dialogs->clear();
     click(payback(), "ImgSaveJob");
     EXPECT_EQ(boxes(), "Job 1 has been saved");
-    EXPECT_FALSE(payback()->jobUnsaved());
+    EXPECT_FALSE(payback()->savePair()->isPending());
     EXPECT_EQ(storedField(1, "PayBackDone"), "Y");
     EXPECT_EQ(storedField(1, "PHIEFFPRICE"), "3,000.00");
     EXPECT_EQ(storedField(1, "STDANNUALCOST"), "$800.00");
@@ -2553,7 +2613,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     EXPECT_FALSE(bid()->isLoaded());
     EXPECT_EQ(shownText(payback(), "txtHiEFFPrice"), "3,000.00");
     EXPECT_EQ(shownText(payback(), "lblSavingsAmount20"), "$5,000.00");
-    EXPECT_FALSE(payback()->jobUnsaved());
+    EXPECT_FALSE(payback()->savePair()->isPending());
 
     // Through the customer window and back: the saved values still.
     click(payback(), "cmdCustomerInfo");
@@ -2579,7 +2639,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     EXPECT_EQ(shownText(bid(), "txtIntro"), "Dear Mr Marlow,\nas discussed:") << "the job's own introduction";
     EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "3 ton, Acme 16");
     EXPECT_EQ(shownText(bid(), "txtTotal"), "5050.5");
-    EXPECT_FALSE(bid()->jobUnsaved());
+    EXPECT_FALSE(bid()->savePair()->isPending());
 }
 
 // A new job started in the customer window while the bid worksheet waits behind it starts with

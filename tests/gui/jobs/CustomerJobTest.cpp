@@ -204,7 +204,7 @@ TEST_F(CustomerJob, WorksheetOpensAStoredJobOnTheLoadWorksheet)
     EXPECT_EQ(calls, QStringList{QStringLiteral("open LoadCalc")});
     ASSERT_TRUE(opening);
     EXPECT_FALSE(opening->newJob);
-    EXPECT_FALSE(opening->customerChanged);
+    EXPECT_FALSE(test::jobDocument().isUnsaved()) << "the worksheet opens the job as stored";
     EXPECT_EQ(opening->customerName, QStringLiteral("Smith"));
     ASSERT_TRUE(opening->saved.has_value());
     EXPECT_EQ(opening->saved->header.JobNumber, QStringLiteral("11"));
@@ -225,7 +225,7 @@ TEST_F(CustomerJob, EditedCustomerDataMarksTheWorksheetUnsaved)
     click(QStringLiteral("ImgGotoWorksheet"));
     EXPECT_EQ(calls, QStringList{QStringLiteral("open LDuct")});
     ASSERT_TRUE(opening);
-    EXPECT_TRUE(opening->customerChanged);
+    EXPECT_TRUE(test::jobDocument().unsaved().testFlag(model::JobPart::Header)) << "the worksheet opens it unsaved";
     EXPECT_FALSE(opening->newJob);
 }
 
@@ -394,7 +394,7 @@ TEST_F(CustomerJob, ANewJobOpensWithTheChosenQualityOnEveryWorksheet)
         EXPECT_EQ(calls, QStringList{QStringLiteral("open ") + QLatin1StringView(form)});
         ASSERT_TRUE(opening);
         EXPECT_TRUE(opening->newJob);
-        EXPECT_TRUE(opening->customerChanged);
+        EXPECT_TRUE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
         EXPECT_EQ(opening->customerName, QStringLiteral("Ames"));
         EXPECT_EQ(opening->saved, std::nullopt);
     }

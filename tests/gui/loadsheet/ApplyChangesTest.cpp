@@ -19,7 +19,7 @@ protected:
         click("cmdPreviousRoom"); // the Rec Room is current
         for (int slot = 1; slot <= 3; ++slot)
             lossBefore << test::jobRooms()[slot].QW;
-        sheet->savePair()->setPending(false);
+        test::jobDocument().markSaved(); // as saved
         dialogs->clear();
     }
     // Opens Room Details and types a new text into a design value box.
@@ -58,7 +58,7 @@ TEST_F(ApplyChangesTest, CurrentRoomOnlyChangesAndRecalculatesThatRoomAlone)
     EXPECT_NE(after[1], lossBefore[1]);
     EXPECT_EQ(after[2], lossBefore[2]);
     EXPECT_EQ(test::openJob().conditions.IW, "") << "the job's own value is left";
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
     EXPECT_FALSE(shown("PixDesign"));
 }
 
@@ -79,7 +79,7 @@ TEST_F(ApplyChangesTest, AllRoomsChangesTheJobAndRecalculatesEveryRoom)
         EXPECT_NE(after[room], lossBefore[room]) << room + 1;
     EXPECT_EQ(test::jobDocument().currentRoom(), 2);
     EXPECT_EQ(text("txtRoomName"), "Rec Room");
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
 }
 
 TEST_F(ApplyChangesTest, TheAirHandlerCfmGoesToAllRoomsAndAHydronicChangeIsNoted)
@@ -122,7 +122,7 @@ TEST_F(ApplyChangesTest, ARoomThatCannotBeRecalculatedLeavesEveryRoomAsItWas)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back";
     EXPECT_TRUE(shown("PixDetail")) << "the panel is open again for the correction";
     EXPECT_EQ(text("txtHydronicHeat"), "abc");
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
         click("cmdNextRoom");
         enterAndCalculate(recRoom()); // the Rec Room is current
         lossBefore = test::jobRooms()[2].QW;
-        sheet->savePair()->setPending(false);
+        test::jobDocument().markSaved(); // as saved
         dialogs->clear();
     }
     void openDetails(int tab)

@@ -177,13 +177,14 @@ TEST_F(RoomEntryTest, CalculateRefusesPastedTextThatIsNoNumberAndKeepsTheFocusTh
     box("txtWattsFourescent")->insert(QStringLiteral("abc"));
     QTest::keyClick(box("txtWallHeight"), Qt::Key_End); // a key release offers the calculation
     ASSERT_TRUE(sheet->calculationDue());
+    const model::JobParts unsavedBefore = test::jobDocument().unsaved(); // the parameters chosen
     click("ImgCalc");
     ASSERT_EQ(boxTexts(), QStringList{"Please check input Value"});
     EXPECT_EQ(dialogs->shown().back().title, "Number of people normally in room");
     EXPECT_TRUE(box("txtNumberPeople")->hasFocus());
     EXPECT_TRUE(test::jobRooms()[1].S.isEmpty()) << "nothing stored";
     EXPECT_TRUE(sheet->calculationDue());
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_EQ(test::jobDocument().unsaved(), unsavedBefore) << "nothing more to save";
 }
 
 TEST_F(RoomEntryTest, GreyCalculateOnlyExplains)

@@ -10,7 +10,7 @@ TEST_F(RoomFlowTest, ThreeRoomsEnteredSteppedThroughAndTheMiddleOneDeleted)
 {
     enterAndCalculate(living());
     EXPECT_EQ(results(), QStringList({"10,544", "10,970", "0.879", "19.95"}));
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
     click("cmdNextRoom");
     EXPECT_EQ(test::jobDocument().currentRoom(), 2);
     EXPECT_EQ(text("txtRoomName"), "");
@@ -57,7 +57,7 @@ TEST_F(RoomFlowTest, ThreeRoomsEnteredSteppedThroughAndTheMiddleOneDeleted)
     EXPECT_EQ(test::jobDocument().currentRoom(), 2);
     EXPECT_EQ(text("txtRoomName"), "Rec Room");
 
-    sheet->savePair()->setPending(false);
+    test::jobDocument().markSaved(); // as saved
     dialogs->answerNext(answer::Yes);
     click("cmdDeleteRoom");
     EXPECT_EQ(boxTexts(), QStringList{"Delete the room Rec Room?"});
@@ -68,7 +68,7 @@ TEST_F(RoomFlowTest, ThreeRoomsEnteredSteppedThroughAndTheMiddleOneDeleted)
     EXPECT_EQ(list->count(), 2);
     EXPECT_EQ(test::jobRooms()[3].S, "") << "the empty slot after the rooms moved up";
     EXPECT_EQ(test::jobRooms()[30].S, "na");
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
 }
 
 TEST_F(RoomFlowTest, NextRoomStopsAtThirty)

@@ -38,7 +38,7 @@ TEST_F(WindowCommandsTest, MainMenuDropsTheJobFromTheWorksheetsBoxesAndTitle)
 
 TEST_F(WindowCommandsTest, CustomerAsksTheLongerQuestionAndDisablesTheWorksheet)
 {
-    sheet->setJobUnsaved(true);
+    typeCustomerNote();
     dialogs->answerNext(answer::No);
     click("cmdCustomerInfo");
     EXPECT_EQ(boxTexts(), QStringList{"You have unsaved data. To prevent the loss of some or all of "

@@ -386,7 +386,7 @@ TEST_F(BasicSetup, TestBackgroundShowsTheNamedPictureOnThisWindowOnly)
     EXPECT_FALSE(background->picture().isNull()) << "keeps what it showed";
 
     for (const QString &cleared : {QString(), QStringLiteral("None")}) {
-        background->setPicture(QPixmap(10, 10));
+        background->setPicture(Picture(QImage(10, 10, QImage::Format_RGB32)));
         type("TxtBackgroundName", cleared);
         click("cmdTestBackground");
         EXPECT_TRUE(background->picture().isNull());

@@ -46,14 +46,14 @@ TEST_F(BidWorksheetTest, LoadsAsAnEmptyPageWhoseGreyCalculateAsksForAPrice)
     for (const char *name : SevenBoxes)
         EXPECT_EQ(text(name), "") << name;
     EXPECT_FALSE(sheet->calculationDue());
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
     EXPECT_FALSE(sheet->holdsCalculatedResult());
 
     click("cmdCalculate");
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(lastBox().title, "Calculate Bid Amount");
     EXPECT_EQ(lastBox().text, "At least one price is required.");
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
     // With a price there, the grey button says nothing.
     replace("txtTotal", QStringLiteral("99"));
     replace("txtPriceOther", QStringLiteral("5"));
@@ -109,7 +109,7 @@ TEST_F(BidWorksheetTest, CalculateTotalsThePricesAboveZero)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.equipment) + " + " + c.other);
-        sheet->jobSaved();
+        test::jobDocument().markSaved();
         box("txtTotal")->setText(QStringLiteral("stale"));
         // Pasted, as letters and signs cannot be typed.
         box("txtPriceEquipment")->setText(QLatin1String(c.equipment));
@@ -118,7 +118,7 @@ TEST_F(BidWorksheetTest, CalculateTotalsThePricesAboveZero)
         click("imgCalculate");
         EXPECT_EQ(text("txtTotal"), QLatin1String(c.total));
         EXPECT_FALSE(sheet->calculationDue());
-        EXPECT_TRUE(sheet->jobUnsaved());
+        EXPECT_TRUE(saveJobWaiting());
         EXPECT_EQ(test::openJob().bid.BTOTAL, QLatin1String(c.total));
     }
     EXPECT_TRUE(dialogs->shown().isEmpty());
@@ -131,14 +131,14 @@ TEST_F(BidWorksheetTest, PricesTooLargeToAddUpAreRefusedAndTheTotalKept)
     replace("txtTotal", QStringLiteral("100"));
     replace("txtPriceEquipment", huge);
     replace("txtPriceOther", huge);
-    sheet->jobSaved();
+    test::jobDocument().markSaved();
     ASSERT_TRUE(sheet->calculationDue());
     click("imgCalculate");
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(lastBox().title, "Calculate Bid Amount");
     EXPECT_EQ(lastBox().text, "Price: Equipment, Labor, Taxes must be between 0 and 9,999,999.99.");
     EXPECT_EQ(text("txtTotal"), "100");
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
 }
 
 TEST_F(BidWorksheetTest, TheYellowCalculateFollowsTheKeysInThePriceBoxes)
@@ -183,17 +183,17 @@ TEST_F(BidWorksheetTest, AnyChangeOfABoxLeavesTheBidUnsaved)
     for (const char *name : {"txtIntro", "txtEquipmentName", "txtEquipmentType", "txtSEER", "txtPriceEquipment",
                              "txtPriceOther", "txtTotal", "txtBidNotes"}) {
         SCOPED_TRACE(name);
-        sheet->jobSaved();
+        test::jobDocument().markSaved();
         typeInto(name, QStringLiteral("7"));
-        EXPECT_TRUE(sheet->jobUnsaved());
+        EXPECT_TRUE(saveJobWaiting());
     }
     // Text put in as a paste puts it, past the key filter. (The total followed the prices typed
     // above; it is typed afresh.)
     replace("txtTotal", QStringLiteral("7"));
-    sheet->jobSaved();
+    test::jobDocument().markSaved();
     box("txtTotal")->insert(QStringLiteral("1,250"));
     EXPECT_EQ(text("txtTotal"), "71,250");
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
     EXPECT_EQ(test::openJob().bid.BTOTAL, "71,250") << "the open job holds what the page shows";
 }
 
@@ -230,7 +230,7 @@ TEST_F(BidWorksheetTest, TheTotalFollowsThePricesUntilTheUserTypesOne)
     EXPECT_EQ(lastBox().title, "Bid Total");
     EXPECT_EQ(lastBox().choices, (QStringList{"Use the Sum", "Keep Typed Total", "Cancel"}));
     EXPECT_EQ(saves, 1);
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
     log.clear();
     click("cmdPrint");
     EXPECT_EQ(dialogs->shown().size(), 2);
@@ -285,9 +285,31 @@ TEST_F(BidWorksheetTest, SaveJobStoresTheBoxesAsTheyStand)
     dialogs->answerNext(1); // a total that does not match is saved as the user chooses
     click("ImgSaveJob");
     EXPECT_EQ(saves, 1);
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
     EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, "3 ton, Acme 16");
     EXPECT_EQ(test::openJob().bid.BTOTAL, "1");
+}
+
+// The page shows the job's bid whichever window changed it: a fill shows and leaves nothing to
+// save, an edit shows and waits to be saved.
+TEST_F(BidWorksheetTest, TheJobsBidChangedElsewhereShowsOnThePage)
+{
+    JobBid bid = test::openJob().bid;
+    bid.BEQUIPMENTNAME = QStringLiteral("3 ton, Acme 16");
+    bid.BPRICEEQUIPMENT = QStringLiteral("4200");
+    bid.BTOTAL = QStringLiteral("4200");
+    test::jobDocument().setBid(bid, model::Change::Fill);
+    EXPECT_EQ(text("txtEquipmentName"), "3 ton, Acme 16");
+    EXPECT_EQ(text("txtPriceEquipment"), "4200");
+    EXPECT_EQ(text("txtTotal"), "4200");
+    EXPECT_EQ(test::openJob().bid, bid);
+    EXPECT_FALSE(saveJobWaiting());
+
+    bid.BNOTES = QStringLiteral("Permit included.");
+    test::jobDocument().setBid(bid);
+    EXPECT_EQ(text("txtBidNotes"), "Permit included.");
+    EXPECT_EQ(test::openJob().bid, bid);
+    EXPECT_TRUE(saveJobWaiting());
 }
 
 // The window comes up under the letterhead as the payback's does (PageWorksheetTest).
@@ -299,15 +321,16 @@ TEST_F(BidWorksheetTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
     EXPECT_EQ(text("lblCusName"), "Proposal for Ann Smith");
     EXPECT_EQ(test::openJob().conditions.TR, "120") << "the Normal defaults";
     EXPECT_EQ(test::openJob().bid.BINTRO, FactoryNote);
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
 
     // The same new job back from the customer window keeps what was typed...
     typeInto("txtEquipmentName", QStringLiteral("Acme 16"));
     typeInto("txtIntro", QStringLiteral(" We look forward to it."));
-    openJob({.newJob = true, .customerChanged = true, .customerName = QStringLiteral("Ann Smith")});
+    typeCustomerNote();
+    openJob({.newJob = true, .customerName = QStringLiteral("Ann Smith")});
     EXPECT_EQ(text("txtEquipmentName"), "Acme 16");
     EXPECT_EQ(text("txtIntro"), FactoryNote + " We look forward to it.");
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
 
     // ...another one started there does not.
     sheet->startNewJob();
@@ -349,7 +372,7 @@ TEST_F(BidWorksheetTest, AStoredJobShowsItsSavedBidAndItsOwnIntroduction)
     EXPECT_EQ(text("lblCusName"), "Quotation for Ann Smith");
     EXPECT_EQ(test::openJob().bid.BPRICEEQUIPMENT, "4200");
     EXPECT_FALSE(sheet->calculationDue()) << "a stored bid opens under the grey Calculate";
-    EXPECT_TRUE(sheet->jobUnsaved()) << "the notes typed before stay marked";
+    EXPECT_TRUE(saveJobWaiting()) << "the notes typed before stay marked";
 
     // Without an introduction of its own, or never saved, it starts from the settings' one.
     for (const FieldValue &intro : {FieldValue(""), FieldValue("   "), FieldValue::null()}) {

@@ -53,7 +53,7 @@ TEST_F(CoolingCostWorksheetTest, ANewJobTypedInIsCalculatedIntoTheTableWithTheEn
     EXPECT_FALSE(red("lblAmount5"));
     EXPECT_FALSE(red("lblH7"));
     EXPECT_FALSE(sheet->calculationDue());
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
     EXPECT_TRUE(sheet->holdsCalculatedResult());
 }
 
@@ -148,11 +148,11 @@ TEST_F(CoolingCostWorksheetTest, SaveJobTakesTheFourBoxesIntoTheJobAndSaves)
     click("imgSave");
     EXPECT_EQ(saves, 1);
     const JobConditions &job = test::openJob().conditions;
-    EXPECT_EQ(job.COOLBTUH, "24000");
-    EXPECT_EQ(job.SEER, "10");
-    EXPECT_EQ(job.OPHOURS, "1000");
+    EXPECT_EQ(job.COOLBTUH.text(), "24000");
+    EXPECT_EQ(job.SEER.text(), "10");
+    EXPECT_EQ(job.OPHOURS.text(), "1000");
     EXPECT_EQ(job.ELECCOST, 0.1f);
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
     click("cmdSaveJob");
     EXPECT_EQ(lastBox().text, "There are currently no new calculations or changes to save.");
     EXPECT_EQ(lastBox().title, "Save Job");
@@ -174,7 +174,7 @@ TEST_F(CoolingCostWorksheetTest, SaveJobRefusesAnEmptyOrUnreadableBoxNamingItAnd
         SCOPED_TRACE(c.box);
         test::fillConditions(test::jobDocument(), [&](auto &part) {
             part.ELECCOST = 0.07f;
-            part.SEER = QStringLiteral("12");
+            part.SEER = TypedNumber(QStringLiteral("12"));
         });
         typeNewJob();
         click("ImgCalc");
@@ -185,8 +185,8 @@ TEST_F(CoolingCostWorksheetTest, SaveJobRefusesAnEmptyOrUnreadableBoxNamingItAnd
         EXPECT_EQ(lastBox().title, "Save Job");
         EXPECT_EQ(lastBox().text, QLatin1String(c.message));
         EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.07f);
-        EXPECT_EQ(test::openJob().conditions.SEER, "12");
-        EXPECT_TRUE(sheet->jobUnsaved());
+        EXPECT_EQ(test::openJob().conditions.SEER.text(), "12");
+        EXPECT_TRUE(saveJobWaiting());
         EXPECT_EQ(QApplication::focusWidget(), box(c.box));
     }
 }
@@ -200,7 +200,7 @@ TEST_F(CoolingCostWorksheetTest, YesToTheUnsavedDataQuestionTakesTheBoxesOverBef
     EXPECT_EQ(dialogs->shown().front().title, "Save Data");
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.12f);
-    EXPECT_EQ(test::openJob().conditions.COOLBTUH, "24000");
+    EXPECT_EQ(test::openJob().conditions.COOLBTUH.text(), "24000");
     EXPECT_EQ(opened, QStringList{"LHeat"});
 }
 
@@ -252,10 +252,10 @@ protected:
     void storeJob(const QString &heatGain, float loadTotal, float price = 0.12f)
     {
         JobConditions job = test::openJob().conditions;
-        job.COOLBTUH = heatGain;
+        job.COOLBTUH = TypedNumber(heatGain);
         job.ELECCOST = price;
-        job.SEER = QStringLiteral("13");
-        job.OPHOURS = QStringLiteral("1200");
+        job.SEER = TypedNumber(QStringLiteral("13"));
+        job.OPHOURS = TypedNumber(QStringLiteral("1200"));
         test::jobDocument().setConditions(job, model::Change::Fill);
         giveLoadTotals(loadTotal, 0);
     }
@@ -292,7 +292,7 @@ TEST_F(CoolingCostWorksheetOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTh
     EXPECT_EQ(text("lblCoolingCostTitle"), "Estimated Seasonal Cooling Costs for Ann Smith");
     EXPECT_EQ(notes(), "Our cooling note");
     EXPECT_FALSE(tableShown()) << "nothing is calculated for a new job";
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
 
     // Without a calculated room the heat gain waits to be typed.
     giveLoadTotals(0, 0);
@@ -328,7 +328,7 @@ TEST_P(CoolingCostWorksheetSettling, TheSavedHeatGainMeetsTheLoadTotal)
     EXPECT_EQ(text("txtHeatGain"), c.shownGain);
     EXPECT_EQ(tableShown(), c.calculated);
     EXPECT_FALSE(sheet->calculationDue() && c.calculated);
-    EXPECT_EQ(sheet->jobUnsaved(), c.unsaved) << "a table worked out from the saved values is nothing new";
+    EXPECT_EQ(saveJobWaiting(), c.unsaved) << "a table worked out from the saved values is nothing new";
     EXPECT_EQ(test::jobDocument().currentRoom(), 1);
 }
 
@@ -346,8 +346,8 @@ TEST_F(CoolingCostWorksheetOpening, TheQuestionsYesFillsTheTableFromTheTotal)
 {
     storeJob(QStringLiteral("20000"), 24000, 0.10f);
     test::fillConditions(test::jobDocument(), [&](auto &part) {
-        part.SEER = QStringLiteral("10");
-        part.OPHOURS = QStringLiteral("1000");
+        part.SEER = TypedNumber(QStringLiteral("10"));
+        part.OPHOURS = TypedNumber(QStringLiteral("1000"));
     });
     dialogs->answerNext(answer::Yes);
     open(false);

@@ -67,7 +67,7 @@ TEST_F(HeatingEntriesTest, AShownJobIsTheWorksheetsEntriesAndEachKeyTypedReaches
     }
     // Typed, not yet the job's: its conditions are as they were, nothing is to save.
     EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.09f);
-    EXPECT_EQ(test::openJob().conditions.HEATBTUH, QString());
+    EXPECT_EQ(test::openJob().conditions.HEATBTUH.text(), QString());
     EXPECT_FALSE(test::jobDocument().unsaved().testFlag(model::JobPart::Conditions));
     EXPECT_EQ(sheet->printedEntries().heating, entries());
     EXPECT_FALSE(sheet->printedEntries().cooling);
@@ -100,11 +100,11 @@ TEST_F(HeatingEntriesTest, CalculateAndSaveJobTakeTheEntriesIntoTheJob)
     replace("txtKWHCost", QStringLiteral("0.12"));
     click("imgCalculate");
     EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.12f);
-    EXPECT_EQ(test::openJob().conditions.HEATBTUH, QString());
+    EXPECT_EQ(test::openJob().conditions.HEATBTUH.text(), QString());
     replace("txtHeatLoss", QStringLiteral("35000"));
     click("imgSave");
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(test::openJob().conditions.HEATBTUH, "35000");
+    EXPECT_EQ(test::openJob().conditions.HEATBTUH.text(), "35000");
     EXPECT_EQ(entries().heatLoss, "35000");
 }
 
@@ -116,9 +116,9 @@ TEST_F(CoolingEntriesTest, ATypedValueSurvivesTheCustomerWindowAndARefusedSaveKe
     replace("txtHeatGain", QStringLiteral("24000"));
     replace("txtKWHCost", QStringLiteral("0.13"));
     EXPECT_EQ(entries().heatGain, "24000");
-    EXPECT_EQ(test::openJob().conditions.COOLBTUH, QString());
+    EXPECT_EQ(test::openJob().conditions.COOLBTUH.text(), QString());
     click("cmdCustomerInfo");
-    EXPECT_EQ(test::openJob().conditions.COOLBTUH, "24000");
+    EXPECT_EQ(test::openJob().conditions.COOLBTUH.text(), "24000");
     EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.13f);
     open(false);
     EXPECT_EQ(text("txtHeatGain"), "24000");

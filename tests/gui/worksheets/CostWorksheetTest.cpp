@@ -21,6 +21,16 @@ protected:
             replace(name, QLatin1String(keys));
         click("ImgCalc");
     }
+    // A stored job with all four cooling values.
+    static void storeCompleteJob()
+    {
+        JobConditions job = test::openJob().conditions;
+        job.COOLBTUH = TypedNumber(QStringLiteral("24000"));
+        job.ELECCOST = 0.12f;
+        job.SEER = TypedNumber(QStringLiteral("13"));
+        job.OPHOURS = TypedNumber(QStringLiteral("1200"));
+        test::jobDocument().setConditions(job, model::Change::Fill);
+    }
 };
 
 TEST_F(CostWorksheet, TheGreyCalculateSaysAShownTableIsUpToDate)
@@ -55,21 +65,32 @@ TEST_F(CostWorksheet, OpeningAJobBringsTheWindowUpEnabledAndHidesTheCustomerWind
         EXPECT_TRUE(sheet->isEnabled());
         EXPECT_TRUE(sheet->isVisible());
         EXPECT_EQ(log, QStringList{"customer hidden"});
-        EXPECT_FALSE(sheet->jobUnsaved());
+        EXPECT_FALSE(saveJobWaiting());
     }
 }
 
 TEST_F(CostWorksheet, AChangedCustomerOpensTheJobUnsaved)
 {
-    JobConditions job = test::openJob().conditions;
-    job.COOLBTUH = QStringLiteral("24000");
-    job.ELECCOST = 0.12f;
-    job.SEER = QStringLiteral("13");
-    job.OPHOURS = QStringLiteral("1200");
-    test::jobDocument().setConditions(job, model::Change::Fill);
+    storeCompleteJob();
     open(false, true);
     EXPECT_TRUE(text("lblAmount1").startsWith(QLatin1Char('$'))) << "the stored job's table is worked out";
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
+}
+
+// Opening a job marks nothing and takes nothing back: conditions another window changed and left
+// unsaved are still to save once a stored job's table is worked out as the worksheet comes up.
+TEST_F(CostWorksheet, ConditionsChangedInAnotherWindowStayToSaveWhenTheWorksheetOpens)
+{
+    sheet->unload(); // left for another worksheet
+    ASSERT_FALSE(sheet->isLoaded());
+    storeCompleteJob();
+    JobConditions job = test::openJob().conditions;
+    job.IW = QStringLiteral("72"); // changed on the load worksheet's Room Details
+    test::jobDocument().setConditions(job);
+    open(false);
+    EXPECT_TRUE(text("lblAmount1").startsWith(QLatin1Char('$'))) << "the stored job's table is worked out";
+    EXPECT_TRUE(test::jobDocument().unsaved().testFlag(model::JobPart::Conditions));
+    EXPECT_TRUE(saveJobWaiting());
 }
 
 } // namespace

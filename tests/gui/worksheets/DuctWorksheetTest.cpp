@@ -79,7 +79,7 @@ TEST_F(DuctSheet, SeveralRoomsAreSizedSteppedThroughAndListed)
                  {"txtMultipleCFMPerReturn", "358"}, {"txtHeatingBTUH", "na"}, {"txtDefaultCFM", "400"}});
     EXPECT_EQ(text("lblMultipleReturnTitle"), "Multiple Returns");
     EXPECT_EQ(listed(), QStringList({"Living", "Kitchen", "Bath"}));
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
     EXPECT_FALSE(test::jobDocument().ductRoomTyped());
 
     click("cmdPreviousRoom");
@@ -235,7 +235,7 @@ TEST_F(DuctSheet, DeleteRoomAsksThenRemovesTheRoomAndSizesTheJobAgain)
     newJob();
     threeRooms();
     click("cmdPreviousRoom");
-    sheet->jobSaved();
+    test::jobDocument().markSaved();
     const QString shown = text("txtCurrentRoom");
     const RoomRecord before = room(2);
     // No, the default, changes nothing.
@@ -246,7 +246,7 @@ TEST_F(DuctSheet, DeleteRoomAsksThenRemovesTheRoomAndSizesTheJobAgain)
     EXPECT_EQ(lastBox().buttons, Buttons::YesNoDefaultNo);
     EXPECT_EQ(text("txtCurrentRoom"), shown);
     EXPECT_EQ(room(2).S, before.S);
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
 
     dialogs->answerNext(answer::Yes);
     click("cmdDeleteRoom");
@@ -257,7 +257,7 @@ TEST_F(DuctSheet, DeleteRoomAsksThenRemovesTheRoomAndSizesTheJobAgain)
     // 375 + 60 CFM: central return 400-500 (band 7).
     EXPECT_EQ(text("txtAirHandlerCFM"), "435");
     EXPECT_EQ(text("txtReturnDuctSize"), "13 in R");
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
     EXPECT_EQ(loadFields.view.txtRoomName, "Bath") << "the load worksheet shows the room in its place";
 
     // Deleting the only room leaves the worksheet blank.
@@ -277,12 +277,12 @@ TEST_F(DuctSheet, TheNoteIsTheRoomsNoteAndChangesTheJobUnderANamedRoom)
     enterRoom("Living", "20", "15", "8", "11250");
     click("cmdNextRoom");
     enterRoom("Kitchen", "14", "12", "8", "8437.5");
-    sheet->jobSaved();
+    test::jobDocument().markSaved();
     type("txtNotes", QStringLiteral("Undercut door"));
     QTest::keyClick(widget("txtNotes"), Qt::Key_Return);
     QTest::keyClicks(widget("txtNotes"), QStringLiteral("Return in hall"));
     EXPECT_EQ(room(2).DUCTNOTE, "Undercut door\r\nReturn in hall");
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
     EXPECT_FALSE(test::jobDocument().ductRoomTyped()) << "a note is no change of the room's sizes";
 
     click("cmdPreviousRoom");
@@ -292,10 +292,10 @@ TEST_F(DuctSheet, TheNoteIsTheRoomsNoteAndChangesTheJobUnderANamedRoom)
 
     // Under a room without a name the note is kept, but the job counts as saved.
     click("cmdNextRoom");
-    sheet->jobSaved();
+    test::jobDocument().markSaved();
     type("txtNotes", QStringLiteral("Later"));
     EXPECT_EQ(room(3).DUCTNOTE, "Later");
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
 }
 
 TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
@@ -305,7 +305,7 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     calculateDen(4);
     click("cmdPreviousRoom");
     click("cmdPreviousRoom");
-    sheet->jobSaved();
+    test::jobDocument().markSaved();
     auto *panel = sheet->adjustmentPanel();
     click("CmdShowAdjustWindow");
     ASSERT_TRUE(panel->isVisible());
@@ -320,7 +320,7 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     EXPECT_EQ(boxTexts(), QStringList{"Please calculate an Adjusted CFM for the installed system first.\r"
                                       "The Adjusted CFM must lie between 1 and 32767."});
     EXPECT_EQ(room(3).HCFM, "400");
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
 
     // 400 x 50550 / 32044 is 631.0: 631 CFM per ton.
     type("txtUserSystemBTUH", QStringLiteral("50550"));
@@ -332,7 +332,7 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     EXPECT_EQ(boxTexts(), QStringList{"All rooms have been recalculated to reflect your changes."});
     EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
     EXPECT_EQ(text("lblDefaultAirHandlerCFM"), engine::AdjustedCfmCaption);
     EXPECT_TRUE(red("lblDefaultAirHandlerCFM"));
     // Living: 0.9375 x 631 = 591.6, 592 CFM in 3 runs of 197.3333. The den's duct gain follows
@@ -389,10 +389,10 @@ TEST_F(DuctSheet, SaveJobTellsWhetherTheLoadWorksheetShowsATotal)
         SCOPED_TRACE(totalShown);
         enterRoom("Den", "12", "10", "8", "6000");
         loadFields.totalShown = totalShown;
-        sheet->markJobUnsaved();
+        typeCustomerNote();
         click("imgSaveDuct");
         EXPECT_EQ(loadTotalShown.last(), totalShown);
-        EXPECT_FALSE(sheet->jobUnsaved());
+        EXPECT_FALSE(saveJobWaiting());
     }
     EXPECT_EQ(saves, 2);
 }

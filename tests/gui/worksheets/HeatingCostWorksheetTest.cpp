@@ -62,12 +62,12 @@ TEST_F(HeatingCostWorksheetTest, AJobWithEveryValueIsCalculatedIntoTheTableAndTh
     EXPECT_TRUE(red("lblFuelOil11"));
     EXPECT_FALSE(red("lblFuelOil10"));
     EXPECT_FALSE(sheet->calculationDue());
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
     const JobConditions &job = test::openJob().conditions;
     EXPECT_EQ(job.DEGREEDAYS, 5000.0f);
     EXPECT_EQ(job.ELECCOST, 0.1f);
     EXPECT_EQ(job.FUELOILCOST, 3.0f);
-    EXPECT_EQ(job.HEATBTUH, QString()); // the heat loss reaches the job at Save Job only
+    EXPECT_EQ(job.HEATBTUH.text(), QString()); // the heat loss reaches the job at Save Job only
 }
 
 TEST_F(HeatingCostWorksheetTest, CalculateRefusesAZeroEfficiencyAndLeavesTheTableAsItWas)
@@ -178,7 +178,7 @@ TEST_F(HeatingCostWorksheetTest, SaveJobTakesTheBoxesIntoTheJobOrRefusesAnEmptyB
     EXPECT_EQ(lastBox().title, "Save Job");
     EXPECT_EQ(lastBox().text, "L.P. Gas Cost Per Gallon is empty.\rThe job has not been saved.");
     EXPECT_EQ(test::openJob().conditions.LPGASCOST, 1.5f);
-    EXPECT_EQ(test::openJob().conditions.HEATBTUH, QString());
+    EXPECT_EQ(test::openJob().conditions.HEATBTUH.text(), QString());
 
     replaceKeys(box("txtLPGasCost"), QStringLiteral("2.25"));
     replaceKeys(box("txtHeatLoss"), QStringLiteral("41000"));
@@ -186,10 +186,10 @@ TEST_F(HeatingCostWorksheetTest, SaveJobTakesTheBoxesIntoTheJobOrRefusesAnEmptyB
     EXPECT_EQ(saves, 1);
     const JobConditions &job = test::openJob().conditions;
     EXPECT_EQ(job.LPGASCOST, 2.25f);
-    EXPECT_EQ(job.HEATBTUH, "41000");
+    EXPECT_EQ(job.HEATBTUH.text(), "41000");
     EXPECT_EQ(job.HEATPUMPCOP, 2.0f);
     EXPECT_EQ(job.NGASEFF, 80.0f);
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
 }
 
 TEST_F(HeatingCostWorksheetTest, OpeningAnotherJobPutsTheTableAndItsMarkedRowBack)
@@ -212,7 +212,7 @@ protected:
     void storeJob()
     {
         JobConditions job = test::openJob().conditions;
-        job.HEATBTUH = QStringLiteral("34130");
+        job.HEATBTUH = TypedNumber(QStringLiteral("34130"));
         job.ELECCOST = 0.1f;
         job.HEATPUMPCOP = 2.5f;
         job.LPGASCOST = 2.0f;
@@ -261,7 +261,7 @@ TEST_F(HeatingCostWorksheetOpening, AStoredJobWithEveryValueShowsItsCostsWhenOpe
     EXPECT_EQ(text("txtNaturalGasCost"), "1.05");
     EXPECT_EQ(text("txtEFFHeatPump"), "2.5");
     EXPECT_FALSE(sheet->calculationDue());
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
     const QStringList costs = {"lblNGCost1", "lblFuelOil1", "lblHeatPump1", "lblElectricCost1", "LblNGCost13"};
     QStringList shown;
     for (const QString &cost : costs)
@@ -287,7 +287,7 @@ TEST_F(HeatingCostWorksheetOpening, StoredDegreeDaysLongerThanTheBoxTakesAreShow
     open(false);
     EXPECT_EQ(text("txtDegreeDays"), "4500.25");
     EXPECT_FALSE(sheet->calculationDue()) << "worked out as it opened";
-    sheet->markJobUnsaved();
+    typeCustomerNote();
     click("imgSave");
     EXPECT_EQ(test::openJob().conditions.DEGREEDAYS, 4500.25f);
     replaceKeys(box("txtDegreeDays"), QStringLiteral("12345678"));
@@ -317,7 +317,7 @@ TEST_F(HeatingCostWorksheetOpening, TheOutsideTemperatureComesFromTheSavedRecord
 TEST_F(HeatingCostWorksheetOpening, ASavedHeatLossUnlikeTheLoadTotalIsQuestioned)
 {
     storeJob();
-    test::fillConditions(test::jobDocument(), [&](auto &part) { part.HEATBTUH = QStringLiteral("30000"); });
+    test::fillConditions(test::jobDocument(), [&](auto &part) { part.HEATBTUH = TypedNumber(QStringLiteral("30000")); });
     // No keeps the saved value: nothing to save. Yes puts the total in: a change to save.
     for (const auto &[reply, shown] : {std::pair{answer::No, "30000"}, std::pair{answer::Yes, "34130"}}) {
         dialogs->clear();
@@ -327,7 +327,7 @@ TEST_F(HeatingCostWorksheetOpening, ASavedHeatLossUnlikeTheLoadTotalIsQuestioned
         EXPECT_EQ(lastBox().title, "Total Heat Loss");
         EXPECT_EQ(lastBox().text, engine::HeatingTotalQuestion);
         EXPECT_EQ(text("txtHeatLoss"), shown);
-        EXPECT_EQ(sheet->jobUnsaved(), reply == answer::Yes) << reply;
+        EXPECT_EQ(saveJobWaiting(), reply == answer::Yes) << reply;
     }
 }
 

@@ -39,11 +39,13 @@ protected:
         this->sheet->openJob(opening);
         QApplication::processEvents();
     }
-    // The job opened from the customer window, as Ann Smith's.
+    // The job opened from the customer window, as Ann Smith's; with the customer changed there
+    // and not saved.
     void open(bool newJob, bool customerChanged = false, const JobRecord *savedJob = nullptr)
     {
+        if (customerChanged)
+            this->typeCustomerNote();
         openJob({.newJob = newJob,
-                 .customerChanged = customerChanged,
                  .customerName = QStringLiteral("Ann Smith"),
                  .saved = savedJob ? std::optional(jobstore::savedJobOf(*savedJob)) : std::nullopt});
     }
@@ -65,17 +67,19 @@ protected:
         QApplication::processEvents();
     }
 
-    // The job's rooms giving these load totals: room 1, "House", with its loads worked out as a
-    // cooling load of `gain` and a heat loss of `loss` BTUH. Without either, room 1 is empty and
-    // the job keeps no totals.
+    // The job's rooms, as stored, giving these load totals: room 1, "House", with its loads worked
+    // out as a cooling load of `gain` and a heat loss of `loss` BTUH. Without either, room 1 is
+    // empty and the job keeps no totals.
     void giveLoadTotals(float gain, float loss)
     {
-        model::Room house;
+        std::array<model::Room, model::Job::MaxRooms> rooms = test::openJob().rooms;
+        model::Room &house = rooms[0];
+        house = {};
         if (gain != 0 || loss != 0) {
             house.name = QStringLiteral("House");
             house.loads = model::RoomLoadResults{.BTU = gain, .T = gain / 12000, .QW = loss};
         }
-        test::jobDocument().setRoom(1, house);
+        test::jobDocument().loadRooms(rooms, test::openJob().returns);
     }
 
     QString notes() const { return this->text("txtNotes"); }

@@ -101,7 +101,7 @@ TEST_F(PageWorksheet, ThePageBeepsAtItsEndAndStartsOverWhenLoadedAgain)
     EXPECT_EQ(text("txtStandardName"), "");
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(widget("PixScrollBox")->y(), 0);
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST_F(PaybackWorksheetTest, LoadsAsAnEmptyPageUnderItsHeadingWithNothingToCalcu
     EXPECT_EQ(resultTexts(), (QStringList{"0.00", "0.00", "0.00", "0.00", "0", "0.00", "0.00", "0.00", "0.00", "0.00"}));
     EXPECT_FALSE(sheet->holdsCalculatedResult()) << "0.00 is nothing calculated";
     EXPECT_FALSE(sheet->calculationDue());
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
     EXPECT_EQ(qobject_cast<QPushButton *>(widget("cmdCustomerInfo"))->text(), "Customer");
 
     // The page scrolls 9800 - 5445 twips.
@@ -84,7 +84,7 @@ TEST_F(PaybackWorksheetTest, CalculateIsOfferedOnceBothNamesAndAllSixNumbersAreT
         ASSERT_TRUE(sheet->calculationDue());
         replace(c.box, QLatin1String(c.typed));
         EXPECT_EQ(sheet->calculationDue(), c.ready);
-        EXPECT_FALSE(sheet->jobUnsaved()) << "typing alone changes nothing saved";
+        EXPECT_FALSE(saveJobWaiting()) << "typing alone changes nothing saved";
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(PaybackWorksheetTest, CalculateShowsTheAnalysisInItsFormatsAndLeavesItUns
     EXPECT_EQ(resultTexts(), (QStringList{"$1,000.00", "$800.00", "$550.00", "250.00", "4.00", "$250.00", "$1,250.00",
                                           "$2,500.00", "$3,750.00", "$5,000.00"}));
     EXPECT_FALSE(sheet->calculationDue()) << "the grey Calculate covers the image again";
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
     EXPECT_TRUE(sheet->holdsCalculatedResult());
     // The open job holds what the page shows, for the reports and the save.
     EXPECT_EQ(test::openJob().payback.PHIEFFPRICE, "3,000.00");
@@ -140,7 +140,7 @@ TEST_F(PaybackWorksheetTest, ACalculationThatFailsSaysWhyAndChangesNothing)
     click("ImgCalc");
     click("ImgSaveJob");
     ASSERT_EQ(saves, 1);
-    ASSERT_FALSE(sheet->jobUnsaved());
+    ASSERT_FALSE(saveJobWaiting());
     const QStringList before = resultTexts();
     struct Case {
         const char *box, *typed;
@@ -166,7 +166,7 @@ TEST_F(PaybackWorksheetTest, ACalculationThatFailsSaysWhyAndChangesNothing)
                                "than your standard equipment seasonal costs."}));
         EXPECT_EQ(resultTexts(), before);
         EXPECT_EQ(text("txtHiEFFPrice"), "3000") << "the price boxes are not rewritten either";
-        EXPECT_FALSE(sheet->jobUnsaved());
+        EXPECT_FALSE(saveJobWaiting());
         EXPECT_FALSE(sheet->calculationDue());
     }
 }
@@ -190,7 +190,7 @@ TEST_F(PaybackWorksheetTest, SaveJobStoresThePageAsShown)
     replace("txtStandardName", QStringLiteral("Acme 80 Plus"));
     click("ImgSaveJob");
     EXPECT_EQ(saves, 1);
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
     EXPECT_EQ(test::openJob().payback.PSTANDARDNAME, "Acme 80 Plus");
     EXPECT_EQ(test::openJob().payback.PSAVINGSAMOUNT20, "$5,000.00");
 
@@ -199,7 +199,7 @@ TEST_F(PaybackWorksheetTest, SaveJobStoresThePageAsShown)
     click("ImgCalc");
     sheet->SavePayback();
     EXPECT_EQ(saves, 2);
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
     EXPECT_EQ(test::openJob().payback.PSTANDARDPRICE, "2100.00");
 }
 
@@ -210,13 +210,38 @@ TEST_F(PaybackWorksheetTest, ComingBackWithTheInputsCompleteCalculatesAndLeavesT
     comeBack();
     EXPECT_EQ(text("lblStdAnnualCost"), "$800.00");
     EXPECT_FALSE(sheet->calculationDue());
-    EXPECT_TRUE(sheet->jobUnsaved()) << "recalculated, not saved";
+    EXPECT_TRUE(saveJobWaiting()) << "recalculated, not saved";
     EXPECT_EQ(saves, 0);
 
     // Nothing due: coming back changes nothing.
     click("ImgSaveJob");
     comeBack();
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
+}
+
+// The page shows the job's payback whichever window changed it: a fill shows and leaves nothing to
+// save, an edit shows and waits to be saved; the box being typed in keeps its cursor.
+TEST_F(PaybackWorksheetTest, TheJobsPaybackChangedElsewhereShowsOnThePage)
+{
+    typeSystems();
+    QLineEdit *typing = box("txtHiEFFName");
+    typing->setFocus();
+    typing->setCursorPosition(2);
+    JobPayback payback = test::openJob().payback;
+    payback.PSTANDARDNAME = QStringLiteral("Acme 80 Plus");
+    payback.PPAYBACKPERIOD = QStringLiteral("4.00");
+    test::jobDocument().setPayback(payback, model::Change::Fill);
+    EXPECT_EQ(text("txtStandardName"), "Acme 80 Plus");
+    EXPECT_EQ(text("lblPaybackPeriod"), "4.00");
+    EXPECT_EQ(typing->cursorPosition(), 2);
+    EXPECT_EQ(test::openJob().payback, payback);
+    EXPECT_FALSE(saveJobWaiting());
+
+    payback.PHIEFFPRICE = QStringLiteral("3,100.00");
+    test::jobDocument().setPayback(payback);
+    EXPECT_EQ(text("txtHiEFFPrice"), "3,100.00");
+    EXPECT_EQ(test::openJob().payback, payback);
+    EXPECT_TRUE(saveJobWaiting());
 }
 
 TEST_F(PaybackWorksheetTest, TheCustomerButtonLeavesThePaybackWindowEnabled)
@@ -234,19 +259,21 @@ TEST_F(PaybackWorksheetTest, ANewJobTakesTheDefaultsUnderItsTitleAndAStartedOneC
     EXPECT_EQ(text("lblCusName"), "Payback Analysis for Ann Smith");
     EXPECT_EQ(test::openJob().conditions.TR, "120") << "the Normal defaults";
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
 
     // The values of the page stay with the new job while it is the same job...
     typeSystems();
     click("ImgCalc");
-    openJob({.newJob = true, .customerChanged = true, .customerName = QStringLiteral("Ann Smith")});
+    typeCustomerNote();
+    openJob({.newJob = true, .customerName = QStringLiteral("Ann Smith")});
     EXPECT_EQ(text("txtStandardName"), "Acme 80");
     EXPECT_EQ(text("lblStdAnnualCost"), "$800.00");
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
 
     // ...and go once another new job is started in the customer window.
     sheet->startNewJob();
-    openJob({.newJob = true, .customerChanged = true, .customerName = QStringLiteral("Bo Lund")});
+    typeCustomerNote();
+    openJob({.newJob = true, .customerName = QStringLiteral("Bo Lund")});
     for (const char *name : Inputs)
         EXPECT_EQ(text(name), "") << name;
     EXPECT_EQ(text("lblPaybackPeriod"), "0");
@@ -278,7 +305,7 @@ TEST_F(PaybackWorksheetTest, AStoredJobShowsItsSavedTextsAsStored)
     EXPECT_EQ(text("lblPaybackPeriod"), "about four");
     EXPECT_EQ(text("lblHiAnnualCost"), "") << "Null, not the placeholder";
     EXPECT_EQ(test::openJob().payback.PPAYBACKPERIOD, "about four");
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
     // The saved results belong to the saved inputs: nothing is worked out again on coming back.
     EXPECT_FALSE(sheet->calculationDue());
     comeBack();
@@ -291,7 +318,7 @@ TEST_F(PaybackWorksheetTest, AStoredJobShowsItsSavedTextsAsStored)
     openStored({{"PSTANDARDNAME", "Acme 80"}}, true);
     EXPECT_EQ(text("txtStandardName"), "Acme 80");
     EXPECT_EQ(text("lblStdAnnualCost"), "");
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
 
     // A job never saved has no record: every value is empty.
     openJob({.customerName = QStringLiteral("Ann Smith")});

@@ -9,6 +9,7 @@
 #include "shared/widgets/CurrentWindow.h"
 #include "support/widgets/OpenDocument.h"
 
+#include <functional>
 #include <string_view>
 
 namespace hk::test {
@@ -20,11 +21,13 @@ const QString UnsavedQuestion = QStringLiteral(
 
 class WorksheetShell : public DuctSheetTest {
 protected:
-    // A job with a room, the worksheet showing it unsaved.
-    void unsavedJob()
+    // A job with a room, as the job database keeps it; unsaved, its room renamed since.
+    void jobWithRoom(bool unsaved)
     {
         test::jobRooms()[1].S = QStringLiteral("Kitchen");
-        sheet->setJobUnsaved(true);
+        test::jobDocument().markSaved();
+        if (unsaved)
+            test::jobRooms()[1].S = QStringLiteral("Scullery");
     }
 };
 
@@ -53,9 +56,8 @@ TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave
         sheet->showForm();
         saves = 0;
         opened.clear();
-        markedUnsaved.clear();
         dialogs->clear();
-        sheet->setJobUnsaved(c.unsaved);
+        jobWithRoom(c.unsaved);
         if (c.answer)
             dialogs->answerNext(c.answer);
         choose(c.entry);
@@ -66,7 +68,7 @@ TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave
         }
         EXPECT_EQ(saves, c.saves);
         EXPECT_EQ(opened, QStringList{c.target}) << "the target is the current window when it opens";
-        EXPECT_EQ(markedUnsaved, c.carried ? QStringList{c.target} : QStringList{});
+        EXPECT_EQ(test::jobDocument().isUnsaved(), c.carried) << "the job goes on unsaved";
         EXPECT_FALSE(sheet->isVisible());
         EXPECT_TRUE(sheet->isLoaded());
     }
@@ -89,7 +91,7 @@ TEST_F(WorksheetShell, MainMenuAsksThenDropsTheJobAndHidesTheWorksheetLoaded)
         SCOPED_TRACE(reply);
         CurrentWindow::set(WindowName::LDuct);
         sheet->showForm();
-        unsavedJob();
+        jobWithRoom(true);
         saves = 0;
         log.clear();
         dialogs->clear();
@@ -128,8 +130,7 @@ TEST_F(WorksheetShell, TheCloseBoxAsksAboutUnsavedDataAndDropsTheJobOnlyWhenLeft
         SCOPED_TRACE(testing::Message() << c.closeBox << c.unsaved << ' ' << c.answer << c.written);
         CurrentWindow::set(WindowName::LDuct);
         sheet->showForm();
-        test::jobRooms()[1].S = QStringLiteral("Kitchen");
-        sheet->setJobUnsaved(c.unsaved);
+        jobWithRoom(c.unsaved);
         savesWritten = c.written;
         saves = 0;
         log.clear();
@@ -148,7 +149,7 @@ TEST_F(WorksheetShell, TheCloseBoxAsksAboutUnsavedDataAndDropsTheJobOnlyWhenLeft
         EXPECT_EQ(test::jobRooms()[1].S.isEmpty(), c.leaves);
         EXPECT_EQ(loadFields.cleared, c.leaves ? 1 : 0) << "the worksheet drops the job from the fields it keeps";
         EXPECT_EQ(log.count("main menu shown"), c.leaves ? 1 : 0);
-        EXPECT_EQ(sheet->jobUnsaved(), !c.leaves || (c.unsaved && c.answer == answer::No));
+        EXPECT_EQ(saveJobWaiting(), !c.leaves) << "a job left is saved or dropped: nothing is left to save";
     }
 }
 
@@ -166,7 +167,7 @@ TEST_F(WorksheetShell, EveryWayOutAsksWhenTheJobDocumentHoldsUnsavedData)
         SCOPED_TRACE(testing::Message() << c.way << ' ' << c.headerTyped);
         CurrentWindow::set(WindowName::LDuct);
         sheet->showForm();
-        sheet->setJobUnsaved(false);
+        test::jobDocument().markSaved();
         if (c.headerTyped)
             test::jobDocument().markUnsaved(model::JobPart::Header);
         ASSERT_EQ(test::jobDocument().isUnsaved(), c.headerTyped);
@@ -215,31 +216,70 @@ TEST_F(WorksheetShell, SaveJobWaitsForTheCalculationAndTheGreyOneSaysNothing)
     EXPECT_TRUE(dialogs->shown().isEmpty());
     EXPECT_EQ(saves, 0);
 
-    sheet->savePair()->setPending(true);
+    jobWithRoom(true);
     sheet->calculatePair()->setPending(true);
     click("imgSaveDuct");
     EXPECT_EQ(boxTexts(), QStringList{"You have made changes or added new data but have not\r"
                                       "calculated the results. Click on CALCUATE to update your\r"
                                       "totals and then click on SAVE JOB."});
     EXPECT_EQ(saves, 0);
-    EXPECT_TRUE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
 
     sheet->calculatePair()->setPending(false);
     click("imgSaveDuct");
     EXPECT_EQ(saves, 1);
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
+}
+
+// Save Job writes the whole job, so it shows the job document whichever window changed it: the
+// customer's header, the bid, the payback or the conditions edited elsewhere leave it waiting, a
+// save shows it done, and what a window fills in itself is nothing to save.
+TEST_F(WorksheetShell, SaveJobShowsWhatTheDocumentHoldsUnsavedWhicheverWindowChangedIt)
+{
+    ASSERT_FALSE(saveJobWaiting());
+    model::JobDocument &document = test::jobDocument();
+    const std::pair<const char *, std::function<void()>> edits[] = {
+        {"customer", [] { typeCustomerNote(); }},
+        {"bid",
+         [&document] {
+             JobBid bid = document.job().bid;
+             bid.BNOTES = QStringLiteral("Permit included.");
+             document.setBid(bid);
+         }},
+        {"payback",
+         [&document] {
+             JobPayback payback = document.job().payback;
+             payback.PSTANDARDNAME = QStringLiteral("Acme 80");
+             document.setPayback(payback);
+         }},
+        {"conditions",
+         [&document] {
+             JobConditions conditions = document.job().conditions;
+             conditions.ELECCOST += 0.01f;
+             document.setConditions(conditions);
+         }},
+    };
+    for (const auto &[what, edit] : edits) {
+        SCOPED_TRACE(what);
+        edit();
+        EXPECT_TRUE(saveJobWaiting());
+        click("imgSaveDuct");
+        EXPECT_FALSE(saveJobWaiting());
+    }
+    test::fillConditions(document, [](auto &part) { part.SEER = QStringLiteral("15"); });
+    EXPECT_FALSE(saveJobWaiting()) << "a fill is nothing to save";
 }
 
 // A save asked for but never written leaves the job unsaved: leaving the worksheet still asks.
 TEST_F(WorksheetShell, SaveJobIsShownDoneOnlyOnceTheSaveIsWritten)
 {
     savesWritten = false;
-    sheet->setJobUnsaved(true);
+    jobWithRoom(true);
     click("imgSaveDuct");
     EXPECT_EQ(saves, 1);
-    EXPECT_TRUE(sheet->jobUnsaved());
-    sheet->jobSaved();
-    EXPECT_FALSE(sheet->jobUnsaved());
+    EXPECT_TRUE(saveJobWaiting());
+    test::jobDocument().markSaved();
+    EXPECT_FALSE(saveJobWaiting());
 }
 
 } // namespace

@@ -18,17 +18,17 @@ namespace {
 using engine::CoolingRows;
 using engine::CoolingTable;
 
-// The boxes of the cooling cost worksheet hold what the user typed: each counts the number it
-// begins with.
+// The boxes of the cooling cost worksheet hold what the user typed: each counts as the job
+// would keep it, the number it begins with ("36,000" is 36000).
 float boxNumber(const QString &text)
 {
-    return num::toSingle(num::leadingNumber(text));
+    return num::toSingle(TypedNumber(text).number());
 }
 
 CoolingReportInputs jobInputs(const JobConditions &job)
 {
-    return {num::toSingle(jobTextNumber(job.COOLBTUH)), num::toSingle(jobTextNumber(job.SEER)),
-            num::toSingle(jobTextNumber(job.OPHOURS)), job.ELECCOST};
+    return {num::toSingle(job.COOLBTUH.number()), num::toSingle(job.SEER.number()),
+            num::toSingle(job.OPHOURS.number()), job.ELECCOST};
 }
 
 struct ReportRow {

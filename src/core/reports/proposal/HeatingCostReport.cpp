@@ -20,7 +20,7 @@ using engine::HeatingThermostats;
 HeatingReportInputs jobValues(const JobConditions &job)
 {
     HeatingReportInputs in;
-    in.outside = num::toSingle(jobTextNumber(job.AW));
+    in.outside = num::toSingle(num::startingNumber(job.AW)); // as the heating worksheet shows it
     in.prices.ELECCOST = job.ELECCOST;
     in.prices.NGASCOST = job.NGASCOST;
     in.prices.LPGASCOST = job.LPGASCOST;
@@ -52,8 +52,8 @@ double savedHeatLoss(const ReportContext &context)
 // value, or the room loads' total when it kept none.
 double openJobHeatLoss(const ReportContext &context)
 {
-    const QString &kept = context.job.conditions.HEATBTUH;
-    return engine::isPresent(kept) ? jobTextNumber(kept) : context.totals.loss.value_or(0.0);
+    const TypedNumber &kept = context.job.conditions.HEATBTUH;
+    return engine::isPresent(kept) ? kept.number() : context.totals.loss.value_or(0.0);
 }
 
 QString money(float value)
@@ -96,8 +96,9 @@ HeatingReportInputs heatingReportInputs(const ReportContext &context)
     const model::Job &job = context.job;
     HeatingReportInputs in = jobValues(job.conditions);
     if (context.printedFrom == WindowName::LHeat && context.worksheet.heating) {
-        in.heatLoss = num::leadingNumber(context.worksheet.heating->heatLoss);
-        in.degreeDays = num::toInt16(num::leadingNumber(context.worksheet.heating->degreeDays));
+        // The boxes as the job would keep them: the number each begins with ("52,000" is 52000).
+        in.heatLoss = TypedNumber(context.worksheet.heating->heatLoss).number();
+        in.degreeDays = num::toInt16(TypedNumber(context.worksheet.heating->degreeDays).number());
     } else {
         in.heatLoss = openJobHeatLoss(context);
         in.degreeDays = num::toInt16(job.conditions.DEGREEDAYS);

@@ -2,6 +2,8 @@
 // A picture box: a panel with a background colour that may show a picture at its top-left corner,
 // unscaled and clipped, and may hold other controls.
 
+#include "shared/PictureFile.h"
+
 #include <QFrame>
 #include <QPixmap>
 
@@ -12,15 +14,17 @@ class PicturePanel : public QFrame {
 public:
     explicit PicturePanel(QWidget *parent = nullptr);
 
-    void setPicture(const QPixmap &picture);
-    void clearPicture() { setPicture(QPixmap()); }
-    const QPixmap &picture() const { return m_picture; }
+    void setPicture(Picture picture);
+    void clearPicture() { setPicture(Picture()); }
+    const Picture &shownPicture() const { return m_picture; }
+    // The picture shown as a pixmap, made at each call: a look at what the panel shows.
+    QPixmap picture() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    Picture m_picture;
 };
 
 } // namespace hk

@@ -8,26 +8,30 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QPixmapCache>
 
 namespace hk {
 
 namespace {
 
-// The main windows all show the same background: its pixels (a few megabytes) are decoded once
-// and shared by every panel that shows them, through Qt's pixmap cache, until its file changes.
-QPixmap backgroundPicture(const QString &name)
+// The main windows all show the same background: one picture, opened once and shared by every
+// panel that shows it (its file, or the pixels of a picture that is decoded), until its file
+// changes.
+Picture backgroundPicture(const QString &name)
 {
+    static struct {
+        QString key;
+        Picture picture;
+    } last;
     const QFileInfo file(picturePath(name));
-    const QString key = QStringLiteral("hk-background|%1|%2|%3")
+    const QString key = QStringLiteral("%1|%2|%3")
                             .arg(file.filePath())
                             .arg(file.size())
                             .arg(file.lastModified().toMSecsSinceEpoch());
-    QPixmap picture;
-    if (file.isFile() && QPixmapCache::find(key, &picture))
-        return picture;
-    picture = QPixmap::fromImage(readPicture(name));
-    QPixmapCache::insert(key, picture);
+    if (file.isFile() && key == last.key && !last.picture.isNull())
+        return last.picture;
+    last = {};
+    Picture picture = openPicture(name);
+    last = {key, picture};
     return picture;
 }
 

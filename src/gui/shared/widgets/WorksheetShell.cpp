@@ -56,8 +56,14 @@ void WorksheetShell::finishShell(const ShellImages &images)
     });
     connect(m_savePair, &PendingActionPair::greyClicked, this, &WorksheetShell::saveJobExplained);
     connect(m_savePair, &PendingActionPair::yellowClicked, this, &WorksheetShell::saveJobClicked);
+    // Save Job writes the whole job: it waits while any part of it is unsaved, whichever window
+    // or command changed it, and goes grey once a save leaves nothing unsaved.
+    connect(&m_document, &model::JobDocument::unsavedChanged, this, &WorksheetShell::showSaveJob);
+    showSaveJob();
     buildMenuBar();
 }
+
+void WorksheetShell::showSaveJob() { m_savePair->setPending(m_document.isUnsaved()); }
 
 void WorksheetShell::buildMenuBar()
 {
@@ -84,36 +90,6 @@ QStringList WorksheetShell::missingConnections() const
 }
 
 bool WorksheetShell::calculationDue() const { return m_calculatePair->isPending(); }
-bool WorksheetShell::jobUnsaved() const { return m_savePair->isPending(); }
-namespace {
-
-// The part of the job a worksheet edits, which its Save Job shows unsaved.
-model::JobPart editedPart(WindowName worksheet)
-{
-    switch (worksheet) {
-    case WindowName::LHeat:
-    case WindowName::LCool:
-        return model::JobPart::Conditions;
-    case WindowName::LPaybak:
-        return model::JobPart::Payback;
-    case WindowName::LBid:
-        return model::JobPart::Bid;
-    default:
-        return model::JobPart::Rooms;
-    }
-}
-
-} // namespace
-
-void WorksheetShell::setJobUnsaved(bool unsaved)
-{
-    m_savePair->setPending(unsaved);
-    if (unsaved)
-        m_document.markUnsaved(editedPart(m_name));
-    else
-        m_document.markSaved(editedPart(m_name));
-}
-
 void WorksheetShell::placeAtHome()
 {
     resizeTwips(MainWidthTwips, MainHeightTwips);
@@ -183,8 +159,7 @@ bool WorksheetShell::unsavedDataPrompt()
         // Saying Yes saves what the window shows, as its own Save Job does.
         if (!takeValuesIntoJob())
             return false;
-        // Marked first, so that the save alone shows it done: a save that failed leaves it pending.
-        markJobUnsaved();
+        // A save that failed leaves the document unsaved, and the user in the job.
         requestSave();
         return !m_document.isUnsaved();
     });
@@ -227,9 +202,7 @@ void WorksheetShell::switchWorksheet(WindowName target)
         unload();
         return;
     }
-    // Declining to save carries the unsaved state along with the job.
-    if (m_document.isUnsaved())
-        emit markUnsavedRequested(target);
+    // Declining to save carries the unsaved state along with the job: it is the document's.
     hide();
 }
 
@@ -274,11 +247,7 @@ void WorksheetShell::onUnload(bool &cancel)
     if (m_lifetime == Lifetime::StaysLoaded) {
         cancel = true;
         hide();
-        return;
     }
-    // Its Save Job goes with it: what it showed unsaved was saved, declined or carried to the
-    // worksheet switched to.
-    m_document.markSaved(editedPart(m_name));
 }
 
 void WorksheetShell::applyNewJobDefaults()

@@ -55,20 +55,15 @@ public:
     QMenuBar *menuBar() const { return m_menuBar; }
     QWidget *client() const { return m_client; }
 
-    // Pending-action pairs: pending while the grey button is hidden.
+    // Pending-action pairs: pending while the grey button is hidden. The Save Job pair shows the
+    // document: yellow while anything of the job is unsaved, whichever window changed it.
     PendingActionPair *savePair() const { return m_savePair; }
     PendingActionPair *calculatePair() const { return m_calculatePair; }
     bool calculationDue() const;
 
-    // JobWorksheet: the grey Save Job hidden while the job has unsaved changes.
-    bool jobUnsaved() const override;
-    void setJobUnsaved(bool unsaved) override;
-    void markJobUnsaved() { setJobUnsaved(true); }
     bool mayDropJob() override;
 
 public slots:
-    // A save that shows this worksheet's grey Save Job again.
-    void jobSaved() { setJobUnsaved(false); }
     // Basic Setup changed the background picture.
     void showBackgroundPicture();
 
@@ -79,7 +74,6 @@ signals:
     void customerClearRequested();    // CustomerJobWindow.ClearFields
     void jobCursorReleaseRequested(); // CustomerJobWindow.DataFind emptied and refreshed
     void goToWorkSheetRequested();    // CustomerJobWindow.GoToWorkSheet, for the worksheet now current
-    void markUnsavedRequested(hk::WindowName worksheet); // that worksheet's grey Save Job hidden
     void printRequested();            // OpenJobPrintDialog
     void saveRequested(const hk::jobstore::SaveRequest &request); // SaveData
 
@@ -151,6 +145,8 @@ protected:
 
 private:
     void buildMenuBar();
+    // The Save Job pair as the document stands.
+    void showSaveJob();
     // The job dropped from memory and the main menu in front.
     void dropJobAndShowMainMenu();
 

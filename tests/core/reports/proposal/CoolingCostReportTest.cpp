@@ -37,7 +37,7 @@ protected:
     static QString jobValue(const char *box)
     {
         const QString text = QString::fromUtf8(box);
-        return text.isEmpty() || num::isNumeric(text) ? text : num::doubleText(num::leadingNumber(text));
+        return text.isEmpty() || num::isNumeric(text) ? text : num::doubleText(num::startingNumber(text));
     }
     // The job's four values as a saved record keeps them: the heat gain, SEER and hours as text,
     // the price as a number.
@@ -48,7 +48,7 @@ protected:
                           {QStringLiteral("COOLBTUH"), FieldValue(jobValue(c.boxes[0]))},
                           {QStringLiteral("SEER"), FieldValue(jobValue(c.boxes[1]))},
                           {QStringLiteral("OPHOURS"), FieldValue(jobValue(c.boxes[2]))},
-                          {QStringLiteral("ELECCOST"), FieldValue(num::leadingNumber(c.boxes[3]))}});
+                          {QStringLiteral("ELECCOST"), FieldValue(num::startingNumber(c.boxes[3]))}});
     }
 
     // Every text and line of the report's body for the case, under the title for `customer`.
@@ -108,7 +108,7 @@ TEST_P(CoolingReportTest, FromTheCoolingWorksheetItsBoxesAsTheyStand)
 {
     const CoolingReportCase &c = GetParam();
     // Unsaved values in the job and another job's record must not show.
-    openJob.conditions.COOLBTUH = QStringLiteral("1");
+    openJob.conditions.COOLBTUH = TypedNumber(QStringLiteral("1"));
     const JobRecord other = jobRecord({{QStringLiteral("COOLBTUH"), FieldValue(QStringLiteral("2"))}});
     printInJob(PrintCoolingCost, QStringLiteral("LCool"), &other, boxes(c));
     expectReport(c, QStringLiteral("Smith"));
@@ -136,10 +136,10 @@ TEST_P(CoolingReportTest, AJobWithoutASavedRecordPrintsItsValuesInMemory)
 {
     const CoolingReportCase &c = GetParam();
     JobConditions &open = openJob.conditions;
-    open.COOLBTUH = jobValue(c.boxes[0]);
-    open.SEER = jobValue(c.boxes[1]);
-    open.OPHOURS = jobValue(c.boxes[2]);
-    open.ELECCOST = num::toSingle(num::leadingNumber(c.boxes[3]));
+    open.COOLBTUH = TypedNumber(jobValue(c.boxes[0]));
+    open.SEER = TypedNumber(jobValue(c.boxes[1]));
+    open.OPHOURS = TypedNumber(jobValue(c.boxes[2]));
+    open.ELECCOST = num::toSingle(num::startingNumber(c.boxes[3]));
     printInJob(PrintCoolingCost, QStringLiteral("LoadCalc"), nullptr);
     expectReport(c, QStringLiteral("Smith"));
 }
@@ -150,9 +150,9 @@ TEST_F(ProposalReportTest, PrintingTheCoolingReportChangesNoJobValue)
 {
     JobConditions &open = openJob.conditions;
     open.ELECCOST = 0.125f;
-    open.COOLBTUH = QStringLiteral("36000");
-    open.SEER = QStringLiteral("12");
-    open.OPHOURS = QStringLiteral("900");
+    open.COOLBTUH = TypedNumber(QStringLiteral("36000"));
+    open.SEER = TypedNumber(QStringLiteral("12"));
+    open.OPHOURS = TypedNumber(QStringLiteral("900"));
     const QStringList before = conditionValues(open);
     const JobRecord record = jobRecord({{QStringLiteral("ELECCOST"), FieldValue(0.0875)},
                                         {QStringLiteral("COOLBTUH"), FieldValue(QStringLiteral("42500"))}});

@@ -42,7 +42,7 @@ protected:
             *members[i] = c.singles[i];
         open.AW = QString::fromUtf8(c.AW);
         open.IW = QString::fromUtf8(c.IW);
-        open.DEGREEDAYS = num::toSingle(num::leadingNumber(c.degreeDays));
+        open.DEGREEDAYS = num::toSingle(num::startingNumber(c.degreeDays));
     }
     // The case as job 25's saved record, and its room table holding the job's total heat loss.
     JobRecord saveJob(const HeatingReportCase &c)
@@ -51,7 +51,7 @@ protected:
                       {QStringLiteral("CustomerName"), FieldValue(QStringLiteral("Jones"))},
                       {QStringLiteral("AW"), FieldValue(QString::fromUtf8(c.AW))},
                       {QStringLiteral("IW"), FieldValue(QString::fromUtf8(c.IW))},
-                      {QStringLiteral("DEGREEDAYS"), FieldValue(num::leadingNumber(c.degreeDays))}};
+                      {QStringLiteral("DEGREEDAYS"), FieldValue(num::startingNumber(c.degreeDays))}};
         for (std::size_t i = 0; i < c.singles.size(); ++i)
             fields.insert(QLatin1StringView(Singles[i]), FieldValue(c.singles[i]));
         job.addJob(25, fields);
@@ -126,7 +126,7 @@ TEST_P(HeatingReportTest, FromTheHeatingWorksheetItsHeatLossAndDegreeDaysAsTheyS
 {
     const HeatingReportCase &c = GetParam();
     openJobOf(c);
-    openJob.conditions.HEATBTUH = QStringLiteral("1");
+    openJob.conditions.HEATBTUH = TypedNumber(QStringLiteral("1"));
     openJob.rooms[1].GTHL = QStringLiteral("2");
     printInJob(PrintHeatingCost, QStringLiteral("LHeat"), nullptr,
                heatingSheet({.heatLoss = QString::fromUtf8(c.heatLoss),
@@ -151,7 +151,7 @@ TEST_P(HeatingReportTest, FromAnotherWorksheetTheJobInMemory)
     const HeatingReportCase &c = GetParam();
     openJobOf(c);
     // The heat loss the job's heating costs were worked out from, not the room loads' total.
-    openJob.conditions.HEATBTUH = QString::fromUtf8(c.heatLoss);
+    openJob.conditions.HEATBTUH = TypedNumber(QString::fromUtf8(c.heatLoss));
     openJob.rooms[1].GTHL = QStringLiteral("36,000");
     const JobRecord other = jobRecord({{QStringLiteral("ELECCOST"), FieldValue(9.99)}});
     printInJob(PrintHeatingCost, QStringLiteral("LCool"), &other);
@@ -167,7 +167,7 @@ TEST_F(HeatingReportMends, FromAnotherWorksheetWithoutAKeptHeatLossTheRoomLoadsT
     const HeatingReportCase &worked = HeatingReportCases[0];
     openJobOf(worked);
     for (const char *kept : {"", "0", "-5"}) {
-        openJob.conditions.HEATBTUH = QString::fromUtf8(kept);
+        openJob.conditions.HEATBTUH = TypedNumber(QString::fromUtf8(kept));
         setRoomMembers(openJob.rooms[1], {{"S", "Den"}, {"QW", "50000"}});
         writeWhole(openJob.rooms[1]);
         printInJob(PrintHeatingCost, QStringLiteral("LBid"), nullptr);
@@ -177,11 +177,32 @@ TEST_F(HeatingReportMends, FromAnotherWorksheetWithoutAKeptHeatLossTheRoomLoadsT
     }
 }
 
+// A kept heat loss is read as the heating worksheet shows it present: by the number it starts
+// with. A second point typed after it left the report at a heat loss of 0 once, every cost $0.00;
+// the outside temperature of a job's record likewise ("5abc" read 0 once, the worksheet 5).
+TEST_F(HeatingReportMends, AKeptHeatLossAndOutsideTemperatureAreTheNumbersTheyStartWith)
+{
+    const HeatingReportCase &worked = HeatingReportCases[0];
+    openJobOf(worked);
+    openJob.conditions.HEATBTUH = TypedNumber(QStringLiteral("50000.."));
+    printInJob(PrintHeatingCost, QStringLiteral("LBid"), nullptr);
+    EXPECT_EQ(textAt(FactorsY, 1), QStringLiteral(" 50000 "));
+    EXPECT_EQ(textAt(HeadsY + 2 * Line10 + 90, 1), QStringLiteral("$1250.00"));
+
+    printer = RecordingPrinter(12240);
+    HeatingReportCase odd = worked;
+    odd.AW = "5abc";
+    const JobRecord record = saveJob(odd);
+    printFromJobList(PrintHeatingCost, &record);
+    EXPECT_EQ(textAt(FactorsY + 2 * Line8, 1), QStringLiteral(" 5 "));
+    EXPECT_EQ(textAt(HeadsY + 2 * Line10 + 90, 1), QStringLiteral("$1250.00"));
+}
+
 TEST_F(HeatingReportMends, PrintingOpensNoWindowAndChangesNoJobValue)
 {
     const HeatingReportCase &worked = HeatingReportCases[0];
     openJobOf(worked);
-    openJob.conditions.HEATBTUH = QStringLiteral("50000");
+    openJob.conditions.HEATBTUH = TypedNumber(QStringLiteral("50000"));
     const QStringList before = conditionValues(openJob.conditions);
     const RoomRecord roomBefore = openJob.rooms[1];
     const JobRecord record = saveJob(HeatingReportCases[1]);

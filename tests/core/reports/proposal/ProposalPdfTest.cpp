@@ -116,7 +116,7 @@ TEST_F(ProposalPdfTest, TheCoverSheetCostAndPaybackReportsPrintTheirPages)
     open.AW = QStringLiteral("5");
     open.IW = QStringLiteral("70");
     open.DEGREEDAYS = 5000;
-    open.HEATBTUH = QStringLiteral("50000");
+    open.HEATBTUH = TypedNumber(QStringLiteral("50000"));
     const QString path = printPdf(QStringLiteral("costs.pdf"), {PrintCoolingCost, PrintHeatingCost, PrintPayback, PrintCoverSheet},
                                   coolingSheet({.heatGain = QStringLiteral("42500"),
                                                 .seer = QStringLiteral("13"),

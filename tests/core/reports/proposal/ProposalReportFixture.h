@@ -61,6 +61,9 @@ inline QStringList conditionValues(const JobConditions &c)
 #define HK_SINGLE(name) values << QStringLiteral(#name "=") + QString::number(double(c.name), 'g', 9);
     HK_JOB_SINGLE_MEMBERS(HK_SINGLE)
 #undef HK_SINGLE
+#define HK_TYPED(name) values << QStringLiteral(#name "=") + c.name.text();
+    HK_JOB_TYPED_MEMBERS(HK_TYPED)
+#undef HK_TYPED
     return values;
 }
 

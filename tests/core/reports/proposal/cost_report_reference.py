@@ -2,7 +2,8 @@
 """Independent reference for the printed cooling and heating operating cost reports.
 
 Follows the reports' rules without the program's code: the cooling report reads the number each
-value begins with into a single (struct.pack('f')), guards the SEER and the hours, works each
+value begins with (thousands separators among its integer digits, as the job reads what is
+typed: "36,000" is 36000, "9.5abc" 9.5) into a single (struct.pack('f')), guards the SEER and the hours, works each
 row's cost out in double precision and prints it with "#####0.00", its hours with "####0"; the
 heating report takes the heat loss as a double, the degree days as a 16-bit whole number (halves
 to even), the prices, efficiencies and contents as singles, and prints each cost with "$###0.00",
@@ -16,7 +17,19 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'engine'))
-from cost_reference import f32, fmt, leading_number, c_string  # noqa: E402
+from cost_reference import f32, fmt, c_string  # noqa: E402
+
+
+def starting_number(text):
+    """The number a text begins with: blanks, a sign, digits with "," after the first of them,
+    one "." with digits, an exponent with at least one digit; 0 when it begins with none."""
+    import re
+    m = re.match(r'[ \t\r\n\v\f]*([-+]?)(\d[\d,]*\.?\d*|\.\d+)([EeDd][-+]?\d+)?', text)
+    if not m:
+        return 0.0
+    mantissa = m.group(2).replace(',', '')
+    exponent = (m.group(3) or '').replace('D', 'E').replace('d', 'e')
+    return float(m.group(1) + mantissa + exponent) + 0.0
 
 
 def plain(v, digits):
@@ -47,16 +60,18 @@ COOLING_CASES = [
     ('costs over a thousand dollars', '60000', '8', '2000', '0.15'),
     ('a heat gain of 100.5 prints as 100', '100.5', '10', '1000', '0.10'),
     ('a heat gain of 101.5 prints as 102, a box with letters after the number', '101.5', '9.5abc', '1000', '0.1'),
+    ('a heat gain kept as the load total shows it, hours with a thousands separator',
+     '36,000', '13', '1,200', '0.0875'),
 ]
 
 COOLING_OFFSETS = [-250, -200, -150, -100, -50, 0, 50, 100, 150, 200, 250]
 
 
 def cooling_case(label, gain_text, seer_text, hours_text, price_text):
-    g = f32(leading_number(gain_text))
-    s = f32(leading_number(seer_text))
-    h = f32(leading_number(hours_text))
-    p = f32(leading_number(price_text))
+    g = f32(starting_number(gain_text))
+    s = f32(starting_number(seer_text))
+    h = f32(starting_number(hours_text))
+    p = f32(starting_number(price_text))
     sub = f32(0.001)
     s_used = s if s > 0 else sub
     h_used = h if h > 0 else sub
@@ -96,6 +111,8 @@ HEATING_CASES = [
      {'AW': '70', 'NGASEFF': 0, 'HEATPUMPCOP': 0, 'OILOUTPUT': 0, 'IW': '70.0'}),
     ('degree days rounded to even', {'degreeDays': '4500.5', 'IW': ' 70'}),
     ('outside above the base temperatures: negative costs', {'AW': '80', 'IW': ''}),
+    ('a heat loss kept as the load total shows it, degree days with a thousands separator',
+     {'heatLoss': '52,000', 'degreeDays': '6,500'}),
 ]
 
 SINGLES = ['ELECCOST', 'NGASCOST', 'LPGASCOST', 'FUELOILCOST', 'NGASEFF', 'LPGASEFF', 'FUELOILEFF',
@@ -105,8 +122,8 @@ SINGLES = ['ELECCOST', 'NGASCOST', 'LPGASCOST', 'FUELOILCOST', 'NGASEFF', 'LPGAS
 def heating_case(label, changes):
     job = dict(HEATING_BASE, **changes)
     v = {name: f32(job[name]) for name in SINGLES}
-    heat_loss = leading_number(job['heatLoss'])
-    dd = round_half_even(leading_number(job['degreeDays']))
+    heat_loss = starting_number(job['heatLoss'])
+    dd = round_half_even(starting_number(job['degreeDays']))
     tout = f32(float(job['AW']))
     season = heat_loss * 24 * dd
     cells = []

@@ -80,7 +80,7 @@ TEST_F(Background, UnreadablePictureShowsNothingAndReportsItsError)
     }
 }
 
-TEST_F(Background, EveryWindowShowsOneDecodedCopyUntilTheFileChanges)
+TEST_F(Background, EveryWindowShowsOnePictureUntilTheFileChanges)
 {
     QImage sky(40, 30, QImage::Format_RGB32);
     sky.fill(Qt::cyan);
@@ -91,7 +91,8 @@ TEST_F(Background, EveryWindowShowsOneDecodedCopyUntilTheFileChanges)
     auto *second = new PixBackground(&other);
     pix->loadBackground();
     second->loadBackground();
-    EXPECT_EQ(second->picture().cacheKey(), pix->picture().cacheKey()) << "the same pixels";
+    EXPECT_TRUE(second->shownPicture().sameAs(pix->shownPicture())) << "one picture";
+    EXPECT_FALSE(pix->shownPicture().heldDecoded()) << "a bitmap of the program's kind stays in its file";
 
     // A new picture under the same name is read again.
     QImage dusk(50, 20, QImage::Format_RGB32);

@@ -17,14 +17,8 @@ public:
     FakeWindow(const QString &name, bool showsOnLoad, QStringList *log)
         : FormWindow(name), m_showsOnLoad(showsOnLoad), m_log(log)
     {
-        m_saveJob = new QWidget(this);
-        m_saveJob->setObjectName(QStringLiteral("cmdSaveJob"));
-        m_saveJob->hide();
         resize(200, 100);
     }
-    // A job worksheet's grey Save Job: hidden while the job is unsaved.
-    bool jobUnsaved() const override { return m_saveJob->isHidden(); }
-    void setJobUnsaved(bool unsaved) override { m_saveJob->setHidden(unsaved); }
     bool mayDropJob() override { return true; }
     void openJob(const JobOpening &) override {}
 
@@ -45,7 +39,6 @@ protected:
 
 private:
     bool m_showsOnLoad;
-    QWidget *m_saveJob;
     QStringList *m_log;
 };
 

@@ -9,6 +9,7 @@
 #include "shared/widgets/ControlProps.h"
 #include "support/ScriptedDialogs.h"
 #include "support/widgets/UserInput.h"
+#include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/WorksheetShell.h"
 #include "shared/widgets/CurrentWindow.h"
 
@@ -44,13 +45,11 @@ protected:
         QObject::connect(window, &Sheet::saveRequested, [this](const jobstore::SaveRequest &request) {
             ++saves;
             loadTotalShown << request.loadTotalShown;
-            // The job store shows the grey Save Job again once the job is written.
+            // A written job leaves nothing unsaved, as the job store's save does.
             if (savesWritten)
-                sheet->jobSaved();
+                jobDocument().markSaved();
         });
         QObject::connect(window, &Sheet::goToWorkSheetRequested, [this] { opened << nameOf(CurrentWindow::name().value()); });
-        QObject::connect(window, &Sheet::markUnsavedRequested,
-                         [this](WindowName target) { markedUnsaved << nameOf(target); });
         QObject::connect(window, &Sheet::customerShowRequested, [this] { log << QStringLiteral("customer shown"); });
         QObject::connect(window, &Sheet::customerHideRequested, [this] { log << QStringLiteral("customer hidden"); });
         QObject::connect(window, &Sheet::customerClearRequested, [this] { log << QStringLiteral("customer cleared"); });
@@ -124,6 +123,15 @@ protected:
             texts << shownBox.text;
         return texts;
     }
+    // The yellow Save Job uncovered: something of the job is waiting to be saved.
+    bool saveJobWaiting() const { return sheet->savePair()->isPending(); }
+    // A change of the job made in another window: a word added to the customer's note.
+    static void typeCustomerNote()
+    {
+        JobHeader header = jobDocument().job().header;
+        header.Note += QStringLiteral(" Gate code 1234.");
+        jobDocument().setHeader(header);
+    }
     ShownBox lastBox() const { return dialogs->shown().isEmpty() ? ShownBox{} : dialogs->shown().back(); }
 
     // Where the other windows stand: none placed, and shown only those a test puts up.
@@ -143,7 +151,6 @@ protected:
     QList<bool> loadTotalShown;
     bool savesWritten = true;
     QStringList opened;        // the current window at each request to open the job in a worksheet
-    QStringList markedUnsaved; // the worksheets asked to show the job unsaved
     // What it asked of the customer window, the main menu and the print dialog, in order:
     // "customer shown", "customer hidden", "customer cleared", "job cursor released", "main menu
     // shown", "print".

@@ -1,9 +1,9 @@
-#include "model/TypedNumber.h"
+#include "shared/TypedNumber.h"
 
 #include "platform/AppError.h"
 #include "shared/NumberText.h"
 
-namespace hk::model {
+namespace hk {
 
 namespace {
 
@@ -28,15 +28,19 @@ TypedNumber::TypedNumber(const QString &text)
     if (!plainText && text.trimmed().isEmpty())
         return;
     m_reading = Reading::NotANumber;
-    const std::optional<double> value = num::tryToDouble(text);
+    bool overflow = false;
+    const std::optional<double> value = num::tryToDouble(text, overflow);
     m_leading = plainText && value ? *value : num::leadingNumber(text);
+    m_number = value ? *value : num::startingNumber(text);
+    m_tooLarge = overflow;
     if (!value)
         return;
     try {
         m_value = num::toSingle(*value); // beyond the single range: no number either
         m_reading = Reading::Number;
     } catch (const AppError &) {
+        m_tooLarge = true;
     }
 }
 
-} // namespace hk::model
+} // namespace hk
