@@ -134,7 +134,16 @@ public:
 void connectLoadWorksheet(loadsheet::LoadWorksheet &sheet, WindowRegistry &registry)
 {
     connectShell(sheet, registry);
-    sheet.setDuctFields(new DuctFieldsWhenMade(registry, &sheet));
+    const auto ductWorksheet = [&registry](auto work) {
+        return [&registry, work] {
+            if (auto *duct = registry.madeAs<worksheets::DuctWorksheet>(WindowName::LDuct))
+                work(*duct);
+        };
+    };
+    QObject::connect(&sheet, &loadsheet::LoadWorksheet::ductWorksheetClearRequested, &sheet,
+                     ductWorksheet([](worksheets::DuctWorksheet &duct) { duct.ClearFields(); }));
+    QObject::connect(&sheet, &loadsheet::LoadWorksheet::ductWorksheetHideRequested, &sheet,
+                     ductWorksheet([](worksheets::DuctWorksheet &duct) { duct.hide(); }));
     sheet.setQualityOptions(registry.as<CustomerJobWindow>(WindowName::LCustInfo).qualityOptions());
 }
 

@@ -34,11 +34,18 @@ void LoadWorksheet::applyToAllRooms()
     const model::JobParts unsavedBefore = document().unsaved();
     const bool typedBefore = document().roomTyped();
     const int remembered = document().currentRoom();
-    const LoadWorksheetView viewBefore = captureView(*this);
-    const DuctWorksheetView ductBefore = captureDuct();
-
-    LoadWorksheetView view = viewBefore;
-    DuctWorksheetView duct = ductBefore;
+    const RoomInputEntries entriesBefore = document().roomEntries();
+    LoadWorksheetView view;
+    {
+        const RoomRecord edited = editedRoom();
+#define HK_EDITED(member, box) view.box = edited.member;
+        HK_ROOM_DETAIL_BOXES(HK_EDITED)
+#undef HK_EDITED
+#define HK_ENTRY(member, box) view.box = entriesBefore.member;
+        HK_ROOM_INPUT_BOXES(HK_ENTRY)
+#undef HK_ENTRY
+    }
+    DuctWorksheetView duct;
     int failed = 0;
     Notices told;
     {
@@ -66,8 +73,7 @@ void LoadWorksheet::applyToAllRooms()
             document().markSaved(model::JobPart::Conditions);
         document().setRoomTyped(typedBefore);
         document().setCurrentRoom(remembered);
-        showView(*this, viewBefore);
-        showDuct(ductBefore);
+        document().setRoomEntries(entriesBefore);
         showMessage(QStringLiteral("The changes could not be applied: ") + room +
                         QStringLiteral(" could not be recalculated with them.\r"
                                        "No room has been changed. Please correct the value "
@@ -78,8 +84,6 @@ void LoadWorksheet::applyToAllRooms()
         return;
     }
     m_detailsEdit.clear();
-    showView(*this, view);
-    showDuct(duct);
     showMessage(QStringLiteral("All rooms have been recalculated to reflect your temperature\\condition\r"
                                "changes. Note that the new temperatures\\conditions will be used in\r"
                                "calculating any rooms that are added to this project."),

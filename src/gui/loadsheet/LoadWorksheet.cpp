@@ -1,6 +1,5 @@
 #include "loadsheet/LoadWorksheet.h"
 
-#include "shared/WorksheetViews.h"
 #include "shared/AppState.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PendingActionPair.h"
@@ -9,7 +8,7 @@
 #include "loadsheet/RoomNotePanel.h"
 #include "loadsheet/RoomParametersDialog.h"
 #include "loadsheet/WorksheetView.h"
-#include "engine/RoomDisplay.h"
+#include "engine/RoomInputs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +42,7 @@ LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
         PendingActionPair::attach(root, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
     new RoomNotePanel(root, m_fields.txtLoadNote, document, this);
     keepRoomEntries();
+    observeDocument();
     wireRoomInputs();
     wireRoomSteps();
     wireRoomDetails();
@@ -60,20 +60,17 @@ LoadWorksheet::~LoadWorksheet() { delete m_roomParam; }
 
 QListWidget *LoadWorksheet::roomList() const { return m_ui.lstRoom; }
 
-QStringList LoadWorksheet::missingConnections() const
-{
-    QStringList missing = WorksheetShell::missingConnections();
-    if (!m_duct)
-        missing << QStringLiteral("duct fields");
-    return missing;
-}
-
+// Blank until a room is shown again: the boxes, results, totals, title and parameter line; the
+// Room Details values, the room list, the note and the buttons stay.
 void LoadWorksheet::ClearFields()
 {
     forgetTyping();
-    LoadWorksheetView view = captureView(*this);
-    view.clearFields();
-    showView(*this, view);
+    m_blank = true;
+    document().setRoomEntries({});
+    showResults();
+    showTotals();
+    m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet"));
+    m_fields.lblRoomParameters->clear();
 }
 
 // Opened from the main menu, before a job is open: blank, behind the customer window.
@@ -86,20 +83,16 @@ void LoadWorksheet::waitForJob()
 
 void LoadWorksheet::onWorksheetActivate()
 {
-    if (m_duct && m_duct->ductShown()) {
-        m_duct->hideDuct();
-        showRoom();
-    }
+    emit ductWorksheetHideRequested();
     // A worksheet without a room shown (cleared, or no job yet) still tells how to choose them.
-    if (!engine::roomParametersChosen(engine::currentRoomOf(document())))
+    if (!engine::roomParametersChosen(document().room(document().currentRoom())))
         m_fields.lblRoomParameters->setText(RoomParametersHint);
     m_ui.PixDetail->hide();
 }
 
 void LoadWorksheet::clearJobFields()
 {
-    if (m_duct)
-        m_duct->clearDuct();
+    emit ductWorksheetClearRequested();
     ClearFields();
 }
 

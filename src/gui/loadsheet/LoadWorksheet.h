@@ -2,12 +2,11 @@
 // The load calculation worksheet: the window in which the rooms of the open job are entered and
 // calculated one at a time, with its Room Details panel and its menu bar.
 
-#include "shared/WorksheetViews.h"
-#include "shared/DuctFields.h"
 #include "loadsheet/RoomDetailsEdit.h"
 #include "loadsheet/WorksheetView.h"
 #include "shared/JobWorksheet.h"
 #include "shared/LoadFields.h"
+#include "shared/QualityOptions.h"
 #include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
@@ -29,20 +28,17 @@ class RoomInputBoxes;
 class RoomParametersDialog;
 
 // Its connections to the other windows (app/WindowCatalogue.cpp): the worksheet shell's signals
-// and slots, the duct worksheet's fields and the main menu it opens at. The customer window
-// opens the job in it through OpenedWorksheet; the duct worksheet uses its fields (LoadFields); the
-// in-job print dialog reads its calculated data through PrintedWorksheet.
-class LoadWorksheet : public WorksheetShell,
-                 public OpenedWorksheet,
-                 public PrintedWorksheet,
-                 public LoadFields {
+// and slots, its requests of the duct worksheet and the main menu it opens at. The customer window
+// opens the job in it through OpenedWorksheet; the in-job print dialog reads its calculated data
+// through PrintedWorksheet. What it shows of the open job it shows from the job document, as the
+// document says it changed (RoomShown.cpp): the room boxes, the results and totals, the parameter
+// line, the note and the room list.
+class LoadWorksheet : public WorksheetShell, public OpenedWorksheet, public PrintedWorksheet, public LoadFields {
     Q_OBJECT
 public:
     explicit LoadWorksheet(model::JobDocument &document, QWidget *parent = nullptr);
     ~LoadWorksheet() override;
 
-    void setDuctFields(DuctFields *duct) { m_duct = duct; }
-    QStringList missingConnections() const override;
     RoomParametersDialog *roomParam() const { return m_roomParam; }
 
     // Public procedures other windows call (besides the shell's DisableCmdButtons and
@@ -51,11 +47,6 @@ public:
     void ResetChangeVariables();
     void ResetLabelColors();
 
-    // The controls behind the engine's view of every field (WorksheetView.h).
-    const ViewFields &fields() const { return m_fields; }
-    // What a view put on show, as the worksheet decides by it: a room's results and the
-    // structure's total shown (showView).
-    void noteShown(const LoadWorksheetView &view);
     QListWidget *roomList() const;
     RoomDetailsPanel *roomDetails() const { return m_ui.PixDetail; }
     // The current room with the Room Details values the user changed and has not yet applied:
@@ -71,13 +62,20 @@ public:
     void openJob(const JobOpening &opening) override;
 
     // PrintedWorksheet: a room's results shown.
-    bool holdsCalculatedResult() const override { return m_resultsShown; }
-    // LoadFields: what the duct worksheet shows and clears here.
-    LoadWorksheetView captureLoad() const override;
-    void showLoad(const LoadWorksheetView &view) override;
+    bool holdsCalculatedResult() const override { return resultsShown(); }
+    // The structure's total heat loss is on show.
+    bool loadTotalShown() const override;
+    // LoadFields, until the duct worksheet shows itself from the document alone: what it leaves
+    // here is shown from the document already.
+    LoadWorksheetView captureLoad() const override { return {}; }
+    void showLoad(const LoadWorksheetView &) override {}
     void clearLoad() override { ClearFields(); }
     void hideLoad() override { hide(); }
-    bool loadTotalShown() const override;
+
+signals:
+    // The duct worksheet goes out of sight as this one comes to the front, and is cleared with it.
+    void ductWorksheetHideRequested();
+    void ductWorksheetClearRequested();
 
 public slots:
     // The customer window's construction quality, which sets the CFM per ton of duct sizing.
@@ -95,9 +93,29 @@ protected:
     bool takeValuesIntoJob() override;
 
 private:
-    // The room boxes show the document's room entries and send each change of text to them
-    // (EngineShuttle.cpp): what the engine's commands read as typed.
+    // Showing the open job (RoomShown.cpp). The room boxes show the document's room entries and
+    // send each change of text to them: what the engine's commands read as typed.
     void keepRoomEntries();
+    void observeDocument();
+    // The current room shown as the user moves to it: the typing of the room shown before is
+    // forgotten, and a room without choices takes those of the room before it (a fill).
+    void showRoom();
+    // The current room whole, whichever made it current: its inputs into the entries, its
+    // results, note, parameter line and the offers of its two pairs.
+    void displayRoom();
+    // Another room current, or another job: shown whole, unless the worksheet is cleared, which
+    // stays so until a room is shown (showRoom) or calculated.
+    void followCurrentRoom();
+    // A room of the job changed: the totals and the list, and the current room where it changed.
+    void showChangedRoom(int number);
+    void showChangedCurrentRoom();
+    void showResults();
+    void showTotals();
+    void showParameterLine();
+    void showNote();
+    void showRoomList();
+    void showRoomDetails();
+    bool resultsShown() const;
     // Calculating the room typed in (RoomEntry.cpp).
     void wireRoomInputs();
     // The room boxes filled and its parameters chosen.
@@ -148,15 +166,10 @@ private:
     // as it was before Room Details opened.
     void discardRoomDetailsEdit();
 
-    // The engine's procedures on the current room, through the worksheet's fields.
-    void showRoom();
+    // The engine's procedures on the current room.
     void saveRoomInputs();
     bool calculateRoom(bool sizeDucts);
     void removeRoom();
-
-    // The engine's duct view of the duct worksheet, before and after a calculation.
-    DuctWorksheetView captureDuct() const;
-    void showDuct(const DuctWorksheetView &duct);
 
     // The controls the worksheet works with, taken once from the built window (HK_CONTROL).
     // The room boxes, result captions and note are in m_fields.
@@ -172,13 +185,14 @@ private:
     ViewFields m_fields{};
     RoomInputBoxes *m_inputs = nullptr;
 
-    DuctFields *m_duct = nullptr;
     QualityOptions m_quality;
     // The user typed in the room boxes since the room was last shown, stored or cleared.
     bool m_roomTyped = false;
-    // A room's results (its heat loss) and the structure's total heat loss are on show.
-    bool m_resultsShown = false;
-    bool m_totalShown = false;
+    // Cleared (ClearFields): no room, result, total or parameter line is shown until a room is.
+    bool m_blank = false;
+    // The current room as last shown: a change of its inputs by anything but the boxes (the duct
+    // worksheet, a room deleted) shows its inputs anew, a change of its choices its parameter line.
+    model::Room m_roomShown;
     // The Room Details values changed since the room was last shown, not yet in the room.
     RoomDetailsEdit m_detailsEdit;
     // Whether the room's numbers counted as typed when Room Details opened.

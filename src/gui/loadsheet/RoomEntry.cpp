@@ -6,12 +6,11 @@
 #include "loadsheet/RoomInputTable.h"
 #include "loadsheet/StorableValues.h"
 #include "loadsheet/WorksheetView.h"
-#include "engine/RoomDisplay.h"
+#include "engine/RoomInputs.h"
 #include "engine/RoomRecords.h"
 #include "shared/AppState.h"
 #include "shared/ValueRanges.h"
 #include "shared/widgets/Messages.h"
-#include "shared/WorksheetViews.h"
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QLabel>
@@ -35,7 +34,7 @@ void LoadWorksheet::wireRoomInputs()
 
 bool LoadWorksheet::roomInputsComplete() const
 {
-    return m_inputs->requiredFilled() && engine::roomParametersChosen(engine::currentRoomOf(document()));
+    return m_inputs->requiredFilled() && engine::roomParametersChosen(document().room(document().currentRoom()));
 }
 
 void LoadWorksheet::updateCalculateOffer()

@@ -30,7 +30,7 @@ void LoadWorksheet::wireRoomSteps()
 
 bool LoadWorksheet::filledButNotCalculated() const
 {
-    return m_inputs->requiredFilled() && !m_resultsShown;
+    return m_inputs->requiredFilled() && !resultsShown();
 }
 
 void LoadWorksheet::nextRoom()

@@ -1,5 +1,5 @@
 #pragma once
-// The worksheet's fields as the engine's view of them, taken from the widgets and put back.
+// The worksheet's controls that show the open job, taken once from the built window.
 
 #include "shared/WorksheetViews.h"
 
@@ -10,22 +10,19 @@ class QWidget;
 
 namespace hk::loadsheet {
 
-class LoadWorksheet;
-
-// The worksheet's own captions in the view: title, parameter line, room and structure results.
+// The worksheet's own captions: title, parameter line, room and structure results.
 #define HK_WORKSHEET_LABELS(X)                                                                     \
     X(, lbLloadCalcTitle) X(, lblRoomParameters) X(, lblRoomGain) X(, lblRoomLoss) X(, LblRoomTons) \
     X(, lblRoomHydronic) X(, lblTotalGain) X(, lblTotalLoss) X(, LblTotalTons) X(, lblTotalHydronic)
 
-// The controls behind the view, each member named like its control and like the view's field it
-// fills; taken once after building (takeViewFields), in the order of the tables above.
+// The controls, each member named like its control; taken once after building (takeViewFields),
+// in the order of the tables above.
 struct ViewFields {
 #define HK_DECLARE_BOX(member, name) QLineEdit *name;
     HK_ROOM_INPUT_BOXES(HK_DECLARE_BOX)
     HK_ROOM_DETAIL_BOXES(HK_DECLARE_BOX)
 #undef HK_DECLARE_BOX
 #define HK_DECLARE_LABEL(member, name) QLabel *name;
-    HK_ROOM_DETAIL_LABELS(HK_DECLARE_LABEL)
     HK_WORKSHEET_LABELS(HK_DECLARE_LABEL)
 #undef HK_DECLARE_LABEL
     QPlainTextEdit *txtLoadNote;
@@ -33,8 +30,5 @@ struct ViewFields {
 
 // Throws std::out_of_range when the built worksheet lacks one of them.
 ViewFields takeViewFields(const QWidget *client);
-
-LoadWorksheetView captureView(const LoadWorksheet &sheet);
-void showView(LoadWorksheet &sheet, const LoadWorksheetView &view);
 
 } // namespace hk::loadsheet

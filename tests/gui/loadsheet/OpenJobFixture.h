@@ -1,9 +1,8 @@
 #pragma once
-// A worksheet with an open job: the design values of the engine's worked rooms in every slot,
-// duct sizes in memory and a duct worksheet double, so rooms can be typed in and calculated.
+// A worksheet with an open job: the design values of the engine's worked rooms in every slot and
+// duct sizes in memory, so rooms can be typed in and calculated.
 
 #include "WorksheetFixture.h"
-#include "shared/WorksheetViews.h"
 #include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
@@ -17,9 +16,6 @@ protected:
         state.DuctSizes = recognisableDuctSizes();
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
             setMembers(test::jobRooms()[slot], ReferenceDesignValues);
-        ductFields.holds = true;
-        ductFields.view.txtDefaultCFM = QStringLiteral("400");
-        ductFields.view.visible = false;
         sheet->ClearFields();
     }
 
@@ -80,8 +76,6 @@ protected:
         return {text("lblRoomGain"), text("lblRoomLoss"), text("LblRoomTons"), text("lblRoomHydronic")};
     }
     QStringList totals() { return {text("lblTotalGain"), text("lblTotalLoss")}; }
-
-    DuctWorksheetView &duct = ductFields.view;
 };
 
 } // namespace hk::test

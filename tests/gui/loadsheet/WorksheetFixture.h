@@ -1,12 +1,10 @@
 #pragma once
-// A load worksheet as every worksheet test starts it (support/WorksheetShellFixture.h), with a
-// double for the duct worksheet it shows and clears fields in.
+// A load worksheet as every worksheet test starts it (support/WorksheetShellFixture.h).
 
 #include "engine/EngineFixture.h"
 #include "loadsheet/LoadWorksheet.h"
 #include "loadsheet/RoomParametersDialog.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "support/WorksheetDoubles.h"
 #include "support/widgets/WorksheetShellFixture.h"
 
 #include <QListWidget>
@@ -24,8 +22,6 @@ using loadsheet::LoadWorksheet;
 
 class WorksheetTest : public ShellSheetTest<LoadWorksheet> {
 protected:
-    void connectInterfaces(LoadWorksheet &window) override { window.setDuctFields(&ductFields); }
-
     // A control of the worksheet or of its room parameter dialog.
     QWidget *widget(const char *name) const override
     {
@@ -53,8 +49,6 @@ protected:
         pickRow("LstWalls", walls);
         click("CmdOKParameters");
     }
-
-    DuctFieldsDouble ductFields;
 };
 
 } // namespace hk::test

@@ -1,0 +1,73 @@
+// The worksheet shows the open job as the job document holds it, whichever window or command
+// changed it: the room boxes, the results and the structure totals.
+#include "OpenJobFixture.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace hk::test {
+namespace {
+
+using RoomShownTest = JobTest;
+
+// The totals are the job's whichever room is shown, a room without results of its own included.
+TEST_F(RoomShownTest, TheTotalsAreTheJobsWhicheverRoomIsShown)
+{
+    enterAndCalculate(living());
+    click("cmdNextRoom");
+    enterAndCalculate(recRoom());
+    ASSERT_EQ(totals(), QStringList({"16,209", "14,290"}));
+
+    // The first room loses its results (as a room entered on the duct worksheet alone has none):
+    // the totals are the second room's at once.
+    model::Room first = jobDocument().room(1);
+    first.loads.reset();
+    jobDocument().setRoom(1, first);
+    EXPECT_EQ(totals(), QStringList({"5,665", "3,321"}));
+
+    click("cmdPreviousRoom");
+    ASSERT_EQ(text("txtRoomName"), "Living");
+    EXPECT_EQ(results(), QStringList({"", "", "", ""}));
+    EXPECT_EQ(totals(), QStringList({"5,665", "3,321"})) << "the job keeps the second room's loads";
+}
+
+// Typing waits in the boxes while the room changes in other ways (its note); a change of the
+// room's own inputs elsewhere (the duct worksheet's boxes) shows in the boxes at once.
+TEST_F(RoomShownTest, TheBoxesKeepTypingButShowTheRoomsInputsChangedElsewhere)
+{
+    enterAndCalculate(living());
+    replace("txtRoomWidth", QStringLiteral("15"));
+    auto *note = qobject_cast<QPlainTextEdit *>(widget("txtLoadNote"));
+    ASSERT_NE(note, nullptr);
+    QTest::keyClicks(note, QStringLiteral("bay window"));
+    ASSERT_EQ(jobDocument().room(1).note, "bay window");
+    EXPECT_EQ(text("txtRoomWidth"), "15") << "the typing stays";
+    EXPECT_EQ(text("txtRoomLength"), "18.5");
+
+    model::Room room = jobDocument().room(1);
+    room.name = QStringLiteral("Lounge");
+    room.numbers.A = model::TypedNumber(QStringLiteral("20"));
+    jobDocument().setRoom(1, room);
+    EXPECT_EQ(text("txtRoomName"), "Lounge");
+    EXPECT_EQ(text("txtRoomLength"), "20");
+    EXPECT_EQ(text("txtRoomWidth"), "14") << "the room's inputs, in place of the typing";
+    EXPECT_EQ(results(), QStringList({"10,544", "10,970", "0.879", "19.95"}));
+}
+
+// Deleting the only room leaves the job open: its customer stays in the title.
+TEST_F(RoomShownTest, DeletingTheOnlyRoomKeepsTheTitleAndClearsTheRest)
+{
+    enterAndCalculate(living());
+    label("lbLloadCalcTitle")->setText(QStringLiteral("Load Calculation Worksheet for Ann Smith"));
+    dialogs->answerNext(answer::Yes);
+    click("cmdDeleteRoom");
+    EXPECT_EQ(text("lbLloadCalcTitle"), "Load Calculation Worksheet for Ann Smith");
+    EXPECT_EQ(text("txtRoomName"), "");
+    EXPECT_EQ(results(), QStringList({"", "", "", ""}));
+    EXPECT_EQ(totals(), QStringList({"", ""}));
+    EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
+    EXPECT_EQ(sheet->roomList()->count(), 0);
+}
+
+} // namespace
+} // namespace hk::test
