@@ -199,7 +199,7 @@ void CoolingCostWorksheet::openJob(const JobOpening &opening)
     if (!opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatGain, engine::CoolingTotalQuestion,
                                            engine::CoolingTotalTitle)) {
         JobConditions taken = document().job().conditions;
-        taken.COOLBTUH = fill.entries.heatGain;
+        taken.COOLBTUH = TypedNumber(fill.entries.heatGain);
         document().setConditions(taken);
     }
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Cooling Costs for ") + opening.customerName,

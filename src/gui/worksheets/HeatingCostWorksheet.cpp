@@ -287,7 +287,7 @@ void HeatingCostWorksheet::openJob(const JobOpening &opening)
     if (!opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatLoss, engine::HeatingTotalQuestion,
                                            engine::HeatingTotalTitle)) {
         JobConditions taken = document().job().conditions;
-        taken.HEATBTUH = fill.entries.heatLoss;
+        taken.HEATBTUH = TypedNumber(fill.entries.heatLoss);
         document().setConditions(taken);
     }
     showJob(fill.entries, QStringLiteral("Estimated Seasonal Heating Costs for ") + opening.customerName,

@@ -266,7 +266,7 @@ TEST_F(WorksheetShell, SaveJobShowsWhatTheDocumentHoldsUnsavedWhicheverWindowCha
         click("imgSaveDuct");
         EXPECT_FALSE(saveJobWaiting());
     }
-    test::fillConditions(document, [](auto &part) { part.SEER = QStringLiteral("15"); });
+    test::fillConditions(document, [](auto &part) { part.SEER = TypedNumber(QStringLiteral("15")); });
     EXPECT_FALSE(saveJobWaiting()) << "a fill is nothing to save";
 }
 
