@@ -18,7 +18,6 @@
 #include "platform/DatabaseFiles.h"
 #include "shared/AppState.h"
 #include "shared/DuctFields.h"
-#include "shared/LoadFields.h"
 #include "loadsheet/LoadWorksheet.h"
 #include "loadsheet/RoomParametersDialog.h"
 #include "reports/dialogs/JobListPrintDialog.h"
@@ -68,65 +67,44 @@ void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
                      });
 }
 
-// One room worksheet's fields as the other reaches them. The worksheet is made when its fields
-// are first read or shown, since its boxes keep what the other's work reads back (the duct
-// worksheet's CFM per ton, the load worksheet's totals); until then it shows nothing, so there is
-// nothing of it to hide or clear. Owned by the worksheet that reaches them.
-template <class Fields>
-class FieldsWhenMade : public QObject {
-protected:
-    FieldsWhenMade(WindowRegistry &registry, WindowName name, QObject *owner)
-        : QObject(owner), m_registry(registry), m_name(name)
-    {
-    }
-    Fields *made() const { return m_registry.madeAs<Fields>(m_name); }
-    Fields &make() const { return m_registry.as<Fields>(m_name); }
-
-private:
-    WindowRegistry &m_registry;
-    WindowName m_name;
-};
-
-class DuctFieldsWhenMade final : public FieldsWhenMade<DuctFields>, public DuctFields {
+// The duct worksheet as the load worksheet reaches it, once it is made: one not made yet shows
+// nothing to hide or clear. It shows the job from the document itself, so what the load
+// worksheet's work leaves needs no showing there; that work reads the room as typed in its boxes
+// (the document's duct room entries) while it is shown. Owned by the load worksheet.
+class DuctFieldsWhenMade final : public QObject, public DuctFields {
 public:
-    DuctFieldsWhenMade(WindowRegistry &registry, QObject *owner)
-        : FieldsWhenMade(registry, WindowName::LDuct, owner)
-    {
-    }
-    bool ductShown() const override { return made() && made()->ductShown(); }
+    DuctFieldsWhenMade(WindowRegistry &registry, QObject *owner) : QObject(owner), m_registry(registry) {}
+    bool ductShown() const override { return made() && made()->isVisible(); }
     void hideDuct() override
     {
-        if (DuctFields *duct = made())
-            duct->hideDuct();
+        if (worksheets::DuctWorksheet *duct = made())
+            duct->hide();
     }
     void clearDuct() override
     {
-        if (DuctFields *duct = made())
-            duct->clearDuct();
+        if (worksheets::DuctWorksheet *duct = made())
+            duct->ClearFields();
     }
-    DuctWorksheetView captureDuct() const override { return make().captureDuct(); }
-    void showDuct(const DuctWorksheetView &duct) override { make().showDuct(duct); }
-};
+    DuctWorksheetView captureDuct() const override
+    {
+        DuctWorksheetView view;
+        view.visible = ductShown();
+        const DuctRoomEntries &entries = m_registry.document().ductRoomEntries();
+        view.txtCurrentRoom = entries.name;
+        view.txtSpaceLength = entries.length;
+        view.txtSpaceWidth = entries.width;
+        view.txtSpaceHeight = entries.height;
+        view.txtCoolingBTUH = entries.coolingLoad;
+        return view;
+    }
+    void showDuct(const DuctWorksheetView &) override {}
 
-class LoadFieldsWhenMade final : public FieldsWhenMade<LoadFields>, public LoadFields {
-public:
-    LoadFieldsWhenMade(WindowRegistry &registry, QObject *owner)
-        : FieldsWhenMade(registry, WindowName::LoadCalc, owner)
+private:
+    worksheets::DuctWorksheet *made() const
     {
+        return m_registry.madeAs<worksheets::DuctWorksheet>(WindowName::LDuct);
     }
-    LoadWorksheetView captureLoad() const override { return make().captureLoad(); }
-    void showLoad(const LoadWorksheetView &view) override { make().showLoad(view); }
-    void clearLoad() override
-    {
-        if (LoadFields *load = made())
-            load->clearLoad();
-    }
-    void hideLoad() override
-    {
-        if (LoadFields *load = made())
-            load->hideLoad();
-    }
-    bool loadTotalShown() const override { return made() && made()->loadTotalShown(); }
+    WindowRegistry &m_registry;
 };
 
 // The load and duct worksheets size with the construction quality the customer window shows
@@ -138,10 +116,21 @@ void connectLoadWorksheet(loadsheet::LoadWorksheet &sheet, WindowRegistry &regis
     sheet.setQualityOptions(registry.as<CustomerJobWindow>(WindowName::LCustInfo).qualityOptions());
 }
 
+// Leaving the job for the main menu from the duct worksheet clears and hides the load worksheet,
+// once it is made: one not made yet shows nothing.
 void connectDuct(worksheets::DuctWorksheet &duct, WindowRegistry &registry)
 {
     connectShell(duct, registry);
-    duct.setLoadFields(new LoadFieldsWhenMade(registry, &duct));
+    const auto loadWorksheet = [&registry](auto work) {
+        return [&registry, work] {
+            if (auto *sheet = registry.madeAs<loadsheet::LoadWorksheet>(WindowName::LoadCalc))
+                work(*sheet);
+        };
+    };
+    QObject::connect(&duct, &worksheets::DuctWorksheet::loadWorksheetClearRequested, &duct,
+                     loadWorksheet([](loadsheet::LoadWorksheet &sheet) { sheet.ClearFields(); }));
+    QObject::connect(&duct, &worksheets::DuctWorksheet::loadWorksheetHideRequested, &duct,
+                     loadWorksheet([](loadsheet::LoadWorksheet &sheet) { sheet.hide(); }));
     duct.setQualityOptions(registry.as<CustomerJobWindow>(WindowName::LCustInfo).qualityOptions());
 }
 
