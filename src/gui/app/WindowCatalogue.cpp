@@ -17,8 +17,6 @@
 #include "jobstore/SaveData.h"
 #include "platform/DatabaseFiles.h"
 #include "shared/AppState.h"
-#include "shared/DuctFields.h"
-#include "shared/LoadFields.h"
 #include "loadsheet/LoadWorksheet.h"
 #include "loadsheet/RoomParametersDialog.h"
 #include "reports/dialogs/JobListPrintDialog.h"
@@ -68,67 +66,6 @@ void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
                      });
 }
 
-// One room worksheet's fields as the other reaches them. The worksheet is made when its fields
-// are first read or shown, since its boxes keep what the other's work reads back (the duct
-// worksheet's CFM per ton, the load worksheet's totals); until then it shows nothing, so there is
-// nothing of it to hide or clear. Owned by the worksheet that reaches them.
-template <class Fields>
-class FieldsWhenMade : public QObject {
-protected:
-    FieldsWhenMade(WindowRegistry &registry, WindowName name, QObject *owner)
-        : QObject(owner), m_registry(registry), m_name(name)
-    {
-    }
-    Fields *made() const { return m_registry.madeAs<Fields>(m_name); }
-    Fields &make() const { return m_registry.as<Fields>(m_name); }
-
-private:
-    WindowRegistry &m_registry;
-    WindowName m_name;
-};
-
-class DuctFieldsWhenMade final : public FieldsWhenMade<DuctFields>, public DuctFields {
-public:
-    DuctFieldsWhenMade(WindowRegistry &registry, QObject *owner)
-        : FieldsWhenMade(registry, WindowName::LDuct, owner)
-    {
-    }
-    bool ductShown() const override { return made() && made()->ductShown(); }
-    void hideDuct() override
-    {
-        if (DuctFields *duct = made())
-            duct->hideDuct();
-    }
-    void clearDuct() override
-    {
-        if (DuctFields *duct = made())
-            duct->clearDuct();
-    }
-    DuctWorksheetView captureDuct() const override { return make().captureDuct(); }
-    void showDuct(const DuctWorksheetView &duct) override { make().showDuct(duct); }
-};
-
-class LoadFieldsWhenMade final : public FieldsWhenMade<LoadFields>, public LoadFields {
-public:
-    LoadFieldsWhenMade(WindowRegistry &registry, QObject *owner)
-        : FieldsWhenMade(registry, WindowName::LoadCalc, owner)
-    {
-    }
-    LoadWorksheetView captureLoad() const override { return make().captureLoad(); }
-    void showLoad(const LoadWorksheetView &view) override { make().showLoad(view); }
-    void clearLoad() override
-    {
-        if (LoadFields *load = made())
-            load->clearLoad();
-    }
-    void hideLoad() override
-    {
-        if (LoadFields *load = made())
-            load->hideLoad();
-    }
-    bool loadTotalShown() const override { return made() && made()->loadTotalShown(); }
-};
-
 // The load and duct worksheets size with the construction quality the customer window shows
 // (made with the shell's connections).
 void connectLoadWorksheet(loadsheet::LoadWorksheet &sheet, WindowRegistry &registry)
@@ -147,10 +84,21 @@ void connectLoadWorksheet(loadsheet::LoadWorksheet &sheet, WindowRegistry &regis
     sheet.setQualityOptions(registry.as<CustomerJobWindow>(WindowName::LCustInfo).qualityOptions());
 }
 
+// Leaving the job for the main menu from the duct worksheet clears and hides the load worksheet,
+// once it is made: one not made yet shows nothing.
 void connectDuct(worksheets::DuctWorksheet &duct, WindowRegistry &registry)
 {
     connectShell(duct, registry);
-    duct.setLoadFields(new LoadFieldsWhenMade(registry, &duct));
+    const auto loadWorksheet = [&registry](auto work) {
+        return [&registry, work] {
+            if (auto *sheet = registry.madeAs<loadsheet::LoadWorksheet>(WindowName::LoadCalc))
+                work(*sheet);
+        };
+    };
+    QObject::connect(&duct, &worksheets::DuctWorksheet::loadWorksheetClearRequested, &duct,
+                     loadWorksheet([](loadsheet::LoadWorksheet &sheet) { sheet.ClearFields(); }));
+    QObject::connect(&duct, &worksheets::DuctWorksheet::loadWorksheetHideRequested, &duct,
+                     loadWorksheet([](loadsheet::LoadWorksheet &sheet) { sheet.hide(); }));
     duct.setQualityOptions(registry.as<CustomerJobWindow>(WindowName::LCustInfo).qualityOptions());
 }
 

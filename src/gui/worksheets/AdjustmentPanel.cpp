@@ -1,6 +1,4 @@
 #include "worksheets/AdjustmentPanel.h"
-#include "shared/AppState.h"
-
 #include "shared/Twips.h"
 #include "shared/ValueRanges.h"
 #include "shared/widgets/ControlTable.h"
@@ -51,62 +49,79 @@ bool AdjustmentPanel::eventFilter(QObject *watched, QEvent *event)
     return PicturePanel::eventFilter(watched, event);
 }
 
-engine::AdjustmentPanelView AdjustmentPanel::view() const
-{
-    return {.PixAdjustmentVisible = !isHidden(),
-            .lblCalculatedSystemSize = m_ui.lblCalculatedSystemSize->text(),
-            .txtUserSystemBTUH = m_ui.txtUserSystemBTUH->text(),
-            .lblDefaultCFM = m_ui.lblDefaultCFM->text(),
-            .lblNewCFM = m_ui.lblNewCFM->text(),
-            .CmdCalculateAdjustmentVisible = !m_calculatePair->isPending()};
-}
-
-void AdjustmentPanel::showView(const engine::AdjustmentPanelView &view)
-{
-    m_ui.lblCalculatedSystemSize->setText(view.lblCalculatedSystemSize);
-    if (m_ui.txtUserSystemBTUH->text() != view.txtUserSystemBTUH)
-        m_ui.txtUserSystemBTUH->setText(view.txtUserSystemBTUH);
-    m_ui.lblDefaultCFM->setText(view.lblDefaultCFM);
-    m_ui.lblNewCFM->setText(view.lblNewCFM);
-    m_calculatePair->setPending(!view.CmdCalculateAdjustmentVisible);
-    if (view.PixAdjustmentVisible && isHidden()) {
-        move(twips(AdjustmentLeft), twips(AdjustmentTop));
-        setVisible(true);
-        raise();
-    } else if (!view.PixAdjustmentVisible) {
-        setVisible(false);
-    }
-}
-
 void AdjustmentPanel::toggle()
 {
-    engine::AdjustmentPanelView panel = view();
-    Notices told;
-    engine::ShowAdjustWindow(*m_document, panel, told);
-    showNotices(told);
-    showView(panel);
+    m_ui.txtUserSystemBTUH->clear();
+    m_ui.lblNewCFM->clear();
+    const model::JobDocument &document = *m_document;
+    const std::optional<double> system = engine::calculatedSystemBTUH(document);
+    if (!system || *system == 0) {
+        showNotice({QStringLiteral("System Size cannot be adjusted until load has been calculated"),
+                    QStringLiteral("Adjust System Size")});
+        return;
+    }
+    m_ui.lblCalculatedSystemSize->setText(engine::calculatedSystemBTUHText(document));
+    m_ui.lblDefaultCFM->setText(engine::designCfmPerTon(document));
+    if (!isHidden()) {
+        hide();
+        return;
+    }
+    move(twips(AdjustmentLeft), twips(AdjustmentTop));
+    show();
+    raise();
+}
+
+std::optional<int> AdjustmentPanel::applicableCfm() const
+{
+    const QString offered = m_ui.lblNewCFM->text();
+    if (offered.isEmpty())
+        return std::nullopt;
+    const engine::AdjustedCfm now = engine::adjustedCfmPerTon(
+        m_ui.txtUserSystemBTUH->text(), engine::calculatedSystemBTUH(*m_document), m_ui.lblDefaultCFM->text());
+    if (now.outcome != engine::AdjustedCfm::Outcome::Calculated || now.cfmPerTon < 1
+        || QString::number(now.cfmPerTon) != offered)
+        return std::nullopt;
+    return now.cfmPerTon;
+}
+
+void AdjustmentPanel::refuseCalculation(const Notice &notice)
+{
+    m_ui.lblNewCFM->clear();
+    m_calculatePair->setPending(false);
+    showNotice(notice);
 }
 
 void AdjustmentPanel::calculate()
 {
-    engine::AdjustmentPanelView panel = view();
     // An installed size no house's system has is refused by its range, and no adjusted CFM is
     // left to apply.
     const RangedText installed[] = {
-        {ValueKind::SystemBtuh, panel.txtUserSystemBTUH, QStringLiteral("Installed System Cooling BTUH")}};
+        {ValueKind::SystemBtuh, m_ui.txtUserSystemBTUH->text(), QStringLiteral("Installed System Cooling BTUH")}};
     if (const std::optional<RangeRefusal> refused = firstOutOfRange(installed)) {
-        panel.lblNewCFM.clear();
-        panel.CmdCalculateAdjustmentVisible = true;
-        showMessage(refused->message, Buttons::OK, QStringLiteral("Adjust System Size"));
-        showView(panel);
+        refuseCalculation({refused->message, QStringLiteral("Adjust System Size")});
         m_ui.txtUserSystemBTUH->setFocus();
         m_ui.txtUserSystemBTUH->selectAll();
         return;
     }
-    Notices told;
-    engine::CalculateAdjustment(*m_document, panel, told);
-    showNotices(told);
-    showView(panel);
+    const engine::AdjustedCfm adjusted =
+        engine::adjustedCfmPerTon(m_ui.txtUserSystemBTUH->text(), engine::calculatedSystemBTUH(*m_document),
+                                  m_ui.lblDefaultCFM->text());
+    switch (adjusted.outcome) {
+    case engine::AdjustedCfm::Outcome::LoadNotCalculated:
+        m_calculatePair->setPending(false);
+        showNotice({QStringLiteral("You must perform your load calculations first.")});
+        break;
+    case engine::AdjustedCfm::Outcome::OutOfRange:
+        refuseCalculation({QStringLiteral("The Adjusted CFM must lie between 1 and %1.\r"
+                                          "Please check the Installed System Cooling BTUH.")
+                               .arg(engine::LargestCfmPerTon),
+                           QStringLiteral("Adjust System Size")});
+        break;
+    case engine::AdjustedCfm::Outcome::Calculated:
+        m_ui.lblNewCFM->setText(QString::number(adjusted.cfmPerTon));
+        m_calculatePair->setPending(false);
+        break;
+    }
 }
 
 } // namespace hk::worksheets

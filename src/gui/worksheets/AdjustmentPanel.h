@@ -1,12 +1,13 @@
 #pragma once
 // The adjustment panel of the duct sizing worksheet: the installed system's size, the adjusted
-// CFM per ton it gives, and the commands to apply it to every room or to cancel. It shows and
-// takes back its fields as the adjustment's view; applying needs the worksheet's fields, so the
-// worksheet does it when the panel asks.
+// CFM per ton it gives, and the commands to apply it to every room or to cancel. Applying sizes
+// every room the worksheet shows, so the worksheet does it when the panel asks.
 
 #include "platform/widgets/PicturePanel.h"
 #include "engine/AirFlowAdjustment.h"
 #include "model/JobDocument.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -27,11 +28,14 @@ public:
     // `document`.
     void takeControls(model::JobDocument &document);
 
-    engine::AdjustmentPanelView view() const;
-    void showView(const engine::AdjustmentPanelView &view);
-
-    // "Adjust System Size": opened over the worksheet's columns, or closed when open.
+    // "Adjust System Size": opened over the worksheet's columns with the job's calculated system
+    // size and design CFM per ton, or closed when open; refused while no load is calculated. Either
+    // way the installed size and the adjusted CFM per ton are emptied.
     void toggle();
+
+    // The adjusted CFM per ton the panel offers for the installed size now in its box, when it
+    // is one that can be applied (1 to 32767); nullopt otherwise.
+    std::optional<int> applicableCfm() const;
 
 signals:
     void applyRequested(); // "Apply New CFM"
@@ -41,7 +45,9 @@ protected:
 
 private:
     model::JobDocument *m_document = nullptr;
+    // The panel's yellow Calculate: the adjusted CFM per ton for the installed size.
     void calculate();
+    void refuseCalculation(const Notice &notice);
 
     struct Controls {
         QLabel *lblCalculatedSystemSize, *lblDefaultCFM, *lblNewCFM;

@@ -1,8 +1,7 @@
 #include "worksheets/DuctWorksheet.h"
 
-#include "engine/DuctRoomDisplay.h"
-#include "engine/RoomDisplay.h"
-#include "engine/RoomRecords.h"
+#include "engine/NamedRooms.h"
+#include "jobstore/RoomTexts.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
@@ -10,6 +9,7 @@
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
 #include "worksheets/AdjustmentPanel.h"
+#include "worksheets/DuctWorksheetDisplay.h"
 #include "worksheets/DuctWorksheetLayout.h"
 
 #include <QLabel>
@@ -40,9 +40,9 @@ DuctWorksheet::DuctWorksheet(model::JobDocument &document, QWidget *parent)
             HK_CONTROL(root, QPushButton, cmdPreviousRoom),
             HK_CONTROL(root, QPushButton, cmdDeleteRoom),
             HK_CONTROL(root, QPushButton, CmdShowAdjustWindow)};
-    for (const DuctBox &box : ductInputBoxes())
+    for (const DuctInputBox &box : ductInputBoxes())
         m_inputBoxes << control<QLineEdit>(root, QLatin1String(box.name));
-    for (const DuctBox &box : ductResultBoxes()) {
+    for (const DuctResultBox &box : ductResultBoxes()) {
         auto *edit = control<QLineEdit>(root, QLatin1String(box.name));
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
@@ -52,78 +52,99 @@ DuctWorksheet::DuctWorksheet(model::JobDocument &document, QWidget *parent)
     m_adjustment->takeControls(document);
     finishShell({.saveJob = QStringLiteral("imgSaveDuct"), .calculate = QStringLiteral("imgCalculateDuct")});
     wireRoomCommands();
+    watchDocument();
     // Escape closes the room list, or the adjustment panel as its Cancel does.
     answerEscape(m_ui.lstDuctRoom, [list = m_ui.lstDuctRoom] { list->hide(); });
     answerEscape(m_adjustment, [panel = m_adjustment] { panel->hide(); });
+    showRoom(true);
 }
 
 bool DuctWorksheet::holdsCalculatedResult() const
 {
     // The room display shows a room of the job with its air flow, "0" until it is sized; a new
     // room being typed, or no job, has none.
-    return !engine::currentRoomOf(document()).isEmptySlot();
+    return !document().room(document().currentRoom()).isEmptySlot();
 }
 
-QStringList DuctWorksheet::missingConnections() const
+void DuctWorksheet::watchDocument()
 {
-    QStringList missing = WorksheetShell::missingConnections();
-    if (!m_load)
-        missing << QStringLiteral("load fields");
-    return missing;
+    model::JobDocument &job = document();
+    connect(&job, &model::JobDocument::jobReplaced, this, [this] {
+        m_justAdjusted = false;
+        showRoom(true);
+    });
+    connect(&job, &model::JobDocument::currentRoomChanged, this, [this] {
+        m_justAdjusted = false;
+        showRoom(true);
+    });
+    connect(&job, &model::JobDocument::roomChanged, this, [this] { showRoom(); });
+    connect(&job, &model::JobDocument::returnsChanged, this, [this] { showRoom(); });
 }
 
-DuctWorksheetView DuctWorksheet::captureDuct() const
+void DuctWorksheet::showRoom(bool freshEntries)
 {
-    DuctWorksheetView view;
-    view.visible = isVisible();
-    // What is typed in the room boxes is the document's, never the boxes'.
-    const DuctRoomEntries &entries = document().ductRoomEntries();
-    for (const DuctBox &box : ductInputBoxes())
-        view.*box.text = entries.*box.entry;
-    for (qsizetype index = 0; index < m_resultBoxes.size(); ++index)
-        view.*ductResultBoxes()[size_t(index)].text = m_resultBoxes[index]->text();
-    view.txtNotes = withCrLfBreaks(m_ui.txtNotes->toPlainText());
-    view.lblDefaultAirHandlerCFM = m_ui.lblDefaultAirHandlerCFM->text();
-    view.lblDefaultAirHandlerCFMRed = foreColour(m_ui.lblDefaultAirHandlerCFM) == classicColour(colour::Red);
-    view.lblMultipleReturnTitle = m_ui.lblMultipleReturnTitle->text();
-    for (int row = 0; row < m_ui.lstDuctRoom->count(); ++row) {
-        const QListWidgetItem *item = m_ui.lstDuctRoom->item(row);
-        view.lstDuctRoom.append({item->text(), item->data(Qt::UserRole).toInt()});
+    if (m_showHeld) {
+        // Shown once the command is done; a room shown anew takes its values then.
+        if (freshEntries)
+            m_entriesSlot = 0;
+        return;
     }
-    return view;
-}
-
-void DuctWorksheet::showDuct(const DuctWorksheetView &view)
-{
-    auto setText = [](QLineEdit *edit, const QString &text) {
-        if (edit->text() != text)
-            edit->setText(text);
-    };
-    for (qsizetype index = 0; index < m_inputBoxes.size(); ++index)
-        setText(m_inputBoxes[index], view.*ductInputBoxes()[size_t(index)].text);
-    for (qsizetype index = 0; index < m_resultBoxes.size(); ++index)
-        setText(m_resultBoxes[index], view.*ductResultBoxes()[size_t(index)].text);
-    if (withCrLfBreaks(m_ui.txtNotes->toPlainText()) != view.txtNotes) {
+    const int slot = document().currentRoom();
+    const DuctRoomShown shown = ductRoomShown(document().job(), slot);
+    if (freshEntries || slot != m_entriesSlot || shown.entries != m_entriesTaken) {
+        m_entriesSlot = slot;
+        m_entriesTaken = shown.entries;
+        document().setDuctRoomEntries(shown.entries);
+    }
+    for (qsizetype index = 0; index < m_resultBoxes.size(); ++index) {
+        const QString &text = shown.*ductResultBoxes()[size_t(index)].shown;
+        if (m_resultBoxes[index]->text() != text)
+            m_resultBoxes[index]->setText(text);
+    }
+    if (withCrLfBreaks(m_ui.txtNotes->toPlainText()) != shown.note) {
         // Showing a room's note is no edit of it.
-        const QSignalBlocker shown(m_ui.txtNotes);
-        m_ui.txtNotes->setPlainText(view.txtNotes);
+        const QSignalBlocker quiet(m_ui.txtNotes);
+        m_ui.txtNotes->setPlainText(shown.note);
     }
-    m_ui.lblDefaultAirHandlerCFM->setText(view.lblDefaultAirHandlerCFM);
-    setForeColour(m_ui.lblDefaultAirHandlerCFM, view.lblDefaultAirHandlerCFMRed ? colour::Red : colour::Black);
-    m_ui.lblMultipleReturnTitle->setText(view.lblMultipleReturnTitle);
+    const bool adjusted = shown.cfmPerTonAdjusted || m_justAdjusted;
+    const QString &caption = adjusted ? AdjustedCfmCaption : DefaultCfmCaption;
+    if (m_ui.lblDefaultAirHandlerCFM->text() != caption)
+        m_ui.lblDefaultAirHandlerCFM->setText(caption);
+    const QColor captionColour = classicColour(adjusted ? colour::Red : colour::Black);
+    if (foreColour(m_ui.lblDefaultAirHandlerCFM) != captionColour)
+        setForeColour(m_ui.lblDefaultAirHandlerCFM, captionColour);
+    if (m_ui.lblMultipleReturnTitle->text() != shown.multipleReturnsCaption)
+        m_ui.lblMultipleReturnTitle->setText(shown.multipleReturnsCaption);
+    showRoomList();
+}
+
+void DuctWorksheet::showRoomList()
+{
+    if (m_listHeld)
+        return;
+    const QList<engine::NamedRoom> rooms = engine::namedRooms(document().job());
     QListWidget *list = m_ui.lstDuctRoom;
+    bool same = list->count() == rooms.size();
+    for (int row = 0; same && row < list->count(); ++row)
+        same = list->item(row)->text() == rooms[row].name && list->item(row)->data(Qt::UserRole).toInt() == rooms[row].number;
+    if (same)
+        return;
     list->clear();
-    for (const ListEntry &entry : view.lstDuctRoom) {
-        auto *item = new QListWidgetItem(entry.text, list);
-        item->setData(Qt::UserRole, entry.itemData);
+    for (const engine::NamedRoom &room : rooms) {
+        auto *item = new QListWidgetItem(room.name, list);
+        item->setData(Qt::UserRole, room.number);
     }
 }
 
 void DuctWorksheet::ClearFields()
 {
-    DuctWorksheetView view = captureDuct();
-    view.clearFields();
-    showDuct(view);
+    // Blank until the job's room is shown again; the note and the room list stay.
+    m_entriesSlot = 0;
+    m_entriesTaken = {};
+    document().setDuctRoomEntries({});
+    for (QLineEdit *box : m_resultBoxes)
+        box->clear();
+    m_ui.lblMultipleReturnTitle->setText(MultipleReturnsCaption);
 }
 
 // --- How the customer window opens the job here ----------------------------------------------
@@ -134,51 +155,50 @@ void DuctWorksheet::openJob(const JobOpening &opening)
     setVisible(true);
     EnableCmdButtons();
     ClearFields();
-    if (opening.newJob) {
+    // The room list is filled last, once the focus is in the worksheet.
+    m_ui.lstDuctRoom->clear();
+    m_listHeld = true;
+    if (opening.newJob)
         applyNewJobDefaults();
-    } else {
+    else
         document().setCurrentRoom(1);
-        DuctWorksheetView view = captureDuct();
-        engine::ShowDuctRoom(document(), view);
-        showDuct(view);
-    }
+    m_justAdjusted = false;
+    showRoom(true);
     m_ui.lblDuctTitle->setText(QStringLiteral("Branch Duct Sizing Calculations for ") + opening.customerName);
     emit customerHideRequested();
     // The focus moves into the worksheet, so the worksheet becomes the active window and the
     // user types straight into the room name.
     activateWindow();
     m_ui.txtCurrentRoom->setFocus();
-    DuctWorksheetView view = captureDuct();
-    engine::FillDuctRoomList(document(), view);
-    showDuct(view);
+    m_listHeld = false;
+    showRoomList();
 }
 
 // --- The shell's hooks ------------------------------------------------------------------------
 
-// Each activation shows the current room's CFM per ton by the rule of the room display.
+// Each activation shows the current room as the job holds it, its CFM per ton by the room's own.
 void DuctWorksheet::onWorksheetActivate()
 {
-    DuctWorksheetView view = captureDuct();
-    engine::ShowCfmPerTon(view, engine::currentRoomRecord(document()));
-    showDuct(view);
+    m_justAdjusted = false;
+    showRoom();
 }
 
+// A new job first saved from here counts as loaded once the job keeps an all-rooms heat loss,
+// which the load worksheet shows.
 jobstore::SaveRequest DuctWorksheet::saveRequest() const
 {
-    return {.loadTotalShown = m_load && m_load->loadTotalShown()};
+    return {.loadTotalShown = !jobstore::keptTotals(document().job()).loss.isEmpty()};
 }
 
 void DuctWorksheet::clearJobFields()
 {
     ClearFields();
-    if (m_load)
-        m_load->clearLoad();
+    emit loadWorksheetClearRequested();
 }
 
 void DuctWorksheet::hideOtherJobWindows()
 {
-    if (m_load)
-        m_load->hideLoad();
+    emit loadWorksheetHideRequested();
 }
 
 } // namespace hk::worksheets

@@ -5,11 +5,10 @@
 // may adjust the air flow of every room to the installed system. It is loaded at start-up and
 // stays loaded for the whole run: shown and hidden, never unloaded.
 
-#include "shared/WorksheetViews.h"
-#include "shared/DuctFields.h"
 #include "shared/JobWorksheet.h"
-#include "shared/LoadFields.h"
-#include "shared/RoomRecord.h"
+#include "shared/Notice.h"
+#include "shared/QualityOptions.h"
+#include "shared/RoomEntries.h"
 #include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
@@ -26,6 +25,7 @@ class FieldFocus;
 }
 
 namespace hk::engine {
+class DuctDesign;
 struct DuctSizingResult;
 }
 
@@ -34,33 +34,23 @@ namespace hk::worksheets {
 class AdjustmentPanel;
 
 // Its connections to the other windows (app/WindowCatalogue.cpp): the worksheet shell's signals
-// and slots, the load worksheet's fields (LoadFields) and the main menu it opens at. The
-// customer window opens the job in it through OpenedWorksheet; the load worksheet shows its duct
-// results in it through DuctFields; the in-job print dialog reads its result through
-// PrintedWorksheet.
-class DuctWorksheet : public WorksheetShell, public OpenedWorksheet, public DuctFields, public PrintedWorksheet {
+// and slots, the load worksheet it clears and hides, and the main menu it opens at. The customer
+// window opens the job in it through OpenedWorksheet; the in-job print dialog reads its result
+// through PrintedWorksheet. What it shows of the job it shows from the job document, whichever
+// window changed it.
+class DuctWorksheet : public WorksheetShell, public OpenedWorksheet, public PrintedWorksheet {
     Q_OBJECT
 public:
     explicit DuctWorksheet(model::JobDocument &document, QWidget *parent = nullptr);
 
-    void setLoadFields(LoadFields *load) { m_load = load; }
-    QStringList missingConnections() const override;
-
     // Public procedure other windows call (besides the shell's DisableCmdButtons and
-    // EnableCmdButtons): empties the room and size boxes.
+    // EnableCmdButtons): empties the room and size boxes until the job's room is shown again.
     void ClearFields();
 
     AdjustmentPanel *adjustmentPanel() const { return m_adjustment; }
 
     // OpenedWorksheet: the job from the customer window, at its first room.
     void openJob(const JobOpening &opening) override;
-
-    // DuctFields: what the load worksheet shows and clears here.
-    bool ductShown() const override { return isVisible(); }
-    void hideDuct() override { hide(); }
-    void clearDuct() override { ClearFields(); }
-    DuctWorksheetView captureDuct() const override;
-    void showDuct(const DuctWorksheetView &duct) override;
 
     // PrintedWorksheet: the current room is a room of the job, whose air flow the worksheet shows
     // (decided from the job, not from the box).
@@ -69,6 +59,11 @@ public:
 public slots:
     // The customer window's construction quality, which sets the CFM per ton of duct sizing.
     void setQualityOptions(const hk::QualityOptions &options) { m_quality = options; }
+
+signals:
+    // Leaving the job for the main menu drops it from the load worksheet's boxes too, and hides it.
+    void loadWorksheetClearRequested();
+    void loadWorksheetHideRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,16 +78,27 @@ protected:
     bool takeValuesIntoJob() override;
 
 private:
+    // The current room of the document in the boxes, the note, the CFM per ton and the returns.
+    // The room boxes take the room's values when another room is shown, or when the room's own
+    // values change; otherwise they keep what is typed in them. Held while a command runs, so
+    // that what it tells is told while the worksheet still shows what it worked on.
+    void showRoom(bool freshEntries = false);
+    void showRoomList();
+    void watchDocument();
     // The room boxes show the document's duct room entries and send each change of text to them.
     void keepRoomEntries();
     void wireRoomCommands();
-    // Room commands: each gathers the fields, runs the command and shows what it left.
-    // Calculate: false when the room was not sized (said why).
+    // Runs an engine command with the showing held, tells what it said, then shows the room.
+    template <class Work>
+    void runCommand(Work work, bool freshEntries = false);
+    engine::DuctDesign ductDesign() const;
+    // Room commands: each runs the engine's command on the document and applies its outcome to
+    // the buttons and focus. Calculate: false when the room was not sized (said why).
     bool calculate();
     // Keys in the room's boxes since it was last calculated, shown or cleared, with something typed.
     bool roomTypedNotCalculated() const;
     // New \ Next Room or Previous Room: the room it moved to shown, the focus in its name.
-    void stepRoom(bool (*step)(model::JobDocument &, DuctWorksheetView &, Notices &));
+    void stepRoom(bool (*step)(model::JobDocument &, Notices &));
     void toggleRoomList();
     void pickRoom(QListWidgetItem *item);
     void deleteRoom();
@@ -101,10 +107,6 @@ private:
     // The outcome of a command that sized ducts on the buttons and focus.
     void takeSizing(const engine::DuctSizingResult &result);
     void focusBox(const char *name);
-
-    // The load worksheet's fields around a run of the engine that shows results on both.
-    template <class Work>
-    void onBothWorksheets(Work work);
 
     // The controls the worksheet works with, taken once from the built window (HK_CONTROL).
     struct Controls {
@@ -120,8 +122,16 @@ private:
     AdjustmentPanel *m_adjustment = nullptr;
     FieldFocus *m_focus = nullptr;
 
-    LoadFields *m_load = nullptr;
     QualityOptions m_quality;
+    // The room whose values the room boxes last took, and those values; slot 0 after a clear.
+    int m_entriesSlot = 0;
+    DuctRoomEntries m_entriesTaken;
+    // Apply New CFM marks the CFM per ton adjusted until another room is shown.
+    bool m_justAdjusted = false;
+    // A command runs: the room is shown once it is done.
+    bool m_showHeld = false;
+    // A job is being opened here: its room list is filled last.
+    bool m_listHeld = false;
 };
 
 } // namespace hk::worksheets

@@ -165,41 +165,41 @@ void addAdjustmentPanel(ControlTable &table)
 
 } // namespace
 
-std::span<const DuctBox> ductInputBoxes()
+std::span<const DuctInputBox> ductInputBoxes()
 {
-    static constexpr DuctBox boxes[] = {
-        {"txtCurrentRoom", &DuctWorksheetView::txtCurrentRoom, &DuctRoomEntries::name},
-        {"txtSpaceLength", &DuctWorksheetView::txtSpaceLength, &DuctRoomEntries::length},
-        {"txtSpaceWidth", &DuctWorksheetView::txtSpaceWidth, &DuctRoomEntries::width},
-        {"txtSpaceHeight", &DuctWorksheetView::txtSpaceHeight, &DuctRoomEntries::height},
-        {"txtCoolingBTUH", &DuctWorksheetView::txtCoolingBTUH, &DuctRoomEntries::coolingLoad},
+    static constexpr DuctInputBox boxes[] = {
+        {"txtCurrentRoom", &DuctRoomEntries::name},
+        {"txtSpaceLength", &DuctRoomEntries::length},
+        {"txtSpaceWidth", &DuctRoomEntries::width},
+        {"txtSpaceHeight", &DuctRoomEntries::height},
+        {"txtCoolingBTUH", &DuctRoomEntries::coolingLoad},
     };
     return boxes;
 }
 
-std::span<const DuctBox> ductResultBoxes()
+std::span<const DuctResultBox> ductResultBoxes()
 {
-    static constexpr DuctBox boxes[] = {
-        {"txtSqFt", &DuctWorksheetView::txtSqFt},
-        {"txtCuFt", &DuctWorksheetView::txtCuFt},
-        {"txtHeatingBTUH", &DuctWorksheetView::txtHeatingBTUH},
-        {"txtDefaultCFM", &DuctWorksheetView::txtDefaultCFM},
-        {"txtAirHandlerCFM", &DuctWorksheetView::txtAirHandlerCFM},
-        {"txtRoomCFM", &DuctWorksheetView::txtRoomCFM},
-        {"txtDuctSize", &DuctWorksheetView::txtDuctSize},
-        {"txtSupplyGrillSize", &DuctWorksheetView::txtSupplyGrillSize},
-        {"txtRoomReturnDuctSize", &DuctWorksheetView::txtRoomReturnDuctSize},
-        {"txtRoomReturnGrillSize", &DuctWorksheetView::txtRoomReturnGrillSize},
-        {"txtMultipleRunSize", &DuctWorksheetView::txtMultipleRunSize},
-        {"txtSupplyGrillSize2", &DuctWorksheetView::txtSupplyGrillSize2},
-        {"txtNumberofRuns", &DuctWorksheetView::txtNumberofRuns},
-        {"txtMultipleRunCFM", &DuctWorksheetView::txtMultipleRunCFM},
-        {"txtReturnDuctSize", &DuctWorksheetView::txtReturnDuctSize},
-        {"txtReturnGrillSize", &DuctWorksheetView::txtReturnGrillSize},
-        {"txtMultipleReturnDuctSize", &DuctWorksheetView::txtMultipleReturnDuctSize},
-        {"txtMultipleReturnGrillSize", &DuctWorksheetView::txtMultipleReturnGrillSize},
-        {"txtMultipleNumberofReturns", &DuctWorksheetView::txtMultipleNumberofReturns},
-        {"txtMultipleCFMPerReturn", &DuctWorksheetView::txtMultipleCFMPerReturn},
+    static constexpr DuctResultBox boxes[] = {
+        {"txtSqFt", &DuctRoomShown::floorArea},
+        {"txtCuFt", &DuctRoomShown::volume},
+        {"txtHeatingBTUH", &DuctRoomShown::heatingLoad},
+        {"txtDefaultCFM", &DuctRoomShown::cfmPerTon},
+        {"txtAirHandlerCFM", &DuctRoomShown::allRoomsCFM},
+        {"txtRoomCFM", &DuctRoomShown::roomCFM},
+        {"txtDuctSize", &DuctRoomShown::ductSize},
+        {"txtSupplyGrillSize", &DuctRoomShown::grilleSize},
+        {"txtRoomReturnDuctSize", &DuctRoomShown::roomReturnDuct},
+        {"txtRoomReturnGrillSize", &DuctRoomShown::roomReturnGrille},
+        {"txtMultipleRunSize", &DuctRoomShown::perRunDuct},
+        {"txtSupplyGrillSize2", &DuctRoomShown::perRunGrille},
+        {"txtNumberofRuns", &DuctRoomShown::runs},
+        {"txtMultipleRunCFM", &DuctRoomShown::cfmPerRun},
+        {"txtReturnDuctSize", &DuctRoomShown::returnDuct},
+        {"txtReturnGrillSize", &DuctRoomShown::returnGrille},
+        {"txtMultipleReturnDuctSize", &DuctRoomShown::multipleReturnDuct},
+        {"txtMultipleReturnGrillSize", &DuctRoomShown::multipleReturnGrille},
+        {"txtMultipleNumberofReturns", &DuctRoomShown::returnCount},
+        {"txtMultipleCFMPerReturn", &DuctRoomShown::cfmPerReturn},
     };
     return boxes;
 }

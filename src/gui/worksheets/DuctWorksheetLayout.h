@@ -1,7 +1,8 @@
 #pragma once
 // The layout of the duct sizing worksheet and its adjustment panel, as data.
 
-#include "shared/WorksheetViews.h"
+#include "shared/RoomEntries.h"
+#include "worksheets/DuctWorksheetDisplay.h"
 #include "shared/widgets/ControlTable.h"
 
 #include <span>
@@ -12,18 +13,21 @@ namespace hk::worksheets {
 // the room list, the adjustment panel and the shell's button bar with the room commands.
 const ControlTable &ductControls();
 
-// A box of the worksheet and the member of the engine's view it shows; for a box the user types
-// a room into, its entry in the job document.
-struct DuctBox {
+// A box the user types a room into, and its entry in the job document.
+struct DuctInputBox {
     const char *name;
-    QString DuctWorksheetView::*text;
-    QString DuctRoomEntries::*entry = nullptr;
+    QString DuctRoomEntries::*entry;
+};
+// A box of calculated values or sizes, and what it shows of the room.
+struct DuctResultBox {
+    const char *name;
+    QString DuctRoomShown::*shown;
 };
 
 // The five boxes the user types a room into, in tab order.
-std::span<const DuctBox> ductInputBoxes();
+std::span<const DuctInputBox> ductInputBoxes();
 // The twenty boxes of calculated values and sizes: read-only, no tab stops.
-std::span<const DuctBox> ductResultBoxes();
+std::span<const DuctResultBox> ductResultBoxes();
 
 // Where the panels open.
 inline constexpr int RoomListLeft = 1320, RoomListTop = 840;

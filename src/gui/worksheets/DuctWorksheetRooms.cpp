@@ -1,6 +1,9 @@
 // The duct worksheet's room commands: the five room boxes and the note, Calculate, New \ Next
 // Room, Previous Room, the room list, Delete Room and the air-flow adjustment.
+#include "engine/AirFlowAdjustment.h"
 #include "engine/DeleteRoom.h"
+#include "engine/DuctRoomCommands.h"
+#include "engine/SizeDucts.h"
 #include "jobstore/RoomTableSchema.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
@@ -13,7 +16,6 @@
 #include "shared/widgets/TextArea.h"
 #include "shared/widgets/TypedKey.h"
 #include "worksheets/AdjustmentPanel.h"
-#include "engine/DuctRoomCommands.h"
 #include "worksheets/DuctWorksheet.h"
 #include "worksheets/DuctWorksheetLayout.h"
 
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -71,7 +74,7 @@ void DuctWorksheet::wireRoomCommands()
     connect(calculatePair(), &PendingActionPair::greyClicked, this,
             [this] {
                 Notices told;
-                engine::ExplainDuctCalculate(captureDuct(), told);
+                engine::ExplainDuctCalculate(document().ductRoomEntries(), told);
                 showNotices(told);
             });
     connect(m_ui.cmdNextRoom, &QPushButton::clicked, this, [this] { stepRoom(engine::NextDuctRoom); });
@@ -98,22 +101,26 @@ bool DuctWorksheet::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::KeyPress)
         document().setDuctRoomTyped(true);
     else
-        calculatePair()->setPending(engine::calculationOffered(captureDuct(), edit == m_ui.txtCoolingBTUH));
+        calculatePair()->setPending(engine::calculationOffered(document().ductRoomEntries(), edit == m_ui.txtCoolingBTUH));
     return WorksheetShell::eventFilter(watched, event);
 }
 
 template <class Work>
-void DuctWorksheet::onBothWorksheets(Work work)
+void DuctWorksheet::runCommand(Work work, bool freshEntries)
 {
-    LoadWorksheetView load = m_load ? m_load->captureLoad() : LoadWorksheetView{};
-    DuctWorksheetView duct = captureDuct();
     Notices told;
-    work(load, duct, told);
-    // Said before the worksheets show the outcome, while they still show what was worked on.
+    {
+        const QScopedValueRollback held(m_showHeld, true);
+        work(told);
+    }
+    // Said before the worksheet shows the outcome, while it still shows what was worked on.
     showNotices(told);
-    showDuct(duct);
-    if (m_load)
-        m_load->showLoad(load);
+    showRoom(freshEntries);
+}
+
+engine::DuctDesign DuctWorksheet::ductDesign() const
+{
+    return engine::DuctDesign(appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder));
 }
 
 void DuctWorksheet::focusBox(const char *name)
@@ -148,8 +155,9 @@ void DuctWorksheet::takeSizing(const engine::DuctSizingResult &result)
 bool DuctWorksheet::calculate()
 {
     engine::DuctSizingResult result;
-    onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
-        result = engine::CalculateDuctRoom(document(), load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
+    runCommand([&](Notices &told) {
+        engine::DuctDesign design = ductDesign();
+        result = engine::CalculateDuctRoom(document(), design, told);
     });
     takeSizing(result);
     return result.outcome == engine::DuctSizingResult::Outcome::Sized;
@@ -171,12 +179,30 @@ bool DuctWorksheet::takeValuesIntoJob()
 
 void DuctWorksheet::applyAdjustment()
 {
-    engine::AdjustmentPanelView panel = m_adjustment->view();
+    const std::optional<int> cfmPerTon = m_adjustment->applicableCfm();
+    if (!cfmPerTon) {
+        showNotice({QStringLiteral("Please calculate an Adjusted CFM for the installed system first.\r"
+                                   "The Adjusted CFM must lie between 1 and %1.")
+                        .arg(engine::LargestCfmPerTon),
+                    QStringLiteral("Apply New CFM")});
+        return;
+    }
+    Notices refused;
+    if (const engine::NumericRoomBox *bad = engine::refuseUnreadableBox(document().ductRoomEntries(), refused)) {
+        // The panel covers the room boxes; it makes way for the one to correct.
+        m_adjustment->hide();
+        showNotices(refused);
+        focusBox(bad->name);
+        return;
+    }
     engine::DuctSizingResult result;
-    onBothWorksheets([&](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
-        result = engine::ApplyNewCfm(document(), panel, load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
+    runCommand([&](Notices &told) {
+        engine::DuctDesign design = ductDesign();
+        result = engine::ApplyNewCfm(document(), *cfmPerTon, design, told);
+        m_justAdjusted = result.outcome == engine::DuctSizingResult::Outcome::Sized;
     });
-    m_adjustment->showView(panel);
+    if (result.outcome == engine::DuctSizingResult::Outcome::Sized || result.badBox)
+        m_adjustment->hide();
     if (result.outcome == engine::DuctSizingResult::Outcome::Sized) {
         showNotice(engine::allRoomsRecalculated());
     } else if (result.badBox) {
@@ -184,16 +210,13 @@ void DuctWorksheet::applyAdjustment()
     }
 }
 
-void DuctWorksheet::stepRoom(bool (*step)(model::JobDocument &, DuctWorksheetView &, Notices &))
+void DuctWorksheet::stepRoom(bool (*step)(model::JobDocument &, Notices &))
 {
-    DuctWorksheetView view = captureDuct();
-    Notices told;
-    const bool moved = step(document(), view, told);
-    showNotices(told);
-    if (!moved)
-        return;
-    showDuct(view);
-    m_ui.txtCurrentRoom->setFocus();
+    bool moved = false;
+    // A refused step keeps what is typed; a room moved to is shown anew.
+    runCommand([&](Notices &told) { moved = step(document(), told); });
+    if (moved)
+        m_ui.txtCurrentRoom->setFocus();
 }
 
 void DuctWorksheet::toggleRoomList()
@@ -210,21 +233,22 @@ void DuctWorksheet::toggleRoomList()
         list->raise();
 }
 
+// A pick drops what was typed in the room's boxes, also when the room picked is the one shown.
 void DuctWorksheet::pickRoom(QListWidgetItem *item)
 {
     m_ui.lstDuctRoom->hide();
-    DuctWorksheetView view = captureDuct();
-    engine::PickDuctRoom(document(), view, item->data(Qt::UserRole).toInt());
-    showDuct(view);
+    const int slot = item->data(Qt::UserRole).toInt();
+    runCommand([&](Notices &) { engine::PickDuctRoom(document(), slot); }, true);
 }
 
 void DuctWorksheet::deleteRoom()
 {
     if (!roomDeletionConfirmed(m_ui.txtCurrentRoom->text()))
         return;
-    onBothWorksheets([this](LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told) {
-        engine::DeleteRoom(document(), load, duct, appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder), told);
-    });
+    runCommand([this](Notices &told) {
+        engine::DuctDesign design = ductDesign();
+        engine::DeleteRoom(document(), design, told);
+    }, true);
 }
 
 // The note is the current room's note from the first key on; a named room's note is a change
@@ -232,7 +256,7 @@ void DuctWorksheet::deleteRoom()
 void DuctWorksheet::storeNote()
 {
     const model::JobParts unsavedBefore = document().unsaved();
-    if (!engine::StoreDuctNote(document(), captureDuct()))
+    if (!engine::StoreDuctNote(document(), withCrLfBreaks(m_ui.txtNotes->toPlainText())))
         document().markSaved(document().unsaved() & ~unsavedBefore);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // A duct sizing worksheet as every worksheet test starts it (support/WorksheetShellFixture.h),
-// with the duct sizes in memory and a double for the load worksheet it shows and clears fields in.
+// with the duct sizes in memory; what it asks of the load worksheet is counted.
 
 #include "engine/EngineFixture.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "support/WorksheetDoubles.h"
 #include "support/widgets/WorksheetShellFixture.h"
 #include "worksheets/AdjustmentPanel.h"
 #include "worksheets/DuctWorksheet.h"
@@ -23,7 +22,11 @@ protected:
         prepareJob();
         appState().DuctSizes = recognisableDuctSizes();
     }
-    void connectInterfaces(DuctWorksheet &window) override { window.setLoadFields(&loadFields); }
+    void connectInterfaces(DuctWorksheet &window) override
+    {
+        QObject::connect(&window, &DuctWorksheet::loadWorksheetClearRequested, [this] { ++loadCleared; });
+        QObject::connect(&window, &DuctWorksheet::loadWorksheetHideRequested, [this] { ++loadHidden; });
+    }
     // The job in memory before the worksheet first comes to the front.
     virtual void prepareJob() {}
 
@@ -56,7 +59,7 @@ protected:
         return names;
     }
 
-    LoadFieldsDouble loadFields;
+    int loadCleared = 0, loadHidden = 0;
 };
 
 } // namespace hk::test

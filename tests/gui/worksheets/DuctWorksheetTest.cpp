@@ -11,7 +11,7 @@
 //   The three: 716 CFM, central return 700-800 (band 10), 2 returns of 358 (band 6).
 
 #include "DuctSheetFixture.h"
-#include "engine/DuctRoomDisplay.h"
+#include "worksheets/DuctWorksheetDisplay.h"
 #include "engine/WorkedRoom.h"
 #include "shared/Twips.h"
 #include "support/widgets/OpenDocument.h"
@@ -258,7 +258,7 @@ TEST_F(DuctSheet, DeleteRoomAsksThenRemovesTheRoomAndSizesTheJobAgain)
     EXPECT_EQ(text("txtAirHandlerCFM"), "435");
     EXPECT_EQ(text("txtReturnDuctSize"), "13 in R");
     EXPECT_TRUE(saveJobWaiting());
-    EXPECT_EQ(loadFields.view.txtRoomName, "Bath") << "the load worksheet shows the room in its place";
+    EXPECT_EQ(test::jobDocument().currentRoom(), 2) << "the load worksheet shows the room in its place";
 
     // Deleting the only room leaves the worksheet blank.
     dialogs->answerNext(answer::Yes);
@@ -333,7 +333,7 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(saveJobWaiting());
-    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), engine::AdjustedCfmCaption);
+    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), worksheets::AdjustedCfmCaption);
     EXPECT_TRUE(red("lblDefaultAirHandlerCFM"));
     // Living: 0.9375 x 631 = 591.6, 592 CFM in 3 runs of 197.3333. The den's duct gain follows
     // the air flow, 30.04 at 400 CFM per ton and 37.89 at 631: 10551.39 BTUH, 0.8793 tons, 554.8
@@ -352,7 +352,7 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     // The next room display shows the new CFM per ton as the setup's.
     click("cmdNextRoom");
     EXPECT_EQ(text("txtDefaultCFM"), "631");
-    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), engine::DefaultCfmCaption);
+    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), worksheets::DefaultCfmCaption);
     EXPECT_FALSE(red("lblDefaultAirHandlerCFM"));
 
     // An installed size no house's system has is refused by its range, and so is its Apply (one
@@ -381,19 +381,20 @@ TEST_F(DuctSheet, TheAdjustmentWaitsForACalculatedLoad)
     EXPECT_FALSE(sheet->adjustmentPanel()->isVisible());
 }
 
-// Save Job waits for the calculation as the shell's does (WorksheetShellTest).
-TEST_F(DuctSheet, SaveJobTellsWhetherTheLoadWorksheetShowsATotal)
+// Save Job waits for the calculation as the shell's does (WorksheetShellTest). A new job first
+// saved here counts as loaded once the job keeps an all-rooms heat loss, which the load worksheet
+// shows: rooms sized from a typed cooling load have none.
+TEST_F(DuctSheet, SaveJobTellsWhetherTheJobKeepsATotalHeatLoss)
 {
     newJob();
-    for (const bool totalShown : {true, false}) {
-        SCOPED_TRACE(totalShown);
-        enterRoom("Den", "12", "10", "8", "6000");
-        loadFields.totalShown = totalShown;
-        typeCustomerNote();
-        click("imgSaveDuct");
-        EXPECT_EQ(loadTotalShown.last(), totalShown);
-        EXPECT_FALSE(saveJobWaiting());
-    }
+    enterRoom("Den", "12", "10", "8", "6000");
+    typeCustomerNote();
+    click("imgSaveDuct");
+    calculateDen(2);
+    typeCustomerNote();
+    click("imgSaveDuct");
+    EXPECT_EQ(loadTotalShown, QList<bool>({false, true}));
+    EXPECT_FALSE(saveJobWaiting());
     EXPECT_EQ(saves, 2);
 }
 
@@ -421,14 +422,14 @@ TEST_F(DuctSheet, TheShellPlacesTheWindowAndShowsTheCfmPerTonOnEachActivation)
     EXPECT_EQ(sheet->widthTwips(), 9600);
     EXPECT_EQ(sheet->heightTwips(), 7200);
     EXPECT_EQ(text("txtDefaultCFM"), "450");
-    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), engine::AdjustedCfmCaption);
+    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), worksheets::AdjustedCfmCaption);
     EXPECT_TRUE(red("lblDefaultAirHandlerCFM"));
 
     setMembers(room(1), {{"HCFM", "0"}});
     sheet->hide();
     sheet->showForm();
     EXPECT_EQ(text("txtDefaultCFM"), "400");
-    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), engine::DefaultCfmCaption);
+    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), worksheets::DefaultCfmCaption);
     EXPECT_FALSE(red("lblDefaultAirHandlerCFM"));
 
     // Every control stands within the client area, above the window's lower edge.
@@ -445,14 +446,13 @@ TEST_F(DuctSheet, MainMenuDropsTheJobFromTheBoxesAndClearsAndHidesTheLoadWorkshe
 {
     newJob();
     enterRoom("Living", "20", "15", "8", "11250");
-    loadFields.view.txtRoomName = QStringLiteral("Living");
     dialogs->answerNext(answer::No);
     choose("MainMenuBar");
     EXPECT_TRUE(room(1).S.isEmpty());
     EXPECT_EQ(text("txtCurrentRoom"), "");
     EXPECT_EQ(text("txtRoomCFM"), "");
-    EXPECT_EQ(loadFields.cleared, 1);
-    EXPECT_EQ(loadFields.hidden, 1);
+    EXPECT_EQ(loadCleared, 1);
+    EXPECT_EQ(loadHidden, 1);
 }
 
 } // namespace
@@ -508,6 +508,108 @@ TEST_F(DuctSheet, CalculateRefusesARoomBoxBeyondItsRangeAndStoresNothing)
     click("imgCalculateDuct");
     EXPECT_FALSE(sheet->calculationDue());
     EXPECT_EQ(room(1).A, "500");
+}
+
+} // namespace
+} // namespace hk::test
+
+namespace hk::test {
+namespace {
+
+// Whichever window changes the job, the worksheet shows its current room as the job now holds it,
+// at once: the room's boxes, its sizes, the job's returns and their caption, the room list.
+TEST_F(DuctSheet, ShowsTheCurrentRoomAndTheReturnsAsTheJobNowHoldsThem)
+{
+    newJob();
+    enterRoom("Living", "20", "15", "8", "11250");
+    model::JobDocument &document = test::jobDocument();
+    model::Room living = document.room(1);
+    living.name = QStringLiteral("Great Room");
+    living.numbers.A = model::TypedNumber(QStringLiteral("22"));
+    living.ducts->roomCFM = 400;
+    living.ducts->runs = 1;
+    living.ducts->cfmPerRun = 0;
+    living.ducts->perRun = {};
+    document.setRoom(1, living);
+    expectShown({{"txtCurrentRoom", "Great Room"}, {"txtSpaceLength", "22"}, {"txtRoomCFM", "400"},
+                 {"txtNumberofRuns", "na"}, {"txtMultipleRunCFM", "na"}, {"txtMultipleRunSize", "na"}});
+    EXPECT_EQ(listed(), QStringList{"Great Room"});
+
+    model::ReturnSizing returns = *document.job().returns;
+    returns.allRoomsCFM = 1200;
+    returns.count = 2;
+    returns.cfmPerReturn = 600.5f;
+    returns.overThousand = true;
+    document.setReturns(returns);
+    expectShown({{"txtAirHandlerCFM", "1200"}, {"txtMultipleNumberofReturns", "2"}, {"txtMultipleCFMPerReturn", "600"}});
+    EXPECT_EQ(text("lblMultipleReturnTitle"), "Multiple Returns (Less than 1000 CFM each)");
+    document.setReturns(std::nullopt);
+    expectShown({{"txtAirHandlerCFM", ""}, {"txtReturnDuctSize", ""}, {"txtMultipleCFMPerReturn", ""}});
+    EXPECT_EQ(text("lblMultipleReturnTitle"), "Multiple Returns");
+}
+
+// A room as it stands in the job: before it is sized its air flow reads "0" and what one run has
+// not reads "na"; its cooling and heating loads to the whole BTUH (halves to even); a room not
+// yet named shows blank boxes but for its CFM per ton and its note.
+TEST_F(DuctSheet, ShowsEachStateOfARoomByOneRule)
+{
+    newJob();
+    model::JobDocument &document = test::jobDocument();
+    model::Room typed;
+    typed.name = QStringLiteral("Den");
+    typed.numbers.A = model::TypedNumber(QStringLiteral("12"));
+    typed.numbers.B = model::TypedNumber(QStringLiteral("10"));
+    typed.numbers.H = model::TypedNumber(QStringLiteral("8"));
+    typed.numbers.HCFM = typed.numbers.DUCTCFM = model::TypedNumber(QStringLiteral("400"));
+    typed.typedCoolingLoad = model::TypedNumber(QStringLiteral("1500.5"));
+    model::Room calculated = typed;
+    calculated.name = QStringLiteral("Study");
+    calculated.loads = model::RoomLoadResults{};
+    calculated.loads->BTU = 2501.5f;
+    calculated.loads->QW = 9554.154f;
+    model::Room unnamed;
+    unnamed.numbers.HCFM = model::TypedNumber(QStringLiteral("450"));
+    unnamed.numbers.DUCTCFM = model::TypedNumber(QStringLiteral("400"));
+    unnamed.ductNote = QStringLiteral("Later");
+    document.setRoom(1, typed);
+    document.setRoom(2, calculated);
+    document.setRoom(3, unnamed);
+
+    const struct {
+        int slot;
+        const char *name, *cooling, *heating, *roomCfm, *runs, *cfmPerTon, *note;
+        bool adjusted;
+    } cases[] = {
+        {1, "Den", "1500", "na", "0", "na", "400", "", false},
+        {2, "Study", "2502", "9554", "0", "na", "400", "", false},
+        {3, "", "", "", "", "", "450", "Later", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.slot);
+        document.setCurrentRoom(c.slot);
+        expectShown({{"txtCurrentRoom", c.name}, {"txtCoolingBTUH", c.cooling}, {"txtHeatingBTUH", c.heating},
+                     {"txtRoomCFM", c.roomCfm}, {"txtNumberofRuns", c.runs}, {"txtDefaultCFM", c.cfmPerTon},
+                     {"txtSqFt", ""}, {"txtNotes", c.note}});
+        EXPECT_EQ(red("lblDefaultAirHandlerCFM"), c.adjusted);
+        EXPECT_EQ(text("lblDefaultAirHandlerCFM"), c.adjusted ? worksheets::AdjustedCfmCaption : worksheets::DefaultCfmCaption);
+    }
+    EXPECT_EQ(listed(), QStringList({"Den", "Study"}));
+}
+
+// What is typed in the room boxes stays there until the room is calculated, left or picked
+// again, whatever else changes the room meanwhile (its note here).
+TEST_F(DuctSheet, WhatIsTypedInTheRoomBoxesOutlastsANote)
+{
+    newJob();
+    enterRoom("Living", "20", "15", "8", "11250");
+    replace("txtSpaceWidth", QStringLiteral("16"));
+    type("txtNotes", QStringLiteral("Undercut door"));
+    EXPECT_EQ(room(1).DUCTNOTE, "Undercut door");
+    EXPECT_EQ(text("txtSpaceWidth"), "16");
+    EXPECT_TRUE(sheet->calculationDue());
+    click("imgCalculateDuct");
+    EXPECT_EQ(room(1).B, "16");
+    EXPECT_EQ(text("txtSqFt"), "320");
 }
 
 } // namespace

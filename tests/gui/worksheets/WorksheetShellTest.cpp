@@ -134,7 +134,7 @@ TEST_F(WorksheetShell, TheCloseBoxAsksAboutUnsavedDataAndDropsTheJobOnlyWhenLeft
         savesWritten = c.written;
         saves = 0;
         log.clear();
-        loadFields.cleared = 0;
+        loadCleared = 0;
         dialogs->clear();
         if (c.answer)
             dialogs->answerNext(c.answer);
@@ -147,7 +147,7 @@ TEST_F(WorksheetShell, TheCloseBoxAsksAboutUnsavedDataAndDropsTheJobOnlyWhenLeft
         EXPECT_EQ(sheet->isVisible(), !c.leaves);
         EXPECT_TRUE(sheet->isLoaded());
         EXPECT_EQ(test::jobRooms()[1].S.isEmpty(), c.leaves);
-        EXPECT_EQ(loadFields.cleared, c.leaves ? 1 : 0) << "the worksheet drops the job from the fields it keeps";
+        EXPECT_EQ(loadCleared, c.leaves ? 1 : 0) << "the worksheet drops the job from the fields it keeps";
         EXPECT_EQ(log.count("main menu shown"), c.leaves ? 1 : 0);
         EXPECT_EQ(saveJobWaiting(), !c.leaves) << "a job left is saved or dropped: nothing is left to save";
     }

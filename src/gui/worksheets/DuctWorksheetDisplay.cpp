@@ -1,0 +1,89 @@
+#include "worksheets/DuctWorksheetDisplay.h"
+
+#include "shared/NumberText.h"
+
+namespace hk::worksheets {
+
+namespace {
+
+const QString NotApplicable = QStringLiteral("na");
+
+// A whole number, halves to even, as the worksheet shows loads and air flows.
+QString whole(double value)
+{
+    return num::doubleText(num::roundHalfEven(value));
+}
+
+// A result as the job keeps it (its standard text's number), to the whole number.
+QString wholeResult(float value)
+{
+    return whole(num::singleTextValue(value));
+}
+
+// A room served by one run has no per-run size: its boxes read "na".
+QString sizeOrNa(const QString &size)
+{
+    return num::leadingNumber(size) != 0 ? size : NotApplicable;
+}
+
+} // namespace
+
+DuctRoomEntries ductEntriesShown(const model::Room &room)
+{
+    if (room.isEmptySlot())
+        return {};
+    DuctRoomEntries entries{room.name, room.numbers.A.text(), room.numbers.B.text(), room.numbers.H.text(), QString()};
+    if (room.loads)
+        entries.coolingLoad = wholeResult(room.loads->BTU);
+    else if (const std::optional<float> typed = room.typedCoolingLoad.single())
+        entries.coolingLoad = whole(*typed);
+    else
+        entries.coolingLoad = room.typedCoolingLoad.text();
+    return entries;
+}
+
+DuctRoomShown ductRoomShown(const model::Job &job, int slot)
+{
+    const model::Room &room = job.room(slot);
+    DuctRoomShown shown;
+    const model::TypedNumber &adjusted = room.numbers.HCFM, &design = room.numbers.DUCTCFM;
+    shown.cfmPerTonAdjusted = adjusted.leading() != 0 && adjusted.text() != design.text();
+    shown.cfmPerTon = shown.cfmPerTonAdjusted ? adjusted.text() : design.text();
+    shown.note = room.ductNote == NotApplicable ? QString() : room.ductNote;
+    if (room.isEmptySlot() || job.room(1).isEmptySlot())
+        return shown;
+
+    shown.entries = ductEntriesShown(room);
+    shown.heatingLoad = room.loads ? wholeResult(room.loads->QW) : NotApplicable;
+    shown.roomCFM = QStringLiteral("0");
+    shown.perRunDuct = shown.perRunGrille = shown.runs = shown.cfmPerRun = NotApplicable;
+    if (const std::optional<model::RoomDuctSizing> &ducts = room.ducts) {
+        shown.floorArea = num::singleText(ducts->floorArea);
+        shown.volume = num::singleText(ducts->volume);
+        shown.roomCFM = num::singleText(ducts->roomCFM);
+        shown.ductSize = ducts->singleRun.duct;
+        shown.grilleSize = ducts->singleRun.grille;
+        shown.roomReturnDuct = ducts->roomReturn.duct;
+        shown.roomReturnGrille = ducts->roomReturn.grille;
+        shown.perRunDuct = sizeOrNa(ducts->perRun.duct);
+        shown.perRunGrille = sizeOrNa(ducts->perRun.grille);
+        if (ducts->runs >= 2)
+            shown.runs = QString::number(ducts->runs);
+        if (ducts->cfmPerRun != 0)
+            shown.cfmPerRun = num::singleText(ducts->cfmPerRun);
+    }
+    if (const std::optional<model::ReturnSizing> &returns = job.returns) {
+        shown.allRoomsCFM = num::format(returns->allRoomsCFM, QStringLiteral("######"));
+        shown.returnDuct = returns->central.duct;
+        shown.returnGrille = returns->central.grille;
+        shown.multipleReturnDuct = returns->multiple.duct;
+        shown.multipleReturnGrille = returns->multiple.grille;
+        shown.returnCount = QString::number(returns->count);
+        shown.cfmPerReturn = wholeResult(returns->cfmPerReturn);
+        if (returns->overThousand)
+            shown.multipleReturnsCaption = MultipleReturnsUnderThousandCaption;
+    }
+    return shown;
+}
+
+} // namespace hk::worksheets
