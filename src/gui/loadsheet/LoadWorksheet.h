@@ -5,7 +5,6 @@
 #include "loadsheet/RoomDetailsEdit.h"
 #include "loadsheet/WorksheetView.h"
 #include "shared/JobWorksheet.h"
-#include "shared/LoadFields.h"
 #include "shared/QualityOptions.h"
 #include "shared/widgets/WorksheetShell.h"
 
@@ -33,7 +32,7 @@ class RoomParametersDialog;
 // through PrintedWorksheet. What it shows of the open job it shows from the job document, as the
 // document says it changed (RoomShown.cpp): the room boxes, the results and totals, the parameter
 // line, the note and the room list.
-class LoadWorksheet : public WorksheetShell, public OpenedWorksheet, public PrintedWorksheet, public LoadFields {
+class LoadWorksheet : public WorksheetShell, public OpenedWorksheet, public PrintedWorksheet {
     Q_OBJECT
 public:
     explicit LoadWorksheet(model::JobDocument &document, QWidget *parent = nullptr);
@@ -64,13 +63,7 @@ public:
     // PrintedWorksheet: a room's results shown.
     bool holdsCalculatedResult() const override { return resultsShown(); }
     // The structure's total heat loss is on show.
-    bool loadTotalShown() const override;
-    // LoadFields, until the duct worksheet shows itself from the document alone: what it leaves
-    // here is shown from the document already.
-    LoadWorksheetView captureLoad() const override { return {}; }
-    void showLoad(const LoadWorksheetView &) override {}
-    void clearLoad() override { ClearFields(); }
-    void hideLoad() override { hide(); }
+    bool loadTotalShown() const;
 
 signals:
     // The duct worksheet goes out of sight as this one comes to the front, and is cleared with it.
@@ -114,7 +107,6 @@ private:
     void showParameterLine();
     void showNote();
     void showRoomList();
-    void showRoomDetails();
     bool resultsShown() const;
     // Calculating the room typed in (RoomEntry.cpp).
     void wireRoomInputs();

@@ -138,7 +138,6 @@ void LoadWorksheet::followCurrentRoom()
     m_roomShown = document().room(document().currentRoom());
     showNote();
     showRoomList();
-    showRoomDetails();
 }
 
 void LoadWorksheet::showRoom()
@@ -164,7 +163,6 @@ void LoadWorksheet::displayRoom()
     const bool due = !resultsShown() && engine::roomParametersChosen(room) && !entries.S.isEmpty()
                      && !entries.A.isEmpty() && !entries.B.isEmpty() && !entries.H.isEmpty();
     calculatePair()->setPending(due);
-    showRoomDetails();
 }
 
 void LoadWorksheet::showChangedRoom(int number)
@@ -189,7 +187,6 @@ void LoadWorksheet::showChangedCurrentRoom()
     if (!m_blank && !sameChoices(room, before))
         showParameterLine();
     showNote();
-    showRoomDetails();
 }
 
 void LoadWorksheet::showResults()
@@ -259,14 +256,6 @@ void LoadWorksheet::showRoomList()
         auto *item = new QListWidgetItem(room.name, list);
         item->setData(Qt::UserRole, room.number);
     }
-}
-
-// Until the Room Details panel and the parameter dialog observe the document themselves.
-void LoadWorksheet::showRoomDetails()
-{
-    // Whatever the engine did to the current room, or whichever room is current now.
-    m_ui.PixDetail->showRoomValues(editedRoom());
-    m_roomParam->showChoices(engine::currentRoomRecord(document()));
 }
 
 void LoadWorksheet::putBackRoom(int slot, const model::Room &room, model::JobParts unsavedBefore)
