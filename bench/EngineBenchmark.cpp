@@ -58,18 +58,15 @@ void CalculateAndSizeAllRooms(benchmark::State &state)
     RoomList rooms;
     fillJob(rooms);
     engine::storeRoomRecords(document, rooms);
-    LoadWorksheetView load;
-    DuctWorksheetView duct;
-    duct.txtDefaultCFM = "400";
     const QualityOptions options;
+    const QString designData = settings::designDataPath(appState().ProgramFolder);
     for (auto _ : state) {
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
             document.setCurrentRoom(slot);
             Notices told;
-            if (CalculateRoom(document, load, duct, told) != CalculateOutcome::Calculated ||
-                !SizeDucts(document, load, duct, appState().DuctSizes, options, settings::designDataPath(appState().ProgramFolder), told))
+            DuctDesign design(appState().DuctSizes, options, designData);
+            if (CalculateRoom(document, told) != CalculateOutcome::Calculated || !SizeDucts(document, design, told))
                 state.SkipWithError("a room was not calculated");
-            duct.txtDefaultCFM = "400";
         }
         benchmark::DoNotOptimize(document.job().returns);
     }

@@ -3,25 +3,14 @@
 // smaller) than the load calculation calls for, every room gets the CFM per ton scaled by the
 // ratio of the two sizes, every named room of the load worksheet is calculated again (its duct
 // gain depends on the air flow) and every named room's ducts are sized again. Plain functions
-// over the panel's fields, the worksheet's fields and the job's rooms.
+// over the job document; the panel's texts and refusals are the duct worksheet's own.
 
-#include "shared/WorksheetViews.h"
 #include "model/JobDocument.h"
 #include "engine/DuctRoomCommands.h"
 
 #include <optional>
 
 namespace hk::engine {
-
-// The adjustment panel PixAdjustment and its fields.
-struct AdjustmentPanelView {
-    bool PixAdjustmentVisible = false;
-    QString lblCalculatedSystemSize; // the job's cooling gain at its design CFM per ton
-    QString txtUserSystemBTUH;       // the installed system, typed
-    QString lblDefaultCFM;           // the job's design CFM per ton (designCfmPerTon)
-    QString lblNewCFM;               // the adjusted CFM per ton, plain digits
-    bool CmdCalculateAdjustmentVisible = true; // grey shown: nothing waits to be calculated
-};
 
 // A CFM per ton is stored and sized as a 16-bit whole number.
 inline constexpr int LargestCfmPerTon = 32767;
@@ -50,32 +39,17 @@ QString designCfmPerTon(const model::JobDocument &document);
 AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, std::optional<double> calculatedSystemBTUH,
                               const QString &defaultCfmPerTon);
 
-// "Adjust System Size": empties the installed size and the adjusted value, then shows the
-// current room's sizes and toggles the panel; refused while no load has been calculated. What
-// the user is to be told, here and below, is added to `told`.
-void ShowAdjustWindow(const model::JobDocument &job, AdjustmentPanelView &panel, Notices &told);
-
-// The panel's yellow Calculate.
-void CalculateAdjustment(const model::JobDocument &job, AdjustmentPanelView &panel, Notices &told);
-
-// "Apply New CFM": the adjusted CFM per ton into every room slot, the loads of every named room
-// the load worksheet worked out (loadsWorkedOut) and the structure totals calculated again, and
-// every named room sized again. Refused, before anything changes, until the panel's Calculate has given a CFM per ton
-// from 1 to 32767 for the installed size now in the box, and while a numeric room box holds a
-// text that is not a number. Sized when applied: the job then has unsaved changes, and the
-// window shows the rooms as they now stand, then the notices, then allRoomsRecalculated().
-DuctSizingResult ApplyNewCfm(model::JobDocument &document, AdjustmentPanelView &panel, LoadWorksheetView &load,
-                             DuctWorksheetView &duct, const DuctSizeTables &tables,
-                             const QualityOptions &options, const QString &designData, Notices &told);
 // The system the load calculation calls for at the job's design CFM per ton, which the panel
 // shows and the adjustment starts from: as a number (none or 0 before a load was calculated) and
 // as the job keeps the total.
 std::optional<double> calculatedSystemBTUH(const model::JobDocument &document);
 QString calculatedSystemBTUHText(const model::JobDocument &document);
-// "Apply New CFM" over the document alone, with a CFM per ton the panel has calculated for the
+// "Apply New CFM", with a CFM per ton the panel has calculated for the
 // installed size in its box (1 to 32767; the panel refuses any other, and a room box that cannot be
 // read, before this): the duct worksheet's room entries into the current room, the CFM per ton into
-// every slot, and every named room's loads worked out again and its ducts sized again.
+// every slot, and every named room's loads worked out again and its ducts sized again. The job
+// then has unsaved changes; the window shows the rooms as they now stand, then the notices, then
+// allRoomsRecalculated().
 DuctSizingResult ApplyNewCfm(model::JobDocument &document, int cfmPerTon, DuctDesign &design, Notices &told);
 Notice allRoomsRecalculated();
 

@@ -1,6 +1,5 @@
 #include "engine/CalculateRoom.h"
 
-#include "engine/RoomDisplay.h"
 #include "engine/RoomLoads.h"
 #include "engine/RoomRecords.h"
 #include "engine/StructureTotals.h"
@@ -28,67 +27,7 @@ Notice stopNotice(const RoomLoadOutcome &outcome, int slot, const RoomRecord &ro
     return {loadStopText(outcome.stop), Title, icon};
 }
 
-void showRoomResults(LoadWorksheetView &load, const RoomRecord &room, const RoomLoadResults &r)
-{
-    load.lblRoomGain = num::format(r.BTU, QStringLiteral("######,###"));
-    load.lblRoomLoss = num::format(r.QW, QStringLiteral("######,###"));
-    load.LblRoomTons = num::format(r.T, QStringLiteral("0.###"));
-    load.lblRoomHydronic = roomHydronicText(room.HHEAT);
-}
-
-void showDetailLabels(LoadWorksheetView &load, const RoomRecord &room)
-{
-#define HK_SHOW_DETAIL(member, label)                                                              \
-    load.label = num::leadingNumber(room.member) != 0 ? room.member : QString();
-    HK_ROOM_DETAIL_LABELS(HK_SHOW_DETAIL)
-#undef HK_SHOW_DETAIL
-    // A duct gain of 1 BTUH or less comes from the minimum duct length alone; it is not shown.
-    if (num::leadingNumber(room.DG) <= 1)
-        load.LblSummerDuctVentValue.clear();
-}
-
 } // namespace
-
-CalculateOutcome CalculateRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
-{
-    if (document.room(1).isEmptySlot()) {
-        load.clearFields();
-        duct.clearFields();
-        load.lblRoomParameters = RoomParametersHint;
-        return CalculateOutcome::NoRoom;
-    }
-    int slot = document.currentRoom();
-    while (document.room(slot).name == QLatin1String("na"))
-        --slot;
-    document.setCurrentRoom(slot);
-
-    model::Room room = document.room(slot);
-    if (!room.loadReady()) {
-        load.lblRoomParameters = RoomParametersHint;
-        load.cmdCalculateVisible = true;
-        return CalculateOutcome::NotReady;
-    }
-
-    const RoomLoadOutcome outcome = calculateRoomLoads(room);
-    if (outcome.stop != LoadStop::None) {
-        told << stopNotice(outcome, slot, roomRecord(document, slot));
-        return CalculateOutcome::Stopped;
-    }
-    room.loads = outcome.results;
-    document.setRoom(slot, room);
-
-    // The results as the job keeps them: what the labels show is read from those texts.
-    RoomRecord calculated;
-    jobstore::storeRoomLoadResults(calculated, outcome.results);
-    showRoomResults(load, calculated, outcome.results);
-    showStructureTotals(load, document.job().structureTotals());
-    showDetailLabels(load, calculated);
-
-    document.setRoomTyped(false);
-    FillRoomList(document, load);
-    document.setStatus(model::JobStatus::None);
-    return CalculateOutcome::Calculated;
-}
 
 CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told)
 {

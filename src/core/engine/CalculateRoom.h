@@ -5,7 +5,6 @@
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
 #include "shared/RoomRecord.h"
-#include "shared/WorksheetViews.h"
 
 #include <optional>
 
@@ -18,9 +17,6 @@ enum class CalculateOutcome {
     Stopped,    // a warning or a value that is not a number: nothing stored
 };
 
-// Calculates the document's current room (stepping back over "na" slots to the room it then makes
-// current) into its results and shows them. A stop adds its notice to `told` and stores nothing.
-CalculateOutcome CalculateRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told);
 // Calculates the document's current room (stepping back over "na" slots to the room it then makes
 // current) into its results. A stop adds its notice to `told` and stores nothing.
 CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told);

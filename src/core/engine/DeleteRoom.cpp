@@ -1,12 +1,9 @@
 #include "engine/DeleteRoom.h"
 
 #include "engine/CalculateRoom.h"
-#include "engine/DuctRoomDisplay.h"
-#include "engine/RoomDisplay.h"
 #include "engine/RoomInputs.h"
 #include "engine/RoomLoads.h"
 #include "engine/SizeDucts.h"
-#include "engine/StructureTotals.h"
 
 
 namespace hk::engine {
@@ -37,15 +34,6 @@ model::Room emptiedLastSlot(model::Room room)
 // load typed there. The structure totals must lose the deleted room even when this room is not
 // calculated (that room, a warning, a value that is no number, no choices made): they are then
 // added up from the results the rooms hold, as the job keeps them.
-void recalculate(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, Notices &told)
-{
-    if (loadsWorkedOut(document.room(document.currentRoom()))
-        && CalculateRoom(document, load, duct, told) == CalculateOutcome::Calculated)
-        return;
-    showKeptTotals(load, document.job());
-}
-
-// The same over the document alone.
 void recalculate(model::JobDocument &document, Notices &told)
 {
     if (loadsWorkedOut(document.room(document.currentRoom())))
@@ -72,42 +60,6 @@ void DeleteRoom(model::JobDocument &document, DuctDesign &design, Notices &told)
         takeChoicesOfRoomBefore(document);
         recalculate(document, told);
         SizeDucts(document, design, told);
-    }
-}
-
-void DeleteRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
-                const QualityOptions &options, const QString &designData, Notices &told)
-{
-    // Each room after the deleted one moves up whole; the job's returns stay the job's.
-    const int deleted = document.currentRoom();
-    for (int slot = deleted; slot < model::Job::MaxRooms; ++slot)
-        document.setRoom(slot, document.room(slot + 1));
-    document.setRoom(model::Job::MaxRooms, emptiedLastSlot(document.room(model::Job::MaxRooms)));
-
-    ShowRoom(document, load);
-    ShowDuctRoom(document, duct);
-    const QString &name = document.room(deleted).name;
-    if (!name.trimmed().isEmpty() && name != QLatin1String("na")) {
-        recalculate(document, load, duct, told);
-        SizeDucts(document, load, duct, tables, options, designData, told);
-    } else if (deleted == 1) {
-        // No room is left to show: the lists must not offer the deleted room, and no total of it
-        // is shown.
-        FillRoomList(document, load);
-        FillDuctRoomList(document, duct);
-        load.lblRoomGain.clear();
-        load.lblRoomLoss.clear();
-        load.lblTotalGain.clear();
-        load.lblTotalLoss.clear();
-        load.LblTotalTons.clear();
-        load.lblTotalHydronic.clear();
-        load.lblRoomParameters = RoomParametersHint;
-    } else {
-        document.setCurrentRoom(deleted - 1);
-        ShowRoom(document, load);
-        recalculate(document, load, duct, told);
-        ShowDuctRoom(document, duct);
-        SizeDucts(document, load, duct, tables, options, designData, told);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "engine/DuctRoomCommands.h"
 
-#include "engine/DuctRoomDisplay.h"
 #include "engine/RoomRecords.h"
 #include "engine/SizeDucts.h"
 #include "shared/NumberText.h"
@@ -21,76 +20,14 @@ Notice stepNotice(const QString &text)
 const std::array<NumericRoomBox, 4> &numericRoomBoxes()
 {
     static const std::array<NumericRoomBox, 4> boxes{{
-        {"txtSpaceLength", "Length of Space", &DuctWorksheetView::txtSpaceLength, &DuctRoomEntries::length, "Room Length",
+        {"txtSpaceLength", "Length of Space", &DuctRoomEntries::length, "Room Length",
          ValueKind::RoomDimension},
-        {"txtSpaceWidth", "Width of Space", &DuctWorksheetView::txtSpaceWidth, &DuctRoomEntries::width, "Room Width", ValueKind::RoomDimension},
-        {"txtSpaceHeight", "Height of Space", &DuctWorksheetView::txtSpaceHeight, &DuctRoomEntries::height, "Room Height", ValueKind::WallHeight},
-        {"txtCoolingBTUH", "Design Cooling BTUH for Space", &DuctWorksheetView::txtCoolingBTUH, &DuctRoomEntries::coolingLoad,
+        {"txtSpaceWidth", "Width of Space", &DuctRoomEntries::width, "Room Width", ValueKind::RoomDimension},
+        {"txtSpaceHeight", "Height of Space", &DuctRoomEntries::height, "Room Height", ValueKind::WallHeight},
+        {"txtCoolingBTUH", "Design Cooling BTUH for Space", &DuctRoomEntries::coolingLoad,
          "Cooling BTUH for Room", ValueKind::RoomLoad},
     }};
     return boxes;
-}
-
-const NumericRoomBox *firstUnreadableBox(const DuctWorksheetView &duct)
-{
-    for (const NumericRoomBox &box : numericRoomBoxes())
-        if (!num::isBlankOrNumeric(duct.*box.text))
-            return &box;
-    return nullptr;
-}
-
-const NumericRoomBox *refuseUnreadableBox(const DuctWorksheetView &duct, Notices &told)
-{
-    if (const NumericRoomBox *bad = firstUnreadableBox(duct)) {
-        told << Notice{QStringLiteral("Please check input Value"), QLatin1String(bad->checkTitle)};
-        return bad;
-    }
-    for (const NumericRoomBox &box : numericRoomBoxes()) {
-        const RangedText typed[] = {{box.kind, duct.*box.text, QLatin1String(box.caption)}};
-        if (const std::optional<RangeRefusal> refused = firstOutOfRange(typed)) {
-            told << Notice{refused->message, QLatin1String(box.checkTitle)};
-            return &box;
-        }
-    }
-    return nullptr;
-}
-
-bool calculationOffered(const DuctWorksheetView &duct, bool releasedInCoolingBox)
-{
-    const bool dimensions = !duct.txtCurrentRoom.isEmpty() && !duct.txtSpaceLength.isEmpty()
-                            && !duct.txtSpaceWidth.isEmpty() && !duct.txtSpaceHeight.isEmpty();
-    if (releasedInCoolingBox)
-        return dimensions && num::leadingNumber(duct.txtCoolingBTUH) != 0;
-    return dimensions && !duct.txtCoolingBTUH.isEmpty();
-}
-
-void ExplainDuctCalculate(const DuctWorksheetView &duct, Notices &told)
-{
-    if (num::leadingNumber(duct.txtCoolingBTUH) != 0 && !duct.txtCurrentRoom.isEmpty()
-        && !duct.txtSpaceLength.isEmpty() && !duct.txtSpaceWidth.isEmpty() && !duct.txtSpaceHeight.isEmpty())
-        return;
-    told << Notice{QStringLiteral("You must specify a Room Name, Room Width, Room Height,\r"
-                                  "and Cooling BTUH prior to calculating."),
-                   QStringLiteral("Calculate Duct Size")};
-}
-
-DuctSizingResult CalculateDuctRoom(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct,
-                                   const DuctSizeTables &tables, const QualityOptions &options, const QString &designData,
-                                   Notices &told)
-{
-    if (const NumericRoomBox *bad = refuseUnreadableBox(duct, told))
-        return {DuctSizingResult::Outcome::Refused, bad};
-    engine::SaveDuctRoom(document, duct);
-    const bool sized = engine::SizeDucts(document, load, duct, tables, options, designData, told);
-    return {sized ? DuctSizingResult::Outcome::Sized : DuctSizingResult::Outcome::NotSized, nullptr};
-}
-
-bool StoreDuctNote(model::JobDocument &document, const DuctWorksheetView &duct)
-{
-    model::Room room = document.room(document.currentRoom());
-    room.ductNote = duct.txtNotes;
-    document.setRoom(document.currentRoom(), room);
-    return !duct.txtCurrentRoom.isEmpty();
 }
 
 bool DuctRoomMayBeLeft(const model::JobDocument &document, Notices &told)
@@ -99,54 +36,6 @@ bool DuctRoomMayBeLeft(const model::JobDocument &document, Notices &told)
         return true;
     told << stepNotice(QStringLiteral("Please calculate the current room"));
     return false;
-}
-
-bool NextDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, Notices &told)
-{
-    if (duct.txtCurrentRoom.trimmed().isEmpty()) {
-        told << stepNotice(QStringLiteral("Please enter a name for this room"));
-        return false;
-    }
-    for (const NumericRoomBox &box : numericRoomBoxes()) {
-        if ((duct.*box.text).trimmed().isEmpty()) {
-            told << stepNotice(QStringLiteral("Please supply the required length,width,height,BTUH for this room"));
-            return false;
-        }
-    }
-    if (!DuctRoomMayBeLeft(document, told))
-        return false;
-    if (document.currentRoom() < model::Job::MaxRooms)
-        document.setCurrentRoom(document.currentRoom() + 1);
-    else
-        told << stepNotice(QStringLiteral("Number of rooms is limited to 30"));
-    duct.clearFields();
-    engine::ShowDuctRoom(document, duct);
-    if (document.room(document.currentRoom()).isEmptySlot()) {
-        // A new room starts blank; it keeps only the CFM per ton and the slot's note.
-        const QString cfmPerTon = duct.txtDefaultCFM;
-        duct.clearFields();
-        duct.txtDefaultCFM = cfmPerTon;
-    }
-    return true;
-}
-
-bool PreviousDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, Notices &told)
-{
-    if (!DuctRoomMayBeLeft(document, told))
-        return false;
-    if (document.currentRoom() > 1)
-        document.setCurrentRoom(document.currentRoom() - 1);
-    else
-        told << stepNotice(QStringLiteral("This is the first room entry"));
-    engine::ShowDuctRoom(document, duct);
-    return true;
-}
-
-void PickDuctRoom(model::JobDocument &document, DuctWorksheetView &duct, int slot)
-{
-    document.setCurrentRoom(slot);
-    document.setDuctRoomTyped(false);
-    engine::ShowDuctRoom(document, duct);
 }
 
 const NumericRoomBox *firstUnreadableBox(const DuctRoomEntries &entries)

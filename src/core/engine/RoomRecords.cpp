@@ -29,18 +29,6 @@ RoomList roomRecords(const model::JobDocument &document)
     return jobstore::roomRecordsOf(document.job());
 }
 
-QList<ListEntry> namedRoomEntries(const model::Job &job)
-{
-    QList<ListEntry> entries;
-    for (int number = 1; number <= model::Job::MaxRooms; ++number) {
-        const QString &name = job.room(number).name;
-        if (name.trimmed().isEmpty() || name == QLatin1String("na"))
-            break;
-        entries.append({name, number});
-    }
-    return entries;
-}
-
 void storeRoomRecord(model::JobDocument &document, int slot, const RoomRecord &record)
 {
     model::Room room = jobstore::roomOf(record);

@@ -1,12 +1,11 @@
 #pragma once
-// The open job's rooms as the records the worksheet views are shown from and typed into: a slot's
+// The open job's rooms as records of texts, as the file keeps them: a slot's
 // record made from the document's room (jobstore::slotRecordOf), and a record edited and put back
 // as the document's room (jobstore::roomOf), through the document's setters, so that every
 // change signals.
 
 #include "model/JobDocument.h"
 #include "shared/RoomRecord.h"
-#include "shared/WorksheetViews.h"
 
 namespace hk::engine {
 
@@ -17,10 +16,6 @@ RoomRecord roomRecord(const model::JobDocument &document, int slot);
 RoomRecord currentRoomRecord(const model::JobDocument &document);
 // All 30 rooms as the file would keep them.
 RoomList roomRecords(const model::JobDocument &document);
-
-// The entries of a room list: the named rooms from room 1 up to the first whose name is blank once
-// trimmed or is "na", each with its number.
-QList<ListEntry> namedRoomEntries(const model::Job &job);
 
 // The record's room into `slot`. A cooling load whose text the record did not change stays the
 // room's as it was typed.

@@ -1,7 +1,6 @@
 #include "engine/SizeDucts.h"
 
 #include "settings/DesignData.h"
-#include "engine/DuctRoomDisplay.h"
 #include "engine/DuctSizing.h"
 #include "engine/RoomRecords.h"
 #include "engine/ValueMessages.h"
@@ -128,76 +127,6 @@ RoomDuctOutcome sizeRoomDucts(const model::Room &room, std::int16_t cfmPerTon, c
         outcome.computed = true;
     }
     return outcome;
-}
-
-bool SizeDucts(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
-               const QualityOptions &options, const QString &designData, Notices &told)
-{
-    DuctDesign design(tables, options, designData);
-    return SizeDuctsWithDesign(document, load, duct, design, told);
-}
-
-bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told)
-{
-    if (document.room(1).isEmptySlot()) {
-        load.clearFields();
-        duct.clearFields();
-        return false;
-    }
-    int slot = document.currentRoom();
-    while (document.room(slot).name == QLatin1String("na"))
-        --slot;
-    document.setCurrentRoom(slot);
-    // The room as the duct worksheet entered it: its cooling load the calculated one, else the one
-    // typed there (model::Room::coolingLoad); its record only names a value that cannot be used.
-    const model::Room &inputs = document.room(slot);
-    auto record = [&document, slot] { return roomRecord(document, slot); };
-
-    // The room is sized with the CFM per ton it keeps (an adjusted one included), whatever the
-    // worksheets showed in this run; only a room that keeps none takes the design default.
-    QString badMember;
-    std::optional<std::int16_t> perTon = roomCfmPerTon(inputs, badMember);
-    if (!perTon) {
-        told << Notice{cannotCalculateText(slot, record(), badMember, NothingSized), Title, Icon::Exclamation};
-        return false;
-    }
-    if (*perTon == 0)
-        perTon = design.defaultCfmPerTon(told);
-    if (!perTon)
-        return false;
-
-    // Everything that can fail comes before the room changes.
-    const RoomDuctOutcome sized = sizeRoomDucts(inputs, *perTon, design.tables());
-    if (!sized.sizing) {
-        const QString text = sized.computed ? cannotCalculateText(slot, record(), sized.badMember, NothingSized)
-                                            : notANumberText(slot, record(), sized.badMember, sized.badText, NothingSized);
-        told << Notice{text, Title, Icon::Exclamation};
-        return false;
-    }
-    const RoomDuctSizing &sizing = *sized.sizing;
-    ReturnSizing returns;
-    try {
-        returns = sizeReturns(allRoomsCFM(document.job(), slot, sizing.roomCFM), design.tables());
-    } catch (const AppError &) {
-        told << Notice{cannotCalculateText(slot, record(), QStringLiteral("TOTALCFM"), NothingSized), Title,
-                       Icon::Exclamation};
-        return false;
-    }
-    model::Room room = document.room(slot);
-    room.ducts = sizing;
-    document.setRoom(slot, room);
-    if (sizing.roomCFM > LargestSizedCFM)
-        told << Notice{QStringLiteral("WARNING: Duct size larger than program range(25 inches)")};
-
-    duct.lblMultipleReturnTitle = returns.overThousand
-                                      ? QStringLiteral("Multiple Returns (Less than 1000 CFM each)")
-                                      : QStringLiteral("Multiple Returns");
-    document.setReturns(returns);
-
-    document.setDuctRoomTyped(false);
-    FillDuctRoomList(document, duct);
-    ShowDuctRoom(document, duct);
-    return true;
 }
 
 bool SizeDucts(model::JobDocument &document, DuctDesign &design, Notices &told)

@@ -1,13 +1,13 @@
 #pragma once
 // Sizing a room's branch ducts and the job's returns: typed functions over the job model, and
-// the duct worksheet's command over the open job, shown on the duct worksheet.
+// the duct worksheet's command over the open job.
 
 #include "engine/DuctSizing.h"
 #include "model/Job.h"
 #include "shared/CompanySettings.h"
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
-#include "shared/WorksheetViews.h"
+#include "shared/QualityOptions.h"
 
 #include <cstdint>
 #include <optional>
@@ -58,11 +58,6 @@ RoomDuctOutcome sizeRoomDucts(const model::Room &room, std::int16_t cfmPerTon, c
 // to `told`; the job does not change then). A room beyond the duct tables is sized with a warning
 // added to `told`. A caller whose CalculateRoom stopped should not size. A caller sizing several
 // rooms hands the same design to each.
-bool SizeDuctsWithDesign(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, DuctDesign &design, Notices &told);
-// SizeDuctsWithDesign with the given duct sizes and the design data read for this room.
-// The same over the document alone.
 bool SizeDucts(model::JobDocument &document, DuctDesign &design, Notices &told);
-bool SizeDucts(model::JobDocument &document, LoadWorksheetView &load, DuctWorksheetView &duct, const DuctSizeTables &tables,
-               const QualityOptions &options, const QString &designData, Notices &told);
 
 } // namespace hk::engine

@@ -76,24 +76,4 @@ TotalValues keptTotalValues(const model::Job &job)
             keptValue(sums.SumHHEAT, 2, true)};
 }
 
-namespace {
-void showTotalTexts(LoadWorksheetView &load, const StructureTotalTexts &texts)
-{
-    load.lblTotalGain = texts.gain;
-    load.lblTotalLoss = texts.loss;
-    load.LblTotalTons = texts.tons;
-    load.lblTotalHydronic = texts.hydronic;
-}
-} // namespace
-
-void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals)
-{
-    showTotalTexts(load, structureTotalTexts(totals));
-}
-
-void showKeptTotals(LoadWorksheetView &load, const model::Job &job)
-{
-    showTotalTexts(load, jobstore::keptTotals(job));
-}
-
 } // namespace hk::engine

@@ -3,7 +3,6 @@
 
 #include "jobstore/RoomTexts.h"
 #include "model/Job.h"
-#include "shared/WorksheetViews.h"
 #include "shared/RoomRecord.h"
 
 #include <optional>
@@ -37,10 +36,5 @@ TotalValues keptTotalValues(const RoomList &rooms, int slot = 1);
 // The same for a job: the totals it keeps (jobstore::keptTotals) as numbers, rounded as kept;
 // none before a room has its loads worked out.
 TotalValues keptTotalValues(const model::Job &job);
-
-// Sets the four structure total captions of the load worksheet from the totals.
-void showStructureTotals(LoadWorksheetView &load, const StructureTotals &totals);
-// The same with the totals the job keeps: none before a room has its loads worked out.
-void showKeptTotals(LoadWorksheetView &load, const model::Job &job);
 
 } // namespace hk::engine

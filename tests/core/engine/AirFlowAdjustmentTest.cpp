@@ -6,7 +6,6 @@
 //   python3 air_flow_adjustment_reference.py > AirFlowAdjustmentCases.inc
 
 #include "engine/AirFlowAdjustment.h"
-#include "engine/DuctRoomDisplay.h"
 #include "engine/EngineFixture.h"
 #include "engine/StructureTotals.h"
 #include "engine/WorkedRoom.h"
@@ -58,8 +57,6 @@ void PrintTo(const AdjustmentCase &c, std::ostream *os)
 }
 
 const QString Recalculated = QStringLiteral("All rooms have been recalculated to reflect your changes.");
-const QString NothingToApply = QStringLiteral("Please calculate an Adjusted CFM for the installed system first.\r"
-                                              "The Adjusted CFM must lie between 1 and 32767.");
 
 class AirFlowAdjustment : public EngineTest {
 protected:
@@ -102,7 +99,7 @@ protected:
             document.setRoom(r.slot, room);
         }
         document.setCurrentRoom(kCurrentRoom);
-        ShowDuctRoom(document, duct);
+        showDuctRoom();
     }
     static model::RoomDuctSizing staleSizing(float roomCFM)
     {
@@ -114,31 +111,28 @@ protected:
         sizing.roomReturn = {QStringLiteral("9 in R"), QStringLiteral("15x12")};
         return sizing;
     }
-    void typeInstalled(const QString &text)
+    // The adjusted CFM per ton for the installed size, from the job's design CFM per ton and the
+    // system its load calls for, as the panel's Calculate asks for it.
+    AdjustedCfm calculate(const QString &installed) const
     {
-        panel.txtUserSystemBTUH = text;
-        panel.CmdCalculateAdjustmentVisible = false;
+        return adjustedCfmPerTon(installed, calculatedSystemBTUH(document), designCfmPerTon(document));
     }
-    // The panel's commands as the window runs them, showing what they tell.
-    void showAdjust() { dialogs->telling(ShowAdjustWindow, document, panel); }
-    void calculateAdjustment() { dialogs->telling(CalculateAdjustment, document, panel); }
-    DuctSizingResult applyNewCfm() { return dialogs->telling(ApplyNewCfmViewed, document, panel, load, duct, tables, options, designData()); }
-    // Opens the panel, types the installed size and calculates.
-    void calculate(const QString &installed)
+    // As the window applies a CFM per ton the panel calculated: the rooms as they now stand, then
+    // the notices, then that all rooms were recalculated.
+    DuctSizingResult::Outcome apply(int cfmPerTon)
     {
-        showAdjust();
-        typeInstalled(installed);
-        calculateAdjustment();
-    }
-    // As the window applies it: the rooms shown as they now stand, then the notice.
-    DuctSizingResult::Outcome apply()
-    {
-        const DuctSizingResult result = applyNewCfm();
+        const DuctSizingResult result = dialogs->telling(ApplyNewCfm, document, cfmPerTon, design());
         if (result.outcome == DuctSizingResult::Outcome::Sized)
             dialogs->showNotices({allRoomsRecalculated()});
         return result.outcome;
     }
-
+    // Calculates for the installed size and applies what it gives.
+    DuctSizingResult::Outcome adjust(const QString &installed)
+    {
+        const AdjustedCfm adjusted = calculate(installed);
+        EXPECT_EQ(adjusted.outcome, Outcome::Calculated);
+        return apply(adjusted.cfmPerTon);
+    }
 
     // A living room calculated on the load worksheet (16,544 BTUH at 400 CFM per ton, the job's
     // design) and a hall entered on the duct worksheet alone; the living room shown.
@@ -152,7 +146,7 @@ protected:
         setMembers(room(2), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "6000"}});
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
             setMembers(room(slot), {{"HCFM", "400"}, {"DUCTCFM", "400"}});
-        ASSERT_NO_FATAL_FAILURE(calculateRooms(document, load, duct, {1}));
+        ASSERT_NO_FATAL_FAILURE(calculateRooms(document, {1}));
         ASSERT_EQ(room(1).BTU, QString::fromLatin1(living.results[14]));
         ASSERT_EQ(room(1).GTHG, "16,544");
         // Shown on the load worksheet, the hall took over the choices of the room before it.
@@ -161,10 +155,8 @@ protected:
         room(2).DefaultOutsideTemp = room(1).DefaultOutsideTemp;
         ASSERT_TRUE(document.room(2).loadReady());
         document.setCurrentRoom(1);
-        ShowDuctRoom(document, duct);
+        showDuctRoom();
     }
-
-    AdjustmentPanelView panel;
 };
 
 class WorkedAdjustment : public AirFlowAdjustment, public ::testing::WithParamInterface<AdjustmentCase> {};
@@ -176,50 +168,22 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     job(c.hcfm, c.loads, c.design);
     const model::Room staleRoom = document.room(6);
 
-    showAdjust();
     const bool loadCalculated = c.outcome != Outcome::LoadNotCalculated;
-    EXPECT_EQ(panel.PixAdjustmentVisible, loadCalculated);
+    const std::optional<double> system = calculatedSystemBTUH(document);
+    EXPECT_EQ(system && *system != 0, loadCalculated);
     if (loadCalculated) {
-        EXPECT_EQ(panel.lblCalculatedSystemSize, c.gthg);
-        EXPECT_EQ(panel.lblDefaultCFM, c.defaultCFM);
-        EXPECT_TRUE(dialogs->shown().isEmpty());
-    } else {
-        EXPECT_EQ(dialogs->lastText(), "System Size cannot be adjusted until load has been calculated");
-        EXPECT_EQ(dialogs->shown().back().title, "Adjust System Size");
-        panel.lblDefaultCFM = c.defaultCFM; // as a previous opening left it
+        EXPECT_EQ(calculatedSystemBTUHText(document), c.gthg);
+        EXPECT_EQ(designCfmPerTon(document), c.defaultCFM);
     }
-    dialogs->clear();
-    typeInstalled(c.installed);
-    calculateAdjustment();
+    const AdjustedCfm adjusted = adjustedCfmPerTon(c.installed, system, c.defaultCFM);
+    EXPECT_EQ(adjusted.outcome, c.outcome);
     EXPECT_EQ(adjustedCfmPerTon(c.installed, keptTotalValues(rooms(), kCurrentRoom).gain, c.defaultCFM).outcome, c.outcome);
-    EXPECT_EQ(panel.lblNewCFM, c.newCFM);
-    EXPECT_TRUE(panel.CmdCalculateAdjustmentVisible);
-    switch (c.outcome) {
-    case Outcome::Calculated:
-        EXPECT_TRUE(dialogs->shown().isEmpty());
-        break;
-    case Outcome::LoadNotCalculated:
-        EXPECT_EQ(dialogs->lastText(), "You must perform your load calculations first.");
-        EXPECT_EQ(dialogs->shown().back().title, QString());
-        break;
-    case Outcome::OutOfRange:
-        EXPECT_EQ(dialogs->lastText(), "The Adjusted CFM must lie between 1 and 32767.\r"
-                                       "Please check the Installed System Cooling BTUH.");
-        break;
-    }
-    dialogs->clear();
-
-    const RoomList before = rooms();
-    panel.PixAdjustmentVisible = true;
-    if (!c.applies) {
-        EXPECT_EQ(apply(), DuctSizingResult::Outcome::Refused);
-        EXPECT_EQ(dialogs->lastText(), NothingToApply);
-        EXPECT_EQ(dialogs->shown().back().title, "Apply New CFM");
-        EXPECT_TRUE(sameRooms(rooms(), before));
-        EXPECT_TRUE(panel.PixAdjustmentVisible);
+    EXPECT_EQ(adjusted.outcome == Outcome::Calculated ? QString::number(adjusted.cfmPerTon) : QString(), c.newCFM);
+    // Only a CFM per ton from 1 up may be applied; the panel refuses any other before the engine.
+    EXPECT_EQ(adjusted.outcome == Outcome::Calculated && adjusted.cfmPerTon >= 1, c.applies);
+    if (!c.applies)
         return;
-    }
-    ASSERT_EQ(apply(), DuctSizingResult::Outcome::Sized);
+    ASSERT_EQ(apply(adjusted.cfmPerTon), DuctSizingResult::Outcome::Sized);
     // Each room beyond the size tables is reported as it is sized.
     qsizetype beyondTables = 0;
     for (const AdjustedRoom &r : c.rooms)
@@ -229,7 +193,6 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
         EXPECT_EQ(dialogs->shown()[i].text, "WARNING: Duct size larger than program range(25 inches)");
     EXPECT_EQ(dialogs->lastText(), Recalculated);
     EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
-    EXPECT_FALSE(panel.PixAdjustmentVisible);
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
         EXPECT_EQ(room(slot).HCFM, c.newCFM) << slot;
         EXPECT_EQ(room(slot).DUCTCFM, c.newCFM) << slot;
@@ -262,105 +225,22 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     // The current room took the worksheet's boxes, its load as the box shows it.
     EXPECT_EQ(room(kCurrentRoom).BTU, "8438");
     EXPECT_EQ(document.currentRoom(), kCurrentRoom);
-    EXPECT_EQ(duct.txtCurrentRoom, "Kitchen");
-    EXPECT_EQ(duct.txtRoomCFM, c.rooms[kCurrentRoom - 1].ROOMCFM);
-    EXPECT_EQ(duct.txtDefaultCFM, c.newCFM);
-    EXPECT_EQ(duct.lblDefaultAirHandlerCFM, AdjustedCfmCaption);
-    EXPECT_TRUE(duct.lblDefaultAirHandlerCFMRed);
     EXPECT_FALSE(document.ductRoomTyped());
-
-    // The next room display shows the new CFM per ton as the setup's.
-    ShowDuctRoom(document, duct);
-    EXPECT_EQ(duct.txtDefaultCFM, c.newCFM);
-    EXPECT_EQ(duct.lblDefaultAirHandlerCFM, DefaultCfmCaption);
-    EXPECT_FALSE(duct.lblDefaultAirHandlerCFMRed);
+    EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Rooms));
 }
 
 INSTANTIATE_TEST_SUITE_P(AirFlowAdjustment, WorkedAdjustment, ::testing::ValuesIn(kAdjustmentCases));
-
-TEST_F(AirFlowAdjustment, ApplyIsRefusedUntilCalculateGaveACfmPerTonForTheSizeInTheBox)
-{
-    job("400");
-    const RoomList before = rooms();
-    auto refused = [&] {
-        dialogs->clear();
-        panel.PixAdjustmentVisible = true;
-        const bool wasRefused = apply() == DuctSizingResult::Outcome::Refused
-                                && dialogs->lastText() == NothingToApply && sameRooms(rooms(), before)
-                                && panel.PixAdjustmentVisible;
-        return wasRefused;
-    };
-
-    // Opened, nothing calculated.
-    showAdjust();
-    ASSERT_TRUE(panel.PixAdjustmentVisible);
-    EXPECT_TRUE(refused());
-
-    // Typed but not calculated.
-    typeInstalled(QStringLiteral("31200"));
-    EXPECT_TRUE(refused());
-
-    // Calculated, then changed without calculating again.
-    calculateAdjustment();
-    ASSERT_EQ(panel.lblNewCFM, "480");
-    typeInstalled(QStringLiteral("48000"));
-    EXPECT_TRUE(refused());
-
-    // Calculated, then the panel closed and opened again: the value is gone; Calculate on the
-    // emptied box gives 0, which is no CFM per ton either.
-    typeInstalled(QStringLiteral("31200"));
-    calculateAdjustment();
-    ASSERT_EQ(panel.lblNewCFM, "480");
-    showAdjust();
-    EXPECT_FALSE(panel.PixAdjustmentVisible);
-    showAdjust();
-    EXPECT_TRUE(panel.PixAdjustmentVisible);
-    EXPECT_EQ(panel.txtUserSystemBTUH, QString());
-    EXPECT_EQ(panel.lblNewCFM, QString());
-    EXPECT_TRUE(refused());
-    calculateAdjustment();
-    EXPECT_EQ(panel.lblNewCFM, "0");
-    EXPECT_TRUE(refused());
-
-    // A refused calculation leaves nothing to apply.
-    typeInstalled(QStringLiteral("2129920"));
-    calculateAdjustment();
-    EXPECT_EQ(panel.lblNewCFM, QString());
-    EXPECT_TRUE(refused());
-}
-
-TEST_F(AirFlowAdjustment, ANumericRoomBoxThatIsNotANumberRefusesTheApplyBeforeAnythingChanges)
-{
-    job("400");
-    calculate(QStringLiteral("31200"));
-    ASSERT_EQ(panel.lblNewCFM, "480");
-    duct.txtSpaceWidth = QStringLiteral("12.5.1");
-    const RoomList before = rooms();
-    dialogs->clear();
-    const DuctSizingResult result = applyNewCfm();
-    EXPECT_EQ(result.outcome, DuctSizingResult::Outcome::Refused);
-    ASSERT_NE(result.badBox, nullptr);
-    EXPECT_STREQ(result.badBox->name, "txtSpaceWidth");
-    EXPECT_EQ(dialogs->lastText(), "Please check input Value");
-    EXPECT_EQ(dialogs->shown().back().title, "Width of Space");
-    EXPECT_TRUE(sameRooms(rooms(), before));
-    EXPECT_FALSE(panel.PixAdjustmentVisible); // out of the way of the box to correct
-    EXPECT_EQ(duct.txtDefaultCFM, "400");
-}
 
 // Every adjustment starts from the job's design CFM per ton, which Apply New CFM leaves as it was:
 // the same installed size entered again gives the same CFM per ton, never a compounded one.
 TEST_F(AirFlowAdjustment, ASecondAdjustmentStartsFromTheJobsDesignCfmPerTon)
 {
     job("400");
-    calculate(QStringLiteral("31200"));
-    ASSERT_EQ(apply(), DuctSizingResult::Outcome::Sized);
+    ASSERT_EQ(adjust(QStringLiteral("31200")), DuctSizingResult::Outcome::Sized);
     EXPECT_EQ(document.job().conditions.HCFM, "400");
-    calculate(QStringLiteral("31200"));
-    EXPECT_EQ(panel.lblDefaultCFM, "400");
-    EXPECT_EQ(panel.lblNewCFM, "480");
-    calculate(QStringLiteral("20800"));
-    EXPECT_EQ(panel.lblNewCFM, "320");
+    EXPECT_EQ(designCfmPerTon(document), "400");
+    EXPECT_EQ(calculate(QStringLiteral("31200")).cfmPerTon, 480);
+    EXPECT_EQ(calculate(QStringLiteral("20800")).cfmPerTon, 320);
 }
 
 // A room of the load worksheet gains more in its ducts with more air: Apply calculates its loads
@@ -371,9 +251,9 @@ TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirF
     const WorkedRoom &living = kWorkedRooms[0];
     ASSERT_NO_FATAL_FAILURE(livingAndHall());
 
-    calculate(QStringLiteral("33088")); // twice the load: 800 CFM per ton
-    ASSERT_EQ(panel.lblNewCFM, "800");
-    ASSERT_EQ(apply(), DuctSizingResult::Outcome::Sized);
+    const AdjustedCfm twice = calculate(QStringLiteral("33088")); // twice the load: 800 CFM per ton
+    ASSERT_EQ(twice.cfmPerTon, 800);
+    ASSERT_EQ(apply(twice.cfmPerTon), DuctSizingResult::Outcome::Sized);
 
     RoomRecord expected = room(1);
     const RoomLoadOutcome worked = calculateRoomLoads(expected);
@@ -387,7 +267,7 @@ TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirF
     const QString total = num::format(sumStructureTotals(rooms()).SumBTU, QStringLiteral("######,###"));
     for (int slot : {1, 2, 30})
         EXPECT_EQ(room(slot).GTHG, total) << slot;
-    EXPECT_EQ(load.lblTotalGain, total);
+    EXPECT_EQ(jobstore::keptTotals(document.job()).gain, total);
     ASSERT_EQ(dialogs->shown().size(), 1) << "no room stopped";
     EXPECT_EQ(dialogs->lastText(), Recalculated);
 }
@@ -398,24 +278,23 @@ TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirF
 TEST_F(AirFlowAdjustment, TheSameInstalledSizeEnteredAgainLeavesTheJobAsItWas)
 {
     ASSERT_NO_FATAL_FAILURE(livingAndHall());
-    calculate(QStringLiteral("24816")); // one and a half times the load: 600 CFM per ton
-    ASSERT_EQ(panel.lblNewCFM, "600");
-    ASSERT_EQ(apply(), DuctSizingResult::Outcome::Sized);
+    ASSERT_EQ(calculate(QStringLiteral("24816")).cfmPerTon, 600); // one and a half times the load
+    ASSERT_EQ(apply(600), DuctSizingResult::Outcome::Sized);
     ASSERT_NE(room(1).GTHG, "16,544") << "the duct gain followed the air flow";
     const RoomList adjusted = rooms();
 
-    for (int again = 1; again <= 2; ++again) {
-        SCOPED_TRACE(again);
-        calculate(QStringLiteral("24816"));
-        EXPECT_EQ(panel.lblCalculatedSystemSize, "16,544");
-        EXPECT_EQ(panel.lblDefaultCFM, "400");
-        EXPECT_EQ(panel.lblNewCFM, "600");
-        ASSERT_EQ(apply(), DuctSizingResult::Outcome::Sized);
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        EXPECT_EQ(calculatedSystemBTUHText(document), "16,544");
+        EXPECT_EQ(designCfmPerTon(document), "400");
+        const AdjustedCfm again = calculate(QStringLiteral("24816"));
+        EXPECT_EQ(again.cfmPerTon, 600);
+        ASSERT_EQ(apply(again.cfmPerTon), DuctSizingResult::Outcome::Sized);
         EXPECT_TRUE(sameRooms(rooms(), adjusted));
     }
 }
 
-TEST_F(AirFlowAdjustment, ThePanelShowsTheCurrentRoomsSizesAndTogglesOnEachClick)
+TEST_F(AirFlowAdjustment, TheSystemSizeIsTheJobsTotalGainAtItsDesignCfmPerTon)
 {
     job("400");
     {
@@ -425,24 +304,14 @@ TEST_F(AirFlowAdjustment, ThePanelShowsTheCurrentRoomsSizesAndTogglesOnEachClick
         kitchen.loads->BTU += 5500;
         document.setRoom(kCurrentRoom, kitchen);
     }
-    panel.txtUserSystemBTUH = QStringLiteral("36000");
-    panel.lblNewCFM = QStringLiteral("480");
-    panel.CmdCalculateAdjustmentVisible = false;
-    showAdjust();
-    EXPECT_TRUE(panel.PixAdjustmentVisible);
-    EXPECT_EQ(panel.lblCalculatedSystemSize, "31,500");
-    EXPECT_EQ(panel.lblDefaultCFM, "400"); // the job's design, not the kitchen's own
-    EXPECT_EQ(panel.txtUserSystemBTUH, QString());
-    EXPECT_EQ(panel.lblNewCFM, QString());
-    EXPECT_FALSE(panel.CmdCalculateAdjustmentVisible); // opening leaves the Calculate pair alone
+    EXPECT_EQ(calculatedSystemBTUHText(document), "31,500");
+    EXPECT_EQ(calculatedSystemBTUH(document), 31500);
+    EXPECT_EQ(designCfmPerTon(document), "400"); // the job's design, not the kitchen's own
 
-    // Without a calculated load the panel keeps its visibility, and the box is still emptied.
+    // Without a calculated load there is no system size to adjust.
     job("400", RoomLoads::Typed);
-    panel.txtUserSystemBTUH = QStringLiteral("36000");
-    showAdjust();
-    EXPECT_TRUE(panel.PixAdjustmentVisible);
-    EXPECT_EQ(panel.txtUserSystemBTUH, QString());
-    EXPECT_EQ(dialogs->lastText(), "System Size cannot be adjusted until load has been calculated");
+    const std::optional<double> none = calculatedSystemBTUH(document);
+    EXPECT_TRUE(!none || *none == 0);
 }
 
 } // namespace

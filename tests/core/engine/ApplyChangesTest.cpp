@@ -2,7 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/ApplyChanges.h"
-#include "engine/RoomDisplay.h"
+#include "engine/RoomInputs.h"
 #include "engine/SizeDucts.h"
 #include "shared/NumberText.h"
 
@@ -17,7 +17,7 @@ using namespace hk::test;
 namespace {
 
 struct DetailValue {
-    QString LoadWorksheetView::*box;
+    model::TypedNumber model::RoomNumbers::*number;
     QString JobConditions::*job;
     QString RoomRecord::*room;
 };
@@ -25,9 +25,9 @@ struct DetailValue {
 const std::map<std::string, DetailValue> &detailValues()
 {
     static const std::map<std::string, DetailValue> values = {
-#define HK_DETAIL_VALUE(member, box)                                                               \
-    {#member, {&LoadWorksheetView::box, &JobConditions::member, &RoomRecord::member}},
-        HK_ROOM_DETAIL_BOXES(HK_DETAIL_VALUE)
+#define HK_DETAIL_VALUE(member)                                                                    \
+    {#member, {&model::RoomNumbers::member, &JobConditions::member, &RoomRecord::member}},
+        HK_ROOM_DETAIL_MEMBERS(HK_DETAIL_VALUE)
 #undef HK_DETAIL_VALUE
     };
     return values;
@@ -40,7 +40,7 @@ protected:
         EngineTest::SetUp();
         JobConditions conditions;
         for (const auto &[name, value] : detailValues()) {
-            load.*value.box = QString::fromStdString("box " + name);
+            edited.numbers.*value.number = model::TypedNumber(QString::fromStdString("box " + name));
             conditions.*value.job = QString::fromStdString("job " + name);
             for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
                 room(slot).*value.room = QStringLiteral("room %1").arg(slot);
@@ -55,7 +55,7 @@ protected:
     {
         std::set<std::string> changed;
         for (const auto &[name, value] : detailValues()) {
-            const QString &boxText = load.*value.box;
+            const QString boxText = (edited.numbers.*value.number).text();
             const bool inJob = document.job().conditions.*value.job == boxText;
             if (inJob)
                 changed.insert(name);
@@ -67,6 +67,8 @@ protected:
         EXPECT_EQ(room(4).S, "Den");
         return changed;
     }
+    // The current room with its Room Details edit.
+    model::Room edited;
 };
 
 struct FlaggedCase {
@@ -93,7 +95,7 @@ TEST_P(FlaggedValue, AndItsGroupAloneAreCopied)
 {
     const FlaggedCase &c = GetParam();
     document.markConditionChanged(c.flag);
-    ApplyChangesToAllRooms(document, load);
+    ApplyChangesToAllRooms(document, edited);
     EXPECT_EQ(applied(), c.expected) << *c.expected.begin();
     EXPECT_TRUE(document.changedConditions().contains(c.flag));
 }
@@ -103,18 +105,18 @@ TEST_F(ApplyAll, NothingIsCopiedUnlessAConditionWasChanged)
 {
     document.markConditionChanged(DesignCondition::TM);
     document.clearChangedConditions();
-    ApplyChangesToAllRooms(document, load);
+    ApplyChangesToAllRooms(document, edited);
     EXPECT_TRUE(applied().empty());
 }
 
 TEST_F(ApplyAll, AnEmptiedBoxIsCopiedAndASecondCallCopiesAgain)
 {
     document.markConditionChanged(DesignCondition::SF);
-    load.txtSpaceShadingFactor.clear();
-    ApplyChangesToAllRooms(document, load);
+    edited.numbers.SF = model::TypedNumber();
+    ApplyChangesToAllRooms(document, edited);
     EXPECT_EQ(applied(), std::set<std::string>{"SF"});
     room(9).SF = "0.8";
-    ApplyChangesToAllRooms(document, load);
+    ApplyChangesToAllRooms(document, edited);
     EXPECT_EQ(room(9).SF, QString());
 }
 
@@ -150,25 +152,26 @@ protected:
         for (int slot = 1; slot <= 3; ++slot) {
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot * 4);
             document.setCurrentRoom(static_cast<std::int16_t>(slot));
-            ASSERT_EQ(dialogs->telling(CalculateRoomViewed, document, load, duct), CalculateOutcome::Calculated);
-            ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
+            ASSERT_EQ(dialogs->telling(CalculateRoom, document), CalculateOutcome::Calculated);
+            ASSERT_TRUE(dialogs->telling(SizeDucts, document, design()));
         }
         setMembers(room(4), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "1500"}});
         document.setCurrentRoom(4);
-        ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
+        ASSERT_TRUE(dialogs->telling(SizeDucts, document, design()));
         // Shown on the load worksheet, the hall took over the choices of the room before it.
-        ShowRoom(document, load);
+        takeChoicesOfRoomBefore(document);
         ASSERT_EQ(room(4).DefaultFloor, room(3).DefaultFloor);
         document.setCurrentRoom(2);
         before = rooms();
     }
     // The design value changed on Room Details and applied to all rooms.
-    int applyToAll(QString LoadWorksheetView::*box, DesignCondition flag, const char *text)
+    int applyToAll(model::TypedNumber model::RoomNumbers::*number, DesignCondition flag, const char *text)
     {
-        load.*box = QLatin1String(text);
+        model::Room edited = document.room(document.currentRoom());
+        edited.numbers.*number = model::TypedNumber(QLatin1String(text));
         document.markConditionChanged(flag);
-        ApplyChangesToAllRooms(document, load);
-        return dialogs->telling(RecalculateAllRoomsViewed, document, load, duct, tables, options, designData(),
+        ApplyChangesToAllRooms(document, edited);
+        return dialogs->telling(RecalculateAllRooms, document, design(),
                                 document.changedConditions().contains(DesignCondition::HCFM));
     }
     // What Calculate on the load worksheet gives each of the first three rooms as they stand now,
@@ -177,13 +180,11 @@ protected:
     {
         const RoomList now = rooms();
         const std::int16_t current = document.currentRoom();
-        LoadWorksheetView freshLoad;
-        DuctWorksheetView freshDuct = duct;
         for (std::int16_t slot = 1; slot <= 4; ++slot) {
             document.setCurrentRoom(slot);
             if (slot < 4)
-                dialogs->telling(CalculateRoomViewed, document, freshLoad, freshDuct);
-            dialogs->telling(SizeDuctsViewed, document, freshLoad, freshDuct, tables, options, designData());
+                dialogs->telling(CalculateRoom, document);
+            dialogs->telling(SizeDucts, document, design());
         }
         RoomList fresh = rooms();
         roomsOf(document) = now;
@@ -195,7 +196,7 @@ protected:
 
 TEST_F(RecalculatingAll, EachRoomsAirFlowAndSizesFollowItsNewLoad)
 {
-    ASSERT_EQ(applyToAll(&LoadWorksheetView::txtOutsideSummer, DesignCondition::TM, "105"), 0);
+    ASSERT_EQ(applyToAll(&model::RoomNumbers::TM, DesignCondition::TM, "105"), 0);
     const RoomList fresh = calculatedOneByOne();
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(slot);
@@ -211,16 +212,14 @@ TEST_F(RecalculatingAll, EachRoomsAirFlowAndSizesFollowItsNewLoad)
     const float total = num::toSingle(room(1).ROOMCFM) + num::toSingle(room(2).ROOMCFM) +
                         num::toSingle(room(3).ROOMCFM) + 50.0f;
     EXPECT_EQ(room(7).TOTALCFM, num::singleText(total));
-    EXPECT_EQ(document.currentRoom(), 2);
-    EXPECT_EQ(load.txtRoomName, "Room 2");
-    EXPECT_EQ(duct.txtCurrentRoom, "Room 2") << "both worksheets show the room that was current";
-    EXPECT_EQ(duct.txtRoomCFM, room(2).ROOMCFM);
-    EXPECT_EQ(duct.txtAirHandlerCFM, num::singleText(total));
+    EXPECT_EQ(document.currentRoom(), 2) << "the room that was current is current again";
+    ASSERT_TRUE(document.job().returns);
+    EXPECT_EQ(num::singleText(document.job().returns->allRoomsCFM), num::singleText(total));
 }
 
 TEST_F(RecalculatingAll, AChangeThatLeavesTheCoolingLoadsLeavesTheDuctsAlone)
 {
-    ASSERT_EQ(applyToAll(&LoadWorksheetView::txtInsideWinter, DesignCondition::IW, "65"), 0);
+    ASSERT_EQ(applyToAll(&model::RoomNumbers::IW, DesignCondition::IW, "65"), 0);
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
         EXPECT_EQ(room(slot).BTU, before[slot].BTU) << slot;
         for (const char *name : DuctMembers)
@@ -231,7 +230,7 @@ TEST_F(RecalculatingAll, AChangeThatLeavesTheCoolingLoadsLeavesTheDuctsAlone)
 
 TEST_F(RecalculatingAll, ANewAirHandlerCfmPerTonSizesEveryRoomTheHallToo)
 {
-    ASSERT_EQ(applyToAll(&LoadWorksheetView::txtAirHandlerCFM, DesignCondition::HCFM, "450"), 0);
+    ASSERT_EQ(applyToAll(&model::RoomNumbers::HCFM, DesignCondition::HCFM, "450"), 0);
     for (int slot = 1; slot <= 3; ++slot)
         EXPECT_EQ(room(slot).ROOMCFM, airFlow(450, room(slot).BTU)) << slot;
     EXPECT_EQ(room(4).BTU, "1500");
@@ -242,10 +241,10 @@ TEST_F(RecalculatingAll, TheFirstRoomThatCannotBeSizedIsNamed)
 {
     room(4).BTU = QStringLiteral("15OO");
     // Not sized for a change of the loads: the hall's typed load is its own.
-    EXPECT_EQ(applyToAll(&LoadWorksheetView::txtOutsideSummer, DesignCondition::TM, "105"), 0);
+    EXPECT_EQ(applyToAll(&model::RoomNumbers::TM, DesignCondition::TM, "105"), 0);
     EXPECT_TRUE(dialogs->shown().isEmpty());
     // A new CFM per ton sizes it.
-    EXPECT_EQ(applyToAll(&LoadWorksheetView::txtAirHandlerCFM, DesignCondition::HCFM, "450"), 4);
+    EXPECT_EQ(applyToAll(&model::RoomNumbers::HCFM, DesignCondition::HCFM, "450"), 4);
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->shown()[0].title, "Duct Sizing");
 }

@@ -176,25 +176,20 @@ TEST(BoxRanges, EveryDuctRoomBoxIsRefusedBeyondItsRangeBeforeTheRoomIsStored)
         const NumericRoomBox &box = numericRoomBoxes()[i];
         SCOPED_TRACE(name);
         ASSERT_STREQ(box.name, name);
-        DuctWorksheetView baseline;
-        baseline.txtCurrentRoom = QStringLiteral("Den");
-        baseline.txtSpaceLength = QStringLiteral("12");
-        baseline.txtSpaceWidth = QStringLiteral("10");
-        baseline.txtSpaceHeight = QStringLiteral("8");
-        baseline.txtCoolingBTUH = QStringLiteral("6000");
+        const DuctRoomEntries baseline{"Den", "12", "10", "8", "6000"};
         const Limits limits = limitsOf(kind);
         for (const QString &value : limits.inside) {
-            DuctWorksheetView duct = baseline;
-            duct.*box.text = value;
+            DuctRoomEntries entries = baseline;
+            entries.*box.entry = value;
             Notices told;
-            EXPECT_EQ(refuseUnreadableBox(duct, told), nullptr) << value.toStdString();
+            EXPECT_EQ(refuseUnreadableBox(entries, told), nullptr) << value.toStdString();
             EXPECT_TRUE(told.isEmpty());
         }
         for (const QString &value : limits.outside) {
-            DuctWorksheetView duct = baseline;
-            duct.*box.text = value;
+            DuctRoomEntries entries = baseline;
+            entries.*box.entry = value;
             Notices told;
-            EXPECT_EQ(refuseUnreadableBox(duct, told), &box) << value.toStdString();
+            EXPECT_EQ(refuseUnreadableBox(entries, told), &box) << value.toStdString();
             ASSERT_EQ(told.size(), 1);
             EXPECT_EQ(told.front().text, rangeRefusal(kind, QLatin1String(caption)));
             EXPECT_EQ(told.front().title, QLatin1String(box.checkTitle));

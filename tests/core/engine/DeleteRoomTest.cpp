@@ -3,7 +3,7 @@
 #include "EngineFixture.h"
 #include "engine/CalculateRoom.h"
 #include "engine/DeleteRoom.h"
-#include "engine/RoomDisplay.h"
+#include "engine/RoomInputs.h"
 #include "engine/SizeDucts.h"
 #include "shared/NumberText.h"
 
@@ -24,23 +24,21 @@ protected:
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot);
             room(slot).ROOMNOTE = QStringLiteral("note %1").arg(slot);
             document.setCurrentRoom(static_cast<std::int16_t>(slot));
-            ASSERT_EQ(dialogs->telling(CalculateRoomViewed, document, load, duct), CalculateOutcome::Calculated);
-            ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
+            ASSERT_EQ(dialogs->telling(CalculateRoom, document), CalculateOutcome::Calculated);
+            ASSERT_TRUE(dialogs->telling(SizeDucts, document, design()));
         }
     }
     void remove(int slot)
     {
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
         document.setRoomTyped(true);
-        dialogs->telling(DeleteRoomViewed, document, load, duct, tables, options, designData());
+        dialogs->telling(DeleteRoom, document, design());
     }
     // The totals a job of exactly these rooms has when calculated afresh.
     QStringList freshTotals(const QStringList &names)
     {
         const RoomList kept = rooms();
         RoomList fresh;
-        LoadWorksheetView freshLoad;
-        DuctWorksheetView freshDuct;
         for (int i = 0; i < names.size(); ++i)
             for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
                 if (kept[slot].S == names[i])
@@ -48,15 +46,16 @@ protected:
         roomsOf(document) = fresh;
         for (int slot = 1; slot <= names.size(); ++slot) {
             document.setCurrentRoom(static_cast<std::int16_t>(slot));
-            dialogs->telling(CalculateRoomViewed, document, freshLoad, freshDuct);
+            dialogs->telling(CalculateRoom, document);
         }
+        const jobstore::StructureTotalTexts totals = jobstore::keptTotals(document.job());
         roomsOf(document) = kept;
-        return {freshLoad.lblTotalGain, freshLoad.lblTotalLoss, freshLoad.LblTotalTons,
-                freshLoad.lblTotalHydronic};
+        return {totals.gain, totals.loss, totals.tons, totals.hydronic};
     }
-    QStringList shownTotals() const
+    QStringList jobTotals() const
     {
-        return {load.lblTotalGain, load.lblTotalLoss, load.LblTotalTons, load.lblTotalHydronic};
+        const jobstore::StructureTotalTexts totals = jobstore::keptTotals(document.job());
+        return {totals.gain, totals.loss, totals.tons, totals.hydronic};
     }
     void expectJobWideValuesAlike()
     {
@@ -83,11 +82,11 @@ TEST_F(Deletion, TheRoomsAfterMoveUpAndTheFollowingRoomIsRecalculated)
     EXPECT_EQ(room(30).S, "na");
     EXPECT_EQ(document.currentRoom(), 3);
     EXPECT_FALSE(document.roomTyped());
-    EXPECT_EQ(load.txtRoomName, "Room 4");
-    EXPECT_EQ(duct.txtCurrentRoom, "Room 4");
-    EXPECT_EQ(load.lstRoom.size(), 4);
-    EXPECT_EQ(duct.lstDuctRoom.size(), 4);
-    EXPECT_EQ(shownTotals(), freshTotals({"Room 1", "Room 2", "Room 4", "Room 5"}));
+    EXPECT_EQ(document.room(document.currentRoom()).name, "Room 4");
+    EXPECT_EQ(document.room(document.currentRoom()).name, "Room 4");
+    EXPECT_EQ(namedRooms(document.job()).size(), 4);
+    EXPECT_EQ(namedRooms(document.job()).size(), 4);
+    EXPECT_EQ(jobTotals(), freshTotals({"Room 1", "Room 2", "Room 4", "Room 5"}));
     expectJobWideValuesAlike();
     EXPECT_EQ(room(1).TOTALCFM,
               num::singleText(float(num::toDouble(room(1).ROOMCFM) + num::toDouble(room(2).ROOMCFM) +
@@ -121,10 +120,10 @@ TEST_P(DeletingTheLastRoom, MakesTheOneBeforeCurrent)
         room(6).S = "na";
     remove(5);
     EXPECT_EQ(document.currentRoom(), 4);
-    EXPECT_EQ(load.txtRoomName, "Room 4");
-    EXPECT_EQ(duct.txtCurrentRoom, "Room 4");
-    EXPECT_EQ(load.lstRoom.size(), 4);
-    EXPECT_EQ(shownTotals(), freshTotals({"Room 1", "Room 2", "Room 3", "Room 4"}));
+    EXPECT_EQ(document.room(document.currentRoom()).name, "Room 4");
+    EXPECT_EQ(document.room(document.currentRoom()).name, "Room 4");
+    EXPECT_EQ(namedRooms(document.job()).size(), 4);
+    EXPECT_EQ(jobTotals(), freshTotals({"Room 1", "Room 2", "Room 3", "Room 4"}));
 }
 INSTANTIATE_TEST_SUITE_P(Deletion, DeletingTheLastRoom, ::testing::Bool());
 
@@ -134,20 +133,17 @@ TEST_F(Deletion, DeletingTheOnlyRoomClearsBothWorksheets)
     remove(1);
     EXPECT_EQ(room(1).S, QString());
     EXPECT_EQ(document.currentRoom(), 1);
-    EXPECT_TRUE(load.lstRoom.isEmpty());
-    EXPECT_TRUE(duct.lstDuctRoom.isEmpty()); // the duct list no longer offers the deleted room
-    EXPECT_EQ(load.lblRoomGain, QString());
-    EXPECT_EQ(load.lblRoomLoss, QString());
-    EXPECT_EQ(shownTotals(), QStringList({"", "", "", ""}));
+    EXPECT_TRUE(namedRooms(document.job()).isEmpty()); // the lists no longer offer the deleted room
+    EXPECT_FALSE(document.room(1).loads) << "no result of the deleted room is left";
+    EXPECT_EQ(jobTotals(), QStringList({"", "", "", ""}));
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
         EXPECT_EQ(QStringList({room(slot).GTHG, room(slot).GTHL, room(slot).GTTONS, room(slot).GTHHEAT})
                       .join('|')
                       .toStdString(),
                   "|||")
             << "slot " << slot << " keeps the deleted room's totals";
-    EXPECT_EQ(load.lblRoomParameters, RoomParametersHint);
-    EXPECT_EQ(load.txtRoomName, QString());
-    EXPECT_EQ(duct.txtRoomCFM, QString());
+    EXPECT_EQ(document.room(document.currentRoom()).name, QString());
+    EXPECT_FALSE(document.room(1).ducts);
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
@@ -190,9 +186,9 @@ TEST_P(DeletingFromAFullJob, TheEmptiedSlotAddsNothingToTheTotals)
     EXPECT_TRUE(last.ROOMNOTE.isEmpty());
     EXPECT_EQ(last.DefaultFloor, room(29).DefaultFloor); // choices stay for a new room
     EXPECT_EQ(room(29).S, deleted == 30 ? "Room 29" : "Room 30");
-    EXPECT_EQ(shownTotals(), freshTotals(remaining));
+    EXPECT_EQ(jobTotals(), freshTotals(remaining));
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        EXPECT_EQ(room(slot).GTHG, load.lblTotalGain) << slot;
+        EXPECT_EQ(room(slot).GTHG, jobstore::keptTotals(document.job()).gain) << slot;
     expectJobWideValuesAlike();
 }
 INSTANTIATE_TEST_SUITE_P(Deletion, DeletingFromAFullJob, ::testing::Values(30, 5));
@@ -217,12 +213,12 @@ TEST_P(DeletingBeforeARoomThatCannotBeCalculated, TheTotalsLoseTheDeletedRoom)
     setMembers(room(3), {{c.member, c.text}}); // room 3 keeps the results calculated before
     remove(2);
     EXPECT_EQ(room(2).S, "Room 3");
-    EXPECT_EQ(shownTotals(), freshTotals({"Room 1", "Room 3"}));
-    EXPECT_EQ(load.lblTotalGain,
+    EXPECT_EQ(jobTotals(), freshTotals({"Room 1", "Room 3"}));
+    EXPECT_EQ(jobstore::keptTotals(document.job()).gain,
               num::format(num::toDouble(room(1).BTU) + num::toDouble(room(2).BTU),
                           QStringLiteral("######,###")));
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        EXPECT_EQ(room(slot).GTHG, load.lblTotalGain) << slot;
+        EXPECT_EQ(room(slot).GTHG, jobstore::keptTotals(document.job()).gain) << slot;
 }
 INSTANTIATE_TEST_SUITE_P(Deletion, DeletingBeforeARoomThatCannotBeCalculated, ::testing::ValuesIn(UncalculableRooms));
 
@@ -238,16 +234,16 @@ TEST_F(Deletion, ARoomOfTheDuctWorksheetAloneKeepsItsTypedLoad)
     job(2);
     setMembers(room(3), {{"S", "Hall"}, {"A", "10"}, {"B", "4"}, {"H", "8"}, {"BTU", "1500"}, {"HCFM", "400"}});
     document.setCurrentRoom(3);
-    ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
-    ShowRoom(document, load);
+    ASSERT_TRUE(dialogs->telling(SizeDucts, document, design()));
+    takeChoicesOfRoomBefore(document);
     ASSERT_EQ(room(3).DefaultFloor, room(2).DefaultFloor);
     remove(2);
     EXPECT_EQ(room(2).S, "Hall");
     EXPECT_EQ(room(2).BTU, "1500");
     EXPECT_EQ(room(2).ROOMCFM, "50");
-    EXPECT_EQ(duct.txtCoolingBTUH, "1500");
+    EXPECT_EQ(document.room(2).typedCoolingLoad.text(), "1500");
     EXPECT_EQ(room(1).TOTALCFM, num::singleText(num::toSingle(room(1).ROOMCFM) + 50.0f));
-    EXPECT_EQ(load.lblTotalGain,
+    EXPECT_EQ(jobstore::keptTotals(document.job()).gain,
               num::format(num::toDouble(room(1).BTU) + 1500, QStringLiteral("######,###")));
     EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->lastText().toStdString();
 }

@@ -1,12 +1,10 @@
-// The duct worksheet's room commands over its fields: the numeric box check before Calculate,
-// when Calculate is offered, and stepping between rooms.
+// The duct worksheet's room commands over the entries the job document keeps for it: the numeric
+// box check before Calculate, when Calculate is offered, and stepping between rooms.
 
-#include "engine/DuctRoomDisplay.h"
 #include "engine/EngineFixture.h"
 #include "engine/DuctRoomCommands.h"
 
 using namespace hk;
-using namespace hk::engine;
 using namespace hk::engine;
 using namespace hk::test;
 
@@ -21,39 +19,38 @@ protected:
     }
     void type(const char *name, const char *length, const char *width, const char *height, const char *btu)
     {
-        duct.txtCurrentRoom = name;
-        duct.txtSpaceLength = length;
-        duct.txtSpaceWidth = width;
-        duct.txtSpaceHeight = height;
-        duct.txtCoolingBTUH = btu;
+        document.setDuctRoomEntries({name, length, width, height, btu});
     }
     void showRoom(int slot)
     {
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
-        ShowDuctRoom(document, duct);
+        showDuctRoom();
     }
+    const DuctRoomEntries &entries() const { return document.ductRoomEntries(); }
 };
 
 TEST_F(DuctRoomCommands, CalculateRefusesABoxThatIsNotANumberAndStoresNothing)
 {
     namedRoom(1, "Den", "6000");
     const struct {
-        QString DuctWorksheetView::*box;
+        QString DuctRoomEntries::*entry;
         const char *name, *title;
     } cases[] = {
-        {&DuctWorksheetView::txtSpaceLength, "txtSpaceLength", "Length of Space"},
-        {&DuctWorksheetView::txtSpaceWidth, "txtSpaceWidth", "Width of Space"},
-        {&DuctWorksheetView::txtSpaceHeight, "txtSpaceHeight", "Height of Space"},
-        {&DuctWorksheetView::txtCoolingBTUH, "txtCoolingBTUH", "Design Cooling BTUH for Space"},
+        {&DuctRoomEntries::length, "txtSpaceLength", "Length of Space"},
+        {&DuctRoomEntries::width, "txtSpaceWidth", "Width of Space"},
+        {&DuctRoomEntries::height, "txtSpaceHeight", "Height of Space"},
+        {&DuctRoomEntries::coolingLoad, "txtCoolingBTUH", "Design Cooling BTUH for Space"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         showRoom(1);
         type("Study", "14", "11", "8", "9000");
-        duct.*c.box = QStringLiteral("1.2.3");
+        DuctRoomEntries typed = entries();
+        typed.*c.entry = QStringLiteral("1.2.3");
+        document.setDuctRoomEntries(typed);
         document.setDuctRoomTyped(true);
         dialogs->clear();
-        const DuctSizingResult result = dialogs->telling(CalculateDuctRoomViewed, document, load, duct, tables, options, designData());
+        const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, document, design());
         EXPECT_EQ(result.outcome, DuctSizingResult::Outcome::Refused);
         ASSERT_NE(result.badBox, nullptr);
         EXPECT_STREQ(result.badBox->name, c.name);
@@ -68,9 +65,9 @@ TEST_F(DuctRoomCommands, CalculateRefusesABoxThatIsNotANumberAndStoresNothing)
     }
     // The first of several is named; blanks, separators and exponents read as numbers.
     type("Study", "1..4", " ", "8", "x");
-    EXPECT_STREQ(firstUnreadableBox(duct)->name, "txtSpaceLength");
+    EXPECT_STREQ(firstUnreadableBox(entries())->name, "txtSpaceLength");
     type("Study", "14", " ", "1E1", "9,000");
-    EXPECT_EQ(firstUnreadableBox(duct), nullptr);
+    EXPECT_EQ(firstUnreadableBox(entries()), nullptr);
 }
 
 TEST_F(DuctRoomCommands, CalculateStoresTheInputsAsTypedAndSizesTheRoom)
@@ -79,7 +76,7 @@ TEST_F(DuctRoomCommands, CalculateStoresTheInputsAsTypedAndSizesTheRoom)
     showRoom(1);
     type("Den ", "14", "11.5", "8", "9000");
     document.setDuctRoomTyped(true);
-    const DuctSizingResult result = dialogs->telling(CalculateDuctRoomViewed, document, load, duct, tables, options, designData());
+    const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, document, design());
     EXPECT_EQ(result.outcome, DuctSizingResult::Outcome::Sized);
     EXPECT_EQ(room(1).S, "Den ");
     EXPECT_EQ(room(1).B, "11.5");
@@ -88,16 +85,14 @@ TEST_F(DuctRoomCommands, CalculateStoresTheInputsAsTypedAndSizesTheRoom)
     EXPECT_EQ(room(1).ROOMCFM, "300");
     EXPECT_EQ(room(1).SQFT, "161");
     EXPECT_EQ(room(1).NUMSUPPLYRUNS, "2");
-    EXPECT_EQ(duct.txtRoomCFM, "300");
-    EXPECT_EQ(duct.txtNumberofRuns, "2");
-    EXPECT_EQ(duct.lstDuctRoom, (QList<ListEntry>{{"Den ", 1}}));
+    EXPECT_EQ(namedRooms(document.job()), (QList<NamedRoom>{{"Den ", 1}}));
     EXPECT_FALSE(document.ductRoomTyped());
 
     // Blanks pass the check but cannot be sized: the engine says so and the room stays due.
     type("Den", "14", "  ", "8", "9000");
     document.setDuctRoomTyped(true);
     dialogs->clear();
-    EXPECT_EQ(dialogs->telling(CalculateDuctRoomViewed, document, load, duct, tables, options, designData()).outcome, DuctSizingResult::Outcome::NotSized);
+    EXPECT_EQ(dialogs->telling(CalculateDuctRoom, document, design()).outcome, DuctSizingResult::Outcome::NotSized);
     EXPECT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(room(1).ROOMCFM, "300");
     EXPECT_TRUE(document.ductRoomTyped());
@@ -121,10 +116,10 @@ TEST_F(DuctRoomCommands, CalculateIsOfferedOnceAllFiveInputsHoldTextAndExplained
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << '|' << c.width << '|' << c.btu);
         type(c.name, c.length, c.width, c.height, c.btu);
-        EXPECT_EQ(calculationOffered(duct, false), c.offered);
-        EXPECT_EQ(calculationOffered(duct, true), c.offeredInCoolingBox);
+        EXPECT_EQ(calculationOffered(entries(), false), c.offered);
+        EXPECT_EQ(calculationOffered(entries(), true), c.offeredInCoolingBox);
         dialogs->clear();
-        dialogs->telling(ExplainDuctCalculateViewed, duct);
+        dialogs->telling(ExplainDuctCalculate, entries());
         EXPECT_EQ(!dialogs->shown().isEmpty(), c.explained);
         if (c.explained) {
             EXPECT_EQ(dialogs->lastText(), "You must specify a Room Name, Room Width, Room Height,\r"
@@ -155,7 +150,7 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
         type(r.name, r.length, "10", "8", r.btu);
         document.setDuctRoomTyped(r.changed);
         dialogs->clear();
-        EXPECT_FALSE(dialogs->telling(NextDuctRoomViewed, document, duct));
+        EXPECT_FALSE(dialogs->telling(NextDuctRoom, document));
         EXPECT_EQ(dialogs->lastText(), r.notice);
         EXPECT_EQ(dialogs->shown().back().title, "Branch Duct Sizing");
         EXPECT_EQ(document.currentRoom(), 1);
@@ -164,31 +159,27 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
     document.setDuctRoomTyped(false);
     showRoom(1);
     dialogs->clear();
-    ASSERT_TRUE(dialogs->telling(NextDuctRoomViewed, document, duct));
+    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document));
     EXPECT_EQ(document.currentRoom(), 2);
-    EXPECT_EQ(duct.txtCurrentRoom, "Hall");
-    EXPECT_EQ(duct.txtCoolingBTUH, "1800");
+    EXPECT_EQ(document.room(document.currentRoom()).name, "Hall");
     EXPECT_EQ(room(1).S, "Den"); // nothing stored on the way out
 
-    // From the last named room to an empty slot: blank but for its CFM per ton and note.
-    duct.txtNotes = QStringLiteral("left over");
-    ASSERT_TRUE(dialogs->telling(NextDuctRoomViewed, document, duct));
+    // From the last named room to an empty slot.
+    showRoom(2);
+    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document));
     EXPECT_EQ(document.currentRoom(), 3);
-    EXPECT_EQ(duct.txtDefaultCFM, "450");
-    EXPECT_EQ(duct.txtNotes, QString());
-    for (const QString *box : {&duct.txtCurrentRoom, &duct.txtCoolingBTUH, &duct.txtRoomCFM,
-                               &duct.txtHeatingBTUH, &duct.txtMultipleRunSize, &duct.txtNumberofRuns})
-        EXPECT_EQ(*box, QString());
+    EXPECT_TRUE(document.room(3).isEmptySlot());
+    EXPECT_EQ(room(2).S, "Hall");
     EXPECT_TRUE(dialogs->shown().isEmpty());
 
     // Room 30 is the last.
     for (int slot = 3; slot <= 30; ++slot)
         namedRoom(slot, qPrintable(QStringLiteral("Room %1").arg(slot)), "1200");
     showRoom(30);
-    ASSERT_TRUE(dialogs->telling(NextDuctRoomViewed, document, duct));
+    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document));
     EXPECT_EQ(dialogs->lastText(), "Number of rooms is limited to 30");
     EXPECT_EQ(document.currentRoom(), 30);
-    EXPECT_EQ(duct.txtCurrentRoom, "Room 30");
+    EXPECT_EQ(document.room(document.currentRoom()).name, "Room 30");
 }
 
 TEST_F(DuctRoomCommands, PreviousRoomAndTheListRefuseAChangedRoomAndStopAtTheFirst)
@@ -197,7 +188,7 @@ TEST_F(DuctRoomCommands, PreviousRoomAndTheListRefuseAChangedRoomAndStopAtTheFir
     namedRoom(2, "Hall", "1800");
     showRoom(2);
     document.setDuctRoomTyped(true);
-    EXPECT_FALSE(dialogs->telling(PreviousDuctRoomViewed, document, duct));
+    EXPECT_FALSE(dialogs->telling(PreviousDuctRoom, document));
     EXPECT_FALSE(dialogs->telling(DuctRoomMayBeLeft, document));
     EXPECT_EQ(dialogs->shown().size(), 2);
     EXPECT_EQ(dialogs->lastText(), "Please calculate the current room");
@@ -206,34 +197,34 @@ TEST_F(DuctRoomCommands, PreviousRoomAndTheListRefuseAChangedRoomAndStopAtTheFir
     document.setDuctRoomTyped(false);
     dialogs->clear();
     EXPECT_TRUE(dialogs->telling(DuctRoomMayBeLeft, document));
-    ASSERT_TRUE(dialogs->telling(PreviousDuctRoomViewed, document, duct));
-    EXPECT_EQ(duct.txtCurrentRoom, "Den");
+    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, document));
+    EXPECT_EQ(document.room(document.currentRoom()).name, "Den");
     EXPECT_TRUE(dialogs->shown().isEmpty());
-    type("Changed", "1", "1", "1", "1"); // Previous shows the room again over what was typed
-    ASSERT_TRUE(dialogs->telling(PreviousDuctRoomViewed, document, duct));
+    type("Changed", "1", "1", "1", "1"); // the window shows the room again over what was typed
+    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, document));
     EXPECT_EQ(dialogs->lastText(), "This is the first room entry");
     EXPECT_EQ(dialogs->shown().back().title, "Branch Duct Sizing");
     EXPECT_EQ(document.currentRoom(), 1);
-    EXPECT_EQ(duct.txtCurrentRoom, "Den");
+    EXPECT_EQ(document.room(document.currentRoom()).name, "Den");
 
     // A pick drops what was typed.
     type("Changed", "1", "1", "1", "1");
     document.setDuctRoomTyped(true);
-    PickDuctRoom(document, duct, 2);
+    PickDuctRoom(document, 2);
     EXPECT_EQ(document.currentRoom(), 2);
     EXPECT_FALSE(document.ductRoomTyped());
-    EXPECT_EQ(duct.txtCurrentRoom, "Hall");
+    EXPECT_EQ(document.room(document.currentRoom()).name, "Hall");
     EXPECT_EQ(room(1).S, "Den");
 }
 
 TEST_F(DuctRoomCommands, TheNoteIsStoredOnEveryKeyAndMarksTheJobOnlyUnderANamedRoom)
 {
     document.setCurrentRoom(4);
-    duct.txtNotes = QStringLiteral("Undercut door\r\n");
-    EXPECT_FALSE(StoreDuctNote(document, duct));
+    const QString note = QStringLiteral("Undercut door\r\n");
+    EXPECT_FALSE(StoreDuctNote(document, note));
     EXPECT_EQ(room(4).DUCTNOTE, "Undercut door\r\n");
-    duct.txtCurrentRoom = QStringLiteral(" ");
-    EXPECT_TRUE(StoreDuctNote(document, duct));
+    type(" ", "", "", "", ""); // a name typed in the box
+    EXPECT_TRUE(StoreDuctNote(document, note));
 }
 
 } // namespace

@@ -117,7 +117,7 @@ protected:
     bool size(int slot)
     {
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
-        return dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData());
+        return dialogs->telling(SizeDucts, document, design());
     }
 };
 
@@ -140,9 +140,9 @@ TEST_F(SizingRooms, ARoomGetsItsRunsAndReturnAndTheJobItsReturns)
     EXPECT_EQ(r.ROOMRETURNDUCT, t.ReturnDuctSizes[8]);
     EXPECT_EQ(r.ROOMRETURNGRILL, t.ReturnGrilleSizes[8]);
     EXPECT_EQ(r.DUCTCFM, "400"); // read, never written
-    EXPECT_EQ(duct.lblMultipleReturnTitle, "Multiple Returns");
-    EXPECT_EQ(duct.txtRoomCFM, "600");
-    EXPECT_EQ(duct.lstDuctRoom, (QList<ListEntry>{{"Living", 1}}));
+    ASSERT_TRUE(document.job().returns);
+    EXPECT_FALSE(document.job().returns->overThousand);
+    EXPECT_EQ(namedRooms(document.job()), (QList<NamedRoom>{{"Living", 1}}));
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
@@ -173,11 +173,12 @@ TEST_F(SizingRooms, SeveralRoomsAddUpToTheJobTotalInEverySlot)
     }
     EXPECT_EQ(room(3).NUMSUPPLYRUNS, "3");
     EXPECT_EQ(room(3).ROOMCFMPEROUTLET, "133.6667");
-    EXPECT_EQ(duct.lblMultipleReturnTitle, "Multiple Returns (Less than 1000 CFM each)");
-    EXPECT_EQ(duct.txtCurrentRoom, "Kitchen");
-    EXPECT_EQ(duct.txtAirHandlerCFM, "1401");
+    ASSERT_TRUE(document.job().returns);
+    EXPECT_TRUE(document.job().returns->overThousand);
+    EXPECT_EQ(document.room(document.currentRoom()).name, "Kitchen");
+    EXPECT_EQ(document.job().returns->allRoomsCFM, 1401.0f);
     EXPECT_FALSE(document.ductRoomTyped());
-    EXPECT_EQ(duct.lstDuctRoom.size(), 3);
+    EXPECT_EQ(namedRooms(document.job()).size(), 3);
 }
 
 TEST_F(SizingRooms, CFMPerTonComesFromTheRoomWhenTheDefaultBoxHoldsText)
@@ -194,7 +195,6 @@ TEST_F(SizingRooms, CFMPerTonComesFromTheRoomWhenTheDefaultBoxHoldsText)
         SCOPED_TRACE(std::string(c.hcfm) + "/" + c.ductcfm);
         named(1, "Living", "18000");
         setMembers(room(1), {{"HCFM", c.hcfm}, {"DUCTCFM", c.ductcfm}});
-        duct.txtDefaultCFM = "any text"; // showing a room with no DUCTCFM empties the box
         ASSERT_TRUE(size(1)) << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
     }
@@ -212,11 +212,8 @@ TEST_F(SizingRooms, ANaSlotStepsBackAndAnEmptyJobOnlyClears)
 
     room(1).S = "na";
     const RoomList before = rooms();
-    load.txtRoomName = "Room";
     EXPECT_FALSE(size(3));
     EXPECT_TRUE(sameRooms(before, rooms()));
-    EXPECT_TRUE(load.txtRoomName.isEmpty());
-    EXPECT_TRUE(duct.txtRoomCFM.isEmpty());
 }
 
 TEST_F(SizingRooms, AValueThatCannotBeReadIsReportedAndNothingChanges)

@@ -8,8 +8,10 @@
 #include "engine/DeleteRoom.h"
 #include "engine/DuctRoomCommands.h"
 #include "engine/DuctSizing.h"
+#include "engine/NamedRooms.h"
+#include "engine/RoomRecords.h"
 #include "settings/DesignData.h"
-#include "shared/WorksheetViews.h"
+#include "shared/NumberText.h"
 #include "model/JobDocument.h"
 #include "model/RoomResults.h"
 #include "support/DocumentRooms.h"
@@ -19,6 +21,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // Readable failure output.
@@ -35,27 +38,14 @@ inline void PrintTo(const DuctPair &pair, std::ostream *os)
 } // namespace hk::model
 
 namespace hk::engine {
-inline void PrintTo(const ListEntry &entry, std::ostream *os)
+inline void PrintTo(const NamedRoom &room, std::ostream *os)
 {
-    *os << '{' << entry.text.toStdString() << ", " << entry.itemData << '}';
+    *os << '{' << room.name.toStdString() << ", " << room.number << '}';
 }
 } // namespace hk::engine
 
 namespace hk::test {
 
-
-// The worksheet commands that fill the views, told apart from those over the document alone.
-using ViewedDuctCommand = engine::DuctSizingResult (*)(model::JobDocument &, LoadWorksheetView &, DuctWorksheetView &,
-                                                        const DuctSizeTables &, const QualityOptions &, const QString &, Notices &);
-inline const auto ApplyNewCfmViewed = static_cast<engine::DuctSizingResult (*)(model::JobDocument &, engine::AdjustmentPanelView &, LoadWorksheetView &, DuctWorksheetView &, const DuctSizeTables &, const QualityOptions &, const QString &, Notices &)>(&engine::ApplyNewCfm);
-inline const auto CalculateDuctRoomViewed = static_cast<ViewedDuctCommand>(&engine::CalculateDuctRoom);
-inline const auto CalculateRoomViewed = static_cast<engine::CalculateOutcome (*)(model::JobDocument &, LoadWorksheetView &, DuctWorksheetView &, Notices &)>(&engine::CalculateRoom);
-inline const auto DeleteRoomViewed = static_cast<void (*)(model::JobDocument &, LoadWorksheetView &, DuctWorksheetView &, const DuctSizeTables &, const QualityOptions &, const QString &, Notices &)>(&engine::DeleteRoom);
-inline const auto ExplainDuctCalculateViewed = static_cast<void (*)(const DuctWorksheetView &, Notices &)>(&engine::ExplainDuctCalculate);
-inline const auto NextDuctRoomViewed = static_cast<bool (*)(model::JobDocument &, DuctWorksheetView &, Notices &)>(&engine::NextDuctRoom);
-inline const auto PreviousDuctRoomViewed = static_cast<bool (*)(model::JobDocument &, DuctWorksheetView &, Notices &)>(&engine::PreviousDuctRoom);
-inline const auto RecalculateAllRoomsViewed = static_cast<int (*)(model::JobDocument &, LoadWorksheetView &, DuctWorksheetView &, const DuctSizeTables &, const QualityOptions &, const QString &, bool, Notices &)>(&engine::RecalculateAllRooms);
-inline const auto SizeDuctsViewed = static_cast<bool (*)(model::JobDocument &, LoadWorksheetView &, DuctWorksheetView &, const DuctSizeTables &, const QualityOptions &, const QString &, Notices &)>(&engine::SizeDucts);
 
 using MemberTexts = std::initializer_list<std::pair<const char *, const char *>>;
 
@@ -89,6 +79,12 @@ inline void setMembers(DocumentRoom &&room, MemberTexts members)
 {
     setMembers<MemberTexts>(room.record(), members);
 }
+
+// The 37 Room Details values: temperatures, U-factors, conditions.
+#define HK_ROOM_DETAIL_MEMBERS(X)                                                                  \
+    X(TM) X(TMB) X(TI) X(IW) X(TN) X(A2W) X(AW) X(AWB) X(TR) X(RW) X(TF) X(TF2) X(TF4) X(FW) X(FW2) \
+    X(FW4) X(U1) X(U1B) X(U2) X(UR) X(UF) X(UFB) X(UFC) X(UD) X(UG) X(FS) X(FL) X(FI) X(DSF) X(DW) \
+    X(HW) X(HS) X(CMP) X(ACF) X(SF) X(HCFM) X(HYDR)
 
 // The names of the 22 load results, which a room keeps only as a whole set.
 inline constexpr const char *LoadResultNames[] = {
@@ -170,12 +166,12 @@ inline void calculableRoom(DocumentRoom &&room, const QString &name, int size)
 
 // Calculates the rooms of the slots `rooms` in turn, as Calculate on the load worksheet does; each must
 // calculate (call under ASSERT_NO_FATAL_FAILURE).
-inline void calculateRooms(model::JobDocument &document, LoadWorksheetView &view, DuctWorksheetView &duct, std::initializer_list<std::int16_t> rooms)
+inline void calculateRooms(model::JobDocument &document, std::initializer_list<std::int16_t> rooms)
 {
     for (std::int16_t slot : rooms) {
         document.setCurrentRoom(slot);
         Notices told;
-        ASSERT_EQ(engine::CalculateRoom(document, view, duct, told), engine::CalculateOutcome::Calculated) << "room " << slot;
+        ASSERT_EQ(engine::CalculateRoom(document, told), engine::CalculateOutcome::Calculated) << "room " << slot;
     }
 }
 
@@ -193,21 +189,30 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        load = {};
-        duct = {};
         options = {};
         dialogs = std::make_unique<ScriptedDialogs>();
         tables = recognisableDuctSizes();
-        // A CFM per ton in the box: sizing takes it from the room, not from the defaults.
-        duct.txtDefaultCFM = QStringLiteral("400");
-        duct.visible = true;
     }
     void TearDown() override { dialogs.reset(); }
 
     RoomList rooms() const { return engine::roomRecords(document); }
+    // The duct worksheet's boxes as it shows the current room: its cooling load whole, halves to
+    // even, a text that is no number as it stands.
+    void showDuctRoom()
+    {
+        const RoomRecord r = engine::currentRoomRecord(document);
+        const std::optional<double> load = num::tryToDouble(r.BTU);
+        document.setDuctRoomEntries({r.S, r.A, r.B, r.H, load ? num::doubleText(num::roundHalfEven(*load)) : r.BTU});
+    }
     DocumentRoom &room(int slot, DocumentRoom &&held = {}) { return held.open(document, slot); }
     // The design-data database of the program folder a test chose.
     QString designData() const { return settings::designDataPath(programFolder); }
+    // The design data sizing reads, afresh: the test's duct tables, options and program folder.
+    engine::DuctDesign &design()
+    {
+        heldDesign.emplace(tables, options, designData());
+        return *heldDesign;
+    }
 
     // The job the engine works on, what of it is unsaved, and the program folder whose design data
     // it reads: the test's own, never the application's.
@@ -216,9 +221,8 @@ protected:
     DuctSizeTables tables;
 
     std::unique_ptr<ScriptedDialogs> dialogs;
-    LoadWorksheetView load;
-    DuctWorksheetView duct;
     QualityOptions options;
+    std::optional<engine::DuctDesign> heldDesign;
 };
 
 } // namespace hk::test

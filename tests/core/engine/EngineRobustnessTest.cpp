@@ -9,7 +9,7 @@
 #include "engine/ApplyChanges.h"
 #include "engine/CalculateRoom.h"
 #include "engine/DeleteRoom.h"
-#include "engine/RoomDisplay.h"
+#include "engine/RoomInputs.h"
 #include "engine/RoomLoads.h"
 #include "engine/SizeDucts.h"
 #include "engine/ValueMessages.h"
@@ -277,7 +277,8 @@ protected:
 
     QStringList shownTotals() const
     {
-        return {load.lblTotalGain, load.lblTotalLoss, load.LblTotalTons, load.lblTotalHydronic};
+        const jobstore::StructureTotalTexts totals = jobstore::keptTotals(document.job());
+        return {totals.gain, totals.loss, totals.tons, totals.hydronic};
     }
 
     void expectTotalsConsistent(const RoomList &now)
@@ -290,8 +291,8 @@ protected:
             ADD_FAILURE() << where() << ": totals shown " << shown.join(" | ").toStdString()
                           << ", the rooms add up to " << expected.join(" | ").toStdString();
         // Every room the lists offer holds the totals shown.
-        for (const ListEntry &entry : namedRoomEntries(document.job())) {
-            const int slot = entry.itemData;
+        for (const NamedRoom &entry : namedRooms(document.job())) {
+            const int slot = entry.number;
             const QStringList stored{now[slot].GTHG, now[slot].GTHL, now[slot].GTTONS, now[slot].GTHHEAT};
             if (stored != shown)
                 ADD_FAILURE() << where() << ": slot " << slot << " stores totals "
@@ -351,7 +352,7 @@ protected:
 
     // --- the steps -------------------------------------------------------------------------
 
-    int namedCount() const { return namedRoomEntries(document.job()).size(); }
+    int namedCount() const { return namedRooms(document.job()).size(); }
 
     const char *outcomeName(CalculateOutcome outcome) const
     {
@@ -375,7 +376,7 @@ protected:
             const QStringList totalsBefore = shownTotals();
             dialogs->clear();
             document.setCurrentRoom(static_cast<std::int16_t>(slot));
-            const CalculateOutcome outcome = dialogs->telling(CalculateRoomViewed, document, load, duct);
+            const CalculateOutcome outcome = dialogs->telling(CalculateRoom, document);
             const int current = document.currentRoom();
             ++seen[outcomeName(outcome)];
             if (outcome == CalculateOutcome::Stopped) {
@@ -410,12 +411,10 @@ protected:
         stepName = "SizeDucts";
         const int count = std::max(namedCount(), 1);
         document.setCurrentRoom(static_cast<std::int16_t>(chance(90) ? uniform(1, count) : uniform(1, 30)));
-        if (chance(85))
-            duct.txtDefaultCFM = QStringLiteral("400");
         stepName += " " + std::to_string(document.currentRoom());
         const RoomList before = rooms();
         dialogs->clear();
-        const bool sized = dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData());
+        const bool sized = dialogs->telling(SizeDucts, document, design());
         const int current = document.currentRoom();
         ++seen[sized ? "sized" : "not sized"];
         if (sized) {
@@ -470,12 +469,10 @@ protected:
         const int deleted = chance(90) ? uniform(1, count) : uniform(1, 30);
         stepName = "DeleteRoom " + std::to_string(deleted);
         document.setCurrentRoom(static_cast<std::int16_t>(deleted));
-        if (chance(85))
-            duct.txtDefaultCFM = QStringLiteral("400");
         const RoomList before = rooms();
         dialogs->clear();
         reportedMembers.clear();
-        dialogs->telling(DeleteRoomViewed, document, load, duct, tables, options, designData());
+        dialogs->telling(DeleteRoom, document, design());
         ++seen["deleted"];
         const int current = document.currentRoom();
         // The rooms moved up one slot; only the room calculated again may have new results, and
@@ -511,12 +508,14 @@ protected:
             HK_DESIGN_CONDITIONS(HK_MAYBE_FLAG)
 #undef HK_MAYBE_FLAG
         }
-#define HK_BOX_VALUE(member, box) load.box = chance(70) ? roomsOf(document)[1].member : randomText();
-        HK_ROOM_DETAIL_BOXES(HK_BOX_VALUE)
+        model::Room edited = document.room(document.currentRoom());
+#define HK_BOX_VALUE(member)                                                                       \
+    edited.numbers.member = model::TypedNumber(chance(70) ? roomsOf(document)[1].member : randomText());
+        HK_ROOM_DETAIL_MEMBERS(HK_BOX_VALUE)
 #undef HK_BOX_VALUE
         const RoomList before = rooms();
         dialogs->clear();
-        ApplyChangesToAllRooms(document, load);
+        ApplyChangesToAllRooms(document, edited);
         ++seen["changes applied"];
         if (!dialogs->shown().isEmpty())
             ADD_FAILURE() << where() << ": applying changes showed " << dialogs->lastText().toStdString();
@@ -530,11 +529,13 @@ protected:
         stepName = "SaveRoomInputs " + std::to_string(slot);
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
         const RoomRecord r = room(slot);
-#define HK_BOX_INPUT(member, box) load.box = chance(15) && &r.member != &r.S ? randomText() : r.member;
-        HK_ROOM_INPUT_BOXES(HK_BOX_INPUT)
+        RoomInputEntries entries;
+#define HK_BOX_INPUT(member) entries.member = chance(15) && &r.member != &r.S ? randomText() : r.member;
+        HK_ROOM_INPUTS(HK_BOX_INPUT)
 #undef HK_BOX_INPUT
+        document.setRoomEntries(entries);
         const RoomList before = rooms();
-        SaveRoomInputs(document, load);
+        SaveRoomInputs(document);
         ++seen["inputs saved"];
         afterStep(before);
     }
@@ -574,10 +575,6 @@ TempDataFolder *Robustness::folder = nullptr;
 TEST_F(Robustness, RandomJobsStayConsistentThroughEveryCommand)
 {
     for (jobNumber = 0; jobNumber < Jobs; ++jobNumber) {
-        load = {};
-        duct = {};
-        duct.txtDefaultCFM = QStringLiteral("400");
-        duct.visible = true;
         stepNumber = 0;
         stepName = "new job";
         makeJob(uniform(1, 30));

@@ -117,8 +117,8 @@ TEST(DefaultConditions, EveryRoomGetsTheDesignValuesAndLosesItsChoices)
     copyDefaultsIntoRooms(c, rooms);
 
     for (const model::Room &r : rooms) {
-#define HK_EXPECT_COPIED(member, box) EXPECT_EQ(r.numbers.member.text(), c.member) << #member;
-        HK_ROOM_DETAIL_BOXES(HK_EXPECT_COPIED)
+#define HK_EXPECT_COPIED(member) EXPECT_EQ(r.numbers.member.text(), c.member) << #member;
+        HK_ROOM_DETAIL_MEMBERS(HK_EXPECT_COPIED)
 #undef HK_EXPECT_COPIED
         EXPECT_EQ(r.numbers.UC.text(), "u3");
         EXPECT_EQ(r.numbers.UW.text(), "u4");
@@ -274,28 +274,25 @@ TEST_F(DefaultsFromDatabase, SizingReadsTheCFMPerTonOfTheChosenOptionWhenTheBoxI
     };
     for (const Case &c : cases) {
         setMembers(room(1), {{"S", "Living"}, {"BTU", "12000"}, {"A", "10"}, {"B", "10"}, {"H", "8"}});
-        duct.txtDefaultCFM.clear();
         options = c.options;
         document.setCurrentRoom(1);
-        ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData())) << dialogs->lastText().toStdString();
+        ASSERT_TRUE(dialogs->telling(SizeDucts, document, design())) << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
     }
 
     change("UPDATE \"DEFCONDITIONS\" SET ID = 99 WHERE ID = 11");
     options = {false, false, true, false};
-    duct.txtDefaultCFM.clear();
     const QString before = room(1).ROOMCFM;
-    EXPECT_FALSE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
+    EXPECT_FALSE(dialogs->telling(SizeDucts, document, design()));
     EXPECT_EQ(room(1).ROOMCFM, before);
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
 
     // With no option chosen the design-data database is still opened.
     QFile::remove(folder.designDatabase());
     options = {false, false, false, false};
-    duct.txtDefaultCFM.clear();
     dialogs->clear();
     setMembers(room(1), {{"BTU", "24000"}});
-    EXPECT_FALSE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()));
+    EXPECT_FALSE(dialogs->telling(SizeDucts, document, design()));
     EXPECT_EQ(room(1).ROOMCFM, before);
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_TRUE(dialogs->lastText().startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"));
@@ -324,9 +321,8 @@ TEST_F(DefaultsFromDatabase, ARoomIsSizedWithTheCfmPerTonItKeepsWhetherOrNotTheB
         SCOPED_TRACE(std::string(c.hcfm) + "/" + c.ductcfm + " box '" + c.boxShows + "'");
         setMembers(room(1), {{"S", "Bedroom 3"}, {"BTU", "6000"}, {"A", "12"}, {"B", "11"}, {"H", "8"},
                              {"HCFM", c.hcfm}, {"DUCTCFM", c.ductcfm}});
-        duct.txtDefaultCFM = QString::fromLatin1(c.boxShows);
         document.setCurrentRoom(1);
-        ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData()))
+        ASSERT_TRUE(dialogs->telling(SizeDucts, document, design()))
             << dialogs->lastText().toStdString();
         EXPECT_EQ(room(1).ROOMCFM, c.roomCFM);
     }
@@ -342,14 +338,12 @@ TEST_F(DefaultsFromDatabase, ADesignHandedToSeveralRoomsReadsTheDatabaseOnce)
     DuctDesign design(tables, options, designData());
     for (int slot = 1; slot <= 3; ++slot)
         setMembers(room(slot), {{"S", "Room"}, {"BTU", "12000"}, {"A", "10"}, {"B", "10"}, {"H", "8"}});
-    duct.txtDefaultCFM.clear();
     document.setCurrentRoom(1);
-    ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign, document, load, duct, design));
+    ASSERT_TRUE(dialogs->telling(SizeDucts, document, design));
     QFile::remove(folder.designDatabase());
     for (std::int16_t slot : {2, 3}) {
-        duct.txtDefaultCFM.clear();
         document.setCurrentRoom(slot);
-        ASSERT_TRUE(dialogs->telling(SizeDuctsWithDesign, document, load, duct, design)) << slot;
+        ASSERT_TRUE(dialogs->telling(SizeDucts, document, design)) << slot;
         EXPECT_EQ(room(slot).ROOMCFM, "300") << slot;
     }
     EXPECT_TRUE(dialogs->shown().isEmpty());

@@ -21,7 +21,7 @@ protected:
         for (int slot = 1; slot <= count; ++slot) {
             calculableRoom(room(slot), QStringLiteral("Room %1").arg(slot), slot);
             document.setCurrentRoom(static_cast<std::int16_t>(slot));
-            ASSERT_EQ(dialogs->telling(CalculateRoomViewed, document, load, duct), CalculateOutcome::Calculated);
+            ASSERT_EQ(dialogs->telling(CalculateRoom, document), CalculateOutcome::Calculated);
         }
     }
     // Each total is what the strict reading of slot 1's stored text gives, none for no number.
@@ -48,10 +48,10 @@ TEST_F(KeptTotalValues, AreTheNumbersOfTheTotalsTheProgramStores)
         // Worked out from the rooms: the totals shown are these numbers in the kept patterns.
         const TotalValues values = keptTotalValues(rooms());
         ASSERT_TRUE(values.gain && values.loss && values.tons && values.hydronic);
-        EXPECT_EQ(num::format(*values.gain, QStringLiteral("######,###")), load.lblTotalGain);
-        EXPECT_EQ(num::format(*values.loss, QStringLiteral("######,###")), load.lblTotalLoss);
-        EXPECT_EQ(num::format(*values.tons, QStringLiteral("#.###")), load.LblTotalTons);
-        EXPECT_EQ(num::format(*values.hydronic, QStringLiteral("######,###.00")), load.lblTotalHydronic);
+        EXPECT_EQ(num::format(*values.gain, QStringLiteral("######,###")), jobstore::keptTotals(document.job()).gain);
+        EXPECT_EQ(num::format(*values.loss, QStringLiteral("######,###")), jobstore::keptTotals(document.job()).loss);
+        EXPECT_EQ(num::format(*values.tons, QStringLiteral("#.###")), jobstore::keptTotals(document.job()).tons);
+        EXPECT_EQ(num::format(*values.hydronic, QStringLiteral("######,###.00")), jobstore::keptTotals(document.job()).hydronic);
     }
 }
 

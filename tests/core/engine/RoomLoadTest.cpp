@@ -9,6 +9,7 @@
 #include "EngineFixture.h"
 #include "WorkedRoom.h"
 #include "engine/CalculateRoom.h"
+#include "engine/RoomInputs.h"
 #include "engine/RoomLoads.h"
 
 #include <array>
@@ -26,26 +27,12 @@ const char *const ResultNames[] = {"WQ", "QR", "QF",  "QG", "QD", "QS",  "QT",  
                                    "IL", "VS", "VL",  "DG", "BS", "BL",  "BTU", "T",
                                    "WTL", "SW", "L8", "DHL", "QW", "HHEAT"};
 
-std::array<QString, 19> detailLabels(const LoadWorksheetView &load)
-{
-    return {load.lblSummerWallValue,         load.LblSummerRoofValue,
-            load.LblSummerFloorValue,        load.LblSummerGlassValue,
-            load.LblSummerDoorValue,         load.LblSummerSolarValue,
-            load.LblSummerTransValue,        load.LblSummerSensibleValue,
-            load.LblSummerlatentValue,       load.LblSummerSensibleVentValue,
-            load.lblSummerLatentVentValue,   load.LblSummerDuctVentValue,
-            load.LblSummerTotalSensibleValue, load.LblSummerTotalLatentValue,
-            load.LblSummerCoolingLoadValue,  load.LblWinterTransValue,
-            load.LblWinterSensibleValue,     load.LblWinterLatentValue,
-            load.LblWinterHeatingLoadValue};
-}
-
 class RoomLoad : public EngineTest {
 protected:
     CalculateOutcome calculate(int slot)
     {
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
-        return dialogs->telling(CalculateRoomViewed, document, load, duct);
+        return dialogs->telling(CalculateRoom, document);
     }
     void putWorkedRoom(int slot, const WorkedRoom &worked) { setMembers(room(slot), worked.members); }
 };
@@ -66,7 +53,7 @@ TEST_P(WorkedRoomLoad, GivesTheReferenceTexts)
         EXPECT_EQ(outcome, CalculateOutcome::Stopped);
         for (const char *name : ResultNames)
             EXPECT_EQ(member(room(1), name), QString()) << name;
-        EXPECT_EQ(load.lblRoomGain, QString());
+        EXPECT_FALSE(document.room(1).loads);
         EXPECT_TRUE(document.roomTyped());
         EXPECT_EQ(document.status(), model::JobStatus::New);
         ASSERT_EQ(dialogs->shown().size(), 1);
@@ -78,16 +65,10 @@ TEST_P(WorkedRoomLoad, GivesTheReferenceTexts)
     for (size_t i = 0; i < worked.results.size(); ++i)
         EXPECT_EQ(member(room(1), ResultNames[i]), QString::fromUtf8(worked.results[i]))
             << ResultNames[i];
-    EXPECT_EQ(load.lblRoomGain, QString::fromUtf8(worked.roomLabels[0]));
-    EXPECT_EQ(load.lblRoomLoss, QString::fromUtf8(worked.roomLabels[1]));
-    EXPECT_EQ(load.LblRoomTons, QString::fromUtf8(worked.roomLabels[2]));
-    EXPECT_EQ(load.lblRoomHydronic, QString::fromUtf8(worked.roomLabels[3]));
-    const auto shown = detailLabels(load);
-    for (size_t i = 0; i < shown.size(); ++i)
-        EXPECT_EQ(shown[i], QString::fromUtf8(worked.details[i])) << "detail label " << i;
+    EXPECT_EQ(roomHydronicText(document.room(1)), QString::fromUtf8(worked.roomLabels[3]));
     EXPECT_FALSE(document.roomTyped());
     EXPECT_EQ(document.status(), model::JobStatus::None);
-    EXPECT_EQ(load.lstRoom, (QList<ListEntry>{{room(1).S, 1}}));
+    EXPECT_EQ(namedRooms(document.job()), (QList<NamedRoom>{{room(1).S, 1}}));
 }
 INSTANTIATE_TEST_SUITE_P(RoomLoad, WorkedRoomLoad, ::testing::ValuesIn(kWorkedRooms));
 
@@ -135,17 +116,17 @@ TEST_F(RoomLoad, StructureTotalsOverSeveralRoomsAreShownAndStoredInEverySlot)
     for (int s = 1; s < slot; ++s)
         ASSERT_EQ(calculate(s), CalculateOutcome::Calculated);
 
-    EXPECT_EQ(load.lblTotalGain, QString::fromUtf8(kTotalTexts[0]));
-    EXPECT_EQ(load.lblTotalLoss, QString::fromUtf8(kTotalTexts[1]));
-    EXPECT_EQ(load.LblTotalTons, QString::fromUtf8(kTotalTexts[2]));
-    EXPECT_EQ(load.lblTotalHydronic, QString::fromUtf8(kTotalTexts[3]));
+    EXPECT_EQ(jobstore::keptTotals(document.job()).gain, QString::fromUtf8(kTotalTexts[0]));
+    EXPECT_EQ(jobstore::keptTotals(document.job()).loss, QString::fromUtf8(kTotalTexts[1]));
+    EXPECT_EQ(jobstore::keptTotals(document.job()).tons, QString::fromUtf8(kTotalTexts[2]));
+    EXPECT_EQ(jobstore::keptTotals(document.job()).hydronic, QString::fromUtf8(kTotalTexts[3]));
     for (int s = 1; s <= RoomList::MaxRooms; ++s) {
-        EXPECT_EQ(room(s).GTHG, load.lblTotalGain) << s;
-        EXPECT_EQ(room(s).GTHL, load.lblTotalLoss) << s;
-        EXPECT_EQ(room(s).GTTONS, load.LblTotalTons) << s;
-        EXPECT_EQ(room(s).GTHHEAT, load.lblTotalHydronic) << s;
+        EXPECT_EQ(room(s).GTHG, jobstore::keptTotals(document.job()).gain) << s;
+        EXPECT_EQ(room(s).GTHL, jobstore::keptTotals(document.job()).loss) << s;
+        EXPECT_EQ(room(s).GTTONS, jobstore::keptTotals(document.job()).tons) << s;
+        EXPECT_EQ(room(s).GTHHEAT, jobstore::keptTotals(document.job()).hydronic) << s;
     }
-    EXPECT_EQ(load.lstRoom.size(), slot - 1);
+    EXPECT_EQ(namedRooms(document.job()).size(), slot - 1);
 }
 
 // Room 1 gives BTU 10543.54, QW 10969.82, T 0.8786283, HHEAT 19.94513 (the worked room); the
@@ -165,26 +146,23 @@ TEST_F(RoomLoad, TotalsCountNaSlotsAndRoomsWithoutResultsAsNothingAndStopAtABlan
 
     // Room 1 and the "na" slot add up; the rooms without numbers and the room behind the blank
     // name add nothing, and nothing aborts.
-    EXPECT_EQ(load.lblTotalGain, QStringLiteral("15,544"));
-    EXPECT_EQ(load.lblTotalLoss, QStringLiteral("14,970"));
-    EXPECT_EQ(load.LblTotalTons, QStringLiteral("1.279"));
-    EXPECT_EQ(load.lblTotalHydronic, QStringLiteral("22.95"));
+    EXPECT_EQ(jobstore::keptTotals(document.job()).gain, QStringLiteral("15,544"));
+    EXPECT_EQ(jobstore::keptTotals(document.job()).loss, QStringLiteral("14,970"));
+    EXPECT_EQ(jobstore::keptTotals(document.job()).tons, QStringLiteral("1.279"));
+    EXPECT_EQ(jobstore::keptTotals(document.job()).hydronic, QStringLiteral("22.95"));
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
-TEST_F(RoomLoad, AJobWithoutRoomsClearsBothWorksheets)
+TEST_F(RoomLoad, AJobWithoutRoomsCalculatesNothing)
 {
     for (const char *name : {"", "na"}) {
         setMembers(room(1), {{"S", name}, {"BTU", "1"}});
-        load.txtRoomLength = QStringLiteral("12");
-        load.lblTotalGain = QStringLiteral("1,000");
-        duct.txtRoomCFM = QStringLiteral("100");
+        const RoomList before = rooms();
         EXPECT_EQ(calculate(3), CalculateOutcome::NoRoom);
-        EXPECT_EQ(load.txtRoomLength, QString());
-        EXPECT_EQ(load.lblTotalGain, QString());
-        EXPECT_EQ(load.lblRoomParameters, RoomParametersHint);
-        EXPECT_EQ(duct.txtRoomCFM, QString());
+        EXPECT_EQ(jobstore::keptTotals(document.job()).gain, QString());
         EXPECT_EQ(room(1).BTU, QStringLiteral("1"));
+        EXPECT_TRUE(sameRooms(before, rooms()));
+        EXPECT_TRUE(dialogs->shown().isEmpty());
     }
 }
 
@@ -211,10 +189,8 @@ TEST_F(RoomLoad, ARoomWithoutBelowFloorChoiceOrNameIsNotReady)
         putWorkedRoom(1, kWorkedRooms[0]);
         putWorkedRoom(2, kWorkedRooms[1]);
         setMembers(room(2), {{"S", c.name}, {"DefaultFloor", c.floor}});
-        load.cmdCalculateVisible = false;
         EXPECT_EQ(calculate(2), CalculateOutcome::NotReady);
-        EXPECT_EQ(load.lblRoomParameters, RoomParametersHint);
-        EXPECT_TRUE(load.cmdCalculateVisible);
+        EXPECT_FALSE(roomParametersChosen(document.room(2)) && !document.room(2).name.isEmpty());
         EXPECT_EQ(room(2).BTU, QString());
         EXPECT_TRUE(dialogs->shown().isEmpty());
     }
@@ -253,7 +229,7 @@ TEST_P(UnreadableValue, IsReportedAndNothingIsStored)
     ASSERT_EQ(calculate(1), CalculateOutcome::Calculated);
     ASSERT_EQ(calculate(2), CalculateOutcome::Calculated);
     const RoomList before = rooms();
-    const QString totalBefore = load.lblTotalGain;
+    const QString totalBefore = jobstore::keptTotals(document.job()).gain;
     setMembers(room(2), c.members);
     document.setRoomTyped(true);
 
@@ -266,7 +242,7 @@ TEST_P(UnreadableValue, IsReportedAndNothingIsStored)
     for (const char *name : ResultNames)
         EXPECT_EQ(member(room(2), name), member(before[2], name)) << name;
     EXPECT_EQ(room(5).GTHG, before[5].GTHG);
-    EXPECT_EQ(load.lblTotalGain, totalBefore);
+    EXPECT_EQ(jobstore::keptTotals(document.job()).gain, totalBefore);
     EXPECT_TRUE(document.roomTyped());
 }
 INSTANTIATE_TEST_SUITE_P(RoomLoad, UnreadableValue, ::testing::ValuesIn(UnreadableCases));

@@ -122,9 +122,8 @@ TEST_F(TypedJob, GivesTheTextsTheWorksheetsStore)
 
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
-        ASSERT_EQ(dialogs->telling(CalculateRoomViewed, document, load, duct), CalculateOutcome::Calculated) << slot;
-        ASSERT_TRUE(dialogs->telling(SizeDuctsViewed, document, load, duct, tables, options, designData())) << slot;
-        duct.txtDefaultCFM = QStringLiteral("400");
+        ASSERT_EQ(dialogs->telling(CalculateRoom, document), CalculateOutcome::Calculated) << slot;
+        ASSERT_TRUE(dialogs->telling(SizeDucts, document, design())) << slot;
     }
     for (model::Room &r : job.rooms) {
         const RoomLoadOutcome loads = calculateRoomLoads(r);
@@ -171,7 +170,7 @@ TEST_F(TypedJob, GivesTheTextsTheWorksheetsStore)
         EXPECT_EQ(totals.tons, stored.GTTONS);
         EXPECT_EQ(totals.hydronic, stored.GTHHEAT);
     }
-    EXPECT_EQ(totals.gain, load.lblTotalGain);
+    EXPECT_EQ(totals.gain, jobstore::keptTotals(document.job()).gain);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "shared/NumberText.h"
 #include "shared/RoomCaptions.h"
 #include "shared/ValueRanges.h"
-#include "shared/WorksheetViews.h"
+#include "shared/RoomRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +62,21 @@ struct RoomBox {
     QString RoomRecord::*member;
     const char *name;
 };
-#define HK_ROOM_BOX(member, box) RoomBox{&RoomRecord::member, #member},
-const RoomBox RoomBoxes[] = {HK_ROOM_NUMBER_BOXES(HK_ROOM_BOX) HK_ROOM_DETAIL_BOXES(HK_ROOM_BOX)};
+#define HK_ROOM_BOX(member) RoomBox{&RoomRecord::member, #member},
+const RoomBox RoomBoxes[] = {
+    // The load worksheet's room inputs.
+    HK_ROOM_BOX(A) HK_ROOM_BOX(B) HK_ROOM_BOX(H) HK_ROOM_BOX(L1) HK_ROOM_BOX(L2) HK_ROOM_BOX(WN)
+    HK_ROOM_BOX(WE) HK_ROOM_BOX(WW) HK_ROOM_BOX(W) HK_ROOM_BOX(WS) HK_ROOM_BOX(ED) HK_ROOM_BOX(ND)
+    HK_ROOM_BOX(NP) HK_ROOM_BOX(LW) HK_ROOM_BOX(LF) HK_ROOM_BOX(DL) HK_ROOM_BOX(NM) HK_ROOM_BOX(HP)
+    HK_ROOM_BOX(ASF) HK_ROOM_BOX(AL)
+    // Room Details: temperatures, U-factors, conditions.
+    HK_ROOM_BOX(TM) HK_ROOM_BOX(TMB) HK_ROOM_BOX(TI) HK_ROOM_BOX(IW) HK_ROOM_BOX(TN) HK_ROOM_BOX(A2W)
+    HK_ROOM_BOX(AW) HK_ROOM_BOX(AWB) HK_ROOM_BOX(TR) HK_ROOM_BOX(RW) HK_ROOM_BOX(TF) HK_ROOM_BOX(TF2)
+    HK_ROOM_BOX(TF4) HK_ROOM_BOX(FW) HK_ROOM_BOX(FW2) HK_ROOM_BOX(FW4) HK_ROOM_BOX(U1) HK_ROOM_BOX(U1B)
+    HK_ROOM_BOX(U2) HK_ROOM_BOX(UR) HK_ROOM_BOX(UF) HK_ROOM_BOX(UFB) HK_ROOM_BOX(UFC) HK_ROOM_BOX(UD)
+    HK_ROOM_BOX(UG) HK_ROOM_BOX(FS) HK_ROOM_BOX(FL) HK_ROOM_BOX(FI) HK_ROOM_BOX(DSF) HK_ROOM_BOX(DW)
+    HK_ROOM_BOX(HW) HK_ROOM_BOX(HS) HK_ROOM_BOX(CMP) HK_ROOM_BOX(ACF) HK_ROOM_BOX(SF) HK_ROOM_BOX(HCFM)
+    HK_ROOM_BOX(HYDR)};
 #undef HK_ROOM_BOX
 
 TEST(ValueRanges, EveryRoomBoxIsRefusedBeyondItsLimitsByTheCaptionTheWorksheetsShow)

@@ -39,7 +39,7 @@ public:
     // notice, in order.
     void showNotices(const Notices &notices);
     // Runs a core routine whose last parameter collects its notices, then shows them:
-    // telling(CalculateRoom, load, duct) is what the window does around CalculateRoom.
+    // telling(CalculateRoom, document) is what the window does around CalculateRoom.
     template <class Result, class... Params, class... Args>
     Result telling(Result (*routine)(Params...), Args &&...args)
     {
