@@ -1,9 +1,8 @@
 // Apply to All Rooms: the changed design values go into the job and every room, and every named
 // room is calculated again and its ducts sized from its new load, as one change.
 #include "engine/ApplyChanges.h"
-#include "engine/RoomDisplay.h"
-#include "engine/RoomRecords.h"
-#include "jobstore/RoomTexts.h"
+#include "engine/RoomInputs.h"
+#include "engine/StorableValues.h"
 #include "engine/ValueMessages.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
@@ -12,7 +11,6 @@
 #include "shared/widgets/ControlTable.h"
 #include "loadsheet/LoadWorksheet.h"
 #include "loadsheet/RoomDetailsPanel.h"
-#include "loadsheet/StorableValues.h"
 #include "loadsheet/WorksheetView.h"
 
 namespace hk::loadsheet {
@@ -35,34 +33,24 @@ void LoadWorksheet::applyToAllRooms()
     const bool typedBefore = document().roomTyped();
     const int remembered = document().currentRoom();
     const RoomInputEntries entriesBefore = document().roomEntries();
-    LoadWorksheetView view;
-    {
-        const RoomRecord edited = editedRoom();
-#define HK_EDITED(member, box) view.box = edited.member;
-        HK_ROOM_DETAIL_BOXES(HK_EDITED)
-#undef HK_EDITED
-#define HK_ENTRY(member, box) view.box = entriesBefore.member;
-        HK_ROOM_INPUT_BOXES(HK_ENTRY)
-#undef HK_ENTRY
-    }
-    DuctWorksheetView duct;
     int failed = 0;
     Notices told;
     {
         HourglassCursor hourglass;
-        engine::SaveRoomInputs(document(), view);
-        document().setRoom(document().currentRoom(), editedRoom());
-        engine::ApplyChangesToAllRooms(document(), view);
-        failed = engine::RecalculateAllRooms(document(), view, duct, appState().DuctSizes, m_quality,
-                                             settings::designDataPath(appState().ProgramFolder),
+        engine::SaveRoomInputs(document());
+        const model::Room edited = editedRoom();
+        document().setRoom(remembered, edited);
+        engine::ApplyChangesToAllRooms(document(), edited);
+        engine::DuctDesign design(appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder));
+        failed = engine::RecalculateAllRooms(document(), design,
                                              document().changedConditions().contains(DesignCondition::HCFM), told);
         // Results too large to be saved with the job count as a room that could not be recalculated.
         if (!failed)
-            failed = roomTooLargeToStore(jobstore::roomRecordsOf(jobBefore), engine::roomRecords(document())).value_or(0);
+            failed = engine::roomTooLargeToStore(jobBefore, document().job()).value_or(0);
     }
     showNotices(told);
     if (failed) {
-        const QString room = engine::roomDescription(failed, engine::roomRecord(document(), failed));
+        const QString room = engine::roomDescription(failed, document().room(failed).name);
         for (int slot = 1; slot <= model::Job::MaxRooms; ++slot)
             putBackRoom(slot, jobBefore.room(slot), unsavedBefore);
         document().setReturns(jobBefore.returns);

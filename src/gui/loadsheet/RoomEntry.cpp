@@ -4,10 +4,9 @@
 #include "loadsheet/RoomDetailsTable.h"
 #include "loadsheet/RoomInputBoxes.h"
 #include "loadsheet/RoomInputTable.h"
-#include "loadsheet/StorableValues.h"
+#include "engine/StorableValues.h"
 #include "loadsheet/WorksheetView.h"
 #include "engine/RoomInputs.h"
-#include "engine/RoomRecords.h"
 #include "shared/AppState.h"
 #include "shared/ValueRanges.h"
 #include "shared/widgets/Messages.h"
@@ -108,7 +107,8 @@ bool LoadWorksheet::takeValuesIntoJob()
 namespace {
 
 struct TypedBoxes {
-    QList<TypedValue> values;
+    QList<engine::TypedValue> values;
+    QList<const char *> names; // the values' names, as the job file's columns
     QList<QLineEdit *> boxes;
 };
 
@@ -136,12 +136,14 @@ TypedBoxes typedBoxes(const ViewFields &fields, const model::Room &room, bool de
 {
     TypedBoxes typed;
 #define HK_TYPED(member, name)                                                                     \
-    typed.values << TypedValue{&RoomRecord::member, fields.name->text()};                          \
+    typed.values << engine::TypedValue{&model::RoomNumbers::member, fields.name->text()};          \
+    typed.names << #member;                                                                        \
     typed.boxes << fields.name;
-    HK_ROOM_INPUT_BOXES(HK_TYPED)
+    HK_ROOM_NUMBER_BOXES(HK_TYPED)
 #undef HK_TYPED
 #define HK_EDITED(member, name)                                                                    \
-    typed.values << TypedValue{&RoomRecord::member, room.numbers.member.text()};                   \
+    typed.values << engine::TypedValue{&model::RoomNumbers::member, room.numbers.member.text()};   \
+    typed.names << #member;                                                                        \
     typed.boxes << fields.name;
     if (details) {
         HK_ROOM_DETAIL_BOXES(HK_EDITED)
@@ -156,8 +158,9 @@ bool LoadWorksheet::refuseValueOutOfRange(bool details, const QString &title)
 {
     const TypedBoxes typed = typedBoxes(m_fields, editedRoom(), details);
     for (qsizetype index = 0; index < typed.values.size(); ++index) {
-        const TypedValue &value = typed.values[index];
-        if (const std::optional<QString> refused = roomValueOutOfRange(value.member, value.text)) {
+        const engine::TypedValue &value = typed.values[index];
+        if (const std::optional<QString> refused =
+                roomValueOutOfRange(QLatin1StringView(typed.names[index]), value.text)) {
             refuseBox(*refused, typed.boxes[index], title);
             return true;
         }
@@ -171,7 +174,7 @@ bool LoadWorksheet::refuseValueTooLarge(bool details, const QString &title)
         return true;
     const TypedBoxes typed = typedBoxes(m_fields, editedRoom(), details);
     const std::optional<qsizetype> blamed =
-        valueTooLargeToStore(engine::roomRecords(document()), document().currentRoom(), typed.values);
+        engine::valueTooLargeToStore(document().job(), document().currentRoom(), typed.values);
     if (!blamed)
         return false;
     if (*blamed == typed.values.size()) {
@@ -180,17 +183,13 @@ bool LoadWorksheet::refuseValueTooLarge(bool details, const QString &title)
                     Buttons::OK, title);
         return true;
     }
-    refuseBox(valueTooLargeText(), typed.boxes[*blamed], title);
+    refuseBox(engine::valueTooLargeText(), typed.boxes[*blamed], title);
     return true;
 }
 
 bool LoadWorksheet::openingsAccepted()
 {
-    RoomRecord room;
-#define HK_TYPED(member, name) room.member = m_fields.name->text();
-    HK_ROOM_INPUT_BOXES(HK_TYPED)
-#undef HK_TYPED
-    const std::optional<QString> question = openingsLargerThanWalls(room);
+    const std::optional<QString> question = openingsLargerThanWalls(document().roomEntries());
     if (!question || showMessage(*question, Buttons::YesNoDefaultNo, QStringLiteral("Calculate")) == answer::Yes)
         return true;
     m_fields.txtExposedLength->setFocus();

@@ -1,6 +1,6 @@
 #include "loadsheet/RoomParametersDialog.h"
 
-#include "shared/WorksheetViews.h"
+#include "loadsheet/RoomBoxes.h"
 #include "shared/AppState.h"
 #include "shared/WindowName.h"
 #include "shared/Twips.h"

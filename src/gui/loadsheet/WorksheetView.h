@@ -1,7 +1,7 @@
 #pragma once
 // The worksheet's controls that show the open job, taken once from the built window.
 
-#include "shared/WorksheetViews.h"
+#include "loadsheet/RoomBoxes.h"
 
 class QLabel;
 class QLineEdit;

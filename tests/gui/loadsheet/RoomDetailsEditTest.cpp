@@ -182,7 +182,7 @@ TEST_F(RoomDetailsEditTest, TheListsShowTheRoomsOwnChoicesNotThoseOfTheRoomShown
     ASSERT_EQ(rooms->item(0)->text(), "Living");
     QTest::mouseClick(rooms->viewport(), Qt::LeftButton, {}, rooms->visualItemRect(rooms->item(0)).center());
     ASSERT_EQ(test::jobDocument().currentRoom(), 1);
-    EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
+    EXPECT_EQ(text("lblRoomParameters"), loadsheet::RoomParametersHint);
     for (QListWidget *list : {sheet->roomParam()->aboveCeiling(), sheet->roomParam()->belowFloor(),
                               sheet->roomParam()->walls()})
         EXPECT_TRUE(list->selectedItems().isEmpty()) << list->objectName().toStdString();
@@ -196,7 +196,7 @@ TEST_F(RoomDetailsEditTest, TheListsShowTheRoomsOwnChoicesNotThoseOfTheRoomShown
     click("cmdParameters");
     click("CmdOKParameters");
     EXPECT_EQ(test::jobRooms()[1].DefaultFloor, "");
-    EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
+    EXPECT_EQ(text("lblRoomParameters"), loadsheet::RoomParametersHint);
 }
 
 // A pick in the dialog is the room's choice, shown again whenever the room is.

@@ -1,5 +1,5 @@
 #include "WorksheetFixture.h"
-#include "shared/WorksheetViews.h"
+#include "loadsheet/RoomBoxes.h"
 
 #include <QFontMetrics>
 #include "support/widgets/OpenDocument.h"
@@ -129,7 +129,7 @@ TEST_F(RoomEntryTest, FocusShowsTheBoxPromptAndLeavingAFaultyNumberIsRefusedUnde
 
 TEST_F(RoomEntryTest, CalculateIsOfferedOnlyForAFilledRoomWithParameters)
 {
-    EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
+    EXPECT_EQ(text("lblRoomParameters"), loadsheet::RoomParametersHint);
     fillBasics();
     EXPECT_FALSE(sheet->calculationDue()) << "no room parameters chosen";
     chooseParameters();

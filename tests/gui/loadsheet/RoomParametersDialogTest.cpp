@@ -1,5 +1,5 @@
 #include "WorksheetFixture.h"
-#include "shared/WorksheetViews.h"
+#include "loadsheet/RoomBoxes.h"
 #include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
@@ -103,7 +103,7 @@ TEST_F(RoomParametersDialogTest, OkWithAListUnselectedStoresAnEmptyChoiceAndShow
 
     EXPECT_EQ(test::jobRooms()[1].DefaultFloor, "");
     EXPECT_EQ(test::jobRooms()[1].DefaultRoof, "Conditioned Space Above");
-    EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
+    EXPECT_EQ(text("lblRoomParameters"), loadsheet::RoomParametersHint);
     EXPECT_FALSE(sheet->calculationDue()) << "length, width and height are still empty";
 }
 

@@ -65,7 +65,7 @@ TEST_F(RoomShownTest, DeletingTheOnlyRoomKeepsTheTitleAndClearsTheRest)
     EXPECT_EQ(text("txtRoomName"), "");
     EXPECT_EQ(results(), QStringList({"", "", "", ""}));
     EXPECT_EQ(totals(), QStringList({"", ""}));
-    EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
+    EXPECT_EQ(text("lblRoomParameters"), loadsheet::RoomParametersHint);
     EXPECT_EQ(sheet->roomList()->count(), 0);
 }
 

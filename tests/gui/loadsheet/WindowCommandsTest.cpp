@@ -2,7 +2,7 @@
 // button's question, its grey Save Job, its notes, and what it clears when it waits for a job or
 // drops one.
 #include "WorksheetFixture.h"
-#include "shared/WorksheetViews.h"
+#include "loadsheet/RoomBoxes.h"
 #include "shared/widgets/CurrentWindow.h"
 
 #include <QAction>
@@ -104,7 +104,7 @@ TEST_F(WindowCommandsTest, OpenedFromTheMainMenuItClearsAndWaitsBehindTheCustome
     EXPECT_EQ(text("txtRoomName"), "");
     EXPECT_EQ(log.count("customer shown"), 1);
     EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
-    EXPECT_EQ(text("lblRoomParameters"), RoomParametersHint);
+    EXPECT_EQ(text("lblRoomParameters"), loadsheet::RoomParametersHint);
     EXPECT_EQ(sheet->pos(), QPoint(40, 30)) << "at the main menu's place";
     sheet->EnableCmdButtons();
     EXPECT_TRUE(sheet->isEnabled());

@@ -51,9 +51,7 @@ protected:
             setMembers(den.record(), kWorkedRooms[0].members);
             den.S = QStringLiteral("Den");
         }
-        LoadWorksheetView load;
-        DuctWorksheetView duct;
-        ASSERT_NO_FATAL_FAILURE(calculateRooms(test::jobDocument(), load, duct, {std::int16_t(slot)}));
+        ASSERT_NO_FATAL_FAILURE(calculateRooms(test::jobDocument(), {std::int16_t(slot)}));
         test::jobDocument().setCurrentRoom(shown);
         ASSERT_EQ(room(slot).BTU, "10543.54");
     }
