@@ -15,22 +15,22 @@ struct NamedWindow {
 
 constexpr std::array<NamedWindow, 17> Names{{
     {WindowName::MainMenu, "MainMenu"},
-    {WindowName::LAbout, "LAbout"},
-    {WindowName::LCustInfo, "LCustInfo"},
-    {WindowName::LoadCalc, "LoadCalc"},
-    {WindowName::RoomParam, "RoomParam"},
-    {WindowName::LDuct, "LDuct"},
-    {WindowName::LCool, "LCool"},
-    {WindowName::LHeat, "LHeat"},
-    {WindowName::LPaybak, "LPaybak"},
-    {WindowName::LBid, "LBid"},
-    {WindowName::LPrint, "LPrint"},
-    {WindowName::LPrint2, "LPrint2"},
-    {WindowName::LSetup1, "LSetup1"},
-    {WindowName::LSetup2, "LSetup2"},
-    {WindowName::LSetup4, "LSetup4"},
-    {WindowName::LSetup5, "LSetup5"},
-    {WindowName::LPrintSetup, "LPrintSetup"},
+    {WindowName::AboutBox, "LAbout"},
+    {WindowName::CustomerJob, "LCustInfo"},
+    {WindowName::LoadWorksheet, "LoadCalc"},
+    {WindowName::RoomParameters, "RoomParam"},
+    {WindowName::DuctWorksheet, "LDuct"},
+    {WindowName::CoolingCostWorksheet, "LCool"},
+    {WindowName::HeatingCostWorksheet, "LHeat"},
+    {WindowName::PaybackWorksheet, "LPaybak"},
+    {WindowName::BidWorksheet, "LBid"},
+    {WindowName::JobListPrint, "LPrint"},
+    {WindowName::OpenJobPrint, "LPrint2"},
+    {WindowName::BasicSetup, "LSetup1"},
+    {WindowName::DefaultDesignData, "LSetup2"},
+    {WindowName::ProgramMaintenance, "LSetup4"},
+    {WindowName::DuctSpecifications, "LSetup5"},
+    {WindowName::ReportNotes, "LPrintSetup"},
 }};
 
 constexpr std::array<WindowName, Names.size()> All = [] {
@@ -40,8 +40,9 @@ constexpr std::array<WindowName, Names.size()> All = [] {
     return all;
 }();
 
-constexpr std::array<WindowName, 6> JobWorksheets = {WindowName::LoadCalc, WindowName::LDuct,   WindowName::LHeat,
-                                                     WindowName::LCool,    WindowName::LPaybak, WindowName::LBid};
+constexpr std::array<WindowName, 6> JobWorksheets = {WindowName::LoadWorksheet,        WindowName::DuctWorksheet,
+                                                     WindowName::HeatingCostWorksheet, WindowName::CoolingCostWorksheet,
+                                                     WindowName::PaybackWorksheet,     WindowName::BidWorksheet};
 
 // The table is in the order of the enumeration, so a name is its own index.
 constexpr bool inOrder()
@@ -51,7 +52,7 @@ constexpr bool inOrder()
             return false;
     return true;
 }
-static_assert(inOrder() && Names.back().window == WindowName::LPrintSetup);
+static_assert(inOrder() && Names.back().window == WindowName::ReportNotes);
 
 } // namespace
 

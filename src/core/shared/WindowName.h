@@ -3,6 +3,10 @@
 // nameOf() of it, the current window (CurrentWindow of the toolkit) is one of them, and the window
 // registry hands out every window by it. A name outside this list is a programming error: it
 // stops the program where it is read (windowNamed), never a button or a switch that does nothing.
+//
+// Each value is named for what the window is, after its class (HeatingCostWorksheet; ReportNotes
+// for ReportNotesWindow). Its text is the window's short code ("LHeat", "LPrintSetup"): the
+// window's object name and its help topic, which stay as they are whatever the value is called.
 
 #include <QHashFunctions>
 #include <QString>
@@ -12,28 +16,28 @@ namespace hk {
 
 enum class WindowName {
     MainMenu,
-    LAbout,
-    LCustInfo,
-    LoadCalc,
-    RoomParam,
-    LDuct,
-    LCool,
-    LHeat,
-    LPaybak,
-    LBid,
-    LPrint,
-    LPrint2,
-    LSetup1,
-    LSetup2,
-    LSetup4,
-    LSetup5,
-    LPrintSetup,
+    AboutBox,
+    CustomerJob, // the customer and job window
+    LoadWorksheet,
+    RoomParameters, // the load worksheet's room parameters dialog
+    DuctWorksheet,
+    CoolingCostWorksheet,
+    HeatingCostWorksheet,
+    PaybackWorksheet,
+    BidWorksheet,
+    JobListPrint, // the print dialog of the main menu, with its list of jobs
+    OpenJobPrint, // the print dialog of the open job
+    BasicSetup,
+    DefaultDesignData,
+    ProgramMaintenance,
+    DuctSpecifications,
+    ReportNotes,
 };
 
 // Every window, in the order above.
 std::span<const WindowName> allWindowNames();
 
-// The window's name as text: "LHeat".
+// The window's name as text, its code: "LHeat" for HeatingCostWorksheet.
 QString nameOf(WindowName window);
 
 // For sets and tables of windows.

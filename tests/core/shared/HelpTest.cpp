@@ -1,5 +1,7 @@
 #include "HelpFixture.h"
 
+#include "shared/WindowName.h"
+
 #include <QFileInfo>
 
 using namespace hk;
@@ -40,11 +42,14 @@ TEST_F(Help, ViewerThatCannotStartNamesTheFilesPlace)
     EXPECT_TRUE(dialogs->shown()[0].title.isEmpty());
 }
 
-TEST(HelpFile, ShippedPageHasTheMainTopics)
+// F1 on a window opens the page at the window's name: every window has its section there.
+TEST(HelpFile, ShippedPageHasATopicForEveryWindow)
 {
     QFile file(QStringLiteral(HK_FACTORY_DIR "/") + QLatin1String(HelpFileName));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the build puts the help page beside the executable";
     const QByteArray page = file.readAll();
-    for (const char *topic : {"MainMenu", "LCustInfo", "LoadCalc", "LSetup1", "LSetup4"})
-        EXPECT_TRUE(page.contains(QByteArray("id=\"") + topic + '"')) << topic;
+    for (const WindowName window : allWindowNames()) {
+        const QByteArray topic = nameOf(window).toLatin1();
+        EXPECT_TRUE(page.contains("<h2 id=\"" + topic + '"')) << topic.constData();
+    }
 }
