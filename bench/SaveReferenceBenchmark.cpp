@@ -279,7 +279,7 @@ public:
     }
     jobstore::SaveResult save()
     {
-        return test::saveOpenJob(m_document, {}, [](const Notice &) {}, WindowName::LoadCalc);
+        return test::saveOpenJob(m_document, {}, [](const Notice &) {}, WindowName::LoadWorksheet);
     }
     // A new job deleted again and the counter set back: the database keeps its size.
     void undo(int number) const

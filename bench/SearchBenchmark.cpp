@@ -28,7 +28,7 @@ struct SearchSetup {
         // The first use of the job database in a run reads its schema (FirstOpen measures it).
         hk::Database::open(hk::jobstore::jobDatabasePath(hk::appState().Company.NetworkPath), hk::OpenMode::Shared).hasTable(QStringLiteral("Projects"));
         window = std::make_unique<hk::jobs::CustomerJobWindow>(document);
-        hk::CurrentWindow::set(hk::WindowName::LoadCalc);
+        hk::CurrentWindow::set(hk::WindowName::LoadWorksheet);
         window->showForm();
         window->findChild<QPushButton *>(QStringLiteral("cmdFindCustomer"))->click();
     }

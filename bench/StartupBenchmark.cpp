@@ -81,7 +81,7 @@ void FirstOpeningOfTheLoadWorksheet(benchmark::State &run)
 
         click(menu.get(), "Command1");
         run.PauseTiming();
-        const QWidget *customer = windows.loaded(hk::WindowName::LCustInfo);
+        const QWidget *customer = windows.loaded(hk::WindowName::CustomerJob);
         if (!customer || !customer->isVisible()) {
             run.SkipWithError("the customer window did not come up");
             break;
@@ -91,7 +91,7 @@ void FirstOpeningOfTheLoadWorksheet(benchmark::State &run)
         click(customer, "ImgGotoWorksheet");
 
         run.PauseTiming();
-        const QWidget *sheet = windows.loaded(hk::WindowName::LoadCalc);
+        const QWidget *sheet = windows.loaded(hk::WindowName::LoadWorksheet);
         if (!sheet || !sheet->isVisible() || !sheet->isEnabled() || !dialogs.shown().isEmpty())
             run.SkipWithError("the load worksheet did not open the job cleanly");
         windows.clear();

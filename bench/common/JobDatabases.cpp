@@ -228,7 +228,7 @@ model::Job benchJob(int number)
 
 jobstore::JobToWrite benchSave(const model::Job &job)
 {
-    jobstore::JobToWrite save{job.header, job, WindowName::LoadCalc, false, job.header.JobDate,
+    jobstore::JobToWrite save{job.header, job, WindowName::LoadWorksheet, false, job.header.JobDate,
                               nullptr,    jobstore::SaveAnswer::Check, nullptr};
     jobstore::prepareRooms(save);
     return save;

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(ReportSamples, LoadAndDuctReportsOfTheWorkedJob)
 {
-    printedFrom = WindowName::LoadCalc;
+    printedFrom = WindowName::LoadWorksheet;
     openJob.header.CustomerName = QStringLiteral("Jane Smith");
     for (int k = 0; k < DuctSizeTables::SupplyBands; ++k) {
         settings.ductSizes.SupplyDuctSizes[size_t(k)] = QStringLiteral("%1").arg(4 + k);
@@ -73,7 +73,7 @@ TEST_F(ReportSamples, LoadAndDuctReportsOfTheWorkedJob)
 // worksheets take.
 TEST_F(ReportSamples, TheCustomersPagesOfABidWithLongTextsAndEmptyParts)
 {
-    printedFrom = WindowName::LBid;
+    printedFrom = WindowName::BidWorksheet;
     JobHeader &header = openJob.header;
     header.CustomerName = QStringLiteral("Whitfield, Dale & Karen");
     header.Address1 = QStringLiteral("2217 Old Mill Road");

@@ -119,21 +119,21 @@ void addTexts(FieldList &f, const Record &values, const std::array<RecordField<R
 
 QStringList completionFlags(SaveMode mode, std::optional<WindowName> currentForm, bool loadTotalShown)
 {
-    if (currentForm == WindowName::LoadCalc)
+    if (currentForm == WindowName::LoadWorksheet)
         return {QStringLiteral("LoadDone"), QStringLiteral("DuctDone")};
-    if (currentForm == WindowName::LDuct) {
+    if (currentForm == WindowName::DuctWorksheet) {
         // A new job first saved from the duct worksheet counts as loaded once its totals are shown.
         if (mode == SaveMode::AddNew && loadTotalShown)
             return {QStringLiteral("LoadDone"), QStringLiteral("DuctDone")};
         return {QStringLiteral("DuctDone")};
     }
-    if (currentForm == WindowName::LBid)
+    if (currentForm == WindowName::BidWorksheet)
         return {QStringLiteral("BidDone")};
-    if (currentForm == WindowName::LHeat)
+    if (currentForm == WindowName::HeatingCostWorksheet)
         return {QStringLiteral("HeatDone")};
-    if (currentForm == WindowName::LCool)
+    if (currentForm == WindowName::CoolingCostWorksheet)
         return {QStringLiteral("CoolDone")};
-    if (currentForm == WindowName::LPaybak)
+    if (currentForm == WindowName::PaybackWorksheet)
         return {QStringLiteral("PayBackDone")};
     return {};
 }
@@ -151,9 +151,9 @@ std::vector<ProjectField> projectFields(SaveMode mode, ProjectSource &source)
     f.both("OPHOURS", zeroOrText(c.OPHOURS, f.inserting()));
     f.both("COOLBTUH", loadOrTotal(c.COOLBTUH, source.room1.GTHG));
     f.both("HEATBTUH", loadOrTotal(c.HEATBTUH, source.room1.GTHL));
-    if (source.currentForm == WindowName::LPaybak)
+    if (source.currentForm == WindowName::PaybackWorksheet)
         addTexts(f, source.payback, PaybackFields);
-    if (source.currentForm == WindowName::LBid) {
+    if (source.currentForm == WindowName::BidWorksheet) {
         addTexts(f, source.bid, BidFields);
         // No title is stored as none, which the proposal prints as "Proposal for :".
         const QString title = trimBlanks(source.bid.BIDTITLE);

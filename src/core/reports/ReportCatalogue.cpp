@@ -17,15 +17,15 @@ namespace hk::reports {
 namespace {
 
 constexpr std::array<ReportBox, 9> Boxes = {{
-    {"Check1", "Load Calculation Summary Report", &JobHeader::LoadDone, WindowName::LoadCalc, 0, PrintLoadSummary},
-    {"Check2", "Load Calculation Detail Report", &JobHeader::LoadDone, WindowName::LoadCalc, 300, PrintLoadDetail},
-    {"Check7", "Design Criteria Used in Performing Calculations ", &JobHeader::LoadDone, WindowName::LoadCalc, 570,
+    {"Check1", "Load Calculation Summary Report", &JobHeader::LoadDone, WindowName::LoadWorksheet, 0, PrintLoadSummary},
+    {"Check2", "Load Calculation Detail Report", &JobHeader::LoadDone, WindowName::LoadWorksheet, 300, PrintLoadDetail},
+    {"Check7", "Design Criteria Used in Performing Calculations ", &JobHeader::LoadDone, WindowName::LoadWorksheet, 570,
      PrintDesignCriteria},
-    {"Check6", "Duct Sizing", &JobHeader::DuctDone, WindowName::LDuct, 840, PrintDuctSizing},
-    {"Check8", "Cooling Operating Costs", &JobHeader::CoolDone, WindowName::LCool, 1110, PrintCoolingCost},
-    {"Check9", "Heating Operating Costs", &JobHeader::HeatDone, WindowName::LHeat, 1380, PrintHeatingCost},
-    {"Check5", "Payback Analysis", &JobHeader::PayBackDone, WindowName::LPaybak, 1650, PrintPayback},
-    {"Check10", "Proposal", &JobHeader::BidDone, WindowName::LBid, 1920, PrintProposal},
+    {"Check6", "Duct Sizing", &JobHeader::DuctDone, WindowName::DuctWorksheet, 840, PrintDuctSizing},
+    {"Check8", "Cooling Operating Costs", &JobHeader::CoolDone, WindowName::CoolingCostWorksheet, 1110, PrintCoolingCost},
+    {"Check9", "Heating Operating Costs", &JobHeader::HeatDone, WindowName::HeatingCostWorksheet, 1380, PrintHeatingCost},
+    {"Check5", "Payback Analysis", &JobHeader::PayBackDone, WindowName::PaybackWorksheet, 1650, PrintPayback},
+    {"Check10", "Proposal", &JobHeader::BidDone, WindowName::BidWorksheet, 1920, PrintProposal},
     {"Check11", "Cover Sheet", nullptr, std::nullopt, 2190, PrintCoverSheet},
 }};
 

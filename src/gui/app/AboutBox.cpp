@@ -32,7 +32,7 @@ const ControlSpec AboutControls[] = {
 } // namespace
 
 AboutBox::AboutBox(QWidget *parent)
-    : FormWindow(nameOf(WindowName::LAbout), parent)
+    : FormWindow(nameOf(WindowName::AboutBox), parent)
 {
     setWindowTitle(QStringLiteral("About This Program"));
     setFont(dialogFont());

@@ -140,16 +140,16 @@ MainMenu::MainMenu(QWidget *parent)
     const auto onClick = [this](QPushButton *button, auto handler) {
         connect(button, &QPushButton::clicked, this, handler);
     };
-    onClick(m_ui.Command1, [this] { openJobWorksheet(WindowName::LoadCalc); });
-    onClick(m_ui.Command2, [this] { openJobWorksheet(WindowName::LDuct); });
-    onClick(m_ui.Command3, [this] { openJobWorksheet(WindowName::LCool); });
-    onClick(m_ui.Command4, [this] { openJobWorksheet(WindowName::LHeat); });
-    onClick(m_ui.Command5, [this] { openJobWorksheet(WindowName::LPaybak); });
-    onClick(m_ui.Command6, [this] { openJobWorksheet(WindowName::LBid); });
-    onClick(m_ui.Command7, [this] { openModule(WindowName::LPrint, false); });
-    onClick(m_ui.Command8, [this] { openModule(WindowName::LSetup1, true); });
+    onClick(m_ui.Command1, [this] { openJobWorksheet(WindowName::LoadWorksheet); });
+    onClick(m_ui.Command2, [this] { openJobWorksheet(WindowName::DuctWorksheet); });
+    onClick(m_ui.Command3, [this] { openJobWorksheet(WindowName::CoolingCostWorksheet); });
+    onClick(m_ui.Command4, [this] { openJobWorksheet(WindowName::HeatingCostWorksheet); });
+    onClick(m_ui.Command5, [this] { openJobWorksheet(WindowName::PaybackWorksheet); });
+    onClick(m_ui.Command6, [this] { openJobWorksheet(WindowName::BidWorksheet); });
+    onClick(m_ui.Command7, [this] { openModule(WindowName::JobListPrint, false); });
+    onClick(m_ui.Command8, [this] { openModule(WindowName::BasicSetup, true); });
     onClick(m_ui.Command9, [] { visitWebSite(); });
-    onClick(m_ui.cmdAbout, [this] { openModule(WindowName::LAbout, false); });
+    onClick(m_ui.cmdAbout, [this] { openModule(WindowName::AboutBox, false); });
     onClick(m_ui.amdHelp, [this] { showHelp(); });
     onClick(m_ui.cmdExit, [this] { endProgram(); });
 }
@@ -232,7 +232,7 @@ void MainMenu::openJobWorksheet(WindowName name)
     // The worksheet's activation put the customer window up, and the worksheet then came to the
     // front over it: the window it waits for goes back in front, or the user faces a greyed-out
     // worksheet with the customer window hidden behind it.
-    FormWindow *customer = windows().loaded(WindowName::LCustInfo);
+    FormWindow *customer = windows().loaded(WindowName::CustomerJob);
     if (!worksheet->isEnabled() && customer && customer->isVisible())
         customer->showForm();
     hide();

@@ -49,7 +49,7 @@ void saveOpenJob(model::JobDocument &document, std::optional<WindowName> form, c
 // window, opening the job in another worksheet, the print dialog and saving.
 void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
 {
-    auto &customer = registry.as<CustomerJobWindow>(WindowName::LCustInfo);
+    auto &customer = registry.as<CustomerJobWindow>(WindowName::CustomerJob);
     sheet.setHomeWindow(&mainMenu());
     QObject::connect(&sheet, &WorksheetShell::mainMenuShowRequested, [] { returnToMainMenu(); });
     QObject::connect(&sheet, &WorksheetShell::customerShowRequested, &customer, &CustomerJobWindow::showForm);
@@ -59,7 +59,7 @@ void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
     QObject::connect(&sheet, &WorksheetShell::goToWorkSheetRequested, &customer, &CustomerJobWindow::GoToWorkSheet);
     sheet.setWindowPlaces(&registry);
     QObject::connect(&sheet, &WorksheetShell::printRequested, &sheet,
-                     [&registry] { registry.load(WindowName::LPrint2); });
+                     [&registry] { registry.load(WindowName::OpenJobPrint); });
     QObject::connect(&sheet, &WorksheetShell::saveRequested,
                      [&document = sheet.document()](const jobstore::SaveRequest &request) {
                          saveOpenJob(document, CurrentWindow::name(), request);
@@ -73,7 +73,7 @@ void connectLoadWorksheet(loadsheet::LoadWorksheet &sheet, WindowRegistry &regis
     connectShell(sheet, registry);
     const auto ductWorksheet = [&registry](auto work) {
         return [&registry, work] {
-            if (auto *duct = registry.madeAs<worksheets::DuctWorksheet>(WindowName::LDuct))
+            if (auto *duct = registry.madeAs<worksheets::DuctWorksheet>(WindowName::DuctWorksheet))
                 work(*duct);
         };
     };
@@ -81,7 +81,7 @@ void connectLoadWorksheet(loadsheet::LoadWorksheet &sheet, WindowRegistry &regis
                      ductWorksheet([](worksheets::DuctWorksheet &duct) { duct.ClearFields(); }));
     QObject::connect(&sheet, &loadsheet::LoadWorksheet::ductWorksheetHideRequested, &sheet,
                      ductWorksheet([](worksheets::DuctWorksheet &duct) { duct.hide(); }));
-    sheet.setQualityOptions(registry.as<CustomerJobWindow>(WindowName::LCustInfo).qualityOptions());
+    sheet.setQualityOptions(registry.as<CustomerJobWindow>(WindowName::CustomerJob).qualityOptions());
 }
 
 // Leaving the job for the main menu from the duct worksheet clears and hides the load worksheet,
@@ -91,7 +91,7 @@ void connectDuct(worksheets::DuctWorksheet &duct, WindowRegistry &registry)
     connectShell(duct, registry);
     const auto loadWorksheet = [&registry](auto work) {
         return [&registry, work] {
-            if (auto *sheet = registry.madeAs<loadsheet::LoadWorksheet>(WindowName::LoadCalc))
+            if (auto *sheet = registry.madeAs<loadsheet::LoadWorksheet>(WindowName::LoadWorksheet))
                 work(*sheet);
         };
     };
@@ -99,7 +99,7 @@ void connectDuct(worksheets::DuctWorksheet &duct, WindowRegistry &registry)
                      loadWorksheet([](loadsheet::LoadWorksheet &sheet) { sheet.ClearFields(); }));
     QObject::connect(&duct, &worksheets::DuctWorksheet::loadWorksheetHideRequested, &duct,
                      loadWorksheet([](loadsheet::LoadWorksheet &sheet) { sheet.hide(); }));
-    duct.setQualityOptions(registry.as<CustomerJobWindow>(WindowName::LCustInfo).qualityOptions());
+    duct.setQualityOptions(registry.as<CustomerJobWindow>(WindowName::CustomerJob).qualityOptions());
 }
 
 // The current window when it is a job worksheet, as far as it is loaded: the one the open job is
@@ -122,9 +122,9 @@ private:
 void connectCustomer(CustomerJobWindow &customer, WindowRegistry &registry)
 {
     const auto roomWorksheets = [&registry](auto work) {
-        if (auto *sheet = registry.madeAs<loadsheet::LoadWorksheet>(WindowName::LoadCalc))
+        if (auto *sheet = registry.madeAs<loadsheet::LoadWorksheet>(WindowName::LoadWorksheet))
             work(*sheet);
-        if (auto *duct = registry.madeAs<worksheets::DuctWorksheet>(WindowName::LDuct))
+        if (auto *duct = registry.madeAs<worksheets::DuctWorksheet>(WindowName::DuctWorksheet))
             work(*duct);
     };
     customer.setWindowPlaces(&registry);
@@ -141,7 +141,7 @@ void connectCustomer(CustomerJobWindow &customer, WindowRegistry &registry)
     QObject::connect(&customer, &CustomerJobWindow::roomWorksheetsHideRequested, &customer,
                      [roomWorksheets] { roomWorksheets([](auto &sheet) { sheet.hide(); }); });
     QObject::connect(&customer, &CustomerJobWindow::otherWorksheetsUnloadRequested, &customer, [&registry] {
-        for (const WindowName name : {WindowName::LHeat, WindowName::LCool, WindowName::LBid, WindowName::LPaybak})
+        for (const WindowName name : {WindowName::HeatingCostWorksheet, WindowName::CoolingCostWorksheet, WindowName::BidWorksheet, WindowName::PaybackWorksheet})
             if (FormWindow *window = registry.loaded(name))
                 window->unload();
     });
@@ -152,9 +152,9 @@ void connectCustomer(CustomerJobWindow &customer, WindowRegistry &registry)
     // A job started after New, or after a search was begun, while the bid or payback worksheet
     // waits behind the customer window starts there with nothing of the last job's.
     QObject::connect(&customer, &CustomerJobWindow::openJobDropped, &customer, [&registry] {
-        if (auto *payback = registry.loadedAs<worksheets::PaybackWorksheet>(WindowName::LPaybak))
+        if (auto *payback = registry.loadedAs<worksheets::PaybackWorksheet>(WindowName::PaybackWorksheet))
             payback->startNewJob();
-        if (auto *bid = registry.loadedAs<worksheets::BidWorksheet>(WindowName::LBid))
+        if (auto *bid = registry.loadedAs<worksheets::BidWorksheet>(WindowName::BidWorksheet))
             bid->startNewJob();
     });
     QObject::connect(&customer, &CustomerJobWindow::qualityOptionsChanged, &customer,
@@ -234,20 +234,20 @@ void connectBasicSetup(BasicSetupWindow &setup, WindowRegistry &registry)
 void defineProgramWindows(WindowRegistry &registry)
 {
     registry.define<BasicSetupWindow>(
-        WindowName::LSetup1, [] { return new BasicSetupWindow; },
+        WindowName::BasicSetup, [] { return new BasicSetupWindow; },
         [&registry](BasicSetupWindow &setup) { connectBasicSetup(setup, registry); });
-    registry.define(WindowName::LAbout, [] { return new AboutBox; });
+    registry.define(WindowName::AboutBox, [] { return new AboutBox; });
     registry.define<setup::DefaultDesignDataWindow>(
-        WindowName::LSetup2, [] { return new setup::DefaultDesignDataWindow; },
+        WindowName::DefaultDesignData, [] { return new setup::DefaultDesignDataWindow; },
         [&registry](setup::DefaultDesignDataWindow &window) { connectSetupWindow(window, registry); });
     registry.define<setup::DuctSpecificationsWindow>(
-        WindowName::LSetup5, [] { return new setup::DuctSpecificationsWindow; },
+        WindowName::DuctSpecifications, [] { return new setup::DuctSpecificationsWindow; },
         [&registry](setup::DuctSpecificationsWindow &window) { connectSetupWindow(window, registry); });
     registry.define<setup::ReportNotesWindow>(
-        WindowName::LPrintSetup, [] { return new setup::ReportNotesWindow; },
+        WindowName::ReportNotes, [] { return new setup::ReportNotesWindow; },
         [&registry](setup::ReportNotesWindow &window) { connectSetupWindow(window, registry); });
     registry.define<CustomerJobWindow>(
-        WindowName::LCustInfo,
+        WindowName::CustomerJob,
         [&registry] {
             auto *customer = new CustomerJobWindow(registry.document());
             // Its captions, options and buttons are measured for the dialog font, like the main
@@ -257,37 +257,37 @@ void defineProgramWindows(WindowRegistry &registry)
         },
         [&registry](CustomerJobWindow &customer) { connectCustomer(customer, registry); });
     registry.define<loadsheet::LoadWorksheet>(
-        WindowName::LoadCalc, [&registry] { return new loadsheet::LoadWorksheet(registry.document()); },
+        WindowName::LoadWorksheet, [&registry] { return new loadsheet::LoadWorksheet(registry.document()); },
         [&registry](loadsheet::LoadWorksheet &sheet) { connectLoadWorksheet(sheet, registry); });
     registry.define<worksheets::DuctWorksheet>(
-        WindowName::LDuct, [&registry] { return new worksheets::DuctWorksheet(registry.document()); },
+        WindowName::DuctWorksheet, [&registry] { return new worksheets::DuctWorksheet(registry.document()); },
         [&registry](worksheets::DuctWorksheet &duct) { connectDuct(duct, registry); });
     registry.define(
-        WindowName::RoomParam,
+        WindowName::RoomParameters,
         [&registry]() -> FormWindow * {
-            return registry.as<loadsheet::LoadWorksheet>(WindowName::LoadCalc).roomParam();
+            return registry.as<loadsheet::LoadWorksheet>(WindowName::LoadWorksheet).roomParam();
         },
         {}, WindowRegistry::Owner::Elsewhere);
     registry.define<reports::JobListPrintDialog>(
-        WindowName::LPrint, [] { return new reports::JobListPrintDialog; },
+        WindowName::JobListPrint, [] { return new reports::JobListPrintDialog; },
         [&registry](reports::JobListPrintDialog &dialog) { connectPrint(dialog, registry); });
     registry.define<reports::OpenJobPrintDialog>(
-        WindowName::LPrint2, [&registry] { return new reports::OpenJobPrintDialog(registry.document()); },
+        WindowName::OpenJobPrint, [&registry] { return new reports::OpenJobPrintDialog(registry.document()); },
         [&registry](reports::OpenJobPrintDialog &dialog) { connectPrintForJob(dialog, registry); });
     registry.define<setup::ProgramMaintenanceWindow>(
-        WindowName::LSetup4, [] { return new setup::ProgramMaintenanceWindow; },
+        WindowName::ProgramMaintenance, [] { return new setup::ProgramMaintenanceWindow; },
         [&registry](setup::ProgramMaintenanceWindow &window) { connectSetupWindow(window, registry); });
     registry.define<worksheets::CoolingCostWorksheet>(
-        WindowName::LCool, [&registry] { return new worksheets::CoolingCostWorksheet(registry.document()); },
+        WindowName::CoolingCostWorksheet, [&registry] { return new worksheets::CoolingCostWorksheet(registry.document()); },
         [&registry](worksheets::CoolingCostWorksheet &sheet) { connectShell(sheet, registry); });
     registry.define<worksheets::HeatingCostWorksheet>(
-        WindowName::LHeat, [&registry] { return new worksheets::HeatingCostWorksheet(registry.document()); },
+        WindowName::HeatingCostWorksheet, [&registry] { return new worksheets::HeatingCostWorksheet(registry.document()); },
         [&registry](worksheets::HeatingCostWorksheet &sheet) { connectShell(sheet, registry); });
     registry.define<worksheets::PaybackWorksheet>(
-        WindowName::LPaybak, [&registry] { return new worksheets::PaybackWorksheet(registry.document()); },
+        WindowName::PaybackWorksheet, [&registry] { return new worksheets::PaybackWorksheet(registry.document()); },
         [&registry](worksheets::PaybackWorksheet &sheet) { connectShell(sheet, registry); });
     registry.define<worksheets::BidWorksheet>(
-        WindowName::LBid, [&registry] { return new worksheets::BidWorksheet(registry.document()); },
+        WindowName::BidWorksheet, [&registry] { return new worksheets::BidWorksheet(registry.document()); },
         [&registry](worksheets::BidWorksheet &sheet) { connectShell(sheet, registry); });
 }
 

@@ -29,8 +29,8 @@ namespace hk::jobs {
 namespace {
 
 // Windows whose place the customer window takes its own from.
-constexpr WindowName PlacingWindows[] = {WindowName::LoadCalc, WindowName::LDuct,   WindowName::LCool,
-                                         WindowName::LHeat,    WindowName::LBid,    WindowName::LPaybak,
+constexpr WindowName PlacingWindows[] = {WindowName::LoadWorksheet, WindowName::DuctWorksheet, WindowName::CoolingCostWorksheet,
+                                         WindowName::HeatingCostWorksheet, WindowName::BidWorksheet, WindowName::PaybackWorksheet,
                                          WindowName::MainMenu};
 
 // The captions that end in a dot leader have their dots counted for one face at one size; in
@@ -51,7 +51,7 @@ void keepCaptionLeaders(const QWidget *window)
 } // namespace
 
 CustomerJobWindow::CustomerJobWindow(model::JobDocument &document, QWidget *parent)
-    : FormWindow(nameOf(WindowName::LCustInfo), parent), m_document(document)
+    : FormWindow(nameOf(WindowName::CustomerJob), parent), m_document(document)
 {
     setWindowTitle(QStringLiteral("Hestwick Kelvoran - Customer/Job Information"));
     buildControls(this, controlTable());

@@ -19,7 +19,7 @@
 namespace hk::loadsheet {
 
 LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
-    : WorksheetShell(document, WindowName::LoadCalc, QStringLiteral("Hestwick Kelvoran - Load Calculations"),
+    : WorksheetShell(document, WindowName::LoadWorksheet, QStringLiteral("Hestwick Kelvoran - Load Calculations"),
                      Lifetime::StaysLoaded, parent)
 {
     QWidget *root = client();

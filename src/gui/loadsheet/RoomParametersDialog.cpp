@@ -19,7 +19,7 @@
 namespace hk::loadsheet {
 
 RoomParametersDialog::RoomParametersDialog(FormWindow *worksheet, model::JobDocument &document)
-    : FormWindow(nameOf(WindowName::RoomParam)), m_worksheet(worksheet), m_document(document)
+    : FormWindow(nameOf(WindowName::RoomParameters)), m_worksheet(worksheet), m_document(document)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString());

@@ -150,16 +150,16 @@ void reportError(const QString &text, const AppError &error, const QString &hint
 namespace {
 
 constexpr setup::SetupMenuEntry SetupEntries[] = {
-    {"TemperaturesBar", "Temperatures and Conditions", WindowName::LSetup2},
-    {"MaintenanceBar", "Program Maintenance", WindowName::LSetup4},
-    {"PrintBar", "Print Setup", WindowName::LPrintSetup},
-    {"DuctBar", "Duct Specifications", WindowName::LSetup5},
+    {"TemperaturesBar", "Temperatures and Conditions", WindowName::DefaultDesignData},
+    {"MaintenanceBar", "Program Maintenance", WindowName::ProgramMaintenance},
+    {"PrintBar", "Print Setup", WindowName::ReportNotes},
+    {"DuctBar", "Duct Specifications", WindowName::DuctSpecifications},
 };
 
 } // namespace
 
 BasicSetupWindow::BasicSetupWindow(QWidget *parent)
-    : SetupWindow(WindowName::LSetup1, QStringLiteral("Hestwick Kelvoran - Basic Setup"), SetupEntries, parent)
+    : SetupWindow(WindowName::BasicSetup, QStringLiteral("Hestwick Kelvoran - Basic Setup"), SetupEntries, parent)
 {
     buildControls(client(), SetupControls);
     m_ui = {HK_CONTROL(this, hk::PixBackground, PixBackground),
@@ -341,7 +341,7 @@ bool BasicSetupWindow::leaveFor(WindowName target)
     // The pictures are saved now; the other setup windows lead back to the main menu without
     // passing here again.
     emit backgroundPictureChanged();
-    if (target == WindowName::LSetup2)
+    if (target == WindowName::DefaultDesignData)
         appState().DesignDataState = m_ui.TxtCoState->text();
     return true;
 }

@@ -72,7 +72,7 @@ void SetupWindow::exitSetup()
 
 bool SetupWindow::leaveFor(WindowName target)
 {
-    if (target == WindowName::LSetup2)
+    if (target == WindowName::DefaultDesignData)
         appState().DesignDataState = appState().Company.CoState;
     return true;
 }

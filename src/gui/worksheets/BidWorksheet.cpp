@@ -89,7 +89,7 @@ void setBoxText(QWidget *box, const QString &text)
 } // namespace
 
 BidWorksheet::BidWorksheet(model::JobDocument &document, QWidget *parent)
-    : PageWorksheet(document, WindowName::LBid, QStringLiteral("Hestwick Kelvoran - Prepare Bid"), design(), parent)
+    : PageWorksheet(document, WindowName::BidWorksheet, QStringLiteral("Hestwick Kelvoran - Prepare Bid"), design(), parent)
 {
     m_ui = {HK_CONTROL(client(), QPlainTextEdit, txtIntro),
             HK_CONTROL(client(), QPlainTextEdit, txtBidNotes),

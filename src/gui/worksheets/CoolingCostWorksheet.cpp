@@ -130,7 +130,7 @@ const ControlTable &coolControls()
 } // namespace
 
 CoolingCostWorksheet::CoolingCostWorksheet(model::JobDocument &document, QWidget *parent)
-    : CostWorksheet(document, WindowName::LCool, QStringLiteral("Hestwick Kelvoran - Cooling Operating Cost"), parent)
+    : CostWorksheet(document, WindowName::CoolingCostWorksheet, QStringLiteral("Hestwick Kelvoran - Cooling Operating Cost"), parent)
 {
     buildControls(client(), coolControls());
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("ImgCalc")});

@@ -22,7 +22,7 @@
 namespace hk::worksheets {
 
 DuctWorksheet::DuctWorksheet(model::JobDocument &document, QWidget *parent)
-    : WorksheetShell(document, WindowName::LDuct, QStringLiteral("Hestwick Kelvoran - Branch Duct Sizing"),
+    : WorksheetShell(document, WindowName::DuctWorksheet, QStringLiteral("Hestwick Kelvoran - Branch Duct Sizing"),
                      Lifetime::StaysLoaded, parent)
 {
     QWidget *root = client();

@@ -189,7 +189,7 @@ const ControlTable &heatControls()
 } // namespace
 
 HeatingCostWorksheet::HeatingCostWorksheet(model::JobDocument &document, QWidget *parent)
-    : CostWorksheet(document, WindowName::LHeat, QStringLiteral("Hestwick Kelvoran - Heating Operating Cost"), parent)
+    : CostWorksheet(document, WindowName::HeatingCostWorksheet, QStringLiteral("Hestwick Kelvoran - Heating Operating Cost"), parent)
 {
     buildControls(client(), heatControls());
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("imgCalculate")});

@@ -116,7 +116,7 @@ JobPayback freshValues()
 } // namespace
 
 PaybackWorksheet::PaybackWorksheet(model::JobDocument &document, QWidget *parent)
-    : PageWorksheet(document, WindowName::LPaybak, QStringLiteral("Hestwick Kelvoran - Payback Analysis"), design(), parent)
+    : PageWorksheet(document, WindowName::PaybackWorksheet, QStringLiteral("Hestwick Kelvoran - Payback Analysis"), design(), parent)
 {
     m_ui = {HK_CONTROL(client(), QLineEdit, txtStandardName),
             HK_CONTROL(client(), QLineEdit, txtStandardPrice),

@@ -52,7 +52,7 @@ protected:
         const std::optional<StoredVersion> read = readStoredVersion(*other, 25);
         ASSERT_TRUE(read.has_value());
         change(job);
-        JobToWrite toWrite{job.header, job, WindowName::LoadCalc, false, Today, &*read, SaveAnswer::Check, nullptr};
+        JobToWrite toWrite{job.header, job, WindowName::LoadWorksheet, false, Today, &*read, SaveAnswer::Check, nullptr};
         prepareRooms(toWrite);
         const WrittenJob written = writeJob(*other, toWrite);
         ASSERT_FALSE(written.conflict.has_value());
@@ -206,7 +206,7 @@ TEST_F(TwoMachines, AJobNumberGivenOutAgainIsNotTakenForTheJobRead)
               NextNumberOutcome::Written);
     model::JobDocument newJob;
     test::fillOpenJob(newJob);
-    ASSERT_EQ(SaveData(newJob, {jobDatabase, WindowName::LoadCalc}, {}, [](const Notice &) {}).jobNumber, 25);
+    ASSERT_EQ(SaveData(newJob, {jobDatabase, WindowName::LoadWorksheet}, {}, [](const Notice &) {}).jobNumber, 25);
 
     const SaveResult result = changeAndSave();
     ASSERT_TRUE(result.conflict.has_value());

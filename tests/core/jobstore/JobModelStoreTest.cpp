@@ -337,7 +337,7 @@ TEST_P(JobModelStore, SavesTheRowsTheOpenJobsSaveWritesAndReadsThemBackUnchanged
     JobRecords open = filledRecords();
     open.Rooms.erase();
     GetParam().fill(open);
-    saveBothWays(open, WindowName::LoadCalc);
+    saveBothWays(open, WindowName::LoadWorksheet);
 
     const QList<QStringList> recordRows = roomRows(recordData.jobDatabasePath(), 25);
     ASSERT_EQ(recordRows.size(), 30);
@@ -346,7 +346,7 @@ TEST_P(JobModelStore, SavesTheRowsTheOpenJobsSaveWritesAndReadsThemBackUnchanged
 
     const QStringList record = projectRecord(recordData, 25);
     model::Job reread = readJob(recordData.jobDatabasePath(), 25);
-    const WrittenJob rewritten = saveJob(recordData.jobDatabasePath(), reread, {WindowName::LoadCalc, false, Today});
+    const WrittenJob rewritten = saveJob(recordData.jobDatabasePath(), reread, {WindowName::LoadWorksheet, false, Today});
     EXPECT_EQ(rewritten.mode, SaveMode::Edit);
     EXPECT_EQ(firstDifference(recordRows, roomRows(recordData.jobDatabasePath(), 25)), std::string());
     EXPECT_EQ(firstDifference(record, projectRecord(recordData, 25)), std::string());
@@ -382,7 +382,7 @@ TEST(ReadJob, GivesTheStoredJobAsValues)
     putInto(document, open);
     const model::RoomLoadResults stored = results(1234.5f);
     Notices told;
-    ASSERT_TRUE(SaveData(document, {data.jobDatabasePath(), WindowName::LBid}, {}, [&](const Notice &n) { told << n; })
+    ASSERT_TRUE(SaveData(document, {data.jobDatabasePath(), WindowName::BidWorksheet}, {}, [&](const Notice &n) { told << n; })
                     .saved);
 
     const model::Job job = readJob(data.jobDatabasePath(), 7);
@@ -430,7 +430,7 @@ TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
         room.loads = results(100.0f * float(slot));
         room.ducts = sizes(200.0f * float(slot), 2);
     }
-    saveJob(data.jobDatabasePath(), job, {WindowName::LoadCalc, false, Today});
+    saveJob(data.jobDatabasePath(), job, {WindowName::LoadWorksheet, false, Today});
     {
         Database db = Database::open(data.jobDatabasePath());
         db.execute(QStringLiteral("UPDATE Rooms SET QW = '9554.1540', ROOMCFM = ' 4.0E2' WHERE JobNumber = 7 AND Slot = 1"));
@@ -461,7 +461,7 @@ TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
                             "which is no number). The room is shown without them; calculate it again to have them.");
 
     // Written back, the readable forms are as stored; the room without results loses them.
-    saveJob(data.jobDatabasePath(), read, {WindowName::LoadCalc, false, Today});
+    saveJob(data.jobDatabasePath(), read, {WindowName::LoadWorksheet, false, Today});
     RoomList rowsAgain;
     readJob(data.jobDatabasePath(), 7, &rowsAgain);
     for (const RoomRecord::MemberInfo &info : RoomRecord::members()) {
@@ -475,7 +475,7 @@ TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
 
     // Worked out again, a result takes its standard text.
     read.room(1).loads->QW = 9554.5f;
-    saveJob(data.jobDatabasePath(), read, {WindowName::LoadCalc, false, Today});
+    saveJob(data.jobDatabasePath(), read, {WindowName::LoadWorksheet, false, Today});
     readJob(data.jobDatabasePath(), 7, &rowsAgain);
     EXPECT_EQ(rowsAgain[1].QW, "9554.5");
 }
@@ -493,7 +493,7 @@ TEST(SaveJob, RefusesAValueTheFileCannotHoldAndWritesNothing)
     job.room(2).numbers.UC = model::TypedNumber(Longest21 + QLatin1Char('2'));
     const QByteArray before = data.fileBytes();
     try {
-        saveJob(data.jobDatabasePath(), job, {WindowName::LoadCalc, false, Today});
+        saveJob(data.jobDatabasePath(), job, {WindowName::LoadWorksheet, false, Today});
         FAIL() << "saved";
     } catch (const SaveRefused &refused) {
         EXPECT_EQ(refused.reasons(), QStringList({QStringLiteral("The room name of room 1 has 41 characters; at most 40 fit."),

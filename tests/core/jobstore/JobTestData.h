@@ -66,7 +66,7 @@ protected:
     // The open job, and what of it is unsaved.
     model::JobDocument document;
     DocumentRooms jobRooms() { return DocumentRooms(document); }
-    std::optional<WindowName> form = WindowName::LoadCalc;
+    std::optional<WindowName> form = WindowName::LoadWorksheet;
     QString jobDatabase = data.jobDatabasePath();
 };
 

@@ -41,8 +41,8 @@ TEST(ProjectFields, InsertWritesTheFirstSaveFieldsUpdateLeavesThem)
     const QStringList insertOnly = {"JobNumber", "OptnButton", "Saved", "DefaultFloor", "DefaultRoof",
                                     "DefaultOutsideTemp", "U1B", "UFB", "UFC", "NGOUTPUT", "LPOUTPUT", "OILOUTPUT"};
 
-    auto inserted = job.fields(SaveMode::AddNew, WindowName::LoadCalc);
-    auto updated = job.fields(SaveMode::Edit, WindowName::LoadCalc);
+    auto inserted = job.fields(SaveMode::AddNew, WindowName::LoadWorksheet);
+    auto updated = job.fields(SaveMode::Edit, WindowName::LoadWorksheet);
     for (const QString &name : insertOnly) {
         EXPECT_EQ(inserted.count(name), 1u) << name.toStdString();
         EXPECT_EQ(updated.count(name), 0u) << name.toStdString();
@@ -59,7 +59,7 @@ TEST(ProjectFields, InsertWritesTheFirstSaveFieldsUpdateLeavesThem)
     EXPECT_EQ(updated.count("BIDTITLE"), 0u);
 
     job.header.OptnButton = "";
-    EXPECT_EQ(job.fields(SaveMode::AddNew, WindowName::LoadCalc).count("OptnButton"), 0u);
+    EXPECT_EQ(job.fields(SaveMode::AddNew, WindowName::LoadWorksheet).count("OptnButton"), 0u);
 }
 
 TEST(ProjectFields, CompletionFlagsByWorksheet)
@@ -70,17 +70,17 @@ TEST(ProjectFields, CompletionFlagsByWorksheet)
         bool loadTotal;
         QStringList flags;
     } cases[] = {
-        {WindowName::LoadCalc, SaveMode::AddNew, false, {"LoadDone", "DuctDone"}},
-        {WindowName::LoadCalc, SaveMode::Edit, false, {"LoadDone", "DuctDone"}},
-        {WindowName::LDuct, SaveMode::AddNew, true, {"LoadDone", "DuctDone"}},
-        {WindowName::LDuct, SaveMode::AddNew, false, {"DuctDone"}},
-        {WindowName::LDuct, SaveMode::Edit, true, {"DuctDone"}},
-        {WindowName::LBid, SaveMode::Edit, false, {"BidDone"}},
-        {WindowName::LHeat, SaveMode::AddNew, false, {"HeatDone"}},
-        {WindowName::LCool, SaveMode::Edit, false, {"CoolDone"}},
-        {WindowName::LPaybak, SaveMode::AddNew, false, {"PayBackDone"}},
+        {WindowName::LoadWorksheet, SaveMode::AddNew, false, {"LoadDone", "DuctDone"}},
+        {WindowName::LoadWorksheet, SaveMode::Edit, false, {"LoadDone", "DuctDone"}},
+        {WindowName::DuctWorksheet, SaveMode::AddNew, true, {"LoadDone", "DuctDone"}},
+        {WindowName::DuctWorksheet, SaveMode::AddNew, false, {"DuctDone"}},
+        {WindowName::DuctWorksheet, SaveMode::Edit, true, {"DuctDone"}},
+        {WindowName::BidWorksheet, SaveMode::Edit, false, {"BidDone"}},
+        {WindowName::HeatingCostWorksheet, SaveMode::AddNew, false, {"HeatDone"}},
+        {WindowName::CoolingCostWorksheet, SaveMode::Edit, false, {"CoolDone"}},
+        {WindowName::PaybackWorksheet, SaveMode::AddNew, false, {"PayBackDone"}},
         {WindowName::MainMenu, SaveMode::AddNew, true, {}},
-        {WindowName::LSetup1, SaveMode::AddNew, true, {}},
+        {WindowName::BasicSetup, SaveMode::AddNew, true, {}},
         {std::nullopt, SaveMode::AddNew, true, {}}, // no window current yet
     };
     const QStringList all = {"LoadDone", "DuctDone", "BidDone", "HeatDone", "CoolDone", "PayBackDone"};
@@ -113,7 +113,7 @@ TEST(ProjectFields, SeerAndHoursStoreZeroOnlyOnTheFirstSave)
         Job job;
         job.conditions.SEER = TypedNumber(QString::fromUtf8(c.text));
         job.conditions.OPHOURS = TypedNumber(QString::fromUtf8(c.text));
-        auto fields = job.fields(c.mode, WindowName::LCool);
+        auto fields = job.fields(c.mode, WindowName::CoolingCostWorksheet);
         EXPECT_EQ(fields["SEER"], c.stored) << c.text;
         EXPECT_EQ(fields["OPHOURS"], c.stored) << c.text;
     }
@@ -126,7 +126,7 @@ TEST(ProjectFields, LoadsFallBackToTheJobTotalsOfRoomOne)
     job.room1.GTHG = "36000";
     job.conditions.HEATBTUH = TypedNumber(QString());
     job.room1.GTHL = "";
-    auto fields = job.fields(SaveMode::Edit, WindowName::LHeat);
+    auto fields = job.fields(SaveMode::Edit, WindowName::HeatingCostWorksheet);
     EXPECT_EQ(fields["COOLBTUH"], "36000");
     EXPECT_EQ(fields["HEATBTUH"], "0");
     EXPECT_EQ(job.room1.GTHL, "0"); // the total reads as stored
@@ -134,7 +134,7 @@ TEST(ProjectFields, LoadsFallBackToTheJobTotalsOfRoomOne)
 
     job.conditions.COOLBTUH = TypedNumber(QStringLiteral("24,000"));
     job.conditions.HEATBTUH = TypedNumber(QStringLiteral("52000"));
-    fields = job.fields(SaveMode::AddNew, WindowName::LHeat);
+    fields = job.fields(SaveMode::AddNew, WindowName::HeatingCostWorksheet);
     EXPECT_EQ(fields["COOLBTUH"], "24,000");
     EXPECT_EQ(fields["HEATBTUH"], "52000");
 
@@ -143,7 +143,7 @@ TEST(ProjectFields, LoadsFallBackToTheJobTotalsOfRoomOne)
     job.conditions.COOLBTUH = TypedNumber(QStringLiteral("0,5"));
     job.conditions.HEATBTUH = TypedNumber(QStringLiteral("- 5"));
     job.room1.GTHL = "41,500";
-    fields = job.fields(SaveMode::Edit, WindowName::LHeat);
+    fields = job.fields(SaveMode::Edit, WindowName::HeatingCostWorksheet);
     EXPECT_EQ(fields["COOLBTUH"], "0,5");
     EXPECT_EQ(fields["HEATBTUH"], "41,500");
 }
@@ -156,18 +156,18 @@ TEST(ProjectFields, BidAndPaybackOnlyFromTheirOwnWorksheetTrimmed)
     job.bid.BTOTAL = " $4,200.00  ";
     job.bid.BNOTES = "line one\r\nline two\r\n ";
 
-    auto payback = job.fields(SaveMode::Edit, WindowName::LPaybak);
+    auto payback = job.fields(SaveMode::Edit, WindowName::PaybackWorksheet);
     EXPECT_EQ(payback["PPAYBACKPERIOD"], "3.5");
     EXPECT_EQ(payback["PSTANDARDNAME"], "Std unit");
     EXPECT_EQ(payback.count("PSAVINGSAMOUNT20"), 1u);
     EXPECT_EQ(payback.count("BTOTAL"), 0u);
 
-    auto bid = job.fields(SaveMode::AddNew, WindowName::LBid);
+    auto bid = job.fields(SaveMode::AddNew, WindowName::BidWorksheet);
     EXPECT_EQ(bid["BTOTAL"], "$4,200.00");
     EXPECT_EQ(bid["BNOTES"], "line one\r\nline two\r\n");
     EXPECT_EQ(bid.count("PPAYBACKPERIOD"), 0u);
 
-    auto other = job.fields(SaveMode::AddNew, WindowName::LCool);
+    auto other = job.fields(SaveMode::AddNew, WindowName::CoolingCostWorksheet);
     EXPECT_EQ(other.count("BTOTAL") + other.count("PPAYBACKPERIOD"), 0u);
 }
 
@@ -188,13 +188,13 @@ TEST(ProjectFields, TheBidTitleIsStoredFromTheBidWorksheetOnly)
         Job job;
         job.bid.BIDTITLE = QString::fromLatin1(c.title);
         for (const SaveMode mode : {SaveMode::AddNew, SaveMode::Edit}) {
-            auto fields = job.fields(mode, WindowName::LBid);
+            auto fields = job.fields(mode, WindowName::BidWorksheet);
             ASSERT_EQ(fields.count("BIDTITLE"), 1u) << c.title;
             EXPECT_EQ(fields["BIDTITLE"], c.stored) << c.title;
             EXPECT_EQ(fields["BIDTITLE"].isNull(), c.stored.isNull()) << c.title;
         }
-        for (const WindowName other : {WindowName::LoadCalc, WindowName::LDuct, WindowName::LCool, WindowName::LHeat,
-                                       WindowName::LPaybak})
+        for (const WindowName other : {WindowName::LoadWorksheet, WindowName::DuctWorksheet, WindowName::CoolingCostWorksheet, WindowName::HeatingCostWorksheet,
+                                       WindowName::PaybackWorksheet})
             EXPECT_EQ(job.fields(SaveMode::Edit, other).count("BIDTITLE"), 0u) << nameOf(other).toStdString();
     }
 }

@@ -156,7 +156,7 @@ TEST_F(SaveDataTest, LaterSaveFromAnotherWorksheetUpdatesWithoutTheInsertOnlyFie
     const auto tablesBefore = data.open().tableNames();
     dialogs->clear();
 
-    form = WindowName::LHeat;
+    form = WindowName::HeatingCostWorksheet;
     test::fillHeader(document, [&](auto &part) {
         part.OptnButton = "Poor";
         part.JobDate = jobDate;
@@ -240,7 +240,7 @@ TEST_F(SaveDataTest, EachWorksheetSetsItsOwnDoneFlags)
 
     // A later save from the duct worksheet adds its own flag only.
     test::fillHeader(document, [&](auto &part) { part.JobNumber = "27"; }); // saved from DuctWorksheet without totals: DuctDone only
-    form = WindowName::LDuct;
+    form = WindowName::DuctWorksheet;
     ASSERT_TRUE(save({true}).saved);
     EXPECT_TRUE(data.record(27)["LoadDone"].isNull());
 }
@@ -259,7 +259,7 @@ TEST_F(SaveDataTest, FailureInTheRoomRowsLeavesTheFileAsItWas)
     QObject listener;
     QObject::connect(&jobSaves(), &JobSaves::saved, &listener, [&](const SaveResult &) { ++heard; });
 
-    form = WindowName::LCool;
+    form = WindowName::CoolingCostWorksheet;
     document.setStatus(model::JobStatus::None);
     document.markUnsaved(model::JobPart::Header);
     jobRooms()[1].A = "99";
@@ -324,7 +324,7 @@ TEST_F(SaveDataTest, CounterSetBackNeverOverwritesAStoredJob)
     dialogs->clear();
     test::fillHeader(document, [&](auto &part) { part.CustomerName = "Bob Jones"; });
     jobRooms()[1].S = "Office";
-    form = WindowName::LoadCalc;
+    form = WindowName::LoadWorksheet;
     const SaveResult result = save();
 
     EXPECT_TRUE(result.saved);
@@ -389,7 +389,7 @@ TEST_F(SaveDataTest, AStoredJobWhoseRecordWasDeletedIsInsertedAgain)
         db.execute("DELETE FROM Projects");
         db.execute("DELETE FROM Rooms");
     }
-    form = WindowName::LCool;
+    form = WindowName::CoolingCostWorksheet;
     // The job this program saved is gone: the save asks first, and Overwrite writes it again.
     ASSERT_TRUE(save().conflict.has_value());
     const SaveResult result = save({false, SaveAnswer::Overwrite});

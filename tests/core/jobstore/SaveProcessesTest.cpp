@@ -75,7 +75,7 @@ int saveChangedJob(const QStringList &arguments)
     g_stopAfterRows = arguments.value(1).toInt();
     if (g_stopAfterRows > 0)
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
-    return saveInChild(document, WindowName::LHeat, arguments, dialogs.tell()).saved ? 0 : 1;
+    return saveInChild(document, WindowName::HeatingCostWorksheet, arguments, dialogs.tell()).saved ? 0 : 1;
 }
 const test::ChildRoutineName SaveChangedJob("save-changed-job", &saveChangedJob);
 
@@ -85,7 +85,7 @@ int saveNewJob(const QStringList &arguments)
     test::ScriptedDialogs dialogs;
     model::JobDocument document;
     test::fillOpenJob(document);
-    return saveInChild(document, WindowName::LoadCalc, arguments, dialogs.tell()).jobNumber;
+    return saveInChild(document, WindowName::LoadWorksheet, arguments, dialogs.tell()).jobNumber;
 }
 const test::ChildRoutineName SaveNewJob("save-new-job", &saveNewJob);
 

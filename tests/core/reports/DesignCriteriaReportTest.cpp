@@ -148,7 +148,7 @@ TEST_F(DesignCriteriaTest, TheSavedJobsValuesAndTheSizeTablesStandAtTheirPlaces)
 
 TEST_F(DesignCriteriaTest, InsideAJobTheSavedValuesPrintUnderTheOpenJobsName)
 {
-    printedFrom = WindowName::LoadCalc;
+    printedFrom = WindowName::LoadWorksheet;
     openJob.header.CustomerName = QStringLiteral("Jane Smith-Jones");
     openJob.conditions.U1 = QStringLiteral("0.99"); // changed on the worksheet, not saved
     print(false, &saved);
@@ -160,7 +160,7 @@ TEST_F(DesignCriteriaTest, InsideAJobTheSavedValuesPrintUnderTheOpenJobsName)
 // report prints the one they are sized with beside the design's.
 TEST_F(DesignCriteriaTest, TheCfmPerTonPrintedIsTheOneTheRoomsAreSizedWith)
 {
-    printedFrom = WindowName::LDuct;
+    printedFrom = WindowName::DuctWorksheet;
     openJob.header.CustomerName = QStringLiteral("Jane Smith");
     const QString label = QStringLiteral("Air Handler Design Cooling (CFM per ton) :");
     struct Case {
@@ -198,7 +198,7 @@ TEST_F(DesignCriteriaTest, TheCfmPerTonPrintedIsTheOneTheRoomsAreSizedWith)
 
 TEST_F(DesignCriteriaTest, AJobNeverSavedPrintsItsOwnConditions)
 {
-    printedFrom = WindowName::LoadCalc;
+    printedFrom = WindowName::LoadWorksheet;
     openJob.header.CustomerName = QStringLiteral("New Customer");
     openJob.conditions.TI = QStringLiteral("76");
     openJob.conditions.FW = QStringLiteral("45");

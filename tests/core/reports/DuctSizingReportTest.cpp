@@ -19,7 +19,7 @@ class DuctSizingTest : public ReportTest {
 protected:
     DuctSizingTest()
     {
-        printedFrom = WindowName::LDuct;
+        printedFrom = WindowName::DuctWorksheet;
         openJob.header.CustomerName = QStringLiteral("Jane Smith");
         settings.ductSizes = recognisableDuctSizes();
         setNote(QStringLiteral("DuctNote"), FieldValue(QStringLiteral("Sizes assume flex duct.")));

@@ -17,7 +17,7 @@ class LoadDetailTest : public ReportTest {
 protected:
     LoadDetailTest()
     {
-        printedFrom = WindowName::LoadCalc;
+        printedFrom = WindowName::LoadWorksheet;
         openJob.header.CustomerName = QStringLiteral("Jane Smith");
         setNote(QStringLiteral("LoadNote"), FieldValue(QStringLiteral("Loads are estimates.")));
     }

@@ -22,7 +22,7 @@ class LoadSummaryTest : public ReportTest {
 protected:
     LoadSummaryTest()
     {
-        printedFrom = WindowName::LoadCalc;
+        printedFrom = WindowName::LoadWorksheet;
         openJob.header.CustomerName = QStringLiteral("Smith");
         setNote(QStringLiteral("LoadNote"), FieldValue(QStringLiteral("Loads are estimates.")));
     }

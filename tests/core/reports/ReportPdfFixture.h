@@ -17,7 +17,7 @@ class ReportPdfTest : public ReportTest {
 protected:
     ReportPdfTest()
     {
-        printedFrom = WindowName::LoadCalc;
+        printedFrom = WindowName::LoadWorksheet;
         openJob.header.CustomerName = QStringLiteral("Smith");
         openJob.rooms[1].S = QStringLiteral("Living Room");
         openJob.rooms[1].SQFT = QStringLiteral("240");

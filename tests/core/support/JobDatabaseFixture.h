@@ -45,7 +45,7 @@ public:
 // SaveData as the worksheets' save runs it: the open job, saved from the window current then (the
 // load worksheet unless given) into the data folder's job database.
 jobstore::SaveResult saveOpenJob(model::JobDocument &document, const jobstore::SaveRequest &request, const Tell &tell,
-                                 std::optional<WindowName> savedFrom = WindowName::LoadCalc);
+                                 std::optional<WindowName> savedFrom = WindowName::LoadWorksheet);
 
 // A room row for slot `slot` with the name and the given members.
 Fields roomRow(int slot, const QString &name, const Fields &members = {});

@@ -40,7 +40,7 @@ protected:
     static void settle() { QApplication::processEvents(); }
 
     FormWindow *form(WindowName name) const { return &app::windows().form(name); }
-    loadsheet::LoadWorksheet *loadSheet() const { return qobject_cast<loadsheet::LoadWorksheet *>(form(WindowName::LoadCalc)); }
+    loadsheet::LoadWorksheet *loadSheet() const { return qobject_cast<loadsheet::LoadWorksheet *>(form(WindowName::LoadWorksheet)); }
     QWidget *control(WindowName window, const char *name) const { return find<QWidget>(form(window), name); }
 
     // The user can click only what is on the screen and not greyed out.
@@ -84,9 +84,9 @@ protected:
     FormWindow *newJob(const char *mainMenuButton, WindowName sheet)
     {
         click(mainMenu.get(), mainMenuButton);
-        typeInto(WindowName::LCustInfo, "txtCustomername", QStringLiteral("Marlow"));
-        click(form(WindowName::LCustInfo), "optnBest");
-        click(form(WindowName::LCustInfo), "ImgGotoWorksheet");
+        typeInto(WindowName::CustomerJob, "txtCustomername", QStringLiteral("Marlow"));
+        click(form(WindowName::CustomerJob), "optnBest");
+        click(form(WindowName::CustomerJob), "ImgGotoWorksheet");
         FormWindow *window = form(sheet);
         EXPECT_TRUE(window->isVisible() && window->isEnabled()) << nameOf(sheet).toStdString() << shown();
         return window;
@@ -94,11 +94,11 @@ protected:
     // A new job on the load worksheet with one room calculated.
     void calculatedRoom()
     {
-        newJob("Command1", WindowName::LoadCalc);
+        newJob("Command1", WindowName::LoadWorksheet);
         for (const auto &[box, text] : {std::pair{"txtRoomName", "Kitchen"}, std::pair{"txtRoomLength", "14"},
                                         std::pair{"txtRoomWidth", "12"}, std::pair{"txtWallHeight", "8"},
                                         std::pair{"txtExposedLength", "26"}})
-            typeInto(WindowName::LoadCalc, box, QLatin1String(text));
+            typeInto(WindowName::LoadWorksheet, box, QLatin1String(text));
         loadsheet::LoadWorksheet *sheet = loadSheet();
         click(sheet, sheet->parametersPair()->isPending() ? "Imgparameters" : "cmdParameters");
         loadsheet::RoomParametersDialog *choice = sheet->roomParam();
@@ -107,7 +107,7 @@ protected:
         click(choice, "CmdOKParameters");
         click(sheet, "ImgCalc");
         ASSERT_FALSE(sheet->calculationDue()) << shown();
-        ASSERT_FALSE(text(WindowName::LoadCalc, "lblRoomLoss").isEmpty());
+        ASSERT_FALSE(text(WindowName::LoadWorksheet, "lblRoomLoss").isEmpty());
         dialogs->clear();
     }
     // Room Details open on a calculated room.
@@ -115,7 +115,7 @@ protected:
     {
         calculatedRoom();
         click(loadSheet(), "cmdDesignConditions");
-        ASSERT_TRUE(control(WindowName::LoadCalc, "PixDetail")->isVisible()) << shown();
+        ASSERT_TRUE(control(WindowName::LoadWorksheet, "PixDetail")->isVisible()) << shown();
     }
     QString text(WindowName window, const char *name) const
     {
@@ -135,22 +135,22 @@ public:
     QWidget *about()
     {
         click(mainMenu.get(), "cmdAbout");
-        return form(WindowName::LAbout);
+        return form(WindowName::AboutBox);
     }
     QWidget *printFromJobList()
     {
         click(mainMenu.get(), "Command7");
-        return form(WindowName::LPrint);
+        return form(WindowName::JobListPrint);
     }
     QWidget *printForJob()
     {
         calculatedRoom();
         click(loadSheet(), "cmdPrint");
-        return form(WindowName::LPrint2);
+        return form(WindowName::OpenJobPrint);
     }
     QWidget *roomParameters()
     {
-        newJob("Command1", WindowName::LoadCalc);
+        newJob("Command1", WindowName::LoadWorksheet);
         loadsheet::LoadWorksheet *sheet = loadSheet();
         click(sheet, sheet->parametersPair()->isPending() ? "Imgparameters" : "cmdParameters");
         find<QListWidget>(sheet->roomParam(), "LstWalls")->setFocus();
@@ -161,34 +161,34 @@ public:
         calculatedRoom();
         click(loadSheet(), "Command1");
         find<QLineEdit>(loadSheet(), "txtRoomLength")->setFocus();
-        return control(WindowName::LoadCalc, "lstRoom");
+        return control(WindowName::LoadWorksheet, "lstRoom");
     }
     QWidget *applyChoice()
     {
         roomDetails();
-        typeInto(WindowName::LoadCalc, "txtOutsideSummer", QStringLiteral("97"));
+        typeInto(WindowName::LoadWorksheet, "txtOutsideSummer", QStringLiteral("97"));
         click(loadSheet(), "cmdCloseConditions0");
-        return control(WindowName::LoadCalc, "PixDesign");
+        return control(WindowName::LoadWorksheet, "PixDesign");
     }
     QWidget *roomDetailsPanel()
     {
         roomDetails();
         find<QLineEdit>(loadSheet(), "txtOutsideSummer")->setFocus();
-        return control(WindowName::LoadCalc, "PixDetail");
+        return control(WindowName::LoadWorksheet, "PixDetail");
     }
     QWidget *roomNote()
     {
         calculatedRoom();
         click(loadSheet(), "CmdNote");
         find<QPlainTextEdit>(loadSheet(), "txtLoadNote")->setFocus();
-        return control(WindowName::LoadCalc, "PixNotes");
+        return control(WindowName::LoadWorksheet, "PixNotes");
     }
     QWidget *ductRoomList()
     {
-        FormWindow *duct = newJob("Command2", WindowName::LDuct);
+        FormWindow *duct = newJob("Command2", WindowName::DuctWorksheet);
         click(duct, "cmdRoomList");
         find<QLineEdit>(duct, "txtSpaceLength")->setFocus();
-        return control(WindowName::LDuct, "lstDuctRoom");
+        return control(WindowName::DuctWorksheet, "lstDuctRoom");
     }
     QWidget *ductAdjustment()
     {
@@ -196,10 +196,10 @@ public:
         click(loadSheet(), "imgSave");
         menuEntry(loadSheet(), "DuctBar");
         settle();
-        FormWindow *duct = form(WindowName::LDuct);
+        FormWindow *duct = form(WindowName::DuctWorksheet);
         click(duct, "CmdShowAdjustWindow");
         find<QLineEdit>(duct, "txtUserSystemBTUH")->setFocus();
-        return control(WindowName::LDuct, "PixAdjustment");
+        return control(WindowName::DuctWorksheet, "PixAdjustment");
     }
 };
 
@@ -236,7 +236,7 @@ TEST_F(DesktopInput, EscapeClosesWhatHasACloseOrCancelButtonOfItsOwn)
         ASSERT_NE(part, nullptr);
         ASSERT_TRUE(part->isVisible()) << shown();
         const int roomChanged = test::jobDocument().roomTyped();
-        const QString roomLoss = text(WindowName::LoadCalc, "lblRoomLoss");
+        const QString roomLoss = text(WindowName::LoadWorksheet, "lblRoomLoss");
         const bool loadDue = loadSheet()->calculationDue();
         dialogs->clear();
         press(Qt::Key_Escape);
@@ -246,7 +246,7 @@ TEST_F(DesktopInput, EscapeClosesWhatHasACloseOrCancelButtonOfItsOwn)
         }
         EXPECT_EQ(shown(), "");
         EXPECT_EQ(test::jobDocument().roomTyped(), c.dropsEdit ? false : roomChanged);
-        EXPECT_EQ(text(WindowName::LoadCalc, "lblRoomLoss"), roomLoss) << "nothing applied";
+        EXPECT_EQ(text(WindowName::LoadWorksheet, "lblRoomLoss"), roomLoss) << "nothing applied";
         EXPECT_EQ(loadSheet()->calculationDue(), loadDue);
         if (loadSheet()->isVisible()) {
             EXPECT_TRUE(loadSheet()->isEnabled()) << "the worksheet takes the keys again";
@@ -290,15 +290,15 @@ TEST_F(DesktopInput, KeysThatChangeNoRoomBoxChangeNothingOfTheRoom)
 // An Alt+letter no menu or button answers types nothing into any box of any window.
 TEST_F(DesktopInput, AnAltLetterTypesNothingIntoABox)
 {
-    FormWindow *duct = newJob("Command2", WindowName::LDuct);
+    FormWindow *duct = newJob("Command2", WindowName::DuctWorksheet);
     const struct {
         WindowName window;
         const char *box;
         Qt::Key key;
     } boxes[] = {
-        {WindowName::LDuct, "txtCurrentRoom", Qt::Key_Q},
-        {WindowName::LDuct, "txtSpaceLength", Qt::Key_7},
-        {WindowName::LDuct, "txtNotes", Qt::Key_Z},
+        {WindowName::DuctWorksheet, "txtCurrentRoom", Qt::Key_Q},
+        {WindowName::DuctWorksheet, "txtSpaceLength", Qt::Key_7},
+        {WindowName::DuctWorksheet, "txtNotes", Qt::Key_Z},
     };
     for (const auto &b : boxes) {
         SCOPED_TRACE(b.box);
@@ -332,24 +332,24 @@ TEST_F(DesktopInput, ScrollingPanelsFollowTheWheelTheArrowsAndTheFocus)
         const char *panel, *under, *outOfView; // the wheel turns over `under`
         int line;
     } cases[] = {
-        {"payback", WindowName::LPaybak, "PixScrollBox", "lblStdHeatingCost", nullptr, 270},
-        {"bid", WindowName::LBid, "PixScrollBox", "txtEquipmentName", "txtBidNotes", 330},
-        {"calculated values", WindowName::LoadCalc, "pixDetails", "lblCalculatedCaption_4", nullptr, 285},
-        {"duct sizes", WindowName::LSetup5, "PixScroll", "Label6", "txtReturnGrill23", 270},
-        {"report notes", WindowName::LPrintSetup, "PixScrollBox", "txtHeatNote", "txtPaybackNote", 1215},
+        {"payback", WindowName::PaybackWorksheet, "PixScrollBox", "lblStdHeatingCost", nullptr, 270},
+        {"bid", WindowName::BidWorksheet, "PixScrollBox", "txtEquipmentName", "txtBidNotes", 330},
+        {"calculated values", WindowName::LoadWorksheet, "pixDetails", "lblCalculatedCaption_4", nullptr, 285},
+        {"duct sizes", WindowName::DuctSpecifications, "PixScroll", "Label6", "txtReturnGrill23", 270},
+        {"report notes", WindowName::ReportNotes, "PixScrollBox", "txtHeatNote", "txtPaybackNote", 1215},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         restartProgram();
         settle();
         switch (c.window) {
-        case WindowName::LPaybak: newJob("Command5", c.window); break;
-        case WindowName::LBid: newJob("Command6", c.window); break;
-        case WindowName::LoadCalc:
+        case WindowName::PaybackWorksheet: newJob("Command5", c.window); break;
+        case WindowName::BidWorksheet: newJob("Command6", c.window); break;
+        case WindowName::LoadWorksheet:
             roomDetails();
             find<QTabWidget>(loadSheet(), "SSTabConditions")->setCurrentWidget(control(c.window, "tabCalculatedValues"));
             break;
-        case WindowName::LSetup5: openFromBasicSetup("DuctBar", nameOf(c.window)); break;
+        case WindowName::DuctSpecifications: openFromBasicSetup("DuctBar", nameOf(c.window)); break;
         default: openFromBasicSetup("PrintBar", nameOf(c.window)); break;
         }
         FormWindow *window = form(c.window);
@@ -428,9 +428,9 @@ TEST_F(DesktopInput, NoWindowIsMaximisedIntoAnEmptyArea)
     keepsItsSize(openFromBasicSetup("DuctBar", QStringLiteral("LSetup5")));
     restartProgram();
     settle();
-    keepsItsSize(newJob("Command1", WindowName::LoadCalc));
+    keepsItsSize(newJob("Command1", WindowName::LoadWorksheet));
     click(loadSheet(), "cmdCustomerInfo");
-    keepsItsSize(form(WindowName::LCustInfo));
+    keepsItsSize(form(WindowName::CustomerJob));
 }
 
 } // namespace hk::test

@@ -123,7 +123,7 @@ TEST_F(HelpPage, EveryTopicAWindowOrAMessageNamesIsThere)
 TEST_F(HelpPage, TheCustomerWindowsSectionNamesItsButtonsAsTheyRead)
 {
     startMainMenu();
-    const FormWindow *customer = &windows().form(WindowName::LCustInfo);
+    const FormWindow *customer = &windows().form(WindowName::CustomerJob);
     ASSERT_NE(customer, nullptr);
     QString section;
     for (const Section &each : sections(helpPage()))

@@ -144,7 +144,7 @@ TEST_F(MainMenuTest, ControlsStandWhereTheyBelongWithTheirCaptions)
 // made when it is first asked for.
 TEST_F(MainMenuTest, StartUpMakesTheMainMenuAloneOnANewJob)
 {
-    for (const WindowName name : {WindowName::LCustInfo, WindowName::LoadCalc, WindowName::LDuct, WindowName::RoomParam})
+    for (const WindowName name : {WindowName::CustomerJob, WindowName::LoadWorksheet, WindowName::DuctWorksheet, WindowName::RoomParameters})
         defineFake(name, false);
     test::jobDocument().setStatus(model::JobStatus::Existing);
     test::jobDocument().setCurrentRoom(7);
@@ -167,7 +167,7 @@ TEST_F(MainMenuTest, StartUpMakesTheMainMenuAloneOnANewJob)
 TEST_F(MainMenuTest, WithoutASettingsRecordTheMenuShowsWithoutPicturesOrWorkWindows)
 {
     onSettings(QStringLiteral("DELETE FROM Table1"));
-    defineFake(WindowName::LCustInfo, false);
+    defineFake(WindowName::CustomerJob, false);
     MainMenu &menu = startMainMenu();
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("No records in initialization table!")});
     EXPECT_TRUE(loadLog.isEmpty());
@@ -212,7 +212,7 @@ TEST_F(MainMenuTest, EveryReturnCentresTheMenuAndMakesItTheCurrentWindow)
     menu.hide();
     menu.move(3, 5);
     menu.resize(300, 200);
-    CurrentWindow::set(WindowName::LCool);
+    CurrentWindow::set(WindowName::CoolingCostWorksheet);
     returnToMainMenu();
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
@@ -239,7 +239,7 @@ TEST_F(MainMenuTest, AboutOpensBesideTheMenuOnceAndClosesWithOK)
     MainMenu &menu = startMainMenu();
     menu.moveTwips(1500, 900);
     click("cmdAbout");
-    FormWindow *about = windows().loaded(WindowName::LAbout);
+    FormWindow *about = windows().loaded(WindowName::AboutBox);
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_TRUE(menu.isVisible());
@@ -255,7 +255,7 @@ TEST_F(MainMenuTest, AboutOpensBesideTheMenuOnceAndClosesWithOK)
     EXPECT_EQ(about->leftTwips(), 0);
 
     QTest::mouseClick(find<QPushButton>(about, "CmdOK"), Qt::LeftButton);
-    EXPECT_EQ(windows().loaded(WindowName::LAbout), nullptr);
+    EXPECT_EQ(windows().loaded(WindowName::AboutBox), nullptr);
     EXPECT_FALSE(about->isVisible());
     EXPECT_TRUE(menu.isVisible());
 }
@@ -286,9 +286,9 @@ TEST_F(MainMenuTest, HelpWithoutAHelpFileSaysSo)
 TEST_F(MainMenuTest, ModuleButtonsOpenTheirWindows)
 {
     const std::tuple<const char *, WindowName, bool> cases[] = {
-        {"Command3", WindowName::LCool, true},   {"Command4", WindowName::LHeat, true},
-        {"Command5", WindowName::LPaybak, true}, {"Command6", WindowName::LBid, true},
-        {"Command7", WindowName::LPrint, false},
+        {"Command3", WindowName::CoolingCostWorksheet, true},   {"Command4", WindowName::HeatingCostWorksheet, true},
+        {"Command5", WindowName::PaybackWorksheet, true}, {"Command6", WindowName::BidWorksheet, true},
+        {"Command7", WindowName::JobListPrint, false},
     };
     for (const auto &[button, name, hidesMenu] : cases) {
         SCOPED_TRACE(button);
@@ -306,15 +306,15 @@ TEST_F(MainMenuTest, ModuleButtonsOpenTheirWindows)
 
 TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
 {
-    for (const auto &[button, name] : {std::pair{"Command1", WindowName::LoadCalc},
-                                       std::pair{"Command2", WindowName::LDuct}}) {
+    for (const auto &[button, name] : {std::pair{"Command1", WindowName::LoadWorksheet},
+                                       std::pair{"Command2", WindowName::DuctWorksheet}}) {
         SCOPED_TRACE(button);
         resetWindows();
         FakeWindow *worksheet = defineFake(name, false);
         // The real customer window, worksheets and room parameter dialog connect only to each
         // other: with one of them a stand-in, the others are stand-ins too.
         for (const WindowName other :
-             {WindowName::LCustInfo, WindowName::LoadCalc, WindowName::LDuct, WindowName::RoomParam})
+             {WindowName::CustomerJob, WindowName::LoadWorksheet, WindowName::DuctWorksheet, WindowName::RoomParameters})
             if (other != name)
                 defineFake(other, false);
         startMainMenu();
@@ -331,21 +331,21 @@ TEST_F(MainMenuTest, JobWorksheetsOpenEnabledWithNothingUnsaved)
 TEST_F(MainMenuTest, TheLoadWorksheetIsMadeWhenFirstShownAndComesAndGoesThroughTheMenu)
 {
     startMainMenu();
-    EXPECT_EQ(windows().made(WindowName::LoadCalc), nullptr);
-    EXPECT_EQ(windows().made(WindowName::RoomParam), nullptr);
+    EXPECT_EQ(windows().made(WindowName::LoadWorksheet), nullptr);
+    EXPECT_EQ(windows().made(WindowName::RoomParameters), nullptr);
     EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
 
     mainMenu->moveTwips(900, 600);
     click("Command1");
-    FormWindow *sheet = windows().loaded(WindowName::LoadCalc);
+    FormWindow *sheet = windows().loaded(WindowName::LoadWorksheet);
     ASSERT_NE(sheet, nullptr);
-    FormWindow *parameters = &windows().form(WindowName::RoomParam);
+    FormWindow *parameters = &windows().form(WindowName::RoomParameters);
     EXPECT_EQ(parameters, static_cast<FormWindow *>(qobject_cast<loadsheet::LoadWorksheet *>(sheet)->roomParam()));
     EXPECT_FALSE(parameters->isVisible());
     EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_FALSE(mainMenu->isVisible());
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadWorksheet);
     EXPECT_EQ(sheet->pos(), mainMenu->pos());
     EXPECT_FALSE(sheet->findChild<QWidget *>(QStringLiteral("cmdSaveJob"))->isHidden());
 

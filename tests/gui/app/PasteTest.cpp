@@ -51,10 +51,10 @@ protected:
     void TearDown() override { QGuiApplication::clipboard()->clear(); }
 
     static void settle() { QApplication::processEvents(); }
-    jobs::CustomerJobWindow *customer() const { return qobject_cast<jobs::CustomerJobWindow *>(&app::windows().form(WindowName::LCustInfo)); }
+    jobs::CustomerJobWindow *customer() const { return qobject_cast<jobs::CustomerJobWindow *>(&app::windows().form(WindowName::CustomerJob)); }
     loadsheet::LoadWorksheet *sheet() const
     {
-        return qobject_cast<loadsheet::LoadWorksheet *>(&app::windows().form(WindowName::LoadCalc));
+        return qobject_cast<loadsheet::LoadWorksheet *>(&app::windows().form(WindowName::LoadWorksheet));
     }
     void click(QWidget *window, const char *name)
     {
@@ -72,7 +72,7 @@ protected:
         click(mainMenu.get(), "Command1");
         click(customer(), "cmdCancel");
         click(mainMenu.get(), "cmdAbout");
-        FormWindow *about = app::windows().loaded(WindowName::LAbout);
+        FormWindow *about = app::windows().loaded(WindowName::AboutBox);
         ASSERT_NE(about, nullptr);
         click(mainMenu.get(), "Command1");
         ASSERT_TRUE(customer()->isVisible());

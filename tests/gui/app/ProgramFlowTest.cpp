@@ -107,11 +107,11 @@ protected:
 
     jobs::CustomerJobWindow *customer() const
     {
-        return qobject_cast<jobs::CustomerJobWindow *>(&app::windows().form(WindowName::LCustInfo));
+        return qobject_cast<jobs::CustomerJobWindow *>(&app::windows().form(WindowName::CustomerJob));
     }
     loadsheet::LoadWorksheet *sheet() const
     {
-        return qobject_cast<loadsheet::LoadWorksheet *>(&app::windows().form(WindowName::LoadCalc));
+        return qobject_cast<loadsheet::LoadWorksheet *>(&app::windows().form(WindowName::LoadWorksheet));
     }
     loadsheet::RoomParametersDialog *roomParam() const { return sheet()->roomParam(); }
 
@@ -320,7 +320,7 @@ void anotherComputerSaves(const QString &jobDatabase, int jobNumber)
     const std::optional<StoredVersion> read = jobstore::readStoredVersion(other, jobNumber);
     ASSERT_TRUE(read.has_value());
     job.header.Note = QStringLiteral("Changed on the other computer");
-    jobstore::JobToWrite toWrite{job.header, job,     WindowName::LoadCalc, false, QStringLiteral("12/14/2026"),
+    jobstore::JobToWrite toWrite{job.header, job, WindowName::LoadWorksheet, false, QStringLiteral("12/14/2026"),
                                  &*read,     jobstore::SaveAnswer::Check, nullptr};
     jobstore::prepareRooms(toWrite);
     ASSERT_FALSE(jobstore::writeJob(other, toWrite).conflict.has_value());
@@ -607,10 +607,10 @@ TEST_F(ProgramFlow, TheCloseBoxOfTheCostPaybackAndBidWorksheetsAsksBeforeTheJobI
     const struct {
         const char *entry;
         WindowName target;
-    } cases[] = {{"HeatingBar", WindowName::LHeat},
-                 {"CoolingBar", WindowName::LCool},
-                 {"PaybackBar", WindowName::LPaybak},
-                 {"BidBar", WindowName::LBid}};
+    } cases[] = {{"HeatingBar", WindowName::HeatingCostWorksheet},
+                 {"CoolingBar", WindowName::CoolingCostWorksheet},
+                 {"PaybackBar", WindowName::PaybackWorksheet},
+                 {"BidBar", WindowName::BidWorksheet}};
     qsizetype saved = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.entry);
@@ -720,7 +720,7 @@ TEST_F(ProgramFlow, CancelAtTheUnsavedDataQuestionStaysInTheJob)
             EXPECT_TRUE(sheet()->isVisible());
             EXPECT_TRUE(sheet()->isEnabled());
             EXPECT_FALSE(customer()->isVisible());
-            EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+            EXPECT_EQ(CurrentWindow::name(), WindowName::LoadWorksheet);
             EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Den"));
             EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomLength")->text(), QStringLiteral("16"));
         }
@@ -754,7 +754,7 @@ TEST_F(ProgramFlow, AStoredJobOpenedAndLookedThroughLeavesWithoutAQuestion)
             break;
         case Way::DuctAndBack:
             menu(sheet(), "DuctBar");
-            menu(&app::windows().form(WindowName::LDuct), "LoadBar");
+            menu(&app::windows().form(WindowName::DuctWorksheet), "LoadBar");
             menu(sheet(), "MainMenuBar");
             break;
         case Way::Exit:
@@ -772,8 +772,8 @@ TEST_F(ProgramFlow, AStoredJobOpenedAndLookedThroughLeavesWithoutAQuestion)
     const struct {
         const char *entry;
         WindowName worksheet;
-    } others[] = {{"HeatingBar", WindowName::LHeat}, {"CoolingBar", WindowName::LCool},
-                  {"PaybackBar", WindowName::LPaybak}, {"BidBar", WindowName::LBid}};
+    } others[] = {{"HeatingBar", WindowName::HeatingCostWorksheet}, {"CoolingBar", WindowName::CoolingCostWorksheet},
+                  {"PaybackBar", WindowName::PaybackWorksheet}, {"BidBar", WindowName::BidWorksheet}};
     for (const auto &other : others) {
         SCOPED_TRACE(other.entry);
         reopen(QStringLiteral("Marl"));
@@ -804,8 +804,8 @@ TEST_F(ProgramFlow, YesToTheUnsavedDataQuestionKeepsARoomTypedButNotCalculated)
     menu(sheet(), "DuctBar");
     EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
     EXPECT_FALSE(sheet()->isVisible());
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
-    menu(&app::windows().form(WindowName::LDuct), "MainMenuBar");
+    EXPECT_EQ(CurrentWindow::name(), WindowName::DuctWorksheet);
+    menu(&app::windows().form(WindowName::DuctWorksheet), "MainMenuBar");
 
     reopen(QStringLiteral("Oka"));
     click(sheet(), "cmdNextRoom");
@@ -825,7 +825,7 @@ TEST_F(ProgramFlow, YesToTheUnsavedDataQuestionKeepsARoomTypedButNotCalculated)
         EXPECT_EQ(boxes(), UnsavedQuestion + " | The Room Width is required");
         EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Calculate"));
         EXPECT_TRUE(sheet()->isVisible());
-        EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+        EXPECT_EQ(CurrentWindow::name(), WindowName::LoadWorksheet);
         EXPECT_EQ(sheet()->focusWidget(), find<QLineEdit>(sheet(), "txtRoomWidth"));
     }
     // Its width typed, Yes to Main Menu calculates and saves it.
@@ -1107,7 +1107,7 @@ TEST_F(ProgramFlow, ATypedRoomNoteStaysWithItsRoomThroughSaveReopenAndDeletion)
 TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
 {
     // Cost worksheets that stay away when the job is opened in them.
-    for (const WindowName name : {WindowName::LHeat, WindowName::LCool})
+    for (const WindowName name : {WindowName::HeatingCostWorksheet, WindowName::CoolingCostWorksheet})
         app::windows().define(name, [name] { return new FakeWindow(nameOf(name), false, nullptr); });
     startKitchenAndDen(QStringLiteral("Brandt"), QStringLiteral("2 Quay Street"), "optnNormal");
     click(sheet(), "imgSave");
@@ -1117,7 +1117,7 @@ TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
     EXPECT_EQ(boxes(), "");
     EXPECT_TRUE(sheet()->isVisible());
     EXPECT_TRUE(sheet()->isEnabled());
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadWorksheet);
 
     replace(sheet(), "txtRoomWidth", QStringLiteral("13"));
     click(sheet(), "ImgCalc");
@@ -1127,7 +1127,7 @@ TEST_F(ProgramFlow, AWorksheetThatCannotBeShownLeavesTheLoadWorksheetWhereItIs)
     EXPECT_EQ(boxes(), UnsavedQuestion);
     EXPECT_TRUE(sheet()->isVisible());
     EXPECT_FALSE(saveJobShown()) << "still unsaved";
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadWorksheet);
     EXPECT_EQ(test::jobDocument().currentRoom(), 2) << "still on the den";
 
     dialogs->clear();
@@ -1188,7 +1188,7 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     const auto printedTexts = [&printers](qsizetype document) { return printers.firstPageTexts(document); };
     startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
     click(sheet(), "cmdPrint");
-    FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
+    FormWindow *forJob = app::windows().loaded(WindowName::OpenJobPrint);
     ASSERT_NE(forJob, nullptr);
     EXPECT_TRUE(forJob->isVisible());
     EXPECT_FALSE(sheet()->isEnabled()) << "the worksheet waits for the print dialog";
@@ -1205,7 +1205,7 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     click(sheet(), "imgSave");
     menu(sheet(), "MainMenuBar");
     click(mainMenu.get(), "Command7");
-    FormWindow *withList = app::windows().loaded(WindowName::LPrint);
+    FormWindow *withList = app::windows().loaded(WindowName::JobListPrint);
     ASSERT_NE(withList, nullptr);
     EXPECT_TRUE(withList->isVisible());
     EXPECT_FALSE(mainMenu->isEnabled()) << "no job can be opened while the job list prints";
@@ -1236,7 +1236,7 @@ TEST_F(ProgramFlow, PrintingAJobFromTheJobListLeavesTheJobInMemoryAsItWas)
     const std::int16_t currentRoomBefore = test::jobDocument().currentRoom();
 
     click(mainMenu.get(), "Command7");
-    FormWindow *withList = app::windows().loaded(WindowName::LPrint);
+    FormWindow *withList = app::windows().loaded(WindowName::JobListPrint);
     ASSERT_NE(withList, nullptr);
     pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
     click(withList, "Check1");
@@ -1290,7 +1290,7 @@ TEST_F(ProgramFlow, AClickOnAWaitingWorksheetLeavesTheWorkingWindowInFront)
     ASSERT_TRUE(sheet()->isEnabled());
 
     click(sheet(), "cmdPrint");
-    FormWindow *dialog = app::windows().loaded(WindowName::LPrint2);
+    FormWindow *dialog = app::windows().loaded(WindowName::OpenJobPrint);
     ASSERT_TRUE(dialog && dialog->isVisible());
     clickWaitingSheet("LPrint2");
     click(dialog, "Command1");
@@ -1306,7 +1306,7 @@ TEST_F(ProgramFlow, ThePrintDialogIsInFrontWithTheKeysEveryTime)
     QSignalSpy sheetActivations(sheet(), &FormWindow::activated);
     for (int time = 1; time <= 3; ++time) {
         click(sheet(), "cmdPrint");
-        FormWindow *dialog = app::windows().loaded(WindowName::LPrint2);
+        FormWindow *dialog = app::windows().loaded(WindowName::OpenJobPrint);
         ASSERT_TRUE(dialog && dialog->isVisible()) << time;
         EXPECT_FALSE(sheet()->isEnabled());
         sheet()->activateWindow();
@@ -1331,7 +1331,7 @@ class DuctFlow : public ProgramFlow {
 protected:
     worksheets::DuctWorksheet *duct() const
     {
-        return qobject_cast<worksheets::DuctWorksheet *>(&app::windows().form(WindowName::LDuct));
+        return qobject_cast<worksheets::DuctWorksheet *>(&app::windows().form(WindowName::DuctWorksheet));
     }
     QString ductText(const char *name) const { return find<QLineEdit>(duct(), name)->text(); }
     bool ductSaveJobShown() const { return duct()->savePair()->grey()->isVisible(); }
@@ -1345,7 +1345,7 @@ protected:
         EXPECT_TRUE(duct()->isVisible());
         EXPECT_FALSE(duct()->isEnabled()) << "the worksheet waits for a job";
         EXPECT_EQ(activeName(), "LCustInfo") << "the customer window is in front";
-        EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
+        EXPECT_EQ(CurrentWindow::name(), WindowName::DuctWorksheet);
     }
     // A stored job found by customer name and opened on the duct worksheet.
     void reopenOnDuct(const QString &name)
@@ -1387,7 +1387,7 @@ protected:
 // with its unsaved state, until the duct worksheet's Main Menu drops it.
 TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
 {
-    ASSERT_EQ(app::windows().made(WindowName::LDuct), nullptr);
+    ASSERT_EQ(app::windows().made(WindowName::DuctWorksheet), nullptr);
 
     openDuctSizing();
     type(customer(), "txtCustomername", QStringLiteral("Okafor"));
@@ -1422,7 +1422,7 @@ TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
     ASSERT_TRUE(sheet()->isVisible());
     EXPECT_FALSE(duct()->isVisible());
     EXPECT_TRUE(duct()->isLoaded());
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadWorksheet);
     EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), "Living");
     EXPECT_TRUE(saveJobShown());
 
@@ -1430,7 +1430,7 @@ TEST_F(DuctFlow, ANewJobSizedOnTheDuctWorksheetMovesBetweenTheWorksheets)
     menu(sheet(), "DuctBar");
     ASSERT_TRUE(duct()->isVisible());
     EXPECT_FALSE(sheet()->isVisible());
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::DuctWorksheet);
     EXPECT_EQ(ductText("txtCurrentRoom"), "Living");
     EXPECT_EQ(find<QListWidget>(duct(), "lstDuctRoom")->count(), 2);
 
@@ -1586,7 +1586,7 @@ TEST_F(DuctFlow, TheDuctWorksheetPrintsOnceTheRoomHasItsAirFlow)
         settle();
     };
     click(duct(), "cmdPrint");
-    FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
+    FormWindow *forJob = app::windows().loaded(WindowName::OpenJobPrint);
     ASSERT_NE(forJob, nullptr);
     tickDuctSizing(forJob);
     dialogs->clear();
@@ -1602,7 +1602,7 @@ TEST_F(DuctFlow, TheDuctWorksheetPrintsOnceTheRoomHasItsAirFlow)
     click(duct(), "cmdNextRoom");
     ASSERT_EQ(ductText("txtRoomCFM"), "");
     click(duct(), "cmdPrint");
-    forJob = app::windows().loaded(WindowName::LPrint2);
+    forJob = app::windows().loaded(WindowName::OpenJobPrint);
     ASSERT_NE(forJob, nullptr);
     tickDuctSizing(forJob);
     dialogs->clear();
@@ -1702,8 +1702,8 @@ namespace {
 
 class CostFlow : public DuctFlow {
 protected:
-    FormWindow *cool() const { return &app::windows().form(WindowName::LCool); }
-    FormWindow *heat() const { return &app::windows().form(WindowName::LHeat); }
+    FormWindow *cool() const { return &app::windows().form(WindowName::CoolingCostWorksheet); }
+    FormWindow *heat() const { return &app::windows().form(WindowName::HeatingCostWorksheet); }
     // What a cost worksheet shows: its boxes and labels by name, the notes too.
     static Texts shownOn(const QWidget *window)
     {
@@ -1787,7 +1787,7 @@ TEST_F(CostFlow, ACoolingCostIsSavedReopenedAndTheJobMovesToTheHeatingWorksheet)
     menu(cool(), "HeatBar");
     ASSERT_TRUE(heat()->isVisible());
     EXPECT_FALSE(cool()->isLoaded());
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LHeat);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::HeatingCostWorksheet);
     EXPECT_EQ(find<QLabel>(heat(), "lblHeatingCostTitle")->text(), "Estimated Seasonal Heating Costs for Okafor");
     EXPECT_EQ(find<QLineEdit>(heat(), "txtDegreeDays")->text(), "5000");
     EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
@@ -1913,10 +1913,10 @@ TEST_F(CostFlow, ValuesTypedOnACostWorksheetOfANewJobOutliveTheCustomerWindow)
         std::vector<std::pair<const char *, const char *>> typed;
     };
     const Case cases[] = {
-        {"Command3", "ImgCalc", WindowName::LCool, {{"txtSEER", "16"}, {"txtHeatGain", "24000"}}},
-        {"Command4", "imgCalculate", WindowName::LHeat, {{"txtDegreeDays", "6200"}, {"txtHeatLoss", "34000"}}},
-        {"Command3", nullptr, WindowName::LCool, {{"txtKWHCost", "0.12"}, {"txtHeatGain", "18000"}}},
-        {"Command4", nullptr, WindowName::LHeat, {{"txtNaturalGasCost", "0.9"}}},
+        {"Command3", "ImgCalc", WindowName::CoolingCostWorksheet, {{"txtSEER", "16"}, {"txtHeatGain", "24000"}}},
+        {"Command4", "imgCalculate", WindowName::HeatingCostWorksheet, {{"txtDegreeDays", "6200"}, {"txtHeatLoss", "34000"}}},
+        {"Command3", nullptr, WindowName::CoolingCostWorksheet, {{"txtKWHCost", "0.12"}, {"txtHeatGain", "18000"}}},
+        {"Command4", nullptr, WindowName::HeatingCostWorksheet, {{"txtNaturalGasCost", "0.9"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.command);
@@ -1976,8 +1976,8 @@ TEST_F(CostFlow, AStoredJobKeepsItsValuesThroughRoomWorksheetsFirstShownForIt)
     click(customer(), "ImgGotoWorksheet");
     ASSERT_TRUE(cool()->isEnabled());
     ASSERT_EQ(differences(saved, shownOn(cool())), "");
-    EXPECT_EQ(app::windows().made(WindowName::LoadCalc), nullptr);
-    EXPECT_EQ(app::windows().made(WindowName::LDuct), nullptr);
+    EXPECT_EQ(app::windows().made(WindowName::LoadWorksheet), nullptr);
+    EXPECT_EQ(app::windows().made(WindowName::DuctWorksheet), nullptr);
 
     dialogs->clear();
     menu(cool(), "LoadBar");
@@ -2003,7 +2003,7 @@ TEST_F(CostFlow, ALoadWorksheetFirstShownAfterTheQualityWasChosenSizesWithIt)
     click(customer(), "optnBest");
     click(customer(), "ImgGotoWorksheet");
     ASSERT_TRUE(cool()->isEnabled());
-    ASSERT_EQ(app::windows().made(WindowName::LoadCalc), nullptr);
+    ASSERT_EQ(app::windows().made(WindowName::LoadWorksheet), nullptr);
 
     dialogs->answerNext(answer::No);
     menu(cool(), "LoadBar");
@@ -2055,7 +2055,7 @@ TEST_F(CostFlow, ACostReportPrintsTheBoxesOfItsWorksheetAsTheyStand)
     appState().Printers = &printers;
     const auto printFrom = [this](FormWindow *sheet, const char *box) {
         click(sheet, "cmdPrint");
-        FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
+        FormWindow *forJob = app::windows().loaded(WindowName::OpenJobPrint);
         ASSERT_NE(forJob, nullptr);
         click(forJob, box);
         click(forJob, "imgPrint");
@@ -2395,7 +2395,7 @@ TEST_F(CostFlow, TheQuestionOnOpeningStaysInFrontOfTheWorksheetLeft)
     EXPECT_EQ(boxes.inFront, QStringList{QStringLiteral("Total Heat Loss")});
     ASSERT_TRUE(heat()->isVisible());
     EXPECT_FALSE(sheet()->isVisible());
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LHeat);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::HeatingCostWorksheet);
     EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), find<QLabel>(sheet(), "lblTotalLoss")->text().remove(','));
 }
 
@@ -2453,14 +2453,14 @@ TEST_F(ProgramFlow, TheCoverSheetShowsTheSameCustomerFromTheWorksheetAndFromTheJ
     startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
     click(sheet(), "imgSave");
     click(sheet(), "cmdPrint");
-    FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
+    FormWindow *forJob = app::windows().loaded(WindowName::OpenJobPrint);
     ASSERT_NE(forJob, nullptr);
     tickCoverSheet(forJob);
     click(forJob, "imgPrint");
     click(forJob, "Command1");
     menu(sheet(), "MainMenuBar");
     click(mainMenu.get(), "Command7");
-    FormWindow *withList = app::windows().loaded(WindowName::LPrint);
+    FormWindow *withList = app::windows().loaded(WindowName::JobListPrint);
     ASSERT_NE(withList, nullptr);
     pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
     tickCoverSheet(withList);
@@ -2484,11 +2484,11 @@ class PageFlow : public DuctFlow {
 protected:
     worksheets::PaybackWorksheet *payback() const
     {
-        return qobject_cast<worksheets::PaybackWorksheet *>(&app::windows().form(WindowName::LPaybak));
+        return qobject_cast<worksheets::PaybackWorksheet *>(&app::windows().form(WindowName::PaybackWorksheet));
     }
     worksheets::BidWorksheet *bid() const
     {
-        return qobject_cast<worksheets::BidWorksheet *>(&app::windows().form(WindowName::LBid));
+        return qobject_cast<worksheets::BidWorksheet *>(&app::windows().form(WindowName::BidWorksheet));
     }
     QString shownText(QWidget *window, const char *name) const
     {
@@ -2569,7 +2569,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     ASSERT_TRUE(bid()->isVisible());
     ASSERT_TRUE(bid()->isEnabled());
     EXPECT_FALSE(payback()->isLoaded());
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LBid);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::BidWorksheet);
     EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
     EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Marlow");
     find<QPlainTextEdit>(bid(), "txtIntro")->selectAll();
@@ -2586,7 +2586,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     RecordingPrintService printers;
     appState().Printers = &printers;
     click(bid(), "cmdPrint");
-    FormWindow *dialog = app::windows().loaded(WindowName::LPrint2);
+    FormWindow *dialog = app::windows().loaded(WindowName::OpenJobPrint);
     ASSERT_NE(dialog, nullptr);
     auto *proposal = find<QCheckBox>(dialog, "Check10");
     QTest::mouseClick(proposal, Qt::LeftButton, {}, QPoint(8, proposal->height() / 2));
@@ -2721,10 +2721,10 @@ TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
 {
     const auto setPrintedTitle = [this](const QString &title) {
         click(mainMenu.get(), "Command8");
-        FormWindow *basic = app::windows().loaded(WindowName::LSetup1);
+        FormWindow *basic = app::windows().loaded(WindowName::BasicSetup);
         ASSERT_NE(basic, nullptr);
         menu(basic, "PrintBar");
-        FormWindow *printSetup = app::windows().loaded(WindowName::LPrintSetup);
+        FormWindow *printSetup = app::windows().loaded(WindowName::ReportNotes);
         ASSERT_NE(printSetup, nullptr);
         replace(printSetup, "txtBidTitle", title);
         menu(printSetup, "ExitBar");
@@ -2769,7 +2769,7 @@ TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
     EXPECT_EQ(storedField(2, "BIDTITLE").toStdString(), "Quotation");
 
     click(bid(), "cmdPrint");
-    FormWindow *forJob = app::windows().loaded(WindowName::LPrint2);
+    FormWindow *forJob = app::windows().loaded(WindowName::OpenJobPrint);
     ASSERT_NE(forJob, nullptr);
     EXPECT_EQ(printProposal(forJob), "Quotation for :");
     click(forJob, "Command1");
@@ -2779,7 +2779,7 @@ TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
     typeSystems();
     click(payback(), "ImgCalc");
     click(payback(), "cmdPrint");
-    forJob = app::windows().loaded(WindowName::LPrint2);
+    forJob = app::windows().loaded(WindowName::OpenJobPrint);
     ASSERT_NE(forJob, nullptr);
     EXPECT_EQ(printProposal(forJob), "Quotation for :");
     click(forJob, "Command1");
@@ -2787,7 +2787,7 @@ TEST_F(PageFlow, TheProposalIsTitledAsTheBidWorksheetShowedItWhenSaved)
     menu(payback(), "MainMenuBar");
 
     click(mainMenu.get(), "Command7");
-    FormWindow *withList = app::windows().loaded(WindowName::LPrint);
+    FormWindow *withList = app::windows().loaded(WindowName::JobListPrint);
     ASSERT_NE(withList, nullptr);
     auto *jobs = find<QTableView>(withList, "GridJobs");
     for (const auto &[name, title] : {std::pair{"Marlow", "Quotation for :"}, std::pair{"Brennan", "Proposal for :"}}) {

@@ -35,14 +35,14 @@ TEST_F(ResidentialLoadCalculation, ANewJobOpensOnTheWorksheetWithTheDefaultsOfIt
 {
     app::MainMenu &menu = startMainMenu();
     click(&menu, "Command1");
-    auto *customer = qobject_cast<jobs::CustomerJobWindow *>(app::windows().loaded(WindowName::LCustInfo));
-    auto *sheet = qobject_cast<loadsheet::LoadWorksheet *>(app::windows().loaded(WindowName::LoadCalc));
+    auto *customer = qobject_cast<jobs::CustomerJobWindow *>(app::windows().loaded(WindowName::CustomerJob));
+    auto *sheet = qobject_cast<loadsheet::LoadWorksheet *>(app::windows().loaded(WindowName::LoadWorksheet));
     ASSERT_NE(customer, nullptr);
     ASSERT_NE(sheet, nullptr);
     QApplication::setActiveWindow(customer);
     ASSERT_TRUE(customer->isVisible());
     EXPECT_FALSE(sheet->isEnabled()); // waits for a job
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadWorksheet);
     EXPECT_EQ(customer->leftTwips(), sheet->leftTwips() + 1675);
     EXPECT_EQ(customer->topTwips(), sheet->topTwips() + 825);
 

@@ -540,7 +540,7 @@ TEST_F(StartUp, ASettingsDatabaseOfRandomBytesIsNamedAtStartAndNeverWritten)
     ASSERT_TRUE(mainMenu->isVisible());
 
     QTest::mouseClick(find<QPushButton>(mainMenu.get(), "Command8"), Qt::LeftButton);
-    FormWindow *basic = windows().loaded(WindowName::LSetup1);
+    FormWindow *basic = windows().loaded(WindowName::BasicSetup);
     ASSERT_NE(basic, nullptr);
     dialogs->clear();
     find<QAction>(basic, "ExitBar")->trigger();

@@ -22,7 +22,7 @@ signals:
 // In a child: the window the argument names, as a window name is read from a text.
 int readWindowName(const QStringList &arguments)
 {
-    return static_cast<int>(windowNamed(arguments.value(0))) == static_cast<int>(WindowName::LPaybak) ? 0 : 1;
+    return static_cast<int>(windowNamed(arguments.value(0))) == static_cast<int>(WindowName::PaybackWorksheet) ? 0 : 1;
 }
 const test::ChildRoutineName ReadWindowName("read-window-name", &readWindowName);
 
@@ -31,8 +31,8 @@ int askRegistry(const QStringList &arguments)
 {
     WindowRegistry registry;
     if (arguments.value(0) == QLatin1String("defined"))
-        registry.define(WindowName::LPaybak, [] { return new FormWindow(QStringLiteral("LPaybak")); });
-    const bool made = registry.form(WindowName::LPaybak).objectName() == QLatin1String("LPaybak");
+        registry.define(WindowName::PaybackWorksheet, [] { return new FormWindow(QStringLiteral("LPaybak")); });
+    const bool made = registry.form(WindowName::PaybackWorksheet).objectName() == QLatin1String("LPaybak");
     registry.clear();
     return made ? 0 : 1;
 }
@@ -87,12 +87,12 @@ TEST_F(WindowCatalogueTest, AWindowNameNoWindowAnswersToStopsTheProgram)
 TEST_F(WindowCatalogueTest, AWindowWithASignalLeftUnconnectedIsRefusedWhenMade)
 {
     WindowRegistry registry;
-    registry.define<AskingWindow>(WindowName::LAbout, [] { return new AskingWindow; },
+    registry.define<AskingWindow>(WindowName::AboutBox, [] { return new AskingWindow; },
                                   [](AskingWindow &window) {
                                       QObject::connect(&window, &AskingWindow::somethingRequested, [] {});
                                   });
     try {
-        registry.form(WindowName::LAbout);
+        registry.form(WindowName::AboutBox);
         FAIL() << "an unconnected signal was accepted";
     } catch (const std::logic_error &refused) {
         EXPECT_STREQ(refused.what(), "LAbout is not connected: otherRequested");
@@ -103,10 +103,10 @@ TEST_F(WindowCatalogueTest, AWindowWithASignalLeftUnconnectedIsRefusedWhenMade)
 TEST_F(WindowCatalogueTest, AConnectionToAWindowOfAnotherTypeIsRefused)
 {
     startMainMenu();
-    EXPECT_THROW(windows().as<AskingWindow>(WindowName::LAbout), std::logic_error);
-    windows().load(WindowName::LAbout);
-    EXPECT_THROW(windows().loadedAs<AskingWindow>(WindowName::LAbout), std::logic_error);
-    EXPECT_EQ(windows().loadedAs<FormWindow>(WindowName::LPrint), nullptr) << "not loaded";
+    EXPECT_THROW(windows().as<AskingWindow>(WindowName::AboutBox), std::logic_error);
+    windows().load(WindowName::AboutBox);
+    EXPECT_THROW(windows().loadedAs<AskingWindow>(WindowName::AboutBox), std::logic_error);
+    EXPECT_EQ(windows().loadedAs<FormWindow>(WindowName::JobListPrint), nullptr) << "not loaded";
 }
 
 } // namespace

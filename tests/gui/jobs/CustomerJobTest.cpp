@@ -220,7 +220,7 @@ TEST_F(CustomerJob, EditedCustomerDataMarksTheWorksheetUnsaved)
     type(QStringLiteral("txtAddress2"), QStringLiteral("x"));
     EXPECT_TRUE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
     EXPECT_EQ(test::openJob().header.Address2, QStringLiteral("x"));
-    CurrentWindow::set(WindowName::LDuct);
+    CurrentWindow::set(WindowName::DuctWorksheet);
     calls.clear();
     click(QStringLiteral("ImgGotoWorksheet"));
     EXPECT_EQ(calls, QStringList{QStringLiteral("open LDuct")});

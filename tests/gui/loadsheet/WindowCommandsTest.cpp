@@ -48,7 +48,7 @@ TEST_F(WindowCommandsTest, CustomerAsksTheLongerQuestionAndDisablesTheWorksheet)
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(log.count("customer shown"), 1);
     EXPECT_FALSE(sheet->isEnabled());
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadWorksheet);
 }
 
 // The window is 7200 twips high with its title and menu bars: its controls stand within the
@@ -103,7 +103,7 @@ TEST_F(WindowCommandsTest, OpenedFromTheMainMenuItClearsAndWaitsBehindTheCustome
     EXPECT_FALSE(sheet->isEnabled());
     EXPECT_EQ(text("txtRoomName"), "");
     EXPECT_EQ(log.count("customer shown"), 1);
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadCalc);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::LoadWorksheet);
     EXPECT_EQ(text("lblRoomParameters"), loadsheet::RoomParametersHint);
     EXPECT_EQ(sheet->pos(), QPoint(40, 30)) << "at the main menu's place";
     sheet->EnableCmdButtons();

@@ -39,7 +39,7 @@ protected:
             startMainMenu();
         dialogs->clear();
         QTest::mouseClick(find<QPushButton>(mainMenu.get(), "Command8"), Qt::LeftButton);
-        setup = windows().loaded(WindowName::LSetup1);
+        setup = windows().loaded(WindowName::BasicSetup);
         EXPECT_NE(setup, nullptr);
         return setup;
     }
@@ -75,7 +75,7 @@ TEST_F(BasicSetup, OpensAtTheMainMenuWithTheSettingsInItsBoxes)
     EXPECT_TRUE(setup->isVisible());
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_EQ(setup->windowTitle(), QStringLiteral("Hestwick Kelvoran - Basic Setup"));
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup1);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::BasicSetup);
     EXPECT_EQ(setup->leftTwips(), 1200);
     EXPECT_EQ(setup->topTwips(), 600);
     EXPECT_EQ(setup->widthTwips(), 9600);
@@ -131,7 +131,7 @@ TEST_F(BasicSetup, ExitSetupStoresWhatWasTypedNormalised)
         EXPECT_EQ(storedSetting(QString::fromLatin1(c.field)), c.stored) << c.field;
         EXPECT_EQ(settings::settingsMember(appState().Company, QString::fromLatin1(c.field)), c.stored) << c.field;
     }
-    EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
+    EXPECT_EQ(windows().loaded(WindowName::BasicSetup), nullptr);
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     EXPECT_TRUE(appState().DesignDataState.isEmpty());
@@ -246,7 +246,7 @@ TEST_F(BasicSetup, ANewDataFolderLetsGoOfTheConnectionsToTheFilesOfTheOldOne)
 TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMainMenu)
 {
     startMainMenu();
-    windows().load(WindowName::LoadCalc); // opened once before: it waits hidden
+    windows().load(WindowName::LoadWorksheet); // opened once before: it waits hidden
     openSetup();
     auto *backgrounds = find<QListWidget>(setup, "LstBackground");
     QStringList items;
@@ -277,14 +277,14 @@ TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMain
     EXPECT_EQ(find<PicturePanel>(mainMenu.get(), "PixBackground")->picture().size(), QSize(623, 427));
     EXPECT_EQ(find<PicturePanel>(mainMenu.get(), "PixBackground2")->picture().size(), QSize(577, 342));
 
-    FormWindow *worksheet = windows().loaded(WindowName::LoadCalc);
+    FormWindow *worksheet = windows().loaded(WindowName::LoadWorksheet);
     ASSERT_NE(worksheet, nullptr);
     const auto worksheetBackground = [worksheet] {
         return worksheet->findChild<PicturePanel *>(QStringLiteral("PixBackground"))->picture();
     };
     EXPECT_EQ(worksheetBackground().size(), QSize(623, 427));
     // A worksheet first opened now shows the new picture too.
-    FormWindow &duct = windows().load(WindowName::LDuct);
+    FormWindow &duct = windows().load(WindowName::DuctWorksheet);
     EXPECT_EQ(duct.findChild<PicturePanel *>(QStringLiteral("PixBackground"))->picture().size(), QSize(623, 427));
 
     // A picture of "None" never clears the picture shown; with background "None" the main menu and
@@ -311,9 +311,9 @@ TEST_F(BasicSetup, PictureListsFillTheirBoxesAndExitSetupShowsTheChoiceOnTheMain
 TEST_F(BasicSetup, APictureChosenBeforeMovingToAnotherSetupWindowIsShownOnLeavingSetup)
 {
     startMainMenu();
-    windows().load(WindowName::LoadCalc); // opened once before: it waits hidden
+    windows().load(WindowName::LoadWorksheet); // opened once before: it waits hidden
     openSetup();
-    FormWindow *worksheet = windows().loaded(WindowName::LoadCalc);
+    FormWindow *worksheet = windows().loaded(WindowName::LoadWorksheet);
     ASSERT_NE(worksheet, nullptr);
     auto *worksheetBackground = worksheet->findChild<PicturePanel *>(QStringLiteral("PixBackground"));
     auto *menuBackground = find<PicturePanel>(mainMenu.get(), "PixBackground");
@@ -322,7 +322,7 @@ TEST_F(BasicSetup, APictureChosenBeforeMovingToAnotherSetupWindowIsShownOnLeavin
 
     type("TxtBackgroundName", QStringLiteral("None"));
     menuEntry("TemperaturesBar");
-    FormWindow *temperatures = windows().loaded(WindowName::LSetup2);
+    FormWindow *temperatures = windows().loaded(WindowName::DefaultDesignData);
     ASSERT_NE(temperatures, nullptr);
     EXPECT_EQ(storedSetting(QStringLiteral("BackgroundPix")), QStringLiteral("None"));
     find<QAction>(temperatures, "ExitBar")->trigger();
@@ -457,7 +457,7 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
         menuEntry(entry);
         EXPECT_EQ(log, QStringList{target});
         EXPECT_EQ(storedSetting(QStringLiteral("CoState")), QStringLiteral("tx"));
-        EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
+        EXPECT_EQ(windows().loaded(WindowName::BasicSetup), nullptr);
         EXPECT_FALSE(mainMenu->isVisible()) << "the next setup window is the current window";
         EXPECT_EQ(CurrentWindow::name(), windowNamed(target));
         if (target == QLatin1String("LSetup2")) {
@@ -466,7 +466,7 @@ TEST_F(BasicSetup, SetupMenuEntriesSaveThenHandOverToTheNextWindow)
     }
     // A setup window that does not come up: the settings are saved and Basic Setup stays open.
     resetWindows();
-    windows().define(WindowName::LSetup4, [] { return new FakeWindow(QStringLiteral("LSetup4"), false, nullptr); });
+    windows().define(WindowName::ProgramMaintenance, [] { return new FakeWindow(QStringLiteral("LSetup4"), false, nullptr); });
     mainMenu.reset();
     openSetup();
     type("txtCoName", QStringLiteral("Saved Anyway"));

@@ -56,14 +56,14 @@ protected:
         if (!mainMenu)
             startMainMenu();
         QTest::mouseClick(find<QWidget>(mainMenu.get(), "Command8"), Qt::LeftButton);
-        FormWindow *basic = windows().loaded(WindowName::LSetup1);
+        FormWindow *basic = windows().loaded(WindowName::BasicSetup);
         EXPECT_NE(basic, nullptr);
         if (!basic)
             return nullptr;
         type(basic, "TxtCoState", state);
         dialogs->clear();
         menuEntry(basic, "TemperaturesBar");
-        window = qobject_cast<DefaultDesignDataWindow *>(windows().loaded(WindowName::LSetup2));
+        window = qobject_cast<DefaultDesignDataWindow *>(windows().loaded(WindowName::DefaultDesignData));
         EXPECT_NE(window, nullptr);
         if (window) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(window));
@@ -114,7 +114,7 @@ protected:
     FormWindow *newNormalJob(const char *command, const char *worksheet)
     {
         QTest::mouseClick(find<QWidget>(mainMenu.get(), command), Qt::LeftButton);
-        FormWindow *customer = windows().loaded(WindowName::LCustInfo);
+        FormWindow *customer = windows().loaded(WindowName::CustomerJob);
         if (!customer)
             return nullptr;
         type(customer, "txtCustomername", QStringLiteral("Lindgren"));
@@ -143,7 +143,7 @@ TEST_F(DefaultDesignWindow, OpensFromBasicSetupWithEveryBoxOnItsOwnRowAndColumn)
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hestwick Kelvoran - Default Design Conditions"));
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup2);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::DefaultDesignData);
     EXPECT_EQ(window->widthTwips(), 9600);
     EXPECT_EQ(window->heightTwips(), 7200);
     QStringList entries;
@@ -304,7 +304,7 @@ TEST_F(DefaultDesignWindow, ClosingWritesAllFourTablesAndEveryWayOutFindsItsWind
         EXPECT_FALSE(window->isLoaded());
         EXPECT_EQ(written(), (QStringList{"DEFTEMPERATURE", "DEFUFACTORS", "DEFCONDITIONS", "DEFOPCOST"}));
         EXPECT_EQ(mainMenu->isVisible(), way.backToMainMenu);
-        EXPECT_EQ(CurrentWindow::name(), way.backToMainMenu ? WindowName::MainMenu : WindowName::LSetup1);
+        EXPECT_EQ(CurrentWindow::name(), way.backToMainMenu ? WindowName::MainMenu : WindowName::BasicSetup);
         EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->lastText().toStdString();
     }
 }
@@ -541,12 +541,12 @@ TEST_F(DefaultDesignWindow, AWindowJustOpenedShowsNoCitiesOfTheLastState)
 {
     const auto backFromBasicSetup = [this](const QString &state) {
         menuEntry(window, "BasicBar");
-        FormWindow *basic = windows().loaded(WindowName::LSetup1);
+        FormWindow *basic = windows().loaded(WindowName::BasicSetup);
         ASSERT_NE(basic, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(basic));
         type(basic, "TxtCoState", state);
         menuEntry(basic, "TemperaturesBar");
-        ASSERT_EQ(windows().loaded(WindowName::LSetup2), window);
+        ASSERT_EQ(windows().loaded(WindowName::DefaultDesignData), window);
         ASSERT_TRUE(window->isVisible());
     };
     open(QStringLiteral("TX"));
@@ -569,7 +569,7 @@ TEST_F(DefaultDesignWindow, AWindowJustOpenedShowsNoCitiesOfTheLastState)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(ohio).center());
     ASSERT_EQ(window->cityTable(), QStringLiteral("OHCITY"));
     menuEntry(window, "DuctBar");
-    FormWindow *ducts = windows().loaded(WindowName::LSetup5);
+    FormWindow *ducts = windows().loaded(WindowName::DuctSpecifications);
     ASSERT_NE(ducts, nullptr);
     menuEntry(ducts, "TemperaturesBar");
     ASSERT_TRUE(window->isVisible());

@@ -28,10 +28,10 @@ protected:
         startMainMenu();
         mainMenu->moveTwips(900, 450);
         QTest::mouseClick(find<QPushButton>(mainMenu.get(), "Command8"), Qt::LeftButton);
-        FormWindow *basic = windows().loaded(WindowName::LSetup1);
+        FormWindow *basic = windows().loaded(WindowName::BasicSetup);
         EXPECT_NE(basic, nullptr);
         find<QAction>(basic, "MaintenanceBar")->trigger();
-        return windows().loaded(WindowName::LSetup4);
+        return windows().loaded(WindowName::ProgramMaintenance);
     }
     int nextJobNumber() const
     {
@@ -54,9 +54,9 @@ TEST_F(MaintenanceFromSetup, BasicSetupsProgramMaintenanceOpensItInBasicSetupsPl
     ASSERT_NE(maintenance, nullptr);
     EXPECT_NE(qobject_cast<setup::ProgramMaintenanceWindow *>(maintenance), nullptr);
     EXPECT_TRUE(maintenance->isVisible());
-    EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
+    EXPECT_EQ(windows().loaded(WindowName::BasicSetup), nullptr);
     EXPECT_FALSE(mainMenu->isVisible());
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup4);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::ProgramMaintenance);
     EXPECT_EQ(maintenance->leftTwips(), 900);
     EXPECT_EQ(maintenance->topTwips(), 450);
     // The factory job database holds no job yet.
@@ -69,18 +69,18 @@ TEST_F(MaintenanceFromSetup, BasicSetupOnItsMenuBarLeadsBackAndSavesTheNumber)
     ASSERT_NE(maintenance, nullptr);
     typeNumber(maintenance, QStringLiteral("500"));
     find<QAction>(maintenance, "BasicBar")->trigger();
-    EXPECT_EQ(windows().loaded(WindowName::LSetup4), nullptr);
-    ASSERT_NE(windows().loaded(WindowName::LSetup1), nullptr);
-    EXPECT_TRUE(windows().loaded(WindowName::LSetup1)->isVisible());
+    EXPECT_EQ(windows().loaded(WindowName::ProgramMaintenance), nullptr);
+    ASSERT_NE(windows().loaded(WindowName::BasicSetup), nullptr);
+    EXPECT_TRUE(windows().loaded(WindowName::BasicSetup)->isVisible());
     EXPECT_FALSE(mainMenu->isVisible());
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup1);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::BasicSetup);
     EXPECT_EQ(nextJobNumber(), 500);
 
     // A setup window that does not come up leaves Program Maintenance open.
-    find<QAction>(windows().loaded(WindowName::LSetup1), "MaintenanceBar")->trigger();
-    maintenance = windows().loaded(WindowName::LSetup4);
+    find<QAction>(windows().loaded(WindowName::BasicSetup), "MaintenanceBar")->trigger();
+    maintenance = windows().loaded(WindowName::ProgramMaintenance);
     ASSERT_NE(maintenance, nullptr);
-    windows().define(WindowName::LSetup5,
+    windows().define(WindowName::DuctSpecifications,
                      [] { return new test::FakeWindow(QStringLiteral("LSetup5"), false, nullptr); });
     find<QAction>(maintenance, "DuctBar")->trigger();
     EXPECT_TRUE(maintenance->isLoaded());
@@ -94,12 +94,12 @@ TEST_F(MaintenanceFromSetup, ExitSetupAndTheCloseBoxReturnToTheMainMenu)
     find<QAction>(maintenance, "ExitBar")->trigger();
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
-    EXPECT_EQ(windows().loaded(WindowName::LSetup4), nullptr);
+    EXPECT_EQ(windows().loaded(WindowName::ProgramMaintenance), nullptr);
     EXPECT_EQ(nextJobNumber(), 700);
 
     QTest::mouseClick(find<QPushButton>(mainMenu.get(), "Command8"), Qt::LeftButton);
-    find<QAction>(windows().loaded(WindowName::LSetup1), "MaintenanceBar")->trigger();
-    maintenance = windows().loaded(WindowName::LSetup4);
+    find<QAction>(windows().loaded(WindowName::BasicSetup), "MaintenanceBar")->trigger();
+    maintenance = windows().loaded(WindowName::ProgramMaintenance);
     ASSERT_NE(maintenance, nullptr);
     EXPECT_EQ(find<QLineEdit>(maintenance, "txtJobNumber")->text(), QStringLiteral("700"));
     maintenance->close();
@@ -141,7 +141,7 @@ TEST_F(MaintenanceFromSetup, ADamagedSettingsDatabaseIsWrittenByNothingButItsRep
 
     // Back in Basic Setup, its company data are saved into the repaired file.
     find<QAction>(maintenance, "BasicBar")->trigger();
-    FormWindow *basic = windows().loaded(WindowName::LSetup1);
+    FormWindow *basic = windows().loaded(WindowName::BasicSetup);
     ASSERT_NE(basic, nullptr);
     auto *name = find<QLineEdit>(basic, "txtCoName");
     name->setFocus();

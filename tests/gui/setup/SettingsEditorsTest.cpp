@@ -63,9 +63,9 @@ TEST_F(DuctSpecifications, OpensFromBasicSetupWithEachBandBoxOnItsOwnField)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hestwick Kelvoran - Duct Specifications"));
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup5);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::DuctSpecifications);
     EXPECT_FALSE(mainMenu->isVisible());
-    EXPECT_EQ(windows().loaded(WindowName::LSetup1), nullptr);
+    EXPECT_EQ(windows().loaded(WindowName::BasicSetup), nullptr);
     EXPECT_EQ(menuEntries(window), (QStringList{"ExitBar=Exit Setup", "BasicBar=Basic Setup",
                                                 "TemperaturesBar=Temperatures and Conditions",
                                                 "PrintBar=Print Setup", "MaintenanceBar=Program Maintenance",
@@ -112,7 +112,7 @@ TEST_F(DuctSpecifications, OpensAtItsTopWithTheFirstBoxFocused)
         ASSERT_EQ(QApplication::focusWidget(), box(QStringLiteral("txtReturnGrill23")));
         ASSERT_GT(bar->value(), 0);
         menuEntry(window, wayOut);
-        if (FormWindow *other = windows().loaded(WindowName::LPrintSetup))
+        if (FormWindow *other = windows().loaded(WindowName::ReportNotes))
             other->close();
 
         open();
@@ -280,7 +280,7 @@ TEST_F(ReportNotesWindow, OpensFromBasicSetupWithTheSevenTextsOfTheDataFolder)
     open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hestwick Kelvoran - Report Notes"));
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LPrintSetup);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::ReportNotes);
     EXPECT_EQ(menuEntries(window), (QStringList{"ExitBar=Exit Setup", "BasicBar=Basic Setup",
                                                 "TemperaturesBar=Temperatures and Conditions",
                                                 "DuctBar=Duct Specifications", "MaintenanceBar=Program Maintenance",
@@ -359,7 +359,7 @@ TEST_F(ReportNotesWindow, ANoteTheTableLacksIsReportedOnceAndTheOthersSaved)
     menuEntry(window, "DuctBar");
     EXPECT_TRUE(dialogs->shown().isEmpty());
     EXPECT_EQ(storedNote("HeatNote"), QStringLiteral("Heating costs are estimates."));
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup5);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::DuctSpecifications);
     EXPECT_FALSE(mainMenu->isVisible());
 }
 

@@ -24,7 +24,7 @@ protected:
         if (!mainMenu)
             startMainMenu();
         QTest::mouseClick(find<QWidget>(mainMenu.get(), "Command8"), Qt::LeftButton);
-        FormWindow *basic = app::windows().loaded(WindowName::LSetup1);
+        FormWindow *basic = app::windows().loaded(WindowName::BasicSetup);
         EXPECT_NE(basic, nullptr);
         dialogs->clear();
         if (basic)

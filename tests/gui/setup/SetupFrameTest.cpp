@@ -21,16 +21,16 @@ using hk::test::FakeWindow;
 namespace {
 
 constexpr SetupMenuEntry TestEntries[] = {
-    {"BasicBar", "Basic Setup", WindowName::LSetup1},
-    {"TemperaturesBar", "Temperatures and Conditions", WindowName::LSetup2},
-    {"MaintenanceBar", "Program Maintenance", WindowName::LSetup4},
+    {"BasicBar", "Basic Setup", WindowName::BasicSetup},
+    {"TemperaturesBar", "Temperatures and Conditions", WindowName::DefaultDesignData},
+    {"MaintenanceBar", "Program Maintenance", WindowName::ProgramMaintenance},
 };
 
 // A setup window with nothing of its own but a count of its saves, in the duct specifications' place.
 class TestSetup : public SetupWindow {
 public:
     explicit TestSetup(QString loadError = {})
-        : SetupWindow(WindowName::LSetup5, QStringLiteral("Hestwick Kelvoran - Test Setup"), TestEntries)
+        : SetupWindow(WindowName::DuctSpecifications, QStringLiteral("Hestwick Kelvoran - Test Setup"), TestEntries)
         , m_loadError(std::move(loadError))
     {
         const ControlSpec controls[] = {{.name = "PixBackground", .kind = ControlKind::Background, .left = 60,
@@ -84,7 +84,7 @@ TEST_F(SetupFrame, OpensAtTheMainMenuInFrontWithItsMenuBar)
     const auto window = open();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hestwick Kelvoran - Test Setup"));
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup5);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::DuctSpecifications);
     EXPECT_EQ(window->leftTwips(), 900);
     EXPECT_EQ(window->topTwips(), 450);
     EXPECT_EQ(window->widthTwips(), 9600);
@@ -135,7 +135,7 @@ TEST_F(SetupFrame, EveryWayOutSavesAndTheCloseBoxAndExitReturnToTheMainMenu)
             menuEntry(window.get(), "ExitBar");
         EXPECT_FALSE(window->isLoaded());
         EXPECT_EQ(window->saves, 1);
-        EXPECT_EQ(window->currentAtSave, WindowName::LSetup5);
+        EXPECT_EQ(window->currentAtSave, WindowName::DuctSpecifications);
         EXPECT_TRUE(mainMenu->isVisible());
         EXPECT_EQ(CurrentWindow::name(), WindowName::MainMenu);
     }
@@ -146,7 +146,7 @@ TEST_F(SetupFrame, AMenuEntryOpensTheNextWindowFirstThenClosesThisOneWithoutTheM
     QStringList log;
     auto *next = new FakeWindow(QStringLiteral("LSetup2"), true, &log);
     next->setsCurrentWindow = true;
-    app::windows().define(WindowName::LSetup2, [next] { return next; });
+    app::windows().define(WindowName::DefaultDesignData, [next] { return next; });
     const auto window = open();
     appState().Company.CoState = QStringLiteral("TX");
     appState().DesignDataState = QStringLiteral("Ohio");
@@ -155,9 +155,9 @@ TEST_F(SetupFrame, AMenuEntryOpensTheNextWindowFirstThenClosesThisOneWithoutTheM
     EXPECT_TRUE(next->isVisible());
     EXPECT_FALSE(window->isLoaded());
     EXPECT_EQ(window->saves, 1);
-    EXPECT_EQ(window->currentAtSave, WindowName::LSetup2);
+    EXPECT_EQ(window->currentAtSave, WindowName::DefaultDesignData);
     EXPECT_FALSE(mainMenu->isVisible());
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup2);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::DefaultDesignData);
     // The default design data window starts on the company's own state.
     EXPECT_EQ(appState().DesignDataState, QStringLiteral("TX"));
 }
@@ -165,14 +165,14 @@ TEST_F(SetupFrame, AMenuEntryOpensTheNextWindowFirstThenClosesThisOneWithoutTheM
 TEST_F(SetupFrame, AWindowThatCannotBeOpenedLeavesTheUserWhereHeIs)
 {
     // Program Maintenance does not come up when loaded.
-    app::windows().define(WindowName::LSetup4,
+    app::windows().define(WindowName::ProgramMaintenance,
                           [] { return new FakeWindow(QStringLiteral("LSetup4"), false, nullptr); });
     const auto window = open();
     menuEntry(window.get(), "MaintenanceBar");
     EXPECT_TRUE(window->isLoaded());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->saves, 0);
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup5);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::DuctSpecifications);
 }
 
 TEST_F(SetupFrame, HelpOpensTheWindowsTopic)

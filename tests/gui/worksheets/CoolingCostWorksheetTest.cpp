@@ -221,7 +221,7 @@ TEST_F(CoolingCostWorksheetTest, YesWithABoxThatCannotBeSavedKeepsTheWorksheetOp
         EXPECT_TRUE(opened.isEmpty());
         EXPECT_TRUE(sheet->isLoaded());
         EXPECT_TRUE(sheet->isVisible());
-        EXPECT_EQ(CurrentWindow::name(), WindowName::LCool);
+        EXPECT_EQ(CurrentWindow::name(), WindowName::CoolingCostWorksheet);
         EXPECT_EQ(text("txtHeatGain"), "24000");
     }
 }

@@ -52,7 +52,7 @@ TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.entry << ' ' << c.answer);
         places.shown.clear();
-        CurrentWindow::set(WindowName::LDuct);
+        CurrentWindow::set(WindowName::DuctWorksheet);
         sheet->showForm();
         saves = 0;
         opened.clear();
@@ -76,12 +76,12 @@ TEST_F(WorksheetShell, AMenuBarSwitchAsksAboutUnsavedDataAndCarriesADeclinedSave
     // A worksheet that does not come up leaves this one in front, on its room.
     QObject::disconnect(sheet.get(), &DuctWorksheet::goToWorkSheetRequested, &guard, nullptr);
     places.shown.clear();
-    CurrentWindow::set(WindowName::LDuct);
+    CurrentWindow::set(WindowName::DuctWorksheet);
     sheet->showForm();
     test::jobDocument().setCurrentRoom(3);
     choose("HeatingBar");
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::DuctWorksheet);
     EXPECT_EQ(test::jobDocument().currentRoom(), 3);
 }
 
@@ -89,7 +89,7 @@ TEST_F(WorksheetShell, MainMenuAsksThenDropsTheJobAndHidesTheWorksheetLoaded)
 {
     for (const int reply : {answer::Yes, answer::No}) {
         SCOPED_TRACE(reply);
-        CurrentWindow::set(WindowName::LDuct);
+        CurrentWindow::set(WindowName::DuctWorksheet);
         sheet->showForm();
         jobWithRoom(true);
         saves = 0;
@@ -128,7 +128,7 @@ TEST_F(WorksheetShell, TheCloseBoxAsksAboutUnsavedDataAndDropsTheJobOnlyWhenLeft
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.closeBox << c.unsaved << ' ' << c.answer << c.written);
-        CurrentWindow::set(WindowName::LDuct);
+        CurrentWindow::set(WindowName::DuctWorksheet);
         sheet->showForm();
         jobWithRoom(c.unsaved);
         savesWritten = c.written;
@@ -165,7 +165,7 @@ TEST_F(WorksheetShell, EveryWayOutAsksWhenTheJobDocumentHoldsUnsavedData)
                  {"asked by another window", false}, {"asked by another window", true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.way << ' ' << c.headerTyped);
-        CurrentWindow::set(WindowName::LDuct);
+        CurrentWindow::set(WindowName::DuctWorksheet);
         sheet->showForm();
         test::jobDocument().markSaved();
         if (c.headerTyped)
@@ -193,7 +193,7 @@ TEST_F(WorksheetShell, FromTheMainMenuItWaitsDisabledBehindTheCustomerWindow)
     sheet->showForm();
     EXPECT_FALSE(sheet->isEnabled());
     EXPECT_EQ(log, QStringList{"customer shown"});
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::DuctWorksheet);
     sheet->EnableCmdButtons();
     EXPECT_TRUE(sheet->isEnabled());
 
@@ -205,7 +205,7 @@ TEST_F(WorksheetShell, FromTheMainMenuItWaitsDisabledBehindTheCustomerWindow)
     sheet->EnableCmdButtons();
     click("cmdPrint");
     EXPECT_EQ(log.last(), "print");
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LDuct);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::DuctWorksheet);
 }
 
 // The grey Save Job says nothing unless the worksheet explains it; the yellow one saves once

@@ -64,7 +64,7 @@ std::array<ReportRow, CoolingRows> tableRows(const CoolingReportInputs &in, floa
 
 CoolingReportInputs coolingReportInputs(const ReportContext &context)
 {
-    const bool fromWorksheet = !context.fromJobList && context.printedFrom == WindowName::LCool;
+    const bool fromWorksheet = !context.fromJobList && context.printedFrom == WindowName::CoolingCostWorksheet;
     if (fromWorksheet && context.worksheet.cooling) {
         const CoolingEntries &boxes = *context.worksheet.cooling;
         return {boxNumber(boxes.heatGain), boxNumber(boxes.seer), boxNumber(boxes.hours), boxNumber(boxes.elecCost)};

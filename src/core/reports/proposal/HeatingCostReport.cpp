@@ -95,7 +95,7 @@ HeatingReportInputs heatingReportInputs(const ReportContext &context)
     }
     const model::Job &job = context.job;
     HeatingReportInputs in = jobValues(job.conditions);
-    if (context.printedFrom == WindowName::LHeat && context.worksheet.heating) {
+    if (context.printedFrom == WindowName::HeatingCostWorksheet && context.worksheet.heating) {
         // The boxes as the job would keep them: the number each begins with ("52,000" is 52000).
         in.heatLoss = TypedNumber(context.worksheet.heating->heatLoss).number();
         in.degreeDays = num::toInt16(TypedNumber(context.worksheet.heating->degreeDays).number());

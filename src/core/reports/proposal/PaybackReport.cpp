@@ -69,7 +69,7 @@ public:
     {
         if (context.fromJobList)
             m_source = Source::JobList;
-        else if (context.printedFrom == WindowName::LPaybak)
+        else if (context.printedFrom == WindowName::PaybackWorksheet)
             m_source = Source::Worksheet;
         else
             m_source = Source::OpenJobSaved;

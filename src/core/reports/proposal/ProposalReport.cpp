@@ -36,7 +36,7 @@ struct Bid {
 
 Bid bidToPrint(const ReportContext &context)
 {
-    if (!context.fromJobList && context.printedFrom == WindowName::LBid)
+    if (!context.fromJobList && context.printedFrom == WindowName::BidWorksheet)
         return {customerOf(context.job.header), context.job.bid};
     return {savedCustomer(context.saved), context.saved ? context.saved->bid : JobBid()};
 }

@@ -64,7 +64,7 @@ ControlTable printControls()
 
 } // namespace
 
-JobListPrintDialog::JobListPrintDialog(QWidget *parent) : ReportDialog(nameOf(WindowName::LPrint), parent)
+JobListPrintDialog::JobListPrintDialog(QWidget *parent) : ReportDialog(nameOf(WindowName::JobListPrint), parent)
 {
     setFixedSize(twips(8670), twips(5145));
     const ControlTable table = printControls();

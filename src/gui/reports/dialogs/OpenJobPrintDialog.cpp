@@ -32,9 +32,9 @@ struct ResultCheck {
     const char *title;
 };
 constexpr ResultCheck ResultChecks[] = {
-    {WindowName::LoadCalc, "Print Reports"}, {WindowName::LDuct, "Print Reports"},
-    {WindowName::LBid, "Print Reports"},     {WindowName::LCool, "Print Reports"},
-    {WindowName::LHeat, "Print reports"},    {WindowName::LPaybak, "Print reports"},
+    {WindowName::LoadWorksheet, "Print Reports"}, {WindowName::DuctWorksheet, "Print Reports"},
+    {WindowName::BidWorksheet, "Print Reports"},     {WindowName::CoolingCostWorksheet, "Print Reports"},
+    {WindowName::HeatingCostWorksheet, "Print reports"},    {WindowName::PaybackWorksheet, "Print reports"},
 };
 
 const ResultCheck *resultCheck(std::optional<WindowName> worksheet)
@@ -91,7 +91,7 @@ std::optional<JobAsSaved> readSavedJob(const JobHeader &header)
 } // namespace
 
 OpenJobPrintDialog::OpenJobPrintDialog(model::JobDocument &document, QWidget *parent)
-    : ReportDialog(nameOf(WindowName::LPrint2), parent), m_document(document)
+    : ReportDialog(nameOf(WindowName::OpenJobPrint), parent), m_document(document)
 {
     setFixedSize(twips(5865), twips(5235));
     const ControlTable table = print2Controls();

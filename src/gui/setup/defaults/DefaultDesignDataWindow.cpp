@@ -29,10 +29,10 @@ namespace hk::setup {
 namespace {
 
 constexpr SetupMenuEntry Entries[] = {
-    {"BasicBar", "Basic Setup", WindowName::LSetup1},
-    {"MaintenanceBar", "Program Maintenance", WindowName::LSetup4},
-    {"PrintBar", "Print Setup", WindowName::LPrintSetup},
-    {"DuctBar", "Duct Specifications", WindowName::LSetup5},
+    {"BasicBar", "Basic Setup", WindowName::BasicSetup},
+    {"MaintenanceBar", "Program Maintenance", WindowName::ProgramMaintenance},
+    {"PrintBar", "Print Setup", WindowName::ReportNotes},
+    {"DuctBar", "Duct Specifications", WindowName::DuctSpecifications},
 };
 
 const QString WindowSubject = QStringLiteral("Temperatures and Conditions");
@@ -46,7 +46,7 @@ settings::DefaultTab tabAt(int index)
 } // namespace
 
 DefaultDesignDataWindow::DefaultDesignDataWindow(QWidget *parent)
-    : SetupWindow(WindowName::LSetup2, QStringLiteral("Hestwick Kelvoran - Default Design Conditions"), Entries,
+    : SetupWindow(WindowName::DefaultDesignData, QStringLiteral("Hestwick Kelvoran - Default Design Conditions"), Entries,
                   parent)
 {
     buildControls(client(), lsetup2Controls());

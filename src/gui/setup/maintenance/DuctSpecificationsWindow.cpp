@@ -15,10 +15,10 @@ namespace hk::setup {
 namespace {
 
 constexpr SetupMenuEntry Entries[] = {
-    {"BasicBar", "Basic Setup", WindowName::LSetup1},
-    {"TemperaturesBar", "Temperatures and Conditions", WindowName::LSetup2},
-    {"PrintBar", "Print Setup", WindowName::LPrintSetup},
-    {"MaintenanceBar", "Program Maintenance", WindowName::LSetup4},
+    {"BasicBar", "Basic Setup", WindowName::BasicSetup},
+    {"TemperaturesBar", "Temperatures and Conditions", WindowName::DefaultDesignData},
+    {"PrintBar", "Print Setup", WindowName::ReportNotes},
+    {"MaintenanceBar", "Program Maintenance", WindowName::ProgramMaintenance},
 };
 
 // The panel and the part of it in view.
@@ -113,7 +113,7 @@ ControlTable controls()
 } // namespace
 
 DuctSpecificationsWindow::DuctSpecificationsWindow(QWidget *parent)
-    : SetupWindow(WindowName::LSetup5, QStringLiteral("Hestwick Kelvoran - Duct Specifications"), Entries, parent)
+    : SetupWindow(WindowName::DuctSpecifications, QStringLiteral("Hestwick Kelvoran - Duct Specifications"), Entries, parent)
 {
     buildControls(client(), controls());
     m_ui = {HK_CONTROL(client(), QWidget, PixScroll), HK_CONTROL(client(), QScrollBar, VScroll1),

@@ -32,10 +32,10 @@ using K = ControlKind;
 
 // Its own menu entries; the one named MaintenanceBar opens the report notes.
 constexpr SetupMenuEntry MenuEntries[] = {
-    {"BasicBar", "Basic Setup", WindowName::LSetup1},
-    {"TemperaturesBar", "Temperatures and Conditions", WindowName::LSetup2},
-    {"MaintenanceBar", "Print Setup", WindowName::LPrintSetup},
-    {"DuctBar", "Duct Specifications", WindowName::LSetup5},
+    {"BasicBar", "Basic Setup", WindowName::BasicSetup},
+    {"TemperaturesBar", "Temperatures and Conditions", WindowName::DefaultDesignData},
+    {"MaintenanceBar", "Print Setup", WindowName::ReportNotes},
+    {"DuctBar", "Duct Specifications", WindowName::DuctSpecifications},
 };
 const QString DatabaseManagement = QStringLiteral("Database Management");
 const QString NoEntries = QStringLiteral("The project database contains no entries.");
@@ -174,7 +174,7 @@ bool repair(const QString &database, const QString &title,
 } // namespace
 
 ProgramMaintenanceWindow::ProgramMaintenanceWindow(QWidget *parent)
-    : SetupWindow(WindowName::LSetup4, QStringLiteral("Hestwick Kelvoran - Program Maintenance"), MenuEntries, parent)
+    : SetupWindow(WindowName::ProgramMaintenance, QStringLiteral("Hestwick Kelvoran - Program Maintenance"), MenuEntries, parent)
 {
     buildControls(client(), maintenanceControls());
     m_ui = {HK_CONTROL(this, QLineEdit, txtJobNumber),

@@ -16,10 +16,10 @@ namespace hk::setup {
 namespace {
 
 constexpr SetupMenuEntry Entries[] = {
-    {"BasicBar", "Basic Setup", WindowName::LSetup1},
-    {"TemperaturesBar", "Temperatures and Conditions", WindowName::LSetup2},
-    {"DuctBar", "Duct Specifications", WindowName::LSetup5},
-    {"MaintenanceBar", "Program Maintenance", WindowName::LSetup4},
+    {"BasicBar", "Basic Setup", WindowName::BasicSetup},
+    {"TemperaturesBar", "Temperatures and Conditions", WindowName::DefaultDesignData},
+    {"DuctBar", "Duct Specifications", WindowName::DuctSpecifications},
+    {"MaintenanceBar", "Program Maintenance", WindowName::ProgramMaintenance},
 };
 
 constexpr int PanelHeight = 8655, ViewHeight = 6435;
@@ -84,7 +84,7 @@ ControlTable controls()
 } // namespace
 
 ReportNotesWindow::ReportNotesWindow(QWidget *parent)
-    : SetupWindow(WindowName::LPrintSetup, QStringLiteral("Hestwick Kelvoran - Report Notes"), Entries,
+    : SetupWindow(WindowName::ReportNotes, QStringLiteral("Hestwick Kelvoran - Report Notes"), Entries,
                   parent)
 {
     buildControls(client(), controls());

@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::array<MenuEntry, 8> AllEntries{{
     {"MainMenuBar", "Main Menu", std::nullopt},
-    {"LoadBar", "Load Calc", WindowName::LoadCalc},
-    {"DuctBar", "Duct Sizing", WindowName::LDuct},
-    {"HeatingBar", "Heating Cost", WindowName::LHeat},
-    {"CoolingBar", "Cooling Cost", WindowName::LCool},
-    {"PaybackBar", "Payback Analysis", WindowName::LPaybak},
-    {"BidBar", "Prepare Bid", WindowName::LBid},
+    {"LoadBar", "Load Calc", WindowName::LoadWorksheet},
+    {"DuctBar", "Duct Sizing", WindowName::DuctWorksheet},
+    {"HeatingBar", "Heating Cost", WindowName::HeatingCostWorksheet},
+    {"CoolingBar", "Cooling Cost", WindowName::CoolingCostWorksheet},
+    {"PaybackBar", "Payback Analysis", WindowName::PaybackWorksheet},
+    {"BidBar", "Prepare Bid", WindowName::BidWorksheet},
     {"HelpBar", "Help", std::nullopt},
 }};
 
@@ -51,7 +51,7 @@ QList<MenuEntry> menuEntriesOf(WindowName worksheet)
     for (MenuEntry entry : AllEntries) {
         if (entry.worksheet == worksheet)
             continue;
-        if (worksheet == WindowName::LCool && QLatin1String(entry.name) == QLatin1String("HeatingBar"))
+        if (worksheet == WindowName::CoolingCostWorksheet && QLatin1String(entry.name) == QLatin1String("HeatingBar"))
             entry.name = "HeatBar";
         entries << entry;
     }

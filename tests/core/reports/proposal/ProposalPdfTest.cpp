@@ -58,7 +58,7 @@ private:
 
 TEST_F(ProposalPdfTest, TheProposalReadsAsTheContractorHandsItOver)
 {
-    printedFrom = WindowName::LBid;
+    printedFrom = WindowName::BidWorksheet;
     const QString path = printPdf(QStringLiteral("proposal.pdf"), {PrintProposal});
     EXPECT_EQ(pdfPages(path), 1);
     expectInOrder(pdfText(path),
@@ -81,7 +81,7 @@ TEST_F(ProposalPdfTest, TheProposalReadsAsTheContractorHandsItOver)
 
 TEST_F(ProposalPdfTest, ALongProposalKeepsItsSignaturesTogetherOnItsLastPage)
 {
-    printedFrom = WindowName::LBid;
+    printedFrom = WindowName::BidWorksheet;
     QStringList notes;
     for (int i = 1; i <= 40; ++i)
         notes << QStringLiteral("Note line %1").arg(i);
@@ -100,7 +100,7 @@ TEST_F(ProposalPdfTest, ALongProposalKeepsItsSignaturesTogetherOnItsLastPage)
 
 TEST_F(ProposalPdfTest, TheCoverSheetCostAndPaybackReportsPrintTheirPages)
 {
-    printedFrom = WindowName::LCool;
+    printedFrom = WindowName::CoolingCostWorksheet;
     JobConditions &open = openJob.conditions;
     open.ELECCOST = 0.1f;
     open.NGASCOST = 1;

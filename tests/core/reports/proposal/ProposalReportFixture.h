@@ -90,7 +90,7 @@ class ProposalReportTest : public ReportTest {
 protected:
     ProposalReportTest()
     {
-        printedFrom = WindowName::LoadCalc;
+        printedFrom = WindowName::LoadWorksheet;
         JobHeader &header = openJob.header;
         header.CustomerName = QStringLiteral("Smith");
         header.Address1 = QStringLiteral("14 Elm Rd");

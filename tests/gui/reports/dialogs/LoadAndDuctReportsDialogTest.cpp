@@ -75,7 +75,7 @@ TEST_F(LoadAndDuctReportsDialogTest, FromTheMainMenusJobList)
 
 TEST_F(LoadAndDuctReportsDialogTest, FromInsideTheOpenJob)
 {
-    CurrentWindow::set(WindowName::LoadCalc);
+    CurrentWindow::set(WindowName::LoadWorksheet);
     test::fillHeader(test::jobDocument(), [&](auto &part) {
         part.CustomerName = QStringLiteral("Jane Smith");
         part.JobNumber = QStringLiteral("25");

@@ -182,7 +182,7 @@ TEST_F(ProgramMaintenance, OpensAtTheMainMenusPlaceWithTheNextNumberAndTheJobs)
     EXPECT_EQ(window->topTwips(), 600);
     EXPECT_EQ(window->widthTwips(), 9600);
     EXPECT_EQ(window->heightTwips(), 7200);
-    EXPECT_EQ(CurrentWindow::name(), WindowName::LSetup4);
+    EXPECT_EQ(CurrentWindow::name(), WindowName::ProgramMaintenance);
     EXPECT_TRUE(dialogs->shown().isEmpty());
 
     EXPECT_EQ(numberBox()->text(), "28");
@@ -660,7 +660,7 @@ TEST_F(ProgramMaintenance, ClosingReturnsToTheMainMenuOnlyWhileItIsTheCurrentWin
 
     mainMenuShown = 0;
     open();
-    CurrentWindow::set(WindowName::LSetup1); // a menu switch opened Basic Setup first
+    CurrentWindow::set(WindowName::BasicSetup); // a menu switch opened Basic Setup first
     window->close();
     EXPECT_EQ(mainMenuShown, 0);
 }

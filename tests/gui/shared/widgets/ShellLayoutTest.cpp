@@ -30,9 +30,9 @@ TEST(ShellLayout, EachMenuBarLeavesOutItsOwnWorksheetAndTheCoolingCostOneNamesHe
     for (const auto &c : cases)
         EXPECT_EQ(names(menuEntriesOf(windowNamed(QLatin1String(c.worksheet)))).toStdString(), c.entries)
             << c.worksheet;
-    const QList<MenuEntry> cooling = menuEntriesOf(WindowName::LCool);
+    const QList<MenuEntry> cooling = menuEntriesOf(WindowName::CoolingCostWorksheet);
     EXPECT_STREQ(cooling[3].caption, "Heating Cost");
-    EXPECT_EQ(cooling[3].worksheet, WindowName::LHeat);
+    EXPECT_EQ(cooling[3].worksheet, WindowName::HeatingCostWorksheet);
     QStringList worksheets;
     for (const WindowName worksheet : jobWorksheets())
         worksheets << nameOf(worksheet);
