@@ -15,7 +15,7 @@ const QString Title = QStringLiteral("Room Load Sizing");
 const QString NothingStored =
     QStringLiteral("Nothing was stored for this room; please correct the value and calculate again.");
 
-Notice stopNotice(const RoomLoadOutcome &outcome, int slot, const RoomRecord &room)
+Notice stopNotice(const RoomLoadOutcome &outcome, int slot, const QString &room)
 {
     if (outcome.stop == LoadStop::InvalidValue) {
         const QString text = outcome.computed
@@ -43,7 +43,7 @@ CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told)
         return CalculateOutcome::NotReady;
     const RoomLoadOutcome outcome = calculateRoomLoads(room);
     if (outcome.stop != LoadStop::None) {
-        told << stopNotice(outcome, slot, roomRecord(document, slot));
+        told << stopNotice(outcome, slot, document.room(slot).name);
         return CalculateOutcome::Stopped;
     }
     room.loads = outcome.results;

@@ -140,14 +140,14 @@ bool SizeDucts(model::JobDocument &document, DuctDesign &design, Notices &told)
     // The room as the duct worksheet entered it: its cooling load the calculated one, else the one
     // typed there (model::Room::coolingLoad); its record only names a value that cannot be used.
     const model::Room &inputs = document.room(slot);
-    auto record = [&document, slot] { return roomRecord(document, slot); };
+    const QString record = document.room(slot).name;
 
     // The room is sized with the CFM per ton it keeps (an adjusted one included), whatever the
     // worksheets showed in this run; only a room that keeps none takes the design default.
     QString badMember;
     std::optional<std::int16_t> perTon = roomCfmPerTon(inputs, badMember);
     if (!perTon) {
-        told << Notice{cannotCalculateText(slot, record(), badMember, NothingSized), Title, Icon::Exclamation};
+        told << Notice{cannotCalculateText(slot, record, badMember, NothingSized), Title, Icon::Exclamation};
         return false;
     }
     if (*perTon == 0)
@@ -158,8 +158,8 @@ bool SizeDucts(model::JobDocument &document, DuctDesign &design, Notices &told)
     // Everything that can fail comes before the room changes.
     const RoomDuctOutcome sized = sizeRoomDucts(inputs, *perTon, design.tables());
     if (!sized.sizing) {
-        const QString text = sized.computed ? cannotCalculateText(slot, record(), sized.badMember, NothingSized)
-                                            : notANumberText(slot, record(), sized.badMember, sized.badText, NothingSized);
+        const QString text = sized.computed ? cannotCalculateText(slot, record, sized.badMember, NothingSized)
+                                            : notANumberText(slot, record, sized.badMember, sized.badText, NothingSized);
         told << Notice{text, Title, Icon::Exclamation};
         return false;
     }
@@ -168,7 +168,7 @@ bool SizeDucts(model::JobDocument &document, DuctDesign &design, Notices &told)
     try {
         returns = sizeReturns(allRoomsCFM(document.job(), slot, sizing.roomCFM), design.tables());
     } catch (const AppError &) {
-        told << Notice{cannotCalculateText(slot, record(), QStringLiteral("TOTALCFM"), NothingSized), Title,
+        told << Notice{cannotCalculateText(slot, record, QStringLiteral("TOTALCFM"), NothingSized), Title,
                        Icon::Exclamation};
         return false;
     }

@@ -11,20 +11,9 @@ QString memberCaption(const QString &memberName)
     return caption.isEmpty() ? memberName : caption;
 }
 
-QString roomDescription(int slot, const RoomRecord &room)
-{
-    return roomDescription(slot, room.S);
-}
-
 QString roomDescription(int slot, const QString &roomName)
 {
     return QStringLiteral("room %1 \"%2\"").arg(slot).arg(roomName.trimmed());
-}
-
-QString notANumberText(int slot, const RoomRecord &room, const QString &memberName,
-                       const QString &text, const QString &consequence)
-{
-    return notANumberText(slot, room.S, memberName, text, consequence);
 }
 
 QString notANumberText(int slot, const QString &room, const QString &memberName, const QString &text,
@@ -36,12 +25,6 @@ QString notANumberText(int slot, const QString &room, const QString &memberName,
             : QStringLiteral("The %1 of %2 is \"%3\", which is not a number.")
                   .arg(memberCaption(memberName), roomDescription(slot, room), text);
     return problem + QStringLiteral("\r\n") + consequence;
-}
-
-QString cannotCalculateText(int slot, const RoomRecord &room, const QString &memberName,
-                            const QString &consequence)
-{
-    return cannotCalculateText(slot, room.S, memberName, consequence);
 }
 
 QString cannotCalculateText(int slot, const QString &room, const QString &memberName,

@@ -83,28 +83,27 @@ constexpr std::array<ValueKind, std::size(Ranges)> Kinds = [] {
     return kinds;
 }();
 
-using R = RoomRecord;
-const std::pair<QString RoomRecord::*, ValueKind> RoomKinds[] = {
-    {&R::A, K::RoomDimension},       {&R::B, K::RoomDimension},       {&R::H, K::WallHeight},
-    {&R::L1, K::WallLength},         {&R::L2, K::WallLength},         {&R::WN, K::GlassOrDoorArea},
-    {&R::WE, K::GlassOrDoorArea},    {&R::WW, K::GlassOrDoorArea},    {&R::W, K::GlassOrDoorArea},
-    {&R::WS, K::GlassOrDoorArea},    {&R::ED, K::GlassOrDoorArea},    {&R::ND, K::DoorCount},
-    {&R::NP, K::People},             {&R::LW, K::Watts},              {&R::LF, K::Watts},
-    {&R::DL, K::DuctLength},         {&R::NM, K::Motors},             {&R::HP, K::Horsepower},
-    {&R::ASF, K::ApplianceBtuh},     {&R::AL, K::ApplianceBtuh},      {&R::U1, K::UFactor},
-    {&R::U1B, K::UFactor},           {&R::U2, K::UFactor},            {&R::UR, K::UFactor},
-    {&R::UF, K::UFactor},            {&R::UFB, K::UFactor},           {&R::UFC, K::UFactor},
-    {&R::UD, K::UFactor},            {&R::UG, K::UFactor},            {&R::TM, K::OutsideSummer},
-    {&R::TMB, K::GroundTemperature}, {&R::AW, K::OutsideWinter},      {&R::AWB, K::GroundTemperature},
-    {&R::TI, K::InsideTemperature},  {&R::IW, K::InsideTemperature},  {&R::TN, K::SpaceTemperature},
-    {&R::A2W, K::SpaceTemperature},  {&R::TR, K::SpaceTemperature},   {&R::RW, K::SpaceTemperature},
-    {&R::TF, K::GroundTemperature},  {&R::FW, K::GroundTemperature},  {&R::TF2, K::SpaceTemperature},
-    {&R::FW2, K::SpaceTemperature},  {&R::TF4, K::SpaceTemperature},  {&R::FW4, K::SpaceTemperature},
-    {&R::FS, K::OccupantBtuh},       {&R::FL, K::OccupantBtuh},       {&R::FI, K::DuctInsulationFactor},
-    {&R::DSF, K::DuctTemperatureDifference}, {&R::DW, K::DuctTemperatureDifference},
-    {&R::HW, K::HumidityDifference}, {&R::HS, K::HumidityDifference}, {&R::CMP, K::FreshAirCfm},
-    {&R::ACF, K::AirChanges},        {&R::SF, K::ShadingFactor},      {&R::HCFM, K::CfmPerTon},
-    {&R::HYDR, K::HydronicBtuh},
+const std::pair<const char *, ValueKind> RoomKinds[] = {
+    {"A", K::RoomDimension},       {"B", K::RoomDimension},       {"H", K::WallHeight},
+    {"L1", K::WallLength},         {"L2", K::WallLength},         {"WN", K::GlassOrDoorArea},
+    {"WE", K::GlassOrDoorArea},    {"WW", K::GlassOrDoorArea},    {"W", K::GlassOrDoorArea},
+    {"WS", K::GlassOrDoorArea},    {"ED", K::GlassOrDoorArea},    {"ND", K::DoorCount},
+    {"NP", K::People},             {"LW", K::Watts},              {"LF", K::Watts},
+    {"DL", K::DuctLength},         {"NM", K::Motors},             {"HP", K::Horsepower},
+    {"ASF", K::ApplianceBtuh},     {"AL", K::ApplianceBtuh},      {"U1", K::UFactor},
+    {"U1B", K::UFactor},           {"U2", K::UFactor},            {"UR", K::UFactor},
+    {"UF", K::UFactor},            {"UFB", K::UFactor},           {"UFC", K::UFactor},
+    {"UD", K::UFactor},            {"UG", K::UFactor},            {"TM", K::OutsideSummer},
+    {"TMB", K::GroundTemperature}, {"AW", K::OutsideWinter},      {"AWB", K::GroundTemperature},
+    {"TI", K::InsideTemperature},  {"IW", K::InsideTemperature},  {"TN", K::SpaceTemperature},
+    {"A2W", K::SpaceTemperature},  {"TR", K::SpaceTemperature},   {"RW", K::SpaceTemperature},
+    {"TF", K::GroundTemperature},  {"FW", K::GroundTemperature},  {"TF2", K::SpaceTemperature},
+    {"FW2", K::SpaceTemperature},  {"TF4", K::SpaceTemperature},  {"FW4", K::SpaceTemperature},
+    {"FS", K::OccupantBtuh},       {"FL", K::OccupantBtuh},       {"FI", K::DuctInsulationFactor},
+    {"DSF", K::DuctTemperatureDifference}, {"DW", K::DuctTemperatureDifference},
+    {"HW", K::HumidityDifference}, {"HS", K::HumidityDifference}, {"CMP", K::FreshAirCfm},
+    {"ACF", K::AirChanges},        {"SF", K::ShadingFactor},      {"HCFM", K::CfmPerTon},
+    {"HYDR", K::HydronicBtuh},
 };
 
 // A box's number: the strict reading, else the number it begins with (as a price box is read);
@@ -179,36 +178,10 @@ std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const QStr
 
 std::optional<ValueKind> roomValueKind(QAnyStringView memberName)
 {
-    for (const RoomRecord::MemberInfo &info : RoomRecord::members())
-        if (QAnyStringView::equal(QLatin1StringView(info.name), memberName))
-            return roomValueKind(info.member);
+    for (const auto &[name, kind] : RoomKinds)
+        if (QAnyStringView::equal(QLatin1StringView(name), memberName))
+            return kind;
     return std::nullopt;
-}
-
-std::optional<QString> roomValueOutOfRange(QString RoomRecord::*member, const QString &text)
-{
-    const std::optional<ValueKind> kind = roomValueKind(member);
-    const std::optional<double> value = boxNumber(text);
-    if (!kind || !value)
-        return std::nullopt;
-    for (const RoomRecord::MemberInfo &info : RoomRecord::members())
-        if (info.member == member)
-            return outOfRange(*kind, *value, roomValueCaption(QLatin1String(info.name)));
-    return std::nullopt;
-}
-
-std::optional<QString> openingsLargerThanWalls(const RoomRecord &room)
-{
-    RoomInputEntries entries;
-    entries.WN = room.WN;
-    entries.WE = room.WE;
-    entries.WW = room.WW;
-    entries.W = room.W;
-    entries.WS = room.WS;
-    entries.ED = room.ED;
-    entries.L1 = room.L1;
-    entries.H = room.H;
-    return openingsLargerThanWalls(entries);
 }
 
 std::optional<QString> openingsLargerThanWalls(const RoomInputEntries &room)
@@ -225,12 +198,5 @@ std::optional<QString> openingsLargerThanWalls(const RoomInputEntries &room)
         .arg(groupedText(openings), groupedText(walls));
 }
 
-std::optional<ValueKind> roomValueKind(QString RoomRecord::*member)
-{
-    for (const auto &[room, kind] : RoomKinds)
-        if (room == member)
-            return kind;
-    return std::nullopt;
-}
 
 } // namespace hk

@@ -5,7 +5,6 @@
 // range, before anything is calculated or stored.
 
 #include "shared/RoomEntries.h"
-#include "shared/RoomRecord.h"
 
 #include <QString>
 #include <optional>
@@ -88,22 +87,16 @@ struct RangeRefusal {
 // outside its range. A blank box is no range's concern.
 std::optional<RangeRefusal> firstOutOfRange(std::span<const RangedText> boxes);
 
-// What a room's typed value is (the 20 numbers of the load worksheet, the design values of Room
-// Details and the default tables); nothing for a member no user types (the name, the results).
-std::optional<ValueKind> roomValueKind(QString RoomRecord::*member);
-// A room's value typed as `text` in the box of `member`, refused by the caption the worksheets
-// show for it when outside its range.
-std::optional<QString> roomValueOutOfRange(QString RoomRecord::*member, const QString &text);
-
+// What a room's typed value is, by its name ("A", "HCFM": the job file's column): the 20 numbers of
+// the load worksheet, the design values of Room Details and the default tables; nothing for a
+// value no user types (the name, the results).
+std::optional<ValueKind> roomValueKind(QAnyStringView memberName);
+// A room's value typed as `text`, refused by the caption the worksheets show for it when outside
+// its range.
+std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const QString &text);
 // Glass and doors are part of the exposed walls the room's loads subtract them from: the question
 // asked when together they are larger than those walls (Exposed Length by Wall Height); nothing
 // when they fit.
-std::optional<QString> openingsLargerThanWalls(const RoomRecord &room);
-
-// The same by the value's member name ("A", "HCFM": the job file's column), and for the load
-// worksheet's room entries as typed.
-std::optional<ValueKind> roomValueKind(QAnyStringView memberName);
-std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const QString &text);
 std::optional<QString> openingsLargerThanWalls(const RoomInputEntries &entries);
 
 } // namespace hk

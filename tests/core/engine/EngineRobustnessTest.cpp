@@ -330,7 +330,7 @@ protected:
     void expectRoomNamed(const ShownBox &box, int slot, const RoomRecord &r)
     {
         static const QRegularExpression named(QStringLiteral("The (.+?) of room "));
-        const QString description = roomDescription(slot, r);
+        const QString description = roomDescription(slot, r.S);
         if (!box.text.contains(description) || !named.match(box.text).hasMatch()) {
             ADD_FAILURE() << where() << ": the report does not name " << description.toStdString()
                           << " and a value: " << box.text.toStdString();

@@ -4,7 +4,7 @@
 #include "shared/NumberText.h"
 #include "shared/RoomCaptions.h"
 #include "shared/ValueRanges.h"
-#include "shared/RoomRecord.h"
+#include "shared/RoomEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +57,11 @@ TEST(ValueRanges, TheRefusalShowsTheRangeAsTheUserTypesIt)
     EXPECT_FALSE(outOfRange(ValueKind::Money, 9999999.99, {}));
 }
 
-// Every number box of the load worksheet and of Room Details, by the member it fills.
+// Every number box of the load worksheet and of Room Details, by the value it fills.
 struct RoomBox {
-    QString RoomRecord::*member;
     const char *name;
 };
-#define HK_ROOM_BOX(member) RoomBox{&RoomRecord::member, #member},
+#define HK_ROOM_BOX(member) RoomBox{#member},
 const RoomBox RoomBoxes[] = {
     // The load worksheet's room inputs.
     HK_ROOM_BOX(A) HK_ROOM_BOX(B) HK_ROOM_BOX(H) HK_ROOM_BOX(L1) HK_ROOM_BOX(L2) HK_ROOM_BOX(WN)
@@ -84,28 +83,28 @@ TEST(ValueRanges, EveryRoomBoxIsRefusedBeyondItsLimitsByTheCaptionTheWorksheetsS
     ASSERT_EQ(std::size(RoomBoxes), 20u + 37u);
     for (const RoomBox &box : RoomBoxes) {
         SCOPED_TRACE(box.name);
-        const std::optional<ValueKind> kind = roomValueKind(box.member);
+        const std::optional<ValueKind> kind = roomValueKind(box.name);
         ASSERT_TRUE(kind);
         const ValueRange range = valueRange(*kind);
         const QString caption = roomValueCaption(QLatin1String(box.name));
         ASSERT_FALSE(caption.isEmpty());
-        EXPECT_FALSE(roomValueOutOfRange(box.member, text(range.low)));
-        EXPECT_FALSE(roomValueOutOfRange(box.member, text(range.high)));
-        EXPECT_FALSE(roomValueOutOfRange(box.member, QString())) << "an empty box is the worksheet's own matter";
+        EXPECT_FALSE(roomValueOutOfRange(box.name, text(range.low)));
+        EXPECT_FALSE(roomValueOutOfRange(box.name, text(range.high)));
+        EXPECT_FALSE(roomValueOutOfRange(box.name, QString())) << "an empty box is the worksheet's own matter";
         for (const double beyond : {range.low - Step, range.high + Step})
-            EXPECT_EQ(roomValueOutOfRange(box.member, text(beyond)), rangeRefusal(*kind, caption)) << beyond;
+            EXPECT_EQ(roomValueOutOfRange(box.name, text(beyond)), rangeRefusal(*kind, caption)) << beyond;
     }
-    EXPECT_EQ(roomValueOutOfRange(&RoomRecord::A, QStringLiteral("9999999")),
+    EXPECT_EQ(roomValueOutOfRange("A", QStringLiteral("9999999")),
               "Room Length must be between 0 and 500.");
-    EXPECT_EQ(roomValueOutOfRange(&RoomRecord::AW, QStringLiteral("99999999")),
+    EXPECT_EQ(roomValueOutOfRange("AW", QStringLiteral("99999999")),
               "Outside Air (Above Grade) winter temperature must be between -60 and 70.");
-    EXPECT_FALSE(roomValueKind(&RoomRecord::S)) << "the name is no number";
-    EXPECT_FALSE(roomValueKind(&RoomRecord::BTU)) << "a result is never typed";
+    EXPECT_FALSE(roomValueKind("S")) << "the name is no number";
+    EXPECT_FALSE(roomValueKind("BTU")) << "a result is never typed";
 }
 
 TEST(ValueRanges, WindowsAndDoorsLargerThanTheExposedWallsAreQuestioned)
 {
-    RoomRecord room;
+    RoomInputEntries room;
     room.L1 = QStringLiteral("30");
     room.H = QStringLiteral("8");
     room.WN = QStringLiteral("100");
@@ -117,7 +116,7 @@ TEST(ValueRanges, WindowsAndDoorsLargerThanTheExposedWallsAreQuestioned)
     EXPECT_EQ(*question, "The windows and doors of this room (500 sq. ft.) are larger than its exposed walls\r"
                          "(240 sq. ft.: Exposed Length by Wall Height).\r"
                          "Calculate the room with them all the same?");
-    RoomRecord inside; // no exposed wall, no glass
+    RoomInputEntries inside; // no exposed wall, no glass
     inside.H = QStringLiteral("8");
     EXPECT_FALSE(openingsLargerThanWalls(inside));
 }
