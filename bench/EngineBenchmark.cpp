@@ -60,6 +60,7 @@ void CalculateAndSizeAllRooms(benchmark::State &state)
     engine::storeRoomRecords(document, rooms);
     const QualityOptions options;
     const QString designData = settings::designDataPath(appState().ProgramFolder);
+    const std::uint64_t readBefore = num::textsRead();
     for (auto _ : state) {
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
             document.setCurrentRoom(slot);
@@ -71,6 +72,8 @@ void CalculateAndSizeAllRooms(benchmark::State &state)
         benchmark::DoNotOptimize(document.job().returns);
     }
     state.SetItemsProcessed(state.iterations() * RoomList::MaxRooms);
+    // Texts read as numbers for each job calculated and sized: none once the job is typed.
+    state.counters["textsRead"] = double(num::textsRead() - readBefore) / double(state.iterations());
 }
 BENCHMARK(CalculateAndSizeAllRooms)->Unit(benchmark::kMicrosecond);
 

@@ -42,7 +42,7 @@ float allRoomsCFM(const model::Job &job, int current, float currentCFM)
         if (slot != current && !room.ducts)
             continue;
         const float cfm = slot == current ? currentCFM : room.ducts->roomCFM;
-        total = num::toSingle(double(total) + num::leadingNumber(num::singleText(cfm)));
+        total = num::toSingle(double(total) + num::singleTextValue(cfm));
     }
     return total;
 }

@@ -2,6 +2,8 @@
 // changed it: the room boxes, the results and the structure totals.
 #include "OpenJobFixture.h"
 
+#include "shared/NumberText.h"
+
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -52,6 +54,23 @@ TEST_F(RoomShownTest, TheBoxesKeepTypingButShowTheRoomsInputsChangedElsewhere)
     EXPECT_EQ(text("txtRoomLength"), "20");
     EXPECT_EQ(text("txtRoomWidth"), "14") << "the room's inputs, in place of the typing";
     EXPECT_EQ(results(), QStringList({"10,544", "10,970", "0.879", "19.95"}));
+}
+
+// Showing a room reads no text as a number: the typed numbers show as typed, the results are
+// numbers already. Stepping through three calculated rooms and back counts every reading.
+TEST_F(RoomShownTest, ShowingARoomReadsNoTextAgain)
+{
+    enterAndCalculate(living());
+    click("cmdNextRoom");
+    enterAndCalculate(recRoom());
+    click("cmdNextRoom");
+    enterAndCalculate(living());
+    const std::uint64_t before = num::textsRead();
+    click("cmdPreviousRoom");
+    click("cmdPreviousRoom");
+    ASSERT_EQ(text("txtRoomName"), "Living");
+    click("cmdNextRoom");
+    EXPECT_EQ(num::textsRead() - before, 0u);
 }
 
 // Deleting the only room leaves the job open: its customer stays in the title.
