@@ -81,15 +81,4 @@ std::optional<model::Job> calculatedJob(model::Job job, int slot)
     return job;
 }
 
-std::optional<RoomList> calculatedRooms(RoomList rooms, int slot)
-{
-    RoomRecord &room = rooms[slot];
-    const RoomLoadOutcome outcome = calculateRoomLoads(room);
-    if (outcome.stop != LoadStop::None)
-        return std::nullopt;
-    storeRoomLoadResults(room, outcome.results);
-    storeTotals(rooms, structureTotalTexts(sumStructureTotals(rooms)));
-    return rooms;
-}
-
 } // namespace hk::engine

@@ -223,11 +223,6 @@ RoomLoadOutcome calculate(const model::Room &room)
 
 } // namespace
 
-RoomLoadOutcome calculateRoomLoads(const RoomRecord &room)
-{
-    return calculateRoomLoads(model::roomInputsOf(room));
-}
-
 RoomLoadOutcome calculateRoomLoads(const model::Room &room)
 {
     try {

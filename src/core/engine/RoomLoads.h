@@ -4,7 +4,6 @@
 
 #include "jobstore/RoomTexts.h"
 #include "model/Room.h"
-#include "shared/RoomRecord.h"
 
 #include <QString>
 
@@ -35,8 +34,6 @@ struct RoomLoadOutcome {
 // chosen (Room::loadReady); the caller decides whether the room is ready. A member whose text is
 // no number stops the calculation only where it is needed.
 RoomLoadOutcome calculateRoomLoads(const model::Room &room);
-// The same over a room record, its texts read first (model::roomInputsOf).
-RoomLoadOutcome calculateRoomLoads(const RoomRecord &room);
 
 // Writes the 22 results into the record in their single-precision text form, as the job store
 // makes every text the job keeps (jobstore/RoomTexts.h).

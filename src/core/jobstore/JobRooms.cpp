@@ -38,4 +38,18 @@ void refuseBadJobNumber(RoomList &rooms, Notices &told)
     told << jobDataFailure(err::InvalidName);
 }
 
+OpenedRooms openJobRooms(const QString &jobDatabase, std::int64_t jobNumber, std::int16_t &currentRoom, Notices &told)
+{
+    RoomList rooms;
+    loadJobRooms(jobDatabase, jobNumber, rooms, currentRoom, told);
+    return {roomsOf(rooms), returnsOf(rooms[1])};
+}
+
+OpenedRooms refusedJobRooms(Notices &told)
+{
+    RoomList rooms;
+    refuseBadJobNumber(rooms, told);
+    return {roomsOf(rooms), returnsOf(rooms[1])};
+}
+
 } // namespace hk::jobstore

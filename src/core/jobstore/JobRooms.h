@@ -3,12 +3,15 @@
 // job list reads its rooms into a list of its own (readRoomTable), never into the open job.
 
 #include "platform/AppError.h"
+#include "model/Job.h"
 #include "shared/Notice.h"
 #include "shared/RoomRecord.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace hk::jobstore {
 
@@ -20,6 +23,16 @@ bool loadJobRooms(const QString &jobDatabase, std::int64_t jobNumber, RoomList &
 
 // A job number that names no job: `rooms` are emptied and the failure told.
 void refuseBadJobNumber(RoomList &rooms, Notices &told);
+
+// The open job's rooms as a job's room table holds them, and its returns (the first slot's row).
+struct OpenedRooms {
+    std::array<model::Room, model::Job::MaxRooms> rooms;
+    std::optional<model::ReturnSizing> returns;
+};
+// loadJobRooms for the open job: the rooms read (those read until a failure), typed.
+OpenedRooms openJobRooms(const QString &jobDatabase, std::int64_t jobNumber, std::int16_t &currentRoom, Notices &told);
+// refuseBadJobNumber for the open job: no rooms.
+OpenedRooms refusedJobRooms(Notices &told);
 
 // "Error getting job data: " with the error number, title "Database Error": a job's record,
 // rooms or report note could not be read.

@@ -86,14 +86,13 @@ void CustomerJobWindow::GetRoomData()
     const qlonglong job = JobHeaderBoxes::text(m_ui.txtJobNumber).toLongLong(&whole);
     AppState &state = appState();
     Notices told;
-    RoomList rooms;
     std::int16_t currentRoom = static_cast<std::int16_t>(m_document.currentRoom());
-    if (!whole || job < 0)
-        jobstore::refuseBadJobNumber(rooms, told);
-    else
-        jobstore::loadJobRooms(jobstore::jobDatabasePath(state.Company.NetworkPath), job, rooms, currentRoom, told);
+    const jobstore::OpenedRooms read =
+        !whole || job < 0
+            ? jobstore::refusedJobRooms(told)
+            : jobstore::openJobRooms(jobstore::jobDatabasePath(state.Company.NetworkPath), job, currentRoom, told);
     // The rooms as they were read, the returns of the first slot's row.
-    m_document.loadRooms(jobstore::roomsOf(rooms), jobstore::returnsOf(rooms[1]));
+    m_document.loadRooms(read.rooms, read.returns);
     m_document.setCurrentRoom(std::clamp<int>(currentRoom, 1, model::Job::MaxRooms));
     showNotices(told);
 }

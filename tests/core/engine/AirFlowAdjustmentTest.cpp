@@ -256,7 +256,7 @@ TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirF
     ASSERT_EQ(apply(twice.cfmPerTon), DuctSizingResult::Outcome::Sized);
 
     RoomRecord expected = room(1);
-    const RoomLoadOutcome worked = calculateRoomLoads(expected);
+    const RoomLoadOutcome worked = calculateRoomLoads(document.room(1));
     ASSERT_EQ(worked.stop, LoadStop::None);
     storeRoomLoadResults(expected, worked.results);
     EXPECT_NE(expected.BTU, QString::fromLatin1(living.results[14])) << "the duct gain follows the air flow";
