@@ -2,7 +2,6 @@
 
 #include "engine/CalculateRoom.h"
 #include "engine/RoomLoads.h"
-#include "engine/RoomRecords.h"
 #include "engine/SizeDucts.h"
 #include "engine/StructureTotals.h"
 #include "platform/AppError.h"
@@ -52,7 +51,7 @@ QString designCfmPerTon(const model::JobDocument &document)
     const QString &design = document.job().conditions.HCFM;
     if (num::leadingNumber(design) != 0)
         return design;
-    return currentRoomRecord(document).HCFM;
+    return document.room(document.currentRoom()).numbers.HCFM.text();
 }
 
 AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, std::optional<double> system,
