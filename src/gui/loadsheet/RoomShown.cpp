@@ -11,6 +11,7 @@
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
+#include "shared/widgets/RoomList.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/EntryBoxes.h"
 #include "shared/widgets/Messages.h"
@@ -244,18 +245,7 @@ void LoadWorksheet::showNote()
 
 void LoadWorksheet::showRoomList()
 {
-    const QList<engine::NamedRoom> named = engine::namedRooms(document().job());
-    QListWidget *list = m_ui.lstRoom;
-    bool same = list->count() == named.size();
-    for (int row = 0; same && row < list->count(); ++row)
-        same = list->item(row)->text() == named[row].name && list->item(row)->data(Qt::UserRole).toInt() == named[row].number;
-    if (same)
-        return;
-    list->clear();
-    for (const engine::NamedRoom &room : named) {
-        auto *item = new QListWidgetItem(room.name, list);
-        item->setData(Qt::UserRole, room.number);
-    }
+    showNamedRooms(m_ui.lstRoom, engine::namedRooms(document().job()));
 }
 
 void LoadWorksheet::putBackRoom(int slot, const model::Room &room, model::JobParts unsavedBefore)

@@ -4,6 +4,7 @@
 #include "jobstore/RoomTexts.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
+#include "shared/widgets/RoomList.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PendingActionPair.h"
@@ -122,18 +123,7 @@ void DuctWorksheet::showRoomList()
 {
     if (m_listHeld)
         return;
-    const QList<engine::NamedRoom> rooms = engine::namedRooms(document().job());
-    QListWidget *list = m_ui.lstDuctRoom;
-    bool same = list->count() == rooms.size();
-    for (int row = 0; same && row < list->count(); ++row)
-        same = list->item(row)->text() == rooms[row].name && list->item(row)->data(Qt::UserRole).toInt() == rooms[row].number;
-    if (same)
-        return;
-    list->clear();
-    for (const engine::NamedRoom &room : rooms) {
-        auto *item = new QListWidgetItem(room.name, list);
-        item->setData(Qt::UserRole, room.number);
-    }
+    showNamedRooms(m_ui.lstDuctRoom, engine::namedRooms(document().job()));
 }
 
 void DuctWorksheet::ClearFields()
