@@ -4,7 +4,6 @@
 #include "model/RoomChoices.h"
 #include "model/RoomResults.h"
 #include "model/TypedNumber.h"
-#include "shared/RoomRecord.h"
 
 #include <QHash>
 #include <QString>
@@ -80,9 +79,5 @@ struct Room {
     QString ceilingText() const;
     QString wallsText() const;
 };
-
-// A room with the record's inputs, choices (with the text of one no list offers) and notes, and the
-// record's BTU text as its typed cooling load; no results. Each text is read once here.
-Room roomInputsOf(const RoomRecord &record);
 
 } // namespace hk::model
