@@ -74,6 +74,14 @@ struct Room {
     // typed one; nullopt when that is no number.
     std::optional<float> coolingLoad() const;
 
+    // The CFM per ton the room's ducts were sized with, as the job file keeps it: DUCTCFM, or,
+    // while that is empty (a room not yet saved or adjusted), the room's own HCFM, which a save
+    // stores for it.
+    const TypedNumber &ductCfmAsKept() const
+    {
+        return numbers.DUCTCFM.text().isEmpty() ? numbers.HCFM : numbers.DUCTCFM;
+    }
+
     // The texts the job file keeps for the three choices: the list entry's, else the other text.
     QString floorText() const;
     QString ceilingText() const;
