@@ -17,6 +17,7 @@
 #include "shared/NumberText.h"
 #include "support/FilledParts.h"
 #include "support/RandomJobText.h"
+#include "support/WindowNamed.h"
 
 #include <QDate>
 #include <cctype>

@@ -17,6 +17,7 @@
 #include "platform/Database.h"
 #include "shared/NumberText.h"
 #include "shared/RoomCaptions.h"
+#include "support/WindowNamed.h"
 
 #include <QDate>
 #include <QFile>
