@@ -258,7 +258,7 @@ TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirF
     RoomRecord expected = room(1);
     const RoomLoadOutcome worked = calculateRoomLoads(document.room(1));
     ASSERT_EQ(worked.stop, LoadStop::None);
-    storeRoomLoadResults(expected, worked.results);
+    jobstore::storeRoomLoadResults(expected, worked.results);
     EXPECT_NE(expected.BTU, QString::fromLatin1(living.results[14])) << "the duct gain follows the air flow";
     EXPECT_EQ(room(1).BTU, expected.BTU);
     EXPECT_EQ(room(1).QW, expected.QW);

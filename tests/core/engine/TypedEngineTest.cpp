@@ -147,7 +147,7 @@ TEST_F(TypedJob, GivesTheTextsTheWorksheetsStore)
         SCOPED_TRACE(slot);
         const RoomRecord stored = room(slot);
         RoomRecord typed;
-        storeRoomLoadResults(typed, *job.room(slot).loads);
+        jobstore::storeRoomLoadResults(typed, *job.room(slot).loads);
 #define HK_EXPECT_RESULT(name) EXPECT_EQ(typed.name, stored.name) << #name;
         HK_ROOM_RESULTS(HK_EXPECT_RESULT)
 #undef HK_EXPECT_RESULT
