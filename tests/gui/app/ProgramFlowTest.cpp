@@ -842,6 +842,47 @@ TEST_F(ProgramFlow, YesToTheUnsavedDataQuestionKeepsARoomTypedButNotCalculated)
     EXPECT_FALSE(find<QLabel>(sheet(), "lblRoomLoss")->text().isEmpty());
 }
 
+// Save Job never drops what is typed: a room typed but not calculated is refused with the box it
+// lacks named, its boxes kept; once complete it goes into the job calculated, then saved.
+TEST_F(ProgramFlow, SaveJobKeepsARoomTypedButNotCalculated)
+{
+    startNewJob(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    click(sheet(), "cmdNextRoom");
+    type(sheet(), "txtRoomName", QStringLiteral("Bath"));
+    type(sheet(), "txtRoomLength", QStringLiteral("8"));
+    // The room's note makes the job unsaved, its boxes as typed.
+    click(sheet(), "CmdNote");
+    auto *note = find<QPlainTextEdit>(sheet(), "txtLoadNote");
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("Tiled"));
+    click(sheet(), "cmdCloseNote");
+    ASSERT_FALSE(saveJobShown());
+
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "The Room Width is required");
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Bath"));
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomLength")->text(), QStringLiteral("8"));
+    EXPECT_EQ(sheet()->focusWidget(), find<QLineEdit>(sheet(), "txtRoomWidth"));
+    EXPECT_FALSE(saveJobShown()) << "nothing saved";
+
+    // Complete, it is due: Save Job asks for Calculate first, the boxes kept.
+    type(sheet(), "txtRoomWidth", QStringLiteral("6"));
+    type(sheet(), "txtWallHeight", QStringLiteral("8"));
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_TRUE(boxes().starts_with("You have made changes or added new data but have not"));
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomWidth")->text(), QStringLiteral("6"));
+    click(sheet(), "ImgCalc");
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(test::jobRooms()[2].S, QStringLiteral("Bath"));
+    EXPECT_FALSE(find<QLabel>(sheet(), "lblRoomLoss")->text().isEmpty());
+}
+
 // Delete Room asks first, No the default: No changes nothing, Yes deletes the room.
 TEST_F(ProgramFlow, DeleteRoomAsksAndNoKeepsTheRoom)
 {

@@ -144,7 +144,10 @@ void WorksheetShell::customerClicked()
 void WorksheetShell::saveJobClicked()
 {
     if (!calculationDue()) {
-        requestSave();
+        // What is typed and not yet in the job goes in first, or the save is refused with the
+        // reason, as Yes to the unsaved-data question does.
+        if (takeValuesIntoJob())
+            requestSave();
         return;
     }
     showMessage(QStringLiteral("You have made changes or added new data but have not\r"
