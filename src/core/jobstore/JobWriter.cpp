@@ -392,7 +392,7 @@ std::optional<int> jobNumberFromText(const QString &text)
 
 void prepareRooms(JobToWrite &job)
 {
-    job.rows = std::make_shared<const StoredRows>(job.job);
+    job.rows = std::make_shared<StoredRows>(job.job);
     QStringList reasons;
     for (const OversizeValue &value : job.rows->oversize())
         reasons << oversizeMessage(value);
