@@ -392,6 +392,36 @@ TEST_F(SaveDataTest, ACounterWithoutItsRecordSavesNothing)
     EXPECT_TRUE(dialogs->shown()[0].text.startsWith("Error saving data:  3021")) << dialogs->shown()[0].text.toStdString();
 }
 
+// Each job database's record is written by its own fields: a file whose Projects table lists them
+// in another order gets every value in its own field, however the save wrote the file before.
+TEST_F(SaveDataTest, ARecordIsWrittenByTheFieldsOfItsOwnFile)
+{
+    ASSERT_TRUE(save().saved);
+    const QMap<QString, FieldValue> first = data.record(25);
+
+    test::JobDataFolder other;
+    other.setCounter(25);
+    {
+        Database db = other.open();
+        QStringList columns;
+        db.forEachRow("PRAGMA table_info(Projects)", {}, [&](const QList<FieldValue> &row) {
+            columns.prepend(QStringLiteral("\"%1\" %2").arg(row.at(1).text(), row.at(2).text()));
+        });
+        db.execute("DROP TABLE Projects");
+        db.execute(QStringLiteral("CREATE TABLE Projects (%1)").arg(columns.join(QStringLiteral(", "))));
+    }
+    document.setStatus(model::JobStatus::New);
+    JobHeader header = document.job().header;
+    header.JobNumber.clear();
+    document.setHeader(header, model::Change::Fill);
+    jobDatabase = other.jobDatabasePath();
+    const SaveResult result = save();
+
+    ASSERT_TRUE(result.saved) << (dialogs->shown().isEmpty() ? std::string() : dialogs->shown()[0].text.toStdString());
+    EXPECT_EQ(result.jobNumber, 25);
+    EXPECT_EQ(other.record(25), first);
+}
+
 TEST_F(SaveDataTest, ValuesTooLongForTheirColumnsAreRefusedBeforeWriting)
 {
     struct Case {
