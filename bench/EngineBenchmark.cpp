@@ -3,7 +3,7 @@
 // open job's room records (CalculateAndSizeAllRooms), and through the typed functions over a job
 // model whose texts were read when typed (TypedCalculateAndSizeAllRooms).
 
-#include "engine/RoomRecords.h"
+#include "support/DocumentRecords.h"
 #include "model/JobDocument.h"
 #include "engine/CalculateRoom.h"
 #include "engine/DuctSizing.h"
@@ -18,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 using namespace hk;
+using hk::jobstore::RoomList;
+using hk::jobstore::RoomRecord;
 using namespace hk::engine;
 
 namespace {
@@ -57,7 +59,7 @@ void CalculateAndSizeAllRooms(benchmark::State &state)
     model::JobDocument document;
     RoomList rooms;
     fillJob(rooms);
-    engine::storeRoomRecords(document, rooms);
+    test::storeRoomRecords(document, rooms);
     const QualityOptions options;
     const QString designData = settings::designDataPath(appState().ProgramFolder);
     const std::uint64_t readBefore = num::textsRead();
@@ -85,7 +87,7 @@ void TypedCalculateAndSizeAllRooms(benchmark::State &state)
     fillJob(records);
     model::Job job;
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        job.room(slot) = model::roomInputsOf(records[slot]);
+        job.room(slot) = jobstore::roomInputsOf(records[slot]);
     const DuctSizeTables tables = appState().DuctSizes;
     for (auto _ : state) {
         for (model::Room &room : job.rooms) {

@@ -37,6 +37,8 @@
 #include <vector>
 
 using namespace hk;
+using hk::jobstore::RoomList;
+using hk::jobstore::RoomRecord;
 
 namespace {
 

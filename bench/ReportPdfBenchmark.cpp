@@ -18,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 using namespace hk;
+using hk::jobstore::RoomList;
+using hk::jobstore::RoomRecord;
 
 namespace {
 

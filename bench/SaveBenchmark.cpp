@@ -1,5 +1,5 @@
 // Saving a 30-room job and reading it back, on a temporary copy of the factory job database.
-#include "engine/RoomRecords.h"
+#include "support/DocumentRecords.h"
 #include "model/JobDocument.h"
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/SaveData.h"
@@ -14,6 +14,8 @@
 #include <benchmark/benchmark.h>
 
 using namespace hk;
+using hk::jobstore::RoomList;
+using hk::jobstore::RoomRecord;
 
 namespace {
 
@@ -37,7 +39,7 @@ struct SavedJob {
             for (const auto &info : RoomRecord::members())
                 if (info.stored)
                     rooms[slot].*info.member = QStringLiteral("%1.%2").arg(slot).arg(info.number);
-        engine::storeRoomRecords(document, rooms);
+        test::storeRoomRecords(document, rooms);
         hk::test::saveOpenJob(document, {}, dialogs.tell());
     }
 };

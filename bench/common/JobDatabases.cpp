@@ -23,6 +23,9 @@
 
 namespace hk::bench {
 
+using jobstore::RoomList;
+using jobstore::RoomRecord;
+
 namespace {
 
 const char *const Surnames[] = {"Smith", "Johnson", "Williams", "Brown", "Jones", "Garcia", "Miller",

@@ -6,10 +6,22 @@
 
 namespace hk::engine {
 
+namespace {
+
+// A price as the bid reads it: a text that is one number whole, thousands separators among its
+// digits ("4,250"), is that number; any other text the number it leads with, blanks skipped
+// ("1 000", "12abc").
+double priceValue(const QString &text)
+{
+    return num::tryToDouble(text).value_or(num::leadingNumber(text));
+}
+
+} // namespace
+
 BidTotalResult bidTotal(const BidPrices &prices)
 {
-    const double equipment = num::leadingNumber(prices.equipment);
-    const double other = num::leadingNumber(prices.other);
+    const double equipment = priceValue(prices.equipment);
+    const double other = priceValue(prices.other);
     double total = 0.0;
     if (equipment > 0 && other > 0)
         total = equipment + other;
@@ -34,7 +46,7 @@ std::optional<double> pricesSum(const BidPrices &prices)
     const BidTotalResult result = bidTotal(prices);
     if (!result.total)
         return std::nullopt;
-    return num::leadingNumber(*result.total);
+    return priceValue(*result.total);
 }
 
 // The same amount to the cent, as printed.
@@ -50,7 +62,7 @@ bool totalFollowsPrices(const QString &total, const BidPrices &prices)
     if (total.trimmed().isEmpty())
         return true;
     const std::optional<double> sum = pricesSum(prices);
-    return sum && sameAmount(num::leadingNumber(total), *sum);
+    return sum && sameAmount(priceValue(total), *sum);
 }
 
 std::optional<TotalMismatch> typedTotalMismatch(const QString &total, const BidPrices &prices)
@@ -58,7 +70,7 @@ std::optional<TotalMismatch> typedTotalMismatch(const QString &total, const BidP
     const std::optional<double> sum = pricesSum(prices);
     if (total.trimmed().isEmpty() || !sum)
         return std::nullopt;
-    const double typed = num::leadingNumber(total);
+    const double typed = priceValue(total);
     if (sameAmount(typed, *sum))
         return std::nullopt;
     return TotalMismatch{num::format(typed, Money), num::format(*sum, Money)};

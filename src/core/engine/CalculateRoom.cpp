@@ -1,7 +1,6 @@
 #include "engine/CalculateRoom.h"
 
 #include "engine/RoomLoads.h"
-#include "engine/RoomRecords.h"
 #include "engine/StructureTotals.h"
 #include "engine/ValueMessages.h"
 #include "shared/NumberText.h"
@@ -51,11 +50,6 @@ CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told)
     document.setRoomTyped(false);
     document.setStatus(model::JobStatus::None);
     return CalculateOutcome::Calculated;
-}
-
-bool loadsWorkedOut(const RoomRecord &room)
-{
-    return num::leadingNumber(room.T) > 0 || num::leadingNumber(room.QW) != 0;
 }
 
 bool loadsWorkedOut(const model::Room &room)

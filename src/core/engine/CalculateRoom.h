@@ -4,7 +4,6 @@
 
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
-#include "shared/RoomRecord.h"
 
 #include <optional>
 
@@ -25,7 +24,6 @@ CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told);
 // 0.001 once calculated) or its heat loss. A room entered on the duct worksheet alone has none,
 // whatever choices it took over from the room before it when the load worksheet showed it: its
 // cooling load is the one typed there, which no recalculation of the job replaces.
-bool loadsWorkedOut(const RoomRecord &room);
 bool loadsWorkedOut(const model::Room &room);
 
 // The rooms that are named from room 1 up to the first empty slot.

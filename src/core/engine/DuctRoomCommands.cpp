@@ -1,7 +1,7 @@
 #include "engine/DuctRoomCommands.h"
 
-#include "engine/RoomRecords.h"
 #include "engine/SizeDucts.h"
+#include "jobstore/RoomTexts.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
@@ -84,13 +84,15 @@ void ExplainDuctCalculate(const DuctRoomEntries &entries, Notices &told)
 void SaveDuctRoom(model::JobDocument &document)
 {
     const DuctRoomEntries &entries = document.ductRoomEntries();
-    editRoomRecord(document, document.currentRoom(), [&entries](RoomRecord &room) {
-        room.S = entries.name;
-        room.A = entries.length;
-        room.B = entries.width;
-        room.H = entries.height;
-        room.BTU = entries.coolingLoad;
-    });
+    model::Room room = document.room(document.currentRoom());
+    room.name = entries.name;
+    for (auto [number, text] : {std::pair{&model::RoomNumbers::A, &entries.length},
+                                std::pair{&model::RoomNumbers::B, &entries.width},
+                                std::pair{&model::RoomNumbers::H, &entries.height}})
+        if ((room.numbers.*number).text() != *text)
+            room.numbers.*number = model::TypedNumber(*text);
+    jobstore::typeCoolingLoad(room, entries.coolingLoad);
+    document.setRoom(document.currentRoom(), room);
 }
 
 DuctSizingResult CalculateDuctRoom(model::JobDocument &document, DuctDesign &design, Notices &told)

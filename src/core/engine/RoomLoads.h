@@ -2,7 +2,6 @@
 // The loads of one room: summer gain with its duct gain, cooling load in BTUH and tons, winter
 // loss and hydronic baseboard length. A plain function of the room's numbers and choices.
 
-#include "jobstore/RoomTexts.h"
 #include "model/Room.h"
 
 #include <QString>
@@ -34,10 +33,6 @@ struct RoomLoadOutcome {
 // chosen (Room::loadReady); the caller decides whether the room is ready. A member whose text is
 // no number stops the calculation only where it is needed.
 RoomLoadOutcome calculateRoomLoads(const model::Room &room);
-
-// Writes the 22 results into the record in their single-precision text form, as the job store
-// makes every text the job keeps (jobstore/RoomTexts.h).
-using jobstore::storeRoomLoadResults;
 
 // The message box text for a warning stop (ZeroLoad .. PassLimit).
 QString loadStopText(LoadStop stop);

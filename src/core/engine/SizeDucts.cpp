@@ -2,7 +2,6 @@
 
 #include "settings/DesignData.h"
 #include "engine/DuctSizing.h"
-#include "engine/RoomRecords.h"
 #include "engine/ValueMessages.h"
 #include "jobstore/RoomTexts.h"
 #include "platform/AppError.h"

@@ -9,7 +9,7 @@
 
 namespace hk::jobstore {
 
-model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, RoomList *rows)
+model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, TotalValues *totals)
 {
     JobCursor cursor;
     cursor.setDatabase(jobDatabase);
@@ -20,8 +20,8 @@ model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, RoomList 
     const RoomTableRead read = readRoomTable(jobDatabase, jobNumber, stored);
     if (read.failure)
         throw *read.failure;
-    if (rows)
-        *rows = stored;
+    if (totals)
+        *totals = keptTotalValues(stored);
 
     model::Job job;
     loadJobHeader(record, job.header);

@@ -4,6 +4,7 @@
 // the open job's save and opening use, so both write the same rows digit for digit.
 
 #include "jobstore/JobWriter.h"
+#include "jobstore/StoredTotals.h"
 #include "model/Job.h"
 
 #include <QString>
@@ -15,10 +16,10 @@ namespace hk::jobstore {
 // title) and payback as the customer window reads its record, its rooms and returns from its rows
 // of the room table (RoomTexts' roomOf, returnsOf), a slot without a room named "na" as the file
 // keeps it (Room::isEmptySlot). Throws AppError when the database cannot be
-// read, the job has no record (NoCurrentRecord) or its rooms cannot be read. `rows`, when given,
-// takes the job's rows as the file keeps them, for what only a row holds: the structure totals a
-// row written otherwise keeps.
-model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, RoomList *rows = nullptr);
+// read, the job has no record (NoCurrentRecord) or its rooms cannot be read. `totals`, when given,
+// takes the structure totals the job's rows keep (keptTotalValues), for what only a row holds: the
+// totals a row written otherwise keeps.
+model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, TotalValues *totals = nullptr);
 
 // Where a save comes from: the current window, whose worksheet sets its done flags, whether
 // the load worksheet shows a total, and the short date a new job is given; and what the saving

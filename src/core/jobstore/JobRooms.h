@@ -5,7 +5,7 @@
 #include "platform/AppError.h"
 #include "model/Job.h"
 #include "shared/Notice.h"
-#include "shared/RoomRecord.h"
+#include "jobstore/RoomRecord.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 
 #include "shared/JobConditions.h"
 #include "shared/JobRecords.h"
-#include "shared/RoomRecord.h"
+#include "jobstore/RoomRecord.h"
 #include "shared/WindowName.h"
 
 #include "platform/FieldValue.h"

@@ -7,7 +7,7 @@
 #include "model/Job.h"
 #include "platform/FieldValue.h"
 #include "platform/Utf8Texts.h"
-#include "shared/RoomRecord.h"
+#include "jobstore/RoomRecord.h"
 
 #include <QList>
 #include <QString>

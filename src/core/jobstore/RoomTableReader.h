@@ -4,7 +4,7 @@
 // the room's supply air flow, and a room named "na" read as an empty slot.
 
 #include "platform/AppError.h"
-#include "shared/RoomRecord.h"
+#include "jobstore/RoomRecord.h"
 
 #include <QString>
 #include <cstdint>

@@ -122,6 +122,13 @@ std::optional<model::RoomDuctSizing> ductsOf(const RoomRecord &r, StoredForms &f
     return sizing;
 }
 
+// The stored text of a choice when the choice does not give it back itself.
+template <class Choice>
+QString otherText(Choice choice, const QString &text)
+{
+    return model::textOf(choice) == text ? QString() : text;
+}
+
 // The text as the row stored it, where the room's value still has the standard text it stood for.
 void keepStoredForm(QString &written, const StoredForms &forms, const QString &member)
 {
@@ -248,12 +255,55 @@ RoomRecord roomRecordOf(const model::Room &room)
     return record;
 }
 
+model::Room roomInputsOf(const RoomRecord &record)
+{
+    model::Room room;
+    room.name = record.S;
+#define HK_READ_NUMBER(member) room.numbers.member = model::TypedNumber(record.member);
+    HK_ROOM_NUMBERS(HK_READ_NUMBER)
+#undef HK_READ_NUMBER
+    room.floor = model::floorChoiceOf(record.DefaultFloor);
+    room.ceiling = model::ceilingChoiceOf(record.DefaultRoof);
+    room.walls = model::wallChoiceOf(record.DefaultOutsideTemp);
+    room.otherChoices = {otherText(room.floor, record.DefaultFloor), otherText(room.ceiling, record.DefaultRoof),
+                         otherText(room.walls, record.DefaultOutsideTemp)};
+    room.note = record.ROOMNOTE;
+    room.ductNote = record.DUCTNOTE;
+    room.typedCoolingLoad = model::TypedNumber(record.BTU);
+    return room;
+}
+
+
 model::Room roomOf(const RoomRecord &record)
 {
-    model::Room room = model::roomInputsOf(record);
+    model::Room room = roomInputsOf(record);
     room.loads = loadsOf(record, room.storedForms);
     room.ducts = ductsOf(record, room.storedForms);
     return room;
+}
+
+void typeCoolingLoad(model::Room &room, const QString &text)
+{
+    const QString loadText = room.loads ? num::singleText(room.loads->BTU) : room.typedCoolingLoad.text();
+    if (text != loadText)
+        room.typedCoolingLoad = model::TypedNumber(text);
+    if (!room.loads)
+        return;
+    QString rowText = loadText;
+    keepStoredForm(rowText, room.storedForms, QStringLiteral("BTU"));
+    if (text == rowText)
+        return;
+    room.storedForms.remove(QStringLiteral("BTU"));
+    StoredForms read;
+    if (const std::optional<float> value = readSingle(read, "BTU", text)) {
+        room.loads->BTU = *value;
+        room.storedForms.insert(read);
+        return;
+    }
+    room.loads.reset();
+#define HK_FORGET_RESULT_FORM(name) room.storedForms.remove(QStringLiteral(#name));
+    HK_ROOM_RESULTS(HK_FORGET_RESULT_FORM)
+#undef HK_FORGET_RESULT_FORM
 }
 
 std::optional<UnreadableText> unreadableRoomText(const RoomRecord &r)

@@ -7,7 +7,7 @@
 #include "jobstore/RoomTableSchema.h"
 #include "model/Job.h"
 #include "shared/Notice.h"
-#include "shared/RoomRecord.h"
+#include "jobstore/RoomRecord.h"
 
 #include <QString>
 #include <array>
@@ -39,13 +39,24 @@ void storeTotals(RoomList &rooms, const StructureTotalTexts &totals);
 // gives them their stored substitutes).
 RoomRecord roomRecordOf(const model::Room &room);
 
-// The stored record's room: its inputs, choices and notes (model::roomInputsOf), its load results
+// A room with the record's inputs, choices (with the text of one no list offers) and notes, and the
+// record's BTU text as its typed cooling load; no results. Each text is read once here.
+model::Room roomInputsOf(const RoomRecord &record);
+
+// The stored record's room: its inputs, choices and notes (roomInputsOf), its load results
 // when the record holds worked-out loads (tons above 0 or a heat loss), its sizes when it holds
 // sizes other than the stored "0". Each result and size is read by its number in whatever form the
 // row holds it (an empty one as the stored 0), and a form other than the standard text is kept
 // (Room::storedForms) to be written back unchanged; the results, or the sizes, are left out only
 // when one of them is no number at all (unreadableRoomText).
 model::Room roomOf(const RoomRecord &record);
+
+// The room with `text` typed as its cooling load (the duct worksheet's BTU box), as writing its row
+// and reading it back keeps it: a text other than the room's cooling load becomes its typed load;
+// a text other than the one its row keeps for BTU becomes a calculated room's BTU result (read as a
+// stored text is, its form kept for the file), and a text that is no number drops the room's
+// results.
+void typeCoolingLoad(model::Room &room, const QString &text);
 
 // The first result or size of a named room's record that is no number: its column and text.
 struct UnreadableText {

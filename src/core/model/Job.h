@@ -30,7 +30,7 @@ struct RoomShare {
 
 // The structure totals of rooms 1 to 30 (Job::MaxRooms): each room's share, `shareOf(n)`, up to
 // the first room whose name, `nameOf(n)`, is blank once trimmed; a slot named "na" like any other.
-// The job's rooms and the open job's room records each give their rooms' names and shares.
+// The job's rooms give them, and so do a stored job's rows (jobstore::sumStructureTotals).
 template <class NameOf, class ShareOf>
 StructureTotals addUpStructureTotals(NameOf nameOf, ShareOf shareOf);
 

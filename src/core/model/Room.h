@@ -4,7 +4,6 @@
 #include "model/RoomChoices.h"
 #include "model/RoomResults.h"
 #include "model/TypedNumber.h"
-#include "shared/RoomRecord.h"
 
 #include <QHash>
 #include <QString>
@@ -75,14 +74,18 @@ struct Room {
     // typed one; nullopt when that is no number.
     std::optional<float> coolingLoad() const;
 
+    // The CFM per ton the room's ducts were sized with, as the job file keeps it: DUCTCFM, or,
+    // while that is empty (a room not yet saved or adjusted), the room's own HCFM, which a save
+    // stores for it.
+    const TypedNumber &ductCfmAsKept() const
+    {
+        return numbers.DUCTCFM.text().isEmpty() ? numbers.HCFM : numbers.DUCTCFM;
+    }
+
     // The texts the job file keeps for the three choices: the list entry's, else the other text.
     QString floorText() const;
     QString ceilingText() const;
     QString wallsText() const;
 };
-
-// A room with the record's inputs, choices (with the text of one no list offers) and notes, and the
-// record's BTU text as its typed cooling load; no results. Each text is read once here.
-Room roomInputsOf(const RoomRecord &record);
 
 } // namespace hk::model

@@ -136,7 +136,7 @@ private:
         m_printer.setBold(true);
         pair(LeftLabel, QStringLiteral("COOLING BTUH THIS ROOM :"), LeftValue, roundedLoad(room, &RoomLoadResults::BTU),
              false);
-        if (typed.HCFM.leading() == typed.DUCTCFM.leading()) {
+        if (typed.HCFM.leading() == room.ductCfmAsKept().leading()) {
             pair(RightLabel, QStringLiteral("Air Handler Design CFM Per Ton : "), RoomRightValue,
                  storedOrNoValue(typed.HCFM.text()), true);
         } else {

@@ -29,9 +29,7 @@ ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<JobA
     if (!read.numbered)
         return read;
     try {
-        RoomList rows;
-        job = jobstore::readJob(jobDatabase, *saved->number, &rows);
-        totals = engine::keptTotalValues(rows);
+        job = jobstore::readJob(jobDatabase, *saved->number, &totals);
     } catch (const AppError &failure) {
         job = model::Job();
         read.failure = jobstore::explainedJobDatabaseFailure(failure, jobDatabase);

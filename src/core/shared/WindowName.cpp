@@ -1,6 +1,5 @@
 #include "shared/WindowName.h"
 
-#include <QtGlobal>
 #include <algorithm>
 #include <array>
 
@@ -74,14 +73,6 @@ bool isJobWorksheet(WindowName window)
 QString nameOf(WindowName window)
 {
     return QLatin1StringView(Names.at(static_cast<std::size_t>(window)).text);
-}
-
-WindowName windowNamed(const QString &text)
-{
-    for (const NamedWindow &named : Names)
-        if (text == QLatin1StringView(named.text))
-            return named.window;
-    qFatal("No window is named \"%s\"", qPrintable(text));
 }
 
 } // namespace hk

@@ -1,8 +1,8 @@
 #pragma once
 // The program's windows by name. A window's name is one of these values: its object name is
 // nameOf() of it, the current window (CurrentWindow of the toolkit) is one of them, and the window
-// registry hands out every window by it. A name outside this list is a programming error: it
-// stops the program where it is read (windowNamed), never a button or a switch that does nothing.
+// registry hands out every window by it. A name outside this list is a programming error, never a
+// button or a switch that does nothing.
 //
 // Each value is named for what the window is, after its class (HeatingCostWorksheet; ReportNotes
 // for ReportNotesWindow). Its text is the window's short code ("LHeat", "LPrintSetup"): the
@@ -50,9 +50,5 @@ inline size_t qHash(WindowName window, size_t seed = 0) noexcept
 std::span<const WindowName> jobWorksheets();
 // Whether the window is one of the job worksheets.
 bool isJobWorksheet(WindowName window);
-
-// The window a text names. A text that names no window stops the program (qFatal). Only tests read
-// names from text; kept beside nameOf, whose names it proves distinct by reading each one back.
-WindowName windowNamed(const QString &text);
 
 } // namespace hk

@@ -1,7 +1,6 @@
 // How the customer window opens the job here (OpenedWorksheet).
 #include "engine/CalculateRoom.h"
 #include "engine/RoomInputs.h"
-#include "engine/RoomRecords.h"
 #include "loadsheet/LoadWorksheet.h"
 #include "loadsheet/RoomParametersDialog.h"
 #include "loadsheet/WorksheetView.h"

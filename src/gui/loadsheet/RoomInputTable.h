@@ -1,6 +1,6 @@
 #pragma once
-// The 21 room input boxes of the load worksheet, in tab order, which is also the order of the room
-// record members 0 to 20 that they fill.
+// The 21 room input boxes of the load worksheet, in tab order, which is also the order in which the
+// job file keeps the room's name and its 20 inputs (0 the name, 1 to 20 A to AL).
 
 #include "jobstore/RoomTableSchema.h"
 
@@ -15,7 +15,7 @@ struct RoomInput {
     const char *unit;       // the unit written after the dots; empty when it stands apart
     const char *prompt;     // the one-line prompt while the box has the focus
     const char *checkTitle; // title of the number check on leaving; empty for the name box
-    int member;             // room record member number
+    int member;             // 0 for the name, 1 to 20 for the input A to AL
     int left, top, width;   // twips; every box is 255 high
 };
 

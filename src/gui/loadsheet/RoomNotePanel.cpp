@@ -1,6 +1,5 @@
 #include "loadsheet/RoomNotePanel.h"
 
-#include "shared/AppState.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/TextArea.h"
@@ -24,7 +23,6 @@ RoomNotePanel::RoomNotePanel(QWidget *client, QPlainTextEdit *note, model::JobDo
         model::Room room = document.room(document.currentRoom());
         room.note = withCrLfBreaks(note->toPlainText());
         document.setRoom(document.currentRoom(), room);
-        emit edited();
     });
 }
 

@@ -19,10 +19,6 @@ public:
     // The note is that of the current room of `document`.
     RoomNotePanel(QWidget *client, QPlainTextEdit *note, model::JobDocument &document, QObject *parent);
 
-signals:
-    // The user changed the room's note.
-    void edited();
-
 private:
     void toggle();
 

@@ -40,7 +40,7 @@ public:
 
 signals:
     // OK: the parameter line for the worksheet, whether all three lists have a choice and whether
-    // a choice changed since the dialog was opened. The room record already holds the choices.
+    // a choice changed since the dialog was opened. The document's room already holds the choices.
     void chosen(const QString &parametersLine, bool allChosen, bool changed);
 
 protected:

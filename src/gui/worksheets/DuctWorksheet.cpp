@@ -4,7 +4,7 @@
 #include "jobstore/RoomTexts.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/widgets/RoomList.h"
+#include "shared/widgets/NamedRoomList.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/PendingActionPair.h"

@@ -46,7 +46,7 @@ DuctRoomShown ductRoomShown(const model::Job &job, int slot)
 {
     const model::Room &room = job.room(slot);
     DuctRoomShown shown;
-    const model::TypedNumber &adjusted = room.numbers.HCFM, &design = room.numbers.DUCTCFM;
+    const model::TypedNumber &adjusted = room.numbers.HCFM, &design = room.ductCfmAsKept();
     shown.cfmPerTonAdjusted = adjusted.leading() != 0 && adjusted.text() != design.text();
     shown.cfmPerTon = shown.cfmPerTonAdjusted ? adjusted.text() : design.text();
     shown.note = room.ductNote == NotApplicable ? QString() : room.ductNote;

@@ -177,7 +177,7 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     }
     const AdjustedCfm adjusted = adjustedCfmPerTon(c.installed, system, c.defaultCFM);
     EXPECT_EQ(adjusted.outcome, c.outcome);
-    EXPECT_EQ(adjustedCfmPerTon(c.installed, keptTotalValues(rooms(), kCurrentRoom).gain, c.defaultCFM).outcome, c.outcome);
+    EXPECT_EQ(adjustedCfmPerTon(c.installed, jobstore::keptTotalValues(rooms(), kCurrentRoom).gain, c.defaultCFM).outcome, c.outcome);
     EXPECT_EQ(adjusted.outcome == Outcome::Calculated ? QString::number(adjusted.cfmPerTon) : QString(), c.newCFM);
     // Only a CFM per ton from 1 up may be applied; the panel refuses any other before the engine.
     EXPECT_EQ(adjusted.outcome == Outcome::Calculated && adjusted.cfmPerTon >= 1, c.applies);
@@ -258,13 +258,13 @@ TEST_F(AirFlowAdjustment, ARoomOfTheLoadWorksheetIsCalculatedAgainWithTheNewAirF
     RoomRecord expected = room(1);
     const RoomLoadOutcome worked = calculateRoomLoads(document.room(1));
     ASSERT_EQ(worked.stop, LoadStop::None);
-    storeRoomLoadResults(expected, worked.results);
+    jobstore::storeRoomLoadResults(expected, worked.results);
     EXPECT_NE(expected.BTU, QString::fromLatin1(living.results[14])) << "the duct gain follows the air flow";
     EXPECT_EQ(room(1).BTU, expected.BTU);
     EXPECT_EQ(room(1).QW, expected.QW);
     EXPECT_EQ(room(1).DG, expected.DG);
     EXPECT_EQ(room(2).BTU, "6000");
-    const QString total = num::format(sumStructureTotals(rooms()).SumBTU, QStringLiteral("######,###"));
+    const QString total = num::format(jobstore::sumStructureTotals(rooms()).SumBTU, QStringLiteral("######,###"));
     for (int slot : {1, 2, 30})
         EXPECT_EQ(room(slot).GTHG, total) << slot;
     EXPECT_EQ(jobstore::keptTotals(document.job()).gain, total);

@@ -9,7 +9,7 @@
 #include "engine/DuctRoomCommands.h"
 #include "engine/DuctSizing.h"
 #include "engine/NamedRooms.h"
-#include "engine/RoomRecords.h"
+#include "support/DocumentRecords.h"
 #include "settings/DesignData.h"
 #include "shared/NumberText.h"
 #include "model/JobDocument.h"
@@ -195,12 +195,12 @@ protected:
     }
     void TearDown() override { dialogs.reset(); }
 
-    RoomList rooms() const { return engine::roomRecords(document); }
+    RoomList rooms() const { return test::roomRecords(document); }
     // The duct worksheet's boxes as it shows the current room: its cooling load whole, halves to
     // even, a text that is no number as it stands.
     void showDuctRoom()
     {
-        const RoomRecord r = engine::currentRoomRecord(document);
+        const RoomRecord r = test::currentRoomRecord(document);
         const std::optional<double> load = num::tryToDouble(r.BTU);
         document.setDuctRoomEntries({r.S, r.A, r.B, r.H, load ? num::doubleText(num::roundHalfEven(*load)) : r.BTU});
     }

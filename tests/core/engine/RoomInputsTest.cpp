@@ -4,7 +4,7 @@
 #include "EngineFixture.h"
 #include "engine/NamedRooms.h"
 #include "engine/RoomInputs.h"
-#include "engine/RoomRecords.h"
+#include "support/DocumentRecords.h"
 
 using namespace hk;
 using namespace hk::engine;

@@ -23,7 +23,7 @@ model::Room workedRoom(const WorkedRoom &worked)
 {
     RoomRecord record;
     setMembers(record, worked.members);
-    return model::roomInputsOf(record);
+    return jobstore::roomInputsOf(record);
 }
 
 std::array<float, 22> resultValues(const RoomLoadResults &r)
@@ -118,7 +118,7 @@ TEST_F(TypedJob, GivesTheTextsTheWorksheetsStore)
     }
     model::Job job;
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        job.room(slot) = model::roomInputsOf(room(slot));
+        job.room(slot) = jobstore::roomInputsOf(room(slot));
 
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
@@ -147,7 +147,7 @@ TEST_F(TypedJob, GivesTheTextsTheWorksheetsStore)
         SCOPED_TRACE(slot);
         const RoomRecord stored = room(slot);
         RoomRecord typed;
-        storeRoomLoadResults(typed, *job.room(slot).loads);
+        jobstore::storeRoomLoadResults(typed, *job.room(slot).loads);
 #define HK_EXPECT_RESULT(name) EXPECT_EQ(typed.name, stored.name) << #name;
         HK_ROOM_RESULTS(HK_EXPECT_RESULT)
 #undef HK_EXPECT_RESULT

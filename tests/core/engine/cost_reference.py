@@ -296,11 +296,21 @@ BID_CASES = [
     ('1500', ''), ('1500.50', '250'), ('', '250'), ('0.1', '0.2'), ('0', '0'), ('.', ''),
     ('1.2.3', ''), ('12abc', '3'), ('-5', '100'), ('100', '-5'), ('1 000', '5'), ('', ''),
     ('99999999.99', '0.01'), ('1234.5678', '0.0022'), ('0.000001', '2'),
+    ('4,250', '1,000'), ('1,500.50', ''), (' 2,000 ', '12,34'),
 ]
 
 
+def price_number(text):
+    """A price: one number whole (thousands separators among its digits) is that number, any
+    other text the number it leads with."""
+    try:
+        return strict(text)
+    except Failed:
+        return leading_number(text)
+
+
 def bid_total(e_text, o_text):
-    e, o = leading_number(e_text), leading_number(o_text)
+    e, o = price_number(e_text), price_number(o_text)
     if e > 0 and o > 0:
         return general_double(e + o)
     if e > 0 and o == 0:

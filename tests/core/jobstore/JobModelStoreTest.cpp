@@ -5,9 +5,10 @@
 // totals the load worksheet adds up from the records once a room is calculated.
 
 #include "JobTestData.h"
-#include "engine/RoomRecords.h"
+#include "support/DocumentRecords.h"
 #include "engine/StructureTotals.h"
 #include "jobstore/JobFile.h"
+#include "jobstore/RoomTableReader.h"
 #include "jobstore/RoomTexts.h"
 #include "jobstore/SaveData.h"
 #include "model/JobDocument.h"
@@ -16,6 +17,7 @@
 #include "shared/NumberText.h"
 #include "support/FilledParts.h"
 #include "support/RandomJobText.h"
+#include "support/WindowNamed.h"
 
 #include <QDate>
 #include <cctype>
@@ -27,6 +29,15 @@ using namespace hk;
 using namespace hk::jobstore;
 
 namespace {
+
+// The job's rows of the room table as the file keeps them.
+RoomList storedRows(const QString &jobDatabase, std::int64_t jobNumber)
+{
+    RoomList rows;
+    if (const RoomTableRead read = readRoomTable(jobDatabase, jobNumber, rows); read.failure)
+        throw *read.failure;
+    return rows;
+}
 
 const QString Today = num::shortDate(QDate::currentDate());
 
@@ -143,14 +154,14 @@ JobRecords filledRecords()
 {
     model::JobDocument document;
     test::fillOpenJob(document);
-    return {document.job(), engine::roomRecords(document)};
+    return {document.job(), test::roomRecords(document)};
 }
 
 // The job in a document, as the worksheets hold it.
 void putInto(model::JobDocument &document, const JobRecords &job)
 {
     document.replaceJob(job.parts);
-    engine::storeRoomRecords(document, job.Rooms);
+    test::storeRoomRecords(document, job.Rooms);
 }
 
 // The job as a model::Job: its parts, with the rooms and returns of its rows.
@@ -164,7 +175,7 @@ model::Job jobOf(const JobRecords &job)
 // What Calculate leaves once any room was calculated: the totals of the records in every slot.
 void addTotals(JobRecords &job)
 {
-    storeTotals(job.Rooms, structureTotalTexts(engine::sumStructureTotals(job.Rooms)));
+    storeTotals(job.Rooms, structureTotalTexts(jobstore::sumStructureTotals(job.Rooms)));
 }
 
 void sizedJob(JobRecords &job, float allRoomsCFM)
@@ -438,8 +449,8 @@ TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
                                   "WHERE JobNumber = 7 AND Slot = 2"));
         db.execute(QStringLiteral("UPDATE Rooms SET WQ = 'lots' WHERE JobNumber = 7 AND Slot = 3"));
     }
-    RoomList rows;
-    model::Job read = readJob(data.jobDatabasePath(), 7, &rows);
+    model::Job read = readJob(data.jobDatabasePath(), 7);
+    const RoomList rows = storedRows(data.jobDatabasePath(), 7);
     const model::Room &living = read.room(1);
     ASSERT_TRUE(living.loads);
     EXPECT_EQ(living.loads->QW, 9554.154f);
@@ -462,8 +473,7 @@ TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
 
     // Written back, the readable forms are as stored; the room without results loses them.
     saveJob(data.jobDatabasePath(), read, {WindowName::LoadWorksheet, false, Today});
-    RoomList rowsAgain;
-    readJob(data.jobDatabasePath(), 7, &rowsAgain);
+    RoomList rowsAgain = storedRows(data.jobDatabasePath(), 7);
     for (const RoomRecord::MemberInfo &info : RoomRecord::members()) {
         if (info.stored && !QByteArray(info.name).startsWith("GT")) { // the totals follow the rooms
             EXPECT_EQ(rowsAgain[1].*info.member, rows[1].*info.member) << info.name;
@@ -476,7 +486,7 @@ TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
     // Worked out again, a result takes its standard text.
     read.room(1).loads->QW = 9554.5f;
     saveJob(data.jobDatabasePath(), read, {WindowName::LoadWorksheet, false, Today});
-    readJob(data.jobDatabasePath(), 7, &rowsAgain);
+    rowsAgain = storedRows(data.jobDatabasePath(), 7);
     EXPECT_EQ(rowsAgain[1].QW, "9554.5");
 }
 

@@ -1,6 +1,6 @@
 #include "JobTestData.h"
 
-#include "engine/RoomRecords.h"
+#include "support/DocumentRecords.h"
 
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/RoomTexts.h"
@@ -9,7 +9,7 @@
 
 namespace hk::test {
 
-using engine::storeRoomRecords;
+using test::storeRoomRecords;
 
 QString JobDataFolder::folder() const
 {
@@ -136,7 +136,7 @@ void fillOpenJob(model::JobDocument &document)
                                         {"8\"", "12x6"}});
         room.DUCTNOTE = slot == 1 ? "two runs" : "";
     }
-    engine::storeRoomRecords(document, rooms);
+    test::storeRoomRecords(document, rooms);
     document.setCurrentRoom(2);
 }
 

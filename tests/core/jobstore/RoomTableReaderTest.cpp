@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace hk;
+using namespace hk::jobstore;
 using hk::test::Fields;
 using hk::test::roomRow;
 

@@ -11,6 +11,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "platform/Database.h"
+#include "support/WindowNamed.h"
 
 #include <QDate>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 #include "jobstore/JobCursor.h"
-#include "engine/RoomRecords.h"
+#include "support/DocumentRecords.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/RoomTexts.h"
 #include "support/DocumentRooms.h"
@@ -17,6 +17,7 @@
 #include "platform/Database.h"
 #include "shared/NumberText.h"
 #include "shared/RoomCaptions.h"
+#include "support/WindowNamed.h"
 
 #include <QDate>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 using namespace hk;
+using namespace hk::jobstore;
 
 namespace {
 
@@ -68,7 +70,7 @@ struct TypedJob {
         document.setConditions(conditions, model::Change::Fill);
         document.setBid(bid, model::Change::Fill);
         document.setPayback(payback, model::Change::Fill);
-        engine::storeRoomRecords(document, rooms);
+        test::storeRoomRecords(document, rooms);
         document.setCurrentRoom(3);
     }
 };
@@ -237,7 +239,7 @@ protected:
             if (member != &RoomRecord::S && (room.S.isEmpty() || room.S == QLatin1StringView("na")))
                 room.S = QStringLiteral("Named");
         }
-        const RoomList typed = engine::roomRecords(document);
+        const RoomList typed = test::roomRecords(document);
         const QByteArray before = fileBytes();
         dialogs->clear();
 
@@ -261,10 +263,10 @@ protected:
                   (reasons + QStringLiteral("The job has not been saved.")).toStdString());
         EXPECT_EQ(fileBytes(), before) << "a refused save wrote to the job database";
         EXPECT_TRUE(document.job().header.JobNumber.isEmpty());
-        const RoomList kept = engine::roomRecords(document);
+        const RoomList kept = test::roomRecords(document);
         for (int s = 1; s <= RoomList::MaxRooms; ++s)
             EXPECT_EQ(roomDifferences(kept[s], typed[s]).join("; ").toStdString(), "") << "slot " << s;
-        engine::storeRoomRecords(document, job.rooms);
+        test::storeRoomRecords(document, job.rooms);
     }
 
     // The job in memory, saved from `form`; the test's own, as the save is given it.
@@ -286,7 +288,7 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         const TypedJob job = randomJob(r);
         job.putInto(document);
         // The rooms as the document keeps them: what the save writes.
-        const RoomList typedRooms = engine::roomRecords(document);
+        const RoomList typedRooms = test::roomRecords(document);
         form = job.form;
 
         if (r.chance(30)) {

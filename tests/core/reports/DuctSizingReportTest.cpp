@@ -283,6 +283,38 @@ TEST_F(DuctSizingTest, HeatingLoadsBeyondSixteenBitsAreRoundedInFull)
     }
 }
 
+// The CFM per ton a room was sized with: its design value unless the system-size adjustment
+// changed it; a room not yet saved keeps no DUCTCFM, which stands for its own HCFM as a save
+// stores it.
+TEST_F(DuctSizingTest, TheCfmPerTonIsAdjustedOnlyWhereTheAdjustmentChangedIt)
+{
+    struct Case {
+        const char *hcfm, *ductcfm, *label, *printed;
+    };
+    const Case cases[] = {{"400", "400", "Air Handler Design CFM Per Ton : ", "400"},
+                          {"400", "", "Air Handler Design CFM Per Ton : ", "400"},
+                          {"400", "350", "Adjusted Air Handler CFM Per Ton : ", "350"},
+                          {"", "350", "Adjusted Air Handler CFM Per Ton : ", "350"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.hcfm) + " / " + c.ductcfm);
+        RecordingPrinter fresh(12240);
+        openJob.rooms.erase();
+        setRoomMembers(openJob.rooms[1], {{"S", "Hall"}, {"QW", "5300"}, {"BTU", "4603"}, {"HCFM", c.hcfm},
+                                          {"DUCTCFM", c.ductcfm}});
+        writeWhole(openJob.rooms[1]);
+        ReportContext context = reportContext(fresh, false, nullptr, QDate(2026, 3, 9));
+        PrintDuctSizing(context);
+        ASSERT_EQ(fresh.documents().size(), 1);
+        const QList<PrintItem> &items = fresh.documents()[0].pages[0];
+        qsizetype at = 0;
+        while (at < items.size() && items[at].text != QStringLiteral(" 4603 "))
+            ++at;
+        ASSERT_LT(at + 2, items.size());
+        EXPECT_EQ(items[at + 1].text, QLatin1String(c.label));
+        EXPECT_EQ(items[at + 2].text, QLatin1String(c.printed));
+    }
+}
+
 TEST_F(DuctSizingTest, AFailedNoteReadPrintsNoLeftoverText)
 {
     putWorkedRooms(openJob.rooms);

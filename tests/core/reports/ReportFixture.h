@@ -18,6 +18,9 @@
 
 namespace hk::test {
 
+using jobstore::RoomList;
+using jobstore::RoomRecord;
+
 // Line heights of Arial in twips.
 inline constexpr double Line8 = 183.984375;
 inline constexpr double Line10 = 229.98046875;

@@ -5,13 +5,16 @@
 // table, as the print dialog of the main menu finds it.
 
 #include "shared/JobRecord.h"
-#include "shared/RoomRecord.h"
+#include "jobstore/RoomRecord.h"
 #include "support/JobDatabaseFixture.h"
 
 #include <utility>
 #include <vector>
 
 namespace hk::test {
+
+using jobstore::RoomList;
+using jobstore::RoomRecord;
 
 using Members = std::vector<std::pair<const char *, const char *>>;
 

@@ -1,17 +1,17 @@
 #pragma once
 // A test's hold on the document's rooms by their records: a room read as the file would keep it
 // (with the job's returns and totals), and what the test writes into that record put back into the
-// document as its room when the hold ends (engine::storeRoomRecord), so a test sets up and checks
+// document as its room when the hold ends (test::storeRoomRecord), so a test sets up and checks
 // rooms by their texts.
 //
 // `roomsOf(document)[slot]` holds the room until the statement ends. It hands out an lvalue kept
 // in the temporary `DocumentRooms`, so that reading a member (`QString name = rooms[1].S;`) copies
 // it: a member of a temporary record would be moved out, and the emptied record stored back.
 
-#include "engine/RoomRecords.h"
+#include "support/DocumentRecords.h"
 #include "jobstore/RoomTexts.h"
 #include "model/JobDocument.h"
-#include "shared/RoomRecord.h"
+#include "jobstore/RoomRecord.h"
 
 #include <deque>
 
@@ -39,7 +39,7 @@ public:
             return;
         for (const auto &info : RoomRecord::members())
             if (this->*info.member != m_before.*info.member) {
-                engine::storeRoomRecord(*m_document, m_slot, *this);
+                test::storeRoomRecord(*m_document, m_slot, *this);
                 return;
             }
     }
@@ -74,11 +74,11 @@ public:
                 return held;
         return m_held.emplace_back(m_document, slot);
     }
-    operator RoomList() const { return engine::roomRecords(m_document); }
+    operator RoomList() const { return test::roomRecords(m_document); }
     // Every slot's room, and the returns of slot 1, from the records.
     const DocumentRooms &operator=(const RoomList &records) const
     {
-        engine::storeRoomRecords(m_document, records);
+        test::storeRoomRecords(m_document, records);
         return *this;
     }
     void erase() const { m_document.clearRooms(); }

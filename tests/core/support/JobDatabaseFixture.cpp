@@ -3,7 +3,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "shared/AppState.h"
-#include "shared/RoomRecord.h"
+#include "jobstore/RoomRecord.h"
 
 #include <algorithm>
 #include <limits>

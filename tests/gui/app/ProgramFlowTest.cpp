@@ -52,6 +52,7 @@
 
 #include <cmath>
 #include "support/widgets/OpenDocument.h"
+#include "support/WindowNamed.h"
 
 namespace hk::test {
 

@@ -2,6 +2,7 @@
 #include "support/widgets/AppFixture.h"
 
 #include "shared/WindowName.h"
+#include "support/WindowNamed.h"
 #include "shared/widgets/FormWindow.h"
 
 using namespace hk;
@@ -112,3 +113,4 @@ TEST_F(WindowCatalogueTest, AConnectionToAWindowOfAnotherTypeIsRefused)
 } // namespace
 
 #include "WindowCatalogueTest.moc"
+#include "support/WindowNamed.h"

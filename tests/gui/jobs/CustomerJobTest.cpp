@@ -28,6 +28,8 @@
 
 using namespace hk;
 using namespace hk::jobs;
+using jobstore::RoomList;
+using jobstore::RoomRecord;
 using hk::test::Fields;
 using hk::test::roomRow;
 

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 #include "support/widgets/OpenDocument.h"
+#include "support/WindowNamed.h"
 
 namespace hk::test {
 

@@ -11,6 +11,7 @@
 #include "platform/FilePaths.h"
 #include "platform/widgets/PicturePanel.h"
 #include "shared/widgets/CurrentWindow.h"
+#include "support/WindowNamed.h"
 
 #include <QAction>
 #include <QDir>

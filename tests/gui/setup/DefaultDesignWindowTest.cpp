@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include "support/widgets/OpenDocument.h"
+#include "support/WindowNamed.h"
 
 using namespace hk;
 using namespace hk::settings;

@@ -12,6 +12,7 @@
 #include "shared/Twips.h"
 #include "shared/widgets/Beep.h"
 #include "shared/widgets/CurrentWindow.h"
+#include "support/WindowNamed.h"
 
 #include <QApplication>
 #include <QDir>

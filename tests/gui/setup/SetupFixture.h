@@ -4,6 +4,7 @@
 // the main menu's "Setup and Maintenance", then Basic Setup's menu bar.
 
 #include "support/widgets/AppFixture.h"
+#include "support/WindowNamed.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -106,6 +106,7 @@ TEST_F(BidWorksheetTest, CalculateTotalsThePricesAboveZero)
         {"0.1", "0.2", "0.3"},      {"1.2.3", "1", "2.2"},        {"0", "0", "stale"},
         {".", "", "stale"},         {"12abc", "", "12"},
         {"1234567.89", "0.11", "1234568"},
+        {"4,250", "1,000", "5250"}, // thousands separators, as a stored job may hold them
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.equipment) + " + " + c.other);

@@ -569,9 +569,13 @@ TEST_F(DuctSheet, ShowsEachStateOfARoomByOneRule)
     unnamed.numbers.HCFM = model::TypedNumber(QStringLiteral("450"));
     unnamed.numbers.DUCTCFM = model::TypedNumber(QStringLiteral("400"));
     unnamed.ductNote = QStringLiteral("Later");
+    // Not yet saved: an empty DUCTCFM stands for the room's HCFM, as a save stores it.
+    model::Room unsaved;
+    unsaved.numbers.HCFM = model::TypedNumber(QStringLiteral("400"));
     document.setRoom(1, typed);
     document.setRoom(2, calculated);
     document.setRoom(3, unnamed);
+    document.setRoom(4, unsaved);
 
     const struct {
         int slot;
@@ -581,6 +585,7 @@ TEST_F(DuctSheet, ShowsEachStateOfARoomByOneRule)
         {1, "Den", "1500", "na", "0", "na", "400", "", false},
         {2, "Study", "2502", "9554", "0", "na", "400", "", false},
         {3, "", "", "", "", "", "450", "Later", true},
+        {4, "", "", "", "", "", "400", "", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.slot);

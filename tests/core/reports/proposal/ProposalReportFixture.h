@@ -10,6 +10,7 @@
 #include "reports/ReportContext.h"
 #include "shared/JobConditions.h"
 #include "shared/NumberText.h"
+#include "support/WindowNamed.h"
 
 #include <QHash>
 #include <QRectF>

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include "support/widgets/OpenDocument.h"
+#include "support/WindowNamed.h"
 
 using namespace hk;
 using namespace hk::reports;

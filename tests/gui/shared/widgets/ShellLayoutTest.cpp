@@ -1,6 +1,7 @@
 // The shell every job worksheet shares, as data: the menu bars and the button bar's rows.
 
 #include "shared/widgets/ShellLayout.h"
+#include "support/WindowNamed.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "shared/JobWorksheet.h"
 #include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/FormWindow.h"
+#include "support/WindowNamed.h"
 
 #include <QStringList>
 #include <optional>

@@ -12,6 +12,7 @@
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/WorksheetShell.h"
 #include "shared/widgets/CurrentWindow.h"
+#include "support/WindowNamed.h"
 
 #include <QAbstractButton>
 #include <QAction>

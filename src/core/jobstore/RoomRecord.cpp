@@ -1,6 +1,6 @@
-#include "shared/RoomRecord.h"
+#include "jobstore/RoomRecord.h"
 
-namespace hk {
+namespace hk::jobstore {
 
 const std::array<RoomRecord::MemberInfo, RoomRecord::MemberCount> &RoomRecord::members()
 {
@@ -28,4 +28,4 @@ void RoomList::erase()
         slot.erase();
 }
 
-} // namespace hk
+} // namespace hk::jobstore

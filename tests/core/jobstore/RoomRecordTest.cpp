@@ -1,10 +1,8 @@
-#include "shared/AppState.h"
-#include "model/Job.h"
+#include "jobstore/RoomRecord.h"
 
 #include <gtest/gtest.h>
-#include <type_traits>
 
-using namespace hk;
+using namespace hk::jobstore;
 
 TEST(RoomRecord, MembersKeepTheirNumbersAndStoredFlags)
 {
@@ -41,15 +39,3 @@ TEST(RoomRecord, IndexingReachesTheNamedMember)
     room.erase();
     EXPECT_TRUE(room.BTU.isEmpty());
 }
-
-TEST(AppState, ResetGivesAFreshState)
-{
-    appState().DesignDataState = QStringLiteral("OH");
-    resetAppState();
-    EXPECT_TRUE(appState().DesignDataState.isEmpty());
-}
-
-// The open job is the job document's, which the windows are given: the application state
-// carries settings and services alone.
-static_assert(!std::is_base_of_v<model::Job, AppState>);
-static_assert(!std::is_convertible_v<AppState &, model::Job &>);

@@ -2,13 +2,15 @@
 // takes, the same number the strict reading of the stored text gives, for rows the program wrote
 // and for rows written otherwise.
 
-#include "EngineFixture.h"
+#include "engine/EngineFixture.h"
 #include "engine/CalculateRoom.h"
 #include "engine/StructureTotals.h"
+#include "jobstore/StoredTotals.h"
 #include "shared/NumberText.h"
 
 using namespace hk;
 using namespace hk::engine;
+using namespace hk::jobstore;
 using namespace hk::test;
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-namespace hk {
+namespace hk::jobstore {
 
 // X(number, name, stored)
 #define HK_ROOM_MEMBERS(X)                                                                         \
@@ -76,4 +76,4 @@ private:
     std::array<RoomRecord, SlotCount + 1> m_slots{};
 };
 
-} // namespace hk
+} // namespace hk::jobstore

@@ -1,4 +1,4 @@
-#include "shared/widgets/RoomList.h"
+#include "shared/widgets/NamedRoomList.h"
 
 #include <QListWidget>
 
