@@ -51,7 +51,7 @@ WrittenJob saveJob(const QString &jobDatabase, model::Job &job, const SaveOrigin
     // The job as the file now keeps it, so that what is shown, printed or saved again next is what
     // reading the job back would give.
     job.header = toWrite.header;
-    toWrite.rows->keepIn(job);
+    std::move(*toWrite.rows).keepIn(job);
     return written;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ErrorExplanation.h"
 #include "platform/FieldAssignment.h"
 #include "platform/SqlNames.h"
+#include "platform/Utf8Texts.h"
 #include "shared/NumberText.h"
 
 #include <algorithm>
@@ -24,20 +25,51 @@ const QString JobNumberField = QStringLiteral("JobNumber");
 // A number is taken when a stored job has it, or rooms of that number are left over.
 bool numberTaken(const Database &db, int number)
 {
-    const Recordset found = db.openQuery(
-        QStringLiteral("SELECT 1 FROM Projects WHERE JobNumber = ?1 UNION ALL SELECT 1 FROM Rooms WHERE JobNumber = ?1 LIMIT 1"),
-        {FieldValue(number)});
-    return found.recordCount() > 0;
+    bool taken = false;
+    db.readRows(QStringLiteral("SELECT 1 FROM Projects WHERE JobNumber = ?1 UNION ALL SELECT 1 FROM Rooms WHERE JobNumber = ?1 LIMIT 1"),
+                {FieldValue(number)}, [&taken](const RowReader &) { taken = true; });
+    return taken;
+}
+
+// The counter: its table's first record in stored order, its value and the field's type.
+struct Counter {
+    std::int64_t rowid = 0;
+    FieldValue value;
+    FieldDef field;
+};
+
+// Read with one query kept prepared; nullopt when the table, its field or its record is missing,
+// which reading it as a table tells the user about.
+std::optional<Counter> readCounter(const Database &db)
+{
+    std::optional<Counter> counter;
+    try {
+        db.readRows(QStringLiteral("SELECT rowid, \"JobNumber\" FROM \"JobNumber\" ORDER BY rowid LIMIT 1"), {},
+                    [&counter](const RowReader &row) { counter = Counter{row.integer(0), row.value(1), row.field(1)}; });
+    } catch (const AppError &) {
+        return std::nullopt;
+    }
+    return counter;
+}
+
+// The number the counter gives: its value, at least 1.
+int counterNumber(const FieldValue &value)
+{
+    const double next = value.number();
+    return next < 1.0 ? 1 : num::toInt32(next);
 }
 
 // The counter's number, or the next free one after it; the counter moves past the number taken,
 // so a counter set back by maintenance never hands out a stored job's number.
 int takeJobNumber(Database &db)
 {
-    Recordset counter = db.openTable(CounterTable);
-    counter.moveFirst();
-    const double next = counter.field(JobNumberField).number();
-    int number = next < 1.0 ? 1 : num::toInt32(next);
+    const std::optional<Counter> counter = readCounter(db);
+    std::optional<Recordset> table;
+    if (!counter) {
+        table = db.openTable(CounterTable);
+        table->moveFirst();
+    }
+    int number = counterNumber(counter ? counter->value : table->field(JobNumberField));
     while (numberTaken(db, number)) {
         if (number == std::numeric_limits<int>::max())
             throw AppError(err::Overflow, QStringLiteral("no job number left"));
@@ -45,9 +77,17 @@ int takeJobNumber(Database &db)
     }
     if (number == std::numeric_limits<int>::max())
         throw AppError(err::Overflow, QStringLiteral("no job number left"));
-    counter.edit();
-    counter.setField(JobNumberField, FieldValue(number + 1));
-    counter.update();
+    if (table) {
+        table->edit();
+        table->setField(JobNumberField, FieldValue(number + 1));
+        table->update();
+        return number;
+    }
+    PreparedStatement update = db.prepare(QStringLiteral("UPDATE \"JobNumber\" SET \"JobNumber\" = ? WHERE rowid = ?"));
+    update.bind(1, valueForField(FieldValue(number + 1), counter->field));
+    update.bindInteger(2, counter->rowid);
+    if (update.run() != 1)
+        throw AppError(err::RecordDeleted, QStringLiteral("Record is deleted."));
     return number;
 }
 
@@ -107,19 +147,94 @@ private:
     QString m_file;
 };
 
-// Each field with the value its column takes (valueForField), in the table's order, a field named
-// twice with its last value: what the record holds of them once written. A text longer than its
-// field is refused first, with the user's reasons: the layer would refuse it too, but only with an
-// error number.
-std::vector<std::pair<int, FieldValue>> storedValues(const std::vector<ProjectField> &fields, const RecordFields &record)
+// How a record of these fields is written into the table: each field's column, the columns
+// written in the table's order (a field named twice with its last value), and the statements'
+// texts, worked out once for the table's fields and the names a save writes. A save writes the
+// same names save after save, so the names are not looked up, quoted and joined each time.
+class RecordPlan {
+public:
+    RecordPlan(const std::vector<ProjectField> &fields, const RecordFields &record) : m_defs(record.defs())
+    {
+        m_names.reserve(fields.size());
+        m_indexes.reserve(fields.size());
+        for (const ProjectField &field : fields) {
+            m_names.push_back(field.name);
+            m_indexes.push_back(record.indexOf(field.name));
+        }
+        std::vector<int> columns = m_indexes;
+        std::sort(columns.begin(), columns.end());
+        columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+        m_columns = columns;
+        for (const int index : m_indexes)
+            m_places.push_back(static_cast<int>(std::lower_bound(columns.begin(), columns.end(), index) - columns.begin()));
+        QStringList names;
+        for (const int index : m_columns) {
+            names << sqlname::quoted(m_defs.at(index).name);
+            m_keys << m_defs.at(index).name.toLower();
+        }
+        const QString table = sqlname::quoted(JobTable);
+        m_insert = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                   : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                         .arg(table, names.join(QStringLiteral(", ")),
+                                              QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        if (!names.isEmpty())
+            m_update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, names.join(QStringLiteral(" = ?, ")));
+    }
+
+    // Made for these fields of this table.
+    bool fits(const std::vector<ProjectField> &fields, const RecordFields &record) const
+    {
+        if (fields.size() != m_names.size() || record.defs() != m_defs)
+            return false;
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].name != m_names[i])
+                return false;
+        return true;
+    }
+    // The given field's position in the table, and its place among the columns written.
+    int index(size_t field) const { return m_indexes[field]; }
+    int place(size_t field) const { return m_places[field]; }
+    // The columns written, in the table's order, and their names as a stored version keeps them.
+    const std::vector<int> &columns() const { return m_columns; }
+    const QStringList &keys() const { return m_keys; }
+    const QString &insert() const { return m_insert; }
+    const QString &update() const { return m_update; } // empty when no column is written
+
+private:
+    QList<FieldDef> m_defs;
+    std::vector<QString> m_names;
+    std::vector<int> m_indexes;
+    std::vector<int> m_places;
+    std::vector<int> m_columns;
+    QStringList m_keys;
+    QString m_insert, m_update;
+};
+
+// The plan for these fields, made the first time they are written into a table of these fields.
+const RecordPlan &recordPlan(const std::vector<ProjectField> &fields, const RecordFields &record)
 {
-    std::vector<int> indexes;
-    indexes.reserve(fields.size());
+    // A few sets of names: a new job and a job saved again, from each kind of window.
+    static std::vector<RecordPlan> plans;
+    for (const RecordPlan &plan : plans)
+        if (plan.fits(fields, record))
+            return plan;
+    RecordPlan plan(fields, record);
+    if (plans.size() >= 16)
+        plans.erase(plans.begin());
+    plans.push_back(std::move(plan));
+    return plans.back();
+}
+
+// Each field with the value its column takes (valueForField), in the plan's columns: what the
+// record holds of them once written. A text longer than its field is refused first, with the
+// user's reasons: the layer would refuse it too, but only with an error number.
+std::vector<FieldValue> storedValues(const std::vector<ProjectField> &fields, const RecordPlan &plan,
+                                     const RecordFields &record)
+{
     QStringList reasons;
-    for (const ProjectField &field : fields) {
-        const int index = record.indexOf(field.name);
-        indexes.push_back(index);
-        const FieldDef &def = record.defs().at(index);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const ProjectField &field = fields[i];
+        const FieldDef &def = record.defs().at(plan.index(i));
         if (field.value.kind() != FieldValue::Kind::Text || def.type != FieldType::Text)
             continue;
         const auto length = field.value.text().size();
@@ -130,18 +245,9 @@ std::vector<std::pair<int, FieldValue>> storedValues(const std::vector<ProjectFi
     if (!reasons.isEmpty())
         throw SaveRefused(reasons);
 
-    std::vector<std::pair<int, FieldValue>> values;
-    values.reserve(fields.size());
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const int index = indexes[i];
-        FieldValue value = valueForField(fields[i].value, record.defs().at(index));
-        const auto same = std::find_if(values.begin(), values.end(), [index](const auto &v) { return v.first == index; });
-        if (same != values.end())
-            same->second = std::move(value);
-        else
-            values.emplace_back(index, std::move(value));
-    }
-    std::sort(values.begin(), values.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<FieldValue> values(plan.columns().size());
+    for (size_t i = 0; i < fields.size(); ++i)
+        values[static_cast<size_t>(plan.place(i))] = valueForField(fields[i].value, record.defs().at(plan.index(i)));
     return values;
 }
 
@@ -154,42 +260,52 @@ struct NumberedRecords {
 NumberedRecords numberedRecords(const Database &db, int number)
 {
     NumberedRecords found;
-    db.forEachRow(QStringLiteral("SELECT rowid FROM \"Projects\" WHERE \"JobNumber\" = ? ORDER BY rowid LIMIT 2"),
-                  {FieldValue(number)}, [&found](const QList<FieldValue> &row) {
-                      if (found.count++ == 0)
-                          found.firstRowid = row.at(0).integer();
-                  });
+    db.readRows(QStringLiteral("SELECT rowid FROM \"Projects\" WHERE \"JobNumber\" = ? ORDER BY rowid LIMIT 2"),
+                {FieldValue(number)}, [&found](const RowReader &row) {
+                    if (found.count++ == 0)
+                        found.firstRowid = row.integer(0);
+                });
     return found;
 }
 
-// Writes the values into the record at `rowid`, or into a new record when there is none.
-void writeRecord(Database &db, const RecordFields &record, const std::vector<std::pair<int, FieldValue>> &values,
+// Writes the values into the record at `rowid`, or into a new record when there is none, through
+// the plan's statement kept prepared: numbers bound as numbers, texts as UTF-8.
+void writeRecord(Database &db, const RecordPlan &plan, const std::vector<FieldValue> &values,
                  std::optional<std::int64_t> rowid)
 {
-    QStringList names;
-    QList<FieldValue> bound;
-    names.reserve(static_cast<qsizetype>(values.size()));
-    bound.reserve(static_cast<qsizetype>(values.size()) + 1);
-    for (const auto &[index, value] : values) {
-        names << sqlname::quoted(record.defs().at(index).name);
-        bound << value;
+    if (rowid && plan.update().isEmpty())
+        return;
+    PreparedStatement statement = db.prepare(rowid ? plan.update() : plan.insert());
+    Utf8Texts texts;
+    for (const FieldValue &value : values)
+        if (value.kind() == FieldValue::Kind::Text)
+            texts.add(value.text());
+    int text = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const FieldValue &value = values[i];
+        const int index = static_cast<int>(i) + 1;
+        switch (value.kind()) {
+        case FieldValue::Kind::Null:
+            statement.bindNull(index);
+            break;
+        case FieldValue::Kind::Integer:
+            statement.bindInteger(index, value.integer());
+            break;
+        case FieldValue::Kind::Real:
+            statement.bindReal(index, value.number());
+            break;
+        case FieldValue::Kind::Text:
+            statement.bindText(index, texts.at(text++));
+            break;
+        }
     }
-    const QString table = sqlname::quoted(JobTable);
-    if (rowid) {
-        if (names.isEmpty())
-            return;
-        bound << FieldValue(static_cast<long long>(*rowid));
-        if (db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, names.join(QStringLiteral(" = ?, "))),
-                       bound)
-            != 1)
-            throw AppError(err::RecordDeleted, QStringLiteral("Record is deleted."));
+    if (!rowid) {
+        statement.run();
         return;
     }
-    db.execute(names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(table, names.join(QStringLiteral(", ")),
-                                          QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-               bound);
+    statement.bindInteger(static_cast<int>(values.size()) + 1, *rowid);
+    if (statement.run() != 1)
+        throw AppError(err::RecordDeleted, QStringLiteral("Record is deleted."));
 }
 
 // The job's 30 rows in slot order, in place of those it had, through one statement kept prepared
@@ -276,7 +392,7 @@ std::optional<int> jobNumberFromText(const QString &text)
 
 void prepareRooms(JobToWrite &job)
 {
-    job.rows = std::make_shared<const StoredRows>(job.job);
+    job.rows = std::make_shared<StoredRows>(job.job);
     QStringList reasons;
     for (const OversizeValue &value : job.rows->oversize())
         reasons << oversizeMessage(value);
@@ -310,7 +426,8 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
             ? job.known
             : nullptr;
     const bool asNew = known && job.answer == SaveAnswer::SaveAsNew;
-    if (job.header.JobNumber.isEmpty() || asNew) {
+    const bool taken = job.header.JobNumber.isEmpty() || asNew;
+    if (taken) {
         written.jobNumber = takeJobNumber(db);
         job.header.JobDate = job.today;
     } else {
@@ -321,7 +438,8 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
     }
     job.header.JobNumber = QString::number(written.jobNumber);
 
-    const NumberedRecords records = numberedRecords(db, written.jobNumber);
+    // A number just taken is free: no record has it.
+    const NumberedRecords records = taken ? NumberedRecords{} : numberedRecords(db, written.jobNumber);
     // Two records of one number, written by another program: the save cannot tell which one the
     // user opened, and writing the first would overwrite a job the user did not open.
     if (records.count > 1)
@@ -342,11 +460,12 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
     std::vector<ProjectField> fields = recordFields(fieldsMode, job, written.jobNumber);
     if (whole)
         fields = wholeRecordFields(known->record, record, fields, written.jobNumber);
-    const std::vector<std::pair<int, FieldValue>> values = storedValues(fields, record);
+    const RecordPlan &plan = recordPlan(fields, record);
+    const std::vector<FieldValue> values = storedValues(fields, plan, record);
 
     // All of it in one transaction: another machine on the shared job file sees the old job or the
     // new one whole, never a record without its rooms.
-    writeRecord(db, record, values,
+    writeRecord(db, plan, values,
                 written.mode == SaveMode::Edit ? std::optional<std::int64_t>(records.firstRowid) : std::nullopt);
     writeRoomRows(db, written.jobNumber, *job.rows);
     storeChange(db, written.jobNumber, change + 1);
@@ -358,8 +477,8 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
             written.version = *known;
         written.version.jobNumber = written.jobNumber;
         written.version.change = change + 1;
-        for (const auto &[index, value] : values)
-            written.version.record.set(record.defs().at(index).name, value);
+        for (size_t i = 0; i < values.size(); ++i)
+            written.version.record.set(plan.keys().at(static_cast<qsizetype>(i)), values[i]);
     } else {
         written.version = *readStoredVersion(db, written.jobNumber);
     }

@@ -45,7 +45,7 @@ struct JobToWrite {
     const StoredVersion *known = nullptr;
     SaveAnswer answer = SaveAnswer::Check;
     // The rows as they will be written, made by prepareRooms (or writeJob, when it was not called).
-    std::shared_ptr<const StoredRows> rows;
+    std::shared_ptr<StoredRows> rows;
 };
 
 struct WrittenJob {

@@ -5,6 +5,7 @@
 #include "shared/RoomCaptions.h"
 
 #include <cstring>
+#include <limits>
 
 namespace hk::jobstore {
 
@@ -132,6 +133,15 @@ QList<FieldValue> roomRowValues(const RoomRecord &room, int slot)
 
 StoredRows::StoredRows(const model::Job &job)
 {
+    // The most characters each column keeps; a column kept whole (a note) takes any text.
+    static const std::array<qsizetype, RoomColumnCount> fits = [] {
+        std::array<qsizetype, RoomColumnCount> sizes{};
+        for (int c = 0; c < RoomColumnCount; ++c) {
+            const RoomColumn &column = roomColumns()[static_cast<size_t>(c)];
+            sizes[static_cast<size_t>(c)] = column.type == FieldType::Text ? column.size : std::numeric_limits<qsizetype>::max();
+        }
+        return sizes;
+    }();
     const SharedRowTexts shared = sharedRowTexts(job);
     m_totals = shared.totals;
     m_keptReturns = keptReturns(job.returns, shared);
@@ -140,21 +150,27 @@ StoredRows::StoredRows(const model::Job &job)
     for (int slot = 1; slot <= StoredRoomSlots; ++slot) {
         const model::Room &room = job.room(slot);
         storedRowTexts(room, shared, texts);
-        for (int c = 1; c < RoomColumnCount; ++c) {
-            const RoomColumn &column = roomColumns()[static_cast<size_t>(c)];
-            const QString &text = texts[static_cast<size_t>(c)];
-            if (column.type == FieldType::Text && text.size() > column.size)
-                m_oversize.push_back({slot, QString::fromLatin1(column.name), column.size, static_cast<int>(text.size())});
+        for (size_t c = 1; c < RoomColumnCount; ++c) {
+            const QString &text = texts[c];
+            if (text.size() > fits[c])
+                m_oversize.push_back({slot, QString::fromLatin1(roomColumns()[c].name), static_cast<int>(fits[c]),
+                                      static_cast<int>(text.size())});
             m_texts.add(text);
         }
-        m_kept[static_cast<size_t>(slot - 1)] = keptRoom(room, texts);
+        keptRoom(room, texts, m_kept[static_cast<size_t>(slot - 1)]);
     }
 }
 
-void StoredRows::keepIn(model::Job &job) const
+void StoredRows::keepIn(model::Job &job) const &
 {
     job.rooms = m_kept;
     job.returns = m_keptReturns;
+}
+
+void StoredRows::keepIn(model::Job &job) &&
+{
+    job.rooms = std::move(m_kept);
+    job.returns = std::move(m_keptReturns);
 }
 
 } // namespace hk::jobstore

@@ -57,8 +57,10 @@ public:
     const QList<OversizeValue> &oversize() const { return m_oversize; }
     // The structure totals every row keeps, as stored.
     const StructureTotalTexts &totals() const { return m_totals; }
-    // The job's rooms and returns as reading its rows back gives them.
-    void keepIn(model::Job &job) const;
+    // The job's rooms and returns as reading its rows back gives them; moved out of rows no longer
+    // needed.
+    void keepIn(model::Job &job) const &;
+    void keepIn(model::Job &job) &&;
 
 private:
     Utf8Texts m_texts;

@@ -461,12 +461,30 @@ const RowColumns &rowColumns()
     return columns;
 }
 
-// A single's text as the row keeps it: its standard text, or the form the row held it in.
-QString singleWritten(float value, const StoredForms &forms, const QString &member)
+// The column of each result and size a row may have held in a form of its own, by its member's
+// name; `size` for the sizes, written only with them.
+struct FormColumn {
+    int column = 0;
+    bool size = false;
+};
+
+const QHash<QString, FormColumn> &formColumns()
 {
-    QString text = num::singleText(value);
-    keepStoredForm(text, forms, member);
-    return text;
+    static const QHash<QString, FormColumn> columns = [] {
+        const RowColumns &c = rowColumns();
+        QHash<QString, FormColumn> byMember;
+        size_t n = 0;
+#define HK_RESULT_FORM(name) byMember.insert(QStringLiteral(#name), {c.results[n++], false});
+        HK_ROOM_RESULTS(HK_RESULT_FORM)
+#undef HK_RESULT_FORM
+        for (const auto &[member, column] : {std::pair{"SQFT", c.SQFT}, std::pair{"CUFT", c.CUFT},
+                                             std::pair{"ROOMCFM", c.ROOMCFM},
+                                             std::pair{"ROOMCFMPEROUTLET", c.ROOMCFMPEROUTLET},
+                                             std::pair{"NUMSUPPLYRUNS", c.NUMSUPPLYRUNS}})
+            byMember.insert(QLatin1String(member), {column, true});
+        return byMember;
+    }();
+    return columns;
 }
 
 // The number the written text of `value` reads back as. Its own standard text stands for the number
@@ -572,6 +590,17 @@ const model::TypedNumber &zeroNumber()
     return zero;
 }
 
+// A number keeps its reading when its text is written as it was; a blank one is written "0".
+void keepNumber(const model::TypedNumber &number, const QString &written, model::TypedNumber &kept)
+{
+    if (number.text() == written)
+        kept = number;
+    else if (written == ZeroText)
+        kept = zeroNumber();
+    else
+        kept = model::TypedNumber(written);
+}
+
 } // namespace
 
 SharedRowTexts sharedRowTexts(const model::Job &job)
@@ -611,7 +640,7 @@ void storedRowTexts(const model::Room &room, const SharedRowTexts &shared, RowTe
 
     n = 0;
     if (room.loads) {
-#define HK_PUT_RESULT(name) t(c.results[n++]) = singleWritten(room.loads->name, room.storedForms, QStringLiteral(#name));
+#define HK_PUT_RESULT(name) t(c.results[n++]) = num::singleText(room.loads->name);
         HK_ROOM_RESULTS(HK_PUT_RESULT)
 #undef HK_PUT_RESULT
     } else {
@@ -622,12 +651,11 @@ void storedRowTexts(const model::Room &room, const SharedRowTexts &shared, RowTe
 
     if (room.ducts) {
         const model::RoomDuctSizing &d = *room.ducts;
-        t(c.SQFT) = singleWritten(d.floorArea, room.storedForms, QStringLiteral("SQFT"));
-        t(c.CUFT) = singleWritten(d.volume, room.storedForms, QStringLiteral("CUFT"));
-        t(c.ROOMCFM) = singleWritten(d.roomCFM, room.storedForms, QStringLiteral("ROOMCFM"));
-        t(c.ROOMCFMPEROUTLET) = singleWritten(d.cfmPerRun, room.storedForms, QStringLiteral("ROOMCFMPEROUTLET"));
+        t(c.SQFT) = num::singleText(d.floorArea);
+        t(c.CUFT) = num::singleText(d.volume);
+        t(c.ROOMCFM) = num::singleText(d.roomCFM);
+        t(c.ROOMCFMPEROUTLET) = num::singleText(d.cfmPerRun);
         t(c.NUMSUPPLYRUNS) = QString::number(d.runs);
-        keepStoredForm(t(c.NUMSUPPLYRUNS), room.storedForms, QStringLiteral("NUMSUPPLYRUNS"));
         t(c.DUCTSIZE) = orZero(d.singleRun.duct);
         t(c.GRILLSIZE) = orZero(d.singleRun.grille);
         t(c.MULTIPLEDUCTSIZE) = orZero(d.perRun.duct);
@@ -639,6 +667,17 @@ void storedRowTexts(const model::Room &room, const SharedRowTexts &shared, RowTe
                                  c.GRILLSIZE, c.MULTIPLEDUCTSIZE, c.MULTIPLEGRILLSIZE, c.ROOMRETURNDUCT,
                                  c.ROOMRETURNGRILL})
             t(column) = ZeroText;
+    }
+
+    // A result or size the row held in a form of its own is written in it again while the room's
+    // value still has the standard text it stood for.
+    for (auto form = room.storedForms.cbegin(); form != room.storedForms.cend(); ++form) {
+        const auto column = formColumns().constFind(form.key());
+        if (column == formColumns().cend() || !(column->size ? room.ducts.has_value() : room.loads.has_value()))
+            continue;
+        QString &written = t(column->column);
+        if (written == form->standard)
+            written = form->stored;
     }
 
     t(c.CENTRALRETURNDUCT) = shared.centralDuct;
@@ -655,19 +694,13 @@ void storedRowTexts(const model::Room &room, const SharedRowTexts &shared, RowTe
     t(c.GTHHEAT) = shared.totals.hydronic;
 }
 
-model::Room keptRoom(const model::Room &room, const RowTexts &texts)
+void keptRoom(const model::Room &room, const RowTexts &texts, model::Room &kept)
 {
     const RowColumns &c = rowColumns();
     const auto t = [&texts](int column) -> const QString & { return texts[static_cast<size_t>(column)]; };
-    model::Room kept;
     kept.name = t(c.name);
     size_t n = 0;
-    // A number keeps its reading when its text is written as it was; a blank one is written "0".
-#define HK_KEEP_NUMBER(name)                                                                       \
-    kept.numbers.name = room.numbers.name.text() == t(c.numbers[n]) ? room.numbers.name              \
-                        : t(c.numbers[n]) == ZeroText                 ? zeroNumber()                   \
-                                                                    : model::TypedNumber(t(c.numbers[n])); \
-    ++n;
+#define HK_KEEP_NUMBER(name) keepNumber(room.numbers.name, t(c.numbers[n++]), kept.numbers.name);
     HK_ROOM_NUMBERS(HK_KEEP_NUMBER)
 #undef HK_KEEP_NUMBER
     keepChoice(room.floor, t(c.floor), model::floorChoiceOf, kept.floor, kept.otherChoices.floor);
@@ -690,7 +723,6 @@ model::Room keptRoom(const model::Room &room, const RowTexts &texts)
         kept.loads = keptLoads(*room.loads, texts, kept.storedForms);
     if (room.ducts)
         kept.ducts = keptDucts(*room.ducts, texts, kept.storedForms);
-    return kept;
 }
 
 std::optional<model::ReturnSizing> keptReturns(const std::optional<model::ReturnSizing> &returns,

@@ -99,8 +99,9 @@ void storedRowTexts(const model::Room &room, const SharedRowTexts &shared, RowTe
 
 // The room and the job's returns as reading the written row back gives them (roomOf, returnsOf),
 // worked out from the typed values and the texts written (storedRowTexts): a text that is a
-// value's own standard text is not read again; only a text kept in another form is.
-model::Room keptRoom(const model::Room &room, const RowTexts &texts);
+// value's own standard text is not read again; only a text kept in another form is. `kept` is a
+// room as made new, filled in place.
+void keptRoom(const model::Room &room, const RowTexts &texts, model::Room &kept);
 std::optional<model::ReturnSizing> keptReturns(const std::optional<model::ReturnSizing> &returns,
                                                const SharedRowTexts &shared);
 

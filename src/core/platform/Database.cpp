@@ -488,6 +488,7 @@ int RowReader::columnCount() const { return m_statement.columnCount(); }
 FieldValue RowReader::value(int column) const { return m_statement.column(column); }
 bool RowReader::isNull(int column) const { return m_statement.isNull(column); }
 std::int64_t RowReader::integer(int column) const { return m_statement.integer(column); }
+FieldDef RowReader::field(int column) const { return m_statement.declaredField(column); }
 std::optional<QByteArrayView> RowReader::textBytes(int column) const { return m_statement.textBytes(column); }
 
 void Database::readRows(const QString &sql, const QList<FieldValue> &values,

@@ -46,6 +46,8 @@ public:
     FieldValue value(int column) const;
     bool isNull(int column) const;
     std::int64_t integer(int column) const; // the value as a whole number; 0 for Null
+    // The table field the column reads, as the table declares it (name and type).
+    FieldDef field(int column) const;
     // A text value's UTF-8 bytes, read in place: valid until the next row; nullopt for any other
     // value. What a long list reads without a copy of each value.
     std::optional<QByteArrayView> textBytes(int column) const;

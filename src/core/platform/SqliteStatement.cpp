@@ -289,6 +289,13 @@ QString SqliteStatement::tableOfColumn(int column) const
     return QString::fromUtf8(sqlite3_column_table_name(m_stmt, column));
 }
 
+FieldDef SqliteStatement::declaredField(int column) const
+{
+    const char *name = sqlite3_column_origin_name(m_stmt, column);
+    const char *type = sqlite3_column_decltype(m_stmt, column);
+    return FieldDef::fromDeclared(name ? QString::fromUtf8(name) : QString(), type ? QString::fromUtf8(type) : QString());
+}
+
 FieldValue SqliteStatement::column(int column) const
 {
     switch (sqlite3_column_type(m_stmt, column)) {

@@ -102,6 +102,9 @@ public:
     bool writes() const;
     // The stored name of the table a result column comes from; empty for an expression.
     QString tableOfColumn(int column) const;
+    // The table field a result column reads, as declared: its stored name and type; a Memo field
+    // without a name for an expression.
+    FieldDef declaredField(int column) const;
 
 private:
     const SqliteConnection &m_connection;

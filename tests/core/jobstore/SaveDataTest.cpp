@@ -340,6 +340,89 @@ TEST_F(SaveDataTest, CounterSetBackNeverOverwritesAStoredJob)
     EXPECT_EQ(storedRooms(26)[0].S, "Attic");
 }
 
+// The counter moves on as its field's declared type takes the number: a whole number stays one,
+// a real one is stored as such, a single rounds, a 16-bit field past its range refuses the save.
+TEST_F(SaveDataTest, TheCounterMovesOnInItsFieldsOwnType)
+{
+    struct Case {
+        const char *declared;
+        qint64 stored;
+        int job;            // the number the save takes; 0: nothing is saved
+        const char *kind;   // the counter's value afterwards, as SQLite keeps it
+        const char *after;
+    };
+    const Case cases[] = {
+        {"INTEGER", 40, 40, "integer", "41"},
+        {"DOUBLE", 50, 50, "real", "51"},
+        {"REAL", 16777218, 16777218, "real", "16777220"},
+        {"SMALLINT", 32000, 32000, "integer", "32001"},
+        {"SMALLINT", 32767, 0, "integer", "32767"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.declared + std::string(" ") + std::to_string(c.stored));
+        {
+            Database db = data.open();
+            db.execute("DROP TABLE JobNumber");
+            db.execute(QStringLiteral("CREATE TABLE JobNumber (JobNumber %1)").arg(QLatin1String(c.declared)));
+            db.execute("INSERT INTO JobNumber (JobNumber) VALUES (?)", {FieldValue(static_cast<long long>(c.stored))});
+        }
+        document.replaceJob({});
+        dialogs->clear();
+        test::fillHeader(document, [](auto &part) { part.CustomerName = "Ann Lee"; });
+        const SaveResult result = save();
+        EXPECT_EQ(result.saved, c.job != 0);
+        EXPECT_EQ(result.jobNumber, c.job);
+        QString kind, after;
+        data.open().forEachRow("SELECT typeof(JobNumber), JobNumber FROM JobNumber", {},
+                               [&](const QList<FieldValue> &row) {
+                                   kind = row.at(0).text();
+                                   after = row.at(1).text();
+                               });
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(after, c.after);
+    }
+}
+
+TEST_F(SaveDataTest, ACounterWithoutItsRecordSavesNothing)
+{
+    data.open().execute("DELETE FROM JobNumber");
+    const QByteArray before = data.fileBytes();
+    EXPECT_FALSE(save().saved);
+    EXPECT_EQ(data.fileBytes(), before);
+    ASSERT_EQ(dialogs->shown().size(), 2);
+    EXPECT_TRUE(dialogs->shown()[0].text.startsWith("Error saving data:  3021")) << dialogs->shown()[0].text.toStdString();
+}
+
+// Each job database's record is written by its own fields: a file whose Projects table lists them
+// in another order gets every value in its own field, however the save wrote the file before.
+TEST_F(SaveDataTest, ARecordIsWrittenByTheFieldsOfItsOwnFile)
+{
+    ASSERT_TRUE(save().saved);
+    const QMap<QString, FieldValue> first = data.record(25);
+
+    test::JobDataFolder other;
+    other.setCounter(25);
+    {
+        Database db = other.open();
+        QStringList columns;
+        db.forEachRow("PRAGMA table_info(Projects)", {}, [&](const QList<FieldValue> &row) {
+            columns.prepend(QStringLiteral("\"%1\" %2").arg(row.at(1).text(), row.at(2).text()));
+        });
+        db.execute("DROP TABLE Projects");
+        db.execute(QStringLiteral("CREATE TABLE Projects (%1)").arg(columns.join(QStringLiteral(", "))));
+    }
+    document.setStatus(model::JobStatus::New);
+    JobHeader header = document.job().header;
+    header.JobNumber.clear();
+    document.setHeader(header, model::Change::Fill);
+    jobDatabase = other.jobDatabasePath();
+    const SaveResult result = save();
+
+    ASSERT_TRUE(result.saved) << (dialogs->shown().isEmpty() ? std::string() : dialogs->shown()[0].text.toStdString());
+    EXPECT_EQ(result.jobNumber, 25);
+    EXPECT_EQ(other.record(25), first);
+}
+
 TEST_F(SaveDataTest, ValuesTooLongForTheirColumnsAreRefusedBeforeWriting)
 {
     struct Case {
