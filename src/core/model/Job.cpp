@@ -12,7 +12,8 @@ StructureTotals Job::structureTotals() const
                                     if (!r.loads) {
                                         // Its cooling load typed on the duct worksheet counts as
                                         // the job keeps it.
-                                        return RoomShare{num::tryToDouble(r.typedCoolingLoad.text()).value_or(0.0)};
+                                        const TypedNumber &typed = r.typedCoolingLoad;
+                                        return RoomShare{typed.readsStrictly() ? typed.number() : 0.0};
                                     }
                                     return RoomShare{num::singleTextValue(r.loads->BTU),
                                                      num::singleTextValue(r.loads->QW),

@@ -121,14 +121,19 @@ private:
     // it, or a calculated room changed since.
     bool roomTypedNotCalculated() const;
     void calculateExplained();
-    // Refuses a typed value outside its range (ValueRanges), or so large that the room's results
-    // could not be saved with the job: named by its box's title (else `title`), its box in focus.
-    // With `details`, the Room Details boxes count too. True when refused.
-    bool refuseValueTooLarge(bool details, const QString &title);
+    // The checks of the room as typed (`typed`: the current room with the entries and the Room
+    // Details values as edited, each read once), on its numbers as read. Each refusal is said
+    // and its box takes the focus; true when refused.
+    // A room box whose text is no number.
+    bool refuseBadNumber(const model::Room &typed);
+    // A typed value outside its range (ValueRanges), or so large that the room's results could not
+    // be saved with the job: named by its box's title (else `title`). With `details`, the Room
+    // Details boxes count too.
+    bool refuseValueTooLarge(const model::Room &typed, bool details, const QString &title);
     // The same for a value outside its range alone.
-    bool refuseValueOutOfRange(bool details, const QString &title);
+    bool refuseValueOutOfRange(const model::Room &typed, bool details, const QString &title);
     // Whether the room is calculated with windows and doors larger than its exposed walls: asked.
-    bool openingsAccepted();
+    bool openingsAccepted(const model::Room &typed);
 
     // Moving between rooms (RoomSteps.cpp).
     void wireRoomSteps();
@@ -159,7 +164,6 @@ private:
     void discardRoomDetailsEdit();
 
     // The engine's procedures on the current room.
-    void saveRoomInputs();
     bool calculateRoom(bool sizeDucts);
     void removeRoom();
 

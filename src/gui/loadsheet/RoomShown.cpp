@@ -275,12 +275,6 @@ bool LoadWorksheet::calculateRoom(bool sizing)
     return outcome != engine::CalculateOutcome::Stopped;
 }
 
-void LoadWorksheet::saveRoomInputs()
-{
-    m_roomTyped = false;
-    engine::SaveRoomInputs(document());
-}
-
 void LoadWorksheet::removeRoom()
 {
     Notices told;
