@@ -6,9 +6,12 @@
 #include "loadsheet/WorksheetView.h"
 #include "shared/JobWorksheet.h"
 #include "shared/QualityOptions.h"
+#include "shared/widgets/RoomList.h"
 #include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
+#include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -180,6 +183,23 @@ private:
     Controls m_ui{};
     ViewFields m_fields{};
     RoomInputBoxes *m_inputs = nullptr;
+    NamedRoomList m_roomList;
+    // Each room's share of the structure totals with what it was worked out from, worked out
+    // again only for a room whose results (or typed cooling load) differ since; and the totals
+    // shown, as numbers, formatted again only when they change (none while cleared or before a
+    // room has loads).
+    struct KeptShare {
+        bool calculated = false;
+        float BTU = 0, QW = 0, T = 0, HHEAT = 0; // of a calculated room
+        QString typedLoad;                       // of a room without results
+        model::RoomShare share;
+        QString name;
+    };
+    std::array<KeptShare, model::Job::MaxRooms> m_shares{};
+    std::optional<model::StructureTotals> m_sharesAddedUp; // while no share or name changed
+    std::optional<model::StructureTotals> m_totalsShown;
+    // The job's structure totals (model::Job::structureTotals) from the kept shares.
+    model::StructureTotals jobTotals();
 
     QualityOptions m_quality;
     // The user typed in the room boxes since the room was last shown, stored or cleared.
