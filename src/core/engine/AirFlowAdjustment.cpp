@@ -89,12 +89,14 @@ QString calculatedSystemBTUHText(const model::JobDocument &document)
 
 DuctSizingResult ApplyNewCfm(model::JobDocument &document, int cfmPerTon, DuctDesign &design, Notices &told)
 {
+    // The windows show the job as the rooms leave it, not each room on the way.
+    const model::JobDocument::Hold held(document);
     const int shownRoom = document.currentRoom();
-    const QString cfmText = QString::number(cfmPerTon);
+    const model::TypedNumber cfm(QString::number(cfmPerTon));
     for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
         model::Room room = document.room(slot);
-        room.numbers.DUCTCFM = model::TypedNumber(cfmText);
-        room.numbers.HCFM = model::TypedNumber(cfmText);
+        room.numbers.DUCTCFM = cfm;
+        room.numbers.HCFM = cfm;
         document.setRoom(slot, room);
     }
     SaveDuctRoom(document);

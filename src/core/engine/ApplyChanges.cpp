@@ -51,6 +51,8 @@ void ApplyChangesToAllRooms(model::JobDocument &document, const model::Room &edi
 
 int RecalculateAllRooms(model::JobDocument &document, DuctDesign &design, bool cfmPerTonChanged, Notices &told)
 {
+    // The windows show the job as the rooms leave it, not each room on the way.
+    const model::JobDocument::Hold held(document);
     const int shown = document.currentRoom();
     const int named = namedRoomCount(document.job());
     for (int slot = 1; slot <= named; ++slot) {

@@ -37,16 +37,15 @@ CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told)
         --slot;
     document.setCurrentRoom(slot);
 
-    model::Room room = document.room(slot);
+    const model::Room &room = document.room(slot);
     if (!room.loadReady())
         return CalculateOutcome::NotReady;
     const RoomLoadOutcome outcome = calculateRoomLoads(room);
     if (outcome.stop != LoadStop::None) {
-        told << stopNotice(outcome, slot, document.room(slot).name);
+        told << stopNotice(outcome, slot, room.name);
         return CalculateOutcome::Stopped;
     }
-    room.loads = outcome.results;
-    document.setRoom(slot, room);
+    document.setRoomLoads(slot, outcome.results);
     document.setRoomTyped(false);
     document.setStatus(model::JobStatus::None);
     return CalculateOutcome::Calculated;

@@ -5,16 +5,22 @@
 
 namespace hk::engine {
 
+model::Room roomWithEntries(const model::JobDocument &document)
+{
+    const RoomInputEntries &entries = document.roomEntries();
+    model::Room room = document.room(document.currentRoom());
+    room.name = entries.S;
+#define HK_TAKE_ENTRY(member)                                                                      \
+    if (entries.member != room.numbers.member.text())                                              \
+        room.numbers.member = model::TypedNumber(entries.member);
+    HK_ROOM_INPUT_NUMBERS(HK_TAKE_ENTRY)
+#undef HK_TAKE_ENTRY
+    return room;
+}
+
 void SaveRoomInputs(model::JobDocument &document)
 {
-    const int slot = document.currentRoom();
-    const RoomInputEntries &entries = document.roomEntries();
-    model::Room room = document.room(slot);
-    room.name = entries.S;
-#define HK_SAVE_ENTRY(member) room.numbers.member = model::TypedNumber(entries.member);
-    HK_ROOM_INPUT_NUMBERS(HK_SAVE_ENTRY)
-#undef HK_SAVE_ENTRY
-    document.setRoom(slot, room);
+    document.setRoom(document.currentRoom(), roomWithEntries(document));
 }
 
 void takeChoicesOfRoomBefore(model::JobDocument &document)

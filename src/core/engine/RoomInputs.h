@@ -6,8 +6,11 @@
 
 namespace hk::engine {
 
-// The document's room entries (what the load worksheet's room boxes hold) into the current room:
-// its name, and its inputs as typed, each read once into its number (model::TypedNumber).
+// The current room with the document's room entries (what the load worksheet's room boxes hold)
+// as its name and inputs, each read once into its number (model::TypedNumber): an entry the room
+// holds already keeps the number it was read as, so only what was typed since is read.
+model::Room roomWithEntries(const model::JobDocument &document);
+// That room in place of the current one.
 void SaveRoomInputs(model::JobDocument &document);
 // A room whose below-floor choice is not made takes the three choices of the room before it, as it
 // is shown: a fill, so stepping through the rooms leaves nothing to save.

@@ -171,9 +171,7 @@ bool SizeDucts(model::JobDocument &document, DuctDesign &design, Notices &told)
                        Icon::Exclamation};
         return false;
     }
-    model::Room room = document.room(slot);
-    room.ducts = sizing;
-    document.setRoom(slot, room);
+    document.setRoomDucts(slot, sizing);
     if (sizing.roomCFM > LargestSizedCFM)
         told << Notice{QStringLiteral("WARNING: Duct size larger than program range(25 inches)")};
 

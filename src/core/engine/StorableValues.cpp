@@ -18,9 +18,10 @@ bool resultsFit(const model::Job &job, int slot)
     return !calculated || !roomTooLargeToStore(job, *calculated);
 }
 
-double numberOf(const QString &text)
+// The size of a typed value, as its strict reading gives it; 0 for a text it does not accept.
+double numberOf(const model::TypedNumber &typed)
 {
-    return std::fabs(num::tryToDouble(text).value_or(0.0));
+    return typed.readsStrictly() ? std::fabs(typed.number()) : 0.0;
 }
 
 } // namespace
@@ -40,20 +41,20 @@ std::optional<qsizetype> valueTooLargeToStore(const model::Job &job, int slot, c
 {
     model::Job trial = job;
     for (const TypedValue &value : typed)
-        trial.room(slot).numbers.*value.member = model::TypedNumber(value.text);
+        trial.room(slot).numbers.*value.member = value.number;
     if (resultsFit(trial, slot))
         return std::nullopt;
     for (qsizetype index = 0; index < typed.size(); ++index) {
-        if (numberOf(typed[index].text) == 0.0)
+        if (numberOf(typed[index].number) == 0.0)
             continue;
         model::Job without = trial;
-        without.room(slot).numbers.*typed[index].member = model::TypedNumber(QStringLiteral("0"));
+        without.room(slot).numbers.*typed[index].member = model::TypedNumber::ofStandardText(QStringLiteral("0"), 0.0);
         if (resultsFit(without, slot))
             return index;
     }
     qsizetype largest = typed.size();
     for (qsizetype index = 0; index < typed.size(); ++index)
-        if (numberOf(typed[index].text) > (largest < typed.size() ? numberOf(typed[largest].text) : 0.0))
+        if (numberOf(typed[index].number) > (largest < typed.size() ? numberOf(typed[largest].number) : 0.0))
             largest = index;
     return largest;
 }

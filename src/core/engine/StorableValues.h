@@ -12,10 +12,10 @@
 
 namespace hk::engine {
 
-// A room number as typed in its box.
+// A room number as typed in its box, read once.
 struct TypedValue {
     model::TypedNumber model::RoomNumbers::*member;
-    QString text;
+    model::TypedNumber number;
 };
 
 // Whether the calculation of room `slot`, with the typed values in place, gives results the

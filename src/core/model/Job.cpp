@@ -4,21 +4,20 @@
 
 namespace hk::model {
 
+RoomShare roomShare(const Room &room)
+{
+    if (!room.loads) {
+        const TypedNumber &typed = room.typedCoolingLoad;
+        return RoomShare{typed.readsStrictly() ? typed.number() : 0.0};
+    }
+    return RoomShare{num::singleTextValue(room.loads->BTU), num::singleTextValue(room.loads->QW),
+                     num::singleTextValue(room.loads->T), num::singleTextValue(room.loads->HHEAT)};
+}
+
 StructureTotals Job::structureTotals() const
 {
     return addUpStructureTotals([this](int n) -> const QString & { return room(n).name; },
-                                [this](int n) {
-                                    const Room &r = room(n);
-                                    if (!r.loads) {
-                                        // Its cooling load typed on the duct worksheet counts as
-                                        // the job keeps it.
-                                        return RoomShare{num::tryToDouble(r.typedCoolingLoad.text()).value_or(0.0)};
-                                    }
-                                    return RoomShare{num::singleTextValue(r.loads->BTU),
-                                                     num::singleTextValue(r.loads->QW),
-                                                     num::singleTextValue(r.loads->T),
-                                                     num::singleTextValue(r.loads->HHEAT)};
-                                });
+                                [this](int n) { return roomShare(room(n)); });
 }
 
 bool Job::hasLoads() const

@@ -18,6 +18,7 @@ struct StructureTotals {
     double SumQW = 0;
     double SumT = 0;
     double SumHHEAT = 0;
+    bool operator==(const StructureTotals &) const = default;
 };
 
 // What one room adds to the structure totals.
@@ -27,6 +28,11 @@ struct RoomShare {
     double T = 0;
     double HHEAT = 0;
 };
+
+// What a room adds: its results as the job keeps them (the number of each one's stored text); a
+// room without results (never calculated, or stopped at a warning) its cooling load typed on the
+// duct worksheet, as read, and nothing else.
+RoomShare roomShare(const Room &room);
 
 // The structure totals of rooms 1 to 30 (Job::MaxRooms): each room's share, `shareOf(n)`, up to
 // the first room whose name, `nameOf(n)`, is blank once trimmed; a slot named "na" like any other.

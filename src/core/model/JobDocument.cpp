@@ -31,6 +31,10 @@ void JobDocument::replaceJob(Job job)
     m_currentRoom = 1;
     const bool wasUnsaved = isUnsaved();
     m_unsaved = {};
+    // A job replaced says so whole, at once: nothing held of the one before is left to say.
+    m_currentRoomHeld = m_currentRoom;
+    m_roomsHeld = 0;
+    m_returnsHeld = false;
     emit jobReplaced();
     emit currentRoomChanged(currentRoom());
     if (wasUnsaved)
@@ -44,7 +48,49 @@ void JobDocument::setCurrentRoom(int number)
     if (number == currentRoom())
         return;
     m_currentRoom = number;
-    emit currentRoomChanged(number);
+    if (!m_holds)
+        emit currentRoomChanged(number);
+}
+
+JobDocument::Hold::Hold(JobDocument &document)
+    : m_document(document)
+{
+    if (m_document.m_holds++ == 0)
+        m_document.m_currentRoomHeld = m_document.m_currentRoom;
+}
+
+JobDocument::Hold::~Hold()
+{
+    if (--m_document.m_holds == 0)
+        m_document.release();
+}
+
+void JobDocument::release()
+{
+    if (m_currentRoom != m_currentRoomHeld)
+        emit currentRoomChanged(m_currentRoom);
+    const std::uint32_t rooms = std::exchange(m_roomsHeld, 0);
+    for (int number = 1; number <= Job::MaxRooms; ++number)
+        if (rooms & (std::uint32_t(1) << (number - 1)))
+            emit roomChanged(number);
+    if (std::exchange(m_returnsHeld, false))
+        emit returnsChanged();
+}
+
+void JobDocument::roomSaysChanged(int number)
+{
+    if (m_holds)
+        m_roomsHeld |= std::uint32_t(1) << (number - 1);
+    else
+        emit roomChanged(number);
+}
+
+void JobDocument::returnsSayChanged()
+{
+    if (m_holds)
+        m_returnsHeld = true;
+    else
+        emit returnsChanged();
 }
 
 void JobDocument::setHeader(const JobHeader &header, Change change)
@@ -89,7 +135,23 @@ void JobDocument::setRoom(int number, const Room &room)
 {
     if (!replaced(m_job.room(number), room))
         return;
-    emit roomChanged(number);
+    roomSaysChanged(number);
+    changed(JobPart::Rooms);
+}
+
+void JobDocument::setRoomLoads(int number, const std::optional<RoomLoadResults> &loads)
+{
+    if (!replaced(m_job.room(number).loads, loads))
+        return;
+    roomSaysChanged(number);
+    changed(JobPart::Rooms);
+}
+
+void JobDocument::setRoomDucts(int number, const std::optional<RoomDuctSizing> &ducts)
+{
+    if (!replaced(m_job.room(number).ducts, ducts))
+        return;
+    roomSaysChanged(number);
     changed(JobPart::Rooms);
 }
 
@@ -97,7 +159,7 @@ void JobDocument::setReturns(const std::optional<ReturnSizing> &returns)
 {
     if (!replaced(m_job.returns, returns))
         return;
-    emit returnsChanged();
+    returnsSayChanged();
     changed(JobPart::Rooms);
 }
 
@@ -105,9 +167,9 @@ void JobDocument::loadRooms(const std::array<Room, Job::MaxRooms> &rooms, const 
 {
     for (int number = 1; number <= Job::MaxRooms; ++number)
         if (replaced(m_job.room(number), rooms[static_cast<size_t>(number - 1)]))
-            emit roomChanged(number);
+            roomSaysChanged(number);
     if (replaced(m_job.returns, returns))
-        emit returnsChanged();
+        returnsSayChanged();
 }
 
 void JobDocument::clearRooms()

@@ -15,6 +15,7 @@
 
 #include <QFlags>
 #include <QObject>
+#include <cstdint>
 #include <optional>
 
 namespace hk::model {
@@ -73,7 +74,25 @@ public:
     // The quality a new job's defaults are read for; never saved, so never unsaved.
     void setQuality(ConstructionQuality quality);
     void setRoom(int number, const Room &room);
+    // A room's results or sizes alone, the rest of the room as it is: what setRoom does with the
+    // room so changed, comparing and copying that part alone.
+    void setRoomLoads(int number, const std::optional<RoomLoadResults> &loads);
+    void setRoomDucts(int number, const std::optional<RoomDuctSizing> &ducts);
     void setReturns(const std::optional<ReturnSizing> &returns);
+    // While a hold lasts (nested ones too), the rooms, the returns and the current room say what
+    // changed only when it ends, each once: the current room when it is another than when the hold
+    // began, then each room changed, then the returns. A command that works through every room is
+    // shown as it leaves the job, not room by room; every other signal comes at once.
+    class Hold {
+    public:
+        explicit Hold(JobDocument &document);
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        JobDocument &m_document;
+    };
     // The rooms and returns of a job as it was read, or none (emptied): each room that differs says
     // so, but nothing of them is unsaved.
     void loadRooms(const std::array<Room, Job::MaxRooms> &rooms, const std::optional<ReturnSizing> &returns);
@@ -141,6 +160,9 @@ signals:
 
 private:
     void changed(JobPart part, Change change = Change::Edit);
+    void roomSaysChanged(int number);
+    void returnsSayChanged();
+    void release();
 
     Job m_job;
     int m_currentRoom = 1;
@@ -153,6 +175,12 @@ private:
     RoomInputEntries m_roomEntries;
     DuctRoomEntries m_ductRoomEntries;
     std::optional<StoredVersion> m_storedVersion;
+    // What a hold keeps back: how many holds last, the current room as they began, the rooms
+    // changed (bit n-1 for room n) and whether the returns did.
+    int m_holds = 0;
+    int m_currentRoomHeld = 1;
+    std::uint32_t m_roomsHeld = 0;
+    bool m_returnsHeld = false;
 };
 
 } // namespace hk::model

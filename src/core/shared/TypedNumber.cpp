@@ -35,6 +35,7 @@ TypedNumber::TypedNumber(const QString &text)
     m_tooLarge = overflow;
     if (!value)
         return;
+    m_strict = true;
     try {
         m_value = num::toSingle(*value); // beyond the single range: no number either
         m_reading = Reading::Number;
@@ -51,6 +52,7 @@ TypedNumber TypedNumber::ofStandardText(const QString &text, double read)
     number.m_leading = read;
     number.m_number = read;
     number.m_reading = Reading::Number;
+    number.m_strict = true;
     return number;
 }
 

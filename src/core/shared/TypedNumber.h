@@ -34,6 +34,9 @@ public:
     }
     // A text the strict reading accepts whole whose number is beyond a single (or a double).
     bool tooLarge() const { return m_tooLarge; }
+    // The strict reading accepts the whole text, a number beyond a single included: what a number
+    // box's own check lets pass besides a blank.
+    bool readsStrictly() const { return m_strict; }
     // The lenient reading: the number the text starts with (NumberText's leadingNumber).
     double leading() const { return m_leading; }
     // The job's reading of a value it keeps as typed (a cost condition, a cost box as printed):
@@ -53,6 +56,7 @@ private:
     double m_number = 0.0;
     Reading m_reading = Reading::Blank;
     bool m_tooLarge = false;
+    bool m_strict = false;
 };
 
 } // namespace hk

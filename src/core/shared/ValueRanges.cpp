@@ -106,9 +106,15 @@ const std::pair<const char *, ValueKind> RoomKinds[] = {
     {"HYDR", K::HydronicBtuh},
 };
 
-// A box's number: the strict reading, else the number it begins with (as a price box is read);
-// none for a blank box.
-std::optional<double> boxNumber(const QString &text)
+// A number as a user reads it: thousands grouped, a point only with a fraction ("8,760", "0.5").
+QString groupedText(double value)
+{
+    return num::format(value, value == std::floor(value) ? QStringLiteral("#,##0") : QStringLiteral("#,##0.##"));
+}
+
+} // namespace
+
+std::optional<double> boxValue(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
@@ -117,13 +123,12 @@ std::optional<double> boxNumber(const QString &text)
     return num::leadingNumber(text);
 }
 
-// A number as a user reads it: thousands grouped, a point only with a fraction ("8,760", "0.5").
-QString groupedText(double value)
+std::optional<double> boxValue(const TypedNumber &typed)
 {
-    return num::format(value, value == std::floor(value) ? QStringLiteral("#,##0") : QStringLiteral("#,##0.##"));
+    if (typed.isBlank())
+        return std::nullopt;
+    return typed.readsStrictly() ? typed.number() : typed.leading();
 }
-
-} // namespace
 
 ValueRange valueRange(ValueKind kind)
 {
@@ -160,20 +165,33 @@ std::optional<RangeRefusal> firstOutOfRange(std::span<const RangedText> boxes)
 {
     for (qsizetype index = 0; index < qsizetype(boxes.size()); ++index) {
         const RangedText &box = boxes[std::size_t(index)];
-        if (const std::optional<double> value = boxNumber(box.text))
+        if (const std::optional<double> value = boxValue(box.text))
             if (std::optional<QString> refused = outOfRange(box.kind, *value, box.caption))
                 return RangeRefusal{index, *refused};
     }
     return std::nullopt;
 }
 
-std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const QString &text)
+namespace {
+
+std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, std::optional<double> value)
 {
     const std::optional<ValueKind> kind = roomValueKind(memberName);
-    const std::optional<double> value = boxNumber(text);
     if (!kind || !value)
         return std::nullopt;
     return outOfRange(*kind, *value, roomValueCaption(memberName.toString()));
+}
+
+} // namespace
+
+std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const QString &text)
+{
+    return roomValueOutOfRange(memberName, boxValue(text));
+}
+
+std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const TypedNumber &typed)
+{
+    return roomValueOutOfRange(memberName, boxValue(typed));
 }
 
 std::optional<ValueKind> roomValueKind(QAnyStringView memberName)
@@ -184,12 +202,8 @@ std::optional<ValueKind> roomValueKind(QAnyStringView memberName)
     return std::nullopt;
 }
 
-std::optional<QString> openingsLargerThanWalls(const RoomInputEntries &room)
+std::optional<QString> openingsLargerThanWalls(double openings, double walls)
 {
-    const auto number = [](const QString &text) { return boxNumber(text).value_or(0.0); };
-    const double openings = number(room.WN) + number(room.WE) + number(room.WW) + number(room.W) + number(room.WS)
-                            + number(room.ED);
-    const double walls = number(room.L1) * number(room.H);
     if (openings <= walls)
         return std::nullopt;
     return QStringLiteral("The windows and doors of this room (%1 sq. ft.) are larger than its exposed walls\r"

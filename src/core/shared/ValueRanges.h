@@ -5,6 +5,7 @@
 // range, before anything is calculated or stored.
 
 #include "shared/RoomEntries.h"
+#include "shared/TypedNumber.h"
 
 #include <QString>
 #include <optional>
@@ -83,8 +84,12 @@ struct RangeRefusal {
     qsizetype index; // of the box refused, among those given
     QString message;
 };
-// The first box whose number (its text read strictly, else the number it begins with) lies
-// outside its range. A blank box is no range's concern.
+// A box's number as its range is checked: its text read strictly, else the number it begins with;
+// none for a blank box. A typed number gives what it was read as, reading nothing again.
+std::optional<double> boxValue(const QString &text);
+std::optional<double> boxValue(const TypedNumber &typed);
+
+// The first box whose number (boxValue) lies outside its range. A blank box is no range's concern.
 std::optional<RangeRefusal> firstOutOfRange(std::span<const RangedText> boxes);
 
 // What a room's typed value is, by its name ("A", "HCFM": the job file's column): the 20 numbers of
@@ -94,9 +99,19 @@ std::optional<ValueKind> roomValueKind(QAnyStringView memberName);
 // A room's value typed as `text`, refused by the caption the worksheets show for it when outside
 // its range.
 std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const QString &text);
+std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const TypedNumber &typed);
 // Glass and doors are part of the exposed walls the room's loads subtract them from: the question
 // asked when together they are larger than those walls (Exposed Length by Wall Height); nothing
 // when they fit.
-std::optional<QString> openingsLargerThanWalls(const RoomInputEntries &entries);
+std::optional<QString> openingsLargerThanWalls(double openings, double walls);
+// The same of a room's values as typed (RoomInputEntries) or as read once (its typed numbers).
+template <class Values>
+std::optional<QString> openingsLargerThanWalls(const Values &room)
+{
+    const auto number = [](const auto &value) { return boxValue(value).value_or(0.0); };
+    return openingsLargerThanWalls(number(room.WN) + number(room.WE) + number(room.WW) + number(room.W)
+                                       + number(room.WS) + number(room.ED),
+                                   number(room.L1) * number(room.H));
+}
 
 } // namespace hk

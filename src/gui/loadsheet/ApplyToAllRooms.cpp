@@ -22,7 +22,9 @@ const QString RecalculateAllRooms = QStringLiteral("Recalculate All Rooms");
 void LoadWorksheet::applyToAllRooms()
 {
     m_ui.PixDesign->hide();
-    if (refuseValueOutOfRange(true, RecalculateAllRooms)) {
+    const int remembered = document().currentRoom();
+    const model::Room edited = m_detailsEdit.appliedTo(remembered, engine::roomWithEntries(document()));
+    if (refuseValueOutOfRange(edited, true, RecalculateAllRooms)) {
         m_ui.PixDetail->show();
         m_ui.PixDetail->raise();
         return;
@@ -31,14 +33,11 @@ void LoadWorksheet::applyToAllRooms()
     const model::Job jobBefore = document().job();
     const model::JobParts unsavedBefore = document().unsaved();
     const bool typedBefore = document().roomTyped();
-    const int remembered = document().currentRoom();
     const RoomInputEntries entriesBefore = document().roomEntries();
     int failed = 0;
     Notices told;
     {
         HourglassCursor hourglass;
-        engine::SaveRoomInputs(document());
-        const model::Room edited = editedRoom();
         document().setRoom(remembered, edited);
         engine::ApplyChangesToAllRooms(document(), edited);
         engine::DuctDesign design(appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder));

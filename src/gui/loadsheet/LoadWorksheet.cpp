@@ -37,6 +37,7 @@ LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
             HK_CONTROL(root, QWidget, PixDesign),
             HK_CONTROL(root, RoomDetailsPanel, PixDetail)};
     m_fields = takeViewFields(root);
+    m_roomList = NamedRoomList(m_ui.lstRoom);
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("ImgCalc")});
     m_parametersPair =
         PendingActionPair::attach(root, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));

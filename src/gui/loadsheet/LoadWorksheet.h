@@ -6,9 +6,12 @@
 #include "loadsheet/WorksheetView.h"
 #include "shared/JobWorksheet.h"
 #include "shared/QualityOptions.h"
+#include "shared/widgets/RoomList.h"
 #include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
+#include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -121,14 +124,19 @@ private:
     // it, or a calculated room changed since.
     bool roomTypedNotCalculated() const;
     void calculateExplained();
-    // Refuses a typed value outside its range (ValueRanges), or so large that the room's results
-    // could not be saved with the job: named by its box's title (else `title`), its box in focus.
-    // With `details`, the Room Details boxes count too. True when refused.
-    bool refuseValueTooLarge(bool details, const QString &title);
+    // The checks of the room as typed (`typed`: the current room with the entries and the Room
+    // Details values as edited, each read once), on its numbers as read. Each refusal is said
+    // and its box takes the focus; true when refused.
+    // A room box whose text is no number.
+    bool refuseBadNumber(const model::Room &typed);
+    // A typed value outside its range (ValueRanges), or so large that the room's results could not
+    // be saved with the job: named by its box's title (else `title`). With `details`, the Room
+    // Details boxes count too.
+    bool refuseValueTooLarge(const model::Room &typed, bool details, const QString &title);
     // The same for a value outside its range alone.
-    bool refuseValueOutOfRange(bool details, const QString &title);
+    bool refuseValueOutOfRange(const model::Room &typed, bool details, const QString &title);
     // Whether the room is calculated with windows and doors larger than its exposed walls: asked.
-    bool openingsAccepted();
+    bool openingsAccepted(const model::Room &typed);
 
     // Moving between rooms (RoomSteps.cpp).
     void wireRoomSteps();
@@ -159,7 +167,6 @@ private:
     void discardRoomDetailsEdit();
 
     // The engine's procedures on the current room.
-    void saveRoomInputs();
     bool calculateRoom(bool sizeDucts);
     void removeRoom();
 
@@ -176,6 +183,23 @@ private:
     Controls m_ui{};
     ViewFields m_fields{};
     RoomInputBoxes *m_inputs = nullptr;
+    NamedRoomList m_roomList;
+    // Each room's share of the structure totals with what it was worked out from, worked out
+    // again only for a room whose results (or typed cooling load) differ since; and the totals
+    // shown, as numbers, formatted again only when they change (none while cleared or before a
+    // room has loads).
+    struct KeptShare {
+        bool calculated = false;
+        float BTU = 0, QW = 0, T = 0, HHEAT = 0; // of a calculated room
+        QString typedLoad;                       // of a room without results
+        model::RoomShare share;
+        QString name;
+    };
+    std::array<KeptShare, model::Job::MaxRooms> m_shares{};
+    std::optional<model::StructureTotals> m_sharesAddedUp; // while no share or name changed
+    std::optional<model::StructureTotals> m_totalsShown;
+    // The job's structure totals (model::Job::structureTotals) from the kept shares.
+    model::StructureTotals jobTotals();
 
     QualityOptions m_quality;
     // The user typed in the room boxes since the room was last shown, stored or cleared.

@@ -1,5 +1,6 @@
 // The Room Details panel: opening, closing, and applying changed design values to the current
 // room or to all rooms.
+#include "engine/RoomInputs.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
@@ -104,20 +105,22 @@ void LoadWorksheet::applyToCurrentRoom()
         return;
     }
     m_ui.PixDesign->hide();
+    const int slot = document().currentRoom();
+    const model::Room inputs = engine::roomWithEntries(document());
+    const model::Room edited = m_detailsEdit.appliedTo(slot, inputs);
     // A value too large to be saved leaves the room as it was and the panel open for correcting.
-    if (refuseValueTooLarge(true, RecalculateCurrentRoom)) {
+    if (refuseValueTooLarge(edited, true, RecalculateCurrentRoom)) {
         m_ui.PixDetail->show();
         m_ui.PixDetail->raise();
         return;
     }
     // A value the engine cannot use leaves the room as it was and the panel open for correcting:
     // the edit stays, not applied.
-    const int slot = document().currentRoom();
     const model::Room before = document().room(slot);
     const model::JobParts unsavedBefore = document().unsaved();
     const bool typedBefore = document().roomTyped();
-    saveRoomInputs();
-    document().setRoom(slot, editedRoom());
+    m_roomTyped = false;
+    document().setRoom(slot, edited);
     if (!calculateRoom(true)) {
         putBackRoom(slot, before, unsavedBefore);
         document().setRoomTyped(typedBefore);

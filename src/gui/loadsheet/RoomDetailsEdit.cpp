@@ -12,17 +12,17 @@ void RoomDetailsEdit::edit(int room, RoomNumber member, const QString &text)
     const auto found = std::find_if(m_values.begin(), m_values.end(),
                                     [member](const auto &value) { return value.first == member; });
     if (found != m_values.end())
-        found->second = text;
+        found->second = model::TypedNumber(text);
     else
-        m_values.emplace_back(member, text);
+        m_values.emplace_back(member, model::TypedNumber(text));
 }
 
 model::Room RoomDetailsEdit::appliedTo(int number, model::Room room) const
 {
     if (number != m_room)
         return room;
-    for (const auto &[member, text] : m_values)
-        room.numbers.*member = model::TypedNumber(text);
+    for (const auto &[member, typed] : m_values)
+        room.numbers.*member = typed;
     return room;
 }
 

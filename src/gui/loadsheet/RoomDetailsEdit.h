@@ -16,8 +16,8 @@ using RoomNumber = model::TypedNumber model::RoomNumbers::*;
 
 class RoomDetailsEdit {
 public:
-    // The value as typed in the room numbered `room`; an edit of another room's values replaces
-    // what was edited before, which belonged to a room no longer shown.
+    // The value as typed in the room numbered `room`, read once here; an edit of another room's
+    // values replaces what was edited before, which belonged to a room no longer shown.
     void edit(int room, RoomNumber member, const QString &text);
     // The room numbered `number` as the edit leaves it: unchanged when the edit is another room's.
     model::Room appliedTo(int number, model::Room room) const;
@@ -26,7 +26,7 @@ public:
 
 private:
     int m_room = 0;
-    std::vector<std::pair<RoomNumber, QString>> m_values; // in the order first edited
+    std::vector<std::pair<RoomNumber, model::TypedNumber>> m_values; // in the order first edited
 };
 
 } // namespace hk::loadsheet

@@ -13,6 +13,7 @@
 #include "shared/widgets/TypedKey.h"
 
 #include <QKeyEvent>
+#include <utility>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,9 +80,13 @@ void RoomDetailsPanel::takeControls(model::JobDocument &document, const RoomDeta
         connect(control<QPushButton>(this, QStringLiteral("cmdCloseConditions%1").arg(tab)), &QPushButton::clicked,
                 this, &RoomDetailsPanel::closeRequested);
 
-    connect(&document, &model::JobDocument::jobReplaced, this, &RoomDetailsPanel::showRoom);
-    connect(&document, &model::JobDocument::currentRoomChanged, this, &RoomDetailsPanel::showRoom);
+    connect(&document, &model::JobDocument::jobReplaced, this, &RoomDetailsPanel::followDocument);
+    connect(&document, &model::JobDocument::currentRoomChanged, this, &RoomDetailsPanel::followDocument);
     connect(&document, &model::JobDocument::roomChanged, this, [this](int number) {
+        if (!isVisible()) {
+            m_behind = true;
+            return;
+        }
         if (number == m_document->currentRoom()) {
             const model::Room room = editedRoom();
             showRoomValues(room);
@@ -92,6 +97,21 @@ void RoomDetailsPanel::takeControls(model::JobDocument &document, const RoomDeta
     showRoom();
 }
 
+void RoomDetailsPanel::followDocument()
+{
+    if (isVisible())
+        showRoom();
+    else
+        m_behind = true;
+}
+
+void RoomDetailsPanel::showEvent(QShowEvent *event)
+{
+    PicturePanel::showEvent(event);
+    if (std::exchange(m_behind, false))
+        showRoom();
+}
+
 model::Room RoomDetailsPanel::editedRoom() const
 {
     const int current = m_document->currentRoom();
@@ -100,6 +120,7 @@ model::Room RoomDetailsPanel::editedRoom() const
 
 void RoomDetailsPanel::showRoom()
 {
+    m_behind = false;
     const model::Room room = editedRoom();
     showRoomValues(room);
     showCalculatedValues(room);

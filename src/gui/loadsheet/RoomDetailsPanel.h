@@ -48,6 +48,8 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // What the document changed while the panel was out of sight shows as it comes up.
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The room's 37 design values in their boxes, none cut by a box's typing limit.
@@ -55,8 +57,12 @@ private:
     void showCalculatedValues(const model::Room &room);
     void showStructureTotals();
 
+    // Another room or job: shown now while the panel is on the screen, else when it comes up.
+    void followDocument();
+
     model::JobDocument *m_document = nullptr;
     const RoomDetailsEdit *m_edit = nullptr;
+    bool m_behind = false; // the document changed while the panel was out of sight
     // The controls the panel works with, taken once from the built panel (HK_CONTROL).
     struct Controls {
         UFactorListPanel *Picture9;

@@ -59,29 +59,28 @@ bool LoadWorksheet::calculateTypedRoom()
             return false;
         }
     }
-    QString title;
-    if (QLineEdit *bad = m_inputs->firstBadNumber(&title)) {
-        showMessage(QStringLiteral("Please check input Value"), Buttons::OK, title);
-        bad->setFocus();
+    // What was typed since the room was shown is read here, once; every check and the
+    // calculation take the numbers read.
+    const int slot = document().currentRoom();
+    const model::Room inputs = engine::roomWithEntries(document());
+    const model::Room edited = m_detailsEdit.appliedTo(slot, inputs);
+    if (refuseBadNumber(inputs))
         return false;
-    }
-    if (refuseValueTooLarge(!m_detailsEdit.isEmpty(), QStringLiteral("Calculate")))
+    if (refuseValueTooLarge(edited, !m_detailsEdit.isEmpty(), QStringLiteral("Calculate")))
         return false;
-    if (!openingsAccepted())
+    if (!openingsAccepted(inputs))
         return false;
-    saveRoomInputs();
     // The Room Details values edited and not applied are calculated with the room; a room the
     // engine refused keeps what it had of them and stays due, so the user corrects it and
     // calculates again.
-    const int slot = document().currentRoom();
-    const model::Room typed = document().room(slot);
-    document().setRoom(slot, editedRoom());
+    m_roomTyped = false;
+    document().setRoom(slot, edited);
     const bool calculated = calculateRoom(true);
     if (calculated) {
         m_detailsEdit.clear();
         calculatePair()->setPending(false);
     } else {
-        document().setRoom(slot, typed);
+        document().setRoom(slot, inputs);
     }
     return calculated;
 }
@@ -131,65 +130,75 @@ void refuseBox(const QString &message, QLineEdit *box, const QString &title)
     box->selectAll();
 }
 
-// The room boxes as typed and, with `details`, the Room Details values as edited, applied or not.
-TypedBoxes typedBoxes(const ViewFields &fields, const model::Room &room, bool details)
+// The room's numbers as its boxes hold them, read once (`typed`: the room with the entries and,
+// with `details`, the Room Details values as edited, applied or not), each with its box.
+TypedBoxes typedBoxes(const ViewFields &fields, const model::Room &typed, bool details)
 {
-    TypedBoxes typed;
+    TypedBoxes boxes;
 #define HK_TYPED(member, name)                                                                     \
-    typed.values << engine::TypedValue{&model::RoomNumbers::member, fields.name->text()};          \
-    typed.names << #member;                                                                        \
-    typed.boxes << fields.name;
+    boxes.values << engine::TypedValue{&model::RoomNumbers::member, typed.numbers.member};         \
+    boxes.names << #member;                                                                        \
+    boxes.boxes << fields.name;
     HK_ROOM_NUMBER_BOXES(HK_TYPED)
-#undef HK_TYPED
-#define HK_EDITED(member, name)                                                                    \
-    typed.values << engine::TypedValue{&model::RoomNumbers::member, room.numbers.member.text()};   \
-    typed.names << #member;                                                                        \
-    typed.boxes << fields.name;
     if (details) {
-        HK_ROOM_DETAIL_BOXES(HK_EDITED)
+        HK_ROOM_DETAIL_BOXES(HK_TYPED)
     }
-#undef HK_EDITED
-    return typed;
+#undef HK_TYPED
+    return boxes;
 }
 
 } // namespace
 
-bool LoadWorksheet::refuseValueOutOfRange(bool details, const QString &title)
+bool LoadWorksheet::refuseBadNumber(const model::Room &typed)
 {
-    const TypedBoxes typed = typedBoxes(m_fields, editedRoom(), details);
-    for (qsizetype index = 0; index < typed.values.size(); ++index) {
-        const engine::TypedValue &value = typed.values[index];
-        if (const std::optional<QString> refused =
-                roomValueOutOfRange(QLatin1StringView(typed.names[index]), value.text)) {
-            refuseBox(*refused, typed.boxes[index], title);
+    // Pasted text passes the key filter, so a box may hold text that is no number.
+    const TypedBoxes boxes = typedBoxes(m_fields, typed, false);
+    for (qsizetype index = 0; index < boxes.values.size(); ++index) {
+        const model::TypedNumber &number = boxes.values[index].number;
+        if (!number.isBlank() && !number.readsStrictly()) {
+            showMessage(QStringLiteral("Please check input Value"), Buttons::OK, checkTitleOf(boxes.boxes[index], {}));
+            boxes.boxes[index]->setFocus();
             return true;
         }
     }
     return false;
 }
 
-bool LoadWorksheet::refuseValueTooLarge(bool details, const QString &title)
+bool LoadWorksheet::refuseValueOutOfRange(const model::Room &typed, bool details, const QString &title)
 {
-    if (refuseValueOutOfRange(details, title))
+    const TypedBoxes boxes = typedBoxes(m_fields, typed, details);
+    for (qsizetype index = 0; index < boxes.values.size(); ++index) {
+        if (const std::optional<QString> refused =
+                roomValueOutOfRange(QLatin1StringView(boxes.names[index]), boxes.values[index].number)) {
+            refuseBox(*refused, boxes.boxes[index], title);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LoadWorksheet::refuseValueTooLarge(const model::Room &typed, bool details, const QString &title)
+{
+    if (refuseValueOutOfRange(typed, details, title))
         return true;
-    const TypedBoxes typed = typedBoxes(m_fields, editedRoom(), details);
+    const TypedBoxes boxes = typedBoxes(m_fields, typed, details);
     const std::optional<qsizetype> blamed =
-        engine::valueTooLargeToStore(document().job(), document().currentRoom(), typed.values);
+        engine::valueTooLargeToStore(document().job(), document().currentRoom(), boxes.values);
     if (!blamed)
         return false;
-    if (*blamed == typed.values.size()) {
+    if (*blamed == boxes.values.size()) {
         showMessage(QStringLiteral("The loads and totals of this room would be too large\r"
                                    "to be saved with the job. Please check the room's values."),
                     Buttons::OK, title);
         return true;
     }
-    refuseBox(engine::valueTooLargeText(), typed.boxes[*blamed], title);
+    refuseBox(engine::valueTooLargeText(), boxes.boxes[*blamed], title);
     return true;
 }
 
-bool LoadWorksheet::openingsAccepted()
+bool LoadWorksheet::openingsAccepted(const model::Room &typed)
 {
-    const std::optional<QString> question = openingsLargerThanWalls(document().roomEntries());
+    const std::optional<QString> question = openingsLargerThanWalls(typed.numbers);
     if (!question || showMessage(*question, Buttons::YesNoDefaultNo, QStringLiteral("Calculate")) == answer::Yes)
         return true;
     m_fields.txtExposedLength->setFocus();

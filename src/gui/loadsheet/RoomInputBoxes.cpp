@@ -59,19 +59,4 @@ bool RoomInputBoxes::anyTyped() const
                        [](const QLineEdit *edit) { return !edit->text().trimmed().isEmpty(); });
 }
 
-QLineEdit *RoomInputBoxes::firstBadNumber(QString *title) const
-{
-    for (size_t index = 0; index < roomInputs().size(); ++index) {
-        const RoomInput &input = roomInputs()[index];
-        if (input.member == 0)
-            continue;
-        QLineEdit *edit = m_boxes[static_cast<qsizetype>(index)];
-        if (!FieldFocus::passesNumberCheck(edit->text())) {
-            *title = QLatin1String(input.checkTitle);
-            return edit;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace hk::loadsheet

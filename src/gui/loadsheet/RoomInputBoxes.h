@@ -32,9 +32,6 @@ public:
     bool requiredFilled() const;
     // Whether any box holds more than blanks.
     bool anyTyped() const;
-    // The first numeric box whose text is no number, with the title of its check; nullptr when
-    // every one is a number. Pasted text passes the key filter, so a box may hold such text.
-    QLineEdit *firstBadNumber(QString *title) const;
 
 signals:
     // The user changed a box's text (typing, pasting, deleting): the room typed so far may now be

@@ -167,7 +167,7 @@ void LoadWorksheet::displayRoom()
 
 void LoadWorksheet::showChangedRoom(int number)
 {
-    showRoomList();
+    m_roomList.showChanged(document().job(), number);
     if (number == document().currentRoom())
         showChangedCurrentRoom();
     showTotals();
@@ -211,12 +211,44 @@ bool LoadWorksheet::loadTotalShown() const
 
 void LoadWorksheet::showTotals()
 {
-    const jobstore::StructureTotalTexts totals =
-        m_blank ? jobstore::StructureTotalTexts{} : jobstore::keptTotals(document().job());
+    const model::Job &job = document().job();
+    std::optional<model::StructureTotals> shown;
+    if (!m_blank && job.hasLoads())
+        shown = jobTotals();
+    if (shown == m_totalsShown)
+        return;
+    m_totalsShown = shown;
+    const jobstore::StructureTotalTexts totals = shown ? jobstore::structureTotalTexts(*shown) : jobstore::StructureTotalTexts{};
     setShown(m_fields.lblTotalGain, totals.gain);
     setShown(m_fields.lblTotalLoss, totals.loss);
     setShown(m_fields.LblTotalTons, totals.tons);
     setShown(m_fields.lblTotalHydronic, totals.hydronic);
+}
+
+model::StructureTotals LoadWorksheet::jobTotals()
+{
+    const model::Job &job = document().job();
+    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
+        const model::Room &room = job.room(slot);
+        const std::optional<model::RoomLoadResults> &loads = room.loads;
+        KeptShare &kept = m_shares[size_t(slot - 1)];
+        const bool same = loads ? kept.calculated && kept.BTU == loads->BTU && kept.QW == loads->QW
+                                      && kept.T == loads->T && kept.HHEAT == loads->HHEAT
+                                : !kept.calculated && kept.typedLoad == room.typedCoolingLoad.text();
+        if (!same) {
+            kept = loads ? KeptShare{true, loads->BTU, loads->QW, loads->T, loads->HHEAT, {}, model::roomShare(room), {}}
+                         : KeptShare{false, 0, 0, 0, 0, room.typedCoolingLoad.text(), model::roomShare(room), {}};
+            m_sharesAddedUp.reset();
+        }
+        if (kept.name != room.name) {
+            kept.name = room.name;
+            m_sharesAddedUp.reset();
+        }
+    }
+    if (!m_sharesAddedUp)
+        m_sharesAddedUp = model::addUpStructureTotals([this](int n) -> const QString & { return m_shares[size_t(n - 1)].name; },
+                                                      [this](int n) { return m_shares[size_t(n - 1)].share; });
+    return *m_sharesAddedUp;
 }
 
 void LoadWorksheet::showParameterLine()
@@ -244,7 +276,7 @@ void LoadWorksheet::showNote()
 
 void LoadWorksheet::showRoomList()
 {
-    showNamedRooms(m_ui.lstRoom, engine::namedRooms(document().job()));
+    m_roomList.show(document().job());
 }
 
 void LoadWorksheet::putBackRoom(int slot, const model::Room &room, model::JobParts unsavedBefore)
@@ -272,12 +304,6 @@ bool LoadWorksheet::calculateRoom(bool sizing)
     if (outcome == engine::CalculateOutcome::Calculated)
         calculatePair()->setPending(false);
     return outcome != engine::CalculateOutcome::Stopped;
-}
-
-void LoadWorksheet::saveRoomInputs()
-{
-    m_roomTyped = false;
-    engine::SaveRoomInputs(document());
 }
 
 void LoadWorksheet::removeRoom()

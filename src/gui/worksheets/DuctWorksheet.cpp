@@ -49,6 +49,7 @@ DuctWorksheet::DuctWorksheet(model::JobDocument &document, QWidget *parent)
         edit->setFocusPolicy(Qt::NoFocus);
         m_resultBoxes << edit;
     }
+    m_roomList = NamedRoomList(m_ui.lstDuctRoom);
     m_adjustment = control<AdjustmentPanel>(root, QStringLiteral("PixAdjustment"));
     m_adjustment->takeControls(document);
     finishShell({.saveJob = QStringLiteral("imgSaveDuct"), .calculate = QStringLiteral("imgCalculateDuct")});
@@ -78,7 +79,13 @@ void DuctWorksheet::watchDocument()
         m_justAdjusted = false;
         showRoom(true);
     });
-    connect(&job, &model::JobDocument::roomChanged, this, [this] { showRoom(); });
+    // Another room's change shows only in the room list, unless room 1 emptied or filled the job.
+    connect(&job, &model::JobDocument::roomChanged, this, [this](int number) {
+        if (number == document().currentRoom() || number == 1)
+            showRoom();
+        else if (!m_showHeld && !m_listHeld)
+            m_roomList.showChanged(document().job(), number);
+    });
     connect(&job, &model::JobDocument::returnsChanged, this, [this] { showRoom(); });
 }
 
@@ -123,7 +130,7 @@ void DuctWorksheet::showRoomList()
 {
     if (m_listHeld)
         return;
-    showNamedRooms(m_ui.lstDuctRoom, engine::namedRooms(document().job()));
+    m_roomList.show(document().job());
 }
 
 void DuctWorksheet::ClearFields()

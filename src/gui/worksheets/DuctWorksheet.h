@@ -9,6 +9,7 @@
 #include "shared/Notice.h"
 #include "shared/QualityOptions.h"
 #include "shared/RoomEntries.h"
+#include "shared/widgets/RoomList.h"
 #include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
@@ -132,6 +133,7 @@ private:
     bool m_showHeld = false;
     // A job is being opened here: its room list is filled last.
     bool m_listHeld = false;
+    NamedRoomList m_roomList;
 };
 
 } // namespace hk::worksheets

@@ -20,10 +20,11 @@ QString wholeResult(float value)
     return whole(num::singleTextValue(value));
 }
 
-// A room served by one run has no per-run size: its boxes read "na".
-QString sizeOrNa(const QString &size)
+// A room served by one run has no per-run size: its boxes read "na". Whether it has several is the
+// number of runs it was sized for, never a reading of the size's text.
+QString perRunSize(const model::RoomDuctSizing &ducts, const QString &size)
 {
-    return num::leadingNumber(size) != 0 ? size : NotApplicable;
+    return ducts.runs >= 2 ? size : NotApplicable;
 }
 
 } // namespace
@@ -65,8 +66,8 @@ DuctRoomShown ductRoomShown(const model::Job &job, int slot)
         shown.grilleSize = ducts->singleRun.grille;
         shown.roomReturnDuct = ducts->roomReturn.duct;
         shown.roomReturnGrille = ducts->roomReturn.grille;
-        shown.perRunDuct = sizeOrNa(ducts->perRun.duct);
-        shown.perRunGrille = sizeOrNa(ducts->perRun.grille);
+        shown.perRunDuct = perRunSize(*ducts, ducts->perRun.duct);
+        shown.perRunGrille = perRunSize(*ducts, ducts->perRun.grille);
         if (ducts->runs >= 2)
             shown.runs = QString::number(ducts->runs);
         if (ducts->cfmPerRun != 0)

@@ -161,6 +161,71 @@ TEST(JobDocument, AnEditThatLeavesAPartAsItWasChangesNothing)
     EXPECT_FALSE(document.isUnsaved());
 }
 
+// A room's results or sizes set alone say so as setRoom does, and nothing when they are as they were.
+TEST(JobDocument, ResultsAndSizesSetAloneChangeTheRoomAsSetRoomDoes)
+{
+    JobDocument document;
+    document.replaceJob(jobNamed("Baker"));
+    QSignalSpy rooms(&document, &JobDocument::roomChanged);
+    RoomLoadResults loads;
+    loads.QW = 1234.5f;
+    RoomDuctSizing ducts;
+    ducts.roomCFM = 120;
+    for (int pass = 0; pass < 2; ++pass) {
+        document.setRoomLoads(2, loads);
+        document.setRoomDucts(2, ducts);
+    }
+    EXPECT_EQ(rooms.count(), 2) << "the second pass changes nothing";
+    EXPECT_EQ(document.room(2).loads, loads);
+    EXPECT_EQ(document.room(2).ducts, ducts);
+    EXPECT_EQ(document.unsaved(), JobPart::Rooms);
+}
+
+// While a hold lasts the rooms, the returns and the current room say nothing; as it ends each says
+// so once: the current room when it is another, each room changed in order, then the returns.
+TEST(JobDocument, AHoldSaysWhatChangedOnceAsItEnds)
+{
+    JobDocument document;
+    document.replaceJob(jobNamed("Baker"));
+    document.setCurrentRoom(2);
+    QStringList said;
+    QObject::connect(&document, &JobDocument::currentRoomChanged, [&](int n) { said << QStringLiteral("current %1").arg(n); });
+    QObject::connect(&document, &JobDocument::roomChanged, [&](int n) { said << QStringLiteral("room %1").arg(n); });
+    QObject::connect(&document, &JobDocument::returnsChanged, [&] { said << QStringLiteral("returns"); });
+    QObject::connect(&document, &JobDocument::unsavedChanged, [&] { said << QStringLiteral("unsaved"); });
+
+    const struct {
+        int endsAt; // the current room as the hold ends
+        QStringList expected;
+    } cases[] = {
+        {2, {"unsaved", "room 1", "room 3", "returns"}},
+        {3, {"unsaved", "current 3", "room 1", "room 3", "returns"}},
+    };
+    float serial = 0; // every value set is new
+    for (const auto &[endsAt, expected] : cases) {
+        SCOPED_TRACE(endsAt);
+        document.setCurrentRoom(2);
+        document.markSaved();
+        said.clear();
+        {
+            const JobDocument::Hold held(document);
+            const JobDocument::Hold nested(document);
+            for (int slot : {3, 1, 3}) {
+                document.setCurrentRoom(slot);
+                RoomLoadResults loads;
+                loads.QW = ++serial;
+                document.setRoomLoads(slot, loads);
+            }
+            ReturnSizing returns;
+            returns.allRoomsCFM = ++serial;
+            document.setReturns(returns);
+            document.setCurrentRoom(endsAt);
+            EXPECT_EQ(said, QStringList{"unsaved"}) << "only what is unsaved is said at once";
+        }
+        EXPECT_EQ(said, expected);
+    }
+}
+
 TEST(JobDocument, AnotherJobStartsAtRoomOneWithNothingUnsaved)
 {
     JobDocument document;

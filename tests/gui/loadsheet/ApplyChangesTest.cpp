@@ -1,6 +1,8 @@
 #include "OpenJobFixture.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
+#include "worksheets/DuctWorksheet.h"
 #include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
@@ -80,6 +82,25 @@ TEST_F(ApplyChangesTest, AllRoomsChangesTheJobAndRecalculatesEveryRoom)
     EXPECT_EQ(test::jobDocument().currentRoom(), 2);
     EXPECT_EQ(text("txtRoomName"), "Rec Room");
     EXPECT_TRUE(saveJobWaiting());
+}
+
+// Apply to All Rooms works through every room, but the worksheets, the duct worksheet open too,
+// show only the job as it leaves them: the room on show is never another on the way.
+TEST_F(ApplyChangesTest, AllRoomsShowsNoOtherRoomOnTheWay)
+{
+    worksheets::DuctWorksheet duct(test::jobDocument());
+    duct.load();
+    QStringList shown;
+    for (QWidget *window : {static_cast<QWidget *>(sheet.get()), static_cast<QWidget *>(&duct)})
+        for (const char *name : {"txtRoomName", "txtCurrentRoom"})
+            if (auto *box = window->findChild<QLineEdit *>(QLatin1String(name)))
+                QObject::connect(box, &QLineEdit::textChanged, [&shown](const QString &text) { shown << text; });
+    change("txtInsideWinter", "65");
+    click("cmdApplyToAll");
+    ASSERT_EQ(winterInside(), QStringList({"65", "65", "65"}));
+    EXPECT_EQ(shown, QStringList()) << "both worksheets stay on the Rec Room";
+    EXPECT_EQ(text("txtRoomName"), "Rec Room");
+    EXPECT_EQ(duct.findChild<QLineEdit *>(QStringLiteral("txtCurrentRoom"))->text(), "Rec Room");
 }
 
 TEST_F(ApplyChangesTest, TheAirHandlerCfmGoesToAllRoomsAndAHydronicChangeIsNoted)

@@ -3,9 +3,13 @@
 #include "OpenJobFixture.h"
 
 #include "shared/NumberText.h"
+#include "worksheets/DuctWorksheet.h"
+#include "worksheets/DuctWorksheet.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 namespace hk::test {
 namespace {
@@ -71,6 +75,68 @@ TEST_F(RoomShownTest, ShowingARoomReadsNoTextAgain)
     ASSERT_EQ(text("txtRoomName"), "Living");
     click("cmdNextRoom");
     EXPECT_EQ(num::textsRead() - before, 0u);
+}
+
+// What a step in the worksheets reads as numbers: only a text typed since and not yet read, once.
+// The duct worksheet is open too and shows each change, and the third room was entered on the
+// duct worksheet alone: its typed cooling load counts in the structure totals.
+class RoomReadingsTest : public RoomShownTest {
+protected:
+    void SetUp() override
+    {
+        RoomShownTest::SetUp();
+        duct = std::make_unique<worksheets::DuctWorksheet>(jobDocument());
+        duct->load();
+        enterAndCalculate(living());
+        click("cmdNextRoom");
+        enterAndCalculate(recRoom());
+        model::Room third = jobDocument().room(3);
+        third.name = QStringLiteral("Porch");
+        third.typedCoolingLoad = model::TypedNumber(QStringLiteral("6000"));
+        jobDocument().setRoom(3, third);
+    }
+    void TearDown() override
+    {
+        duct.reset();
+        RoomShownTest::TearDown();
+    }
+    std::unique_ptr<worksheets::DuctWorksheet> duct;
+};
+
+// The three choices of a calculated room changed through the dialog, as the user does: every
+// window shows each pick from the numbers the rooms hold; nothing is read.
+TEST_F(RoomReadingsTest, ChoosingRoomParametersReadsNoText)
+{
+    ASSERT_EQ(text("txtRoomName"), "Rec Room");
+    const std::uint64_t before = num::textsRead();
+    chooseParameters(0, 2, 0); // each list another row than the Rec Room's own
+    ASSERT_EQ(openJob().room(2).floor, model::FloorChoice::ConcreteSlab);
+    EXPECT_EQ(num::textsRead() - before, 0u);
+}
+
+// Calculate reads each box typed since the room was shown, once (a plain number is one reading),
+// and nothing else: every check and the calculation take the numbers read.
+TEST_F(RoomReadingsTest, CalculateReadsEachTypedBoxOnce)
+{
+    chooseParameters(0, 2, 0);
+    const struct {
+        std::vector<std::pair<const char *, const char *>> typed;
+        std::uint64_t read;
+    } cases[] = {
+        {{}, 0},
+        {{{"txtRoomWidth", "15"}}, 1},
+        {{{"txtRoomWidth", "15.5"}, {"txtNumberPeople", "5"}, {"txtDuctLength", "30"}}, 3},
+    };
+    for (const auto &[typed, read] : cases) {
+        SCOPED_TRACE(read);
+        for (const auto &[name, value] : typed)
+            replace(name, QLatin1String(value));
+        ASSERT_TRUE(sheet->calculationDue());
+        const std::uint64_t before = num::textsRead();
+        click("ImgCalc");
+        ASSERT_FALSE(sheet->calculationDue()) << boxTexts().join(" / ").toStdString();
+        EXPECT_EQ(num::textsRead() - before, read);
+    }
 }
 
 // Deleting the only room leaves the job open: its customer stays in the title.

@@ -18,4 +18,27 @@ void showNamedRooms(QListWidget *list, const QList<engine::NamedRoom> &rooms)
     }
 }
 
+void NamedRoomList::show(const model::Job &job)
+{
+    bool same = m_list->count() == m_rows;
+    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
+        QString &name = m_names[size_t(slot - 1)];
+        if (name != job.room(slot).name) {
+            name = job.room(slot).name;
+            same = false;
+        }
+    }
+    if (same)
+        return;
+    showNamedRooms(m_list, engine::namedRooms(job));
+    m_rows = m_list->count();
+}
+
+void NamedRoomList::showChanged(const model::Job &job, int number)
+{
+    if (m_list->count() == m_rows && m_names[size_t(number - 1)] == job.room(number).name)
+        return;
+    show(job);
+}
+
 } // namespace hk
