@@ -6,7 +6,7 @@
 #include "loadsheet/WorksheetView.h"
 #include "shared/JobWorksheet.h"
 #include "shared/QualityOptions.h"
-#include "shared/widgets/RoomList.h"
+#include "shared/widgets/NamedRoomList.h"
 #include "shared/widgets/WorksheetShell.h"
 
 #include <QList>

@@ -9,7 +9,7 @@
 #include "shared/Notice.h"
 #include "shared/QualityOptions.h"
 #include "shared/RoomEntries.h"
-#include "shared/widgets/RoomList.h"
+#include "shared/widgets/NamedRoomList.h"
 #include "shared/widgets/WorksheetShell.h"
 
 #include <QList>
