@@ -129,6 +129,20 @@ QString otherText(Choice choice, const QString &text)
     return model::textOf(choice) == text ? QString() : text;
 }
 
+// The returns the numbers and sizes a row keeps make.
+model::ReturnSizing returnSizing(float allRoomsCFM, const model::DuctPair &central, std::int16_t count,
+                                 float cfmPerReturn, const model::DuctPair &multiple)
+{
+    model::ReturnSizing returns;
+    returns.allRoomsCFM = allRoomsCFM;
+    returns.central = central;
+    returns.count = count;
+    returns.cfmPerReturn = cfmPerReturn;
+    returns.multiple = multiple;
+    returns.overThousand = allRoomsCFM > model::MaxCFMPerReturn;
+    return returns;
+}
+
 // The text as the row stored it, where the room's value still has the standard text it stood for.
 void keepStoredForm(QString &written, const StoredForms &forms, const QString &member)
 {
@@ -349,14 +363,8 @@ std::optional<model::ReturnSizing> returnsOf(const RoomRecord &r)
     const std::optional<std::int16_t> count = storedCount(r.NUMBERRETURNS);
     if (!allRoomsCFM || !cfmPerReturn || !count || storedSingle(r.TOTALCFM) != allRoomsCFM)
         return std::nullopt;
-    model::ReturnSizing returns;
-    returns.allRoomsCFM = *allRoomsCFM;
-    returns.central = {r.CENTRALRETURNDUCT, r.CENTRALRETURNGRILL};
-    returns.count = *count;
-    returns.cfmPerReturn = *cfmPerReturn;
-    returns.multiple = {r.MULTIPLERETURNDUCT, r.MULTIPLERETURNGRILL};
-    returns.overThousand = *allRoomsCFM > model::MaxCFMPerReturn;
-    return returns;
+    return returnSizing(*allRoomsCFM, {r.CENTRALRETURNDUCT, r.CENTRALRETURNGRILL}, *count, *cfmPerReturn,
+                        {r.MULTIPLERETURNDUCT, r.MULTIPLERETURNGRILL});
 }
 
 RoomList roomRecordsOf(const model::Job &job)
@@ -740,14 +748,8 @@ std::optional<model::ReturnSizing> keptReturns(const std::optional<model::Return
                                                          : storedCount(s.returnCount);
     if (!allRoomsCFM || !cfmPerReturn || !count)
         return std::nullopt;
-    model::ReturnSizing kept;
-    kept.allRoomsCFM = *allRoomsCFM;
-    kept.central = {s.centralDuct, s.centralGrille};
-    kept.count = *count;
-    kept.cfmPerReturn = *cfmPerReturn;
-    kept.multiple = {s.multipleDuct, s.multipleGrille};
-    kept.overThousand = *allRoomsCFM > model::MaxCFMPerReturn;
-    return kept;
+    return returnSizing(*allRoomsCFM, {s.centralDuct, s.centralGrille}, *count, *cfmPerReturn,
+                        {s.multipleDuct, s.multipleGrille});
 }
 
 } // namespace hk::jobstore
