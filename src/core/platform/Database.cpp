@@ -306,6 +306,22 @@ QStringList Database::tableNames() const
     return names;
 }
 
+QList<Database::TableColumnNames> Database::tablesWithColumns() const
+{
+    SqliteStatement select(connection(),
+                           QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name, 'main') AS p "
+                                          "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                                          "ORDER BY m.rowid, p.cid"));
+    QList<TableColumnNames> tables;
+    while (select.step()) {
+        const QString table = select.column(0).text();
+        if (tables.isEmpty() || tables.back().table != table)
+            tables.append({table, {}});
+        tables.back().columns << select.column(1).text();
+    }
+    return tables;
+}
+
 void Database::refuseWriteIfReadOnly(bool writes) const
 {
     if (writes && m_readOnly)

@@ -126,6 +126,13 @@ public:
     // Found by SQLite's own lookup, not by reading the list of tables.
     QString findTable(const QString &name) const;
     bool hasTable(const QString &name) const { return !findTable(name).isEmpty(); }
+    // Every table and its column names, tables in the order they were created: the whole layout
+    // in one read, where a table at a time reads the schema again for each.
+    struct TableColumnNames {
+        QString table;
+        QStringList columns;
+    };
+    QList<TableColumnNames> tablesWithColumns() const;
     // A table's fields in their order. Throws ObjectNotFound (3078) for a missing table.
     QList<FieldDef> fields(const QString &table) const;
     // The same, and whether a record inserted without some of them holds anything but Null there:

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 
 namespace hk {
@@ -21,6 +22,23 @@ QStringList columnNames(const Database &db, const QString &table)
     for (const FieldDef &field : db.fields(table))
         names << field.name;
     return names;
+}
+
+bool isAscii(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The table of that name without regard to case, as Database::findTable finds one: SQLite folds
+// the case of ASCII letters only, so a name in ASCII is never another name with other letters.
+const Database::TableColumnNames *sameTable(const QList<Database::TableColumnNames> &tables, const QString &name)
+{
+    const bool ascii = isAscii(name);
+    for (const Database::TableColumnNames &table : tables) {
+        if ((!ascii || isAscii(table.table)) && table.table.compare(name, Qt::CaseInsensitive) == 0)
+            return &table;
+    }
+    return nullptr;
 }
 
 QString listed(const QStringList &items)
@@ -162,20 +180,21 @@ MissingParts missingParts(const QString &path, const QString &factoryCopy)
     const Database factory = Database::open(factoryCopy, OpenMode::ReadOnly);
     const Database db = Database::open(path, OpenMode::ReadOnly);
     MissingParts missing;
-    const QStringList tables = db.tableNames();
+    // Both layouts read whole, once each: the start compares two files of 68 tables before the
+    // main menu shows.
+    const QList<Database::TableColumnNames> tables = db.tablesWithColumns();
     missing.empty = tables.isEmpty();
     if (missing.empty)
         return missing;
-    for (const QString &table : factory.tableNames()) {
-        const QString found = db.findTable(table);
-        if (found.isEmpty()) {
-            missing.tables << table;
+    for (const Database::TableColumnNames &wanted : factory.tablesWithColumns()) {
+        const Database::TableColumnNames *found = sameTable(tables, wanted.table);
+        if (!found) {
+            missing.tables << wanted.table;
             continue;
         }
-        const QStringList columns = columnNames(db, found);
-        for (const QString &column : columnNames(factory, table))
-            if (!columns.contains(column, Qt::CaseInsensitive))
-                missing.columns << table + QLatin1Char('.') + column;
+        for (const QString &column : wanted.columns)
+            if (!found->columns.contains(column, Qt::CaseInsensitive))
+                missing.columns << wanted.table + QLatin1Char('.') + column;
     }
     return missing;
 }

@@ -116,6 +116,42 @@ TEST_F(FactoryRebuild, AMissingColumnOrTableComesFromTheFactoryAndTheUsersValues
     EXPECT_EQ(valueAt(design, QStringLiteral("SELECT COUNT(*) FROM %1").arg(city)), cityRows);
 }
 
+// A file is compared with its factory copy by names without regard to case, as the program finds
+// its tables and fields; a view is no table.
+TEST_F(FactoryRebuild, TablesAndColumnsAreFoundAsTheProgramFindsThem)
+{
+    const QString factory = folder.file(QStringLiteral("FACTORY.MDB"));
+    Database::create(factory).execute(QStringLiteral("CREATE TABLE DuctSpec (Size1 TEXT, Size2 TEXT)"));
+    run(factory, QStringLiteral("CREATE TABLE \"R\u00e9glages\" (Nom TEXT)"));
+    run(factory, QStringLiteral("CREATE TABLE Kept (N TEXT)"));
+    const struct {
+        const char *layout;
+        QStringList tables;
+        QStringList columns;
+    } cases[] = {
+        {"CREATE TABLE ductspec (SIZE1 TEXT, size2 TEXT); CREATE TABLE \"R\u00c9GLAGES\" (NOM TEXT);"
+         "CREATE TABLE kept (n TEXT)",
+         {}, {}},
+        {"CREATE TABLE Kept (N TEXT); CREATE TABLE DUCTSPEC (size2 TEXT); CREATE TABLE \"r\u00e9glages\" (Nom TEXT)",
+         {}, {"DuctSpec.Size1"}},
+        {"CREATE TABLE Other (N TEXT); CREATE VIEW DuctSpec AS SELECT 1 AS Size1, 2 AS Size2;"
+         "CREATE TABLE \"Reglages\" (Nom TEXT); CREATE TABLE Kept (M TEXT)",
+         {"DuctSpec", "R\u00e9glages"}, {"Kept.N"}},
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        const QString file = folder.file(QStringLiteral("CASE%1.MDB").arg(++made));
+        Database db = Database::create(file);
+        for (const QString &statement : QString::fromUtf8(c.layout).split(QLatin1Char(';')))
+            db.execute(statement);
+        db.close();
+        const MissingParts missing = missingParts(file, factory);
+        EXPECT_EQ(missing.tables, c.tables) << c.layout;
+        EXPECT_EQ(missing.columns, c.columns) << c.layout;
+        EXPECT_FALSE(missing.empty) << c.layout;
+    }
+}
+
 TEST_F(FactoryRebuild, TheSettingsFileKeepsTheCompanysRecord)
 {
     const QString settings = folder.settingsDatabase();
