@@ -7,6 +7,7 @@
 //
 // FirstOpen is the first open of the database in a process: run it alone in a process of its
 // own (bench/compare.py does), or it measures an open that an earlier benchmark already made.
+#include "common/BenchJobSave.h"
 #include "common/JobDatabases.h"
 #include "jobstore/JobCursor.h"
 #include "jobstore/JobDatabaseLayout.h"
@@ -37,21 +38,12 @@
 #include <vector>
 
 using namespace hk;
+using hk::bench::chosenJob;
+using hk::bench::jobsFile;
 using hk::jobstore::RoomList;
 using hk::jobstore::RoomRecord;
 
 namespace {
-
-QString jobsFile(int jobs)
-{
-    return joinPath(bench::jobDatabaseFolder(jobs), dbfile::jobs());
-}
-
-// The job read and saved: one from the middle of the database.
-int chosenJob(int jobs)
-{
-    return jobs / 2 + 1;
-}
 
 void sizes(benchmark::internal::Benchmark *b)
 {
@@ -111,48 +103,11 @@ void ReadJob(benchmark::State &state)
 }
 BENCHMARK(ReadJob)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
-// The application state of a job opened from the database of that many jobs, ready to be saved
-// again unchanged; the database opened once already, as a running program has it.
-class SaveSetup {
-public:
-    explicit SaveSetup(int jobs) : m_jobs(jobs), m_folder(bench::jobDatabaseFolder(jobs))
-    {
-        resetAppState();
-        appState().Dialogs = &m_dialogs;
-        Database::open(jobsFile(jobs), OpenMode::Shared).hasTable(QStringLiteral("Projects"));
-    }
-    ~SaveSetup() { appState().Dialogs = nullptr; }
-    SaveSetup(const SaveSetup &) = delete;
-    SaveSetup &operator=(const SaveSetup &) = delete;
-
-    void openJob()
-    {
-        bench::openBenchJob(m_document, m_folder, chosenJob(m_jobs));
-        m_dialogs.clear();
-    }
-    // The open job opened as a new one: no number yet.
-    void openNewJob()
-    {
-        openJob();
-        JobHeader header = m_document.job().header;
-        header.JobNumber.clear();
-        m_document.setHeader(header, model::Change::Fill);
-        m_document.setStatus(model::JobStatus::New);
-    }
-    jobstore::SaveResult save() { return hk::test::saveOpenJob(m_document, {}, [](const Notice &) {}); }
-
-private:
-    int m_jobs;
-    QString m_folder;
-    test::ScriptedDialogs m_dialogs;
-    model::JobDocument m_document;
-};
-
 // Save Job on a job opened from the database, changed in nothing: its record and 30 room rows
 // written again in one transaction, as the user's save does.
 void SaveJob(benchmark::State &state)
 {
-    SaveSetup setup(int(state.range(0)));
+    bench::BenchJobSave setup(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         setup.openJob();
@@ -168,7 +123,7 @@ BENCHMARK(SaveJob)->Apply(sizes)->Unit(benchmark::kMillisecond);
 void SaveNewJob(benchmark::State &state)
 {
     const int jobs = int(state.range(0));
-    SaveSetup setup(jobs);
+    bench::BenchJobSave setup(jobs);
     for (auto _ : state) {
         state.PauseTiming();
         setup.openNewJob();
@@ -177,8 +132,7 @@ void SaveNewJob(benchmark::State &state)
         state.PauseTiming();
         if (!saved.saved || !saved.inserted)
             state.SkipWithError("the save failed");
-        jobstore::deleteJob(jobsFile(jobs), saved.jobNumber);
-        jobstore::setNextJobNumber(jobsFile(jobs), QString::number(saved.jobNumber + 1), QString::number(jobs + 1));
+        setup.undo(saved.jobNumber);
         state.ResumeTiming();
     }
 }
@@ -218,7 +172,7 @@ long residentKb()
 void residentAfterListing(benchmark::State &state, const std::function<bool(int jobs)> &listEvery)
 {
     const int jobs = int(state.range(0));
-    SaveSetup setup(jobs);
+    bench::BenchJobSave setup(jobs);
     const long before = residentKb();
     for (auto _ : state) {
         if (!listEvery(jobs))
@@ -525,7 +479,7 @@ struct PairedTimes {
 void SaveBesideBare(benchmark::State &state)
 {
     const int jobs = int(state.range(0));
-    SaveSetup setup(jobs);
+    bench::BenchJobSave setup(jobs);
     BareSave bare(jobsFile(jobs), chosenJob(jobs));
     PairedTimes times;
     for (auto _ : state) {
@@ -554,16 +508,13 @@ BENCHMARK(SaveBesideBare)->Apply(sizes)->UseManualTime()->MinTime(2.0)->Unit(ben
 void NewSaveBesideBare(benchmark::State &state)
 {
     const int jobs = int(state.range(0));
-    SaveSetup setup(jobs);
+    bench::BenchJobSave setup(jobs);
     BareNewSave bare(jobsFile(jobs), chosenJob(jobs));
     if (!bare.ready()) {
         state.SkipWithError("the statements could not be prepared");
         return;
     }
-    auto undo = [&](int number) {
-        jobstore::deleteJob(jobsFile(jobs), number);
-        jobstore::setNextJobNumber(jobsFile(jobs), QString::number(number + 1), QString::number(jobs + 1));
-    };
+    auto undo = [&setup](int number) { setup.undo(number); };
     PairedTimes times;
     for (auto _ : state) {
         setup.openNewJob();

@@ -9,6 +9,7 @@
 // ResaveBesideReference and NewJobBesideReference run the two in turns with the disk's sync on
 // (SQLite's default), so a slow sync falls on both alike, and give the medians `save_ms`, `ref_ms`,
 // their processor times and `ratio`, the median of the pairs' ratios.
+#include "common/BenchJobSave.h"
 #include "common/JobDatabases.h"
 #include "jobstore/JobMaintenance.h"
 #include "jobstore/RoomTableSchema.h"
@@ -31,18 +32,10 @@
 #include <vector>
 
 using namespace hk;
+using hk::bench::chosenJob;
+using hk::bench::jobsFile;
 
 namespace {
-
-QString jobsFile(int jobs)
-{
-    return joinPath(bench::jobDatabaseFolder(jobs), dbfile::jobs());
-}
-
-int chosenJob(int jobs)
-{
-    return jobs / 2 + 1;
-}
 
 void sizes(benchmark::internal::Benchmark *b)
 {
@@ -250,51 +243,6 @@ private:
     std::vector<QByteArray> m_roomTexts;
 };
 
-// The program's side: the job opened from the database as the customer window opens it, saved from
-// the load worksheet; the database opened once already, as a running program has it.
-class ProgramSave {
-public:
-    explicit ProgramSave(int jobs) : m_jobs(jobs), m_folder(bench::jobDatabaseFolder(jobs))
-    {
-        resetAppState();
-        appState().Dialogs = &m_dialogs;
-        Database::open(jobsFile(jobs), OpenMode::Shared).hasTable(QStringLiteral("Projects"));
-    }
-    ~ProgramSave() { appState().Dialogs = nullptr; }
-    ProgramSave(const ProgramSave &) = delete;
-    ProgramSave &operator=(const ProgramSave &) = delete;
-
-    void openJob()
-    {
-        bench::openBenchJob(m_document, m_folder, chosenJob(m_jobs));
-        m_dialogs.clear();
-    }
-    void openNewJob()
-    {
-        openJob();
-        JobHeader header = m_document.job().header;
-        header.JobNumber.clear();
-        m_document.setHeader(header, model::Change::Fill);
-        m_document.setStatus(model::JobStatus::New);
-    }
-    jobstore::SaveResult save()
-    {
-        return test::saveOpenJob(m_document, {}, [](const Notice &) {}, WindowName::LoadWorksheet);
-    }
-    // A new job deleted again and the counter set back: the database keeps its size.
-    void undo(int number) const
-    {
-        jobstore::deleteJob(jobsFile(m_jobs), number);
-        jobstore::setNextJobNumber(jobsFile(m_jobs), QString::number(number + 1), QString::number(m_jobs + 1));
-    }
-
-private:
-    int m_jobs;
-    QString m_folder;
-    test::ScriptedDialogs m_dialogs;
-    model::JobDocument m_document;
-};
-
 void ReferenceResave(benchmark::State &state)
 {
     const int jobs = int(state.range(0));
@@ -309,7 +257,7 @@ BENCHMARK(ReferenceResave)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 void ProgramResave(benchmark::State &state)
 {
-    ProgramSave program(int(state.range(0)));
+    bench::BenchJobSave program(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         program.openJob();
@@ -324,7 +272,7 @@ void ReferenceNewJob(benchmark::State &state)
 {
     const int jobs = int(state.range(0));
     ReferenceSave reference(jobsFile(jobs), chosenJob(jobs));
-    ProgramSave program(jobs);
+    bench::BenchJobSave program(jobs);
     if (!reference.ready())
         state.SkipWithError("the statements could not be prepared");
     for (auto _ : state) {
@@ -340,7 +288,7 @@ BENCHMARK(ReferenceNewJob)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 void ProgramNewJob(benchmark::State &state)
 {
-    ProgramSave program(int(state.range(0)));
+    bench::BenchJobSave program(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         program.openNewJob();
@@ -407,7 +355,7 @@ struct PairedTimes {
 void ResaveBesideReference(benchmark::State &state)
 {
     const int jobs = int(state.range(0));
-    ProgramSave program(jobs);
+    bench::BenchJobSave program(jobs);
     ReferenceSave reference(jobsFile(jobs), chosenJob(jobs));
     if (!reference.ready())
         state.SkipWithError("the statements could not be prepared");
@@ -430,7 +378,7 @@ BENCHMARK(ResaveBesideReference)->Apply(sizes)->UseManualTime()->MinTime(2.0)->U
 void NewJobBesideReference(benchmark::State &state)
 {
     const int jobs = int(state.range(0));
-    ProgramSave program(jobs);
+    bench::BenchJobSave program(jobs);
     ReferenceSave reference(jobsFile(jobs), chosenJob(jobs));
     if (!reference.ready())
         state.SkipWithError("the statements could not be prepared");
