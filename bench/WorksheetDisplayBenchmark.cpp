@@ -18,6 +18,9 @@
 #include "worksheets/DuctWorksheet.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include <array>
 #include <chrono>
@@ -177,6 +180,126 @@ BENCHMARK(CalculateAndSizeAllRoomsShown)
     ->Arg(InFront::Duct)
     ->Arg(InFront::Both)
     ->Unit(benchmark::kMicrosecond);
+
+// The load worksheet in front of the hidden duct worksheet, both open on a job of 30 calculated
+// rooms, the 15th shown: as the user has it after calculating them all.
+class ThirtyRoomsOnTheScreen {
+public:
+    explicit ThirtyRoomsOnTheScreen(benchmark::State &state)
+        : m_app(prepared()), load(document), duct(document)
+    {
+        document.loadRooms(typedRooms(), std::nullopt);
+        for (WorksheetShell *sheet : {static_cast<WorksheetShell *>(&load), static_cast<WorksheetShell *>(&duct)}) {
+            sheet->setHomeWindow(&m_home);
+            sheet->load();
+            sheet->showForm();
+            sheet->setEnabled(true);
+        }
+        duct.hide();
+        const QString designData = settings::designDataPath(m_app.ProgramFolder);
+        for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
+            document.setCurrentRoom(slot);
+            Notices told;
+            engine::DuctDesign design(m_app.DuctSizes, QualityOptions{}, designData);
+            if (engine::CalculateRoom(document, told) != engine::CalculateOutcome::Calculated
+                || !engine::SizeDucts(document, design, told))
+                state.SkipWithError("a room was not calculated");
+        }
+        document.setCurrentRoom(15);
+        QApplication::processEvents();
+    }
+    template <class T = QWidget>
+    T *control(const char *name) const
+    {
+        return load.findChild<T *>(QLatin1String(name));
+    }
+    // A click as the user's, and what the windows do with it before the next event.
+    void click(const char *name) const
+    {
+        QWidget *target = control(name);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        QApplication::processEvents();
+    }
+    void replace(const char *name, const QString &keys) const
+    {
+        auto *box = control<QLineEdit>(name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, keys);
+        QApplication::processEvents();
+    }
+
+private:
+    static AppState &prepared()
+    {
+        resetAppState();
+        AppState &app = appState();
+        for (int k = 0; k < DuctSizeTables::SupplyBands; ++k)
+            app.DuctSizes.SupplyDuctSizes[size_t(k)] = QString::number(k + 4);
+        for (int k = 0; k < DuctSizeTables::ReturnBands; ++k)
+            app.DuctSizes.ReturnDuctSizes[size_t(k)] = QString::number(k + 6);
+        return app;
+    }
+    AppState &m_app;
+    QWidget m_home;
+
+public:
+    test::ScriptedDialogs dialogs;
+    model::JobDocument document;
+    loadsheet::LoadWorksheet load;
+    worksheets::DuctWorksheet duct;
+};
+
+// The timed clicks, named so that a profile can collect them alone.
+[[gnu::noinline]] void calculateClicked(const ThirtyRoomsOnTheScreen &screen)
+{
+    screen.click("ImgCalc");
+}
+[[gnu::noinline]] void applyToAllClicked(const ThirtyRoomsOnTheScreen &screen)
+{
+    screen.click("cmdApplyToAll");
+}
+
+void CalculateOneRoomOfThirty(benchmark::State &state)
+{
+    ThirtyRoomsOnTheScreen screen(state);
+    int length = 15;
+    for (auto _ : state) {
+        state.PauseTiming();
+        length = length == 15 ? 16 : 15;
+        screen.replace("txtRoomLength", QString::number(length));
+        state.ResumeTiming();
+        calculateClicked(screen);
+    }
+    if (!screen.dialogs.shown().isEmpty())
+        state.SkipWithError("a box was shown");
+    if (screen.document.job().room(15).numbers.A.text() != QString::number(length))
+        state.SkipWithError("the room was not calculated");
+}
+BENCHMARK(CalculateOneRoomOfThirty)->Unit(benchmark::kMicrosecond);
+
+void ApplyToAllThirtyRooms(benchmark::State &state)
+{
+    ThirtyRoomsOnTheScreen screen(state);
+    int inside = 70;
+    for (auto _ : state) {
+        state.PauseTiming();
+        inside = inside == 70 ? 71 : 70;
+        screen.click("cmdDesignConditions");
+        screen.control<QTabWidget>("SSTabConditions")->setCurrentIndex(0);
+        screen.replace("txtInsideWinter", QString::number(inside));
+        screen.click("cmdCloseConditions0");
+        screen.dialogs.clear();
+        state.ResumeTiming();
+        applyToAllClicked(screen);
+    }
+    if (screen.dialogs.shown().size() != 1)
+        state.SkipWithError("the rooms were not recalculated");
+    if (screen.document.job().room(30).numbers.IW.text() != QString::number(inside))
+        state.SkipWithError("the change was not applied");
+}
+BENCHMARK(ApplyToAllThirtyRooms)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
