@@ -5,7 +5,6 @@
 #include "engine/SizeDucts.h"
 #include "engine/StructureTotals.h"
 #include "platform/AppError.h"
-#include "shared/HourglassCursor.h"
 #include "shared/NumberText.h"
 
 #include <optional>
@@ -100,18 +99,15 @@ DuctSizingResult ApplyNewCfm(model::JobDocument &document, int cfmPerTon, DuctDe
         document.setRoom(slot, room);
     }
     SaveDuctRoom(document);
-    {
-        HourglassCursor wait;
-        const int named = namedRoomCount(document.job());
-        for (int slot = 1; slot <= named; ++slot) {
-            document.setCurrentRoom(slot);
-            // A room's duct gain follows the air flow per ton: its loads, and with them the job's
-            // totals, are worked out again before its ducts are sized from them. Otherwise the
-            // job would be saved with totals its rooms no longer give.
-            if (loadsWorkedOut(document.room(slot)))
-                CalculateRoom(document, told);
-            SizeDucts(document, design, told);
-        }
+    const int named = namedRoomCount(document.job());
+    for (int slot = 1; slot <= named; ++slot) {
+        document.setCurrentRoom(slot);
+        // A room's duct gain follows the air flow per ton: its loads, and with them the job's
+        // totals, are worked out again before its ducts are sized from them. Otherwise the job
+        // would be saved with totals its rooms no longer give.
+        if (loadsWorkedOut(document.room(slot)))
+            CalculateRoom(document, told);
+        SizeDucts(document, design, told);
     }
     document.setCurrentRoom(shownRoom);
     return {DuctSizingResult::Outcome::Sized, nullptr};

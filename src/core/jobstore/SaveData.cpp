@@ -4,7 +4,6 @@
 #include "jobstore/JobFile.h"
 #include "jobstore/JobSaves.h"
 #include "platform/AppError.h"
-#include "shared/HourglassCursor.h"
 #include "shared/NumberText.h"
 
 #include <QDate>
@@ -72,7 +71,6 @@ SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const 
     SaveResult result;
     StoredVersion stored;
     try {
-        HourglassCursor hourglass;
         const std::optional<StoredVersion> &known = document.storedVersion();
         WrittenJob written = saveJob(place.jobDatabase, job,
                                      {place.form, request.loadTotalShown, num::shortDate(QDate::currentDate()),

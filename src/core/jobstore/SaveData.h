@@ -52,8 +52,8 @@ SaveQuestion conflictQuestion(const SaveConflict &conflict);
 std::optional<SaveAnswer> conflictAnswer(int button);
 
 // Writes the document's job (its Header, Conditions, Rooms, Bid and Payback) as saved from `place.form` into
-// `place.jobDatabase` in one transaction, shows the hourglass meanwhile and then tells "Job n has
-// been saved" through `tell`, before the listeners hear of it. On success the job has its number
+// `place.jobDatabase` in one transaction (the window shows the hourglass meanwhile), then tells
+// "Job n has been saved" through `tell`, before the listeners hear of it. On success the job has its number
 // and date in Header, its rooms are as the file keeps them (with their stored substitutes, as
 // reopening the job would give them), it is an existing job with nothing unsaved, and the
 // listeners hear of it, and the document keeps the job as stored (its stored version), which the

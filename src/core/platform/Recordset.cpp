@@ -232,7 +232,6 @@ bool Recordset::isOpen() const { return d != nullptr; }
 void Recordset::close() { d.reset(); }
 
 QString Recordset::tableName() const { return d ? d->table : QString(); }
-bool Recordset::isUpdatable() const { return d && d->updatable; }
 
 bool Recordset::bof() const { return !d || d->empty() || d->pos < 0; }
 bool Recordset::eof() const { return !d || d->empty() || d->pos >= d->size(); }
@@ -392,8 +391,6 @@ void Recordset::cancelUpdate()
     if (d)
         d->mode = Impl::Mode::None;
 }
-
-bool Recordset::isEditing() const { return d && d->mode != Impl::Mode::None; }
 
 void Recordset::deleteRecord()
 {

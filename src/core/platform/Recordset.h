@@ -39,7 +39,6 @@ public:
     bool isOpen() const;
     void close();
     QString tableName() const;
-    bool isUpdatable() const;
 
     // Positions. With no rows both bof() and eof() hold; a move beyond either end, or any move
     // on an empty recordset, throws AppError(NoCurrentRecord).
@@ -76,7 +75,6 @@ public:
     void setField(const QString &name, const FieldValue &value);
     void update();
     void cancelUpdate();
-    bool isEditing() const;
     // Deletes the current row; the position stays on it until the next move.
     void deleteRecord();
 

@@ -6,7 +6,6 @@
 
 #include "engine/StructureTotals.h"
 #include "model/Job.h"
-#include "model/JobDocument.h"
 #include "shared/JobAsSaved.h"
 #include "platform/AppError.h"
 #include "shared/CompanySettings.h"

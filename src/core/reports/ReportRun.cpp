@@ -4,7 +4,6 @@
 #include "platform/PaintingPrinter.h"
 #include "platform/PrintService.h"
 #include "reports/ReportCatalogue.h"
-#include "shared/HourglassCursor.h"
 #include "shared/NumberText.h"
 
 #include <optional>
@@ -85,11 +84,7 @@ PrintOutcome printReports(const QList<ScheduledReport> &reports, PrintService &p
 
     int printed = 0;
     for (const ScheduledReport &report : reports) {
-        ReportRan ran;
-        {
-            HourglassCursor hourglass;
-            ran = runReport(report.print, *target, job);
-        }
+        const ReportRan ran = runReport(report.print, *target, job);
         for (const Notice &notice : ran.told)
             tell(notice);
         if (ran.failure)

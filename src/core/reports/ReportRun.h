@@ -38,9 +38,9 @@ struct ScheduledReport {
 // The reports of the ticked boxes in printing order. A ticked name no box has stops the program.
 QList<ScheduledReport> scheduleReports(const QStringList &tickedBoxes);
 
-// Runs the reports one after the other under the hourglass. What a report has to say is told
-// through `tell` when it is done, before the next one starts. A report that fails prints
-// nothing: its print job is dropped, the pointer comes back, one notice names the report and the
+// Runs the reports one after the other (the print dialog shows the hourglass meanwhile). What a
+// report has to say is told through `tell` when it is done, before the next one starts. A report
+// that fails prints nothing: its print job is dropped, one notice names the report and the
 // error ("Error printing <report>: " and the number, title "Print Reports"), and the run goes on
 // with the next report. When the user cancels naming the PDF file, nothing is printed and
 // nothing is said.

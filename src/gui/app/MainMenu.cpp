@@ -10,7 +10,7 @@
 #include "shared/JobWorksheet.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/PictureFile.h"

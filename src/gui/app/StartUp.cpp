@@ -9,7 +9,7 @@
 #include "platform/FilePaths.h"
 #include "platform/KeptPages.h"
 #include "settings/SettingsStore.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/BusyDatabase.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/ProgramDataRebuild.h"

@@ -6,7 +6,7 @@
 #include "engine/ValueMessages.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlTable.h"
 #include "loadsheet/LoadWorksheet.h"

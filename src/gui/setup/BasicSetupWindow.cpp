@@ -11,7 +11,7 @@
 #include "settings/SettingsStore.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/PictureFile.h"

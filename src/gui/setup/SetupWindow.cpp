@@ -3,7 +3,7 @@
 #include "shared/widgets/FormMenuBar.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/ControlTable.h"

@@ -4,7 +4,7 @@
 #include "platform/DatabaseFiles.h"
 #include "settings/ReportNotes.h"
 #include "shared/AppState.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"

@@ -5,6 +5,7 @@
 #include "engine/DuctRoomCommands.h"
 #include "engine/SizeDucts.h"
 #include "jobstore/RoomTableSchema.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
@@ -198,6 +199,7 @@ void DuctWorksheet::applyAdjustment()
     engine::DuctSizingResult result;
     runCommand([&](Notices &told) {
         engine::DuctDesign design = ductDesign();
+        const HourglassCursor hourglass; // every room calculated and sized again
         result = engine::ApplyNewCfm(document(), *cfmPerTon, design, told);
         m_justAdjusted = result.outcome == engine::DuctSizingResult::Outcome::Sized;
     });

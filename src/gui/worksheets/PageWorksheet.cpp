@@ -1,7 +1,7 @@
 #include "worksheets/PageWorksheet.h"
 
 #include "shared/AppState.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/ScrollingPanel.h"
 #include "engine/Letterhead.h"

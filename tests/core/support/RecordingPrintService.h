@@ -7,6 +7,7 @@
 #include "platform/PrintService.h"
 
 #include <QList>
+#include <functional>
 
 namespace hk::test {
 
@@ -15,6 +16,7 @@ public:
     bool printersInstalled = true;
     bool cancelFileName = false; // the user cancels naming the PDF file
     bool printerFails = false;   // every document sent fails with a printer error
+    std::function<void()> whenSent; // runs as each document is sent, before it is kept or fails
 
     int runs = 0;
     int finishedRuns = 0;
@@ -51,6 +53,8 @@ private:
         QSizeF pageSize() const override { return {11520, 15120}; }
         void send(const PrintDocument &document) override
         {
+            if (m_service.whenSent)
+                m_service.whenSent();
             if (m_service.printerFails)
                 throw AppError(err::PrinterError, QStringLiteral("printer error"));
             m_service.documents.append(document);

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/PdfFileTarget.h"
+#include "platform/widgets/HourglassCursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,7 +78,10 @@ std::unique_ptr<PrintTarget> SystemPrintService::startRun(const QString &title)
 {
     if (printsToFile() || hasPrinters())
         return std::make_unique<QPrinterTarget>(printer());
-    const QString path = m_choosePdfFile(title);
+    const QString path = [&] {
+        const NormalPointer asking;
+        return m_choosePdfFile(title);
+    }();
     if (path.isEmpty())
         return nullptr;
     return std::make_unique<PdfFileTarget>(path, defaultPdfPageSize());

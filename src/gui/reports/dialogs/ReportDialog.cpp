@@ -4,7 +4,7 @@
 #include "platform/PrintService.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
 #include "shared/widgets/DialogFont.h"
@@ -157,7 +157,12 @@ void ReportDialog::printTicked(ReportJob job)
                     .ductSizes = state.DuctSizes,
                     .topMargin = state.PrintTopMargin};
     // A cancelled file name changes nothing: the user may print again at once.
-    if (printReports(scheduleReports(tickedBoxes()), *printers, job, showNotice).cancelled)
+    PrintOutcome outcome;
+    {
+        const HourglassCursor hourglass; // what a report says is shown with the normal pointer
+        outcome = printReports(scheduleReports(tickedBoxes()), *printers, job, withNormalPointer(showNotice));
+    }
+    if (outcome.cancelled)
         return;
     for (QCheckBox *box : m_boxes)
         box->setChecked(false);

@@ -10,7 +10,7 @@
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/BusyDatabase.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/ReferenceGrid.h"
 

@@ -9,7 +9,7 @@
 #include "setup/maintenance/MaintenanceNotices.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/ProgramDataRebuild.h"
 #include "shared/NumberText.h"

@@ -1,7 +1,7 @@
 #include "shared/widgets/BusyDatabase.h"
 
 #include "platform/AppError.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
 
 #include <QDir>

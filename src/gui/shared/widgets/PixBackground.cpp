@@ -1,7 +1,7 @@
 #include "shared/widgets/PixBackground.h"
 
 #include "shared/AppState.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/PictureFile.h"
 #include "shared/ProgramPictures.h"
 #include "shared/widgets/Messages.h"

@@ -3,7 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/FactoryRebuild.h"
 #include "platform/ProgramFolder.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/Messages.h"
 

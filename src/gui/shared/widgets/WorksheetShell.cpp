@@ -3,7 +3,7 @@
 #include "engine/JobDefaults.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
-#include "shared/HourglassCursor.h"
+#include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"

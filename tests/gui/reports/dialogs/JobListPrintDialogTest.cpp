@@ -293,10 +293,16 @@ TEST_F(JobListPrintDialogTest, AReportThatFailsIsNamedAndThePointerComesBack)
     choose(1);
     tick(&window, "Check1");
     printers.printerFails = true;
+    // The hourglass while the report is printed, the normal pointer for the box that names it.
+    QList<bool> hourglassWhenSent, hourglassAtBox;
+    printers.whenSent = [&] { hourglassWhenSent << hourglassShown(); };
+    job.dialogs->whenShown([&](const ShownBox &) { hourglassAtBox << hourglassShown(); });
     clickPrint(window);
     EXPECT_TRUE(printers.documents.isEmpty());
     ASSERT_EQ(job.dialogs->shown().size(), 1);
     EXPECT_EQ(job.dialogs->shown()[0].text, QStringLiteral("Error printing Load Calculation Summary Report:  482"));
+    EXPECT_EQ(hourglassWhenSent, QList<bool>{true});
+    EXPECT_EQ(hourglassAtBox, QList<bool>{false});
     EXPECT_FALSE(hourglassShown());
     EXPECT_TRUE(window.tickedBoxes().isEmpty());
 }
