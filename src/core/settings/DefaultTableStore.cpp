@@ -1,6 +1,6 @@
 #include "settings/DefaultTableStore.h"
 
-#include "jobstore/RoomRows.h"
+#include "model/RoomWidths.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "shared/NumberText.h"
@@ -29,43 +29,34 @@ std::optional<QString> storedText(const QString &typed, ValueRule rule)
     return text;
 }
 
-std::optional<RefusedBox> firstRefusedBox(const DefaultTableLayout &table, const BoxTexts &texts)
+std::optional<RefusedCell> firstRefusedCell(const DefaultTableLayout &table, const CellTexts &texts)
 {
-    const int columns = table.bySet ? 4 : 1;
-    for (const DefaultLine &line : table.lines) {
-        for (int column = 0; column < columns; ++column) {
-            const QString box = QLatin1String(line.boxes[static_cast<size_t>(column)]);
-            const std::optional<QString> stored = storedText(texts.value(box), line.rule);
+    for (qsizetype index = 0; index < static_cast<qsizetype>(table.lines.size()); ++index) {
+        const DefaultLine &line = table.lines[static_cast<size_t>(index)];
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const qsizetype cell = table.cellIndex(index, column);
+            const std::optional<QString> stored = storedText(texts.value(cell), line.rule);
             if (!stored)
-                return RefusedBox{box, boxTitle(table, line, column), {}};
+                return RefusedCell{cell, boxTitle(table, line, column), {}};
             // Every new job, its rooms and its operating costs start from these values.
             if (const std::optional<ValueKind> kind = line.kind())
                 if (std::optional<QString> refused = outOfRange(*kind, num::toDouble(*stored), boxTitle(table, line, column)))
-                    return RefusedBox{box, boxTitle(table, line, column), *refused};
+                    return RefusedCell{cell, boxTitle(table, line, column), *refused};
             // Every new job copies the value into its rooms: one they cannot keep would make
             // every new job unsavable.
-            const int kept = line.roomMember ? jobstore::storedLength(QLatin1StringView(line.roomMember)) : 0;
+            const int kept = line.roomMember ? model::RoomValueWidth : 0;
             if (kept > 0 && stored->size() > kept)
-                return RefusedBox{box, boxTitle(table, line, column),
-                                  QStringLiteral("%1 has %2 characters; the rooms of a job keep at most %3.")
-                                      .arg(boxTitle(table, line, column))
-                                      .arg(stored->size())
-                                      .arg(kept)};
+                return RefusedCell{cell, boxTitle(table, line, column),
+                                   QStringLiteral("%1 has %2 characters; the rooms of a job keep at most %3.")
+                                       .arg(boxTitle(table, line, column))
+                                       .arg(stored->size())
+                                       .arg(kept)};
         }
     }
     return std::nullopt;
 }
 
 namespace {
-
-// The table's lines by row; nullptr for a row no box shows.
-const DefaultLine *lineOfRow(const DefaultTableLayout &table, int row)
-{
-    for (const DefaultLine &line : table.lines)
-        if (line.row == row)
-            return &line;
-    return nullptr;
-}
 
 Database openDesignData(const QString &databasePath, const QString &table, OpenMode mode)
 {
@@ -82,25 +73,25 @@ Database openDesignData(const QString &databasePath, const QString &table, OpenM
 
 } // namespace
 
-BoxTexts loadDefaultTable(const QString &databasePath, const DefaultTableLayout &table)
+CellTexts loadDefaultTable(const QString &databasePath, const DefaultTableLayout &table)
 {
     return loadDefaultTable(openDesignData(databasePath, QLatin1String(table.table), OpenMode::ReadOnly), table);
 }
 
-BoxTexts loadDefaultTable(const Database &db, const DefaultTableLayout &table)
+CellTexts loadDefaultTable(const Database &db, const DefaultTableLayout &table)
 {
     const QString name = QLatin1String(table.table);
     const QStringList columns = table.columns();
     Recordset rs = settings::openDefaultTable(db, name, table.rows, columns);
-    BoxTexts texts;
+    CellTexts texts(table.cellCount());
     for (int row = 1; row <= table.rows; ++row) {
-        if (const DefaultLine *line = lineOfRow(table, row)) {
-            for (int column = 0; column < columns.size(); ++column) {
-                // A cell without a value shows as an empty box, which the next save repairs.
-                const FieldValue value = rs.field(columns.at(column));
-                texts.insert(QLatin1String(line->boxes[static_cast<size_t>(column)]),
-                             value.isNull() ? QString() : settings::defaultCellText(value));
-            }
+        for (int column = 0; column < columns.size(); ++column) {
+            const qsizetype cell = table.cellOfRow(row, column);
+            if (cell < 0)
+                break;
+            // A cell without a value shows as an empty box, which the next save repairs.
+            const FieldValue value = rs.field(columns.at(column));
+            texts[cell] = value.isNull() ? QString() : settings::defaultCellText(value);
         }
         if (row < table.rows)
             rs.moveNext();
@@ -108,18 +99,18 @@ BoxTexts loadDefaultTable(const Database &db, const DefaultTableLayout &table)
     return texts;
 }
 
-std::optional<RefusedBox> saveDefaultTable(const QString &databasePath, const DefaultTableLayout &table,
-                                           const BoxTexts &texts)
+std::optional<RefusedCell> saveDefaultTable(const QString &databasePath, const DefaultTableLayout &table,
+                                            const CellTexts &texts)
 {
-    if (std::optional<RefusedBox> refused = firstRefusedBox(table, texts))
+    if (std::optional<RefusedCell> refused = firstRefusedCell(table, texts))
         return refused;
     Database db = openDesignData(databasePath, QLatin1String(table.table), OpenMode::Shared);
     return saveDefaultTable(db, table, texts);
 }
 
-std::optional<RefusedBox> saveDefaultTable(Database &db, const DefaultTableLayout &table, const BoxTexts &texts)
+std::optional<RefusedCell> saveDefaultTable(Database &db, const DefaultTableLayout &table, const CellTexts &texts)
 {
-    if (std::optional<RefusedBox> refused = firstRefusedBox(table, texts))
+    if (std::optional<RefusedCell> refused = firstRefusedCell(table, texts))
         return refused;
     const QString name = QLatin1String(table.table);
     const QStringList columns = table.columns();
@@ -127,12 +118,11 @@ std::optional<RefusedBox> saveDefaultTable(Database &db, const DefaultTableLayou
         Transaction transaction = db.transaction();
         Recordset rs = settings::openDefaultTable(db, name, table.rows, columns, RecordsetKind::Dynaset);
         for (int row = 1; row <= table.rows; ++row) {
-            if (const DefaultLine *line = lineOfRow(table, row)) {
+            if (const qsizetype first = table.cellOfRow(row, 0); first >= 0) {
+                const DefaultLine &line = table.lines[static_cast<size_t>(first / table.columnCount())];
                 rs.edit();
-                for (int column = 0; column < columns.size(); ++column) {
-                    const QString box = QLatin1String(line->boxes[static_cast<size_t>(column)]);
-                    rs.setField(columns.at(column), *storedText(texts.value(box), line->rule));
-                }
+                for (int column = 0; column < columns.size(); ++column)
+                    rs.setField(columns.at(column), *storedText(texts.value(first + column), line.rule));
                 rs.update();
             }
             if (row < table.rows)

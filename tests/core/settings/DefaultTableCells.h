@@ -3,7 +3,7 @@
 // or column shows.
 
 #include "platform/Database.h"
-#include "settings/DefaultTableLayout.h"
+#include "settings/DefaultTableRows.h"
 
 namespace hk::test {
 

@@ -1,6 +1,6 @@
-// Every box of the default design data window through the limits of its range: every new job,
-// its rooms and its operating costs start from these values, so a value no house or climate can
-// have is refused by its box's title and the range before the table is written.
+// Every cell of the default tables through the limits of its range: every new job, its rooms and
+// its operating costs start from these values, so a value no house or climate can have is refused
+// by its box's title and the range before the table is written.
 
 #include "settings/DefaultTableStore.h"
 #include "shared/NumberText.h"
@@ -27,13 +27,12 @@ QString typical(const DefaultLine &line)
     return text((low + range.high) / 2);
 }
 
-BoxTexts typicalTable(const DefaultTableLayout &table)
+CellTexts typicalTable(const DefaultTableLayout &table)
 {
-    BoxTexts texts;
+    CellTexts texts;
     for (const DefaultLine &line : table.lines)
-        for (const char *box : line.boxes)
-            if (box)
-                texts.insert(QLatin1String(box), typical(line));
+        for (int column = 0; column < table.columnCount(); ++column)
+            texts << typical(line);
     return texts;
 }
 
@@ -42,15 +41,15 @@ TEST(DefaultTableRanges, EveryBoxOfEveryTableIsRefusedBeyondItsRangeByItsTitle)
     int boxes = 0;
     for (const DefaultTab tab : defaultTabs()) {
         const DefaultTableLayout &table = defaultTableLayout(tab);
-        const BoxTexts baseline = typicalTable(table);
-        ASSERT_EQ(firstRefusedBox(table, baseline), std::nullopt) << table.table;
-        const int columns = table.bySet ? 4 : 1;
-        for (const DefaultLine &line : table.lines) {
-            ASSERT_TRUE(line.kind()) << line.label;
+        const CellTexts baseline = typicalTable(table);
+        ASSERT_EQ(firstRefusedCell(table, baseline), std::nullopt) << table.table;
+        for (qsizetype index = 0; index < qsizetype(table.lines.size()); ++index) {
+            const DefaultLine &line = table.lines[std::size_t(index)];
+            ASSERT_TRUE(line.kind()) << line.caption;
             const ValueKind kind = *line.kind();
             const ValueRange range = valueRange(kind);
-            for (int column = 0; column < columns; ++column) {
-                const QString box = QLatin1String(line.boxes[std::size_t(column)]);
+            for (int column = 0; column < table.columnCount(); ++column) {
+                const qsizetype cell = table.cellIndex(index, column);
                 const QString title = boxTitle(table, line, column);
                 SCOPED_TRACE(title.toStdString());
                 ++boxes;
@@ -62,16 +61,16 @@ TEST(DefaultTableRanges, EveryBoxOfEveryTableIsRefusedBeyondItsRangeByItsTitle)
                 if (signs || range.low - Step >= 0)
                     outside << text(range.low - Step);
                 for (const QString &value : inside) {
-                    BoxTexts texts = baseline;
-                    texts[box] = value;
-                    EXPECT_EQ(firstRefusedBox(table, texts), std::nullopt) << value.toStdString();
+                    CellTexts texts = baseline;
+                    texts[cell] = value;
+                    EXPECT_EQ(firstRefusedCell(table, texts), std::nullopt) << value.toStdString();
                 }
                 for (const QString &value : outside) {
-                    BoxTexts texts = baseline;
-                    texts[box] = value;
-                    const std::optional<RefusedBox> refused = firstRefusedBox(table, texts);
+                    CellTexts texts = baseline;
+                    texts[cell] = value;
+                    const std::optional<RefusedCell> refused = firstRefusedCell(table, texts);
                     ASSERT_TRUE(refused) << value.toStdString();
-                    EXPECT_EQ(refused->box, box);
+                    EXPECT_EQ(refused->cell, cell);
                     EXPECT_EQ(refused->title, title);
                     EXPECT_EQ(refused->reason, rangeRefusal(kind, title));
                 }
@@ -84,17 +83,17 @@ TEST(DefaultTableRanges, EveryBoxOfEveryTableIsRefusedBeyondItsRangeByItsTitle)
 TEST(DefaultTableRanges, ACustomWinterOfNinetyNineMillionDegreesIsRefused)
 {
     const DefaultTableLayout &table = defaultTableLayout(DefaultTab::Temperatures);
-    BoxTexts texts = typicalTable(table);
-    texts[QStringLiteral("txtOutsideWinterC")] = QStringLiteral("99999999");
-    const std::optional<RefusedBox> refused = firstRefusedBox(table, texts);
+    CellTexts texts = typicalTable(table);
+    texts[table.cellOfRow(8, 0)] = QStringLiteral("99999999"); // outside winter, Custom
+    const std::optional<RefusedCell> refused = firstRefusedCell(table, texts);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->reason,
               "Outside Temperature (Above Ground), Winter, Custom must be between -60 and 70.");
     const DefaultTableLayout &costs = defaultTableLayout(DefaultTab::OperatingCosts);
-    BoxTexts hours = typicalTable(costs);
-    hours[QStringLiteral("txtCoolingHours")] = QStringLiteral("999999");
-    ASSERT_TRUE(firstRefusedBox(costs, hours));
-    EXPECT_EQ(firstRefusedBox(costs, hours)->reason,
+    CellTexts hours = typicalTable(costs);
+    hours[costs.cellOfRow(10, 0)] = QStringLiteral("999999"); // the cooling hours
+    ASSERT_TRUE(firstRefusedCell(costs, hours));
+    EXPECT_EQ(firstRefusedCell(costs, hours)->reason,
               "Cooling Season - Hours of Operation must be between 0 and 8,760.");
 }
 

@@ -1,4 +1,4 @@
-// The four default tables as the default design data window loads and saves them: every box on
+// The four default tables as the default design data window loads and saves them: every cell on
 // its own row and column, the value rules per row, each table written whole or not at all, and
 // a saved default read by the next new job.
 
@@ -10,7 +10,6 @@
 #include "shared/NumberText.h"
 
 #include <QFile>
-#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace hk;
@@ -43,38 +42,33 @@ protected:
         return rows;
     }
 
-    // Every box of the table holding the given text.
-    static BoxTexts allBoxes(const DefaultTableLayout &table, const QString &text)
+    // Every cell of the table holding the given text.
+    static CellTexts allCells(const DefaultTableLayout &table, const QString &text)
     {
-        BoxTexts texts;
-        for (const DefaultLine &line : table.lines)
-            for (int column = 0; column < table.columns().size(); ++column)
-                texts.insert(QLatin1String(line.boxes[static_cast<size_t>(column)]), text);
-        return texts;
+        return CellTexts(table.cellCount(), text);
     }
-    // A value of its own for a box, inside the range of its line: the lowest value the line takes
+    // A value of its own for a cell, inside the range of its line: the lowest value the line takes
     // and a thousandth for every row and column.
     static QString ownValue(const DefaultLine &line, int column)
     {
         const ValueRange range = valueRange(*line.kind());
         return num::doubleText(std::max(range.low, 0.0) + 0.1 + 0.001 * (10 * line.row + column));
     }
-    // Every box a value its line takes.
-    static BoxTexts valuesInRange(const DefaultTableLayout &table)
+    // Every cell a value its line takes.
+    static CellTexts valuesInRange(const DefaultTableLayout &table)
     {
-        BoxTexts texts;
+        CellTexts texts;
         for (const DefaultLine &line : table.lines)
-            for (int column = 0; column < table.columns().size(); ++column)
-                texts.insert(QLatin1String(line.boxes[static_cast<size_t>(column)]), ownValue(line, column));
+            for (int column = 0; column < table.columnCount(); ++column)
+                texts << ownValue(line, column);
         return texts;
     }
 
     TempDataFolder folder;
 };
 
-TEST(DefaultTableLayouts, HoldAllBoxesOnceOnTheRowsTheTablesUse)
+TEST(DefaultTableLayouts, HoldAllCellsOnceOnTheRowsTheTablesUse)
 {
-    QSet<QString> boxes;
     int count = 0;
     const std::pair<DefaultTab, QList<int>> unshown[] = {{DefaultTab::Temperatures, {6, 13, 15, 16}},
                                                          {DefaultTab::UFactors, {8}},
@@ -85,16 +79,14 @@ TEST(DefaultTableLayouts, HoldAllBoxesOnceOnTheRowsTheTablesUse)
         QList<int> rows;
         for (const DefaultLine &line : table.lines) {
             EXPECT_FALSE(rows.contains(line.row)) << table.table << " row " << line.row;
+            EXPECT_EQ(table.cellOfRow(line.row, 0), table.cellIndex(rows.size(), 0)) << table.table << " row " << line.row;
             rows << line.row;
-            for (int column = 0; column < table.columns().size(); ++column)
-                boxes.insert(QLatin1String(line.boxes[static_cast<size_t>(column)]));
         }
         for (int row = 1; row <= table.rows; ++row)
             EXPECT_NE(rows.contains(row), skipped.contains(row)) << table.table << " row " << row;
-        count += table.boxCount();
+        count += table.cellCount();
     }
     EXPECT_EQ(count, 162);
-    EXPECT_EQ(boxes.size(), 162);
 }
 
 TEST(DefaultTableLayouts, BoxTitlesNameLineSeasonAndSet)
@@ -164,21 +156,21 @@ TEST(DefaultValueRules, SignsOnlyOnTheWinterRowsBesideTheInsideOne)
     std::sort(signedRows.begin(), signedRows.end());
     EXPECT_EQ(signedRows, (QList<int>{8, 10, 11, 12, 14, 18, 20}));
     for (const DefaultLine &line : layout(DefaultTab::OperatingCosts).lines)
-        EXPECT_EQ(line.rule, ValueRule::Factor) << line.boxes[0];
+        EXPECT_EQ(line.rule, ValueRule::Factor) << line.caption;
 }
 
-TEST_F(DefaultTables, EveryBoxShowsItsOwnRowAndColumn)
+TEST_F(DefaultTables, EveryCellShowsItsOwnRowAndColumn)
 {
     for (const DefaultTab tab : defaultTabs()) {
         const DefaultTableLayout &table = layout(tab);
         fillDistinct(table);
-        const BoxTexts texts = loadDefaultTable(folder.designDatabase(), table);
-        EXPECT_EQ(texts.size(), table.boxCount()) << table.table;
-        for (const DefaultLine &line : table.lines)
-            for (int column = 0; column < table.columns().size(); ++column)
-                EXPECT_EQ(texts.value(QLatin1String(line.boxes[static_cast<size_t>(column)])),
-                          cellText(line.row, table.columns().at(column)))
-                    << line.boxes[static_cast<size_t>(column)];
+        const CellTexts texts = loadDefaultTable(folder.designDatabase(), table);
+        EXPECT_EQ(texts.size(), table.cellCount()) << table.table;
+        for (qsizetype index = 0; index < qsizetype(table.lines.size()); ++index)
+            for (int column = 0; column < table.columnCount(); ++column)
+                EXPECT_EQ(texts.value(table.cellIndex(index, column)),
+                          cellText(table.lines[size_t(index)].row, table.columns().at(column)))
+                    << table.table << " line " << index << " column " << column;
     }
 }
 
@@ -186,11 +178,11 @@ TEST_F(DefaultTables, LoadingShowsTheStoredTextAndANullCellEmpty)
 {
     const DefaultTableLayout &table = layout(DefaultTab::Temperatures);
     design().execute(QStringLiteral("UPDATE DEFTEMPERATURE SET C = ' -5 ', P = NULL, N = 12.5, B = '' WHERE rowid = 8"));
-    const BoxTexts texts = loadDefaultTable(folder.designDatabase(), table);
-    EXPECT_EQ(texts.value("txtOutsideWinterC"), QStringLiteral(" -5 "));
-    EXPECT_EQ(texts.value("txtOutsideWinterP"), QString());
-    EXPECT_EQ(texts.value("txtOutsideWinterN"), QStringLiteral("12.5"));
-    EXPECT_EQ(texts.value("txtOutsideWinterB"), QString());
+    const CellTexts texts = loadDefaultTable(folder.designDatabase(), table);
+    EXPECT_EQ(texts.value(table.cellOfRow(8, 0)), QStringLiteral(" -5 "));
+    EXPECT_EQ(texts.value(table.cellOfRow(8, 1)), QString());
+    EXPECT_EQ(texts.value(table.cellOfRow(8, 2)), QStringLiteral("12.5"));
+    EXPECT_EQ(texts.value(table.cellOfRow(8, 3)), QString());
 }
 
 TEST_F(DefaultTables, ATableThatCannotBeReadIsNamed)
@@ -226,8 +218,8 @@ TEST_F(DefaultTables, SavingWritesEveryBoxIntoItsCellAndNothingElse)
         const DefaultTableLayout &table = layout(tab);
         fillDistinct(table);
         const QStringList before = stored(table);
-        // Every box a number of its own inside its line's range: a thousandth for every row and column.
-        const BoxTexts texts = valuesInRange(table);
+        // Every cell a number of its own inside its line's range: a thousandth for every row and column.
+        const CellTexts texts = valuesInRange(table);
         EXPECT_EQ(saveDefaultTable(folder.designDatabase(), table, texts), std::nullopt);
 
         const QStringList after = stored(table);
@@ -246,24 +238,25 @@ TEST_F(DefaultTables, SavingWritesEveryBoxIntoItsCellAndNothingElse)
     }
 }
 
-TEST_F(DefaultTables, ARefusedBoxIsNamedAndNothingIsWritten)
+TEST_F(DefaultTables, ARefusedCellIsNamedAndNothingIsWritten)
 {
     const DefaultTableLayout &table = layout(DefaultTab::Temperatures);
     const QStringList before = stored(table);
-    BoxTexts texts = allBoxes(table, QStringLiteral("50"));
-    texts["txtInsideWinterN"] = QStringLiteral("-5"); // the inside winter row keeps values above zero
-    texts["txtOutsideWinterP"] = QStringLiteral("95abc");
-    const std::optional<RefusedBox> refused = saveDefaultTable(folder.designDatabase(), table, texts);
+    CellTexts texts = allCells(table, QStringLiteral("50"));
+    const qsizetype insideWinterNormal = table.cellOfRow(9, 2), outsideWinterPoor = table.cellOfRow(8, 1);
+    texts[insideWinterNormal] = QStringLiteral("-5"); // the inside winter row keeps values above zero
+    texts[outsideWinterPoor] = QStringLiteral("95abc");
+    const std::optional<RefusedCell> refused = saveDefaultTable(folder.designDatabase(), table, texts);
     ASSERT_TRUE(refused.has_value());
-    // The first refused box in the order of the rows: row 8 before row 9.
-    EXPECT_EQ(refused->box, QStringLiteral("txtOutsideWinterP"));
+    // The first refused cell in the order of the rows: row 8 before row 9.
+    EXPECT_EQ(refused->cell, outsideWinterPoor);
     EXPECT_EQ(refused->title, QStringLiteral("Outside Temperature (Above Ground), Winter, Poor"));
     EXPECT_EQ(stored(table), before);
 
-    texts["txtOutsideWinterP"] = QStringLiteral(" -20");
-    const std::optional<RefusedBox> next = saveDefaultTable(folder.designDatabase(), table, texts);
+    texts[outsideWinterPoor] = QStringLiteral(" -20");
+    const std::optional<RefusedCell> next = saveDefaultTable(folder.designDatabase(), table, texts);
     ASSERT_TRUE(next.has_value());
-    EXPECT_EQ(next->box, QStringLiteral("txtInsideWinterN"));
+    EXPECT_EQ(next->cell, insideWinterNormal);
     EXPECT_EQ(stored(table), before);
 }
 
@@ -299,15 +292,15 @@ TEST_F(DefaultTables, ATableWithoutItsRowsIsNotWritten)
 
 TEST_F(DefaultTables, ASavedDefaultIsWhatTheNextNewJobTakes)
 {
-    BoxTexts temperatures = loadDefaultTable(folder.designDatabase(), layout(DefaultTab::Temperatures));
-    temperatures["txtOutsideWinterB"] = QStringLiteral(" -15 ");
-    temperatures["txtUnderFloorSummerB3"] = QStringLiteral("82");
+    CellTexts temperatures = loadDefaultTable(folder.designDatabase(), layout(DefaultTab::Temperatures));
+    temperatures[layout(DefaultTab::Temperatures).cellOfRow(8, 3)] = QStringLiteral(" -15 ");
+    temperatures[layout(DefaultTab::Temperatures).cellOfRow(17, 3)] = QStringLiteral("82");
     saveDefaultTable(folder.designDatabase(), layout(DefaultTab::Temperatures), temperatures);
-    BoxTexts conditions = loadDefaultTable(folder.designDatabase(), layout(DefaultTab::Conditions));
-    conditions["txtAirHandlerCFMB"] = QStringLiteral("350");
+    CellTexts conditions = loadDefaultTable(folder.designDatabase(), layout(DefaultTab::Conditions));
+    conditions[layout(DefaultTab::Conditions).cellOfRow(11, 3)] = QStringLiteral("350");
     saveDefaultTable(folder.designDatabase(), layout(DefaultTab::Conditions), conditions);
-    BoxTexts costs = loadDefaultTable(folder.designDatabase(), layout(DefaultTab::OperatingCosts));
-    costs["txtCoolingHours"] = QStringLiteral("1250");
+    CellTexts costs = loadDefaultTable(folder.designDatabase(), layout(DefaultTab::OperatingCosts));
+    costs[layout(DefaultTab::OperatingCosts).cellOfRow(10, 0)] = QStringLiteral("1250");
     saveDefaultTable(folder.designDatabase(), layout(DefaultTab::OperatingCosts), costs);
 
     const settings::DefaultTables best = readDefaultTables(folder.designDatabase(), QStringLiteral("B"));

@@ -7,7 +7,8 @@
 
 #include "settings/DesignData.h"
 #include "settings/CityTables.h"
-#include "settings/DefaultTableLayout.h"
+#include "settings/DefaultTableRows.h"
+#include "setup/defaults/DefaultTableBoxes.h"
 #include "setup/defaults/DefaultDesignDataWindow.h"
 #include "settings/UFactorReferenceLists.h"
 #include "shared/Twips.h"
@@ -38,6 +39,12 @@ using hk::test::SetupFixture;
 
 namespace {
 
+// The ways out of the window: its menu bar's entries and its close box.
+struct WayOut {
+    const char *entry; // empty: the close box
+    bool backToMainMenu;
+};
+const WayOut WaysOut[] = {{"ExitBar", true}, {"", true}, {"BasicBar", false}};
 
 class DefaultDesignWindow : public SetupFixture {
 protected:
@@ -93,6 +100,13 @@ protected:
              rs.moveNext())
             tables << rs.field(0).text();
         return tables;
+    }
+    void leave(const WayOut &way) const
+    {
+        if (*way.entry)
+            menuEntry(window, way.entry);
+        else
+            window->close();
     }
     void forgetWrites() const { Database::open(folder.designDatabase()).execute(QStringLiteral("DELETE FROM writes")); }
     QStringList column(const QString &table, const QString &name) const
@@ -162,12 +176,15 @@ TEST_F(DefaultDesignWindow, OpensFromBasicSetupWithEveryBoxOnItsOwnRowAndColumn)
     int boxes = 0;
     for (const DefaultTab tab : defaultTabs()) {
         const DefaultTableLayout &layout = defaultTableLayout(tab);
-        for (const DefaultLine &line : layout.lines)
-            for (int column = 0; column < layout.columns().size(); ++column) {
-                const char *name = line.boxes[static_cast<size_t>(column)];
-                EXPECT_EQ(box(name)->text(), test::cellText(line.row, layout.columns().at(column))) << name;
+        for (size_t index = 0; index < layout.lines.size(); ++index)
+            for (int column = 0; column < layout.columnCount(); ++column) {
+                const QByteArray name = cellBox(tab, layout.cellIndex(qsizetype(index), column)).toLatin1();
+                EXPECT_EQ(box(name.constData())->text(),
+                          test::cellText(layout.lines[index].row, layout.columns().at(column)))
+                    << name.constData();
                 // On its own tab's page, under its line's caption.
-                EXPECT_TRUE(tabs()->widget(static_cast<int>(tab))->isAncestorOf(box(name))) << name;
+                EXPECT_TRUE(tabs()->widget(static_cast<int>(tab))->isAncestorOf(box(name.constData())))
+                    << name.constData();
                 ++boxes;
             }
     }
@@ -287,21 +304,13 @@ TEST_F(DefaultDesignWindow, LeavingATabAfterTypingWritesExactlyThatTable)
 
 TEST_F(DefaultDesignWindow, ClosingWritesAllFourTablesAndEveryWayOutFindsItsWindow)
 {
-    struct Way {
-        const char *entry; // empty: the close box
-        bool backToMainMenu;
-    };
-    const Way ways[] = {{"ExitBar", true}, {"", true}, {"BasicBar", false}};
-    for (const Way &way : ways) {
+    for (const WayOut &way : WaysOut) {
         SCOPED_TRACE(way.entry);
         mainMenu.reset();
         resetWindows();
         open();
         forgetWrites();
-        if (*way.entry)
-            menuEntry(window, way.entry);
-        else
-            window->close();
+        leave(way);
         EXPECT_FALSE(window->isLoaded());
         EXPECT_EQ(written(), (QStringList{"DEFTEMPERATURE", "DEFUFACTORS", "DEFCONDITIONS", "DEFOPCOST"}));
         EXPECT_EQ(mainMenu->isVisible(), way.backToMainMenu);
@@ -397,18 +406,22 @@ TEST_F(DefaultDesignWindow, AValueLongerThanTheRoomsKeepIsRefusedByItsCaption)
         clickTab(static_cast<DefaultTab>(other));
     }
 
-    // Closing with one still too long: the others are saved, that table is not, and the message
-    // names the box.
+    // Exit Setup with one still too long: the others are saved, that table is not, and the user
+    // stays on the box its message names.
     clickTab(DefaultTab::Conditions);
     dialogs->clear();
     typeInto("txtDuctInsulationFactorN", digits24);
     menuEntry(window, "ExitBar");
     ASSERT_EQ(dialogs->shown().size(), 1);
-    EXPECT_TRUE(dialogs->lastText().contains(
-        QStringLiteral("DEFCONDITIONS: Duct Insulation Factor, Normal has 24 characters")))
+    EXPECT_TRUE(dialogs->lastText().startsWith(QStringLiteral("Duct Insulation Factor, Normal has 24 characters")))
         << dialogs->lastText().toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), box("txtDuctInsulationFactorN"));
     const QString stored = column(QStringLiteral("DEFCONDITIONS"), QStringLiteral("N")).at(2);
     EXPECT_LE(stored.size(), 21);
+    typeInto("txtDuctInsulationFactorN", stored);
+    menuEntry(window, "ExitBar");
+    ASSERT_TRUE(mainMenu->isVisible());
 
     // The next new job's rooms take what was stored, and the job can be saved.
     FormWindow *sheet = newNormalJob("Command1", "LoadCalc");
@@ -442,10 +455,61 @@ TEST_F(DefaultDesignWindow, AValueBeyondItsRangeIsRefusedByItsCaptionAndNeverSto
     typeInto("txtCoolingHours", QStringLiteral("999999"));
     menuEntry(window, "ExitBar");
     ASSERT_EQ(dialogs->shown().size(), 1);
-    EXPECT_TRUE(dialogs->lastText().contains(
-        QStringLiteral("DEFOPCOST: Cooling Season - Hours of Operation must be between 0 and 8,760.")))
+    EXPECT_TRUE(dialogs->lastText().startsWith(
+        QStringLiteral("Cooling Season - Hours of Operation must be between 0 and 8,760.")))
         << dialogs->lastText().toStdString();
     EXPECT_EQ(column(QStringLiteral("DEFOPCOST"), QStringLiteral("VALUE")).at(9), QStringLiteral("1000"));
+}
+
+// One box out of its range at Exit Setup, at the close box or on the way to another setup window
+// kept every other value typed in that visit from being saved, and the window closed: now the
+// window stays with the refused box in front and focused, and nothing typed is lost.
+TEST_F(DefaultDesignWindow, ABoxRefusedOnTheWayOutKeepsTheUserThereWithEverythingTyped)
+{
+    for (const WayOut &way : WaysOut) {
+        SCOPED_TRACE(*way.entry ? way.entry : "close box");
+        mainMenu.reset();
+        resetWindows();
+        open();
+        const QStringList costsBefore = column(QStringLiteral("DEFOPCOST"), QStringLiteral("VALUE"));
+        clickTab(DefaultTab::OperatingCosts);
+        typeInto("txtElectricCost", QStringLiteral(".15"));
+        typeInto("txtCoolingHours", QStringLiteral("999999"));
+        typeInto("txtSEER", QStringLiteral("16"));
+        clickTab(DefaultTab::Temperatures);
+        ASSERT_EQ(tabs()->currentIndex(), static_cast<int>(DefaultTab::OperatingCosts)) << "refused at the tab";
+        dialogs->clear();
+        forgetWrites();
+        box("txtElectricCost")->setFocus(); // the refusal at the tab left the refused box focused
+        leave(way);
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Cooling Season - Hours of Operation"));
+        EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Cooling Season - Hours of Operation must be between 0 "
+                                                           "and 8,760.\rPlease check input Value"));
+        EXPECT_TRUE(window->isLoaded());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(mainMenu->isVisible());
+        EXPECT_EQ(CurrentWindow::name(), WindowName::DefaultDesignData);
+        EXPECT_EQ(tabs()->currentIndex(), static_cast<int>(DefaultTab::OperatingCosts));
+        EXPECT_EQ(QApplication::focusWidget(), box("txtCoolingHours"));
+        EXPECT_EQ(box("txtElectricCost")->text(), QStringLiteral(".15"));
+        EXPECT_EQ(box("txtCoolingHours")->text(), QStringLiteral("999999"));
+        EXPECT_EQ(box("txtSEER")->text(), QStringLiteral("16"));
+        EXPECT_EQ(column(QStringLiteral("DEFOPCOST"), QStringLiteral("VALUE")), costsBefore);
+        EXPECT_EQ(written(), (QStringList{"DEFTEMPERATURE", "DEFUFACTORS", "DEFCONDITIONS"}));
+
+        // Put right, the way out saves what was typed and leaves.
+        dialogs->clear();
+        typeInto("txtCoolingHours", QStringLiteral("1250"));
+        leave(way);
+        EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->lastText().toStdString();
+        EXPECT_FALSE(window->isLoaded());
+        EXPECT_EQ(mainMenu->isVisible(), way.backToMainMenu);
+        const QStringList costs = column(QStringLiteral("DEFOPCOST"), QStringLiteral("VALUE"));
+        EXPECT_EQ(costs.at(0), QStringLiteral(".15"));
+        EXPECT_EQ(costs.at(9), QStringLiteral("1250"));
+        EXPECT_EQ(costs.at(13), QStringLiteral("16"));
+    }
 }
 
 TEST_F(DefaultDesignWindow, ATableThatCannotBeReadIsNamedAndNeverWritten)

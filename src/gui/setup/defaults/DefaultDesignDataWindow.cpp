@@ -6,6 +6,7 @@
 #include "settings/CityTables.h"
 #include "settings/DesignData.h"
 #include "setup/defaults/DefaultDesignDataWindowLayout.h"
+#include "setup/defaults/DefaultTableBoxes.h"
 #include "settings/UFactorReferenceLists.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
@@ -23,6 +24,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace hk::setup {
 
@@ -62,14 +65,15 @@ DefaultDesignDataWindow::DefaultDesignDataWindow(QWidget *parent)
 
     // Typing in any box, a paste or a deletion included, leaves its table to be saved.
     for (const settings::DefaultTab tab : settings::defaultTabs()) {
-        const settings::DefaultTableLayout &layout = defaultTableLayout(tab);
         auto &boxes = m_boxes[static_cast<size_t>(tab)];
-        for (const settings::DefaultLine &line : layout.lines)
-            for (int column = 0; column < layout.columns().size(); ++column) {
-                QLineEdit *edit = box(QLatin1String(line.boxes[static_cast<size_t>(column)]));
-                boxes << edit;
-                connect(edit, &QLineEdit::textEdited, this, [this, tab] { m_edited[static_cast<size_t>(tab)] = true; });
-            }
+        for (qsizetype cell = 0; cell < defaultTableLayout(tab).cellCount(); ++cell) {
+            QLineEdit *edit = box(cellBox(tab, cell));
+            boxes << edit;
+            connect(edit, &QLineEdit::textEdited, this, [this, tab] {
+                m_edited[static_cast<size_t>(tab)] = true;
+                m_savedForLeaving = false;
+            });
+        }
     }
 
     for (const settings::StateEntry &state : settings::stateEntries())
@@ -102,11 +106,11 @@ QLineEdit *DefaultDesignDataWindow::box(const QString &name) const
     return control<QLineEdit>(client(), name);
 }
 
-settings::BoxTexts DefaultDesignDataWindow::boxTexts(settings::DefaultTab tab) const
+settings::CellTexts DefaultDesignDataWindow::cellTexts(settings::DefaultTab tab) const
 {
-    settings::BoxTexts texts;
+    settings::CellTexts texts;
     for (const QLineEdit *edit : m_boxes[static_cast<size_t>(tab)])
-        texts.insert(edit->objectName(), edit->text());
+        texts << edit->text();
     return texts;
 }
 
@@ -129,6 +133,7 @@ void DefaultDesignDataWindow::onActivate()
 {
     // Coming back to the window keeps what was typed: it is saved before the boxes are filled
     // again, and a table that could not be saved keeps its boxes as they are.
+    m_savedForLeaving = false;
     if (m_filled) {
         QList<settings::DefaultTab> edited;
         for (const settings::DefaultTab tab : settings::defaultTabs())
@@ -180,7 +185,7 @@ void DefaultDesignDataWindow::ReadDefaults(const Database *designDatabase)
         if (m_edited[at])
             continue;
         const settings::DefaultTableLayout &layout = defaultTableLayout(tab);
-        settings::BoxTexts texts;
+        settings::CellTexts texts;
         try {
             texts = designDatabase ? settings::loadDefaultTable(*designDatabase, layout)
                                    : settings::loadDefaultTable(settings::designDataPath(appState().ProgramFolder), layout);
@@ -190,9 +195,9 @@ void DefaultDesignDataWindow::ReadDefaults(const Database *designDatabase)
             m_read[at] = false;
             failures << QStringLiteral("The default table %1 could not be read: %2.").arg(error.table, error.detail);
         }
-        for (QLineEdit *edit : m_boxes[at]) {
-            edit->setText(texts.value(edit->objectName()));
-            edit->setEnabled(m_read[at]);
+        for (qsizetype cell = 0; cell < m_boxes[at].size(); ++cell) {
+            m_boxes[at][cell]->setText(texts.value(cell));
+            m_boxes[at][cell]->setEnabled(m_read[at]);
         }
     }
     if (!failures.isEmpty())
@@ -302,27 +307,27 @@ QList<DefaultDesignDataWindow::SaveProblem> DefaultDesignDataWindow::saveTables(
             if (!m_read[at])
                 continue;
             const settings::DefaultTableLayout &layout = defaultTableLayout(tab);
-            const settings::BoxTexts texts = boxTexts(tab);
+            const settings::CellTexts texts = cellTexts(tab);
             try {
-                std::optional<settings::RefusedBox> refused = settings::firstRefusedBox(layout, texts);
+                std::optional<settings::RefusedCell> refused = settings::firstRefusedCell(layout, texts);
                 if (!refused) {
                     if (!db)
                         db = Database::open(settings::designDataPath(appState().ProgramFolder), OpenMode::Shared);
                     refused = settings::saveDefaultTable(*db, layout, texts);
                 }
                 if (refused)
-                    problems << SaveProblem{QLatin1String(layout.table), refused->box, refused->title, {}, false,
-                                            refused->reason};
+                    problems << SaveProblem{tab, QLatin1String(layout.table), cellBox(tab, refused->cell),
+                                            refused->title, {}, false, refused->reason};
                 else
                     saved << tab;
             } catch (const settings::DefaultsError &error) {
-                problems << SaveProblem{error.table, {}, {}, error.detail};
+                problems << SaveProblem{tab, error.table, {}, {}, error.detail};
             } catch (const AppError &error) {
                 if (error.number() == err::FileInUse)
                     throw;
                 const QString unopened = QStringLiteral("the design-data database %1 cannot be opened")
                                              .arg(settings::designDataPath(appState().ProgramFolder));
-                problems << SaveProblem{QLatin1String(layout.table), {}, {},
+                problems << SaveProblem{tab, QLatin1String(layout.table), {}, {},
                                         settings::withErrorNumber(unopened, error)};
             }
         }
@@ -333,20 +338,9 @@ QList<DefaultDesignDataWindow::SaveProblem> DefaultDesignDataWindow::saveTables(
         problems.clear();
         for (const settings::DefaultTab tab : tabs)
             if (m_read[static_cast<size_t>(tab)])
-                problems << SaveProblem{QLatin1String(defaultTableLayout(tab).table), {}, {}, stillInUse(), true};
+                problems << SaveProblem{tab, QLatin1String(defaultTableLayout(tab).table), {}, {}, stillInUse(), true};
     }
     return problems;
-}
-
-bool DefaultDesignDataWindow::saveTab(settings::DefaultTab tab)
-{
-    const size_t at = static_cast<size_t>(tab);
-    if (!m_read[at])
-        return false;
-    const QList<SaveProblem> problems = saveTables({tab});
-    for (const SaveProblem &problem : problems)
-        report(problem);
-    return problems.isEmpty();
 }
 
 void DefaultDesignDataWindow::tabChanged(int index)
@@ -361,46 +355,92 @@ void DefaultDesignDataWindow::tabChanged(int index)
     if (problems.isEmpty())
         return;
     const SaveProblem &problem = problems.first();
-    if (!problem.box.isEmpty()) {
-        // Back to the value to correct, which the message then names.
-        {
-            const QSignalBlocker quiet(m_ui.SSTabConditions);
-            m_ui.SSTabConditions->setCurrentIndex(left);
-        }
-        m_tabInFront = left;
-        QLineEdit *refused = box(problem.box);
-        refused->setFocus();
-        refused->selectAll();
+    if (problem.box.isEmpty())
+        report(problem);
+    else
+        backToRefusedBox(problem);
+}
+
+void DefaultDesignDataWindow::backToRefusedBox(const SaveProblem &problem)
+{
+    // Back to the value to correct, which the message then names.
+    const int index = static_cast<int>(problem.tab);
+    {
+        const QSignalBlocker quiet(m_ui.SSTabConditions);
+        m_ui.SSTabConditions->setCurrentIndex(index);
     }
+    m_tabInFront = index;
+    QLineEdit *refused = box(problem.box);
+    refused->setFocus();
+    refused->selectAll();
     report(problem);
 }
 
-void DefaultDesignDataWindow::exitSetup()
+void DefaultDesignDataWindow::reportNotSaved(const QList<SaveProblem> &problems)
 {
-    emit mainMenuShowRequested();
-    unload();
-    restoreNormalPointer();
-}
-
-void DefaultDesignDataWindow::saveOnUnload()
-{
-    // Each table on its own: one that cannot be saved keeps the others from nothing.
     QStringList notSaved;
-    for (const SaveProblem &problem : saveTables({settings::defaultTabs().begin(), settings::defaultTabs().end()}))
+    for (const SaveProblem &problem : problems)
         notSaved << problem.table + QStringLiteral(": ")
                         + (problem.box.isEmpty()       ? problem.detail
                            : problem.reason.isEmpty() ? CheckInput + QStringLiteral(" (") + problem.boxTitle
                                                             + QLatin1Char(')')
                                                       : problem.reason);
+    if (notSaved.isEmpty())
+        return;
+    restoreNormalPointer();
+    showMessage(QStringLiteral("These default tables were not saved and keep the values they had:\r")
+                    + notSaved.join(QLatin1Char('\r')),
+                Buttons::OK, WindowSubject, Icon::Exclamation);
+}
+
+bool DefaultDesignDataWindow::savedForLeaving()
+{
+    // Each table on its own: one that cannot be saved keeps the others from nothing.
+    const QList<SaveProblem> problems =
+        saveTables({settings::defaultTabs().begin(), settings::defaultTabs().end()});
+    for (const SaveProblem &problem : problems) {
+        if (!problem.box.isEmpty()) {
+            backToRefusedBox(problem);
+            return false;
+        }
+    }
+    reportNotSaved(problems);
+    m_savedForLeaving = true;
+    return true;
+}
+
+void DefaultDesignDataWindow::exitSetup()
+{
+    if (!savedForLeaving())
+        return;
+    emit mainMenuShowRequested();
+    unload();
+    restoreNormalPointer();
+}
+
+bool DefaultDesignDataWindow::leaveFor(WindowName target)
+{
+    return savedForLeaving() && SetupWindow::leaveFor(target);
+}
+
+void DefaultDesignDataWindow::onUnload(bool &cancel)
+{
+    if (closedByUser() && !savedForLeaving()) {
+        cancel = true;
+        return;
+    }
+    SetupWindow::onUnload(cancel);
+}
+
+void DefaultDesignDataWindow::saveOnUnload()
+{
+    // Left by the user, the tables were saved on the way out; unloaded by the program, they are
+    // saved now and what could not be saved is named.
+    if (!std::exchange(m_savedForLeaving, false))
+        reportNotSaved(saveTables({settings::defaultTabs().begin(), settings::defaultTabs().end()}));
     m_edited.fill(false);
     m_read.fill(false);
     m_filled = false;
-    if (!notSaved.isEmpty()) {
-        restoreNormalPointer();
-        showMessage(QStringLiteral("These default tables were not saved and keep the values they had:\r")
-                        + notSaved.join(QLatin1Char('\r')),
-                    Buttons::OK, WindowSubject, Icon::Exclamation);
-    }
 }
 
 } // namespace hk::setup

@@ -33,12 +33,8 @@ public:
     // The four tables into the boxes, from the design-data database already open when one is
     // given; a table that cannot be read is named in one message, its boxes emptied and locked.
     void ReadDefaults(const Database *designDatabase = nullptr);
-    // One tab's table from its boxes. False when a box was refused or the table could not be
-    // written (both reported), or the table was never read. Another program holding the file is
-    // waited for once, then named, and the user may try again.
-    bool saveTab(settings::DefaultTab tab);
-
-    // Main menu first, then the closing.
+    // The tables saved first, then the main menu, then the closing; a box its row refuses keeps
+    // the user here (savedForLeaving).
     void exitSetup() override;
 
     // The table shown in the city grid; empty before any.
@@ -49,6 +45,9 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    // Another setup window, or the close box: the tables saved first, as for Exit Setup.
+    bool leaveFor(WindowName target) override;
+    void onUnload(bool &cancel) override;
     void saveOnUnload() override;
 
 private:
@@ -63,6 +62,7 @@ private:
 
     // A table that was not saved: a box its row refuses, or the database's refusal.
     struct SaveProblem {
+        settings::DefaultTab tab;
         QString table;
         QString box;      // the refused box; empty for a database failure
         QString boxTitle; // how messages name that box
@@ -73,6 +73,14 @@ private:
     // The tables that were read, each in its own transaction, on one opening of the file.
     QList<SaveProblem> saveTables(const QList<settings::DefaultTab> &tabs);
     static void report(const SaveProblem &problem);
+    // The refused box in front and focused, its tab with it, then its message: the user corrects it.
+    void backToRefusedBox(const SaveProblem &problem);
+    // The tables not saved, named in one message.
+    static void reportNotSaved(const QList<SaveProblem> &problems);
+    // Every way out saves the four tables first. False when a box holds what its row refuses: the
+    // user is back at that box and stays, every value typed in this visit kept. A table the file
+    // would not take is named, and the window may be left.
+    bool savedForLeaving();
 
     void tabChanged(int index);
     void chooseState(int row);
@@ -87,7 +95,7 @@ private:
     void showNothingRead();
     void showCities(const Database *designDatabase = nullptr);
     void showUFactorList(int list, const Database *designDatabase = nullptr);
-    settings::BoxTexts boxTexts(settings::DefaultTab tab) const;
+    settings::CellTexts cellTexts(settings::DefaultTab tab) const;
     QLineEdit *box(const QString &name) const;
 
     std::array<QList<QLineEdit *>, settings::DefaultTabCount> m_boxes; // each tab's boxes, in its table's order
@@ -95,6 +103,7 @@ private:
     std::array<bool, settings::DefaultTabCount> m_edited{};            // typed in since the last read or save
     int m_tabInFront = 0;
     bool m_filled = false;
+    bool m_savedForLeaving = false; // the tables were saved on the way out, nothing typed since
     QString m_cityTable;
 };
 

@@ -1,5 +1,6 @@
 #include "setup/defaults/DefaultDesignDataWindowLayout.h"
 
+#include "setup/defaults/DefaultTableBoxes.h"
 #include "settings/UFactorReferenceLists.h"
 #include "shared/ClassicColour.h"
 
@@ -60,25 +61,29 @@ struct BoxGrid {
     std::array<std::array<int, 4>, 2> lefts; // per half, the lefts of the columns C, P, N, B
 };
 
-void addBoxes(ControlTable &table, const settings::DefaultTableLayout &layout, const BoxGrid &grid)
+void addBoxes(ControlTable &table, settings::DefaultTab tab, const BoxGrid &grid)
 {
     const QString parent = QLatin1String(grid.panel);
+    const settings::DefaultTableLayout &layout = settings::defaultTableLayout(tab);
+    const std::span<const DefaultBoxLine> boxLines = defaultBoxLines(tab);
     QStringList captioned;
-    for (const settings::DefaultLine &line : layout.lines) {
+    for (size_t index = 0; index < boxLines.size(); ++index) {
+        const DefaultBoxLine &line = boxLines[index];
         const int skipped = grid.skipAfterLine > 0 && line.line > grid.skipAfterLine ? 1 : 0;
         const int top = grid.firstTop + grid.lineStep * (line.line - 1 + skipped);
         if (!captioned.contains(QLatin1String(line.label))) {
             captioned << QLatin1String(line.label);
-            table.push_back(label(QLatin1String(line.label), QLatin1String(line.caption), parent, grid.captionLeft,
-                                  top + 30, grid.captionWidth, 225));
+            table.push_back(label(QLatin1String(line.label), QLatin1String(layout.lines[index].caption), parent,
+                                  grid.captionLeft, top + 30, grid.captionWidth, 225));
             table.back().labelLook = OneLine;
         }
-        const int columns = layout.bySet ? 4 : 1;
-        for (int column = 0; column < columns; ++column)
+        // The winter temperatures stand on the right half of their tab.
+        const size_t half = layout.lines[index].season == settings::Season::Winter ? 1 : 0;
+        for (int column = 0; column < layout.columnCount(); ++column)
             table.push_back({.name = QLatin1String(line.boxes[static_cast<size_t>(column)]),
                              .kind = ControlKind::TextBox,
                              .parent = parent,
-                             .left = grid.lefts[static_cast<size_t>(line.half)][static_cast<size_t>(column)],
+                             .left = grid.lefts[half][static_cast<size_t>(column)],
                              .top = top,
                              .width = grid.boxWidth,
                              .height = grid.boxHeight});
@@ -94,7 +99,7 @@ void addTemperatures(ControlTable &t)
     t.push_back(label("lblSummer", "Summer                     Winter", "pixTempWindow", 3720, 60, 2925, 225, Bold | Red));
     t.push_back(label("lblCustom", " C     P    N     B       C    P     N     B", "pixTempWindow", 3360, 300, 3345, 195,
                       Bold | Blue));
-    addBoxes(t, settings::defaultTableLayout(tab),
+    addBoxes(t, tab,
              {"pixTempWindow", 120, 3120, 540, 300, 0, 375, 255,
               {{{3270, 3690, 4110, 4530}, {5010, 5430, 5850, 6270}}}});
     t.push_back(label("lblCustomNote", "C = Custom    P = Poor   N = Normal   B = Best  ", "pixTempWindow", 1470, 3060,
@@ -128,7 +133,7 @@ void addUFactors(ControlTable &t)
     t.push_back(panel(tab, "Picture9", 90, 780, 3165, 3405));
     t.push_back(label("lblUC", "C     P     N    B", "Picture9", 1530, 30, 1425, 225, Bold | Blue));
     // One line's place stays empty between the ceiling and the first floor line.
-    addBoxes(t, settings::defaultTableLayout(tab),
+    addBoxes(t, tab,
              {"Picture9", 30, 1350, 240, 270, 4, 405, 255, {{{1380, 1800, 2220, 2640}, {}}}});
     t.push_back(label("lblUcustom", "C = Custom   P = Poor   N = Normal   B = Best", "Picture9", 630, 2940, 2025, 435,
                       Bold | Red));
@@ -172,7 +177,7 @@ void addConditions(ControlTable &t)
     t.push_back(panel(tab, "pixConditions2", 210, 810, 8535, 3765));
     t.push_back(label("lblItem", "Description", "pixConditions2", 480, 90, 1095, 225, Bold | Blue));
     t.push_back(label("lblCustom1", "Custom    Poor    Normal    Best", "pixConditions2", 5310, 60, 2775, 195, Bold | Blue));
-    addBoxes(t, settings::defaultTableLayout(tab),
+    addBoxes(t, tab,
              {"pixConditions2", 480, 4800, 330, 270, 0, 585, 255, {{{5340, 6060, 6780, 7500}, {}}}});
     t.push_back(onTab(tab, label("lblInstructionsConditions", "Instructions", {}, 3870, 4680, 1065, 285, Bold | Blue)));
     t.push_back(onTab(tab, label("lblDesignConditionsText1",
@@ -193,9 +198,12 @@ void addOperatingCosts(ControlTable &t)
     // Five groups, 270 apart inside a group and 360 from one group to the next.
     const int tops[] = {90, 360, 630, 900, 1260, 1530, 1890, 2160, 2430, 2700, 3060, 3330, 3600, 3960};
     const QString parent = QStringLiteral("PixEnergyCost");
-    for (const settings::DefaultLine &line : settings::defaultTableLayout(tab).lines) {
+    const std::span<const DefaultBoxLine> boxLines = defaultBoxLines(tab);
+    for (size_t index = 0; index < boxLines.size(); ++index) {
+        const DefaultBoxLine &line = boxLines[index];
         const int top = tops[line.line - 1];
-        t.push_back(label(QLatin1String(line.label), QLatin1String(line.caption), parent, 360, top + 30, 4200, 225));
+        t.push_back(label(QLatin1String(line.label), QLatin1String(settings::defaultTableLayout(tab).lines[index].caption),
+                          parent, 360, top + 30, 4200, 225));
         t.back().labelLook = OneLine;
         t.push_back({.name = QLatin1String(line.boxes[0]), .kind = ControlKind::TextBox, .parent = parent, .left = 4620,
                      .top = top, .width = 735, .height = 255});

@@ -3,7 +3,7 @@
 // tabs, each tab's panel of default boxes with its captions, and the reference panels (the state
 // list with the city grid, the U-factor list buttons with their grid).
 
-#include "settings/DefaultTableLayout.h"
+#include "settings/DefaultTableRows.h"
 #include "shared/widgets/ControlTable.h"
 
 namespace hk::setup {
