@@ -108,7 +108,7 @@ void TypedCalculateAndSizeAllRooms(benchmark::State &state)
         }
         float allRoomsCFM = 0;
         for (const model::Room &room : job.rooms)
-            allRoomsCFM = num::toSingle(double(allRoomsCFM) + num::singleTextValue(room.ducts->roomCFM));
+            allRoomsCFM = num::toSingle(double(allRoomsCFM) + room.ducts->roomCFM.value());
         job.returns = sizeReturns(allRoomsCFM, tables);
         benchmark::DoNotOptimize(job.structureTotals());
         benchmark::DoNotOptimize(job.returns);

@@ -1,6 +1,6 @@
 // A 30-room load detail report written to a PDF file from end to end: the report drawn on the
 // printer, its 30 pages painted into the file, and the file closed.
-#include "engine/StructureTotals.h"
+#include "model/KeptTotals.h"
 #include "jobstore/RoomTexts.h"
 #include "model/JobDocument.h"
 #include "platform/Database.h"
@@ -72,7 +72,7 @@ void printToPdf(benchmark::State &run)
         PaintingPrinter printer(target);
         reports::ReportContext context{.printer = printer,
                                        .job = printed,
-                                       .totals = engine::keptTotalValues(printed),
+                                       .totals = model::keptTotalValues(printed),
                                        .settings = settings};
         Report(context);
         target.finish();

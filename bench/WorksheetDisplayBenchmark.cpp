@@ -265,17 +265,24 @@ void CalculateOneRoomOfThirty(benchmark::State &state)
 {
     ThirtyRoomsOnTheScreen screen(state);
     int length = 15;
+    std::uint64_t copies = 0;
     for (auto _ : state) {
         state.PauseTiming();
         length = length == 15 ? 16 : 15;
         screen.replace("txtRoomLength", QString::number(length));
+        const std::uint64_t copiesBefore = model::JobCopies::made();
         state.ResumeTiming();
         calculateClicked(screen);
+        state.PauseTiming();
+        copies += model::JobCopies::made() - copiesBefore;
+        state.ResumeTiming();
     }
     if (!screen.dialogs.shown().isEmpty())
         state.SkipWithError("a box was shown");
     if (screen.document.job().room(15).numbers.A.text() != QString::number(length))
         state.SkipWithError("the room was not calculated");
+    // The jobs copied for each Calculate: none, the room calculated and checked in place.
+    state.counters["jobCopies"] = double(copies) / double(state.iterations());
 }
 BENCHMARK(CalculateOneRoomOfThirty)->Unit(benchmark::kMicrosecond);
 

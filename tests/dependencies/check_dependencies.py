@@ -9,7 +9,9 @@ and exits 1; exits 0 when there is none.
 
 The rules:
   - The core (CORE, bottom up) never includes a widget header nor declares a widget class, and
-    a core folder includes only itself and the core folders below it.
+    a core folder includes only itself and the core folders it stands on (CORE_STANDS_ON): the
+    model, the settings and the engine never reach the job store, which stands beside the
+    settings and the engine on the model.
   - The core never calls the dialog layer (showMessage, or the installed layer of AppState): it
     hands what the user is to be told back to the window that called it (shared/Notice.h).
   - The core folders of NO_APP_STATE never read the application state (appState()): they take the
@@ -29,7 +31,17 @@ import os
 import re
 import sys
 
-CORE = ['platform', 'shared', 'model', 'jobstore', 'settings', 'engine', 'reports']
+# Each core folder, bottom up, with the core folders it stands on: it includes those and itself.
+CORE_STANDS_ON = {
+    'platform': [],
+    'shared': ['platform'],
+    'model': ['platform', 'shared'],
+    'settings': ['platform', 'shared', 'model'],
+    'jobstore': ['platform', 'shared', 'model'],
+    'engine': ['platform', 'shared', 'model', 'settings'],
+    'reports': ['platform', 'shared', 'model', 'settings', 'jobstore', 'engine'],
+}
+CORE = list(CORE_STANDS_ON)
 TOOLKIT = ['platform/widgets', 'shared/widgets']
 WINDOWS = ['app', 'loadsheet', 'jobs', 'worksheets', 'reports/dialogs', 'setup']
 CATALOGUE = {'app/WindowCatalogue.cpp'}
@@ -204,9 +216,10 @@ class Checker:
     def src_rule(path, mine, theirs):
         if mine in CORE:
             if theirs in CORE:
-                if CORE.index(theirs) > CORE.index(mine):
-                    return f'the core folder {mine} includes {theirs}, which stands above it'
-                return None
+                if theirs in CORE_STANDS_ON[mine]:
+                    return None
+                where = 'above' if mine in CORE_STANDS_ON[theirs] else 'beside'
+                return f'the core folder {mine} includes {theirs}, which stands {where} it'
             return f'the core folder {mine} includes the gui folder {theirs}'
         if mine in TOOLKIT:
             if theirs in CORE:

@@ -3,7 +3,7 @@
 #include "engine/CalculateRoom.h"
 #include "engine/RoomLoads.h"
 #include "engine/SizeDucts.h"
-#include "engine/StructureTotals.h"
+#include "model/KeptTotals.h"
 #include "platform/AppError.h"
 #include "shared/NumberText.h"
 
@@ -40,7 +40,7 @@ model::Job atDesignAirFlow(const model::Job &job, const QString &design)
 // design's. So an adjustment never starts from an earlier one.
 std::optional<double> calculatedSystemSize(const model::JobDocument &document)
 {
-    return keptTotalValues(atDesignAirFlow(document.job(), designCfmPerTon(document))).gain;
+    return model::keptTotalValues(atDesignAirFlow(document.job(), designCfmPerTon(document))).gain;
 }
 
 } // namespace
@@ -83,7 +83,7 @@ std::optional<double> calculatedSystemBTUH(const model::JobDocument &document)
 
 QString calculatedSystemBTUHText(const model::JobDocument &document)
 {
-    return jobstore::keptTotals(atDesignAirFlow(document.job(), designCfmPerTon(document))).gain;
+    return model::keptTotals(atDesignAirFlow(document.job(), designCfmPerTon(document))).gain;
 }
 
 DuctSizingResult ApplyNewCfm(model::JobDocument &document, int cfmPerTon, DuctDesign &design, Notices &told)

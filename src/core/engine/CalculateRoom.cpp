@@ -1,7 +1,7 @@
 #include "engine/CalculateRoom.h"
 
 #include "engine/RoomLoads.h"
-#include "engine/StructureTotals.h"
+#include "model/KeptTotals.h"
 #include "engine/ValueMessages.h"
 #include "shared/NumberText.h"
 
@@ -53,7 +53,7 @@ CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told)
 
 bool loadsWorkedOut(const model::Room &room)
 {
-    return room.loads && (room.loads->T > 0 || room.loads->QW != 0);
+    return room.loads && (room.loads->T.value() > 0 || room.loads->QW.value() != 0);
 }
 
 int namedRoomCount(const model::Job &job)
@@ -62,16 +62,6 @@ int namedRoomCount(const model::Job &job)
     while (count < model::Job::MaxRooms && !job.room(count + 1).isEmptySlot())
         ++count;
     return count;
-}
-
-std::optional<model::Job> calculatedJob(model::Job job, int slot)
-{
-    model::Room &room = job.room(slot);
-    const RoomLoadOutcome outcome = calculateRoomLoads(room);
-    if (outcome.stop != LoadStop::None)
-        return std::nullopt;
-    room.loads = outcome.results;
-    return job;
 }
 
 } // namespace hk::engine

@@ -29,9 +29,4 @@ bool loadsWorkedOut(const model::Room &room);
 // The rooms that are named from room 1 up to the first empty slot.
 int namedRoomCount(const model::Job &job);
 
-// The job as a calculation of the room in `slot` would leave it, with nothing shown, stored or
-// said: the room with its results (the structure totals are the job's, model::Job::structureTotals).
-// nullopt when the calculation would stop (its warning is the calculation's own to give).
-std::optional<model::Job> calculatedJob(model::Job job, int slot);
-
 } // namespace hk::engine

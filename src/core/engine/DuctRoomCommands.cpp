@@ -1,7 +1,6 @@
 #include "engine/DuctRoomCommands.h"
 
 #include "engine/SizeDucts.h"
-#include "jobstore/RoomTexts.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
@@ -91,7 +90,7 @@ void SaveDuctRoom(model::JobDocument &document)
                                 std::pair{&model::RoomNumbers::H, &entries.height}})
         if ((room.numbers.*number).text() != *text)
             room.numbers.*number = model::TypedNumber(*text);
-    jobstore::typeCoolingLoad(room, entries.coolingLoad);
+    model::typeCoolingLoad(room, entries.coolingLoad);
     document.setRoom(document.currentRoom(), room);
 }
 

@@ -64,23 +64,27 @@ RoomDuctSizing sizeRoomDucts(std::int16_t cfmPerTon, float btu, float a, float b
 {
     RoomDuctSizing sizing;
     const float tons = num::toSingle(double(btu) / 12000);
-    sizing.floorArea = num::toSingle(double(b) * a);
-    sizing.volume = num::toSingle(double(sizing.floorArea) * h);
+    const float floorArea = num::toSingle(double(b) * a);
+    sizing.floorArea = floorArea;
+    sizing.volume = num::toSingle(double(floorArea) * h);
     const float product = num::toSingle(double(cfmPerTon) * tons);
-    sizing.roomCFM = num::toSingle(num::roundHalfEven(product));
+    const float roomCFM = num::toSingle(num::roundHalfEven(product));
+    sizing.roomCFM = roomCFM;
 
-    sizing.singleRun = supplySizes(sizing.roomCFM, tables);
-    if (sizing.roomCFM > MaxCFMPerRun) {
+    sizing.singleRun = supplySizes(roomCFM, tables);
+    if (roomCFM > MaxCFMPerRun) {
+        float cfmPerRun = 0;
         for (int n = 2; n <= MaxRuns; ++n) {
-            sizing.cfmPerRun = num::toSingle(double(sizing.roomCFM) / n);
-            if (sizing.cfmPerRun <= MaxCFMPerRun) {
+            cfmPerRun = num::toSingle(double(roomCFM) / n);
+            if (cfmPerRun <= MaxCFMPerRun) {
                 sizing.runs = static_cast<std::int16_t>(n);
-                sizing.perRun = supplySizes(sizing.cfmPerRun, tables);
+                sizing.perRun = supplySizes(cfmPerRun, tables);
                 break;
             }
         }
+        sizing.cfmPerRun = cfmPerRun;
     }
-    sizing.roomReturn = returnSizes(sizing.roomCFM, tables);
+    sizing.roomReturn = returnSizes(roomCFM, tables);
     return sizing;
 }
 
@@ -90,21 +94,25 @@ ReturnSizing sizeReturns(float allRoomsCFM, const DuctSizeTables &tables)
     sizing.allRoomsCFM = allRoomsCFM;
     sizing.central = returnSizes(allRoomsCFM, tables);
     if (allRoomsCFM <= model::MaxCFMPerReturn) {
-        sizing.cfmPerReturn = num::toSingle(double(allRoomsCFM) / 2);
+        const float cfmPerReturn = num::toSingle(double(allRoomsCFM) / 2);
+        sizing.cfmPerReturn = cfmPerReturn;
         sizing.count = 2;
-        sizing.multiple = returnSizes(sizing.cfmPerReturn, tables);
+        sizing.multiple = returnSizes(cfmPerReturn, tables);
         return sizing;
     }
     sizing.overThousand = true;
+    float cfmPerReturn = 0;
     for (int n = 2; n <= MaxReturns; ++n) {
-        sizing.cfmPerReturn = num::toSingle(double(allRoomsCFM) / n);
-        if (sizing.cfmPerReturn <= model::MaxCFMPerReturn) {
+        cfmPerReturn = num::toSingle(double(allRoomsCFM) / n);
+        if (cfmPerReturn <= model::MaxCFMPerReturn) {
+            sizing.cfmPerReturn = cfmPerReturn;
             sizing.count = static_cast<std::int16_t>(n);
-            sizing.multiple = returnSizes(sizing.cfmPerReturn, tables);
+            sizing.multiple = returnSizes(cfmPerReturn, tables);
             return sizing;
         }
     }
     // More than a hundred returns would be needed: no size fits.
+    sizing.cfmPerReturn = cfmPerReturn;
     sizing.multiple = {SizeOutOfRange, SizeOutOfRange};
     return sizing;
 }

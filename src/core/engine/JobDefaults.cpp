@@ -1,6 +1,5 @@
 #include "engine/JobDefaults.h"
 
-#include "jobstore/RoomTexts.h"
 #include "settings/DesignData.h"
 #include "platform/AppError.h"
 #include "shared/NumberText.h"

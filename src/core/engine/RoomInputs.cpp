@@ -52,7 +52,7 @@ QString roomHydronicText(const model::Room &room)
 {
     if (!room.loads)
         return {};
-    return num::format(num::singleTextValue(room.loads->HHEAT), QStringLiteral("######,###.00"));
+    return num::format(room.loads->HHEAT.value(), QStringLiteral("######,###.00"));
 }
 
 } // namespace hk::engine

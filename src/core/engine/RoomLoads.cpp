@@ -38,6 +38,23 @@ float single(double value, const char *what)
     }
 }
 
+// The results as the calculation works them out, each a single that later steps read again;
+// the room keeps them as stored numbers once worked out.
+struct Singles {
+#define HK_DECLARE_SINGLE(name) float name = 0.0f;
+    HK_ROOM_RESULTS(HK_DECLARE_SINGLE)
+#undef HK_DECLARE_SINGLE
+};
+
+RoomLoadResults kept(const Singles &singles)
+{
+    RoomLoadResults results;
+#define HK_KEEP_SINGLE(name) results.name = singles.name;
+    HK_ROOM_RESULTS(HK_KEEP_SINGLE)
+#undef HK_KEEP_SINGLE
+    return results;
+}
+
 constexpr float Fallback = 0.001f;
 constexpr int PassLimit = 25;
 
@@ -110,7 +127,7 @@ RoomLoadOutcome calculate(const model::Room &room)
     const double Ufloor = floor.u, FloorS = floor.summer, FloorW = floor.winter;
     const double Uwall = walls.u, OutS = walls.summer, OutW = walls.winter;
 
-    RoomLoadResults r;
+    Singles r;
     // Summer gains.
     HK_READ(L2); HK_READ(U2); HK_READ(H); HK_READ(TN); HK_READ(TI); HK_READ(L1);
     const double dS = OutS - static_cast<double>(TI); // never held in single precision
@@ -216,7 +233,7 @@ RoomLoadOutcome calculate(const model::Room &room)
     r.QW = single(double(r.WTL) + r.SW + r.L8, "QW");
     HK_READ(HYDR);
     r.HHEAT = HYDR > 0.0f ? single(double(r.QW) / HYDR, "HHEAT") : 0.0f;
-    return {LoadStop::None, r, {}, {}, false};
+    return {LoadStop::None, kept(r), {}, {}, false};
 }
 
 #undef HK_READ

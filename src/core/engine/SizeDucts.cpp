@@ -3,7 +3,6 @@
 #include "settings/DesignData.h"
 #include "engine/DuctSizing.h"
 #include "engine/ValueMessages.h"
-#include "jobstore/RoomTexts.h"
 #include "platform/AppError.h"
 #include "shared/NumberText.h"
 
@@ -33,15 +32,15 @@ QString optionColumn(const QualityOptions &options)
 }
 
 // The air flow of all 30 slots, the current one with the CFM it is about to receive.
-float allRoomsCFM(const model::Job &job, int current, float currentCFM)
+float allRoomsCFM(const model::Job &job, int current, model::StoredNumber currentCFM)
 {
     float total = 0;
     for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
         const model::Room &room = job.room(slot);
         if (slot != current && !room.ducts)
             continue;
-        const float cfm = slot == current ? currentCFM : room.ducts->roomCFM;
-        total = num::toSingle(double(total) + num::singleTextValue(cfm));
+        const model::StoredNumber cfm = slot == current ? currentCFM : room.ducts->roomCFM;
+        total = num::toSingle(double(total) + cfm.value());
     }
     return total;
 }
@@ -172,7 +171,7 @@ bool SizeDucts(model::JobDocument &document, DuctDesign &design, Notices &told)
         return false;
     }
     document.setRoomDucts(slot, sizing);
-    if (sizing.roomCFM > LargestSizedCFM)
+    if (sizing.roomCFM.value() > LargestSizedCFM)
         told << Notice{QStringLiteral("WARNING: Duct size larger than program range(25 inches)")};
 
     document.setReturns(returns);

@@ -4,19 +4,8 @@
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/RoomTexts.h"
 #include "platform/AppError.h"
-#include "shared/NumberText.h"
 
 namespace hk::jobstore {
-
-Notice jobDataFailure(int errorNumber)
-{
-    return jobDataFailure(AppError(errorNumber, QString()));
-}
-
-Notice jobDataFailure(const AppError &error)
-{
-    return {QStringLiteral("Error getting job data: ") + num::errorNumberText(error), QStringLiteral("Database Error")};
-}
 
 bool loadJobRooms(const QString &jobDatabase, std::int64_t jobNumber, RoomList &rooms, std::int16_t &currentRoom,
                   Notices &told)

@@ -4,6 +4,7 @@
 
 #include "platform/AppError.h"
 #include "model/Job.h"
+#include "shared/JobDataFailure.h"
 #include "shared/Notice.h"
 #include "jobstore/RoomRecord.h"
 
@@ -34,10 +35,7 @@ OpenedRooms openJobRooms(const QString &jobDatabase, std::int64_t jobNumber, std
 // refuseBadJobNumber for the open job: no rooms.
 OpenedRooms refusedJobRooms(Notices &told);
 
-// "Error getting job data: " with the error number, title "Database Error": a job's record,
-// rooms or report note could not be read.
-Notice jobDataFailure(int errorNumber);
-// The same with what the user is told of the failure (AppError::explanation) after the number.
-Notice jobDataFailure(const AppError &error);
+// "Error getting job data: ", the job store's as the report notes' (shared/JobDataFailure.h).
+using hk::jobDataFailure;
 
 } // namespace hk::jobstore

@@ -2,6 +2,7 @@
 
 #include "jobstore/RoomTexts.h"
 
+#include "shared/NumberText.h"
 #include "shared/RoomCaptions.h"
 
 #include <cstring>
@@ -119,6 +120,35 @@ int storedLength(QLatin1StringView columnName)
         if (column.type == FieldType::Text && columnName == QLatin1StringView(column.name))
             return column.size;
     return 0;
+}
+
+namespace {
+
+// The numbers a total's text keeps: the text grows with the number's whole digits, and of the
+// numbers with n whole digits one of fifteen significant digits, all ones, has the longest text
+// the pattern makes (no rounding carries into another digit). The first n whose longest text is
+// too long for the column bounds the numbers kept at 10^(n-1), either side of zero.
+model::StorableRange storableRange(const model::TotalForm &form, const char *column)
+{
+    const int width = storedLength(QLatin1StringView(column));
+    const QString pattern = QLatin1String(form.pattern);
+    const auto bound = [&](double sign) {
+        double power = 1;
+        while (power < 1e300 && num::format(sign * 1.11111111111111 * power, pattern).size() <= width)
+            power *= 10;
+        return sign * power;
+    };
+    return {bound(-1), bound(1)};
+}
+
+} // namespace
+
+const model::StorableLimits &storableLimits()
+{
+    static const model::StorableLimits limits{
+        storableRange(model::GainForm, "GTHG"), storableRange(model::LossForm, "GTHL"),
+        storableRange(model::TonsForm, "GTTONS"), storableRange(model::HydronicForm, "GTHHEAT")};
+    return limits;
 }
 
 QList<FieldValue> roomRowValues(const RoomRecord &room, int slot)

@@ -5,6 +5,7 @@
 #include "jobstore/RoomTableSchema.h"
 #include "jobstore/RoomTexts.h"
 #include "model/Job.h"
+#include "model/StorableLimits.h"
 #include "platform/FieldValue.h"
 #include "platform/Utf8Texts.h"
 #include "jobstore/RoomRecord.h"
@@ -41,6 +42,11 @@ QString oversizeMessage(const OversizeValue &value);
 int storedLength(QString RoomRecord::*member);
 // The same by the column's name ("TM").
 int storedLength(QLatin1StringView columnName);
+
+// How large each structure total may grow for the room table to keep it: the bounds of its kept
+// number, worked out once from its column's width and its pattern. The windows hand them to the
+// engine's check of what a calculation would store.
+const model::StorableLimits &storableLimits();
 
 // The values of one row, in the order of roomColumns(): the slot number, then the members.
 QList<FieldValue> roomRowValues(const RoomRecord &room, int slot);

@@ -12,28 +12,10 @@ namespace hk::jobstore {
 
 namespace {
 
-using StoredForms = QHash<QString, model::StoredForm>;
+using model::StoredForms;
+using model::storedSingle;
 
-
-// A stored text's number, read as the file holds it: any form of a number ("9554.1540", "9.554154E3",
-// blanks around it), an empty text the 0 a save stores for it; nullopt for a text that is no
-// number or beyond a single.
-std::optional<float> storedSingle(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return 0.0f;
-    const std::optional<double> value = num::tryToDouble(trimmed);
-    if (!value)
-        return std::nullopt;
-    try {
-        return num::toSingle(*value);
-    } catch (const AppError &) {
-        return std::nullopt;
-    }
-}
-
-// A count read the same way: a whole number of the 16-bit range.
+// A count read as a stored number is: a whole number of the 16-bit range.
 std::optional<std::int16_t> storedCount(const QString &text)
 {
     const std::optional<float> value = storedSingle(text);
@@ -42,12 +24,9 @@ std::optional<std::int16_t> storedCount(const QString &text)
     return static_cast<std::int16_t>(*value);
 }
 
-// Notes a text stored in another form than `standard`, the standard text of its number; an empty
-// one is written as a save writes it, "0".
 void noteForm(StoredForms &forms, const char *member, const QString &text, const QString &standard)
 {
-    if (!text.isEmpty() && text != standard)
-        forms.insert(QLatin1String(member), model::StoredForm{text, standard});
+    model::noteStoredForm(forms, QLatin1String(member), text, standard);
 }
 
 std::optional<float> readSingle(StoredForms &forms, const char *member, const QString &text)
@@ -88,7 +67,7 @@ std::optional<model::RoomLoadResults> loadsOf(const RoomRecord &record, StoredFo
         return std::nullopt;
     HK_ROOM_RESULTS(HK_READ_RESULT)
 #undef HK_READ_RESULT
-    if (!(results.T > 0 || results.QW != 0))
+    if (!(results.T.value() > 0 || results.QW.value() != 0))
         return std::nullopt;
     forms.insert(read);
     return results;
@@ -146,49 +125,32 @@ model::ReturnSizing returnSizing(float allRoomsCFM, const model::DuctPair &centr
 // The text as the row stored it, where the room's value still has the standard text it stood for.
 void keepStoredForm(QString &written, const StoredForms &forms, const QString &member)
 {
-    if (forms.isEmpty())
-        return;
-    const auto form = forms.constFind(member);
-    if (form != forms.constEnd() && written == form->standard)
-        written = form->stored;
+    written = model::storedText(forms, member, written);
 }
 
 } // namespace
 
-StructureTotalTexts structureTotalTexts(const model::StructureTotals &totals)
-{
-    return {num::format(totals.SumBTU, QStringLiteral("######,###")),
-            num::format(totals.SumQW, QStringLiteral("######,###")),
-            num::format(totals.SumT, QStringLiteral("#.###")),
-            num::format(totals.SumHHEAT, QStringLiteral("######,###.00"))};
-}
-
-StructureTotalTexts keptTotals(const model::Job &job)
-{
-    return job.hasLoads() ? structureTotalTexts(job.structureTotals()) : StructureTotalTexts{};
-}
-
 void storeRoomLoadResults(RoomRecord &room, const model::RoomLoadResults &results)
 {
-#define HK_STORE_RESULT(name) room.name = num::singleText(results.name);
+#define HK_STORE_RESULT(name) room.name = num::singleText(results.name.single());
     HK_ROOM_RESULTS(HK_STORE_RESULT)
 #undef HK_STORE_RESULT
 }
 
 void writeRoomSizes(RoomRecord &room, const model::RoomDuctSizing &sizing)
 {
-    room.SQFT = num::singleText(sizing.floorArea);
-    room.CUFT = num::singleText(sizing.volume);
-    room.ROOMCFM = num::singleText(sizing.roomCFM);
+    room.SQFT = num::singleText(sizing.floorArea.single());
+    room.CUFT = num::singleText(sizing.volume.single());
+    room.ROOMCFM = num::singleText(sizing.roomCFM.single());
     room.DUCTSIZE = sizing.singleRun.duct;
     room.GRILLSIZE = sizing.singleRun.grille;
     room.ROOMRETURNGRILL = sizing.roomReturn.grille;
     room.ROOMRETURNDUCT = sizing.roomReturn.duct;
-    room.ROOMRETURNCFM = num::singleText(sizing.roomCFM);
+    room.ROOMRETURNCFM = num::singleText(sizing.roomCFM.single());
     room.MULTIPLEDUCTSIZE = sizing.perRun.duct;
     room.MULTIPLEGRILLSIZE = sizing.perRun.grille;
     room.NUMSUPPLYRUNS = QString::number(sizing.runs);
-    room.ROOMCFMPEROUTLET = num::singleText(sizing.cfmPerRun);
+    room.ROOMCFMPEROUTLET = num::singleText(sizing.cfmPerRun.single());
 }
 
 namespace {
@@ -199,7 +161,8 @@ struct ReturnTexts {
 
 ReturnTexts returnTexts(const model::ReturnSizing &returns)
 {
-    return {num::singleText(returns.allRoomsCFM), num::singleText(returns.cfmPerReturn), QString::number(returns.count)};
+    return {num::singleText(returns.allRoomsCFM.single()), num::singleText(returns.cfmPerReturn.single()),
+            QString::number(returns.count)};
 }
 
 void writeSlotReturns(RoomRecord &room, const model::ReturnSizing &returns, const ReturnTexts &texts)
@@ -294,30 +257,6 @@ model::Room roomOf(const RoomRecord &record)
     room.loads = loadsOf(record, room.storedForms);
     room.ducts = ductsOf(record, room.storedForms);
     return room;
-}
-
-void typeCoolingLoad(model::Room &room, const QString &text)
-{
-    const QString loadText = room.loads ? num::singleText(room.loads->BTU) : room.typedCoolingLoad.text();
-    if (text != loadText)
-        room.typedCoolingLoad = model::TypedNumber(text);
-    if (!room.loads)
-        return;
-    QString rowText = loadText;
-    keepStoredForm(rowText, room.storedForms, QStringLiteral("BTU"));
-    if (text == rowText)
-        return;
-    room.storedForms.remove(QStringLiteral("BTU"));
-    StoredForms read;
-    if (const std::optional<float> value = readSingle(read, "BTU", text)) {
-        room.loads->BTU = *value;
-        room.storedForms.insert(read);
-        return;
-    }
-    room.loads.reset();
-#define HK_FORGET_RESULT_FORM(name) room.storedForms.remove(QStringLiteral(#name));
-    HK_ROOM_RESULTS(HK_FORGET_RESULT_FORM)
-#undef HK_FORGET_RESULT_FORM
 }
 
 std::optional<UnreadableText> unreadableRoomText(const RoomRecord &r)
@@ -495,31 +434,28 @@ const QHash<QString, FormColumn> &formColumns()
     return columns;
 }
 
-// The number the written text of `value` reads back as. Its own standard text stands for the number
-// singleTextValue gives; a text kept in another form, or a value no text reads back, is read.
-std::optional<float> writtenSingle(float value, const QString &written, const QString &standard)
+// The number the written text of `value` reads back as. Its own standard text stands for the
+// value itself; a text kept in another form, or a value no text reads back, is read.
+std::optional<model::StoredNumber> writtenSingle(model::StoredNumber value, const QString &written,
+                                                 const QString &standard)
 {
-    if (std::isfinite(value) && written == standard) {
-        try {
-            return num::toSingle(num::singleTextValue(value));
-        } catch (const AppError &) {
-        }
-    }
-    return storedSingle(written);
+    if (std::isfinite(value.value()) && written == standard)
+        return value;
+    if (const std::optional<float> read = storedSingle(written))
+        return *read;
+    return std::nullopt;
 }
 
 // writtenSingle, noting a text in another form than its number's standard text as reading does.
-// The number read back has the value's standard text: a standard text of 7 digits reads back as a
-// single whose text it is again, and a kept form is kept only while it stands for that text.
-bool keepSingle(StoredForms &forms, const char *member, float value, const QString &written, float &kept)
+// The number read back has the value's standard text: a standard text of 7 digits reads back as
+// the number it stands for, and a kept form is kept only while it stands for that text.
+bool keepSingle(StoredForms &forms, const char *member, model::StoredNumber value, const QString &written,
+                model::StoredNumber &kept)
 {
-    const QString standard = num::singleText(value);
-    if (written == standard && std::isfinite(value)) {
-        try {
-            kept = num::toSingle(num::singleTextValue(value));
-            return true;
-        } catch (const AppError &) {
-        }
+    const QString standard = num::singleText(value.single());
+    if (written == standard && std::isfinite(value.value())) {
+        kept = value;
+        return true;
     }
     const std::optional<float> read = storedSingle(written);
     if (!read)
@@ -541,7 +477,7 @@ std::optional<model::RoomLoadResults> keptLoads(const model::RoomLoadResults &lo
         return std::nullopt;
     HK_ROOM_RESULTS(HK_KEEP_RESULT)
 #undef HK_KEEP_RESULT
-    if (!(kept.T > 0 || kept.QW != 0))
+    if (!(kept.T.value() > 0 || kept.QW.value() != 0))
         return std::nullopt;
     forms.insert(read);
     return kept;
@@ -648,7 +584,7 @@ void storedRowTexts(const model::Room &room, const SharedRowTexts &shared, RowTe
 
     n = 0;
     if (room.loads) {
-#define HK_PUT_RESULT(name) t(c.results[n++]) = num::singleText(room.loads->name);
+#define HK_PUT_RESULT(name) t(c.results[n++]) = num::singleText(room.loads->name.single());
         HK_ROOM_RESULTS(HK_PUT_RESULT)
 #undef HK_PUT_RESULT
     } else {
@@ -659,10 +595,10 @@ void storedRowTexts(const model::Room &room, const SharedRowTexts &shared, RowTe
 
     if (room.ducts) {
         const model::RoomDuctSizing &d = *room.ducts;
-        t(c.SQFT) = num::singleText(d.floorArea);
-        t(c.CUFT) = num::singleText(d.volume);
-        t(c.ROOMCFM) = num::singleText(d.roomCFM);
-        t(c.ROOMCFMPEROUTLET) = num::singleText(d.cfmPerRun);
+        t(c.SQFT) = num::singleText(d.floorArea.single());
+        t(c.CUFT) = num::singleText(d.volume.single());
+        t(c.ROOMCFM) = num::singleText(d.roomCFM.single());
+        t(c.ROOMCFMPEROUTLET) = num::singleText(d.cfmPerRun.single());
         t(c.NUMSUPPLYRUNS) = QString::number(d.runs);
         t(c.DUCTSIZE) = orZero(d.singleRun.duct);
         t(c.GRILLSIZE) = orZero(d.singleRun.grille);
@@ -722,8 +658,8 @@ void keptRoom(const model::Room &room, const RowTexts &texts, model::Room &kept)
         kept.typedCoolingLoad = room.typedCoolingLoad;
     else if (btu == ZeroText)
         kept.typedCoolingLoad = zeroNumber();
-    else if (room.loads && std::isfinite(room.loads->BTU) && btu == num::singleText(room.loads->BTU))
-        kept.typedCoolingLoad = model::TypedNumber::ofStandardText(btu, num::singleTextValue(room.loads->BTU));
+    else if (room.loads && std::isfinite(room.loads->BTU.value()) && btu == num::singleText(room.loads->BTU.single()))
+        kept.typedCoolingLoad = model::TypedNumber::ofStandardText(btu, room.loads->BTU.value());
     else
         kept.typedCoolingLoad = model::TypedNumber(btu);
 
@@ -739,16 +675,16 @@ std::optional<model::ReturnSizing> keptReturns(const std::optional<model::Return
     if (!returns || unset({&s.centralDuct, &s.centralGrille, &s.allRoomsCFM, &s.multipleDuct, &s.multipleGrille,
                            &s.perReturnCFM, &s.returnCount, &s.allRoomsCFM}))
         return std::nullopt;
-    const std::optional<float> allRoomsCFM =
-        writtenSingle(returns->allRoomsCFM, s.allRoomsCFM, num::singleText(returns->allRoomsCFM));
-    const std::optional<float> cfmPerReturn =
-        writtenSingle(returns->cfmPerReturn, s.perReturnCFM, num::singleText(returns->cfmPerReturn));
+    const std::optional<model::StoredNumber> allRoomsCFM =
+        writtenSingle(returns->allRoomsCFM, s.allRoomsCFM, num::singleText(returns->allRoomsCFM.single()));
+    const std::optional<model::StoredNumber> cfmPerReturn =
+        writtenSingle(returns->cfmPerReturn, s.perReturnCFM, num::singleText(returns->cfmPerReturn.single()));
     const std::optional<std::int16_t> count =
         s.returnCount == QString::number(returns->count) ? std::optional<std::int16_t>(returns->count)
                                                          : storedCount(s.returnCount);
     if (!allRoomsCFM || !cfmPerReturn || !count)
         return std::nullopt;
-    return returnSizing(*allRoomsCFM, {s.centralDuct, s.centralGrille}, *count, *cfmPerReturn,
+    return returnSizing(allRoomsCFM->single(), {s.centralDuct, s.centralGrille}, *count, cfmPerReturn->single(),
                         {s.multipleDuct, s.multipleGrille});
 }
 

@@ -6,6 +6,7 @@
 
 #include "jobstore/RoomTableSchema.h"
 #include "model/Job.h"
+#include "model/KeptTotals.h"
 #include "shared/Notice.h"
 #include "jobstore/RoomRecord.h"
 
@@ -15,14 +16,11 @@
 
 namespace hk::jobstore {
 
-// The structure totals as the load worksheet shows them and every room keeps them.
-struct StructureTotalTexts {
-    QString gain, loss, tons, hydronic;
-};
-StructureTotalTexts structureTotalTexts(const model::StructureTotals &totals);
-// The totals a job keeps in every slot: its structure totals once a room has its loads worked
-// out; before that (a new job, or one whose last calculated room was deleted) none, empty texts.
-StructureTotalTexts keptTotals(const model::Job &job);
+// The structure totals as the load worksheet shows them and every room keeps them
+// (model/KeptTotals.h).
+using model::StructureTotalTexts;
+using model::structureTotalTexts;
+using model::keptTotals;
 
 // The 22 results in their single-precision text form.
 void storeRoomLoadResults(RoomRecord &room, const model::RoomLoadResults &results);
@@ -50,13 +48,6 @@ model::Room roomInputsOf(const RoomRecord &record);
 // (Room::storedForms) to be written back unchanged; the results, or the sizes, are left out only
 // when one of them is no number at all (unreadableRoomText).
 model::Room roomOf(const RoomRecord &record);
-
-// The room with `text` typed as its cooling load (the duct worksheet's BTU box), as writing its row
-// and reading it back keeps it: a text other than the room's cooling load becomes its typed load;
-// a text other than the one its row keeps for BTU becomes a calculated room's BTU result (read as a
-// stored text is, its form kept for the file), and a text that is no number drops the room's
-// results.
-void typeCoolingLoad(model::Room &room, const QString &text);
 
 // The first result or size of a named room's record that is no number: its column and text.
 struct UnreadableText {

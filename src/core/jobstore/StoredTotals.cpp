@@ -12,14 +12,6 @@ double resultValue(const QString &text)
 }
 } // namespace
 
-std::optional<double> keptTotalValue(double sum, int decimals, bool zeroShown)
-{
-    const double shown = num::formattedValue(sum, decimals);
-    if (shown == 0.0 && !zeroShown)
-        return std::nullopt;
-    return shown;
-}
-
 bool loadsWorkedOut(const RoomRecord &row)
 {
     return num::leadingNumber(row.T) > 0 || num::leadingNumber(row.QW) != 0;
@@ -50,22 +42,20 @@ TotalValues keptTotalValues(const RoomList &rows, int slot)
     const StructureTotalTexts fromRows = keptTotals(rows);
     const model::StructureTotals sums = sumStructureTotals(rows);
     const RoomRecord &kept = rows[slot];
-    // The decimals of the pattern a total is kept with (structureTotalTexts), and whether it shows
-    // a total of 0 as a number (keptTotalValue).
-    const auto value = [](const QString &stored, const QString &rowsText, double sum, int decimals,
-                          bool zeroShown) -> std::optional<double> {
+    const auto value = [](const QString &stored, const QString &rowsText, double sum,
+                          const model::TotalForm &form) -> std::optional<double> {
         if (stored == rowsText)
-            return rowsText.isEmpty() ? std::nullopt : keptTotalValue(sum, decimals, zeroShown);
+            return rowsText.isEmpty() ? std::nullopt : model::keptTotalValue(sum, form);
         try {
             return num::tryToDouble(stored);
         } catch (const AppError &) {
             return std::nullopt;
         }
     };
-    return {value(kept.GTHG, fromRows.gain, sums.SumBTU, 0, false),
-            value(kept.GTHL, fromRows.loss, sums.SumQW, 0, false),
-            value(kept.GTTONS, fromRows.tons, sums.SumT, 3, false),
-            value(kept.GTHHEAT, fromRows.hydronic, sums.SumHHEAT, 2, true)};
+    return {value(kept.GTHG, fromRows.gain, sums.SumBTU, model::GainForm),
+            value(kept.GTHL, fromRows.loss, sums.SumQW, model::LossForm),
+            value(kept.GTTONS, fromRows.tons, sums.SumT, model::TonsForm),
+            value(kept.GTHHEAT, fromRows.hydronic, sums.SumHHEAT, model::HydronicForm)};
 }
 
 } // namespace hk::jobstore

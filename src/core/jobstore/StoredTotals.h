@@ -4,20 +4,14 @@
 
 #include "jobstore/RoomRecord.h"
 #include "jobstore/RoomTexts.h"
+#include "model/KeptTotals.h"
 
 #include <optional>
 
 namespace hk::jobstore {
 
-// The structure totals as numbers, rounded as kept; none where nothing is kept.
-struct TotalValues {
-    std::optional<double> gain, loss, tons, hydronic;
-};
-
-// A total kept with `decimals` decimals as the number its text stands for. The patterns
-// "######,###" and "#.###" show a total of 0 as "" and ".", which are none; the hydronic length's
-// shows it as "0.00" (`zeroShown`).
-std::optional<double> keptTotalValue(double sum, int decimals, bool zeroShown);
+// The structure totals as numbers, rounded as kept (model/KeptTotals.h).
+using model::TotalValues;
 
 // The row's loads are worked out: tons above 0 or a heat loss, as the row's texts lead with them.
 bool loadsWorkedOut(const RoomRecord &row);

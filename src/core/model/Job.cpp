@@ -1,8 +1,12 @@
 #include "model/Job.h"
 
-#include "shared/NumberText.h"
-
 namespace hk::model {
+
+std::uint64_t &JobCopies::counted()
+{
+    static thread_local std::uint64_t copies = 0;
+    return copies;
+}
 
 RoomShare roomShare(const Room &room)
 {
@@ -10,8 +14,7 @@ RoomShare roomShare(const Room &room)
         const TypedNumber &typed = room.typedCoolingLoad;
         return RoomShare{typed.readsStrictly() ? typed.number() : 0.0};
     }
-    return RoomShare{num::singleTextValue(room.loads->BTU), num::singleTextValue(room.loads->QW),
-                     num::singleTextValue(room.loads->T), num::singleTextValue(room.loads->HHEAT)};
+    return RoomShare{room.loads->BTU.value(), room.loads->QW.value(), room.loads->T.value(), room.loads->HHEAT.value()};
 }
 
 StructureTotals Job::structureTotals() const

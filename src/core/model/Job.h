@@ -9,6 +9,7 @@
 #include "shared/JobRecords.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace hk::model {
@@ -40,6 +41,27 @@ RoomShare roomShare(const Room &room);
 template <class NameOf, class ShareOf>
 StructureTotals addUpStructureTotals(NameOf nameOf, ShareOf shareOf);
 
+// Counts the jobs copied on this thread, so that a test or benchmark can tell a command that works
+// on the open job in place (Calculate copies none) from one that copies its 30 rooms.
+class JobCopies {
+public:
+    JobCopies() = default;
+    JobCopies(const JobCopies &) { ++counted(); }
+    JobCopies &operator=(const JobCopies &)
+    {
+        ++counted();
+        return *this;
+    }
+    JobCopies(JobCopies &&) noexcept = default;
+    JobCopies &operator=(JobCopies &&) noexcept = default;
+    bool operator==(const JobCopies &) const { return true; }
+
+    static std::uint64_t made() { return counted(); }
+
+private:
+    static std::uint64_t &counted();
+};
+
 struct Job {
     static constexpr int MaxRooms = 30;
 
@@ -51,6 +73,7 @@ struct Job {
     std::optional<ReturnSizing> returns; // after duct sizing
     // The defaults a new job is given; the file keeps the chosen option in the header, not this.
     ConstructionQuality quality = ConstructionQuality::Normal;
+    JobCopies copies; // counts the copies of jobs, never a value of the job
 
     Room &room(int number) { return rooms.at(static_cast<size_t>(number - 1)); }
     const Room &room(int number) const { return rooms.at(static_cast<size_t>(number - 1)); }

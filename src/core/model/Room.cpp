@@ -7,7 +7,7 @@ namespace hk::model {
 std::optional<float> Room::coolingLoad() const
 {
     if (loads)
-        return static_cast<float>(num::singleTextValue(loads->BTU));
+        return loads->BTU.single();
     return typedCoolingLoad.single();
 }
 
@@ -35,6 +35,40 @@ QString Room::ceilingText() const
 QString Room::wallsText() const
 {
     return storedText(walls, otherChoices.walls);
+}
+
+void noteStoredForm(StoredForms &forms, const QString &member, const QString &text, const QString &standard)
+{
+    if (!text.isEmpty() && text != standard)
+        forms.insert(member, StoredForm{text, standard});
+}
+
+QString storedText(const StoredForms &forms, const QString &member, const QString &standard)
+{
+    if (forms.isEmpty())
+        return standard;
+    const auto form = forms.constFind(member);
+    return form != forms.constEnd() && form->standard == standard ? form->stored : standard;
+}
+
+void typeCoolingLoad(Room &room, const QString &text)
+{
+    const QString btu = QStringLiteral("BTU");
+    const QString loadText = room.loads ? num::singleText(room.loads->BTU.single()) : room.typedCoolingLoad.text();
+    if (text != loadText)
+        room.typedCoolingLoad = TypedNumber(text);
+    if (!room.loads || text == storedText(room.storedForms, btu, loadText))
+        return;
+    room.storedForms.remove(btu);
+    if (const std::optional<float> value = storedSingle(text)) {
+        room.loads->BTU = *value;
+        noteStoredForm(room.storedForms, btu, text, num::singleText(*value));
+        return;
+    }
+    room.loads.reset();
+#define HK_FORGET_RESULT_FORM(name) room.storedForms.remove(QStringLiteral(#name));
+    HK_ROOM_RESULTS(HK_FORGET_RESULT_FORM)
+#undef HK_FORGET_RESULT_FORM
 }
 
 } // namespace hk::model

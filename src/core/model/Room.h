@@ -42,6 +42,15 @@ struct StoredForm {
     bool operator==(const StoredForm &) const = default;
 };
 
+using StoredForms = QHash<QString, StoredForm>;
+
+// Notes a value read from `text` in another form than `standard`, the standard text of its number;
+// an empty text is written as a save writes it, "0".
+void noteStoredForm(StoredForms &forms, const QString &member, const QString &text, const QString &standard);
+// The text a row keeps for a value whose standard text is `standard`: the form it was read in
+// while the value still has the standard text that form stood for, otherwise the standard text.
+QString storedText(const StoredForms &forms, const QString &member, const QString &standard);
+
 struct Room {
     QString name;
     RoomNumbers numbers;
@@ -61,7 +70,7 @@ struct Room {
     std::optional<RoomDuctSizing> ducts;  // after duct sizing
     // The results and sizes the stored row held in another form, by column name: written back as
     // stored while the room's value still has that standard text (jobstore::roomRecordOf).
-    QHash<QString, StoredForm> storedForms;
+    StoredForms storedForms;
 
     bool operator==(const Room &) const = default;
 
@@ -87,5 +96,12 @@ struct Room {
     QString ceilingText() const;
     QString wallsText() const;
 };
+
+// The room with `text` typed as its cooling load (the duct worksheet's BTU box), as writing its row
+// and reading it back keeps it: a text other than the room's cooling load becomes its typed load;
+// a text other than the one its row keeps for BTU becomes a calculated room's BTU result (read as a
+// stored text is, its form kept for the file), and a text that is no number drops the room's
+// results.
+void typeCoolingLoad(Room &room, const QString &text);
 
 } // namespace hk::model

@@ -35,7 +35,7 @@ constexpr double RoomNoteX = 5760;
 
 // A room load rounded to a whole number, halves to the even one, or "--" when it reads 0. A
 // cooling load typed on the duct worksheet counts by the number it begins with.
-QString roundedLoad(const model::Room &room, float model::RoomLoadResults::*result)
+QString roundedLoad(const model::Room &room, model::StoredNumber model::RoomLoadResults::*result)
 {
     double value = resultOf(room, result).value_or(0.0);
     if (!room.loads && result == &model::RoomLoadResults::BTU)
@@ -50,9 +50,9 @@ QString supplyRuns(std::int16_t runs)
 }
 
 // A size or air flow the duct sizing worked out, as the job keeps it; nothing before it is sized.
-QString sized(const std::optional<model::RoomDuctSizing> &ducts, float model::RoomDuctSizing::*value)
+QString sized(const std::optional<model::RoomDuctSizing> &ducts, model::StoredNumber model::RoomDuctSizing::*value)
 {
-    return ducts ? num::singleText((*ducts).*value) : QString();
+    return ducts ? num::singleText(((*ducts).*value).single()) : QString();
 }
 QString sized(const std::optional<model::RoomDuctSizing> &ducts, model::DuctPair model::RoomDuctSizing::*pair,
               QString model::DuctPair::*part)
@@ -145,7 +145,7 @@ private:
             m_columns.last(RoomRightValue, storedOrNoValue(typed.DUCTCFM.text()));
         }
         row(nullptr, {}, "Minimum Air Handler CFM : ",
-            storedOrNoValue(job.returns ? num::singleText(job.returns->allRoomsCFM) : QString()), RoomRightValue);
+            storedOrNoValue(job.returns ? num::singleText(job.returns->allRoomsCFM.single()) : QString()), RoomRightValue);
         m_printer.setBold(true);
         row(nullptr, {}, "CFM FOR THIS ROOM : ", storedOrNoValue(sized(room.ducts, &RoomDuctSizing::roomCFM)),
             RoomRightValue);
@@ -187,7 +187,7 @@ private:
             "Return Grill Size (In.) : ", storedOrNoValue(returns(sizing, &DuctPair::grille, false)), DuctRightValue);
         row(nullptr, {}, "Number of Runs Required : ",
             storedOrNoValue(sizing ? QString::number(sizing->count) : QString()), DuctRightValue);
-        row(nullptr, {}, "CFM per run : ", storedOrNoValue(sizing ? num::singleText(sizing->cfmPerReturn) : QString()),
+        row(nullptr, {}, "CFM per run : ", storedOrNoValue(sizing ? num::singleText(sizing->cfmPerReturn.single()) : QString()),
             DuctRightValue);
         m_printer.print(QString());
         m_printer.print(QString());

@@ -1,6 +1,6 @@
 #include "reports/LoadDetailReport.h"
 
-#include "engine/StructureTotals.h"
+#include "model/KeptTotals.h"
 #include "jobstore/RoomTexts.h"
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
@@ -18,7 +18,7 @@ namespace {
 using model::RoomLoadResults;
 using model::RoomNumbers;
 using Input = model::TypedNumber RoomNumbers::*;
-using Result = float RoomLoadResults::*;
+using Result = model::StoredNumber RoomLoadResults::*;
 
 // Section C, the room's inputs: three label and value pairs a row.
 struct InputRow {
@@ -202,7 +202,7 @@ struct StructureTotals {
     double area = 0;
     double latentGain = 0;
     double sensibleGain = 0;
-    engine::TotalValues kept;
+    model::TotalValues kept;
 };
 
 StructureTotals structureTotals(const ReportContext &context, int count)
@@ -210,7 +210,7 @@ StructureTotals structureTotals(const ReportContext &context, int count)
     StructureTotals totals;
     for (int slot = 1; slot <= count; ++slot) {
         const model::Room &room = context.job.room(slot);
-        totals.area = wholeOf(totals.area + (room.ducts ? num::singleTextValue(room.ducts->floorArea) : 0.0));
+        totals.area = wholeOf(totals.area + (room.ducts ? room.ducts->floorArea.value() : 0.0));
         totals.latentGain += wholeOf(resultOf(room, &RoomLoadResults::BL).value_or(0.0));
         totals.sensibleGain += wholeOf(resultOf(room, &RoomLoadResults::BS).value_or(0.0));
     }
@@ -339,14 +339,14 @@ private:
             pairRow(m_columns, Pairs, QString::fromLatin1(left), leftValue, QString::fromLatin1(right),
                     rightValue, true, true);
         };
-        const engine::TotalValues &kept = totals.kept;
+        const model::TotalValues &kept = totals.kept;
         row("Size of Structure (Sq. Ft.):", num::printNumber(totals.area), "Total Sensible Heat Gain (BTUH):",
             num::printNumber(totals.sensibleGain));
         row("Total Heat Loss (BTUH):", printedOrNoValue(throughPattern(singleOf(kept.loss), QStringLiteral("######0.#"))),
             "Total Cooling Gain (BTUH):", calculatedNumber(singleOf(kept.gain)));
         row("Total Hydronic Heat (Linear Ft.):",
             printedOrNoValue(throughPattern(singleOf(kept.hydronic), QStringLiteral("######0.##"))),
-            "Total Cooling Requirement (Tons):", tonsText(kept.tons, jobstore::keptTotals(job).tons));
+            "Total Cooling Requirement (Tons):", tonsText(kept.tons, model::keptTotals(job).tons));
         row("Total Latent Heat Gain (BTUH):", num::printNumber(totals.latentGain), "Total Cooling CFM:",
             calculatedNumber(singleOf(allRoomsAirFlow(job))));
     }

@@ -1,6 +1,6 @@
 #include "reports/LoadSummaryReport.h"
 
-#include "engine/StructureTotals.h"
+#include "model/KeptTotals.h"
 #include "jobstore/RoomTexts.h"
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
@@ -19,13 +19,13 @@ using model::RoomLoadResults;
 // The air flow of a room as the duct sizing left it, rounded; 0 before it is sized.
 double airFlow(const model::Room &room)
 {
-    return room.ducts ? wholeOf(num::singleTextValue(room.ducts->roomCFM)) : 0.0;
+    return room.ducts ? wholeOf(room.ducts->roomCFM.value()) : 0.0;
 }
 
 // The floor area of a room as the duct sizing worked it out; nothing before it is sized.
 QString floorArea(const model::Room &room)
 {
-    return room.ducts ? num::singleText(room.ducts->floorArea) : QString();
+    return room.ducts ? num::singleText(room.ducts->floorArea.single()) : QString();
 }
 
 // The room's tons to at most two decimals; nothing for a room without results.
@@ -104,7 +104,7 @@ void PrintLoadSummary(ReportContext &context)
         const std::optional<double> roomSensible = wholeOf(resultOf(room, &RoomLoadResults::BS));
         columns.at(765, room.name);
         columns.at(2655, floorArea(room));
-        area = wholeOf(area + (room.ducts ? num::singleTextValue(room.ducts->floorArea) : 0.0));
+        area = wholeOf(area + (room.ducts ? room.ducts->floorArea.value() : 0.0));
         columns.at(3510, printedOrNoValue(wholeOf(resultOf(room, &RoomLoadResults::QW))));
         columns.at(4770, printedOrNoValue(throughPattern(singleOf(resultOf(room, &RoomLoadResults::HHEAT)),
                                                          QStringLiteral("###0.##"))));
@@ -119,7 +119,7 @@ void PrintLoadSummary(ReportContext &context)
     }
 
     // The totals: the sums of the listed rooms, and the job's structure totals as it keeps them.
-    const engine::TotalValues &kept = context.totals;
+    const model::TotalValues &kept = context.totals;
     printer.print(QString());
     rule(printer, columns, printer.currentY());
     printer.setCurrentY(printer.currentY() + 90);
@@ -133,7 +133,7 @@ void PrintLoadSummary(ReportContext &context)
     columns.at(6345, QStringLiteral("/"));
     columns.number(6480, sensible);
     columns.at(7515, printedOrNoValue(wholeOf(kept.gain)));
-    columns.at(8685, tonsText(kept.tons, jobstore::keptTotals(job).tons));
+    columns.at(8685, tonsText(kept.tons, model::keptTotals(job).tons));
     columns.last(9495, printedOrNoValue(wholeOf(allRoomsAirFlow(job))));
 
     printer.setBold(false);

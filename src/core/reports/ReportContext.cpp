@@ -20,7 +20,7 @@ QString titleCustomerName(const ReportContext &context)
 }
 
 ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<JobAsSaved> &saved,
-                            model::Job &job, engine::TotalValues &totals)
+                            model::Job &job, model::TotalValues &totals)
 {
     job = model::Job();
     totals = {};

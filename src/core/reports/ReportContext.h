@@ -4,7 +4,7 @@
 // else of the program: printing never reads or changes the job open in the worksheets but
 // through what its print dialog put here.
 
-#include "engine/StructureTotals.h"
+#include "model/KeptTotals.h"
 #include "model/Job.h"
 #include "shared/JobAsSaved.h"
 #include "platform/AppError.h"
@@ -64,7 +64,7 @@ struct ReportContext {
     model::Job job = {};
     // The structure totals as the printed job keeps them, as numbers: from the job list as the
     // chosen job's rows keep them (read with the job), otherwise worked out from the job.
-    engine::TotalValues totals = {};
+    model::TotalValues totals = {};
     ReportSettings settings = {};
     // The worksheet the in-job print dialog was opened from; none from the job list.
     std::optional<WindowName> printedFrom = std::nullopt;
@@ -82,7 +82,7 @@ QString customerName(bool fromJobList, const std::optional<JobAsSaved> &saved, c
 // its rows keep into `totals`. Nothing else is read or changed: the job open in the worksheets is
 // not touched.
 ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<JobAsSaved> &saved,
-                            model::Job &job, engine::TotalValues &totals);
+                            model::Job &job, model::TotalValues &totals);
 
 // What a report that prints the rooms tells of the chosen job's read from the job list: "Error
 // getting job data: " with the error number when the read failed (no room is printed then).

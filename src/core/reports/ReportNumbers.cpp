@@ -26,13 +26,7 @@ std::optional<float> singleOf(const QString &text)
 
 std::optional<float> singleOf(std::optional<double> value)
 {
-    if (!value)
-        return std::nullopt;
-    try {
-        return num::toSingle(*value);
-    } catch (const AppError &) {
-        return std::nullopt;
-    }
+    return value ? num::trySingle(*value) : std::nullopt;
 }
 
 double wholeOf(double value)
@@ -64,10 +58,10 @@ QString printedOrNoValue(std::optional<float> value)
     return value ? num::printNumber(*value) : NoValue;
 }
 
-std::optional<double> resultOf(const model::Room &room, float model::RoomLoadResults::*result)
+std::optional<double> resultOf(const model::Room &room, model::StoredNumber model::RoomLoadResults::*result)
 {
     if (room.loads)
-        return num::singleTextValue((*room.loads).*result);
+        return ((*room.loads).*result).value();
     if (result == &model::RoomLoadResults::BTU)
         return numberOf(room.typedCoolingLoad.text());
     return std::nullopt;
@@ -77,7 +71,7 @@ std::optional<double> allRoomsAirFlow(const model::Job &job)
 {
     if (!job.returns)
         return std::nullopt;
-    return num::singleTextValue(job.returns->allRoomsCFM);
+    return job.returns->allRoomsCFM.value();
 }
 
 QString tonsText(std::optional<double> tons, const QString &stored)

@@ -35,7 +35,7 @@ std::optional<float> throughPattern(std::optional<float> value, const QString &p
 // A room's load result as the job keeps it, the number of its stored text; none for a room
 // without results, but for its cooling load (BTU): the one typed on the duct worksheet, when its
 // whole text is a number.
-std::optional<double> resultOf(const model::Room &room, float model::RoomLoadResults::*result);
+std::optional<double> resultOf(const model::Room &room, model::StoredNumber model::RoomLoadResults::*result);
 
 // The air flow of all the job's rooms as its duct sizing kept it; none before the job is sized.
 std::optional<double> allRoomsAirFlow(const model::Job &job);

@@ -24,7 +24,7 @@ struct ReportJob {
     std::optional<JobAsSaved> saved = std::nullopt; // as its saved record keeps it; none without one
     PrintedEntries worksheet = {};       // the boxes of the worksheet printed from
     model::Job job = {};                 // the job printed
-    engine::TotalValues totals = {};     // its structure totals as it keeps them
+    model::TotalValues totals = {};     // its structure totals as it keeps them
     ReportSettings settings = {};        // the settings printed with
     std::optional<WindowName> printedFrom = std::nullopt; // the worksheet printed from
     ChosenJobRead jobRead = {};          // from the job list: how the job was read

@@ -1,8 +1,8 @@
 #include "settings/ReportNotes.h"
 
-#include "jobstore/JobRooms.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
+#include "shared/JobDataFailure.h"
 
 namespace hk::settings {
 
@@ -49,7 +49,7 @@ QString GetReportNote(const QString &settingsFile, const QString &key, Notices &
     try {
         return readNotesField(settingsFile, field);
     } catch (const AppError &failure) {
-        told << jobstore::jobDataFailure(failure.number());
+        told << jobDataFailure(failure.number());
         return {};
     }
 }

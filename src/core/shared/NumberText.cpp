@@ -721,14 +721,22 @@ float toSingle(const QString &text)
     return toSingle(toDouble(text));
 }
 
-float toSingle(double value)
+std::optional<float> trySingle(double value)
 {
     // Beyond FLT_MAX + half its last unit the nearest float is infinity.
     constexpr double limit = 0x1.ffffffp+127;
     if (!(std::fabs(value) < limit))
-        throwOverflow();
+        return std::nullopt;
     const float f = static_cast<float>(value);
     return f == 0.0f ? 0.0f : f;
+}
+
+float toSingle(double value)
+{
+    const std::optional<float> single = trySingle(value);
+    if (!single)
+        throwOverflow();
+    return *single;
 }
 
 double roundHalfEven(double value)
@@ -832,10 +840,36 @@ QString singleText(float value)
     return recentSingles().text(value);
 }
 
+namespace {
+
+// The number of a single's seven-digit text, worked out without the text for a single from 0.00001
+// up to 10,000,000: its magnitude scaled to seven whole digits by a power of ten up to 10^11,
+// which a double holds exactly with the single's 24 bits, rounded half to even as the text's last
+// digit is, then scaled back by one division, correctly rounded as reading the text is. A result
+// is kept as this number whenever one is made or read, so it is worked out often.
+std::optional<double> sevenDigitValue(float value)
+{
+    static constexpr double Scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+    static constexpr double Decades[] = {1e6, 1e5, 1e4, 1e3, 1e2, 1e1, 1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5};
+    const double magnitude = std::fabs(static_cast<double>(value));
+    if (!(magnitude >= 1e-5 && magnitude < 1e7))
+        return std::nullopt;
+    size_t k = 0;
+    while (magnitude < Decades[k])
+        ++k;
+    const double digits = std::nearbyint(magnitude * Scales[k]);
+    const double number = k == 0 ? digits : digits / Scales[k];
+    return value < 0.0f ? -number : number;
+}
+
+} // namespace
+
 double singleTextValue(float value)
 {
     if (value == 0.0f)
         return 0.0;
+    if (const std::optional<double> number = sevenDigitValue(value))
+        return *number;
     return recentSingles().value(value);
 }
 

@@ -110,6 +110,8 @@ bool isBlankOrNumeric(const QString &text);
 
 // Storing a double into a single: rounds to float; beyond float's range throws AppError(Overflow).
 float toSingle(double value);
+// The same without an exception: none beyond float's range.
+std::optional<float> trySingle(double value);
 
 // Whole numbers: halves go to the even neighbour; out of range throws AppError(Overflow).
 double roundHalfEven(double value);

@@ -4,6 +4,7 @@
 #include "engine/RoomInputs.h"
 #include "engine/StorableValues.h"
 #include "engine/ValueMessages.h"
+#include "jobstore/RoomRows.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "platform/widgets/HourglassCursor.h"
@@ -45,7 +46,7 @@ void LoadWorksheet::applyToAllRooms()
                                              document().changedConditions().contains(DesignCondition::HCFM), told);
         // Results too large to be saved with the job count as a room that could not be recalculated.
         if (!failed)
-            failed = engine::roomTooLargeToStore(jobBefore, document().job()).value_or(0);
+            failed = engine::roomTooLargeToStore(jobBefore, document().job(), jobstore::storableLimits()).value_or(0);
     }
     showNotices(told);
     if (failed) {

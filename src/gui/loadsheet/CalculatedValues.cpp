@@ -1,6 +1,6 @@
 #include "loadsheet/CalculatedValues.h"
 
-#include "engine/StructureTotals.h"
+#include "model/KeptTotals.h"
 #include "shared/NumberText.h"
 
 #include <optional>
@@ -57,20 +57,20 @@ QString wholeText(double value)
     return QString::number(static_cast<qlonglong>(num::roundHalfEven(value)));
 }
 
-double roundedPositive(float result)
+double roundedPositive(model::StoredNumber result)
 {
-    const double value = num::singleTextValue(result);
+    const double value = result.value();
     return value > 0 ? num::roundHalfEven(value) : 0.0;
 }
 } // namespace
 
 std::span<const CalculatedRow> calculatedRows() { return Rows; }
 
-QString calculatedValueText(std::optional<float> result, ShowWhen when)
+QString calculatedValueText(std::optional<model::StoredNumber> result, ShowWhen when)
 {
     if (!result)
         return {};
-    const double value = num::singleTextValue(*result);
+    const double value = result->value();
     if (when == ShowWhen::Tons)
         return value != 0 ? num::format(value, QStringLiteral("0.##")) : QString();
     const bool shown = when == ShowWhen::AboveOne ? value > 1 : value != 0;
@@ -92,7 +92,7 @@ StructureTotals structureTotals(const model::Job &job)
     if (sensible > 0)
         totals.sensible = wholeText(sensible);
     // A total that is no number counts as none rather than stopping the display.
-    const float heatLoss = static_cast<float>(engine::keptTotalValues(job).loss.value_or(0.0));
+    const float heatLoss = static_cast<float>(model::keptTotalValues(job).loss.value_or(0.0));
     if (heatLoss > 0)
         totals.heatLoss = num::singleText(heatLoss);
     return totals;

@@ -16,7 +16,7 @@ enum class ShowWhen { Heading, NotZero, AboveOne, Tons, GrandLatent, GrandSensib
 struct CalculatedRow {
     const char *caption;
     const char *label; // objectName of the value label; empty for a heading
-    float model::RoomLoadResults::*member; // nullptr for a heading and a structure total
+    model::StoredNumber model::RoomLoadResults::*member; // nullptr for a heading and a structure total
     ShowWhen when;
 };
 std::span<const CalculatedRow> calculatedRows();
@@ -25,13 +25,13 @@ inline constexpr int CalculatedRowStep = 285;
 
 // The text a value label shows for a result of the current room, read as the job keeps it (its
 // standard text's number); none before the room's loads are worked out.
-QString calculatedValueText(std::optional<float> result, ShowWhen when);
+QString calculatedValueText(std::optional<model::StoredNumber> result, ShowWhen when);
 
 struct StructureTotals {
     QString latent, sensible, heatLoss;
 };
 // Sums the positive rounded BL and BS of the rooms with loads in slots 1 to 30, named or not; the
-// heat loss is the job's total as kept (engine::keptTotalValues).
+// heat loss is the job's total as kept (model::keptTotalValues).
 StructureTotals structureTotals(const model::Job &job);
 
 // The row labels that the room's three parameter choices mark red ("lblUFactors_0", ...), in the

@@ -190,7 +190,7 @@ private:
     // room has loads).
     struct KeptShare {
         bool calculated = false;
-        float BTU = 0, QW = 0, T = 0, HHEAT = 0; // of a calculated room
+        model::StoredNumber BTU{}, QW{}, T{}, HHEAT{}; // of a calculated room
         QString typedLoad;                       // of a room without results
         model::RoomShare share;
         QString name;

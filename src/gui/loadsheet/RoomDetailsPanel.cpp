@@ -157,7 +157,7 @@ void RoomDetailsPanel::showCalculatedValues(const model::Room &room)
         if (!label)
             continue;
         const QString shown = calculatedValueText(
-            room.loads ? std::optional<float>((*room.loads).*(rows[index].member)) : std::nullopt, rows[index].when);
+            room.loads ? std::optional((*room.loads).*(rows[index].member)) : std::nullopt, rows[index].when);
         if (label->text() != shown)
             label->setText(shown);
     }

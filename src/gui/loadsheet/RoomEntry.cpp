@@ -5,6 +5,7 @@
 #include "loadsheet/RoomInputBoxes.h"
 #include "loadsheet/RoomInputTable.h"
 #include "engine/StorableValues.h"
+#include "jobstore/RoomRows.h"
 #include "loadsheet/WorksheetView.h"
 #include "engine/RoomInputs.h"
 #include "shared/AppState.h"
@@ -183,7 +184,7 @@ bool LoadWorksheet::refuseValueTooLarge(const model::Room &typed, bool details, 
         return true;
     const TypedBoxes boxes = typedBoxes(m_fields, typed, details);
     const std::optional<qsizetype> blamed =
-        engine::valueTooLargeToStore(document().job(), document().currentRoom(), boxes.values);
+        engine::valueTooLargeToStore(document().job(), document().currentRoom(), boxes.values, jobstore::storableLimits());
     if (!blamed)
         return false;
     if (*blamed == boxes.values.size()) {

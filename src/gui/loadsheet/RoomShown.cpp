@@ -7,6 +7,7 @@
 #include "engine/RoomInputs.h"
 #include "engine/SizeDucts.h"
 #include "jobstore/RoomTexts.h"
+#include "model/KeptTotals.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
@@ -101,7 +102,7 @@ bool sameChoices(const model::Room &one, const model::Room &other)
 // A room's results show while it is a named room with a heat loss.
 bool hasResults(const model::Room &room)
 {
-    return room.loads && room.loads->QW != 0 && !room.isEmptySlot() && room.name != QLatin1String("0");
+    return room.loads && room.loads->QW.value() != 0 && !room.isEmptySlot() && room.name != QLatin1String("0");
 }
 
 } // namespace
@@ -193,9 +194,9 @@ void LoadWorksheet::showResults()
 {
     const model::Room &room = document().room(document().currentRoom());
     const bool shown = !m_blank && hasResults(room);
-    setShown(m_fields.lblRoomGain, shown ? num::format(room.loads->BTU, QStringLiteral("######,###")) : QString());
-    setShown(m_fields.lblRoomLoss, shown ? num::format(room.loads->QW, QStringLiteral("######,###")) : QString());
-    setShown(m_fields.LblRoomTons, shown ? num::format(room.loads->T, QStringLiteral("0.###")) : QString());
+    setShown(m_fields.lblRoomGain, shown ? num::format(room.loads->BTU.single(), QStringLiteral("######,###")) : QString());
+    setShown(m_fields.lblRoomLoss, shown ? num::format(room.loads->QW.single(), QStringLiteral("######,###")) : QString());
+    setShown(m_fields.LblRoomTons, shown ? num::format(room.loads->T.single(), QStringLiteral("0.###")) : QString());
     setShown(m_fields.lblRoomHydronic, shown ? engine::roomHydronicText(room) : QString());
 }
 
@@ -218,7 +219,7 @@ void LoadWorksheet::showTotals()
     if (shown == m_totalsShown)
         return;
     m_totalsShown = shown;
-    const jobstore::StructureTotalTexts totals = shown ? jobstore::structureTotalTexts(*shown) : jobstore::StructureTotalTexts{};
+    const model::StructureTotalTexts totals = shown ? model::structureTotalTexts(*shown) : model::StructureTotalTexts{};
     setShown(m_fields.lblTotalGain, totals.gain);
     setShown(m_fields.lblTotalLoss, totals.loss);
     setShown(m_fields.LblTotalTons, totals.tons);
@@ -237,7 +238,7 @@ model::StructureTotals LoadWorksheet::jobTotals()
                                 : !kept.calculated && kept.typedLoad == room.typedCoolingLoad.text();
         if (!same) {
             kept = loads ? KeptShare{true, loads->BTU, loads->QW, loads->T, loads->HHEAT, {}, model::roomShare(room), {}}
-                         : KeptShare{false, 0, 0, 0, 0, room.typedCoolingLoad.text(), model::roomShare(room), {}};
+                         : KeptShare{false, {}, {}, {}, {}, room.typedCoolingLoad.text(), model::roomShare(room), {}};
             m_sharesAddedUp.reset();
         }
         if (kept.name != room.name) {

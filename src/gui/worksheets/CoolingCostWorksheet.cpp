@@ -6,7 +6,7 @@
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "engine/CoolingCost.h"
-#include "engine/StructureTotals.h"
+#include "model/KeptTotals.h"
 #include "shared/widgets/ShellLayout.h"
 
 #include <QLabel>
@@ -195,7 +195,7 @@ void CoolingCostWorksheet::openJob(const JobOpening &opening)
     else
         document().setCurrentRoom(1);
     engine::CostWorksheetFill<CoolingEntries> fill =
-        engine::coolingFill(document().job().conditions, engine::keptTotalValues(document().job()).gain, opening.newJob);
+        engine::coolingFill(document().job().conditions, model::keptTotalValues(document().job()).gain, opening.newJob);
     if (!opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatGain, engine::CoolingTotalQuestion,
                                            engine::CoolingTotalTitle)) {
         JobConditions taken = document().job().conditions;

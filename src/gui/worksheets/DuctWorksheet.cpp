@@ -2,6 +2,7 @@
 
 #include "engine/NamedRooms.h"
 #include "jobstore/RoomTexts.h"
+#include "model/KeptTotals.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/NamedRoomList.h"
@@ -184,7 +185,7 @@ void DuctWorksheet::onWorksheetActivate()
 // which the load worksheet shows.
 jobstore::SaveRequest DuctWorksheet::saveRequest() const
 {
-    return {.loadTotalShown = !jobstore::keptTotals(document().job()).loss.isEmpty()};
+    return {.loadTotalShown = !model::keptTotals(document().job()).loss.isEmpty()};
 }
 
 void DuctWorksheet::clearJobFields()

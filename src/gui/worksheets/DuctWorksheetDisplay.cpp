@@ -15,9 +15,9 @@ QString whole(double value)
 }
 
 // A result as the job keeps it (its standard text's number), to the whole number.
-QString wholeResult(float value)
+QString wholeResult(model::StoredNumber value)
 {
-    return whole(num::singleTextValue(value));
+    return whole(value.value());
 }
 
 // A room served by one run has no per-run size: its boxes read "na". Whether it has several is the
@@ -59,9 +59,9 @@ DuctRoomShown ductRoomShown(const model::Job &job, int slot)
     shown.roomCFM = QStringLiteral("0");
     shown.perRunDuct = shown.perRunGrille = shown.runs = shown.cfmPerRun = NotApplicable;
     if (const std::optional<model::RoomDuctSizing> &ducts = room.ducts) {
-        shown.floorArea = num::singleText(ducts->floorArea);
-        shown.volume = num::singleText(ducts->volume);
-        shown.roomCFM = num::singleText(ducts->roomCFM);
+        shown.floorArea = num::singleText(ducts->floorArea.single());
+        shown.volume = num::singleText(ducts->volume.single());
+        shown.roomCFM = num::singleText(ducts->roomCFM.single());
         shown.ductSize = ducts->singleRun.duct;
         shown.grilleSize = ducts->singleRun.grille;
         shown.roomReturnDuct = ducts->roomReturn.duct;
@@ -70,11 +70,11 @@ DuctRoomShown ductRoomShown(const model::Job &job, int slot)
         shown.perRunGrille = perRunSize(*ducts, ducts->perRun.grille);
         if (ducts->runs >= 2)
             shown.runs = QString::number(ducts->runs);
-        if (ducts->cfmPerRun != 0)
-            shown.cfmPerRun = num::singleText(ducts->cfmPerRun);
+        if (ducts->cfmPerRun.value() != 0)
+            shown.cfmPerRun = num::singleText(ducts->cfmPerRun.single());
     }
     if (const std::optional<model::ReturnSizing> &returns = job.returns) {
-        shown.allRoomsCFM = num::format(returns->allRoomsCFM, QStringLiteral("######"));
+        shown.allRoomsCFM = num::format(returns->allRoomsCFM.single(), QStringLiteral("######"));
         shown.returnDuct = returns->central.duct;
         shown.returnGrille = returns->central.grille;
         shown.multipleReturnDuct = returns->multiple.duct;

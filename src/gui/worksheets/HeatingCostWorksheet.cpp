@@ -7,7 +7,7 @@
 #include "shared/widgets/FittedText.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "engine/HeatingCost.h"
-#include "engine/StructureTotals.h"
+#include "model/KeptTotals.h"
 #include "shared/widgets/ShellLayout.h"
 
 #include <QKeyEvent>
@@ -283,7 +283,7 @@ void HeatingCostWorksheet::openJob(const JobOpening &opening)
         }
     }
     engine::CostWorksheetFill<HeatingEntries> fill =
-        engine::heatingFill(document().job().conditions, engine::keptTotalValues(document().job()).loss, opening.newJob);
+        engine::heatingFill(document().job().conditions, model::keptTotalValues(document().job()).loss, opening.newJob);
     if (!opening.newJob && settleLoadTotal(fill.reconciliation, fill.entries.heatLoss, engine::HeatingTotalQuestion,
                                            engine::HeatingTotalTitle)) {
         JobConditions taken = document().job().conditions;
@@ -337,7 +337,7 @@ bool HeatingCostWorksheet::calculate(model::Change change)
                                   .LPOUTPUT = job.LPOUTPUT,
                                   .OILOUTPUT = job.OILOUTPUT,
                                   .IW = job.IW,
-                                  .totalHeatLoss = engine::keptTotalValues(document().job()).loss};
+                                  .totalHeatLoss = model::keptTotalValues(document().job()).loss};
     const engine::HeatingCostResult result = engine::calculateHeatingCost(entries(), values);
     if (result.refusal) {
         refuse(result.refusal->message, box(result.refusal->box), QStringLiteral("Calculate"));

@@ -7,7 +7,8 @@
 
 #include "engine/AirFlowAdjustment.h"
 #include "engine/EngineFixture.h"
-#include "engine/StructureTotals.h"
+#include "jobstore/StoredTotals.h"
+#include "model/KeptTotals.h"
 #include "engine/WorkedRoom.h"
 #include "shared/NumberText.h"
 
@@ -301,7 +302,7 @@ TEST_F(AirFlowAdjustment, TheSystemSizeIsTheJobsTotalGainAtItsDesignCfmPerTon)
         // A larger kitchen, sized with its own CFM per ton: the job's total is 31,500 BTUH.
         model::Room kitchen = document.room(kCurrentRoom);
         kitchen.numbers.HCFM = model::TypedNumber(QStringLiteral("450"));
-        kitchen.loads->BTU += 5500;
+        kitchen.loads->BTU = kitchen.loads->BTU.single() + 5500;
         document.setRoom(kCurrentRoom, kitchen);
     }
     EXPECT_EQ(calculatedSystemBTUHText(document), "31,500");

@@ -214,7 +214,7 @@ TEST_F(RecalculatingAll, EachRoomsAirFlowAndSizesFollowItsNewLoad)
     EXPECT_EQ(room(7).TOTALCFM, num::singleText(total));
     EXPECT_EQ(document.currentRoom(), 2) << "the room that was current is current again";
     ASSERT_TRUE(document.job().returns);
-    EXPECT_EQ(num::singleText(document.job().returns->allRoomsCFM), num::singleText(total));
+    EXPECT_EQ(num::singleText(document.job().returns->allRoomsCFM.single()), num::singleText(total));
 }
 
 TEST_F(RecalculatingAll, AChangeThatLeavesTheCoolingLoadsLeavesTheDuctsAlone)

@@ -69,7 +69,7 @@ TEST(RoomDucts, RoomCFMRunsAndRoomReturnFollowTheBands)
         EXPECT_EQ(s.roomCFM, c.roomCFM);
         EXPECT_EQ(s.singleRun, c.single);
         EXPECT_EQ(s.runs, c.runs);
-        EXPECT_EQ(num::singleText(s.cfmPerRun), c.perRunCFM);
+        EXPECT_EQ(num::singleText(s.cfmPerRun.single()), c.perRunCFM);
         EXPECT_EQ(s.perRun, c.perRun);
         EXPECT_EQ(s.roomReturn, c.roomReturn);
         EXPECT_EQ(s.floorArea, 125.0f);
@@ -100,7 +100,7 @@ TEST(CentralReturns, TwoUpToAThousandCFMThenAsManyAsKeepEachUnderAThousand)
         SCOPED_TRACE(c.total);
         const ReturnSizing r = sizeReturns(c.total, t);
         EXPECT_EQ(r.count, c.count);
-        EXPECT_EQ(num::singleText(r.cfmPerReturn), c.perReturn);
+        EXPECT_EQ(num::singleText(r.cfmPerReturn.single()), c.perReturn);
         EXPECT_EQ(r.multiple, c.multiple);
         EXPECT_EQ(r.central, c.central);
         EXPECT_EQ(r.overThousand, c.overThousand);

@@ -7,7 +7,7 @@
 #include "engine/CalculateRoom.h"
 #include "engine/RoomLoads.h"
 #include "engine/SizeDucts.h"
-#include "engine/StructureTotals.h"
+#include "model/KeptTotals.h"
 #include "model/Job.h"
 #include "shared/NumberText.h"
 
@@ -19,17 +19,12 @@ namespace {
 
 #include "RoomLoadCases.inc"
 
-model::Room workedRoom(const WorkedRoom &worked)
-{
-    RoomRecord record;
-    setMembers(record, worked.members);
-    return jobstore::roomInputsOf(record);
-}
-
 std::array<float, 22> resultValues(const RoomLoadResults &r)
 {
-    return {r.WQ, r.QR, r.QF, r.QG, r.QD, r.QS, r.QT, r.ISF, r.IL, r.VS, r.VL,
-            r.DG, r.BS, r.BL, r.BTU, r.T, r.WTL, r.SW, r.L8, r.DHL, r.QW, r.HHEAT};
+    return {r.WQ.single(), r.QR.single(), r.QF.single(), r.QG.single(), r.QD.single(), r.QS.single(),
+            r.QT.single(), r.ISF.single(), r.IL.single(), r.VS.single(), r.VL.single(), r.DG.single(),
+            r.BS.single(), r.BL.single(), r.BTU.single(), r.T.single(), r.WTL.single(), r.SW.single(),
+            r.L8.single(), r.DHL.single(), r.QW.single(), r.HHEAT.single()};
 }
 
 class TypedWorkedRoom : public ::testing::TestWithParam<WorkedRoom> {};
@@ -139,10 +134,10 @@ TEST_F(TypedJob, GivesTheTextsTheWorksheetsStore)
     // The returns from the air flow of all the rooms, each room's as its stored text reads.
     float allRoomsCFM = 0;
     for (const model::Room &r : job.rooms)
-        allRoomsCFM = num::toSingle(double(allRoomsCFM) + num::singleTextValue(r.ducts->roomCFM));
+        allRoomsCFM = num::toSingle(double(allRoomsCFM) + r.ducts->roomCFM.value());
     job.returns = sizeReturns(allRoomsCFM, tables);
 
-    const StructureTotalTexts totals = structureTotalTexts(job.structureTotals());
+    const model::StructureTotalTexts totals = model::structureTotalTexts(job.structureTotals());
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
         SCOPED_TRACE(slot);
         const RoomRecord stored = room(slot);
@@ -152,19 +147,19 @@ TEST_F(TypedJob, GivesTheTextsTheWorksheetsStore)
         HK_ROOM_RESULTS(HK_EXPECT_RESULT)
 #undef HK_EXPECT_RESULT
         const RoomDuctSizing &d = *job.room(slot).ducts;
-        EXPECT_EQ(num::singleText(d.floorArea), stored.SQFT);
-        EXPECT_EQ(num::singleText(d.volume), stored.CUFT);
-        EXPECT_EQ(num::singleText(d.roomCFM), stored.ROOMCFM);
+        EXPECT_EQ(num::singleText(d.floorArea.single()), stored.SQFT);
+        EXPECT_EQ(num::singleText(d.volume.single()), stored.CUFT);
+        EXPECT_EQ(num::singleText(d.roomCFM.single()), stored.ROOMCFM);
         EXPECT_EQ(d.singleRun.duct, stored.DUCTSIZE);
         EXPECT_EQ(d.perRun.grille, stored.MULTIPLEGRILLSIZE);
         EXPECT_EQ(QString::number(d.runs), stored.NUMSUPPLYRUNS);
-        EXPECT_EQ(num::singleText(d.cfmPerRun), stored.ROOMCFMPEROUTLET);
+        EXPECT_EQ(num::singleText(d.cfmPerRun.single()), stored.ROOMCFMPEROUTLET);
         EXPECT_EQ(d.roomReturn.duct, stored.ROOMRETURNDUCT);
-        EXPECT_EQ(num::singleText(job.returns->allRoomsCFM), stored.TOTALCFM);
+        EXPECT_EQ(num::singleText(job.returns->allRoomsCFM.single()), stored.TOTALCFM);
         EXPECT_EQ(job.returns->central.duct, stored.CENTRALRETURNDUCT);
         EXPECT_EQ(job.returns->multiple.duct, stored.MULTIPLERETURNDUCT);
         EXPECT_EQ(QString::number(job.returns->count), stored.NUMBERRETURNS);
-        EXPECT_EQ(num::singleText(job.returns->cfmPerReturn), stored.MULTIPLERETURNCFM);
+        EXPECT_EQ(num::singleText(job.returns->cfmPerReturn.single()), stored.MULTIPLERETURNCFM);
         EXPECT_EQ(totals.gain, stored.GTHG);
         EXPECT_EQ(totals.loss, stored.GTHL);
         EXPECT_EQ(totals.tons, stored.GTTONS);

@@ -1,7 +1,9 @@
 #pragma once
 // A room worked out by room_load_reference.py: its members and the texts the calculation gives.
 
+#include "EngineFixture.h"
 #include "engine/RoomLoads.h"
+#include "jobstore/RoomTexts.h"
 
 #include <array>
 #include <ostream>
@@ -22,6 +24,14 @@ struct WorkedRoom {
 inline void PrintTo(const WorkedRoom &worked, std::ostream *os)
 {
     *os << worked.label;
+}
+
+// The worked room's inputs as a typed room.
+inline model::Room workedRoom(const WorkedRoom &worked)
+{
+    RoomRecord record;
+    setMembers(record, worked.members);
+    return jobstore::roomInputsOf(record);
 }
 
 } // namespace hk::test

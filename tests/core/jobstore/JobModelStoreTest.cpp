@@ -6,7 +6,7 @@
 
 #include "JobTestData.h"
 #include "support/DocumentRecords.h"
-#include "engine/StructureTotals.h"
+#include "model/KeptTotals.h"
 #include "jobstore/JobFile.h"
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/RoomTexts.h"
@@ -103,7 +103,7 @@ model::RoomDuctSizing sizes(float cfm, std::int16_t runs)
 {
     model::RoomDuctSizing s;
     s.floorArea = cfm / 3.3f;
-    s.volume = s.floorArea * 8.25f;
+    s.volume = s.floorArea.single() * 8.25f;
     s.roomCFM = cfm;
     s.singleRun = {QStringLiteral("6\""), QStringLiteral("10x6")};
     s.runs = runs;
@@ -406,8 +406,8 @@ TEST(ReadJob, GivesTheStoredJobAsValues)
     EXPECT_EQ(living.numbers.UC.single(), 0.31f);
     EXPECT_EQ(living.numbers.TF3.text(), "62");
     ASSERT_TRUE(living.loads);
-    EXPECT_EQ(num::singleText(living.loads->BTU), num::singleText(stored.BTU));
-    EXPECT_EQ(num::singleText(living.loads->T), num::singleText(stored.T));
+    EXPECT_EQ(num::singleText(living.loads->BTU.single()), num::singleText(stored.BTU.single()));
+    EXPECT_EQ(num::singleText(living.loads->T.single()), num::singleText(stored.T.single()));
     ASSERT_TRUE(living.ducts);
     EXPECT_EQ(living.ducts->runs, 3);
     EXPECT_EQ(living.ducts->roomCFM, 420.0f);
@@ -454,7 +454,7 @@ TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
     const model::Room &living = read.room(1);
     ASSERT_TRUE(living.loads);
     EXPECT_EQ(living.loads->QW, 9554.154f);
-    EXPECT_EQ(num::singleText(living.loads->BTU), num::singleText(results(100.0f).BTU)) << "the other 21 results";
+    EXPECT_EQ(num::singleText(living.loads->BTU.single()), num::singleText(results(100.0f).BTU.single())) << "the other 21 results";
     ASSERT_TRUE(living.ducts);
     EXPECT_EQ(living.ducts->roomCFM, 400.0f);
     const model::Room &den = read.room(2);
@@ -584,9 +584,9 @@ JobRecords randomJob(test::RandomText &r)
 #define HK_RANDOM_RESULT(name) results.name = randomFloat(r);
             HK_ROOM_RESULTS(HK_RANDOM_RESULT)
 #undef HK_RANDOM_RESULT
-            for (float *summed : {&results.BTU, &results.QW, &results.T, &results.HHEAT})
+            for (model::StoredNumber *summed : {&results.BTU, &results.QW, &results.T, &results.HHEAT})
                 *summed = randomFloat(r, true);
-            results.T = std::abs(results.T) + 0.001f;
+            results.T = std::abs(results.T.single()) + 0.001f;
             storeRoomLoadResults(room, results);
             anyCalculated = true;
         } else if (loads == 1) {

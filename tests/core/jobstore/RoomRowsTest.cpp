@@ -1,9 +1,12 @@
 // The room table's layout and what a room slot stores: substitutes, sizes, row values.
 #include "jobstore/RoomRows.h"
 #include "jobstore/RoomTableSchema.h"
+#include "model/KeptTotals.h"
+#include "shared/NumberText.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstring>
 #include <map>
 
@@ -122,4 +125,39 @@ TEST(RoomRows, RowValuesFollowColumnOrder)
                 EXPECT_EQ(values[c].text(), room.*info.member) << name;
             }
     }
+}
+
+// The bounds of each structure total are where its text outgrows its column, either side of zero;
+// a room's results need none, since their columns keep the longest standard single text.
+TEST(RoomRows, StorableLimitsAreWhereATotalsTextOutgrowsItsColumn)
+{
+    const model::StorableLimits &limits = storableLimits();
+    const struct {
+        const model::StorableRange &range;
+        model::TotalForm form;
+        const char *column;
+        double above, below;
+    } totals[] = {
+        {limits.gain, model::GainForm, "GTHG", -1e15, 1e16},
+        {limits.loss, model::LossForm, "GTHL", -1e15, 1e16},
+        {limits.tons, model::TonsForm, "GTTONS", -1e19, 1e20},
+        {limits.hydronic, model::HydronicForm, "GTHHEAT", -1e13, 1e14},
+    };
+    for (const auto &t : totals) {
+        SCOPED_TRACE(t.column);
+        EXPECT_EQ(t.range.above, t.above);
+        EXPECT_EQ(t.range.below, t.below);
+        const int width = storedLength(QLatin1StringView(t.column));
+        const QString pattern = QLatin1String(t.form.pattern);
+        for (const double bound : {t.above, t.below}) {
+            const double inside = bound * 0.99999999999999;
+            EXPECT_TRUE(t.range.holds(*model::keptTotalValue(inside, t.form)));
+            EXPECT_LE(num::format(inside, pattern).size(), width) << num::format(inside, pattern).toStdString();
+            EXPECT_FALSE(t.range.holds(*model::keptTotalValue(bound, t.form)));
+            EXPECT_GT(num::format(bound, pattern).size(), width) << num::format(bound, pattern).toStdString();
+        }
+    }
+    for (const char *result : {"WQ", "BTU", "T", "QW", "HHEAT", "SQFT", "ROOMCFM", "TOTALCFM"})
+        for (const float single : {-FLT_MAX, -1.234567e-38f, -1.2345678e-5f, -FLT_MIN})
+            EXPECT_LE(num::singleText(single).size(), storedLength(QLatin1StringView(result))) << result;
 }

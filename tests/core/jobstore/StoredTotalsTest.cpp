@@ -4,7 +4,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/CalculateRoom.h"
-#include "engine/StructureTotals.h"
+#include "model/KeptTotals.h"
 #include "jobstore/StoredTotals.h"
 #include "shared/NumberText.h"
 

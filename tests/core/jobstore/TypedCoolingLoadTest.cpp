@@ -30,7 +30,7 @@ model::Room throughTheRow(const model::Room &room, const QString &text)
     RoomRecord record = roomRecordOf(room);
     record.BTU = text;
     model::Room read = roomOf(record);
-    const QString held = room.loads ? num::singleText(room.loads->BTU) : room.typedCoolingLoad.text();
+    const QString held = room.loads ? num::singleText(room.loads->BTU.single()) : room.typedCoolingLoad.text();
     if (text == held)
         read.typedCoolingLoad = room.typedCoolingLoad;
     return read;

@@ -110,10 +110,12 @@ TEST(RoomResults, AreReadAsTheTextTheJobKeeps)
     Room room;
     room.typedCoolingLoad = TypedNumber(QStringLiteral("999"));
     RoomLoadResults loads;
-    loads.BTU = 10543.5371f; // standard text "10543.54"
+    const float calculated = 10543.5371f; // standard text "10543.54"
+    loads.BTU = calculated;
     room.loads = loads;
+    EXPECT_EQ(loads.BTU.value(), 10543.54) << "kept as the number of its text, once";
     EXPECT_EQ(room.coolingLoad(), num::toSingle(QStringLiteral("10543.54")));
-    EXPECT_NE(room.coolingLoad(), loads.BTU);
+    EXPECT_NE(room.coolingLoad(), calculated);
 }
 
 Room calculated(const char *name, float btu, float qw, float t, float hheat)

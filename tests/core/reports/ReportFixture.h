@@ -109,7 +109,7 @@ protected:
             run.job.bid = openJob.bid;
             run.job.payback = openJob.payback;
             jobstore::takeRoomRecords(run.job, openJob.rooms);
-            run.totals = engine::keptTotalValues(run.job);
+            run.totals = model::keptTotalValues(run.job);
             run.printedFrom = printedFrom;
         }
         return run;

@@ -410,6 +410,28 @@ TEST(NumberText, SingleText)
 
 // The number a single's standard text stands for, worked out without the text, is what the strict
 // reading of the text gives: over every binade, random mantissas, and the edges of the text forms.
+// A result is kept as the number of its text whenever it is made: from 0.00001 up to 10,000,000
+// that number is worked out without the text, and must be what reading the text gives, also for a
+// single exactly half way between two seven-digit texts (rounded to the even one).
+TEST(NumberText, SingleTextValueWithoutTheTextInEveryDecadeAndHalfWay)
+{
+    std::mt19937 random(11);
+    std::vector<float> values = {1234567.5f, 1234568.5f, 4194304.5f, 123456.25f, 123456.75f, 12345.625f,
+                                 12345.875f, 9999999.5f, 999999.94f, 99999.995f, 0.00001f, 0.000099999994f,
+                                 9999999.0f, 1e-5f, 0.1f, 0.3f, 2.675f, 4.725f};
+    for (double decade = 1e-5; decade < 1e7; decade *= 10) {
+        std::uniform_real_distribution<float> within(float(decade), float(decade * 10));
+        for (int k = 0; k < 5000; ++k)
+            values.push_back(within(random));
+    }
+    for (const float value : values) {
+        for (const float f : {value, -value}) {
+            const QString text = num::singleText(f);
+            ASSERT_EQ(num::singleTextValue(f), num::toDouble(text)) << text.toStdString();
+        }
+    }
+}
+
 TEST(NumberText, SingleTextValueIsTheStrictReadingOfTheSingleText)
 {
     std::mt19937 random(7);

@@ -37,7 +37,7 @@ inline void storeRoomRecord(model::JobDocument &document, int slot, const RoomRe
 {
     model::Room room = jobstore::roomOf(record);
     const model::Room &held = document.room(slot);
-    const QString heldLoad = held.loads ? num::singleText(held.loads->BTU) : held.typedCoolingLoad.text();
+    const QString heldLoad = held.loads ? num::singleText(held.loads->BTU.single()) : held.typedCoolingLoad.text();
     if (record.BTU == heldLoad)
         room.typedCoolingLoad = held.typedCoolingLoad;
     document.setRoom(slot, room);

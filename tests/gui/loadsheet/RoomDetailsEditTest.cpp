@@ -241,7 +241,7 @@ TEST_F(RoomDetailsEditTest, ThePanelAndTheListsFollowTheDocumentsRoom)
     document.setCurrentRoom(1);
     EXPECT_EQ(text("txtInsideWinter"), document.room(1).numbers.IW.text());
     EXPECT_EQ(text("LblWinterHeatingLoadValue"),
-              QString::number(qRound64(num::roundHalfEven(num::singleTextValue(document.room(1).loads->QW)))));
+              QString::number(qRound64(num::roundHalfEven(document.room(1).loads->QW.value()))));
     EXPECT_EQ(RoomParametersDialog::listText(sheet->roomParam()->belowFloor()), "Concrete Slab Below")
         << "the Living's own";
 }

@@ -104,6 +104,23 @@ TEST_F(StorableValuesTest, CalculateRefusesASizeWhoseResultsTheJobCannotStoreAnd
     EXPECT_TRUE(saves());
 }
 
+// Calculate checks what the room table would keep by the totals alone: no copy of the job, refused
+// or calculated.
+TEST_F(StorableValuesTest, CalculateCopiesTheJobNeverToCheckWhatTheFileKeeps)
+{
+    enterAndCalculate(living());
+    click("cmdNextRoom");
+    enter(recRoom());
+    const std::uint64_t before = model::JobCopies::made();
+    click("ImgCalc");
+    EXPECT_FALSE(sheet->calculationDue());
+    EXPECT_EQ(model::JobCopies::made(), before);
+    replace("txtRoomLength", QStringLiteral("23"));
+    click("ImgCalc");
+    EXPECT_FALSE(sheet->calculationDue());
+    EXPECT_EQ(model::JobCopies::made(), before);
+}
+
 // The same for a design value applied from Room Details: the room stays as it was, the panel open.
 TEST_F(StorableValuesTest, ApplyingADesignValueWhoseResultsTheJobCannotStoreIsRefused)
 {

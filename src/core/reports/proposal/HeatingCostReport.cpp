@@ -7,7 +7,7 @@
 #include "reports/proposal/JobValues.h"
 #include "shared/NumberText.h"
 #include "engine/CostWorksheetFill.h"
-#include "engine/StructureTotals.h"
+#include "model/KeptTotals.h"
 #include "shared/WindowName.h"
 
 namespace hk::reports {

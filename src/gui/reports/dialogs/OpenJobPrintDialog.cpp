@@ -5,6 +5,7 @@
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/RoomTexts.h"
+#include "model/KeptTotals.h"
 #include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
@@ -160,7 +161,7 @@ void OpenJobPrintDialog::printClicked()
         return;
     const ResultCheck *current = resultCheck(CurrentWindow::name());
     model::Job job = m_document.job();
-    const engine::TotalValues totals = engine::keptTotalValues(job);
+    const model::TotalValues totals = model::keptTotalValues(job);
     printTicked({.fromJobList = false,
                  .saved = m_savedJob,
                  .worksheet = m_results && m_worksheet ? m_results->printedEntries(*m_worksheet)

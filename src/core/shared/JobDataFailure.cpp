@@ -1,0 +1,17 @@
+#include "shared/JobDataFailure.h"
+
+#include "shared/NumberText.h"
+
+namespace hk {
+
+Notice jobDataFailure(int errorNumber)
+{
+    return jobDataFailure(AppError(errorNumber, QString()));
+}
+
+Notice jobDataFailure(const AppError &error)
+{
+    return {QStringLiteral("Error getting job data: ") + num::errorNumberText(error), QStringLiteral("Database Error")};
+}
+
+} // namespace hk
