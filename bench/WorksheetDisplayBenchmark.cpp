@@ -3,7 +3,8 @@
 // job as the document says it changed: the commands of EngineBenchmark with what the user sees of
 // them, the windows' repainting included. The argument says which worksheet is on the screen: the
 // load worksheet (0) or the duct worksheet (1), the other hidden as the program keeps it, or both
-// side by side (2).
+// side by side (2). Then the same job through the load worksheet as the user works it: one room
+// typed and calculated, and a Room Details value applied to all rooms.
 
 #include "engine/ApplyChanges.h"
 #include "engine/CalculateRoom.h"
@@ -18,6 +19,8 @@
 #include "worksheets/DuctWorksheet.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include <array>
 #include <chrono>
@@ -177,6 +180,140 @@ BENCHMARK(CalculateAndSizeAllRoomsShown)
     ->Arg(InFront::Duct)
     ->Arg(InFront::Both)
     ->Unit(benchmark::kMicrosecond);
+
+// The job of typedRooms(), every room calculated and sized, open on the load worksheet on the
+// screen at room 1 with the duct worksheet hidden behind it, as the program keeps them.
+// The application state of a fresh start, before anything installs itself in it.
+struct FreshState {
+    FreshState() { resetAppState(); }
+};
+struct OpenJob : FreshState {
+    test::ScriptedDialogs dialogs;
+    model::JobDocument document;
+    QWidget home;
+    loadsheet::LoadWorksheet load{document};
+    worksheets::DuctWorksheet duct{document};
+
+    explicit OpenJob(benchmark::State &state)
+    {
+        AppState &app = appState();
+        for (int k = 0; k < DuctSizeTables::SupplyBands; ++k)
+            app.DuctSizes.SupplyDuctSizes[size_t(k)] = QString::number(k + 4);
+        for (int k = 0; k < DuctSizeTables::ReturnBands; ++k)
+            app.DuctSizes.ReturnDuctSizes[size_t(k)] = QString::number(k + 6);
+        document.loadRooms(typedRooms(), std::nullopt);
+        for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
+            document.setCurrentRoom(slot);
+            Notices told;
+            engine::DuctDesign design(app.DuctSizes, QualityOptions{}, settings::designDataPath(app.ProgramFolder));
+            if (engine::CalculateRoom(document, told) != engine::CalculateOutcome::Calculated
+                || !engine::SizeDucts(document, design, told))
+                state.SkipWithError("a room was not calculated");
+        }
+        document.setCurrentRoom(1);
+        for (WorksheetShell *sheet : {static_cast<WorksheetShell *>(&load), static_cast<WorksheetShell *>(&duct)}) {
+            sheet->setHomeWindow(&home);
+            sheet->load();
+        }
+        load.showForm();
+        load.openJob({.customerName = QStringLiteral("Bench")});
+        QApplication::processEvents();
+    }
+
+    template <class T>
+    T *control(const char *name)
+    {
+        return load.findChild<T *>(QLatin1String(name));
+    }
+    // A box's text replaced as the user types it.
+    void retype(const char *box, const QString &text)
+    {
+        auto *edit = control<QLineEdit>(box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void click(const char *name) { QTest::mouseClick(control<QWidget>(name), Qt::LeftButton); }
+};
+
+// The timed parts of the two below, named so that a profile can collect them alone: a click on
+// the worksheet and the repainting that follows.
+[[gnu::noinline]] void clickCalculate(OpenJob &job)
+{
+    job.click("ImgCalc");
+    QApplication::processEvents();
+}
+[[gnu::noinline]] void clickApplyToAllRooms(OpenJob &job)
+{
+    job.click("cmdApplyToAll");
+    QApplication::processEvents();
+}
+
+// One room of the 30 typed anew (its exposed length, alternating) and calculated with the yellow
+// Calculate, as the user does: the room stored, calculated and sized, and the worksheet showing
+// its results and the structure totals, the repainting included. The typing is not timed.
+void CalculateOneRoomShown(benchmark::State &state)
+{
+    OpenJob job(state);
+    std::uint64_t read = 0;
+    bool longer = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        longer = !longer;
+        job.retype("txtExposedLength", longer ? QStringLiteral("21") : QStringLiteral("20"));
+        QApplication::processEvents();
+        if (!job.load.calculationDue()) {
+            state.SkipWithError("nothing to calculate");
+            break;
+        }
+        const std::uint64_t readBefore = num::textsRead();
+        state.ResumeTiming();
+
+        clickCalculate(job);
+
+        state.PauseTiming();
+        read += num::textsRead() - readBefore;
+        if (job.load.calculationDue()) {
+            state.SkipWithError(("the room was not calculated: " + job.dialogs.lastText()).toStdString().c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+    if (!job.dialogs.shown().isEmpty())
+        state.SkipWithError("a box was shown");
+    state.counters["textsRead"] = double(read) / double(state.iterations());
+}
+BENCHMARK(CalculateOneRoomShown)->Unit(benchmark::kMicrosecond);
+
+// The inside summer temperature changed on Room Details (alternating) and applied to all rooms:
+// every room calculated and sized again, and the worksheet showing the room and the totals, the
+// repainting included. Opening Room Details, typing and closing it are not timed.
+void ApplyToAllRoomsShown(benchmark::State &state)
+{
+    OpenJob job(state);
+    bool warmer = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        warmer = !warmer;
+        job.click("cmdDesignConditions");
+        job.retype("txtInsideSummer", warmer ? QStringLiteral("76") : QStringLiteral("75"));
+        job.click("cmdCloseConditions0");
+        QApplication::processEvents();
+        job.dialogs.clear();
+        state.ResumeTiming();
+
+        clickApplyToAllRooms(job);
+
+        state.PauseTiming();
+        if (job.dialogs.shown().size() != 1 || !job.dialogs.shown().front().text.startsWith(QStringLiteral("All rooms"))) {
+            state.SkipWithError(("the changes were not applied: " + job.dialogs.lastText()).toStdString().c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * model::Job::MaxRooms);
+}
+BENCHMARK(ApplyToAllRoomsShown)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
