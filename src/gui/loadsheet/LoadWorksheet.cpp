@@ -5,6 +5,7 @@
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadWorksheetLayout.h"
 #include "loadsheet/RoomDetailsPanel.h"
+#include "loadsheet/RoomInputBoxes.h"
 #include "loadsheet/RoomNotePanel.h"
 #include "loadsheet/RoomParametersDialog.h"
 #include "loadsheet/WorksheetView.h"
@@ -42,7 +43,6 @@ LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
     m_parametersPair =
         PendingActionPair::attach(root, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
     new RoomNotePanel(root, m_fields.txtLoadNote, document, this);
-    keepRoomEntries();
     observeDocument();
     wireRoomInputs();
     wireRoomSteps();
@@ -67,7 +67,7 @@ void LoadWorksheet::ClearFields()
 {
     forgetTyping();
     m_blank = true;
-    document().setRoomEntries({});
+    m_inputs->clear();
     showResults();
     showTotals();
     m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet"));

@@ -8,6 +8,7 @@
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/TextBox.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/NumericKeyFilter.h"
 
@@ -87,21 +88,14 @@ void CostWorksheet::takeNumber(float &value, const QString &text)
 
 void CostWorksheet::colourOnFocus(QWidget *box) { m_focus->addBox(box); }
 
-void CostWorksheet::limitTyping(QLineEdit *edit, int limit)
+void CostWorksheet::limitTyping(QLineEdit *edit, int limit, const QString &caption)
 {
-    m_typingLimits.insert(edit, limit);
-    edit->setMaxLength(limit);
-    // A longer text shown whole keeps its length until the user shortens it; from then on typing
-    // stops at the limit again.
-    connect(edit, &QLineEdit::textEdited, this, [edit, limit](const QString &text) {
-        if (text.size() <= limit)
-            edit->setMaxLength(limit);
-    });
+    hk::limitTyping(edit, limit, caption);
 }
 
 void CostWorksheet::showBoxText(QLineEdit *box, const QString &text)
 {
-    setTextWhole(box, text, m_typingLimits.value(box));
+    box->setText(text);
 }
 
 void CostWorksheet::refuse(const QString &message, QLineEdit *box, const QString &title)

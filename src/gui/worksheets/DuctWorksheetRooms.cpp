@@ -14,6 +14,7 @@
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
+#include "shared/widgets/TextBox.h"
 #include "shared/widgets/TypedKey.h"
 #include "worksheets/AdjustmentPanel.h"
 #include "worksheets/DuctWorksheet.h"
@@ -55,7 +56,8 @@ void DuctWorksheet::wireRoomCommands()
         for (const engine::NumericRoomBox &candidate : engine::numericRoomBoxes())
             if (edit->objectName() == QLatin1String(candidate.name))
                 numeric = &candidate;
-        edit->setMaxLength(numeric ? RoomNumberMaxLength : RoomNameMaxLength);
+        limitTyping(edit, numeric ? RoomNumberMaxLength : RoomNameMaxLength,
+                    numeric ? QLatin1String(numeric->checkTitle) : QStringLiteral("Room Name"));
         m_focus->addBox(edit, QString(), numeric ? QLatin1String(numeric->checkTitle) : QString());
         if (numeric)
             keyFilter->attach(edit);

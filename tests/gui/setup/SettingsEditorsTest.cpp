@@ -74,7 +74,7 @@ TEST_F(DuctSpecifications, OpensFromBasicSetupWithEachBandBoxOnItsOwnField)
     QSet<QString> shown;
     for (const settings::RowField &row : ductSpecBoxes()) {
         EXPECT_EQ(box(row.box)->text(), row.field + QLatin1Char('!')) << row.box.toStdString();
-        EXPECT_EQ(box(row.box)->maxLength(), 20);
+        EXPECT_EQ(test::typingLimit(box(row.box)), 20);
         EXPECT_TRUE(box(row.box)->isEnabled());
         shown.insert(box(row.box)->text());
     }

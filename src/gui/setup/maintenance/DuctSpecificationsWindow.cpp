@@ -4,6 +4,7 @@
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/ScrollingPanel.h"
+#include "shared/widgets/TextBox.h"
 
 #include <QDir>
 #include <QLabel>
@@ -59,6 +60,25 @@ void addBand(ControlTable &table, const QString &captionLabel, const char *capti
                      .labelLook = OneLine});
     table.push_back({.name = grill, .kind = ControlKind::TextBox, .parent = panel, .left = GrillLeft, .top = top,
                      .width = BoxWidth, .height = BoxHeight});
+}
+
+// A box's caption, by which a text too long for it is refused: its column's heading and its
+// band ("Supply Grills, 50 to 100 CFM").
+QString boxCaption(const QString &box)
+{
+    struct Column {
+        const char *prefix, *heading;
+        const char *const *bands;
+    };
+    static constexpr Column columns[] = {{"txtSupplyDuct", "Branch Supply Ducts", SupplyCaptions},
+                                         {"txtSupplyGrill", "Supply Grills", SupplyCaptions},
+                                         {"txtReturnDuct", "Return Air Ducts", ReturnCaptions},
+                                         {"txtReturnGrill", "Return Air Grills", ReturnCaptions}};
+    for (const Column &column : columns)
+        if (box.startsWith(QLatin1String(column.prefix)))
+            return QStringLiteral("%1, %2").arg(QLatin1String(column.heading),
+                                                QLatin1String(column.bands[box.mid(qstrlen(column.prefix)).toInt() - 1]));
+    return box;
 }
 
 ControlTable controls()
@@ -121,7 +141,7 @@ DuctSpecificationsWindow::DuctSpecificationsWindow(QWidget *parent)
     QList<SettingsRowEditor::Box> boxes;
     for (const settings::RowField &row : ductSpecBoxes()) {
         auto *box = control<QLineEdit>(client(), row.box);
-        box->setMaxLength(DuctSizeLength);
+        limitTyping(box, DuctSizeLength, boxCaption(row.box));
         m_boxes << box;
         boxes << SettingsRowEditor::Box{row, box};
     }

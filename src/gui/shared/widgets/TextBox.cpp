@@ -1,0 +1,104 @@
+#include "shared/widgets/TextBox.h"
+
+#include "shared/widgets/Messages.h"
+
+#include <QEvent>
+#include <QValidator>
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+namespace hk {
+
+// Refuses an edit of the user's that makes the text longer than the limit and than it was before
+// the edit; a text the program puts in the box is always taken.
+class TextBox::Limit : public QValidator {
+public:
+    explicit Limit(TextBox *box)
+        : QValidator(box), m_box(box)
+    {
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        if (!m_box->m_userEditing || m_box->m_limit <= 0)
+            return Acceptable;
+        if (input.size() <= std::max<qsizetype>(m_box->m_limit, m_box->m_lengthBefore))
+            return Acceptable;
+        m_box->m_refusedLength = input.size();
+        return Invalid;
+    }
+
+private:
+    TextBox *m_box;
+};
+
+namespace {
+
+// The events in which a user changes the text of a box.
+bool editsText(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TextBox::TextBox(const QString &text, QWidget *parent)
+    : QLineEdit(text, parent)
+{
+    // The field behind a box limits it, never the box's own length, which would cut a stored text.
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TextBox::limitTyping(int limit, const QString &caption)
+{
+    m_limit = limit;
+    m_caption = caption;
+    if (!m_validator) {
+        m_validator = new Limit(this);
+        setValidator(m_validator);
+    }
+}
+
+bool TextBox::event(QEvent *event)
+{
+    if (m_limit <= 0 || m_userEditing || !editsText(event->type()))
+        return QLineEdit::event(event);
+    m_userEditing = true;
+    m_lengthBefore = text().size();
+    m_refusedLength = 0;
+    const bool handled = QLineEdit::event(event);
+    m_userEditing = false;
+    if (const qsizetype refused = std::exchange(m_refusedLength, 0))
+        showMessage(textTooLongText(m_caption, m_limit, refused), Buttons::OK, m_caption);
+    return handled;
+}
+
+QString textTooLongText(const QString &caption, int limit, qsizetype length)
+{
+    return QStringLiteral("%1 takes at most %2 characters; the text would have %3.\r"
+                          "The box keeps what it had.")
+        .arg(caption)
+        .arg(limit)
+        .arg(length);
+}
+
+void limitTyping(QLineEdit *box, int limit, const QString &caption)
+{
+    auto *textBox = qobject_cast<TextBox *>(box);
+    if (!textBox)
+        throw std::logic_error("a typing limit on a box no control table made: " + box->objectName().toStdString());
+    textBox->limitTyping(limit, caption);
+}
+
+} // namespace hk

@@ -1,0 +1,44 @@
+#pragma once
+// A one-line box of a control table. It shows any text the program puts in it whole, however
+// long: only what the user types, pastes or drops is held to the box's limit, where the field
+// behind it keeps less. An edit that would make the text longer than the limit (and than it was)
+// is refused whole, and the user is told which box and how long the text would have been; the box
+// keeps what it had, never a cut text the user did not see.
+
+#include <QLineEdit>
+
+namespace hk {
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(const QString &text = QString(), QWidget *parent = nullptr);
+
+    // The most characters the user may type into the box (0: no limit), and the caption that names
+    // the box when a text does not fit.
+    void limitTyping(int limit, const QString &caption);
+    int typingLimit() const { return m_limit; }
+
+protected:
+    // Every way a user changes the text (keys, the input method, a paste by key, by the middle
+    // button or by the context menu, a drop) runs inside this, the limit applying to it.
+    bool event(QEvent *event) override;
+
+private:
+    class Limit;
+    Limit *m_validator = nullptr;
+    int m_limit = 0;
+    QString m_caption;
+    bool m_userEditing = false;
+    qsizetype m_lengthBefore = 0;
+    qsizetype m_refusedLength = 0; // of the text an edit would have made, when refused
+};
+
+// The message when a text does not fit its box: "Room Name takes at most 40 characters; the text
+// would have 69." followed by what happened to it.
+QString textTooLongText(const QString &caption, int limit, qsizetype length);
+
+// Limits a box of a control table (a TextBox); std::logic_error for any other box.
+void limitTyping(QLineEdit *box, int limit, const QString &caption);
+
+} // namespace hk
