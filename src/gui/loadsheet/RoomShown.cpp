@@ -138,12 +138,13 @@ void LoadWorksheet::showChangedCurrentRoom()
 {
     const model::Room &room = document().room(document().currentRoom());
     const model::Room before = std::exchange(m_roomShown, room);
-    // Typing the boxes hold stays while the room keeps the inputs it had, or takes those typed.
-    if (!sameInputs(room, before) && !m_inputs->hold(room))
-        m_inputs->show(room);
     // A room calculated is shown, after a clearing too.
     if (room.loads != before.loads)
         m_blank = false;
+    // Typing the boxes hold stays while the room keeps the inputs it had, or takes those typed; a
+    // cleared worksheet shows none until a room is shown.
+    if (!m_blank && !sameInputs(room, before) && !m_inputs->hold(room))
+        m_inputs->show(room);
     showResults();
     if (!m_blank && !sameChoices(room, before))
         showParameterLine();

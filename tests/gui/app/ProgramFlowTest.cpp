@@ -816,8 +816,8 @@ TEST_F(ProgramFlow, NothingTypedOnTheLoadWorksheetIsDroppedUnasked)
     for (const Typing &typing : {Typing{"the room's name", "txtRoomName", "Study"},
                                  Typing{"a Room Details value", "txtInsideSummer", "72"}}) {
         SCOPED_TRACE(typing.what);
+        ASSERT_EQ(test::jobDocument().currentRoom(), 2);
         const model::Room den = test::jobDocument().room(2);
-        ASSERT_EQ(den.name, QStringLiteral("Den"));
         const bool details = QLatin1String(typing.box) == QLatin1String("txtInsideSummer");
         if (details)
             click(sheet(), "cmdDesignConditions");
@@ -830,11 +830,12 @@ TEST_F(ProgramFlow, NothingTypedOnTheLoadWorksheetIsDroppedUnasked)
             SCOPED_TRACE(k);
             const bool step = k >= std::size(ways);
             dialogs->clear();
-            dialogs->answerNext(answer::Cancel);
-            if (step)
+            if (step) {
                 click(sheet(), steps[k - std::size(ways)]);
-            else
+            } else {
+                dialogs->answerNext(answer::Cancel);
                 leaveBy(ways[k]);
+            }
             ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
             if (step) {
                 EXPECT_TRUE(dialogs->shown().first().text.startsWith(QStringLiteral("Calculate the current room")))

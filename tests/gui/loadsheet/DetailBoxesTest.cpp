@@ -20,8 +20,9 @@ protected:
     {
         WorksheetTest::SetUp();
         chooseParameters();
-        for (const char *name : {"txtRoomName", "txtRoomLength", "txtRoomWidth", "txtWallHeight"})
-            box(name)->setText(QStringLiteral("9"));
+        // A room of its name and size, shown.
+        for (QString RoomRecord::*member : {&RoomRecord::S, &RoomRecord::A, &RoomRecord::B, &RoomRecord::H})
+            jobRooms()[1].*member = QStringLiteral("9");
         click("cmdDesignConditions");
     }
     void page(int index) { qobject_cast<QTabWidget *>(widget("SSTabConditions"))->setCurrentIndex(index); }

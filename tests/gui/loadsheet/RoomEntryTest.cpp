@@ -79,8 +79,9 @@ TEST_F(RoomEntryTest, TabWalksTheBoxesInRecordOrderAndIsNoKeyOfTheBox)
                            "txtWattsIncendescent", "txtWattsFourescent", "txtDuctLength",
                            "txtNumberMotors", "txtMotorHorsepower", "txtApplianceSensible",
                            "txtApplianceLatent", "Command1"};
-    for (const char *name : {"txtRoomName", "txtRoomLength", "txtRoomWidth", "txtWallHeight"})
-        box(name)->setText(QStringLiteral("9"));
+    // A room of its name and size, shown.
+    for (QString RoomRecord::*member : {&RoomRecord::S, &RoomRecord::A, &RoomRecord::B, &RoomRecord::H})
+        jobRooms()[1].*member = QStringLiteral("9");
     chooseParameters();
     sheet->calculatePair()->setPending(false); // as after a calculation
     box("txtRoomName")->setFocus();

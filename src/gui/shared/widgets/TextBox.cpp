@@ -11,8 +11,8 @@
 
 namespace hk {
 
-// Refuses an edit of the user's that makes the text longer than the limit and than it was before
-// the edit; a text the program puts in the box is always taken.
+// Refuses an edit of the user's that makes the text longer than the box allows; a text the
+// program puts in the box is always taken.
 class TextBox::Limit : public QValidator {
 public:
     explicit Limit(TextBox *box)
@@ -24,7 +24,7 @@ public:
     {
         if (!m_box->m_userEditing || m_box->m_limit <= 0)
             return Acceptable;
-        if (input.size() <= std::max<qsizetype>(m_box->m_limit, m_box->m_lengthBefore))
+        if (input.size() <= m_box->m_allowed)
             return Acceptable;
         m_box->m_refusedLength = input.size();
         return Invalid;
@@ -58,12 +58,19 @@ TextBox::TextBox(const QString &text, QWidget *parent)
 {
     // The field behind a box limits it, never the box's own length, which would cut a stored text.
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &shown) {
+        if (!m_userEditing)
+            m_allowed = std::max<qsizetype>(m_limit, shown.size());
+        else if (shown.size() <= m_limit)
+            m_allowed = m_limit;
+    });
 }
 
 void TextBox::limitTyping(int limit, const QString &caption)
 {
     m_limit = limit;
     m_caption = caption;
+    m_allowed = std::max<qsizetype>(limit, text().size());
     if (!m_validator) {
         m_validator = new Limit(this);
         setValidator(m_validator);
@@ -75,7 +82,6 @@ bool TextBox::event(QEvent *event)
     if (m_limit <= 0 || m_userEditing || !editsText(event->type()))
         return QLineEdit::event(event);
     m_userEditing = true;
-    m_lengthBefore = text().size();
     m_refusedLength = 0;
     const bool handled = QLineEdit::event(event);
     m_userEditing = false;

@@ -1,9 +1,10 @@
 #pragma once
 // A one-line box of a control table. It shows any text the program puts in it whole, however
 // long: only what the user types, pastes or drops is held to the box's limit, where the field
-// behind it keeps less. An edit that would make the text longer than the limit (and than it was)
-// is refused whole, and the user is told which box and how long the text would have been; the box
-// keeps what it had, never a cut text the user did not see.
+// behind it keeps less. An edit that would make the text longer than the limit is refused whole,
+// and the user is told which box and how long the text would have been; the box keeps what it
+// had, never a cut text the user did not see. A longer text the program put there may be edited
+// within its own length until the user shortens it to the limit.
 
 #include <QLineEdit>
 
@@ -30,7 +31,7 @@ private:
     int m_limit = 0;
     QString m_caption;
     bool m_userEditing = false;
-    qsizetype m_lengthBefore = 0;
+    qsizetype m_allowed = 0;       // the limit, or the length of a longer text the program put there
     qsizetype m_refusedLength = 0; // of the text an edit would have made, when refused
 };
 
