@@ -26,7 +26,8 @@ Notice stopNotice(const RoomLoadOutcome &outcome, int slot, const QString &room)
     return {loadStopText(outcome.stop), Title, icon};
 }
 
-CalculateOutcome calculateCurrentRoom(model::JobDocument &document, Notices &told, model::Change change)
+template <model::Change change>
+CalculateOutcome calculateCurrentRoom(model::JobDocument &document, Notices &told)
 {
     if (document.room(1).isEmptySlot())
         return CalculateOutcome::NoRoom;
@@ -44,7 +45,7 @@ CalculateOutcome calculateCurrentRoom(model::JobDocument &document, Notices &tol
         return CalculateOutcome::Stopped;
     }
     document.setRoomLoads(slot, outcome.results, change);
-    if (change == model::Change::Edit)
+    if constexpr (change == model::Change::Edit)
         document.setStatus(model::JobStatus::None);
     return CalculateOutcome::Calculated;
 }
@@ -53,12 +54,12 @@ CalculateOutcome calculateCurrentRoom(model::JobDocument &document, Notices &tol
 
 CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told)
 {
-    return calculateCurrentRoom(document, told, model::Change::Edit);
+    return calculateCurrentRoom<model::Change::Edit>(document, told);
 }
 
 CalculateOutcome CalculateOpenedRoom(model::JobDocument &document, Notices &told)
 {
-    return calculateCurrentRoom(document, told, model::Change::Fill);
+    return calculateCurrentRoom<model::Change::Fill>(document, told);
 }
 
 CalculateOutcome CalculateTypedRoom(model::JobDocument &document, const model::Room &typed, Notices &told)

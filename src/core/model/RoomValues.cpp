@@ -179,9 +179,8 @@ std::optional<ValueKind> roomValueKind(QAnyStringView column)
 
 namespace {
 
-std::optional<QString> outOfRange(QAnyStringView column, std::optional<double> number)
+std::optional<QString> outOfRange(const RoomValue *value, std::optional<double> number)
 {
-    const RoomValue *value = roomValue(column);
     if (!value || !value->kind || !number)
         return std::nullopt;
     return hk::outOfRange(*value->kind, *number, QLatin1StringView(value->caption));
@@ -191,12 +190,17 @@ std::optional<QString> outOfRange(QAnyStringView column, std::optional<double> n
 
 std::optional<QString> roomValueOutOfRange(QAnyStringView column, const QString &text)
 {
-    return outOfRange(column, boxValue(text));
+    return outOfRange(roomValue(column), boxValue(text));
 }
 
 std::optional<QString> roomValueOutOfRange(QAnyStringView column, const TypedNumber &typed)
 {
-    return outOfRange(column, boxValue(typed));
+    return outOfRange(roomValue(column), boxValue(typed));
+}
+
+std::optional<QString> roomValueOutOfRange(const RoomValue &value, const TypedNumber &typed)
+{
+    return outOfRange(&value, boxValue(typed));
 }
 
 } // namespace hk::model

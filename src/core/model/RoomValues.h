@@ -59,5 +59,6 @@ std::optional<ValueKind> roomValueKind(QAnyStringView column);
 // A room's value typed as `text`, refused by its caption when outside its range.
 std::optional<QString> roomValueOutOfRange(QAnyStringView column, const QString &text);
 std::optional<QString> roomValueOutOfRange(QAnyStringView column, const TypedNumber &typed);
+std::optional<QString> roomValueOutOfRange(const RoomValue &value, const TypedNumber &typed);
 
 } // namespace hk::model

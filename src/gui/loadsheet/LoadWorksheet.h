@@ -221,6 +221,9 @@ private:
     // the design values changed since Room Details was last opened.
     RoomDetailsEdit m_detailsEdit;
     ChangedConditions m_changedConditions;
+    // Where Apply to All Rooms works the changes out before the job takes them: a copy of the job,
+    // kept between applies so that its rooms are not made anew each time.
+    model::JobDocument m_trialJob;
     // The room shown anew or calculated: no Room Details value of it is pending any longer.
     void forgetTyping();
     RoomParametersDialog *m_roomParam = nullptr;

@@ -99,7 +99,6 @@ namespace {
 
 struct TypedBoxes {
     QList<engine::TypedValue> values;
-    QList<const char *> names; // the values' names, as the job file's columns
     QList<QLineEdit *> boxes;
 };
 
@@ -131,7 +130,6 @@ TypedBoxes typedBoxes(const ViewFields &fields, const model::Room &typed, bool d
     for (std::size_t index = 1; index < count; ++index) {
         const model::RoomValue &value = model::roomValues()[index];
         boxes.values << engine::TypedValue{value.member, typed.numbers.*value.member};
-        boxes.names << value.column;
         boxes.boxes << fields.boxes[index];
     }
     return boxes;
@@ -142,12 +140,12 @@ TypedBoxes typedBoxes(const ViewFields &fields, const model::Room &typed, bool d
 bool LoadWorksheet::refuseBadNumber(const model::Room &typed)
 {
     // Pasted text passes the key filter, so a box may hold text that is no number.
-    const TypedBoxes boxes = typedBoxes(m_fields, typed, false);
-    for (qsizetype index = 0; index < boxes.values.size(); ++index) {
-        const model::TypedNumber &number = boxes.values[index].number;
+    for (std::size_t index = 1; index < std::size_t(model::RoomInputCount); ++index) {
+        const model::TypedNumber &number = typed.numbers.*model::roomValues()[index].member;
         if (!number.isBlank() && !number.readsStrictly()) {
-            showMessage(QStringLiteral("Please check input Value"), Buttons::OK, checkTitleOf(boxes.boxes[index], {}));
-            boxes.boxes[index]->setFocus();
+            QLineEdit *box = m_fields.boxes[index];
+            showMessage(QStringLiteral("Please check input Value"), Buttons::OK, checkTitleOf(box, {}));
+            box->setFocus();
             return true;
         }
     }
@@ -156,11 +154,11 @@ bool LoadWorksheet::refuseBadNumber(const model::Room &typed)
 
 bool LoadWorksheet::refuseValueOutOfRange(const model::Room &typed, bool details, const QString &title)
 {
-    const TypedBoxes boxes = typedBoxes(m_fields, typed, details);
-    for (qsizetype index = 0; index < boxes.values.size(); ++index) {
-        if (const std::optional<QString> refused =
-                model::roomValueOutOfRange(QLatin1StringView(boxes.names[index]), boxes.values[index].number)) {
-            refuseBox(*refused, boxes.boxes[index], title);
+    const std::size_t count = details ? model::roomValues().size() : std::size_t(model::RoomInputCount);
+    for (std::size_t index = 1; index < count; ++index) {
+        const model::RoomValue &value = model::roomValues()[index];
+        if (const std::optional<QString> refused = model::roomValueOutOfRange(value, typed.numbers.*value.member)) {
+            refuseBox(*refused, m_fields.boxes[index], title);
             return true;
         }
     }

@@ -62,6 +62,10 @@ void addBand(ControlTable &table, const QString &captionLabel, const char *capti
                      .width = BoxWidth, .height = BoxHeight});
 }
 
+// The headings of the four columns of boxes.
+constexpr const char *SupplyDucts = "Branch Supply Ducts", *SupplyGrills = "Supply Grills",
+                     *ReturnDucts = "Return Air Ducts", *ReturnGrills = "Return Air Grills";
+
 // A box's caption, by which a text too long for it is refused: its column's heading and its
 // band ("Supply Grills, 50 to 100 CFM").
 QString boxCaption(const QString &box)
@@ -70,10 +74,10 @@ QString boxCaption(const QString &box)
         const char *prefix, *heading;
         const char *const *bands;
     };
-    static constexpr Column columns[] = {{"txtSupplyDuct", "Branch Supply Ducts", SupplyCaptions},
-                                         {"txtSupplyGrill", "Supply Grills", SupplyCaptions},
-                                         {"txtReturnDuct", "Return Air Ducts", ReturnCaptions},
-                                         {"txtReturnGrill", "Return Air Grills", ReturnCaptions}};
+    static constexpr Column columns[] = {{"txtSupplyDuct", SupplyDucts, SupplyCaptions},
+                                         {"txtSupplyGrill", SupplyGrills, SupplyCaptions},
+                                         {"txtReturnDuct", ReturnDucts, ReturnCaptions},
+                                         {"txtReturnGrill", ReturnGrills, ReturnCaptions}};
     for (const Column &column : columns)
         if (box.startsWith(QLatin1String(column.prefix)))
             return QStringLiteral("%1, %2").arg(QLatin1String(column.heading),
@@ -112,14 +116,14 @@ ControlTable controls()
     };
     const QString panel = QStringLiteral("PixScroll");
     table.push_back(heading("lblCFMRange", "CFM Range", panel, CaptionLeft, 90, 1500, OneLine));
-    table.push_back(heading("Label3", "Branch Supply Ducts", panel, DuctLeft, 90, BoxWidth));
-    table.push_back(heading("Label5", "Supply Grills", panel, GrillLeft, 90, BoxWidth));
+    table.push_back(heading("Label3", SupplyDucts, panel, DuctLeft, 90, BoxWidth));
+    table.push_back(heading("Label5", SupplyGrills, panel, GrillLeft, 90, BoxWidth));
     for (int band = 1; band <= 9; ++band)
         addBand(table, QStringLiteral("LblDuctSize1_%1").arg(band - 1), SupplyCaptions[band - 1],
                 QStringLiteral("Label4_%1").arg(band - 1), QStringLiteral("txtSupplyDuct%1").arg(band),
                 QStringLiteral("txtSupplyGrill%1").arg(band), SupplyTop + RowStep * (band - 1));
-    table.push_back(heading("Label6", "Return Air Ducts", panel, DuctLeft, 2910, BoxWidth));
-    table.push_back(heading("Label9", "Return Air Grills", panel, GrillLeft, 2910, BoxWidth));
+    table.push_back(heading("Label6", ReturnDucts, panel, DuctLeft, 2910, BoxWidth));
+    table.push_back(heading("Label9", ReturnGrills, panel, GrillLeft, 2910, BoxWidth));
     for (int band = 1; band <= 23; ++band)
         addBand(table, QStringLiteral("lblReturnSize1_%1").arg(band - 1), ReturnCaptions[band - 1],
                 QStringLiteral("Label4_%1").arg(8 + band), QStringLiteral("txtReturnDuct%1").arg(band),

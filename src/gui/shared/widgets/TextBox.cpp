@@ -58,19 +58,14 @@ TextBox::TextBox(const QString &text, QWidget *parent)
 {
     // The field behind a box limits it, never the box's own length, which would cut a stored text.
     setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &shown) {
-        if (!m_userEditing)
-            m_allowed = std::max<qsizetype>(m_limit, shown.size());
-        else if (shown.size() <= m_limit)
-            m_allowed = m_limit;
-    });
 }
 
 void TextBox::limitTyping(int limit, const QString &caption)
 {
     m_limit = limit;
     m_caption = caption;
-    m_allowed = std::max<qsizetype>(limit, text().size());
+    m_allowed = limit;
+    m_userText.clear();
     if (!m_validator) {
         m_validator = new Limit(this);
         setValidator(m_validator);
@@ -81,10 +76,16 @@ bool TextBox::event(QEvent *event)
 {
     if (m_limit <= 0 || m_userEditing || !editsText(event->type()))
         return QLineEdit::event(event);
+    // A text the program put there since the user's last edit may be edited within its length.
+    if (text() != m_userText)
+        m_allowed = std::max<qsizetype>(m_limit, text().size());
     m_userEditing = true;
     m_refusedLength = 0;
     const bool handled = QLineEdit::event(event);
     m_userEditing = false;
+    m_userText = text();
+    if (m_userText.size() <= m_limit)
+        m_allowed = m_limit;
     if (const qsizetype refused = std::exchange(m_refusedLength, 0))
         showMessage(textTooLongText(m_caption, m_limit, refused), Buttons::OK, m_caption);
     return handled;

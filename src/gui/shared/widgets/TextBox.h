@@ -31,6 +31,7 @@ private:
     int m_limit = 0;
     QString m_caption;
     bool m_userEditing = false;
+    QString m_userText;            // the text as the user's last edit left it
     qsizetype m_allowed = 0;       // the limit, or the length of a longer text the program put there
     qsizetype m_refusedLength = 0; // of the text an edit would have made, when refused
 };
