@@ -76,7 +76,7 @@ void RoomInputBoxes::show(const model::Room &room)
     for (qsizetype index = 0; index < m_boxes.size(); ++index) {
         const QString shown = shownText(room, model::roomInputValues()[size_t(index)]);
         if (m_boxes[index]->text() != shown)
-            m_boxes[index]->setText(shown);
+            static_cast<TextBox *>(m_boxes[index])->showText(shown);
     }
 }
 

@@ -117,7 +117,7 @@ protected:
                         EXPECT_EQ(line->text(), fits ? clip.text : before);
                         EXPECT_EQ(dialogs->shown().size(), fits ? 0 : 1);
                         if (!fits) {
-                            EXPECT_TRUE(dialogs->lastText().contains(QStringLiteral(" takes at most %1 characters; the text would have %2.")
+                            EXPECT_TRUE(dialogs->lastText().contains(QStringLiteral(" takes at most %1 characters.\rThe text would have %2;")
                                                                          .arg(limit)
                                                                          .arg(clip.text.size())))
                                 << dialogs->lastText().toStdString();

@@ -1,4 +1,5 @@
 #include "OpenJobFixture.h"
+#include "support/widgets/TextFits.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -119,8 +120,8 @@ TEST_F(RoomEntriesTest, ATextTooLongIsRefusedAndAStoredOneShownWhole)
     dialogs->clear();
     pasteOver(box("txtRoomName"), pasted);
     EXPECT_EQ(text("txtRoomName"), "Den");
-    ASSERT_EQ(boxTexts(), QStringList{QStringLiteral("Room Name takes at most 40 characters; the text would have 69.\r"
-                                                     "The box keeps what it had.")});
+    ASSERT_EQ(boxTexts(), QStringList{QStringLiteral("Room Name takes at most 40 characters.\r"
+                                                     "The text would have 69; the box keeps what it had.")});
     EXPECT_EQ(dialogs->shown().back().title, "Room Name");
     dialogs->clear();
     pasteOver(box("txtRoomName"), pasted.left(40));
@@ -132,8 +133,8 @@ TEST_F(RoomEntriesTest, ATextTooLongIsRefusedAndAStoredOneShownWhole)
     dialogs->clear();
     type("txtRoomLength", QStringLiteral("6"));
     EXPECT_EQ(text("txtRoomLength"), "123.45");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Room Length takes at most 6 characters; the text would have 7.\r"
-                                                     "The box keeps what it had.")});
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Room Length takes at most 6 characters.\r"
+                                                     "The text would have 7; the box keeps what it had.")});
 
     // A stored appliance heat of eight characters.
     enterAndCalculate(living());
@@ -141,6 +142,8 @@ TEST_F(RoomEntriesTest, ATextTooLongIsRefusedAndAStoredOneShownWhole)
     stored.numbers.ASF = model::TypedNumber(QStringLiteral("1200.255"));
     jobDocument().setRoom(1, stored);
     EXPECT_EQ(text("txtApplianceSensible"), "1200.255") << "shown whole";
+    EXPECT_TRUE(fitsWhole(box("txtApplianceSensible"), QStringLiteral("1200.255"))) << "and seen whole";
+    EXPECT_NE(box("txtApplianceSensible")->font(), box("txtApplianceLatent")->font()) << "in smaller type";
     EXPECT_FALSE(sheet->roomTyped());
     box("txtApplianceSensible")->setFocus();
     box("txtApplianceSensible")->end(false);
@@ -153,6 +156,8 @@ TEST_F(RoomEntriesTest, ATextTooLongIsRefusedAndAStoredOneShownWhole)
     EXPECT_EQ(dialogs->shown().size(), 1);
     click("ImgCalc");
     EXPECT_EQ(jobRooms()[1].ASF, "1200.255") << "Calculate takes the value the box shows";
+    replace("txtApplianceSensible", QStringLiteral("800"));
+    EXPECT_EQ(box("txtApplianceSensible")->font(), box("txtApplianceLatent")->font()) << "its own type again";
 }
 
 } // namespace

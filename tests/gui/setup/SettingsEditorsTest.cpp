@@ -86,7 +86,7 @@ TEST_F(DuctSpecifications, OpensFromBasicSetupWithEachBandBoxOnItsOwnField)
     EXPECT_EQ(box("txtSupplyGrill2")->text(), grille);
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_TRUE(dialogs->shown().back().text.startsWith(
-        "Supply Grills, 50 to 100 CFM takes at most 20 characters; the text would have 28."))
+        "Supply Grills, 50 to 100 CFM takes at most 20 characters.\rThe text would have 28;"))
         << dialogs->lastText().toStdString();
     EXPECT_TRUE(find<QLabel>(window, "lblSettingsFile")->text().endsWith(QDir::toNativeSeparators(data.settingsDatabase())));
 }

@@ -1,8 +1,11 @@
 #include "shared/widgets/TextBox.h"
 
+#include "shared/widgets/FittedText.h"
 #include "shared/widgets/Messages.h"
 
 #include <QEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
 #include <limits>
@@ -86,15 +89,47 @@ bool TextBox::event(QEvent *event)
     m_userText = text();
     if (m_userText.size() <= m_limit)
         m_allowed = m_limit;
+    if (m_ownFont)
+        fitFont();
     if (const qsizetype refused = std::exchange(m_refusedLength, 0))
         showMessage(textTooLongText(m_caption, m_limit, refused), Buttons::OK, m_caption);
     return handled;
 }
 
+void TextBox::showText(const QString &text)
+{
+    if (text != this->text())
+        setText(text);
+    fitFont();
+    // A text longer than the box shows its beginning.
+    setCursorPosition(0);
+}
+
+void TextBox::fitFont()
+{
+    const bool longer = m_limit > 0 && text().size() > m_limit;
+    if (!longer && !m_ownFont)
+        return;
+    if (!m_ownFont)
+        m_ownFont = font();
+    QFont fitted = *m_ownFont;
+    if (longer) {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        // QLineEdit keeps two pixels either side of its text, and one for the cursor.
+        const qreal room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width()
+                           - textMargins().left() - textMargins().right() - 5;
+        fitted = fittedFont(*m_ownFont, text(), room);
+    }
+    if (font() != fitted)
+        setFont(fitted);
+    setToolTip(fitted == *m_ownFont ? QString() : text());
+}
+
 QString textTooLongText(const QString &caption, int limit, qsizetype length)
 {
-    return QStringLiteral("%1 takes at most %2 characters; the text would have %3.\r"
-                          "The box keeps what it had.")
+    return QStringLiteral("%1 takes at most %2 characters.\r"
+                          "The text would have %3; the box keeps what it had.")
         .arg(caption)
         .arg(limit)
         .arg(length);

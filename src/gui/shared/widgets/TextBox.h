@@ -6,7 +6,9 @@
 // had, never a cut text the user did not see. A longer text the program put there may be edited
 // within its own length until the user shortens it to the limit.
 
+#include <QFont>
 #include <QLineEdit>
+#include <optional>
 
 namespace hk {
 
@@ -19,6 +21,10 @@ public:
     // the box when a text does not fit.
     void limitTyping(int limit, const QString &caption);
     int typingLimit() const { return m_limit; }
+    // A text the program shows: whole, and while it is longer than typing takes, in a font small
+    // enough for the whole of it to be seen in the box; the box's own font again once the user
+    // shortens it.
+    void showText(const QString &text);
 
 protected:
     // Every way a user changes the text (keys, the input method, a paste by key, by the middle
@@ -27,6 +33,8 @@ protected:
 
 private:
     class Limit;
+    // The box's own font, or a smaller one while a text longer than typing takes is wider than it.
+    void fitFont();
     Limit *m_validator = nullptr;
     int m_limit = 0;
     QString m_caption;
@@ -34,10 +42,11 @@ private:
     QString m_userText;            // the text as the user's last edit left it
     qsizetype m_allowed = 0;       // the limit, or the length of a longer text the program put there
     qsizetype m_refusedLength = 0; // of the text an edit would have made, when refused
+    std::optional<QFont> m_ownFont; // kept when a text first needs a smaller one
 };
 
-// The message when a text does not fit its box: "Room Name takes at most 40 characters; the text
-// would have 69." followed by what happened to it.
+// The message when a text does not fit its box: "Room Name takes at most 40 characters." and the
+// text's length, with what happened to it.
 QString textTooLongText(const QString &caption, int limit, qsizetype length);
 
 // Limits a box of a control table (a TextBox); std::logic_error for any other box.
