@@ -213,12 +213,6 @@ void JobDocument::setRoomTyped(bool typed)
         emit roomTypedChanged(typed);
 }
 
-void JobDocument::setDuctRoomTyped(bool typed)
-{
-    if (replaced(m_ductRoomTyped, typed))
-        emit ductRoomTypedChanged(typed);
-}
-
 void JobDocument::markConditionChanged(DesignCondition condition)
 {
     if (m_changedConditions.contains(condition))
@@ -235,22 +229,10 @@ void JobDocument::clearChangedConditions()
     emit changedConditionsChanged();
 }
 
-void JobDocument::setCostEntries(const PrintedEntries &entries)
-{
-    if (replaced(m_costEntries, entries))
-        emit costEntriesChanged();
-}
-
 void JobDocument::setRoomEntries(const RoomInputEntries &entries)
 {
     if (replaced(m_roomEntries, entries))
         emit roomEntriesChanged();
-}
-
-void JobDocument::setDuctRoomEntries(const DuctRoomEntries &entries)
-{
-    if (replaced(m_ductRoomEntries, entries))
-        emit ductRoomEntriesChanged();
 }
 
 void JobDocument::changed(JobPart part, Change change)

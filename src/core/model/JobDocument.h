@@ -9,7 +9,6 @@
 
 #include "model/Job.h"
 #include "shared/ChangedConditions.h"
-#include "shared/CostEntries.h"
 #include "shared/StoredVersion.h"
 #include "shared/RoomEntries.h"
 
@@ -114,29 +113,19 @@ public:
     void setStoredVersion(std::optional<StoredVersion> version) { m_storedVersion = std::move(version); }
 
     // Whether the current room's numbers were typed in on the load worksheet (its boxes or its
-    // Room Details) since the room was shown or calculated; and the same on the duct worksheet.
+    // Room Details) since the room was shown or calculated.
     bool roomTyped() const { return m_roomTyped; }
     void setRoomTyped(bool typed);
-    bool ductRoomTyped() const { return m_ductRoomTyped; }
-    void setDuctRoomTyped(bool typed);
 
     // The design conditions changed on the Room Details tabs since they were opened.
     const ChangedConditions &changedConditions() const { return m_changedConditions; }
     void markConditionChanged(DesignCondition condition);
     void clearChangedConditions();
 
-    // What the cost worksheets' boxes hold as typed: never the job's until the worksheet takes
-    // them into its conditions (Calculate, Save Job, the way to the customer window), so they are
-    // never unsaved. A worksheet's entries are none while it is not loaded.
-    const PrintedEntries &costEntries() const { return m_costEntries; }
-    void setCostEntries(const PrintedEntries &entries);
-    // What the load worksheet's room boxes hold as typed, the same way: the room's only when the
-    // worksheet takes them into it (engine::SaveRoomInputs), so never unsaved.
+    // What the load worksheet's room boxes hold as typed: the room's only when the worksheet
+    // takes them into it (engine::SaveRoomInputs), so never unsaved.
     const RoomInputEntries &roomEntries() const { return m_roomEntries; }
     void setRoomEntries(const RoomInputEntries &entries);
-    // And the duct worksheet's room boxes.
-    const DuctRoomEntries &ductRoomEntries() const { return m_ductRoomEntries; }
-    void setDuctRoomEntries(const DuctRoomEntries &entries);
 
 signals:
     void jobReplaced();
@@ -152,11 +141,8 @@ signals:
     void unsavedChanged(hk::model::JobParts parts);
     void statusChanged(hk::model::JobStatus status);
     void roomTypedChanged(bool typed);
-    void ductRoomTypedChanged(bool typed);
     void changedConditionsChanged();
-    void costEntriesChanged();
     void roomEntriesChanged();
-    void ductRoomEntriesChanged();
 
 private:
     void changed(JobPart part, Change change = Change::Edit);
@@ -169,11 +155,8 @@ private:
     JobParts m_unsaved;
     JobStatus m_status = JobStatus::None;
     bool m_roomTyped = false;
-    bool m_ductRoomTyped = false;
     ChangedConditions m_changedConditions;
-    PrintedEntries m_costEntries;
     RoomInputEntries m_roomEntries;
-    DuctRoomEntries m_ductRoomEntries;
     std::optional<StoredVersion> m_storedVersion;
     // What a hold keeps back: how many holds last, the current room as they began, the rooms
     // changed (bit n-1 for room n) and whether the returns did.

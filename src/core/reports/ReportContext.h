@@ -52,10 +52,10 @@ struct ReportContext {
     // values.
     std::optional<JobAsSaved> saved = std::nullopt;
     QDate today = QDate::currentDate();
-    // The boxes of the cost worksheet the print dialog was opened from, as they stand (saved or
-    // not); nothing from the job list, from another worksheet, or when that worksheet is not
-    // open. The cost reports printed from their own worksheet read them.
-    PrintedEntries worksheet = {};
+    // The values typed on the cost worksheet the print dialog was opened from, as its boxes hold
+    // them (saved or not); nothing from the job list, from another worksheet, or when that
+    // worksheet is not open. The cost reports printed from their own worksheet read them.
+    TypedCostValues typedOnWorksheet = {};
     // What the report has to tell the user (no data to print, a note or rooms that could not be
     // read), in order; the print run passes it on when the report is done.
     Notices told = {};

@@ -1,6 +1,6 @@
 #pragma once
-// What the room boxes of the load and duct worksheets hold as typed: kept by the job document until
-// the room takes it (Calculate, a step to another room), so never the job's and never unsaved.
+// What the room boxes of the load worksheet hold as typed: kept by the job document until the
+// room takes it (Calculate, a step to another room), so never the job's and never unsaved.
 // Members are named as the room's values they become.
 
 #include <QString>
@@ -19,12 +19,6 @@ struct RoomInputEntries {
     HK_ROOM_INPUTS(HK_DECLARE_ENTRY)
 #undef HK_DECLARE_ENTRY
     bool operator==(const RoomInputEntries &) const = default;
-};
-
-// The duct worksheet's five room boxes: name, length, width, height and the cooling load.
-struct DuctRoomEntries {
-    QString name, length, width, height, coolingLoad;
-    bool operator==(const DuctRoomEntries &) const = default;
 };
 
 } // namespace hk

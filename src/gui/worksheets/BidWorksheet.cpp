@@ -70,12 +70,12 @@ const PageDesign &design()
 }
 
 // A box of several lines gives its text with the line breaks of a stored note (CR LF), which the
-// printed proposal breaks its lines at.
+// printed proposal breaks its lines at, and shows a stored text as every note is shown.
 QString boxText(const QWidget *box)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(box))
         return line->text();
-    return withCrLfBreaks(static_cast<const QPlainTextEdit *>(box)->toPlainText());
+    return noteOf(static_cast<const QPlainTextEdit *>(box));
 }
 
 void setBoxText(QWidget *box, const QString &text)
@@ -83,7 +83,7 @@ void setBoxText(QWidget *box, const QString &text)
     if (auto *line = qobject_cast<QLineEdit *>(box))
         line->setText(text);
     else
-        static_cast<QPlainTextEdit *>(box)->setPlainText(text);
+        showNote(static_cast<QPlainTextEdit *>(box), text);
 }
 
 } // namespace
@@ -308,6 +308,11 @@ JobBid BidWorksheet::shownBid() const
     for (qsizetype i = 0; i < m_boxes.size(); ++i)
         bid.*BidFields[std::size_t(i)].member = boxText(m_boxes[i]);
     return bid;
+}
+
+bool BidWorksheet::holdsTypingNotInJob() const
+{
+    return shownBid() != document().job().bid;
 }
 
 // Every change of a box is in the job already (boxChanged).

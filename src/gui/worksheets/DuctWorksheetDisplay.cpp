@@ -29,11 +29,11 @@ QString perRunSize(const model::RoomDuctSizing &ducts, const QString &size)
 
 } // namespace
 
-DuctRoomEntries ductEntriesShown(const model::Room &room)
+engine::TypedDuctRoom ductEntriesShown(const model::Room &room)
 {
     if (room.isEmptySlot())
         return {};
-    DuctRoomEntries entries{room.name, room.numbers.A.text(), room.numbers.B.text(), room.numbers.H.text(), QString()};
+    engine::TypedDuctRoom entries{room.name, room.numbers.A.text(), room.numbers.B.text(), room.numbers.H.text(), QString()};
     if (room.loads)
         entries.coolingLoad = wholeResult(room.loads->BTU);
     else if (const std::optional<float> typed = room.typedCoolingLoad.single())

@@ -4,7 +4,7 @@
 // typed; a result or size is formatted from its number.
 
 #include "model/Job.h"
-#include "shared/RoomEntries.h"
+#include "engine/DuctRoomCommands.h"
 
 #include <QString>
 
@@ -23,7 +23,7 @@ inline const QString MultipleReturnsUnderThousandCaption =
     QStringLiteral("Multiple Returns (Less than 1000 CFM each)");
 
 struct DuctRoomShown {
-    DuctRoomEntries entries; // what the five room boxes show of the room
+    engine::TypedDuctRoom entries; // what the five room boxes show of the room
     QString floorArea, volume, heatingLoad, cfmPerTon, allRoomsCFM, roomCFM;
     QString ductSize, grilleSize, roomReturnDuct, roomReturnGrille;
     QString perRunDuct, perRunGrille, runs, cfmPerRun;
@@ -43,6 +43,6 @@ DuctRoomShown ductRoomShown(const model::Job &job, int slot);
 
 // The five boxes of a room as the worksheet shows them: its name and sizes as typed, its cooling
 // load to the whole BTUH (halves to even), a typed load that is no number as typed.
-DuctRoomEntries ductEntriesShown(const model::Room &room);
+engine::TypedDuctRoom ductEntriesShown(const model::Room &room);
 
 } // namespace hk::worksheets

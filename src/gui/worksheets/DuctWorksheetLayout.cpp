@@ -168,11 +168,11 @@ void addAdjustmentPanel(ControlTable &table)
 std::span<const DuctInputBox> ductInputBoxes()
 {
     static constexpr DuctInputBox boxes[] = {
-        {"txtCurrentRoom", &DuctRoomEntries::name},
-        {"txtSpaceLength", &DuctRoomEntries::length},
-        {"txtSpaceWidth", &DuctRoomEntries::width},
-        {"txtSpaceHeight", &DuctRoomEntries::height},
-        {"txtCoolingBTUH", &DuctRoomEntries::coolingLoad},
+        {"txtCurrentRoom", &engine::TypedDuctRoom::name},
+        {"txtSpaceLength", &engine::TypedDuctRoom::length},
+        {"txtSpaceWidth", &engine::TypedDuctRoom::width},
+        {"txtSpaceHeight", &engine::TypedDuctRoom::height},
+        {"txtCoolingBTUH", &engine::TypedDuctRoom::coolingLoad},
     };
     return boxes;
 }

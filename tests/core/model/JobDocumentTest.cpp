@@ -308,31 +308,26 @@ TEST(JobDocument, StatusTypingAndChangedConditionsAreTypedAndSignalled)
     JobDocument document;
     QSignalSpy status(&document, &JobDocument::statusChanged);
     QSignalSpy typed(&document, &JobDocument::roomTypedChanged);
-    QSignalSpy ductTyped(&document, &JobDocument::ductRoomTypedChanged);
     QSignalSpy conditions(&document, &JobDocument::changedConditionsChanged);
     EXPECT_EQ(document.status(), JobStatus::None);
     EXPECT_FALSE(document.roomTyped());
-    EXPECT_FALSE(document.ductRoomTyped());
     EXPECT_TRUE(document.changedConditions().isEmpty());
 
     document.setStatus(JobStatus::New);
     document.setStatus(JobStatus::New);
     document.setRoomTyped(true);
     document.setRoomTyped(true);
-    document.setDuctRoomTyped(true);
     document.markConditionChanged(DesignCondition::HCFM);
     document.markConditionChanged(DesignCondition::HCFM);
     document.markConditionChanged(DesignCondition::TM);
     EXPECT_EQ(document.status(), JobStatus::New);
     EXPECT_TRUE(document.roomTyped());
-    EXPECT_TRUE(document.ductRoomTyped());
     EXPECT_TRUE(document.changedConditions().contains(DesignCondition::HCFM));
     EXPECT_TRUE(document.changedConditions().contains(DesignCondition::TM));
     EXPECT_FALSE(document.changedConditions().contains(DesignCondition::HYDR));
     EXPECT_EQ(document.changedConditions().size(), 2u);
     EXPECT_EQ(status.count(), 1);
     EXPECT_EQ(typed.count(), 1);
-    EXPECT_EQ(ductTyped.count(), 1);
     EXPECT_EQ(conditions.count(), 2);
 
     document.clearChangedConditions();
@@ -341,36 +336,6 @@ TEST(JobDocument, StatusTypingAndChangedConditionsAreTypedAndSignalled)
     EXPECT_EQ(conditions.count(), 3);
     // None of it is a change of the job.
     EXPECT_FALSE(document.isUnsaved());
-}
-
-// What a cost worksheet's boxes hold is kept beside the job, never in it: typed, it changes no
-// part of the job and leaves nothing unsaved.
-TEST(JobDocument, CostEntriesAreKeptApartFromTheJobAndSaySoOnce)
-{
-    JobDocument document;
-    document.replaceJob(jobNamed("Baker"));
-    QSignalSpy entries(&document, &JobDocument::costEntriesChanged);
-    QSignalSpy conditions(&document, &JobDocument::conditionsChanged);
-    EXPECT_EQ(document.costEntries(), PrintedEntries());
-
-    const PrintedEntries typed{.heating = HeatingEntries{.heatLoss = QStringLiteral("34130")},
-                               .cooling = CoolingEntries{.seer = QStringLiteral("1")}};
-    document.setCostEntries(typed);
-    document.setCostEntries(typed);
-    EXPECT_EQ(document.costEntries(), typed);
-    EXPECT_EQ(entries.count(), 1);
-    PrintedEntries cooled = typed;
-    cooled.cooling->seer = QStringLiteral("14");
-    document.setCostEntries(cooled);
-    EXPECT_EQ(document.costEntries().cooling->seer, "14");
-    EXPECT_EQ(entries.count(), 2);
-    EXPECT_EQ(conditions.count(), 0);
-    EXPECT_EQ(document.job().conditions, JobConditions());
-    EXPECT_FALSE(document.isUnsaved());
-
-    document.setCostEntries({});
-    EXPECT_FALSE(document.costEntries().heating);
-    EXPECT_EQ(entries.count(), 3);
 }
 
 } // namespace

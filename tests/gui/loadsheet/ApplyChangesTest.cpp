@@ -90,6 +90,7 @@ TEST_F(ApplyChangesTest, AllRoomsShowsNoOtherRoomOnTheWay)
 {
     worksheets::DuctWorksheet duct(test::jobDocument());
     duct.load();
+    duct.show(); // on the screen beside the load worksheet: a hidden one shows nothing
     QStringList shown;
     for (QWidget *window : {static_cast<QWidget *>(sheet.get()), static_cast<QWidget *>(&duct)})
         for (const char *name : {"txtRoomName", "txtCurrentRoom"})

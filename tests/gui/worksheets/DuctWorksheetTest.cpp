@@ -55,6 +55,16 @@ protected:
         test::jobDocument().setCurrentRoom(shown);
         ASSERT_EQ(room(slot).BTU, "10543.54");
     }
+    // Whether the room on show may be left: the room list opens (and is closed again) rather than
+    // "Please calculate the current room" coming up.
+    bool roomMayBeLeft()
+    {
+        click("cmdRoomList");
+        const bool opened = widget("lstDuctRoom")->isVisible();
+        if (opened)
+            click("cmdRoomList");
+        return opened;
+    }
     void expectShown(std::initializer_list<std::pair<const char *, const char *>> boxes)
     {
         for (const auto &[name, expected] : boxes)
@@ -78,7 +88,7 @@ TEST_F(DuctSheet, SeveralRoomsAreSizedSteppedThroughAndListed)
     EXPECT_EQ(text("lblMultipleReturnTitle"), "Multiple Returns");
     EXPECT_EQ(listed(), QStringList({"Living", "Kitchen", "Bath"}));
     EXPECT_TRUE(saveJobWaiting());
-    EXPECT_FALSE(test::jobDocument().ductRoomTyped());
+    EXPECT_TRUE(roomMayBeLeft());
 
     click("cmdPreviousRoom");
     expectShown({{"txtCurrentRoom", "Kitchen"}, {"txtCoolingBTUH", "8438"}, {"txtRoomCFM", "281"},
@@ -122,7 +132,7 @@ TEST_F(DuctSheet, AChangedRoomMustBeCalculatedBeforeItIsLeftAndAPickDropsTheChan
     // An arrow key changes nothing, but the room counts as changed.
     box("txtSpaceLength")->setFocus();
     QTest::keyClick(box("txtSpaceLength"), Qt::Key_Left);
-    EXPECT_TRUE(test::jobDocument().ductRoomTyped());
+    EXPECT_FALSE(roomMayBeLeft());
     dialogs->clear();
     for (const char *button : {"cmdNextRoom", "cmdPreviousRoom", "cmdRoomList"})
         click(button);
@@ -131,23 +141,22 @@ TEST_F(DuctSheet, AChangedRoomMustBeCalculatedBeforeItIsLeftAndAPickDropsTheChan
     EXPECT_EQ(test::jobDocument().currentRoom(), 2);
 
     // The list opened before the change still picks, and drops what was typed.
-    test::jobDocument().setDuctRoomTyped(false);
+    click("imgCalculateDuct");
+    ASSERT_TRUE(roomMayBeLeft());
     click("cmdRoomList");
     replace("txtSpaceWidth", QStringLiteral("99"));
     pickRoom(1);
-    EXPECT_FALSE(test::jobDocument().ductRoomTyped());
+    EXPECT_TRUE(roomMayBeLeft());
     EXPECT_EQ(text("txtCurrentRoom"), "Kitchen");
     EXPECT_EQ(text("txtSpaceWidth"), "12");
     EXPECT_EQ(room(2).B, "12");
 
     // New \ Next Room checks the name first, then the four sizes.
     replace("txtCurrentRoom", QStringLiteral("  "));
-    test::jobDocument().setDuctRoomTyped(false);
     dialogs->clear();
     click("cmdNextRoom");
     replace("txtCurrentRoom", QStringLiteral("Kitchen"));
     replace("txtSpaceHeight", QString());
-    test::jobDocument().setDuctRoomTyped(false);
     click("cmdNextRoom");
     EXPECT_EQ(boxTexts(), QStringList({"Please enter a name for this room",
                                        "Please supply the required length,width,height,BTUH for this room"}));
@@ -281,7 +290,7 @@ TEST_F(DuctSheet, TheNoteIsTheRoomsNoteAndChangesTheJobUnderANamedRoom)
     QTest::keyClicks(widget("txtNotes"), QStringLiteral("Return in hall"));
     EXPECT_EQ(room(2).DUCTNOTE, "Undercut door\r\nReturn in hall");
     EXPECT_TRUE(saveJobWaiting());
-    EXPECT_FALSE(test::jobDocument().ductRoomTyped()) << "a note is no change of the room's sizes";
+    EXPECT_TRUE(roomMayBeLeft()) << "a note is no change of the room's sizes";
 
     click("cmdPreviousRoom");
     EXPECT_EQ(qobject_cast<QPlainTextEdit *>(widget("txtNotes"))->toPlainText(), "");
@@ -459,30 +468,29 @@ TEST_F(DuctSheet, MainMenuDropsTheJobFromTheBoxesAndClearsAndHidesTheLoadWorkshe
 namespace hk::test {
 namespace {
 
-// What is typed in a room box is the document's as it is typed; Calculate sizes the room from the
-// document's entries, whatever the boxes were given them by, and the next room empties them.
-TEST_F(DuctSheet, TheRoomBoxesShowTheDocumentsEntriesAndCalculateTakesThem)
+// What is typed in a room box stays in the worksheet, never in the job or its document, until
+// Calculate takes it into the room; the next room empties the boxes.
+TEST_F(DuctSheet, TheRoomBoxesKeepWhatIsTypedUntilCalculateTakesIt)
 {
     newJob();
+    const model::JobParts unsavedBefore = test::jobDocument().unsaved();
     replace("txtCurrentRoom", "Living");
     replace("txtSpaceLength", "20");
     replace("txtSpaceWidth", "14");
     replace("txtSpaceHeight", "8");
     replace("txtCoolingBTUH", "11250");
-    model::JobDocument &document = test::jobDocument();
-    EXPECT_EQ(document.ductRoomEntries().name, "Living");
-    EXPECT_EQ(document.ductRoomEntries().width, "14");
-
-    DuctRoomEntries entries = document.ductRoomEntries();
-    entries.width = QStringLiteral("15");
-    document.setDuctRoomEntries(entries);
-    EXPECT_EQ(text("txtSpaceWidth"), "15");
+    replace("txtSpaceWidth", "15");
+    EXPECT_TRUE(test::jobDocument().room(1).isEmptySlot()) << "typed, not yet the room's";
+    EXPECT_EQ(test::jobDocument().unsaved(), unsavedBefore);
+    EXPECT_FALSE(roomMayBeLeft());
 
     click("imgCalculateDuct");
+    EXPECT_EQ(room(1).S, "Living");
     EXPECT_EQ(room(1).B, "15");
     EXPECT_EQ(text("txtSqFt"), "300");
     click("cmdNextRoom");
-    EXPECT_EQ(document.ductRoomEntries(), DuctRoomEntries{});
+    for (const char *name : {"txtCurrentRoom", "txtSpaceLength", "txtSpaceWidth", "txtSpaceHeight", "txtCoolingBTUH"})
+        EXPECT_EQ(text(name), "") << name;
 }
 
 // A room no house has is refused by its caption and range, and nothing stored.

@@ -65,10 +65,9 @@ std::array<ReportRow, CoolingRows> tableRows(const CoolingReportInputs &in, floa
 CoolingReportInputs coolingReportInputs(const ReportContext &context)
 {
     const bool fromWorksheet = !context.fromJobList && context.printedFrom == WindowName::CoolingCostWorksheet;
-    if (fromWorksheet && context.worksheet.cooling) {
-        const CoolingEntries &boxes = *context.worksheet.cooling;
-        return {boxNumber(boxes.heatGain), boxNumber(boxes.seer), boxNumber(boxes.hours), boxNumber(boxes.elecCost)};
-    }
+    if (const auto *boxes = std::get_if<CoolingEntries>(&context.typedOnWorksheet); fromWorksheet && boxes)
+        return {boxNumber(boxes->heatGain), boxNumber(boxes->seer), boxNumber(boxes->hours),
+                boxNumber(boxes->elecCost)};
     if (!fromWorksheet && (context.saved || context.fromJobList))
         return jobInputs(savedConditions(context.saved));
     return jobInputs(context.job.conditions);

@@ -25,7 +25,7 @@ class CoolingReportTest : public ProposalReportTest, public ::testing::WithParam
 protected:
     CoolingReportTest() { setNote(QStringLiteral("CoolNote"), FieldValue(QStringLiteral("Cooling costs vary."))); }
 
-    static PrintedEntries boxes(const CoolingReportCase &c)
+    static TypedCostValues boxes(const CoolingReportCase &c)
     {
         return coolingSheet({.heatGain = QString::fromUtf8(c.boxes[0]),
                              .seer = QString::fromUtf8(c.boxes[1]),

@@ -25,7 +25,7 @@ protected:
     ProposalPdfTest() { openJob.bid = workedBid(); }
 
     // Prints the reports one after the other into one PDF file on a Letter sheet.
-    QString printPdf(const QString &name, std::initializer_list<ReportProcedure> reports, const PrintedEntries &worksheet = {})
+    QString printPdf(const QString &name, std::initializer_list<ReportProcedure> reports, const TypedCostValues &worksheet = {})
     {
         const QString path = m_dir.filePath(name);
         PdfFileTarget target(path, QPageSize(QPageSize::Letter));
