@@ -1607,6 +1607,139 @@ TEST_F(DuctFlow, YesToTheQuestionKeepsADuctRoomTypedButNotCalculated)
     EXPECT_EQ(duct()->focusWidget(), find<QLineEdit>(duct(), "txtSpaceLength")) << "the first box to fill";
 }
 
+namespace {
+
+// Job 1, "Quill", with a room sized on the duct worksheet, saved; opened again on a worksheet.
+class TypingFlow : public DuctFlow {
+protected:
+    enum class Way { CloseBox, MainMenuBar, LoadBar };
+
+    void SetUp() override
+    {
+        DuctFlow::SetUp();
+        openDuctSizing();
+        type(customer(), "txtCustomername", QStringLiteral("Quill"));
+        click(customer(), "ImgGotoWorksheet");
+        enterDuctRoom("Living", "20", "15", "8", "11250");
+        click(duct(), "imgSaveDuct");
+        menu(duct(), "MainMenuBar");
+        ASSERT_TRUE(mainMenu->isVisible());
+        ASSERT_EQ(storedJobs().size(), 1);
+    }
+    // Job 1 found by its customer and opened from the main menu on the worksheet of `command`.
+    FormWindow *openStoredOn(const char *command, WindowName worksheet)
+    {
+        click(mainMenu.get(), command);
+        click(customer(), "cmdFindCustomer");
+        type(customer(), "txtCustomername", QStringLiteral("Qui"));
+        pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+        click(customer(), "ImgGotoWorksheet");
+        return &app::windows().form(worksheet);
+    }
+    void leave(FormWindow *window, Way way)
+    {
+        switch (way) {
+        case Way::CloseBox: window->close(); break;
+        case Way::MainMenuBar: menu(window, "MainMenuBar"); break;
+        case Way::LoadBar: menu(window, "LoadBar"); break;
+        }
+        settle();
+    }
+};
+
+} // namespace
+
+// Typing on any worksheet that the job does not have yet is asked about on every way out, as
+// unsaved work is (it used to be dropped without a word on the payback and cost worksheets):
+// Cancel stays with what was typed, Yes takes it into the job and saves it, then leaves.
+TEST_F(TypingFlow, TypingOnAnyWorksheetIsAskedAboutOnEveryWayOut)
+{
+    // Each way out types another value, so that each is new to the job saved before.
+    const struct {
+        WindowName worksheet;
+        const char *command, *box;
+        std::array<const char *, 3> typed;
+        const char *field; // the job record's field it is saved in; none: room 1's length
+    } cases[] = {
+        {WindowName::PaybackWorksheet, "Command5", "txtStandardName", {"Acme 80", "Acme 81", "Acme 82"}, "PSTANDARDNAME"},
+        {WindowName::HeatingCostWorksheet, "Command4", "txtDegreeDays", {"4500", "4600", "4700"}, "DEGREEDAYS"},
+        {WindowName::HeatingCostWorksheet, "Command4", "txtNaturalGasCost", {"1.25", "1.35", "1.45"}, "NGASCOST"},
+        {WindowName::CoolingCostWorksheet, "Command3", "txtSEER", {"16", "17", "18"}, "SEER"},
+        {WindowName::BidWorksheet, "Command6", "txtEquipmentName", {"Acme 95", "Acme 96", "Acme 97"}, "BEQUIPMENTNAME"},
+        {WindowName::DuctWorksheet, "Command2", "txtSpaceLength", {"21", "22", "23"}, nullptr},
+    };
+    for (const auto &c : cases) {
+        for (const Way way : {Way::CloseBox, Way::MainMenuBar, Way::LoadBar}) {
+            SCOPED_TRACE(testing::Message() << c.box << ' ' << static_cast<int>(way));
+            const QString typed = QLatin1String(c.typed[std::size_t(way)]);
+            FormWindow *window = openStoredOn(c.command, c.worksheet);
+            ASSERT_TRUE(window->isVisible() && window->isEnabled()) << boxes();
+            ASSERT_FALSE(test::jobDocument().isUnsaved());
+            // The costs are saved with a heat loss and gain, which the job's rooms do not give.
+            if (way == Way::CloseBox && c.worksheet == WindowName::HeatingCostWorksheet)
+                replace(window, "txtHeatLoss", QStringLiteral("34000"));
+            if (way == Way::CloseBox && c.worksheet == WindowName::CoolingCostWorksheet)
+                replace(window, "txtHeatGain", QStringLiteral("24000"));
+            replace(window, c.box, typed);
+
+            dialogs->clear();
+            dialogs->answerNext(answer::Cancel);
+            leave(window, way);
+            EXPECT_EQ(boxes(), UnsavedQuestion);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(CurrentWindow::name(), c.worksheet);
+            EXPECT_EQ(find<QLineEdit>(window, c.box)->text(), typed);
+
+            dialogs->clear();
+            dialogs->answerNext(answer::Yes);
+            leave(window, way);
+            EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+            const QString stored = c.field ? storedField(1, c.field)
+                                           : jobstore::readJob(folder.jobsDatabase(), 1).room(1).numbers.A.text();
+            bool number = false;
+            const float typedNumber = typed.toFloat(&number);
+            if (number) // a cost kept as a single-precision number
+                EXPECT_EQ(stored.toFloat(), typedNumber) << stored.toStdString();
+            else
+                EXPECT_EQ(stored, typed);
+            EXPECT_FALSE(window->isVisible());
+            if (way == Way::LoadBar) {
+                ASSERT_TRUE(sheet()->isVisible()) << boxes();
+                dialogs->clear();
+                menu(sheet(), "MainMenuBar");
+                EXPECT_EQ(boxes(), "") << "nothing left unsaved";
+            }
+            ASSERT_TRUE(mainMenu->isVisible());
+        }
+    }
+}
+
+// A value typed on a cost worksheet that Save Job refuses keeps the user there, as Save Job
+// would; No leaves without it.
+TEST_F(TypingFlow, YesRefusedForATypedValueOutOfItsRangeStaysOnItsBox)
+{
+    FormWindow *cool = openStoredOn("Command3", WindowName::CoolingCostWorksheet);
+    replace(cool, "txtHeatGain", QStringLiteral("24000"));
+    replace(cool, "txtCoolingHours", QStringLiteral("99999"));
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    cool->close();
+    settle();
+    ASSERT_EQ(dialogs->shown().size(), 2) << boxes();
+    EXPECT_EQ(dialogs->shown().first().text.toStdString(), UnsavedQuestion);
+    EXPECT_EQ(dialogs->shown().back().title, "Save Job");
+    EXPECT_TRUE(cool->isVisible());
+    EXPECT_EQ(cool->focusWidget(), find<QLineEdit>(cool, "txtCoolingHours"));
+    EXPECT_NE(storedField(1, "OPHOURS"), "99999");
+
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    menu(cool, "MainMenuBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_NE(storedField(1, "OPHOURS"), "99999");
+}
+
 // Print on the duct worksheet prints the duct sizing report once the room on screen has its air
 // flow; a room without one has nothing to print.
 TEST_F(DuctFlow, TheDuctWorksheetPrintsOnceTheRoomHasItsAirFlow)
