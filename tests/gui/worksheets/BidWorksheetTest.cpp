@@ -6,6 +6,7 @@
 #include "OpenedSheetFixture.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TextArea.h"
 #include "worksheets/BidWorksheet.h"
 
 #include <QApplication>
@@ -440,6 +441,23 @@ TEST_F(BidWorksheetTest, LongStoredTextsOpenAndSaveWhole)
     EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, name);
     EXPECT_EQ(test::openJob().bid.BEQUIPMENTTYPE, name);
     EXPECT_EQ(test::openJob().bid.BNOTES, notes);
+}
+
+// A stored text longer than a note box shows is shown at once, its start read-only, as every
+// note is; the bid keeps it whole.
+TEST_F(BidWorksheetTest, ALongStoredNoteIsShownInPart)
+{
+    const QString note = QString(1'000'000, QLatin1Char('o'));
+    openStored({{"BINTRO", note}, {"BNOTES", note}});
+    for (const char *name : {"txtIntro", "txtBidNotes"}) {
+        auto *area = qobject_cast<QPlainTextEdit *>(widget(name));
+        ASSERT_NE(area, nullptr) << name;
+        EXPECT_EQ(area->toPlainText().size(), TextArea::MostShown) << name;
+        EXPECT_TRUE(area->isReadOnly()) << name;
+    }
+    EXPECT_EQ(test::openJob().bid.BINTRO, note);
+    EXPECT_EQ(test::openJob().bid.BNOTES, note);
+    EXPECT_FALSE(saveJobWaiting());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "OpenedSheetFixture.h"
 #include "support/widgets/TextFits.h"
 #include "shared/widgets/Messages.h"
+#include "shared/widgets/TextArea.h"
 #include "engine/CostWorksheetFill.h"
 #include "worksheets/CoolingCostWorksheet.h"
 #include "shared/widgets/CurrentWindow.h"
@@ -277,6 +278,17 @@ TEST_F(CoolingCostWorksheetOpening, AStoredPriceLongerThanTheBoxTakesIsShownWhol
     EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.08125f);
     replace("txtKWHCost", QStringLiteral("0.123456"));
     EXPECT_EQ(text("txtKWHCost"), "0.1234");
+}
+
+// A report note longer than the box shows is shown at once, its start read-only, as every note is.
+TEST_F(CoolingCostWorksheetOpening, ALongReportNoteIsShownInPart)
+{
+    setNote("CoolNote", QString(1'000'000, QLatin1Char('c')));
+    open(true);
+    auto *area = qobject_cast<QPlainTextEdit *>(widget("txtNotes"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->toPlainText().size(), TextArea::MostShown);
+    EXPECT_TRUE(area->isReadOnly());
 }
 
 TEST_F(CoolingCostWorksheetOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNote)

@@ -14,6 +14,7 @@
 #include "worksheets/DuctWorksheetDisplay.h"
 #include "engine/WorkedRoom.h"
 #include "shared/Twips.h"
+#include "shared/widgets/TextArea.h"
 #include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
@@ -60,10 +61,10 @@ protected:
     bool roomMayBeLeft()
     {
         click("cmdRoomList");
-        const bool opened = widget("lstDuctRoom")->isVisible();
-        if (opened)
+        const bool listed = widget("lstDuctRoom")->isVisible();
+        if (listed)
             click("cmdRoomList");
-        return opened;
+        return listed;
     }
     void expectShown(std::initializer_list<std::pair<const char *, const char *>> boxes)
     {
@@ -303,6 +304,57 @@ TEST_F(DuctSheet, TheNoteIsTheRoomsNoteAndChangesTheJobUnderANamedRoom)
     type("txtNotes", QStringLiteral("Later"));
     EXPECT_EQ(room(3).DUCTNOTE, "Later");
     EXPECT_FALSE(saveJobWaiting());
+}
+
+// A stored note of any length is shown at once: its start, read-only, as every long text is; the
+// room keeps it whole through the steps, and a short note is written in again.
+TEST_F(DuctSheet, ALongNoteIsShownInPartAndKeptWhole)
+{
+    newJob();
+    enterRoom("Living", "20", "15", "8", "11250");
+    click("cmdNextRoom");
+    enterRoom("Kitchen", "14", "12", "8", "8437.5");
+    const QString longNote = QString(1'000'000, QLatin1Char('x'));
+    room(1).DUCTNOTE = longNote;
+    test::jobDocument().markSaved();
+    auto *note = qobject_cast<TextArea *>(widget("txtNotes"));
+    ASSERT_NE(note, nullptr);
+
+    click("cmdPreviousRoom");
+    EXPECT_EQ(note->toPlainText().size(), TextArea::MostShown);
+    EXPECT_TRUE(note->isReadOnly());
+    EXPECT_EQ(noteOf(note), longNote);
+    click("cmdNextRoom");
+    EXPECT_EQ(note->toPlainText(), "");
+    EXPECT_FALSE(note->isReadOnly());
+    click("cmdPreviousRoom");
+    EXPECT_EQ(room(1).DUCTNOTE, longNote) << "showing it cut nothing";
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+}
+
+// Hidden, as the program keeps it behind the load worksheet, the worksheet shows nothing for the
+// rooms stepped through there; it shows the room it is on as it comes up again.
+TEST_F(DuctSheet, AHiddenWorksheetCatchesUpAsItComesUp)
+{
+    newJob();
+    threeRooms();
+    sheet->hide();
+    int shown = 0;
+    QObject::connect(box("txtCurrentRoom"), &QLineEdit::textChanged, [&shown] { ++shown; });
+    QObject::connect(box("txtRoomCFM"), &QLineEdit::textChanged, [&shown] { ++shown; });
+    for (int slot : {1, 2, 1, 2})
+        test::jobDocument().setCurrentRoom(slot);
+    {
+        DocumentRoom living(test::jobDocument(), 1);
+        living.S = QStringLiteral("Living Room");
+    }
+    EXPECT_EQ(shown, 0);
+
+    sheet->showForm();
+    QApplication::processEvents();
+    EXPECT_EQ(text("txtCurrentRoom"), "Kitchen");
+    EXPECT_EQ(text("txtRoomCFM"), "281");
+    EXPECT_EQ(listed(), QStringList({"Living Room", "Kitchen", "Bath"}));
 }
 
 TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)

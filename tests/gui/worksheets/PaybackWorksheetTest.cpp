@@ -182,6 +182,34 @@ TEST_F(PaybackWorksheetTest, TheGreyCalculateSaysWhatIsMissing)
 }
 
 // Shown saved once the save is written, as every worksheet (WorksheetShellTest).
+// What is typed waits in the boxes, the job's payback as it was and nothing unsaved, until
+// Calculate, Save Job or Print takes it into the job; leaving before asks about it.
+TEST_F(PaybackWorksheetTest, TypingWaitsInTheBoxesUntilCalculateSaveJobOrPrintTakesIt)
+{
+    const JobPayback before = test::openJob().payback;
+    typeSystems();
+    EXPECT_EQ(test::openJob().payback, before);
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
+    dialogs->answerNext(answer::Cancel);
+    sheet->close();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown().front().buttons, Buttons::YesNoCancel);
+    EXPECT_TRUE(sheet->isVisible());
+
+    click("cmdPrint");
+    EXPECT_EQ(log.count(QStringLiteral("print")), 1);
+    EXPECT_EQ(test::openJob().payback.PSTANDARDNAME, "Acme 80");
+    EXPECT_EQ(test::openJob().payback.PHIEFFHEATINGCOST, "350");
+    EXPECT_TRUE(saveJobWaiting()) << "printed as the page shows it, which is still to save";
+
+    replace("txtStandardName", QStringLiteral("Acme 81"));
+    click("ImgCalc");
+    EXPECT_EQ(test::openJob().payback.PSTANDARDNAME, "Acme 81");
+    EXPECT_EQ(test::openJob().payback.STDANNUALCOST, "$800.00");
+}
+
 TEST_F(PaybackWorksheetTest, SaveJobStoresThePageAsShown)
 {
     typeSystems();
