@@ -2,7 +2,7 @@
 // as every long text is; the room keeps it whole.
 #include "OpenJobFixture.h"
 
-#include "shared/widgets/TextArea.h"
+#include "support/widgets/LongNote.h"
 
 namespace hk::test {
 namespace {
@@ -14,23 +14,19 @@ TEST_F(LongRoomNoteTest, ALongNoteIsShownInPartAndKeptWhole)
     enterAndCalculate(living());
     click("cmdNextRoom");
     enterAndCalculate(recRoom());
-    const QString longNote = QString(1'000'000, QLatin1Char('n'));
+    const QString note = longNote('n');
     model::Room first = jobDocument().room(1);
-    first.note = longNote;
+    first.note = note;
     jobDocument().setRoom(1, first);
     jobDocument().markSaved();
-    auto *note = qobject_cast<TextArea *>(widget("txtLoadNote"));
-    ASSERT_NE(note, nullptr);
+    auto *box = qobject_cast<QPlainTextEdit *>(widget("txtLoadNote"));
 
     click("cmdPreviousRoom");
     ASSERT_EQ(text("txtRoomName"), "Living");
-    EXPECT_EQ(note->toPlainText().size(), TextArea::MostShown);
-    EXPECT_TRUE(note->isReadOnly());
-    EXPECT_EQ(noteOf(note), longNote);
+    expectShownInPart(box, note);
     click("cmdNextRoom");
-    EXPECT_EQ(note->toPlainText(), "");
-    EXPECT_FALSE(note->isReadOnly());
-    EXPECT_EQ(jobDocument().room(1).note, longNote) << "showing it cut nothing";
+    expectShownToWrite(box, QString());
+    EXPECT_EQ(jobDocument().room(1).note, note) << "showing it cut nothing";
     EXPECT_FALSE(jobDocument().isUnsaved());
 }
 

@@ -6,7 +6,7 @@
 #include "OpenedSheetFixture.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
-#include "shared/widgets/TextArea.h"
+#include "support/widgets/LongNote.h"
 #include "worksheets/BidWorksheet.h"
 
 #include <QApplication>
@@ -447,13 +447,11 @@ TEST_F(BidWorksheetTest, LongStoredTextsOpenAndSaveWhole)
 // note is; the bid keeps it whole.
 TEST_F(BidWorksheetTest, ALongStoredNoteIsShownInPart)
 {
-    const QString note = QString(1'000'000, QLatin1Char('o'));
+    const QString note = longNote('o');
     openStored({{"BINTRO", note}, {"BNOTES", note}});
     for (const char *name : {"txtIntro", "txtBidNotes"}) {
-        auto *area = qobject_cast<QPlainTextEdit *>(widget(name));
-        ASSERT_NE(area, nullptr) << name;
-        EXPECT_EQ(area->toPlainText().size(), TextArea::MostShown) << name;
-        EXPECT_TRUE(area->isReadOnly()) << name;
+        SCOPED_TRACE(name);
+        expectShownInPart(qobject_cast<QPlainTextEdit *>(widget(name)), note);
     }
     EXPECT_EQ(test::openJob().bid.BINTRO, note);
     EXPECT_EQ(test::openJob().bid.BNOTES, note);

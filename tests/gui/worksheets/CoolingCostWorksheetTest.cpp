@@ -5,7 +5,7 @@
 #include "OpenedSheetFixture.h"
 #include "support/widgets/TextFits.h"
 #include "shared/widgets/Messages.h"
-#include "shared/widgets/TextArea.h"
+#include "support/widgets/LongNote.h"
 #include "engine/CostWorksheetFill.h"
 #include "worksheets/CoolingCostWorksheet.h"
 #include "shared/widgets/CurrentWindow.h"
@@ -283,12 +283,10 @@ TEST_F(CoolingCostWorksheetOpening, AStoredPriceLongerThanTheBoxTakesIsShownWhol
 // A report note longer than the box shows is shown at once, its start read-only, as every note is.
 TEST_F(CoolingCostWorksheetOpening, ALongReportNoteIsShownInPart)
 {
-    setNote("CoolNote", QString(1'000'000, QLatin1Char('c')));
+    const QString note = longNote('c');
+    setNote("CoolNote", note);
     open(true);
-    auto *area = qobject_cast<QPlainTextEdit *>(widget("txtNotes"));
-    ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->toPlainText().size(), TextArea::MostShown);
-    EXPECT_TRUE(area->isReadOnly());
+    expectShownInPart(qobject_cast<QPlainTextEdit *>(widget("txtNotes")), note);
 }
 
 TEST_F(CoolingCostWorksheetOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNote)

@@ -14,7 +14,7 @@
 #include "worksheets/DuctWorksheetDisplay.h"
 #include "engine/WorkedRoom.h"
 #include "shared/Twips.h"
-#include "shared/widgets/TextArea.h"
+#include "support/widgets/LongNote.h"
 #include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
@@ -314,21 +314,17 @@ TEST_F(DuctSheet, ALongNoteIsShownInPartAndKeptWhole)
     enterRoom("Living", "20", "15", "8", "11250");
     click("cmdNextRoom");
     enterRoom("Kitchen", "14", "12", "8", "8437.5");
-    const QString longNote = QString(1'000'000, QLatin1Char('x'));
-    room(1).DUCTNOTE = longNote;
+    const QString note = longNote('x');
+    room(1).DUCTNOTE = note;
     test::jobDocument().markSaved();
-    auto *note = qobject_cast<TextArea *>(widget("txtNotes"));
-    ASSERT_NE(note, nullptr);
+    auto *box = qobject_cast<QPlainTextEdit *>(widget("txtNotes"));
 
     click("cmdPreviousRoom");
-    EXPECT_EQ(note->toPlainText().size(), TextArea::MostShown);
-    EXPECT_TRUE(note->isReadOnly());
-    EXPECT_EQ(noteOf(note), longNote);
+    expectShownInPart(box, note);
     click("cmdNextRoom");
-    EXPECT_EQ(note->toPlainText(), "");
-    EXPECT_FALSE(note->isReadOnly());
+    expectShownToWrite(box, QString());
     click("cmdPreviousRoom");
-    EXPECT_EQ(room(1).DUCTNOTE, longNote) << "showing it cut nothing";
+    EXPECT_EQ(room(1).DUCTNOTE, note) << "showing it cut nothing";
     EXPECT_FALSE(test::jobDocument().isUnsaved());
 }
 
