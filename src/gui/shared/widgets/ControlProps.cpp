@@ -81,4 +81,23 @@ void setTextWhole(QLineEdit *box, const QString &text, int typingLimit)
     box->setText(text);
 }
 
+namespace {
+const char *const TypingLimit = "typingLimit";
+} // namespace
+
+void limitTyping(QLineEdit *box, int limit)
+{
+    box->setProperty(TypingLimit, limit);
+    box->setMaxLength(limit);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, limit](const QString &text) {
+        if (text.size() <= limit)
+            box->setMaxLength(limit);
+    });
+}
+
+void showTextWhole(QLineEdit *box, const QString &text)
+{
+    setTextWhole(box, text, box->property(TypingLimit).toInt());
+}
+
 } // namespace hk
