@@ -1,5 +1,6 @@
 #include "worksheets/DuctWorksheetDisplay.h"
 
+#include "engine/AdjustedCfm.h"
 #include "engine/DuctEntriesShown.h"
 #include "shared/NumberText.h"
 
@@ -26,16 +27,9 @@ DuctRoomShown ductRoomShown(const model::Job &job, int slot)
     shown.cfmPerTonAdjusted = adjusted.leading() != 0 && adjusted.text() != design.text();
     const model::TypedNumber &cfmPerTon = shown.cfmPerTonAdjusted ? adjusted : design;
     shown.cfmPerTon = cfmPerTon.text();
-    // An adjustment gives every room the same CFM per ton as its design one: it stays adjusted
-    // while it differs from the job's design CFM per ton (its conditions', which Setup gave it),
-    // after a save, another room or another visit as right after Apply New CFM. The same text is
-    // the same number, and is not read; a job whose conditions keep none has no design to differ from.
-    const QString &jobDesignText = job.conditions.HCFM;
-    if (!shown.cfmPerTonAdjusted && !jobDesignText.isEmpty() && cfmPerTon.text() != jobDesignText
-        && cfmPerTon.leading() != 0) {
-        const double jobDesign = num::leadingNumber(jobDesignText);
-        shown.cfmPerTonAdjusted = jobDesign != 0 && cfmPerTon.leading() != jobDesign;
-    }
+    // It stays adjusted while it differs from the job's design CFM per ton, after a save, another
+    // room or another visit as right after Apply New CFM.
+    shown.cfmPerTonAdjusted = shown.cfmPerTonAdjusted || engine::differsFromJobDesign(job, cfmPerTon);
     shown.note = room.ductNote == NotApplicable ? QString() : room.ductNote;
     if (room.isEmptySlot() || job.room(1).isEmptySlot())
         return shown;
