@@ -27,6 +27,17 @@ protected:
     }
 };
 
+// A box with a typing limit keeps its cursor where the user types, in the middle of the text too.
+TEST_F(CoolingCostWorksheetTest, TypingInTheMiddleOfALimitedBoxKeepsTheCursor)
+{
+    replace("txtCoolingHours", QStringLiteral("100"));
+    QLineEdit *hours = box("txtCoolingHours");
+    hours->setCursorPosition(1);
+    QTest::keyClick(hours, Qt::Key_5);
+    EXPECT_EQ(hours->text(), "1500");
+    EXPECT_EQ(hours->cursorPosition(), 2);
+}
+
 TEST_F(CoolingCostWorksheetTest, ANewJobTypedInIsCalculatedIntoTheTableWithTheEnteredRowInRed)
 {
     EXPECT_FALSE(sheet->calculationDue());
