@@ -73,6 +73,7 @@ TEST_F(RoomShownTest, AStoredSizeLongerThanItsBoxIsShownWhole)
     click("cmdPreviousRoom");
     ASSERT_EQ(text("txtRoomName"), "Living");
     EXPECT_EQ(text("txtRoomWidth"), "1.780E+01");
+    EXPECT_EQ(box("txtRoomWidth")->cursorPosition(), 0) << "its start shown";
     EXPECT_EQ(jobDocument().roomEntries().B, "1.780E+01");
     EXPECT_FALSE(jobDocument().roomTyped());
 

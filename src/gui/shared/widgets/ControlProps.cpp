@@ -100,7 +100,11 @@ void limitTyping(QLineEdit *box, int limit)
 
 void showTextWhole(QLineEdit *box, const QString &text)
 {
-    setTextWhole(box, text, box->property(TypingLimit).toInt());
+    const int limit = box->property(TypingLimit).toInt();
+    setTextWhole(box, text, limit);
+    // A text longer than the box is made for shows its start, as it reads.
+    if (limit > 0 && text.size() > limit)
+        box->setCursorPosition(0);
 }
 
 } // namespace hk
