@@ -1,5 +1,6 @@
 #include "engine/DuctRoomCommands.h"
 
+#include "engine/DuctEntriesShown.h"
 #include "engine/SizeDucts.h"
 #include "jobstore/RoomTexts.h"
 #include "shared/NumberText.h"
@@ -44,13 +45,15 @@ const NumericRoomBox *firstUnreadableBox(const TypedDuctRoom &typed)
     return nullptr;
 }
 
-const NumericRoomBox *refuseUnreadableBox(const TypedDuctRoom &typed, Notices &told)
+const NumericRoomBox *refuseUnreadableBox(const TypedDuctRoom &typed, const TypedDuctRoom &asShown, Notices &told)
 {
     if (const NumericRoomBox *bad = firstUnreadableBox(typed)) {
         told << Notice{QStringLiteral("Please check input Value"), QLatin1String(bad->checkTitle)};
         return bad;
     }
     for (const NumericRoomBox &box : numericRoomBoxes()) {
+        if (typed.*box.entry == asShown.*box.entry)
+            continue;
         const RangedText value[] = {{box.kind, typed.*box.entry, QLatin1String(box.caption)}};
         if (const std::optional<RangeRefusal> refused = firstOutOfRange(value)) {
             told << Notice{refused->message, QLatin1String(box.checkTitle)};
@@ -58,6 +61,11 @@ const NumericRoomBox *refuseUnreadableBox(const TypedDuctRoom &typed, Notices &t
         }
     }
     return nullptr;
+}
+
+const NumericRoomBox *refuseUnreadableBox(const model::JobDocument &document, const TypedDuctRoom &typed, Notices &told)
+{
+    return refuseUnreadableBox(typed, ductEntriesShown(document.room(document.currentRoom())), told);
 }
 
 bool calculationOffered(const TypedDuctRoom &typed, bool releasedInCoolingBox)
@@ -74,7 +82,7 @@ void ExplainDuctCalculate(const TypedDuctRoom &typed, Notices &told)
     if (num::leadingNumber(typed.coolingLoad) != 0 && !typed.name.isEmpty() && !typed.length.isEmpty()
         && !typed.width.isEmpty() && !typed.height.isEmpty())
         return;
-    told << Notice{QStringLiteral("You must specify a Room Name, Room Width, Room Height,\r"
+    told << Notice{QStringLiteral("You must specify a Room Name, Room Width, Room Height, "
                                   "and Cooling BTUH prior to calculating."),
                    QStringLiteral("Calculate Duct Size")};
 }
@@ -95,7 +103,7 @@ void SaveDuctRoom(model::JobDocument &document, const TypedDuctRoom &typed)
 DuctSizingResult CalculateDuctRoom(model::JobDocument &document, const TypedDuctRoom &typed, DuctDesign &design,
                                    Notices &told)
 {
-    if (const NumericRoomBox *bad = refuseUnreadableBox(typed, told))
+    if (const NumericRoomBox *bad = refuseUnreadableBox(document, typed, told))
         return {DuctSizingResult::Outcome::Refused, bad};
     SaveDuctRoom(document, typed);
     const bool sized = SizeDucts(document, design, told);

@@ -5,6 +5,7 @@
 // stepping between rooms. The window shows the document and applies the outcome to its buttons
 // and focus. What the user is to be told is added to the caller's `told`, which the window shows.
 
+#include "engine/DuctEntriesShown.h"
 #include "engine/SizeDucts.h"
 #include "shared/CompanySettings.h"
 #include "model/JobDocument.h"
@@ -14,13 +15,6 @@
 #include <array>
 
 namespace hk::engine {
-
-// What the duct worksheet's five room boxes hold as typed: the room's name, length, width, height
-// and cooling load. The worksheet keeps them until a command takes them into the room.
-struct TypedDuctRoom {
-    QString name, length, width, height, coolingLoad;
-    bool operator==(const TypedDuctRoom &) const = default;
-};
 
 // A numeric room value of the duct worksheet: the title under which the check of its box reports,
 // its member, and its caption and what it is, for the refusal of a value outside its range.
@@ -58,9 +52,14 @@ bool calculationOffered(const TypedDuctRoom &typed, bool releasedInCoolingBox);
 // The grey Calculate: tells what is missing when the name, a dimension or the load is missing.
 void ExplainDuctCalculate(const TypedDuctRoom &typed, Notices &told);
 // Tells "Please check input Value" under the first unreadable value's title, or the range of the
-// first value outside it; nullptr when all four read and lie in their ranges. A text that is not
-// a number must never reach the rooms.
-const NumericRoomBox *refuseUnreadableBox(const TypedDuctRoom &typed, Notices &told);
+// first typed value outside it; nullptr when all four read and the typed ones lie in their ranges.
+// A text that is not a number must never reach the rooms. A range checks what the user typed: a
+// value as the room shows it (`asShown`: its stored size, its calculated load, which may be below
+// 0) is the room's own value, never refused by it.
+const NumericRoomBox *refuseUnreadableBox(const TypedDuctRoom &typed, const TypedDuctRoom &asShown, Notices &told);
+// The typed values against the document's current room as shown.
+const NumericRoomBox *refuseUnreadableBox(const model::JobDocument &document, const TypedDuctRoom &typed,
+                                          Notices &told);
 // The five typed values into the current room.
 void SaveDuctRoom(model::JobDocument &document, const TypedDuctRoom &typed);
 // Calculate: checks the four numeric values, stores the five into the current room and sizes its

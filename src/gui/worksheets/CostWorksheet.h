@@ -118,7 +118,6 @@ private:
     QList<QLineEdit *> m_inputs;
     QStringList m_taken; // the editable boxes' texts as the job has them
     FieldFocus *m_focus = nullptr;
-    QHash<const QLineEdit *, int> m_typingLimits;
     QWidget *m_buttonBar = nullptr;
 };
 

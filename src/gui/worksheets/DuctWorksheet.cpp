@@ -7,6 +7,7 @@
 #include "shared/widgets/NamedRoomList.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/FittedText.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
 #include "worksheets/AdjustmentPanel.h"
@@ -160,7 +161,7 @@ void DuctWorksheet::showTyped(const engine::TypedDuctRoom &typed)
 {
     for (qsizetype index = 0; index < m_inputBoxes.size(); ++index)
         if (const QString &text = typed.*ductInputBoxes()[size_t(index)].entry; m_inputBoxes[index]->text() != text)
-            m_inputBoxes[index]->setText(text);
+            showTextWhole(m_inputBoxes[index], text);
 }
 
 void DuctWorksheet::showEvent(QShowEvent *event)
@@ -187,7 +188,8 @@ void DuctWorksheet::openJob(const JobOpening &opening)
         document().setCurrentRoom(1);
     m_justAdjusted = false;
     showRoom(true);
-    m_ui.lblDuctTitle->setText(QStringLiteral("Branch Duct Sizing Calculations for ") + opening.customerName);
+    setHeadingFitted(m_ui.lblDuctTitle, QStringLiteral("Branch Duct Sizing Calculations for ") + opening.customerName,
+                     ductTitleWrapArea());
     emit customerHideRequested();
     // The focus moves into the worksheet, so the worksheet becomes the active window and the
     // user types straight into the room name.
