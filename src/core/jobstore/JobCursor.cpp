@@ -120,6 +120,13 @@ bool JobCursor::readRecord(std::int64_t jobNumber, std::optional<std::int64_t> r
     return true;
 }
 
+void JobCursor::standOn(const StoredVersion &version)
+{
+    m_current = version.record;
+    m_currentJob = version.jobNumber;
+    m_currentChange = version.change;
+}
+
 std::optional<StoredVersion> JobCursor::currentVersion() const
 {
     if (!m_current)

@@ -61,6 +61,8 @@ public:
     // number the one picked is read; when the place holds another job now (the file was
     // rewritten meanwhile), onto the first job of its number. Throws AppError.
     bool findMatch(const JobMatch &match);
+    // Stands on a record read elsewhere (the job read whole), as a find that read it would.
+    void standOn(const StoredVersion &version);
     bool hasCurrent() const { return m_current.has_value(); }
     // The current record; an empty record when there is none.
     const JobRecord &current() const;

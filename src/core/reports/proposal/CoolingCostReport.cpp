@@ -69,7 +69,7 @@ CoolingReportInputs coolingReportInputs(const ReportContext &context)
         const CoolingEntries &boxes = *context.worksheet.cooling;
         return {boxNumber(boxes.heatGain), boxNumber(boxes.seer), boxNumber(boxes.hours), boxNumber(boxes.elecCost)};
     }
-    if (!fromWorksheet && (context.saved || context.fromJobList))
+    if (context.fromJobList)
         return jobInputs(savedConditions(context.saved));
     return jobInputs(context.job.conditions);
 }
@@ -141,6 +141,8 @@ void PrintCoolingCost(ReportContext &context)
 
     printer.setBold(false);
     printer.setFontSize(8);
+    printLoadsChangedNote(printer, frame, in.heatGain, context.totals.gain, QStringLiteral("heat gain"),
+                          QStringLiteral("cooling"));
     frame.disclaimer(context.settings.notesFile, QStringLiteral("Cool"), context.told);
     frame.footer(context.today);
     printer.endDoc();
