@@ -834,9 +834,13 @@ void keptRoom(const model::Room &room, const RowTexts &texts, model::Room &kept)
     if (room.ducts)
         kept.ducts = keptDucts(*room.ducts, texts, kept.storedForms);
     // The texts of a part the room goes without stay what the row keeps.
+    if (room.storedForms.isEmpty() || room.isEmptySlot() || (room.loads && room.ducts))
+        return;
     for (auto form = room.storedForms.cbegin(); form != room.storedForms.cend(); ++form) {
+        if (!isUnreadText(*form))
+            continue;
         const auto column = formColumns().constFind(form.key());
-        if (column != formColumns().cend() && isUnreadText(*form) && keepsUnreadPart(room, column->size))
+        if (column != formColumns().cend() && keepsUnreadPart(room, column->size))
             kept.storedForms.insert(form.key(), *form);
     }
 }
