@@ -436,7 +436,7 @@ TEST_F(JobListPrintDialogTest, AProposalWhoseTotalIsNotTheSumOfItsPricesIsAskedA
             {QStringLiteral("BPRICEOTHER"), FieldValue("850")},
             {QStringLiteral("BTOTAL"), FieldValue("6000")}});
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     const auto printProposal = [&](int answer) -> QStringList {
         job.dialogs->clear();
         job.dialogs->answerNext(answer);
@@ -500,11 +500,11 @@ TEST_F(JobListPrintDialogTest, ACostPagePricedOnOtherLoadsThanTheRoomsNowGiveSay
         EXPECT_EQ(printers.documents.size(), before + 2);
         return printers.firstPageTexts(before + 1).join(QLatin1Char(' '));
     };
-    const QString eaton = coolingPage(1);
+    const QString eaton = coolingPage(0);
     EXPECT_TRUE(eaton.contains(QStringLiteral("These costs were worked out for a total heat gain of 49,497 BTUH; the "
                                               "rooms of this job now give 53,602 BTUH.")))
         << eaton.toStdString();
     EXPECT_TRUE(eaton.contains(QStringLiteral("Calculate the cooling costs again"))) << eaton.toStdString();
-    const QString ford = coolingPage(2);
+    const QString ford = coolingPage(1);
     EXPECT_FALSE(ford.contains(QStringLiteral("These costs were worked out"))) << ford.toStdString();
 }
