@@ -49,7 +49,8 @@ struct ReportContext {
     bool fromJobList = false;
     // The job being printed as its saved record keeps it; none when there is no record (a job
     // never saved, or missing from the job database). No record means no record: no other job's
-    // values.
+    // values. From the job list the reports print its values; from inside the job they print the
+    // open job's (`job`), and read here only which payback values the record holds nothing for.
     std::optional<JobAsSaved> saved = std::nullopt;
     QDate today = QDate::currentDate();
     // The values typed on the cost worksheet the print dialog was opened from, as its boxes hold

@@ -168,14 +168,15 @@ void PaybackWorksheet::showFreshPage()
 
 void PaybackWorksheet::openJob(const JobOpening &opening)
 {
+    // The open job's analysis, taken before a load shows the fresh page: as the job was read with
+    // it or as it was worked on since. Its results belong to its inputs: nothing is due.
+    const JobPayback payback = document().job().payback;
     load();
     showForJob(QStringLiteral("Payback Analysis for ") + opening.customerName);
     if (opening.newJob) {
         applyNewJobDefaults();
     } else {
-        // The saved analysis, whichever way the customer window was left; its results belong to
-        // its inputs, so nothing is due for calculation.
-        showValues(opening.saved ? opening.saved->payback : JobPayback());
+        showValues(payback);
         calculatePair()->setPending(false);
     }
     showForm();

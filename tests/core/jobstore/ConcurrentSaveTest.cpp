@@ -11,6 +11,7 @@
 #include "jobstore/SaveData.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <functional>
 #include <optional>
@@ -149,11 +150,19 @@ TEST_F(TwoMachines, SaveAsNewKeepsBothJobs)
     const QList<RoomRecord> othersRows = data.storedRooms(25);
     ASSERT_TRUE(changeAndSave().conflict.has_value());
 
+    const int room = document.currentRoom();
+    QSignalSpy replaced(&document, &model::JobDocument::jobReplaced);
     const SaveResult result = changeAndSave(SaveAnswer::SaveAsNew);
     EXPECT_TRUE(result.saved);
     EXPECT_TRUE(result.inserted);
     EXPECT_EQ(result.jobNumber, 26);
     EXPECT_EQ(document.job().header.JobNumber, "26");
+    // Another job: read back whole as any stored job is opened, on the room the user was on.
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(document.currentRoom(), room);
+    EXPECT_FALSE(document.isUnsaved());
+    EXPECT_EQ(document.job().bid.BINTRO, "Thank you") << "the record it was saved from keeps it";
+    EXPECT_TRUE(document.job() == readJob(jobDatabase, 26));
     // The other machine's job 25 as it saved it.
     EXPECT_EQ(data.record(25), others);
     EXPECT_EQ(data.storedRooms(25).size(), othersRows.size());

@@ -2882,7 +2882,7 @@ TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
     dialogs->clear();
     payback()->SavePayback();
     ASSERT_EQ(boxes(), "Job 2 has been saved");
-    EXPECT_EQ(storedField(2, "PSTANDARDNAME"), "");
+    EXPECT_EQ(storedField(2, "PSTANDARDNAME"), "<Null>") << "no payback was worked on: none is written";
     EXPECT_EQ(storedField(1, "PSTANDARDNAME"), "Acme 80");
 
     // The same on the bid worksheet.
@@ -3058,3 +3058,154 @@ TEST_F(ProgramFlow, TheOpenJobIsTheDocumentsNotTheApplicationStates)
 
 } // namespace hk::test
 
+
+namespace hk::test {
+
+namespace {
+
+// The proposal as the in-job print dialog prints it: its title line and every text of its page.
+class OpenJobFlow : public PageFlow {
+protected:
+    void setPrintedTitle(const QString &title)
+    {
+        click(mainMenu.get(), "Command8");
+        FormWindow *basic = app::windows().loaded(WindowName::BasicSetup);
+        ASSERT_NE(basic, nullptr);
+        menu(basic, "PrintBar");
+        FormWindow *printSetup = app::windows().loaded(WindowName::ReportNotes);
+        ASSERT_NE(printSetup, nullptr);
+        replace(printSetup, "txtBidTitle", title);
+        menu(printSetup, "ExitBar");
+        ASSERT_TRUE(mainMenu->isVisible());
+    }
+    // Print on the worksheet, the proposal ticked: the texts of its first page; none when nothing
+    // printed.
+    QStringList printedProposal(QWidget *worksheet)
+    {
+        RecordingPrintService printers;
+        appState().Printers = &printers;
+        click(worksheet, "cmdPrint");
+        FormWindow *dialog = app::windows().loaded(WindowName::OpenJobPrint);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return {};
+        auto *proposal = find<QCheckBox>(dialog, "Check10");
+        EXPECT_TRUE(proposal->isEnabled());
+        QTest::mouseClick(proposal, Qt::LeftButton, {}, QPoint(8, proposal->height() / 2));
+        settle();
+        click(dialog, "imgPrint");
+        click(dialog, "Command1");
+        appState().Printers = nullptr;
+        return printers.documents.isEmpty() ? QStringList() : printers.firstPageTexts(0);
+    }
+};
+
+} // namespace
+
+// A bid changed and left unsaved on the way to another worksheet (No at the question) is written
+// by Save Job there, as "Job 1 has been saved" says, and the bid page shows it as changed.
+TEST_F(OpenJobFlow, ABidLeftUnsavedOnTheWayToAnotherWorksheetIsWrittenBySaveJobThere)
+{
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+    click(bid(), "imgCalculate");
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+
+    replace(bid(), "txtEquipmentName", QStringLiteral("Acme 18"));
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    menu(bid(), "PaybackBar");
+    ASSERT_EQ(boxes(), UnsavedQuestion);
+    ASSERT_TRUE(payback()->isVisible());
+    EXPECT_TRUE(payback()->savePair()->isPending()) << "the bid is still to save";
+    dialogs->clear();
+    click(payback(), "ImgSaveJob");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BEQUIPMENTNAME"), "Acme 18");
+    EXPECT_EQ(storedField(1, "BTOTAL"), "4200");
+    EXPECT_EQ(storedField(1, "PSTANDARDNAME"), "<Null>") << "no payback was worked on";
+    EXPECT_FALSE(payback()->savePair()->isPending());
+
+    dialogs->clear();
+    menu(payback(), "BidBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << boxes();
+    ASSERT_TRUE(bid()->isVisible());
+    EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "Acme 18");
+    EXPECT_FALSE(bid()->savePair()->isPending());
+
+    // The same with Yes at the question of the way out, after a No on the way over.
+    replace(bid(), "txtEquipmentName", QStringLiteral("Acme 20"));
+    dialogs->answerNext(answer::No);
+    menu(bid(), "PaybackBar");
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(payback(), "MainMenuBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BEQUIPMENTNAME"), "Acme 20");
+}
+
+// A stored job comes with its bid and payback: opened on the load worksheet, saved there after a
+// room changed, it keeps them; and the document says "another job" once for each job opened.
+TEST_F(OpenJobFlow, AStoredJobIsOpenedWholeOnceAndKeepsItsBidThroughASaveElsewhere)
+{
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    menu(bid(), "MainMenuBar");
+
+    QSignalSpy replaced(&test::jobDocument(), &model::JobDocument::jobReplaced);
+    reopen(QStringLiteral("Marl"));
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, "Acme 16") << "the bid came with the job";
+    EXPECT_TRUE(test::openJob() == jobstore::readJob(folder.jobsDatabase(), 1));
+    enterRoom(kitchen());
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BEQUIPMENTNAME"), "Acme 16");
+    EXPECT_EQ(storedField(1, "LoadDone"), "Y");
+
+    menu(sheet(), "MainMenuBar");
+    reopen(QStringLiteral("Marl"));
+    EXPECT_EQ(replaced.count(), 2);
+    EXPECT_EQ(test::openJob().room(1).name, "Kitchen");
+}
+
+// What is printed from a worksheet is the open job as it stands: a proposal printed from a bid not
+// yet saved is titled as the bid worksheet shows it, and printed from another worksheet it shows
+// the bid changed there and not saved.
+TEST_F(OpenJobFlow, AProposalPrintedFromInsideTheJobIsTheOpenJobsBidSavedOrNot)
+{
+    setPrintedTitle(QStringLiteral("Quotation"));
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Quotation for Marlow");
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+    click(bid(), "imgCalculate");
+    QStringList page = printedProposal(bid());
+    EXPECT_TRUE(page.contains(QStringLiteral("Quotation for :"))) << page.join(" | ").toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Acme 16")));
+
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    replace(bid(), "txtEquipmentName", QStringLiteral("Acme 18"));
+    dialogs->answerNext(answer::No);
+    menu(bid(), "PaybackBar");
+    ASSERT_TRUE(payback()->isVisible());
+    typeSystems();
+    click(payback(), "ImgCalc");
+    page = printedProposal(payback());
+    EXPECT_TRUE(page.contains(QStringLiteral("Acme 18"))) << page.join(" | ").toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("Acme 16")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Quotation for :")));
+    dialogs->answerNext(answer::No);
+    menu(payback(), "MainMenuBar");
+}
+
+} // namespace hk::test

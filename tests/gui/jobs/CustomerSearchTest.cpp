@@ -331,6 +331,7 @@ TEST_F(CustomerSearch, TypingASearchIsNoEditOfTheJob)
     click(QStringLiteral("cmdCancelFind"));
     EXPECT_FALSE(test::jobDocument().isUnsaved());
 
+    fixture.addRooms(5, {test::roomRow(1, QStringLiteral("Kitchen"))}); // a job opens with its rooms
     openJob(QStringLiteral("Jones"), 0);
     EXPECT_EQ(test::jobDocument().job().header.CustomerName, QStringLiteral("Jones"));
     EXPECT_EQ(test::jobDocument().job().header.Phone1, QStringLiteral("555-3000"));

@@ -383,6 +383,7 @@ TEST_F(BidWorksheetTest, AStoredJobShowsItsSavedBidAndItsOwnIntroduction)
         EXPECT_EQ(text("txtEquipmentName"), "Acme");
         EXPECT_EQ(text("txtBidNotes"), "");
     }
+    test::jobDocument().replaceJob(model::Job()); // a job never saved, as New leaves it
     openJob({.customerName = QStringLiteral("Ann Smith")});
     EXPECT_EQ(text("txtIntro"), FactoryNote);
     for (const char *name : SevenBoxes)

@@ -349,6 +349,7 @@ TEST_F(PaybackWorksheetTest, AStoredJobShowsItsSavedTextsAsStored)
     EXPECT_TRUE(saveJobWaiting());
 
     // A job never saved has no record: every value is empty.
+    test::jobDocument().replaceJob(model::Job()); // as New leaves it
     openJob({.customerName = QStringLiteral("Ann Smith")});
     for (const char *name : Inputs)
         EXPECT_EQ(text(name), "") << name;

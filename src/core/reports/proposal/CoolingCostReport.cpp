@@ -68,7 +68,7 @@ CoolingReportInputs coolingReportInputs(const ReportContext &context)
     if (const auto *boxes = std::get_if<CoolingEntries>(&context.typedOnWorksheet); fromWorksheet && boxes)
         return {boxNumber(boxes->heatGain), boxNumber(boxes->seer), boxNumber(boxes->hours),
                 boxNumber(boxes->elecCost)};
-    if (!fromWorksheet && (context.saved || context.fromJobList))
+    if (context.fromJobList)
         return jobInputs(savedConditions(context.saved));
     return jobInputs(context.job.conditions);
 }
@@ -140,6 +140,8 @@ void PrintCoolingCost(ReportContext &context)
 
     printer.setBold(false);
     printer.setFontSize(8);
+    printLoadsChangedNote(printer, frame, in.heatGain, context.totals.gain, QStringLiteral("heat gain"),
+                          QStringLiteral("cooling"));
     frame.disclaimer(context.settings.notesFile, QStringLiteral("Cool"), context.told);
     frame.footer(context.today);
     printer.endDoc();

@@ -180,6 +180,8 @@ void PrintHeatingCost(ReportContext &context)
 
     printer.setBold(false);
     printer.setFontSize(8);
+    printLoadsChangedNote(printer, frame, in.heatLoss, context.totals.loss, QStringLiteral("heat loss"),
+                          QStringLiteral("heating"));
     frame.disclaimer(context.settings.notesFile, QStringLiteral("Heat"), context.told, RaisedDisclaimer);
     frame.footer(context.today);
     printer.endDoc();

@@ -159,30 +159,33 @@ TEST_F(ProposalTest, FromTheBidWorksheetTheBidAndCustomerAsTheyStand)
     const JobBid bid = openJob.bid;
     Fields saved = savedFields();
     saved.insert(QStringLiteral("BSEER"), FieldValue(QStringLiteral("13 SEER")));
+    saved.insert(QStringLiteral("BIDTITLE"), FieldValue(QStringLiteral("Title Saved Before")));
     const JobRecord record = jobRecord(saved);
+    // The title the bid worksheet put in the open job, saved or not.
+    openJob.bid.BIDTITLE = QStringLiteral("Heating and Cooling Proposal");
     printInJob(PrintProposal, QStringLiteral("LBid"), &record);
-    // The title is the saved record's whatever the source.
     expectProposal({QStringLiteral("Heating and Cooling Proposal for :"), QStringLiteral("Smith"),
                     QStringLiteral("14 Elm Rd"), QStringLiteral("Dayton, OH    45402"), QStringLiteral("555-0199")},
                    bid);
 }
 
-TEST_F(ProposalTest, FromTheJobListAndFromAnotherWorksheetTheSavedRecord)
+TEST_F(ProposalTest, FromTheJobListTheSavedRecordFromAnotherWorksheetTheOpenJob)
 {
     const JobBid bid = openJob.bid;
     const JobRecord record = jobRecord(savedFields());
     openJob.bid.BSEER = QStringLiteral("Unsaved");
+    openJob.bid.BIDTITLE = QStringLiteral("Quotation");
     printFromJobList(PrintProposal, &record);
     expectProposal({QStringLiteral("Heating and Cooling Proposal for :"), QStringLiteral("Jones"),
                     QStringLiteral("9 Oak Ave"), QStringLiteral("Xenia, OH    45385"), QStringLiteral("555-0142")},
                    bid);
 
-    // From another worksheet the customer and the bid are the saved job's too.
+    // From another worksheet the open job's customer and bid as they stand, saved or not.
     printer = RecordingPrinter(12240);
     printInJob(PrintProposal, QStringLiteral("LPaybak"), &record);
-    expectProposal({QStringLiteral("Heating and Cooling Proposal for :"), QStringLiteral("Jones"),
-                    QStringLiteral("9 Oak Ave"), QStringLiteral("Xenia, OH    45385"), QStringLiteral("555-0142")},
-                   bid);
+    expectProposal({QStringLiteral("Quotation for :"), QStringLiteral("Smith"), QStringLiteral("14 Elm Rd"),
+                    QStringLiteral("Dayton, OH    45402"), QStringLiteral("555-0199")},
+                   openJob.bid);
 }
 
 TEST_F(ProposalTest, TitlesAndTheCustomerBlockOfFieldsHoldingNothing)
@@ -265,9 +268,9 @@ TEST_F(ProposalTest, ATitleNeverRunsIntoTheCustomersName)
     } cases[] = {{QStringLiteral("Quotation"), 0}, {QStringLiteral("Proposal and Agreement"), 1}, {wide, 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title.toStdString());
-        const JobRecord record = jobRecord({{QStringLiteral("BIDTITLE"), FieldValue(c.title)}});
+        openJob.bid.BIDTITLE = c.title;
         printer = RecordingPrinter(12240);
-        printInJob(PrintProposal, QStringLiteral("LBid"), &record);
+        printInJob(PrintProposal, QStringLiteral("LBid"), nullptr);
         expectNoTextOverprinted();
         QStringList titleLines;
         for (int row = 0; row < std::max(c.titleRows, 1); ++row)

@@ -424,3 +424,87 @@ TEST_F(JobListPrintDialogTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWron
 }
 
 } // namespace
+
+// A stored total that is not the sum of its prices is asked about before the proposal prints, in
+// the words the bid worksheet's Print asks with: the sum printed, the total as typed, or nothing
+// printed; the stored job stays as it is.
+TEST_F(JobListPrintDialogTest, AProposalWhoseTotalIsNotTheSumOfItsPricesIsAskedAboutFirst)
+{
+    addJob(6, "Dale", "2/1/2026",
+           {{QStringLiteral("BidDone"), FieldValue("Y")},
+            {QStringLiteral("BPRICEEQUIPMENT"), FieldValue("4200")},
+            {QStringLiteral("BPRICEOTHER"), FieldValue("850")},
+            {QStringLiteral("BTOTAL"), FieldValue("6000")}});
+    JobListPrintDialog &window = open();
+    choose(0);
+    const auto printProposal = [&](int answer) -> QStringList {
+        job.dialogs->clear();
+        job.dialogs->answerNext(answer);
+        const qsizetype before = printers.documents.size();
+        tick(&window, "Check10");
+        clickPrint(window);
+        return printers.documents.size() > before ? printers.firstPageTexts(before) : QStringList();
+    };
+
+    QStringList page = printProposal(1);
+    ASSERT_EQ(job.dialogs->shown().size(), 1);
+    const ShownBox &asked = job.dialogs->shown().front();
+    EXPECT_EQ(asked.title, QStringLiteral("Bid Total"));
+    EXPECT_EQ(asked.text, QStringLiteral("The total, $6,000.00, is not the sum of the prices, $5,050.00.\r"
+                                         "Use the sum of the prices, or keep the typed total?"));
+    EXPECT_EQ(asked.choices, QStringList({"Use the Sum", "Keep Typed Total", "Cancel"}));
+    EXPECT_TRUE(page.contains(QStringLiteral("$6,000.00"))) << page.join(" | ").toStdString();
+
+    page = printProposal(0);
+    EXPECT_TRUE(page.contains(QStringLiteral("$5,050.00"))) << page.join(" | ").toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("$6,000.00")));
+
+    const qsizetype printed = printers.documents.size();
+    EXPECT_TRUE(printProposal(2).isEmpty());
+    EXPECT_EQ(printers.documents.size(), printed) << "Cancel prints nothing";
+    window.close();
+    EXPECT_EQ(Database::open(this->job.folder.jobsDatabase())
+                  .openQuery(QStringLiteral("SELECT BTOTAL FROM Projects WHERE JobNumber = 6"))
+                  .field(0)
+                  .text(),
+              QStringLiteral("6000"));
+}
+
+// A cooling cost page priced on another heat gain than the job's rooms now give says so on the
+// page, printed beside the load pages that show what the rooms give; priced on theirs, it says
+// nothing of it.
+TEST_F(JobListPrintDialogTest, ACostPagePricedOnOtherLoadsThanTheRoomsNowGiveSaysSo)
+{
+    const Fields costs{{QStringLiteral("LoadDone"), FieldValue("Y")}, {QStringLiteral("CoolDone"), FieldValue("Y")},
+                       {QStringLiteral("SEER"), FieldValue("13")},    {QStringLiteral("OPHOURS"), FieldValue("1000")},
+                       {QStringLiteral("ELECCOST"), FieldValue(0.11)}};
+    const Fields den{{QStringLiteral("BTU"), FieldValue("53602")}, {QStringLiteral("T"), FieldValue("4.466833")},
+                     {QStringLiteral("QW"), FieldValue("30000")},  {QStringLiteral("GTHG"), FieldValue("53,602")},
+                     {QStringLiteral("GTHL"), FieldValue("30,000")}};
+    Fields stale = costs;
+    stale.insert(QStringLiteral("COOLBTUH"), FieldValue("49497"));
+    addJob(7, "Eaton", "2/1/2026", stale);
+    addRooms(7, QStringLiteral("Den"), den);
+    Fields current = costs;
+    current.insert(QStringLiteral("COOLBTUH"), FieldValue("53602"));
+    addJob(8, "Ford", "2/2/2026", current);
+    addRooms(8, QStringLiteral("Den"), den);
+    JobListPrintDialog &window = open();
+
+    const auto coolingPage = [&](int row) -> QString {
+        choose(row);
+        const qsizetype before = printers.documents.size();
+        tick(&window, "Check1");
+        tick(&window, "Check8");
+        clickPrint(window);
+        EXPECT_EQ(printers.documents.size(), before + 2);
+        return printers.firstPageTexts(before + 1).join(QLatin1Char(' '));
+    };
+    const QString eaton = coolingPage(0);
+    EXPECT_TRUE(eaton.contains(QStringLiteral("These costs were worked out for a total heat gain of 49,497 BTUH; the "
+                                              "rooms of this job now give 53,602 BTUH.")))
+        << eaton.toStdString();
+    EXPECT_TRUE(eaton.contains(QStringLiteral("Calculate the cooling costs again"))) << eaton.toStdString();
+    const QString ford = coolingPage(1);
+    EXPECT_FALSE(ford.contains(QStringLiteral("These costs were worked out"))) << ford.toStdString();
+}
