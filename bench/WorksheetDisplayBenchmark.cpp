@@ -1,10 +1,12 @@
-// Calculating and sizing the 30 rooms of a job through the worksheets' command (Apply to All Rooms:
-// every room calculated and sized again), with the load and duct worksheets open and showing the
-// job as the document says it changed: the commands of EngineBenchmark with what the user sees of
-// them, the windows' repainting included. The argument says which worksheet is on the screen: the
-// load worksheet (0) or the duct worksheet (1), the other hidden as the program keeps it, or both
-// side by side (2). Then the same job through the load worksheet as the user works it: one room
-// typed and calculated, and a Room Details value applied to all rooms.
+// The load and duct worksheets open on a job of 30 rooms, showing it as the document says it
+// changed. `CalculateAndSizeAllRoomsShown`: calculating and sizing every room through the
+// worksheets' command (Apply to All Rooms: every room calculated and sized again), the commands of
+// EngineBenchmark with what the user sees of them, the windows' repainting included.
+// `StepOntoRoomShown`: the load worksheet's Next Room and Previous Room, from room to room of the
+// calculated job. The argument says which worksheet is on the screen: the load worksheet (0) or
+// the duct worksheet (1), the other hidden as the program keeps it, or both side by side (2).
+// `CalculateOneRoomShown` and `ApplyToAllRoomsShown`: the same job through the load worksheet as
+// the user works it, one room typed and calculated, and a Room Details value applied to all rooms.
 
 #include "engine/ApplyChanges.h"
 #include "engine/CalculateRoom.h"
@@ -20,6 +22,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <array>
@@ -105,46 +108,67 @@ namespace InFront {
 enum { Load, Duct, Both };
 }
 
+// A fresh application state with duct size tables, before any window is made.
+struct FreshState {
+    FreshState()
+    {
+        resetAppState();
+        AppState &app = appState();
+        for (int k = 0; k < DuctSizeTables::SupplyBands; ++k)
+            app.DuctSizes.SupplyDuctSizes[size_t(k)] = QString::number(k + 4);
+        for (int k = 0; k < DuctSizeTables::ReturnBands; ++k)
+            app.DuctSizes.ReturnDuctSizes[size_t(k)] = QString::number(k + 6);
+    }
+};
+
+// The load and duct worksheets open on a job whose 30 rooms were each calculated and sized once,
+// as the user did, room 1 current: the one in front on the screen, the other hidden behind it as
+// the program keeps it, or both side by side.
+class OpenWorksheets {
+public:
+    OpenWorksheets(benchmark::State &state, int inFront)
+        : designData(settings::designDataPath(appState().ProgramFolder)), load(document), duct(document)
+    {
+        AppState &app = appState();
+        document.loadRooms(typedRooms(), std::nullopt);
+        for (WorksheetShell *sheet : {static_cast<WorksheetShell *>(&load), static_cast<WorksheetShell *>(&duct)}) {
+            sheet->setHomeWindow(&home);
+            sheet->load();
+            sheet->showForm();
+            sheet->setEnabled(true);
+        }
+        duct.move(load.x() + 40, load.y() + 40);
+        if (inFront == InFront::Load)
+            duct.hide();
+        else if (inFront == InFront::Duct)
+            load.hide();
+        for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
+            document.setCurrentRoom(slot);
+            Notices told;
+            engine::DuctDesign design(app.DuctSizes, QualityOptions{}, designData);
+            if (engine::CalculateRoom(document, told) != engine::CalculateOutcome::Calculated
+                || !engine::SizeDucts(document, design, told))
+                state.SkipWithError("a room was not calculated");
+        }
+        document.setCurrentRoom(1);
+        QApplication::processEvents();
+    }
+
+    FreshState fresh;
+    test::ScriptedDialogs dialogs;
+    QString designData;
+    model::JobDocument document;
+    QWidget home;
+    loadsheet::LoadWorksheet load;
+    worksheets::DuctWorksheet duct;
+};
+
 void CalculateAndSizeAllRoomsShown(benchmark::State &state)
 {
-    resetAppState();
-    AppState &app = appState();
-    for (int k = 0; k < DuctSizeTables::SupplyBands; ++k)
-        app.DuctSizes.SupplyDuctSizes[size_t(k)] = QString::number(k + 4);
-    for (int k = 0; k < DuctSizeTables::ReturnBands; ++k)
-        app.DuctSizes.ReturnDuctSizes[size_t(k)] = QString::number(k + 6);
-    const QString designData = settings::designDataPath(app.ProgramFolder);
-    test::ScriptedDialogs dialogs;
-    model::JobDocument document;
-    document.loadRooms(typedRooms(), std::nullopt);
-
-    // Both worksheets open on the job: the one in front on the screen, the other hidden behind it
-    // as the program keeps it, or both side by side.
-    QWidget home;
-    loadsheet::LoadWorksheet load(document);
-    worksheets::DuctWorksheet duct(document);
-    for (WorksheetShell *sheet : {static_cast<WorksheetShell *>(&load), static_cast<WorksheetShell *>(&duct)}) {
-        sheet->setHomeWindow(&home);
-        sheet->load();
-        sheet->showForm();
-        sheet->setEnabled(true);
-    }
-    duct.move(load.x() + 40, load.y() + 40);
-    if (state.range(0) == InFront::Load)
-        duct.hide();
-    else if (state.range(0) == InFront::Duct)
-        load.hide();
-    // Every room calculated once, as the user did before changing a design value.
-    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
-        document.setCurrentRoom(slot);
-        Notices told;
-        engine::DuctDesign design(app.DuctSizes, QualityOptions{}, designData);
-        if (engine::CalculateRoom(document, told) != engine::CalculateOutcome::Calculated
-            || !engine::SizeDucts(document, design, told))
-            state.SkipWithError("a room was not calculated");
-    }
-    document.setCurrentRoom(1);
-    QApplication::processEvents();
+    OpenWorksheets open(state, int(state.range(0)));
+    model::JobDocument &document = open.document;
+    const QString &designData = open.designData;
+    test::ScriptedDialogs &dialogs = open.dialogs;
 
     std::uint64_t read = 0;
     PartTimes times;
@@ -181,41 +205,51 @@ BENCHMARK(CalculateAndSizeAllRoomsShown)
     ->Arg(InFront::Both)
     ->Unit(benchmark::kMicrosecond);
 
-// The job of typedRooms(), every room calculated and sized, open on the load worksheet on the
-// screen at room 1 with the duct worksheet hidden behind it, as the program keeps them.
-// The application state of a fresh start, before anything installs itself in it.
-struct FreshState {
-    FreshState() { resetAppState(); }
-};
-struct OpenJob : FreshState {
-    test::ScriptedDialogs dialogs;
-    model::JobDocument document;
-    QWidget home;
-    loadsheet::LoadWorksheet load{document};
-    worksheets::DuctWorksheet duct{document};
+// One step of the load worksheet to the next room or back, as its button does, and what the
+// windows show of it; the repainting is left to the event loop, which the caller runs untimed.
+// Named, so that a profile can collect it alone.
+[[gnu::noinline]] void stepOntoRoom(QPushButton *step)
+{
+    step->click();
+}
 
+void StepOntoRoomShown(benchmark::State &state)
+{
+    OpenWorksheets open(state, int(state.range(0)));
+    auto *next = open.load.findChild<QPushButton *>(QStringLiteral("cmdNextRoom"));
+    auto *previous = open.load.findChild<QPushButton *>(QStringLiteral("cmdPreviousRoom"));
+    // Up through the rooms and down again, each step onto a room of other values than the last.
+    bool up = true;
+    std::uint64_t read = 0;
+    for (auto _ : state) {
+        const int room = open.document.currentRoom();
+        if (room == model::Job::MaxRooms)
+            up = false;
+        else if (room == 1)
+            up = true;
+        const std::uint64_t readBefore = num::textsRead();
+        stepOntoRoom(up ? next : previous);
+        state.PauseTiming();
+        read += num::textsRead() - readBefore;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (!open.dialogs.shown().isEmpty())
+        state.SkipWithError("a box was shown");
+    state.counters["textsRead"] = double(read) / double(state.iterations());
+}
+BENCHMARK(StepOntoRoomShown)
+    ->ArgName("inFront")
+    ->Arg(InFront::Load)
+    ->Arg(InFront::Both)
+    ->Unit(benchmark::kMicrosecond);
+
+// The worksheets of OpenWorksheets with the load worksheet on the screen, the job opened on it as
+// the customer window opens it: room 1 shown, ready to be typed in.
+struct OpenJob : OpenWorksheets {
     explicit OpenJob(benchmark::State &state)
+        : OpenWorksheets(state, InFront::Load)
     {
-        AppState &app = appState();
-        for (int k = 0; k < DuctSizeTables::SupplyBands; ++k)
-            app.DuctSizes.SupplyDuctSizes[size_t(k)] = QString::number(k + 4);
-        for (int k = 0; k < DuctSizeTables::ReturnBands; ++k)
-            app.DuctSizes.ReturnDuctSizes[size_t(k)] = QString::number(k + 6);
-        document.loadRooms(typedRooms(), std::nullopt);
-        for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
-            document.setCurrentRoom(slot);
-            Notices told;
-            engine::DuctDesign design(app.DuctSizes, QualityOptions{}, settings::designDataPath(app.ProgramFolder));
-            if (engine::CalculateRoom(document, told) != engine::CalculateOutcome::Calculated
-                || !engine::SizeDucts(document, design, told))
-                state.SkipWithError("a room was not calculated");
-        }
-        document.setCurrentRoom(1);
-        for (WorksheetShell *sheet : {static_cast<WorksheetShell *>(&load), static_cast<WorksheetShell *>(&duct)}) {
-            sheet->setHomeWindow(&home);
-            sheet->load();
-        }
-        load.showForm();
         load.openJob({.customerName = QStringLiteral("Bench")});
         QApplication::processEvents();
     }

@@ -409,7 +409,7 @@ std::vector<ProjectField> recordFields(SaveMode mode, const JobToWrite &job, int
     }
     ProjectSource source{job.header,      job.job.conditions, job.job.bid,
                          job.job.payback, room1,              job.currentForm,
-                         job.loadTotalShown, jobNumber};
+                         job.loadTotalShown, jobNumber,       job.parts};
     return projectFields(mode, source);
 }
 

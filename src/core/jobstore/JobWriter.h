@@ -46,6 +46,8 @@ struct JobToWrite {
     SaveAnswer answer = SaveAnswer::Check;
     // The rows as they will be written, made by prepareRooms (or writeJob, when it was not called).
     std::shared_ptr<StoredRows> rows;
+    // The bid and payback are written when among these (ProjectSource::parts).
+    model::JobParts parts = {};
 };
 
 struct WrittenJob {

@@ -52,6 +52,8 @@ struct Job {
     // The defaults a new job is given; the file keeps the chosen option in the header, not this.
     ConstructionQuality quality = ConstructionQuality::Normal;
 
+    bool operator==(const Job &) const = default;
+
     Room &room(int number) { return rooms.at(static_cast<size_t>(number - 1)); }
     const Room &room(int number) const { return rooms.at(static_cast<size_t>(number - 1)); }
 

@@ -207,24 +207,6 @@ void JobDocument::setStatus(JobStatus status)
         emit statusChanged(status);
 }
 
-void JobDocument::setDuctRoomTyped(bool typed)
-{
-    if (replaced(m_ductRoomTyped, typed))
-        emit ductRoomTypedChanged(typed);
-}
-
-void JobDocument::setCostEntries(const PrintedEntries &entries)
-{
-    if (replaced(m_costEntries, entries))
-        emit costEntriesChanged();
-}
-
-void JobDocument::setDuctRoomEntries(const DuctRoomEntries &entries)
-{
-    if (replaced(m_ductRoomEntries, entries))
-        emit ductRoomEntriesChanged();
-}
-
 void JobDocument::changed(JobPart part, Change change)
 {
     if (change == Change::Fill || m_unsaved.testFlag(part))

@@ -8,9 +8,7 @@
 // its rooms and returns, each edited through the setters below.
 
 #include "model/Job.h"
-#include "shared/CostEntries.h"
 #include "shared/StoredVersion.h"
-#include "shared/RoomEntries.h"
 
 #include <QFlags>
 #include <QObject>
@@ -114,20 +112,6 @@ public:
     const std::optional<StoredVersion> &storedVersion() const { return m_storedVersion; }
     void setStoredVersion(std::optional<StoredVersion> version) { m_storedVersion = std::move(version); }
 
-    // Whether the current room's numbers were typed in on the duct worksheet since the room was
-    // shown or calculated.
-    bool ductRoomTyped() const { return m_ductRoomTyped; }
-    void setDuctRoomTyped(bool typed);
-
-    // What the cost worksheets' boxes hold as typed: never the job's until the worksheet takes
-    // them into its conditions (Calculate, Save Job, the way to the customer window), so they are
-    // never unsaved. A worksheet's entries are none while it is not loaded.
-    const PrintedEntries &costEntries() const { return m_costEntries; }
-    void setCostEntries(const PrintedEntries &entries);
-    // What the duct worksheet's room boxes hold as typed, the same way.
-    const DuctRoomEntries &ductRoomEntries() const { return m_ductRoomEntries; }
-    void setDuctRoomEntries(const DuctRoomEntries &entries);
-
 signals:
     void jobReplaced();
     void currentRoomChanged(int number);
@@ -141,9 +125,6 @@ signals:
     // Whenever the set of unsaved parts changes.
     void unsavedChanged(hk::model::JobParts parts);
     void statusChanged(hk::model::JobStatus status);
-    void ductRoomTypedChanged(bool typed);
-    void costEntriesChanged();
-    void ductRoomEntriesChanged();
 
 private:
     void changed(JobPart part, Change change = Change::Edit);
@@ -155,9 +136,6 @@ private:
     int m_currentRoom = 1;
     JobParts m_unsaved;
     JobStatus m_status = JobStatus::None;
-    bool m_ductRoomTyped = false;
-    PrintedEntries m_costEntries;
-    DuctRoomEntries m_ductRoomEntries;
     std::optional<StoredVersion> m_storedVersion;
     // What a hold keeps back: how many holds last, the current room as they began, the rooms
     // changed (bit n-1 for room n) and whether the returns did.

@@ -105,7 +105,7 @@ void readDuctSizeTables(AppState &state, DamageNames &damage)
 void fallBackToLocalDatabases(AppState &state)
 {
     restoreNormalPointer();
-    showMessage(QStringLiteral("Database not found. Possible program network data path\r"
+    showMessage(QStringLiteral("Database not found. Possible program network data path "
                                "error. Check network path in setup\r"
                                "Will attempt to open program using local databases."),
                 Buttons::OK, QStringLiteral("Database Error"));

@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QSignalBlocker>
 #include <utility>
 
 namespace hk::loadsheet {
@@ -237,13 +236,7 @@ void LoadWorksheet::showParameterLine()
 void LoadWorksheet::showNote()
 {
     const model::Room &room = document().room(document().currentRoom());
-    const QString note = room.note == QLatin1String("na") ? QString() : room.note;
-    QPlainTextEdit *box = m_fields.txtLoadNote;
-    if (withCrLfBreaks(box->toPlainText()) != withCrLfBreaks(note)) {
-        // Showing a room's note is no edit of it.
-        const QSignalBlocker shown(box);
-        box->setPlainText(note);
-    }
+    hk::showNote(m_fields.txtLoadNote, room.note == QLatin1String("na") ? QString() : room.note);
 }
 
 void LoadWorksheet::showRoomList()

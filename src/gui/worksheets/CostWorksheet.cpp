@@ -18,9 +18,6 @@
 
 namespace hk::worksheets {
 
-namespace {
-}
-
 ControlSpec oneLineLabel(const QString &name, const QString &text, int left, int top, int width, int height)
 {
     return {.name = name, .kind = ControlKind::Label, .caption = text, .left = left, .top = top, .width = width,
@@ -63,7 +60,20 @@ void CostWorksheet::takeInputs(std::initializer_list<QLineEdit *> editable)
         m_inputs << edit;
     }
     m_buttonBar = control<QWidget>(client(), QStringLiteral("Picture1"));
+    boxesTaken();
 }
+
+QStringList CostWorksheet::inputTexts() const
+{
+    QStringList texts;
+    for (const QLineEdit *edit : m_inputs)
+        texts << edit->text();
+    return texts;
+}
+
+void CostWorksheet::boxesTaken() { m_taken = inputTexts(); }
+
+bool CostWorksheet::holdsTypingNotInJob() const { return inputTexts() != m_taken; }
 
 // Values typed here become the job's as the worksheet is left for the customer window: they are
 // what the worksheet shows on the way back, and what is left unsaved.
@@ -76,6 +86,7 @@ void CostWorksheet::customerClicked()
         if (document().status() == model::JobStatus::New)
             document().setStatus(model::JobStatus::None);
     }
+    boxesTaken();
     WorksheetShell::customerClicked();
 }
 
@@ -95,7 +106,7 @@ void CostWorksheet::limitTyping(QLineEdit *edit, int limit, const QString &capti
 
 void CostWorksheet::showBoxText(QLineEdit *box, const QString &text)
 {
-    box->setText(text);
+    showTextWhole(box, text);
 }
 
 void CostWorksheet::refuse(const QString &message, QLineEdit *box, const QString &title)

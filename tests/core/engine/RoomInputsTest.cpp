@@ -101,13 +101,12 @@ TEST_F(RoomInputs, RoomListsStopAtTheFirstEmptySlot)
     EXPECT_EQ(namedRooms(document.job()).size(), 30);
 }
 
-TEST_F(RoomInputs, TheDuctWorksheetsEntriesGoIntoTheCurrentRoom)
+TEST_F(RoomInputs, TheDuctWorksheetsTypedValuesGoIntoTheCurrentRoom)
 {
     room(1).S = "Living";
     room(2).S = "Den";
     document.setCurrentRoom(2);
-    document.setDuctRoomEntries({"Study", "14", "", "", "9000"});
-    SaveDuctRoom(document);
+    SaveDuctRoom(document, {"Study", "14", "", "", "9000"});
     EXPECT_EQ(room(2).S, "Study");
     EXPECT_EQ(room(2).A, "14");
     EXPECT_EQ(room(2).BTU, "9000");

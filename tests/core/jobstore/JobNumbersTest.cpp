@@ -4,6 +4,7 @@
 #include "JobTestData.h"
 
 #include "jobstore/JobCursor.h"
+#include "jobstore/JobFile.h"
 #include "jobstore/JobList.h"
 #include "jobstore/JobNumbers.h"
 #include "jobstore/SaveData.h"
@@ -91,12 +92,14 @@ TEST_F(JobNumbers, TwoRecordsOfOneNumberAreNamedAndEachOpensByItsRow)
     cursor.refresh();
     ASSERT_EQ(cursor.matches().size(), 2);
     QStringList addresses;
+    data.open().execute("INSERT INTO Rooms (JobNumber, Slot, S) VALUES (2, 1, 'Hall')");
     for (const JobMatch &match : cursor.matches()) {
         const MatchTexts texts = JobCursor::readMatchTexts(jobDatabase, SearchField::CustomerName, match);
         addresses << texts.address;
-        ASSERT_TRUE(cursor.findMatch(match));
-        EXPECT_EQ(cursor.current().text("Address1"), texts.address);
-        EXPECT_EQ(cursor.current().text("JobDate"), texts.jobDate);
+        const std::optional<JobRead> read = readJob(jobDatabase, match.jobNumber, match.rowid);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->job.header.Address1, texts.address);
+        EXPECT_EQ(read->job.header.JobDate, texts.jobDate);
     }
     EXPECT_EQ(addresses, (QStringList{"12 Elm Street", "7 Pine Court"}));
 }

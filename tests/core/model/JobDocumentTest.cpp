@@ -324,53 +324,18 @@ TEST(JobDocument, PartsMarkedUnsavedAndSavedSaySoOnce)
     EXPECT_EQ(unsaved[3][0].value<JobParts>(), JobParts());
 }
 
-TEST(JobDocument, StatusAndDuctTypingAreTypedAndSignalled)
+TEST(JobDocument, TheStatusIsTypedAndSignalled)
 {
     JobDocument document;
     QSignalSpy status(&document, &JobDocument::statusChanged);
-    QSignalSpy ductTyped(&document, &JobDocument::ductRoomTypedChanged);
     EXPECT_EQ(document.status(), JobStatus::None);
-    EXPECT_FALSE(document.ductRoomTyped());
 
     document.setStatus(JobStatus::New);
     document.setStatus(JobStatus::New);
-    document.setDuctRoomTyped(true);
     EXPECT_EQ(document.status(), JobStatus::New);
-    EXPECT_TRUE(document.ductRoomTyped());
     EXPECT_EQ(status.count(), 1);
-    EXPECT_EQ(ductTyped.count(), 1);
     // None of it is a change of the job.
     EXPECT_FALSE(document.isUnsaved());
-}
-
-// What a cost worksheet's boxes hold is kept beside the job, never in it: typed, it changes no
-// part of the job and leaves nothing unsaved.
-TEST(JobDocument, CostEntriesAreKeptApartFromTheJobAndSaySoOnce)
-{
-    JobDocument document;
-    document.replaceJob(jobNamed("Baker"));
-    QSignalSpy entries(&document, &JobDocument::costEntriesChanged);
-    QSignalSpy conditions(&document, &JobDocument::conditionsChanged);
-    EXPECT_EQ(document.costEntries(), PrintedEntries());
-
-    const PrintedEntries typed{.heating = HeatingEntries{.heatLoss = QStringLiteral("34130")},
-                               .cooling = CoolingEntries{.seer = QStringLiteral("1")}};
-    document.setCostEntries(typed);
-    document.setCostEntries(typed);
-    EXPECT_EQ(document.costEntries(), typed);
-    EXPECT_EQ(entries.count(), 1);
-    PrintedEntries cooled = typed;
-    cooled.cooling->seer = QStringLiteral("14");
-    document.setCostEntries(cooled);
-    EXPECT_EQ(document.costEntries().cooling->seer, "14");
-    EXPECT_EQ(entries.count(), 2);
-    EXPECT_EQ(conditions.count(), 0);
-    EXPECT_EQ(document.job().conditions, JobConditions());
-    EXPECT_FALSE(document.isUnsaved());
-
-    document.setCostEntries({});
-    EXPECT_FALSE(document.costEntries().heating);
-    EXPECT_EQ(entries.count(), 3);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-
 namespace hk {
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QFont>
 
 class QLabel;
+class QRect;
 class QString;
 
 namespace hk {
@@ -14,5 +15,10 @@ void setTextFitted(QLabel *label, const QString &text);
 
 // `own`, or the largest smaller size of it in which `text` is no wider than `room` pixels.
 QFont fittedFont(const QFont &own, const QString &text, qreal room);
+
+// A heading shown whole: on its one line in the label's own font and place while it fits there;
+// otherwise wrapped between words over `wrapped` (the room the window leaves it, in its parent's
+// pixels), in a font made smaller until every line fits there (the whole text also its tip).
+void setHeadingFitted(QLabel *label, const QString &text, const QRect &wrapped);
 
 } // namespace hk

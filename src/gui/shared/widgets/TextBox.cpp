@@ -143,4 +143,12 @@ void limitTyping(QLineEdit *box, int limit, const QString &caption)
     textBox->limitTyping(limit, caption);
 }
 
+void showTextWhole(QLineEdit *box, const QString &text)
+{
+    if (auto *textBox = qobject_cast<TextBox *>(box))
+        textBox->showText(text);
+    else
+        box->setText(text);
+}
+
 } // namespace hk

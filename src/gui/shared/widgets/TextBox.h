@@ -51,5 +51,8 @@ QString textTooLongText(const QString &caption, int limit, qsizetype length);
 
 // Limits a box of a control table (a TextBox); std::logic_error for any other box.
 void limitTyping(QLineEdit *box, int limit, const QString &caption);
+// A text the program shows in a box: as TextBox::showText for a box of a control table, else as
+// QLineEdit::setText.
+void showTextWhole(QLineEdit *box, const QString &text);
 
 } // namespace hk
