@@ -655,7 +655,8 @@ TEST_F(JobDatabaseLayout, AFileLackingAPartOfItsLayoutGetsItBackFromTheRepair)
     EXPECT_EQ(report.backup, folder.file(backups().first()));
     EXPECT_TRUE(missingJobParts(report.backup) == missing) << "the copy is the file as it was";
     EXPECT_TRUE(missingJobParts(file()).complete());
-    EXPECT_FALSE(readRoomTable(file(), 4, rooms).failure.has_value());
+    const RoomTableRead again = readRoomTable(file(), 4, rooms);
+    EXPECT_FALSE(again.failure.has_value()) << (again.failure ? again.failure->what() : "");
     EXPECT_EQ(rooms[30].S, "Room 30");
     // Nothing lacking, nothing done.
     EXPECT_TRUE(repairJobDatabase(file(), {}).restored.isEmpty());

@@ -360,14 +360,14 @@ protected:
                                        == jobstore::JobLayout::Current;
                 if (converted) {
                     leftAtMostOne();
-                    int named = 0;
+                    int copiesNamed = 0;
                     for (const KilledAttempt &attempt : removeDeadLeftovers()) {
                         const QString told = jobstore::killedConversionNotice(attempt).text;
                         EXPECT_TRUE(told.contains(QDir::toNativeSeparators(attempt.copy))) << told.toStdString();
                         EXPECT_TRUE(QFile::exists(attempt.copy));
-                        named += told.isEmpty() ? 0 : 1;
+                        copiesNamed += told.isEmpty() ? 0 : 1;
                     }
-                    EXPECT_LE(named, 1);
+                    EXPECT_LE(copiesNamed, 1);
                     EXPECT_TRUE(privateFolders().isEmpty()) << privateFolders().join(' ').toStdString();
                     test::writeFileBytes(folder.jobsDatabase(), jobsFile);
                 }
