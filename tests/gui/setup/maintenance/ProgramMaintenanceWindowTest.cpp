@@ -554,7 +554,12 @@ TEST_F(ProgramMaintenance, RepairingTheDesignDataRefusesToMoveDefaultRowsAndSays
     ASSERT_EQ(dialogs->shown().size(), 3);
     EXPECT_TRUE(shownTexts()[2].contains("was rebuilt from the factory copy")) << shownTexts()[2].toStdString();
     EXPECT_TRUE(checkProgramData(design).sound());
-    EXPECT_TRUE(test::fileBytes(datedCopyName(design, QDate::currentDate())) == damaged);
+    // The copy is the damaged file page by page (SQLite's copy moves the header's counters on).
+    QByteArray kept = test::fileBytes(datedCopyName(design, QDate::currentDate())), was = damaged;
+    for (QByteArray *bytes : {&kept, &was})
+        for (int at : {24, 25, 26, 27, 40, 41, 42, 43, 92, 93, 94, 95, 96, 97, 98, 99})
+            (*bytes)[at] = 0;
+    EXPECT_TRUE(kept == was);
 
     QFile::remove(design);
     dialogs->clear();
