@@ -162,7 +162,20 @@ MissingParts missingJobParts(const Database &db)
 {
     if (layoutOf(db) != JobLayout::Current)
         return {};
-    return missingParts(db.tablesWithColumns(), expectedLayout(dbfile::jobs()));
+    // The layout's four tables looked up one by one, their fields as the connection keeps them for
+    // the job routines after the start: the file's whole layout in one query costs the start more.
+    const QList<Database::TableColumnNames> expected = expectedLayout(dbfile::jobs());
+    QList<Database::TableColumnNames> present;
+    for (const Database::TableColumnNames &table : expected) {
+        const QString stored = db.findTable(table.table);
+        if (stored.isEmpty())
+            continue;
+        Database::TableColumnNames &found = present.emplace_back();
+        found.table = stored;
+        for (const FieldDef &field : db.fields(stored))
+            found.columns << field.name;
+    }
+    return missingParts(present, expected);
 }
 
 MissingParts missingJobParts(const QString &path)

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <cstdio>
 #include <algorithm>
 #include <optional>
@@ -282,8 +283,14 @@ MissingParts missingParts(const QList<Database::TableColumnNames> &have,
             missing.tables << table.table;
             continue;
         }
+        // A column is found without regard to case, as a table is: a table of a hundred columns
+        // is looked through once.
+        QSet<QString> columns;
+        columns.reserve(found->columns.size());
+        for (const QString &column : found->columns)
+            columns.insert(column.toCaseFolded());
         for (const QString &column : table.columns)
-            if (!found->columns.contains(column, Qt::CaseInsensitive))
+            if (!columns.contains(column.toCaseFolded()))
                 missing.columns << table.table + QLatin1Char('.') + column;
     }
     return missing;
