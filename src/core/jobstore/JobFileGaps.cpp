@@ -162,20 +162,13 @@ MissingParts missingJobParts(const Database &db)
 {
     if (layoutOf(db) != JobLayout::Current)
         return {};
-    // The layout's four tables looked up one by one, their fields as the connection keeps them for
-    // the job routines after the start: the file's whole layout in one query costs the start more.
-    const QList<Database::TableColumnNames> expected = expectedLayout(dbfile::jobs());
-    QList<Database::TableColumnNames> present;
-    for (const Database::TableColumnNames &table : expected) {
-        const QString stored = db.findTable(table.table);
-        if (stored.isEmpty())
-            continue;
-        Database::TableColumnNames &found = present.emplace_back();
-        found.table = stored;
-        for (const FieldDef &field : db.fields(stored))
-            found.columns << field.name;
-    }
-    return missingParts(present, expected);
+    return missingParts(db.tablesWithColumns(), expectedLayout(dbfile::jobs()));
+}
+
+QByteArray jobTablesStamp(const Database &db)
+{
+    const QByteArray header = db.fileBytes(0, 100);
+    return header.mid(40, 4) + header.mid(60, 4);
 }
 
 MissingParts missingJobParts(const QString &path)

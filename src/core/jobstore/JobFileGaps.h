@@ -22,6 +22,10 @@ MissingParts missingJobParts(const Database &db);
 // The same of the file, opened read-only.
 MissingParts missingJobParts(const QString &path);
 
+// What the header of an open job database says of its tables: SQLite's schema cookie and the
+// layout number, which rows written leave as they are (CheckedFiles.h). Throws AppError.
+QByteArray jobTablesStamp(const Database &db);
+
 // "The job database /data/LPROJECTS.MDB lacks the table JobChanges, which this version needs."
 QString missingJobPartsText(const QString &path, const MissingParts &missing);
 // The start's question: the parts named, what their return does, and what No leaves.

@@ -15,11 +15,17 @@ namespace {
 // Which file it is, its size and times, and the layout the program expects of it: a file written
 // in any way since (its times move on), or put in its place, or a program expecting another
 // layout of it, gives another stamp. Empty when the file cannot be looked at.
-QString stampOf(const QString &path)
+QString stampOf(const QString &path, const QByteArray &schema)
 {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
+    if (!schema.isEmpty())
+        return QStringLiteral("%1:%2:%3:schema-%4")
+            .arg(factory::layoutStamp(QFileInfo(path).fileName()))
+            .arg(info.st_dev)
+            .arg(info.st_ino)
+            .arg(QString::fromLatin1(schema.toHex()));
     return QStringLiteral("%1:%2:%3:%4:%5.%6:%7.%8")
         .arg(factory::layoutStamp(QFileInfo(path).fileName()))
         .arg(info.st_dev)
@@ -50,15 +56,15 @@ CheckedFiles::CheckedFiles(const QString &programFolder) : m_note(joinPath(progr
     }
 }
 
-bool CheckedFiles::unchangedSinceSound(const QString &path) const
+bool CheckedFiles::unchangedSinceSound(const QString &path, const QByteArray &schema) const
 {
-    const QString stamp = stampOf(path);
+    const QString stamp = stampOf(path, schema);
     return !stamp.isEmpty() && m_stamps.value(keyOf(path)) == stamp;
 }
 
-void CheckedFiles::noteSound(const QString &path)
+void CheckedFiles::noteSound(const QString &path, const QByteArray &schema)
 {
-    const QString stamp = stampOf(path);
+    const QString stamp = stampOf(path, schema);
     if (stamp.isEmpty() || m_stamps.value(keyOf(path)) == stamp)
         return;
     m_stamps.insert(keyOf(path), stamp);

@@ -5,6 +5,7 @@
 // note in the program folder ("CHECKED.TXT", a line a file); a note that cannot be read or
 // written only means the files are checked again.
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -14,9 +15,12 @@ class CheckedFiles {
 public:
     explicit CheckedFiles(const QString &programFolder);
 
-    bool unchangedSinceSound(const QString &path) const;
+    // `schema`, when given, is what the file's header says of its tables (SQLite's schema cookie and
+    // the layout number): then only another file in its place or a change of its tables counts,
+    // not rows written, as for the job database, which every save writes.
+    bool unchangedSinceSound(const QString &path, const QByteArray &schema = {}) const;
     // Notes the file as it lies now; the note is written at once.
-    void noteSound(const QString &path);
+    void noteSound(const QString &path, const QByteArray &schema = {});
 
     static QString noteName() { return QStringLiteral("CHECKED.TXT"); }
 

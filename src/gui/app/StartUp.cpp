@@ -171,17 +171,25 @@ void offerNewJobDatabase(const QString &file)
 }
 
 // A job database of this layout that lacks a table or column it needs (JobChanges dropped by
-// another program) is named, with the offer to make it again after a dated copy.
-void offerMissingJobParts(const QString &file)
+// another program) is named, with the offer to make it again after a dated copy. Its tables are
+// looked at only when they changed since a start found them whole: saves change rows, not tables.
+void offerMissingJobParts(const QString &file, CheckedFiles &checked)
 {
     MissingParts missing;
+    QByteArray tables;
     try {
-        missing = jobstore::missingJobParts(file);
+        const Database db = Database::open(file, OpenMode::ReadOnly);
+        tables = jobstore::jobTablesStamp(db);
+        if (checked.unchangedSinceSound(file, tables))
+            return;
+        missing = jobstore::missingJobParts(db);
     } catch (const AppError &) {
         return; // what cannot be read is named by the job routine that reads it
     }
-    if (missing.complete())
+    if (missing.complete()) {
+        checked.noteSound(file, tables);
         return;
+    }
     const QString title = QStringLiteral("Job Database");
     restoreNormalPointer();
     if (showMessage(jobstore::missingJobPartsQuestion(file, missing), Buttons::YesNo, title, Icon::Exclamation)
@@ -217,7 +225,7 @@ void tellKilledAttempts()
 // The job database of the data folder in this version's layout before any job is read: a file of
 // the earlier layout is converted once, now, rather than in the middle of the user's first
 // search. A file that is missing or cannot be reached is left to the job windows to report.
-void bringJobDatabaseToCurrentLayout(const QString &dataFolder)
+void bringJobDatabaseToCurrentLayout(const QString &dataFolder, CheckedFiles &checked)
 {
     const QString file = jobstore::jobDatabasePath(dataFolder);
     // Copies killed attempts were still writing go whether or not anything is converted now.
@@ -238,7 +246,7 @@ void bringJobDatabaseToCurrentLayout(const QString &dataFolder)
         restoreNormalPointer();
         showNotice(jobstore::conversionNotice(*conversion));
     }
-    offerMissingJobParts(file);
+    offerMissingJobParts(file, checked);
 }
 
 } // namespace
@@ -358,7 +366,7 @@ bool readStartupSettings(AppState &state)
         fallBackToLocalDatabases(state, error);
         startupStep(readDuctSizes);
     }
-    bringJobDatabaseToCurrentLayout(state.Company.NetworkPath);
+    bringJobDatabaseToCurrentLayout(state.Company.NetworkPath, checked);
     state.PrintTopMargin = ReportTopMargin;
     return true;
 }

@@ -45,3 +45,24 @@ TEST(CheckedFiles, AFileFoundSoundIsNotCheckedAgainUntilItChanges)
 }
 
 } // namespace
+
+namespace {
+
+// The job database, which every save writes, counts as changed only when its tables do: the
+// schema its header names.
+TEST(CheckedFiles, AFileKeptByItsTablesCountsAsChangedOnlyWhenTheyChange)
+{
+    test::TempDataFolder folder;
+    const QString jobs = folder.jobsDatabase();
+    const auto tables = [&] {
+        const QByteArray header = Database::open(jobs, OpenMode::ReadOnly).fileBytes(0, 100);
+        return header.mid(40, 4) + header.mid(60, 4);
+    };
+    CheckedFiles(folder.path()).noteSound(jobs, tables());
+    Database::open(jobs, OpenMode::Shared).execute(QStringLiteral("INSERT INTO Projects (JobNumber) VALUES (5)"));
+    EXPECT_TRUE(CheckedFiles(folder.path()).unchangedSinceSound(jobs, tables())) << "rows written";
+    Database::open(jobs, OpenMode::Shared).execute(QStringLiteral("DROP TABLE JobChanges"));
+    EXPECT_FALSE(CheckedFiles(folder.path()).unchangedSinceSound(jobs, tables())) << "a table dropped";
+}
+
+} // namespace
