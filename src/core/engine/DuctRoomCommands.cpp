@@ -1,5 +1,6 @@
 #include "engine/DuctRoomCommands.h"
 
+#include "engine/DuctEntriesShown.h"
 #include "engine/SizeDucts.h"
 #include "jobstore/RoomTexts.h"
 #include "shared/NumberText.h"
@@ -46,13 +47,16 @@ const NumericRoomBox *firstUnreadableBox(const DuctRoomEntries &entries)
     return nullptr;
 }
 
-const NumericRoomBox *refuseUnreadableBox(const DuctRoomEntries &entries, Notices &told)
+const NumericRoomBox *refuseUnreadableBox(const DuctRoomEntries &entries, const DuctRoomEntries &asShown,
+                                          Notices &told)
 {
     if (const NumericRoomBox *bad = firstUnreadableBox(entries)) {
         told << Notice{QStringLiteral("Please check input Value"), QLatin1String(bad->checkTitle)};
         return bad;
     }
     for (const NumericRoomBox &box : numericRoomBoxes()) {
+        if (entries.*box.entry == asShown.*box.entry)
+            continue;
         const RangedText typed[] = {{box.kind, entries.*box.entry, QLatin1String(box.caption)}};
         if (const std::optional<RangeRefusal> refused = firstOutOfRange(typed)) {
             told << Notice{refused->message, QLatin1String(box.checkTitle)};
@@ -60,6 +64,12 @@ const NumericRoomBox *refuseUnreadableBox(const DuctRoomEntries &entries, Notice
         }
     }
     return nullptr;
+}
+
+const NumericRoomBox *refuseUnreadableBox(const model::JobDocument &document, Notices &told)
+{
+    return refuseUnreadableBox(document.ductRoomEntries(), ductEntriesShown(document.room(document.currentRoom())),
+                               told);
 }
 
 bool calculationOffered(const DuctRoomEntries &entries, bool releasedInCoolingBox)
@@ -76,7 +86,7 @@ void ExplainDuctCalculate(const DuctRoomEntries &entries, Notices &told)
     if (num::leadingNumber(entries.coolingLoad) != 0 && !entries.name.isEmpty() && !entries.length.isEmpty()
         && !entries.width.isEmpty() && !entries.height.isEmpty())
         return;
-    told << Notice{QStringLiteral("You must specify a Room Name, Room Width, Room Height,\r"
+    told << Notice{QStringLiteral("You must specify a Room Name, Room Width, Room Height, "
                                   "and Cooling BTUH prior to calculating."),
                    QStringLiteral("Calculate Duct Size")};
 }
@@ -97,7 +107,7 @@ void SaveDuctRoom(model::JobDocument &document)
 
 DuctSizingResult CalculateDuctRoom(model::JobDocument &document, DuctDesign &design, Notices &told)
 {
-    if (const NumericRoomBox *bad = refuseUnreadableBox(document.ductRoomEntries(), told))
+    if (const NumericRoomBox *bad = refuseUnreadableBox(document, told))
         return {DuctSizingResult::Outcome::Refused, bad};
     SaveDuctRoom(document);
     const bool sized = SizeDucts(document, design, told);

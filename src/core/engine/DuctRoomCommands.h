@@ -51,9 +51,14 @@ bool calculationOffered(const DuctRoomEntries &entries, bool releasedInCoolingBo
 // The grey Calculate: tells what is missing when the name, a dimension or the load is missing.
 void ExplainDuctCalculate(const DuctRoomEntries &entries, Notices &told);
 // Tells "Please check input Value" under the first unreadable box's title, or the range of the
-// first box outside it; nullptr when all four read and lie in their ranges. A text that is not a
-// number must never reach the rooms.
-const NumericRoomBox *refuseUnreadableBox(const DuctRoomEntries &entries, Notices &told);
+// first typed box outside it; nullptr when all four read and the typed ones lie in their ranges.
+// A text that is not a number must never reach the rooms. A range checks what the user typed:
+// an entry as the room shows it (`asShown`: its stored size, its calculated load, which may be
+// below 0) is the room's own value, never refused by it.
+const NumericRoomBox *refuseUnreadableBox(const DuctRoomEntries &entries, const DuctRoomEntries &asShown,
+                                          Notices &told);
+// The document's duct room entries, against its current room as shown.
+const NumericRoomBox *refuseUnreadableBox(const model::JobDocument &document, Notices &told);
 // The five entries into the current room.
 void SaveDuctRoom(model::JobDocument &document);
 // Calculate: checks the four numeric entries, stores the five into the current room and sizes its

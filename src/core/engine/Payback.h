@@ -35,12 +35,15 @@ bool paybackInputsComplete(const PaybackEntries &entries);
 inline const QString PaybackFailureTitle = QStringLiteral("Payback Analysis");
 extern const QString PaybackFailureNotice;
 
-// What a calculation works out, each step a single: the two prices as read, then the results.
+// What a calculation works out: the two prices as read, then the results. Each step is a single
+// (`singlePrecision`) while every value stays below a million, otherwise a double worked out from
+// the texts as typed (see calculatePayback).
 struct PaybackResults {
-    float standardPrice = 0, hiPrice = 0;
-    float priceDifference = 0, standardAnnualCost = 0, hiAnnualCost = 0;
-    float annualSavings = 0, paybackPeriod = 0;
-    std::array<float, 5> cumulativeSavings{}; // 1, 5, 10, 15 and 20 years
+    double standardPrice = 0, hiPrice = 0;
+    double priceDifference = 0, standardAnnualCost = 0, hiAnnualCost = 0;
+    double annualSavings = 0, paybackPeriod = 0;
+    std::array<double, 5> cumulativeSavings{}; // 1, 5, 10, 15 and 20 years
+    bool singlePrecision = true;
 };
 
 struct PaybackResult {
@@ -57,6 +60,10 @@ void storePaybackResults(const PaybackResults &results, JobPayback &payback);
 
 // Single-precision arithmetic, every step stored as a single; a box that is not as a whole a
 // number, annual savings of 0 or a step beyond the single range fails the whole calculation.
+// A single's seven digits hold a money value below 1,000,000 to its tenths at least, and the
+// results there are the single's; from a million on (a value typed or worked out) they hold whole
+// dollars at best, and the whole calculation is carried in double from the texts as typed, each
+// step as its standard text stands, so that every result agrees with them to the cent.
 PaybackResult calculatePayback(const PaybackEntries &entries);
 
 } // namespace hk::engine

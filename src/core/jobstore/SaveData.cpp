@@ -45,11 +45,11 @@ SaveQuestion conflictQuestion(const SaveConflict &conflict)
     const QString job = name.isEmpty() ? QStringLiteral("Job %1").arg(number) : QStringLiteral("Job %1 (%2)").arg(number, name);
     QString text;
     if (conflict.kind == SaveConflict::Kind::Changed)
-        text = job + QStringLiteral(" was changed on another computer since you opened or last saved it.\r"
+        text = job + QStringLiteral(" was changed on another program or computer since you opened or last saved it.\r"
                                     "Save as New Job keeps both: yours is saved under the next job number.\r"
                                     "Overwrite replaces the other computer's changes with yours.\r");
     else
-        text = job + QStringLiteral(" was deleted on another computer since you opened or last saved it.\r"
+        text = job + QStringLiteral(" was deleted on another program or computer since you opened or last saved it.\r"
                                     "Save as New Job saves yours under the next job number.\r"
                                     "Overwrite saves it again as job ")
                + number + QStringLiteral(".\r");

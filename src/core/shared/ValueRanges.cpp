@@ -206,7 +206,7 @@ std::optional<QString> openingsLargerThanWalls(double openings, double walls)
 {
     if (openings <= walls)
         return std::nullopt;
-    return QStringLiteral("The windows and doors of this room (%1 sq. ft.) are larger than its exposed walls\r"
+    return QStringLiteral("The windows and doors of this room (%1 sq. ft.) are larger than its exposed walls "
                           "(%2 sq. ft.: Exposed Length by Wall Height).\r"
                           "Calculate the room with them all the same?")
         .arg(groupedText(openings), groupedText(walls));

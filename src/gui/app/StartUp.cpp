@@ -145,7 +145,7 @@ void readDuctSizeTables(AppState &state)
 void fallBackToLocalDatabases(AppState &state, const AppError &error)
 {
     restoreNormalPointer();
-    showMessage(QStringLiteral("Database not found. Possible program network data path\r"
+    showMessage(QStringLiteral("Database not found. Possible program network data path "
                                "error. Check network path in setup\r"
                                "Will attempt to open program using local databases.\r")
                     + QStringLiteral("Error") + num::errorNumberText(error),

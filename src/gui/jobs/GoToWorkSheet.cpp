@@ -36,7 +36,7 @@ void CustomerJobWindow::worksheetImageClicked()
 void CustomerJobWindow::worksheetButtonClicked()
 {
     const bool named = hasCustomerName();
-    showMessage(named ? QStringLiteral("You must start a new job or select an existing\r"
+    showMessage(named ? QStringLiteral("You must start a new job or select an existing "
                                        "job before proceeding to the worksheet.")
                       : QStringLiteral("A Customer Name is required."),
                 Buttons::OK, QStringLiteral("Customer Information"));

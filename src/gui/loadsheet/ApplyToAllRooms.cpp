@@ -71,8 +71,8 @@ void LoadWorksheet::applyToAllRooms()
         return;
     }
     m_detailsEdit.clear();
-    showMessage(QStringLiteral("All rooms have been recalculated to reflect your temperature\\condition\r"
-                               "changes. Note that the new temperatures\\conditions will be used in\r"
+    showMessage(QStringLiteral("All rooms have been recalculated to reflect your temperature\\condition "
+                               "changes.\rNote that the new temperatures\\conditions will be used in "
                                "calculating any rooms that are added to this project."),
                 Buttons::OK, RecalculateAllRooms);
 }

@@ -2,6 +2,7 @@
 
 #include "shared/AppState.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/FittedText.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadWorksheetLayout.h"
 #include "loadsheet/RoomDetailsPanel.h"
@@ -33,6 +34,7 @@ LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
             HK_CONTROL(root, QPushButton, cmdDesignConditions),
             HK_CONTROL(root, QPushButton, cmdThisRoomOnly),
             HK_CONTROL(root, QPushButton, cmdApplyToAll),
+            HK_CONTROL(root, QPushButton, cmdCancelApply),
             HK_CONTROL(root, QListWidget, lstRoom),
             HK_CONTROL(root, QWidget, PixDesign),
             HK_CONTROL(root, RoomDetailsPanel, PixDetail)};
@@ -51,7 +53,7 @@ LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
     // Escape closes the room list and the note as their own buttons do, and Room Details as its
     // Close does; at the apply choice it is Cancel: the edit is dropped, nothing applied.
     answerEscape(m_ui.lstRoom, [list = m_ui.lstRoom] { list->hide(); });
-    answerEscape(m_ui.PixDesign, [this] { discardRoomDetailsEdit(); });
+    answerEscape(m_ui.PixDesign, m_ui.cmdCancelApply);
     answerEscape(m_ui.PixDetail, [this] { closeRoomDetails(); });
     answerEscape(control<QWidget>(root, QStringLiteral("PixNotes")),
                  control<QPushButton>(root, QStringLiteral("cmdCloseNote")));
@@ -70,7 +72,7 @@ void LoadWorksheet::ClearFields()
     document().setRoomEntries({});
     showResults();
     showTotals();
-    m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet"));
+    setHeadingFitted(m_fields.lbLloadCalcTitle, QStringLiteral("Load Calculation Worksheet"), titleWrapArea());
     m_fields.lblRoomParameters->clear();
 }
 

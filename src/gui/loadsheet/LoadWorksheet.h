@@ -175,7 +175,8 @@ private:
     struct Controls {
         QLabel *lblpromptline;
         QPushButton *Command1, *cmdNextRoom,
-            *cmdPreviousRoom, *cmdDeleteRoom, *cmdDesignConditions, *cmdThisRoomOnly, *cmdApplyToAll;
+            *cmdPreviousRoom, *cmdDeleteRoom, *cmdDesignConditions, *cmdThisRoomOnly, *cmdApplyToAll,
+            *cmdCancelApply;
         QListWidget *lstRoom;
         QWidget *PixDesign;
         RoomDetailsPanel *PixDetail;

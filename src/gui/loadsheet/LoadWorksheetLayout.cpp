@@ -1,6 +1,7 @@
 #include "loadsheet/LoadWorksheetLayout.h"
 
 #include "loadsheet/RoomInputTable.h"
+#include "shared/Twips.h"
 
 #include <span>
 
@@ -93,6 +94,11 @@ void addResults(ControlTable &table)
 }
 } // namespace
 
+QRect titleWrapArea()
+{
+    return {twips(TitleX), 0, twips(9480 - TitleX), twips(405)};
+}
+
 const ControlTable &worksheetControls()
 {
     static const ControlTable table = [] {
@@ -100,7 +106,7 @@ const ControlTable &worksheetControls()
         t.push_back(layoutRow(QStringLiteral("PixBackground"), ControlKind::Background, {}, {}, 60, 0, WorksheetWidth,
                      WorksheetHeight));
         // The title carries the customer's name once a job is open: it spans from beside the
-        // "Room:" heading to the right margin, so that a long name is not cut.
+        // "Room:" heading to the right margin; a name longer than that wraps (titleWrapArea).
         t.push_back(layoutRow(QStringLiteral("lbLloadCalcTitle"), ControlKind::Label,
                      QStringLiteral("Load Calculation Worksheet "), {}, TitleX, 120, 9480 - TitleX, 285,
                      colour::Blue, DefaultColour, Bold | Centred));

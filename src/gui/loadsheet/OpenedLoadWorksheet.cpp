@@ -2,9 +2,11 @@
 #include "engine/CalculateRoom.h"
 #include "engine/RoomInputs.h"
 #include "loadsheet/LoadWorksheet.h"
+#include "loadsheet/LoadWorksheetLayout.h"
 #include "loadsheet/RoomParametersDialog.h"
 #include "loadsheet/WorksheetView.h"
 #include "shared/AppState.h"
+#include "shared/widgets/FittedText.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 
@@ -46,7 +48,8 @@ void LoadWorksheet::openJob(const JobOpening &opening)
         document().markSaved(document().unsaved() & ~unsavedBefore);
         showRoom();
     }
-    m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet for ") + opening.customerName);
+    setHeadingFitted(m_fields.lbLloadCalcTitle, QStringLiteral("Load Calculation Worksheet for ") + opening.customerName,
+                     titleWrapArea());
     emit customerHideRequested();
 }
 

@@ -31,6 +31,7 @@ void LoadWorksheet::wireRoomDetails()
             &LoadWorksheet::applyToCurrentRoom);
     connect(m_ui.cmdApplyToAll, &QPushButton::clicked, this,
             &LoadWorksheet::applyToAllRooms);
+    connect(m_ui.cmdCancelApply, &QPushButton::clicked, this, &LoadWorksheet::discardRoomDetailsEdit);
 }
 
 void LoadWorksheet::ResetLabelColors()
@@ -46,13 +47,13 @@ void LoadWorksheet::ResetChangeVariables()
 void LoadWorksheet::openRoomDetails()
 {
     if (calculationDue()) {
-        showMessage(QStringLiteral("You must calculate the current room\r"
+        showMessage(QStringLiteral("You must calculate the current room "
                                    "before proceeding to the Details screen."),
                     Buttons::OK, RoomDetailsTitle);
         return;
     }
     if (document().roomEntries().S.isEmpty()) {
-        showMessage(QStringLiteral("Enter a Room Name and the room dimensions or select \r"
+        showMessage(QStringLiteral("Enter a Room Name and the room dimensions or select "
                                    "an existing room to see the details for that room."),
                     Buttons::OK, RoomDetailsTitle);
         return;
@@ -129,10 +130,10 @@ void LoadWorksheet::applyToCurrentRoom()
         return;
     }
     m_detailsEdit.clear();
-    QString done = QStringLiteral("The current room has been recalculated to\r"
+    QString done = QStringLiteral("The current room has been recalculated to "
                                   "reflect your temperature\\condition changes.");
     if (document().changedConditions().contains(DesignCondition::HYDR))
-        done += QStringLiteral("\r\rNote that the total Hydronic Heat value \r"
+        done += QStringLiteral("\r\rNote that the total Hydronic Heat value "
                                "for the structure includes different pipe sizes.");
     showMessage(done, Buttons::OK, RecalculateCurrentRoom);
 }

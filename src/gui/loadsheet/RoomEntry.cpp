@@ -187,8 +187,8 @@ bool LoadWorksheet::refuseValueTooLarge(const model::Room &typed, bool details, 
     if (!blamed)
         return false;
     if (*blamed == boxes.values.size()) {
-        showMessage(QStringLiteral("The loads and totals of this room would be too large\r"
-                                   "to be saved with the job. Please check the room's values."),
+        showMessage(QStringLiteral("The loads and totals of this room would be too large "
+                                   "to be saved with the job.\rPlease check the room's values."),
                     Buttons::OK, title);
         return true;
     }
@@ -208,11 +208,11 @@ bool LoadWorksheet::openingsAccepted(const model::Room &typed)
 
 void LoadWorksheet::calculateExplained()
 {
-    showMessage(QStringLiteral("When a room name, length, width, and height, have been entered,\r"
-                               "and you have specified ROOM PARAMETERS for this room,\r"
+    showMessage(QStringLiteral("When a room name, length, width, and height, have been entered, "
+                               "and you have specified ROOM PARAMETERS for this room, "
                                "this button will turn yellow, allowing you to calculate.\r"
                                "\r"
-                               "If the room has already been calculated, changing any value will\r"
+                               "If the room has already been calculated, changing any value will "
                                "enable the calculate function."),
                 Buttons::OK, QStringLiteral("Calculate"));
 }

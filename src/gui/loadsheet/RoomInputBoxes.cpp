@@ -3,6 +3,7 @@
 #include "loadsheet/RoomInputTable.h"
 #include "loadsheet/WorksheetView.h"
 #include "shared/AppState.h"
+#include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/NumericKeyFilter.h"
@@ -28,7 +29,8 @@ RoomInputBoxes::RoomInputBoxes(QWidget *client, const ViewFields &fields, QLabel
     for (size_t index = 0; index < roomInputs().size(); ++index) {
         const RoomInput &input = roomInputs()[index];
         QLineEdit *edit = m_boxes[static_cast<qsizetype>(index)];
-        edit->setMaxLength(input.member == 0 ? RoomNameMaxLength : RoomNumberMaxLength);
+        // A stored value longer than that is shown whole: the box shows what the calculation reads.
+        limitTyping(edit, input.member == 0 ? RoomNameMaxLength : RoomNumberMaxLength);
         focus->addBox(edit, QLatin1String(input.prompt), QLatin1String(input.checkTitle));
         const bool numeric = input.member != 0;
         if (numeric)

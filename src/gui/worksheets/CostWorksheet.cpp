@@ -89,19 +89,12 @@ void CostWorksheet::colourOnFocus(QWidget *box) { m_focus->addBox(box); }
 
 void CostWorksheet::limitTyping(QLineEdit *edit, int limit)
 {
-    m_typingLimits.insert(edit, limit);
-    edit->setMaxLength(limit);
-    // A longer text shown whole keeps its length until the user shortens it; from then on typing
-    // stops at the limit again.
-    connect(edit, &QLineEdit::textEdited, this, [edit, limit](const QString &text) {
-        if (text.size() <= limit)
-            edit->setMaxLength(limit);
-    });
+    hk::limitTyping(edit, limit);
 }
 
 void CostWorksheet::showBoxText(QLineEdit *box, const QString &text)
 {
-    setTextWhole(box, text, m_typingLimits.value(box));
+    showTextWhole(box, text);
 }
 
 void CostWorksheet::refuse(const QString &message, QLineEdit *box, const QString &title)

@@ -103,7 +103,6 @@ private:
     bool m_tableCalculated = false;
     QList<QLineEdit *> m_inputs;
     FieldFocus *m_focus = nullptr;
-    QHash<const QLineEdit *, int> m_typingLimits;
     QWidget *m_buttonBar = nullptr;
 };
 

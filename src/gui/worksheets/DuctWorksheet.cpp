@@ -7,6 +7,7 @@
 #include "shared/widgets/NamedRoomList.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/FittedText.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
 #include "worksheets/AdjustmentPanel.h"
@@ -161,7 +162,8 @@ void DuctWorksheet::openJob(const JobOpening &opening)
         document().setCurrentRoom(1);
     m_justAdjusted = false;
     showRoom(true);
-    m_ui.lblDuctTitle->setText(QStringLiteral("Branch Duct Sizing Calculations for ") + opening.customerName);
+    setHeadingFitted(m_ui.lblDuctTitle, QStringLiteral("Branch Duct Sizing Calculations for ") + opening.customerName,
+                     ductTitleWrapArea());
     emit customerHideRequested();
     // The focus moves into the worksheet, so the worksheet becomes the active window and the
     // user types straight into the room name.

@@ -5,6 +5,7 @@
 #include "worksheets/DuctWorksheetDisplay.h"
 #include "shared/widgets/ControlTable.h"
 
+#include <QRect>
 #include <span>
 
 namespace hk::worksheets {
@@ -12,6 +13,10 @@ namespace hk::worksheets {
 // The worksheet: title, the room inputs and results, the sizes, the adjustment button, the note,
 // the room list, the adjustment panel and the shell's button bar with the room commands.
 const ControlTable &ductControls();
+
+// Where the title wraps a long customer name: from the window's top down to the column headings,
+// as wide as its one line (pixels).
+QRect ductTitleWrapArea();
 
 // A box the user types a room into, and its entry in the job document.
 struct DuctInputBox {

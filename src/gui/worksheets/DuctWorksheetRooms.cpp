@@ -8,6 +8,7 @@
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
+#include "shared/widgets/ControlProps.h"
 #include "shared/widgets/EntryBoxes.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/Messages.h"
@@ -55,7 +56,8 @@ void DuctWorksheet::wireRoomCommands()
         for (const engine::NumericRoomBox &candidate : engine::numericRoomBoxes())
             if (edit->objectName() == QLatin1String(candidate.name))
                 numeric = &candidate;
-        edit->setMaxLength(numeric ? RoomNumberMaxLength : RoomNameMaxLength);
+        // A stored size or name longer than that is shown whole, never cut to another value.
+        limitTyping(edit, numeric ? RoomNumberMaxLength : RoomNameMaxLength);
         m_focus->addBox(edit, QString(), numeric ? QLatin1String(numeric->checkTitle) : QString());
         if (numeric)
             keyFilter->attach(edit);
@@ -188,7 +190,7 @@ void DuctWorksheet::applyAdjustment()
         return;
     }
     Notices refused;
-    if (const engine::NumericRoomBox *bad = engine::refuseUnreadableBox(document().ductRoomEntries(), refused)) {
+    if (const engine::NumericRoomBox *bad = engine::refuseUnreadableBox(document(), refused)) {
         // The panel covers the room boxes; it makes way for the one to correct.
         m_adjustment->hide();
         showNotices(refused);

@@ -108,7 +108,7 @@ constexpr int RowHeight = 255, FirstRowTop = 360, RowStep = 270;
 constexpr int TableTitleTop = 2310, TableTop = 2550, TableStep = 180, TableRowHeight = 195;
 constexpr int ThermostatLeft = 600, CostLeft = 1800, CostWidth = 1200, CostStep = 1500;
 
-const QString LockedNotice = QStringLiteral("This is a Default Value specified in Setup. It should be common\r"
+const QString LockedNotice = QStringLiteral("This is a Default Value specified in Setup.\rIt should be common "
                                             "to all jobs in your area. It cannot be changed here.");
 
 ControlSpec oneLine(const QString &name, const QString &text, int left, int top, int width, int height = RowHeight)
@@ -372,8 +372,8 @@ void HeatingCostWorksheet::calculateExplained()
     if (tableCalculated())
         explainCalculated();
     else
-        showMessage(QStringLiteral("Values for all Heating Operating Cost factors (including Total Heat Loss,\r"
-                                   "Electric Cost per K.W.H., etc.) are required to calculate. When all conditions\r"
+        showMessage(QStringLiteral("Values for all Heating Operating Cost factors (including Total Heat Loss, "
+                                   "Electric Cost per K.W.H., etc.) are required to calculate.\rWhen all conditions "
                                    "have been met, the CALCULATE button will turn yellow."),
                     Buttons::OK, QStringLiteral("Calculate"));
     focusButtonBar();

@@ -245,7 +245,7 @@ bool PaybackWorksheet::refuseValueOutOfRange()
 
 void PaybackWorksheet::calculateExplained()
 {
-    showMessage(QStringLiteral("Fill in all data. When all needed information has been supplied,\r"
+    showMessage(QStringLiteral("Fill in all data.\rWhen all needed information has been supplied, "
                                "the Calculate Button will turn yellow and you can calculate."),
                 Buttons::OK, QStringLiteral("Calculate Payback"));
 }

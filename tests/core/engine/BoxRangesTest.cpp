@@ -182,17 +182,24 @@ TEST(BoxRanges, EveryDuctRoomBoxIsRefusedBeyondItsRangeBeforeTheRoomIsStored)
             DuctRoomEntries entries = baseline;
             entries.*box.entry = value;
             Notices told;
-            EXPECT_EQ(refuseUnreadableBox(entries, told), nullptr) << value.toStdString();
+            EXPECT_EQ(refuseUnreadableBox(entries, baseline, told), nullptr) << value.toStdString();
             EXPECT_TRUE(told.isEmpty());
         }
         for (const QString &value : limits.outside) {
             DuctRoomEntries entries = baseline;
             entries.*box.entry = value;
             Notices told;
-            EXPECT_EQ(refuseUnreadableBox(entries, told), &box) << value.toStdString();
+            EXPECT_EQ(refuseUnreadableBox(entries, baseline, told), &box) << value.toStdString();
             ASSERT_EQ(told.size(), 1);
             EXPECT_EQ(told.front().text, rangeRefusal(kind, QLatin1String(caption)));
             EXPECT_EQ(told.front().title, QLatin1String(box.checkTitle));
+            // The same value as the room shows it (a calculated load below 0, a size stored so)
+            // is the room's own: no range refuses it.
+            Notices quiet;
+            if (num::isNumeric(value)) {
+                EXPECT_EQ(refuseUnreadableBox(entries, entries, quiet), nullptr) << value.toStdString();
+            }
+            EXPECT_TRUE(quiet.isEmpty());
         }
     }
 }

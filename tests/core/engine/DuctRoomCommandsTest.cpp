@@ -122,7 +122,7 @@ TEST_F(DuctRoomCommands, CalculateIsOfferedOnceAllFiveInputsHoldTextAndExplained
         dialogs->telling(ExplainDuctCalculate, entries());
         EXPECT_EQ(!dialogs->shown().isEmpty(), c.explained);
         if (c.explained) {
-            EXPECT_EQ(dialogs->lastText(), "You must specify a Room Name, Room Width, Room Height,\r"
+            EXPECT_EQ(dialogs->lastText(), "You must specify a Room Name, Room Width, Room Height, "
                                            "and Cooling BTUH prior to calculating.");
             EXPECT_EQ(dialogs->shown().back().title, "Calculate Duct Size");
         }

@@ -112,7 +112,7 @@ TEST_F(TwoMachines, AJobSavedElsewhereMeanwhileIsNoticedAndNothingIsWritten)
 
     const SaveQuestion question = conflictQuestion(*result.conflict);
     EXPECT_TRUE(question.text.startsWith("Job 25 (" + document.job().header.CustomerName
-                                         + ") was changed on another computer since you opened or last saved it."))
+                                         + ") was changed on another program or computer since you opened or last saved it."))
         << question.text.toStdString();
     EXPECT_EQ(question.buttons, QStringList({"Save as New Job", "Overwrite", "Cancel"}));
     EXPECT_EQ(conflictAnswer(0), SaveAnswer::SaveAsNew);
@@ -183,7 +183,7 @@ TEST_F(TwoMachines, AJobDeletedElsewhereIsNoticedAndOverwriteWritesItWhole)
     EXPECT_EQ(result.conflict->kind, SaveConflict::Kind::Deleted);
     EXPECT_EQ(data.fileBytes(), afterDeletion);
     const QString question = conflictQuestion(*result.conflict).text;
-    EXPECT_TRUE(question.contains("was deleted on another computer")) << question.toStdString();
+    EXPECT_TRUE(question.contains("was deleted on another program or computer")) << question.toStdString();
     EXPECT_TRUE(question.contains("Overwrite saves it again as job 25.")) << question.toStdString();
 
     // Written again whole: every field of the record as it was read, and its 30 rows.

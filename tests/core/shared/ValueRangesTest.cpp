@@ -113,7 +113,7 @@ TEST(ValueRanges, WindowsAndDoorsLargerThanTheExposedWallsAreQuestioned)
     room.WS = QStringLiteral("260");
     const std::optional<QString> question = openingsLargerThanWalls(room);
     ASSERT_TRUE(question);
-    EXPECT_EQ(*question, "The windows and doors of this room (500 sq. ft.) are larger than its exposed walls\r"
+    EXPECT_EQ(*question, "The windows and doors of this room (500 sq. ft.) are larger than its exposed walls "
                          "(240 sq. ft.: Exposed Length by Wall Height).\r"
                          "Calculate the room with them all the same?");
     RoomInputEntries inside; // no exposed wall, no glass

@@ -345,7 +345,7 @@ TEST_F(ProgramFlow, ASaveAsksBeforeWritingOverAnotherComputersSaveOrDeletion)
     click(sheet(), "imgSave"); // unanswered: Escape
     ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
     const ShownBox asked = dialogs->shown().first();
-    EXPECT_EQ(asked.text, "Job 1 (Whitfield) was changed on another computer since you opened or last saved it.\r"
+    EXPECT_EQ(asked.text, "Job 1 (Whitfield) was changed on another program or computer since you opened or last saved it.\r"
                           "Save as New Job keeps both: yours is saved under the next job number.\r"
                           "Overwrite replaces the other computer's changes with yours.\r"
                           "Cancel saves nothing and leaves you in the job.");
@@ -372,7 +372,7 @@ TEST_F(ProgramFlow, ASaveAsksBeforeWritingOverAnotherComputersSaveOrDeletion)
     dialogs->answerNext(0);
     click(sheet(), "imgSave");
     ASSERT_EQ(dialogs->shown().size(), 2) << boxes();
-    EXPECT_TRUE(dialogs->shown().first().text.startsWith("Job 1 (Whitfield) was deleted on another computer since "
+    EXPECT_TRUE(dialogs->shown().first().text.startsWith("Job 1 (Whitfield) was deleted on another program or computer since "
                                                          "you opened or last saved it."))
         << boxes();
     EXPECT_EQ(dialogs->shown().last().text, "Job 2 has been saved");
@@ -1251,7 +1251,7 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     ASSERT_NE(withList, nullptr);
     EXPECT_TRUE(withList->isVisible());
     EXPECT_FALSE(mainMenu->isEnabled()) << "no job can be opened while the job list prints";
-    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
+    pickCell(find<QTableView>(withList, "GridJobs"), 0, 1);
     click(withList, "Check1");
     click(withList, "imgPrint");
     ASSERT_EQ(printers.documents.size(), 2) << boxes();
@@ -1280,7 +1280,7 @@ TEST_F(ProgramFlow, PrintingAJobFromTheJobListLeavesTheJobInMemoryAsItWas)
     click(mainMenu.get(), "Command7");
     FormWindow *withList = app::windows().loaded(WindowName::JobListPrint);
     ASSERT_NE(withList, nullptr);
-    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
+    pickCell(find<QTableView>(withList, "GridJobs"), 0, 1);
     click(withList, "Check1");
     click(withList, "Check2");
     click(withList, "imgPrint");
@@ -2477,6 +2477,13 @@ TEST_F(CostFlow, AJobSavedAfterApplyNewCfmReopensWithTheTotalsItWasSavedWith)
     ASSERT_TRUE(heat()->isVisible());
     EXPECT_EQ(boxes(), "");
     EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), savedTotals[1]);
+
+    // The rooms keep the adjusted CFM per ton, and the duct worksheet still calls it adjusted:
+    // the one Setup specified for the job is 400.
+    menu(heat(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    EXPECT_NE(find<QLineEdit>(duct(), "txtDefaultCFM")->text(), "400");
+    EXPECT_TRUE(find<QLabel>(duct(), "lblDefaultAirHandlerCFM")->text().startsWith("Adjusted CFM ..."));
 }
 
 // The cover sheet of a job printed from its worksheet and again from the main menu's job list:
@@ -2504,7 +2511,7 @@ TEST_F(ProgramFlow, TheCoverSheetShowsTheSameCustomerFromTheWorksheetAndFromTheJ
     click(mainMenu.get(), "Command7");
     FormWindow *withList = app::windows().loaded(WindowName::JobListPrint);
     ASSERT_NE(withList, nullptr);
-    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
+    pickCell(find<QTableView>(withList, "GridJobs"), 0, 1);
     tickCoverSheet(withList);
     click(withList, "imgPrint");
     click(withList, "Command1");

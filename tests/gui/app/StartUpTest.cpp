@@ -44,7 +44,7 @@ using hk::test::AppFixture;
 namespace {
 
 const QString NoRecords = QStringLiteral("No records in initialization table!");
-const QString DatabaseErrorText = QStringLiteral("Database not found. Possible program network data path\r"
+const QString DatabaseErrorText = QStringLiteral("Database not found. Possible program network data path "
                                                  "error. Check network path in setup\r"
                                                  "Will attempt to open program using local databases.");
 // The same with the number and the folder that cannot be reached.

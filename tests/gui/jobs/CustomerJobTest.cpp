@@ -302,7 +302,7 @@ TEST_F(CustomerJob, TheGreyWorksheetButtonExplains)
     box(QStringLiteral("txtCustomername"))->setText(QStringLiteral("Ames"));
     click(QStringLiteral("cmdCloseCustomerWindow"));
     EXPECT_EQ(fixture.dialogs->lastText(),
-              QStringLiteral("You must start a new job or select an existing\rjob before proceeding to the worksheet."));
+              QStringLiteral("You must start a new job or select an existing job before proceeding to the worksheet."));
 }
 
 TEST_F(CustomerJob, GoToWorkSheetWantsANameExceptForTheMainMenu)

@@ -318,6 +318,28 @@ TEST_F(CustomerSearch, OpenSearchEmptiesTheWindowAndTheJob)
     }
 }
 
+// What is typed in a search box is a criterion, no edit of a job: nothing becomes unsaved (the
+// worksheet's Save Job behind the window stays grey), and the job picked is the file's.
+TEST_F(CustomerSearch, TypingASearchIsNoEditOfTheJob)
+{
+    search(QStringLiteral("txtCustomername"), QStringLiteral("Smi"));
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+    EXPECT_EQ(test::jobDocument().job().header.CustomerName, QString());
+    type(QStringLiteral("txtPhone1"), QStringLiteral("555"));
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+    EXPECT_EQ(test::jobDocument().job().header.Phone1, QString());
+    click(QStringLiteral("cmdCancelFind"));
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+
+    openJob(QStringLiteral("Jones"), 0);
+    EXPECT_EQ(test::jobDocument().job().header.CustomerName, QStringLiteral("Jones"));
+    EXPECT_EQ(test::jobDocument().job().header.Phone1, QStringLiteral("555-3000"));
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+    // Outside a search, typing in the same box is an edit of the job again.
+    type(QStringLiteral("txtCustomername"), QStringLiteral("s"));
+    EXPECT_TRUE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
+}
+
 TEST_F(CustomerSearch, CancelFindLeavesTheWindowReadyForANewJob)
 {
     search(QStringLiteral("txtCustomername"), QStringLiteral("S"));

@@ -51,7 +51,7 @@ TEST_F(ApplyChangesTest, CurrentRoomOnlyChangesAndRecalculatesThatRoomAlone)
 {
     change("txtInsideWinter", "75");
     click("cmdThisRoomOnly");
-    EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to\r"
+    EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to "
                                       "reflect your temperature\\condition changes."});
     EXPECT_EQ(dialogs->shown().back().title, "Recalculate Current Room");
     EXPECT_EQ(winterInside(), QStringList({"70", "75", "70"}));
@@ -69,8 +69,8 @@ TEST_F(ApplyChangesTest, AllRoomsChangesTheJobAndRecalculatesEveryRoom)
     change("txtInsideWinter", "65");
     click("cmdApplyToAll");
     EXPECT_EQ(boxTexts(),
-              QStringList{"All rooms have been recalculated to reflect your temperature\\condition\r"
-                          "changes. Note that the new temperatures\\conditions will be used in\r"
+              QStringList{"All rooms have been recalculated to reflect your temperature\\condition "
+                          "changes.\rNote that the new temperatures\\conditions will be used in "
                           "calculating any rooms that are added to this project."});
     EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
     EXPECT_EQ(winterInside(), QStringList({"65", "65", "65"}));
@@ -118,9 +118,9 @@ TEST_F(ApplyChangesTest, TheAirHandlerCfmGoesToAllRoomsAndAHydronicChangeIsNoted
     dialogs->clear();
     change("txtHydronicHeat", "600");
     click("cmdThisRoomOnly");
-    EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to\r"
+    EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to "
                                       "reflect your temperature\\condition changes.\r\r"
-                                      "Note that the total Hydronic Heat value \r"
+                                      "Note that the total Hydronic Heat value "
                                       "for the structure includes different pipe sizes."});
 }
 

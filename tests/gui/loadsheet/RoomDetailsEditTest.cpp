@@ -96,7 +96,7 @@ TEST_F(RoomDetailsEditTest, AnEditCancelledAtTheApplyChoiceIsDroppedAndOneApplie
         click(QStringLiteral("cmdCloseConditions%1").arg(c.tab).toLatin1().constData());
         ASSERT_TRUE(shown("PixDesign"));
         click("cmdThisRoomOnly");
-        EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to\r"
+        EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to "
                                           "reflect your temperature\\condition changes."});
         EXPECT_EQ(recRoomRecord().*c.member, c.value);
         EXPECT_NE(recRoomRecord().QW, lossBefore) << "calculated with the edited value";
@@ -142,6 +142,27 @@ TEST_F(RoomDetailsEditTest, ACalculateOrSaveAfterACancelledEditKeepsTheRoomsOwnV
         EXPECT_FALSE(shown("PixDesign")) << "nothing left to apply";
         dialogs->clear();
     }
+}
+
+// The apply choice shows its Cancel, which declines it as Escape does: the edit is dropped.
+TEST_F(RoomDetailsEditTest, TheApplyChoiceShowsACancelThatDropsTheEdit)
+{
+    const QString inside = recRoomRecord().IW;
+    openDetails(0);
+    replace("txtInsideWinter", QStringLiteral("75"));
+    click("cmdCloseConditions0");
+    ASSERT_TRUE(shown("PixDesign"));
+    QWidget *cancel = widget("cmdCancelApply");
+    ASSERT_TRUE(cancel->isVisible());
+    EXPECT_EQ(text("cmdCancelApply"), "Cancel");
+    EXPECT_TRUE(widget("PixDesign")->rect().contains(cancel->geometry())) << "within the panel";
+    click("cmdCancelApply");
+    EXPECT_FALSE(shown("PixDesign"));
+    EXPECT_EQ(recRoomRecord().IW, inside) << "nothing applied";
+    EXPECT_FALSE(test::jobDocument().roomTyped());
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    openDetails(0);
+    EXPECT_EQ(text("txtInsideWinter"), inside) << "the room's own value, not the cancelled edit";
 }
 
 // Escape closes Room Details as its Close does (offering the apply choice after an edit), and the

@@ -192,10 +192,10 @@ TEST_F(RoomEntryTest, GreyCalculateOnlyExplains)
     click("cmdCalculate");
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->lastText(),
-              "When a room name, length, width, and height, have been entered,\r"
-              "and you have specified ROOM PARAMETERS for this room,\r"
+              "When a room name, length, width, and height, have been entered, "
+              "and you have specified ROOM PARAMETERS for this room, "
               "this button will turn yellow, allowing you to calculate.\r\r"
-              "If the room has already been calculated, changing any value will\r"
+              "If the room has already been calculated, changing any value will "
               "enable the calculate function.");
     EXPECT_EQ(dialogs->shown().back().title, "Calculate");
 }

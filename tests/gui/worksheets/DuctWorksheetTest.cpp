@@ -28,6 +28,9 @@ protected:
     // worksheet shows when it comes to the front.
     void prepareJob() override
     {
+        JobConditions conditions = test::jobDocument().job().conditions;
+        conditions.HCFM = QStringLiteral("400");
+        test::jobDocument().setConditions(conditions, model::Change::Fill);
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
             setMembers(test::jobRooms()[slot], {{"HCFM", "400"}, {"DUCTCFM", "400"}});
     }
@@ -45,15 +48,33 @@ protected:
     // CFM per ton), its loads worked out as the load worksheet's Calculate works them out.
     void calculateDen(int slot)
     {
+        calculateWorked(slot, kWorkedRooms[0], QStringLiteral("Den"));
+        ASSERT_EQ(room(slot).BTU, "10543.54");
+    }
+    // Room `slot` with the inputs of a worked room and `changed` members, calculated as the load
+    // worksheet's Calculate calculates it; the room shown stays.
+    void calculateWorked(int slot, const WorkedRoom &worked, const QString &name,
+                         std::initializer_list<std::pair<const char *, const char *>> changed = {})
+    {
         const int shown = test::jobDocument().currentRoom();
         {
-            DocumentRoom den(test::jobDocument(), slot);
-            setMembers(den.record(), kWorkedRooms[0].members);
-            den.S = QStringLiteral("Den");
+            DocumentRoom held(test::jobDocument(), slot);
+            setMembers(held.record(), worked.members);
+            setMembers(held.record(), changed);
+            held.S = name;
         }
         ASSERT_NO_FATAL_FAILURE(calculateRooms(test::jobDocument(), {std::int16_t(slot)}));
         test::jobDocument().setCurrentRoom(shown);
-        ASSERT_EQ(room(slot).BTU, "10543.54");
+    }
+    // The adjustment panel opened, the installed size typed and calculated, and Apply clicked.
+    void applyInstalledSize(const QString &installed)
+    {
+        click("CmdShowAdjustWindow");
+        ASSERT_TRUE(sheet->adjustmentPanel()->isVisible()) << boxTexts().join('|').toStdString();
+        type("txtUserSystemBTUH", installed);
+        click("imgCalculate");
+        dialogs->clear();
+        click("CmdApplyAdjust");
     }
     void expectShown(std::initializer_list<std::pair<const char *, const char *>> boxes)
     {
@@ -160,7 +181,7 @@ TEST_F(DuctSheet, CalculateIsOfferedOnceTheFiveInputsHoldTextAndExplainsOtherwis
     EXPECT_FALSE(sheet->calculationDue());
     dialogs->clear();
     click("cmdCalculate");
-    EXPECT_EQ(boxTexts(), QStringList{"You must specify a Room Name, Room Width, Room Height,\r"
+    EXPECT_EQ(boxTexts(), QStringList{"You must specify a Room Name, Room Width, Room Height, "
                                       "and Cooling BTUH prior to calculating."});
     EXPECT_EQ(dialogs->shown().back().title, "Calculate Duct Size");
     type("txtCurrentRoom", QStringLiteral("Den"));
@@ -347,11 +368,18 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     for (int slot : {1, 4, 30})
         EXPECT_EQ(room(slot).DUCTCFM, "631") << slot;
 
-    // The next room display shows the new CFM per ton as the setup's.
+    // The next room display shows the new CFM per ton still as adjusted: Setup's is 400.
     click("cmdNextRoom");
     EXPECT_EQ(text("txtDefaultCFM"), "631");
-    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), worksheets::DefaultCfmCaption);
-    EXPECT_FALSE(red("lblDefaultAirHandlerCFM"));
+    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), worksheets::AdjustedCfmCaption);
+    EXPECT_TRUE(red("lblDefaultAirHandlerCFM"));
+    // And so after a save (the worksheet comes to the front again once its notice is closed).
+    test::jobDocument().markSaved();
+    sheet->hide();
+    sheet->showForm();
+    EXPECT_EQ(text("txtDefaultCFM"), "631");
+    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), worksheets::AdjustedCfmCaption);
+    EXPECT_TRUE(red("lblDefaultAirHandlerCFM"));
 
     // An installed size no house's system has is refused by its range, and so is its Apply (one
     // whose CFM per ton a room cannot hold is refused as AirFlowAdjustmentTest shows).
@@ -366,6 +394,52 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     EXPECT_EQ(room(1).HCFM, "631");
     click("CmdAdjustCancel");
     EXPECT_FALSE(panel->isVisible());
+}
+
+// A room the load rules give a heat gain below 0 (a cool slab under conditioned space) is
+// shown with it; Apply New CFM on that room is no typing of it, and no range refuses it.
+TEST_F(DuctSheet, AnAdjustmentAppliesOnARoomWhoseCalculatedLoadIsBelowZero)
+{
+    newJob();
+    calculateDen(1);
+    calculateWorked(2, kWorkedRooms[5], QStringLiteral("Cellar"), {{"A", "10"}, {"B", "10"}});
+    ASSERT_TRUE(room(2).BTU.startsWith(QLatin1Char('-'))) << room(2).BTU.toStdString();
+    test::jobDocument().setCurrentRoom(2);
+    const QString shownLoad = text("txtCoolingBTUH");
+    ASSERT_TRUE(shownLoad.startsWith(QLatin1Char('-'))) << shownLoad.toStdString();
+    test::jobDocument().markSaved();
+
+    ASSERT_NO_FATAL_FAILURE(applyInstalledSize(QStringLiteral("12000")));
+    EXPECT_EQ(boxTexts(), QStringList{"All rooms have been recalculated to reflect your changes."});
+    EXPECT_FALSE(sheet->adjustmentPanel()->isVisible());
+    EXPECT_NE(room(1).HCFM, "400");
+    EXPECT_EQ(room(2).HCFM, room(1).HCFM);
+    EXPECT_TRUE(saveJobWaiting());
+}
+
+// A size stored in exponent form ("1.780E+01", as the load calculation reads it: 17.8 ft) is
+// shown whole, so the adjustment reads the size the room has, never a cut "1.780E".
+TEST_F(DuctSheet, AStoredSizeInExponentFormIsShownWholeAndTheAdjustmentApplies)
+{
+    newJob();
+    calculateWorked(1, kWorkedRooms[0], QStringLiteral("Den"), {{"B", "1.780E+01"}, {"A", "1.5E+01"}});
+    ASSERT_FALSE(room(1).BTU.isEmpty());
+    test::jobDocument().setCurrentRoom(2);
+    test::jobDocument().setCurrentRoom(1);
+    EXPECT_EQ(text("txtSpaceWidth"), "1.780E+01");
+    EXPECT_EQ(text("txtSpaceLength"), "1.5E+01");
+    test::jobDocument().markSaved();
+
+    ASSERT_NO_FATAL_FAILURE(applyInstalledSize(QStringLiteral("12000")));
+    EXPECT_EQ(boxTexts(), QStringList{"All rooms have been recalculated to reflect your changes."});
+    EXPECT_EQ(room(1).B, "1.780E+01");
+    EXPECT_EQ(room(1).A, "1.5E+01") << "never taken as 1.5";
+    EXPECT_EQ(room(1).SQFT, "267") << "15 x 17.8";
+
+    // Typing in the box stops at six characters again once the text is shortened.
+    replace("txtSpaceWidth", QStringLiteral("12"));
+    type("txtSpaceWidth", QStringLiteral("34567"));
+    EXPECT_EQ(text("txtSpaceWidth"), "123456");
 }
 
 TEST_F(DuctSheet, TheAdjustmentWaitsForACalculatedLoad)

@@ -161,8 +161,8 @@ TEST_F(PaybackWorksheetTest, ACalculationThatFailsSaysWhyAndChangesNothing)
         EXPECT_EQ(lastBox().title, "Payback Analysis");
         EXPECT_EQ(lastBox().text.split(QLatin1Char('\r')),
                   (QStringList{"Could not perform calculation. Check your numbers and try again.",
-                               "Note: your high efficiency equipment cost should be higher than your standard",
-                               "equipment cost and your high efficiency seasonal costs should be lower",
+                               "Note: your high efficiency equipment cost should be higher than your standard "
+                               "equipment cost and your high efficiency seasonal costs should be lower "
                                "than your standard equipment seasonal costs."}));
         EXPECT_EQ(resultTexts(), before);
         EXPECT_EQ(text("txtHiEFFPrice"), "3000") << "the price boxes are not rewritten either";
@@ -177,7 +177,7 @@ TEST_F(PaybackWorksheetTest, TheGreyCalculateSaysWhatIsMissing)
     click("cmdCalculate");
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(lastBox().title, "Calculate Payback");
-    EXPECT_EQ(lastBox().text, "Fill in all data. When all needed information has been supplied,\r"
+    EXPECT_EQ(lastBox().text, "Fill in all data.\rWhen all needed information has been supplied, "
                               "the Calculate Button will turn yellow and you can calculate.");
 }
 
@@ -359,7 +359,8 @@ TEST_F(PaybackWorksheetTest, TheWidestResultsThePricesAllowAreShownWhole)
         replace(name, QLatin1String(keys));
     click("ImgCalc");
     ASSERT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
-    EXPECT_EQ(text("lblSavingsAmount20"), "$400,000,000.00");
+    // 20 x (19,999,999.98 - 0.02), to the cent.
+    EXPECT_EQ(text("lblSavingsAmount20"), "$399,999,999.20");
     for (const char *name : Results) {
         const auto *label = qobject_cast<const QLabel *>(widget(name));
         EXPECT_TRUE(fitsWhole(label, label->text())) << name << " " << label->text().toStdString();

@@ -182,7 +182,7 @@ void PrintProposal(ReportContext &context)
     page.font(10, false);
     // A price left empty has no row: there is nothing to charge for it.
     const std::pair<QString, QString> prices[] = {
-        {QStringLiteral("Equipment, Taxes, Labor, etc. ;"), bid.values.BPRICEEQUIPMENT},
+        {QStringLiteral("Equipment, Taxes, Labor, etc. :"), bid.values.BPRICEEQUIPMENT},
         {QStringLiteral("Duct System and/or other charges :"), bid.values.BPRICEOTHER}};
     for (const auto &[label, price] : prices)
         if (holdsText(price)) {

@@ -122,12 +122,12 @@ void JobListPrintDialog::FillGrid()
     } catch (const AppError &failure) {
         showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, jobDatabase)));
     }
-    // The first row stays empty; each job's row is given as the list shows it.
+    // The jobs from the first row on; each job's row is given as the list shows it.
     QTableView *grid = m_ui.GridJobs;
     textGridModel(grid)->setRows(jobstore::jobListRows(jobs->size()), [jobs](int row, int column) -> QString {
-        if (row < 1 || row > jobs->size())
+        if (row < 0 || row >= jobs->size())
             return {};
-        return column == 0 ? QString::number(jobs->number(row - 1)) : jobs->customerName(row - 1);
+        return column == 0 ? QString::number(jobs->number(row)) : jobs->customerName(row);
     });
     grid->clearSelection();
     grid->setCurrentIndex(QModelIndex());

@@ -2,6 +2,7 @@
 // Boxes that show what the job document keeps as typed in them (a worksheet's entries).
 
 #include "model/JobDocument.h"
+#include "shared/widgets/ControlProps.h"
 
 #include <QLineEdit>
 #include <QObject>
@@ -36,7 +37,7 @@ void keepEntriesInDocument(QObject *context, model::JobDocument &document, const
         const Entries &kept = (document.*entries)();
         for (const EntryBox<Entries> &shown : boxes)
             if (shown.box->text() != kept.*shown.entry)
-                shown.box->setText(kept.*shown.entry);
+                showTextWhole(shown.box, kept.*shown.entry);
     });
     Entries standing;
     for (const EntryBox<Entries> &shown : boxes)

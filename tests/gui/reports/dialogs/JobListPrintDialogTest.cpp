@@ -88,10 +88,9 @@ TEST_F(JobListPrintDialogTest, OpensBesideTheMainMenuWithItsJobsOldestFirstAndNo
     EXPECT_TRUE(control<QLabel>(&window, QStringLiteral("lblinstructions"))->text().endsWith(
         QStringLiteral("click on \"Print Current Selections\" to start printing.         ")));
 
-    // Sixteen rows while the jobs fit, row 0 empty; dates by the day they stand for.
-    QStringList expected{QStringLiteral("|"), QStringLiteral("3|Clark"), QStringLiteral("2|adams"),
-                         QStringLiteral("1|Baker")};
-    while (expected.size() < 16)
+    // Fifteen rows while the jobs fit, the first job in the first row; dates by the day they stand for.
+    QStringList expected{QStringLiteral("3|Clark"), QStringLiteral("2|adams"), QStringLiteral("1|Baker")};
+    while (expected.size() < 15)
         expected << QStringLiteral("|");
     EXPECT_EQ(listed(), expected);
     EXPECT_EQ(grid()->model()->columnCount(), 2);
@@ -106,7 +105,7 @@ TEST_F(JobListPrintDialogTest, OpensBesideTheMainMenuWithItsJobsOldestFirstAndNo
               QStringLiteral("Design Criteria Used in Performing Calculations "));
 
     // The columns fit: a click on a name never scrolls the job number out of sight.
-    choose(2);
+    choose(1);
     EXPECT_EQ(grid()->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(grid()->horizontalScrollBar()->value(), 0);
 }
@@ -124,19 +123,19 @@ TEST_F(JobListPrintDialogTest, AChosenJobEnablesTheReportsItsDoneFlagsAllow)
             {QStringLiteral("HeatDone"), FieldValue::null()}});
     JobListPrintDialog &window = open();
 
-    choose(1);
+    choose(0);
     EXPECT_EQ(window.chosenJob()->header.CustomerName, QStringLiteral("Only load"));
     EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check1"), QStringLiteral("Check2"),
                                                   QStringLiteral("Check7"), QStringLiteral("Check11")}));
-    choose(2);
+    choose(1);
     EXPECT_EQ(enabledBoxes(&window), QStringList{QStringLiteral("Check11")});
-    choose(3);
+    choose(2);
     EXPECT_EQ(enabledBoxes(&window).size(), 9);
-    choose(4);
+    choose(3);
     EXPECT_EQ(enabledBoxes(&window), QStringList{QStringLiteral("Check11")});
 
     // An empty row disables every box and leaves the job chosen before.
-    choose(9);
+    choose(8);
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());
     EXPECT_EQ(window.chosenJob()->header.CustomerName, QStringLiteral("Flags not quite Y"));
 }
@@ -147,18 +146,18 @@ TEST_F(JobListPrintDialogTest, TheListOrderGoesAlphabeticalThenNewestFirstAndLea
     addJob(2, "adams", "2/1/2026");
     addJob(3, "Clark", "1/15/2025");
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     tick(&window, "Check1");
 
     click(&window, "cmdListOrder");
-    EXPECT_EQ(listed().mid(1, 3),
+    EXPECT_EQ(listed().mid(0, 3),
               (QStringList{QStringLiteral("2|adams"), QStringLiteral("1|Baker"), QStringLiteral("3|Clark")}));
     EXPECT_EQ(control<QPushButton>(&window, QStringLiteral("cmdListOrder"))->text(), QStringLiteral("List by Date"));
     EXPECT_EQ(window.chosenJob(), std::nullopt);
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());
 
     click(&window, "cmdListOrder");
-    EXPECT_EQ(listed().mid(1, 3),
+    EXPECT_EQ(listed().mid(0, 3),
               (QStringList{QStringLiteral("1|Baker"), QStringLiteral("2|adams"), QStringLiteral("3|Clark")}));
     EXPECT_EQ(control<QPushButton>(&window, QStringLiteral("cmdListOrder"))->text(),
               QStringLiteral("List Alphabetically"));
@@ -177,14 +176,14 @@ TEST_F(JobListPrintDialogTest, ManyJobsGetOneRowEach)
     for (int number = 1; number <= 7; ++number)
         addJob(number, "Customer", "1/1/2026");
     open();
-    EXPECT_EQ(grid()->model()->rowCount(), 8);
+    EXPECT_EQ(grid()->model()->rowCount(), 7);
 }
 
 TEST_F(JobListPrintDialogTest, TheGreyPrintButtonExplainsUntilABoxIsTicked)
 {
     addJob(1, "Baker", "1/1/2026", LoadDone);
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     tick(&window, "Check2");
     EXPECT_TRUE(window.printPair()->isPending());
     tick(&window, "Check2", false);
@@ -200,7 +199,7 @@ TEST_F(JobListPrintDialogTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRo
     addJob(4, "Baker", "1/1/2026", LoadDone);
     addRooms(4, QStringLiteral("Den"), {{QStringLiteral("QW"), FieldValue("2500")}, {QStringLiteral("GTHL"), FieldValue("2,500")}});
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     // Another job's room in memory is not printed: the chosen job's rooms are read.
     test::jobRooms()[1].S = QStringLiteral("Room of another job");
     tick(&window, "Check1");
@@ -247,7 +246,7 @@ TEST_F(JobListPrintDialogTest, PrintingAnotherJobLeavesTheOpenJobAndWhatIsUnsave
     const model::Job before = document.job();
 
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     tick(&window, "Check1");
     clickPrint(window);
 
@@ -276,9 +275,9 @@ TEST_F(JobListPrintDialogTest, ATickedBoxPrintsForTheJobChosenLaterEvenWhenItIsD
     addJob(2, "Nothing done", "1/2/2026");
     addRooms(2, QStringLiteral("Hall"), {});
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     tick(&window, "Check1");
-    choose(2);
+    choose(1);
     EXPECT_FALSE(control<QCheckBox>(&window, QStringLiteral("Check1"))->isEnabled());
     clickPrint(window);
     ASSERT_EQ(printers.documents.size(), 1);
@@ -290,7 +289,7 @@ TEST_F(JobListPrintDialogTest, AReportThatFailsIsNamedAndThePointerComesBack)
     addJob(1, "Baker", "1/1/2026", LoadDone);
     addRooms(1, QStringLiteral("Den"), {});
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     tick(&window, "Check1");
     printers.printerFails = true;
     clickPrint(window);
@@ -305,7 +304,7 @@ TEST_F(JobListPrintDialogTest, WithoutAPrinterACancelledFileNamePrintsNothingAnd
 {
     addJob(1, "Baker", "1/1/2026", LoadDone);
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     tick(&window, "Check1");
     printers.printersInstalled = false;
     printers.cancelFileName = true;
@@ -339,7 +338,7 @@ TEST_F(JobListPrintDialogTest, TheJobsAreThoseOfTheDataFolderWhereSavingWritesTh
     appState().ProgramFolder = programFolder.path();
     addJob(8, "Saved on the share", "1/1/2026", LoadDone);
     open();
-    EXPECT_EQ(listed()[1], QStringLiteral("8|Saved on the share"));
+    EXPECT_EQ(listed()[0], QStringLiteral("8|Saved on the share"));
 }
 
 TEST_F(JobListPrintDialogTest, EveryWayOfClosingGivesTheMainMenuBack)
@@ -360,7 +359,7 @@ TEST_F(JobListPrintDialogTest, ReopenedItStartsAfresh)
     addJob(1, "Baker", "1/1/2026", LoadDone);
     JobListPrintDialog &window = open();
     click(&window, "cmdListOrder");
-    choose(1);
+    choose(0);
     tick(&window, "Check1");
     click(&window, "Command1");
     window.load();
@@ -398,7 +397,7 @@ TEST_F(JobListPrintDialogTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWron
         std::function<void()> reach;
     } ways[] = {
         {"the list filled", [&] { open(); }},
-        {"a job chosen", [&] { choose(1); }},
+        {"a job chosen", [&] { choose(0); }},
         {"the chosen job printed",
          [&] {
              tick(dialog.get(), "Check1");
@@ -412,7 +411,7 @@ TEST_F(JobListPrintDialogTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWron
             if (way > 0) {
                 open();
                 if (way > 1)
-                    choose(1);
+                    choose(0);
             }
             spoil();
             const QByteArray before = test::fileBytes(file);
