@@ -191,7 +191,7 @@ QString missingJobPartsQuestion(const QString &path, const MissingParts &missing
                             "Program Maintenance: Repair Project Database).");
 }
 
-QStringList restoreJobFileGaps(Database &db)
+QStringList restoreJobFileGaps(Database &db, JobFileGap gaps)
 {
     QStringList lines;
     const MissingParts missing = missingJobParts(db);
@@ -216,7 +216,7 @@ QStringList restoreJobFileGaps(Database &db)
     for (auto it = columnsByTable.cbegin(); it != columnsByTable.cend(); ++it)
         if (const QString line = addColumns(db, layout, it.key(), it.value()); !line.isEmpty())
             lines << line;
-    if (layoutOf(db) != JobLayout::Current || !db.hasTable(QString::fromLatin1(RoomsTable)))
+    if (gaps == JobFileGap::Parts || layoutOf(db) != JobLayout::Current || !db.hasTable(QString::fromLatin1(RoomsTable)))
         return lines;
     for (const std::int64_t job : jobsWithoutRooms(db)) {
         const std::optional<StoredVersion> stored = readStoredVersion(db, job);
@@ -232,21 +232,21 @@ QStringList restoreJobFileGaps(Database &db)
     return lines;
 }
 
-RestoredJobFile restoreJobFile(const QString &path)
+RestoredJobFile restoreJobFile(const QString &path, JobFileGap gaps)
 {
     RestoredJobFile result;
     {
         const Database db = Database::open(path, OpenMode::ReadOnly);
         if (layoutOf(db) != JobLayout::Current)
             return result;
-        if (missingJobParts(db).complete() && jobsWithoutRooms(db).isEmpty())
+        if (missingJobParts(db).complete() && (gaps == JobFileGap::Parts || jobsWithoutRooms(db).isEmpty()))
             return result;
     }
     CopyBeforeWrite copy(path);
     Database db = Database::open(path, OpenMode::Shared);
     Transaction transaction = db.transaction();
     copy.checkUnchanged(db);
-    result.restored = restoreJobFileGaps(db);
+    result.restored = restoreJobFileGaps(db, gaps);
     transaction.commit();
     result.backup = copy.keep();
     return result;

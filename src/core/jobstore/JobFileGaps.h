@@ -31,13 +31,17 @@ QString missingJobPartsText(const QString &path, const MissingParts &missing);
 // The start's question: the parts named, what their return does, and what No leaves.
 QString missingJobPartsQuestion(const QString &path, const MissingParts &missing);
 
+// What a restoration gives back: the parts of the layout alone (the start's offer, which changes
+// nothing stored), or a job's rooms as well (the repair).
+enum class JobFileGap { Parts, PartsAndRooms };
+
 // In an open job database of this version's layout, inside the caller's transaction: every
 // missing table made again as the layout has it (the next job number's above every stored job),
 // every missing column added (a table whose missing column cannot simply be added is made again
-// with the rows it can keep), and every job whose record has no row of the room table given its
-// 30 rooms, empty, with the job's own design conditions, as a new job has them. Returns a line
-// for each thing done, for the user; none when nothing was missing.
-QStringList restoreJobFileGaps(Database &db);
+// with the rows it can keep), and, with the rooms, every job whose record has no row of the room
+// table given its 30 rooms, empty, with the job's own design conditions, as a new job has them.
+// Returns a line for each thing done, for the user; none when nothing was missing.
+QStringList restoreJobFileGaps(Database &db, JobFileGap gaps = JobFileGap::PartsAndRooms);
 
 struct RestoredJobFile {
     QString backup;       // the dated copy of the file as it was; empty when nothing was done
@@ -47,7 +51,7 @@ struct RestoredJobFile {
 // The same on the file where it lies: a dated copy first, then one transaction under the file's
 // write lock, unless the file changed since the copy (FileInUse). A file that lacks nothing is
 // not touched and no copy is made. Throws AppError; the file is then as it was.
-RestoredJobFile restoreJobFile(const QString &path);
+RestoredJobFile restoreJobFile(const QString &path, JobFileGap gaps = JobFileGap::PartsAndRooms);
 
 // The refusal of a compaction of a file that lacks a part; none for one that lacks nothing.
 std::optional<AppError> compactionRefusedForGaps(const QString &path);

@@ -197,7 +197,7 @@ void offerMissingJobParts(const QString &file, CheckedFiles &checked)
         return;
     try {
         HourglassCursor hourglass;
-        const jobstore::RestoredJobFile restored = jobstore::restoreJobFile(file);
+        const jobstore::RestoredJobFile restored = jobstore::restoreJobFile(file, jobstore::JobFileGap::Parts);
         restoreNormalPointer();
         showMessage(QStringLiteral("The job database %1 has what this version needs again:\r").arg(QDir::toNativeSeparators(file))
                         + restored.restored.join(QLatin1Char('\r'))

@@ -614,6 +614,8 @@ TEST_F(StartUp, ADesignDataFileCutShortIsOfferedItsRebuildAtEveryStartUntilRebui
 TEST_F(StartUp, AJobFileLackingAPartIsNamedAndGetsItBackOnYes)
 {
     Database::open(jobFile()).execute(QStringLiteral("DROP TABLE JobChanges"));
+    // A job without rooms is the repair's to give back: the start changes nothing stored.
+    Database::open(jobFile()).execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername) VALUES (9, 'No Rooms')"));
     const QByteArray before = test::fileBytes(jobFile());
     MissingParts missing;
     missing.tables = QStringList{QStringLiteral("JobChanges")};
@@ -634,6 +636,7 @@ TEST_F(StartUp, AJobFileLackingAPartIsNamedAndGetsItBackOnYes)
                                    .arg(QDir::toNativeSeparators(jobFile()),
                                         QDir::toNativeSeparators(joinPath(programFolder(), backups().first()))));
     EXPECT_TRUE(jobstore::missingJobParts(jobFile()).complete());
+    EXPECT_EQ(Database::open(jobFile(), OpenMode::ReadOnly).openQuery(QStringLiteral("SELECT count(*) FROM Rooms")).field(0).integer(), 0);
 }
 
 // What a conversion killed after it had changed the file left is removed by the next start, and
