@@ -20,7 +20,7 @@ namespace {
 using E = PaybackEntries;
 using I = PaybackInputs;
 
-constexpr std::pair<QString E::*, float I::*> NumberBoxes[] = {
+constexpr std::pair<QString E::*, double I::*> NumberBoxes[] = {
     {&E::standardPrice, &I::standardPrice}, {&E::standardCooling, &I::standardCooling},
     {&E::standardHeating, &I::standardHeating}, {&E::hiPrice, &I::hiPrice},
     {&E::hiCooling, &I::hiCooling}, {&E::hiHeating, &I::hiHeating}};
@@ -36,28 +36,10 @@ constexpr std::pair<QString E::*, const char *> Captions[] = {
 
 constexpr int Years[] = {1, 5, 10, 15, 20};
 
-// Where a single stops holding money to its tenths.
-constexpr double SingleMoneyLimit = 1'000'000;
-
-// The steps in single precision, each stored as a single; a step beyond the single range throws.
-PaybackResults singleSteps(const PaybackInputs &in)
-{
-    const float difference = num::toSingle(double(in.hiPrice) - double(in.standardPrice));
-    const float standardAnnual = num::toSingle(double(in.standardHeating) + double(in.standardCooling));
-    const float hiAnnual = num::toSingle(double(in.hiCooling) + double(in.hiHeating));
-    const float savings = num::toSingle(double(standardAnnual) - double(hiAnnual));
-    if (savings == 0.0f)
-        throw AppError(err::DivisionByZero, QStringLiteral("no annual savings"));
-    const float period = num::toSingle(double(difference) / double(savings));
-    PaybackResults r{in.standardPrice, in.hiPrice, difference, standardAnnual, hiAnnual, savings, period, {}, true};
-    for (std::size_t i = 0; i < r.cumulativeSavings.size(); ++i)
-        r.cumulativeSavings[i] = i == 0 ? savings : num::toSingle(double(savings) * Years[i]);
-    return r;
-}
-
-// The steps in double precision take each result as far as the values it comes from are known,
-// 15 significant digits: so sums of cents are the cents (0.1 + 0.2 is 0.3, 800.01 - 800 is 0.01)
-// and equal annual costs save exactly nothing.
+// Each result is taken as far as the values it comes from are known, 15 significant digits: so
+// sums of cents are the cents (0.1 + 0.2 is 0.3, 800.01 - 800 is 0.01), equal annual costs save
+// exactly nothing, and every result shown is the exact one to the cent for any price and cost in
+// the range of money.
 double keptSum(double a, double b)
 {
     const double larger = std::max(std::abs(a), std::abs(b));
@@ -70,34 +52,19 @@ double keptResult(double value)
     return num::toDouble(num::doubleText(value));
 }
 
-PaybackResults doubleSteps(const PaybackEntries &entries)
+PaybackResults paybackSteps(const PaybackInputs &in)
 {
-    const auto typed = [&entries](QString PaybackEntries::*box) { return num::toDouble(entries.*box); };
-    const double standardPrice = typed(&E::standardPrice), hiPrice = typed(&E::hiPrice);
-    const double difference = keptSum(hiPrice, -standardPrice);
-    const double standardAnnual = keptSum(typed(&E::standardHeating), typed(&E::standardCooling));
-    const double hiAnnual = keptSum(typed(&E::hiCooling), typed(&E::hiHeating));
+    const double difference = keptSum(in.hiPrice, -in.standardPrice);
+    const double standardAnnual = keptSum(in.standardHeating, in.standardCooling);
+    const double hiAnnual = keptSum(in.hiCooling, in.hiHeating);
     const double savings = keptSum(standardAnnual, -hiAnnual);
     if (savings == 0.0)
         throw AppError(err::DivisionByZero, QStringLiteral("no annual savings"));
-    PaybackResults r{standardPrice, hiPrice, difference, standardAnnual, hiAnnual, savings,
-                     keptResult(difference / savings), {}, false};
+    PaybackResults r{in.standardPrice, in.hiPrice, difference, standardAnnual, hiAnnual, savings,
+                     keptResult(difference / savings), {}};
     for (std::size_t i = 0; i < r.cumulativeSavings.size(); ++i)
         r.cumulativeSavings[i] = keptResult(savings * Years[i]);
     return r;
-}
-
-bool holdsMoneyToItsTenths(const PaybackEntries &entries, const PaybackResults &r)
-{
-    double values[] = {r.standardPrice, r.hiPrice, r.priceDifference, r.standardAnnualCost, r.hiAnnualCost,
-                       r.annualSavings, r.paybackPeriod, r.cumulativeSavings.back()};
-    for (const double value : values)
-        if (std::abs(value) >= SingleMoneyLimit)
-            return false;
-    for (const auto &[text, value] : NumberBoxes)
-        if (std::abs(num::toDouble(entries.*text)) >= SingleMoneyLimit)
-            return false;
-    return true;
 }
 
 } // namespace
@@ -115,8 +82,10 @@ std::optional<PaybackInputs> readPaybackInputs(const PaybackEntries &entries)
 {
     PaybackInputs inputs;
     try {
-        for (const auto &[text, value] : NumberBoxes)
-            inputs.*value = num::toSingle(entries.*text);
+        for (const auto &[text, value] : NumberBoxes) {
+            inputs.*value = num::toDouble(entries.*text);
+            num::toSingle(inputs.*value); // beyond the single range is no box's number
+        }
     } catch (const AppError &) {
         return std::nullopt;
     }
@@ -151,11 +120,7 @@ PaybackResult calculatePayback(const PaybackEntries &entries)
         return result;
     }
     try {
-        // Each step is worked out exactly and then stored into a single, which is what
-        // single-precision arithmetic gives.
-        result.results = singleSteps(*read);
-        if (!holdsMoneyToItsTenths(entries, result.results))
-            result.results = doubleSteps(entries);
+        result.results = paybackSteps(*read);
     } catch (const AppError &) {
         result = {PaybackFailureNotice, {}};
     }
@@ -166,22 +131,18 @@ void storePaybackResults(const PaybackResults &r, JobPayback &payback)
 {
     const QString money = QStringLiteral("$###,##0.00");
     const QString plain = QStringLiteral("###,##0.00");
-    // A single shows as its seven digits stand, a double as its fifteen.
-    const auto format = [&r](double value, const QString &pattern) {
-        return r.singlePrecision ? num::format(float(value), pattern) : num::format(value, pattern);
-    };
-    payback.PSTANDARDPRICE = format(r.standardPrice, QStringLiteral("#####0.00"));
-    payback.PHIEFFPRICE = format(r.hiPrice, plain);
-    payback.PPRICEDIFFERENCE = format(r.priceDifference, money);
-    payback.STDANNUALCOST = format(r.standardAnnualCost, money);
-    payback.PHIANNUALCOST = format(r.hiAnnualCost, money);
-    payback.PANNUALSAVINGSAMOUNT = format(r.annualSavings, plain);
-    payback.PPAYBACKPERIOD = format(r.paybackPeriod, plain);
+    payback.PSTANDARDPRICE = num::format(r.standardPrice, QStringLiteral("#####0.00"));
+    payback.PHIEFFPRICE = num::format(r.hiPrice, plain);
+    payback.PPRICEDIFFERENCE = num::format(r.priceDifference, money);
+    payback.STDANNUALCOST = num::format(r.standardAnnualCost, money);
+    payback.PHIANNUALCOST = num::format(r.hiAnnualCost, money);
+    payback.PANNUALSAVINGSAMOUNT = num::format(r.annualSavings, plain);
+    payback.PPAYBACKPERIOD = num::format(r.paybackPeriod, plain);
     QString JobPayback::*const savings[] = {&JobPayback::PSAVINGSAMOUNT1, &JobPayback::PSAVINGSAMOUNT5,
                                             &JobPayback::PSAVINGSAMOUNT10, &JobPayback::PSAVINGSAMOUNT15,
                                             &JobPayback::PSAVINGSAMOUNT20};
     for (std::size_t i = 0; i < r.cumulativeSavings.size(); ++i)
-        payback.*savings[i] = format(r.cumulativeSavings[i], money);
+        payback.*savings[i] = num::format(r.cumulativeSavings[i], money);
 }
 
 } // namespace hk::engine

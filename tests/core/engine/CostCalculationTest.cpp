@@ -2,8 +2,9 @@
 //
 // The expected texts in CostCases.inc were worked out by cost_reference.py, an independent Python
 // rendering of the rules (single-precision inputs through struct.pack('f'), the arithmetic in the
-// precision each calculation uses, its own display patterns). Some of its cases were searched for
-// because their cents come out differently in the other precision. Regenerate with
+// precision each calculation uses, the payback in exact decimals, its own display patterns). Some
+// of its cases were searched for because their cents come out differently in the other
+// precision. Regenerate with
 //   python3 cost_reference.py > CostCases.inc
 
 #include "engine/BidTotal.h"
@@ -47,6 +48,7 @@ struct PaybackCase {
     const char *label;
     Boxes boxes;
     bool calculated;
+    const char *refusal; // not calculated: the range refusal, or nullptr for the failure notice
     std::vector<const char *> texts; // the two prices, then the ten results
 };
 
@@ -428,32 +430,38 @@ static void expectPaybackTexts(const PaybackResults &results, const std::vector<
         EXPECT_EQ(shown[i].toStdString(), expected[i]) << "result " << i;
 }
 
+static void expectReferencePayback(const PaybackCase &c)
+{
+    SCOPED_TRACE(c.label);
+    PaybackEntries boxes = entriesOf<PaybackEntries>(c.boxes);
+    boxes.standardName = QStringLiteral("Standard");
+    boxes.hiName = QStringLiteral("High");
+    const PaybackResult result = calculatePayback(boxes);
+    if (!c.calculated) {
+        EXPECT_EQ(result.failure, c.refusal ? q(c.refusal) : PaybackFailureNotice);
+        return;
+    }
+    ASSERT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
+    expectPaybackTexts(result.results, c.texts);
+}
+
 TEST(Payback, WorkedCasesGiveTheReferenceResults)
 {
-    for (const PaybackCase &c : kPaybackCases) {
-        SCOPED_TRACE(c.label);
-        PaybackEntries boxes = entriesOf<PaybackEntries>(c.boxes);
-        boxes.standardName = QStringLiteral("Standard");
-        boxes.hiName = QStringLiteral("High");
-        const PaybackResult result = calculatePayback(boxes);
-        // Seasonal costs of 3E+38 dollars are no money's: refused by their range before the sum.
-        if (std::string_view(c.label) == "sum beyond the single range") {
-            EXPECT_EQ(result.failure, QStringLiteral("Seasonal Cooling Cost for Standard Efficiency Equipment must "
-                                                     "be between 0 and 9,999,999.99."));
-            continue;
-        }
-        if (!c.calculated) {
-            EXPECT_EQ(result.failure, PaybackFailureNotice);
-            continue;
-        }
-        ASSERT_TRUE(result.failure.isEmpty());
-        expectPaybackTexts(result.results, c.texts);
-    }
+    for (const PaybackCase &c : kPaybackCases)
+        expectReferencePayback(c);
+}
+
+// Jobs at realistic prices and costs whose cents single-precision arithmetic gets wrong (savings
+// of 3,608.78 over 20 years shown as $72,175.59, a typed 123,456.78 shown as 123456.80), and the
+// top of the ranges: every result is the exact one to the cent.
+TEST(Payback, EveryResultIsRightToTheCent)
+{
+    for (const PaybackCase &c : kPaybackCentCases)
+        expectReferencePayback(c);
 }
 
 // At the top of the money range a single holds whole dollars at best; there every result shown
-// and printed agrees to the cent with the values typed. Below a million the results are the
-// single-precision ones of the reference cases above.
+// and printed agrees to the cent with the values typed.
 TEST(Payback, TheTopOfTheRangesIsRightToTheCent)
 {
     const struct {
