@@ -68,6 +68,11 @@ private:
     QStringList m_reasons;
 };
 
+// The counter's number, or the next free one after it (no record or room row has it); the counter
+// moves past the number taken, so a counter set back by maintenance never hands out a stored job's
+// number. In the caller's transaction. Throws AppError.
+int takeJobNumber(Database &db);
+
 // The job number in the job number box: plain digits naming a number from 1 up; nullopt else.
 std::optional<int> jobNumberFromText(const QString &text);
 

@@ -66,6 +66,10 @@ struct Job {
     bool hasLoads() const;
 };
 
+// Copies the job's design values into rooms 1 to 30 and clears their room parameter choices:
+// the rooms a job starts with, a new job from its defaults, a stored job given its rooms again.
+void copyConditionsIntoRooms(const JobConditions &conditions, std::array<Room, Job::MaxRooms> &rooms);
+
 template <class NameOf, class ShareOf>
 StructureTotals addUpStructureTotals(NameOf nameOf, ShareOf shareOf)
 {

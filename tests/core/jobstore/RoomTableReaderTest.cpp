@@ -65,9 +65,10 @@ TEST(RoomTableReader, FailuresKeepWhatWasRead)
     EXPECT_EQ(read.failure->number(), err::NoCurrentRecord);
     // "Error getting job data: 3021" says which job lacks its rooms, in which file, and what to do.
     EXPECT_EQ(num::errorNumberText(*read.failure),
-              QStringLiteral(" 3021\rJob 7 has no rows stored in LPROJECTS.MDB in %1: the file lost them or was "
+              QStringLiteral(" 3021\rJob 7 has no rooms stored in LPROJECTS.MDB in %1: the file lost them or was "
                              "changed by another program.\rRepair the file (Setup, Program Maintenance: Repair Project "
-                             "Database), or delete it there and enter it again.")
+                             "Database): the job is given its 30 rooms again, empty, with the job's own design "
+                             "conditions, for its rooms to be entered again.")
                   .arg(QDir::toNativeSeparators(QDir::cleanPath(fixture.folder.path()))));
 
     read = jobstore::readRoomTable(fixture.folder.jobsDatabase(), 8, rooms); // one row more than there are slots

@@ -594,7 +594,7 @@ TEST_F(ProgramFlow, SaveJobOnAJobFileSpoiledMeanwhileNamesTheFileAndWritesNothin
                         "with a sound copy.")
              .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
         {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 3")); },
-         QStringLiteral("Error saving data:  3343\rThe job database %1 was written by a later version of Hestwick "
+         QStringLiteral("Error saving data:  3041\rThe job database %1 was written by a later version of Hestwick "
                         "Kelvoran (layout 3; this version knows layout 2 and earlier).\rIt has not been changed. Use "
                         "the later version, or restore a copy saved by this one.")
              .arg(QDir::toNativeSeparators(file))},

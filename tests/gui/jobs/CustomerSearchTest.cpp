@@ -386,7 +386,7 @@ TEST_F(CustomerSearch, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWrongAndLeft
          QStringLiteral("The database LPROJECTS.MDB in %1 is damaged.")
              .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
         {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 7")); },
-         QStringLiteral("3343"),
+         QStringLiteral("3041"),
          QStringLiteral("The job database %1 was written by a later version of Hestwick Kelvoran (layout 7").arg(native)},
         {"a damaged room table of the earlier layout",
          [&] {

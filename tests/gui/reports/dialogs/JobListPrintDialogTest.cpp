@@ -374,13 +374,17 @@ TEST_F(JobListPrintDialogTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWron
         const char *what;
         std::function<void()> spoil;
         QString told;
+        QString number;
     } cases[] = {
         {"random bytes", [&] { test::writeFileBytes(file, test::randomBytes(8192, 25)); },
          QStringLiteral("The database LPROJECTS.MDB in %1 is damaged.")
-             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
+             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath())),
+         QStringLiteral("3343")},
+        // A later layout under a number of its own, not that of damage.
         {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 7")); },
          QStringLiteral("The job database %1 was written by a later version of Hestwick Kelvoran (layout 7")
-             .arg(QDir::toNativeSeparators(file))},
+             .arg(QDir::toNativeSeparators(file)),
+         QStringLiteral("3041")},
     };
     addJob(4, "Baker", "1/1/2026", LoadDone);
     addRooms(4, QStringLiteral("Den"), {});
@@ -398,7 +402,7 @@ TEST_F(JobListPrintDialogTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWron
              clickPrint(*dialog);
          }},
     };
-    for (const auto &[what, spoil, told] : cases) {
+    for (const auto &[what, spoil, told, number] : cases) {
         for (int way = 0; way < 3; ++way) {
             SCOPED_TRACE(std::string(what) + ", " + ways[way].when);
             test::writeFileBytes(file, sound);
@@ -413,7 +417,8 @@ TEST_F(JobListPrintDialogTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWron
             ways[way].reach();
             ASSERT_FALSE(job.dialogs->shown().isEmpty());
             const auto &shown = job.dialogs->shown()[0];
-            EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Error getting job data:  3343\r"))) << qPrintable(shown.text);
+            EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Error getting job data:  ") + number + QLatin1Char('\r')))
+                << qPrintable(shown.text);
             EXPECT_TRUE(shown.text.contains(told)) << qPrintable(shown.text);
             EXPECT_EQ(shown.title, QStringLiteral("Database Error"));
             EXPECT_EQ(test::fileBytes(file), before) << "written";
