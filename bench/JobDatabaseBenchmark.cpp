@@ -10,6 +10,7 @@
 #include "common/BenchJobSave.h"
 #include "common/JobDatabases.h"
 #include "jobstore/JobCursor.h"
+#include "jobstore/JobFile.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobList.h"
 #include "jobstore/JobMaintenance.h"
@@ -84,20 +85,18 @@ void ReadNextJobNumber(benchmark::State &state)
 }
 BENCHMARK(ReadNextJobNumber)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
-// What picking a job from the search result reads: its whole record, then its room table.
+// What picking a job from the search result reads: the job whole (jobstore::readJob), its record
+// and its room table in one read, made a model::Job.
 void ReadJob(benchmark::State &state)
 {
     const int jobs = int(state.range(0));
     const QString path = jobsFile(jobs);
-    jobstore::JobCursor cursor;
-    cursor.setDatabase(path);
-    RoomList rooms;
     Database::open(path, OpenMode::Shared).hasTable(QStringLiteral("Projects")); // the first open, not timed
     for (auto _ : state) {
-        if (!cursor.findJob(chosenJob(jobs)))
+        const std::optional<jobstore::JobRead> read = jobstore::readJob(path, chosenJob(jobs), std::nullopt);
+        if (!read)
             state.SkipWithError("the job is not there");
-        const jobstore::RoomTableRead read = jobstore::readRoomTable(path, chosenJob(jobs), rooms);
-        if (read.failure || read.slotsFilled != 30)
+        else if (read->job.room(1).isEmptySlot())
             state.SkipWithError("rooms missing");
     }
 }

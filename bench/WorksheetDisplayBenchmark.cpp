@@ -1,9 +1,12 @@
-// Calculating and sizing the 30 rooms of a job through the worksheets' command (Apply to All Rooms:
-// every room calculated and sized again), with the load and duct worksheets open and showing the
-// job as the document says it changed: the commands of EngineBenchmark with what the user sees of
-// them, the windows' repainting included. The argument says which worksheet is on the screen: the
-// load worksheet (0) or the duct worksheet (1), the other hidden as the program keeps it, or both
-// side by side (2).
+// The load and duct worksheets open on a job of 30 rooms, showing it as the document says it
+// changed. `CalculateAndSizeAllRoomsShown`: calculating and sizing every room through the
+// worksheets' command (Apply to All Rooms: every room calculated and sized again), the commands of
+// EngineBenchmark with what the user sees of them, the windows' repainting included.
+// `StepOntoRoomShown`: the load worksheet's Next Room and Previous Room, from room to room of the
+// calculated job. The argument says which worksheet is on the screen: the load worksheet (0) or
+// the duct worksheet (1), the other hidden as the program keeps it, or both side by side (2).
+// `CalculateOneRoomShown` and `ApplyToAllRoomsShown`: the same job through the load worksheet as
+// the user works it, one room typed and calculated, and a Room Details value applied to all rooms.
 
 #include "engine/ApplyChanges.h"
 #include "engine/CalculateRoom.h"
@@ -19,7 +22,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTabWidget>
+#include <QPushButton>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <array>
@@ -105,46 +108,67 @@ namespace InFront {
 enum { Load, Duct, Both };
 }
 
+// A fresh application state with duct size tables, before any window is made.
+struct FreshState {
+    FreshState()
+    {
+        resetAppState();
+        AppState &app = appState();
+        for (int k = 0; k < DuctSizeTables::SupplyBands; ++k)
+            app.DuctSizes.SupplyDuctSizes[size_t(k)] = QString::number(k + 4);
+        for (int k = 0; k < DuctSizeTables::ReturnBands; ++k)
+            app.DuctSizes.ReturnDuctSizes[size_t(k)] = QString::number(k + 6);
+    }
+};
+
+// The load and duct worksheets open on a job whose 30 rooms were each calculated and sized once,
+// as the user did, room 1 current: the one in front on the screen, the other hidden behind it as
+// the program keeps it, or both side by side.
+class OpenWorksheets {
+public:
+    OpenWorksheets(benchmark::State &state, int inFront)
+        : designData(settings::designDataPath(appState().ProgramFolder)), load(document), duct(document)
+    {
+        AppState &app = appState();
+        document.loadRooms(typedRooms(), std::nullopt);
+        for (WorksheetShell *sheet : {static_cast<WorksheetShell *>(&load), static_cast<WorksheetShell *>(&duct)}) {
+            sheet->setHomeWindow(&home);
+            sheet->load();
+            sheet->showForm();
+            sheet->setEnabled(true);
+        }
+        duct.move(load.x() + 40, load.y() + 40);
+        if (inFront == InFront::Load)
+            duct.hide();
+        else if (inFront == InFront::Duct)
+            load.hide();
+        for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
+            document.setCurrentRoom(slot);
+            Notices told;
+            engine::DuctDesign design(app.DuctSizes, QualityOptions{}, designData);
+            if (engine::CalculateRoom(document, told) != engine::CalculateOutcome::Calculated
+                || !engine::SizeDucts(document, design, told))
+                state.SkipWithError("a room was not calculated");
+        }
+        document.setCurrentRoom(1);
+        QApplication::processEvents();
+    }
+
+    FreshState fresh;
+    test::ScriptedDialogs dialogs;
+    QString designData;
+    model::JobDocument document;
+    QWidget home;
+    loadsheet::LoadWorksheet load;
+    worksheets::DuctWorksheet duct;
+};
+
 void CalculateAndSizeAllRoomsShown(benchmark::State &state)
 {
-    resetAppState();
-    AppState &app = appState();
-    for (int k = 0; k < DuctSizeTables::SupplyBands; ++k)
-        app.DuctSizes.SupplyDuctSizes[size_t(k)] = QString::number(k + 4);
-    for (int k = 0; k < DuctSizeTables::ReturnBands; ++k)
-        app.DuctSizes.ReturnDuctSizes[size_t(k)] = QString::number(k + 6);
-    const QString designData = settings::designDataPath(app.ProgramFolder);
-    test::ScriptedDialogs dialogs;
-    model::JobDocument document;
-    document.loadRooms(typedRooms(), std::nullopt);
-
-    // Both worksheets open on the job: the one in front on the screen, the other hidden behind it
-    // as the program keeps it, or both side by side.
-    QWidget home;
-    loadsheet::LoadWorksheet load(document);
-    worksheets::DuctWorksheet duct(document);
-    for (WorksheetShell *sheet : {static_cast<WorksheetShell *>(&load), static_cast<WorksheetShell *>(&duct)}) {
-        sheet->setHomeWindow(&home);
-        sheet->load();
-        sheet->showForm();
-        sheet->setEnabled(true);
-    }
-    duct.move(load.x() + 40, load.y() + 40);
-    if (state.range(0) == InFront::Load)
-        duct.hide();
-    else if (state.range(0) == InFront::Duct)
-        load.hide();
-    // Every room calculated once, as the user did before changing a design value.
-    for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
-        document.setCurrentRoom(slot);
-        Notices told;
-        engine::DuctDesign design(app.DuctSizes, QualityOptions{}, designData);
-        if (engine::CalculateRoom(document, told) != engine::CalculateOutcome::Calculated
-            || !engine::SizeDucts(document, design, told))
-            state.SkipWithError("a room was not calculated");
-    }
-    document.setCurrentRoom(1);
-    QApplication::processEvents();
+    OpenWorksheets open(state, int(state.range(0)));
+    model::JobDocument &document = open.document;
+    const QString &designData = open.designData;
+    test::ScriptedDialogs &dialogs = open.dialogs;
 
     std::uint64_t read = 0;
     PartTimes times;
@@ -181,132 +205,156 @@ BENCHMARK(CalculateAndSizeAllRoomsShown)
     ->Arg(InFront::Both)
     ->Unit(benchmark::kMicrosecond);
 
-// The load worksheet in front of the hidden duct worksheet, both open on a job of 30 calculated
-// rooms, the 15th shown: as the user has it after calculating them all.
-class ThirtyRoomsOnTheScreen {
-public:
-    explicit ThirtyRoomsOnTheScreen(benchmark::State &state)
-        : m_app(prepared()), load(document), duct(document)
+// One step of the load worksheet to the next room or back, as its button does, and what the
+// windows show of it; the repainting is left to the event loop, which the caller runs untimed.
+// Named, so that a profile can collect it alone.
+[[gnu::noinline]] void stepOntoRoom(QPushButton *step)
+{
+    step->click();
+}
+
+void StepOntoRoomShown(benchmark::State &state)
+{
+    OpenWorksheets open(state, int(state.range(0)));
+    auto *next = open.load.findChild<QPushButton *>(QStringLiteral("cmdNextRoom"));
+    auto *previous = open.load.findChild<QPushButton *>(QStringLiteral("cmdPreviousRoom"));
+    // Up through the rooms and down again, each step onto a room of other values than the last.
+    bool up = true;
+    std::uint64_t read = 0;
+    for (auto _ : state) {
+        const int room = open.document.currentRoom();
+        if (room == model::Job::MaxRooms)
+            up = false;
+        else if (room == 1)
+            up = true;
+        const std::uint64_t readBefore = num::textsRead();
+        stepOntoRoom(up ? next : previous);
+        state.PauseTiming();
+        read += num::textsRead() - readBefore;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (!open.dialogs.shown().isEmpty())
+        state.SkipWithError("a box was shown");
+    state.counters["textsRead"] = double(read) / double(state.iterations());
+}
+BENCHMARK(StepOntoRoomShown)
+    ->ArgName("inFront")
+    ->Arg(InFront::Load)
+    ->Arg(InFront::Both)
+    ->Unit(benchmark::kMicrosecond);
+
+// The worksheets of OpenWorksheets with the load worksheet on the screen, the job opened on it as
+// the customer window opens it: room 1 shown, ready to be typed in.
+struct OpenJob : OpenWorksheets {
+    explicit OpenJob(benchmark::State &state)
+        : OpenWorksheets(state, InFront::Load)
     {
-        document.loadRooms(typedRooms(), std::nullopt);
-        for (WorksheetShell *sheet : {static_cast<WorksheetShell *>(&load), static_cast<WorksheetShell *>(&duct)}) {
-            sheet->setHomeWindow(&m_home);
-            sheet->load();
-            sheet->showForm();
-            sheet->setEnabled(true);
-        }
-        duct.hide();
-        const QString designData = settings::designDataPath(m_app.ProgramFolder);
-        for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
-            document.setCurrentRoom(slot);
-            Notices told;
-            engine::DuctDesign design(m_app.DuctSizes, QualityOptions{}, designData);
-            if (engine::CalculateRoom(document, told) != engine::CalculateOutcome::Calculated
-                || !engine::SizeDucts(document, design, told))
-                state.SkipWithError("a room was not calculated");
-        }
-        document.setCurrentRoom(15);
+        load.openJob({.customerName = QStringLiteral("Bench")});
         QApplication::processEvents();
     }
-    template <class T = QWidget>
-    T *control(const char *name) const
+
+    template <class T>
+    T *control(const char *name)
     {
         return load.findChild<T *>(QLatin1String(name));
     }
-    // A click as the user's, and what the windows do with it before the next event.
-    void click(const char *name) const
+    // A box's text replaced as the user types it.
+    void retype(const char *box, const QString &text)
     {
-        QWidget *target = control(name);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-        QApplication::processEvents();
+        auto *edit = control<QLineEdit>(box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
     }
-    void replace(const char *name, const QString &keys) const
-    {
-        auto *box = control<QLineEdit>(name);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, keys);
-        QApplication::processEvents();
-    }
-
-private:
-    static AppState &prepared()
-    {
-        resetAppState();
-        AppState &app = appState();
-        for (int k = 0; k < DuctSizeTables::SupplyBands; ++k)
-            app.DuctSizes.SupplyDuctSizes[size_t(k)] = QString::number(k + 4);
-        for (int k = 0; k < DuctSizeTables::ReturnBands; ++k)
-            app.DuctSizes.ReturnDuctSizes[size_t(k)] = QString::number(k + 6);
-        return app;
-    }
-    AppState &m_app;
-    QWidget m_home;
-
-public:
-    test::ScriptedDialogs dialogs;
-    model::JobDocument document;
-    loadsheet::LoadWorksheet load;
-    worksheets::DuctWorksheet duct;
+    void click(const char *name) { QTest::mouseClick(control<QWidget>(name), Qt::LeftButton); }
 };
 
-// The timed clicks, named so that a profile can collect them alone.
-[[gnu::noinline]] void calculateClicked(const ThirtyRoomsOnTheScreen &screen)
+// The timed parts of the two below, named so that a profile can collect them alone: a click on
+// the worksheet and the repainting that follows.
+[[gnu::noinline]] void clickCalculate(OpenJob &job)
 {
-    screen.click("ImgCalc");
+    job.click("ImgCalc");
+    QApplication::processEvents();
 }
-[[gnu::noinline]] void applyToAllClicked(const ThirtyRoomsOnTheScreen &screen)
+[[gnu::noinline]] void clickApplyToAllRooms(OpenJob &job)
 {
-    screen.click("cmdApplyToAll");
+    job.click("cmdApplyToAll");
+    QApplication::processEvents();
 }
 
-void CalculateOneRoomOfThirty(benchmark::State &state)
+// One room of the 30 typed anew (its exposed length, alternating) and calculated with the yellow
+// Calculate, as the user does: the room stored, calculated and sized, and the worksheet showing
+// its results and the structure totals, the repainting included. The typing is not timed.
+void CalculateOneRoomShown(benchmark::State &state)
 {
-    ThirtyRoomsOnTheScreen screen(state);
-    int length = 15;
+    OpenJob job(state);
+    std::uint64_t read = 0;
     std::uint64_t copies = 0;
+    bool longer = false;
     for (auto _ : state) {
         state.PauseTiming();
-        length = length == 15 ? 16 : 15;
-        screen.replace("txtRoomLength", QString::number(length));
+        longer = !longer;
+        job.retype("txtExposedLength", longer ? QStringLiteral("21") : QStringLiteral("20"));
+        QApplication::processEvents();
+        if (!job.load.calculationDue()) {
+            state.SkipWithError("nothing to calculate");
+            break;
+        }
+        const std::uint64_t readBefore = num::textsRead();
         const std::uint64_t copiesBefore = model::JobCopies::made();
         state.ResumeTiming();
-        calculateClicked(screen);
+
+        clickCalculate(job);
+
         state.PauseTiming();
+        read += num::textsRead() - readBefore;
         copies += model::JobCopies::made() - copiesBefore;
+        if (job.load.calculationDue()) {
+            state.SkipWithError(("the room was not calculated: " + job.dialogs.lastText()).toStdString().c_str());
+            break;
+        }
         state.ResumeTiming();
     }
-    if (!screen.dialogs.shown().isEmpty())
+    if (!job.dialogs.shown().isEmpty())
         state.SkipWithError("a box was shown");
-    if (screen.document.job().room(15).numbers.A.text() != QString::number(length))
-        state.SkipWithError("the room was not calculated");
+    if (copies != 0)
+        state.SkipWithError("Calculate copied the job");
+    state.counters["textsRead"] = double(read) / double(state.iterations());
     // The jobs copied for each Calculate: none, the room calculated and checked in place.
     state.counters["jobCopies"] = double(copies) / double(state.iterations());
 }
-BENCHMARK(CalculateOneRoomOfThirty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CalculateOneRoomShown)->Unit(benchmark::kMicrosecond);
 
-void ApplyToAllThirtyRooms(benchmark::State &state)
+// The inside summer temperature changed on Room Details (alternating) and applied to all rooms:
+// every room calculated and sized again, and the worksheet showing the room and the totals, the
+// repainting included. Opening Room Details, typing and closing it are not timed.
+void ApplyToAllRoomsShown(benchmark::State &state)
 {
-    ThirtyRoomsOnTheScreen screen(state);
-    int inside = 70;
+    OpenJob job(state);
+    bool warmer = false;
     for (auto _ : state) {
         state.PauseTiming();
-        inside = inside == 70 ? 71 : 70;
-        screen.click("cmdDesignConditions");
-        screen.control<QTabWidget>("SSTabConditions")->setCurrentIndex(0);
-        screen.replace("txtInsideWinter", QString::number(inside));
-        screen.click("cmdCloseConditions0");
-        screen.dialogs.clear();
+        warmer = !warmer;
+        job.click("cmdDesignConditions");
+        job.retype("txtInsideSummer", warmer ? QStringLiteral("76") : QStringLiteral("75"));
+        job.click("cmdCloseConditions0");
+        QApplication::processEvents();
+        job.dialogs.clear();
         state.ResumeTiming();
-        applyToAllClicked(screen);
+
+        clickApplyToAllRooms(job);
+
+        state.PauseTiming();
+        if (job.dialogs.shown().size() != 1 || !job.dialogs.shown().front().text.startsWith(QStringLiteral("All rooms"))) {
+            state.SkipWithError(("the changes were not applied: " + job.dialogs.lastText()).toStdString().c_str());
+            break;
+        }
+        state.ResumeTiming();
     }
-    if (screen.dialogs.shown().size() != 1)
-        state.SkipWithError("the rooms were not recalculated");
-    if (screen.document.job().room(30).numbers.IW.text() != QString::number(inside))
-        state.SkipWithError("the change was not applied");
+    state.SetItemsProcessed(state.iterations() * model::Job::MaxRooms);
 }
-BENCHMARK(ApplyToAllThirtyRooms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ApplyToAllRoomsShown)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,10 +1,12 @@
 // Builds one factory database file from the reviewable files of data/:
 //
-//   hk_makedb OUTPUT [--sql FILE]... [--cities CSV CODE CITY WINTER SUMMER GRAINS]...
+//   hk_makedb OUTPUT [--sql FILE]... [--cities CSV CODE CITY WINTER SUMMER GRAINS]... [--layout HEADER NAME]
 //
 // --sql runs the statements of a file. --cities makes one city table per state or province code
 // found in column CODE ("TX" gives TXCITY), rows in the file's order; GRAINS "-" means the data
-// has none. Values the data lacks stay empty text. The file is written under a scratch name and
+// has none. Values the data lacks stay empty text. --layout writes the tables the file holds,
+// each with its definition and its columns, as a C++ header the program compares a file with
+// (NAME names its arrays: NAMETables, NAMEColumns). The file is written under a scratch name and
 // renamed at the end, so a failed run never leaves a half-made database behind.
 
 #include "CsvFile.h"
@@ -18,6 +20,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +58,28 @@ public:
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE)
             throw std::runtime_error(sqlite3_errmsg(m_db));
+    }
+
+    // Each row of a query, every value as text ("" for Null).
+    std::vector<std::vector<std::string>> rows(const std::string &sql)
+    {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        std::vector<std::vector<std::string>> result;
+        int rc = SQLITE_OK;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
+                row.emplace_back(text ? text : "");
+            }
+            result.push_back(std::move(row));
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        return result;
     }
 
 private:
@@ -104,13 +129,64 @@ void addCities(Db &db, const std::vector<std::string> &args)
     }
 }
 
+std::string cString(const std::string &text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\r')
+            quoted += "\\r";
+        else
+            quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// The tables of the file in the order they were made, each with its definition and its columns
+// (name and declared type), as arrays of the layout types of platform/FactoryLayout.h.
+void writeLayout(Db &db, const std::filesystem::path &header, const std::string &name)
+{
+    std::ostringstream tables, columns;
+    int column = 0;
+    for (const auto &table : db.rows("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
+                                     "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")) {
+        const int first = column;
+        std::string quotedName;
+        for (const char c : table[0])
+            quotedName += c == '\'' ? std::string("''") : std::string(1, c);
+        for (const auto &field : db.rows("SELECT name, type FROM pragma_table_info('" + quotedName + "') ORDER BY cid")) {
+            columns << "    {" << cString(field[0]) << ", " << cString(field[1]) << "},\n";
+            ++column;
+        }
+        tables << "    {" << cString(table[0]) << ", " << cString(table[1]) << ", " << first << ", " << column - first
+               << "},\n";
+    }
+    const std::filesystem::path scratch = header.string() + ".part";
+    {
+        std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
+        out << "#pragma once\n// Made by hk_makedb from the factory file: its tables, their definitions and columns.\n"
+            << "#include \"platform/FactoryLayout.h\"\n\nnamespace hk::factory {\n\n"
+            << "inline constexpr ColumnLayout " << name << "Columns[] = {\n" << columns.str() << "};\n\n"
+            << "inline constexpr TableLayout " << name << "Tables[] = {\n" << tables.str() << "};\n\n"
+            << "} // namespace hk::factory\n";
+        if (!out)
+            throw std::runtime_error("cannot write " + header.string());
+    }
+    std::filesystem::rename(scratch, header);
+}
+
 int run(int argc, char **argv)
 {
     if (argc < 2)
-        throw std::runtime_error("usage: hk_makedb OUTPUT [--sql FILE]... [--cities CSV CODE CITY WINTER SUMMER GRAINS]...");
+        throw std::runtime_error("usage: hk_makedb OUTPUT [--sql FILE]... [--cities CSV CODE CITY WINTER SUMMER GRAINS]... "
+                                 "[--layout HEADER NAME]");
     const std::filesystem::path output = argv[1];
     const std::filesystem::path scratch = output.string() + ".part";
     std::filesystem::remove(scratch);
+    std::pair<std::string, std::string> layout; // the header and the name of its arrays
     {
         Db db(scratch.string());
         db.exec("PRAGMA journal_mode=DELETE");
@@ -122,11 +198,16 @@ int run(int argc, char **argv)
             } else if (option == "--cities" && i + 6 < argc) {
                 addCities(db, std::vector<std::string>(argv + i + 1, argv + i + 7));
                 i += 6;
+            } else if (option == "--layout" && i + 2 < argc) {
+                layout = {argv[i + 1], argv[i + 2]};
+                i += 2;
             } else {
                 throw std::runtime_error("unknown or incomplete option " + option);
             }
         }
         db.exec("COMMIT");
+        if (!layout.first.empty())
+            writeLayout(db, layout.first, layout.second);
     }
     std::filesystem::rename(scratch, output);
     return 0;

@@ -58,7 +58,7 @@ PLANTED = [
      'reads the application state: the core folder reports'),
     ('src/core/model/Job.cpp', 'auto &rooms() { return hk::appState().Rooms; }',
      'reads the application state: the core folder model'),
-    ('src/core/jobstore/JobRooms.cpp', 'auto &job() { return hk::appState(); }',
+    ('src/core/jobstore/JobFile.cpp', 'auto &job() { return hk::appState(); }',
      'reads the application state: the core folder jobstore'),
     ('src/core/settings/ReportNotes.h', 'inline auto folder() { return hk::appState().ProgramFolder; }',
      'reads the application state: the core folder settings'),

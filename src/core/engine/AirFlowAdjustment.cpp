@@ -86,7 +86,8 @@ QString calculatedSystemBTUHText(const model::JobDocument &document)
     return model::keptTotals(atDesignAirFlow(document.job(), designCfmPerTon(document))).gain;
 }
 
-DuctSizingResult ApplyNewCfm(model::JobDocument &document, int cfmPerTon, DuctDesign &design, Notices &told)
+DuctSizingResult ApplyNewCfm(model::JobDocument &document, const TypedDuctRoom &typed, int cfmPerTon,
+                             DuctDesign &design, Notices &told)
 {
     // The windows show the job as the rooms leave it, not each room on the way.
     const model::JobDocument::Hold held(document);
@@ -98,7 +99,7 @@ DuctSizingResult ApplyNewCfm(model::JobDocument &document, int cfmPerTon, DuctDe
         room.numbers.HCFM = cfm;
         document.setRoom(slot, room);
     }
-    SaveDuctRoom(document);
+    SaveDuctRoom(document, typed);
     const int named = namedRoomCount(document.job());
     for (int slot = 1; slot <= named; ++slot) {
         document.setCurrentRoom(slot);

@@ -45,12 +45,13 @@ AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, std::optional<double
 std::optional<double> calculatedSystemBTUH(const model::JobDocument &document);
 QString calculatedSystemBTUHText(const model::JobDocument &document);
 // "Apply New CFM", with a CFM per ton the panel has calculated for the
-// installed size in its box (1 to 32767; the panel refuses any other, and a room box that cannot be
-// read, before this): the duct worksheet's room entries into the current room, the CFM per ton into
-// every slot, and every named room's loads worked out again and its ducts sized again. The job
-// then has unsaved changes; the window shows the rooms as they now stand, then the notices, then
-// allRoomsRecalculated().
-DuctSizingResult ApplyNewCfm(model::JobDocument &document, int cfmPerTon, DuctDesign &design, Notices &told);
+// installed size in its box (1 to 32767; the panel refuses any other, and a room value that cannot
+// be read, before this): the values typed in the duct worksheet's room boxes into the current
+// room, the CFM per ton into every slot, and every named room's loads worked out again and its
+// ducts sized again. The job then has unsaved changes; the window shows the rooms as they now
+// stand, then the notices, then allRoomsRecalculated().
+DuctSizingResult ApplyNewCfm(model::JobDocument &document, const TypedDuctRoom &typed, int cfmPerTon,
+                             DuctDesign &design, Notices &told);
 Notice allRoomsRecalculated();
 
 } // namespace hk::engine

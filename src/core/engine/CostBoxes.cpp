@@ -24,8 +24,10 @@ BoxReading readTypedBox(const TypedNumber &typed, const QString &caption, BoxUse
                                    : BoxReading{};
     if (const std::optional<float> value = typed.single())
         return {*value, std::nullopt};
-    const QString problem = caption + (typed.tooLarge() ? QStringLiteral(" is too large: ") : QStringLiteral(" is not a number: "))
-                            + typed.text();
+    // The text quoted, so that a stray point of it does not read as the sentence's end.
+    const QString problem = QStringLiteral("%1 is \"%2\", which is %3.")
+                                .arg(caption, typed.text(),
+                                     typed.tooLarge() ? QStringLiteral("too large") : QStringLiteral("not a number"));
     if (use == BoxUse::Save)
         return {0.0f, problem.section(QLatin1Char('\r'), 0, 0) + QLatin1Char('\r') + JobNotSaved};
     return {0.0f, costsNotCalculated(problem)};

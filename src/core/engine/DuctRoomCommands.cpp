@@ -1,5 +1,6 @@
 #include "engine/DuctRoomCommands.h"
 
+#include "engine/DuctEntriesShown.h"
 #include "engine/SizeDucts.h"
 #include "shared/NumberText.h"
 
@@ -19,41 +20,41 @@ Notice stepNotice(const QString &text)
 const std::array<NumericRoomBox, 4> &numericRoomBoxes()
 {
     static const std::array<NumericRoomBox, 4> boxes{{
-        {"txtSpaceLength", "Length of Space", &DuctRoomEntries::length, "Room Length",
-         ValueKind::RoomDimension},
-        {"txtSpaceWidth", "Width of Space", &DuctRoomEntries::width, "Room Width", ValueKind::RoomDimension},
-        {"txtSpaceHeight", "Height of Space", &DuctRoomEntries::height, "Room Height", ValueKind::WallHeight},
-        {"txtCoolingBTUH", "Design Cooling BTUH for Space", &DuctRoomEntries::coolingLoad,
-         "Cooling BTUH for Room", ValueKind::RoomLoad},
+        {"Length of Space", &TypedDuctRoom::length, "Room Length", ValueKind::RoomDimension},
+        {"Width of Space", &TypedDuctRoom::width, "Room Width", ValueKind::RoomDimension},
+        {"Height of Space", &TypedDuctRoom::height, "Room Height", ValueKind::WallHeight},
+        {"Design Cooling BTUH for Space", &TypedDuctRoom::coolingLoad, "Cooling BTUH for Room", ValueKind::RoomLoad},
     }};
     return boxes;
 }
 
-bool DuctRoomMayBeLeft(const model::JobDocument &document, Notices &told)
+bool DuctRoomMayBeLeft(bool typedSinceShown, Notices &told)
 {
-    if (!document.ductRoomTyped())
+    if (!typedSinceShown)
         return true;
     told << stepNotice(QStringLiteral("Please calculate the current room"));
     return false;
 }
 
-const NumericRoomBox *firstUnreadableBox(const DuctRoomEntries &entries)
+const NumericRoomBox *firstUnreadableBox(const TypedDuctRoom &typed)
 {
     for (const NumericRoomBox &box : numericRoomBoxes())
-        if (!num::isBlankOrNumeric(entries.*box.entry))
+        if (!num::isBlankOrNumeric(typed.*box.entry))
             return &box;
     return nullptr;
 }
 
-const NumericRoomBox *refuseUnreadableBox(const DuctRoomEntries &entries, Notices &told)
+const NumericRoomBox *refuseUnreadableBox(const TypedDuctRoom &typed, const TypedDuctRoom &asShown, Notices &told)
 {
-    if (const NumericRoomBox *bad = firstUnreadableBox(entries)) {
+    if (const NumericRoomBox *bad = firstUnreadableBox(typed)) {
         told << Notice{QStringLiteral("Please check input Value"), QLatin1String(bad->checkTitle)};
         return bad;
     }
     for (const NumericRoomBox &box : numericRoomBoxes()) {
-        const RangedText typed[] = {{box.kind, entries.*box.entry, QLatin1String(box.caption)}};
-        if (const std::optional<RangeRefusal> refused = firstOutOfRange(typed)) {
+        if (typed.*box.entry == asShown.*box.entry)
+            continue;
+        const RangedText value[] = {{box.kind, typed.*box.entry, QLatin1String(box.caption)}};
+        if (const std::optional<RangeRefusal> refused = firstOutOfRange(value)) {
             told << Notice{refused->message, QLatin1String(box.checkTitle)};
             return &box;
         }
@@ -61,70 +62,75 @@ const NumericRoomBox *refuseUnreadableBox(const DuctRoomEntries &entries, Notice
     return nullptr;
 }
 
-bool calculationOffered(const DuctRoomEntries &entries, bool releasedInCoolingBox)
+const NumericRoomBox *refuseUnreadableBox(const model::JobDocument &document, const TypedDuctRoom &typed, Notices &told)
 {
-    const bool dimensions = !entries.name.isEmpty() && !entries.length.isEmpty() && !entries.width.isEmpty()
-                            && !entries.height.isEmpty();
-    if (releasedInCoolingBox)
-        return dimensions && num::leadingNumber(entries.coolingLoad) != 0;
-    return dimensions && !entries.coolingLoad.isEmpty();
+    return refuseUnreadableBox(typed, ductEntriesShown(document.room(document.currentRoom())), told);
 }
 
-void ExplainDuctCalculate(const DuctRoomEntries &entries, Notices &told)
+bool calculationOffered(const TypedDuctRoom &typed, bool releasedInCoolingBox)
 {
-    if (num::leadingNumber(entries.coolingLoad) != 0 && !entries.name.isEmpty() && !entries.length.isEmpty()
-        && !entries.width.isEmpty() && !entries.height.isEmpty())
+    const bool dimensions =
+        !typed.name.isEmpty() && !typed.length.isEmpty() && !typed.width.isEmpty() && !typed.height.isEmpty();
+    if (releasedInCoolingBox)
+        return dimensions && num::leadingNumber(typed.coolingLoad) != 0;
+    return dimensions && !typed.coolingLoad.isEmpty();
+}
+
+void ExplainDuctCalculate(const TypedDuctRoom &typed, Notices &told)
+{
+    if (num::leadingNumber(typed.coolingLoad) != 0 && !typed.name.isEmpty() && !typed.length.isEmpty()
+        && !typed.width.isEmpty() && !typed.height.isEmpty())
         return;
-    told << Notice{QStringLiteral("You must specify a Room Name, Room Width, Room Height,\r"
+    told << Notice{QStringLiteral("You must specify a Room Name, Room Width, Room Height, "
                                   "and Cooling BTUH prior to calculating."),
                    QStringLiteral("Calculate Duct Size")};
 }
 
-void SaveDuctRoom(model::JobDocument &document)
+void SaveDuctRoom(model::JobDocument &document, const TypedDuctRoom &typed)
 {
-    const DuctRoomEntries &entries = document.ductRoomEntries();
     model::Room room = document.room(document.currentRoom());
-    room.name = entries.name;
-    for (auto [number, text] : {std::pair{&model::RoomNumbers::A, &entries.length},
-                                std::pair{&model::RoomNumbers::B, &entries.width},
-                                std::pair{&model::RoomNumbers::H, &entries.height}})
+    room.name = typed.name;
+    for (auto [number, text] : {std::pair{&model::RoomNumbers::A, &typed.length},
+                                std::pair{&model::RoomNumbers::B, &typed.width},
+                                std::pair{&model::RoomNumbers::H, &typed.height}})
         if ((room.numbers.*number).text() != *text)
             room.numbers.*number = model::TypedNumber(*text);
-    model::typeCoolingLoad(room, entries.coolingLoad);
+    model::typeCoolingLoad(room, typed.coolingLoad);
     document.setRoom(document.currentRoom(), room);
 }
 
-DuctSizingResult CalculateDuctRoom(model::JobDocument &document, DuctDesign &design, Notices &told)
+DuctSizingResult CalculateDuctRoom(model::JobDocument &document, const TypedDuctRoom &typed, DuctDesign &design,
+                                   Notices &told)
 {
-    if (const NumericRoomBox *bad = refuseUnreadableBox(document.ductRoomEntries(), told))
+    if (const NumericRoomBox *bad = refuseUnreadableBox(document, typed, told))
         return {DuctSizingResult::Outcome::Refused, bad};
-    SaveDuctRoom(document);
+    SaveDuctRoom(document, typed);
     const bool sized = SizeDucts(document, design, told);
     return {sized ? DuctSizingResult::Outcome::Sized : DuctSizingResult::Outcome::NotSized, nullptr};
 }
 
-bool StoreDuctNote(model::JobDocument &document, const QString &note)
+bool StoreDuctNote(model::JobDocument &document, const QString &note, const QString &typedName)
 {
     model::Room room = document.room(document.currentRoom());
     room.ductNote = note;
-    document.setRoom(document.currentRoom(), room);
-    return !document.ductRoomEntries().name.isEmpty();
+    const bool change = !typedName.isEmpty();
+    document.setRoom(document.currentRoom(), room, change ? model::Change::Edit : model::Change::Fill);
+    return change;
 }
 
-bool NextDuctRoom(model::JobDocument &document, Notices &told)
+bool NextDuctRoom(model::JobDocument &document, const TypedDuctRoom &typed, bool typedSinceShown, Notices &told)
 {
-    const DuctRoomEntries &entries = document.ductRoomEntries();
-    if (entries.name.trimmed().isEmpty()) {
+    if (typed.name.trimmed().isEmpty()) {
         told << stepNotice(QStringLiteral("Please enter a name for this room"));
         return false;
     }
     for (const NumericRoomBox &box : numericRoomBoxes()) {
-        if ((entries.*box.entry).trimmed().isEmpty()) {
+        if ((typed.*box.entry).trimmed().isEmpty()) {
             told << stepNotice(QStringLiteral("Please supply the required length,width,height,BTUH for this room"));
             return false;
         }
     }
-    if (!DuctRoomMayBeLeft(document, told))
+    if (!DuctRoomMayBeLeft(typedSinceShown, told))
         return false;
     if (document.currentRoom() < model::Job::MaxRooms)
         document.setCurrentRoom(document.currentRoom() + 1);
@@ -133,21 +139,15 @@ bool NextDuctRoom(model::JobDocument &document, Notices &told)
     return true;
 }
 
-bool PreviousDuctRoom(model::JobDocument &document, Notices &told)
+bool PreviousDuctRoom(model::JobDocument &document, bool typedSinceShown, Notices &told)
 {
-    if (!DuctRoomMayBeLeft(document, told))
+    if (!DuctRoomMayBeLeft(typedSinceShown, told))
         return false;
     if (document.currentRoom() > 1)
         document.setCurrentRoom(document.currentRoom() - 1);
     else
         told << stepNotice(QStringLiteral("This is the first room entry"));
     return true;
-}
-
-void PickDuctRoom(model::JobDocument &document, int slot)
-{
-    document.setCurrentRoom(slot);
-    document.setDuctRoomTyped(false);
 }
 
 } // namespace hk::engine

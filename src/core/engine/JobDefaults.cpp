@@ -57,27 +57,9 @@ JobConditions conditionsFromDefaults(const settings::DefaultTables &tables, JobC
     return c;
 }
 
-// The design values every room of a new job takes, as the conditions keep them.
-#define HK_DEFAULT_ROOM_VALUES(X)                                                                  \
-    X(TM) X(TMB) X(TI) X(IW) X(TN) X(A2W) X(AW) X(AWB) X(TR) X(TR2) X(RW) X(RW2) X(TF) X(TF2)      \
-    X(TF3) X(TF4) X(FW) X(FW2) X(FW3) X(FW4) X(UFC) X(U1) X(U1B) X(U2) X(UR) X(URB) X(UF) X(UFB)   \
-    X(UD) X(UG) X(UC) X(UW) X(FS) X(FL) X(FI) X(DSF) X(DW) X(HW) X(HS) X(CMP) X(ACF) X(SF)         \
-    X(HCFM) X(HYDR)
-
 void copyDefaultsIntoRooms(const JobConditions &c, std::array<model::Room, model::Job::MaxRooms> &rooms)
 {
-#define HK_READ_DEFAULT(member) const model::TypedNumber member(c.member);
-    HK_DEFAULT_ROOM_VALUES(HK_READ_DEFAULT)
-#undef HK_READ_DEFAULT
-    for (model::Room &room : rooms) {
-#define HK_COPY_DEFAULT(member) room.numbers.member = member;
-        HK_DEFAULT_ROOM_VALUES(HK_COPY_DEFAULT)
-#undef HK_COPY_DEFAULT
-        room.floor = model::FloorChoice::None;
-        room.ceiling = model::CeilingChoice::None;
-        room.walls = model::WallChoice::None;
-        room.otherChoices = {};
-    }
+    model::copyConditionsIntoRooms(c, rooms);
 }
 
 bool ApplyJobDefaults(JobConditions &conditions, std::array<model::Room, model::Job::MaxRooms> &rooms,

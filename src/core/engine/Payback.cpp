@@ -4,12 +4,15 @@
 #include "shared/NumberText.h"
 #include "shared/ValueRanges.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace hk::engine {
 
 const QString PaybackFailureNotice = QStringLiteral(
     "Could not perform calculation. Check your numbers and try again.\r"
-    "Note: your high efficiency equipment cost should be higher than your standard\r"
-    "equipment cost and your high efficiency seasonal costs should be lower\r"
+    "Note: your high efficiency equipment cost should be higher than your standard "
+    "equipment cost and your high efficiency seasonal costs should be lower "
     "than your standard equipment seasonal costs.");
 
 namespace {
@@ -17,7 +20,7 @@ namespace {
 using E = PaybackEntries;
 using I = PaybackInputs;
 
-constexpr std::pair<QString E::*, float I::*> NumberBoxes[] = {
+constexpr std::pair<QString E::*, double I::*> NumberBoxes[] = {
     {&E::standardPrice, &I::standardPrice}, {&E::standardCooling, &I::standardCooling},
     {&E::standardHeating, &I::standardHeating}, {&E::hiPrice, &I::hiPrice},
     {&E::hiCooling, &I::hiCooling}, {&E::hiHeating, &I::hiHeating}};
@@ -30,6 +33,39 @@ constexpr std::pair<QString E::*, const char *> Captions[] = {
     {&E::hiPrice, "Purchase Price of High Efficiency Equipment"},
     {&E::hiCooling, "Seasonal Cooling Cost for High Efficiency Equipment"},
     {&E::hiHeating, "Seasonal Heating Cost for High Efficiency Equipment"}};
+
+constexpr int Years[] = {1, 5, 10, 15, 20};
+
+// Each result is taken as far as the values it comes from are known, 15 significant digits: so
+// sums of cents are the cents (0.1 + 0.2 is 0.3, 800.01 - 800 is 0.01), equal annual costs save
+// exactly nothing, and every result shown is the exact one to the cent for any price and cost in
+// the range of money.
+double keptSum(double a, double b)
+{
+    const double larger = std::max(std::abs(a), std::abs(b));
+    const int whole = larger < 1 ? 1 : int(std::floor(std::log10(larger))) + 1;
+    return num::toDouble(QString::number(a + b, 'f', std::max(0, 15 - whole)));
+}
+
+double keptResult(double value)
+{
+    return num::toDouble(num::doubleText(value));
+}
+
+PaybackResults paybackSteps(const PaybackInputs &in)
+{
+    const double difference = keptSum(in.hiPrice, -in.standardPrice);
+    const double standardAnnual = keptSum(in.standardHeating, in.standardCooling);
+    const double hiAnnual = keptSum(in.hiCooling, in.hiHeating);
+    const double savings = keptSum(standardAnnual, -hiAnnual);
+    if (savings == 0.0)
+        throw AppError(err::DivisionByZero, QStringLiteral("no annual savings"));
+    PaybackResults r{in.standardPrice, in.hiPrice, difference, standardAnnual, hiAnnual, savings,
+                     keptResult(difference / savings), {}};
+    for (std::size_t i = 0; i < r.cumulativeSavings.size(); ++i)
+        r.cumulativeSavings[i] = keptResult(savings * Years[i]);
+    return r;
+}
 
 } // namespace
 
@@ -46,8 +82,10 @@ std::optional<PaybackInputs> readPaybackInputs(const PaybackEntries &entries)
 {
     PaybackInputs inputs;
     try {
-        for (const auto &[text, value] : NumberBoxes)
-            inputs.*value = num::toSingle(entries.*text);
+        for (const auto &[text, value] : NumberBoxes) {
+            inputs.*value = num::toDouble(entries.*text);
+            num::toSingle(inputs.*value); // beyond the single range is no box's number
+        }
     } catch (const AppError &) {
         return std::nullopt;
     }
@@ -81,22 +119,8 @@ PaybackResult calculatePayback(const PaybackEntries &entries)
         result.failure = *refused;
         return result;
     }
-    const PaybackInputs &in = *read;
     try {
-        // Each step is worked out exactly and then stored into a single, which is what
-        // single-precision arithmetic gives; a step beyond the single range throws.
-        const float difference = num::toSingle(double(in.hiPrice) - double(in.standardPrice));
-        const float standardAnnual = num::toSingle(double(in.standardHeating) + double(in.standardCooling));
-        const float hiAnnual = num::toSingle(double(in.hiCooling) + double(in.hiHeating));
-        const float savings = num::toSingle(double(standardAnnual) - double(hiAnnual));
-        if (savings == 0.0f)
-            throw AppError(err::DivisionByZero, QStringLiteral("no annual savings"));
-        const float period = num::toSingle(double(difference) / double(savings));
-        PaybackResults &r = result.results;
-        r = {in.standardPrice, in.hiPrice, difference, standardAnnual, hiAnnual, savings, period, {}};
-        constexpr int years[] = {1, 5, 10, 15, 20};
-        for (std::size_t i = 0; i < r.cumulativeSavings.size(); ++i)
-            r.cumulativeSavings[i] = i == 0 ? savings : num::toSingle(double(savings) * years[i]);
+        result.results = paybackSteps(*read);
     } catch (const AppError &) {
         result = {PaybackFailureNotice, {}};
     }

@@ -16,12 +16,12 @@ struct PaybackEntries {
     QString hiName, hiPrice, hiCooling, hiHeating;
 };
 
-// The six numbers of the entries.
+// The six numbers of the entries, as typed.
 struct PaybackInputs {
-    float standardPrice = 0, standardCooling = 0, standardHeating = 0;
-    float hiPrice = 0, hiCooling = 0, hiHeating = 0;
+    double standardPrice = 0, standardCooling = 0, standardHeating = 0;
+    double hiPrice = 0, hiCooling = 0, hiHeating = 0;
 };
-// Each number box as a whole a number that fits a single; nothing otherwise.
+// Each number box as a whole a number within the single range; nothing otherwise.
 std::optional<PaybackInputs> readPaybackInputs(const PaybackEntries &entries);
 
 // The refusal of the first price or cost outside the range of money, naming its box; nothing when
@@ -35,12 +35,12 @@ bool paybackInputsComplete(const PaybackEntries &entries);
 inline const QString PaybackFailureTitle = QStringLiteral("Payback Analysis");
 extern const QString PaybackFailureNotice;
 
-// What a calculation works out, each step a single: the two prices as read, then the results.
+// What a calculation works out: the two prices as read, then the results (see calculatePayback).
 struct PaybackResults {
-    float standardPrice = 0, hiPrice = 0;
-    float priceDifference = 0, standardAnnualCost = 0, hiAnnualCost = 0;
-    float annualSavings = 0, paybackPeriod = 0;
-    std::array<float, 5> cumulativeSavings{}; // 1, 5, 10, 15 and 20 years
+    double standardPrice = 0, hiPrice = 0;
+    double priceDifference = 0, standardAnnualCost = 0, hiAnnualCost = 0;
+    double annualSavings = 0, paybackPeriod = 0;
+    std::array<double, 5> cumulativeSavings{}; // 1, 5, 10, 15 and 20 years
 };
 
 struct PaybackResult {
@@ -55,8 +55,11 @@ struct PaybackResult {
 // read them.
 void storePaybackResults(const PaybackResults &results, JobPayback &payback);
 
-// Single-precision arithmetic, every step stored as a single; a box that is not as a whole a
-// number, annual savings of 0 or a step beyond the single range fails the whole calculation.
+// Worked out in double from the texts as typed, each step kept to the digits its terms are known
+// to, so that every result shown and printed is the exact one to the cent for every price and
+// cost in the range of money (a single's seven digits get cents wrong at realistic prices too).
+// A box that is not as a whole a number, or annual savings of 0, fails the whole calculation; a
+// price or cost outside its range is refused, naming its box.
 PaybackResult calculatePayback(const PaybackEntries &entries);
 
 } // namespace hk::engine

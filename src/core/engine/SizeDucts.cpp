@@ -175,7 +175,6 @@ bool SizeDucts(model::JobDocument &document, DuctDesign &design, Notices &told)
         told << Notice{QStringLiteral("WARNING: Duct size larger than program range(25 inches)")};
 
     document.setReturns(returns);
-    document.setDuctRoomTyped(false);
     return true;
 }
 

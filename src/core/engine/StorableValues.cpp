@@ -75,7 +75,7 @@ std::optional<qsizetype> valueTooLargeToStore(const model::Job &job, int slot, c
 
 QString valueTooLargeText()
 {
-    return QStringLiteral("This value is too large: the loads and totals it gives\r"
+    return QStringLiteral("This value is too large: the loads and totals it gives "
                           "could not be saved with the job.\r"
                           "Please check input Value");
 }

@@ -1,11 +1,13 @@
 #include "jobstore/JobChanges.h"
 
 #include "platform/AppError.h"
+#include "platform/AttemptLeftovers.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/SqlNames.h"
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 namespace hk::jobstore {
 
@@ -73,38 +75,31 @@ void storeChange(Database &db, std::int64_t jobNumber, std::int64_t change)
 
 std::optional<LayoutConversion> convertFromLayoutOne(const QString &path)
 {
-    LayoutConversion result;
-    std::uint32_t counter = 0;
-    bool madeCopy = false;
     {
-        // The dated copy under a read lock (SQLite copies from no connection that is writing):
-        // nobody commits meanwhile, so the copy is the file as the counter names it.
-        Database reader = Database::open(path, OpenMode::ReadOnly);
-        Transaction read = reader.transaction();
+        const Database reader = Database::open(path, OpenMode::ReadOnly);
         if (fileLayout(reader) != 1)
             return std::nullopt;
-        result.database = reader.path();
-        counter = changeCounter(reader);
-        // A copy an attempt cut short left of the file as it is now serves again: repeated kills
-        // cost one copy, not one each.
-        const QString kept = unchangedDatedCopy(reader, result.database);
-        madeCopy = kept.isEmpty();
-        result.backup = madeCopy ? makeDatedCopy(reader, result.database) : kept;
     }
+    // A copy an attempt cut short left of the file as it is now serves again: repeated kills
+    // cost one copy, not one each.
+    CopyBeforeWrite copy(path);
+    LayoutConversion result;
+    result.database = copy.database();
+    // A kill once the file is converted leaves the note that names the copy; without a temporary
+    // folder the conversion goes on all the same.
+    std::optional<PrivateFolder> noted;
     try {
-        Database db = Database::open(path, OpenMode::Shared);
-        Transaction transaction = db.transaction();
-        if (changeCounter(db) != counter)
-            throw AppError(err::FileInUse,
-                           QStringLiteral("'%1' was changed by another user while it was being converted.").arg(result.database));
-        addJobChangesTable(db);
-        db.execute(QStringLiteral("PRAGMA user_version = %1").arg(CurrentJobLayout));
-        transaction.commit();
+        noted.emplace(QStringLiteral("conversion"), QStringLiteral("the conversion's note"));
+        noted->noteChange(result.database, copy.name());
     } catch (const AppError &) {
-        if (madeCopy)
-            QFile::remove(result.backup); // the file is as it was: its copy would only be in the way
-        throw;
     }
+    Database db = Database::open(path, OpenMode::Shared);
+    Transaction transaction = db.transaction();
+    copy.checkUnchanged(db);
+    addJobChangesTable(db);
+    db.execute(QStringLiteral("PRAGMA user_version = %1").arg(CurrentJobLayout));
+    transaction.commit();
+    result.backup = copy.keep();
     result.outcome = LayoutConversion::Outcome::Converted;
     result.fileLayout = 1;
     return result;

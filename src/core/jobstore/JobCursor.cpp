@@ -103,11 +103,6 @@ bool JobCursor::findJob(std::int64_t jobNumber)
     return readRecord(jobNumber, std::nullopt);
 }
 
-bool JobCursor::findMatch(const JobMatch &match)
-{
-    return readRecord(match.jobNumber, match.rowid) || findJob(match.jobNumber);
-}
-
 bool JobCursor::readRecord(std::int64_t jobNumber, std::optional<std::int64_t> rowid)
 {
     Database db = openJobDatabase(m_database, OpenMode::ReadOnly);
@@ -118,6 +113,13 @@ bool JobCursor::readRecord(std::int64_t jobNumber, std::optional<std::int64_t> r
     m_currentJob = jobNumber;
     m_currentChange = found->change;
     return true;
+}
+
+void JobCursor::standOn(const StoredVersion &version)
+{
+    m_current = version.record;
+    m_currentJob = version.jobNumber;
+    m_currentChange = version.change;
 }
 
 std::optional<StoredVersion> JobCursor::currentVersion() const

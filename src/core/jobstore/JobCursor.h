@@ -57,10 +57,8 @@ public:
     // Moves onto the first job with that number in stored order and reads its whole record;
     // false when there is none (the current record is then unchanged). Throws AppError.
     bool findJob(std::int64_t jobNumber);
-    // Moves onto the record of that match, by its place, so that of two records of one job
-    // number the one picked is read; when the place holds another job now (the file was
-    // rewritten meanwhile), onto the first job of its number. Throws AppError.
-    bool findMatch(const JobMatch &match);
+    // Stands on a record read elsewhere (the job read whole), as a find that read it would.
+    void standOn(const StoredVersion &version);
     bool hasCurrent() const { return m_current.has_value(); }
     // The current record; an empty record when there is none.
     const JobRecord &current() const;

@@ -2,6 +2,7 @@
 
 #include "jobstore/EmptyJobDatabase.h"
 #include "jobstore/JobChanges.h"
+#include "jobstore/JobFileGaps.h"
 #include "jobstore/JobRepairLosses.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
@@ -127,6 +128,7 @@ public:
         if (!m_kept)
             QFile::remove(m_copy);
     }
+    const QString &name() const { return m_copy; }
     const QString &keep()
     {
         m_kept = true;
@@ -299,6 +301,13 @@ Tell &conversionTell()
     return tell;
 }
 
+// A file refused for its state, which the words say: a later layout (OtherVersion), no job list
+// (ObjectNotFound: the file lacks the table Projects).
+AppError refusal(int number, const QString &text)
+{
+    return AppError(number, text, text);
+}
+
 // The refusal of a file this version must not write; none for one it may (a damaged one is left
 // to the routine, which names it as damaged).
 std::optional<AppError> unwritableLayout(const QString &path)
@@ -314,19 +323,16 @@ std::optional<AppError> unwritableLayout(const QString &path)
             return std::nullopt;
         throw;
     }
-    QString text;
     switch (layoutFor(version, jobList)) {
     case JobLayout::Newer:
-        text = newerLayoutText(db.path(), version);
-        break;
+        return refusal(err::OtherVersion, newerLayoutText(db.path(), version));
     case JobLayout::Empty:
-        text = emptyRefusalText(db.path(), db.fileSize());
-        break;
+        return refusal(err::ObjectNotFound, emptyRefusalText(db.path(), db.fileSize()));
     case JobLayout::Earlier:
     case JobLayout::Current:
-        return std::nullopt;
+        break;
     }
-    return AppError(err::NotADatabase, text, text);
+    return std::nullopt;
 }
 
 } // namespace
@@ -420,7 +426,8 @@ LayoutConversion convertToCurrentLayout(const QString &path)
     }
 
     // The file is replaced in one transaction under its write lock, unless someone wrote to it
-    // since it was read.
+    // since it was read. A kill once it is replaced leaves the note that names the copy.
+    folder.noteChange(result.database, backup->name());
     Database target = Database::open(result.database, OpenMode::Shared);
     const QString file = result.database;
     target.overwriteWith(converted, [&] {
@@ -484,14 +491,10 @@ Database openJobDatabase(const QString &path, OpenMode mode)
     switch (layoutFor(version, hasJobList(db, QStringLiteral("main")))) {
     case JobLayout::Current:
         return db;
-    case JobLayout::Newer: {
-        const QString text = newerLayoutText(db.path(), version);
-        throw AppError(err::NotADatabase, text, text);
-    }
-    case JobLayout::Empty: {
-        const QString text = emptyRefusalText(db.path(), db.fileSize());
-        throw AppError(err::NotADatabase, text, text);
-    }
+    case JobLayout::Newer:
+        throw refusal(err::OtherVersion, newerLayoutText(db.path(), version));
+    case JobLayout::Empty:
+        throw refusal(err::ObjectNotFound, emptyRefusalText(db.path(), db.fileSize()));
     case JobLayout::Earlier:
         break;
     }
@@ -500,11 +503,13 @@ Database openJobDatabase(const QString &path, OpenMode mode)
     const Notice notice = conversionNotice(conversion);
     switch (conversion.outcome) {
     case LayoutConversion::Outcome::Damaged:
+        throw refusal(err::NotADatabase, notice.text);
     case LayoutConversion::Outcome::Newer:
+        throw refusal(err::OtherVersion, notice.text);
     case LayoutConversion::Outcome::Empty:
-        throw AppError(err::NotADatabase, notice.text, notice.text);
+        throw refusal(err::ObjectNotFound, notice.text);
     case LayoutConversion::Outcome::ReadDifferently:
-        throw AppError(err::DatabaseFailure, notice.text, notice.text);
+        throw refusal(err::DatabaseFailure, notice.text);
     case LayoutConversion::Outcome::Converted:
         if (conversionTell())
             conversionTell()(notice);
@@ -529,9 +534,8 @@ QString replaceEmptyJobDatabase(const QString &path)
     const QString file = target.path();
     const auto refuseUnlessEmpty = [&] {
         if (layoutOf(target) != JobLayout::Empty) {
-            const QString text =
-                QStringLiteral("The job database %1 holds a job list: it was not replaced.").arg(QDir::toNativeSeparators(file));
-            throw AppError(err::NotADatabase, text, text);
+            throw refusal(err::DatabaseExists,
+                          QStringLiteral("The job database %1 holds a job list: it was not replaced.").arg(QDir::toNativeSeparators(file)));
         }
     };
     refuseUnlessEmpty();
@@ -568,6 +572,8 @@ CompactResult compactJobDatabase(const QString &path)
 {
     if (const std::optional<AppError> refusal = unwritableLayout(path))
         throw *refusal;
+    if (const std::optional<AppError> refusal = compactionRefusedForGaps(path))
+        throw *refusal;
     return compactDatabase(path);
 }
 
@@ -576,9 +582,26 @@ RepairReport repairJobDatabase(const QString &path, const QStringList &positiona
     if (const std::optional<AppError> refusal = unwritableLayout(path))
         throw *refusal;
     RecoveredCopy copy = recoverDatabase(path, positionalTables);
+    if (!copy.needed()) {
+        // A sound file may still lack a part of its layout, or a job its rooms: given back where
+        // the file lies, after its dated copy.
+        RepairReport report = copy.report();
+        const RestoredJobFile restored = restoreJobFile(report.database);
+        report.restored = restored.restored;
+        report.backup = restored.backup;
+        return report;
+    }
     const QList<TableRecovery> &tables = copy.report().tables;
     if (std::any_of(tables.cbegin(), tables.cend(), [](const TableRecovery &table) { return table.lostRows(); }))
         copy.nameLosses(lostJobsAndRooms(copy.report().database, copy.recoveredFile()));
+    {
+        // What the recovered file lacks is given back in it, before it replaces the damaged one:
+        // the damaged file's dated copy is the one copy.
+        Database recovered = Database::open(copy.recoveredFile(), OpenMode::Shared);
+        Transaction writing = recovered.transaction();
+        copy.nameRestored(restoreJobFileGaps(recovered));
+        writing.commit();
+    }
     return applyRecoveredCopy(std::move(copy));
 }
 
@@ -590,6 +613,23 @@ AppError explainedJobDatabaseFailure(const AppError &error, const QString &path)
                     damagedFileText(path)
                         + QStringLiteral("\rIt has not been changed. Repair it (Setup, Program Maintenance: Repair "
                                          "Project Database) or replace it with a sound copy."));
+}
+
+Notice killedConversionNotice(const KilledAttempt &attempt)
+{
+    if (attempt.kind != QLatin1String("conversion") || !QFileInfo::exists(attempt.copy))
+        return {QString(), Title};
+    try {
+        const Database db = Database::open(attempt.database, OpenMode::ReadOnly);
+        if (layoutOf(db) != JobLayout::Current)
+            return {QString(), Title};
+    } catch (const AppError &) {
+        return {QString(), Title}; // a file gone or held is named where it is used
+    }
+    return {QStringLiteral("The job database %1 was brought to this version's layout by a run of the program that "
+                           "was stopped before it could say so.\rThe file as it was is kept as %2.")
+                .arg(QDir::toNativeSeparators(attempt.database), QDir::toNativeSeparators(attempt.copy)),
+            Title, Icon::Information};
 }
 
 } // namespace hk::jobstore

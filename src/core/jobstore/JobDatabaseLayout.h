@@ -8,6 +8,7 @@
 // user's word.
 
 #include "platform/AppError.h"
+#include "platform/AttemptLeftovers.h"
 #include "platform/Database.h"
 #include "platform/DatabaseMaintenance.h"
 #include "shared/Notice.h"
@@ -74,26 +75,36 @@ QString emptyJobDatabaseQuestion(const QString &path);
 
 // Makes a file without the job list a new empty job database of the current layout (the factory
 // file's statements, data/jobs.sql), in one transaction, after a dated copy of the file as it
-// was; returns that copy's name. Throws AppError, and then the file is as it was: NotADatabase
+// was; returns that copy's name. Throws AppError, and then the file is as it was: DatabaseExists
 // with an explanation when the file has a job list after all.
 QString replaceEmptyJobDatabase(const QString &path);
 
 // Compaction and repair of the job database (DatabaseMaintenance.h), which first refuse a file
-// this version must not write: one of a later layout, and one without the job list, with
-// AppError NotADatabase explained as a job routine explains it. The file is then untouched. A
-// repair that lost rows names the jobs and rooms it lost (JobRepairLosses.h).
+// this version must not write, explained as a job routine explains it: one of a later layout
+// (OtherVersion), one without the job list (ObjectNotFound). The file is then untouched. A
+// repair that lost rows names the jobs and rooms it lost (JobRepairLosses.h). A file of this
+// version's layout that lacks a table or column it needs, or a job its rooms, gets them back from
+// the repair (JobFileGaps.h), after the dated copy, and the compaction refuses it until then
+// (ObjectNotFound, FieldNotFound).
 CompactResult compactJobDatabase(const QString &path);
 RepairReport repairJobDatabase(const QString &path, const QStringList &positionalTables);
 
 // Opens the job database for a job routine, converting a file of the earlier layout first (its
 // notice told through tellConversionsBy). Throws AppError: the layer's own failures; explained
-// (AppError::explanation) with what the user is to read: NotADatabase for a damaged file, one of
-// a later layout, one without the job list or one whose conversion stopped at a damaged room
-// table, DatabaseFailure for one whose conversion stopped at a job that read back differently.
+// (AppError::explanation) with what the user is to read: OtherVersion for a file of a later
+// layout, ObjectNotFound for one without the job list, NotADatabase for one whose conversion
+// stopped at a damaged room table, DatabaseFailure for one whose conversion stopped at a job that
+// read back differently.
 Database openJobDatabase(const QString &path, OpenMode mode);
 
 // The failure of a routine on the job database at `path` as the user is told of it: a damaged
 // file (NotADatabase) named, with what to do, unless the failure was explained already.
 AppError explainedJobDatabaseFailure(const AppError &error, const QString &path);
+
+// What the start tells of a conversion killed after it had changed the file, before it could say
+// so (its note, AttemptLeftovers.h): the file in this version's layout and the dated copy of it
+// as it was. An empty text when the file is not in this version's layout (the start converts it
+// again, and names the copy then) or the copy is gone.
+Notice killedConversionNotice(const KilledAttempt &attempt);
 
 } // namespace hk::jobstore

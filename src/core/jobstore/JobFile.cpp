@@ -1,48 +1,59 @@
 #include "jobstore/JobFile.h"
 
-#include "jobstore/JobCursor.h"
+#include "jobstore/JobChanges.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/RoomTexts.h"
 #include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
+#include "platform/Transaction.h"
 
 namespace hk::jobstore {
 
+std::optional<JobRead> readJob(const QString &jobDatabase, std::int64_t jobNumber, std::optional<std::int64_t> rowid)
+{
+    Database db = openJobDatabase(jobDatabase, OpenMode::ReadOnly);
+    // The record and its rows as one state of the file: another machine's save lands before or after.
+    Transaction reading = db.transaction();
+    std::optional<StoredVersion> version = readStoredVersion(db, jobNumber, rowid);
+    if (!version && rowid)
+        version = readStoredVersion(db, jobNumber, std::nullopt);
+    if (!version)
+        return std::nullopt;
+    RoomList stored;
+    const RoomTableRead rows = readRoomTable(db, jobNumber, stored);
+    if (rows.failure)
+        throw *rows.failure;
+    reading.commit();
+
+    JobRead read;
+    read.version = std::move(*version);
+    read.job = recordJob(read.version.record);
+    read.totals = keptTotalValues(stored);
+    read.told = unreadableRoomNotices(stored);
+    // The file keeps "na" as the name of every slot without a room, which the room table reader
+    // gives as the empty name; the job keeps it as the file does.
+    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
+        if (slot <= rows.slotsFilled && stored[slot].S.isEmpty())
+            stored[slot].S = QStringLiteral("na");
+    takeRoomRecords(read.job, stored);
+    return read;
+}
+
 model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, TotalValues *totals)
 {
-    JobCursor cursor;
-    cursor.setDatabase(jobDatabase);
-    if (!cursor.findJob(jobNumber))
+    std::optional<JobRead> read = readJob(jobDatabase, jobNumber, std::nullopt);
+    if (!read)
         throw AppError(err::NoCurrentRecord, QStringLiteral("Job %1 is not stored.").arg(jobNumber));
-    const JobRecord &record = cursor.current();
-    RoomList stored;
-    const RoomTableRead read = readRoomTable(jobDatabase, jobNumber, stored);
-    if (read.failure)
-        throw *read.failure;
     if (totals)
-        *totals = keptTotalValues(stored);
-
-    model::Job job;
-    loadJobHeader(record, job.header);
-    loadJobConditions(record, job.conditions);
-    job.bid = savedBid(&record);
-    job.bid.BIDTITLE = record.text(QStringLiteral("BIDTITLE"));
-    job.payback = savedPayback(&record);
-    // The file keeps "na" as the name of every slot without a room, which the room table reader
-    // gives as the empty name; the job keeps it as the file does, so that its structure totals are
-    // added up over the slots the file's were.
-    for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
-        if (slot <= read.slotsFilled && stored[slot].S.isEmpty())
-            stored[slot].S = QStringLiteral("na");
-    takeRoomRecords(job, stored);
-    return job;
+        *totals = read->totals;
+    return std::move(read->job);
 }
 
 WrittenJob saveJob(const QString &jobDatabase, model::Job &job, const SaveOrigin &origin)
 {
-    JobToWrite toWrite{job.header,   job,          origin.form,  origin.loadTotalShown,
-                       origin.today, origin.known, origin.answer, nullptr};
+    JobToWrite toWrite{job.header,   job,          origin.form,   origin.loadTotalShown,
+                       origin.today, origin.known, origin.answer, nullptr, origin.parts};
     prepareRooms(toWrite);
     Database db = openJobDatabase(jobDatabase, OpenMode::Shared);
     const WrittenJob written = writeJob(db, toWrite);

@@ -6,30 +6,54 @@
 #include "jobstore/JobWriter.h"
 #include "jobstore/StoredTotals.h"
 #include "model/Job.h"
+#include "shared/Notice.h"
+#include "shared/StoredVersion.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace hk::jobstore {
 
-// The job `jobNumber` of the job database at `jobDatabase`: its header, conditions, bid (with its
-// title) and payback as the customer window reads its record, its rooms and returns from its rows
-// of the room table (RoomTexts' roomOf, returnsOf), a slot without a room named "na" as the file
-// keeps it (Room::isEmptySlot). Throws AppError when the database cannot be
-// read, the job has no record (NoCurrentRecord) or its rooms cannot be read. `totals`, when given,
-// takes the structure totals the job's rows keep (keptTotalValues), for what only a row holds: the
-// totals a row written otherwise keeps.
+// A stored job as it was read, whole: the job, the record it came from with its change number
+// (what a save of the job checks the file against), the structure totals its rows keep, and what
+// the user is told of rooms whose stored results or sizes could not be read.
+struct JobRead {
+    model::Job job;
+    StoredVersion version;
+    TotalValues totals;
+    Notices told;
+};
+
+// The one way a stored job is read, for the open job and for a print from the job list alike: the
+// job `jobNumber` of the job database at `jobDatabase`, its record (the one at `rowid`, of two
+// records of one number the one picked, when it still holds that job; otherwise the first of its
+// number) and its rows of the room table, in one read of the file. Its header, conditions, bid
+// (with its title) and payback as the record keeps them, its construction quality the stored
+// option's, its rooms and returns from its rows (RoomTexts' roomOf, returnsOf), a slot without a
+// room named "na" as the file keeps it (Room::isEmptySlot), so that its structure totals are
+// added up over the slots the file's were and a save writes it back as it was. None when no
+// record has that number. Throws AppError when the database cannot be read or the job's rooms
+// cannot be read (none stored, too many, damaged): the job is not half read.
+std::optional<JobRead> readJob(const QString &jobDatabase, std::int64_t jobNumber, std::optional<std::int64_t> rowid);
+
+// The job `jobNumber`, read as above; `totals`, when given, takes the structure totals its rows
+// keep (keptTotalValues), for what only a row holds: the totals a row written otherwise keeps.
+// Throws AppError NoCurrentRecord when no record has that number.
 model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, TotalValues *totals = nullptr);
 
 // Where a save comes from: the current window, whose worksheet sets its done flags, whether
-// the load worksheet shows a total, and the short date a new job is given; and what the saving
-// program knows of the stored job, with the answer to the question a conflict asked (JobWriter.h).
+// the load worksheet shows a total, and the short date a new job is given; what the saving
+// program knows of the stored job, with the answer to the question a conflict asked (JobWriter.h);
+// and which of the bid and payback it writes.
 struct SaveOrigin {
     std::optional<WindowName> form;
     bool loadTotalShown = false;
     QString today;
     const StoredVersion *known = nullptr;
     SaveAnswer answer = SaveAnswer::Check;
+    // The parts written besides the header, conditions and rooms: the bid and payback when among them.
+    model::JobParts parts = {};
 };
 
 // Saves `job` into the job database at `jobDatabase` in one transaction: a job without a number

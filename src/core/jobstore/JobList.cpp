@@ -147,7 +147,7 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
 
 int jobListRows(qsizetype jobs)
 {
-    return jobs <= 6 ? 16 : int(jobs) + 1;
+    return jobs <= 6 ? 15 : int(jobs);
 }
 
 } // namespace hk::jobstore

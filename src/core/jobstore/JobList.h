@@ -59,8 +59,8 @@ private:
 // chosen and is not listed. Throws AppError when the database cannot be read.
 SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order);
 
-// The print dialog's grid rows, row 0 left empty: 16 while the jobs fit, otherwise one a job and
-// one more.
+// The print dialog's grid rows, the first job in row 0: 15 while the jobs fit (the panel's rows),
+// otherwise one a job.
 int jobListRows(qsizetype jobs);
 
 } // namespace hk::jobstore

@@ -2,6 +2,7 @@
 
 #include "jobstore/JobChanges.h"
 #include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/JobWriter.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
@@ -123,6 +124,41 @@ DeletedJob deleteJob(const QString &jobsDatabase, std::int64_t jobNumber)
     storeChange(db, jobNumber, storedChange(db, jobNumber) + 1);
     transaction.commit();
     return deleted;
+}
+
+QList<RenumberedRecord> giveSharedNumberOwnNumbers(const QString &jobsDatabase, std::int64_t jobNumber)
+{
+    Database db = openJobDatabase(jobsDatabase, OpenMode::Shared);
+    Transaction transaction = db.transaction();
+    struct Record {
+        std::int64_t rowid;
+        QString customer;
+    };
+    QList<Record> records;
+    db.forEachRow(QStringLiteral("SELECT rowid, Customername FROM Projects WHERE JobNumber = ? ORDER BY rowid"),
+                  {FieldValue(static_cast<long long>(jobNumber))},
+                  [&](const QList<FieldValue> &row) { records.append({row.at(0).integer(), row.at(1).textOr(QString())}); });
+    QList<RenumberedRecord> renumbered;
+    if (records.size() < 2)
+        return renumbered;
+    QStringList columns{sqlname::quoted(QLatin1StringView(RoomsSlotColumn))};
+    for (const RoomColumn &column : roomColumns())
+        columns << sqlname::quoted(QLatin1StringView(column.name));
+    const QString copyRooms = QStringLiteral("INSERT INTO %1 (%2, %3) SELECT ?, %3 FROM %1 WHERE %2 = ? ORDER BY %4")
+                                  .arg(sqlname::quoted(QLatin1StringView(RoomsTable)),
+                                       sqlname::quoted(QLatin1StringView(RoomsJobColumn)), columns.join(QLatin1Char(',')),
+                                       sqlname::quoted(QLatin1StringView(RoomsSlotColumn)));
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const std::int64_t number = takeJobNumber(db);
+        db.execute(QStringLiteral("UPDATE Projects SET JobNumber = ? WHERE rowid = ?"),
+                   {FieldValue(static_cast<long long>(number)), FieldValue(static_cast<long long>(records.at(i).rowid))});
+        db.execute(copyRooms, {FieldValue(static_cast<long long>(number)), FieldValue(static_cast<long long>(jobNumber))});
+        storeChange(db, number, storedChange(db, number) + 1);
+        renumbered.append({records.at(i).customer, number});
+    }
+    storeChange(db, jobNumber, storedChange(db, jobNumber) + 1);
+    transaction.commit();
+    return renumbered;
 }
 
 } // namespace hk::jobstore

@@ -3,6 +3,7 @@
 // job (the list of saved jobs is JobList.h). Saving (JobWriter) gives a new job the counter's
 // number and moves the counter past it; these routines keep that number above every stored job.
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -51,5 +52,19 @@ struct DeletedJob {
 // or neither, and the job's change number moves on (JobChanges.h). Throws AppError; nothing is
 // then deleted.
 DeletedJob deleteJob(const QString &jobsDatabase, std::int64_t jobNumber);
+
+struct RenumberedRecord {
+    QString customer;         // as the record holds it
+    std::int64_t number = 0;  // its own number now
+};
+
+// A job number two records or more share (written by another program) cannot be saved under:
+// every record of it but the first in stored order is given a number of its own, the next free
+// one as a save takes it (the counter moves past it), with a copy of the rooms stored under the
+// shared number, which both records showed. The first keeps the number and its rooms. Every
+// number changed moves on its change number, so a program that read either record asks before
+// saving over it. In one transaction: all the records renumbered, or none. Returns them in stored
+// order; none when the number is not shared (any more). Throws AppError.
+QList<RenumberedRecord> giveSharedNumberOwnNumbers(const QString &jobsDatabase, std::int64_t jobNumber);
 
 } // namespace hk::jobstore

@@ -101,7 +101,8 @@ QString jobNumberFaultsText(const JobNumberFaults &faults)
     };
     QStringList sentences;
     if (faults.shared.size() == 1) {
-        sentences << QStringLiteral("Job %1 is stored %2 times: each record opens as picked; saving it is refused.")
+        sentences << QStringLiteral("Job %1 is stored %2 times: each record opens as picked; saving it is refused "
+                                    "until Setup, Program Maintenance gives each record a number of its own.")
                          .arg(faults.shared[0].number)
                          .arg(faults.shared[0].records);
     } else if (!faults.shared.isEmpty()) {
@@ -109,7 +110,8 @@ QString jobNumberFaultsText(const JobNumberFaults &faults)
         for (const JobNumberFaults::Shared &job : faults.shared)
             numbers << QString::number(job.number);
         sentences << QStringLiteral("Jobs %1 are each stored more than once: each record opens as picked; saving "
-                                    "one is refused.")
+                                    "one is refused until Setup, Program Maintenance gives each record a number of "
+                                    "its own.")
                          .arg(named(numbers));
     }
     QStringList unopenable;
@@ -129,7 +131,8 @@ QString sharedJobNumberRefusal(std::int64_t number, int records)
 {
     return QStringLiteral("Job %1 is stored %2 times in the job database: saving it could write into the other "
                           "record, so nothing was saved. Your changes stay on the screen (print them if you need "
-                          "them); the job can be saved once each record has a job number of its own.")
+                          "them); the job can be saved once each record has a job number of its own, which Setup, Program "
+                          "Maintenance gives them.")
         .arg(number)
         .arg(records);
 }

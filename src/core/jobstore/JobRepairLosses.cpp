@@ -16,14 +16,16 @@ namespace {
 
 using Slots = QMap<std::int64_t, QSet<std::int64_t>>; // job number: its slots
 
-// Hands over the rows a query still gives; false when a damaged page ended them.
+// Hands over the rows a query still gives; false when a damaged page ended them, or the file has
+// no such table or column: a file of the earliest layout keeps a table of rooms a job, no `Rooms`.
 bool readWhatCanBeRead(const Database &db, const QString &sql, const std::function<void(const QList<FieldValue> &)> &row)
 {
     try {
         db.forEachRow(sql, {}, row);
         return true;
     } catch (const AppError &error) {
-        if (error.number() != err::NotADatabase)
+        if (error.number() != err::NotADatabase && error.number() != err::ObjectNotFound
+            && error.number() != err::FieldNotFound)
             throw;
         return false;
     }
@@ -79,13 +81,17 @@ QStringList lostJobsAndRooms(const QString &damagedFile, const QString &recovere
                          [&](const QList<FieldValue> &row) { customers.insert(row.at(0).integer(), row.at(1).textOr(QString())); });
     Slots kept;
     QMap<std::int64_t, QStringList> roomNames;
-    recovered.forEachRow(QStringLiteral("SELECT %1, %2, \"S\" FROM %3 ORDER BY %1, %2").arg(job, slot, rooms), {},
-                         [&](const QList<FieldValue> &row) {
-                             kept[row.at(0).integer()].insert(row.at(1).integer());
-                             const QString name = row.at(2).textOr(QString()).trimmed();
-                             if (!name.isEmpty())
-                                 roomNames[row.at(0).integer()] << name;
-                         });
+    // The rooms of a file of the earliest layout, a table a job, are named by the tables the
+    // repair could not read whole, not here.
+    const bool roomTable = recovered.hasTable(QString::fromLatin1(RoomsTable));
+    if (roomTable)
+        recovered.forEachRow(QStringLiteral("SELECT %1, %2, \"S\" FROM %3 ORDER BY %1, %2").arg(job, slot, rooms), {},
+                             [&](const QList<FieldValue> &row) {
+                                 kept[row.at(0).integer()].insert(row.at(1).integer());
+                                 const QString name = row.at(2).textOr(QString()).trimmed();
+                                 if (!name.isEmpty())
+                                     roomNames[row.at(0).integer()] << name;
+                             });
 
     QSet<std::int64_t> jobs = indexedJobs;
     for (auto it = customers.cbegin(); it != customers.cend(); ++it)
@@ -102,7 +108,7 @@ QStringList lostJobsAndRooms(const QString &damagedFile, const QString &recovere
         const QSet<std::int64_t> have = kept.value(number);
         // The slots the job had: as its index gives them, else every one up to the last kept.
         QSet<std::int64_t> had = indexedSlots.value(number);
-        if (!slotsIndexed || had.isEmpty()) {
+        if (roomTable && (!slotsIndexed || had.isEmpty())) {
             const std::int64_t last = have.isEmpty() ? 0 : *std::max_element(have.cbegin(), have.cend());
             for (std::int64_t s = 1; s <= last; ++s)
                 had.insert(s);
@@ -120,6 +126,8 @@ QStringList lostJobsAndRooms(const QString &damagedFile, const QString &recovere
                                         .arg(number);
         if (!lostSlots.isEmpty())
             line += QStringLiteral(" the rooms of slots %1 could not be recovered").arg(slotList(lostSlots));
+        else if (!roomTable)
+            line.chop(1);
         else if (have.isEmpty())
             line += QStringLiteral(" no room of it was found");
         else
@@ -129,6 +137,21 @@ QStringList lostJobsAndRooms(const QString &damagedFile, const QString &recovere
         lines << line + QLatin1Char('.');
     }
     return lines;
+}
+
+QString tableDescription(const QString &table)
+{
+    if (sqlname::isRoomTableName(table))
+        return QStringLiteral("the rooms of job %1").arg(table.chopped(1));
+    if (table.compare(QLatin1String("Projects"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("the job list");
+    if (table.compare(QLatin1String("Rooms"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("the rooms of the jobs");
+    if (table.compare(QLatin1String("JobNumber"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("the next job number");
+    if (table.compare(QLatin1String("JobChanges"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("the jobs' change numbers");
+    return QStringLiteral("the table %1").arg(table);
 }
 
 } // namespace hk::jobstore

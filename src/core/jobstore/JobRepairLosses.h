@@ -13,4 +13,7 @@ namespace hk::jobstore {
 // of a job whose record was lost.
 QStringList lostJobsAndRooms(const QString &damagedFile, const QString &recoveredFile);
 
+// A table as a contractor knows it: "the rooms of job 25", "the job list", "the table TXCITY".
+QString tableDescription(const QString &table);
+
 } // namespace hk::jobstore

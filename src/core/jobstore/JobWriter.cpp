@@ -59,8 +59,8 @@ int counterNumber(const FieldValue &value)
     return next < 1.0 ? 1 : num::toInt32(next);
 }
 
-// The counter's number, or the next free one after it; the counter moves past the number taken,
-// so a counter set back by maintenance never hands out a stored job's number.
+} // namespace
+
 int takeJobNumber(Database &db)
 {
     const std::optional<Counter> counter = readCounter(db);
@@ -90,6 +90,8 @@ int takeJobNumber(Database &db)
         throw AppError(err::RecordDeleted, QStringLiteral("Record is deleted."));
     return number;
 }
+
+namespace {
 
 QString fieldDescription(const QString &field)
 {
@@ -409,7 +411,7 @@ std::vector<ProjectField> recordFields(SaveMode mode, const JobToWrite &job, int
     }
     ProjectSource source{job.header,      job.job.conditions, job.job.bid,
                          job.job.payback, room1,              job.currentForm,
-                         job.loadTotalShown, jobNumber};
+                         job.loadTotalShown, jobNumber,       job.parts};
     return projectFields(mode, source);
 }
 

@@ -46,6 +46,8 @@ struct JobToWrite {
     SaveAnswer answer = SaveAnswer::Check;
     // The rows as they will be written, made by prepareRooms (or writeJob, when it was not called).
     std::shared_ptr<StoredRows> rows;
+    // The bid and payback are written when among these (ProjectSource::parts).
+    model::JobParts parts = {};
 };
 
 struct WrittenJob {
@@ -65,6 +67,11 @@ public:
 private:
     QStringList m_reasons;
 };
+
+// The counter's number, or the next free one after it (no record or room row has it); the counter
+// moves past the number taken, so a counter set back by maintenance never hands out a stored job's
+// number. In the caller's transaction. Throws AppError.
+int takeJobNumber(Database &db);
 
 // The job number in the job number box: plain digits naming a number from 1 up; nullopt else.
 std::optional<int> jobNumberFromText(const QString &text);

@@ -151,9 +151,9 @@ std::vector<ProjectField> projectFields(SaveMode mode, ProjectSource &source)
     f.both("OPHOURS", zeroOrText(c.OPHOURS, f.inserting()));
     f.both("COOLBTUH", loadOrTotal(c.COOLBTUH, source.room1.GTHG));
     f.both("HEATBTUH", loadOrTotal(c.HEATBTUH, source.room1.GTHL));
-    if (source.currentForm == WindowName::PaybackWorksheet)
+    if (source.parts.testFlag(model::JobPart::Payback))
         addTexts(f, source.payback, PaybackFields);
-    if (source.currentForm == WindowName::BidWorksheet) {
+    if (source.parts.testFlag(model::JobPart::Bid)) {
         addTexts(f, source.bid, BidFields);
         // No title is stored as none, which the proposal prints as "Proposal for :".
         const QString title = trimBlanks(source.bid.BIDTITLE);

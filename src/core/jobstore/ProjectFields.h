@@ -1,11 +1,13 @@
 #pragma once
 // The fields a save writes into the job's Projects record, with their values: which fields an
-// insert writes and which an update, the completion flags by the worksheet saved from, and the
-// value rules of the cooling cost and load fields.
+// insert writes and which an update, the completion flags by the worksheet saved from, the bid and
+// payback fields when the save writes those parts, and the value rules of the cooling cost and
+// load fields.
 
 #include "shared/JobConditions.h"
 #include "shared/JobRecords.h"
 #include "jobstore/RoomRecord.h"
+#include "model/JobDocument.h"
 #include "shared/WindowName.h"
 
 #include "platform/FieldValue.h"
@@ -32,9 +34,12 @@ struct ProjectSource {
     const JobBid &bid;
     const JobPayback &payback;
     RoomRecord &room1;
-    std::optional<WindowName> currentForm; // the window the save was started from
+    std::optional<WindowName> currentForm; // the window the save was started from: the done flags
     bool loadTotalShown = false; // the load worksheet shows an all-rooms heat loss
     int jobNumber = 0;
+    // The parts written besides the header, conditions and rooms, which every save writes: the
+    // bid and the payback when they are among them, whichever window the save came from.
+    model::JobParts parts = {};
 };
 
 // The fields in the order the record is written.

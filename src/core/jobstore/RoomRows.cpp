@@ -2,8 +2,8 @@
 
 #include "jobstore/RoomTexts.h"
 
+#include "model/RoomValues.h"
 #include "shared/NumberText.h"
-#include "shared/RoomCaptions.h"
 
 #include <cstring>
 #include <limits>
@@ -52,7 +52,7 @@ QString whatIsTooLong(const OversizeValue &value)
     if (value.column == QLatin1String("DefaultOutsideTemp"))
         return QStringLiteral("The walls choice");
     // The box's caption as the windows show it; a member no box shows keeps its column's name.
-    const QString caption = roomValueCaption(value.column);
+    const QString caption = model::roomValueCaption(value.column);
     return caption.isEmpty() ? QStringLiteral("The value ") + value.column : QStringLiteral("The ") + caption;
 }
 

@@ -77,9 +77,20 @@ void readRow(const Recordset &row, const Positions &positions, RoomRecord &room)
 RoomTableRead readRoomTable(const QString &databasePath, std::int64_t jobNumber, RoomList &rooms)
 {
     rooms.erase();
+    try {
+        return readRoomTable(openJobDatabase(databasePath, OpenMode::ReadOnly), jobNumber, rooms);
+    } catch (const AppError &error) {
+        RoomTableRead result;
+        result.failure = error;
+        return result;
+    }
+}
+
+RoomTableRead readRoomTable(const Database &db, std::int64_t jobNumber, RoomList &rooms)
+{
+    rooms.erase();
     RoomTableRead result;
     try {
-        Database db = openJobDatabase(databasePath, OpenMode::ReadOnly);
         Recordset rows = db.openQuery(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
                                           .arg(sqlname::quoted(QLatin1StringView(RoomsTable)),
                                                sqlname::quoted(QLatin1StringView(RoomsJobColumn)),

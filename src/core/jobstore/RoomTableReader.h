@@ -4,6 +4,7 @@
 // the room's supply air flow, and a room named "na" read as an empty slot.
 
 #include "platform/AppError.h"
+#include "platform/Database.h"
 #include "jobstore/RoomRecord.h"
 
 #include <QString>
@@ -23,5 +24,7 @@ struct RoomTableRead {
 // failure when the database cannot be opened, the job has no rows, or it has more rows than there
 // are slots; the slots and members read so far stay filled.
 RoomTableRead readRoomTable(const QString &databasePath, std::int64_t jobNumber, RoomList &rooms);
+// The same on a job database already open (in the transaction its caller reads the job in).
+RoomTableRead readRoomTable(const Database &db, std::int64_t jobNumber, RoomList &rooms);
 
 } // namespace hk::jobstore

@@ -4,7 +4,7 @@
 // their order, types and sizes are fixed; the program checks sizes itself because the database
 // would store a longer text without complaint.
 
-#include "model/RoomWidths.h"
+#include "model/RoomValues.h"
 #include "platform/FieldDef.h"
 
 #include <QList>

@@ -54,19 +54,55 @@ bool unset(std::initializer_list<const QString *> texts)
     return true;
 }
 
-// The 22 results, each by its number; none when one is no number, or when the room has no loads
-// worked out (no tons above 0, no heat loss).
+// The duct sizes a row keeps of a room, numbers and texts.
+const QStringList SizeTexts = {QStringLiteral("SQFT"), QStringLiteral("CUFT"), QStringLiteral("ROOMCFM"),
+                               QStringLiteral("ROOMCFMPEROUTLET"), QStringLiteral("NUMSUPPLYRUNS"),
+                               QStringLiteral("DUCTSIZE"), QStringLiteral("GRILLSIZE"), QStringLiteral("MULTIPLEDUCTSIZE"),
+                               QStringLiteral("MULTIPLEGRILLSIZE"), QStringLiteral("ROOMRETURNDUCT"),
+                               QStringLiteral("ROOMRETURNGRILL")};
+
+// A part of the row (the results, or the sizes) one of whose texts is no number: the named room
+// goes without it, and the row keeps every text of it as stored until the room has that part
+// again, so that a save loses none of what did read. Such a text has no standard text: it stands
+// for no value the room works out later.
+void keepUnreadPart(StoredForms &forms, std::initializer_list<std::pair<const char *, const QString *>> texts)
+{
+    for (const auto &[member, text] : texts)
+        model::noteUnreadForm(forms, QLatin1String(member), *text);
+}
+
+// The room goes without that part (its sizes, or its results) and writes the texts the row kept
+// of it: a named room, not an emptied slot.
+bool keepsUnreadPart(const model::Room &room, bool sizes)
+{
+    return !room.isEmptySlot() && !(sizes ? room.ducts.has_value() : room.loads.has_value());
+}
+
+void keepUnreadResults(StoredForms &forms, const RoomRecord &record)
+{
+#define HK_RESULT_TEXT(name) {#name, &record.name},
+    keepUnreadPart(forms, {HK_ROOM_RESULTS(HK_RESULT_TEXT)});
+#undef HK_RESULT_TEXT
+}
+
+// The 22 results, each by its number; none when one is no number (their texts kept,
+// keepUnreadPart), or when the room has no loads worked out (no tons above 0, no heat loss).
 std::optional<model::RoomLoadResults> loadsOf(const RoomRecord &record, StoredForms &forms)
 {
     model::RoomLoadResults results;
     StoredForms read;
+    bool whole = true;
 #define HK_READ_RESULT(name)                                                                       \
     if (const std::optional<float> value = readSingle(read, #name, record.name))                   \
         results.name = *value;                                                                     \
     else                                                                                           \
-        return std::nullopt;
+        whole = false;
     HK_ROOM_RESULTS(HK_READ_RESULT)
 #undef HK_READ_RESULT
+    if (!whole) {
+        keepUnreadResults(forms, record);
+        return std::nullopt;
+    }
     if (!(results.T.value() > 0 || results.QW.value() != 0))
         return std::nullopt;
     forms.insert(read);
@@ -86,8 +122,14 @@ std::optional<model::RoomDuctSizing> ductsOf(const RoomRecord &r, StoredForms &f
     const std::optional<float> roomCFM = readSingle(read, "ROOMCFM", r.ROOMCFM);
     const std::optional<float> cfmPerRun = readSingle(read, "ROOMCFMPEROUTLET", r.ROOMCFMPEROUTLET);
     const std::optional<std::int16_t> runs = readCount(read, "NUMSUPPLYRUNS", r.NUMSUPPLYRUNS);
-    if (!floorArea || !volume || !roomCFM || !cfmPerRun || !runs)
+    if (!floorArea || !volume || !roomCFM || !cfmPerRun || !runs) {
+        keepUnreadPart(forms, {{"SQFT", &r.SQFT}, {"CUFT", &r.CUFT}, {"ROOMCFM", &r.ROOMCFM},
+                               {"ROOMCFMPEROUTLET", &r.ROOMCFMPEROUTLET}, {"NUMSUPPLYRUNS", &r.NUMSUPPLYRUNS},
+                               {"DUCTSIZE", &r.DUCTSIZE}, {"GRILLSIZE", &r.GRILLSIZE},
+                               {"MULTIPLEDUCTSIZE", &r.MULTIPLEDUCTSIZE}, {"MULTIPLEGRILLSIZE", &r.MULTIPLEGRILLSIZE},
+                               {"ROOMRETURNDUCT", &r.ROOMRETURNDUCT}, {"ROOMRETURNGRILL", &r.ROOMRETURNGRILL}});
         return std::nullopt;
+    }
     forms.insert(read);
     model::RoomDuctSizing sizing;
     sizing.floorArea = *floorArea;
@@ -201,6 +243,24 @@ void storeTotals(RoomList &rooms, const StructureTotalTexts &totals)
         storeSlotTotals(rooms[slot], totals);
 }
 
+namespace {
+
+// The texts a row keeps of a part the room goes without because one of them was no number
+// (keepUnreadPart), as the record holds them; a cooling load typed since is the room's own.
+void keepUnreadTexts(const model::Room &room, RoomRecord &record)
+{
+    if (room.storedForms.isEmpty() || (room.loads && room.ducts))
+        return;
+    for (const RoomRecord::MemberInfo &info : RoomRecord::members()) {
+        const auto form = room.storedForms.constFind(QLatin1String(info.name));
+        if (form != room.storedForms.cend() && form->unread()
+            && keepsUnreadPart(room, SizeTexts.contains(QLatin1String(info.name))))
+            record.*info.member = form->stored;
+    }
+}
+
+} // namespace
+
 RoomRecord roomRecordOf(const model::Room &room)
 {
     RoomRecord record;
@@ -229,6 +289,7 @@ RoomRecord roomRecordOf(const model::Room &room)
         keepStoredForm(record.ROOMCFMPEROUTLET, room.storedForms, QStringLiteral("ROOMCFMPEROUTLET"));
         keepStoredForm(record.NUMSUPPLYRUNS, room.storedForms, QStringLiteral("NUMSUPPLYRUNS"));
     }
+    keepUnreadTexts(room, record);
     return record;
 }
 
@@ -281,15 +342,19 @@ std::optional<UnreadableText> unreadableRoomText(const RoomRecord &r)
 
 Notices unreadableRoomNotices(const RoomList &rooms)
 {
-    Notices told;
+    QStringList named;
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
         if (const std::optional<UnreadableText> bad = unreadableRoomText(rooms[slot]))
-            told << Notice{QStringLiteral("Room %1, %2: its stored results or duct sizes could not be read "
-                                          "(%3 holds \"%4\", which is no number). The room is shown without "
-                                          "them; calculate it again to have them.")
-                               .arg(QString::number(slot), rooms[slot].S, bad->member, bad->text),
-                           QStringLiteral("Open Job"), Icon::Exclamation};
-    return told;
+            named << QStringLiteral("Room %1, %2: %3 holds \"%4\", which is no number.")
+                         .arg(QString::number(slot), rooms[slot].S, bad->member, bad->text);
+    if (named.isEmpty())
+        return {};
+    const QString lead = named.size() == 1 ? QStringLiteral("The stored results or duct sizes of this room could not be read:")
+                                           : QStringLiteral("The stored results or duct sizes of these rooms could not be read:");
+    named.prepend(lead);
+    named << QStringLiteral("Each is shown without them until it is calculated again. A save keeps them in the file "
+                            "as they are stored.");
+    return {Notice{named.join(QLatin1Char('\r')), QStringLiteral("Open Job"), Icon::Exclamation}};
 }
 
 std::optional<model::ReturnSizing> returnsOf(const RoomRecord &r)
@@ -424,10 +489,12 @@ const QHash<QString, FormColumn> &formColumns()
 #define HK_RESULT_FORM(name) byMember.insert(QStringLiteral(#name), {c.results[n++], false});
         HK_ROOM_RESULTS(HK_RESULT_FORM)
 #undef HK_RESULT_FORM
-        for (const auto &[member, column] : {std::pair{"SQFT", c.SQFT}, std::pair{"CUFT", c.CUFT},
-                                             std::pair{"ROOMCFM", c.ROOMCFM},
-                                             std::pair{"ROOMCFMPEROUTLET", c.ROOMCFMPEROUTLET},
-                                             std::pair{"NUMSUPPLYRUNS", c.NUMSUPPLYRUNS}})
+        for (const auto &[member, column] :
+             {std::pair{"SQFT", c.SQFT}, std::pair{"CUFT", c.CUFT}, std::pair{"ROOMCFM", c.ROOMCFM},
+              std::pair{"ROOMCFMPEROUTLET", c.ROOMCFMPEROUTLET}, std::pair{"NUMSUPPLYRUNS", c.NUMSUPPLYRUNS},
+              std::pair{"DUCTSIZE", c.DUCTSIZE}, std::pair{"GRILLSIZE", c.GRILLSIZE},
+              std::pair{"MULTIPLEDUCTSIZE", c.MULTIPLEDUCTSIZE}, std::pair{"MULTIPLEGRILLSIZE", c.MULTIPLEGRILLSIZE},
+              std::pair{"ROOMRETURNDUCT", c.ROOMRETURNDUCT}, std::pair{"ROOMRETURNGRILL", c.ROOMRETURNGRILL}})
             byMember.insert(QLatin1String(member), {column, true});
         return byMember;
     }();
@@ -472,11 +539,19 @@ std::optional<model::RoomLoadResults> keptLoads(const model::RoomLoadResults &lo
     model::RoomLoadResults kept;
     StoredForms read;
     size_t n = 0;
+    bool whole = true;
 #define HK_KEEP_RESULT(name)                                                                       \
-    if (!keepSingle(read, #name, loads.name, texts[static_cast<size_t>(c.results[n++])], kept.name)) \
-        return std::nullopt;
+    whole = keepSingle(read, #name, loads.name, texts[static_cast<size_t>(c.results[n++])], kept.name) && whole;
     HK_ROOM_RESULTS(HK_KEEP_RESULT)
 #undef HK_KEEP_RESULT
+    if (!whole) {
+        // As reading the row back leaves them (loadsOf): the texts kept, no results.
+        n = 0;
+#define HK_RESULT_TEXT(name) {#name, &texts[static_cast<size_t>(c.results[n++])]},
+        keepUnreadPart(forms, {HK_ROOM_RESULTS(HK_RESULT_TEXT)});
+#undef HK_RESULT_TEXT
+        return std::nullopt;
+    }
     if (!(kept.T.value() > 0 || kept.QW.value() != 0))
         return std::nullopt;
     forms.insert(read);
@@ -506,8 +581,15 @@ std::optional<model::RoomDuctSizing> keptDucts(const model::RoomDuctSizing &duct
     } else {
         whole = false;
     }
-    if (!whole)
+    if (!whole) {
+        // As reading the row back leaves them (ductsOf): the texts kept, no sizes.
+        keepUnreadPart(forms, {{"SQFT", &t(c.SQFT)}, {"CUFT", &t(c.CUFT)}, {"ROOMCFM", &t(c.ROOMCFM)},
+                               {"ROOMCFMPEROUTLET", &t(c.ROOMCFMPEROUTLET)}, {"NUMSUPPLYRUNS", &t(c.NUMSUPPLYRUNS)},
+                               {"DUCTSIZE", &t(c.DUCTSIZE)}, {"GRILLSIZE", &t(c.GRILLSIZE)},
+                               {"MULTIPLEDUCTSIZE", &t(c.MULTIPLEDUCTSIZE)}, {"MULTIPLEGRILLSIZE", &t(c.MULTIPLEGRILLSIZE)},
+                               {"ROOMRETURNDUCT", &t(c.ROOMRETURNDUCT)}, {"ROOMRETURNGRILL", &t(c.ROOMRETURNGRILL)}});
         return std::nullopt;
+    }
     forms.insert(read);
     kept.singleRun = {t(c.DUCTSIZE), t(c.GRILLSIZE)};
     kept.perRun = {t(c.MULTIPLEDUCTSIZE), t(c.MULTIPLEGRILLSIZE)};
@@ -614,14 +696,19 @@ void storedRowTexts(const model::Room &room, const SharedRowTexts &shared, RowTe
     }
 
     // A result or size the row held in a form of its own is written in it again while the room's
-    // value still has the standard text it stood for.
+    // value still has the standard text it stood for; a part the room goes without because one of
+    // its texts was no number is written as the row held it (but for a cooling load typed since).
     for (auto form = room.storedForms.cbegin(); form != room.storedForms.cend(); ++form) {
         const auto column = formColumns().constFind(form.key());
-        if (column == formColumns().cend() || !(column->size ? room.ducts.has_value() : room.loads.has_value()))
+        if (column == formColumns().cend())
             continue;
         QString &written = t(column->column);
-        if (written == form->standard)
+        if (form->unread()) {
+            if (keepsUnreadPart(room, column->size) && written == ZeroText)
+                written = form->stored;
+        } else if ((column->size ? room.ducts.has_value() : room.loads.has_value()) && written == form->standard) {
             written = form->stored;
+        }
     }
 
     t(c.CENTRALRETURNDUCT) = shared.centralDuct;
@@ -667,6 +754,16 @@ void keptRoom(const model::Room &room, const RowTexts &texts, model::Room &kept)
         kept.loads = keptLoads(*room.loads, texts, kept.storedForms);
     if (room.ducts)
         kept.ducts = keptDucts(*room.ducts, texts, kept.storedForms);
+    // The texts of a part the room goes without stay what the row keeps.
+    if (room.storedForms.isEmpty() || room.isEmptySlot() || (room.loads && room.ducts))
+        return;
+    for (auto form = room.storedForms.cbegin(); form != room.storedForms.cend(); ++form) {
+        if (!form->unread())
+            continue;
+        const auto column = formColumns().constFind(form.key());
+        if (column != formColumns().cend() && keepsUnreadPart(room, column->size))
+            kept.storedForms.insert(form.key(), *form);
+    }
 }
 
 std::optional<model::ReturnSizing> keptReturns(const std::optional<model::ReturnSizing> &returns,

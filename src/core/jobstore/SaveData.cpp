@@ -35,6 +35,24 @@ void tellFailure(const AppError &error, const Tell &tell)
 const QStringList ConflictButtons = {QStringLiteral("Save as New Job"), QStringLiteral("Overwrite"),
                                      QStringLiteral("Cancel")};
 
+// A job saved as a new one is another job: read back whole as any stored job is opened, on the
+// room the user was on. False when it cannot be read: the job as saved stays.
+bool tookSavedJob(model::JobDocument &document, const QString &jobDatabase, int jobNumber)
+{
+    std::optional<JobRead> read;
+    try {
+        read = readJob(jobDatabase, jobNumber, std::nullopt);
+    } catch (const AppError &) {
+    }
+    if (!read)
+        return false;
+    const int room = document.currentRoom();
+    document.replaceJob(std::move(read->job));
+    document.setStoredVersion(std::move(read->version));
+    document.setCurrentRoom(room);
+    return true;
+}
+
 } // namespace
 
 SaveQuestion conflictQuestion(const SaveConflict &conflict)
@@ -44,11 +62,11 @@ SaveQuestion conflictQuestion(const SaveConflict &conflict)
     const QString job = name.isEmpty() ? QStringLiteral("Job %1").arg(number) : QStringLiteral("Job %1 (%2)").arg(number, name);
     QString text;
     if (conflict.kind == SaveConflict::Kind::Changed)
-        text = job + QStringLiteral(" was changed on another computer since you opened or last saved it.\r"
+        text = job + QStringLiteral(" was changed on another program or computer since you opened or last saved it.\r"
                                     "Save as New Job keeps both: yours is saved under the next job number.\r"
                                     "Overwrite replaces the other computer's changes with yours.\r");
     else
-        text = job + QStringLiteral(" was deleted on another computer since you opened or last saved it.\r"
+        text = job + QStringLiteral(" was deleted on another program or computer since you opened or last saved it.\r"
                                     "Save as New Job saves yours under the next job number.\r"
                                     "Overwrite saves it again as job ")
                + number + QStringLiteral(".\r");
@@ -68,19 +86,23 @@ std::optional<SaveAnswer> conflictAnswer(int button)
 SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const SaveRequest &request, const Tell &tell)
 {
     model::Job job = document.job();
+    // Every save writes the job's header, conditions and rooms whole, and whatever else of it the
+    // document holds unsaved, from whichever window it was asked: what it writes it marks saved.
+    const model::JobParts written = model::JobPart::Header | model::JobPart::Conditions | model::JobPart::Rooms
+                                    | (document.unsaved() & (model::JobPart::Bid | model::JobPart::Payback));
     SaveResult result;
     StoredVersion stored;
     try {
         const std::optional<StoredVersion> &known = document.storedVersion();
-        WrittenJob written = saveJob(place.jobDatabase, job,
-                                     {place.form, request.loadTotalShown, num::shortDate(QDate::currentDate()),
-                                      known ? &*known : nullptr, request.answer});
-        if (written.conflict) {
-            result.conflict = written.conflict;
+        WrittenJob saved = saveJob(place.jobDatabase, job,
+                                   {place.form, request.loadTotalShown, num::shortDate(QDate::currentDate()),
+                                    known ? &*known : nullptr, request.answer, written});
+        if (saved.conflict) {
+            result.conflict = saved.conflict;
             return result;
         }
-        result = {true, written.jobNumber, written.mode == SaveMode::AddNew, std::nullopt};
-        stored = std::move(written.version);
+        result = {true, saved.jobNumber, saved.mode == SaveMode::AddNew, std::nullopt};
+        stored = std::move(saved.version);
     } catch (const SaveRefused &refused) {
         tellRefusal(refused.reasons(), tell);
         return result;
@@ -92,13 +114,15 @@ SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const 
         return result;
     }
 
-    document.setHeader(job.header, model::Change::Fill);
-    document.setStoredVersion(std::move(stored));
-    document.loadRooms(job.rooms, job.returns);
+    if (!(request.answer == SaveAnswer::SaveAsNew && tookSavedJob(document, place.jobDatabase, result.jobNumber))) {
+        document.setHeader(job.header, model::Change::Fill);
+        document.setStoredVersion(std::move(stored));
+        document.loadRooms(job.rooms, job.returns);
+    }
     tell({QStringLiteral("Job ") + document.job().header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
     document.setStatus(model::JobStatus::Existing);
     emit jobSaves().saved(result);
-    document.markSaved();
+    document.markSaved(written);
     return result;
 }
 

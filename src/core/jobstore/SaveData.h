@@ -17,14 +17,14 @@ namespace hk::jobstore {
 struct SavePlace {
     QString jobDatabase; // the job database of the data folder
     // The window current when the save was asked, none before any was: it decides the job's done
-    // flags and whether the payback or bid values are written. Its name is not stored.
+    // flags, never which of the job's values are written. Its name is not stored.
     std::optional<WindowName> form;
 };
 
 // What the calling worksheet knows that the application state does not.
 struct SaveRequest {
-    // The load worksheet shows an all-rooms heat loss (its lblTotalLoss is not empty). Only a new
-    // job first saved from the duct worksheet asks.
+    // The job keeps an all-rooms heat loss (some room has its loads worked out), as the load
+    // worksheet then shows it. Only a new job first saved from the duct worksheet asks.
     bool loadTotalShown = false;
     // How to go on when the stored job was changed or deleted on another machine since this
     // program read or last saved it: Check asks first (the result's conflict).
@@ -51,14 +51,17 @@ SaveQuestion conflictQuestion(const SaveConflict &conflict);
 // The answer the button of that index gives; none for Cancel (or any other index).
 std::optional<SaveAnswer> conflictAnswer(int button);
 
-// Writes the document's job (its Header, Conditions, Rooms, Bid and Payback) as saved from `place.form` into
-// `place.jobDatabase` in one transaction (the window shows the hourglass meanwhile), then tells
-// "Job n has been saved" through `tell`, before the listeners hear of it. On success the job has its number
-// and date in Header, its rooms are as the file keeps them (with their stored substitutes, as
-// reopening the job would give them), it is an existing job with nothing unsaved, and the
-// listeners hear of it, and the document keeps the job as stored (its stored version), which the
-// next save checks the file against. On failure `tell` says why and that the job was not saved;
-// memory and the database are as they were. A conflict is returned untold, nothing written.
+// Writes the document's job as saved from `place.form` into `place.jobDatabase` in one
+// transaction: its header, conditions and rooms, and its bid and payback when the document holds
+// them unsaved (whichever window the save came from), the window showing the hourglass meanwhile;
+// then tells "Job n has been saved" through `tell`, before the listeners hear of it. On success the job has
+// its number and date in Header, its rooms are as the file keeps them (with their stored
+// substitutes, as reopening the job would give them), it is an existing job whose parts written
+// are saved, the listeners hear of it, and the document keeps the job as stored (its stored
+// version), which the next save checks the file against. A job saved as a new one (the answer
+// SaveAsNew) is then read back whole into the document (readJob, replaceJob), on the room shown.
+// On failure `tell` says why and that the job was not saved; memory and the database are as they
+// were. A conflict is returned untold, nothing written.
 SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const SaveRequest &request, const Tell &tell);
 
 } // namespace hk::jobstore

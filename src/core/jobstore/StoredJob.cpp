@@ -1,5 +1,6 @@
 #include "jobstore/StoredJob.h"
 
+#include "model/ConstructionQuality.h"
 #include "platform/AppError.h"
 #include "shared/NumberText.h"
 
@@ -98,6 +99,18 @@ void loadJobConditions(const JobRecord &record, JobConditions &c)
 #define HK_LOAD_SINGLE(name) loadSingle(record, #name, c.name);
     HK_JOB_SINGLE_MEMBERS(HK_LOAD_SINGLE)
 #undef HK_LOAD_SINGLE
+}
+
+model::Job recordJob(const JobRecord &record)
+{
+    model::Job job;
+    loadJobHeader(record, job.header);
+    loadJobConditions(record, job.conditions);
+    job.bid = savedBid(&record);
+    job.bid.BIDTITLE = record.text(QStringLiteral("BIDTITLE"));
+    job.payback = savedPayback(&record);
+    job.quality = model::qualityOfWord(job.header.OptnButton);
+    return job;
 }
 
 JobAsSaved savedJobOf(const JobRecord &record)

@@ -3,6 +3,7 @@
 // show, the six module labels and the design and operating-cost values; and the record as the
 // saved job the reports print.
 
+#include "model/Job.h"
 #include "shared/JobAsSaved.h"
 #include "shared/JobRecord.h"
 #include "shared/JobConditions.h"
@@ -31,6 +32,10 @@ void loadJobHeader(const JobRecord &record, JobHeader &header);
 // job record only keeps for its first save (U1B, URB, UFB, UFC and the three default choices)
 // are left alone.
 void loadJobConditions(const JobRecord &record, JobConditions &conditions);
+
+// The job a record keeps, as a stored job is opened with it (readJob): its header, conditions,
+// bid with its title, payback and the quality of its option; no rooms, which its rows keep.
+model::Job recordJob(const JobRecord &record);
 
 // The record as the saved job the reports print: every header, design, bid and payback field's
 // text (the empty text for Null), the number fields read as opening reads them, the job number

@@ -75,6 +75,8 @@ struct Job {
     ConstructionQuality quality = ConstructionQuality::Normal;
     JobCopies copies; // counts the copies of jobs, never a value of the job
 
+    bool operator==(const Job &) const = default;
+
     Room &room(int number) { return rooms.at(static_cast<size_t>(number - 1)); }
     const Room &room(int number) const { return rooms.at(static_cast<size_t>(number - 1)); }
 
@@ -86,6 +88,10 @@ struct Job {
     // Some room of the 30 has its loads worked out: the job keeps structure totals.
     bool hasLoads() const;
 };
+
+// Copies the job's design values into rooms 1 to 30 and clears their room parameter choices:
+// the rooms a job starts with, a new job from its defaults, a stored job given its rooms again.
+void copyConditionsIntoRooms(const JobConditions &conditions, std::array<Room, Job::MaxRooms> &rooms);
 
 template <class NameOf, class ShareOf>
 StructureTotals addUpStructureTotals(NameOf nameOf, ShareOf shareOf)

@@ -43,12 +43,19 @@ void noteStoredForm(StoredForms &forms, const QString &member, const QString &te
         forms.insert(member, StoredForm{text, standard});
 }
 
+void noteUnreadForm(StoredForms &forms, const QString &member, const QString &text)
+{
+    if (text.isEmpty() || text == QLatin1String("0") || member == QLatin1String("BTU"))
+        return;
+    forms.insert(member, StoredForm{text, QString()});
+}
+
 QString storedText(const StoredForms &forms, const QString &member, const QString &standard)
 {
     if (forms.isEmpty())
         return standard;
     const auto form = forms.constFind(member);
-    return form != forms.constEnd() && form->standard == standard ? form->stored : standard;
+    return form != forms.constEnd() && !form->unread() && form->standard == standard ? form->stored : standard;
 }
 
 void typeCoolingLoad(Room &room, const QString &text)
@@ -65,10 +72,18 @@ void typeCoolingLoad(Room &room, const QString &text)
         noteStoredForm(room.storedForms, btu, text, num::singleText(*value));
         return;
     }
+    // The results go, their texts kept as the row would keep them beside a load that is no number.
+    const RoomLoadResults results = *room.loads;
     room.loads.reset();
-#define HK_FORGET_RESULT_FORM(name) room.storedForms.remove(QStringLiteral(#name));
-    HK_ROOM_RESULTS(HK_FORGET_RESULT_FORM)
-#undef HK_FORGET_RESULT_FORM
+#define HK_KEEP_RESULT_TEXT(name)                                                                  \
+    {                                                                                              \
+        const QString member = QStringLiteral(#name);                                              \
+        const QString kept = storedText(room.storedForms, member, num::singleText(results.name.single())); \
+        room.storedForms.remove(member);                                                           \
+        noteUnreadForm(room.storedForms, member, kept);                                            \
+    }
+    HK_ROOM_RESULTS(HK_KEEP_RESULT_TEXT)
+#undef HK_KEEP_RESULT_TEXT
 }
 
 } // namespace hk::model

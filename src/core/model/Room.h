@@ -36,9 +36,12 @@ struct OtherChoiceTexts {
 };
 
 // A number a stored row holds in another form than its standard text ("9554.1540" for 9554.154):
-// the text as stored and the standard text of the same number.
+// the text as stored and the standard text of the same number. A text of a part the room goes
+// without because one of its texts was no number has no standard text (unread): it stands for no
+// value the room works out later, and the row keeps it until the room has that part again.
 struct StoredForm {
     QString stored, standard;
+    bool unread() const { return standard.isNull(); }
     bool operator==(const StoredForm &) const = default;
 };
 
@@ -47,6 +50,10 @@ using StoredForms = QHash<QString, StoredForm>;
 // Notes a value read from `text` in another form than `standard`, the standard text of its number;
 // an empty text is written as a save writes it, "0".
 void noteStoredForm(StoredForms &forms, const QString &member, const QString &text, const QString &standard);
+// Notes `text` as the row keeps it of a part the room goes without (StoredForm::unread): all but
+// what a save writes for it anyway (nothing, "0") and the cooling load, which is the room's own
+// typed one.
+void noteUnreadForm(StoredForms &forms, const QString &member, const QString &text);
 // The text a row keeps for a value whose standard text is `standard`: the form it was read in
 // while the value still has the standard text that form stood for, otherwise the standard text.
 QString storedText(const StoredForms &forms, const QString &member, const QString &standard);
@@ -101,7 +108,7 @@ struct Room {
 // and reading it back keeps it: a text other than the room's cooling load becomes its typed load;
 // a text other than the one its row keeps for BTU becomes a calculated room's BTU result (read as a
 // stored text is, its form kept for the file), and a text that is no number drops the room's
-// results.
+// results, their texts kept as the row would keep them beside a load that is no number.
 void typeCoolingLoad(Room &room, const QString &text);
 
 } // namespace hk::model

@@ -35,7 +35,8 @@ inline constexpr int ReadOnly = 3027;
 inline constexpr int InvalidName = 3125;
 inline constexpr int RecordDeleted = 3167;
 inline constexpr int DatabaseExists = 3204;
-inline constexpr int NotADatabase = 3343;
+inline constexpr int NotADatabase = 3343;   // damaged: the file fails its check, or is no database at all
+inline constexpr int OtherVersion = 3041;   // written by a later version of the program, in a layout this one does not know
 } // namespace err
 
 // A failure with the number the user is shown, and, where the number alone would leave the user

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -46,6 +48,66 @@ bool isDeadAttemptOfThisMachine(const QString &mark)
     return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
 }
 
+namespace {
+
+// "hestwick-<kind>-" then "<machine>-<process>-<six random letters>".
+const QRegularExpression &privateFolderForm()
+{
+    static const QRegularExpression form(QStringLiteral("^hestwick-([a-z]+)-((.+)-(\\d+))-[A-Za-z0-9]{6}$"));
+    return form;
+}
+
+const QString NoteName = QStringLiteral("CHANGE.TXT");
+
+// The dead attempts' folders of this machine whose names start with `prefix`, removed; what each
+// had noted.
+QList<KilledAttempt> removeDeadFolders(const QDir &temporary, const QString &prefix)
+{
+    QList<KilledAttempt> noted;
+    // Listed without a name filter, and each name tried by its start first: most temporary folders
+    // hold nothing of the program's.
+    for (const QString &name : temporary.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!name.startsWith(prefix))
+            continue;
+        const QRegularExpressionMatch match = privateFolderForm().match(name);
+        if (!match.hasMatch() || !isDeadAttemptOfThisMachine(match.captured(2)))
+            continue;
+        QDir folder(temporary.filePath(name));
+        QFile note(folder.filePath(NoteName));
+        if (note.open(QIODevice::ReadOnly)) {
+            const QStringList lines = QString::fromUtf8(note.readAll()).split(QLatin1Char('\n'));
+            if (lines.size() >= 2 && !lines.at(0).isEmpty())
+                noted.append({match.captured(1), lines.at(0), lines.at(1)});
+            note.close();
+        }
+        folder.removeRecursively();
+    }
+    return noted;
+}
+
+} // namespace
+
+QList<KilledAttempt> removeDeadLeftovers()
+{
+    if (QDir::tempPath().isEmpty())
+        return {};
+    return removeDeadFolders(QDir(QDir::tempPath()), QStringLiteral("hestwick-"));
+}
+
+void PrivateFolder::noteChange(const QString &database, const QString &copy) const
+{
+    QSaveFile note(filePath(NoteName));
+    if (note.open(QIODevice::WriteOnly)) {
+        note.write((database + QLatin1Char('\n') + copy + QLatin1Char('\n')).toUtf8());
+        note.commit();
+    }
+}
+
+bool isPrivateFolderName(const QString &name)
+{
+    return privateFolderForm().match(name).hasMatch();
+}
+
 QString PrivateFolder::namePrefix(const QString &kind)
 {
     return QStringLiteral("hestwick-%1-").arg(kind);
@@ -65,13 +127,7 @@ PrivateFolder::PrivateFolder(const QString &kind, const QString &purpose)
         refuse(qEnvironmentVariable("TMPDIR"), QStringLiteral("there is no such folder"));
     const QDir temporary(QDir::tempPath());
     const QString prefix = namePrefix(kind);
-    // "<prefix><machine>-<process>-<six random letters>"
-    static const QRegularExpression leftover(QStringLiteral("^(.+-\\d+)-[A-Za-z0-9]{6}$"));
-    for (const QString &name : temporary.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QRegularExpressionMatch match = leftover.match(name.mid(prefix.size()));
-        if (match.hasMatch() && isDeadAttemptOfThisMachine(match.captured(1)))
-            QDir(temporary.filePath(name)).removeRecursively();
-    }
+    removeDeadFolders(temporary, prefix);
     m_folder = std::make_unique<QTemporaryDir>(temporary.filePath(prefix + attemptMark() + QStringLiteral("-XXXXXX")));
     if (!m_folder->isValid())
         refuse(QDir::tempPath(), m_folder->errorString());

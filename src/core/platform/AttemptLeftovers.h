@@ -9,6 +9,7 @@
 // where the program holds no lock of its own beside SQLite's, and any descriptor of a database
 // file the program opened and closed there would drop SQLite's locks with it.
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -21,6 +22,10 @@ QString attemptMark();
 
 // True when a mark names a process of this machine that has ended.
 bool isDeadAttemptOfThisMachine(const QString &mark);
+
+// True for the name of an attempt's private folder ("hestwick-conversion-vm-4711-Ab12Cd"), of any
+// kind, machine or process.
+bool isPrivateFolderName(const QString &name);
 
 // A folder of its own under the temporary folder for one attempt ("conversion", "repair"),
 // removed with everything in it when the attempt ends. Making it first removes what killed
@@ -35,11 +40,29 @@ public:
 
     QString filePath(const QString &name) const;
 
+    // Notes in the folder which file the attempt is about to change and the dated copy it kept of
+    // it: an attempt killed after its change, and before it could say so, is named by the next
+    // start from this note (removeDeadLeftovers). Best effort: a note that cannot be written only
+    // leaves the copy unnamed.
+    void noteChange(const QString &database, const QString &copy) const;
+
     // The prefix of the folders of a kind: "hestwick-conversion-".
     static QString namePrefix(const QString &kind);
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
 };
+
+// What a killed attempt noted of its change (PrivateFolder::noteChange).
+struct KilledAttempt {
+    QString kind;     // "conversion", "repair", ...
+    QString database; // the file it was about to change
+    QString copy;     // the dated copy it kept of the file as it was
+};
+
+// Removes the private folders that attempts of this machine, since ended, left under the
+// temporary folder, of every kind, and returns what those that had noted a change noted. The
+// start runs it, whether or not it then converts or repairs anything.
+QList<KilledAttempt> removeDeadLeftovers();
 
 } // namespace hk

@@ -37,12 +37,14 @@ void requireFolder(const QString &path)
                        failureExplanation(err::PathNotFound, path));
 }
 
+// A connection takes its cache's pages as it reads them, never a block of them in advance: a
+// block that outlives what it held is memory the idle program keeps for nothing. SQLite takes its
+// configuration only before its first use (any call that initialises it, finding its file layer
+// among them), so it is set while the program's objects are made, before `main` runs.
+const bool g_pageCacheConfigured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+
 std::shared_ptr<SqliteConnection> openConnection(const QString &path, int flags)
 {
-    // A connection takes its cache's pages as it reads them, never a block of them in advance: a
-    // block that outlives what it held is memory the idle program keeps for nothing.
-    static std::once_flag configured;
-    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); });
     sqlite3 *db = nullptr;
     // Only the program's one thread uses a connection: SQLite need not lock it at every call.
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -218,6 +220,7 @@ int stepBackup(sqlite3_backup *backup, int pages)
 } // namespace
 
 void Database::setBusyTimeout(int milliseconds) { g_busyTimeout = milliseconds; }
+bool Database::pageCacheConfigured() { return g_pageCacheConfigured; }
 int Database::busyTimeout() { return g_busyTimeout.load(); }
 
 void Database::closeKeptConnections()
@@ -271,6 +274,20 @@ Database Database::create(const QString &path)
     db.m_connection = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     db.m_path = path;
     db.m_connection->run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    return db;
+}
+
+Database Database::openPages(const QString &path)
+{
+    requireFolder(path);
+    const QString actual = findFileNoCase(path);
+    if (actual.isEmpty())
+        throw AppError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path),
+                       failureExplanation(err::FileNotFound, path));
+    Database db;
+    db.m_connection = openConnection(actual, SQLITE_OPEN_READONLY);
+    db.m_path = actual;
+    db.m_readOnly = true;
     return db;
 }
 

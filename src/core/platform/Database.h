@@ -101,10 +101,17 @@ public:
     static Database open(const QString &path, OpenMode mode = OpenMode::Shared);
     // A new, empty database file. Throws DatabaseExists (3204) when the file is there already.
     static Database create(const QString &path);
+    // A read-only connection of its own to a file whose list of tables SQLite cannot read, for
+    // reading its bytes (fileBytes, PageRecovery.h) and nothing else: no statement is run on it.
+    // Throws FileNotFound, PathNotFound.
+    static Database openPages(const QString &path);
 
     // How long an open or a write waits for another machine's lock before failing with 3045.
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();
+    // Whether SQLite took the program's page-cache setting (no block of pages a connection takes
+    // in advance): set before SQLite's first use, or never.
+    static bool pageCacheConfigured();
 
     // Lets go of the kept connections: the next open of each file makes a new one, which reads
     // the schema again. For a new data folder, and for whoever changed a file behind SQLite's

@@ -2,9 +2,11 @@
 
 #include "platform/AttemptLeftovers.h"
 #include "platform/Database.h"
+#include "platform/ErrorExplanation.h"
 #include "platform/FilePaths.h"
 #include "platform/PageRecovery.h"
 #include "platform/SqlNames.h"
+#include "platform/Transaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 #include <utility>
 
@@ -58,28 +62,29 @@ QString incompleteCopyName(const QString &file, const QDate &day)
 QStringList copiesBeside(const QString &file, bool incomplete)
 {
     const QFileInfo info(file);
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + QRegularExpression::escape(info.suffix());
-    const QString dated = QRegularExpression::escape(info.completeBaseName() + QStringLiteral("-backup-"))
-                          + QStringLiteral("\\d{4}-\\d{2}-\\d{2}(-\\d+)?") + suffix;
-    const QRegularExpression form(incomplete ? QStringLiteral("^%1%2(.+-\\d+)-[0-9a-f]{8}(-journal)?$")
-                                                   .arg(dated, QRegularExpression::escape(IncompleteMark))
-                                             : QStringLiteral("^%1$").arg(dated),
-                                  QRegularExpression::CaseInsensitiveOption);
+    const QString start = info.completeBaseName() + QStringLiteral("-backup-");
+    // Made only for a name that may be one: a folder without copies costs a listing, nothing more.
+    std::optional<QRegularExpression> form;
     QStringList found;
     for (const QString &name : info.dir().entryList(QDir::Files | QDir::Hidden)) {
-        const QRegularExpressionMatch match = form.match(name);
+        if (!name.startsWith(start, Qt::CaseInsensitive) || name.contains(IncompleteMark) != incomplete)
+            continue;
+        if (!form) {
+            const QString suffix =
+                info.suffix().isEmpty() ? QString() : QLatin1Char('.') + QRegularExpression::escape(info.suffix());
+            const QString dated = QRegularExpression::escape(start) + QStringLiteral("\\d{4}-\\d{2}-\\d{2}(-\\d+)?") + suffix;
+            form.emplace(incomplete ? QStringLiteral("^%1%2(.+-\\d+)-[0-9a-f]{8}(-journal)?$")
+                                          .arg(dated, QRegularExpression::escape(IncompleteMark))
+                                    : QStringLiteral("^%1$").arg(dated),
+                         QRegularExpression::CaseInsensitiveOption);
+        }
+        const QRegularExpressionMatch match = form->match(name);
         if (match.hasMatch() && (!incomplete || isDeadAttemptOfThisMachine(match.captured(2))))
             found << info.dir().filePath(name);
     }
     return found;
 }
 
-// A copy a killed attempt of this machine was still writing is of no use to anyone.
-void removeDeadIncompleteCopies(const QString &file)
-{
-    for (const QString &copy : copiesBeside(file, true))
-        QFile::remove(copy);
-}
 
 // The header bytes a copy made with SQLite's backup API holds differently from its file: the
 // change counter, the schema cookie and the version numbers that go with them.
@@ -109,6 +114,13 @@ bool holdsTheFile(const Database &db, const QString &copy)
 
 } // namespace
 
+void removeDeadPartCopies(const QString &file)
+{
+    // A copy a killed attempt of this machine was still writing is of no use to anyone.
+    for (const QString &copy : copiesBeside(file, true))
+        QFile::remove(copy);
+}
+
 QString unchangedDatedCopy(const Database &db, const QString &file)
 {
     for (const QString &copy : copiesBeside(file, false))
@@ -124,21 +136,11 @@ DatedCopy datedCopyOfUnchanged(const Database &db, const QString &file, const QS
     return {makeDatedCopy(db, file, schema), true};
 }
 
-QString makeDatedCopy(const Database &db, const QString &file, const QString &schema)
+namespace {
+
+// Gives a copy written under a name of its own, once on the disk, the first free dated name.
+QString nameDatedCopy(const QString &file, const QString &incomplete, const QDate &today)
 {
-    removeDeadIncompleteCopies(file);
-    const QDate today = QDate::currentDate();
-    QString incomplete;
-    for (int attempt = 0; incomplete.isEmpty(); ++attempt) {
-        const QString name = incompleteCopyName(file, today);
-        try {
-            db.copyTo(name, schema);
-            incomplete = name;
-        } catch (const AppError &error) {
-            if (error.number() != err::DatabaseExists || attempt > 10)
-                throw;
-        }
-    }
     const QString folder = QFileInfo(file).absolutePath();
     if (!syncToDisk(incomplete)) {
         QFile::remove(incomplete);
@@ -159,6 +161,88 @@ QString makeDatedCopy(const Database &db, const QString &file, const QString &sc
     }
     QFile::remove(incomplete);
     throw AppError(err::CannotOpen, QStringLiteral("No name is left for a copy of '%1' today.").arg(file));
+}
+
+// Writes a copy under a name of its own beside the file (`write` makes the file of the name it is
+// given, DatabaseExists when there is one), then gives it the first free dated name.
+QString placeDatedCopy(const QString &file, const std::function<void(const QString &)> &write)
+{
+    removeDeadPartCopies(file);
+    const QDate today = QDate::currentDate();
+    QString incomplete;
+    for (int attempt = 0; incomplete.isEmpty(); ++attempt) {
+        const QString name = incompleteCopyName(file, today);
+        try {
+            write(name);
+            incomplete = name;
+        } catch (const AppError &error) {
+            if (error.number() != err::DatabaseExists || attempt > 10)
+                throw;
+        }
+    }
+    return nameDatedCopy(file, incomplete, today);
+}
+
+} // namespace
+
+QString makeDatedCopy(const Database &db, const QString &file, const QString &schema)
+{
+    return placeDatedCopy(file, [&](const QString &name) { db.copyTo(name, schema); });
+}
+
+QString makeDatedFileCopy(const QString &file)
+{
+    return placeDatedCopy(file, [&](const QString &name) {
+        if (QFileInfo::exists(name))
+            throw AppError(err::DatabaseExists, QStringLiteral("'%1' already exists.").arg(name));
+        if (!QFile::copy(file, name)) {
+            QFile::remove(name);
+            throw AppError(err::CannotOpen, QStringLiteral("The copy '%1' could not be written.").arg(name),
+                           failureExplanation(err::CannotOpen, file));
+        }
+    });
+}
+
+QString incompleteFileBeside(const QString &file)
+{
+    return incompleteCopyName(file, QDate::currentDate());
+}
+
+bool syncFileToDisk(const QString &path)
+{
+    return syncToDisk(path, QFileInfo(path).isDir() ? O_RDONLY | O_DIRECTORY : O_RDONLY);
+}
+
+CopyBeforeWrite::CopyBeforeWrite(const QString &path)
+{
+    // The copy under a read lock (SQLite copies from no connection that is writing): nobody
+    // commits meanwhile, so the copy is the file as the counter names it.
+    Database reader = Database::open(path, OpenMode::ReadOnly);
+    Transaction read = reader.transaction();
+    m_database = reader.path();
+    m_counter = changeCounter(reader);
+    const DatedCopy copy = datedCopyOfUnchanged(reader, m_database);
+    m_copy = copy.name;
+    m_made = copy.made;
+}
+
+CopyBeforeWrite::~CopyBeforeWrite()
+{
+    if (m_made && !m_kept)
+        QFile::remove(m_copy); // the file is as it was: its copy would only be in the way
+}
+
+void CopyBeforeWrite::checkUnchanged(const Database &db) const
+{
+    if (changeCounter(db) != m_counter)
+        throw AppError(err::FileInUse, QStringLiteral("'%1' was changed by another program meanwhile.").arg(m_database),
+                       failureExplanation(err::FileInUse, m_database));
+}
+
+const QString &CopyBeforeWrite::keep()
+{
+    m_kept = true;
+    return m_copy;
 }
 
 std::uint32_t changeCounter(const Database &db)
@@ -207,8 +291,27 @@ CopyColumns copyColumns(const Database &fresh, const QString &table)
     return columns;
 }
 
-// Copies every row of a table that its pages still give into the new one. A row the new table
-// refuses (its key taken by another) is counted; any other refusal stops the repair.
+} // namespace
+
+QList<SchemaObject> readableSchema(PageReader &pages, bool *whole)
+{
+    QList<SchemaObject> objects;
+    const bool read = pages.forEachRow(1, [&](std::int64_t, const QList<FieldValue> &row) {
+        // type, name, tbl_name, rootpage, sql
+        if (row.size() != 5 || row.at(4).isNull() || row.at(0).kind() != FieldValue::Kind::Text
+            || row.at(1).kind() != FieldValue::Kind::Text)
+            return;
+        const QString name = row.at(1).text();
+        if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            return;
+        objects.append({row.at(0).text(), name, row.at(4).text(),
+                        row.at(3).kind() == FieldValue::Kind::Integer ? row.at(3).integer() : 0});
+    });
+    if (whole)
+        *whole = read;
+    return objects;
+}
+
 TableRecovery recoverTable(PageReader &pages, Database &fresh, const QString &table, std::int64_t rootPage)
 {
     TableRecovery recovery;
@@ -246,26 +349,13 @@ TableRecovery recoverTable(PageReader &pages, Database &fresh, const QString &ta
     return recovery;
 }
 
-struct SchemaObject {
-    QString type, name, sql;
-    std::int64_t rootPage = 0;
-};
+namespace {
 
 // The tables and indexes of the file, from the pages of its list of them (the tree on page 1).
 QList<SchemaObject> schemaOf(PageReader &pages)
 {
-    QList<SchemaObject> objects;
-    const bool whole = pages.forEachRow(1, [&](std::int64_t, const QList<FieldValue> &row) {
-        // type, name, tbl_name, rootpage, sql
-        if (row.size() != 5 || row.at(4).isNull() || row.at(0).kind() != FieldValue::Kind::Text
-            || row.at(1).kind() != FieldValue::Kind::Text)
-            return;
-        const QString name = row.at(1).text();
-        if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
-            return;
-        objects.append({row.at(0).text(), name, row.at(4).text(),
-                        row.at(3).kind() == FieldValue::Kind::Integer ? row.at(3).integer() : 0});
-    });
+    bool whole = false;
+    QList<SchemaObject> objects = readableSchema(pages, &whole);
     if (!whole)
         throw AppError(err::NotADatabase, QStringLiteral("Its list of tables cannot be read."));
     return objects;
@@ -342,7 +432,14 @@ CompactResult compactDatabase(const QString &path)
     if (!problems.isEmpty())
         throw AppError(err::NotADatabase, QStringLiteral("'%1' is damaged: %2").arg(result.database, problems.first()));
     result.sizeBefore = QFileInfo(result.database).size();
-    const DatedCopy backup = datedCopyOfUnchanged(db, result.database);
+    DatedCopy backup;
+    {
+        // The comparison with the copies there and the copy itself read the file under one read
+        // lock, as another program may be writing it.
+        Database reader = Database::open(result.database, OpenMode::ReadOnly);
+        Transaction read = reader.transaction();
+        backup = datedCopyOfUnchanged(reader, result.database);
+    }
     result.backup = backup.name;
     try {
         db.execute(QStringLiteral("VACUUM"));

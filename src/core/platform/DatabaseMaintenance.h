@@ -21,6 +21,18 @@ namespace hk {
 
 class PrivateFolder;
 
+// Makes a file's bytes (or a folder's names) reach the disk; false when they cannot. For a file no
+// connection holds open.
+bool syncFileToDisk(const QString &path);
+
+// A name beside a database for a file still being written, which the next attempt on this
+// machine removes once this process has ended (AttemptLeftovers.h).
+QString incompleteFileBeside(const QString &database);
+
+// Removes the copies beside the file that attempts of this machine, since ended, were still
+// writing ("...MDB.incomplete-<machine>-<process>-..."); another machine's are left alone.
+void removeDeadPartCopies(const QString &file);
+
 // The dated copy's name beside a database: "LPROJECTS-backup-2025-03-14.MDB", and for further
 // copies of that day "LPROJECTS-backup-2025-03-14-2.MDB" and on.
 QString datedCopyName(const QString &database, const QDate &date, int number = 1);
@@ -36,6 +48,8 @@ class Database;
 // Copies a killed attempt of this machine was still writing ("...MDB.incomplete-<machine>-<process>-
 // ...") are removed first (AttemptLeftovers.h).
 QString makeDatedCopy(const Database &db, const QString &file, const QString &schema = QStringLiteral("main"));
+// The same of a file SQLite cannot read (its bytes copied as they are).
+QString makeDatedFileCopy(const QString &file);
 
 // A dated copy beside the file (of any day) that holds the file as `db`, its own connection, reads
 // it now, byte for byte but for the header's counters: what an attempt cut short after its
@@ -56,6 +70,33 @@ DatedCopy datedCopyOfUnchanged(const Database &db, const QString &file, const QS
 // through the connection's own open file. Throws AppError.
 std::uint32_t changeCounter(const Database &db);
 
+// The dated copy of a file made before a write to it: under a read lock, with the file's change
+// counter then, which the write checks under its write lock (checkUnchanged), so the copy is the
+// file as the write found it. A copy made here is removed again unless kept; one that was there
+// already holding the file unchanged (datedCopyOfUnchanged) serves instead and is never removed.
+// Throws AppError as makeDatedCopy does.
+class CopyBeforeWrite {
+public:
+    explicit CopyBeforeWrite(const QString &path);
+    ~CopyBeforeWrite();
+    CopyBeforeWrite(const CopyBeforeWrite &) = delete;
+    CopyBeforeWrite &operator=(const CopyBeforeWrite &) = delete;
+
+    const QString &database() const { return m_database; } // the file, as found
+    const QString &name() const { return m_copy; }
+    // Throws FileInUse when the file was changed since the copy: the write must not go on.
+    void checkUnchanged(const Database &db) const;
+    // The write is done: the copy stays.
+    const QString &keep();
+
+private:
+    QString m_database;
+    QString m_copy;
+    std::uint32_t m_counter = 0;
+    bool m_made = false;
+    bool m_kept = false;
+};
+
 struct CompactResult {
     QString database; // the file compacted
     QString backup;   // the dated copy made first
@@ -63,7 +104,8 @@ struct CompactResult {
     std::int64_t sizeAfter = 0;
 };
 
-// Checks the file, makes the dated copy, then compacts the file with SQLite's VACUUM, which
+// Checks the file, makes the dated copy (the file compared with the copies there, and copied,
+// under one read lock), then compacts the file with SQLite's VACUUM, which
 // rewrites it in one transaction after waiting for other connections' locks. Throws AppError and
 // leaves the file and its folder as they were: FileNotFound, FileInUse, NotADatabase (the check
 // found damage: repair the file first), CannotOpen (no copy could be written), or the failure of
@@ -87,8 +129,23 @@ struct RepairReport {
     bool replaced = false;
     QStringList stillFound;           // what the check finds in the replaced file (nothing, normally)
     QStringList lost;                 // what was lost, as the file's own routine names it (jobs, rooms)
+    QStringList restored;             // what the file's own routine gave back that it lacked (a table, a job's rooms)
     bool sound() const { return problems.isEmpty(); }
 };
+
+// An object of a damaged file's list of tables, as its pages give it (PageRecovery.h).
+struct SchemaObject {
+    QString type, name, sql;
+    std::int64_t rootPage = 0;
+};
+class PageReader;
+// The tables and indexes the pages of the file's list of them still give; `whole`, when given,
+// says whether the list read whole.
+QList<SchemaObject> readableSchema(PageReader &pages, bool *whole = nullptr);
+// Copies every row a table's pages still give into the table of that name of `fresh`, rowids
+// kept. A row the new table refuses (its key taken by another) is counted; any other refusal
+// throws.
+TableRecovery recoverTable(PageReader &pages, Database &fresh, const QString &table, std::int64_t rootPage);
 
 // A repair refused: the recovered copy did not pass its check (its own integrity check, or a
 // table read by position without the same rows in the same order). The file is as it was.
@@ -118,6 +175,7 @@ public:
     // The recovered file, for the file's own routine to name what it lacks (RepairReport::lost).
     const QString &recoveredFile() const { return m_recovered; }
     void nameLosses(QStringList lost) { m_report.lost = std::move(lost); }
+    void nameRestored(QStringList restored) { m_report.restored = std::move(restored); }
 
 private:
     friend RecoveredCopy recoverDatabase(const QString &, const QStringList &);

@@ -1,10 +1,13 @@
 #include "platform/ErrorExplanation.h"
 
 #include "platform/DamagedDatabase.h"
+#include "platform/AttemptLeftovers.h"
 #include "platform/DatabaseFiles.h"
+#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace hk {
 
@@ -37,6 +40,20 @@ QString shownName(const QString &path)
     return QFileInfo(path).fileName();
 }
 
+// What the user does about a database that lacks a table or column: the job database gets the part
+// back from its repair; a settings or design-data file is rebuilt from its factory copy, when the
+// program has one to rebuild it from.
+QString missingPartStep(const QString &path)
+{
+    if (named(path, dbfile::jobs()))
+        return QStringLiteral("Repair it (%1): the missing part is made again, after a dated copy of the file.")
+            .arg(repairStep(path));
+    const QString file = shownName(path);
+    if (factoryCopyForRun(file).isEmpty())
+        return noFactoryCopyText(file);
+    return QStringLiteral("Rebuild the file from its factory copy (%1); your rows are carried over.").arg(repairStep(path));
+}
+
 QString missingFileText(const QString &path)
 {
     const QString file = shownName(path);
@@ -52,12 +69,64 @@ QString missingFileText(const QString &path)
     return lead + QStringLiteral("\rPut the file back there (from a backup), or choose the folder that holds it.");
 }
 
+// The database a copy still being written stands for ("LPROJECTS-backup-2026-03-14.MDB.incomplete-
+// vm-4711-1f2e3d4c" for LPROJECTS.MDB in the same folder); empty for any other file.
+QString databaseOfPartCopy(const QString &path)
+{
+    static const QRegularExpression copy(QStringLiteral("^(.+)-backup-\\d{4}-\\d{2}-\\d{2}(?:-\\d+)?(\\.[^.]+)?\\.incomplete-.+$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QFileInfo info(path);
+    const QRegularExpressionMatch match = copy.match(info.fileName());
+    if (!match.hasMatch())
+        return {};
+    return info.dir().filePath(match.captured(1) + match.captured(2));
+}
+
+// The temporary folder of an attempt's private folder a file lies in; empty for any other file.
+QString temporaryFolderOf(const QString &path)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.fileName().startsWith(QLatin1String("hestwick-")) || !isPrivateFolderName(folder.fileName()))
+        return {};
+    return folder.absolutePath();
+}
+
+QString temporaryFolderExplanation(int number, const QString &temporary, FailureCause cause)
+{
+    const QString shown = QDir::toNativeSeparators(temporary);
+    if (number == err::DatabaseFailure && cause == FailureCause::DiskFull)
+        return QStringLiteral("The disk that holds the temporary folder %1 is full: the work the program does there "
+                              "could not be written.\rFree space on that disk (or name another folder by TMPDIR), "
+                              "then try again. Your files have not been changed.")
+            .arg(shown);
+    if (number == err::DatabaseFailure)
+        return {};
+    return QStringLiteral("The temporary folder %1 could not be used for the program's work.\rMake room there, or "
+                          "let the program write in it (or name another folder by TMPDIR), then try again. Your files "
+                          "have not been changed.")
+        .arg(shown);
+}
+
 } // namespace
+
+QString noFactoryCopyText(const QString &name)
+{
+    return QStringLiteral("No factory copy of %1 was found beside the program to rebuild it from: replace it with a "
+                          "sound copy (from a backup or a new installation).")
+        .arg(name);
+}
 
 QString failureExplanation(int number, const QString &path, FailureCause cause, const QString &item)
 {
     if (path.isEmpty())
         return {};
+    // A file an operation writes on its way is no file of the user's: a copy still being written
+    // beside a database stands for the database, one in an attempt's private folder for the
+    // temporary folder.
+    if (const QString temporary = temporaryFolderOf(path); !temporary.isEmpty())
+        return temporaryFolderExplanation(number, temporary, cause);
+    if (const QString database = databaseOfPartCopy(path); !database.isEmpty())
+        return failureExplanation(number, database, cause, item);
     const QString file = shownName(path);
     const QString folder = folderOf(path);
     switch (number) {
@@ -88,22 +157,24 @@ QString failureExplanation(int number, const QString &path, FailureCause cause, 
     case err::NoCurrentRecord:
         if (item.isEmpty())
             return {};
-        return QStringLiteral("%1 has no rows stored in %2 in %3: the file lost them or was changed by another program.\r"
-                              "Repair the file (%4), or delete it there and enter it again.")
+        return QStringLiteral("%1 has no rooms stored in %2 in %3: the file lost them or was changed by another "
+                              "program.\rRepair the file (%4): the job is given its 30 rooms again, empty, with the "
+                              "job's own design conditions, for its rooms to be entered again.")
             .arg(item, file, folder, repairStep(path));
     case err::FieldNotFound:
         if (item.isEmpty())
             return {};
-        return QStringLiteral("The table %1 of %2 in %3 lacks its column %4.\r"
-                              "Rebuild the file from its factory copy (%5); your rows are carried over.")
-            .arg(item.section(QLatin1Char('.'), 0, 0), file, folder, item.section(QLatin1Char('.'), 1), repairStep(path));
+        return (item.contains(QLatin1Char('.'))
+                    ? QStringLiteral("The table %1 of %2 in %3 lacks its column %4.")
+                          .arg(item.section(QLatin1Char('.'), 0, 0), file, folder, item.section(QLatin1Char('.'), 1))
+                    : QStringLiteral("A table of %1 in %2 lacks its column %3.").arg(file, folder, item))
+               + QLatin1Char('\r') + missingPartStep(path);
     case err::ObjectNotFound:
     case err::TableNotFound:
-        if (item.isEmpty() || named(path, dbfile::jobs()))
+        if (item.isEmpty())
             return {};
-        return QStringLiteral("%1 in %2 lacks its table %3.\rRebuild the file from its factory copy (%4); your rows "
-                              "are carried over.")
-            .arg(file, folder, item, repairStep(path));
+        return QStringLiteral("%1 in %2 lacks its table %3.").arg(file, folder, item) + QLatin1Char('\r')
+               + missingPartStep(path);
     case err::NotADatabase:
         if (named(path, dbfile::jobs()))
             return damagedFileText(path)

@@ -20,10 +20,15 @@ enum class FailureCause {
 
 // The explanation of failure `number` concerning `path` (a file; for a missing folder, the file
 // that was looked for in it). `item` names the part concerned where the number is about a part:
-// "TABLE.COLUMN" for a missing column (3265), "Job 25" for a job without rooms (3021). Empty
+// "TABLE.COLUMN" (or the column alone) for a missing column (3265), the table for a missing table
+// (3078, 3011), "Job 25" for a job without rooms (3021). Empty
 // when the number says enough, or when nothing about the file would help.
 QString failureExplanation(int number, const QString &path, FailureCause cause = FailureCause::Unspecified,
                            const QString &item = {});
+
+// "No factory copy of LOADDATA.MDB was found beside the program to rebuild it from: ...": what a
+// settings or design-data file that needs its rebuild is told when the program has no factory copy.
+QString noFactoryCopyText(const QString &name);
 
 // The error with the explanation for `path` added, unless it has one already.
 AppError explainedFailure(const AppError &error, const QString &path, const QString &item = {});

@@ -1,14 +1,21 @@
 #include "platform/FactoryRebuild.h"
 
 #include "platform/AppError.h"
+#include "platform/AttemptLeftovers.h"
+#include "platform/DamagedDatabase.h"
 #include "platform/Database.h"
 #include "platform/DatabaseMaintenance.h"
+#include "platform/ErrorExplanation.h"
+#include "platform/FactoryLayout.h"
 #include "platform/FilePaths.h"
+#include "platform/PageRecovery.h"
 #include "platform/SqlNames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QSet>
+#include <cstdio>
 #include <algorithm>
 #include <optional>
 
@@ -154,6 +161,81 @@ Carried carryTable(const Database &old, Database &rebuilt, const QString &table)
     return shared.size() == factoryColumns.size() ? Carried::Whole : Carried::ByPosition;
 }
 
+// What of a file SQLite cannot read (its list of tables broken, a file cut short) its pages still
+// give: each table of the factory layout that they give whole, defined as the factory defines it,
+// takes the old rows in place of the factory's (PageRecovery.h). The rest stay the factory's.
+void carryFromPages(const QString &path, Database &rebuilt, RebuildReport &report)
+{
+    QList<SchemaObject> tables;
+    std::optional<Database> file;
+    std::optional<PageReader> pages;
+    try {
+        file.emplace(Database::openPages(path));
+        pages.emplace(*file);
+        tables = readableSchema(*pages);
+    } catch (const AppError &) {
+        // Not even a page size: nothing to carry.
+    }
+    Transaction transaction = rebuilt.transaction();
+    for (const QString &table : rebuilt.tableNames()) {
+        const auto old = std::find_if(tables.cbegin(), tables.cend(), [&](const SchemaObject &object) {
+            return object.type == QLatin1String("table") && object.name.compare(table, Qt::CaseInsensitive) == 0;
+        });
+        QString definition;
+        rebuilt.forEachRow(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {FieldValue(table)},
+                           [&](const QList<FieldValue> &row) { definition = row.at(0).textOr(QString()); });
+        bool carried = false;
+        if (old != tables.cend() && old->sql == definition && old->rootPage > 0) {
+            rebuilt.execute(QStringLiteral("SAVEPOINT carry"));
+            try {
+                rebuilt.execute(QStringLiteral("DELETE FROM %1").arg(sqlname::quoted(table)));
+                carried = !recoverTable(*pages, rebuilt, table, old->rootPage).lostRows();
+            } catch (const AppError &) {
+            }
+            if (!carried)
+                rebuilt.execute(QStringLiteral("ROLLBACK TO carry"));
+            rebuilt.execute(QStringLiteral("RELEASE carry"));
+        }
+        (carried ? report.carried : report.fromFactory) << table;
+    }
+    transaction.commit();
+}
+
+// A file that SQLite cannot open at all, which no connection can hold: the factory copy with what
+// its pages still give, written beside it under a name of its own and put in its place by a
+// rename, after the dated copy of its bytes.
+RebuildReport rebuildInPlaceOfUnreadable(const QString &path, const QString &factoryCopy)
+{
+    RebuildReport report;
+    report.database = findFileNoCase(path);
+    if (report.database.isEmpty())
+        throw AppError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path),
+                       failureExplanation(err::FileNotFound, path));
+    const Database factory = Database::open(factoryCopy, OpenMode::ReadOnly);
+    report.backup = makeDatedFileCopy(report.database);
+    const QString newFile = incompleteFileBeside(report.database);
+    try {
+        factory.copyTo(newFile);
+        {
+            Database rebuilt = Database::open(newFile, OpenMode::Exclusive);
+            carryFromPages(report.database, rebuilt, report);
+            if (!rebuilt.integrityProblems().isEmpty())
+                throw AppError(err::NotADatabase, QStringLiteral("The rebuilt copy of '%1' fails its check.").arg(path));
+        }
+        if (!syncFileToDisk(newFile) || ::rename(QFile::encodeName(newFile).constData(),
+                                                 QFile::encodeName(report.database).constData()) != 0)
+            throw AppError(err::CannotOpen, QStringLiteral("'%1' could not be put in place of '%2'.").arg(newFile, report.database),
+                           failureExplanation(err::CannotOpen, report.database));
+    } catch (const AppError &) {
+        QFile::remove(newFile);
+        QFile::remove(newFile + QStringLiteral("-journal"));
+        QFile::remove(report.backup); // the file is as it was
+        throw;
+    }
+    syncFileToDisk(QFileInfo(report.database).absolutePath());
+    return report;
+}
+
 } // namespace
 
 QString MissingParts::description() const
@@ -175,43 +257,91 @@ QString MissingParts::description() const
     return listed(parts);
 }
 
-MissingParts missingParts(const QString &path, const QString &factoryCopy)
+QList<Database::TableColumnNames> expectedLayout(const QString &fileName)
 {
-    const Database factory = Database::open(factoryCopy, OpenMode::ReadOnly);
-    const Database db = Database::open(path, OpenMode::ReadOnly);
+    const factory::FileLayout layout = factory::layoutOf(fileName);
+    QList<Database::TableColumnNames> tables;
+    for (const factory::TableLayout &table : layout.tables) {
+        Database::TableColumnNames &names = tables.emplace_back();
+        names.table = QString::fromUtf8(table.name);
+        for (const factory::ColumnLayout &column : layout.columnsOf(table))
+            names.columns << QString::fromUtf8(column.name);
+    }
+    return tables;
+}
+
+MissingParts missingParts(const QList<Database::TableColumnNames> &have,
+                          const QList<Database::TableColumnNames> &wanted)
+{
     MissingParts missing;
-    // Both layouts read whole, once each: the start compares two files of 68 tables before the
-    // main menu shows.
-    const QList<Database::TableColumnNames> tables = db.tablesWithColumns();
-    missing.empty = tables.isEmpty();
+    missing.empty = have.isEmpty();
     if (missing.empty)
         return missing;
-    for (const Database::TableColumnNames &wanted : factory.tablesWithColumns()) {
-        const Database::TableColumnNames *found = sameTable(tables, wanted.table);
+    for (const Database::TableColumnNames &table : wanted) {
+        const Database::TableColumnNames *found = sameTable(have, table.table);
         if (!found) {
-            missing.tables << wanted.table;
+            missing.tables << table.table;
             continue;
         }
-        for (const QString &column : wanted.columns)
-            if (!found->columns.contains(column, Qt::CaseInsensitive))
-                missing.columns << wanted.table + QLatin1Char('.') + column;
+        // A column is found without regard to case, as a table is: a table of a hundred columns
+        // is looked through once.
+        QSet<QString> columns;
+        columns.reserve(found->columns.size());
+        for (const QString &column : found->columns)
+            columns.insert(column.toCaseFolded());
+        for (const QString &column : table.columns)
+            if (!columns.contains(column.toCaseFolded()))
+                missing.columns << table.table + QLatin1Char('.') + column;
     }
     return missing;
 }
 
+MissingParts missingParts(const QString &path, const QString &factoryCopy)
+{
+    const Database factory = Database::open(factoryCopy, OpenMode::ReadOnly);
+    const Database db = Database::open(path, OpenMode::ReadOnly);
+    // Both layouts read whole, once each.
+    return missingParts(db.tablesWithColumns(), factory.tablesWithColumns());
+}
+
+MissingParts missingParts(const Database &db)
+{
+    return missingParts(db.tablesWithColumns(), expectedLayout(QFileInfo(db.path()).fileName()));
+}
+
+ProgramDataState checkProgramData(const QString &path)
+{
+    ProgramDataState state;
+    Database db;
+    try {
+        db = Database::open(path, OpenMode::ReadOnly);
+        state.damaged = isDamaged(db);
+        if (!state.damaged)
+            state.missing = missingParts(db);
+    } catch (const AppError &error) {
+        if (error.number() != err::NotADatabase)
+            throw;
+        state.damaged = true;
+    }
+    return state;
+}
+
 RebuildReport rebuildFromFactory(const QString &path, const QString &factoryCopy)
 {
-    Database old = Database::open(path, OpenMode::Shared);
+    Database old;
+    try {
+        old = Database::open(path, OpenMode::Shared);
+    } catch (const AppError &error) {
+        if (error.number() != err::NotADatabase)
+            throw;
+        return rebuildInPlaceOfUnreadable(path, factoryCopy);
+    }
     const Database factory = Database::open(factoryCopy, OpenMode::ReadOnly);
     RebuildReport report;
     report.database = old.path();
 
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        throw AppError(err::CannotOpen, QStringLiteral("No private folder for the new file could be made."),
-                       QStringLiteral("The folder for temporary files (%1) cannot be written: make room there or set TMPDIR to a folder you may write.")
-                           .arg(QDir::toNativeSeparators(QDir::tempPath())));
-    const QString newFile = joinPath(folder.path(), QFileInfo(path).fileName());
+    const PrivateFolder folder(QStringLiteral("rebuild"), QStringLiteral("the rebuilt database"));
+    const QString newFile = folder.filePath(QFileInfo(path).fileName());
     factory.copyTo(newFile);
     {
         Database rebuilt = Database::open(newFile, OpenMode::Exclusive);
@@ -256,16 +386,29 @@ QString missingPartsText(const QString &path, const MissingParts &missing)
         .arg(file.fileName(), shownFolder(path), missing.description());
 }
 
-QString rebuildQuestion(const QString &path, const MissingParts &missing, const QString &factoryCopy)
+QString programDataStateText(const QString &path, const ProgramDataState &state)
 {
-    return QStringList{missingPartsText(path, missing),
+    return state.damaged ? damagedFileText(path) : missingPartsText(path, state.missing);
+}
+
+QString rebuildQuestion(const QString &path, const ProgramDataState &state, const QString &factoryCopy)
+{
+    return QStringList{programDataStateText(path, state),
                        QString(),
                        QStringLiteral("Rebuild it from the factory copy (%1)?").arg(QDir::toNativeSeparators(factoryCopy)),
                        QStringLiteral("Your own rows are carried over wherever they can still be read; the file as it "
                                       "is now is kept beside it under a dated name (%1).")
                            .arg(QFileInfo(datedCopyName(path, QDate::currentDate())).fileName()),
-                       QStringLiteral("No leaves it as it is.")}
+                       state.damaged ? QStringLiteral("No leaves it as it is: nothing is written into it until it is "
+                                                      "repaired (Setup, Program Maintenance: Repair Program Data "
+                                                      "Database) or replaced by a sound copy.")
+                                     : QStringLiteral("No leaves it as it is.")}
         .join(QLatin1Char('\r'));
+}
+
+QString rebuildQuestion(const QString &path, const MissingParts &missing, const QString &factoryCopy)
+{
+    return rebuildQuestion(path, ProgramDataState{false, missing}, factoryCopy);
 }
 
 QString rebuiltNotice(const RebuildReport &report)

@@ -3,8 +3,12 @@
 // hand-edited, cut short by another program) is put right from its factory copy, installed with
 // the program: a new file made from the factory copy, the user's rows carried into it wherever
 // the old file still gives them, then copied over the old file under its write lock, as a repair
-// does, after a dated copy of the old file beside it. Nothing here renames a database file.
+// does, after a dated copy of the old file beside it. Nothing here renames a database file that
+// SQLite can open.
 
+#include "platform/Database.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +30,33 @@ struct MissingParts {
 // AppError when either cannot be opened or read (missing, held, damaged).
 MissingParts missingParts(const QString &path, const QString &factoryCopy);
 
+// The tables and columns of `wanted` that `have` lacks, found without regard to case as
+// Database::findTable finds a table.
+MissingParts missingParts(const QList<Database::TableColumnNames> &have,
+                          const QList<Database::TableColumnNames> &wanted);
+
+// The tables and columns the program expects of a file of that name ("LOADDATA.MDB", any letter
+// case): its factory layout as the build made it; none for any other name.
+QList<Database::TableColumnNames> expectedLayout(const QString &fileName);
+
+// What an open file lacks of the layout the program expects of a file of its name (the factory
+// layout the build made, FactoryLayout.h): the same answer whether or not a factory copy lies
+// beside the program. Throws AppError when the file's layout cannot be read.
+MissingParts missingParts(const Database &db);
+
+// A settings or design-data file as the start and Program Maintenance find it: damaged (it fails
+// its integrity check, or cannot be read as a database at all), lacking a part of its layout, or
+// sound.
+struct ProgramDataState {
+    bool damaged = false;
+    MissingParts missing; // nothing is looked for in a damaged file
+    bool sound() const { return !damaged && missing.complete(); }
+};
+
+// Opens the file read-only and writes nothing. Throws AppError when it cannot be opened
+// (missing, held by another program).
+ProgramDataState checkProgramData(const QString &path);
+
 struct RebuildReport {
     QString database;
     QString backup;               // the dated copy of the file as it was
@@ -35,15 +66,23 @@ struct RebuildReport {
 };
 
 // Rebuilds `path` from `factoryCopy` as said above. The file is changed in one transaction; a
-// failure leaves it as it was (and removes nothing but the private new file). Throws AppError.
+// failure leaves it as it was (and removes nothing but the private new file). A damaged file
+// gives the tables that still read whole. A file that cannot be read as a database at all (its
+// first page destroyed), which no connection can hold, gives nothing and is replaced by the new
+// file renamed into its place. Throws AppError.
 RebuildReport rebuildFromFactory(const QString &path, const QString &factoryCopy);
 
 // "LOADDATA.MDB in /home/ann/hestwick lacks the column N of DEFCONDITIONS, which the program
 // needs.": the file, its folder and what it lacks.
 QString missingPartsText(const QString &path, const MissingParts &missing);
 
+// "The database LOADDATA.MDB in /home/ann/hestwick is damaged." or missingPartsText: the file
+// and its state.
+QString programDataStateText(const QString &path, const ProgramDataState &state);
+
 // "Rebuild LOADDATA.MDB from the factory copy?..." The question start-up and Program Maintenance
-// ask before a rebuild, naming the file, the factory copy and the dated copy to be kept.
+// ask before a rebuild, naming the file, its state, the factory copy and the dated copy to be kept.
+QString rebuildQuestion(const QString &path, const ProgramDataState &state, const QString &factoryCopy);
 QString rebuildQuestion(const QString &path, const MissingParts &missing, const QString &factoryCopy);
 
 // "LOADDATA.MDB was rebuilt from the factory copy..." what a rebuild did: what was carried over,

@@ -4,6 +4,7 @@
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +59,11 @@ QString factoryCopyOf(const QString &name, const QString &executableFolder)
             return file;
     }
     return {};
+}
+
+QString factoryCopyForRun(const QString &name)
+{
+    return factoryCopyOf(name, QCoreApplication::applicationDirPath());
 }
 
 QString resolveProgramFolder(const QString &executableFolder, const QString &perUserFolder,

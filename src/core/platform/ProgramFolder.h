@@ -60,6 +60,8 @@ QString factoryFolder(const QString &executableFolder);
 // the installed data folder ../share/hestwick beside the executable, or the build's factory
 // folder ../factory. Empty when there is none (a portable copy carries only its working files).
 QString factoryCopyOf(const QString &name, const QString &executableFolder);
+// The same for this run's executable; empty when there is none.
+QString factoryCopyForRun(const QString &name);
 
 // Copies each factory database the per-user folder lacks (never one it has, which holds the
 // user's data) and returns the folder, ending in a separator. Throws AppError naming the file and

@@ -23,6 +23,7 @@ struct Recordset::Impl {
 
     std::shared_ptr<SqliteConnection> connection;
     QString table;
+    QString readTable; // a query's: the stored table its first column reads, where there is one
     bool updatable = false;
     bool readOnlyDatabase = false;
     QList<FieldDef> fields;
@@ -68,11 +69,12 @@ struct Recordset::Impl {
     {
         const int index = find(name);
         if (index < 0) {
-            // A table of a query has no name: only a stored table's file lacks a column.
-            const char *file = connection && !table.isEmpty() ? sqlite3_db_filename(connection->handle(), "main") : nullptr;
+            // Only a stored table's file lacks a column: a table's, or the one a query reads.
+            const QString stored = table.isEmpty() ? readTable : table;
+            const char *file = connection && !stored.isEmpty() ? sqlite3_db_filename(connection->handle(), "main") : nullptr;
             throw AppError(err::FieldNotFound, QStringLiteral("Item '%1' not found in this collection.").arg(name),
                            file ? failureExplanation(err::FieldNotFound, QString::fromUtf8(file), FailureCause::Unspecified,
-                                                     table + QLatin1Char('.') + name)
+                                                     stored + QLatin1Char('.') + name)
                                 : QString());
         }
         return index;
@@ -210,12 +212,17 @@ Recordset Recordset::load(std::shared_ptr<SqliteConnection> connection, const QS
         d.requireWritableDatabase();
     select.bindAll(parameters);
     const bool isTable = !tableName.isEmpty();
+    // A statement kept from before the schema changed is prepared again by its first step: only
+    // then do its columns say what the query reads now ("SELECT *" of a table given a column).
+    bool more = select.step();
     if (!isTable) {
         for (int i = 0; i < select.columnCount(); ++i)
             d.fields << FieldDef{select.columnName(i), FieldType::Memo, 0};
+        if (select.columnCount() > 0)
+            d.readTable = select.tableOfColumn(0);
     }
     const int first = isTable ? 1 : 0;
-    while (select.step()) {
+    for (; more; more = select.step()) {
         d.rowids.push_back(isTable ? select.column(0).integer() : 0);
         std::vector<FieldValue> row;
         row.reserve(static_cast<size_t>(d.fields.size()));

@@ -42,18 +42,57 @@ int errorNumberForSqlite(int extendedCode)
     }
 }
 
+namespace {
+
+// A statement that names a table or column the file lacks is not a failure of the file: SQLite
+// says so only in words ("no such table: main.Rooms", "no such column: Change", "table Rooms has
+// no column named S"), under the code of any error.
+struct MissingPart {
+    int number = 0; // ObjectNotFound, FieldNotFound; 0 for any other failure
+    QString item;   // "Rooms", "Rooms.S", or the column alone where SQLite names no table
+};
+
+QString unqualified(QString name)
+{
+    name = name.trimmed();
+    if (name.startsWith(QLatin1String("main."), Qt::CaseInsensitive))
+        name = name.mid(5);
+    return name;
+}
+
+MissingPart missingPartOf(int code, const QString &detail)
+{
+    if ((code & 0xff) != SQLITE_ERROR)
+        return {};
+    static const QLatin1StringView noTable("no such table: ");
+    static const QLatin1StringView noColumn("no such column: ");
+    static const QLatin1StringView hasNoColumn(" has no column named ");
+    if (detail.startsWith(noTable))
+        return {err::ObjectNotFound, unqualified(detail.mid(noTable.size()))};
+    if (detail.startsWith(noColumn))
+        return {err::FieldNotFound, unqualified(detail.mid(noColumn.size()))};
+    if (detail.startsWith(QLatin1String("table ")) && detail.contains(hasNoColumn)) {
+        const qsizetype at = detail.indexOf(hasNoColumn);
+        return {err::FieldNotFound, unqualified(detail.mid(6, at - 6)) + QLatin1Char('.') + detail.mid(at + hasNoColumn.size())};
+    }
+    return {};
+}
+
+} // namespace
+
 void throwSqliteError(sqlite3 *db, int code, const QString &context)
 {
     const int extended = db ? sqlite3_extended_errcode(db) : code;
     const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
-    const int number = errorNumberForSqlite(extended ? extended : code);
+    const MissingPart missing = missingPartOf(extended ? extended : code, detail);
+    const int number = missing.number ? missing.number : errorNumberForSqlite(extended ? extended : code);
     // The file is named where SQLite knows it; a damaged file is explained by whoever knows what
     // it is to the user, and a busy one is asked about before it is ever shown.
     const char *file = db ? sqlite3_db_filename(db, "main") : nullptr;
     const FailureCause cause = ((extended ? extended : code) & 0xff) == SQLITE_FULL ? FailureCause::DiskFull : FailureCause::Unspecified;
     const QString explanation = number == err::NotADatabase || !file
                                     ? QString()
-                                    : failureExplanation(number, QString::fromUtf8(file), cause);
+                                    : failureExplanation(number, QString::fromUtf8(file), cause, missing.item);
     throw AppError(number, context + QStringLiteral(": ") + detail, explanation);
 }
 

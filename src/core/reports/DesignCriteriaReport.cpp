@@ -131,12 +131,12 @@ QString sizedCfmPerTon(const model::Job &job, const QString &design)
 
 void PrintDesignCriteria(ReportContext &context)
 {
-    // The saved job's values; a job never saved has none, and prints the conditions it holds.
+    // The chosen job's values as saved; from inside the job the open job's, saved or not.
     if (!context.saved && context.fromJobList) {
         context.told << noDataToPrint();
         return;
     }
-    JobConditions printed = context.saved ? context.saved->conditions : context.job.conditions;
+    JobConditions printed = context.fromJobList ? context.saved->conditions : context.job.conditions;
     printed.HCFM = sizedCfmPerTon(context.job, printed.HCFM);
 
     Printer &printer = context.printer;

@@ -1,5 +1,6 @@
 #include "reports/DuctSizingReport.h"
 
+#include "engine/AdjustedCfm.h"
 #include "platform/Printer.h"
 #include "reports/DuctSizeBands.h"
 #include "reports/ReportColumns.h"
@@ -136,7 +137,8 @@ private:
         m_printer.setBold(true);
         pair(LeftLabel, QStringLiteral("COOLING BTUH THIS ROOM :"), LeftValue, roundedLoad(room, &RoomLoadResults::BTU),
              false);
-        if (typed.HCFM.leading() == room.ductCfmAsKept().leading()) {
+        if (typed.HCFM.leading() == room.ductCfmAsKept().leading()
+            && !engine::differsFromJobDesign(job, room.ductCfmAsKept())) {
             pair(RightLabel, QStringLiteral("Air Handler Design CFM Per Ton : "), RoomRightValue,
                  storedOrNoValue(typed.HCFM.text()), true);
         } else {

@@ -8,6 +8,7 @@
 #include "reports/ReportNumbers.h"
 #include "shared/NumberText.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace hk::reports {
@@ -41,10 +42,14 @@ void rule(Printer &printer, const ReportColumns &columns, double y)
     printer.line(columns.left() + 765, y, columns.left() + 10125, y);
 }
 
+// The head stands at its place below the title, or lower by as much as a long title (a customer
+// name of several lines) reaches down to it.
 void tableHead(Printer &printer, const ReportFrame &frame, ReportColumns &columns)
 {
-    rule(printer, columns, frame.top() + 1980);
-    printer.setCurrentY(frame.top() + 2070);
+    constexpr double HeadTop = 1980, TitleGap = 90;
+    const double lower = std::max(0.0, printer.currentY() + TitleGap - (frame.top() + HeadTop));
+    rule(printer, columns, frame.top() + HeadTop + lower);
+    printer.setCurrentY(frame.top() + 2070 + lower);
     printer.setFontSize(8);
     printer.setBold(true);
     columns.at(765, QStringLiteral("Room"));
@@ -66,7 +71,7 @@ void tableHead(Printer &printer, const ReportFrame &frame, ReportColumns &column
     columns.at(8685, QStringLiteral("Tons"));
     columns.lastOnPage(9945, QStringLiteral("CFM"));
 
-    rule(printer, columns, frame.top() + 2520);
+    rule(printer, columns, frame.top() + 2520 + lower);
     printer.print(QString());
     printer.setBold(false);
 }

@@ -48,13 +48,14 @@ struct ReportContext {
     bool fromJobList = false;
     // The job being printed as its saved record keeps it; none when there is no record (a job
     // never saved, or missing from the job database). No record means no record: no other job's
-    // values.
+    // values. From the job list the reports print its values; from inside the job they print the
+    // open job's (`job`), and read here only which payback values the record holds nothing for.
     std::optional<JobAsSaved> saved = std::nullopt;
     QDate today = QDate::currentDate();
-    // The boxes of the cost worksheet the print dialog was opened from, as they stand (saved or
-    // not); nothing from the job list, from another worksheet, or when that worksheet is not
-    // open. The cost reports printed from their own worksheet read them.
-    PrintedEntries worksheet = {};
+    // The values typed on the cost worksheet the print dialog was opened from, as its boxes hold
+    // them (saved or not); nothing from the job list, from another worksheet, or when that
+    // worksheet is not open. The cost reports printed from their own worksheet read them.
+    TypedCostValues typedOnWorksheet = {};
     // What the report has to tell the user (no data to print, a note or rooms that could not be
     // read), in order; the print run passes it on when the report is done.
     Notices told = {};

@@ -69,7 +69,9 @@ void ReportFrame::title(const QString &titleText, const QString &customerName)
     m_printer.setBold(true);
     m_printer.setFontSize(12);
     m_printer.print(QString());
-    printCentred(titleText + customerName);
+    // A long name is laid out whole, on as many centred lines as it takes within the band.
+    for (const QString &line : linesWithin(titleText + customerName, m_printer.font(), BandWidth))
+        printCentred(line);
 }
 
 void ReportFrame::disclaimerHeading(DisclaimerPlace place)

@@ -53,7 +53,9 @@ public:
 
     // The company name (Arial 14 pt bold) and the address, contact and licence lines (8 pt).
     void letterhead(const CompanySettings &company);
-    // An empty line and the centred title, Arial 12 pt bold, which the body then starts in.
+    // An empty line and the centred title, Arial 12 pt bold, which the body then starts in. A
+    // title wider than the band (a long customer name) is wrapped between words, every line
+    // centred, and the body starts below its last line.
     void title(const QString &titleText, const QString &customerName);
     // The "Disclaimer" heading and the report's note, read from the settings database `notesFile`,
     // wrapped under it, Arial 8 pt. Returns the note's lines, so that a report of several pages

@@ -31,7 +31,7 @@ ReportRan runReport(ReportProcedure print, PrintTarget &target, const ReportJob 
                           .fromJobList = job.fromJobList,
                           .saved = job.saved,
                           .today = QDate::currentDate(),
-                          .worksheet = job.worksheet,
+                          .typedOnWorksheet = job.typedOnWorksheet,
                           .job = job.job,
                           .totals = job.totals,
                           .settings = job.settings,

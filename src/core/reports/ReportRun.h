@@ -22,7 +22,7 @@ namespace reports {
 struct ReportJob {
     bool fromJobList = false;           // printing from the main menu's job list
     std::optional<JobAsSaved> saved = std::nullopt; // as its saved record keeps it; none without one
-    PrintedEntries worksheet = {};       // the boxes of the worksheet printed from
+    TypedCostValues typedOnWorksheet = {}; // typed on the cost worksheet printed from
     model::Job job = {};                 // the job printed
     model::TotalValues totals = {};     // its structure totals as it keeps them
     ReportSettings settings = {};        // the settings printed with

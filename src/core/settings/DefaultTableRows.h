@@ -6,6 +6,7 @@
 // a row stands on the window and which box shows each cell are the window's
 // (setup/defaults/DefaultTableBoxes.h).
 
+#include "model/RoomValues.h"
 #include "shared/ValueRanges.h"
 
 #include <QString>
@@ -41,7 +42,7 @@ struct DefaultLine {
     // What an operating cost is, for its range; a room's value is what its member is.
     std::optional<ValueKind> costKind = std::nullopt;
 
-    std::optional<ValueKind> kind() const { return roomMember ? roomValueKind(QLatin1StringView(roomMember)) : costKind; }
+    std::optional<ValueKind> kind() const { return roomMember ? model::roomValueKind(roomMember) : costKind; }
 };
 
 struct DefaultTableLayout {

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Database.h"
+#include "platform/DatabaseMaintenance.h"
 #include "platform/SqlNames.h"
 #include "shared/NumberText.h"
 
@@ -121,11 +122,16 @@ RestoredDefaults restoreFactoryDefaults(const QString &settingsDatabase, const Q
     if (!reasons.isEmpty())
         throw DefaultsNotRestored(reasons, errorNumber);
 
-    RestoredDefaults restored{factory.path(), working.path()};
+    RestoredDefaults restored;
+    restored.settingsDatabase = factory.path();
+    restored.designDatabase = working.path();
     const QString designFile = fileName(working.path());
     try {
+        // The contractor's own defaults are kept first: the restore's way back.
+        CopyBeforeWrite copy(working.path());
         // The write lock first, so the rows paired are the rows written.
         Transaction transaction = working.transaction();
+        copy.checkUnchanged(working);
         QList<std::pair<TableRows, TableRows>> pairs;
         for (const RestoredTable &table : restoredTables()) {
             std::optional<TableRows> from = readRows(factory, table, reasons);
@@ -164,12 +170,13 @@ RestoredDefaults restoreFactoryDefaults(const QString &settingsDatabase, const Q
         if (!reasons.isEmpty())
             throw DefaultsNotRestored(reasons, 0);
         transaction.commit();
+        restored.backup = copy.keep();
     } catch (const AppError &error) {
         const QString reason =
             error.number() == err::ReadOnly
                 ? QStringLiteral("%1 cannot be written (error%2).").arg(working.path(), num::errorNumberText(error.number()))
                 : QStringLiteral("The factory defaults cannot be copied from %1 into %2 (error%3).")
-                      .arg(factory.path(), working.path(), num::errorNumberText(error.number()));
+                      .arg(factory.path(), working.path(), num::errorNumberText(error));
         throw DefaultsNotRestored({reason}, error.number());
     }
     return restored;

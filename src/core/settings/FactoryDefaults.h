@@ -22,6 +22,7 @@ const QList<RestoredTable> &restoredTables();
 struct RestoredDefaults {
     QString settingsDatabase; // read
     QString designDatabase;   // written
+    QString backup;           // the dated copy of the design-data database as it was
     int rows = 0;             // 49
     int values = 0;           // 157
 };
@@ -40,7 +41,9 @@ private:
 };
 
 // Copies the factory rows over the working rows in one transaction and reads them back before it
-// commits: every row restored, or none. Throws DefaultsNotRestored.
+// commits: every row restored, or none, after a dated copy of the design-data database as it was
+// (DatabaseMaintenance.h), which stays only when the rows were restored. Throws
+// DefaultsNotRestored.
 RestoredDefaults restoreFactoryDefaults(const QString &settingsDatabase, const QString &designDatabase);
 
 } // namespace hk::settings

@@ -1,11 +1,11 @@
 #pragma once
 // What the boxes of the heating and cooling cost worksheets hold, one member a box: the texts as
-// typed or as a job filled them. The open job's document keeps them as they are typed, apart from
+// typed or as a job filled them. The worksheet keeps them in its boxes until it takes them into
 // the job's conditions; the calculations read their numbers from these, and a report printed
 // from one of these worksheets reads the boxes as they stand.
 
 #include <QString>
-#include <optional>
+#include <variant>
 
 namespace hk {
 
@@ -23,13 +23,8 @@ struct CoolingEntries {
     bool operator==(const CoolingEntries &) const = default;
 };
 
-// The cost worksheets' entries: each worksheet's while it is loaded, none of one that is not.
-// What a report reads of the worksheet it is printed from: the heating or cooling cost
-// worksheet's boxes; nothing of any other worksheet.
-struct PrintedEntries {
-    std::optional<HeatingEntries> heating;
-    std::optional<CoolingEntries> cooling;
-    bool operator==(const PrintedEntries &) const = default;
-};
+// What a report reads of the worksheet it is printed from: the values typed on the heating or
+// cooling cost worksheet, as its boxes hold them; nothing of any other worksheet.
+using TypedCostValues = std::variant<std::monostate, HeatingEntries, CoolingEntries>;
 
 } // namespace hk

@@ -54,12 +54,12 @@ public:
 // What the in-job print dialog reads of the worksheet it opens from: whether the worksheet holds
 // calculated data (the load worksheet's room heating load shown, a cost table calculated, ...),
 // decided from the values it shows, never from a caption's text; and what the reports printed
-// from it read of its boxes (the cost worksheets' entries as they stand).
+// from it read of its boxes (the values typed on a cost worksheet, as they stand).
 class PrintedWorksheet {
 public:
     virtual ~PrintedWorksheet() = default;
     virtual bool holdsCalculatedResult() const = 0;
-    virtual PrintedEntries printedEntries() const { return {}; }
+    virtual TypedCostValues typedValues() const { return {}; }
 };
 
 } // namespace hk

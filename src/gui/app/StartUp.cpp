@@ -4,8 +4,12 @@
 #include "platform/DamagedDatabase.h"
 #include "jobstore/JobDatabase.h"
 #include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/JobFileGaps.h"
+#include "platform/AttemptLeftovers.h"
+#include "platform/CheckedFiles.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
+#include "platform/DatabaseMaintenance.h"
 #include "platform/FilePaths.h"
 #include "platform/KeptPages.h"
 #include "settings/SettingsStore.h"
@@ -40,37 +44,78 @@ settings::FieldReader readerOf(const Recordset &row)
     };
 }
 
-// Names each damaged settings database once: the program folder's copy and the data folder's may
-// be one file.
-class DamageNames {
+// The program data files named at this start (damaged, or lacking a part) and left as they were:
+// what then fails on them is not said again, and a damaged one found only by reading it is named
+// once.
+class NamedFiles {
 public:
-    void name(const QString &path)
+    void note(const QString &path) { m_named << path; }
+    bool named(const QString &path) const
     {
         for (const QString &named : m_named)
             if (isSameFile(named, path))
-                return;
-        m_named << path;
+                return true;
+        return false;
+    }
+    // A file found damaged only by reading it: the file named, once.
+    void nameDamaged(const QString &path)
+    {
+        if (named(path))
+            return;
+        note(path);
         restoreNormalPointer();
         showMessage(QStringLiteral("Error loading program: ") + num::errorNumberText(err::NotADatabase)
                     + QLatin1Char('\r') + settings::damagedSettingsText(path));
+    }
+    // A failure reading a file: said, unless the file was named already.
+    void report(const AppError &error, const QString &path)
+    {
+        if (error.number() == err::NotADatabase)
+            nameDamaged(path);
+        else if (!named(path))
+            reportStartupError(error);
     }
 
 private:
     QStringList m_named;
 };
 
+// A settings or design-data file checked before anything reads it, unless it is unchanged since
+// a start found it sound: a damaged one, or one lacking a part, is named with the offer of its
+// rebuild from the factory copy. One left as it was is noted, so that what fails on it later in
+// the start is not said again.
+void checkProgramDataFile(const QString &path, CheckedFiles &checked, NamedFiles &named)
+{
+    if (checked.unchangedSinceSound(path))
+        return;
+    ProgramDataState state;
+    try {
+        state = checkProgramData(path);
+    } catch (const AppError &) {
+        return; // missing, unreachable or held: named where it is read
+    }
+    if (!state.sound()) {
+        const QString lead = state.damaged ? QStringLiteral("Error loading program: ")
+                                                 + num::errorNumberText(err::NotADatabase) + QLatin1Char('\r')
+                                           : QString();
+        if (offerFactoryRebuild(path, state, ProgramDataTitle, lead) != RebuildOffer::Rebuilt) {
+            named.note(path);
+            return;
+        }
+    }
+    checked.noteSound(path);
+}
+
 // The settings record of the program folder's copy; false when there is none to read. A failure
 // to open the database or its table is reported once: everything after it would only fail again.
-// A damaged file is named at once; what can be read of it is still read, and nothing is written
-// into it until it is repaired or replaced.
-bool readSettings(AppState &state, DamageNames &damage)
+// A damaged file is still read as far as it goes; nothing is written into it until it is repaired
+// or replaced.
+bool readSettings(AppState &state, NamedFiles &named)
 {
-    const QString named = joinPath(state.ProgramFolder, dbfile::settings());
+    const QString file = joinPath(state.ProgramFolder, dbfile::settings());
     try {
         Database settings =
             Database::open(joinPath(state.ProgramFolder, QLatin1String(SettingsDatabaseName)), OpenMode::Exclusive);
-        if (isDamaged(settings))
-            damage.name(named);
         Recordset table1 = settings.openTable(QStringLiteral("Table1"));
         if (table1.recordCount() == 0)
             return false;
@@ -78,23 +123,18 @@ bool readSettings(AppState &state, DamageNames &damage)
         settings::readSettingsRecord(readerOf(table1), state.ProgramFolder, state.Company, reportStartupError);
         return true;
     } catch (const AppError &error) {
-        if (error.number() == err::NotADatabase)
-            damage.name(named);
-        else
-            reportStartupError(error);
+        named.report(error, file);
         return false;
     }
 }
 
 // The duct size row of the data folder's copy. Every entry is none unless read.
-void readDuctSizeTables(AppState &state, DamageNames &damage)
+void readDuctSizeTables(AppState &state)
 {
     state.DuctSizes = DuctSizeTables{};
     // The data folder is joined with a separator, so that a folder stored without its closing one
     // still finds its files.
     Database data = Database::open(state.dataFile(QStringLiteral("linifile.Mdb")), OpenMode::Shared);
-    if (isDamaged(data))
-        damage.name(state.dataFile(dbfile::settings()));
     Recordset ductSpec = data.openTable(QStringLiteral("DuctSpec"), RecordsetKind::Snapshot);
     if (ductSpec.recordCount() == 0) // one message for the missing row, not one per field
         throw AppError(err::NoCurrentRecord, QStringLiteral("DuctSpec has no row"));
@@ -102,12 +142,13 @@ void readDuctSizeTables(AppState &state, DamageNames &damage)
     settings::readDuctSizes(readerOf(ductSpec), state.DuctSizes, reportStartupError);
 }
 
-void fallBackToLocalDatabases(AppState &state)
+void fallBackToLocalDatabases(AppState &state, const AppError &error)
 {
     restoreNormalPointer();
-    showMessage(QStringLiteral("Database not found. Possible program network data path\r"
+    showMessage(QStringLiteral("Database not found. Possible program network data path "
                                "error. Check network path in setup\r"
-                               "Will attempt to open program using local databases."),
+                               "Will attempt to open program using local databases.\r")
+                    + QStringLiteral("Error") + num::errorNumberText(error),
                 Buttons::OK, QStringLiteral("Database Error"));
     state.Company.NetworkPath = state.ProgramFolder;
 }
@@ -129,12 +170,66 @@ void offerNewJobDatabase(const QString &file)
     }
 }
 
+// A job database of this layout that lacks a table or column it needs (JobChanges dropped by
+// another program) is named, with the offer to make it again after a dated copy. Its tables are
+// looked at only when they changed since a start found them whole: saves change rows, not tables.
+void offerMissingJobParts(const QString &file, CheckedFiles &checked)
+{
+    MissingParts missing;
+    QByteArray tables;
+    try {
+        const Database db = Database::open(file, OpenMode::ReadOnly);
+        tables = jobstore::jobTablesStamp(db);
+        if (checked.unchangedSinceSound(file, tables))
+            return;
+        missing = jobstore::missingJobParts(db);
+    } catch (const AppError &) {
+        return; // what cannot be read is named by the job routine that reads it
+    }
+    if (missing.complete()) {
+        checked.noteSound(file, tables);
+        return;
+    }
+    const QString title = QStringLiteral("Job Database");
+    restoreNormalPointer();
+    if (showMessage(jobstore::missingJobPartsQuestion(file, missing), Buttons::YesNo, title, Icon::Exclamation)
+        != answer::Yes)
+        return;
+    try {
+        HourglassCursor hourglass;
+        const jobstore::RestoredJobFile restored = jobstore::restoreJobFile(file, jobstore::JobFileGap::Parts);
+        restoreNormalPointer();
+        showMessage(QStringLiteral("The job database %1 has what this version needs again:\r").arg(QDir::toNativeSeparators(file))
+                        + restored.restored.join(QLatin1Char('\r'))
+                        + QStringLiteral("\rThe file as it was is kept as %1.").arg(QDir::toNativeSeparators(restored.backup)),
+                    Buttons::OK, title, Icon::Information);
+    } catch (const AppError &error) {
+        reportStartupError(jobstore::explainedJobDatabaseFailure(error, file));
+    }
+}
+
+// What attempts of this machine that were killed left is removed at every start, whatever it then
+// converts or repairs; a conversion killed once it had changed the file, before it could say so,
+// is told now with the dated copy it kept.
+void tellKilledAttempts()
+{
+    for (const KilledAttempt &attempt : removeDeadLeftovers()) {
+        const Notice notice = jobstore::killedConversionNotice(attempt);
+        if (notice.text.isEmpty())
+            continue;
+        restoreNormalPointer();
+        showNotice(notice);
+    }
+}
+
 // The job database of the data folder in this version's layout before any job is read: a file of
 // the earlier layout is converted once, now, rather than in the middle of the user's first
 // search. A file that is missing or cannot be reached is left to the job windows to report.
-void bringJobDatabaseToCurrentLayout(const QString &dataFolder)
+void bringJobDatabaseToCurrentLayout(const QString &dataFolder, CheckedFiles &checked)
 {
     const QString file = jobstore::jobDatabasePath(dataFolder);
+    // Copies killed attempts were still writing go whether or not anything is converted now.
+    removeDeadPartCopies(file);
     std::optional<jobstore::LayoutConversion> conversion;
     try {
         retryWhileBusy(file, QStringLiteral("Job Database"), [&] { conversion = jobstore::convertToCurrentLayout(file); });
@@ -145,10 +240,13 @@ void bringJobDatabaseToCurrentLayout(const QString &dataFolder)
     }
     if (conversion && conversion->outcome == jobstore::LayoutConversion::Outcome::Empty) {
         offerNewJobDatabase(file);
-    } else if (conversion && conversion->outcome != jobstore::LayoutConversion::Outcome::AlreadyCurrent) {
+        return;
+    }
+    if (conversion && conversion->outcome != jobstore::LayoutConversion::Outcome::AlreadyCurrent) {
         restoreNormalPointer();
         showNotice(jobstore::conversionNotice(*conversion));
     }
+    offerMissingJobParts(file, checked);
 }
 
 } // namespace
@@ -235,39 +333,40 @@ void startWithNewJob(model::JobDocument &document)
 
 bool readStartupSettings(AppState &state)
 {
-    DamageNames damage;
-    // A settings or design-data file that lacks a part the program reads is named before anything
-    // reads it, with the offer to rebuild it; one left as it is fails where it is read, explained.
-    offerFactoryRebuild(joinPath(state.ProgramFolder, dbfile::settings()), ProgramDataTitle);
-    offerFactoryRebuild(joinPath(state.ProgramFolder, dbfile::designData()), ProgramDataTitle);
-    if (!readSettings(state, damage)) {
-        showMessage(QStringLiteral("No records in initialization table!"));
+    tellKilledAttempts();
+    NamedFiles named;
+    CheckedFiles checked(state.ProgramFolder);
+    const QString settingsFile = joinPath(state.ProgramFolder, dbfile::settings());
+    // A settings or design-data file that is damaged or lacks a part the program reads is named
+    // before anything reads it, with the offer to rebuild it; one left as it is fails where it is
+    // read, and only what it has not said already is said then.
+    checkProgramDataFile(settingsFile, checked, named);
+    checkProgramDataFile(joinPath(state.ProgramFolder, dbfile::designData()), checked, named);
+    if (!readSettings(state, named)) {
+        if (!named.named(settingsFile))
+            showMessage(QStringLiteral("No records in initialization table!"));
         return false;
     }
     const auto readDuctSizes = [&] {
+        const QString dataSettings = state.dataFile(dbfile::settings());
+        if (!isSameFile(dataSettings, settingsFile))
+            checkProgramDataFile(dataSettings, checked, named);
         try {
-            readDuctSizeTables(state, damage);
+            readDuctSizeTables(state);
         } catch (const AppError &error) {
-            if (error.number() != err::NotADatabase)
+            if (error.number() == err::PathNotFound)
                 throw;
-            damage.name(state.dataFile(dbfile::settings()));
+            named.report(error, dataSettings);
         }
     };
-    const QString dataSettings = state.dataFile(dbfile::settings());
-    if (!isSameFile(dataSettings, joinPath(state.ProgramFolder, dbfile::settings())))
-        offerFactoryRebuild(dataSettings, ProgramDataTitle);
     try {
         readDuctSizes();
     } catch (const AppError &error) {
-        if (error.number() != err::PathNotFound) {
-            reportStartupError(error);
-        } else {
-            // The data folder cannot be reached: the run goes on with the program folder's files.
-            fallBackToLocalDatabases(state);
-            startupStep(readDuctSizes);
-        }
+        // The data folder cannot be reached: the run goes on with the program folder's files.
+        fallBackToLocalDatabases(state, error);
+        startupStep(readDuctSizes);
     }
-    bringJobDatabaseToCurrentLayout(state.Company.NetworkPath);
+    bringJobDatabaseToCurrentLayout(state.Company.NetworkPath, checked);
     state.PrintTopMargin = ReportTopMargin;
     return true;
 }

@@ -177,10 +177,10 @@ public:
         const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet);
         return sheet && sheet->holdsCalculatedResult();
     }
-    PrintedEntries printedEntries(WindowName worksheet) const override
+    TypedCostValues typedValues(WindowName worksheet) const override
     {
         if (const auto *sheet = m_registry.loadedAs<PrintedWorksheet>(worksheet))
-            return sheet->printedEntries();
+            return sheet->typedValues();
         return {};
     }
 

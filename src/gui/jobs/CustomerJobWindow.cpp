@@ -124,6 +124,7 @@ void CustomerJobWindow::setMode(Mode mode)
 {
     m_mode = mode;
     const bool searching = mode == Mode::Searching;
+    m_header->setSearching(searching);
     m_search->showSearching(searching);
     setJobNumberLocked(!searching);
     m_ui.Pix2->setVisible(!searching);

@@ -1,6 +1,6 @@
 #pragma once
 // CustomerJobWindow: the customer and job window, the only way into a job. It holds the open job's
-// header, searches the stored jobs, opens a picked one with its rooms and conditions, starts a
+// header, searches the stored jobs, opens a picked one whole as the job store reads it, starts a
 // new one of a chosen construction quality, and opens the job in the worksheet that asked.
 //
 // Its parts, each with its controls and state: the header boxes (JobHeaderBoxes), the quality
@@ -12,6 +12,7 @@
 // (opening the job in a worksheet).
 
 #include "jobstore/JobCursor.h"
+#include "jobstore/JobFile.h"
 #include "model/JobDocument.h"
 #include "shared/JobWorksheet.h"
 #include "shared/QualityOptions.h"
@@ -56,9 +57,8 @@ public:
 
     // Empties the boxes and Rooms, sets "Normal", greys the module labels and unbinds DataFind.
     void ClearFields();
-    // Reads the rooms of the job in the job number box into Rooms; a failure is shown.
-    void GetRoomData();
-    // Opens the open job in the current window, when that is a job worksheet.
+    // Opens the open job in the current window, a job worksheet; from the main menu, hides this
+    // window. Any other current window is a programming error (std::logic_error).
     void GoToWorkSheet();
 
 public slots:
@@ -132,10 +132,9 @@ private:
     void findCustomerClicked();
     void cancelFindClicked();
 
-    // Picking a job from the list.
+    // Picking a job from the list: the job read whole, in place of the open job.
     void resultListClicked(int row);
-    void leaveSearchMode();
-    void showStoredJob();
+    void openStoredJob(jobstore::JobRead read);
 
     // Entering a job's header, or searching the stored jobs by one of four boxes.
     enum class Mode { Entering, Searching };

@@ -14,6 +14,8 @@
 
 #include <QLineEdit>
 
+#include <stdexcept>
+
 namespace hk::jobs {
 
 // A job never saved is a new one until it has a room of its own or values typed on a cost
@@ -23,7 +25,7 @@ bool CustomerJobWindow::startsAsNewJob() const
 {
     const bool typedOn = m_document.status() == model::JobStatus::None
                          && m_document.unsaved().testFlag(model::JobPart::Conditions);
-    return !typedOn && JobHeaderBoxes::text(m_ui.txtJobNumber).isEmpty() && engine::namedRoomCount(m_document.job()) == 0;
+    return !typedOn && m_document.job().header.JobNumber.isEmpty() && engine::namedRoomCount(m_document.job()) == 0;
 }
 
 void CustomerJobWindow::worksheetImageClicked()
@@ -36,7 +38,7 @@ void CustomerJobWindow::worksheetImageClicked()
 void CustomerJobWindow::worksheetButtonClicked()
 {
     const bool named = hasCustomerName();
-    showMessage(named ? QStringLiteral("You must start a new job or select an existing\r"
+    showMessage(named ? QStringLiteral("You must start a new job or select an existing "
                                        "job before proceeding to the worksheet.")
                       : QStringLiteral("A Customer Name is required."),
                 Buttons::OK, QStringLiteral("Customer Information"));
@@ -48,7 +50,11 @@ void CustomerJobWindow::GoToWorkSheet()
 {
     const std::optional<WindowName> form = CurrentWindow::name();
     const bool fromMainMenu = form == WindowName::MainMenu;
-    const QString customer = JobHeaderBoxes::text(m_ui.txtCustomername);
+    // The window comes up for a job worksheet or from the main menu, never else: a click that
+    // opened nothing would leave the user without a word.
+    if (!fromMainMenu && !(form && isJobWorksheet(*form)))
+        throw std::logic_error("the customer window was shown for no job worksheet: the job cannot be opened");
+    const QString customer = m_document.job().header.CustomerName;
     if (!fromMainMenu && !hasCustomerName()) {
         showMessage(QStringLiteral(" A Customer Name is required."), Buttons::OK,
                     QStringLiteral("Customer Information"));
@@ -59,8 +65,6 @@ void CustomerJobWindow::GoToWorkSheet()
         hide();
         return;
     }
-    if (!form || !isJobWorksheet(*form))
-        return;
 
     const bool newJob = m_document.status() == model::JobStatus::New;
     // A new job gets the defaults of the quality chosen here, whichever worksheet it is opened on.
@@ -68,7 +72,7 @@ void CustomerJobWindow::GoToWorkSheet()
         m_document.setQuality(model::qualityOfWord(m_quality->chosen()));
     // The saved values come from the job's own record, also after the cursor's record source
     // was emptied on the way back through this window.
-    const QString jobNumber = JobHeaderBoxes::text(m_ui.txtJobNumber).trimmed();
+    const QString jobNumber = m_document.job().header.JobNumber.trimmed();
     const bool onOpenJob = !newJob && !jobNumber.isEmpty() && m_dataFind.hasCurrent()
                            && m_dataFind.current().text(QStringLiteral("JobNumber")).trimmed() == jobNumber;
     m_jobOpened = true;

@@ -54,6 +54,8 @@ JobHeaderBoxes::JobHeaderBoxes(QWidget *window, model::JobDocument &document)
 
 void JobHeaderBoxes::boxChanged(QString JobHeader::*member, const QString &text)
 {
+    if (m_searching)
+        return;
     JobHeader header = m_document.job().header;
     header.*member = text;
     m_document.setHeader(header, m_filling ? model::Change::Fill : model::Change::Edit);

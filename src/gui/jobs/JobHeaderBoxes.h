@@ -31,6 +31,8 @@ public:
     void clear();
     // The window's own text in one of its boxes.
     void put(QWidget *box, const QString &text);
+    // While the boxes hold a search's criteria, what is typed in them is no part of any job.
+    void setSearching(bool searching) { m_searching = searching; }
 
     // The text of a box of one line or of several; a text put into one only when it differs, so
     // that the cursor stays where it is.
@@ -43,6 +45,7 @@ private:
     model::JobDocument &m_document;
     QList<QWidget *> m_boxes;
     bool m_filling = false; // the window itself is writing the boxes
+    bool m_searching = false;
 };
 
 } // namespace hk::jobs

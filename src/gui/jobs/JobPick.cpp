@@ -1,6 +1,6 @@
-// The job the window's cursor stands on: one picked from the result list, opened with its own
-// header, rooms, quality, module labels and design values; one a save has just written; and
-// letting go of it.
+// The job the window's cursor stands on: one picked from the result list, read whole by the job
+// store and put in place of the open job, shown with its quality and module labels; one a save has
+// just written; and letting go of it.
 #include "jobs/JobHeaderBoxes.h"
 #include "jobs/JobSearch.h"
 #include "jobs/CustomerJobWindow.h"
@@ -8,8 +8,8 @@
 #include "jobs/QualityChoice.h"
 #include "jobstore/JobDatabase.h"
 #include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/JobFile.h"
 #include "jobstore/JobRooms.h"
-#include "jobstore/RoomTexts.h"
 #include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
 #include "shared/AppState.h"
@@ -17,8 +17,6 @@
 #include "shared/widgets/PendingActionPair.h"
 
 #include <QLineEdit>
-
-#include <algorithm>
 
 namespace hk::jobs {
 
@@ -32,69 +30,42 @@ void CustomerJobWindow::resultListClicked(int row)
         return;
     m_search->standOnJob(QString::number(match->jobNumber));
 
-    bool found = false;
+    std::optional<jobstore::JobRead> read;
     try {
-        found = m_dataFind.findMatch(*match);
+        read = jobstore::readJob(m_dataFind.database(), match->jobNumber, match->rowid);
     } catch (const AppError &failure) {
-        // A file that cannot be read is told as such, not as a job that is gone.
+        // A file or a job that cannot be read whole is told as such, not as a job that is gone,
+        // and nothing of it is opened: the search stays, for another job, New, or the repair the
+        // message names.
         showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, m_dataFind.database())));
         return;
     }
-    if (!found) {
+    if (!read) {
         showMessage(QStringLiteral("Record Not Found"), Buttons::OK, QStringLiteral("Customers"));
         return;
     }
 
-    leaveSearchMode();
-    showStoredJob();
-}
-
-void CustomerJobWindow::leaveSearchMode()
-{
     setMode(Mode::Entering);
-    JobHeader header = m_document.job().header;
-    jobstore::loadJobHeader(m_dataFind.current(), header);
-    m_document.setHeader(header, model::Change::Fill);
-    m_header->show(header);
+    openStoredJob(std::move(*read));
 }
 
-void CustomerJobWindow::showStoredJob()
+void CustomerJobWindow::openStoredJob(jobstore::JobRead read)
 {
-    const JobRecord &record = m_dataFind.current();
-    GetRoomData();
+    // The job as the file keeps it, in place of whatever job was open: nothing of it is unsaved.
+    m_dataFind.standOn(read.version);
+    m_document.replaceJob(std::move(read.job));
+    m_document.setStoredVersion(std::move(read.version));
+    m_header->show(m_document.job().header);
     m_ui.txtCustomername->setFocus();
     m_worksheetPair->setPending(true);
 
+    const JobRecord &record = m_dataFind.current();
     const jobstore::StoredQuality quality = jobstore::storedQuality(record);
     m_quality->choose(quality.option);
     m_quality->enableOption(quality.option, quality.enabled);
-
     m_modules->showDone(record);
-    JobConditions conditions = m_document.job().conditions;
-    jobstore::loadJobConditions(record, conditions);
-    m_document.setConditions(conditions, model::Change::Fill);
     m_ui.Pix2->setFocus();
-    // The job as the file keeps it: nothing of it is unsaved, whatever the job before left.
-    m_document.markSaved();
-    // What a save of this job checks the file against: the record as it was just read.
-    m_document.setStoredVersion(m_dataFind.currentVersion());
-}
-
-void CustomerJobWindow::GetRoomData()
-{
-    bool whole = false;
-    const qlonglong job = JobHeaderBoxes::text(m_ui.txtJobNumber).toLongLong(&whole);
-    AppState &state = appState();
-    Notices told;
-    std::int16_t currentRoom = static_cast<std::int16_t>(m_document.currentRoom());
-    const jobstore::OpenedRooms read =
-        !whole || job < 0
-            ? jobstore::refusedJobRooms(told)
-            : jobstore::openJobRooms(jobstore::jobDatabasePath(state.Company.NetworkPath), job, currentRoom, told);
-    // The rooms as they were read, the returns of the first slot's row.
-    m_document.loadRooms(read.rooms, read.returns);
-    m_document.setCurrentRoom(std::clamp<int>(currentRoom, 1, model::Job::MaxRooms));
-    showNotices(told);
+    showNotices(read.told);
 }
 
 void CustomerJobWindow::showSavedJob()

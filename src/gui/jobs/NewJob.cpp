@@ -1,4 +1,5 @@
-// New: the window emptied for a new job of Normal quality, and the yellow New that says so.
+// New: another job in place of the open one, new and of Normal quality until another is chosen,
+// and the yellow New that says so.
 #include "jobs/JobHeaderBoxes.h"
 #include "jobs/CustomerJobWindow.h"
 #include "jobs/ModuleLabels.h"
@@ -19,14 +20,19 @@ void CustomerJobWindow::newJobClicked()
     if (!mayDropOpenJob())
         return;
     m_ui.cmdFindCustomer->show();
-    m_document.setStatus(model::JobStatus::New);
     ClearFields();
+    // Another job in place of the one dropped: new, dated today, of the quality chosen here (its
+    // defaults applied where it is first opened), nothing of the one before.
+    model::Job job;
+    job.header.JobDate = num::shortDate(QDate::currentDate());
+    job.header.OptnButton = QStringLiteral("Normal");
+    m_document.replaceJob(std::move(job));
+    m_document.setStatus(model::JobStatus::New);
     emit roomWorksheetsClearRequested();
     emit openJobDropped();
     QLineEdit *name = m_ui.txtCustomername;
     name->setReadOnly(false);
-    m_document.markSaved(model::JobPart::Header);
-    m_header->put(m_ui.txtJobDate, num::shortDate(QDate::currentDate()));
+    m_header->show(m_document.job().header);
     m_quality->enable(true);
     m_quality->choose(QStringLiteral("Normal"));
     m_modules->grey();

@@ -2,9 +2,11 @@
 
 #include "shared/AppState.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/FittedText.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadWorksheetLayout.h"
 #include "loadsheet/RoomDetailsPanel.h"
+#include "loadsheet/RoomInputBoxes.h"
 #include "loadsheet/RoomNotePanel.h"
 #include "loadsheet/RoomParametersDialog.h"
 #include "loadsheet/WorksheetView.h"
@@ -33,6 +35,7 @@ LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
             HK_CONTROL(root, QPushButton, cmdDesignConditions),
             HK_CONTROL(root, QPushButton, cmdThisRoomOnly),
             HK_CONTROL(root, QPushButton, cmdApplyToAll),
+            HK_CONTROL(root, QPushButton, cmdCancelApply),
             HK_CONTROL(root, QListWidget, lstRoom),
             HK_CONTROL(root, QWidget, PixDesign),
             HK_CONTROL(root, RoomDetailsPanel, PixDetail)};
@@ -42,7 +45,6 @@ LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
     m_parametersPair =
         PendingActionPair::attach(root, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
     new RoomNotePanel(root, m_fields.txtLoadNote, document, this);
-    keepRoomEntries();
     observeDocument();
     wireRoomInputs();
     wireRoomSteps();
@@ -51,7 +53,7 @@ LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
     // Escape closes the room list and the note as their own buttons do, and Room Details as its
     // Close does; at the apply choice it is Cancel: the edit is dropped, nothing applied.
     answerEscape(m_ui.lstRoom, [list = m_ui.lstRoom] { list->hide(); });
-    answerEscape(m_ui.PixDesign, [this] { discardRoomDetailsEdit(); });
+    answerEscape(m_ui.PixDesign, m_ui.cmdCancelApply);
     answerEscape(m_ui.PixDetail, [this] { closeRoomDetails(); });
     answerEscape(control<QWidget>(root, QStringLiteral("PixNotes")),
                  control<QPushButton>(root, QStringLiteral("cmdCloseNote")));
@@ -67,10 +69,10 @@ void LoadWorksheet::ClearFields()
 {
     forgetTyping();
     m_blank = true;
-    document().setRoomEntries({});
+    m_inputs->clear();
     showResults();
     showTotals();
-    m_fields.lbLloadCalcTitle->setText(QStringLiteral("Load Calculation Worksheet"));
+    setHeadingFitted(m_fields.lbLloadCalcTitle, QStringLiteral("Load Calculation Worksheet"), titleWrapArea());
     m_fields.lblRoomParameters->clear();
 }
 

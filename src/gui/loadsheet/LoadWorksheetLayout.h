@@ -3,6 +3,7 @@
 
 #include "loadsheet/LayoutRow.h"
 
+#include <QRect>
 #include <array>
 
 namespace hk::loadsheet {
@@ -13,6 +14,10 @@ const ControlTable &worksheetControls();
 const ControlTable &roomDetailsControls();
 // The room parameter dialog.
 const ControlTable &roomParamControls();
+
+// Where the title wraps a long customer name: from the window's top down to the List button and
+// the first row of the right-hand column, as wide as its one line (pixels).
+QRect titleWrapArea();
 
 // Twips of the fixed windows.
 inline constexpr int WorksheetWidth = 9600, WorksheetHeight = 7200;

@@ -26,7 +26,7 @@ void LoadWorksheet::customerClicked()
 
 void LoadWorksheet::saveJobExplained()
 {
-    showMessage(QStringLiteral("When you have new data or changes to save,\r"
+    showMessage(QStringLiteral("When you have new data or changes to save, "
                                "the SAVE JOB button will turn yellow."),
                 Buttons::OK, QStringLiteral("Save Data"));
 }

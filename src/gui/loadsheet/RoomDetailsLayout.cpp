@@ -191,6 +191,9 @@ const ControlTable &roomDetailsControls()
                      3615, 495, DefaultColour, colour::ButtonFace));
         t.push_back(layoutRow(QStringLiteral("cmdApplyToAll"), ControlKind::CommandButton, QStringLiteral("Apply to All Rooms"),
                      QStringLiteral("PixDesign"), 600, 1620, 3615, 495, DefaultColour, colour::ButtonFace));
+        // The choice can be declined, as Escape declines it: the edit is dropped, nothing applied.
+        t.push_back(layoutRow(QStringLiteral("cmdCancelApply"), ControlKind::CommandButton, QStringLiteral("Cancel"),
+                     QStringLiteral("PixDesign"), 1608, 2340, 1599, 375, DefaultColour, colour::ButtonFace));
         return t;
     }();
     return table;

@@ -4,6 +4,7 @@
 #include "settings/ReportNotes.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
+#include "shared/widgets/TypedTotalQuestion.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
@@ -70,12 +71,12 @@ const PageDesign &design()
 }
 
 // A box of several lines gives its text with the line breaks of a stored note (CR LF), which the
-// printed proposal breaks its lines at.
+// printed proposal breaks its lines at, and shows a stored text as every note is shown.
 QString boxText(const QWidget *box)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(box))
         return line->text();
-    return withCrLfBreaks(static_cast<const QPlainTextEdit *>(box)->toPlainText());
+    return noteOf(static_cast<const QPlainTextEdit *>(box));
 }
 
 void setBoxText(QWidget *box, const QString &text)
@@ -83,7 +84,7 @@ void setBoxText(QWidget *box, const QString &text)
     if (auto *line = qobject_cast<QLineEdit *>(box))
         line->setText(text);
     else
-        static_cast<QPlainTextEdit *>(box)->setPlainText(text);
+        showNote(static_cast<QPlainTextEdit *>(box), text);
 }
 
 } // namespace
@@ -139,11 +140,12 @@ void BidWorksheet::openJob(const JobOpening &opening)
     const QString settingsFile = appState().dataFile(dbfile::settings());
     const QString note = settings::readPrintText(settingsFile, QStringLiteral("BidNote")).value_or(QString());
     const QString title = settings::readPrintText(settingsFile, QStringLiteral("BidTitle")).value_or(QString());
+    // A stored job's bid as the open job has it, taken before a load shows the fresh page: as the
+    // job was read with it or as it was typed since, saved or not. A new job keeps what the page
+    // shows. The job's own introduction once it has one; until then the settings' introduction.
+    const JobBid stored = document().job().bid;
     load();
-    // A new job keeps what the page shows (the open job's bid is kept in step with it); a stored
-    // one shows what it saved. The job's own introduction once it has one; until then the
-    // settings' introduction.
-    JobBid values = opening.newJob ? document().job().bid : opening.saved ? opening.saved->bid : JobBid();
+    JobBid values = opening.newJob ? document().job().bid : stored;
     if (values.BINTRO.trimmed().isEmpty())
         values.BINTRO = note;
     showValues(values);
@@ -268,15 +270,12 @@ bool BidWorksheet::totalChosen(bool stayOffered)
     const QStringList chosenFor{m_ui.txtTotal->text(), m_ui.txtPriceEquipment->text(), m_ui.txtPriceOther->text()};
     if (m_totalChosen == chosenFor)
         return true;
-    QStringList buttons{engine::UseTheSum, engine::KeepTypedTotal};
-    if (stayOffered)
-        buttons << QStringLiteral("Cancel");
-    const int chosen = showChoice(engine::typedTotalQuestion(*mismatch), engine::TypedTotalTitle, buttons, Icon::Question);
-    if (chosen == 0) {
+    const TypedTotalAnswer answer = askAboutTypedTotal(*mismatch, stayOffered);
+    if (answer == TypedTotalAnswer::UseSum) {
         m_ui.txtTotal->setText(*engine::bidTotal(prices()).total);
         return true;
     }
-    if (chosen == 1) {
+    if (answer == TypedTotalAnswer::KeepTyped) {
         m_totalChosen = chosenFor;
         return true;
     }
@@ -308,6 +307,11 @@ JobBid BidWorksheet::shownBid() const
     for (qsizetype i = 0; i < m_boxes.size(); ++i)
         bid.*BidFields[std::size_t(i)].member = boxText(m_boxes[i]);
     return bid;
+}
+
+bool BidWorksheet::holdsTypingNotInJob() const
+{
+    return shownBid() != document().job().bid;
 }
 
 // Every change of a box is in the job already (boxChanged).

@@ -32,6 +32,8 @@ public:
 protected:
     void showFreshPage() override { showValues({}); }
     void storeIntoJob() override;
+    // Typing on the page is the job's at once, as an edit (boxChanged): whether any is not.
+    bool holdsTypingNotInJob() const override;
     bool refuseValueOutOfRange() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A typed total that is not the sum of the prices is saved, printed or carried to another

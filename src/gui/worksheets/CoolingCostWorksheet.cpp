@@ -8,6 +8,7 @@
 #include "engine/CoolingCost.h"
 #include "model/KeptTotals.h"
 #include "shared/widgets/ShellLayout.h"
+#include "shared/widgets/TextArea.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -135,40 +136,31 @@ CoolingCostWorksheet::CoolingCostWorksheet(model::JobDocument &document, QWidget
     buildControls(client(), coolControls());
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("ImgCalc")});
     m_ui = {HK_CONTROL(client(), QLabel, lblCoolingCostTitle), HK_CONTROL(client(), QPlainTextEdit, txtNotes)};
-    std::vector<EntryBox<CoolingEntries>> entryBoxes;
     for (const InputRow &row : InputRows) {
         m_ui.boxes[std::size_t(row.box)] = control<QLineEdit>(client(), QLatin1String(row.name));
-        entryBoxes.push_back({box(row.box), row.entry});
+        m_entryBoxes.push_back({box(row.box), row.entry});
     }
-    keepEntries(&PrintedEntries::cooling, std::move(entryBoxes));
     for (std::size_t r = 0; r < TableRows.size(); ++r) {
         m_ui.hours[r] = control<QLabel>(client(), QLatin1String(TableRows[r].hoursLabel));
         m_ui.costs[r] = control<QLabel>(client(), QLatin1String(TableRows[r].costLabel));
     }
     takeInputs({box(B::HeatGain), box(B::Seer), box(B::ElecCost), box(B::Hours)});
     for (const InputRow &row : InputRows)
-        if (row.maxLength)
-            limitTyping(box(row.box), row.maxLength);
+        if (row.maxLength) // named by its caption without the dot leader
+            limitTyping(box(row.box), row.maxLength, QString::fromLatin1(row.caption).section(QStringLiteral(" .."), 0, 0));
     colourOnFocus(m_ui.txtNotes);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, [this] { calculate(); });
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &CoolingCostWorksheet::calculateExplained);
+    // Unloaded, the worksheet keeps nothing of the job.
+    connect(this, &FormWindow::unloaded, this, [this] {
+        showEntries(m_entryBoxes, {});
+        boxesTaken();
+    });
 }
 
 QLineEdit *CoolingCostWorksheet::box(engine::CoolingBox box) const
 {
     return m_ui.boxes[std::size_t(box)];
-}
-
-CoolingEntries CoolingCostWorksheet::entries() const
-{
-    return entriesKept(&PrintedEntries::cooling);
-}
-
-PrintedEntries CoolingCostWorksheet::printedEntries() const
-{
-    PrintedEntries printed;
-    printed.cooling = entries();
-    return printed;
 }
 
 void CoolingCostWorksheet::ValidateTextFields()
@@ -216,11 +208,10 @@ void CoolingCostWorksheet::openJob(const JobOpening &opening)
 
 void CoolingCostWorksheet::showJob(const CoolingEntries &entries, const QString &title, const QString &note)
 {
-    setEntriesKept<CoolingEntries>(&PrintedEntries::cooling, entries);
-    for (const InputRow &row : InputRows)
-        showBoxText(box(row.box), entries.*row.entry);
+    showEntries(m_entryBoxes, entries);
+    boxesTaken();
     m_ui.lblCoolingCostTitle->setText(title);
-    m_ui.txtNotes->setPlainText(note);
+    showNote(m_ui.txtNotes, note);
     resetTable();
     ValidateTextFields();
 }
@@ -295,6 +286,7 @@ bool CoolingCostWorksheet::takeValuesIntoJob()
     job.ELECCOST = read.inputs.price;
     job.COOLBTUH = TypedNumber(typed.heatGain);
     document().setConditions(job);
+    boxesTaken();
     return true;
 }
 

@@ -21,7 +21,7 @@ public:
     // OpenedWorksheet: the job from the customer window.
     void openJob(const JobOpening &opening) override;
     // PrintedWorksheet: the boxes as they stand.
-    PrintedEntries printedEntries() const override;
+    TypedCostValues typedValues() const override { return entries(); }
 
     // What opening a job shows: the four boxes, the title and the report's note; the table back
     // at its placeholders.
@@ -40,8 +40,8 @@ private:
     void calculateExplained();
     void resetTable();
     QLineEdit *box(engine::CoolingBox box) const;
-    // The four boxes as they stand: the worksheet's entries in the document.
-    CoolingEntries entries() const;
+    // The four boxes as they stand.
+    CoolingEntries entries() const { return boxEntries(m_entryBoxes); }
 
     struct Controls {
         QLabel *lblCoolingCostTitle;
@@ -51,6 +51,7 @@ private:
         std::array<QLabel *, engine::CoolingRows> costs{};
     };
     Controls m_ui;
+    std::vector<EntryBox<CoolingEntries>> m_entryBoxes;
 };
 
 } // namespace hk::worksheets

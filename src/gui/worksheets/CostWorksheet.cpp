@@ -8,6 +8,7 @@
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/TextBox.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/NumericKeyFilter.h"
 
@@ -16,9 +17,6 @@
 #include <QLineEdit>
 
 namespace hk::worksheets {
-
-namespace {
-}
 
 ControlSpec oneLineLabel(const QString &name, const QString &text, int left, int top, int width, int height)
 {
@@ -62,7 +60,20 @@ void CostWorksheet::takeInputs(std::initializer_list<QLineEdit *> editable)
         m_inputs << edit;
     }
     m_buttonBar = control<QWidget>(client(), QStringLiteral("Picture1"));
+    boxesTaken();
 }
+
+QStringList CostWorksheet::inputTexts() const
+{
+    QStringList texts;
+    for (const QLineEdit *edit : m_inputs)
+        texts << edit->text();
+    return texts;
+}
+
+void CostWorksheet::boxesTaken() { m_taken = inputTexts(); }
+
+bool CostWorksheet::holdsTypingNotInJob() const { return inputTexts() != m_taken; }
 
 // Values typed here become the job's as the worksheet is left for the customer window: they are
 // what the worksheet shows on the way back, and what is left unsaved.
@@ -75,6 +86,7 @@ void CostWorksheet::customerClicked()
         if (document().status() == model::JobStatus::New)
             document().setStatus(model::JobStatus::None);
     }
+    boxesTaken();
     WorksheetShell::customerClicked();
 }
 
@@ -87,21 +99,14 @@ void CostWorksheet::takeNumber(float &value, const QString &text)
 
 void CostWorksheet::colourOnFocus(QWidget *box) { m_focus->addBox(box); }
 
-void CostWorksheet::limitTyping(QLineEdit *edit, int limit)
+void CostWorksheet::limitTyping(QLineEdit *edit, int limit, const QString &caption)
 {
-    m_typingLimits.insert(edit, limit);
-    edit->setMaxLength(limit);
-    // A longer text shown whole keeps its length until the user shortens it; from then on typing
-    // stops at the limit again.
-    connect(edit, &QLineEdit::textEdited, this, [edit, limit](const QString &text) {
-        if (text.size() <= limit)
-            edit->setMaxLength(limit);
-    });
+    hk::limitTyping(edit, limit, caption);
 }
 
 void CostWorksheet::showBoxText(QLineEdit *box, const QString &text)
 {
-    setTextWhole(box, text, m_typingLimits.value(box));
+    showTextWhole(box, text);
 }
 
 void CostWorksheet::refuse(const QString &message, QLineEdit *box, const QString &title)

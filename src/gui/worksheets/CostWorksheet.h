@@ -2,17 +2,18 @@
 // What the heating and cooling cost worksheets share on top of the shell: numeric input boxes
 // that turn yellow while focused and re-check the Calculate readiness at each key release, the
 // table of cost labels a calculation fills, Print only once a table is shown, and Save Job that
-// takes the boxes into the job before saving it. The boxes are views of the worksheet's entries
-// in the document: they show them and send each edit there as it is typed.
+// takes the boxes into the job before saving it. What is typed stays in the boxes until the
+// worksheet takes it into the job's conditions (Calculate, Save Job, the way to the customer
+// window); leaving the job before asks about it.
 
 #include "engine/CostWorksheetFill.h"
 #include "shared/widgets/ControlTable.h"
-#include "shared/widgets/EntryBoxes.h"
 #include "shared/widgets/ShellLayout.h"
 #include "shared/widgets/WorksheetShell.h"
 
 #include <QLineEdit>
 #include <QList>
+#include <QStringList>
 
 #include <vector>
 
@@ -40,32 +41,42 @@ public:
 protected:
     CostWorksheet(model::JobDocument &document, WindowName name, const QString &caption, QWidget *parent = nullptr);
 
+    // A box and the value it holds as typed.
+    template <class Entries>
+    struct EntryBox {
+        QLineEdit *box;
+        QString Entries::*entry;
+    };
+
     // Once the controls are built and the shell finished: the editable boxes in tab order.
     void takeInputs(std::initializer_list<QLineEdit *> editable);
     // A box that turns yellow while focused and white after, with no key rules (a notes box).
     void colourOnFocus(QWidget *box);
-    // Typing in the box stops at `limit` characters.
-    void limitTyping(QLineEdit *box, int limit);
+    // Typing in the box stops at `limit` characters; a text that does not fit is refused by the
+    // box's caption (TextBox).
+    void limitTyping(QLineEdit *box, int limit, const QString &caption);
     // A job's value shown in its box whole, however long: a text typed elsewhere may be longer
     // than the box takes when typed.
     void showBoxText(QLineEdit *box, const QString &text);
 
-    // The worksheet's entries, `kept` of the document's cost entries: what is typed in a box goes
-    // there at once, and a change there shows in the boxes. A worksheet made or unloaded has none.
+    // What the boxes hold, each as typed or shown.
     template <class Entries>
-    void keepEntries(std::optional<Entries> PrintedEntries::*kept, std::vector<EntryBox<Entries>> boxes);
-    template <class Entries>
-    Entries entriesKept(std::optional<Entries> PrintedEntries::*kept) const
+    static Entries boxEntries(const std::vector<EntryBox<Entries>> &boxes)
     {
-        return (document().costEntries().*kept).value_or(Entries{});
+        Entries entries;
+        for (const EntryBox<Entries> &shown : boxes)
+            entries.*shown.entry = shown.box->text();
+        return entries;
     }
+    // Values of the job into the boxes, each whole.
     template <class Entries>
-    void setEntriesKept(std::optional<Entries> PrintedEntries::*kept, const std::optional<Entries> &entries)
+    void showEntries(const std::vector<EntryBox<Entries>> &boxes, const Entries &entries)
     {
-        PrintedEntries all = document().costEntries();
-        all.*kept = entries;
-        document().setCostEntries(all);
+        for (const EntryBox<Entries> &shown : boxes)
+            showBoxText(shown.box, entries.*shown.entry);
     }
+    // The editable boxes as they now stand are the job's: shown from it, or taken into it.
+    void boxesTaken();
 
     bool tableCalculated() const { return m_tableCalculated; }
     // The table shows costs worked out (true) or its placeholders (false).
@@ -93,38 +104,22 @@ protected:
     virtual JobConditions typedConditions() const = 0;
     static void takeNumber(float &value, const QString &text);
 
-    // The shell's hooks.
+    // The shell's hooks. Typing not taken: a box typed in since the job was shown or its values
+    // taken into it, which leaving would lose.
+    bool holdsTypingNotInJob() const override;
     bool printAllowed() override;
     void saveJobExplained() override;
     void saveJobClicked() override;
     void customerClicked() override;
 
 private:
+    QStringList inputTexts() const;
+
     bool m_tableCalculated = false;
     QList<QLineEdit *> m_inputs;
+    QStringList m_taken; // the editable boxes' texts as the job has them
     FieldFocus *m_focus = nullptr;
-    QHash<const QLineEdit *, int> m_typingLimits;
     QWidget *m_buttonBar = nullptr;
 };
-
-template <class Entries>
-void CostWorksheet::keepEntries(std::optional<Entries> PrintedEntries::*kept, std::vector<EntryBox<Entries>> boxes)
-{
-    setEntriesKept<Entries>(kept, std::nullopt);
-    for (const EntryBox<Entries> &shown : boxes)
-        connect(shown.box, &QLineEdit::textEdited, this, [this, kept, entry = shown.entry](const QString &text) {
-            Entries typed = entriesKept(kept);
-            typed.*entry = text;
-            setEntriesKept<Entries>(kept, typed);
-        });
-    // Only a box whose text differs is put right: the one being typed in keeps its cursor.
-    connect(&document(), &model::JobDocument::costEntriesChanged, this, [this, kept, boxes] {
-        const Entries entries = entriesKept(kept);
-        for (const EntryBox<Entries> &shown : boxes)
-            if (shown.box->text() != entries.*shown.entry)
-                showBoxText(shown.box, entries.*shown.entry);
-    });
-    connect(this, &FormWindow::unloaded, this, [this, kept] { setEntriesKept<Entries>(kept, std::nullopt); });
-}
 
 } // namespace hk::worksheets

@@ -7,7 +7,9 @@
 #include "shared/ClassicColour.h"
 #include "shared/widgets/NamedRoomList.h"
 #include "shared/widgets/ControlProps.h"
+#include "shared/widgets/TextBox.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/FittedText.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
 #include "worksheets/AdjustmentPanel.h"
@@ -19,7 +21,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace hk::worksheets {
 
@@ -82,7 +83,7 @@ void DuctWorksheet::watchDocument()
     });
     // Another room's change shows only in the room list, unless room 1 emptied or filled the job.
     connect(&job, &model::JobDocument::roomChanged, this, [this](int number) {
-        if (number == document().currentRoom() || number == 1)
+        if (number == document().currentRoom() || number == 1 || !isVisible())
             showRoom();
         else if (!m_showHeld && !m_listHeld)
             m_roomList.showChanged(document().job(), number);
@@ -92,29 +93,33 @@ void DuctWorksheet::watchDocument()
 
 void DuctWorksheet::showRoom(bool freshEntries)
 {
-    if (m_showHeld) {
-        // Shown once the command is done; a room shown anew takes its values then.
-        if (freshEntries)
-            m_entriesSlot = 0;
+    if (freshEntries) {
+        // A room shown anew takes its values: what was typed for the room before goes with it.
+        m_entriesSlot = 0;
+        m_roomTyped = false;
+    }
+    // Shown once the command is done, or once the worksheet comes up again: a hidden worksheet
+    // does nothing for rooms stepped through on another one.
+    if (m_showHeld || !isVisible()) {
+        m_behind = true;
         return;
     }
+    m_behind = false;
     const int slot = document().currentRoom();
     const DuctRoomShown shown = ductRoomShown(document().job(), slot);
-    if (freshEntries || slot != m_entriesSlot || shown.entries != m_entriesTaken) {
+    if (slot != m_entriesSlot || shown.entries != m_entriesTaken) {
         m_entriesSlot = slot;
         m_entriesTaken = shown.entries;
-        document().setDuctRoomEntries(shown.entries);
+        // The boxes show the room: nothing typed is left in them.
+        showTyped(shown.entries);
+        m_roomTyped = false;
     }
     for (qsizetype index = 0; index < m_resultBoxes.size(); ++index) {
         const QString &text = shown.*ductResultBoxes()[size_t(index)].shown;
         if (m_resultBoxes[index]->text() != text)
             m_resultBoxes[index]->setText(text);
     }
-    if (withCrLfBreaks(m_ui.txtNotes->toPlainText()) != shown.note) {
-        // Showing a room's note is no edit of it.
-        const QSignalBlocker quiet(m_ui.txtNotes);
-        m_ui.txtNotes->setPlainText(shown.note);
-    }
+    showNote(m_ui.txtNotes, shown.note);
     const bool adjusted = shown.cfmPerTonAdjusted || m_justAdjusted;
     const QString &caption = adjusted ? AdjustedCfmCaption : DefaultCfmCaption;
     if (m_ui.lblDefaultAirHandlerCFM->text() != caption)
@@ -139,10 +144,33 @@ void DuctWorksheet::ClearFields()
     // Blank until the job's room is shown again; the note and the room list stay.
     m_entriesSlot = 0;
     m_entriesTaken = {};
-    document().setDuctRoomEntries({});
+    m_roomTyped = false;
+    showTyped({});
     for (QLineEdit *box : m_resultBoxes)
         box->clear();
     m_ui.lblMultipleReturnTitle->setText(MultipleReturnsCaption);
+}
+
+engine::TypedDuctRoom DuctWorksheet::typedRoom() const
+{
+    engine::TypedDuctRoom typed;
+    for (qsizetype index = 0; index < m_inputBoxes.size(); ++index)
+        typed.*ductInputBoxes()[size_t(index)].entry = m_inputBoxes[index]->text();
+    return typed;
+}
+
+void DuctWorksheet::showTyped(const engine::TypedDuctRoom &typed)
+{
+    for (qsizetype index = 0; index < m_inputBoxes.size(); ++index)
+        if (const QString &text = typed.*ductInputBoxes()[size_t(index)].entry; m_inputBoxes[index]->text() != text)
+            showTextWhole(m_inputBoxes[index], text);
+}
+
+void DuctWorksheet::showEvent(QShowEvent *event)
+{
+    WorksheetShell::showEvent(event);
+    if (m_behind)
+        showRoom();
 }
 
 // --- How the customer window opens the job here ----------------------------------------------
@@ -162,7 +190,8 @@ void DuctWorksheet::openJob(const JobOpening &opening)
         document().setCurrentRoom(1);
     m_justAdjusted = false;
     showRoom(true);
-    m_ui.lblDuctTitle->setText(QStringLiteral("Branch Duct Sizing Calculations for ") + opening.customerName);
+    setHeadingFitted(m_ui.lblDuctTitle, QStringLiteral("Branch Duct Sizing Calculations for ") + opening.customerName,
+                     ductTitleWrapArea());
     emit customerHideRequested();
     // The focus moves into the worksheet, so the worksheet becomes the active window and the
     // user types straight into the room name.

@@ -5,10 +5,10 @@
 // may adjust the air flow of every room to the installed system. It is loaded at start-up and
 // stays loaded for the whole run: shown and hidden, never unloaded.
 
+#include "engine/DuctRoomCommands.h"
 #include "shared/JobWorksheet.h"
 #include "shared/Notice.h"
 #include "shared/QualityOptions.h"
-#include "shared/RoomEntries.h"
 #include "shared/widgets/NamedRoomList.h"
 #include "shared/widgets/WorksheetShell.h"
 
@@ -23,11 +23,6 @@ class QPushButton;
 
 namespace hk {
 class FieldFocus;
-}
-
-namespace hk::engine {
-class DuctDesign;
-struct DuctSizingResult;
 }
 
 namespace hk::worksheets {
@@ -68,6 +63,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     // The shell's hooks.
     void onWorksheetActivate() override;
@@ -80,15 +76,18 @@ protected:
 
 private:
     // The current room of the document in the boxes, the note, the CFM per ton and the returns.
-    // The room boxes take the room's values when another room is shown, or when the room's own
-    // values change; otherwise they keep what is typed in them. Held while a command runs, so
-    // that what it tells is told while the worksheet still shows what it worked on.
+    // The room boxes take the room's values when another room is shown (`freshEntries`: what was
+    // typed for the room before goes with it), or when the room's own values change; otherwise
+    // they keep what is typed in them. Held while a command runs, so that what it tells is told
+    // while the worksheet still shows what it worked on; a hidden worksheet shows nothing for
+    // rooms nobody sees and catches up as it comes up.
     void showRoom(bool freshEntries = false);
     void showRoomList();
     void watchDocument();
-    // The room boxes show the document's duct room entries and send each change of text to them.
-    void keepRoomEntries();
     void wireRoomCommands();
+    // What the five room boxes hold as typed, which the room commands take.
+    engine::TypedDuctRoom typedRoom() const;
+    void showTyped(const engine::TypedDuctRoom &typed);
     // Runs an engine command with the showing held, tells what it said, then shows the room.
     template <class Work>
     void runCommand(Work work, bool freshEntries = false);
@@ -99,7 +98,7 @@ private:
     // Keys in the room's boxes since it was last calculated, shown or cleared, with something typed.
     bool roomTypedNotCalculated() const;
     // New \ Next Room or Previous Room: the room it moved to shown, the focus in its name.
-    void stepRoom(bool (*step)(model::JobDocument &, Notices &));
+    void stepRoom(bool next);
     void toggleRoomList();
     void pickRoom(QListWidgetItem *item);
     void deleteRoom();
@@ -107,7 +106,7 @@ private:
     void storeNote();
     // The outcome of a command that sized ducts on the buttons and focus.
     void takeSizing(const engine::DuctSizingResult &result);
-    void focusBox(const char *name);
+    void focusBox(QString engine::TypedDuctRoom::*entry);
 
     // The controls the worksheet works with, taken once from the built window (HK_CONTROL).
     struct Controls {
@@ -126,7 +125,12 @@ private:
     QualityOptions m_quality;
     // The room whose values the room boxes last took, and those values; slot 0 after a clear.
     int m_entriesSlot = 0;
-    DuctRoomEntries m_entriesTaken;
+    engine::TypedDuctRoom m_entriesTaken;
+    // A key pressed in a room box since the room was shown, calculated or cleared: the room may
+    // not be left until it is calculated.
+    bool m_roomTyped = false;
+    // Hidden while the job changed: the room is shown once the worksheet comes up.
+    bool m_behind = false;
     // Apply New CFM marks the CFM per ton adjusted until another room is shown.
     bool m_justAdjusted = false;
     // A command runs: the room is shown once it is done.

@@ -1,5 +1,7 @@
 #include "worksheets/DuctWorksheetDisplay.h"
 
+#include "engine/AdjustedCfm.h"
+#include "engine/DuctEntriesShown.h"
 #include "shared/NumberText.h"
 
 namespace hk::worksheets {
@@ -7,18 +9,6 @@ namespace hk::worksheets {
 namespace {
 
 const QString NotApplicable = QStringLiteral("na");
-
-// A whole number, halves to even, as the worksheet shows loads and air flows.
-QString whole(double value)
-{
-    return num::doubleText(num::roundHalfEven(value));
-}
-
-// A result as the job keeps it (its standard text's number), to the whole number.
-QString wholeResult(model::StoredNumber value)
-{
-    return whole(value.value());
-}
 
 // A room served by one run has no per-run size: its boxes read "na". Whether it has several is the
 // number of runs it was sized for, never a reading of the size's text.
@@ -29,33 +19,23 @@ QString perRunSize(const model::RoomDuctSizing &ducts, const QString &size)
 
 } // namespace
 
-DuctRoomEntries ductEntriesShown(const model::Room &room)
-{
-    if (room.isEmptySlot())
-        return {};
-    DuctRoomEntries entries{room.name, room.numbers.A.text(), room.numbers.B.text(), room.numbers.H.text(), QString()};
-    if (room.loads)
-        entries.coolingLoad = wholeResult(room.loads->BTU);
-    else if (const std::optional<float> typed = room.typedCoolingLoad.single())
-        entries.coolingLoad = whole(*typed);
-    else
-        entries.coolingLoad = room.typedCoolingLoad.text();
-    return entries;
-}
-
 DuctRoomShown ductRoomShown(const model::Job &job, int slot)
 {
     const model::Room &room = job.room(slot);
     DuctRoomShown shown;
     const model::TypedNumber &adjusted = room.numbers.HCFM, &design = room.ductCfmAsKept();
     shown.cfmPerTonAdjusted = adjusted.leading() != 0 && adjusted.text() != design.text();
-    shown.cfmPerTon = shown.cfmPerTonAdjusted ? adjusted.text() : design.text();
+    const model::TypedNumber &cfmPerTon = shown.cfmPerTonAdjusted ? adjusted : design;
+    shown.cfmPerTon = cfmPerTon.text();
+    // It stays adjusted while it differs from the job's design CFM per ton, after a save, another
+    // room or another visit as right after Apply New CFM.
+    shown.cfmPerTonAdjusted = shown.cfmPerTonAdjusted || engine::differsFromJobDesign(job, cfmPerTon);
     shown.note = room.ductNote == NotApplicable ? QString() : room.ductNote;
     if (room.isEmptySlot() || job.room(1).isEmptySlot())
         return shown;
 
-    shown.entries = ductEntriesShown(room);
-    shown.heatingLoad = room.loads ? wholeResult(room.loads->QW) : NotApplicable;
+    shown.entries = engine::ductEntriesShown(room);
+    shown.heatingLoad = room.loads ? engine::wholeResultText(room.loads->QW) : NotApplicable;
     shown.roomCFM = QStringLiteral("0");
     shown.perRunDuct = shown.perRunGrille = shown.runs = shown.cfmPerRun = NotApplicable;
     if (const std::optional<model::RoomDuctSizing> &ducts = room.ducts) {
@@ -80,7 +60,7 @@ DuctRoomShown ductRoomShown(const model::Job &job, int slot)
         shown.multipleReturnDuct = returns->multiple.duct;
         shown.multipleReturnGrille = returns->multiple.grille;
         shown.returnCount = QString::number(returns->count);
-        shown.cfmPerReturn = wholeResult(returns->cfmPerReturn);
+        shown.cfmPerReturn = engine::wholeResultText(returns->cfmPerReturn);
         if (returns->overThousand)
             shown.multipleReturnsCaption = MultipleReturnsUnderThousandCaption;
     }

@@ -4,7 +4,7 @@
 // typed; a result or size is formatted from its number.
 
 #include "model/Job.h"
-#include "shared/RoomEntries.h"
+#include "engine/DuctRoomCommands.h"
 
 #include <QString>
 
@@ -23,7 +23,7 @@ inline const QString MultipleReturnsUnderThousandCaption =
     QStringLiteral("Multiple Returns (Less than 1000 CFM each)");
 
 struct DuctRoomShown {
-    DuctRoomEntries entries; // what the five room boxes show of the room
+    engine::TypedDuctRoom entries; // what the five room boxes show of the room
     QString floorArea, volume, heatingLoad, cfmPerTon, allRoomsCFM, roomCFM;
     QString ductSize, grilleSize, roomReturnDuct, roomReturnGrille;
     QString perRunDuct, perRunGrille, runs, cfmPerRun;
@@ -38,11 +38,8 @@ struct DuctRoomShown {
 // once sized ("0" air flow and "na" per-run values before), with the job's returns. A room not
 // yet named (a new room, or any room while the job has none) shows blank boxes but for its CFM
 // per ton and its note. The CFM per ton is the room's adjusted one (HCFM, when it reads non-zero
-// and is not its DUCTCFM, then marked adjusted), otherwise its DUCTCFM.
+// and is not its DUCTCFM, then marked adjusted), otherwise its DUCTCFM, marked adjusted too when
+// it differs from the job's design CFM per ton (its conditions' HCFM).
 DuctRoomShown ductRoomShown(const model::Job &job, int slot);
-
-// The five boxes of a room as the worksheet shows them: its name and sizes as typed, its cooling
-// load to the whole BTUH (halves to even), a typed load that is no number as typed.
-DuctRoomEntries ductEntriesShown(const model::Room &room);
 
 } // namespace hk::worksheets

@@ -1,6 +1,7 @@
 #include "worksheets/DuctWorksheetLayout.h"
 
 #include "shared/ClassicColour.h"
+#include "shared/Twips.h"
 #include "worksheets/AdjustmentPanel.h"
 #include "shared/widgets/ShellLayout.h"
 
@@ -58,6 +59,8 @@ struct Heading {
     const char *name, *caption;
     int left, top;
 };
+
+constexpr int TitleLeft = 300, TitleWidth = 8805;
 
 constexpr Heading Headings[] = {
     {"lblDataHeading", "Data Used in Current Room Calculation", LeftColumn.captionLeft, 420},
@@ -168,11 +171,11 @@ void addAdjustmentPanel(ControlTable &table)
 std::span<const DuctInputBox> ductInputBoxes()
 {
     static constexpr DuctInputBox boxes[] = {
-        {"txtCurrentRoom", &DuctRoomEntries::name},
-        {"txtSpaceLength", &DuctRoomEntries::length},
-        {"txtSpaceWidth", &DuctRoomEntries::width},
-        {"txtSpaceHeight", &DuctRoomEntries::height},
-        {"txtCoolingBTUH", &DuctRoomEntries::coolingLoad},
+        {"txtCurrentRoom", &engine::TypedDuctRoom::name},
+        {"txtSpaceLength", &engine::TypedDuctRoom::length},
+        {"txtSpaceWidth", &engine::TypedDuctRoom::width},
+        {"txtSpaceHeight", &engine::TypedDuctRoom::height},
+        {"txtCoolingBTUH", &engine::TypedDuctRoom::coolingLoad},
     };
     return boxes;
 }
@@ -204,6 +207,11 @@ std::span<const DuctResultBox> ductResultBoxes()
     return boxes;
 }
 
+QRect ductTitleWrapArea()
+{
+    return {twips(TitleLeft), 0, twips(TitleWidth), twips(Headings[0].top)};
+}
+
 const ControlTable &ductControls()
 {
     static const ControlTable table = [] {
@@ -223,8 +231,8 @@ const ControlTable &ductControls()
 
         // The title carries the customer's name once a job is open: it spans the window.
         t.push_back({.name = QStringLiteral("lblDuctTitle"), .kind = ControlKind::Label,
-                     .caption = QStringLiteral("Branch Duct Size Calculations"), .left = 300, .top = 60,
-                     .width = 8805, .height = 300, .foreColour = colour::Blue, .bold = true,
+                     .caption = QStringLiteral("Branch Duct Size Calculations"), .left = TitleLeft, .top = 60,
+                     .width = TitleWidth, .height = 300, .foreColour = colour::Blue, .bold = true,
                      .labelLook = Centred | OneLine});
         for (const Heading &h : Headings)
             t.push_back({.name = QLatin1String(h.name), .kind = ControlKind::Label,

@@ -1,10 +1,11 @@
 #pragma once
 // The layout of the duct sizing worksheet and its adjustment panel, as data.
 
-#include "shared/RoomEntries.h"
+#include "engine/DuctRoomCommands.h"
 #include "worksheets/DuctWorksheetDisplay.h"
 #include "shared/widgets/ControlTable.h"
 
+#include <QRect>
 #include <span>
 
 namespace hk::worksheets {
@@ -13,10 +14,14 @@ namespace hk::worksheets {
 // the room list, the adjustment panel and the shell's button bar with the room commands.
 const ControlTable &ductControls();
 
-// A box the user types a room into, and its entry in the job document.
+// Where the title wraps a long customer name: from the window's top down to the column headings,
+// as wide as its one line (pixels).
+QRect ductTitleWrapArea();
+
+// A box the user types a room into, and the room value it holds as typed.
 struct DuctInputBox {
     const char *name;
-    QString DuctRoomEntries::*entry;
+    QString engine::TypedDuctRoom::*entry;
 };
 // A box of calculated values or sizes, and what it shows of the room.
 struct DuctResultBox {

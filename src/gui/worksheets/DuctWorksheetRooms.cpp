@@ -9,12 +9,13 @@
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
-#include "shared/widgets/EntryBoxes.h"
+#include "shared/widgets/ControlProps.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
+#include "shared/widgets/TextBox.h"
 #include "shared/widgets/TypedKey.h"
 #include "worksheets/AdjustmentPanel.h"
 #include "worksheets/DuctWorksheet.h"
@@ -37,26 +38,19 @@ namespace {
 constexpr int RoomNameMaxLength = jobstore::RoomNameLength, RoomNumberMaxLength = 6;
 } // namespace
 
-void DuctWorksheet::keepRoomEntries()
-{
-    std::vector<EntryBox<DuctRoomEntries>> boxes;
-    for (qsizetype index = 0; index < m_inputBoxes.size(); ++index)
-        boxes.push_back({m_inputBoxes[index], ductInputBoxes()[size_t(index)].entry});
-    keepEntriesInDocument(this, document(), boxes, &model::JobDocument::ductRoomEntries,
-                          &model::JobDocument::setDuctRoomEntries, &model::JobDocument::ductRoomEntriesChanged);
-}
-
 void DuctWorksheet::wireRoomCommands()
 {
     m_focus = new FieldFocus(this);
     auto *keyFilter = new NumericKeyFilter(this);
     QWidget *previous = nullptr;
-    for (QLineEdit *edit : m_inputBoxes) {
+    for (qsizetype index = 0; index < m_inputBoxes.size(); ++index) {
+        QLineEdit *edit = m_inputBoxes[index];
         const engine::NumericRoomBox *numeric = nullptr;
         for (const engine::NumericRoomBox &candidate : engine::numericRoomBoxes())
-            if (edit->objectName() == QLatin1String(candidate.name))
+            if (ductInputBoxes()[size_t(index)].entry == candidate.entry)
                 numeric = &candidate;
-        edit->setMaxLength(numeric ? RoomNumberMaxLength : RoomNameMaxLength);
+        limitTyping(edit, numeric ? RoomNumberMaxLength : RoomNameMaxLength,
+                    numeric ? QLatin1String(numeric->checkTitle) : QStringLiteral("Room Name"));
         m_focus->addBox(edit, QString(), numeric ? QLatin1String(numeric->checkTitle) : QString());
         if (numeric)
             keyFilter->attach(edit);
@@ -66,7 +60,6 @@ void DuctWorksheet::wireRoomCommands()
             setTabOrder(previous, edit);
         previous = edit;
     }
-    keepRoomEntries();
     m_ui.txtNotes->setFocusPolicy(Qt::ClickFocus);
     m_focus->addBox(m_ui.txtNotes);
     connect(m_ui.txtNotes, &QPlainTextEdit::textChanged, this, &DuctWorksheet::storeNote);
@@ -75,11 +68,11 @@ void DuctWorksheet::wireRoomCommands()
     connect(calculatePair(), &PendingActionPair::greyClicked, this,
             [this] {
                 Notices told;
-                engine::ExplainDuctCalculate(document().ductRoomEntries(), told);
+                engine::ExplainDuctCalculate(typedRoom(), told);
                 showNotices(told);
             });
-    connect(m_ui.cmdNextRoom, &QPushButton::clicked, this, [this] { stepRoom(engine::NextDuctRoom); });
-    connect(m_ui.cmdPreviousRoom, &QPushButton::clicked, this, [this] { stepRoom(engine::PreviousDuctRoom); });
+    connect(m_ui.cmdNextRoom, &QPushButton::clicked, this, [this] { stepRoom(true); });
+    connect(m_ui.cmdPreviousRoom, &QPushButton::clicked, this, [this] { stepRoom(false); });
     connect(m_ui.cmdRoomList, &QPushButton::clicked, this, &DuctWorksheet::toggleRoomList);
     connect(m_ui.lstDuctRoom, &QListWidget::itemClicked, this, &DuctWorksheet::pickRoom);
     connect(m_ui.cmdDeleteRoom, &QPushButton::clicked, this, &DuctWorksheet::deleteRoom);
@@ -100,9 +93,9 @@ bool DuctWorksheet::eventFilter(QObject *watched, QEvent *event)
     if (isWindowKey(static_cast<QKeyEvent *>(event)))
         return WorksheetShell::eventFilter(watched, event);
     if (type == QEvent::KeyPress)
-        document().setDuctRoomTyped(true);
+        m_roomTyped = true;
     else
-        calculatePair()->setPending(engine::calculationOffered(document().ductRoomEntries(), edit == m_ui.txtCoolingBTUH));
+        calculatePair()->setPending(engine::calculationOffered(typedRoom(), edit == m_ui.txtCoolingBTUH));
     return WorksheetShell::eventFilter(watched, event);
 }
 
@@ -124,11 +117,11 @@ engine::DuctDesign DuctWorksheet::ductDesign() const
     return engine::DuctDesign(appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder));
 }
 
-void DuctWorksheet::focusBox(const char *name)
+void DuctWorksheet::focusBox(QString engine::TypedDuctRoom::*entry)
 {
-    for (QLineEdit *edit : m_inputBoxes)
-        if (edit->objectName() == QLatin1String(name))
-            edit->setFocus();
+    for (qsizetype index = 0; index < m_inputBoxes.size(); ++index)
+        if (ductInputBoxes()[size_t(index)].entry == entry)
+            m_inputBoxes[index]->setFocus();
 }
 
 void DuctWorksheet::takeSizing(const engine::DuctSizingResult &result)
@@ -136,11 +129,12 @@ void DuctWorksheet::takeSizing(const engine::DuctSizingResult &result)
     switch (result.outcome) {
     case engine::DuctSizingResult::Outcome::Refused:
         if (result.badBox)
-            focusBox(result.badBox->name);
+            focusBox(result.badBox->entry);
         return;
     case engine::DuctSizingResult::Outcome::NotSized:
-        // The inputs are stored; the room stays due until it can be sized. A box left empty is
-        // the one to fill.
+        // The inputs are stored; the room stays due until it can be sized, and may not be left
+        // before. A box left empty is the one to fill.
+        m_roomTyped = true;
         for (QLineEdit *box : m_inputBoxes)
             if (box->text().trimmed().isEmpty()) {
                 box->setFocus();
@@ -148,6 +142,7 @@ void DuctWorksheet::takeSizing(const engine::DuctSizingResult &result)
             }
         break;
     case engine::DuctSizingResult::Outcome::Sized:
+        m_roomTyped = false;
         calculatePair()->setPending(false);
         break;
     }
@@ -158,7 +153,7 @@ bool DuctWorksheet::calculate()
     engine::DuctSizingResult result;
     runCommand([&](Notices &told) {
         engine::DuctDesign design = ductDesign();
-        result = engine::CalculateDuctRoom(document(), design, told);
+        result = engine::CalculateDuctRoom(document(), typedRoom(), design, told);
     });
     takeSizing(result);
     return result.outcome == engine::DuctSizingResult::Outcome::Sized;
@@ -166,7 +161,7 @@ bool DuctWorksheet::calculate()
 
 bool DuctWorksheet::roomTypedNotCalculated() const
 {
-    return document().ductRoomTyped()
+    return m_roomTyped
            && std::any_of(m_inputBoxes.begin(), m_inputBoxes.end(),
                           [](const QLineEdit *box) { return !box->text().trimmed().isEmpty(); });
 }
@@ -189,34 +184,40 @@ void DuctWorksheet::applyAdjustment()
         return;
     }
     Notices refused;
-    if (const engine::NumericRoomBox *bad = engine::refuseUnreadableBox(document().ductRoomEntries(), refused)) {
+    const engine::TypedDuctRoom typed = typedRoom();
+    if (const engine::NumericRoomBox *bad = engine::refuseUnreadableBox(document(), typed, refused)) {
         // The panel covers the room boxes; it makes way for the one to correct.
         m_adjustment->hide();
         showNotices(refused);
-        focusBox(bad->name);
+        focusBox(bad->entry);
         return;
     }
     engine::DuctSizingResult result;
     runCommand([&](Notices &told) {
         engine::DuctDesign design = ductDesign();
         const HourglassCursor hourglass; // every room calculated and sized again
-        result = engine::ApplyNewCfm(document(), *cfmPerTon, design, told);
+        result = engine::ApplyNewCfm(document(), typed, *cfmPerTon, design, told);
         m_justAdjusted = result.outcome == engine::DuctSizingResult::Outcome::Sized;
     });
     if (result.outcome == engine::DuctSizingResult::Outcome::Sized || result.badBox)
         m_adjustment->hide();
     if (result.outcome == engine::DuctSizingResult::Outcome::Sized) {
+        // Every room is sized again, the one typed in with what was typed.
+        m_roomTyped = false;
         showNotice(engine::allRoomsRecalculated());
     } else if (result.badBox) {
-        focusBox(result.badBox->name);
+        focusBox(result.badBox->entry);
     }
 }
 
-void DuctWorksheet::stepRoom(bool (*step)(model::JobDocument &, Notices &))
+void DuctWorksheet::stepRoom(bool next)
 {
     bool moved = false;
     // A refused step keeps what is typed; a room moved to is shown anew.
-    runCommand([&](Notices &told) { moved = step(document(), told); });
+    runCommand([&](Notices &told) {
+        moved = next ? engine::NextDuctRoom(document(), typedRoom(), m_roomTyped, told)
+                     : engine::PreviousDuctRoom(document(), m_roomTyped, told);
+    });
     if (moved)
         m_ui.txtCurrentRoom->setFocus();
 }
@@ -224,7 +225,7 @@ void DuctWorksheet::stepRoom(bool (*step)(model::JobDocument &, Notices &))
 void DuctWorksheet::toggleRoomList()
 {
     Notices told;
-    const bool mayLeave = engine::DuctRoomMayBeLeft(document(), told);
+    const bool mayLeave = engine::DuctRoomMayBeLeft(m_roomTyped, told);
     showNotices(told);
     if (!mayLeave)
         return;
@@ -240,7 +241,7 @@ void DuctWorksheet::pickRoom(QListWidgetItem *item)
 {
     m_ui.lstDuctRoom->hide();
     const int slot = item->data(Qt::UserRole).toInt();
-    runCommand([&](Notices &) { engine::PickDuctRoom(document(), slot); }, true);
+    runCommand([&](Notices &) { document().setCurrentRoom(slot); }, true);
 }
 
 void DuctWorksheet::deleteRoom()
@@ -257,9 +258,7 @@ void DuctWorksheet::deleteRoom()
 // of the job, one under a room without a name is kept without counting as one.
 void DuctWorksheet::storeNote()
 {
-    const model::JobParts unsavedBefore = document().unsaved();
-    if (!engine::StoreDuctNote(document(), withCrLfBreaks(m_ui.txtNotes->toPlainText())))
-        document().markSaved(document().unsaved() & ~unsavedBefore);
+    engine::StoreDuctNote(document(), noteOf(m_ui.txtNotes), typedRoom().name);
 }
 
 } // namespace hk::worksheets

@@ -9,6 +9,7 @@
 #include "engine/HeatingCost.h"
 #include "model/KeptTotals.h"
 #include "shared/widgets/ShellLayout.h"
+#include "shared/widgets/TextArea.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -108,7 +109,7 @@ constexpr int RowHeight = 255, FirstRowTop = 360, RowStep = 270;
 constexpr int TableTitleTop = 2310, TableTop = 2550, TableStep = 180, TableRowHeight = 195;
 constexpr int ThermostatLeft = 600, CostLeft = 1800, CostWidth = 1200, CostStep = 1500;
 
-const QString LockedNotice = QStringLiteral("This is a Default Value specified in Setup. It should be common\r"
+const QString LockedNotice = QStringLiteral("This is a Default Value specified in Setup.\rIt should be common "
                                             "to all jobs in your area. It cannot be changed here.");
 
 ControlSpec oneLine(const QString &name, const QString &text, int left, int top, int width, int height = RowHeight)
@@ -194,19 +195,17 @@ HeatingCostWorksheet::HeatingCostWorksheet(model::JobDocument &document, QWidget
     buildControls(client(), heatControls());
     finishShell({.saveJob = QStringLiteral("imgSave"), .calculate = QStringLiteral("imgCalculate")});
     m_ui = {HK_CONTROL(client(), QLabel, lblHeatingCostTitle), HK_CONTROL(client(), QPlainTextEdit, txtNotes)};
-    std::vector<EntryBox<HeatingEntries>> entryBoxes;
     for (std::span<const InputRow> rows : Columns)
         for (const InputRow &row : rows) {
             QLineEdit *edit = control<QLineEdit>(client(), QLatin1String(row.name));
             m_ui.boxes[std::size_t(row.box)] = edit;
-            entryBoxes.push_back({edit, row.entry});
+            m_entryBoxes.push_back({edit, row.entry});
             if (!row.editable) {
                 edit->setReadOnly(true);
                 edit->installEventFilter(this);
                 m_locked.push_back({edit, QLatin1String(row.lockedTitle)});
             }
         }
-    keepEntries(&PrintedEntries::heating, std::move(entryBoxes));
     for (std::size_t r = 0; r < TableRows.size(); ++r) {
         m_ui.thermostats[r] = control<QLabel>(client(), QLatin1String(TableRows[r].thermostatLabel));
         for (std::size_t fuel = 0; fuel < engine::HeatingFuels; ++fuel)
@@ -214,7 +213,7 @@ HeatingCostWorksheet::HeatingCostWorksheet(model::JobDocument &document, QWidget
     }
     takeInputs({box(B::HeatLoss), box(B::DegreeDays), box(B::ElecCost), box(B::HeatPumpCop), box(B::LpGasCost),
                 box(B::LpGasEff), box(B::NgasCost), box(B::NgasEff), box(B::FuelOilCost), box(B::FuelOilEff)});
-    limitTyping(box(B::DegreeDays), 6);
+    limitTyping(box(B::DegreeDays), 6, QStringLiteral("Length of Heating Season in Degree Days"));
     QList<QWidget *> tabOrder;
     for (engine::HeatingBox box : TabOrder)
         tabOrder << this->box(box);
@@ -225,23 +224,16 @@ HeatingCostWorksheet::HeatingCostWorksheet(model::JobDocument &document, QWidget
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, [this] { calculate(); });
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &HeatingCostWorksheet::calculateExplained);
+    // Unloaded, the worksheet keeps nothing of the job.
+    connect(this, &FormWindow::unloaded, this, [this] {
+        showEntries(m_entryBoxes, {});
+        boxesTaken();
+    });
 }
 
 QLineEdit *HeatingCostWorksheet::box(engine::HeatingBox box) const
 {
     return m_ui.boxes[std::size_t(box)];
-}
-
-HeatingEntries HeatingCostWorksheet::entries() const
-{
-    return entriesKept(&PrintedEntries::heating);
-}
-
-PrintedEntries HeatingCostWorksheet::printedEntries() const
-{
-    PrintedEntries printed;
-    printed.heating = entries();
-    return printed;
 }
 
 void HeatingCostWorksheet::ValidateTextFields()
@@ -301,12 +293,10 @@ void HeatingCostWorksheet::openJob(const JobOpening &opening)
 
 void HeatingCostWorksheet::showJob(const HeatingEntries &entries, const QString &title, const QString &note)
 {
-    setEntriesKept<HeatingEntries>(&PrintedEntries::heating, entries);
-    for (std::span<const InputRow> rows : Columns)
-        for (const InputRow &row : rows)
-            showBoxText(box(row.box), entries.*row.entry);
+    showEntries(m_entryBoxes, entries);
+    boxesTaken();
     m_ui.lblHeatingCostTitle->setText(title);
-    m_ui.txtNotes->setPlainText(note);
+    showNote(m_ui.txtNotes, note);
     resetTable();
     ValidateTextFields();
 }
@@ -372,8 +362,8 @@ void HeatingCostWorksheet::calculateExplained()
     if (tableCalculated())
         explainCalculated();
     else
-        showMessage(QStringLiteral("Values for all Heating Operating Cost factors (including Total Heat Loss,\r"
-                                   "Electric Cost per K.W.H., etc.) are required to calculate. When all conditions\r"
+        showMessage(QStringLiteral("Values for all Heating Operating Cost factors (including Total Heat Loss, "
+                                   "Electric Cost per K.W.H., etc.) are required to calculate.\rWhen all conditions "
                                    "have been met, the CALCULATE button will turn yellow."),
                     Buttons::OK, QStringLiteral("Calculate"));
     focusButtonBar();
@@ -403,6 +393,7 @@ bool HeatingCostWorksheet::takeValuesIntoJob()
     for (const KeptNumber &kept : KeptNumbers)
         job.*kept.member = read.inputs.*kept.number;
     document().setConditions(job);
+    boxesTaken();
     return true;
 }
 

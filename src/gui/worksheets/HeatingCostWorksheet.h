@@ -23,7 +23,7 @@ public:
     // OpenedWorksheet: the job from the customer window.
     void openJob(const JobOpening &opening) override;
     // PrintedWorksheet: the boxes as they stand.
-    PrintedEntries printedEntries() const override;
+    TypedCostValues typedValues() const override { return entries(); }
 
     // What opening a job shows: the fourteen boxes, the title and the report's note; the table
     // back at its placeholders with no row marked.
@@ -45,8 +45,8 @@ private:
     void resetTable();
     void markRow(int highlightedRow);
     QLineEdit *box(engine::HeatingBox box) const;
-    // The fourteen boxes as they stand: the worksheet's entries in the document.
-    HeatingEntries entries() const;
+    // The fourteen boxes as they stand.
+    HeatingEntries entries() const { return boxEntries(m_entryBoxes); }
 
     struct Controls {
         QLabel *lblHeatingCostTitle;
@@ -56,6 +56,7 @@ private:
         std::array<std::array<QLabel *, engine::HeatingFuels>, engine::HeatingRows> costs{}; // a row by HeatingFuel
     };
     Controls m_ui;
+    std::vector<EntryBox<HeatingEntries>> m_entryBoxes;
     // The boxes that cannot be edited, with the title of the notice a key typed in them shows.
     struct LockedBox {
         const QObject *box;

@@ -6,6 +6,7 @@
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TextBox.h"
 #include "engine/Payback.h"
 
 #include <QEvent>
@@ -145,21 +146,20 @@ PaybackWorksheet::PaybackWorksheet(model::JobDocument &document, QWidget *parent
     for (QLineEdit *box : {m_ui.txtStandardPrice, m_ui.txtStandardCoolingCost, m_ui.txtStandardHeatingCost,
                            m_ui.txtHiEFFPrice, m_ui.txtHiEFFCoolingCost, m_ui.txtHiEFFHeatingCost})
         filter->attach(box);
-    for (QLineEdit *name : {m_ui.txtStandardName, m_ui.txtHiEFFName})
-        name->setMaxLength(NameLength);
+    limitTyping(m_ui.txtStandardName, NameLength, QStringLiteral("Standard Equipment Manufacturer / Model"));
+    limitTyping(m_ui.txtHiEFFName, NameLength, QStringLiteral("High Eff. Equipment Manufacturer / Model"));
     for (QLineEdit *box : m_inputs) {
         box->installEventFilter(this);
         // A paste or cut by the mouse changes the readiness as a key does.
         connect(box, &QLineEdit::textEdited, this, &PaybackWorksheet::OKtoCalculate);
-        connect(box, &QLineEdit::textChanged, this, &PaybackWorksheet::storeIntoJob);
     }
     for (qsizetype i = 1; i < m_inputs.size(); ++i)
         setTabOrder(m_inputs[i - 1], m_inputs[i]);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, &PaybackWorksheet::calculateClicked);
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &PaybackWorksheet::calculateExplained);
     // The page shows the job's payback, whichever window changed it.
-    connect(&document, &model::JobDocument::paybackChanged, this, &PaybackWorksheet::showJobPayback);
-    connect(&document, &model::JobDocument::jobReplaced, this, &PaybackWorksheet::showJobPayback);
+    connect(&document, &model::JobDocument::paybackChanged, this, [this] { showJobPayback(false); });
+    connect(&document, &model::JobDocument::jobReplaced, this, [this] { showJobPayback(true); });
 }
 
 void PaybackWorksheet::showFreshPage()
@@ -169,14 +169,15 @@ void PaybackWorksheet::showFreshPage()
 
 void PaybackWorksheet::openJob(const JobOpening &opening)
 {
+    // The open job's analysis, taken before a load shows the fresh page: as the job was read with
+    // it or as it was worked on since. Its results belong to its inputs: nothing is due.
+    const JobPayback payback = document().job().payback;
     load();
     showForJob(QStringLiteral("Payback Analysis for ") + opening.customerName);
     if (opening.newJob) {
         applyNewJobDefaults();
     } else {
-        // The saved analysis, whichever way the customer window was left; its results belong to
-        // its inputs, so nothing is due for calculation.
-        showValues(opening.saved ? opening.saved->payback : JobPayback());
+        showValues(payback);
         calculatePair()->setPending(false);
     }
     showForm();
@@ -184,7 +185,7 @@ void PaybackWorksheet::openJob(const JobOpening &opening)
 
 bool PaybackWorksheet::holdsCalculatedResult() const
 {
-    // The page keeps the job's payback in step with what it shows (storeIntoJob).
+    // The results the page shows are the job's (showResults).
     const QString &cost = document().job().payback.STDANNUALCOST;
     return !cost.isEmpty() && cost != QLatin1String("0.00");
 }
@@ -245,7 +246,7 @@ bool PaybackWorksheet::refuseValueOutOfRange()
 
 void PaybackWorksheet::calculateExplained()
 {
-    showMessage(QStringLiteral("Fill in all data. When all needed information has been supplied,\r"
+    showMessage(QStringLiteral("Fill in all data.\rWhen all needed information has been supplied, "
                                "the Calculate Button will turn yellow and you can calculate."),
                 Buttons::OK, QStringLiteral("Calculate Payback"));
 }
@@ -261,53 +262,62 @@ void PaybackWorksheet::showValues(const JobPayback &values)
 {
     for (qsizetype i = 0; i < m_inputs.size(); ++i)
         showInput(i, values.*PaybackFields[std::size_t(i)].member);
-    storeIntoJob(); // a box whose text stayed the same changed nothing
     showResults(values, model::Change::Fill);
 }
 
 void PaybackWorksheet::showInput(qsizetype box, const QString &text)
 {
     // A stored name longer than typing takes is shown, and saved again, whole.
-    const bool name = m_inputs[box] == m_ui.txtStandardName || m_inputs[box] == m_ui.txtHiEFFName;
-    setTextWhole(m_inputs[box], text, name ? NameLength : 0);
+    m_inputs[box]->setText(text);
     // A name longer than its box shows its beginning, the make, not its end.
     m_inputs[box]->setCursorPosition(0);
 }
 
-void PaybackWorksheet::showJobPayback()
+void PaybackWorksheet::showJobPayback(bool whole)
 {
     const JobPayback job = document().job().payback;
-    m_showingJob = true;
-    // Only a box whose text differs is put right: the one being typed in keeps its cursor.
-    for (qsizetype i = 0; i < m_inputs.size(); ++i)
-        if (const QString &text = job.*PaybackFields[std::size_t(i)].member; m_inputs[i]->text() != text)
-            showInput(i, text);
+    // Only a box whose value the job changed is put right, and only when it differs: the others
+    // keep what is typed in them, the one being typed in its cursor.
+    for (qsizetype i = 0; i < m_inputs.size(); ++i) {
+        QString JobPayback::*const member = PaybackFields[std::size_t(i)].member;
+        if ((whole || m_jobShown.*member != job.*member) && m_inputs[i]->text() != job.*member)
+            showInput(i, job.*member);
+    }
+    m_jobShown = job;
     for (qsizetype i = 0; i < m_results.size(); ++i)
         setTextFitted(m_results[i], job.*PaybackFields[std::size_t(m_inputs.size() + i)].member);
-    m_showingJob = false;
+}
+
+JobPayback PaybackWorksheet::typedPayback() const
+{
+    JobPayback job = document().job().payback;
+    for (qsizetype i = 0; i < m_inputs.size(); ++i)
+        job.*PaybackFields[std::size_t(i)].member = m_inputs[i]->text();
+    return job;
 }
 
 void PaybackWorksheet::showResults(const JobPayback &values, model::Change change)
 {
-    JobPayback job = document().job().payback;
+    JobPayback job = typedPayback();
     for (qsizetype i = 0; i < m_results.size(); ++i) {
         QString JobPayback::*const member = PaybackFields[std::size_t(m_inputs.size() + i)].member;
         job.*member = values.*member;
         setTextFitted(m_results[i], job.*member); // the widest figure the ranges allow is shown whole
     }
     document().setPayback(job, change);
+    m_jobShown = document().job().payback;
 }
 
-// The boxes are what the user types; the results are the job's already (showResults). What is
-// typed is unsaved once it is calculated, not before.
+// The boxes are what the user types; the job has it once it is calculated, saved or printed.
 void PaybackWorksheet::storeIntoJob()
 {
-    if (m_showingJob)
-        return; // the boxes are the job's already
-    JobPayback job = document().job().payback;
-    for (qsizetype i = 0; i < m_inputs.size(); ++i)
-        job.*PaybackFields[std::size_t(i)].member = m_inputs[i]->text();
-    document().setPayback(job, model::Change::Fill);
+    document().setPayback(typedPayback());
+    m_jobShown = document().job().payback;
+}
+
+bool PaybackWorksheet::holdsTypingNotInJob() const
+{
+    return typedPayback() != document().job().payback;
 }
 
 } // namespace hk::worksheets

@@ -32,8 +32,13 @@ public:
 
 protected:
     void showFreshPage() override;
+    // The eight boxes into the job's payback, as an edit.
     void storeIntoJob() override;
     bool refuseValueOutOfRange() override;
+    // A box typed in whose text the job's payback does not have: typing is taken into the job by
+    // Calculate, Save Job and Print.
+    bool holdsTypingNotInJob() const override;
+    bool printAllowed() override { return takeValuesIntoJob(); }
     void onWorksheetActivate() override;
     // The customer window comes up over the payback window, which stays enabled.
     void customerClicked() override;
@@ -47,14 +52,17 @@ private:
     void calculateExplained();
     // The eight boxes as they stand.
     engine::PaybackEntries entries() const;
-    // The 18 values onto the page and into the job, in the order of the job's payback fields.
+    // The 18 values onto the page and into the job as it keeps them, in the order of the job's
+    // payback fields.
     void showValues(const JobPayback &values);
+    // The job's payback with the eight boxes' texts.
+    JobPayback typedPayback() const;
     // A box of the page showing a value of the job.
     void showInput(qsizetype box, const QString &text);
-    // The job's payback as it now stands, changed elsewhere or filled: the boxes that differ and
-    // the results.
-    void showJobPayback();
-    // The ten results of `values` into the job, and the job's onto the page.
+    // The job's payback as it now stands, changed elsewhere or filled: the results, and the boxes
+    // whose values it changed (`whole`: another job, every box).
+    void showJobPayback(bool whole);
+    // The ten results of `values` with the eight boxes into the job, and its results onto the page.
     void showResults(const JobPayback &values, model::Change change);
 
     struct Controls {
@@ -66,7 +74,7 @@ private:
     Controls m_ui;
     QList<QLineEdit *> m_inputs; // in tab order, the order of the job's payback fields
     QList<QLabel *> m_results;   // in the order of the job's payback fields that follow them
-    bool m_showingJob = false;   // the boxes are being put in step with the job
+    JobPayback m_jobShown;       // the job's payback as the page last showed it
 };
 
 } // namespace hk::worksheets

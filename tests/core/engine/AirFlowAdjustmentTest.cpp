@@ -122,7 +122,7 @@ protected:
     // the notices, then that all rooms were recalculated.
     DuctSizingResult::Outcome apply(int cfmPerTon)
     {
-        const DuctSizingResult result = dialogs->telling(ApplyNewCfm, document, cfmPerTon, design());
+        const DuctSizingResult result = dialogs->telling(ApplyNewCfm, document, ductBoxes, cfmPerTon, design());
         if (result.outcome == DuctSizingResult::Outcome::Sized)
             dialogs->showNotices({allRoomsRecalculated()});
         return result.outcome;
@@ -226,7 +226,6 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     // The current room took the worksheet's boxes, its load as the box shows it.
     EXPECT_EQ(room(kCurrentRoom).BTU, "8438");
     EXPECT_EQ(document.currentRoom(), kCurrentRoom);
-    EXPECT_FALSE(document.ductRoomTyped());
     EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Rooms));
 }
 

@@ -164,35 +164,42 @@ TEST(BoxRanges, EveryPaybackPriceAndCostIsRefusedBeyondTheRangeOfMoney)
 
 TEST(BoxRanges, EveryDuctRoomBoxIsRefusedBeyondItsRangeBeforeTheRoomIsStored)
 {
-    const std::tuple<const char *, ValueKind, const char *> cases[] = {
-        {"txtSpaceLength", ValueKind::RoomDimension, "Room Length"},
-        {"txtSpaceWidth", ValueKind::RoomDimension, "Room Width"},
-        {"txtSpaceHeight", ValueKind::WallHeight, "Room Height"},
-        {"txtCoolingBTUH", ValueKind::RoomLoad, "Cooling BTUH for Room"},
+    const std::tuple<QString TypedDuctRoom::*, ValueKind, const char *> cases[] = {
+        {&TypedDuctRoom::length, ValueKind::RoomDimension, "Room Length"},
+        {&TypedDuctRoom::width, ValueKind::RoomDimension, "Room Width"},
+        {&TypedDuctRoom::height, ValueKind::WallHeight, "Room Height"},
+        {&TypedDuctRoom::coolingLoad, ValueKind::RoomLoad, "Cooling BTUH for Room"},
     };
     ASSERT_EQ(numericRoomBoxes().size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const auto &[name, kind, caption] = cases[i];
+        const auto &[entry, kind, caption] = cases[i];
         const NumericRoomBox &box = numericRoomBoxes()[i];
-        SCOPED_TRACE(name);
-        ASSERT_STREQ(box.name, name);
-        const DuctRoomEntries baseline{"Den", "12", "10", "8", "6000"};
+        SCOPED_TRACE(caption);
+        ASSERT_EQ(box.entry, entry);
+        const TypedDuctRoom baseline{"Den", "12", "10", "8", "6000"};
         const Limits limits = limitsOf(kind);
         for (const QString &value : limits.inside) {
-            DuctRoomEntries entries = baseline;
+            TypedDuctRoom entries = baseline;
             entries.*box.entry = value;
             Notices told;
-            EXPECT_EQ(refuseUnreadableBox(entries, told), nullptr) << value.toStdString();
+            EXPECT_EQ(refuseUnreadableBox(entries, baseline, told), nullptr) << value.toStdString();
             EXPECT_TRUE(told.isEmpty());
         }
         for (const QString &value : limits.outside) {
-            DuctRoomEntries entries = baseline;
+            TypedDuctRoom entries = baseline;
             entries.*box.entry = value;
             Notices told;
-            EXPECT_EQ(refuseUnreadableBox(entries, told), &box) << value.toStdString();
+            EXPECT_EQ(refuseUnreadableBox(entries, baseline, told), &box) << value.toStdString();
             ASSERT_EQ(told.size(), 1);
             EXPECT_EQ(told.front().text, rangeRefusal(kind, QLatin1String(caption)));
             EXPECT_EQ(told.front().title, QLatin1String(box.checkTitle));
+            // The same value as the room shows it (a calculated load below 0, a size stored so)
+            // is the room's own: no range refuses it.
+            Notices quiet;
+            if (num::isNumeric(value)) {
+                EXPECT_EQ(refuseUnreadableBox(entries, entries, quiet), nullptr) << value.toStdString();
+            }
+            EXPECT_TRUE(quiet.isEmpty());
         }
     }
 }

@@ -2,8 +2,9 @@
 //
 // The expected texts in CostCases.inc were worked out by cost_reference.py, an independent Python
 // rendering of the rules (single-precision inputs through struct.pack('f'), the arithmetic in the
-// precision each calculation uses, its own display patterns). Some of its cases were searched for
-// because their cents come out differently in the other precision. Regenerate with
+// precision each calculation uses, the payback in exact decimals, its own display patterns). Some
+// of its cases were searched for because their cents come out differently in the other
+// precision. Regenerate with
 //   python3 cost_reference.py > CostCases.inc
 
 #include "engine/BidTotal.h"
@@ -47,6 +48,7 @@ struct PaybackCase {
     const char *label;
     Boxes boxes;
     bool calculated;
+    const char *refusal; // not calculated: the range refusal, or nullptr for the failure notice
     std::vector<const char *> texts; // the two prices, then the ten results
 };
 
@@ -239,10 +241,10 @@ TEST(HeatingCost, RefusesWhatWouldDivideByZeroOrIsNotANumber)
          "difference to the base temperatures of 65 to 77 F."},
         // Beyond the range of a winter design temperature before any base temperature is met.
         {"txtOutsideWinter", "77", "txtOutsideWinter", "Outside Winter Design Temperature must be between -60 and 70."},
-        {"txtKWHCost", "1.2.3", "txtKWHCost", "Electric Cost Per K.W.H. is not a number: 1.2.3"},
-        {"txtHeatLoss", ".", "txtHeatLoss", "Total Heat Loss for Building is not a number: ."},
-        {"txtDegreeDays", "1E+39", "txtDegreeDays", "Length of Heating Season in Degree Days is too large: 1E+39"},
-        {"txtFuelOilCost", "abc", "txtFuelOilCost", "Fuel Oil Cost Per Gallon is not a number: abc"},
+        {"txtKWHCost", "1.2.3", "txtKWHCost", "Electric Cost Per K.W.H. is \"1.2.3\", which is not a number."},
+        {"txtHeatLoss", ".", "txtHeatLoss", "Total Heat Loss for Building is \".\", which is not a number."},
+        {"txtDegreeDays", "1E+39", "txtDegreeDays", "Length of Heating Season in Degree Days is \"1E+39\", which is too large."},
+        {"txtFuelOilCost", "abc", "txtFuelOilCost", "Fuel Oil Cost Per Gallon is \"abc\", which is not a number."},
     };
     for (const Refused &c : cases) {
         SCOPED_TRACE(std::string(c.box) + " = '" + c.text + "'");
@@ -302,8 +304,8 @@ TEST(HeatingCost, SaveJobReadsTheTenEditableBoxesAndRefusesAnEmptyOne)
     const Refused cases[] = {
         {"txtLPGasCost", "", "L.P. Gas Cost Per Gallon is empty."},
         {"txtEFFLPGas", "  ", "L.P. Gas Appliance Efficiency is empty."},
-        {"txtHeatLoss", "1.2.3", "Total Heat Loss for Building is not a number: 1.2.3"},
-        {"txtDegreeDays", "1E+39", "Length of Heating Season in Degree Days is too large: 1E+39"},
+        {"txtHeatLoss", "1.2.3", "Total Heat Loss for Building is \"1.2.3\", which is not a number."},
+        {"txtDegreeDays", "1E+39", "Length of Heating Season in Degree Days is \"1E+39\", which is too large."},
     };
     for (const Refused &c : cases) {
         HeatingEntries bad = heatingBoxes();
@@ -373,7 +375,7 @@ TEST(CoolingCost, RefusesABoxThatIsNotANumber)
     boxes.seer = QStringLiteral("y");
     EXPECT_EQ(calculateCoolingCost(boxes).refusal->box, CoolingBox::Seer);
     EXPECT_EQ(calculateCoolingCost(boxes).refusal->message,
-              QStringLiteral("S.E.E.R. for Cooling System is not a number: y\rThe costs have not been calculated."));
+              QStringLiteral("S.E.E.R. for Cooling System is \"y\", which is not a number.\rThe costs have not been calculated."));
 }
 
 // The costs are divided by the SEER: one that is not above 0 is refused as the heating worksheet
@@ -413,45 +415,96 @@ TEST(CoolingCost, ReadinessNeedsTextInTheFourBoxes)
     }
 }
 
+// The texts the job keeps and the page shows of a calculation: the two prices written again,
+// then the results, to be compared one by one with the expected ones.
+static void expectPaybackTexts(const PaybackResults &results, const std::vector<const char *> &expected)
+{
+    JobPayback job;
+    storePaybackResults(results, job);
+    const QString shown[] = {job.PSTANDARDPRICE,   job.PHIEFFPRICE,      job.PPRICEDIFFERENCE,
+                             job.STDANNUALCOST,    job.PHIANNUALCOST,    job.PANNUALSAVINGSAMOUNT,
+                             job.PPAYBACKPERIOD,   job.PSAVINGSAMOUNT1,  job.PSAVINGSAMOUNT5,
+                             job.PSAVINGSAMOUNT10, job.PSAVINGSAMOUNT15, job.PSAVINGSAMOUNT20};
+    ASSERT_EQ(expected.size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i)
+        EXPECT_EQ(shown[i].toStdString(), expected[i]) << "result " << i;
+}
+
+static void expectReferencePayback(const PaybackCase &c)
+{
+    SCOPED_TRACE(c.label);
+    PaybackEntries boxes = entriesOf<PaybackEntries>(c.boxes);
+    boxes.standardName = QStringLiteral("Standard");
+    boxes.hiName = QStringLiteral("High");
+    const PaybackResult result = calculatePayback(boxes);
+    if (!c.calculated) {
+        EXPECT_EQ(result.failure, c.refusal ? q(c.refusal) : PaybackFailureNotice);
+        return;
+    }
+    ASSERT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
+    expectPaybackTexts(result.results, c.texts);
+}
+
 TEST(Payback, WorkedCasesGiveTheReferenceResults)
 {
-    for (const PaybackCase &c : kPaybackCases) {
+    for (const PaybackCase &c : kPaybackCases)
+        expectReferencePayback(c);
+}
+
+// Jobs at realistic prices and costs whose cents single-precision arithmetic gets wrong (savings
+// of 3,608.78 over 20 years shown as $72,175.59, a typed 123,456.78 shown as 123456.80), and the
+// top of the ranges: every result is the exact one to the cent.
+TEST(Payback, EveryResultIsRightToTheCent)
+{
+    for (const PaybackCase &c : kPaybackCentCases)
+        expectReferencePayback(c);
+}
+
+// At the top of the money range a single holds whole dollars at best; there every result shown
+// and printed agrees to the cent with the values typed.
+TEST(Payback, TheTopOfTheRangesIsRightToTheCent)
+{
+    const struct {
+        const char *label;
+        PaybackEntries boxes;
+        std::vector<const char *> texts; // none: no savings
+    } cases[] = {
+        {"the largest prices and costs",
+         {"Standard", "1.00", "9999999.99", "9999999.99", "High", "9,999,999.99", "1.00", "1.00"},
+         {"1.00", "9,999,999.99", "$9,999,998.99", "$19,999,999.98", "$2.00", "19,999,997.98", "0.50",
+          "$19,999,997.98", "$99,999,989.90", "$199,999,979.80", "$299,999,969.70", "$399,999,959.60"}},
+        {"a price a single takes for a million",
+         {"Standard", "999999.99", "300", "500", "High", "1000000.25", "200", "350"},
+         {"999999.99", "1,000,000.25", "$0.26", "$800.00", "$550.00", "250.00", "0.00", "$250.00", "$1,250.00",
+          "$2,500.00", "$3,750.00", "$5,000.00"}},
+        {"a period beyond a million years",
+         {"Standard", "2000", "300.01", "500", "High", "14000", "300", "500"},
+         {"2000.00", "14,000.00", "$12,000.00", "$800.01", "$800.00", "0.01", "1,200,000.00", "$0.01", "$0.05",
+          "$0.10", "$0.15", "$0.20"}},
+        {"equal annual costs in cents still save nothing",
+         {"Standard", "1000", "0.1", "9999999.89", "High", "2000", "9999999.79", "0.2"},
+         {}},
+    };
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
-        PaybackEntries boxes = entriesOf<PaybackEntries>(c.boxes);
-        boxes.standardName = QStringLiteral("Standard");
-        boxes.hiName = QStringLiteral("High");
-        const PaybackResult result = calculatePayback(boxes);
-        // Seasonal costs of 3E+38 dollars are no money's: refused by their range before the sum.
-        if (std::string_view(c.label) == "sum beyond the single range") {
-            EXPECT_EQ(result.failure, QStringLiteral("Seasonal Cooling Cost for Standard Efficiency Equipment must "
-                                                     "be between 0 and 9,999,999.99."));
-            continue;
-        }
-        if (!c.calculated) {
+        const PaybackResult result = calculatePayback(c.boxes);
+        if (c.texts.empty()) {
             EXPECT_EQ(result.failure, PaybackFailureNotice);
             continue;
         }
-        ASSERT_TRUE(result.failure.isEmpty());
-        // The texts the job keeps and the page shows: the two prices written again, then the results.
-        JobPayback job;
-        storePaybackResults(result.results, job);
-        const QString shown[] = {job.PSTANDARDPRICE,   job.PHIEFFPRICE,      job.PPRICEDIFFERENCE,
-                                 job.STDANNUALCOST,    job.PHIANNUALCOST,    job.PANNUALSAVINGSAMOUNT,
-                                 job.PPAYBACKPERIOD,   job.PSAVINGSAMOUNT1,  job.PSAVINGSAMOUNT5,
-                                 job.PSAVINGSAMOUNT10, job.PSAVINGSAMOUNT15, job.PSAVINGSAMOUNT20};
-        ASSERT_EQ(c.texts.size(), 12u);
-        for (std::size_t i = 0; i < 12; ++i)
-            EXPECT_EQ(shown[i].toStdString(), c.texts[i]) << "result " << i;
+        ASSERT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
+        expectPaybackTexts(result.results, c.texts);
     }
 }
 
-TEST(Payback, FailureNoticeHasItsFourLines)
+// Its lines break between sentences; the box wraps the long one.
+TEST(Payback, FailureNoticeHasItsTwoSentences)
 {
     EXPECT_EQ(PaybackFailureNotice.split(QLatin1Char('\r')),
               QStringList({QStringLiteral("Could not perform calculation. Check your numbers and try again."),
-                           QStringLiteral("Note: your high efficiency equipment cost should be higher than your standard"),
-                           QStringLiteral("equipment cost and your high efficiency seasonal costs should be lower"),
-                           QStringLiteral("than your standard equipment seasonal costs.")}));
+                           QStringLiteral("Note: your high efficiency equipment cost should be higher than your standard "
+                                          "equipment cost and your high efficiency seasonal costs should be lower "
+                                          "than your standard equipment seasonal costs.")}));
 }
 
 TEST(Payback, CompletenessTestArmsCalculate)

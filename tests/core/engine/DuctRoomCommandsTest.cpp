@@ -1,5 +1,5 @@
-// The duct worksheet's room commands over the entries the job document keeps for it: the numeric
-// box check before Calculate, when Calculate is offered, and stepping between rooms.
+// The duct worksheet's room commands over the values its boxes hold as typed: the numeric box
+// check before Calculate, when Calculate is offered, and stepping between rooms.
 
 #include "engine/EngineFixture.h"
 #include "engine/DuctRoomCommands.h"
@@ -19,41 +19,38 @@ protected:
     }
     void type(const char *name, const char *length, const char *width, const char *height, const char *btu)
     {
-        document.setDuctRoomEntries({name, length, width, height, btu});
+        ductBoxes = {name, length, width, height, btu};
     }
     void showRoom(int slot)
     {
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
         showDuctRoom();
     }
-    const DuctRoomEntries &entries() const { return document.ductRoomEntries(); }
+    const TypedDuctRoom &entries() const { return ductBoxes; }
 };
 
 TEST_F(DuctRoomCommands, CalculateRefusesABoxThatIsNotANumberAndStoresNothing)
 {
     namedRoom(1, "Den", "6000");
     const struct {
-        QString DuctRoomEntries::*entry;
-        const char *name, *title;
+        QString TypedDuctRoom::*entry;
+        const char *title;
     } cases[] = {
-        {&DuctRoomEntries::length, "txtSpaceLength", "Length of Space"},
-        {&DuctRoomEntries::width, "txtSpaceWidth", "Width of Space"},
-        {&DuctRoomEntries::height, "txtSpaceHeight", "Height of Space"},
-        {&DuctRoomEntries::coolingLoad, "txtCoolingBTUH", "Design Cooling BTUH for Space"},
+        {&TypedDuctRoom::length, "Length of Space"},
+        {&TypedDuctRoom::width, "Width of Space"},
+        {&TypedDuctRoom::height, "Height of Space"},
+        {&TypedDuctRoom::coolingLoad, "Design Cooling BTUH for Space"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.title);
         showRoom(1);
         type("Study", "14", "11", "8", "9000");
-        DuctRoomEntries typed = entries();
-        typed.*c.entry = QStringLiteral("1.2.3");
-        document.setDuctRoomEntries(typed);
-        document.setDuctRoomTyped(true);
+        ductBoxes.*c.entry = QStringLiteral("1.2.3");
         dialogs->clear();
-        const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, document, design());
+        const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, document, ductBoxes, design());
         EXPECT_EQ(result.outcome, DuctSizingResult::Outcome::Refused);
         ASSERT_NE(result.badBox, nullptr);
-        EXPECT_STREQ(result.badBox->name, c.name);
+        EXPECT_EQ(result.badBox->entry, c.entry);
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->lastText(), "Please check input Value");
         EXPECT_EQ(dialogs->shown().back().title, c.title);
@@ -61,11 +58,10 @@ TEST_F(DuctRoomCommands, CalculateRefusesABoxThatIsNotANumberAndStoresNothing)
         EXPECT_EQ(room(1).A, "12");
         EXPECT_EQ(room(1).BTU, "6000");
         EXPECT_EQ(room(1).ROOMCFM, QString());
-        EXPECT_TRUE(document.ductRoomTyped());
     }
     // The first of several is named; blanks, separators and exponents read as numbers.
     type("Study", "1..4", " ", "8", "x");
-    EXPECT_STREQ(firstUnreadableBox(entries())->name, "txtSpaceLength");
+    EXPECT_EQ(firstUnreadableBox(entries())->entry, &TypedDuctRoom::length);
     type("Study", "14", " ", "1E1", "9,000");
     EXPECT_EQ(firstUnreadableBox(entries()), nullptr);
 }
@@ -75,8 +71,7 @@ TEST_F(DuctRoomCommands, CalculateStoresTheInputsAsTypedAndSizesTheRoom)
     namedRoom(1, "Den", "6000");
     showRoom(1);
     type("Den ", "14", "11.5", "8", "9000");
-    document.setDuctRoomTyped(true);
-    const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, document, design());
+    const DuctSizingResult result = dialogs->telling(CalculateDuctRoom, document, ductBoxes, design());
     EXPECT_EQ(result.outcome, DuctSizingResult::Outcome::Sized);
     EXPECT_EQ(room(1).S, "Den ");
     EXPECT_EQ(room(1).B, "11.5");
@@ -86,16 +81,14 @@ TEST_F(DuctRoomCommands, CalculateStoresTheInputsAsTypedAndSizesTheRoom)
     EXPECT_EQ(room(1).SQFT, "161");
     EXPECT_EQ(room(1).NUMSUPPLYRUNS, "2");
     EXPECT_EQ(namedRooms(document.job()), (QList<NamedRoom>{{"Den ", 1}}));
-    EXPECT_FALSE(document.ductRoomTyped());
 
     // Blanks pass the check but cannot be sized: the engine says so and the room stays due.
     type("Den", "14", "  ", "8", "9000");
-    document.setDuctRoomTyped(true);
     dialogs->clear();
-    EXPECT_EQ(dialogs->telling(CalculateDuctRoom, document, design()).outcome, DuctSizingResult::Outcome::NotSized);
+    EXPECT_EQ(dialogs->telling(CalculateDuctRoom, document, ductBoxes, design()).outcome,
+              DuctSizingResult::Outcome::NotSized);
     EXPECT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(room(1).ROOMCFM, "300");
-    EXPECT_TRUE(document.ductRoomTyped());
 }
 
 TEST_F(DuctRoomCommands, CalculateIsOfferedOnceAllFiveInputsHoldTextAndExplainedOtherwise)
@@ -122,7 +115,7 @@ TEST_F(DuctRoomCommands, CalculateIsOfferedOnceAllFiveInputsHoldTextAndExplained
         dialogs->telling(ExplainDuctCalculate, entries());
         EXPECT_EQ(!dialogs->shown().isEmpty(), c.explained);
         if (c.explained) {
-            EXPECT_EQ(dialogs->lastText(), "You must specify a Room Name, Room Width, Room Height,\r"
+            EXPECT_EQ(dialogs->lastText(), "You must specify a Room Name, Room Width, Room Height, "
                                            "and Cooling BTUH prior to calculating.");
             EXPECT_EQ(dialogs->shown().back().title, "Calculate Duct Size");
         }
@@ -148,25 +141,23 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
     for (const auto &r : refusals) {
         SCOPED_TRACE(r.notice);
         type(r.name, r.length, "10", "8", r.btu);
-        document.setDuctRoomTyped(r.changed);
         dialogs->clear();
-        EXPECT_FALSE(dialogs->telling(NextDuctRoom, document));
+        EXPECT_FALSE(dialogs->telling(NextDuctRoom, document, ductBoxes, r.changed != 0));
         EXPECT_EQ(dialogs->lastText(), r.notice);
         EXPECT_EQ(dialogs->shown().back().title, "Branch Duct Sizing");
         EXPECT_EQ(document.currentRoom(), 1);
     }
 
-    document.setDuctRoomTyped(false);
     showRoom(1);
     dialogs->clear();
-    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document));
+    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document, ductBoxes, false));
     EXPECT_EQ(document.currentRoom(), 2);
     EXPECT_EQ(document.room(document.currentRoom()).name, "Hall");
     EXPECT_EQ(room(1).S, "Den"); // nothing stored on the way out
 
     // From the last named room to an empty slot.
     showRoom(2);
-    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document));
+    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document, ductBoxes, false));
     EXPECT_EQ(document.currentRoom(), 3);
     EXPECT_TRUE(document.room(3).isEmptySlot());
     EXPECT_EQ(room(2).S, "Hall");
@@ -176,7 +167,7 @@ TEST_F(DuctRoomCommands, NextRoomChecksInOrderThenShowsTheNextRoomOrABlankNewOne
     for (int slot = 3; slot <= 30; ++slot)
         namedRoom(slot, qPrintable(QStringLiteral("Room %1").arg(slot)), "1200");
     showRoom(30);
-    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document));
+    ASSERT_TRUE(dialogs->telling(NextDuctRoom, document, ductBoxes, false));
     EXPECT_EQ(dialogs->lastText(), "Number of rooms is limited to 30");
     EXPECT_EQ(document.currentRoom(), 30);
     EXPECT_EQ(document.room(document.currentRoom()).name, "Room 30");
@@ -187,44 +178,37 @@ TEST_F(DuctRoomCommands, PreviousRoomAndTheListRefuseAChangedRoomAndStopAtTheFir
     namedRoom(1, "Den", "6000");
     namedRoom(2, "Hall", "1800");
     showRoom(2);
-    document.setDuctRoomTyped(true);
-    EXPECT_FALSE(dialogs->telling(PreviousDuctRoom, document));
-    EXPECT_FALSE(dialogs->telling(DuctRoomMayBeLeft, document));
+    EXPECT_FALSE(dialogs->telling(PreviousDuctRoom, document, true));
+    EXPECT_FALSE(dialogs->telling(DuctRoomMayBeLeft, true));
     EXPECT_EQ(dialogs->shown().size(), 2);
     EXPECT_EQ(dialogs->lastText(), "Please calculate the current room");
     EXPECT_EQ(document.currentRoom(), 2);
 
-    document.setDuctRoomTyped(false);
     dialogs->clear();
-    EXPECT_TRUE(dialogs->telling(DuctRoomMayBeLeft, document));
-    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, document));
+    EXPECT_TRUE(dialogs->telling(DuctRoomMayBeLeft, false));
+    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, document, false));
     EXPECT_EQ(document.room(document.currentRoom()).name, "Den");
     EXPECT_TRUE(dialogs->shown().isEmpty());
     type("Changed", "1", "1", "1", "1"); // the window shows the room again over what was typed
-    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, document));
+    ASSERT_TRUE(dialogs->telling(PreviousDuctRoom, document, false));
     EXPECT_EQ(dialogs->lastText(), "This is the first room entry");
     EXPECT_EQ(dialogs->shown().back().title, "Branch Duct Sizing");
     EXPECT_EQ(document.currentRoom(), 1);
     EXPECT_EQ(document.room(document.currentRoom()).name, "Den");
-
-    // A pick drops what was typed.
-    type("Changed", "1", "1", "1", "1");
-    document.setDuctRoomTyped(true);
-    PickDuctRoom(document, 2);
-    EXPECT_EQ(document.currentRoom(), 2);
-    EXPECT_FALSE(document.ductRoomTyped());
-    EXPECT_EQ(document.room(document.currentRoom()).name, "Hall");
-    EXPECT_EQ(room(1).S, "Den");
+    EXPECT_EQ(room(1).S, "Den") << "nothing typed is stored by a step";
 }
 
 TEST_F(DuctRoomCommands, TheNoteIsStoredOnEveryKeyAndMarksTheJobOnlyUnderANamedRoom)
 {
     document.setCurrentRoom(4);
+    document.markSaved();
     const QString note = QStringLiteral("Undercut door\r\n");
-    EXPECT_FALSE(StoreDuctNote(document, note));
+    EXPECT_FALSE(StoreDuctNote(document, note, QString()));
     EXPECT_EQ(room(4).DUCTNOTE, "Undercut door\r\n");
-    type(" ", "", "", "", ""); // a name typed in the box
-    EXPECT_TRUE(StoreDuctNote(document, note));
+    EXPECT_FALSE(document.isUnsaved()) << "a note under no name is kept, no change of the job";
+    EXPECT_TRUE(StoreDuctNote(document, note + QStringLiteral("Grille high"), QStringLiteral(" ")))
+        << "a name typed in the box";
+    EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Rooms));
 }
 
 } // namespace

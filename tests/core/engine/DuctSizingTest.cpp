@@ -156,7 +156,6 @@ TEST_F(SizingRooms, SeveralRoomsAddUpToTheJobTotalInEverySlot)
     room(7).S = "";              // left from earlier work: still counted
     for (int slot = 1; slot <= 3; ++slot)
         ASSERT_TRUE(size(slot));
-    document.setDuctRoomTyped(true);
     ASSERT_TRUE(size(2));
 
     const DuctSizeTables &t = tables;
@@ -177,7 +176,6 @@ TEST_F(SizingRooms, SeveralRoomsAddUpToTheJobTotalInEverySlot)
     EXPECT_TRUE(document.job().returns->overThousand);
     EXPECT_EQ(document.room(document.currentRoom()).name, "Kitchen");
     EXPECT_EQ(document.job().returns->allRoomsCFM, 1401.0f);
-    EXPECT_FALSE(document.ductRoomTyped());
     EXPECT_EQ(namedRooms(document.job()).size(), 3);
 }
 

@@ -202,7 +202,7 @@ protected:
     {
         const RoomRecord r = test::currentRoomRecord(document);
         const std::optional<double> load = num::tryToDouble(r.BTU);
-        document.setDuctRoomEntries({r.S, r.A, r.B, r.H, load ? num::doubleText(num::roundHalfEven(*load)) : r.BTU});
+        ductBoxes = {r.S, r.A, r.B, r.H, load ? num::doubleText(num::roundHalfEven(*load)) : r.BTU};
     }
     DocumentRoom &room(int slot, DocumentRoom &&held = {}) { return held.open(document, slot); }
     // The design-data database of the program folder a test chose.
@@ -219,6 +219,8 @@ protected:
     model::JobDocument document;
     QString programFolder;
     DuctSizeTables tables;
+    // What the duct worksheet's room boxes hold as typed, which its commands take.
+    engine::TypedDuctRoom ductBoxes;
 
     std::unique_ptr<ScriptedDialogs> dialogs;
     QualityOptions options;

@@ -25,13 +25,13 @@ protected:
 
 TEST_F(RoomInputs, InputsAndDesignValuesGoIntoTheRoomUnchanged)
 {
-    RoomInputEntries entries;
-    entries.S = " Den ";
-    entries.A = "12.5";
-    entries.AL = "400";
-    document.setRoomEntries(entries);
+    model::RoomInputTexts typed;
+    typed[0] = " Den ";
+    typed[1] = "12.5";
+    typed[20] = "400";
     document.setCurrentRoom(3);
-    SaveRoomInputs(document);
+    SaveRoomInputs(document, typed);
+    EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Rooms)) << "the typing is an edit of the job";
     // Room Details puts its edits into the room the way the worksheet does.
     editRoomRecord(document, 3, [](RoomRecord &edited) {
         edited.TM = "95 ";
@@ -101,13 +101,12 @@ TEST_F(RoomInputs, RoomListsStopAtTheFirstEmptySlot)
     EXPECT_EQ(namedRooms(document.job()).size(), 30);
 }
 
-TEST_F(RoomInputs, TheDuctWorksheetsEntriesGoIntoTheCurrentRoom)
+TEST_F(RoomInputs, TheDuctWorksheetsTypedValuesGoIntoTheCurrentRoom)
 {
     room(1).S = "Living";
     room(2).S = "Den";
     document.setCurrentRoom(2);
-    document.setDuctRoomEntries({"Study", "14", "", "", "9000"});
-    SaveDuctRoom(document);
+    SaveDuctRoom(document, {"Study", "14", "", "", "9000"});
     EXPECT_EQ(room(2).S, "Study");
     EXPECT_EQ(room(2).A, "14");
     EXPECT_EQ(room(2).BTU, "9000");

@@ -2,21 +2,24 @@
 """Independent reference for the heating cost, cooling cost, payback and bid total tests.
 
 Follows the rules of the four calculations as the worksheets state them, without the program's
-code: box texts read as single-precision numbers (struct.pack('f')), the heating and cooling costs
-worked out in double precision, the payback in single precision with every step stored as a
-single, the bid total in double precision; a display pattern rounds the number as its decimal text
-stands (7 significant digits for a single, 15 for a double), then to the pattern's decimals with
-halves away from zero.
+code: the cost boxes' texts read as single-precision numbers (struct.pack('f')), the heating and
+cooling costs worked out in double precision, the bid total in double precision; a display pattern
+rounds the number as its decimal text stands (7 significant digits for a single, 15 for a double),
+then to the pattern's decimals with halves away from zero. The payback is exact decimal arithmetic
+on the texts as typed (Python's decimal and fractions), each result shown rounded to the cent with
+halves away from zero, so it is right to the cent for every price and cost in range.
 
 Besides the hand-picked cases it searches, with a fixed seed, for inputs whose cents come out
 differently when the inputs or the arithmetic are taken in the other precision, and keeps a few of
-each, so that the tests pin the precision down.
+each, so that the tests pin the precision down; for the payback, inputs whose cents single
+precision gets wrong.
 
 Run it from this folder to regenerate the table:  python3 cost_reference.py > CostCases.inc
 """
 import random
 import struct
-from decimal import Decimal, ROUND_HALF_UP
+from decimal import Decimal, ROUND_HALF_UP, localcontext
+from fractions import Fraction
 
 
 def f32(x):
@@ -35,12 +38,17 @@ def standard_decimal(v, digits):
 
 
 def fmt(v, pat, digits):
+    """A binary number through a display pattern, taken first as its decimal text stands."""
+    return fmt_decimal(standard_decimal(v, digits), pat)
+
+
+def fmt_decimal(d, pat):
     """Display pattern with an optional leading '$': '#' a digit only when significant, '0' a
     digit always, ',' among the integer placeholders groups thousands."""
     prefix = '$' if pat.startswith('$') else ''
     core = pat[len(prefix):]
     int_pat, _, dec_pat = core.partition('.')
-    d = standard_decimal(v, digits).quantize(Decimal(1).scaleb(-len(dec_pat)), rounding=ROUND_HALF_UP)
+    d = d.quantize(Decimal(1).scaleb(-len(dec_pat)), rounding=ROUND_HALF_UP)
     negative = d < 0
     d = abs(d)
     whole = int(d)
@@ -249,21 +257,76 @@ def store(x):
     return v
 
 
-def payback(boxes, single=True):
-    op = store if single else (lambda x: x)
-    sp, sc, sh, hp, hc, hh = [op(strict(boxes[n])) for n in PAYBACK_NUMBERS]
-    diff = op(hp - sp)
-    std_annual = op(sh + sc)
-    hi_annual = op(hc + hh)
-    savings = op(std_annual - hi_annual)
+PAYBACK_CAPTIONS = {
+    'txtStandardPrice': 'Purchase Price of Standard Efficiency Equipment',
+    'txtStandardCoolingCost': 'Seasonal Cooling Cost for Standard Efficiency Equipment',
+    'txtStandardHeatingCost': 'Seasonal Heating Cost for Standard Efficiency Equipment',
+    'txtHiEFFPrice': 'Purchase Price of High Efficiency Equipment',
+    'txtHiEFFCoolingCost': 'Seasonal Cooling Cost for High Efficiency Equipment',
+    'txtHiEFFHeatingCost': 'Seasonal Heating Cost for High Efficiency Equipment',
+}
+MONEY_HIGH = Decimal('9999999.99')
+
+
+class Refused(Exception):
+    """A price or cost outside the range of money: the refusal names its box."""
+
+
+def typed_decimal(text):
+    """A payback box: the whole text one number, taken as the decimal it is written as; a number
+    beyond the single range is none."""
+    strict(text)
+    d = Decimal(text.strip(' ').replace(',', '').replace('d', 'e').replace('D', 'e'))
+    if abs(d) > Decimal(F32_MAX):
+        raise Failed('beyond the single range')
+    return d
+
+
+def to_the_cent(q):
+    """An exact fraction to the cent, halves away from zero."""
+    cents = (abs(q) * 200 + 1) // 2
+    return (-1 if q < 0 else 1) * Decimal(cents).scaleb(-2)
+
+
+def payback(boxes):
+    """The payback in exact decimal arithmetic from the texts typed; every result shown rounds
+    the exact value to the cent."""
+    values = [typed_decimal(boxes[n]) for n in PAYBACK_NUMBERS]
+    for name, v in zip(PAYBACK_NUMBERS, values):
+        if not Decimal(0) <= v <= MONEY_HIGH:
+            raise Refused('%s must be between 0 and 9,999,999.99.' % PAYBACK_CAPTIONS[name])
+    with localcontext() as exact:
+        exact.prec = 60
+        sp, sc, sh, hp, hc, hh = values
+        diff = hp - sp
+        std_annual = sh + sc
+        hi_annual = hc + hh
+        savings = std_annual - hi_annual
+        if savings == 0:
+            raise Failed('no savings')
+        period = to_the_cent(Fraction(diff) / Fraction(savings))
+        cum = [savings * n for n in (5, 10, 15, 20)]
+    money = lambda d: fmt_decimal(d, '$###,##0.00')  # noqa: E731
+    plain = lambda d: fmt_decimal(d, '###,##0.00')  # noqa: E731
+    return [fmt_decimal(sp, '#####0.00'), plain(hp), money(diff), money(std_annual), money(hi_annual),
+            plain(savings), plain(period), money(savings)] + [money(c) for c in cum]
+
+
+def single_payback(boxes):
+    """The same steps in single precision, every step stored as a single and shown as its seven
+    digits stand: the searches keep inputs whose cents it gets wrong."""
+    sp, sc, sh, hp, hc, hh = [store(strict(boxes[n])) for n in PAYBACK_NUMBERS]
+    diff = store(hp - sp)
+    std_annual = store(sh + sc)
+    hi_annual = store(hc + hh)
+    savings = store(std_annual - hi_annual)
     if savings == 0:
         raise Failed('no savings')
-    period = op(diff / savings)
-    cum = [op(savings * n) for n in (5, 10, 15, 20)]
-    digits = 7 if single else 15
-    money = lambda v: fmt(v, '$###,##0.00', digits)
-    plain = lambda v: fmt(v, '###,##0.00', digits)
-    return [fmt(sp, '#####0.00', digits), plain(hp), money(diff), money(std_annual), money(hi_annual),
+    period = store(diff / savings)
+    cum = [store(savings * n) for n in (5, 10, 15, 20)]
+    money = lambda v: fmt(v, '$###,##0.00', 7)  # noqa: E731
+    plain = lambda v: fmt(v, '###,##0.00', 7)  # noqa: E731
+    return [fmt(sp, '#####0.00', 7), plain(hp), money(diff), money(std_annual), money(hi_annual),
             plain(savings), plain(period), money(savings)] + [money(c) for c in cum]
 
 
@@ -277,16 +340,29 @@ PAYBACK_CASES = [
     payback_case('high efficiency dearer to run: negative savings', '2000', '200', '350', '3000', '300', '500'),
     payback_case('twelve thousand', '12345', '300', '500', '12345', '200', '350'),
     payback_case('a price written with separators', '1,000.00', '300', '500', '3,000.00', '200', '350'),
-    payback_case('1890 over 400 held as a single', '1000', '1000', '1000', '2890', '800', '800'),
-    payback_case('cents of a single', '123456.78', '1234.56', '2345.67', '234567.89', '987.65', '1876.54'),
+    payback_case('1890 over 400: a period on the half cent', '1000', '1000', '1000', '2890', '800', '800'),
+    payback_case('cents of six-digit prices', '123456.78', '1234.56', '2345.67', '234567.89', '987.65', '1876.54'),
     payback_case('equal annual costs', '2000', '300', '500', '3000', '400', '400'),
     payback_case('one number box not a number', '2000', '300', '500', '1.2.3', '200', '350'),
     payback_case('one number box empty', '2000', '', '500', '3000', '200', '350'),
     payback_case('a lone point', '2000', '300', '.', '3000', '200', '350'),
     payback_case('beyond the single range', '1E+39', '300', '500', '3000', '200', '350'),
-    payback_case('sum beyond the single range', '2000', '3E+38', '3E+38', '3000', '200', '350'),
+    payback_case('seasonal costs beyond the range of money', '2000', '3E+38', '3E+38', '3000', '200', '350'),
     payback_case('exponents', '2.5E3', '3E2', '5E2', '3.5E3', '2E2', '3.5E2'),
     payback_case('blanks around', ' 2000 ', '300 ', ' 500', '3000', '200', '350'),
+]
+
+PAYBACK_TOP_CASES = [
+    payback_case('savings of 3,608.78 over 20 years', '8,500.00', '1987.71', '2265.34', '12,750.00', '248.21',
+                 '396.06'),
+    payback_case('a price of 123,456.78', '123,456.78', '1500', '900', '150000', '1200', '850'),
+    payback_case('the largest prices and costs', '1.00', '9999999.99', '9999999.99', '9,999,999.99', '1.00', '1.00'),
+    payback_case('every box at the top', '9999999.99', '9999999.99', '9999999.99', '9999999.99', '9999999.98',
+                 '9999999.98'),
+    payback_case('the top costs with realistic prices', '12,345.67', '9999999.99', '0.01', '23,456.78', '1234.56',
+                 '0.02'),
+    payback_case('the top price over a cent of savings', '0.01', '1000.01', '2000.02', '9999999.99', '1000.01',
+                 '2000.01'),
 ]
 
 
@@ -369,27 +445,52 @@ def search_cooling(rng, want):
     return found['inputs'] + found['arithmetic']
 
 
-def search_payback(rng, want):
+def search_payback(rng, want, label, prices, costs):
+    """Inputs, each with cents, whose results single precision gets a cent (or more) wrong."""
     found = []
     while len(found) < want:
-        vals = ['%.2f' % rng.uniform(1000, 400000), '%.2f' % rng.uniform(100, 9000), '%.2f' % rng.uniform(100, 9000),
-                '%.2f' % rng.uniform(1000, 400000), '%.2f' % rng.uniform(50, 5000), '%.2f' % rng.uniform(50, 5000)]
-        label, boxes = payback_case('', *vals)
+        vals = ['%.2f' % rng.uniform(*prices), '%.2f' % rng.uniform(*costs[0]), '%.2f' % rng.uniform(*costs[0]),
+                '%.2f' % rng.uniform(*prices), '%.2f' % rng.uniform(*costs[1]), '%.2f' % rng.uniform(*costs[1])]
+        _, boxes = payback_case('', *vals)
         try:
-            if payback(boxes) != payback(boxes, single=False):
-                found.append(payback_case('cents differ from double precision (search %d)' % (len(found) + 1), *vals))
-        except Failed:
+            if single_payback(boxes) != payback(boxes):
+                found.append(payback_case('%s (search %d)' % (label, len(found) + 1), *vals))
+        except (Failed, Refused):
             pass
     return found
 
 
 # ---- output ---------------------------------------------------------------------------------
 
+def print_payback_cases(name, cases):
+    print('static const PaybackCase %s[] = {' % name)
+    for label, boxes in cases:
+        refusal = 'nullptr'
+        try:
+            texts = payback(boxes)
+            result = '{%s}' % ', '.join(c_string(t) for t in texts)
+            ok = 'true'
+        except Failed:
+            result = '{}'
+            ok = 'false'
+        except Refused as refused:
+            result = '{}'
+            ok = 'false'
+            refusal = c_string(str(refused))
+        print('  {%s,' % c_string(label))
+        print('   {%s},' % ', '.join('{%s, %s}' % (c_string(k), c_string(v)) for k, v in boxes.items()))
+        print('   %s, %s, %s},' % (ok, refusal, result))
+    print('};')
+
+
 def main():
     rng = random.Random(20240615)
     heating = HEATING_CASES + search_heating(rng, 3)
     cooling = COOLING_CASES + search_cooling(rng, 3)
-    paybacks = PAYBACK_CASES + search_payback(rng, 4)
+    paybacks = PAYBACK_CASES + search_payback(rng, 4, 'six-digit prices single precision gets a cent wrong',
+                                              (1000, 400000), ((100, 9000), (50, 5000)))
+    payback_cents = search_payback(rng, 8, 'realistic prices and costs single precision gets a cent wrong',
+                                   (1000, 20000), ((50, 3000), (50, 3000))) + PAYBACK_TOP_CASES
 
     print('// Generated by cost_reference.py; do not edit by hand.')
     print('// clang-format off')
@@ -413,19 +514,8 @@ def main():
         print('   {%s}},' % ', '.join(c_string(t) for t in costs))
     print('};')
 
-    print('static const PaybackCase kPaybackCases[] = {')
-    for label, boxes in paybacks:
-        try:
-            texts = payback(boxes)
-            result = '{%s}' % ', '.join(c_string(t) for t in texts)
-            ok = 'true'
-        except Failed:
-            result = '{}'
-            ok = 'false'
-        print('  {%s,' % c_string(label))
-        print('   {%s},' % ', '.join('{%s, %s}' % (c_string(k), c_string(v)) for k, v in boxes.items()))
-        print('   %s, %s},' % (ok, result))
-    print('};')
+    print_payback_cases('kPaybackCases', paybacks)
+    print_payback_cases('kPaybackCentCases', payback_cents)
 
     print('static const BidCase kBidCases[] = {')
     for e, o in BID_CASES:

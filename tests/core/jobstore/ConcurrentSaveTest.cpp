@@ -11,6 +11,7 @@
 #include "jobstore/SaveData.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <functional>
 #include <optional>
@@ -112,7 +113,7 @@ TEST_F(TwoMachines, AJobSavedElsewhereMeanwhileIsNoticedAndNothingIsWritten)
 
     const SaveQuestion question = conflictQuestion(*result.conflict);
     EXPECT_TRUE(question.text.startsWith("Job 25 (" + document.job().header.CustomerName
-                                         + ") was changed on another computer since you opened or last saved it."))
+                                         + ") was changed on another program or computer since you opened or last saved it."))
         << question.text.toStdString();
     EXPECT_EQ(question.buttons, QStringList({"Save as New Job", "Overwrite", "Cancel"}));
     EXPECT_EQ(conflictAnswer(0), SaveAnswer::SaveAsNew);
@@ -149,11 +150,19 @@ TEST_F(TwoMachines, SaveAsNewKeepsBothJobs)
     const QList<RoomRecord> othersRows = data.storedRooms(25);
     ASSERT_TRUE(changeAndSave().conflict.has_value());
 
+    const int room = document.currentRoom();
+    QSignalSpy replaced(&document, &model::JobDocument::jobReplaced);
     const SaveResult result = changeAndSave(SaveAnswer::SaveAsNew);
     EXPECT_TRUE(result.saved);
     EXPECT_TRUE(result.inserted);
     EXPECT_EQ(result.jobNumber, 26);
     EXPECT_EQ(document.job().header.JobNumber, "26");
+    // Another job: read back whole as any stored job is opened, on the room the user was on.
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(document.currentRoom(), room);
+    EXPECT_FALSE(document.isUnsaved());
+    EXPECT_EQ(document.job().bid.BINTRO, "Thank you") << "the record it was saved from keeps it";
+    EXPECT_TRUE(document.job() == readJob(jobDatabase, 26));
     // The other machine's job 25 as it saved it.
     EXPECT_EQ(data.record(25), others);
     EXPECT_EQ(data.storedRooms(25).size(), othersRows.size());
@@ -183,7 +192,7 @@ TEST_F(TwoMachines, AJobDeletedElsewhereIsNoticedAndOverwriteWritesItWhole)
     EXPECT_EQ(result.conflict->kind, SaveConflict::Kind::Deleted);
     EXPECT_EQ(data.fileBytes(), afterDeletion);
     const QString question = conflictQuestion(*result.conflict).text;
-    EXPECT_TRUE(question.contains("was deleted on another computer")) << question.toStdString();
+    EXPECT_TRUE(question.contains("was deleted on another program or computer")) << question.toStdString();
     EXPECT_TRUE(question.contains("Overwrite saves it again as job 25.")) << question.toStdString();
 
     // Written again whole: every field of the record as it was read, and its 30 rows.

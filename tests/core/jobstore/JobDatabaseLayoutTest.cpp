@@ -4,6 +4,8 @@
 #include "jobstore/JobChanges.h"
 #include "jobstore/JobDatabase.h"
 #include "jobstore/JobDatabaseLayout.h"
+#include "jobstore/JobFile.h"
+#include "jobstore/JobFileGaps.h"
 #include "jobstore/JobList.h"
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/RoomTableSchema.h"
@@ -20,7 +22,9 @@
 #include "support/TempDataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <functional>
 #include <optional>
@@ -120,7 +124,7 @@ class JobDatabaseLayout : public ::testing::Test {
 protected:
     // Compaction and repair refuse the file with the words of a job routine, the job list too
     // when asked.
-    static void refusedByMaintenance(const QString &path, const QString &told, bool jobListToo = false)
+    static void refusedByMaintenance(const QString &path, const QString &told, int number, bool jobListToo = false)
     {
         QList<std::function<void()>> routines{[&] { compactJobDatabase(path); }, [&] { repairJobDatabase(path, {}); }};
         if (jobListToo)
@@ -130,7 +134,7 @@ protected:
                 routine();
                 ADD_FAILURE() << "a file that must not be written was used";
             } catch (const AppError &error) {
-                EXPECT_EQ(error.number(), err::NotADatabase);
+                EXPECT_EQ(error.number(), number);
                 EXPECT_EQ(error.explanation(), told);
             }
         }
@@ -373,10 +377,11 @@ TEST_F(JobDatabaseLayout, AFileOfALaterLayoutIsRefusedAndNeverWritten)
     const QString told = conversionNotice(conversion).text;
     EXPECT_TRUE(told.contains("later version")) << told.toStdString();
 
+    // Named under a number of its own, never that of a damaged file (3343).
     RoomList rooms;
     const RoomTableRead read = readRoomTable(file(), 1, rooms);
     ASSERT_TRUE(read.failure.has_value());
-    EXPECT_EQ(read.failure->number(), err::NotADatabase);
+    EXPECT_EQ(read.failure->number(), err::OtherVersion);
     EXPECT_EQ(QString::fromUtf8(read.failure->what()), told);
     for (const auto &routine : {std::function<void()>([&] { listJobs(file()); }),
                                 std::function<void()>([&] { openJobDatabase(file(), OpenMode::Shared); })}) {
@@ -384,12 +389,12 @@ TEST_F(JobDatabaseLayout, AFileOfALaterLayoutIsRefusedAndNeverWritten)
             routine();
             ADD_FAILURE() << "a file of a later layout was opened";
         } catch (const AppError &error) {
-            EXPECT_EQ(error.number(), err::NotADatabase);
+            EXPECT_EQ(error.number(), err::OtherVersion);
         }
     }
     // Maintenance refuses it with the same words: compaction or repair would write it in this
     // version's way.
-    refusedByMaintenance(file(), told);
+    refusedByMaintenance(file(), told, err::OtherVersion);
     EXPECT_EQ(test::fileBytes(file()), later);
     EXPECT_TRUE(backups().isEmpty());
 }
@@ -432,7 +437,8 @@ TEST_F(JobDatabaseLayout, AFileWithoutTheJobListIsNamedLeftAsItIsAndReplacedOnly
         const QString told = conversionNotice(conversion).text;
         EXPECT_TRUE(told.contains("holds no job list")) << told.toStdString();
         EXPECT_TRUE(told.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))) << told.toStdString();
-        refusedByMaintenance(path, told, true);
+        // Named as a file without its job list, never as a damaged one (3343).
+        refusedByMaintenance(path, told, err::ObjectNotFound, true);
         EXPECT_EQ(test::fileBytes(path), before);
         EXPECT_EQ(test::filesIn(own.path()), QStringList({"LINIFILE.MDB", "LOADDATA.MDB", "LPROJECTS.MDB"}));
 
@@ -579,6 +585,134 @@ TEST_F(JobDatabaseLayout, ARepairNamesTheJobsAndRoomsItCouldNotRecover)
 }
 
 // The job list's dates, read at speed, are the dates the locale's own reading gives.
+// A damaged file of the earliest layout (a table of rooms a job) is repaired as one of this layout
+// is: the repair names the tables it could not read whole, never stopping at the room table the
+// layout does not have.
+TEST_F(JobDatabaseLayout, ADamagedFileOfTheEarliestLayoutIsRepaired)
+{
+    makeEarlierLayout(file());
+    const QList<int> pages = test::pagesOf(file(), "4L", "leaf");
+    ASSERT_FALSE(pages.isEmpty());
+    test::damagePage(file(), pages.first());
+
+    RepairReport report;
+    ASSERT_NO_THROW(report = repairJobDatabase(file(), {}));
+    EXPECT_TRUE(report.replaced);
+    EXPECT_TRUE(report.stillFound.isEmpty());
+    const auto table = std::find_if(report.tables.cbegin(), report.tables.cend(),
+                                    [](const TableRecovery &t) { return t.table == "4L"; });
+    ASSERT_NE(table, report.tables.cend());
+    EXPECT_TRUE(table->lostRows());
+    EXPECT_TRUE(report.lost.isEmpty()) << report.lost.join('|').toStdString();
+    EXPECT_EQ(backups().size(), 1);
+    // Whole again, it converts.
+    EXPECT_EQ(convertToCurrentLayout(file()).outcome, LayoutConversion::Outcome::Converted);
+}
+
+// A file of this layout without a table or column it needs (JobChanges dropped by another
+// program, a room column gone) opens; what needs the part fails with its own number and says
+// what to do, never "3049" (a full disk); compaction is refused until the repair has made the
+// part again, after a dated copy.
+TEST_F(JobDatabaseLayout, AFileLackingAPartOfItsLayoutGetsItBackFromTheRepair)
+{
+    {
+        Database db = Database::open(file());
+        db.execute("INSERT INTO Projects (JobNumber, Customername) VALUES (4, 'Ann Lee')");
+        for (int slot = 1; slot <= 30; ++slot)
+            db.execute("INSERT INTO Rooms (JobNumber, Slot, S) VALUES (4, ?, ?)", {FieldValue(slot), QStringLiteral("Room %1").arg(slot)});
+        db.execute("DROP TABLE JobChanges");
+        db.execute("ALTER TABLE Rooms DROP COLUMN DUCTNOTE");
+    }
+    const QByteArray before = test::fileBytes(file());
+    const MissingParts missing = missingJobParts(file());
+    EXPECT_EQ(missing.tables, QStringList{"JobChanges"});
+    EXPECT_EQ(missing.columns, QStringList{"Rooms.DUCTNOTE"});
+    EXPECT_EQ(missingJobPartsText(file(), missing),
+              QStringLiteral("The job database %1 lacks the table JobChanges and the column DUCTNOTE of Rooms, which "
+                             "this version needs.")
+                  .arg(QDir::toNativeSeparators(file())));
+
+    RoomList rooms;
+    const RoomTableRead read = readRoomTable(file(), 4, rooms);
+    ASSERT_TRUE(read.failure.has_value());
+    EXPECT_EQ(read.failure->number(), err::FieldNotFound);
+    EXPECT_TRUE(read.failure->explanation().contains("Repair Project Database")) << read.failure->explanation().toStdString();
+    try {
+        compactJobDatabase(file());
+        ADD_FAILURE() << "compacted";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.number(), err::ObjectNotFound);
+        EXPECT_TRUE(error.explanation().startsWith(missingJobPartsText(file(), missing)));
+    }
+    EXPECT_EQ(test::fileBytes(file()), before);
+
+    const RepairReport report = repairJobDatabase(file(), {});
+    EXPECT_TRUE(report.sound());
+    EXPECT_EQ(report.restored,
+              (QStringList{"The table JobChanges (the jobs' change numbers) was missing: it was made again.",
+                           "The table Rooms (the rooms of the jobs) lacked the column DUCTNOTE: it was added, empty."}));
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_EQ(report.backup, folder.file(backups().first()));
+    EXPECT_TRUE(missingJobParts(report.backup) == missing) << "the copy is the file as it was";
+    EXPECT_TRUE(missingJobParts(file()).complete());
+    const RoomTableRead again = readRoomTable(file(), 4, rooms);
+    EXPECT_FALSE(again.failure.has_value()) << (again.failure ? again.failure->what() : "");
+    EXPECT_EQ(rooms[30].S, "Room 30");
+    // Nothing lacking, nothing done.
+    EXPECT_TRUE(repairJobDatabase(file(), {}).restored.isEmpty());
+    EXPECT_EQ(backups().size(), 1);
+}
+
+// A job whose record has no row of the room table (its rooms deleted by another program) cannot
+// be opened; the repair gives it its 30 rooms, empty, with the job's own design conditions, as a
+// new job has them, and names it.
+TEST_F(JobDatabaseLayout, AJobWithoutRoomsIsGivenItsThirtyRoomsByTheRepair)
+{
+    {
+        Database db = Database::open(file());
+        db.execute("INSERT INTO Projects (JobNumber, Customername, TM, U1, HCFM, ELECCOST) VALUES (7, 'Bo Hill', '95', '.08', '400', 0.11)");
+        db.execute("INSERT INTO Projects (JobNumber, Customername) VALUES (8, 'Kept Rooms')");
+        db.execute("INSERT INTO Rooms (JobNumber, Slot, S) VALUES (8, 1, 'Hall')");
+    }
+    RoomList rooms;
+    EXPECT_EQ(readRoomTable(file(), 7, rooms).failure->number(), err::NoCurrentRecord);
+
+    const RepairReport report = repairJobDatabase(file(), {});
+    EXPECT_EQ(report.restored, QStringList{"Job 7 (Bo Hill) had no rooms stored: it was given its 30 rooms, empty, "
+                                           "with the job's own design conditions, for its rooms to be entered again."});
+    EXPECT_EQ(backups().size(), 1);
+    const RoomTableRead read = readRoomTable(file(), 7, rooms);
+    ASSERT_FALSE(read.failure.has_value());
+    EXPECT_EQ(read.slotsFilled, 30);
+    for (int slot : {1, 17, 30}) {
+        EXPECT_EQ(rooms[slot].S, "");
+        EXPECT_EQ(rooms[slot].TM, "95");
+        EXPECT_EQ(rooms[slot].U1, ".08");
+        EXPECT_EQ(rooms[slot].HCFM, "400");
+    }
+    // The job opens as any job does, and a job with rooms of its own is left as it was.
+    EXPECT_NO_THROW(readJob(file(), 7));
+    EXPECT_EQ(readRoomTable(file(), 8, rooms).slotsFilled, 1);
+}
+
+// A conversion killed once it had changed the file, before it could say so, is named by the next
+// start from the note it left: the file in this layout, the copy of it as it was.
+TEST_F(JobDatabaseLayout, AConversionKilledAfterItsChangeIsNamedByTheNextStart)
+{
+    makeEarlierLayout(file());
+    const QString copy = makeDatedCopy(Database::open(file(), OpenMode::ReadOnly), file());
+    const KilledAttempt attempt{"conversion", file(), copy};
+    EXPECT_TRUE(killedConversionNotice(attempt).text.isEmpty()) << "not converted: the start converts it and names the copy then";
+    convertToCurrentLayout(file());
+    const Notice notice = killedConversionNotice(attempt);
+    EXPECT_EQ(notice.text, QStringLiteral("The job database %1 was brought to this version's layout by a run of the "
+                                          "program that was stopped before it could say so.\rThe file as it was is "
+                                          "kept as %2.")
+                               .arg(QDir::toNativeSeparators(file()), QDir::toNativeSeparators(copy)));
+    QFile::remove(copy);
+    EXPECT_TRUE(killedConversionNotice(attempt).text.isEmpty());
+}
+
 TEST(ShortDateReader, ReadsWhatTheLocaleReads)
 {
     for (const char *name : {"C", "en_US", "de_DE", "en_GB", "ja_JP", "fr_CA", "fr_FR"}) {

@@ -95,12 +95,12 @@ TEST_F(JobListTest, AJobWithoutANumberIsNotListedAndAMissingDatabaseIsAnError)
               err::FileNotFound);
 }
 
-TEST_F(JobListTest, TheGridHasSixteenRowsUntilTheJobsNeedMore)
+TEST_F(JobListTest, TheGridHasFifteenRowsUntilTheJobsNeedMore)
 {
-    EXPECT_EQ(jobListRows(0), 16);
-    EXPECT_EQ(jobListRows(6), 16);
-    EXPECT_EQ(jobListRows(7), 8);
-    EXPECT_EQ(jobListRows(20), 21);
+    EXPECT_EQ(jobListRows(0), 15);
+    EXPECT_EQ(jobListRows(6), 15);
+    EXPECT_EQ(jobListRows(7), 7);
+    EXPECT_EQ(jobListRows(20), 20);
 }
 
 TEST_F(JobListTest, ShortDatesReadBackInTheirLocale)

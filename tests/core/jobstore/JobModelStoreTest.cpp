@@ -391,6 +391,7 @@ TEST(ReadJob, GivesTheStoredJobAsValues)
     sizedJob(open, 420);
     open.parts.bid.BIDTITLE = QStringLiteral("Estimate");
     putInto(document, open);
+    document.markUnsaved(model::JobPart::Bid); // as the bid worksheet leaves it
     const model::RoomLoadResults stored = results(1234.5f);
     Notices told;
     ASSERT_TRUE(SaveData(document, {data.jobDatabasePath(), WindowName::BidWorksheet}, {}, [&](const Notice &n) { told << n; })
@@ -424,13 +425,9 @@ TEST(ReadJob, GivesTheStoredJobAsValues)
     EXPECT_EQ(structureTotalTexts(job.structureTotals()).gain, open.Rooms[1].GTHG);
 }
 
-// A row not written by this program: each result and size is read by its number in whatever form
-// it is stored, and written back as stored; a size missing beside the room's air flow is the 0 a
-// save stores, so the air flow still counts. Only a room whose results are no number at all loses
-// them, and opening the job says which.
-TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
+// Job 7 of Ann Smith saved with three rooms, Living, Den and Bath, calculated and sized.
+void saveThreeRooms(test::JobDataFolder &data)
 {
-    test::JobDataFolder data;
     data.setCounter(7);
     model::Job job;
     job.header.CustomerName = QStringLiteral("Ann Smith");
@@ -442,6 +439,16 @@ TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
         room.ducts = sizes(200.0f * float(slot), 2);
     }
     saveJob(data.jobDatabasePath(), job, {WindowName::LoadWorksheet, false, Today});
+}
+
+// A row not written by this program: each result and size is read by its number in whatever form
+// it is stored, and written back as stored; a size missing beside the room's air flow is the 0 a
+// save stores, so the air flow still counts. Only a room one of whose results is no number at all
+// goes without them, and opening the job says which.
+TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
+{
+    test::JobDataFolder data;
+    saveThreeRooms(data);
     {
         Database db = Database::open(data.jobDatabasePath());
         db.execute(QStringLiteral("UPDATE Rooms SET QW = '9554.1540', ROOMCFM = ' 4.0E2' WHERE JobNumber = 7 AND Slot = 1"));
@@ -468,10 +475,12 @@ TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
 
     const Notices told = unreadableRoomNotices(rows);
     ASSERT_EQ(told.size(), 1);
-    EXPECT_EQ(told[0].text, "Room 3, Bath: its stored results or duct sizes could not be read (WQ holds \"lots\", "
-                            "which is no number). The room is shown without them; calculate it again to have them.");
+    EXPECT_EQ(told[0].text, "The stored results or duct sizes of this room could not be read:\r"
+                            "Room 3, Bath: WQ holds \"lots\", which is no number.\r"
+                            "Each is shown without them until it is calculated again. A save keeps them in the "
+                            "file as they are stored.");
 
-    // Written back, the readable forms are as stored; the room without results loses them.
+    // Written back, the readable forms are as stored, and so are the results of the room without them.
     saveJob(data.jobDatabasePath(), read, {WindowName::LoadWorksheet, false, Today});
     RoomList rowsAgain = storedRows(data.jobDatabasePath(), 7);
     for (const RoomRecord::MemberInfo &info : RoomRecord::members()) {
@@ -482,6 +491,8 @@ TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
     EXPECT_EQ(rowsAgain[1].QW, "9554.1540");
     EXPECT_EQ(rowsAgain[1].ROOMCFM, " 4.0E2");
     EXPECT_EQ(rowsAgain[2].NUMSUPPLYRUNS, "2.0");
+    EXPECT_EQ(rowsAgain[3].WQ, "lots");
+    EXPECT_EQ(rowsAgain[3].QW, rows[3].QW);
 
     // Worked out again, a result takes its standard text.
     read.room(1).loads->QW = 9554.5f;
@@ -636,3 +647,87 @@ TEST(JobModelStoreProperty, EitherSaveWritesTheSameRowsAndAReadJobWritesThemAgai
 }
 
 } // namespace
+
+namespace {
+
+// Every result, or every size, of two rows alike: their stored texts.
+std::string resultDifferences(const RoomRecord &a, const RoomRecord &b, bool sizes)
+{
+    static const QStringList Sizes = {"SQFT", "CUFT", "ROOMCFM", "ROOMCFMPEROUTLET", "NUMSUPPLYRUNS", "DUCTSIZE",
+                                      "GRILLSIZE", "MULTIPLEDUCTSIZE", "MULTIPLEGRILLSIZE", "ROOMRETURNDUCT",
+                                      "ROOMRETURNGRILL"};
+    QStringList results;
+#define HK_RESULT_NAME(name) results << QStringLiteral(#name);
+    HK_ROOM_RESULTS(HK_RESULT_NAME)
+#undef HK_RESULT_NAME
+    std::string found;
+    for (const RoomRecord::MemberInfo &info : RoomRecord::members())
+        if ((sizes ? Sizes : results).contains(QLatin1StringView(info.name)) && a.*info.member != b.*info.member)
+            found += std::string(info.name) + ": " + (a.*info.member).toStdString() + " / " +
+                     (b.*info.member).toStdString() + "; ";
+    return found;
+}
+
+} // namespace
+
+// A room one of whose stored results (or sizes) is no number opens without them, every such room
+// named in one message; a save keeps what the row holds for them, the texts that read and the one
+// that does not, through every save until the room has its results again. So nothing readable is
+// written over with 0 when another room changes.
+TEST(SaveData, ARoomWhoseStoredResultsDoNotReadKeepsThemInTheFile)
+{
+    test::JobDataFolder data;
+    saveThreeRooms(data);
+    {
+        Database db = Database::open(data.jobDatabasePath());
+        db.execute(QStringLiteral("UPDATE Rooms SET BTU = 'xyz', HHEAT = '12.52778', QT = '3167.89' "
+                                  "WHERE JobNumber = 7 AND Slot = 2"));
+        db.execute(QStringLiteral("UPDATE Rooms SET NUMSUPPLYRUNS = 'two', DUCTSIZE = '6\"' WHERE JobNumber = 7 AND Slot = 3"));
+    }
+    const RoomList before = storedRows(data.jobDatabasePath(), 7);
+    std::optional<JobRead> read = readJob(data.jobDatabasePath(), 7, std::nullopt);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->told.size(), 1);
+    EXPECT_EQ(read->told[0].text, "The stored results or duct sizes of these rooms could not be read:\r"
+                                  "Room 2, Den: BTU holds \"xyz\", which is no number.\r"
+                                  "Room 3, Bath: NUMSUPPLYRUNS holds \"two\", which is no number.\r"
+                                  "Each is shown without them until it is calculated again. A save keeps them in "
+                                  "the file as they are stored.");
+    EXPECT_FALSE(read->job.room(2).loads);
+    EXPECT_TRUE(read->job.room(2).ducts);
+    EXPECT_TRUE(read->job.room(3).loads);
+    EXPECT_FALSE(read->job.room(3).ducts);
+
+    // Another room changed and the job saved, twice: the two rooms' rows as they were stored.
+    model::JobDocument document;
+    document.replaceJob(std::move(read->job));
+    document.setStoredVersion(read->version);
+    model::RoomLoadResults changed = *document.room(1).loads;
+    changed.QW = changed.QW.single() + 10.0f;
+    document.setRoomLoads(1, changed);
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        Notices told;
+        ASSERT_TRUE(SaveData(document, {data.jobDatabasePath(), WindowName::LoadWorksheet}, {},
+                             [&told](const Notice &n) { told << n; })
+                        .saved);
+        const RoomList after = storedRows(data.jobDatabasePath(), 7);
+        EXPECT_EQ(resultDifferences(after[2], before[2], false), "");
+        EXPECT_EQ(after[2].HHEAT, "12.52778");
+        EXPECT_EQ(after[2].QT, "3167.89");
+        EXPECT_EQ(after[2].BTU, "xyz");
+        EXPECT_EQ(resultDifferences(after[3], before[3], true), "");
+        EXPECT_EQ(after[1].QW, num::singleText(changed.QW.single()));
+        document.markUnsaved(model::JobPart::Rooms);
+    }
+
+    // Calculated again, the room's rows take its own results.
+    document.setRoomLoads(2, results(500.0f));
+    Notices told;
+    ASSERT_TRUE(SaveData(document, {data.jobDatabasePath(), WindowName::LoadWorksheet}, {},
+                         [&told](const Notice &n) { told << n; })
+                    .saved);
+    const RoomList recalculated = storedRows(data.jobDatabasePath(), 7);
+    EXPECT_EQ(recalculated[2].QT, num::singleText(results(500.0f).QT.single()));
+    EXPECT_EQ(recalculated[2].BTU, num::singleText(results(500.0f).BTU.single()));
+}

@@ -4,7 +4,9 @@
 #include "JobTestData.h"
 
 #include "jobstore/JobCursor.h"
+#include "jobstore/JobFile.h"
 #include "jobstore/JobList.h"
+#include "jobstore/JobMaintenance.h"
 #include "jobstore/JobNumbers.h"
 #include "jobstore/SaveData.h"
 #include "support/FilledParts.h"
@@ -91,12 +93,14 @@ TEST_F(JobNumbers, TwoRecordsOfOneNumberAreNamedAndEachOpensByItsRow)
     cursor.refresh();
     ASSERT_EQ(cursor.matches().size(), 2);
     QStringList addresses;
+    data.open().execute("INSERT INTO Rooms (JobNumber, Slot, S) VALUES (2, 1, 'Hall')");
     for (const JobMatch &match : cursor.matches()) {
         const MatchTexts texts = JobCursor::readMatchTexts(jobDatabase, SearchField::CustomerName, match);
         addresses << texts.address;
-        ASSERT_TRUE(cursor.findMatch(match));
-        EXPECT_EQ(cursor.current().text("Address1"), texts.address);
-        EXPECT_EQ(cursor.current().text("JobDate"), texts.jobDate);
+        const std::optional<JobRead> read = readJob(jobDatabase, match.jobNumber, match.rowid);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->job.header.Address1, texts.address);
+        EXPECT_EQ(read->job.header.JobDate, texts.jobDate);
     }
     EXPECT_EQ(addresses, (QStringList{"12 Elm Street", "7 Pine Court"}));
 }
@@ -112,5 +116,40 @@ TEST_F(JobNumbers, ASaveOfAJobWhoseNumberTwoRecordsShareWritesNothing)
     EXPECT_EQ(data.fileBytes(), before);
 
     test::fillHeader(document, [](auto &part) { part.JobNumber = "1"; });
+    EXPECT_TRUE(save().saved) << qPrintable(dialogs->lastText());
+}
+
+// The way back from a shared number (Program Maintenance offers it): every record of it but the
+// first is given a number of its own, the counter's, with a copy of the rooms both records
+// showed; the first keeps the number and its rooms; each can then be saved.
+TEST_F(JobNumbers, ASharedNumbersLaterRecordsGetNumbersOfTheirOwnAndCanThenBeSaved)
+{
+    {
+        Database db = data.open();
+        for (int slot = 1; slot <= 3; ++slot)
+            db.execute("INSERT INTO Rooms (JobNumber, Slot, S) VALUES (2, ?, ?)", {FieldValue(slot), QStringLiteral("Room %1").arg(slot)});
+    }
+    const auto rooms = [&](int job) {
+        QStringList names;
+        data.open().forEachRow("SELECT S FROM Rooms WHERE JobNumber = ? ORDER BY Slot", {FieldValue(job)},
+                               [&](const QList<FieldValue> &row) { names << row.at(0).text(); });
+        return names;
+    };
+    const auto address = [&](int job) {
+        return data.open().openQuery("SELECT Address1 FROM Projects WHERE JobNumber = ?", {FieldValue(job)}).field(0).text();
+    };
+    const QList<RenumberedRecord> renumbered = giveSharedNumberOwnNumbers(jobDatabase, 2);
+    ASSERT_EQ(renumbered.size(), 1);
+    EXPECT_EQ(renumbered[0].customer, "Smith");
+    EXPECT_EQ(renumbered[0].number, 25);
+    EXPECT_EQ(data.counter(), 26);
+    EXPECT_EQ(address(2), "12 Elm Street");
+    EXPECT_EQ(address(25), "7 Pine Court");
+    EXPECT_EQ(rooms(25), (QStringList{"Room 1", "Room 2", "Room 3"}));
+    EXPECT_EQ(rooms(2), rooms(25));
+    EXPECT_TRUE(findJobNumberFaults(jobDatabase).shared.isEmpty());
+    EXPECT_TRUE(giveSharedNumberOwnNumbers(jobDatabase, 2).isEmpty()) << "no longer shared";
+
+    test::fillHeader(document, [](auto &part) { part.JobNumber = "2"; });
     EXPECT_TRUE(save().saved) << qPrintable(dialogs->lastText());
 }

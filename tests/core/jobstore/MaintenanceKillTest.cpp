@@ -3,6 +3,7 @@
 // old or all new. The process killed is this test program started again (support/ChildProcess.h).
 #include "settings/FactoryDefaults.h"
 #include "jobstore/JobDatabaseLayout.h"
+#include "platform/AttemptLeftovers.h"
 #include "jobstore/JobMaintenance.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
@@ -353,6 +354,23 @@ protected:
                 test::startChild(QStringLiteral("operate"), {QLatin1String(Conversion), folder.path()});
             if (killDuring(*child, usual)) {
                 ++kills;
+                // A kill once the file was converted: the next start names the copy the attempt
+                // kept, and the folder it left goes whatever that start does.
+                const bool converted = jobstore::layoutOf(Database::open(folder.jobsDatabase(), OpenMode::ReadOnly))
+                                       == jobstore::JobLayout::Current;
+                if (converted) {
+                    leftAtMostOne();
+                    int copiesNamed = 0;
+                    for (const KilledAttempt &attempt : removeDeadLeftovers()) {
+                        const QString told = jobstore::killedConversionNotice(attempt).text;
+                        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(attempt.copy))) << told.toStdString();
+                        EXPECT_TRUE(QFile::exists(attempt.copy));
+                        copiesNamed += told.isEmpty() ? 0 : 1;
+                    }
+                    EXPECT_LE(copiesNamed, 1);
+                    EXPECT_TRUE(privateFolders().isEmpty()) << privateFolders().join(' ').toStdString();
+                    test::writeFileBytes(folder.jobsDatabase(), jobsFile);
+                }
             } else {
                 // Finished: the earlier file is put back, and what the attempts left stays.
                 test::writeFileBytes(folder.jobsDatabase(), jobsFile);

@@ -17,9 +17,10 @@ struct Job {
     JobPayback payback;
     RoomRecord room1;
 
-    std::map<QString, FieldValue> fields(SaveMode mode, std::optional<WindowName> form, bool loadTotal = false)
+    std::map<QString, FieldValue> fields(SaveMode mode, std::optional<WindowName> form, bool loadTotal = false,
+                                         model::JobParts parts = {})
     {
-        ProjectSource source{header, conditions, bid, payback, room1, form, loadTotal, 25};
+        ProjectSource source{header, conditions, bid, payback, room1, form, loadTotal, 25, parts};
         std::map<QString, FieldValue> byName;
         for (const auto &field : projectFields(mode, source))
             EXPECT_TRUE(byName.emplace(field.name, field.value).second) << "twice: " << field.name.toStdString();
@@ -148,7 +149,10 @@ TEST(ProjectFields, LoadsFallBackToTheJobTotalsOfRoomOne)
     EXPECT_EQ(fields["HEATBTUH"], "41,500");
 }
 
-TEST(ProjectFields, BidAndPaybackOnlyFromTheirOwnWorksheetTrimmed)
+// The bid and payback are written when the save writes those parts (the document holds them
+// unsaved), whichever worksheet the save comes from, each text without its leading and trailing
+// blanks; their own worksheet writes neither when it has nothing of them to write.
+TEST(ProjectFields, BidAndPaybackWhenTheSaveWritesThemFromAnyWorksheetTrimmed)
 {
     Job job;
     job.payback.PPAYBACKPERIOD = "  3.5 ";
@@ -156,24 +160,27 @@ TEST(ProjectFields, BidAndPaybackOnlyFromTheirOwnWorksheetTrimmed)
     job.bid.BTOTAL = " $4,200.00  ";
     job.bid.BNOTES = "line one\r\nline two\r\n ";
 
-    auto payback = job.fields(SaveMode::Edit, WindowName::PaybackWorksheet);
+    auto payback = job.fields(SaveMode::Edit, WindowName::LoadWorksheet, false, model::JobPart::Payback);
     EXPECT_EQ(payback["PPAYBACKPERIOD"], "3.5");
     EXPECT_EQ(payback["PSTANDARDNAME"], "Std unit");
     EXPECT_EQ(payback.count("PSAVINGSAMOUNT20"), 1u);
     EXPECT_EQ(payback.count("BTOTAL"), 0u);
 
-    auto bid = job.fields(SaveMode::AddNew, WindowName::BidWorksheet);
+    auto bid = job.fields(SaveMode::AddNew, WindowName::PaybackWorksheet, false, model::JobPart::Bid);
     EXPECT_EQ(bid["BTOTAL"], "$4,200.00");
     EXPECT_EQ(bid["BNOTES"], "line one\r\nline two\r\n");
     EXPECT_EQ(bid.count("PPAYBACKPERIOD"), 0u);
 
-    auto other = job.fields(SaveMode::AddNew, WindowName::CoolingCostWorksheet);
-    EXPECT_EQ(other.count("BTOTAL") + other.count("PPAYBACKPERIOD"), 0u);
+    for (const WindowName own : {WindowName::BidWorksheet, WindowName::PaybackWorksheet, WindowName::CoolingCostWorksheet}) {
+        auto other = job.fields(SaveMode::AddNew, own);
+        EXPECT_EQ(other.count("BTOTAL") + other.count("PPAYBACKPERIOD"), 0u) << nameOf(own).toStdString();
+    }
 }
 
-// A save from the bid worksheet keeps the title it shows (blanks trimmed); no title is stored as
-// Null, and no other worksheet writes the field.
-TEST(ProjectFields, TheBidTitleIsStoredFromTheBidWorksheetOnly)
+// A save that writes the bid keeps the title the bid worksheet put in it (blanks trimmed), from
+// whichever worksheet; no title is stored as Null, and a save that does not write the bid leaves
+// the field alone, its own worksheet's too.
+TEST(ProjectFields, TheBidTitleIsStoredWithTheBid)
 {
     struct Case {
         const char *title;
@@ -188,13 +195,15 @@ TEST(ProjectFields, TheBidTitleIsStoredFromTheBidWorksheetOnly)
         Job job;
         job.bid.BIDTITLE = QString::fromLatin1(c.title);
         for (const SaveMode mode : {SaveMode::AddNew, SaveMode::Edit}) {
-            auto fields = job.fields(mode, WindowName::BidWorksheet);
-            ASSERT_EQ(fields.count("BIDTITLE"), 1u) << c.title;
-            EXPECT_EQ(fields["BIDTITLE"], c.stored) << c.title;
-            EXPECT_EQ(fields["BIDTITLE"].isNull(), c.stored.isNull()) << c.title;
+            for (const WindowName from : {WindowName::BidWorksheet, WindowName::LoadWorksheet}) {
+                auto fields = job.fields(mode, from, false, model::JobPart::Bid);
+                ASSERT_EQ(fields.count("BIDTITLE"), 1u) << c.title;
+                EXPECT_EQ(fields["BIDTITLE"], c.stored) << c.title;
+                EXPECT_EQ(fields["BIDTITLE"].isNull(), c.stored.isNull()) << c.title;
+            }
         }
         for (const WindowName other : {WindowName::LoadWorksheet, WindowName::DuctWorksheet, WindowName::CoolingCostWorksheet, WindowName::HeatingCostWorksheet,
-                                       WindowName::PaybackWorksheet})
+                                       WindowName::PaybackWorksheet, WindowName::BidWorksheet})
             EXPECT_EQ(job.fields(SaveMode::Edit, other).count("BIDTITLE"), 0u) << nameOf(other).toStdString();
     }
 }

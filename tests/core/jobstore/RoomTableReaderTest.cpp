@@ -1,4 +1,5 @@
 #include "support/JobDatabaseFixture.h"
+#include "jobstore/JobFile.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/RoomTableReader.h"
 #include "platform/AppError.h"
@@ -64,9 +65,10 @@ TEST(RoomTableReader, FailuresKeepWhatWasRead)
     EXPECT_EQ(read.failure->number(), err::NoCurrentRecord);
     // "Error getting job data: 3021" says which job lacks its rooms, in which file, and what to do.
     EXPECT_EQ(num::errorNumberText(*read.failure),
-              QStringLiteral(" 3021\rJob 7 has no rows stored in LPROJECTS.MDB in %1: the file lost them or was "
+              QStringLiteral(" 3021\rJob 7 has no rooms stored in LPROJECTS.MDB in %1: the file lost them or was "
                              "changed by another program.\rRepair the file (Setup, Program Maintenance: Repair Project "
-                             "Database), or delete it there and enter it again.")
+                             "Database): the job is given its 30 rooms again, empty, with the job's own design "
+                             "conditions, for its rooms to be entered again.")
                   .arg(QDir::toNativeSeparators(QDir::cleanPath(fixture.folder.path()))));
 
     read = jobstore::readRoomTable(fixture.folder.jobsDatabase(), 8, rooms); // one row more than there are slots
@@ -76,34 +78,36 @@ TEST(RoomTableReader, FailuresKeepWhatWasRead)
     EXPECT_EQ(read.slotCounter, 35);
 }
 
-TEST(RoomTableReader, LoadJobRoomsSetsCurrentRoomAndReportsFailures)
+// A job is read whole or not at all: its rooms as its rows keep them (a slot without a room "na",
+// as the file keeps it), or the failure the user is told, nothing of the job taken.
+TEST(RoomTableReader, AJobIsReadWithItsRoomsOrItsFailureIsTold)
 {
     test::JobDatabaseFiles fixture;
+    for (const int job : {5, 6, 7})
+        fixture.addJob(job, {{"Customername", FieldValue(QStringLiteral("Customer %1").arg(job))}});
     fixture.addRooms(5, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("na"))});
     const QString jobs = fixture.folder.jobsDatabase();
-    RoomList rooms;
-    std::int16_t currentRoom = 9;
 
-    EXPECT_TRUE(fixture.dialogs->telling(jobstore::loadJobRooms, jobs, 5, rooms, currentRoom));
-    EXPECT_EQ(currentRoom, 3);
-    EXPECT_EQ(rooms[1].S, QStringLiteral("Hall"));
-    EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
+    const std::optional<jobstore::JobRead> read = jobstore::readJob(jobs, 5, std::nullopt);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->job.room(1).name, QStringLiteral("Hall"));
+    EXPECT_EQ(read->job.room(2).name, QStringLiteral("na"));
+    EXPECT_EQ(read->job.room(3).name, QString());
+    EXPECT_TRUE(read->told.isEmpty());
+    EXPECT_FALSE(jobstore::readJob(jobs, 8, std::nullopt).has_value()) << "no record: no job";
 
     QList<Fields> many;
     for (int slot = 1; slot <= 35; ++slot)
         many.append(roomRow(slot, QStringLiteral("Room %1").arg(slot)));
     fixture.addRooms(7, many);
-    EXPECT_FALSE(fixture.dialogs->telling(jobstore::loadJobRooms, jobs, 7, rooms, currentRoom));
-    EXPECT_EQ(currentRoom, 35); // the slot that was being filled
-    EXPECT_EQ(rooms[1].S, QStringLiteral("Room 1"));
-    EXPECT_EQ(rooms[34].S, QStringLiteral("Room 34"));
-    fixture.dialogs->clear();
-
-    currentRoom = 9;
-    EXPECT_FALSE(fixture.dialogs->telling(jobstore::loadJobRooms, jobs, 6, rooms, currentRoom));
-    EXPECT_EQ(currentRoom, 9); // failed before the first row
-    EXPECT_EQ(rooms[1].S, QString());
-    ASSERT_EQ(fixture.dialogs->shown().size(), 1);
-    EXPECT_TRUE(fixture.dialogs->lastText().startsWith(QStringLiteral("Error getting job data:  ")));
-    EXPECT_EQ(fixture.dialogs->shown().back().title, QStringLiteral("Database Error"));
+    for (const int job : {7, 6}) { // more rows than slots; no rows at all
+        try {
+            jobstore::readJob(jobs, job, std::nullopt);
+            ADD_FAILURE() << "job " << job << " read";
+        } catch (const AppError &failure) {
+            const Notice told = jobstore::jobDataFailure(failure);
+            EXPECT_TRUE(told.text.startsWith(QStringLiteral("Error getting job data:  "))) << job;
+            EXPECT_EQ(told.title, QStringLiteral("Database Error"));
+        }
+    }
 }

@@ -220,6 +220,11 @@ TEST_F(SaveDataTest, EachWorksheetSetsItsOwnDoneFlags)
         form = windowNamed(QLatin1String(c.form));
         test::fillBid(document, [&](auto &part) { part.BTOTAL = " $5,000.00 "; });
         test::fillPayback(document, [&](auto &part) { part.PPAYBACKPERIOD = " 4.7 "; });
+        // Typed on its own worksheet, the bid (or payback) is an edit the save writes.
+        if (QString(c.form) == "LBid")
+            document.markUnsaved(model::JobPart::Bid);
+        if (QString(c.form) == "LPaybak")
+            document.markUnsaved(model::JobPart::Payback);
         const SaveResult result = save({c.loadTotalShown});
         ASSERT_TRUE(result.saved) << c.form;
         EXPECT_EQ(result.jobNumber, job) << c.form;
@@ -586,4 +591,41 @@ TEST_F(SaveDataTest, AFullDiskOrAFileHeldElsewhereIsExplainedAfterTheNumber)
                              "computer.\rTry again in a moment, once it is done there.")
                   .arg(folder));
     EXPECT_EQ(data.fileBytes(), before);
+}
+
+// The save writes what the document holds unsaved, whichever window it is asked from, and marks
+// saved what it wrote: a bid changed and left unsaved on the way to the load worksheet is written
+// by Save Job there; a payback nothing changed is not written over; the done flags are the
+// window's alone.
+TEST_F(SaveDataTest, TheBidAndPaybackAreWrittenWhenUnsavedWhicheverWindowSaves)
+{
+    ASSERT_TRUE(save().saved);
+    data.open().execute("UPDATE Projects SET PPAYBACKPERIOD = '4.73', BTOTAL = '100' WHERE JobNumber = 25");
+
+    JobBid bid = document.job().bid;
+    bid.BEQUIPMENTNAME = "Acme 18";
+    bid.BTOTAL = " 4200 ";
+    document.setBid(bid);
+    ASSERT_EQ(document.unsaved(), model::JobParts(model::JobPart::Bid));
+    form = WindowName::LoadWorksheet;
+    dialogs->clear();
+    ASSERT_TRUE(save().saved);
+    EXPECT_EQ(dialogs->lastText(), "Job 25 has been saved");
+    auto record = data.record(25);
+    EXPECT_EQ(record["BEQUIPMENTNAME"], "Acme 18");
+    EXPECT_EQ(record["BTOTAL"], "4200");
+    EXPECT_EQ(record["PPAYBACKPERIOD"], "4.73") << "the payback, unchanged, as the file keeps it";
+    EXPECT_TRUE(record["BidDone"].isNull()) << "the load worksheet's done flags";
+    EXPECT_FALSE(document.isUnsaved());
+
+    // From the bid worksheet with a room changed alone: its done flag, the bid left as stored.
+    data.open().execute("UPDATE Projects SET BTOTAL = 'as stored' WHERE JobNumber = 25");
+    jobRooms()[1].NP = "7";
+    ASSERT_EQ(document.unsaved(), model::JobParts(model::JobPart::Rooms));
+    form = WindowName::BidWorksheet;
+    ASSERT_TRUE(save().saved);
+    record = data.record(25);
+    EXPECT_EQ(record["BTOTAL"], "as stored");
+    EXPECT_EQ(record["BidDone"], "Y");
+    EXPECT_EQ(storedRooms(25).at(0).NP, "7");
 }

@@ -16,7 +16,7 @@
 #include "model/JobDocument.h"
 #include "platform/Database.h"
 #include "shared/NumberText.h"
-#include "shared/RoomCaptions.h"
+#include "model/RoomValues.h"
 #include "support/WindowNamed.h"
 
 #include <QDate>
@@ -68,8 +68,9 @@ struct TypedJob {
     {
         document.setHeader(header, model::Change::Fill);
         document.setConditions(conditions, model::Change::Fill);
-        document.setBid(bid, model::Change::Fill);
-        document.setPayback(payback, model::Change::Fill);
+        // Typed on their own worksheet, the bid and the payback are edits the save writes.
+        document.setBid(bid, form == QLatin1StringView("LBid") ? model::Change::Edit : model::Change::Fill);
+        document.setPayback(payback, form == QLatin1StringView("LPaybak") ? model::Change::Edit : model::Change::Fill);
         test::storeRoomRecords(document, rooms);
         document.setCurrentRoom(3);
     }
@@ -248,8 +249,8 @@ protected:
                              : member == &RoomRecord::DefaultFloor       ? QStringLiteral("The below-floor choice")
                              : member == &RoomRecord::DefaultRoof        ? QStringLiteral("The above-ceiling choice")
                              : member == &RoomRecord::DefaultOutsideTemp ? QStringLiteral("The walls choice")
-                             : roomValueCaption(column).isEmpty()        ? QStringLiteral("The value ") + column
-                                                                         : QStringLiteral("The ") + roomValueCaption(column);
+                             : model::roomValueCaption(column).isEmpty()        ? QStringLiteral("The value ") + column
+                                                                         : QStringLiteral("The ") + model::roomValueCaption(column);
         QString reasons = what + QStringLiteral(" of room %1 has %2 characters; at most %3 fit.\r")
                                      .arg(slot)
                                      .arg(tooLong.size())
@@ -368,12 +369,9 @@ TEST_F(SaveReopenProperty, EveryJobOpensAsSavedAndSavesAgainUnchanged)
         HK_JOB_SINGLE_MEMBERS(HK_SAME_SINGLE)
 #undef HK_SAME_SINGLE
         RoomList reopenedRows;
-        std::int16_t reopenedRoom = 1;
-        dialogs->clear();
-        EXPECT_TRUE(dialogs->telling(jobstore::loadJobRooms, folder.jobsDatabase(), number, reopenedRows,
-                                             reopenedRoom))
-            << dialogs->lastText().toStdString();
-        EXPECT_EQ(reopenedRoom, 31);
+        const jobstore::RoomTableRead reopened = jobstore::readRoomTable(folder.jobsDatabase(), number, reopenedRows);
+        EXPECT_FALSE(reopened.failure.has_value());
+        EXPECT_EQ(reopened.slotCounter, 31);
         for (int slot = 1; slot <= RoomList::SlotCount; ++slot) {
             RoomRecord expected = slot <= 30 ? expectedRooms[slot] : RoomRecord{};
             if (expected.S == QLatin1StringView("na"))

@@ -107,4 +107,41 @@ TEST_F(AttemptLeftovers, AWholeCopyOfTheUnchangedFileServesAgain)
     EXPECT_EQ(copies().size(), 2);
 }
 
+// The start removes what dead attempts of this machine left, of every kind, whether or not it then
+// converts or repairs anything, and hands over what one noted of a change it made before it was
+// killed: the file and the dated copy it kept.
+TEST_F(AttemptLeftovers, TheStartRemovesEveryDeadAttemptsFolderAndHandsOverWhatItNoted)
+{
+    const QString deadConversion = PrivateFolder::namePrefix("conversion") + thisMachine() + "-" + DeadProcess + "-Ab12Cd";
+    const QString deadRepair = PrivateFolder::namePrefix("repair") + thisMachine() + "-" + DeadProcess + "-Mn78Op";
+    const QString running = PrivateFolder::namePrefix("conversion") + thisMachine() + "-"
+                            + QString::number(QCoreApplication::applicationPid()) + "-Ef34Gh";
+    const QString elsewhere = PrivateFolder::namePrefix("rebuild") + "another.machine-" + DeadProcess + "-Ij56Kl";
+    for (const QString &name : {deadConversion, deadRepair, running, elsewhere})
+        QDir(temporary).mkpath(name);
+    const QString copy = folder.file("LPROJECTS-backup-2026-03-14.MDB");
+    test::writeFileBytes(QDir(temporary).filePath(deadConversion + "/CHANGE.TXT"),
+                         (folder.jobsDatabase() + "\n" + copy + "\n").toUtf8());
+    test::writeFileBytes(QDir(temporary).filePath(running + "/CHANGE.TXT"), (folder.jobsDatabase() + "\nx\n").toUtf8());
+
+    const QList<KilledAttempt> killed = removeDeadLeftovers();
+    ASSERT_EQ(killed.size(), 1);
+    EXPECT_EQ(killed[0].kind, "conversion");
+    EXPECT_EQ(killed[0].database, folder.jobsDatabase());
+    EXPECT_EQ(killed[0].copy, copy);
+    QStringList left = QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    left.sort();
+    QStringList kept{running, elsewhere};
+    kept.sort();
+    EXPECT_EQ(left, kept);
+
+    // An attempt's own note, while it runs, is nobody's to hand over.
+    {
+        const PrivateFolder own("conversion", "the test");
+        own.noteChange(folder.jobsDatabase(), copy);
+        EXPECT_TRUE(removeDeadLeftovers().isEmpty());
+        EXPECT_TRUE(QFile::exists(own.filePath("CHANGE.TXT")));
+    }
+}
+
 } // namespace

@@ -99,4 +99,57 @@ TEST(ErrorExplanation, ANumberThatSaysEnoughGetsNoWordsAndAnExplainedErrorKeepsI
     EXPECT_TRUE(explainedFailure(AppError(err::FileInUse, "held"), "/data/LPROJECTS.MDB").explanation().startsWith("LPROJECTS.MDB in "));
 }
 
+// A statement that names a table or column the file lacks says which, in which file, and what to
+// do, under a number of its own: never 3049, the number of a full disk.
+TEST(ErrorExplanation, ATableOrColumnAFileLacksIsNamedNeverAFullDisk)
+{
+    test::TempDataFolder folder;
+    const QString where = shown(folder.path());
+    Database jobs = Database::open(folder.jobsDatabase(), OpenMode::Shared);
+    jobs.execute(QStringLiteral("DROP TABLE JobChanges"));
+    const QString repairIt = QStringLiteral("\rRepair it (Setup, Program Maintenance: Repair Project Database): the missing "
+                                            "part is made again, after a dated copy of the file.");
+    const struct {
+        const char *sql;
+        int number;
+        QString explanation;
+    } cases[] = {
+        {"SELECT Change FROM JobChanges", err::ObjectNotFound,
+         QStringLiteral("LPROJECTS.MDB in %1 lacks its table JobChanges.").arg(where) + repairIt},
+        {"SELECT Colour FROM Projects", err::FieldNotFound,
+         QStringLiteral("A table of LPROJECTS.MDB in %1 lacks its column Colour.").arg(where) + repairIt},
+        {"INSERT INTO Rooms (JobNumber, Slot, Colour) VALUES (1, 1, 'x')", err::FieldNotFound,
+         QStringLiteral("The table Rooms of LPROJECTS.MDB in %1 lacks its column Colour.").arg(where) + repairIt},
+    };
+    for (const auto &c : cases) {
+        const AppError error = failureOf([&] { jobs.execute(QString::fromLatin1(c.sql)); });
+        EXPECT_EQ(error.number(), c.number) << c.sql;
+        EXPECT_EQ(error.explanation().toStdString(), c.explanation.toStdString()) << c.sql;
+    }
+    // A file the program has no factory copy of is never offered a rebuild.
+    const QString other = folder.file(QStringLiteral("OTHER.MDB"));
+    Database created = Database::create(other);
+    const AppError missing = failureOf([&] { created.execute(QStringLiteral("SELECT 1 FROM Missing")); });
+    EXPECT_EQ(missing.number(), err::ObjectNotFound);
+    EXPECT_EQ(missing.explanation(),
+              QStringLiteral("OTHER.MDB in %1 lacks its table Missing.\r").arg(where) + noFactoryCopyText("OTHER.MDB"));
+}
+
+// A file an operation writes on its way is not the user's: a full disk under a dated copy still
+// being written names the database beside it, one under an attempt's private file the temporary
+// folder.
+TEST(ErrorExplanation, AFileWrittenOnTheWayIsNamedByTheUsersFileOrTheTemporaryFolder)
+{
+    const QString part = QStringLiteral("/data/LPROJECTS-backup-2026-03-14.MDB.incomplete-vm-11996-1f2e3d4c");
+    EXPECT_EQ(failureExplanation(err::DatabaseFailure, part, FailureCause::DiskFull),
+              failureExplanation(err::DatabaseFailure, QStringLiteral("/data/LPROJECTS.MDB"), FailureCause::DiskFull));
+    EXPECT_TRUE(failureExplanation(err::DatabaseFailure, part, FailureCause::DiskFull).contains("LPROJECTS.MDB ("));
+    const QString converted = QStringLiteral("/scratch/hestwick-conversion-vm-11996-Ab12Cd/converted.db");
+    const QString full = failureExplanation(err::DatabaseFailure, converted, FailureCause::DiskFull);
+    EXPECT_TRUE(full.startsWith(QStringLiteral("The disk that holds the temporary folder %1 is full")
+                                    .arg(QDir::toNativeSeparators("/scratch"))))
+        << full.toStdString();
+    EXPECT_FALSE(full.contains("converted.db"));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // and rebuilt from its factory copy, the user's readable rows carried over and the old file kept
 // under a dated name.
 
+#include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
 
 #include "platform/AppError.h"
@@ -160,6 +161,57 @@ TEST_F(FactoryRebuild, TheSettingsFileKeepsTheCompanysRecord)
     rebuildFromFactory(settings, factoryCopy(dbfile::settings()));
     EXPECT_EQ(valueAt(settings, "SELECT CoName FROM Table1"), "Ann's Heating");
     EXPECT_NE(valueAt(settings, "SELECT COUNT(*) FROM DuctSpec"), "0");
+}
+
+// Without its factory copy a file is compared with the layout the program expects of it, which the
+// build made from the same sources: a column or table it lacks is found all the same.
+TEST_F(FactoryRebuild, AFileIsComparedWithTheLayoutTheProgramExpectsWithoutItsFactoryCopy)
+{
+    for (const QString &name : {dbfile::designData(), dbfile::settings()})
+        EXPECT_TRUE(missingParts(Database::open(factoryCopy(name), OpenMode::ReadOnly)).complete()) << name.toStdString();
+    run(design, "ALTER TABLE DEFCONDITIONS DROP COLUMN N");
+    run(design, "DROP TABLE DEFOPCOST");
+    const MissingParts missing = missingParts(Database::open(design, OpenMode::ReadOnly));
+    EXPECT_EQ(missing.tables, QStringList{"DEFOPCOST"});
+    EXPECT_EQ(missing.columns, QStringList{"DEFCONDITIONS.N"});
+    EXPECT_TRUE(missing == missingParts(design, factoryCopy(dbfile::designData())));
+    const ProgramDataState state = checkProgramData(design);
+    EXPECT_FALSE(state.damaged);
+    EXPECT_TRUE(state.missing == missing);
+}
+
+// A damaged file (cut short half-way, or of random bytes) is found damaged and rebuilt from the
+// factory copy: the tables that still read whole are the user's, the rest the factory's, and the
+// file as it was is kept.
+TEST_F(FactoryRebuild, ADamagedFileIsRebuiltWithWhatStillReadsAndItsBytesKept)
+{
+    run(design, "UPDATE DEFCONDITIONS SET C = '77' WHERE rowid = (SELECT MIN(rowid) FROM DEFCONDITIONS)");
+    const QByteArray whole = bytesOf(design);
+    QFile::resize(design, whole.size() / 2);
+    Database::closeKeptConnections();
+    EXPECT_TRUE(checkProgramData(design).damaged);
+
+    const RebuildReport report = rebuildFromFactory(design, factoryCopy(dbfile::designData()));
+    EXPECT_TRUE(checkProgramData(design).sound());
+    const QStringList tables = Database::open(factoryCopy(dbfile::designData()), OpenMode::ReadOnly).tableNames();
+    EXPECT_EQ(report.carried.size() + report.fromFactory.size(), tables.size());
+    EXPECT_FALSE(report.carried.isEmpty()) << "the first half of the file still reads";
+    EXPECT_FALSE(report.fromFactory.isEmpty()) << "the second half does not";
+    const bool conditionsCarried = report.carried.contains("DEFCONDITIONS");
+    EXPECT_EQ(valueAt(design, "SELECT C FROM DEFCONDITIONS ORDER BY rowid LIMIT 1") == "77", conditionsCarried);
+    EXPECT_TRUE(bytesOf(report.backup).startsWith(whole.left(16))) << "the file as it was";
+
+    // Random bytes: no connection can read them; the factory copy takes their place, the bytes kept.
+    const QString settings = folder.settingsDatabase();
+    const QByteArray random = test::randomBytes(32768, 52);
+    test::writeFileBytes(settings, random);
+    Database::closeKeptConnections();
+    EXPECT_TRUE(checkProgramData(settings).damaged);
+    const RebuildReport replaced = rebuildFromFactory(settings, factoryCopy(dbfile::settings()));
+    EXPECT_TRUE(checkProgramData(settings).sound());
+    EXPECT_EQ(bytesOf(replaced.backup), random);
+    EXPECT_EQ(replaced.fromFactory, Database::open(factoryCopy(dbfile::settings()), OpenMode::ReadOnly).tableNames());
+    EXPECT_EQ(test::filesIn(folder.path()).filter(".incomplete-"), QStringList());
 }
 
 } // namespace

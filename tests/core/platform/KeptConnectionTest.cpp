@@ -254,3 +254,16 @@ TEST_F(KeptConnections, TextsBoundTogetherAreStoredEachAsItsOwn)
 }
 
 } // namespace
+
+namespace {
+
+// SQLite takes the page-cache setting only before its first use: a connection then takes no block
+// of pages in advance, which the idle program would otherwise keep for every file it has read.
+TEST(SqliteConfiguration, ThePageCacheSettingIsTakenBeforeSqlitesFirstUse)
+{
+    hk::test::TempDataFolder folder;
+    hk::Database::open(folder.settingsDatabase(), hk::OpenMode::ReadOnly).tableNames();
+    EXPECT_TRUE(hk::Database::pageCacheConfigured());
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "WorkedJob.h"
 
 #include "engine/EngineFixture.h"
+#include "jobstore/StoredJob.h"
 #include "reports/DesignCriteriaReport.h"
 
 using namespace hk;
@@ -146,14 +147,17 @@ TEST_F(DesignCriteriaTest, TheSavedJobsValuesAndTheSizeTablesStandAtTheirPlaces)
     EXPECT_TRUE(job.dialogs->shown().isEmpty());
 }
 
-TEST_F(DesignCriteriaTest, InsideAJobTheSavedValuesPrintUnderTheOpenJobsName)
+// Inside a job the open job's values print, saved or not, under its name.
+TEST_F(DesignCriteriaTest, InsideAJobTheOpenJobsValuesPrintSavedOrNot)
 {
     printedFrom = WindowName::LoadWorksheet;
+    jobstore::loadJobConditions(saved, openJob.conditions); // as the job was opened
     openJob.header.CustomerName = QStringLiteral("Jane Smith-Jones");
     openJob.conditions.U1 = QStringLiteral("0.99"); // changed on the worksheet, not saved
     print(false, &saved);
     EXPECT_EQ(texts().at(4).text, QStringLiteral("Project Default Calculation Values for Jane Smith-Jones"));
-    EXPECT_EQ(after(QStringLiteral("Exposed Walls (Above Ground) :")), QStringLiteral("0.08"));
+    EXPECT_EQ(after(QStringLiteral("Exposed Walls (Above Ground) :")), QStringLiteral("0.99"));
+    EXPECT_EQ(after(QStringLiteral("Inside (Thermostat setting) : ")), saved.text(QStringLiteral("TI")));
 }
 
 // The rooms of an adjusted system size are sized with another CFM per ton than the design's: the
@@ -161,6 +165,7 @@ TEST_F(DesignCriteriaTest, InsideAJobTheSavedValuesPrintUnderTheOpenJobsName)
 TEST_F(DesignCriteriaTest, TheCfmPerTonPrintedIsTheOneTheRoomsAreSizedWith)
 {
     printedFrom = WindowName::DuctWorksheet;
+    jobstore::loadJobConditions(saved, openJob.conditions); // as the job was opened
     openJob.header.CustomerName = QStringLiteral("Jane Smith");
     const QString label = QStringLiteral("Air Handler Design Cooling (CFM per ton) :");
     struct Case {

@@ -285,7 +285,8 @@ TEST_F(DuctSizingTest, HeatingLoadsBeyondSixteenBitsAreRoundedInFull)
 
 // The CFM per ton a room was sized with: its design value unless the system-size adjustment
 // changed it; a room not yet saved keeps no DUCTCFM, which stands for its own HCFM as a save
-// stores it.
+// stores it. The adjustment gives a room the same value for both: one other than the job's
+// design CFM per ton (400 here) is the adjusted one.
 TEST_F(DuctSizingTest, TheCfmPerTonIsAdjustedOnlyWhereTheAdjustmentChangedIt)
 {
     struct Case {
@@ -294,7 +295,9 @@ TEST_F(DuctSizingTest, TheCfmPerTonIsAdjustedOnlyWhereTheAdjustmentChangedIt)
     const Case cases[] = {{"400", "400", "Air Handler Design CFM Per Ton : ", "400"},
                           {"400", "", "Air Handler Design CFM Per Ton : ", "400"},
                           {"400", "350", "Adjusted Air Handler CFM Per Ton : ", "350"},
-                          {"", "350", "Adjusted Air Handler CFM Per Ton : ", "350"}};
+                          {"", "350", "Adjusted Air Handler CFM Per Ton : ", "350"},
+                          {"531", "531", "Adjusted Air Handler CFM Per Ton : ", "531"}};
+    openJob.conditions.HCFM = QStringLiteral("400");
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.hcfm) + " / " + c.ductcfm);
         RecordingPrinter fresh(12240);

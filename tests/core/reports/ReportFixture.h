@@ -95,11 +95,11 @@ protected:
     // Either way the job's saved record `saved` (none for nullptr) is handed on as the job store
     // reads it.
     reports::ReportJob reportJob(bool fromJobList = false, const JobRecord *saved = nullptr,
-                                 const PrintedEntries &worksheet = {}) const
+                                 const TypedCostValues &worksheet = {}) const
     {
         reports::ReportJob run{.fromJobList = fromJobList,
                                .saved = saved ? std::optional(jobstore::savedJobOf(*saved)) : std::nullopt,
-                               .worksheet = worksheet,
+                               .typedOnWorksheet = worksheet,
                                .settings = settings};
         if (fromJobList) {
             run.jobRead = reports::readChosenJob(job.folder.jobsDatabase(), run.saved, run.job, run.totals);
@@ -116,14 +116,14 @@ protected:
     }
     // The same for one report printed on `on`.
     reports::ReportContext reportContext(Printer &on, bool fromJobList, const JobRecord *saved, QDate today,
-                                         const PrintedEntries &worksheet = {}) const
+                                         const TypedCostValues &worksheet = {}) const
     {
         reports::ReportJob run = reportJob(fromJobList, saved, worksheet);
         return {.printer = on,
                 .fromJobList = run.fromJobList,
                 .saved = std::move(run.saved),
                 .today = today,
-                .worksheet = run.worksheet,
+                .typedOnWorksheet = run.typedOnWorksheet,
                 .job = std::move(run.job),
                 .totals = run.totals,
                 .settings = std::move(run.settings),

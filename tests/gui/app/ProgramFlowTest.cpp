@@ -308,6 +308,31 @@ protected:
 
     // The grey Save Job on the screen: nothing is left to save.
     bool saveJobShown() const { return sheet()->savePair()->grey()->isVisible(); }
+
+    // The ways out of the job on the load worksheet, and from the customer window once the
+    // worksheet's Customer showed it.
+    enum class WayOut { CloseBox, MainMenuBar, DuctBar, Customer, Exit, Quit,
+                     CustomerCloseBox, CustomerMainMenu, CustomerNew, CustomerSearch };
+    void leaveBy(WayOut way)
+    {
+        switch (way) {
+        case WayOut::CloseBox: EXPECT_FALSE(sheet()->close()); break;
+        case WayOut::MainMenuBar: menu(sheet(), "MainMenuBar"); break;
+        case WayOut::DuctBar: menu(sheet(), "DuctBar"); break;
+        case WayOut::Customer: click(sheet(), "cmdCustomerInfo"); break;
+        case WayOut::Exit: find<QAction>(mainMenu.get(), "ExitBar")->trigger(); break;
+        case WayOut::Quit: {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+            break;
+        }
+        case WayOut::CustomerCloseBox: EXPECT_FALSE(customer()->close()); break;
+        case WayOut::CustomerMainMenu: click(customer(), "cmdCancel"); break;
+        case WayOut::CustomerNew: click(customer(), "cmdNewJob"); break;
+        case WayOut::CustomerSearch: click(customer(), "cmdFindCustomer"); break;
+        }
+        settle();
+    }
 };
 
 } // namespace
@@ -345,7 +370,7 @@ TEST_F(ProgramFlow, ASaveAsksBeforeWritingOverAnotherComputersSaveOrDeletion)
     click(sheet(), "imgSave"); // unanswered: Escape
     ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
     const ShownBox asked = dialogs->shown().first();
-    EXPECT_EQ(asked.text, "Job 1 (Whitfield) was changed on another computer since you opened or last saved it.\r"
+    EXPECT_EQ(asked.text, "Job 1 (Whitfield) was changed on another program or computer since you opened or last saved it.\r"
                           "Save as New Job keeps both: yours is saved under the next job number.\r"
                           "Overwrite replaces the other computer's changes with yours.\r"
                           "Cancel saves nothing and leaves you in the job.");
@@ -372,7 +397,7 @@ TEST_F(ProgramFlow, ASaveAsksBeforeWritingOverAnotherComputersSaveOrDeletion)
     dialogs->answerNext(0);
     click(sheet(), "imgSave");
     ASSERT_EQ(dialogs->shown().size(), 2) << boxes();
-    EXPECT_TRUE(dialogs->shown().first().text.startsWith("Job 1 (Whitfield) was deleted on another computer since "
+    EXPECT_TRUE(dialogs->shown().first().text.startsWith("Job 1 (Whitfield) was deleted on another program or computer since "
                                                          "you opened or last saved it."))
         << boxes();
     EXPECT_EQ(dialogs->shown().last().text, "Job 2 has been saved");
@@ -569,7 +594,7 @@ TEST_F(ProgramFlow, SaveJobOnAJobFileSpoiledMeanwhileNamesTheFileAndWritesNothin
                         "with a sound copy.")
              .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
         {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 3")); },
-         QStringLiteral("Error saving data:  3343\rThe job database %1 was written by a later version of Hestwick "
+         QStringLiteral("Error saving data:  3041\rThe job database %1 was written by a later version of Hestwick "
                         "Kelvoran (layout 3; this version knows layout 2 and earlier).\rIt has not been changed. Use "
                         "the later version, or restore a copy saved by this one.")
              .arg(QDir::toNativeSeparators(file))},
@@ -663,8 +688,7 @@ TEST_F(ProgramFlow, TheProgramEndsAfterTheQuestionAboutTheOpenJob)
 // with the job still unsaved, the job stays open behind it.
 TEST_F(ProgramFlow, CancelAtTheUnsavedDataQuestionStaysInTheJob)
 {
-    enum class Way { CloseBox, MainMenuBar, DuctBar, Customer, Exit, Quit,
-                     CustomerCloseBox, CustomerMainMenu, CustomerNew, CustomerSearch };
+    using Way = WayOut;
     const Way ways[] = {Way::CloseBox, Way::MainMenuBar, Way::DuctBar, Way::Customer, Way::Exit, Way::Quit,
                         Way::CustomerCloseBox, Way::CustomerMainMenu, Way::CustomerNew, Way::CustomerSearch};
     startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
@@ -689,23 +713,7 @@ TEST_F(ProgramFlow, CancelAtTheUnsavedDataQuestionStaysInTheJob)
         }
         dialogs->clear();
         dialogs->answerNext(answer::Cancel);
-        switch (way) {
-        case Way::CloseBox: EXPECT_FALSE(sheet()->close()); break;
-        case Way::MainMenuBar: menu(sheet(), "MainMenuBar"); break;
-        case Way::DuctBar: menu(sheet(), "DuctBar"); break;
-        case Way::Customer: click(sheet(), "cmdCustomerInfo"); break;
-        case Way::Exit: find<QAction>(mainMenu.get(), "ExitBar")->trigger(); break;
-        case Way::Quit: {
-            QEvent quit(QEvent::Quit);
-            QCoreApplication::sendEvent(qApp, &quit);
-            break;
-        }
-        case Way::CustomerCloseBox: EXPECT_FALSE(customer()->close()); break;
-        case Way::CustomerMainMenu: click(customer(), "cmdCancel"); break;
-        case Way::CustomerNew: click(customer(), "cmdNewJob"); break;
-        case Way::CustomerSearch: click(customer(), "cmdFindCustomer"); break;
-        }
-        settle();
+        leaveBy(way);
         ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
         EXPECT_EQ(dialogs->shown().first().buttons, Buttons::YesNoCancel);
         EXPECT_EQ(programEnds, 0);
@@ -786,6 +794,81 @@ TEST_F(ProgramFlow, AStoredJobOpenedAndLookedThroughLeavesWithoutAQuestion)
         menu(shown, "MainMenuBar");
         EXPECT_EQ(boxes(), "") << "nothing unsaved, nothing asked";
         EXPECT_TRUE(mainMenu->isVisible());
+    }
+}
+
+// Typing on the load worksheet is the worksheet's until a calculation takes it into the room:
+// a stored job with nothing unsaved whose room name alone was retyped, or whose Room Details value
+// was changed and not applied, asks the three-answer question on every way out (Cancel keeps the
+// typing), no step to another room drops it, and Yes saves it.
+TEST_F(ProgramFlow, NothingTypedOnTheLoadWorksheetIsDroppedUnasked)
+{
+    startKitchenAndDen(QStringLiteral("Ainsworth"), QStringLiteral("2 Quay Street"), "optnNormal");
+    click(sheet(), "imgSave");
+    ASSERT_TRUE(saveJobShown());
+    const WayOut ways[] = {WayOut::CloseBox, WayOut::Exit,   WayOut::MainMenuBar,
+                           WayOut::Quit,     WayOut::DuctBar, WayOut::Customer};
+    // And the steps to another room.
+    const char *const steps[] = {"cmdPreviousRoom", "cmdNextRoom", "Command1"};
+    struct Typing {
+        const char *what, *box, *text;
+    };
+    for (const Typing &typing : {Typing{"the room's name", "txtRoomName", "Study"},
+                                 Typing{"a Room Details value", "txtInsideSummer", "72"}}) {
+        SCOPED_TRACE(typing.what);
+        ASSERT_EQ(test::jobDocument().currentRoom(), 2);
+        const model::Room den = test::jobDocument().room(2);
+        const bool details = QLatin1String(typing.box) == QLatin1String("txtInsideSummer");
+        if (details)
+            click(sheet(), "cmdDesignConditions");
+        replace(sheet(), typing.box, QLatin1String(typing.text));
+        if (details) {
+            click(sheet(), "cmdCloseConditions0");
+            ASSERT_TRUE(find<QWidget>(sheet(), "PixDesign")->isVisible()) << "the apply choice is offered";
+        }
+        for (std::size_t k = 0; k < std::size(ways) + std::size(steps); ++k) {
+            SCOPED_TRACE(k);
+            const bool step = k >= std::size(ways);
+            dialogs->clear();
+            if (step) {
+                click(sheet(), steps[k - std::size(ways)]);
+            } else {
+                dialogs->answerNext(answer::Cancel);
+                leaveBy(ways[k]);
+            }
+            ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+            if (step) {
+                EXPECT_TRUE(dialogs->shown().first().text.startsWith(QStringLiteral("Calculate the current room")))
+                    << boxes();
+            } else {
+                EXPECT_EQ(dialogs->shown().first().buttons, Buttons::YesNoCancel);
+            }
+            EXPECT_EQ(programEnds, 0);
+            EXPECT_TRUE(sheet()->isVisible());
+            EXPECT_TRUE(sheet()->isEnabled());
+            EXPECT_FALSE(find<QListWidget>(sheet(), "lstRoom")->isVisible());
+            EXPECT_EQ(CurrentWindow::name(), WindowName::LoadWorksheet);
+            EXPECT_EQ(test::jobDocument().currentRoom(), 2);
+            EXPECT_EQ(find<QLineEdit>(sheet(), typing.box)->text(), QLatin1String(typing.text)) << "still typed";
+            EXPECT_EQ(test::jobDocument().room(2), den) << "the room has not taken it yet";
+            EXPECT_FALSE(test::jobDocument().isUnsaved());
+        }
+        // Yes takes the typing into the room, calculated, and saves it.
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        menu(sheet(), "MainMenuBar");
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+        reopen(QStringLiteral("Ains"));
+        EXPECT_FALSE(find<QWidget>(sheet(), "PixDesign")->isVisible()) << "nothing left to apply";
+        click(sheet(), "cmdNextRoom");
+        const model::Room saved = test::jobDocument().room(2);
+        if (details) {
+            EXPECT_EQ(saved.numbers.TI.text(), QLatin1String(typing.text));
+            EXPECT_NE(saved.loads->BTU, den.loads->BTU) << "calculated with it";
+        } else {
+            EXPECT_EQ(saved.name, QLatin1String(typing.text));
+            EXPECT_EQ(saved.loads, den.loads);
+        }
     }
 }
 
@@ -1251,7 +1334,7 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     ASSERT_NE(withList, nullptr);
     EXPECT_TRUE(withList->isVisible());
     EXPECT_FALSE(mainMenu->isEnabled()) << "no job can be opened while the job list prints";
-    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
+    pickCell(find<QTableView>(withList, "GridJobs"), 0, 1);
     click(withList, "Check1");
     click(withList, "imgPrint");
     ASSERT_EQ(printers.documents.size(), 2) << boxes();
@@ -1280,7 +1363,7 @@ TEST_F(ProgramFlow, PrintingAJobFromTheJobListLeavesTheJobInMemoryAsItWas)
     click(mainMenu.get(), "Command7");
     FormWindow *withList = app::windows().loaded(WindowName::JobListPrint);
     ASSERT_NE(withList, nullptr);
-    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
+    pickCell(find<QTableView>(withList, "GridJobs"), 0, 1);
     click(withList, "Check1");
     click(withList, "Check2");
     click(withList, "imgPrint");
@@ -1605,6 +1688,139 @@ TEST_F(DuctFlow, YesToTheQuestionKeepsADuctRoomTypedButNotCalculated)
     EXPECT_TRUE(duct()->isVisible());
     EXPECT_EQ(ductText("txtCurrentRoom"), "Bath");
     EXPECT_EQ(duct()->focusWidget(), find<QLineEdit>(duct(), "txtSpaceLength")) << "the first box to fill";
+}
+
+namespace {
+
+// Job 1, "Quill", with a room sized on the duct worksheet, saved; opened again on a worksheet.
+class TypingFlow : public DuctFlow {
+protected:
+    enum class Way { CloseBox, MainMenuBar, LoadBar };
+
+    void SetUp() override
+    {
+        DuctFlow::SetUp();
+        openDuctSizing();
+        type(customer(), "txtCustomername", QStringLiteral("Quill"));
+        click(customer(), "ImgGotoWorksheet");
+        enterDuctRoom("Living", "20", "15", "8", "11250");
+        click(duct(), "imgSaveDuct");
+        menu(duct(), "MainMenuBar");
+        ASSERT_TRUE(mainMenu->isVisible());
+        ASSERT_EQ(storedJobs().size(), 1);
+    }
+    // Job 1 found by its customer and opened from the main menu on the worksheet of `command`.
+    FormWindow *openStoredOn(const char *command, WindowName worksheet)
+    {
+        click(mainMenu.get(), command);
+        click(customer(), "cmdFindCustomer");
+        type(customer(), "txtCustomername", QStringLiteral("Qui"));
+        pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+        click(customer(), "ImgGotoWorksheet");
+        return &app::windows().form(worksheet);
+    }
+    void leave(FormWindow *window, Way way)
+    {
+        switch (way) {
+        case Way::CloseBox: window->close(); break;
+        case Way::MainMenuBar: menu(window, "MainMenuBar"); break;
+        case Way::LoadBar: menu(window, "LoadBar"); break;
+        }
+        settle();
+    }
+};
+
+} // namespace
+
+// Typing on any worksheet that the job does not have yet is asked about on every way out, as
+// unsaved work is (it used to be dropped without a word on the payback and cost worksheets):
+// Cancel stays with what was typed, Yes takes it into the job and saves it, then leaves.
+TEST_F(TypingFlow, TypingOnAnyWorksheetIsAskedAboutOnEveryWayOut)
+{
+    // Each way out types another value, so that each is new to the job saved before.
+    const struct {
+        WindowName worksheet;
+        const char *command, *box;
+        std::array<const char *, 3> typed;
+        const char *field; // the job record's field it is saved in; none: room 1's length
+    } cases[] = {
+        {WindowName::PaybackWorksheet, "Command5", "txtStandardName", {"Acme 80", "Acme 81", "Acme 82"}, "PSTANDARDNAME"},
+        {WindowName::HeatingCostWorksheet, "Command4", "txtDegreeDays", {"4500", "4600", "4700"}, "DEGREEDAYS"},
+        {WindowName::HeatingCostWorksheet, "Command4", "txtNaturalGasCost", {"1.25", "1.35", "1.45"}, "NGASCOST"},
+        {WindowName::CoolingCostWorksheet, "Command3", "txtSEER", {"16", "17", "18"}, "SEER"},
+        {WindowName::BidWorksheet, "Command6", "txtEquipmentName", {"Acme 95", "Acme 96", "Acme 97"}, "BEQUIPMENTNAME"},
+        {WindowName::DuctWorksheet, "Command2", "txtSpaceLength", {"21", "22", "23"}, nullptr},
+    };
+    for (const auto &c : cases) {
+        for (const Way way : {Way::CloseBox, Way::MainMenuBar, Way::LoadBar}) {
+            SCOPED_TRACE(testing::Message() << c.box << ' ' << static_cast<int>(way));
+            const QString typed = QLatin1String(c.typed[std::size_t(way)]);
+            FormWindow *window = openStoredOn(c.command, c.worksheet);
+            ASSERT_TRUE(window->isVisible() && window->isEnabled()) << boxes();
+            ASSERT_FALSE(test::jobDocument().isUnsaved());
+            // The costs are saved with a heat loss and gain, which the job's rooms do not give.
+            if (way == Way::CloseBox && c.worksheet == WindowName::HeatingCostWorksheet)
+                replace(window, "txtHeatLoss", QStringLiteral("34000"));
+            if (way == Way::CloseBox && c.worksheet == WindowName::CoolingCostWorksheet)
+                replace(window, "txtHeatGain", QStringLiteral("24000"));
+            replace(window, c.box, typed);
+
+            dialogs->clear();
+            dialogs->answerNext(answer::Cancel);
+            leave(window, way);
+            EXPECT_EQ(boxes(), UnsavedQuestion);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(CurrentWindow::name(), c.worksheet);
+            EXPECT_EQ(find<QLineEdit>(window, c.box)->text(), typed);
+
+            dialogs->clear();
+            dialogs->answerNext(answer::Yes);
+            leave(window, way);
+            EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+            const QString stored = c.field ? storedField(1, c.field)
+                                           : jobstore::readJob(folder.jobsDatabase(), 1).room(1).numbers.A.text();
+            bool number = false;
+            const float typedNumber = typed.toFloat(&number);
+            if (number) // a cost kept as a single-precision number
+                EXPECT_EQ(stored.toFloat(), typedNumber) << stored.toStdString();
+            else
+                EXPECT_EQ(stored, typed);
+            EXPECT_FALSE(window->isVisible());
+            if (way == Way::LoadBar) {
+                ASSERT_TRUE(sheet()->isVisible()) << boxes();
+                dialogs->clear();
+                menu(sheet(), "MainMenuBar");
+                EXPECT_EQ(boxes(), "") << "nothing left unsaved";
+            }
+            ASSERT_TRUE(mainMenu->isVisible());
+        }
+    }
+}
+
+// A value typed on a cost worksheet that Save Job refuses keeps the user there, as Save Job
+// would; No leaves without it.
+TEST_F(TypingFlow, YesRefusedForATypedValueOutOfItsRangeStaysOnItsBox)
+{
+    FormWindow *cool = openStoredOn("Command3", WindowName::CoolingCostWorksheet);
+    replace(cool, "txtHeatGain", QStringLiteral("24000"));
+    replace(cool, "txtCoolingHours", QStringLiteral("99999"));
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    cool->close();
+    settle();
+    ASSERT_EQ(dialogs->shown().size(), 2) << boxes();
+    EXPECT_EQ(dialogs->shown().first().text.toStdString(), UnsavedQuestion);
+    EXPECT_EQ(dialogs->shown().back().title, "Save Job");
+    EXPECT_TRUE(cool->isVisible());
+    EXPECT_EQ(cool->focusWidget(), find<QLineEdit>(cool, "txtCoolingHours"));
+    EXPECT_NE(storedField(1, "OPHOURS"), "99999");
+
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    menu(cool, "MainMenuBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_NE(storedField(1, "OPHOURS"), "99999");
 }
 
 // Print on the duct worksheet prints the duct sizing report once the room on screen has its air
@@ -2477,6 +2693,13 @@ TEST_F(CostFlow, AJobSavedAfterApplyNewCfmReopensWithTheTotalsItWasSavedWith)
     ASSERT_TRUE(heat()->isVisible());
     EXPECT_EQ(boxes(), "");
     EXPECT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), savedTotals[1]);
+
+    // The rooms keep the adjusted CFM per ton, and the duct worksheet still calls it adjusted:
+    // the one Setup specified for the job is 400.
+    menu(heat(), "DuctBar");
+    ASSERT_TRUE(duct()->isVisible());
+    EXPECT_NE(find<QLineEdit>(duct(), "txtDefaultCFM")->text(), "400");
+    EXPECT_TRUE(find<QLabel>(duct(), "lblDefaultAirHandlerCFM")->text().startsWith("Adjusted CFM ..."));
 }
 
 // The cover sheet of a job printed from its worksheet and again from the main menu's job list:
@@ -2504,7 +2727,7 @@ TEST_F(ProgramFlow, TheCoverSheetShowsTheSameCustomerFromTheWorksheetAndFromTheJ
     click(mainMenu.get(), "Command7");
     FormWindow *withList = app::windows().loaded(WindowName::JobListPrint);
     ASSERT_NE(withList, nullptr);
-    pickCell(find<QTableView>(withList, "GridJobs"), 1, 1);
+    pickCell(find<QTableView>(withList, "GridJobs"), 0, 1);
     tickCoverSheet(withList);
     click(withList, "imgPrint");
     click(withList, "Command1");
@@ -2742,7 +2965,7 @@ TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
     dialogs->clear();
     payback()->SavePayback();
     ASSERT_EQ(boxes(), "Job 2 has been saved");
-    EXPECT_EQ(storedField(2, "PSTANDARDNAME"), "");
+    EXPECT_EQ(storedField(2, "PSTANDARDNAME"), "<Null>") << "no payback was worked on: none is written";
     EXPECT_EQ(storedField(1, "PSTANDARDNAME"), "Acme 80");
 
     // The same on the bid worksheet.
@@ -2887,9 +3110,9 @@ TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
     EXPECT_EQ(document.status(), model::JobStatus::New);
 
     typeRoom(kitchen());
-    EXPECT_TRUE(document.roomTyped());
+    EXPECT_TRUE(sheet()->roomChanged());
     click(sheet(), "ImgCalc");
-    EXPECT_FALSE(document.roomTyped());
+    EXPECT_FALSE(sheet()->roomChanged());
     EXPECT_EQ(document.status(), model::JobStatus::None);
     EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Rooms));
     EXPECT_EQ(document.room(1).name, QStringLiteral("Kitchen"));
@@ -2918,3 +3141,154 @@ TEST_F(ProgramFlow, TheOpenJobIsTheDocumentsNotTheApplicationStates)
 
 } // namespace hk::test
 
+
+namespace hk::test {
+
+namespace {
+
+// The proposal as the in-job print dialog prints it: its title line and every text of its page.
+class OpenJobFlow : public PageFlow {
+protected:
+    void setPrintedTitle(const QString &title)
+    {
+        click(mainMenu.get(), "Command8");
+        FormWindow *basic = app::windows().loaded(WindowName::BasicSetup);
+        ASSERT_NE(basic, nullptr);
+        menu(basic, "PrintBar");
+        FormWindow *printSetup = app::windows().loaded(WindowName::ReportNotes);
+        ASSERT_NE(printSetup, nullptr);
+        replace(printSetup, "txtBidTitle", title);
+        menu(printSetup, "ExitBar");
+        ASSERT_TRUE(mainMenu->isVisible());
+    }
+    // Print on the worksheet, the proposal ticked: the texts of its first page; none when nothing
+    // printed.
+    QStringList printedProposal(QWidget *worksheet)
+    {
+        RecordingPrintService printers;
+        appState().Printers = &printers;
+        click(worksheet, "cmdPrint");
+        FormWindow *dialog = app::windows().loaded(WindowName::OpenJobPrint);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return {};
+        auto *proposal = find<QCheckBox>(dialog, "Check10");
+        EXPECT_TRUE(proposal->isEnabled());
+        QTest::mouseClick(proposal, Qt::LeftButton, {}, QPoint(8, proposal->height() / 2));
+        settle();
+        click(dialog, "imgPrint");
+        click(dialog, "Command1");
+        appState().Printers = nullptr;
+        return printers.documents.isEmpty() ? QStringList() : printers.firstPageTexts(0);
+    }
+};
+
+} // namespace
+
+// A bid changed and left unsaved on the way to another worksheet (No at the question) is written
+// by Save Job there, as "Job 1 has been saved" says, and the bid page shows it as changed.
+TEST_F(OpenJobFlow, ABidLeftUnsavedOnTheWayToAnotherWorksheetIsWrittenBySaveJobThere)
+{
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+    click(bid(), "imgCalculate");
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+
+    replace(bid(), "txtEquipmentName", QStringLiteral("Acme 18"));
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    menu(bid(), "PaybackBar");
+    ASSERT_EQ(boxes(), UnsavedQuestion);
+    ASSERT_TRUE(payback()->isVisible());
+    EXPECT_TRUE(payback()->savePair()->isPending()) << "the bid is still to save";
+    dialogs->clear();
+    click(payback(), "ImgSaveJob");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BEQUIPMENTNAME"), "Acme 18");
+    EXPECT_EQ(storedField(1, "BTOTAL"), "4200");
+    EXPECT_EQ(storedField(1, "PSTANDARDNAME"), "<Null>") << "no payback was worked on";
+    EXPECT_FALSE(payback()->savePair()->isPending());
+
+    dialogs->clear();
+    menu(payback(), "BidBar");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << boxes();
+    ASSERT_TRUE(bid()->isVisible());
+    EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "Acme 18");
+    EXPECT_FALSE(bid()->savePair()->isPending());
+
+    // The same with Yes at the question of the way out, after a No on the way over.
+    replace(bid(), "txtEquipmentName", QStringLiteral("Acme 20"));
+    dialogs->answerNext(answer::No);
+    menu(bid(), "PaybackBar");
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(payback(), "MainMenuBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BEQUIPMENTNAME"), "Acme 20");
+}
+
+// A stored job comes with its bid and payback: opened on the load worksheet, saved there after a
+// room changed, it keeps them; and the document says "another job" once for each job opened.
+TEST_F(OpenJobFlow, AStoredJobIsOpenedWholeOnceAndKeepsItsBidThroughASaveElsewhere)
+{
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    menu(bid(), "MainMenuBar");
+
+    QSignalSpy replaced(&test::jobDocument(), &model::JobDocument::jobReplaced);
+    reopen(QStringLiteral("Marl"));
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, "Acme 16") << "the bid came with the job";
+    EXPECT_TRUE(test::openJob() == jobstore::readJob(folder.jobsDatabase(), 1));
+    enterRoom(kitchen());
+    dialogs->clear();
+    click(sheet(), "imgSave");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BEQUIPMENTNAME"), "Acme 16");
+    EXPECT_EQ(storedField(1, "LoadDone"), "Y");
+
+    menu(sheet(), "MainMenuBar");
+    reopen(QStringLiteral("Marl"));
+    EXPECT_EQ(replaced.count(), 2);
+    EXPECT_EQ(test::openJob().room(1).name, "Kitchen");
+}
+
+// What is printed from a worksheet is the open job as it stands: a proposal printed from a bid not
+// yet saved is titled as the bid worksheet shows it, and printed from another worksheet it shows
+// the bid changed there and not saved.
+TEST_F(OpenJobFlow, AProposalPrintedFromInsideTheJobIsTheOpenJobsBidSavedOrNot)
+{
+    setPrintedTitle(QStringLiteral("Quotation"));
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Quotation for Marlow");
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+    click(bid(), "imgCalculate");
+    QStringList page = printedProposal(bid());
+    EXPECT_TRUE(page.contains(QStringLiteral("Quotation for :"))) << page.join(" | ").toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Acme 16")));
+
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    replace(bid(), "txtEquipmentName", QStringLiteral("Acme 18"));
+    dialogs->answerNext(answer::No);
+    menu(bid(), "PaybackBar");
+    ASSERT_TRUE(payback()->isVisible());
+    typeSystems();
+    click(payback(), "ImgCalc");
+    page = printedProposal(payback());
+    EXPECT_TRUE(page.contains(QStringLiteral("Acme 18"))) << page.join(" | ").toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("Acme 16")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Quotation for :")));
+    dialogs->answerNext(answer::No);
+    menu(payback(), "MainMenuBar");
+}
+
+} // namespace hk::test

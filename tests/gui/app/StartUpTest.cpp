@@ -14,8 +14,14 @@
 #include "platform/FactoryRebuild.h"
 #include "shared/widgets/ProgramDataRebuild.h"
 #include "platform/ProgramFolder.h"
+#include "platform/AttemptLeftovers.h"
+#include "platform/CheckedFiles.h"
+#include "platform/DatabaseMaintenance.h"
+#include "jobstore/JobFileGaps.h"
+#include "settings/DesignData.h"
 #include "shared/ProgramPictures.h"
 #include "support/HeldFile.h"
+#include "support/TempDataFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/DatabaseFileTools.h"
 
@@ -38,9 +44,15 @@ using hk::test::AppFixture;
 namespace {
 
 const QString NoRecords = QStringLiteral("No records in initialization table!");
-const QString DatabaseErrorText = QStringLiteral("Database not found. Possible program network data path\r"
+const QString DatabaseErrorText = QStringLiteral("Database not found. Possible program network data path "
                                                  "error. Check network path in setup\r"
                                                  "Will attempt to open program using local databases.");
+// The same with the number and the folder that cannot be reached.
+QString databaseErrorText(const QString &dataFolder)
+{
+    return DatabaseErrorText + QStringLiteral("\rError 3044\r")
+           + failureExplanation(err::PathNotFound, joinPath(dataFolder, QStringLiteral("linifile.Mdb")));
+}
 
 
 class StartUp : public AppFixture {
@@ -358,7 +370,8 @@ TEST_F(StartUp, WithoutASettingsRecordItEndsEarly)
         Database::open(f.settingsDatabase(), OpenMode::Shared).execute(sql);
     };
     // Each message after its number says what happened to which file; a settings database
-    // without its table is first offered its rebuild (answered No).
+    // without its table is offered its rebuild (answered No), and what then fails on it is not
+    // said again.
     using Messages = std::function<QStringList(const test::TempDataFolder &)>;
     const std::tuple<const char *, Spoil, Messages> cases[] = {
         {"Table1 without a row", [&](const auto &f) { onSettingsOf(f, QStringLiteral("DELETE FROM Table1")); },
@@ -367,11 +380,7 @@ TEST_F(StartUp, WithoutASettingsRecordItEndsEarly)
          [](const test::TempDataFolder &f) {
              MissingParts missing;
              missing.tables = QStringList{QStringLiteral("Table1")};
-             return QStringList{rebuildQuestion(f.settingsDatabase(), missing, factoryCopyForRun(dbfile::settings())),
-                                QStringLiteral("Error loading program:  3078\r")
-                                    + failureExplanation(err::ObjectNotFound, f.settingsDatabase(), FailureCause::Unspecified,
-                                                         QStringLiteral("Table1")),
-                                NoRecords};
+             return QStringList{rebuildQuestion(f.settingsDatabase(), missing, factoryCopyForRun(dbfile::settings()))};
          }},
         {"no settings database", [](const auto &f) { QFile::remove(f.settingsDatabase()); },
          [](const test::TempDataFolder &f) {
@@ -414,7 +423,8 @@ TEST_F(StartUp, ADataFolderThatDoesNotExistFallsBackToTheProgramFolder)
     AppState &state = appState();
     ASSERT_TRUE(readStartupSettings(state));
     ASSERT_EQ(dialogs->shown().size(), 1);
-    EXPECT_EQ(dialogs->shown()[0].text, DatabaseErrorText);
+    EXPECT_EQ(dialogs->shown()[0].text, databaseErrorText(QStringLiteral("/no/such/folder/of/hestwick/")));
+    EXPECT_TRUE(dialogs->shown()[0].text.contains(QDir::toNativeSeparators(QStringLiteral("/no/such/folder/of/hestwick"))));
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Database Error"));
     EXPECT_EQ(state.Company.NetworkPath, programFolder());
     // The start goes on with the local databases.
@@ -426,7 +436,8 @@ TEST_F(StartUp, DataFolderFailuresLeaveTheDuctSizesEmptyAndGoOn)
 {
     QTemporaryDir dataFolder;
     const QString data = withTrailingSeparator(dataFolder.path());
-    // The data folder's settings database without its table is first offered its rebuild (No).
+    // The data folder's settings database without its table is offered its rebuild (No), and not
+    // named again when its table is read.
     const QString dataSettings = joinPath(data, QStringLiteral("LINIFILE.MDB"));
     MissingParts noDuctSpec;
     noDuctSpec.tables = QStringList{QStringLiteral("DuctSpec")};
@@ -434,9 +445,7 @@ TEST_F(StartUp, DataFolderFailuresLeaveTheDuctSizesEmptyAndGoOn)
         {"DuctSpec without a row", [](Database &d) { d.execute(QStringLiteral("DELETE FROM DuctSpec")); },
          {QStringLiteral("Error loading program:  3021")}},
         {"no table DuctSpec", [](Database &d) { d.dropTable(QStringLiteral("DuctSpec")); },
-         {rebuildQuestion(dataSettings, noDuctSpec, factoryCopyForRun(dbfile::settings())),
-          QStringLiteral("Error loading program:  3078\r")
-              + failureExplanation(err::ObjectNotFound, dataSettings, FailureCause::Unspecified, QStringLiteral("DuctSpec"))}},
+         {rebuildQuestion(dataSettings, noDuctSpec, factoryCopyForRun(dbfile::settings()))}},
         {"data folder without a settings database", nullptr,
          {QStringLiteral("Error loading program:  3024\r")
           + failureExplanation(err::FileNotFound, joinPath(data, QStringLiteral("linifile.Mdb")))}},
@@ -524,19 +533,26 @@ TEST_F(StartUp, ADamagedOrEmptySettingsDatabaseIsNotWrittenAndNamedWhenDamaged)
     }
 }
 
-// A settings database of random bytes: the start names the file and its folder, and leaving Basic
-// Setup, which saves the company data, writes nothing into it and says why.
-TEST_F(StartUp, ASettingsDatabaseOfRandomBytesIsNamedAtStartAndNeverWritten)
+// A settings database of random bytes: the start names the file and its folder once, with the
+// question of its rebuild from the factory copy (no "No records in initialization table!" after
+// it); answered No, leaving Basic Setup, which saves the company data, writes nothing into it and
+// says why; answered Yes at the next start, the factory copy takes its place, its bytes kept.
+TEST_F(StartUp, ASettingsDatabaseOfRandomBytesIsNamedAtStartAndRebuiltOnlyOnYes)
 {
     const QByteArray bytes = test::randomBytes(32768, 3343);
     test::writeFileBytes(folder.settingsDatabase(), bytes);
-    const QString named = QStringLiteral("The database LINIFILE.MDB in %1 is damaged.\r"
-                                         "Nothing is written into it until it is repaired (Setup, Program "
-                                         "Maintenance: Repair Program Data Database) or replaced by a sound copy.")
-                              .arg(QDir::toNativeSeparators(QDir::cleanPath(folder.path())));
+    const QString where = QDir::toNativeSeparators(QDir::cleanPath(folder.path()));
+    const QString damaged = QStringLiteral("The database LINIFILE.MDB in %1 is damaged.").arg(where);
+    const QString named = damaged + QStringLiteral("\rNothing is written into it until it is repaired (Setup, Program "
+                                                   "Maintenance: Repair Program Data Database) or replaced by a sound copy.");
     dialogs->clear();
     startMainMenu();
-    EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Error loading program:  3343\r") + named, NoRecords}));
+    ASSERT_EQ(dialogs->shown().size(), 1) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_EQ(dialogs->shown()[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(shownTexts()[0],
+              QStringLiteral("Error loading program:  3343\r")
+                  + rebuildQuestion(folder.settingsDatabase(), ProgramDataState{true, {}}, factoryCopyForRun(dbfile::settings())));
+    EXPECT_TRUE(shownTexts()[0].contains("Rebuild it from the factory copy"));
     ASSERT_TRUE(mainMenu->isVisible());
 
     QTest::mouseClick(find<QPushButton>(mainMenu.get(), "Command8"), Qt::LeftButton);
@@ -546,6 +562,100 @@ TEST_F(StartUp, ASettingsDatabaseOfRandomBytesIsNamedAtStartAndNeverWritten)
     find<QAction>(basic, "ExitBar")->trigger();
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error saving company data:  3343\r") + named});
     EXPECT_TRUE(test::fileBytes(folder.settingsDatabase()) == bytes) << "written";
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    AppState &state = appState();
+    state.ProgramFolder = programFolder();
+    ASSERT_TRUE(readStartupSettings(state));
+    ASSERT_EQ(shownTexts().size(), 2) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_TRUE(shownTexts()[1].contains("was rebuilt from the factory copy")) << qPrintable(shownTexts()[1]);
+    const QStringList copies = test::filesIn(folder.path()).filter(QStringLiteral("LINIFILE-backup-"));
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(test::fileBytes(folder.file(copies.first())) == bytes);
+    EXPECT_EQ(state.Company.CoName, QStringLiteral("Your Company Name"));
+    EXPECT_EQ(state.PrintTopMargin, 180);
+}
+
+// A design-data file cut short half-way (its first pages whole) is named as damaged at start with
+// the offer of its rebuild: No leaves it byte for byte and the next start asks again; Yes
+// rebuilds it, the readable tables carried over, and the default tables read again.
+TEST_F(StartUp, ADesignDataFileCutShortIsOfferedItsRebuildAtEveryStartUntilRebuilt)
+{
+    const QString design = joinPath(programFolder(), dbfile::designData());
+    QFile::resize(design, QFileInfo(design).size() / 2);
+    const QByteArray cut = test::fileBytes(design);
+    const QString question = QStringLiteral("Error loading program:  3343\r")
+                             + rebuildQuestion(design, ProgramDataState{true, {}}, factoryCopyForRun(dbfile::designData()));
+    for (int start = 0; start < 2; ++start) {
+        dialogs->clear();
+        ASSERT_TRUE(readStartupSettings(appState()));
+        EXPECT_EQ(shownTexts(), QStringList{question});
+        EXPECT_TRUE(test::fileBytes(design) == cut) << "written on No";
+    }
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    ASSERT_TRUE(readStartupSettings(appState()));
+    ASSERT_EQ(shownTexts().size(), 2);
+    EXPECT_TRUE(shownTexts()[1].contains("was rebuilt from the factory copy"));
+    EXPECT_TRUE(checkProgramData(design).sound());
+    EXPECT_NO_THROW(settings::readDefaultTables(design, QStringLiteral("N")));
+
+    // Found sound, it is noted; unchanged, the next start does not read it for the check.
+    dialogs->clear();
+    ASSERT_TRUE(readStartupSettings(appState()));
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_TRUE(CheckedFiles(programFolder()).unchangedSinceSound(design));
+    EXPECT_TRUE(CheckedFiles(programFolder()).unchangedSinceSound(joinPath(programFolder(), dbfile::settings())));
+}
+
+// A job file of this layout without its table of change numbers (another program dropped it) is
+// named at start with the offer to make it again: No leaves it; Yes makes it after a dated copy.
+TEST_F(StartUp, AJobFileLackingAPartIsNamedAndGetsItBackOnYes)
+{
+    Database::open(jobFile()).execute(QStringLiteral("DROP TABLE JobChanges"));
+    // A job without rooms is the repair's to give back: the start changes nothing stored.
+    Database::open(jobFile()).execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername) VALUES (9, 'No Rooms')"));
+    const QByteArray before = test::fileBytes(jobFile());
+    MissingParts missing;
+    missing.tables = QStringList{QStringLiteral("JobChanges")};
+    dialogs->clear();
+    ASSERT_TRUE(readStartupSettings(appState()));
+    EXPECT_EQ(shownTexts(), QStringList{jobstore::missingJobPartsQuestion(jobFile(), missing)});
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Job Database"));
+    EXPECT_TRUE(test::fileBytes(jobFile()) == before);
+
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    ASSERT_TRUE(readStartupSettings(appState()));
+    ASSERT_EQ(shownTexts().size(), 2);
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_EQ(shownTexts()[1], QStringLiteral("The job database %1 has what this version needs again:\r"
+                                              "The table JobChanges (the jobs' change numbers) was missing: it was made "
+                                              "again.\rThe file as it was is kept as %2.")
+                                   .arg(QDir::toNativeSeparators(jobFile()),
+                                        QDir::toNativeSeparators(joinPath(programFolder(), backups().first()))));
+    EXPECT_TRUE(jobstore::missingJobParts(jobFile()).complete());
+    EXPECT_EQ(Database::open(jobFile(), OpenMode::ReadOnly).openQuery(QStringLiteral("SELECT count(*) FROM Rooms")).field(0).integer(), 0);
+}
+
+// What a conversion killed after it had changed the file left is removed by the next start, and
+// the copy it kept named.
+TEST_F(StartUp, AConversionKilledAfterItsChangeIsNamedByTheNextStart)
+{
+    const QString temporary = joinPath(programFolder(), QStringLiteral("tmp"));
+    QDir().mkpath(temporary);
+    const test::TemporaryFolderNamed named(temporary);
+    const QString copy = makeDatedCopy(Database::open(jobFile(), OpenMode::ReadOnly), jobFile());
+    const QString left = PrivateFolder::namePrefix(QStringLiteral("conversion")) + attemptMark().section('-', 0, -2)
+                         + QStringLiteral("-99999999-Ab12Cd");
+    QDir(temporary).mkpath(left);
+    test::writeFileBytes(QDir(temporary).filePath(left + QStringLiteral("/CHANGE.TXT")), (jobFile() + "\n" + copy + "\n").toUtf8());
+    dialogs->clear();
+    ASSERT_TRUE(readStartupSettings(appState()));
+    EXPECT_EQ(shownTexts(), QStringList{jobstore::killedConversionNotice({QStringLiteral("conversion"), jobFile(), copy}).text});
+    EXPECT_TRUE(shownTexts().value(0).contains(QDir::toNativeSeparators(copy)));
+    EXPECT_TRUE(QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // A program whose folder lacks a database, started for the first time: the message that ends it

@@ -104,8 +104,10 @@ TEST_F(CustomerJob, PickingARowOpensThatJobWithItsRoomsAndValues)
     EXPECT_EQ(test::jobRooms()[1].BTU, QStringLiteral("24000"));
     EXPECT_EQ(test::jobRooms()[1].GTHG, QStringLiteral("24,000"));
     EXPECT_EQ(test::jobRooms()[1].ROOMRETURNCFM, QStringLiteral("120"));
-    EXPECT_EQ(test::jobRooms()[3].S, QString());
-    EXPECT_EQ(test::jobDocument().currentRoom(), 4);
+    // A slot without a room keeps the name the file gives it, so its totals and its save stay as
+    // the file's; the job opens on its first room.
+    EXPECT_EQ(test::jobRooms()[3].S, QStringLiteral("na"));
+    EXPECT_EQ(test::jobDocument().currentRoom(), 1);
     EXPECT_EQ(test::openJob().conditions.TM, QStringLiteral("95"));
     EXPECT_EQ(test::openJob().conditions.TR2, QStringLiteral("0"));
     EXPECT_FLOAT_EQ(test::openJob().conditions.ELECCOST, 0.12f);
@@ -188,14 +190,17 @@ TEST_F(CustomerJob, AJobDatabaseDamagedSinceTheSearchIsNamedNotTakenForAJobThatI
     EXPECT_TRUE(window->inSearchMode());
 }
 
-TEST_F(CustomerJob, AMissingRoomTableIsReportedAndTheJobStillOpens)
+// A job whose rooms cannot be read is named and not opened: no Worksheet is offered on a job
+// without rooms, the search stays for another job.
+TEST_F(CustomerJob, AMissingRoomTableIsReportedAndTheJobIsNotOpened)
 {
     fixture.addJob(13, {{"Customername", FieldValue("Tanner")}});
     openJob(QStringLiteral("Tan"));
     ASSERT_EQ(fixture.dialogs->shown().size(), 1);
     EXPECT_TRUE(fixture.dialogs->lastText().startsWith(QStringLiteral("Error getting job data:  ")));
-    EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QStringLiteral("13"));
-    EXPECT_TRUE(button(QStringLiteral("cmdCloseCustomerWindow"))->isHidden());
+    EXPECT_NE(test::openJob().header.JobNumber, QStringLiteral("13"));
+    EXPECT_TRUE(window->inSearchMode());
+    EXPECT_FALSE(widget(QStringLiteral("ImgGotoWorksheet"))->isVisibleTo(window.get()));
 }
 
 TEST_F(CustomerJob, WorksheetOpensAStoredJobOnTheLoadWorksheet)
@@ -302,7 +307,7 @@ TEST_F(CustomerJob, TheGreyWorksheetButtonExplains)
     box(QStringLiteral("txtCustomername"))->setText(QStringLiteral("Ames"));
     click(QStringLiteral("cmdCloseCustomerWindow"));
     EXPECT_EQ(fixture.dialogs->lastText(),
-              QStringLiteral("You must start a new job or select an existing\rjob before proceeding to the worksheet."));
+              QStringLiteral("You must start a new job or select an existing job before proceeding to the worksheet."));
 }
 
 TEST_F(CustomerJob, GoToWorkSheetWantsANameExceptForTheMainMenu)

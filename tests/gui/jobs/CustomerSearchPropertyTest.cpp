@@ -94,6 +94,8 @@ protected:
                                         {"Address1", job.address},
                                         {"Phone1", job.phone},
                                         {"Note", FieldValue(job.note)}});
+            // A job opens with its rooms: one with none stays unopened (it cannot be read whole).
+            fixture.addRooms(job.number, {test::roomRow(1, QStringLiteral("Hall"))});
             jobs.push_back(job);
         }
         showFrom(QStringLiteral("LoadCalc"));

@@ -318,6 +318,29 @@ TEST_F(CustomerSearch, OpenSearchEmptiesTheWindowAndTheJob)
     }
 }
 
+// What is typed in a search box is a criterion, no edit of a job: nothing becomes unsaved (the
+// worksheet's Save Job behind the window stays grey), and the job picked is the file's.
+TEST_F(CustomerSearch, TypingASearchIsNoEditOfTheJob)
+{
+    search(QStringLiteral("txtCustomername"), QStringLiteral("Smi"));
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+    EXPECT_EQ(test::jobDocument().job().header.CustomerName, QString());
+    type(QStringLiteral("txtPhone1"), QStringLiteral("555"));
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+    EXPECT_EQ(test::jobDocument().job().header.Phone1, QString());
+    click(QStringLiteral("cmdCancelFind"));
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+
+    fixture.addRooms(5, {test::roomRow(1, QStringLiteral("Kitchen"))}); // a job opens with its rooms
+    openJob(QStringLiteral("Jones"), 0);
+    EXPECT_EQ(test::jobDocument().job().header.CustomerName, QStringLiteral("Jones"));
+    EXPECT_EQ(test::jobDocument().job().header.Phone1, QStringLiteral("555-3000"));
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+    // Outside a search, typing in the same box is an edit of the job again.
+    type(QStringLiteral("txtCustomername"), QStringLiteral("s"));
+    EXPECT_TRUE(test::jobDocument().unsaved().testFlag(model::JobPart::Header));
+}
+
 TEST_F(CustomerSearch, CancelFindLeavesTheWindowReadyForANewJob)
 {
     search(QStringLiteral("txtCustomername"), QStringLiteral("S"));
@@ -363,7 +386,7 @@ TEST_F(CustomerSearch, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWrongAndLeft
          QStringLiteral("The database LPROJECTS.MDB in %1 is damaged.")
              .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
         {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 7")); },
-         QStringLiteral("3343"),
+         QStringLiteral("3041"),
          QStringLiteral("The job database %1 was written by a later version of Hestwick Kelvoran (layout 7").arg(native)},
         {"a damaged room table of the earlier layout",
          [&] {

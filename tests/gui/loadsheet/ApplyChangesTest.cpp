@@ -1,6 +1,7 @@
 #include "OpenJobFixture.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include "worksheets/DuctWorksheet.h"
 #include "support/widgets/OpenDocument.h"
@@ -51,7 +52,7 @@ TEST_F(ApplyChangesTest, CurrentRoomOnlyChangesAndRecalculatesThatRoomAlone)
 {
     change("txtInsideWinter", "75");
     click("cmdThisRoomOnly");
-    EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to\r"
+    EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to "
                                       "reflect your temperature\\condition changes."});
     EXPECT_EQ(dialogs->shown().back().title, "Recalculate Current Room");
     EXPECT_EQ(winterInside(), QStringList({"70", "75", "70"}));
@@ -69,8 +70,8 @@ TEST_F(ApplyChangesTest, AllRoomsChangesTheJobAndRecalculatesEveryRoom)
     change("txtInsideWinter", "65");
     click("cmdApplyToAll");
     EXPECT_EQ(boxTexts(),
-              QStringList{"All rooms have been recalculated to reflect your temperature\\condition\r"
-                          "changes. Note that the new temperatures\\conditions will be used in\r"
+              QStringList{"All rooms have been recalculated to reflect your temperature\\condition "
+                          "changes.\rNote that the new temperatures\\conditions will be used in "
                           "calculating any rooms that are added to this project."});
     EXPECT_EQ(dialogs->shown().back().title, "Recalculate All Rooms");
     EXPECT_EQ(winterInside(), QStringList({"65", "65", "65"}));
@@ -90,6 +91,7 @@ TEST_F(ApplyChangesTest, AllRoomsShowsNoOtherRoomOnTheWay)
 {
     worksheets::DuctWorksheet duct(test::jobDocument());
     duct.load();
+    duct.show(); // on the screen beside the load worksheet: a hidden one shows nothing
     QStringList shown;
     for (QWidget *window : {static_cast<QWidget *>(sheet.get()), static_cast<QWidget *>(&duct)})
         for (const char *name : {"txtRoomName", "txtCurrentRoom"})
@@ -118,9 +120,9 @@ TEST_F(ApplyChangesTest, TheAirHandlerCfmGoesToAllRoomsAndAHydronicChangeIsNoted
     dialogs->clear();
     change("txtHydronicHeat", "600");
     click("cmdThisRoomOnly");
-    EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to\r"
+    EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to "
                                       "reflect your temperature\\condition changes.\r\r"
-                                      "Note that the total Hydronic Heat value \r"
+                                      "Note that the total Hydronic Heat value "
                                       "for the structure includes different pipe sizes."});
 }
 
@@ -129,6 +131,8 @@ TEST_F(ApplyChangesTest, TheAirHandlerCfmGoesToAllRoomsAndAHydronicChangeIsNoted
 TEST_F(ApplyChangesTest, ARoomThatCannotBeRecalculatedLeavesEveryRoomAsItWas)
 {
     const RoomList roomsBefore = test::jobRooms();
+    QSignalSpy unsaved(&test::jobDocument(), &model::JobDocument::unsavedChanged);
+    QSignalSpy rooms(&test::jobDocument(), &model::JobDocument::roomChanged);
     change("txtHydronicHeat", "abc"); // this box takes any text
     click("cmdApplyToAll");
     ASSERT_GE(dialogs->shown().size(), 2);
@@ -144,6 +148,27 @@ TEST_F(ApplyChangesTest, ARoomThatCannotBeRecalculatedLeavesEveryRoomAsItWas)
     EXPECT_TRUE(shown("PixDetail")) << "the panel is open again for the correction";
     EXPECT_EQ(text("txtHydronicHeat"), "abc");
     EXPECT_FALSE(saveJobWaiting());
+    EXPECT_EQ(unsaved.count(), 0) << "the job was never changed on the way";
+    EXPECT_EQ(rooms.count(), 0);
+}
+
+// The same for the current room alone: a value the engine cannot use leaves the room, and what of
+// the job is unsaved, as it was, never changed on the way and put back.
+TEST_F(ApplyChangesTest, ARoomThatCannotBeRecalculatedAloneStaysAsItWas)
+{
+    const model::Room before = test::jobDocument().room(2);
+    QSignalSpy unsaved(&test::jobDocument(), &model::JobDocument::unsavedChanged);
+    QSignalSpy rooms(&test::jobDocument(), &model::JobDocument::roomChanged);
+    change("txtHydronicHeat", "abc");
+    click("cmdThisRoomOnly");
+    EXPECT_TRUE(dialogs->lastText().contains(QStringLiteral("Nothing was stored for this room"))) << dialogs->lastText().toStdString();
+    EXPECT_EQ(test::jobDocument().room(2), before);
+    EXPECT_EQ(unsaved.count(), 0);
+    EXPECT_EQ(rooms.count(), 0);
+    EXPECT_FALSE(saveJobWaiting());
+    EXPECT_TRUE(shown("PixDetail")) << "the panel is open again for the correction";
+    EXPECT_EQ(text("txtHydronicHeat"), "abc");
+    EXPECT_TRUE(sheet->roomChanged()) << "the edit stays for the correction";
 }
 
 } // namespace

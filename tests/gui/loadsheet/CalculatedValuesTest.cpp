@@ -160,13 +160,13 @@ TEST_F(CalculatedValuesTest, OpeningIsRefusedWhileACalculationIsDueOrTheRoomHasN
     sheet->calculatePair()->setPending(true);
     box("txtRoomName")->setText(QStringLiteral("Den"));
     click("cmdDesignConditions");
-    EXPECT_EQ(boxTexts(), QStringList{"You must calculate the current room\r"
+    EXPECT_EQ(boxTexts(), QStringList{"You must calculate the current room "
                                       "before proceeding to the Details screen."});
     sheet->calculatePair()->setPending(false);
     box("txtRoomName")->clear();
     dialogs->clear();
     click("cmdDesignConditions");
-    EXPECT_EQ(boxTexts(), QStringList{"Enter a Room Name and the room dimensions or select \r"
+    EXPECT_EQ(boxTexts(), QStringList{"Enter a Room Name and the room dimensions or select "
                                       "an existing room to see the details for that room."});
     EXPECT_EQ(dialogs->shown().back().title, "Room Details");
     EXPECT_FALSE(shown("PixDetail"));

@@ -84,7 +84,7 @@ TEST_F(RoomDetailsEditTest, AnEditCancelledAtTheApplyChoiceIsDroppedAndOneApplie
         ASSERT_EQ(text(c.box), c.value);
         closeWithoutApplying(c.tab);
         EXPECT_EQ(recRoomRecord().*c.member, before) << "nothing applied";
-        EXPECT_FALSE(test::jobDocument().roomTyped()) << "nothing left to calculate";
+        EXPECT_FALSE(sheet->roomChanged()) << "nothing left to calculate";
 
         openDetails(c.tab);
         EXPECT_EQ(text(c.box), before) << "the room's own value, not the cancelled edit";
@@ -96,7 +96,7 @@ TEST_F(RoomDetailsEditTest, AnEditCancelledAtTheApplyChoiceIsDroppedAndOneApplie
         click(QStringLiteral("cmdCloseConditions%1").arg(c.tab).toLatin1().constData());
         ASSERT_TRUE(shown("PixDesign"));
         click("cmdThisRoomOnly");
-        EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to\r"
+        EXPECT_EQ(boxTexts(), QStringList{"The current room has been recalculated to "
                                           "reflect your temperature\\condition changes."});
         EXPECT_EQ(recRoomRecord().*c.member, c.value);
         EXPECT_NE(recRoomRecord().QW, lossBefore) << "calculated with the edited value";
@@ -135,13 +135,34 @@ TEST_F(RoomDetailsEditTest, ACalculateOrSaveAfterACancelledEditKeepsTheRoomsOwnV
         c.calculate();
         EXPECT_EQ(recRoomRecord().IW, inside);
         EXPECT_NE(recRoomRecord().QW, QString()) << "calculated";
-        EXPECT_FALSE(test::jobDocument().roomTyped());
+        EXPECT_FALSE(sheet->roomChanged());
         openDetails(0);
         EXPECT_EQ(text("txtInsideWinter"), inside);
         click("cmdCloseConditions0");
         EXPECT_FALSE(shown("PixDesign")) << "nothing left to apply";
         dialogs->clear();
     }
+}
+
+// The apply choice shows its Cancel, which declines it as Escape does: the edit is dropped.
+TEST_F(RoomDetailsEditTest, TheApplyChoiceShowsACancelThatDropsTheEdit)
+{
+    const QString inside = recRoomRecord().IW;
+    openDetails(0);
+    replace("txtInsideWinter", QStringLiteral("75"));
+    click("cmdCloseConditions0");
+    ASSERT_TRUE(shown("PixDesign"));
+    QWidget *cancel = widget("cmdCancelApply");
+    ASSERT_TRUE(cancel->isVisible());
+    EXPECT_EQ(text("cmdCancelApply"), "Cancel");
+    EXPECT_TRUE(widget("PixDesign")->rect().contains(cancel->geometry())) << "within the panel";
+    click("cmdCancelApply");
+    EXPECT_FALSE(shown("PixDesign"));
+    EXPECT_EQ(recRoomRecord().IW, inside) << "nothing applied";
+    EXPECT_FALSE(sheet->roomChanged());
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    openDetails(0);
+    EXPECT_EQ(text("txtInsideWinter"), inside) << "the room's own value, not the cancelled edit";
 }
 
 // Escape closes Room Details as its Close does (offering the apply choice after an edit), and the

@@ -91,7 +91,7 @@ TEST_F(RoomRangesTest, WindowsAndDoorsLargerThanTheExposedWallsAreQuestionedAndN
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->shown().first().buttons, Buttons::YesNoDefaultNo);
     EXPECT_TRUE(dialogs->lastText().startsWith(
-        "The windows and doors of this room (577.5 sq. ft.) are larger than its exposed walls\r(240 sq. ft."))
+        "The windows and doors of this room (577.5 sq. ft.) are larger than its exposed walls (240 sq. ft."))
         << dialogs->lastText().toStdString();
     EXPECT_TRUE(sheet->calculationDue());
     EXPECT_TRUE(test::jobRooms()[1].S.isEmpty());

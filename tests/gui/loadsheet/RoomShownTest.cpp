@@ -60,6 +60,27 @@ TEST_F(RoomShownTest, TheBoxesKeepTypingButShowTheRoomsInputsChangedElsewhere)
     EXPECT_EQ(results(), QStringList({"10,544", "10,970", "0.879", "19.95"}));
 }
 
+// A size stored in a form longer than the box takes ("1.780E+01", 17.8 ft, as the load
+// calculation reads it) is shown whole, never cut to another value, and is no typing: the room
+// is calculated from it. Typing stops at the box's limit again once the text is shortened.
+TEST_F(RoomShownTest, AStoredSizeLongerThanItsBoxIsShownWhole)
+{
+    enterAndCalculate(living());
+    click("cmdNextRoom");
+    model::Room room = jobDocument().room(1);
+    room.numbers.B = model::TypedNumber(QStringLiteral("1.780E+01"));
+    jobDocument().setRoom(1, room);
+    click("cmdPreviousRoom");
+    ASSERT_EQ(text("txtRoomName"), "Living");
+    EXPECT_EQ(text("txtRoomWidth"), "1.780E+01");
+    EXPECT_EQ(box("txtRoomWidth")->cursorPosition(), 0) << "its start shown";
+    EXPECT_FALSE(sheet->roomTyped()) << "what the room keeps is no typing";
+
+    replace("txtRoomWidth", QStringLiteral("12"));
+    QTest::keyClicks(box("txtRoomWidth"), QStringLiteral("34567"));
+    EXPECT_EQ(text("txtRoomWidth"), "123456");
+}
+
 // Showing a room reads no text as a number: the typed numbers show as typed, the results are
 // numbers already. Stepping through three calculated rooms and back counts every reading.
 TEST_F(RoomShownTest, ShowingARoomReadsNoTextAgain)

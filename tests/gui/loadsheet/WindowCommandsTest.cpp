@@ -42,7 +42,7 @@ TEST_F(WindowCommandsTest, CustomerAsksTheLongerQuestionAndDisablesTheWorksheet)
     dialogs->answerNext(answer::No);
     click("cmdCustomerInfo");
     EXPECT_EQ(boxTexts(), QStringList{"You have unsaved data. To prevent the loss of some or all of "
-                                      "that data, \rclick on YES to save it. Click on NO to continue "
+                                      "that data, click on YES to save it.\rClick on NO to continue "
                                       "without saving.\rClick on CANCEL to stay in the job."});
     EXPECT_EQ(dialogs->shown().back().buttons, Buttons::YesNoCancel);
     EXPECT_EQ(saves, 0);
@@ -76,7 +76,7 @@ TEST_F(WindowCommandsTest, TheTitleHoldsALongCustomerName)
 TEST_F(WindowCommandsTest, TheGreySaveJobSaysWhenItWillTurnYellow)
 {
     click("cmdSaveJob");
-    EXPECT_EQ(boxTexts(), QStringList{"When you have new data or changes to save,\r"
+    EXPECT_EQ(boxTexts(), QStringList{"When you have new data or changes to save, "
                                       "the SAVE JOB button will turn yellow."});
     EXPECT_EQ(saves, 0);
 }

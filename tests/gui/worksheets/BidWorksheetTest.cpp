@@ -6,6 +6,7 @@
 #include "OpenedSheetFixture.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "support/widgets/LongNote.h"
 #include "worksheets/BidWorksheet.h"
 
 #include <QApplication>
@@ -382,6 +383,7 @@ TEST_F(BidWorksheetTest, AStoredJobShowsItsSavedBidAndItsOwnIntroduction)
         EXPECT_EQ(text("txtEquipmentName"), "Acme");
         EXPECT_EQ(text("txtBidNotes"), "");
     }
+    test::jobDocument().replaceJob(model::Job()); // a job never saved, as New leaves it
     openJob({.customerName = QStringLiteral("Ann Smith")});
     EXPECT_EQ(text("txtIntro"), FactoryNote);
     for (const char *name : SevenBoxes)
@@ -440,6 +442,21 @@ TEST_F(BidWorksheetTest, LongStoredTextsOpenAndSaveWhole)
     EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, name);
     EXPECT_EQ(test::openJob().bid.BEQUIPMENTTYPE, name);
     EXPECT_EQ(test::openJob().bid.BNOTES, notes);
+}
+
+// A stored text longer than a note box shows is shown at once, its start read-only, as every
+// note is; the bid keeps it whole.
+TEST_F(BidWorksheetTest, ALongStoredNoteIsShownInPart)
+{
+    const QString note = longNote('o');
+    openStored({{"BINTRO", note}, {"BNOTES", note}});
+    for (const char *name : {"txtIntro", "txtBidNotes"}) {
+        SCOPED_TRACE(name);
+        expectShownInPart(qobject_cast<QPlainTextEdit *>(widget(name)), note);
+    }
+    EXPECT_EQ(test::openJob().bid.BINTRO, note);
+    EXPECT_EQ(test::openJob().bid.BNOTES, note);
+    EXPECT_FALSE(saveJobWaiting());
 }
 
 } // namespace

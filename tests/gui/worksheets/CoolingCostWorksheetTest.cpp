@@ -5,6 +5,7 @@
 #include "OpenedSheetFixture.h"
 #include "support/widgets/TextFits.h"
 #include "shared/widgets/Messages.h"
+#include "support/widgets/LongNote.h"
 #include "engine/CostWorksheetFill.h"
 #include "worksheets/CoolingCostWorksheet.h"
 #include "shared/widgets/CurrentWindow.h"
@@ -26,6 +27,17 @@ protected:
         replace("txtCoolingHours", QStringLiteral("1000"));
     }
 };
+
+// A box with a typing limit keeps its cursor where the user types, in the middle of the text too.
+TEST_F(CoolingCostWorksheetTest, TypingInTheMiddleOfALimitedBoxKeepsTheCursor)
+{
+    replace("txtCoolingHours", QStringLiteral("100"));
+    QLineEdit *hours = box("txtCoolingHours");
+    hours->setCursorPosition(1);
+    QTest::keyClick(hours, Qt::Key_5);
+    EXPECT_EQ(hours->text(), "1500");
+    EXPECT_EQ(hours->cursorPosition(), 2);
+}
 
 TEST_F(CoolingCostWorksheetTest, ANewJobTypedInIsCalculatedIntoTheTableWithTheEnteredRowInRed)
 {
@@ -66,7 +78,7 @@ TEST_F(CoolingCostWorksheetTest, CalculateRefusesABoxThatIsNotANumberAndLeavesTh
     click("ImgCalc");
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(lastBox().title, "Calculate");
-    EXPECT_TRUE(lastBox().text.startsWith("S.E.E.R. for Cooling System is not a number: 1.2.3\r"));
+    EXPECT_TRUE(lastBox().text.startsWith("S.E.E.R. for Cooling System is \"1.2.3\", which is not a number.\r"));
     EXPECT_EQ(text("lblAmount6"), "$240.00");
     EXPECT_TRUE(sheet->calculationDue());
 }
@@ -166,9 +178,9 @@ TEST_F(CoolingCostWorksheetTest, SaveJobRefusesAnEmptyOrUnreadableBoxNamingItAnd
         const char *message;
     } cases[] = {
         {"txtKWHCost", "", "Electric Cost Per K.W.H. is empty.\rThe job has not been saved."},
-        {"txtKWHCost", "..", "Electric Cost Per K.W.H. is not a number: ..\rThe job has not been saved."},
+        {"txtKWHCost", "..", "Electric Cost Per K.W.H. is \"..\", which is not a number.\rThe job has not been saved."},
         {"txtSEER", "", "S.E.E.R. for Cooling System is empty.\rThe job has not been saved."},
-        {"txtHeatGain", "1.2.", "Total Heat Gain for Building is not a number: 1.2.\rThe job has not been saved."},
+        {"txtHeatGain", "1.2.", "Total Heat Gain for Building is \"1.2.\", which is not a number.\rThe job has not been saved."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.box);
@@ -277,6 +289,15 @@ TEST_F(CoolingCostWorksheetOpening, AStoredPriceLongerThanTheBoxTakesIsShownWhol
     EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.08125f);
     replace("txtKWHCost", QStringLiteral("0.123456"));
     EXPECT_EQ(text("txtKWHCost"), "0.1234");
+}
+
+// A report note longer than the box shows is shown at once, its start read-only, as every note is.
+TEST_F(CoolingCostWorksheetOpening, ALongReportNoteIsShownInPart)
+{
+    const QString note = longNote('c');
+    setNote("CoolNote", note);
+    open(true);
+    expectShownInPart(qobject_cast<QPlainTextEdit *>(widget("txtNotes")), note);
 }
 
 TEST_F(CoolingCostWorksheetOpening, ANewJobShowsTheDefaultsTheRoundedLoadTotalTheTitleAndTheNote)

@@ -14,6 +14,7 @@
 #include "worksheets/DuctWorksheetDisplay.h"
 #include "engine/WorkedRoom.h"
 #include "shared/Twips.h"
+#include "support/widgets/LongNote.h"
 #include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
@@ -28,6 +29,9 @@ protected:
     // worksheet shows when it comes to the front.
     void prepareJob() override
     {
+        JobConditions conditions = test::jobDocument().job().conditions;
+        conditions.HCFM = QStringLiteral("400");
+        test::jobDocument().setConditions(conditions, model::Change::Fill);
         for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
             setMembers(test::jobRooms()[slot], {{"HCFM", "400"}, {"DUCTCFM", "400"}});
     }
@@ -45,15 +49,43 @@ protected:
     // CFM per ton), its loads worked out as the load worksheet's Calculate works them out.
     void calculateDen(int slot)
     {
+        calculateWorked(slot, kWorkedRooms[0], QStringLiteral("Den"));
+        ASSERT_EQ(room(slot).BTU, "10543.54");
+    }
+    // Room `slot` with the inputs of a worked room and `changed` members, calculated as the load
+    // worksheet's Calculate calculates it; the room shown stays.
+    void calculateWorked(int slot, const WorkedRoom &worked, const QString &name,
+                         std::initializer_list<std::pair<const char *, const char *>> changed = {})
+    {
         const int shown = test::jobDocument().currentRoom();
         {
-            DocumentRoom den(test::jobDocument(), slot);
-            setMembers(den.record(), kWorkedRooms[0].members);
-            den.S = QStringLiteral("Den");
+            DocumentRoom held(test::jobDocument(), slot);
+            setMembers(held.record(), worked.members);
+            setMembers(held.record(), changed);
+            held.S = name;
         }
         ASSERT_NO_FATAL_FAILURE(calculateRooms(test::jobDocument(), {std::int16_t(slot)}));
         test::jobDocument().setCurrentRoom(shown);
-        ASSERT_EQ(room(slot).BTU, "10543.54");
+    }
+    // The adjustment panel opened, the installed size typed and calculated, and Apply clicked.
+    void applyInstalledSize(const QString &installed)
+    {
+        click("CmdShowAdjustWindow");
+        ASSERT_TRUE(sheet->adjustmentPanel()->isVisible()) << boxTexts().join('|').toStdString();
+        type("txtUserSystemBTUH", installed);
+        click("imgCalculate");
+        dialogs->clear();
+        click("CmdApplyAdjust");
+    }
+    // Whether the room on show may be left: the room list opens (and is closed again) rather than
+    // "Please calculate the current room" coming up.
+    bool roomMayBeLeft()
+    {
+        click("cmdRoomList");
+        const bool listed = widget("lstDuctRoom")->isVisible();
+        if (listed)
+            click("cmdRoomList");
+        return listed;
     }
     void expectShown(std::initializer_list<std::pair<const char *, const char *>> boxes)
     {
@@ -78,7 +110,7 @@ TEST_F(DuctSheet, SeveralRoomsAreSizedSteppedThroughAndListed)
     EXPECT_EQ(text("lblMultipleReturnTitle"), "Multiple Returns");
     EXPECT_EQ(listed(), QStringList({"Living", "Kitchen", "Bath"}));
     EXPECT_TRUE(saveJobWaiting());
-    EXPECT_FALSE(test::jobDocument().ductRoomTyped());
+    EXPECT_TRUE(roomMayBeLeft());
 
     click("cmdPreviousRoom");
     expectShown({{"txtCurrentRoom", "Kitchen"}, {"txtCoolingBTUH", "8438"}, {"txtRoomCFM", "281"},
@@ -122,7 +154,7 @@ TEST_F(DuctSheet, AChangedRoomMustBeCalculatedBeforeItIsLeftAndAPickDropsTheChan
     // An arrow key changes nothing, but the room counts as changed.
     box("txtSpaceLength")->setFocus();
     QTest::keyClick(box("txtSpaceLength"), Qt::Key_Left);
-    EXPECT_TRUE(test::jobDocument().ductRoomTyped());
+    EXPECT_FALSE(roomMayBeLeft());
     dialogs->clear();
     for (const char *button : {"cmdNextRoom", "cmdPreviousRoom", "cmdRoomList"})
         click(button);
@@ -131,23 +163,22 @@ TEST_F(DuctSheet, AChangedRoomMustBeCalculatedBeforeItIsLeftAndAPickDropsTheChan
     EXPECT_EQ(test::jobDocument().currentRoom(), 2);
 
     // The list opened before the change still picks, and drops what was typed.
-    test::jobDocument().setDuctRoomTyped(false);
+    click("imgCalculateDuct");
+    ASSERT_TRUE(roomMayBeLeft());
     click("cmdRoomList");
     replace("txtSpaceWidth", QStringLiteral("99"));
     pickRoom(1);
-    EXPECT_FALSE(test::jobDocument().ductRoomTyped());
+    EXPECT_TRUE(roomMayBeLeft());
     EXPECT_EQ(text("txtCurrentRoom"), "Kitchen");
     EXPECT_EQ(text("txtSpaceWidth"), "12");
     EXPECT_EQ(room(2).B, "12");
 
     // New \ Next Room checks the name first, then the four sizes.
     replace("txtCurrentRoom", QStringLiteral("  "));
-    test::jobDocument().setDuctRoomTyped(false);
     dialogs->clear();
     click("cmdNextRoom");
     replace("txtCurrentRoom", QStringLiteral("Kitchen"));
     replace("txtSpaceHeight", QString());
-    test::jobDocument().setDuctRoomTyped(false);
     click("cmdNextRoom");
     EXPECT_EQ(boxTexts(), QStringList({"Please enter a name for this room",
                                        "Please supply the required length,width,height,BTUH for this room"}));
@@ -160,7 +191,7 @@ TEST_F(DuctSheet, CalculateIsOfferedOnceTheFiveInputsHoldTextAndExplainsOtherwis
     EXPECT_FALSE(sheet->calculationDue());
     dialogs->clear();
     click("cmdCalculate");
-    EXPECT_EQ(boxTexts(), QStringList{"You must specify a Room Name, Room Width, Room Height,\r"
+    EXPECT_EQ(boxTexts(), QStringList{"You must specify a Room Name, Room Width, Room Height, "
                                       "and Cooling BTUH prior to calculating."});
     EXPECT_EQ(dialogs->shown().back().title, "Calculate Duct Size");
     type("txtCurrentRoom", QStringLiteral("Den"));
@@ -175,8 +206,8 @@ TEST_F(DuctSheet, CalculateIsOfferedOnceTheFiveInputsHoldTextAndExplainsOtherwis
     // Letters never reach a numeric box.
     type("txtCoolingBTUH", QStringLiteral("x,5"));
     EXPECT_EQ(text("txtCoolingBTUH"), "05");
-    EXPECT_EQ(box("txtCoolingBTUH")->maxLength(), 6);
-    EXPECT_EQ(box("txtCurrentRoom")->maxLength(), 40);
+    EXPECT_EQ(typingLimit(box("txtCoolingBTUH")), 6);
+    EXPECT_EQ(typingLimit(box("txtCurrentRoom")), 40);
     // No more of a name than the room table keeps, or the job could not be saved.
     const QString longName = QStringLiteral("Master bedroom over the garage, north side, with the bay window");
     replace("txtCurrentRoom", longName);
@@ -281,7 +312,7 @@ TEST_F(DuctSheet, TheNoteIsTheRoomsNoteAndChangesTheJobUnderANamedRoom)
     QTest::keyClicks(widget("txtNotes"), QStringLiteral("Return in hall"));
     EXPECT_EQ(room(2).DUCTNOTE, "Undercut door\r\nReturn in hall");
     EXPECT_TRUE(saveJobWaiting());
-    EXPECT_FALSE(test::jobDocument().ductRoomTyped()) << "a note is no change of the room's sizes";
+    EXPECT_TRUE(roomMayBeLeft()) << "a note is no change of the room's sizes";
 
     click("cmdPreviousRoom");
     EXPECT_EQ(qobject_cast<QPlainTextEdit *>(widget("txtNotes"))->toPlainText(), "");
@@ -294,6 +325,53 @@ TEST_F(DuctSheet, TheNoteIsTheRoomsNoteAndChangesTheJobUnderANamedRoom)
     type("txtNotes", QStringLiteral("Later"));
     EXPECT_EQ(room(3).DUCTNOTE, "Later");
     EXPECT_FALSE(saveJobWaiting());
+}
+
+// A stored note of any length is shown at once: its start, read-only, as every long text is; the
+// room keeps it whole through the steps, and a short note is written in again.
+TEST_F(DuctSheet, ALongNoteIsShownInPartAndKeptWhole)
+{
+    newJob();
+    enterRoom("Living", "20", "15", "8", "11250");
+    click("cmdNextRoom");
+    enterRoom("Kitchen", "14", "12", "8", "8437.5");
+    const QString note = longNote('x');
+    room(1).DUCTNOTE = note;
+    test::jobDocument().markSaved();
+    auto *box = qobject_cast<QPlainTextEdit *>(widget("txtNotes"));
+
+    click("cmdPreviousRoom");
+    expectShownInPart(box, note);
+    click("cmdNextRoom");
+    expectShownToWrite(box, QString());
+    click("cmdPreviousRoom");
+    EXPECT_EQ(room(1).DUCTNOTE, note) << "showing it cut nothing";
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+}
+
+// Hidden, as the program keeps it behind the load worksheet, the worksheet shows nothing for the
+// rooms stepped through there; it shows the room it is on as it comes up again.
+TEST_F(DuctSheet, AHiddenWorksheetCatchesUpAsItComesUp)
+{
+    newJob();
+    threeRooms();
+    sheet->hide();
+    int shown = 0;
+    QObject::connect(box("txtCurrentRoom"), &QLineEdit::textChanged, [&shown] { ++shown; });
+    QObject::connect(box("txtRoomCFM"), &QLineEdit::textChanged, [&shown] { ++shown; });
+    for (int slot : {1, 2, 1, 2})
+        test::jobDocument().setCurrentRoom(slot);
+    {
+        DocumentRoom living(test::jobDocument(), 1);
+        living.S = QStringLiteral("Living Room");
+    }
+    EXPECT_EQ(shown, 0);
+
+    sheet->showForm();
+    QApplication::processEvents();
+    EXPECT_EQ(text("txtCurrentRoom"), "Kitchen");
+    EXPECT_EQ(text("txtRoomCFM"), "281");
+    EXPECT_EQ(listed(), QStringList({"Living Room", "Kitchen", "Bath"}));
 }
 
 TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
@@ -347,11 +425,18 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     for (int slot : {1, 4, 30})
         EXPECT_EQ(room(slot).DUCTCFM, "631") << slot;
 
-    // The next room display shows the new CFM per ton as the setup's.
+    // The next room display shows the new CFM per ton still as adjusted: Setup's is 400.
     click("cmdNextRoom");
     EXPECT_EQ(text("txtDefaultCFM"), "631");
-    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), worksheets::DefaultCfmCaption);
-    EXPECT_FALSE(red("lblDefaultAirHandlerCFM"));
+    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), worksheets::AdjustedCfmCaption);
+    EXPECT_TRUE(red("lblDefaultAirHandlerCFM"));
+    // And so after a save (the worksheet comes to the front again once its notice is closed).
+    test::jobDocument().markSaved();
+    sheet->hide();
+    sheet->showForm();
+    EXPECT_EQ(text("txtDefaultCFM"), "631");
+    EXPECT_EQ(text("lblDefaultAirHandlerCFM"), worksheets::AdjustedCfmCaption);
+    EXPECT_TRUE(red("lblDefaultAirHandlerCFM"));
 
     // An installed size no house's system has is refused by its range, and so is its Apply (one
     // whose CFM per ton a room cannot hold is refused as AirFlowAdjustmentTest shows).
@@ -366,6 +451,52 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     EXPECT_EQ(room(1).HCFM, "631");
     click("CmdAdjustCancel");
     EXPECT_FALSE(panel->isVisible());
+}
+
+// A room the load rules give a heat gain below 0 (a cool slab under conditioned space) is
+// shown with it; Apply New CFM on that room is no typing of it, and no range refuses it.
+TEST_F(DuctSheet, AnAdjustmentAppliesOnARoomWhoseCalculatedLoadIsBelowZero)
+{
+    newJob();
+    calculateDen(1);
+    calculateWorked(2, kWorkedRooms[5], QStringLiteral("Cellar"), {{"A", "10"}, {"B", "10"}});
+    ASSERT_TRUE(room(2).BTU.startsWith(QLatin1Char('-'))) << room(2).BTU.toStdString();
+    test::jobDocument().setCurrentRoom(2);
+    const QString shownLoad = text("txtCoolingBTUH");
+    ASSERT_TRUE(shownLoad.startsWith(QLatin1Char('-'))) << shownLoad.toStdString();
+    test::jobDocument().markSaved();
+
+    ASSERT_NO_FATAL_FAILURE(applyInstalledSize(QStringLiteral("12000")));
+    EXPECT_EQ(boxTexts(), QStringList{"All rooms have been recalculated to reflect your changes."});
+    EXPECT_FALSE(sheet->adjustmentPanel()->isVisible());
+    EXPECT_NE(room(1).HCFM, "400");
+    EXPECT_EQ(room(2).HCFM, room(1).HCFM);
+    EXPECT_TRUE(saveJobWaiting());
+}
+
+// A size stored in exponent form ("1.780E+01", as the load calculation reads it: 17.8 ft) is
+// shown whole, so the adjustment reads the size the room has, never a cut "1.780E".
+TEST_F(DuctSheet, AStoredSizeInExponentFormIsShownWholeAndTheAdjustmentApplies)
+{
+    newJob();
+    calculateWorked(1, kWorkedRooms[0], QStringLiteral("Den"), {{"B", "1.780E+01"}, {"A", "1.5E+01"}});
+    ASSERT_FALSE(room(1).BTU.isEmpty());
+    test::jobDocument().setCurrentRoom(2);
+    test::jobDocument().setCurrentRoom(1);
+    EXPECT_EQ(text("txtSpaceWidth"), "1.780E+01");
+    EXPECT_EQ(text("txtSpaceLength"), "1.5E+01");
+    test::jobDocument().markSaved();
+
+    ASSERT_NO_FATAL_FAILURE(applyInstalledSize(QStringLiteral("12000")));
+    EXPECT_EQ(boxTexts(), QStringList{"All rooms have been recalculated to reflect your changes."});
+    EXPECT_EQ(room(1).B, "1.780E+01");
+    EXPECT_EQ(room(1).A, "1.5E+01") << "never taken as 1.5";
+    EXPECT_EQ(room(1).SQFT, "267") << "15 x 17.8";
+
+    // Typing in the box stops at six characters again once the text is shortened.
+    replace("txtSpaceWidth", QStringLiteral("12"));
+    type("txtSpaceWidth", QStringLiteral("34567"));
+    EXPECT_EQ(text("txtSpaceWidth"), "123456");
 }
 
 TEST_F(DuctSheet, TheAdjustmentWaitsForACalculatedLoad)
@@ -459,30 +590,29 @@ TEST_F(DuctSheet, MainMenuDropsTheJobFromTheBoxesAndClearsAndHidesTheLoadWorkshe
 namespace hk::test {
 namespace {
 
-// What is typed in a room box is the document's as it is typed; Calculate sizes the room from the
-// document's entries, whatever the boxes were given them by, and the next room empties them.
-TEST_F(DuctSheet, TheRoomBoxesShowTheDocumentsEntriesAndCalculateTakesThem)
+// What is typed in a room box stays in the worksheet, never in the job or its document, until
+// Calculate takes it into the room; the next room empties the boxes.
+TEST_F(DuctSheet, TheRoomBoxesKeepWhatIsTypedUntilCalculateTakesIt)
 {
     newJob();
+    const model::JobParts unsavedBefore = test::jobDocument().unsaved();
     replace("txtCurrentRoom", "Living");
     replace("txtSpaceLength", "20");
     replace("txtSpaceWidth", "14");
     replace("txtSpaceHeight", "8");
     replace("txtCoolingBTUH", "11250");
-    model::JobDocument &document = test::jobDocument();
-    EXPECT_EQ(document.ductRoomEntries().name, "Living");
-    EXPECT_EQ(document.ductRoomEntries().width, "14");
-
-    DuctRoomEntries entries = document.ductRoomEntries();
-    entries.width = QStringLiteral("15");
-    document.setDuctRoomEntries(entries);
-    EXPECT_EQ(text("txtSpaceWidth"), "15");
+    replace("txtSpaceWidth", "15");
+    EXPECT_TRUE(test::jobDocument().room(1).isEmptySlot()) << "typed, not yet the room's";
+    EXPECT_EQ(test::jobDocument().unsaved(), unsavedBefore);
+    EXPECT_FALSE(roomMayBeLeft());
 
     click("imgCalculateDuct");
+    EXPECT_EQ(room(1).S, "Living");
     EXPECT_EQ(room(1).B, "15");
     EXPECT_EQ(text("txtSqFt"), "300");
     click("cmdNextRoom");
-    EXPECT_EQ(document.ductRoomEntries(), DuctRoomEntries{});
+    for (const char *name : {"txtCurrentRoom", "txtSpaceLength", "txtSpaceWidth", "txtSpaceHeight", "txtCoolingBTUH"})
+        EXPECT_EQ(text(name), "") << name;
 }
 
 // A room no house has is refused by its caption and range, and nothing stored.

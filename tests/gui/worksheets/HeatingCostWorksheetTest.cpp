@@ -87,14 +87,14 @@ TEST_F(HeatingCostWorksheetTest, CalculateRefusesAZeroEfficiencyAndLeavesTheTabl
 TEST_F(HeatingCostWorksheetTest, TheGreyCalculateExplainsAndTheLockedBoxesShowTheirNotice)
 {
     click("cmdCalculate");
-    EXPECT_EQ(lastBox().text, "Values for all Heating Operating Cost factors (including Total Heat Loss,\r"
-                              "Electric Cost per K.W.H., etc.) are required to calculate. When all conditions\r"
+    EXPECT_EQ(lastBox().text, "Values for all Heating Operating Cost factors (including Total Heat Loss, "
+                              "Electric Cost per K.W.H., etc.) are required to calculate.\rWhen all conditions "
                               "have been met, the CALCULATE button will turn yellow.");
     showTypicalJob();
     box("txtNGOutput")->setFocus();
     QTest::keyClick(box("txtNGOutput"), Qt::Key_5);
     EXPECT_EQ(lastBox().title, "Natural Gas Energy Content");
-    EXPECT_EQ(lastBox().text, "This is a Default Value specified in Setup. It should be common\r"
+    EXPECT_EQ(lastBox().text, "This is a Default Value specified in Setup.\rIt should be common "
                               "to all jobs in your area. It cannot be changed here.");
     EXPECT_EQ(text("txtNGOutput"), "100000");
     box("txtOutsideWinter")->setFocus();

@@ -40,9 +40,15 @@ protected:
         QApplication::processEvents();
     }
     // The job opened from the customer window, as Ann Smith's; with the customer changed there
-    // and not saved.
+    // and not saved. A stored job comes with the bid and payback its record keeps, as the job
+    // store reads it.
     void open(bool newJob, bool customerChanged = false, const JobRecord *savedJob = nullptr)
     {
+        if (savedJob) {
+            const model::Job stored = jobstore::recordJob(*savedJob);
+            test::jobDocument().setBid(stored.bid, model::Change::Fill);
+            test::jobDocument().setPayback(stored.payback, model::Change::Fill);
+        }
         if (customerChanged)
             this->typeCustomerNote();
         openJob({.newJob = newJob,

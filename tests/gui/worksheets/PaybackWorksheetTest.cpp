@@ -95,8 +95,19 @@ TEST_F(PaybackWorksheetTest, NumberBoxesDropOtherKeysAndNameBoxesTakeFiftyCharac
     replace("txtHiEFFHeatingCost", QStringLiteral("$12"));
     EXPECT_EQ(text("txtHiEFFHeatingCost"), "12");
     const QString longName(60, QLatin1Char('x'));
+    dialogs->clear();
     replace("txtStandardName", longName);
     EXPECT_EQ(text("txtStandardName"), longName.left(50));
+    // Each key beyond the fiftieth is refused with a word, and a paste too long is refused whole.
+    ASSERT_EQ(dialogs->shown().size(), 10);
+    EXPECT_EQ(lastBox().text, "Standard Equipment Manufacturer / Model takes at most 50 characters.\r"
+                              "The text would have 51; the box keeps what it had.");
+    dialogs->clear();
+    pasteOver(box("txtHiEFFName"), longName);
+    EXPECT_EQ(text("txtHiEFFName"), "");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(lastBox().text.startsWith("High Eff. Equipment Manufacturer / Model takes at most 50 characters.\r"
+                                          "The text would have 60;"));
     replace("txtHiEFFName", QStringLiteral("Model 3, 95%"));
     EXPECT_EQ(text("txtHiEFFName"), "Model 3, 95%");
 }
@@ -161,8 +172,8 @@ TEST_F(PaybackWorksheetTest, ACalculationThatFailsSaysWhyAndChangesNothing)
         EXPECT_EQ(lastBox().title, "Payback Analysis");
         EXPECT_EQ(lastBox().text.split(QLatin1Char('\r')),
                   (QStringList{"Could not perform calculation. Check your numbers and try again.",
-                               "Note: your high efficiency equipment cost should be higher than your standard",
-                               "equipment cost and your high efficiency seasonal costs should be lower",
+                               "Note: your high efficiency equipment cost should be higher than your standard "
+                               "equipment cost and your high efficiency seasonal costs should be lower "
                                "than your standard equipment seasonal costs."}));
         EXPECT_EQ(resultTexts(), before);
         EXPECT_EQ(text("txtHiEFFPrice"), "3000") << "the price boxes are not rewritten either";
@@ -177,11 +188,39 @@ TEST_F(PaybackWorksheetTest, TheGreyCalculateSaysWhatIsMissing)
     click("cmdCalculate");
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(lastBox().title, "Calculate Payback");
-    EXPECT_EQ(lastBox().text, "Fill in all data. When all needed information has been supplied,\r"
+    EXPECT_EQ(lastBox().text, "Fill in all data.\rWhen all needed information has been supplied, "
                               "the Calculate Button will turn yellow and you can calculate.");
 }
 
 // Shown saved once the save is written, as every worksheet (WorksheetShellTest).
+// What is typed waits in the boxes, the job's payback as it was and nothing unsaved, until
+// Calculate, Save Job or Print takes it into the job; leaving before asks about it.
+TEST_F(PaybackWorksheetTest, TypingWaitsInTheBoxesUntilCalculateSaveJobOrPrintTakesIt)
+{
+    const JobPayback before = test::openJob().payback;
+    typeSystems();
+    EXPECT_EQ(test::openJob().payback, before);
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+    EXPECT_FALSE(saveJobWaiting());
+    dialogs->answerNext(answer::Cancel);
+    sheet->close();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown().front().buttons, Buttons::YesNoCancel);
+    EXPECT_TRUE(sheet->isVisible());
+
+    click("cmdPrint");
+    EXPECT_EQ(log.count(QStringLiteral("print")), 1);
+    EXPECT_EQ(test::openJob().payback.PSTANDARDNAME, "Acme 80");
+    EXPECT_EQ(test::openJob().payback.PHIEFFHEATINGCOST, "350");
+    EXPECT_TRUE(saveJobWaiting()) << "printed as the page shows it, which is still to save";
+
+    replace("txtStandardName", QStringLiteral("Acme 81"));
+    click("ImgCalc");
+    EXPECT_EQ(test::openJob().payback.PSTANDARDNAME, "Acme 81");
+    EXPECT_EQ(test::openJob().payback.STDANNUALCOST, "$800.00");
+}
+
 TEST_F(PaybackWorksheetTest, SaveJobStoresThePageAsShown)
 {
     typeSystems();
@@ -321,6 +360,7 @@ TEST_F(PaybackWorksheetTest, AStoredJobShowsItsSavedTextsAsStored)
     EXPECT_TRUE(saveJobWaiting());
 
     // A job never saved has no record: every value is empty.
+    test::jobDocument().replaceJob(model::Job()); // as New leaves it
     openJob({.customerName = QStringLiteral("Ann Smith")});
     for (const char *name : Inputs)
         EXPECT_EQ(text(name), "") << name;
@@ -359,7 +399,8 @@ TEST_F(PaybackWorksheetTest, TheWidestResultsThePricesAllowAreShownWhole)
         replace(name, QLatin1String(keys));
     click("ImgCalc");
     ASSERT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
-    EXPECT_EQ(text("lblSavingsAmount20"), "$400,000,000.00");
+    // 20 x (19,999,999.98 - 0.02), to the cent.
+    EXPECT_EQ(text("lblSavingsAmount20"), "$399,999,999.20");
     for (const char *name : Results) {
         const auto *label = qobject_cast<const QLabel *>(widget(name));
         EXPECT_TRUE(fitsWhole(label, label->text())) << name << " " << label->text().toStdString();

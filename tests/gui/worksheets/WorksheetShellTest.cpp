@@ -219,8 +219,8 @@ TEST_F(WorksheetShell, SaveJobWaitsForTheCalculationAndTheGreyOneSaysNothing)
     jobWithRoom(true);
     sheet->calculatePair()->setPending(true);
     click("imgSaveDuct");
-    EXPECT_EQ(boxTexts(), QStringList{"You have made changes or added new data but have not\r"
-                                      "calculated the results. Click on CALCUATE to update your\r"
+    EXPECT_EQ(boxTexts(), QStringList{"You have made changes or added new data but have not "
+                                      "calculated the results.\rClick on CALCUATE to update your "
                                       "totals and then click on SAVE JOB."});
     EXPECT_EQ(saves, 0);
     EXPECT_TRUE(saveJobWaiting());

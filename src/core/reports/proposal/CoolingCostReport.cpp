@@ -65,11 +65,10 @@ std::array<ReportRow, CoolingRows> tableRows(const CoolingReportInputs &in, floa
 CoolingReportInputs coolingReportInputs(const ReportContext &context)
 {
     const bool fromWorksheet = !context.fromJobList && context.printedFrom == WindowName::CoolingCostWorksheet;
-    if (fromWorksheet && context.worksheet.cooling) {
-        const CoolingEntries &boxes = *context.worksheet.cooling;
-        return {boxNumber(boxes.heatGain), boxNumber(boxes.seer), boxNumber(boxes.hours), boxNumber(boxes.elecCost)};
-    }
-    if (!fromWorksheet && (context.saved || context.fromJobList))
+    if (const auto *boxes = std::get_if<CoolingEntries>(&context.typedOnWorksheet); fromWorksheet && boxes)
+        return {boxNumber(boxes->heatGain), boxNumber(boxes->seer), boxNumber(boxes->hours),
+                boxNumber(boxes->elecCost)};
+    if (context.fromJobList)
         return jobInputs(savedConditions(context.saved));
     return jobInputs(context.job.conditions);
 }
@@ -141,6 +140,8 @@ void PrintCoolingCost(ReportContext &context)
 
     printer.setBold(false);
     printer.setFontSize(8);
+    printLoadsChangedNote(printer, frame, in.heatGain, context.totals.gain, QStringLiteral("heat gain"),
+                          QStringLiteral("cooling"));
     frame.disclaimer(context.settings.notesFile, QStringLiteral("Cool"), context.told);
     frame.footer(context.today);
     printer.endDoc();

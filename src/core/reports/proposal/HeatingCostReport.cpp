@@ -95,10 +95,11 @@ HeatingReportInputs heatingReportInputs(const ReportContext &context)
     }
     const model::Job &job = context.job;
     HeatingReportInputs in = jobValues(job.conditions);
-    if (context.printedFrom == WindowName::HeatingCostWorksheet && context.worksheet.heating) {
+    const auto *boxes = std::get_if<HeatingEntries>(&context.typedOnWorksheet);
+    if (context.printedFrom == WindowName::HeatingCostWorksheet && boxes) {
         // The boxes as the job would keep them: the number each begins with ("52,000" is 52000).
-        in.heatLoss = TypedNumber(context.worksheet.heating->heatLoss).number();
-        in.degreeDays = num::toInt16(TypedNumber(context.worksheet.heating->degreeDays).number());
+        in.heatLoss = TypedNumber(boxes->heatLoss).number();
+        in.degreeDays = num::toInt16(TypedNumber(boxes->degreeDays).number());
     } else {
         in.heatLoss = openJobHeatLoss(context);
         in.degreeDays = num::toInt16(job.conditions.DEGREEDAYS);
@@ -179,6 +180,8 @@ void PrintHeatingCost(ReportContext &context)
 
     printer.setBold(false);
     printer.setFontSize(8);
+    printLoadsChangedNote(printer, frame, in.heatLoss, context.totals.loss, QStringLiteral("heat loss"),
+                          QStringLiteral("heating"));
     frame.disclaimer(context.settings.notesFile, QStringLiteral("Heat"), context.told, RaisedDisclaimer);
     frame.footer(context.today);
     printer.endDoc();

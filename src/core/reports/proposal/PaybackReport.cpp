@@ -120,15 +120,21 @@ private:
         return x;
     }
 
-    // The value as the source holds it; nullopt for a saved value that holds nothing (or no
-    // saved job at all).
+    // The value as the source holds it: from inside the job the open job's, saved or not; nullopt
+    // for a saved value that holds nothing (or no saved job at all), which the open job keeps as
+    // an empty value until it is typed.
     std::optional<QString> value(const PaybackRow &row) const
     {
         if (m_source == Source::Worksheet)
             return m_context.job.payback.*row.member;
-        if (!m_context.saved)
+        const std::optional<QString> saved =
+            m_context.saved ? m_context.saved->paybackValue(row.member) : std::optional<QString>();
+        if (m_source == Source::JobList)
+            return saved;
+        const QString &open = m_context.job.payback.*row.member;
+        if (open.isEmpty() && !saved)
             return std::nullopt;
-        return m_context.saved->paybackValue(row.member);
+        return open;
     }
 
     Printer &m_printer;

@@ -6,7 +6,6 @@
 #include "reports/TextWrap.h"
 #include "reports/proposal/CustomerBlock.h"
 #include "shared/NumberText.h"
-#include "shared/WindowName.h"
 
 #include <algorithm>
 
@@ -21,9 +20,16 @@ constexpr double PriceLabelX = 3600;
 constexpr double PriceX = 7210;
 constexpr double RuleEndX = 10440; // the rule above the total ends here
 
-QString proposalTitle(const std::optional<JobAsSaved> &saved)
+// The title of the job printed: from the job list as its record keeps it (none when the record
+// holds no value), from inside the job as the open job has it, which a save stores (an empty one
+// as none).
+QString proposalTitle(const ReportContext &context)
 {
-    const std::optional<QString> title = saved ? saved->bidTitle() : std::nullopt;
+    std::optional<QString> title;
+    if (context.fromJobList)
+        title = context.saved ? context.saved->bidTitle() : std::nullopt;
+    else if (!context.job.bid.BIDTITLE.trimmed().isEmpty())
+        title = context.job.bid.BIDTITLE;
     if (!title)
         return QStringLiteral("Proposal for :");
     return *title + QStringLiteral(" for :");
@@ -34,9 +40,10 @@ struct Bid {
     JobBid values;
 };
 
+// From inside the job the open job's bid, saved or not, whichever worksheet prints it.
 Bid bidToPrint(const ReportContext &context)
 {
-    if (!context.fromJobList && context.printedFrom == WindowName::BidWorksheet)
+    if (!context.fromJobList)
         return {customerOf(context.job.header), context.job.bid};
     return {savedCustomer(context.saved), context.saved ? context.saved->bid : JobBid()};
 }
@@ -142,7 +149,7 @@ QString proposalPrice(const QString &price)
 
 void PrintProposal(ReportContext &context)
 {
-    const QString title = proposalTitle(context.saved);
+    const QString title = proposalTitle(context);
     const Bid bid = bidToPrint(context);
 
     Printer &printer = context.printer;
@@ -182,7 +189,7 @@ void PrintProposal(ReportContext &context)
     page.font(10, false);
     // A price left empty has no row: there is nothing to charge for it.
     const std::pair<QString, QString> prices[] = {
-        {QStringLiteral("Equipment, Taxes, Labor, etc. ;"), bid.values.BPRICEEQUIPMENT},
+        {QStringLiteral("Equipment, Taxes, Labor, etc. :"), bid.values.BPRICEEQUIPMENT},
         {QStringLiteral("Duct System and/or other charges :"), bid.values.BPRICEOTHER}};
     for (const auto &[label, price] : prices)
         if (holdsText(price)) {

@@ -13,6 +13,7 @@
 #include "shared/Twips.h"
 #include "shared/widgets/DialogFont.h"
 #include "shared/widgets/TextGridModel.h"
+#include "shared/widgets/TypedTotalQuestion.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -60,6 +61,19 @@ ControlTable printControls()
                                           .exitWidth = 1950});
     ReportDialog::addReportBoxes(table);
     return table;
+}
+
+// The proposal's total, asked about when it is not the sum of the prices: false on Cancel.
+bool totalSettledForPrint(JobBid &bid)
+{
+    const engine::BidPrices prices{bid.BPRICEEQUIPMENT, bid.BPRICEOTHER};
+    const std::optional<engine::TotalMismatch> mismatch = engine::typedTotalMismatch(bid.BTOTAL, prices);
+    if (!mismatch)
+        return true;
+    const TypedTotalAnswer answer = askAboutTypedTotal(*mismatch, true);
+    if (answer == TypedTotalAnswer::UseSum)
+        bid.BTOTAL = *engine::bidTotal(prices).total;
+    return answer != TypedTotalAnswer::Stay;
 }
 
 } // namespace
@@ -122,12 +136,12 @@ void JobListPrintDialog::FillGrid()
     } catch (const AppError &failure) {
         showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, jobDatabase)));
     }
-    // The first row stays empty; each job's row is given as the list shows it.
+    // The jobs from the first row on; each job's row is given as the list shows it.
     QTableView *grid = m_ui.GridJobs;
     textGridModel(grid)->setRows(jobstore::jobListRows(jobs->size()), [jobs](int row, int column) -> QString {
-        if (row < 1 || row > jobs->size())
+        if (row < 0 || row >= jobs->size())
             return {};
-        return column == 0 ? QString::number(jobs->number(row - 1)) : jobs->customerName(row - 1);
+        return column == 0 ? QString::number(jobs->number(row)) : jobs->customerName(row);
     });
     grid->clearSelection();
     grid->setCurrentIndex(QModelIndex());
@@ -175,6 +189,10 @@ void JobListPrintDialog::printClicked()
     }
     // The chosen job itself, read for this run: the job open in the worksheets stays as it is.
     ReportJob job{.fromJobList = true, .saved = m_chosen};
+    // A stored total that is not the sum of its prices is asked about as the bid worksheet's Print
+    // asks; the sum chosen is printed, the stored job left as it is.
+    if (tickedBoxes().contains(QStringLiteral("Check10")) && !totalSettledForPrint(job.saved->bid))
+        return;
     job.jobRead = readChosenJob(jobstore::jobDatabasePath(appState().Company.NetworkPath), job.saved, job.job,
                                 job.totals);
     printTicked(std::move(job));

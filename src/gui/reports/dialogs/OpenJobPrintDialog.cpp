@@ -164,8 +164,8 @@ void OpenJobPrintDialog::printClicked()
     const model::TotalValues totals = model::keptTotalValues(job);
     printTicked({.fromJobList = false,
                  .saved = m_savedJob,
-                 .worksheet = m_results && m_worksheet ? m_results->printedEntries(*m_worksheet)
-                                                      : PrintedEntries(),
+                 .typedOnWorksheet = m_results && m_worksheet ? m_results->typedValues(*m_worksheet)
+                                                              : TypedCostValues(),
                  .job = std::move(job),
                  .totals = totals,
                  .printedFrom = current ? std::optional(current->worksheet) : std::nullopt});

@@ -21,9 +21,9 @@ public:
     virtual ~CalculatedResults() = default;
     // Whether the worksheet holds calculated data; false when that worksheet is not loaded.
     virtual bool holdsCalculatedResult(WindowName worksheet) const = 0;
-    // What the reports read of the worksheet's boxes (ReportContext::worksheet); nothing when
-    // that worksheet is not loaded.
-    virtual PrintedEntries printedEntries(WindowName worksheet) const
+    // What the reports read of the values typed on the worksheet (ReportContext::typedOnWorksheet);
+    // nothing when that worksheet is not loaded.
+    virtual TypedCostValues typedValues(WindowName worksheet) const
     {
         (void)worksheet;
         return {};

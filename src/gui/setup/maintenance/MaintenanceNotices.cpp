@@ -1,5 +1,7 @@
 #include "setup/maintenance/MaintenanceNotices.h"
 
+#include "jobstore/JobRepairLosses.h"
+
 #include "platform/ErrorExplanation.h"
 
 #include "platform/SqlNames.h"
@@ -40,7 +42,7 @@ QString upperFirst(QString text)
 
 QString lossLine(const TableRecovery &table)
 {
-    const QString what = upperFirst(tableDescription(table.table));
+    const QString what = upperFirst(jobstore::tableDescription(table.table));
     QStringList parts;
     if (!table.readWhole)
         parts << (table.rowsRecovered == 0 ? QStringLiteral("%1 could not be read: nothing of it was recovered.").arg(what)
@@ -61,27 +63,22 @@ QString numberWithWords(const AppError &error, const QString &database)
                                                : num::errorNumberText(explainedFailure(error, database));
 }
 
+// A job file refused for its state (damaged, of a later layout, without its job list or a part of
+// its layout) is told in words that say how it was left and what to do.
+bool refusedForItsState(const AppError &error)
+{
+    const int number = error.number();
+    return !error.explanation().isEmpty()
+           && (number == err::NotADatabase || number == err::OtherVersion || number == err::ObjectNotFound
+               || number == err::FieldNotFound);
+}
+
 QString leftAsItWas(const QString &database)
 {
     return QStringLiteral("The database %1 was left as it was.").arg(database);
 }
 
 } // namespace
-
-QString tableDescription(const QString &table)
-{
-    if (sqlname::isRoomTableName(table))
-        return QStringLiteral("the rooms of job %1").arg(table.chopped(1));
-    if (table.compare(QLatin1String("Projects"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("the job list");
-    if (table.compare(QLatin1String("Rooms"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("the rooms of the jobs");
-    if (table.compare(QLatin1String("JobNumber"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("the next job number");
-    if (table.compare(QLatin1String("JobChanges"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("the jobs' change numbers");
-    return QStringLiteral("the table %1").arg(table);
-}
 
 QString nextJobNumberRefusal(const jobstore::NextNumberResult &result, const QString &typed)
 {
@@ -124,7 +121,7 @@ QString compactedNotice(const CompactResult &result)
 QString compactFailedNotice(const QString &database, const AppError &error)
 {
     // A refusal of the file's layout says itself whether and how the file was left.
-    if (error.number() == err::NotADatabase && !error.explanation().isEmpty())
+    if (refusedForItsState(error))
         return QStringLiteral("Error compacting database: ") + num::errorNumberText(error);
     QStringList lines{QStringLiteral("Error compacting database: ") + numberWithWords(error, database),
                       leftAsItWas(database)};
@@ -136,8 +133,13 @@ QString compactFailedNotice(const QString &database, const AppError &error)
 QString repairedNotice(const RepairReport &report)
 {
     QStringList lines{QStringLiteral("Repair process complete.")};
-    if (report.sound()) {
+    if (report.sound() && report.restored.isEmpty()) {
         lines << QStringLiteral("No damage was found in %1; it was not changed.").arg(report.database);
+        return lines.join(Line);
+    }
+    if (report.sound()) {
+        lines << QStringLiteral("No damage was found in %1, but it lacked what this version needs:").arg(report.database)
+              << firstLines(report.restored) << QStringLiteral("The file as it was is kept as %1.").arg(report.backup);
         return lines.join(Line);
     }
     lines << QStringLiteral("Found in %1:").arg(report.database) << firstLines(findings(report.problems));
@@ -151,6 +153,8 @@ QString repairedNotice(const RepairReport &report)
         lines << QStringLiteral("Lost:") << firstLines(losses);
     if (!report.lost.isEmpty())
         lines << QStringLiteral("Not recovered:") << firstLines(report.lost);
+    if (!report.restored.isEmpty())
+        lines << QStringLiteral("Made again:") << firstLines(report.restored);
     if (!report.stillFound.isEmpty())
         lines << QStringLiteral("The repaired file still fails its check:") << firstLines(report.stillFound);
     lines << QStringLiteral("The damaged file is kept as %1.").arg(report.backup);
@@ -159,7 +163,7 @@ QString repairedNotice(const RepairReport &report)
 
 QString repairFailedNotice(const QString &database, const AppError &error)
 {
-    if (error.number() == err::NotADatabase && !error.explanation().isEmpty())
+    if (refusedForItsState(error))
         return QStringLiteral("Error repairing database: ") + num::errorNumberText(error);
     QStringList lines{QStringLiteral("Error repairing database: ") + numberWithWords(error, database)};
     if (const auto *refused = dynamic_cast<const RepairRefused *>(&error)) {

@@ -24,7 +24,4 @@ QString repairFailedNotice(const QString &database, const AppError &error);
 
 QString restoreFailedNotice(const settings::DefaultsNotRestored &refused);
 
-// A table as a contractor knows it: "the rooms of job 25", "the job list", "the table TXCITY".
-QString tableDescription(const QString &table);
-
 } // namespace hk::setup

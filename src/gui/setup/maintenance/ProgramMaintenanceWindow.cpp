@@ -18,7 +18,9 @@
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobWriter.h"
 
+#include <QDir>
 #include <QHeaderView>
+#include <QMap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -212,6 +214,7 @@ void ProgramMaintenanceWindow::onLoad()
 {
     m_ui.txtJobNumber->clear();
     m_shownJobNumber.reset();
+    m_sharedAsked.clear();
     openFrame(); // a background picture that cannot be read is left out
 }
 
@@ -231,7 +234,60 @@ void ProgramMaintenanceWindow::saveOnUnload()
 void ProgramMaintenanceWindow::onActivate()
 {
     fillJobNumber();
-    fillJobList(false, NoEntries, DatabaseManagement);
+    if (fillJobList(false, NoEntries, DatabaseManagement))
+        offerOwnNumbers();
+}
+
+void ProgramMaintenanceWindow::offerOwnNumbers()
+{
+    QMap<std::int64_t, QStringList> customers; // by number, in stored order
+    for (const jobstore::ListedJob &job : m_jobs)
+        if (job.number)
+            customers[*job.number] << (job.customerName.trimmed().isEmpty() ? QStringLiteral("no customer name")
+                                                                            : job.customerName.trimmed());
+    bool renumbered = false;
+    for (auto it = customers.cbegin(); it != customers.cend(); ++it) {
+        if (it.value().size() < 2 || m_sharedAsked.contains(it.key()))
+            continue;
+        m_sharedAsked.insert(it.key());
+        const QStringList others = it.value().mid(1);
+        const QString question =
+            QStringLiteral("Job %1 is stored %2 times in the job database (%3): none of these records can be saved "
+                           "while they share the number.\r\rGive %4 a job number of its own?\rEach is given the next "
+                           "free job number, with a copy of the rooms stored under job %1; the first record (%5) "
+                           "keeps job %1.\rNo leaves them as they are.")
+                .arg(it.key())
+                .arg(it.value().size())
+                .arg(it.value().join(QStringLiteral("; ")))
+                .arg(others.size() == 1 ? QStringLiteral("the record of %1").arg(others.first())
+                                        : QStringLiteral("the records of %1").arg(others.join(QStringLiteral("; "))))
+                .arg(it.value().first());
+        const QString title = QStringLiteral("Program Maintenance");
+        if (showMessage(question, Buttons::YesNoDefaultNo, title, Icon::Question) != answer::Yes)
+            continue;
+        try {
+            HourglassCursor hourglass;
+            QStringList told;
+            for (const jobstore::RenumberedRecord &record : jobstore::giveSharedNumberOwnNumbers(jobDatabase(), it.key()))
+                told << QStringLiteral("The record of %1 is now job %2.")
+                            .arg(record.customer.trimmed().isEmpty() ? QStringLiteral("no customer name")
+                                                                     : record.customer.trimmed())
+                            .arg(record.number);
+            restoreNormalPointer();
+            showMessage(told.join(QLatin1Char('\r')), Buttons::OK, title);
+            renumbered = true;
+        } catch (const AppError &error) {
+            restoreNormalPointer();
+            showMessage(QStringLiteral("Error giving job numbers: ")
+                            + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
+                            + QStringLiteral("\rJob %1 was left as it was in %2.").arg(it.key()).arg(jobDatabase()),
+                        Buttons::OK, title);
+        }
+    }
+    if (renumbered) {
+        fillJobNumber();
+        fillJobList(false, NoEntries, DatabaseManagement);
+    }
 }
 
 void ProgramMaintenanceWindow::fillJobNumber()
@@ -374,60 +430,66 @@ void ProgramMaintenanceWindow::repairProject()
 void ProgramMaintenanceWindow::repairDefaults()
 {
     const QString title = QStringLiteral("Repair Program Database");
-    // A sound file that lacks a table or column has nothing a repair could mend: its way back is
-    // the rebuild from the factory copy, offered instead.
-    const QString designFile = programFile(dbfile::designData());
-    bool designDamaged = false;
-    try {
-        designDamaged = isDamaged(designFile);
-    } catch (const AppError &) {
-        // The repair names a file it cannot open.
+    // The design-data database, and the settings database, which is program data too. A damaged
+    // file is repaired where its rows can be recovered whole; one the repair must leave, and one
+    // that lacks a table or column (which no repair can mend: it passes its check), is offered
+    // the rebuild from its factory copy. A sound settings database is left alone, and unsaid.
+    for (const QString &name : {dbfile::designData(), dbfile::settings()}) {
+        const QString file = programFile(name);
+        ProgramDataState state;
+        try {
+            state = checkProgramData(file);
+        } catch (const AppError &) {
+            // Missing, or held by another program: the repair names what it cannot open.
+            if (name == dbfile::designData())
+                repair(file, title);
+            continue;
+        }
+        if (state.damaged) {
+            if (!repair(file, title))
+                offerFactoryRebuild(file, state, title);
+        } else if (!state.missing.complete()) {
+            offerFactoryRebuild(file, state, title);
+        } else if (name == dbfile::designData()) {
+            repair(file, title);
+        }
     }
-    if (designDamaged || offerFactoryRebuild(designFile, title) == RebuildOffer::NotNeeded)
-        repair(designFile, title);
-    // The settings database is program data too: once damaged, nothing writes into it but this
-    // repair. A sound one is left alone, and unsaid.
-    const QString settingsFile = programFile(dbfile::settings());
-    bool damaged = false;
-    try {
-        damaged = isDamaged(settingsFile);
-    } catch (const AppError &) {
-        // Missing, or held by another program: there is nothing this repair could do.
-    }
-    if (damaged)
-        repair(settingsFile, title);
-    else
-        offerFactoryRebuild(settingsFile, title);
 }
 
 // ---- Restoring the factory defaults ------------------------------------------------------------
 
 void ProgramMaintenanceWindow::restoreDefaults()
 {
-    if (showMessage(RestoreQuestion, Buttons::YesNo, QStringLiteral("Restore Program Defaults")) != answer::Yes)
+    // The restore writes over the contractor's own defaults: Enter answers No.
+    if (showMessage(RestoreQuestion, Buttons::YesNoDefaultNo, QStringLiteral("Restore Program Defaults")) != answer::Yes)
         return;
     const QString title = QStringLiteral("Restore Defaults");
-    try {
+    const auto restore = [&] {
         HourglassCursor hourglass;
-        settings::restoreFactoryDefaults(programFile(dbfile::settings()), programFile(dbfile::designData()));
+        return settings::restoreFactoryDefaults(programFile(dbfile::settings()), programFile(dbfile::designData()));
+    };
+    settings::RestoredDefaults restored;
+    try {
+        restored = restore();
     } catch (const settings::DefaultsNotRestored &refused) {
         showMessage(restoreFailedNotice(refused), Buttons::OK, title);
-        // A file that lacks the tables or columns the restore reads is rebuilt from its factory
-        // copy on the user's word, and the restore then tried again.
+        // A file that is damaged, or lacks the tables or columns the restore reads, is rebuilt
+        // from its factory copy on the user's word, and the restore then tried again.
         bool rebuilt = false;
         for (const QString &name : {dbfile::designData(), dbfile::settings()})
             rebuilt = offerFactoryRebuild(programFile(name), title) == RebuildOffer::Rebuilt || rebuilt;
         if (!rebuilt)
             return;
         try {
-            HourglassCursor hourglass;
-            settings::restoreFactoryDefaults(programFile(dbfile::settings()), programFile(dbfile::designData()));
+            restored = restore();
         } catch (const settings::DefaultsNotRestored &again) {
             showMessage(restoreFailedNotice(again), Buttons::OK, title);
             return;
         }
     }
-    showMessage(RestoredNotice, Buttons::OK, title);
+    showMessage(RestoredNotice + QStringLiteral("\rYour defaults as they were are kept in %1.")
+                                     .arg(QDir::toNativeSeparators(restored.backup)),
+                Buttons::OK, title);
 }
 
 } // namespace hk::setup

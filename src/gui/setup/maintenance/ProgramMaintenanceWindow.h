@@ -11,6 +11,7 @@
 #include "setup/SetupWindow.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -43,6 +44,9 @@ private:
     // Reads the jobs into the list; with `keepRows` the grid keeps at least the rows it has.
     // Shows `emptyText` (with its title) when there is no job. False when the list could not be read.
     bool fillJobList(bool keepRows, const QString &emptyText, const QString &emptyTitle);
+    // A job number two records share cannot be saved under: the user is offered, once a visit,
+    // to give every record of it but the first a number of its own.
+    void offerOwnNumbers();
     void jobClicked(int row);
     void confirmDelete();
     void compactProject();
@@ -65,6 +69,7 @@ private:
     QList<jobstore::ListedJob> m_jobs;  // as the grid lists them
     std::optional<int> m_selectedRow;   // the row clicked since the last fill
     std::optional<QString> m_shownJobNumber; // the number the box was given; none when it could not be read
+    QSet<std::int64_t> m_sharedAsked;        // shared job numbers offered their own numbers this visit
 };
 
 } // namespace hk::setup

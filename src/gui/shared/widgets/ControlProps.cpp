@@ -10,8 +10,6 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include <algorithm>
-
 namespace hk {
 
 namespace {
@@ -72,13 +70,6 @@ void setForeColour(QWidget *control, std::uint32_t classic)
 QColor foreColour(const QWidget *control)
 {
     return control->palette().color(hasTextField(control) ? QPalette::Text : QPalette::WindowText);
-}
-
-void setTextWhole(QLineEdit *box, const QString &text, int typingLimit)
-{
-    if (typingLimit > 0)
-        box->setMaxLength(std::max<int>(typingLimit, int(text.size())));
-    box->setText(text);
 }
 
 } // namespace hk

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <cstdint>
 
-class QLineEdit;
 
 namespace hk {
 
@@ -33,9 +32,5 @@ QColor backColour(const QWidget *control);
 void setForeColour(QWidget *control, const QColor &colour);
 void setForeColour(QWidget *control, std::uint32_t classic);
 QColor foreColour(const QWidget *control);
-
-// Shows `text` whole in a box whose typing stops at `typingLimit` characters (0: no limit): a
-// stored text longer than that is not cut, so that working with it or saving it loses nothing.
-void setTextWhole(QLineEdit *box, const QString &text, int typingLimit);
 
 } // namespace hk

@@ -1,46 +1,44 @@
 #include "shared/widgets/ProgramDataRebuild.h"
 
 #include "platform/AppError.h"
-#include "platform/FactoryRebuild.h"
-#include "platform/ProgramFolder.h"
+#include "platform/ErrorExplanation.h"
 #include "platform/widgets/HourglassCursor.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/Messages.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace hk {
 
-QString factoryCopyForRun(const QString &name)
-{
-    return factoryCopyOf(name, QCoreApplication::applicationDirPath());
-}
-
 RebuildOffer offerFactoryRebuild(const QString &path, const QString &title)
 {
+    ProgramDataState state;
+    try {
+        state = checkProgramData(path);
+    } catch (const AppError &) {
+        return RebuildOffer::NotNeeded; // missing or held: named where it is used
+    }
+    return offerFactoryRebuild(path, state, title);
+}
+
+RebuildOffer offerFactoryRebuild(const QString &path, const ProgramDataState &state, const QString &title,
+                                 const QString &lead)
+{
+    if (state.sound())
+        return RebuildOffer::NotNeeded;
     const QString name = QFileInfo(path).fileName();
     const QString factory = factoryCopyForRun(name);
-    MissingParts missing;
-    try {
-        // Without a factory copy, the file is compared with nothing: an empty file is still named.
-        missing = missingParts(path, factory.isEmpty() ? path : factory);
-    } catch (const AppError &) {
-        return RebuildOffer::NotNeeded;
-    }
-    if (missing.complete())
-        return RebuildOffer::NotNeeded;
     restoreNormalPointer();
     if (factory.isEmpty()) {
-        showMessage(missingPartsText(path, missing)
-                        + QStringLiteral("\rNo factory copy of %1 was found beside the program to rebuild it from: "
-                                         "replace it with a sound copy (from a backup or a new installation).")
-                              .arg(name),
-                    Buttons::OK, title, Icon::Exclamation);
+        // Nothing to rebuild from: what to do instead.
+        const QString what = state.damaged ? failureExplanation(err::NotADatabase, path)
+                                           : missingPartsText(path, state.missing) + QLatin1Char('\r')
+                                                 + noFactoryCopyText(name);
+        showMessage(lead + what, Buttons::OK, title, Icon::Exclamation);
         return RebuildOffer::LeftAsItWas;
     }
-    if (showMessage(rebuildQuestion(path, missing, factory), Buttons::YesNo, title, Icon::Question) != answer::Yes)
+    if (showMessage(lead + rebuildQuestion(path, state, factory), Buttons::YesNo, title, Icon::Question) != answer::Yes)
         return RebuildOffer::LeftAsItWas;
     try {
         HourglassCursor hourglass;
@@ -49,7 +47,7 @@ RebuildOffer offerFactoryRebuild(const QString &path, const QString &title)
         showMessage(rebuiltNotice(report), Buttons::OK, title);
     } catch (const AppError &error) {
         restoreNormalPointer();
-        showMessage(QStringLiteral("Error rebuilding database: ") + num::errorNumberText(error)
+        showMessage(QStringLiteral("Error rebuilding database: ") + num::errorNumberText(explainedFailure(error, path))
                         + QStringLiteral("\rThe database %1 was left as it was.").arg(QDir::toNativeSeparators(path)),
                     Buttons::OK, title);
         return RebuildOffer::LeftAsItWas;

@@ -1,6 +1,7 @@
 #include "shared/widgets/TextArea.h"
 
 #include <QMimeData>
+#include <QSignalBlocker>
 
 namespace hk {
 
@@ -80,6 +81,32 @@ void TextArea::showText(const QString &text)
                            .arg(MostShown));
     wrapFor(shown);
     setPlainText(shown);
+}
+
+bool TextArea::shows(const QString &note) const
+{
+    // A long note shown in part is compared as it was given, never laid out again.
+    if (m_whole)
+        return *m_whole == note;
+    return withCrLfBreaks(toPlainText()) == withCrLfBreaks(note);
+}
+
+void showNote(QPlainTextEdit *box, const QString &note)
+{
+    auto *area = qobject_cast<TextArea *>(box);
+    if (area ? area->shows(note) : withCrLfBreaks(box->toPlainText()) == withCrLfBreaks(note))
+        return;
+    const QSignalBlocker quiet(box);
+    if (area)
+        area->showText(note);
+    else
+        box->setPlainText(note);
+}
+
+QString noteOf(const QPlainTextEdit *box)
+{
+    const auto *area = qobject_cast<const TextArea *>(box);
+    return withCrLfBreaks(area ? area->wholeText() : box->toPlainText());
 }
 
 } // namespace hk

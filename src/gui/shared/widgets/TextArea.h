@@ -22,6 +22,8 @@ public:
     bool showsPart() const { return m_whole.has_value(); }
     // The text the box was given, whole: while it shows a part, with its line breaks as given.
     QString wholeText() const { return m_whole ? *m_whole : toPlainText(); }
+    // Whether the box shows this stored note already: its text compared as a note keeps it.
+    bool shows(const QString &note) const;
 
 protected:
     // The toolkit's editor reads the first format of pasted or dropped data without looking
@@ -39,5 +41,14 @@ private:
 // The text as a stored note keeps it: every line break CR LF, whichever break the editor gives
 // back (it turns CR LF into LF).
 QString withCrLfBreaks(const QString &text);
+
+// The one way a stored note (a room's, a duct note, a report note, the bid's texts) goes into its
+// box: at once, however long (TextArea::showText), and only when the box does not show it
+// already, so that the box being written in keeps its cursor. Showing a note is no edit of it:
+// the box says nothing of it. A box that is no TextArea takes the text as it is.
+void showNote(QPlainTextEdit *box, const QString &note);
+// What a note box holds, as a stored note keeps it: whole, however much of it is shown, with its
+// line breaks CR LF.
+QString noteOf(const QPlainTextEdit *box);
 
 } // namespace hk

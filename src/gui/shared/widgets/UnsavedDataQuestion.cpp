@@ -7,8 +7,8 @@ namespace hk {
 UnsavedDataAnswer askAboutUnsavedData(UnsavedDataWording wording)
 {
     const QString text = wording == UnsavedDataWording::Long
-        ? QStringLiteral("You have unsaved data. To prevent the loss of some or all of that data, \r"
-                         "click on YES to save it. Click on NO to continue without saving.\r"
+        ? QStringLiteral("You have unsaved data. To prevent the loss of some or all of that data, "
+                         "click on YES to save it.\rClick on NO to continue without saving.\r"
                          "Click on CANCEL to stay in the job.")
         : QStringLiteral("You have unsaved data. Click on YES to save it.\r"
                          "Click on NO to continue without saving.\r"

@@ -150,8 +150,8 @@ void WorksheetShell::saveJobClicked()
             requestSave();
         return;
     }
-    showMessage(QStringLiteral("You have made changes or added new data but have not\r"
-                               "calculated the results. Click on CALCUATE to update your\r"
+    showMessage(QStringLiteral("You have made changes or added new data but have not "
+                               "calculated the results.\rClick on CALCUATE to update your "
                                "totals and then click on SAVE JOB."),
                 Buttons::OK, QStringLiteral("Save Data"));
 }

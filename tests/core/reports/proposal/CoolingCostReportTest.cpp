@@ -25,7 +25,7 @@ class CoolingReportTest : public ProposalReportTest, public ::testing::WithParam
 protected:
     CoolingReportTest() { setNote(QStringLiteral("CoolNote"), FieldValue(QStringLiteral("Cooling costs vary."))); }
 
-    static PrintedEntries boxes(const CoolingReportCase &c)
+    static TypedCostValues boxes(const CoolingReportCase &c)
     {
         return coolingSheet({.heatGain = QString::fromUtf8(c.boxes[0]),
                              .seer = QString::fromUtf8(c.boxes[1]),
@@ -122,12 +122,18 @@ TEST_P(CoolingReportTest, FromTheJobListTheChosenJobsRecord)
     expectReport(c, QStringLiteral("Jones"));
 }
 
-TEST_P(CoolingReportTest, FromAnotherWorksheetTheOpenJobsSavedRecord)
+// From another worksheet the open job's values, saved or not: neither the record saved before nor
+// another worksheet's texts.
+TEST_P(CoolingReportTest, FromAnotherWorksheetTheOpenJobsValues)
 {
     const CoolingReportCase &c = GetParam();
-    const JobRecord record = saved(c, QStringLiteral("Jones"));
-    // The title names the customer of the customer window; the worksheet texts of another
-    // worksheet are not the cooling worksheet's.
+    JobConditions &open = openJob.conditions;
+    open.COOLBTUH = TypedNumber(jobValue(c.boxes[0]));
+    open.SEER = TypedNumber(jobValue(c.boxes[1]));
+    open.OPHOURS = TypedNumber(jobValue(c.boxes[2]));
+    open.ELECCOST = num::toSingle(num::startingNumber(c.boxes[3]));
+    const JobRecord record = jobRecord({{QStringLiteral("COOLBTUH"), FieldValue(QStringLiteral("2"))},
+                                        {QStringLiteral("ELECCOST"), FieldValue(9.5)}});
     printInJob(PrintCoolingCost, QStringLiteral("LPaybak"), &record, coolingSheet({.heatGain = QStringLiteral("999")}));
     expectReport(c, QStringLiteral("Smith"));
 }
@@ -160,9 +166,11 @@ TEST_F(ProposalReportTest, PrintingTheCoolingReportChangesNoJobValue)
     printInJob(PrintCoolingCost, QStringLiteral("LCool"), &record, coolingSheet({.elecCost = QStringLiteral("0.2")}));
     printInJob(PrintCoolingCost, QStringLiteral("LHeat"), &record);
     EXPECT_EQ(conditionValues(openJob.conditions), before);
-    // The prices printed were the record's and the box's, not the job's.
-    EXPECT_EQ(textList().count(QStringLiteral(" 0.0875 ")), 2);
+    // The prices printed: the record's from the job list, the box's from the cooling worksheet,
+    // the open job's from another.
+    EXPECT_EQ(textList().count(QStringLiteral(" 0.0875 ")), 1);
     EXPECT_EQ(textList().count(QStringLiteral(" 0.2 ")), 1);
+    EXPECT_EQ(textList().count(QStringLiteral(" 0.125 ")), 1);
 }
 
 } // namespace

@@ -236,3 +236,50 @@ TEST_F(HeatingReportMends, FromTheJobListTheJobIsTheOneTheRecordNumbers)
 }
 
 } // namespace
+
+namespace {
+
+class LoadsChangedNote : public HeatingReportTest {};
+
+// A cost page priced on another load than the job's rooms now give says so under its table, clear
+// of the disclaimer; priced on theirs, or with no room load at all, it says nothing of it.
+TEST_F(LoadsChangedNote, ACostPagePricedOnOtherLoadsThanTheRoomsGiveSaysSo)
+{
+    const HeatingReportCase &worked = HeatingReportCases[0];
+    openJobOf(worked);
+    setRoomMembers(openJob.rooms[1], {{"S", "Den"}, {"QW", "52000"}, {"T", "1.5"}});
+    writeWhole(openJob.rooms[1]);
+    const QString note = QStringLiteral("These costs were worked out for a total heat loss of 50,000 BTUH; the rooms "
+                                        "of this job now give 52,000 BTUH. Calculate the heating costs again to price "
+                                        "the rooms as they are.");
+    const auto printedNote = [this]() {
+        QStringList lines;
+        bool in = false;
+        for (const PrintOperation &op : texts()) {
+            in = in || op.text.startsWith(QLatin1String("These costs were worked out"));
+            if (in && op.text == QLatin1String("Disclaimer"))
+                break;
+            if (in) {
+                EXPECT_LT(op.y + Line8, 12690.0) << "clear of the disclaimer: " << op.text.toStdString();
+                EXPECT_TRUE(op.font.bold);
+                lines << op.text;
+            }
+        }
+        return lines.join(QLatin1Char(' '));
+    };
+    for (const char *kept : {"50000", "50,000"}) {
+        SCOPED_TRACE(kept);
+        openJob.conditions.HEATBTUH = TypedNumber(QString::fromUtf8(kept));
+        printer = RecordingPrinter(12240);
+        printInJob(PrintHeatingCost, QStringLiteral("LBid"), nullptr);
+        EXPECT_EQ(printedNote(), note);
+        expectNoTextOverprinted();
+    }
+    // The heating worksheet's own box, priced on what the rooms give: no note.
+    printer = RecordingPrinter(12240);
+    openJob.conditions.HEATBTUH = TypedNumber(QStringLiteral("52000"));
+    printInJob(PrintHeatingCost, QStringLiteral("LBid"), nullptr);
+    EXPECT_EQ(printedNote(), QString());
+}
+
+} // namespace

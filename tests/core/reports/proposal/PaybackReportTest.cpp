@@ -185,13 +185,17 @@ TEST_F(PaybackReportTest, FromTheJobListTheChosenJobsRecord)
     expectReport(QStringLiteral("Jones"), FromTheRecord);
 }
 
-TEST_F(PaybackReportTest, FromAnotherWorksheetTheOpenJobsSavedRecord)
+// From inside the job the open job's analysis is printed, saved or not, through the patterns of
+// its source; the record saved before does not show.
+TEST_F(PaybackReportTest, FromAnotherWorksheetTheOpenJobsValuesSavedOrNot)
 {
     openOnWorksheet();
     openJob.payback.PSTANDARDNAME = QStringLiteral("Unsaved");
     const JobRecord record = saved();
     printInJob(PrintPayback, QStringLiteral("LHeat"), &record);
-    expectReport(QStringLiteral("Smith"), FromTheRecord);
+    std::array<QString, 18> values = FromTheRecord;
+    values[0] = QStringLiteral("Unsaved");
+    expectReport(QStringLiteral("Smith"), values);
 }
 
 TEST_F(PaybackReportTest, AValueNeverSavedPrintsTwoDashes)

@@ -25,7 +25,7 @@ protected:
     ProposalPdfTest() { openJob.bid = workedBid(); }
 
     // Prints the reports one after the other into one PDF file on a Letter sheet.
-    QString printPdf(const QString &name, std::initializer_list<ReportProcedure> reports, const PrintedEntries &worksheet = {})
+    QString printPdf(const QString &name, std::initializer_list<ReportProcedure> reports, const TypedCostValues &worksheet = {})
     {
         const QString path = m_dir.filePath(name);
         PdfFileTarget target(path, QPageSize(QPageSize::Letter));
@@ -67,7 +67,7 @@ TEST_F(ProposalPdfTest, TheProposalReadsAsTheContractorHandsItOver)
                    QStringLiteral("14 Elm Rd"), QStringLiteral("Dayton, OH 45402"), QStringLiteral("Phone : 555-0199"),
                    QStringLiteral("Thank you for the opportunity"), QStringLiteral("for the prices shown."),
                    QStringLiteral("3 Ton Acme AC-36 with 80,000 BTU Furnace"), QStringLiteral("Gas Furnace and Central Air"),
-                   QStringLiteral("14 SEER"), QStringLiteral("Equipment, Taxes, Labor, etc. ; $4,250.00"),
+                   QStringLiteral("14 SEER"), QStringLiteral("Equipment, Taxes, Labor, etc. : $4,250.00"),
                    QStringLiteral("Duct System and/or other charges : $1,234.50"),
                    QStringLiteral("Total Installed Price : $5,484.50"), QStringLiteral("**** Special Job Notes ****"),
                    QStringLiteral("Remove the old furnace."), QStringLiteral("New return in the hall."),

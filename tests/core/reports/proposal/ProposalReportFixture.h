@@ -31,17 +31,13 @@ struct Cell {
 };
 
 // The boxes of the cost worksheet a report is printed from.
-inline PrintedEntries coolingSheet(const CoolingEntries &boxes)
+inline TypedCostValues coolingSheet(const CoolingEntries &boxes)
 {
-    PrintedEntries sheet;
-    sheet.cooling = boxes;
-    return sheet;
+    return boxes;
 }
-inline PrintedEntries heatingSheet(const HeatingEntries &boxes)
+inline TypedCostValues heatingSheet(const HeatingEntries &boxes)
 {
-    PrintedEntries sheet;
-    sheet.heating = boxes;
-    return sheet;
+    return boxes;
 }
 
 inline JobRecord jobRecord(const Fields &fields)
@@ -106,7 +102,7 @@ protected:
     // Prints the report as the print dialog of the worksheet `form` would: the open job, its saved
     // record, the worksheet's boxes.
     void printInJob(reports::ReportProcedure report, const QString &form, const JobRecord *saved,
-                    const PrintedEntries &worksheet = {})
+                    const TypedCostValues &worksheet = {})
     {
         printedFrom = windowNamed(form);
         reports::ReportContext context = reportContext(printer, false, saved, QDate(2026, 3, 9), worksheet);

@@ -90,7 +90,7 @@ protected:
             expectRow(equipmentY + i * Line14, {{centred[i], centredX(centred[i], 14, true), 14, true}});
 
         const double pricesY = equipmentY + 4 * Line14;
-        expectRow(pricesY, {{QStringLiteral("Equipment, Taxes, Labor, etc. ;"), 4320, 10, false},
+        expectRow(pricesY, {{QStringLiteral("Equipment, Taxes, Labor, etc. :"), 4320, 10, false},
                             {QStringLiteral("$4,250.00"), 7930, 10, false}});
         expectRow(pricesY + Line10, {{QStringLiteral("Duct System and/or other charges :"), 4320, 10, false},
                                      {QStringLiteral("$1,234.50"), 7930, 10, false}});
@@ -159,30 +159,33 @@ TEST_F(ProposalTest, FromTheBidWorksheetTheBidAndCustomerAsTheyStand)
     const JobBid bid = openJob.bid;
     Fields saved = savedFields();
     saved.insert(QStringLiteral("BSEER"), FieldValue(QStringLiteral("13 SEER")));
+    saved.insert(QStringLiteral("BIDTITLE"), FieldValue(QStringLiteral("Title Saved Before")));
     const JobRecord record = jobRecord(saved);
+    // The title the bid worksheet put in the open job, saved or not.
+    openJob.bid.BIDTITLE = QStringLiteral("Heating and Cooling Proposal");
     printInJob(PrintProposal, QStringLiteral("LBid"), &record);
-    // The title is the saved record's whatever the source.
     expectProposal({QStringLiteral("Heating and Cooling Proposal for :"), QStringLiteral("Smith"),
                     QStringLiteral("14 Elm Rd"), QStringLiteral("Dayton, OH    45402"), QStringLiteral("555-0199")},
                    bid);
 }
 
-TEST_F(ProposalTest, FromTheJobListAndFromAnotherWorksheetTheSavedRecord)
+TEST_F(ProposalTest, FromTheJobListTheSavedRecordFromAnotherWorksheetTheOpenJob)
 {
     const JobBid bid = openJob.bid;
     const JobRecord record = jobRecord(savedFields());
     openJob.bid.BSEER = QStringLiteral("Unsaved");
+    openJob.bid.BIDTITLE = QStringLiteral("Quotation");
     printFromJobList(PrintProposal, &record);
     expectProposal({QStringLiteral("Heating and Cooling Proposal for :"), QStringLiteral("Jones"),
                     QStringLiteral("9 Oak Ave"), QStringLiteral("Xenia, OH    45385"), QStringLiteral("555-0142")},
                    bid);
 
-    // From another worksheet the customer and the bid are the saved job's too.
+    // From another worksheet the open job's customer and bid as they stand, saved or not.
     printer = RecordingPrinter(12240);
     printInJob(PrintProposal, QStringLiteral("LPaybak"), &record);
-    expectProposal({QStringLiteral("Heating and Cooling Proposal for :"), QStringLiteral("Jones"),
-                    QStringLiteral("9 Oak Ave"), QStringLiteral("Xenia, OH    45385"), QStringLiteral("555-0142")},
-                   bid);
+    expectProposal({QStringLiteral("Quotation for :"), QStringLiteral("Smith"), QStringLiteral("14 Elm Rd"),
+                    QStringLiteral("Dayton, OH    45402"), QStringLiteral("555-0199")},
+                   openJob.bid);
 }
 
 TEST_F(ProposalTest, TitlesAndTheCustomerBlockOfFieldsHoldingNothing)
@@ -206,7 +209,7 @@ TEST_F(ProposalTest, TitlesAndTheCustomerBlockOfFieldsHoldingNothing)
     // introduction and the notes.
     EXPECT_EQ(rowAt(TitleRowY).size(), 1);
     const QStringList printed = textList();
-    for (const char *stray : {",     ", ",", "Phone :  ", "$", "Equipment, Taxes, Labor, etc. ;",
+    for (const char *stray : {",     ", ",", "Phone :  ", "$", "Equipment, Taxes, Labor, etc. :",
                               "Duct System and/or other charges :"})
         EXPECT_FALSE(printed.contains(QString::fromUtf8(stray))) << stray;
     EXPECT_EQ(textAt(TitleRowY + 2 * Line10, 0), QStringLiteral(" "));
@@ -265,9 +268,9 @@ TEST_F(ProposalTest, ATitleNeverRunsIntoTheCustomersName)
     } cases[] = {{QStringLiteral("Quotation"), 0}, {QStringLiteral("Proposal and Agreement"), 1}, {wide, 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title.toStdString());
-        const JobRecord record = jobRecord({{QStringLiteral("BIDTITLE"), FieldValue(c.title)}});
+        openJob.bid.BIDTITLE = c.title;
         printer = RecordingPrinter(12240);
-        printInJob(PrintProposal, QStringLiteral("LBid"), &record);
+        printInJob(PrintProposal, QStringLiteral("LBid"), nullptr);
         expectNoTextOverprinted();
         QStringList titleLines;
         for (int row = 0; row < std::max(c.titleRows, 1); ++row)
@@ -290,7 +293,7 @@ TEST_F(ProposalTest, AnEmptyPriceLeavesItsRowOut)
     printInJob(PrintProposal, QStringLiteral("LBid"), nullptr);
     EXPECT_FALSE(textList().contains(QStringLiteral("Duct System and/or other charges :")));
     EXPECT_FALSE(textList().contains(QStringLiteral("$")));
-    const double equipmentY = text(QStringLiteral("Equipment, Taxes, Labor, etc. ;")).y;
+    const double equipmentY = text(QStringLiteral("Equipment, Taxes, Labor, etc. :")).y;
     EXPECT_EQ(textAt(equipmentY, 1), QStringLiteral("$4,250.00"));
     EXPECT_DOUBLE_EQ(lines().value(0).y, equipmentY + 2 * Line10);
     EXPECT_EQ(textAt(text(QStringLiteral("Total Installed Price :")).y, 1), QStringLiteral("$4,250.00"));
@@ -389,7 +392,7 @@ TEST_F(ProposalTest, ALongIntroductionCarriesTheBodyOver)
     expectNothingPassesTheFooter();
     // The equipment, the prices with the total, and the signatures each on one page.
     EXPECT_EQ(pageOf(QStringLiteral("3 Ton Acme AC-36 with 80,000 BTU Furnace")), pageOf(QStringLiteral("14 SEER")));
-    EXPECT_EQ(pageOf(QStringLiteral("Equipment, Taxes, Labor, etc. ;")), pageOf(QStringLiteral("Total Installed Price :")));
+    EXPECT_EQ(pageOf(QStringLiteral("Equipment, Taxes, Labor, etc. :")), pageOf(QStringLiteral("Total Installed Price :")));
     EXPECT_EQ(pageOf(QStringLiteral("Authorization")), pageOf(CompanyLine));
     EXPECT_EQ(pageOf(QStringLiteral("Introduction line 1")), 0);
     EXPECT_EQ(pageOf(QStringLiteral("Introduction line 50")), 1);
@@ -414,7 +417,7 @@ TEST_F(ProposalTest, EquipmentWiderThanTheRuleStaysOverIt)
     QStringList printed;
     for (const PrintOperation &op : texts())
         if (op.font == arialFont(14, true) && op.y > IntroY
-            && op.y < text(QStringLiteral("Equipment, Taxes, Labor, etc. ;")).y) {
+            && op.y < text(QStringLiteral("Equipment, Taxes, Labor, etc. :")).y) {
             printed << op.text;
             EXPECT_GE(op.x, rule.x) << op.text.toStdString();
             EXPECT_LE(op.x + printTextWidth(op.font, op.text), rule.x2) << op.text.toStdString();

@@ -88,10 +88,9 @@ TEST_F(JobListPrintDialogTest, OpensBesideTheMainMenuWithItsJobsOldestFirstAndNo
     EXPECT_TRUE(control<QLabel>(&window, QStringLiteral("lblinstructions"))->text().endsWith(
         QStringLiteral("click on \"Print Current Selections\" to start printing.         ")));
 
-    // Sixteen rows while the jobs fit, row 0 empty; dates by the day they stand for.
-    QStringList expected{QStringLiteral("|"), QStringLiteral("3|Clark"), QStringLiteral("2|adams"),
-                         QStringLiteral("1|Baker")};
-    while (expected.size() < 16)
+    // Fifteen rows while the jobs fit, the first job in the first row; dates by the day they stand for.
+    QStringList expected{QStringLiteral("3|Clark"), QStringLiteral("2|adams"), QStringLiteral("1|Baker")};
+    while (expected.size() < 15)
         expected << QStringLiteral("|");
     EXPECT_EQ(listed(), expected);
     EXPECT_EQ(grid()->model()->columnCount(), 2);
@@ -106,7 +105,7 @@ TEST_F(JobListPrintDialogTest, OpensBesideTheMainMenuWithItsJobsOldestFirstAndNo
               QStringLiteral("Design Criteria Used in Performing Calculations "));
 
     // The columns fit: a click on a name never scrolls the job number out of sight.
-    choose(2);
+    choose(1);
     EXPECT_EQ(grid()->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(grid()->horizontalScrollBar()->value(), 0);
 }
@@ -124,19 +123,19 @@ TEST_F(JobListPrintDialogTest, AChosenJobEnablesTheReportsItsDoneFlagsAllow)
             {QStringLiteral("HeatDone"), FieldValue::null()}});
     JobListPrintDialog &window = open();
 
-    choose(1);
+    choose(0);
     EXPECT_EQ(window.chosenJob()->header.CustomerName, QStringLiteral("Only load"));
     EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check1"), QStringLiteral("Check2"),
                                                   QStringLiteral("Check7"), QStringLiteral("Check11")}));
-    choose(2);
+    choose(1);
     EXPECT_EQ(enabledBoxes(&window), QStringList{QStringLiteral("Check11")});
-    choose(3);
+    choose(2);
     EXPECT_EQ(enabledBoxes(&window).size(), 9);
-    choose(4);
+    choose(3);
     EXPECT_EQ(enabledBoxes(&window), QStringList{QStringLiteral("Check11")});
 
     // An empty row disables every box and leaves the job chosen before.
-    choose(9);
+    choose(8);
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());
     EXPECT_EQ(window.chosenJob()->header.CustomerName, QStringLiteral("Flags not quite Y"));
 }
@@ -147,18 +146,18 @@ TEST_F(JobListPrintDialogTest, TheListOrderGoesAlphabeticalThenNewestFirstAndLea
     addJob(2, "adams", "2/1/2026");
     addJob(3, "Clark", "1/15/2025");
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     tick(&window, "Check1");
 
     click(&window, "cmdListOrder");
-    EXPECT_EQ(listed().mid(1, 3),
+    EXPECT_EQ(listed().mid(0, 3),
               (QStringList{QStringLiteral("2|adams"), QStringLiteral("1|Baker"), QStringLiteral("3|Clark")}));
     EXPECT_EQ(control<QPushButton>(&window, QStringLiteral("cmdListOrder"))->text(), QStringLiteral("List by Date"));
     EXPECT_EQ(window.chosenJob(), std::nullopt);
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());
 
     click(&window, "cmdListOrder");
-    EXPECT_EQ(listed().mid(1, 3),
+    EXPECT_EQ(listed().mid(0, 3),
               (QStringList{QStringLiteral("1|Baker"), QStringLiteral("2|adams"), QStringLiteral("3|Clark")}));
     EXPECT_EQ(control<QPushButton>(&window, QStringLiteral("cmdListOrder"))->text(),
               QStringLiteral("List Alphabetically"));
@@ -177,14 +176,14 @@ TEST_F(JobListPrintDialogTest, ManyJobsGetOneRowEach)
     for (int number = 1; number <= 7; ++number)
         addJob(number, "Customer", "1/1/2026");
     open();
-    EXPECT_EQ(grid()->model()->rowCount(), 8);
+    EXPECT_EQ(grid()->model()->rowCount(), 7);
 }
 
 TEST_F(JobListPrintDialogTest, TheGreyPrintButtonExplainsUntilABoxIsTicked)
 {
     addJob(1, "Baker", "1/1/2026", LoadDone);
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     tick(&window, "Check2");
     EXPECT_TRUE(window.printPair()->isPending());
     tick(&window, "Check2", false);
@@ -200,7 +199,7 @@ TEST_F(JobListPrintDialogTest, PrintingPrintsTheChosenJobFromItsSavedRecordAndRo
     addJob(4, "Baker", "1/1/2026", LoadDone);
     addRooms(4, QStringLiteral("Den"), {{QStringLiteral("QW"), FieldValue("2500")}, {QStringLiteral("GTHL"), FieldValue("2,500")}});
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     // Another job's room in memory is not printed: the chosen job's rooms are read.
     test::jobRooms()[1].S = QStringLiteral("Room of another job");
     tick(&window, "Check1");
@@ -243,11 +242,10 @@ TEST_F(JobListPrintDialogTest, PrintingAnotherJobLeavesTheOpenJobAndWhatIsUnsave
     document.setCurrentRoom(2);
     document.setStatus(model::JobStatus::Existing);
     document.markUnsaved(model::JobPart::Header | model::JobPart::Rooms);
-    document.setRoomTyped(true);
     const model::Job before = document.job();
 
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     tick(&window, "Check1");
     clickPrint(window);
 
@@ -267,7 +265,6 @@ TEST_F(JobListPrintDialogTest, PrintingAnotherJobLeavesTheOpenJobAndWhatIsUnsave
     EXPECT_EQ(document.currentRoom(), 2);
     EXPECT_EQ(document.status(), model::JobStatus::Existing);
     EXPECT_EQ(document.unsaved(), model::JobPart::Header | model::JobPart::Rooms);
-    EXPECT_TRUE(document.roomTyped());
 }
 
 TEST_F(JobListPrintDialogTest, ATickedBoxPrintsForTheJobChosenLaterEvenWhenItIsDisabledThere)
@@ -276,9 +273,9 @@ TEST_F(JobListPrintDialogTest, ATickedBoxPrintsForTheJobChosenLaterEvenWhenItIsD
     addJob(2, "Nothing done", "1/2/2026");
     addRooms(2, QStringLiteral("Hall"), {});
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     tick(&window, "Check1");
-    choose(2);
+    choose(1);
     EXPECT_FALSE(control<QCheckBox>(&window, QStringLiteral("Check1"))->isEnabled());
     clickPrint(window);
     ASSERT_EQ(printers.documents.size(), 1);
@@ -290,7 +287,7 @@ TEST_F(JobListPrintDialogTest, AReportThatFailsIsNamedAndThePointerComesBack)
     addJob(1, "Baker", "1/1/2026", LoadDone);
     addRooms(1, QStringLiteral("Den"), {});
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     tick(&window, "Check1");
     printers.printerFails = true;
     // The hourglass while the report is printed, the normal pointer for the box that names it.
@@ -311,7 +308,7 @@ TEST_F(JobListPrintDialogTest, WithoutAPrinterACancelledFileNamePrintsNothingAnd
 {
     addJob(1, "Baker", "1/1/2026", LoadDone);
     JobListPrintDialog &window = open();
-    choose(1);
+    choose(0);
     tick(&window, "Check1");
     printers.printersInstalled = false;
     printers.cancelFileName = true;
@@ -345,7 +342,7 @@ TEST_F(JobListPrintDialogTest, TheJobsAreThoseOfTheDataFolderWhereSavingWritesTh
     appState().ProgramFolder = programFolder.path();
     addJob(8, "Saved on the share", "1/1/2026", LoadDone);
     open();
-    EXPECT_EQ(listed()[1], QStringLiteral("8|Saved on the share"));
+    EXPECT_EQ(listed()[0], QStringLiteral("8|Saved on the share"));
 }
 
 TEST_F(JobListPrintDialogTest, EveryWayOfClosingGivesTheMainMenuBack)
@@ -366,7 +363,7 @@ TEST_F(JobListPrintDialogTest, ReopenedItStartsAfresh)
     addJob(1, "Baker", "1/1/2026", LoadDone);
     JobListPrintDialog &window = open();
     click(&window, "cmdListOrder");
-    choose(1);
+    choose(0);
     tick(&window, "Check1");
     click(&window, "Command1");
     window.load();
@@ -383,13 +380,17 @@ TEST_F(JobListPrintDialogTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWron
         const char *what;
         std::function<void()> spoil;
         QString told;
+        QString number;
     } cases[] = {
         {"random bytes", [&] { test::writeFileBytes(file, test::randomBytes(8192, 25)); },
          QStringLiteral("The database LPROJECTS.MDB in %1 is damaged.")
-             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
+             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath())),
+         QStringLiteral("3343")},
+        // A later layout under a number of its own, not that of damage.
         {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 7")); },
          QStringLiteral("The job database %1 was written by a later version of Hestwick Kelvoran (layout 7")
-             .arg(QDir::toNativeSeparators(file))},
+             .arg(QDir::toNativeSeparators(file)),
+         QStringLiteral("3041")},
     };
     addJob(4, "Baker", "1/1/2026", LoadDone);
     addRooms(4, QStringLiteral("Den"), {});
@@ -400,21 +401,21 @@ TEST_F(JobListPrintDialogTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWron
         std::function<void()> reach;
     } ways[] = {
         {"the list filled", [&] { open(); }},
-        {"a job chosen", [&] { choose(1); }},
+        {"a job chosen", [&] { choose(0); }},
         {"the chosen job printed",
          [&] {
              tick(dialog.get(), "Check1");
              clickPrint(*dialog);
          }},
     };
-    for (const auto &[what, spoil, told] : cases) {
+    for (const auto &[what, spoil, told, number] : cases) {
         for (int way = 0; way < 3; ++way) {
             SCOPED_TRACE(std::string(what) + ", " + ways[way].when);
             test::writeFileBytes(file, sound);
             if (way > 0) {
                 open();
                 if (way > 1)
-                    choose(1);
+                    choose(0);
             }
             spoil();
             const QByteArray before = test::fileBytes(file);
@@ -422,7 +423,8 @@ TEST_F(JobListPrintDialogTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWron
             ways[way].reach();
             ASSERT_FALSE(job.dialogs->shown().isEmpty());
             const auto &shown = job.dialogs->shown()[0];
-            EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Error getting job data:  3343\r"))) << qPrintable(shown.text);
+            EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Error getting job data:  ") + number + QLatin1Char('\r')))
+                << qPrintable(shown.text);
             EXPECT_TRUE(shown.text.contains(told)) << qPrintable(shown.text);
             EXPECT_EQ(shown.title, QStringLiteral("Database Error"));
             EXPECT_EQ(test::fileBytes(file), before) << "written";
@@ -431,3 +433,87 @@ TEST_F(JobListPrintDialogTest, AJobDatabaseThatCannotBeUsedIsNamedWithWhatIsWron
 }
 
 } // namespace
+
+// A stored total that is not the sum of its prices is asked about before the proposal prints, in
+// the words the bid worksheet's Print asks with: the sum printed, the total as typed, or nothing
+// printed; the stored job stays as it is.
+TEST_F(JobListPrintDialogTest, AProposalWhoseTotalIsNotTheSumOfItsPricesIsAskedAboutFirst)
+{
+    addJob(6, "Dale", "2/1/2026",
+           {{QStringLiteral("BidDone"), FieldValue("Y")},
+            {QStringLiteral("BPRICEEQUIPMENT"), FieldValue("4200")},
+            {QStringLiteral("BPRICEOTHER"), FieldValue("850")},
+            {QStringLiteral("BTOTAL"), FieldValue("6000")}});
+    JobListPrintDialog &window = open();
+    choose(0);
+    const auto printProposal = [&](int answer) -> QStringList {
+        job.dialogs->clear();
+        job.dialogs->answerNext(answer);
+        const qsizetype before = printers.documents.size();
+        tick(&window, "Check10");
+        clickPrint(window);
+        return printers.documents.size() > before ? printers.firstPageTexts(before) : QStringList();
+    };
+
+    QStringList page = printProposal(1);
+    ASSERT_EQ(job.dialogs->shown().size(), 1);
+    const ShownBox &asked = job.dialogs->shown().front();
+    EXPECT_EQ(asked.title, QStringLiteral("Bid Total"));
+    EXPECT_EQ(asked.text, QStringLiteral("The total, $6,000.00, is not the sum of the prices, $5,050.00.\r"
+                                         "Use the sum of the prices, or keep the typed total?"));
+    EXPECT_EQ(asked.choices, QStringList({"Use the Sum", "Keep Typed Total", "Cancel"}));
+    EXPECT_TRUE(page.contains(QStringLiteral("$6,000.00"))) << page.join(" | ").toStdString();
+
+    page = printProposal(0);
+    EXPECT_TRUE(page.contains(QStringLiteral("$5,050.00"))) << page.join(" | ").toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("$6,000.00")));
+
+    const qsizetype printed = printers.documents.size();
+    EXPECT_TRUE(printProposal(2).isEmpty());
+    EXPECT_EQ(printers.documents.size(), printed) << "Cancel prints nothing";
+    window.close();
+    EXPECT_EQ(Database::open(this->job.folder.jobsDatabase())
+                  .openQuery(QStringLiteral("SELECT BTOTAL FROM Projects WHERE JobNumber = 6"))
+                  .field(0)
+                  .text(),
+              QStringLiteral("6000"));
+}
+
+// A cooling cost page priced on another heat gain than the job's rooms now give says so on the
+// page, printed beside the load pages that show what the rooms give; priced on theirs, it says
+// nothing of it.
+TEST_F(JobListPrintDialogTest, ACostPagePricedOnOtherLoadsThanTheRoomsNowGiveSaysSo)
+{
+    const Fields costs{{QStringLiteral("LoadDone"), FieldValue("Y")}, {QStringLiteral("CoolDone"), FieldValue("Y")},
+                       {QStringLiteral("SEER"), FieldValue("13")},    {QStringLiteral("OPHOURS"), FieldValue("1000")},
+                       {QStringLiteral("ELECCOST"), FieldValue(0.11)}};
+    const Fields den{{QStringLiteral("BTU"), FieldValue("53602")}, {QStringLiteral("T"), FieldValue("4.466833")},
+                     {QStringLiteral("QW"), FieldValue("30000")},  {QStringLiteral("GTHG"), FieldValue("53,602")},
+                     {QStringLiteral("GTHL"), FieldValue("30,000")}};
+    Fields stale = costs;
+    stale.insert(QStringLiteral("COOLBTUH"), FieldValue("49497"));
+    addJob(7, "Eaton", "2/1/2026", stale);
+    addRooms(7, QStringLiteral("Den"), den);
+    Fields current = costs;
+    current.insert(QStringLiteral("COOLBTUH"), FieldValue("53602"));
+    addJob(8, "Ford", "2/2/2026", current);
+    addRooms(8, QStringLiteral("Den"), den);
+    JobListPrintDialog &window = open();
+
+    const auto coolingPage = [&](int row) -> QString {
+        choose(row);
+        const qsizetype before = printers.documents.size();
+        tick(&window, "Check1");
+        tick(&window, "Check8");
+        clickPrint(window);
+        EXPECT_EQ(printers.documents.size(), before + 2);
+        return printers.firstPageTexts(before + 1).join(QLatin1Char(' '));
+    };
+    const QString eaton = coolingPage(0);
+    EXPECT_TRUE(eaton.contains(QStringLiteral("These costs were worked out for a total heat gain of 49,497 BTUH; the "
+                                              "rooms of this job now give 53,602 BTUH.")))
+        << eaton.toStdString();
+    EXPECT_TRUE(eaton.contains(QStringLiteral("Calculate the cooling costs again"))) << eaton.toStdString();
+    const QString ford = coolingPage(1);
+    EXPECT_FALSE(ford.contains(QStringLiteral("These costs were worked out"))) << ford.toStdString();
+}

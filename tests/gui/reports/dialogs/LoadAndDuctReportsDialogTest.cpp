@@ -63,7 +63,7 @@ TEST_F(LoadAndDuctReportsDialogTest, FromTheMainMenusJobList)
     dialog.setWindowPlaces(&places);
     dialog.load();
     QTableView *grid = control<QTableView>(&dialog, QStringLiteral("GridJobs"));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
     tickLoadAndDuctReports(&dialog);
     clickPrint(dialog);
 

@@ -18,9 +18,9 @@ namespace {
 
 struct FixedResults : CalculatedResults {
     QHash<QString, bool> *results;
-    QHash<QString, PrintedEntries> *entries;
+    QHash<QString, TypedCostValues> *entries;
     bool holdsCalculatedResult(WindowName worksheet) const override { return results->value(nameOf(worksheet)); }
-    PrintedEntries printedEntries(WindowName worksheet) const override
+    TypedCostValues typedValues(WindowName worksheet) const override
     {
         return entries->value(nameOf(worksheet));
     }
@@ -54,7 +54,7 @@ protected:
     }
 
     QHash<QString, bool> results;
-    QHash<QString, PrintedEntries> worksheetEntries;
+    QHash<QString, TypedCostValues> worksheetEntries;
     std::unique_ptr<OpenJobPrintDialog> dialog;
     QStringList waits;
 };
@@ -169,10 +169,10 @@ TEST_F(OpenJobPrintDialogTest, PrintingPrintsTheOpenJobAndLeavesItInMemory)
 TEST_F(OpenJobPrintDialogTest, ACostReportPrintsTheBoxesOfItsWorksheetAsTheyStand)
 {
     results.insert(QStringLiteral("LCool"), true);
-    worksheetEntries[QStringLiteral("LCool")].cooling = CoolingEntries{.heatGain = QStringLiteral("42500"),
-                                                                        .seer = QStringLiteral("13"),
-                                                                        .elecCost = QStringLiteral("0.0875"),
-                                                                        .hours = QStringLiteral("1200")};
+    worksheetEntries[QStringLiteral("LCool")] = CoolingEntries{.heatGain = QStringLiteral("42500"),
+                                                                .seer = QStringLiteral("13"),
+                                                                .elecCost = QStringLiteral("0.0875"),
+                                                                .hours = QStringLiteral("1200")};
     OpenJobPrintDialog &window = open("LCool");
     tick(&window, "Check8");
     clickPrint(window);

@@ -7,6 +7,9 @@
 #include "platform/DatabaseDump.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/ErrorExplanation.h"
+#include "platform/FactoryRebuild.h"
+#include "platform/ProgramFolder.h"
+#include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
 #include "shared/AppState.h"
 #include "shared/Twips.h"
@@ -425,7 +428,7 @@ TEST_F(ProgramMaintenance, AJobFileOfALaterVersionIsNamedWithWhatToDoAndNotWritt
     Database::open(folder.jobsDatabase()).execute("PRAGMA user_version = 3");
     const QByteArray before = test::fileBytes(folder.jobsDatabase());
     const QString later =
-        QStringLiteral(" 3343\rThe job database %1 was written by a later version of Hestwick Kelvoran (layout 3; "
+        QStringLiteral(" 3041\rThe job database %1 was written by a later version of Hestwick Kelvoran (layout 3; "
                        "this version knows layout 2 and earlier).\rIt has not been changed. Use the later version, "
                        "or restore a copy saved by this one.\rJob database: %2")
             .arg(QDir::toNativeSeparators(folder.jobsDatabase()), folder.jobsDatabase());
@@ -533,13 +536,30 @@ TEST_F(ProgramMaintenance, RepairingTheDesignDataRefusesToMoveDefaultRowsAndSays
     const QByteArray damaged = test::fileBytes(design);
     dialogs->clear();
     click("cmdRepairDefaults");
-    ASSERT_EQ(dialogs->shown().size(), 1);
+    // The repair must leave it: the rebuild from the factory copy is offered instead (No).
+    ASSERT_EQ(dialogs->shown().size(), 2);
     const QString notice = dialogs->shown().first().text;
     EXPECT_EQ(dialogs->shown().first().title, "Repair Program Database");
     EXPECT_TRUE(notice.startsWith("Error repairing database:  3343\rFound in " + design + ":\r")) << notice.toStdString();
     EXPECT_TRUE(notice.contains("\rThe repair would not keep it whole:\rDEFUFACTORS cannot be read whole"));
     EXPECT_TRUE(notice.endsWith("\rThe database " + design + " was left as it was."));
+    EXPECT_EQ(shownTexts()[1], rebuildQuestion(design, ProgramDataState{true, {}}, factoryCopyForRun(dbfile::designData())));
+    EXPECT_EQ(dialogs->shown()[1].buttons, Buttons::YesNo);
     EXPECT_TRUE(test::fileBytes(design) == damaged);
+
+    // Yes rebuilds it, the damaged file kept.
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click("cmdRepairDefaults");
+    ASSERT_EQ(dialogs->shown().size(), 3);
+    EXPECT_TRUE(shownTexts()[2].contains("was rebuilt from the factory copy")) << shownTexts()[2].toStdString();
+    EXPECT_TRUE(checkProgramData(design).sound());
+    // The copy is the damaged file page by page (SQLite's copy moves the header's counters on).
+    QByteArray kept = test::fileBytes(datedCopyName(design, QDate::currentDate())), was = damaged;
+    for (QByteArray *bytes : {&kept, &was})
+        for (int at : {24, 25, 26, 27, 40, 41, 42, 43, 92, 93, 94, 95, 96, 97, 98, 99})
+            (*bytes)[at] = 0;
+    EXPECT_TRUE(kept == was);
 
     QFile::remove(design);
     dialogs->clear();
@@ -594,7 +614,7 @@ TEST_F(ProgramMaintenance, RestoreDefaultsAsksFirstAndRestoresOnlyOnYes)
                              "the original progam values.\r\rYou can then go to Temperatures and Conditions and \radjust "
                              "the values to reflect the conditions in your area.");
     EXPECT_EQ(question.title, "Restore Program Defaults");
-    EXPECT_EQ(question.buttons, Buttons::YesNo);
+    EXPECT_EQ(question.buttons, Buttons::YesNoDefaultNo) << "Enter must not wipe the contractor's defaults";
     EXPECT_EQ(question.icon, Icon::None);
     const auto values = [&] { return test::dumpTable(Database::open(folder.designDatabase(), OpenMode::ReadOnly), "DEFOPCOST"); };
     EXPECT_EQ(values().first(), "DEFOPCOST|mine");
@@ -603,11 +623,15 @@ TEST_F(ProgramMaintenance, RestoreDefaultsAsksFirstAndRestoresOnlyOnYes)
     dialogs->answerNext(answer::Yes);
     click("CmdRestoreDefaults");
     ASSERT_EQ(dialogs->shown().size(), 2);
+    // The defaults as they were are kept under a dated name, which the notice gives.
+    const QString copy = datedCopyName(folder.designDatabase(), QDate::currentDate());
     EXPECT_EQ(dialogs->shown()[1].text, "The original program settings have been restored.\rGo to Temperatures and "
-                                        "Conditions to adjust them\ras needed for your location.");
+                                        "Conditions to adjust them\ras needed for your location.\rYour defaults as "
+                                        "they were are kept in " + QDir::toNativeSeparators(copy) + ".");
     EXPECT_EQ(dialogs->shown()[1].title, "Restore Defaults");
     EXPECT_EQ(values().first(), "DEFOPCOST|.15");
     EXPECT_EQ(values().last(), "DEFOPCOST|mine"); // the SEER is the user's
+    EXPECT_EQ(test::dumpTable(Database::open(copy, OpenMode::ReadOnly), "DEFOPCOST").first(), "DEFOPCOST|mine");
 }
 
 TEST_F(ProgramMaintenance, ARestoreThatCannotWriteSaysWhatWasNotRestored)
@@ -625,6 +649,64 @@ TEST_F(ProgramMaintenance, ARestoreThatCannotWriteSaysWhatWasNotRestored)
                                             + " cannot be written (error 3027).\rNothing was changed.");
     EXPECT_EQ(dialogs->shown()[1].title, "Restore Defaults");
     EXPECT_TRUE(test::fileBytes(folder.designDatabase()) == design);
+}
+
+// ---- Records and files with a way back ---------------------------------------------------------
+
+// A job without rooms and a job file without its table of change numbers: Repair Project Database
+// gives both back after a dated copy and says what it made again.
+TEST_F(ProgramMaintenance, RepairingTheJobsGivesBackWhatTheFileLacks)
+{
+    saveJobs();
+    {
+        Database db = Database::open(folder.jobsDatabase());
+        db.execute("DELETE FROM Rooms WHERE JobNumber = 26");
+        db.execute("DROP TABLE JobChanges");
+    }
+    open();
+    dialogs->clear();
+    click("cmdRepairProject");
+    const QString copy = datedCopyName(folder.jobsDatabase(), QDate::currentDate());
+    EXPECT_EQ(shownTexts(),
+              QStringList{"Repair process complete.\rNo damage was found in " + folder.jobsDatabase()
+                          + ", but it lacked what this version needs:\rThe table JobChanges (the jobs' change numbers) "
+                            "was missing: it was made again.\rJob 26 (Customer 26) had no rooms stored: it was given "
+                            "its 30 rooms, empty, with the job's own design conditions, for its rooms to be entered "
+                            "again.\rThe file as it was is kept as " + copy + "."});
+    EXPECT_TRUE(roomsStored(26));
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
+}
+
+// Two records of one job number cannot be saved: the window offers to give the second a number of
+// its own (No, the default, leaves them; Yes renumbers it, the counter moving past).
+TEST_F(ProgramMaintenance, ASharedJobNumberIsOfferedANumberOfItsOwn)
+{
+    saveJobs();
+    {
+        Database db = Database::open(folder.jobsDatabase());
+        db.execute("CREATE TABLE Copied AS SELECT * FROM Projects");
+        db.execute("DROP TABLE Projects");
+        db.execute("ALTER TABLE Copied RENAME TO Projects");
+        db.execute("INSERT INTO Projects (JobNumber, Customername, JobDate) VALUES (26, 'Second Record', '4/1/2026')");
+    }
+    open();
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown()[0].buttons, Buttons::YesNoDefaultNo);
+    EXPECT_TRUE(shownTexts()[0].startsWith("Job 26 is stored 2 times in the job database (Customer 26; Second Record)"))
+        << shownTexts()[0].toStdString();
+
+    window.reset();
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    open();
+    ASSERT_EQ(dialogs->shown().size(), 2);
+    EXPECT_EQ(shownTexts()[1], "The record of Second Record is now job 28.");
+    EXPECT_EQ(listed(), withEmptyRows({"25/Customer 25/3/5/2026", "26/Customer 26/3/6/2026", "27/Customer 27/3/7/2026",
+                                       "28/Second Record/4/1/2026"},
+                                      7));
+    EXPECT_EQ(numberBox()->text(), "29");
+    EXPECT_TRUE(roomsStored(28));
 }
 
 // ---- Menu bar and closing ----------------------------------------------------------------------

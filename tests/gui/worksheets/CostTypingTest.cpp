@@ -1,7 +1,6 @@
-// The cost worksheets' boxes as views of their entries in the document: what is typed goes there
-// at once and becomes the job's only where it did before (Calculate, Save Job, the customer
-// window); a change of the entries shows in the boxes; the print dialog reads the entries; an
-// unloaded worksheet leaves none.
+// What is typed on the cost worksheets stays in their boxes, never in the job's document, and
+// becomes the job's only where it did before (Calculate, Save Job, the customer window); the
+// print dialog reads the boxes as they stand; an unloaded worksheet keeps none.
 
 #include "OpenedSheetFixture.h"
 #include "support/widgets/OpenDocument.h"
@@ -14,7 +13,7 @@ namespace {
 using worksheets::CoolingCostWorksheet;
 using worksheets::HeatingCostWorksheet;
 
-class HeatingEntriesTest : public OpenedSheetTest<HeatingCostWorksheet> {
+class HeatingTypingTest : public OpenedSheetTest<HeatingCostWorksheet> {
 protected:
     void SetUp() override
     {
@@ -29,7 +28,7 @@ protected:
         sheet->showJob(typical, QStringLiteral("Estimated Seasonal Heating Costs for Ann Smith"),
                        QStringLiteral("Heat note"));
     }
-    static HeatingEntries entries() { return test::jobDocument().costEntries().heating.value_or(HeatingEntries{}); }
+    HeatingEntries entries() const { return std::get<HeatingEntries>(sheet->typedValues()); }
 
     const HeatingEntries typical{.heatLoss = "34130",   .degreeDays = "5000",  .outsideWinter = "5",
                                  .elecCost = "0.10",    .heatPumpCop = "2",    .lpGasCost = "2.00",
@@ -38,15 +37,14 @@ protected:
                                  .ngOutput = "100000",  .oilOutput = "138000"};
 };
 
-class CoolingEntriesTest : public OpenedSheetTest<CoolingCostWorksheet> {
+class CoolingTypingTest : public OpenedSheetTest<CoolingCostWorksheet> {
 protected:
-    static CoolingEntries entries() { return test::jobDocument().costEntries().cooling.value_or(CoolingEntries{}); }
+    CoolingEntries entries() const { return std::get<CoolingEntries>(sheet->typedValues()); }
 };
 
-TEST_F(HeatingEntriesTest, AShownJobIsTheWorksheetsEntriesAndEachKeyTypedReachesThemAtOnce)
+TEST_F(HeatingTypingTest, AShownJobIsInTheBoxesAndEachKeyTypedStaysThere)
 {
-    EXPECT_EQ(test::jobDocument().costEntries().heating, typical);
-    EXPECT_FALSE(test::jobDocument().costEntries().cooling);
+    EXPECT_EQ(entries(), typical);
     const struct {
         const char *box;
         QString HeatingEntries::*entry;
@@ -69,33 +67,11 @@ TEST_F(HeatingEntriesTest, AShownJobIsTheWorksheetsEntriesAndEachKeyTypedReaches
     EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.09f);
     EXPECT_EQ(test::openJob().conditions.HEATBTUH.text(), QString());
     EXPECT_FALSE(test::jobDocument().unsaved().testFlag(model::JobPart::Conditions));
-    EXPECT_EQ(sheet->printedEntries().heating, entries());
-    EXPECT_FALSE(sheet->printedEntries().cooling);
-}
-
-// The worksheet shows the document: entries changed there are in the boxes, and the box typed in
-// keeps its cursor where the user left it.
-TEST_F(HeatingEntriesTest, EntriesChangedInTheDocumentShowInTheBoxesAndTypingKeepsItsPlace)
-{
-    HeatingEntries changed = typical;
-    changed.degreeDays = QStringLiteral("4500");
-    changed.lpOutput = QStringLiteral("92000");
-    test::jobDocument().setCostEntries({.heating = changed, .cooling = std::nullopt});
-    EXPECT_EQ(text("txtDegreeDays"), "4500");
-    EXPECT_EQ(text("txtLPOutput"), "92000");
-    EXPECT_EQ(text("txtHeatLoss"), "34130");
-
-    QLineEdit *loss = box("txtHeatLoss");
-    loss->setFocus();
-    loss->setCursorPosition(2);
-    QTest::keyClicks(loss, QStringLiteral("9"));
-    EXPECT_EQ(loss->text(), "349130");
-    EXPECT_EQ(loss->cursorPosition(), 3);
-    EXPECT_EQ(entries().heatLoss, "349130");
+    EXPECT_FALSE(std::holds_alternative<CoolingEntries>(sheet->typedValues()));
 }
 
 // What the calculations and the save read is what was typed, as the boxes show it.
-TEST_F(HeatingEntriesTest, CalculateAndSaveJobTakeTheEntriesIntoTheJob)
+TEST_F(HeatingTypingTest, CalculateAndSaveJobTakeTheTypedValuesIntoTheJob)
 {
     replace("txtKWHCost", QStringLiteral("0.12"));
     click("imgCalculate");
@@ -109,8 +85,8 @@ TEST_F(HeatingEntriesTest, CalculateAndSaveJobTakeTheEntriesIntoTheJob)
 }
 
 // A value typed survives the way to the customer window and back; a refused save keeps the job's
-// conditions as they were and the entries as typed.
-TEST_F(CoolingEntriesTest, ATypedValueSurvivesTheCustomerWindowAndARefusedSaveKeepsTheJob)
+// conditions as they were and the boxes as typed.
+TEST_F(CoolingTypingTest, ATypedValueSurvivesTheCustomerWindowAndARefusedSaveKeepsTheJob)
 {
     open(true);
     replace("txtHeatGain", QStringLiteral("24000"));
@@ -138,18 +114,18 @@ TEST_F(CoolingEntriesTest, ATypedValueSurvivesTheCustomerWindowAndARefusedSaveKe
     EXPECT_EQ(text("txtHeatGain"), "25000");
 }
 
-TEST_F(CoolingEntriesTest, TheReportsReadTheEntriesAndAnUnloadedWorksheetLeavesNone)
+TEST_F(CoolingTypingTest, TheReportsReadTheBoxesAndAnUnloadedWorksheetKeepsNone)
 {
     sheet->showJob({.heatGain = "36000", .seer = "13", .elecCost = "0.11", .hours = "1000"},
                    QStringLiteral("Estimated Seasonal Cooling Costs for Ann Smith"), QStringLiteral("Cool note"));
+    QTest::keyClick(widget("txtCoolingHours"), Qt::Key_End); // a shown text starts at its beginning
     type("txtCoolingHours", QStringLiteral("5"));
     const CoolingEntries typed{.heatGain = "36000", .seer = "13", .elecCost = "0.11", .hours = "10005"};
     EXPECT_EQ(entries(), typed);
-    EXPECT_EQ(sheet->printedEntries().cooling, typed);
-    EXPECT_FALSE(sheet->printedEntries().heating);
+    EXPECT_FALSE(std::holds_alternative<HeatingEntries>(sheet->typedValues()));
 
     ASSERT_TRUE(sheet->unload());
-    EXPECT_FALSE(test::jobDocument().costEntries().cooling);
+    EXPECT_EQ(entries(), CoolingEntries());
     EXPECT_EQ(text("txtHeatGain"), "");
 }
 

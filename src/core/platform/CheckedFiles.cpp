@@ -1,0 +1,82 @@
+#include "platform/CheckedFiles.h"
+
+#include "platform/FactoryLayout.h"
+#include "platform/FilePaths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <sys/stat.h>
+
+namespace hk {
+
+namespace {
+
+// Which file it is, its size and times, and the layout the program expects of it: a file written
+// in any way since (its times move on), or put in its place, or a program expecting another
+// layout of it, gives another stamp. Empty when the file cannot be looked at.
+QString stampOf(const QString &path, const QByteArray &schema)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    if (!schema.isEmpty())
+        return QStringLiteral("%1:%2:%3:schema-%4")
+            .arg(factory::layoutStamp(QFileInfo(path).fileName()))
+            .arg(info.st_dev)
+            .arg(info.st_ino)
+            .arg(QString::fromLatin1(schema.toHex()));
+    return QStringLiteral("%1:%2:%3:%4:%5.%6:%7.%8")
+        .arg(factory::layoutStamp(QFileInfo(path).fileName()))
+        .arg(info.st_dev)
+        .arg(info.st_ino)
+        .arg(info.st_size)
+        .arg(info.st_mtim.tv_sec)
+        .arg(info.st_mtim.tv_nsec)
+        .arg(info.st_ctim.tv_sec)
+        .arg(info.st_ctim.tv_nsec);
+}
+
+QString keyOf(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+CheckedFiles::CheckedFiles(const QString &programFolder) : m_note(joinPath(programFolder, noteName()))
+{
+    QFile note(m_note);
+    if (!note.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray &line : note.readAll().split('\n')) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab > 0)
+            m_stamps.insert(QString::fromUtf8(line.mid(tab + 1)), QString::fromUtf8(line.left(tab)));
+    }
+}
+
+bool CheckedFiles::unchangedSinceSound(const QString &path, const QByteArray &schema) const
+{
+    const QString stamp = stampOf(path, schema);
+    return !stamp.isEmpty() && m_stamps.value(keyOf(path)) == stamp;
+}
+
+void CheckedFiles::noteSound(const QString &path, const QByteArray &schema)
+{
+    const QString stamp = stampOf(path, schema);
+    if (stamp.isEmpty() || m_stamps.value(keyOf(path)) == stamp)
+        return;
+    m_stamps.insert(keyOf(path), stamp);
+    QByteArray lines;
+    for (auto it = m_stamps.cbegin(); it != m_stamps.cend(); ++it)
+        if (QFileInfo::exists(it.key())) // a file gone (a data folder left) is forgotten
+            lines += it.value().toUtf8() + '\t' + it.key().toUtf8() + '\n';
+    QSaveFile note(m_note);
+    if (note.open(QIODevice::WriteOnly)) {
+        note.write(lines);
+        note.commit();
+    }
+}
+
+} // namespace hk

@@ -1,0 +1,32 @@
+#pragma once
+// The program data files the start found sound, each as it then lay on the disk: a file unchanged
+// since (the same file, of the same size and times, expected to have the same layout) is not
+// checked again, so the start reads no more of an unchanged file than the settings it needs. A
+// note in the program folder ("CHECKED.TXT", a line a file); a note that cannot be read or
+// written only means the files are checked again.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+namespace hk {
+
+class CheckedFiles {
+public:
+    explicit CheckedFiles(const QString &programFolder);
+
+    // `schema`, when given, is what the file's header says of its tables (SQLite's schema cookie and
+    // the layout number): then only another file in its place or a change of its tables counts,
+    // not rows written, as for the job database, which every save writes.
+    bool unchangedSinceSound(const QString &path, const QByteArray &schema = {}) const;
+    // Notes the file as it lies now; the note is written at once.
+    void noteSound(const QString &path, const QByteArray &schema = {});
+
+    static QString noteName() { return QStringLiteral("CHECKED.TXT"); }
+
+private:
+    QString m_note;
+    QHash<QString, QString> m_stamps; // the file's absolute path: its stamp when found sound
+};
+
+} // namespace hk

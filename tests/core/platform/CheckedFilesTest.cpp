@@ -1,0 +1,68 @@
+// The start checks a settings or design-data file only when it changed since a start found it
+// sound: the note of those files, kept in the program folder, and what counts as a change.
+#include "platform/CheckedFiles.h"
+#include "platform/Database.h"
+#include "support/DatabaseFileTools.h"
+#include "support/TempDataFolder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace hk;
+
+namespace {
+
+TEST(CheckedFiles, AFileFoundSoundIsNotCheckedAgainUntilItChanges)
+{
+    test::TempDataFolder folder;
+    const QString design = folder.designDatabase();
+    {
+        CheckedFiles checked(folder.path());
+        EXPECT_FALSE(checked.unchangedSinceSound(design));
+        checked.noteSound(design);
+        EXPECT_TRUE(checked.unchangedSinceSound(design));
+    }
+    // The next start reads the note.
+    EXPECT_TRUE(CheckedFiles(folder.path()).unchangedSinceSound(design));
+    EXPECT_FALSE(CheckedFiles(folder.path()).unchangedSinceSound(folder.settingsDatabase()));
+    EXPECT_TRUE(QFile::exists(folder.file(CheckedFiles::noteName())));
+
+    // Written through SQLite (another program's Temperatures and Conditions, say).
+    Database::open(design, OpenMode::Shared).execute(QStringLiteral("UPDATE DEFOPCOST SET VALUE = '7' WHERE rowid = 1"));
+    EXPECT_FALSE(CheckedFiles(folder.path()).unchangedSinceSound(design));
+
+    // Its bytes written over in place, the size kept (a disk's fault, a hand's edit).
+    CheckedFiles again(folder.path());
+    again.noteSound(design);
+    QByteArray bytes = test::fileBytes(design);
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5a);
+    test::writeFileBytes(design, bytes);
+    EXPECT_FALSE(CheckedFiles(folder.path()).unchangedSinceSound(design));
+
+    // A note that cannot be read only means checking again.
+    test::writeFileBytes(folder.file(CheckedFiles::noteName()), test::randomBytes(300, 7));
+    EXPECT_FALSE(CheckedFiles(folder.path()).unchangedSinceSound(design));
+}
+
+} // namespace
+
+namespace {
+
+// The job database, which every save writes, counts as changed only when its tables do: the
+// schema its header names.
+TEST(CheckedFiles, AFileKeptByItsTablesCountsAsChangedOnlyWhenTheyChange)
+{
+    test::TempDataFolder folder;
+    const QString jobs = folder.jobsDatabase();
+    const auto tables = [&] {
+        const QByteArray header = Database::open(jobs, OpenMode::ReadOnly).fileBytes(0, 100);
+        return header.mid(40, 4) + header.mid(60, 4);
+    };
+    CheckedFiles(folder.path()).noteSound(jobs, tables());
+    Database::open(jobs, OpenMode::Shared).execute(QStringLiteral("INSERT INTO Projects (JobNumber) VALUES (5)"));
+    EXPECT_TRUE(CheckedFiles(folder.path()).unchangedSinceSound(jobs, tables())) << "rows written";
+    Database::open(jobs, OpenMode::Shared).execute(QStringLiteral("DROP TABLE JobChanges"));
+    EXPECT_FALSE(CheckedFiles(folder.path()).unchangedSinceSound(jobs, tables())) << "a table dropped";
+}
+
+} // namespace
