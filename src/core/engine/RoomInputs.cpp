@@ -12,19 +12,23 @@ void SaveRoomInputs(model::JobDocument &document, const model::RoomInputTexts &t
 
 void takeChoicesOfRoomBefore(model::JobDocument &document)
 {
-    const int current = document.currentRoom();
-    if (document.room(1).isEmptySlot() || current == 1)
+    takeChoicesOfRoomBefore(document, document.currentRoom());
+}
+
+void takeChoicesOfRoomBefore(model::JobDocument &document, int slot)
+{
+    if (document.room(1).isEmptySlot() || slot <= 1)
         return;
-    model::Room room = document.room(current);
-    const QString floor = room.floorText();
+    const QString floor = document.room(slot).floorText();
     if (!floor.isEmpty() && floor != QLatin1String("na"))
         return;
-    const model::Room &previous = document.room(current - 1);
+    model::Room room = document.room(slot);
+    const model::Room &previous = document.room(slot - 1);
     room.floor = previous.floor;
     room.ceiling = previous.ceiling;
     room.walls = previous.walls;
     room.otherChoices = previous.otherChoices;
-    document.setRoom(current, room, model::Change::Fill);
+    document.setRoom(slot, room, model::Change::Fill);
 }
 
 bool roomParametersChosen(const model::Room &room)

@@ -11,8 +11,10 @@ namespace hk::engine {
 // window read them) into the room, each read once (model::withTypedInputs): an edit of the job.
 void SaveRoomInputs(model::JobDocument &document, const model::RoomInputTexts &typed);
 // A room whose below-floor choice is not made takes the three choices of the room before it, as it
-// is shown: a fill, so stepping through the rooms leaves nothing to save.
+// is shown: a fill, so stepping through the rooms leaves nothing to save. The current room, or
+// room `slot` before it becomes current.
 void takeChoicesOfRoomBefore(model::JobDocument &document);
+void takeChoicesOfRoomBefore(model::JobDocument &document, int slot);
 // Whether the room's parameters are chosen: its below-floor choice made (4 characters or more),
 // the one its calculation cannot do without. The parameter line shows the choices from then on,
 // and the load worksheet offers the room's calculation.

@@ -101,6 +101,9 @@ private:
     // The current room shown as the user moves to it: the typing of the room shown before is
     // forgotten, and a room without choices takes those of the room before it (a fill).
     void showRoom();
+    // The same for room `slot` as it becomes current: shown once, as the document's step to it
+    // shows it (followCurrentRoom), or here when it is current already or the worksheet cleared.
+    void stepToRoom(int slot);
     // The current room whole, whichever made it current: its inputs in the boxes, its results,
     // note, parameter line and the offers of its two pairs.
     void displayRoom();
@@ -119,7 +122,7 @@ private:
     // cleared.
     bool resultsShown() const;
     // The room the boxes are compared with: the current room, none while cleared.
-    model::Room shownRoom() const;
+    const model::Room &shownRoom() const;
     // Calculating the room typed in (RoomEntry.cpp).
     void wireRoomInputs();
     // The room boxes filled and its parameters chosen.

@@ -106,9 +106,18 @@ void LoadWorksheet::followCurrentRoom()
 
 void LoadWorksheet::showRoom()
 {
+    stepToRoom(document().currentRoom());
+}
+
+void LoadWorksheet::stepToRoom(int slot)
+{
     forgetTyping();
-    engine::takeChoicesOfRoomBefore(document());
-    displayRoom();
+    // The room takes its choices before it is current, so that the step shows it once, whole.
+    engine::takeChoicesOfRoomBefore(document(), slot);
+    const bool shownByStep = !m_blank && slot != document().currentRoom();
+    document().setCurrentRoom(slot);
+    if (!shownByStep)
+        displayRoom();
 }
 
 void LoadWorksheet::displayRoom()
@@ -166,14 +175,16 @@ bool LoadWorksheet::resultsShown() const
     return !m_blank && hasResults(document().room(document().currentRoom()));
 }
 
-model::Room LoadWorksheet::shownRoom() const
+const model::Room &LoadWorksheet::shownRoom() const
 {
-    return m_blank ? model::Room() : document().room(document().currentRoom());
+    static const model::Room none;
+    return m_blank ? none : document().room(document().currentRoom());
 }
 
 bool LoadWorksheet::roomTyped() const
 {
-    return roomChanged() || !m_inputs->hold(shownRoom());
+    // roomChanged, with the room's name: the boxes are read once.
+    return !m_detailsEdit.isEmpty() || !m_changedConditions.isEmpty() || !m_inputs->hold(shownRoom());
 }
 
 bool LoadWorksheet::roomChanged() const

@@ -45,12 +45,12 @@ void LoadWorksheet::nextRoom()
         return;
     }
     if (document().currentRoom() < model::Job::MaxRooms) {
-        document().setCurrentRoom(document().currentRoom() + 1);
+        stepToRoom(document().currentRoom() + 1);
     } else {
         showMessage(QStringLiteral("Number of rooms is limited to 30"), Buttons::OK,
                     QStringLiteral("Room Load Sizing"));
+        showRoom();
     }
-    showRoom();
     m_fields.txtRoomName->setFocus();
 }
 
@@ -61,8 +61,7 @@ void LoadWorksheet::previousRoom()
         return;
     }
     if (document().currentRoom() > 1) {
-        document().setCurrentRoom(document().currentRoom() - 1);
-        showRoom();
+        stepToRoom(document().currentRoom() - 1);
         return;
     }
     showMessage(QStringLiteral("This is the first room."), Buttons::OK, QStringLiteral("Previous Room"));
@@ -91,9 +90,8 @@ void LoadWorksheet::pickRoom(int row)
         refuseRoomListStep();
         return;
     }
-    document().setCurrentRoom(item->data(Qt::UserRole).toInt());
     roomList()->hide();
-    showRoom();
+    stepToRoom(item->data(Qt::UserRole).toInt());
 }
 
 void LoadWorksheet::refuseRoomListStep()

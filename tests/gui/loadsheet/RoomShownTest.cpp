@@ -2,6 +2,7 @@
 // changed it: the room boxes, the results and the structure totals.
 #include "OpenJobFixture.h"
 
+#include "loadsheet/RoomParametersDialog.h"
 #include "shared/NumberText.h"
 #include "worksheets/DuctWorksheet.h"
 #include "worksheets/DuctWorksheet.h"
@@ -158,6 +159,32 @@ TEST_F(RoomReadingsTest, CalculateReadsEachTypedBoxOnce)
         ASSERT_FALSE(sheet->calculationDue()) << boxTexts().join(" / ").toStdString();
         EXPECT_EQ(num::textsRead() - before, read);
     }
+}
+
+// A room without choices, stepped onto from the room list, has those of the room before it from
+// the moment it is shown: in the parameter line and the (hidden) dialog's lists, as a fill.
+TEST_F(RoomShownTest, AStepOntoARoomWithoutChoicesShowsThoseOfTheRoomBefore)
+{
+    enterAndCalculate(living());
+    click("cmdNextRoom");
+    enterAndCalculate(recRoom());
+    {
+        DocumentRoom porch(jobDocument(), 3);
+        porch.S = QStringLiteral("Porch");
+        porch.DefaultFloor = porch.DefaultRoof = porch.DefaultOutsideTemp = QString();
+    }
+    click("cmdPreviousRoom");
+    jobDocument().markSaved();
+    click("Command1");
+    pickRow("lstRoom", 2);
+    ASSERT_EQ(jobDocument().currentRoom(), 3);
+    EXPECT_EQ(text("txtRoomName"), "Porch");
+    EXPECT_EQ(text("lblRoomParameters"), "Parameters: Conditioned Space Above, Conditioned Space Below, "
+                                         "Exposed Walls Below Grade");
+    EXPECT_EQ(loadsheet::RoomParametersDialog::listText(sheet->roomParam()->belowFloor()), "Conditioned Space Below");
+    EXPECT_EQ(loadsheet::RoomParametersDialog::listText(sheet->roomParam()->walls()), "Exposed Walls Below Grade");
+    EXPECT_EQ(jobDocument().room(3).floor, model::FloorChoice::ConditionedSpace);
+    EXPECT_FALSE(saveJobWaiting()) << "showing a room leaves nothing to save";
 }
 
 // Deleting the only room leaves the job open: its customer stays in the title.
