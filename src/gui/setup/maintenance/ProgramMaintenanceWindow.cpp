@@ -410,22 +410,22 @@ void ProgramMaintenanceWindow::confirmDelete()
                        others.join(QStringLiteral("; ")));
     if (showMessage(question, Buttons::YesNoDefaultNo, QStringLiteral("Delete Job"), Icon::Question) != answer::Yes)
         return;
+    bool notAsListed = false;
     try {
         HourglassCursor hourglass;
-        if (jobstore::deleteJob(jobDatabase(), picked).refused == jobstore::DeletionRefusal::NotAsListed) {
-            restoreNormalPointer();
-            showMessage(QStringLiteral("Nothing was deleted: %1 is no longer stored in %2 as the list showed it (another "
-                                       "program changed, moved or deleted it meanwhile).\rThe list now shows the job "
-                                       "database as it is; pick the job again to delete it.")
-                            .arg(job, jobDatabase()),
-                        Buttons::OK, QStringLiteral("Delete Job"));
-        }
+        notAsListed = jobstore::deleteJob(jobDatabase(), picked).refused == jobstore::DeletionRefusal::NotAsListed;
     } catch (const AppError &error) {
         showMessage(QStringLiteral("Error deleting project: ")
                     + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
                     + QStringLiteral("\rJob %1 was not deleted from %2.").arg(*jobNumber).arg(jobDatabase()));
     }
     fillJobList(true, QStringLiteral("Your project database contains no entries."), QStringLiteral("Delete Project"));
+    if (notAsListed)
+        showMessage(QStringLiteral("Nothing was deleted: %1 is no longer stored in %2 as the list showed it (another "
+                                   "program changed, moved or deleted it meanwhile).\rThe list now shows the job "
+                                   "database as it is; pick the job again to delete it.")
+                        .arg(job, jobDatabase()),
+                    Buttons::OK, QStringLiteral("Delete Job"));
 }
 
 // ---- Compacting and repairing ------------------------------------------------------------------
