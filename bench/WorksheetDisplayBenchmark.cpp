@@ -5,6 +5,8 @@
 // `StepOntoRoomShown`: the load worksheet's Next Room and Previous Room, from room to room of the
 // calculated job. The argument says which worksheet is on the screen: the load worksheet (0) or
 // the duct worksheet (1), the other hidden as the program keeps it, or both side by side (2).
+// `CalculateOneRoomShown` and `ApplyToAllRoomsShown`: the same job through the load worksheet as
+// the user works it, one room typed and calculated, and a Room Details value applied to all rooms.
 
 #include "engine/ApplyChanges.h"
 #include "engine/CalculateRoom.h"
@@ -19,7 +21,9 @@
 #include "worksheets/DuctWorksheet.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include <array>
 #include <chrono>
@@ -239,6 +243,111 @@ BENCHMARK(StepOntoRoomShown)
     ->Arg(InFront::Load)
     ->Arg(InFront::Both)
     ->Unit(benchmark::kMicrosecond);
+
+// The worksheets of OpenWorksheets with the load worksheet on the screen, the job opened on it as
+// the customer window opens it: room 1 shown, ready to be typed in.
+struct OpenJob : OpenWorksheets {
+    explicit OpenJob(benchmark::State &state)
+        : OpenWorksheets(state, InFront::Load)
+    {
+        load.openJob({.customerName = QStringLiteral("Bench")});
+        QApplication::processEvents();
+    }
+
+    template <class T>
+    T *control(const char *name)
+    {
+        return load.findChild<T *>(QLatin1String(name));
+    }
+    // A box's text replaced as the user types it.
+    void retype(const char *box, const QString &text)
+    {
+        auto *edit = control<QLineEdit>(box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void click(const char *name) { QTest::mouseClick(control<QWidget>(name), Qt::LeftButton); }
+};
+
+// The timed parts of the two below, named so that a profile can collect them alone: a click on
+// the worksheet and the repainting that follows.
+[[gnu::noinline]] void clickCalculate(OpenJob &job)
+{
+    job.click("ImgCalc");
+    QApplication::processEvents();
+}
+[[gnu::noinline]] void clickApplyToAllRooms(OpenJob &job)
+{
+    job.click("cmdApplyToAll");
+    QApplication::processEvents();
+}
+
+// One room of the 30 typed anew (its exposed length, alternating) and calculated with the yellow
+// Calculate, as the user does: the room stored, calculated and sized, and the worksheet showing
+// its results and the structure totals, the repainting included. The typing is not timed.
+void CalculateOneRoomShown(benchmark::State &state)
+{
+    OpenJob job(state);
+    std::uint64_t read = 0;
+    bool longer = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        longer = !longer;
+        job.retype("txtExposedLength", longer ? QStringLiteral("21") : QStringLiteral("20"));
+        QApplication::processEvents();
+        if (!job.load.calculationDue()) {
+            state.SkipWithError("nothing to calculate");
+            break;
+        }
+        const std::uint64_t readBefore = num::textsRead();
+        state.ResumeTiming();
+
+        clickCalculate(job);
+
+        state.PauseTiming();
+        read += num::textsRead() - readBefore;
+        if (job.load.calculationDue()) {
+            state.SkipWithError(("the room was not calculated: " + job.dialogs.lastText()).toStdString().c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+    if (!job.dialogs.shown().isEmpty())
+        state.SkipWithError("a box was shown");
+    state.counters["textsRead"] = double(read) / double(state.iterations());
+}
+BENCHMARK(CalculateOneRoomShown)->Unit(benchmark::kMicrosecond);
+
+// The inside summer temperature changed on Room Details (alternating) and applied to all rooms:
+// every room calculated and sized again, and the worksheet showing the room and the totals, the
+// repainting included. Opening Room Details, typing and closing it are not timed.
+void ApplyToAllRoomsShown(benchmark::State &state)
+{
+    OpenJob job(state);
+    bool warmer = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        warmer = !warmer;
+        job.click("cmdDesignConditions");
+        job.retype("txtInsideSummer", warmer ? QStringLiteral("76") : QStringLiteral("75"));
+        job.click("cmdCloseConditions0");
+        QApplication::processEvents();
+        job.dialogs.clear();
+        state.ResumeTiming();
+
+        clickApplyToAllRooms(job);
+
+        state.PauseTiming();
+        if (job.dialogs.shown().size() != 1 || !job.dialogs.shown().front().text.startsWith(QStringLiteral("All rooms"))) {
+            state.SkipWithError(("the changes were not applied: " + job.dialogs.lastText()).toStdString().c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * model::Job::MaxRooms);
+}
+BENCHMARK(ApplyToAllRoomsShown)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -30,14 +30,14 @@ const FlaggedValue FlaggedValues[] = {
 
 } // namespace
 
-void ApplyChangesToAllRooms(model::JobDocument &document, const model::Room &edited)
+void ApplyChangesToAllRooms(model::JobDocument &document, const model::Room &edited, const ChangedConditions &changed)
 {
     JobConditions conditions = document.job().conditions;
     std::array<model::Room, model::Job::MaxRooms> rooms;
     for (int slot = 1; slot <= model::Job::MaxRooms; ++slot)
         rooms[size_t(slot - 1)] = document.room(slot);
     for (const FlaggedValue &value : FlaggedValues) {
-        if (!document.changedConditions().contains(value.flag))
+        if (!changed.contains(value.flag))
             continue;
         const model::TypedNumber &typed = edited.numbers.*value.number;
         conditions.*value.job = typed.text();

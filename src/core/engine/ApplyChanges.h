@@ -3,16 +3,17 @@
 // room worked out again with them.
 
 #include "engine/SizeDucts.h"
+#include "shared/ChangedConditions.h"
 #include "shared/CompanySettings.h"
 #include "model/JobDocument.h"
 #include "shared/Notice.h"
 
 namespace hk::engine {
 
-// Copies each Room Details value of `edited` (the current room with its Room Details edit) whose
-// change flag is "Yes" into the job's conditions and into rooms 1 to 30. The three below-floor
-// temperatures of a season share one flag.
-void ApplyChangesToAllRooms(model::JobDocument &document, const model::Room &edited);
+// Copies each Room Details value of `edited` (the current room with its Room Details edit) that
+// the user changed (`changed`, as the worksheet tells) into the job's conditions and into rooms
+// 1 to 30. The three below-floor temperatures of a season share one flag.
+void ApplyChangesToAllRooms(model::JobDocument &document, const model::Room &edited, const ChangedConditions &changed);
 
 // Every named room, from room 1 up to the first empty slot, calculated again once the changes
 // are in, with the design data read once for all the rooms. A room whose loads are worked out

@@ -26,9 +26,8 @@ Notice stopNotice(const RoomLoadOutcome &outcome, int slot, const QString &room)
     return {loadStopText(outcome.stop), Title, icon};
 }
 
-} // namespace
-
-CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told)
+template <model::Change change>
+CalculateOutcome calculateCurrentRoom(model::JobDocument &document, Notices &told)
 {
     if (document.room(1).isEmptySlot())
         return CalculateOutcome::NoRoom;
@@ -45,8 +44,41 @@ CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told)
         told << stopNotice(outcome, slot, room.name);
         return CalculateOutcome::Stopped;
     }
-    document.setRoomLoads(slot, outcome.results);
-    document.setRoomTyped(false);
+    document.setRoomLoads(slot, outcome.results, change);
+    if constexpr (change == model::Change::Edit)
+        document.setStatus(model::JobStatus::None);
+    return CalculateOutcome::Calculated;
+}
+
+} // namespace
+
+CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told)
+{
+    return calculateCurrentRoom<model::Change::Edit>(document, told);
+}
+
+CalculateOutcome CalculateOpenedRoom(model::JobDocument &document, Notices &told)
+{
+    return calculateCurrentRoom<model::Change::Fill>(document, told);
+}
+
+CalculateOutcome CalculateTypedRoom(model::JobDocument &document, const model::Room &typed, Notices &told)
+{
+    const int slot = document.currentRoom();
+    if ((slot == 1 ? typed : document.room(1)).isEmptySlot())
+        return CalculateOutcome::NoRoom;
+    if (!typed.loadReady()) {
+        document.setRoom(slot, typed);
+        return CalculateOutcome::NotReady;
+    }
+    const RoomLoadOutcome outcome = calculateRoomLoads(typed);
+    if (outcome.stop != LoadStop::None) {
+        told << stopNotice(outcome, slot, typed.name);
+        return CalculateOutcome::Stopped;
+    }
+    model::Room calculated = typed;
+    calculated.loads = outcome.results;
+    document.setRoom(slot, calculated);
     document.setStatus(model::JobStatus::None);
     return CalculateOutcome::Calculated;
 }

@@ -17,8 +17,17 @@ enum class CalculateOutcome {
 };
 
 // Calculates the document's current room (stepping back over "na" slots to the room it then makes
-// current) into its results. A stop adds its notice to `told` and stores nothing.
+// current) into its results, an edit of the job. A stop adds its notice to `told` and stores
+// nothing.
 CalculateOutcome CalculateRoom(model::JobDocument &document, Notices &told);
+// The same for a job just opened, its results worked out again to be shown: a fill, which leaves
+// what is unsaved as it was.
+CalculateOutcome CalculateOpenedRoom(model::JobDocument &document, Notices &told);
+// Calculates `typed` (the current room as the load worksheet read it: its boxes and Room Details
+// as typed) and puts it into the job with its results, as one edit. A stop adds its notice to
+// `told` and leaves the job as it was; a room whose parameters are not chosen goes into the job
+// without results.
+CalculateOutcome CalculateTypedRoom(model::JobDocument &document, const model::Room &typed, Notices &told);
 
 // A room whose loads the load worksheet worked out: it has its results, its tons (never below
 // 0.001 once calculated) or its heat loss. A room entered on the duct worksheet alone has none,

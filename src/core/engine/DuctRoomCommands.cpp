@@ -114,8 +114,9 @@ bool StoreDuctNote(model::JobDocument &document, const QString &note, const QStr
 {
     model::Room room = document.room(document.currentRoom());
     room.ductNote = note;
-    document.setRoom(document.currentRoom(), room);
-    return !typedName.isEmpty();
+    const bool change = !typedName.isEmpty();
+    document.setRoom(document.currentRoom(), room, change ? model::Change::Edit : model::Change::Fill);
+    return change;
 }
 
 bool NextDuctRoom(model::JobDocument &document, const TypedDuctRoom &typed, bool typedSinceShown, Notices &told)

@@ -66,8 +66,9 @@ void SaveDuctRoom(model::JobDocument &document, const TypedDuctRoom &typed);
 // ducts and the job's returns.
 DuctSizingResult CalculateDuctRoom(model::JobDocument &document, const TypedDuctRoom &typed, DuctDesign &design,
                                    Notices &told);
-// A key released in the note box: the note goes into the current room. True when the job now
-// has unsaved changes: the room has a name (`typedName`, as its box holds it).
+// A key released in the note box: the note goes into the current room, a change of the job when
+// the room has a name (`typedName`, as its box holds it; true then), kept without counting as one
+// under a room without a name.
 bool StoreDuctNote(model::JobDocument &document, const QString &note, const QString &typedName);
 // "New \ Next Room" and "Previous Room": true when the current room moved (the window then shows
 // it and puts the focus in the name box), false when refused with a notice.

@@ -1,26 +1,13 @@
 #include "engine/RoomInputs.h"
 
 #include "shared/NumberText.h"
-#include "shared/RoomEntries.h"
 
 namespace hk::engine {
 
-model::Room roomWithEntries(const model::JobDocument &document)
+void SaveRoomInputs(model::JobDocument &document, const model::RoomInputTexts &typed)
 {
-    const RoomInputEntries &entries = document.roomEntries();
-    model::Room room = document.room(document.currentRoom());
-    room.name = entries.S;
-#define HK_TAKE_ENTRY(member)                                                                      \
-    if (entries.member != room.numbers.member.text())                                              \
-        room.numbers.member = model::TypedNumber(entries.member);
-    HK_ROOM_INPUT_NUMBERS(HK_TAKE_ENTRY)
-#undef HK_TAKE_ENTRY
-    return room;
-}
-
-void SaveRoomInputs(model::JobDocument &document)
-{
-    document.setRoom(document.currentRoom(), roomWithEntries(document));
+    const int current = document.currentRoom();
+    document.setRoom(current, model::withTypedInputs(document.room(current), typed));
 }
 
 void takeChoicesOfRoomBefore(model::JobDocument &document)
@@ -37,10 +24,7 @@ void takeChoicesOfRoomBefore(model::JobDocument &document)
     room.ceiling = previous.ceiling;
     room.walls = previous.walls;
     room.otherChoices = previous.otherChoices;
-    const bool roomsUnsaved = document.unsaved().testFlag(model::JobPart::Rooms);
-    document.setRoom(current, room);
-    if (!roomsUnsaved)
-        document.markSaved(model::JobPart::Rooms);
+    document.setRoom(current, room, model::Change::Fill);
 }
 
 bool roomParametersChosen(const model::Room &room)

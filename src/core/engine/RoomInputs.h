@@ -3,15 +3,13 @@
 // there takes of the room before it.
 
 #include "model/JobDocument.h"
+#include "model/RoomValues.h"
 
 namespace hk::engine {
 
-// The current room with the document's room entries (what the load worksheet's room boxes hold)
-// as its name and inputs, each read once into its number (model::TypedNumber): an entry the room
-// holds already keeps the number it was read as, so only what was typed since is read.
-model::Room roomWithEntries(const model::JobDocument &document);
-// That room in place of the current one.
-void SaveRoomInputs(model::JobDocument &document);
+// The texts typed for the current room's name and inputs (the load worksheet's room boxes, as the
+// window read them) into the room, each read once (model::withTypedInputs): an edit of the job.
+void SaveRoomInputs(model::JobDocument &document, const model::RoomInputTexts &typed);
 // A room whose below-floor choice is not made takes the three choices of the room before it, as it
 // is shown: a fill, so stepping through the rooms leaves nothing to save.
 void takeChoicesOfRoomBefore(model::JobDocument &document);

@@ -1,13 +1,13 @@
 #include "engine/ValueMessages.h"
 
-#include "shared/RoomCaptions.h"
+#include "model/RoomValues.h"
 
 namespace hk::engine {
 
 QString memberCaption(const QString &memberName)
 {
     // A value is named as the screen names it; only a value no box shows keeps its stored name.
-    const QString caption = roomValueCaption(memberName);
+    const QString caption = model::roomValueCaption(memberName);
     return caption.isEmpty() ? memberName : caption;
 }
 

@@ -2,7 +2,7 @@
 
 #include "jobstore/RoomTexts.h"
 
-#include "shared/RoomCaptions.h"
+#include "model/RoomValues.h"
 
 #include <cstring>
 #include <limits>
@@ -51,7 +51,7 @@ QString whatIsTooLong(const OversizeValue &value)
     if (value.column == QLatin1String("DefaultOutsideTemp"))
         return QStringLiteral("The walls choice");
     // The box's caption as the windows show it; a member no box shows keeps its column's name.
-    const QString caption = roomValueCaption(value.column);
+    const QString caption = model::roomValueCaption(value.column);
     return caption.isEmpty() ? QStringLiteral("The value ") + value.column : QStringLiteral("The ") + caption;
 }
 

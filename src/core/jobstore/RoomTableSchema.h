@@ -4,6 +4,7 @@
 // their order, types and sizes are fixed; the program checks sizes itself because the database
 // would store a longer text without complaint.
 
+#include "model/RoomValues.h"
 #include "platform/FieldDef.h"
 
 #include <QList>
@@ -18,8 +19,8 @@ struct RoomColumn {
 };
 
 inline constexpr int RoomColumnCount = 117;
-inline constexpr int RoomNameLength = 40;  // the room name column S
-inline constexpr int RoomValueLength = 21; // most other text columns
+inline constexpr int RoomNameLength = model::RoomNameWidth;   // the room name column S
+inline constexpr int RoomValueLength = model::RoomValueWidth; // most other text columns
 inline constexpr int StoredRoomSlots = 30;
 
 // The 117 columns in creation order: RRnum first, then one per stored room member.

@@ -131,36 +131,36 @@ void JobDocument::setQuality(ConstructionQuality quality)
         emit qualityChanged();
 }
 
-void JobDocument::setRoom(int number, const Room &room)
+void JobDocument::setRoom(int number, const Room &room, Change change)
 {
     if (!replaced(m_job.room(number), room))
         return;
     roomSaysChanged(number);
-    changed(JobPart::Rooms);
+    changed(JobPart::Rooms, change);
 }
 
-void JobDocument::setRoomLoads(int number, const std::optional<RoomLoadResults> &loads)
+void JobDocument::setRoomLoads(int number, const std::optional<RoomLoadResults> &loads, Change change)
 {
     if (!replaced(m_job.room(number).loads, loads))
         return;
     roomSaysChanged(number);
-    changed(JobPart::Rooms);
+    changed(JobPart::Rooms, change);
 }
 
-void JobDocument::setRoomDucts(int number, const std::optional<RoomDuctSizing> &ducts)
+void JobDocument::setRoomDucts(int number, const std::optional<RoomDuctSizing> &ducts, Change change)
 {
     if (!replaced(m_job.room(number).ducts, ducts))
         return;
     roomSaysChanged(number);
-    changed(JobPart::Rooms);
+    changed(JobPart::Rooms, change);
 }
 
-void JobDocument::setReturns(const std::optional<ReturnSizing> &returns)
+void JobDocument::setReturns(const std::optional<ReturnSizing> &returns, Change change)
 {
     if (!replaced(m_job.returns, returns))
         return;
     returnsSayChanged();
-    changed(JobPart::Rooms);
+    changed(JobPart::Rooms, change);
 }
 
 void JobDocument::loadRooms(const std::array<Room, Job::MaxRooms> &rooms, const std::optional<ReturnSizing> &returns)
@@ -205,34 +205,6 @@ void JobDocument::setStatus(JobStatus status)
 {
     if (replaced(m_status, status))
         emit statusChanged(status);
-}
-
-void JobDocument::setRoomTyped(bool typed)
-{
-    if (replaced(m_roomTyped, typed))
-        emit roomTypedChanged(typed);
-}
-
-void JobDocument::markConditionChanged(DesignCondition condition)
-{
-    if (m_changedConditions.contains(condition))
-        return;
-    m_changedConditions.insert(condition);
-    emit changedConditionsChanged();
-}
-
-void JobDocument::clearChangedConditions()
-{
-    if (m_changedConditions.isEmpty())
-        return;
-    m_changedConditions.clear();
-    emit changedConditionsChanged();
-}
-
-void JobDocument::setRoomEntries(const RoomInputEntries &entries)
-{
-    if (replaced(m_roomEntries, entries))
-        emit roomEntriesChanged();
 }
 
 void JobDocument::changed(JobPart part, Change change)

@@ -8,9 +8,7 @@
 // its rooms and returns, each edited through the setters below.
 
 #include "model/Job.h"
-#include "shared/ChangedConditions.h"
 #include "shared/StoredVersion.h"
-#include "shared/RoomEntries.h"
 
 #include <QFlags>
 #include <QObject>
@@ -72,12 +70,14 @@ public:
     void setPayback(const JobPayback &payback, Change change = Change::Edit);
     // The quality a new job's defaults are read for; never saved, so never unsaved.
     void setQuality(ConstructionQuality quality);
-    void setRoom(int number, const Room &room);
+    // A room, its results or sizes, or the job's returns: the rooms part, an edit or a fill as the
+    // other parts are.
+    void setRoom(int number, const Room &room, Change change = Change::Edit);
     // A room's results or sizes alone, the rest of the room as it is: what setRoom does with the
     // room so changed, comparing and copying that part alone.
-    void setRoomLoads(int number, const std::optional<RoomLoadResults> &loads);
-    void setRoomDucts(int number, const std::optional<RoomDuctSizing> &ducts);
-    void setReturns(const std::optional<ReturnSizing> &returns);
+    void setRoomLoads(int number, const std::optional<RoomLoadResults> &loads, Change change = Change::Edit);
+    void setRoomDucts(int number, const std::optional<RoomDuctSizing> &ducts, Change change = Change::Edit);
+    void setReturns(const std::optional<ReturnSizing> &returns, Change change = Change::Edit);
     // While a hold lasts (nested ones too), the rooms, the returns and the current room say what
     // changed only when it ends, each once: the current room when it is another than when the hold
     // began, then each room changed, then the returns. A command that works through every room is
@@ -112,21 +112,6 @@ public:
     const std::optional<StoredVersion> &storedVersion() const { return m_storedVersion; }
     void setStoredVersion(std::optional<StoredVersion> version) { m_storedVersion = std::move(version); }
 
-    // Whether the current room's numbers were typed in on the load worksheet (its boxes or its
-    // Room Details) since the room was shown or calculated.
-    bool roomTyped() const { return m_roomTyped; }
-    void setRoomTyped(bool typed);
-
-    // The design conditions changed on the Room Details tabs since they were opened.
-    const ChangedConditions &changedConditions() const { return m_changedConditions; }
-    void markConditionChanged(DesignCondition condition);
-    void clearChangedConditions();
-
-    // What the load worksheet's room boxes hold as typed: the room's only when the worksheet
-    // takes them into it (engine::SaveRoomInputs), so never unsaved.
-    const RoomInputEntries &roomEntries() const { return m_roomEntries; }
-    void setRoomEntries(const RoomInputEntries &entries);
-
 signals:
     void jobReplaced();
     void currentRoomChanged(int number);
@@ -140,9 +125,6 @@ signals:
     // Whenever the set of unsaved parts changes.
     void unsavedChanged(hk::model::JobParts parts);
     void statusChanged(hk::model::JobStatus status);
-    void roomTypedChanged(bool typed);
-    void changedConditionsChanged();
-    void roomEntriesChanged();
 
 private:
     void changed(JobPart part, Change change = Change::Edit);
@@ -154,9 +136,6 @@ private:
     int m_currentRoom = 1;
     JobParts m_unsaved;
     JobStatus m_status = JobStatus::None;
-    bool m_roomTyped = false;
-    ChangedConditions m_changedConditions;
-    RoomInputEntries m_roomEntries;
     std::optional<StoredVersion> m_storedVersion;
     // What a hold keeps back: how many holds last, the current room as they began, the rooms
     // changed (bit n-1 for room n) and whether the returns did.

@@ -4,6 +4,7 @@
 // value must meet before it is stored. Rows are counted from 1 in stored order; rows that no box
 // shows (temperatures 6, 13, 15, 16; U-factors 8) are stepped over but must exist.
 
+#include "model/RoomValues.h"
 #include "shared/ValueRanges.h"
 
 #include <QString>
@@ -39,7 +40,7 @@ struct DefaultLine {
     // What an operating cost is, for its range; a room's value is what its member is.
     std::optional<ValueKind> costKind = std::nullopt;
 
-    std::optional<ValueKind> kind() const { return roomMember ? roomValueKind(QLatin1StringView(roomMember)) : costKind; }
+    std::optional<ValueKind> kind() const { return roomMember ? model::roomValueKind(roomMember) : costKind; }
 };
 
 struct DefaultTableLayout {

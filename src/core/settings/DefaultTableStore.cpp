@@ -1,6 +1,6 @@
 #include "settings/DefaultTableStore.h"
 
-#include "jobstore/RoomRows.h"
+#include "model/RoomValues.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "shared/NumberText.h"
@@ -44,7 +44,8 @@ std::optional<RefusedBox> firstRefusedBox(const DefaultTableLayout &table, const
                     return RefusedBox{box, boxTitle(table, line, column), *refused};
             // Every new job copies the value into its rooms: one they cannot keep would make
             // every new job unsavable.
-            const int kept = line.roomMember ? jobstore::storedLength(QLatin1StringView(line.roomMember)) : 0;
+            const model::RoomValue *member = line.roomMember ? model::roomValue(line.roomMember) : nullptr;
+            const int kept = member ? member->storedWidth : 0;
             if (kept > 0 && stored->size() > kept)
                 return RefusedBox{box, boxTitle(table, line, column),
                                   QStringLiteral("%1 has %2 characters; the rooms of a job keep at most %3.")

@@ -1,7 +1,6 @@
 #include "shared/ValueRanges.h"
 
 #include "shared/NumberText.h"
-#include "shared/RoomCaptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,29 +82,6 @@ constexpr std::array<ValueKind, std::size(Ranges)> Kinds = [] {
     return kinds;
 }();
 
-const std::pair<const char *, ValueKind> RoomKinds[] = {
-    {"A", K::RoomDimension},       {"B", K::RoomDimension},       {"H", K::WallHeight},
-    {"L1", K::WallLength},         {"L2", K::WallLength},         {"WN", K::GlassOrDoorArea},
-    {"WE", K::GlassOrDoorArea},    {"WW", K::GlassOrDoorArea},    {"W", K::GlassOrDoorArea},
-    {"WS", K::GlassOrDoorArea},    {"ED", K::GlassOrDoorArea},    {"ND", K::DoorCount},
-    {"NP", K::People},             {"LW", K::Watts},              {"LF", K::Watts},
-    {"DL", K::DuctLength},         {"NM", K::Motors},             {"HP", K::Horsepower},
-    {"ASF", K::ApplianceBtuh},     {"AL", K::ApplianceBtuh},      {"U1", K::UFactor},
-    {"U1B", K::UFactor},           {"U2", K::UFactor},            {"UR", K::UFactor},
-    {"UF", K::UFactor},            {"UFB", K::UFactor},           {"UFC", K::UFactor},
-    {"UD", K::UFactor},            {"UG", K::UFactor},            {"TM", K::OutsideSummer},
-    {"TMB", K::GroundTemperature}, {"AW", K::OutsideWinter},      {"AWB", K::GroundTemperature},
-    {"TI", K::InsideTemperature},  {"IW", K::InsideTemperature},  {"TN", K::SpaceTemperature},
-    {"A2W", K::SpaceTemperature},  {"TR", K::SpaceTemperature},   {"RW", K::SpaceTemperature},
-    {"TF", K::GroundTemperature},  {"FW", K::GroundTemperature},  {"TF2", K::SpaceTemperature},
-    {"FW2", K::SpaceTemperature},  {"TF4", K::SpaceTemperature},  {"FW4", K::SpaceTemperature},
-    {"FS", K::OccupantBtuh},       {"FL", K::OccupantBtuh},       {"FI", K::DuctInsulationFactor},
-    {"DSF", K::DuctTemperatureDifference}, {"DW", K::DuctTemperatureDifference},
-    {"HW", K::HumidityDifference}, {"HS", K::HumidityDifference}, {"CMP", K::FreshAirCfm},
-    {"ACF", K::AirChanges},        {"SF", K::ShadingFactor},      {"HCFM", K::CfmPerTon},
-    {"HYDR", K::HydronicBtuh},
-};
-
 // A number as a user reads it: thousands grouped, a point only with a fraction ("8,760", "0.5").
 QString groupedText(double value)
 {
@@ -169,36 +145,6 @@ std::optional<RangeRefusal> firstOutOfRange(std::span<const RangedText> boxes)
             if (std::optional<QString> refused = outOfRange(box.kind, *value, box.caption))
                 return RangeRefusal{index, *refused};
     }
-    return std::nullopt;
-}
-
-namespace {
-
-std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, std::optional<double> value)
-{
-    const std::optional<ValueKind> kind = roomValueKind(memberName);
-    if (!kind || !value)
-        return std::nullopt;
-    return outOfRange(*kind, *value, roomValueCaption(memberName.toString()));
-}
-
-} // namespace
-
-std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const QString &text)
-{
-    return roomValueOutOfRange(memberName, boxValue(text));
-}
-
-std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const TypedNumber &typed)
-{
-    return roomValueOutOfRange(memberName, boxValue(typed));
-}
-
-std::optional<ValueKind> roomValueKind(QAnyStringView memberName)
-{
-    for (const auto &[name, kind] : RoomKinds)
-        if (QAnyStringView::equal(QLatin1StringView(name), memberName))
-            return kind;
     return std::nullopt;
 }
 

@@ -4,7 +4,6 @@
 // checks them (Calculate, Apply, Save) and refuses a value outside with the box's caption and the
 // range, before anything is calculated or stored.
 
-#include "shared/RoomEntries.h"
 #include "shared/TypedNumber.h"
 
 #include <QString>
@@ -92,19 +91,11 @@ std::optional<double> boxValue(const TypedNumber &typed);
 // The first box whose number (boxValue) lies outside its range. A blank box is no range's concern.
 std::optional<RangeRefusal> firstOutOfRange(std::span<const RangedText> boxes);
 
-// What a room's typed value is, by its name ("A", "HCFM": the job file's column): the 20 numbers of
-// the load worksheet, the design values of Room Details and the default tables; nothing for a
-// value no user types (the name, the results).
-std::optional<ValueKind> roomValueKind(QAnyStringView memberName);
-// A room's value typed as `text`, refused by the caption the worksheets show for it when outside
-// its range.
-std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const QString &text);
-std::optional<QString> roomValueOutOfRange(QAnyStringView memberName, const TypedNumber &typed);
 // Glass and doors are part of the exposed walls the room's loads subtract them from: the question
 // asked when together they are larger than those walls (Exposed Length by Wall Height); nothing
 // when they fit.
 std::optional<QString> openingsLargerThanWalls(double openings, double walls);
-// The same of a room's values as typed (RoomInputEntries) or as read once (its typed numbers).
+// The same of a room's values as read once (its typed numbers).
 template <class Values>
 std::optional<QString> openingsLargerThanWalls(const Values &room)
 {

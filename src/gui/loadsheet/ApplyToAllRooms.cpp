@@ -1,7 +1,6 @@
 // Apply to All Rooms: the changed design values go into the job and every room, and every named
 // room is calculated again and its ducts sized from its new load, as one change.
 #include "engine/ApplyChanges.h"
-#include "engine/RoomInputs.h"
 #include "engine/StorableValues.h"
 #include "engine/ValueMessages.h"
 #include "settings/DesignData.h"
@@ -23,44 +22,33 @@ void LoadWorksheet::applyToAllRooms()
 {
     m_ui.PixDesign->hide();
     const int remembered = document().currentRoom();
-    const model::Room edited = m_detailsEdit.appliedTo(remembered, engine::roomWithEntries(document()));
+    const model::Room edited = m_detailsEdit.appliedTo(remembered, typedRoom());
     if (refuseValueOutOfRange(edited, true, RecalculateAllRooms)) {
         m_ui.PixDetail->show();
         m_ui.PixDetail->raise();
         return;
     }
-    // Everything the loop may change, so that a room the engine refuses leaves no room changed.
-    const model::Job jobBefore = document().job();
-    const model::JobParts unsavedBefore = document().unsaved();
-    const bool typedBefore = document().roomTyped();
-    const RoomInputEntries entriesBefore = document().roomEntries();
+    // The changes are worked out on a copy of the job and become the job's only when every room
+    // took them: a room the engine refuses leaves the job as it was, nothing of it unsaved anew.
+    model::JobDocument &trial = m_trialJob;
+    trial.replaceJob(document().job());
+    trial.setCurrentRoom(remembered);
+    trial.setStatus(document().status());
     int failed = 0;
     Notices told;
     {
         HourglassCursor hourglass;
-        document().setRoom(remembered, edited);
-        engine::ApplyChangesToAllRooms(document(), edited);
+        trial.setRoom(remembered, edited);
+        engine::ApplyChangesToAllRooms(trial, edited, m_changedConditions);
         engine::DuctDesign design(appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder));
-        failed = engine::RecalculateAllRooms(document(), design,
-                                             document().changedConditions().contains(DesignCondition::HCFM), told);
+        failed = engine::RecalculateAllRooms(trial, design, m_changedConditions.contains(DesignCondition::HCFM), told);
         // Results too large to be saved with the job count as a room that could not be recalculated.
         if (!failed)
-            failed = engine::roomTooLargeToStore(jobBefore, document().job()).value_or(0);
+            failed = engine::roomTooLargeToStore(document().job(), trial.job()).value_or(0);
     }
     showNotices(told);
     if (failed) {
-        const QString room = engine::roomDescription(failed, document().room(failed).name);
-        for (int slot = 1; slot <= model::Job::MaxRooms; ++slot)
-            putBackRoom(slot, jobBefore.room(slot), unsavedBefore);
-        document().setReturns(jobBefore.returns);
-        if (!unsavedBefore.testFlag(model::JobPart::Rooms))
-            document().markSaved(model::JobPart::Rooms);
-        document().setConditions(jobBefore.conditions, model::Change::Fill);
-        if (!unsavedBefore.testFlag(model::JobPart::Conditions))
-            document().markSaved(model::JobPart::Conditions);
-        document().setRoomTyped(typedBefore);
-        document().setCurrentRoom(remembered);
-        document().setRoomEntries(entriesBefore);
+        const QString room = engine::roomDescription(failed, trial.room(failed).name);
         showMessage(QStringLiteral("The changes could not be applied: ") + room +
                         QStringLiteral(" could not be recalculated with them.\r"
                                        "No room has been changed. Please correct the value "
@@ -70,7 +58,16 @@ void LoadWorksheet::applyToAllRooms()
         m_ui.PixDetail->raise();
         return;
     }
-    m_detailsEdit.clear();
+    {
+        // The windows show the job as the changes leave it, each room once.
+        const model::JobDocument::Hold held(document());
+        for (int slot = 1; slot <= model::Job::MaxRooms; ++slot)
+            document().setRoom(slot, trial.room(slot));
+        document().setReturns(trial.job().returns);
+        document().setConditions(trial.job().conditions);
+        document().setStatus(trial.status());
+    }
+    forgetTyping();
     showMessage(QStringLiteral("All rooms have been recalculated to reflect your temperature\\condition "
                                "changes.\rNote that the new temperatures\\conditions will be used in "
                                "calculating any rooms that are added to this project."),

@@ -6,6 +6,7 @@
 #include "shared/widgets/PendingActionPair.h"
 #include "loadsheet/LoadWorksheetLayout.h"
 #include "loadsheet/RoomDetailsPanel.h"
+#include "loadsheet/RoomInputBoxes.h"
 #include "loadsheet/RoomNotePanel.h"
 #include "loadsheet/RoomParametersDialog.h"
 #include "loadsheet/WorksheetView.h"
@@ -44,7 +45,6 @@ LoadWorksheet::LoadWorksheet(model::JobDocument &document, QWidget *parent)
     m_parametersPair =
         PendingActionPair::attach(root, QStringLiteral("cmdParameters"), QStringLiteral("Imgparameters"));
     new RoomNotePanel(root, m_fields.txtLoadNote, document, this);
-    keepRoomEntries();
     observeDocument();
     wireRoomInputs();
     wireRoomSteps();
@@ -69,7 +69,7 @@ void LoadWorksheet::ClearFields()
 {
     forgetTyping();
     m_blank = true;
-    document().setRoomEntries({});
+    m_inputs->clear();
     showResults();
     showTotals();
     setHeadingFitted(m_fields.lbLloadCalcTitle, QStringLiteral("Load Calculation Worksheet"), titleWrapArea());

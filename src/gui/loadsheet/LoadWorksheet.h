@@ -4,6 +4,7 @@
 
 #include "loadsheet/RoomDetailsEdit.h"
 #include "loadsheet/WorksheetView.h"
+#include "shared/ChangedConditions.h"
 #include "shared/JobWorksheet.h"
 #include "shared/QualityOptions.h"
 #include "shared/widgets/NamedRoomList.h"
@@ -34,7 +35,8 @@ class RoomParametersDialog;
 // opens the job in it through OpenedWorksheet; the in-job print dialog reads its calculated data
 // through PrintedWorksheet. What it shows of the open job it shows from the job document, as the
 // document says it changed (RoomShown.cpp): the room boxes, the results and totals, the parameter
-// line, the note and the room list.
+// line, the note and the room list. What is typed and not yet in the room is the worksheet's own:
+// its room boxes, the Room Details edit beside them and the design values changed there.
 class LoadWorksheet : public WorksheetShell, public OpenedWorksheet, public PrintedWorksheet {
     Q_OBJECT
 public:
@@ -54,8 +56,15 @@ public:
     // The current room with the Room Details values the user changed and has not yet applied:
     // what the panel shows and what Apply and Calculate take into the room.
     model::Room editedRoom() const;
-    // A room the engine refused back as it was, with the rooms unsaved only if they were before.
-    void putBackRoom(int slot, const model::Room &room, model::JobParts unsavedBefore);
+    // The design values changed on Room Details since it was last opened: what Apply to All Rooms
+    // puts into every room.
+    const ChangedConditions &changedConditions() const { return m_changedConditions; }
+    // The worksheet holds typing the current room does not have: its boxes (the name included) or
+    // Room Details (roomTyped); or typing of its numbers (roomChanged: a number box whose text is
+    // not the room's, or a key in a Room Details box), which a step to another room refuses until
+    // the room is calculated.
+    bool roomTyped() const;
+    bool roomChanged() const;
 
     // The Room Parameters pair: pending while the grey button is hidden.
     PendingActionPair *parametersPair() const { return m_parametersPair; }
@@ -65,8 +74,6 @@ public:
 
     // PrintedWorksheet: a room's results shown.
     bool holdsCalculatedResult() const override { return resultsShown(); }
-    // The structure's total heat loss is on show.
-    bool loadTotalShown() const;
 
 signals:
     // The duct worksheet goes out of sight as this one comes to the front, and is cleared with it.
@@ -84,20 +91,18 @@ protected:
     void customerClicked() override;
     void saveJobExplained() override;
     void clearJobFields() override;
-    bool holdsTypingNotInJob() const override { return roomTypedNotCalculated(); }
+    bool holdsTypingNotInJob() const override { return roomTyped(); }
     // A room typed and not calculated is calculated as Calculate would; false when it cannot be.
     bool takeValuesIntoJob() override;
 
 private:
-    // Showing the open job (RoomShown.cpp). The room boxes show the document's room entries and
-    // send each change of text to them: what the engine's commands read as typed.
-    void keepRoomEntries();
+    // Showing the open job (RoomShown.cpp).
     void observeDocument();
     // The current room shown as the user moves to it: the typing of the room shown before is
     // forgotten, and a room without choices takes those of the room before it (a fill).
     void showRoom();
-    // The current room whole, whichever made it current: its inputs into the entries, its
-    // results, note, parameter line and the offers of its two pairs.
+    // The current room whole, whichever made it current: its inputs in the boxes, its results,
+    // note, parameter line and the offers of its two pairs.
     void displayRoom();
     // Another room current, or another job: shown whole, unless the worksheet is cleared, which
     // stays so until a room is shown (showRoom) or calculated.
@@ -110,7 +115,11 @@ private:
     void showParameterLine();
     void showNote();
     void showRoomList();
+    // The current room's results are on show: a named room with a heat loss, the worksheet not
+    // cleared.
     bool resultsShown() const;
+    // The room the boxes are compared with: the current room, none while cleared.
+    model::Room shownRoom() const;
     // Calculating the room typed in (RoomEntry.cpp).
     void wireRoomInputs();
     // The room boxes filled and its parameters chosen.
@@ -120,9 +129,8 @@ private:
     // Calculate's work: the room checked, stored and calculated; false when a box refused it
     // (said and focused) or the engine did.
     bool calculateTypedRoom();
-    // The boxes hold typing the job does not: a room never calculated with something typed in
-    // it, or a calculated room changed since.
-    bool roomTypedNotCalculated() const;
+    // The current room with what its boxes hold, each number read once.
+    model::Room typedRoom() const;
     void calculateExplained();
     // The checks of the room as typed (`typed`: the current room with the entries and the Room
     // Details values as edited, each read once), on its numbers as read. Each refusal is said
@@ -146,6 +154,7 @@ private:
     void previousRoom();
     void toggleRoomList();
     void pickRoom(int row);
+    void refuseRoomListStep();
     void deleteRoom();
 
     // The room's parameters (RoomParameters.cpp).
@@ -166,8 +175,9 @@ private:
     // as it was before Room Details opened.
     void discardRoomDetailsEdit();
 
-    // The engine's procedures on the current room.
-    bool calculateRoom(bool sizeDucts);
+    // The engine's procedures on the current room: `typed` calculated into it and its ducts sized,
+    // false when the engine refused it (said) and the job is as it was; the room deleted.
+    bool calculateRoom(const model::Room &typed);
     void removeRoom();
 
     // The controls the worksheet works with, taken once from the built window (HK_CONTROL).
@@ -203,18 +213,19 @@ private:
     model::StructureTotals jobTotals();
 
     QualityOptions m_quality;
-    // The user typed in the room boxes since the room was last shown, stored or cleared.
-    bool m_roomTyped = false;
     // Cleared (ClearFields): no room, result, total or parameter line is shown until a room is.
     bool m_blank = false;
     // The current room as last shown: a change of its inputs by anything but the boxes (the duct
     // worksheet, a room deleted) shows its inputs anew, a change of its choices its parameter line.
     model::Room m_roomShown;
-    // The Room Details values changed since the room was last shown, not yet in the room.
+    // The Room Details values changed since the room was last shown, not yet in the room, and
+    // the design values changed since Room Details was last opened.
     RoomDetailsEdit m_detailsEdit;
-    // Whether the room's numbers counted as typed when Room Details opened.
-    bool m_typedBeforeDetails = false;
-    // The room shown anew: typing of another room's is no longer pending.
+    ChangedConditions m_changedConditions;
+    // Where Apply to All Rooms works the changes out before the job takes them: a copy of the job,
+    // kept between applies so that its rooms are not made anew each time.
+    model::JobDocument m_trialJob;
+    // The room shown anew or calculated: no Room Details value of it is pending any longer.
     void forgetTyping();
     RoomParametersDialog *m_roomParam = nullptr;
     PendingActionPair *m_parametersPair = nullptr;

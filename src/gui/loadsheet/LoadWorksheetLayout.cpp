@@ -22,7 +22,10 @@ constexpr int TitleX = 3240;
 void addRoomInputs(ControlTable &table)
 {
     constexpr int UnitGap = 60, UnitWidth = 840, DotsGap = 30;
-    for (const RoomInput &input : roomInputs()) {
+    // The two inputs whose captions have no unit of their own (below).
+    constexpr std::size_t WindowsEW = 7, ApplianceLatent = 20;
+    for (std::size_t index = 0; index < roomInputs().size(); ++index) {
+        const RoomInput &input = roomInputs()[index];
         const bool left = input.left < RightCaptionX;
         const int captionX = left ? LeftCaptionX : RightCaptionX;
         const QString label = QString::fromLatin1(input.label);
@@ -30,17 +33,19 @@ void addRoomInputs(ControlTable &table)
         const int unitAt = boxAt + input.width + UnitGap;
         // The caption runs on under its box to the unit; two captions have no unit of their own:
         // the E and W windows caption ends in a lone point, and both units stand apart in small type.
-        const bool separateUnit = input.member == 7 || input.member == 20;
-        UnitTail tail{QString::fromLatin1(input.member == 7 ? "." : input.unit), boxAt - DotsGap, unitAt};
+        const bool windowsEW = index == WindowsEW;
+        const bool separateUnit = windowsEW || index == ApplianceLatent;
+        UnitTail tail{QString::fromLatin1(windowsEW ? "." : input.unit), boxAt - DotsGap, unitAt};
         const int width = tail.unit.isEmpty() ? boxAt - DotsGap : unitAt + UnitWidth;
         table.push_back(layoutRow(label, ControlKind::Label, QString::fromLatin1(input.words), {}, captionX,
                          input.top, width, RowHeight, DefaultColour, DefaultColour, DotLeader, tail));
-        table.push_back(layoutRow(QString::fromLatin1(input.box), ControlKind::TextBox, {}, {}, input.left,
-                         input.top, input.width, RoomBoxHeight, DefaultColour, colour::White));
+        const QString box = QString::fromLatin1(model::roomInputValues()[index].box);
+        table.push_back(layoutRow(box, ControlKind::TextBox, {}, {}, input.left, input.top, input.width, RoomBoxHeight,
+                                  DefaultColour, colour::White));
         if (separateUnit)
             table.push_back(layoutRow(label + QStringLiteral("Unit"), ControlKind::Label,
-                             QString::fromLatin1(input.member == 7 ? "Sq. Ft." : "BTUH"), {},
-                             captionX + unitAt + (input.member == 7 ? 90 : 0), input.top, UnitWidth,
+                             QString::fromLatin1(windowsEW ? "Sq. Ft." : "BTUH"), {},
+                             captionX + unitAt + (windowsEW ? 90 : 0), input.top, UnitWidth,
                              RowHeight, DefaultColour, DefaultColour, Small));
     }
 }

@@ -28,24 +28,22 @@ void LoadWorksheet::openJob(const JobOpening &opening)
     document().setCurrentRoom(1);
     if (opening.newJob) {
         applyNewJobDefaults();
-        // A new job's first room: no parameters chosen yet.
+        // A new job's first room: no parameters chosen yet, as its defaults have it.
         model::Room first = document().room(1);
         first.floor = model::FloorChoice::None;
         first.ceiling = model::CeilingChoice::None;
         first.walls = model::WallChoice::None;
         first.otherChoices = {};
-        document().setRoom(1, first);
+        document().setRoom(1, first, model::Change::Fill);
         showRoom();
         m_parametersPair->setPending(true);
     } else {
         // The duct worksheet is filled on its own when the job is opened there. The first room's
         // results worked out again to be shown are no change of the user's: opening a job leaves
         // nothing to save.
-        const model::JobParts unsavedBefore = document().unsaved();
         Notices told;
-        engine::CalculateRoom(document(), told);
+        engine::CalculateOpenedRoom(document(), told);
         showNotices(told);
-        document().markSaved(document().unsaved() & ~unsavedBefore);
         showRoom();
     }
     setHeadingFitted(m_fields.lbLloadCalcTitle, QStringLiteral("Load Calculation Worksheet for ") + opening.customerName,

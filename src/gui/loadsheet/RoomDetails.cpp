@@ -1,6 +1,5 @@
 // The Room Details panel: opening, closing, and applying changed design values to the current
 // room or to all rooms.
-#include "engine/RoomInputs.h"
 #include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
@@ -25,6 +24,8 @@ void LoadWorksheet::wireRoomDetails()
     connect(m_ui.PixDetail, &RoomDetailsPanel::valueEdited, this, [this](RoomNumber member, const QString &text) {
         m_detailsEdit.edit(document().currentRoom(), member, text);
     });
+    connect(m_ui.PixDetail, &RoomDetailsPanel::conditionChanged, this,
+            [this](DesignCondition condition) { m_changedConditions.insert(condition); });
     connect(m_ui.cmdDesignConditions, &QPushButton::clicked, this,
             &LoadWorksheet::openRoomDetails);
     connect(m_ui.cmdThisRoomOnly, &QPushButton::clicked, this,
@@ -41,7 +42,7 @@ void LoadWorksheet::ResetLabelColors()
 
 void LoadWorksheet::ResetChangeVariables()
 {
-    document().clearChangedConditions();
+    m_changedConditions.clear();
 }
 
 void LoadWorksheet::openRoomDetails()
@@ -52,7 +53,7 @@ void LoadWorksheet::openRoomDetails()
                     Buttons::OK, RoomDetailsTitle);
         return;
     }
-    if (document().roomEntries().S.isEmpty()) {
+    if (m_fields.txtRoomName->text().isEmpty()) {
         showMessage(QStringLiteral("Enter a Room Name and the room dimensions or select "
                                    "an existing room to see the details for that room."),
                     Buttons::OK, RoomDetailsTitle);
@@ -62,8 +63,6 @@ void LoadWorksheet::openRoomDetails()
     m_ui.PixDetail->show();
     m_ui.PixDetail->raise();
     ResetChangeVariables();
-    if (m_detailsEdit.isEmpty())
-        m_typedBeforeDetails = document().roomTyped();
     m_ui.PixDetail->showRoom();
     m_ui.PixDetail->markSelections();
 }
@@ -77,7 +76,7 @@ void LoadWorksheet::closeRoomDetails()
 {
     // Only a complete room can be applied. The red marks go for every room, complete or not, so
     // that the next opening marks only what its own room selects.
-    if (roomInputsComplete() && document().roomTyped()) {
+    if (roomInputsComplete() && roomChanged()) {
         QWidget *apply = m_ui.PixDesign;
         apply->move(twips(2390), twips(870));
         apply->show();
@@ -93,12 +92,11 @@ void LoadWorksheet::discardRoomDetailsEdit()
     m_detailsEdit.clear();
     m_ui.PixDetail->showRoom();
     ResetChangeVariables();
-    document().setRoomTyped(m_typedBeforeDetails);
 }
 
 void LoadWorksheet::applyToCurrentRoom()
 {
-    if (document().changedConditions().contains(DesignCondition::HCFM)) {
+    if (m_changedConditions.contains(DesignCondition::HCFM)) {
         showMessage(QStringLiteral("Air Handler design CFM changes can only be applied to all rooms.\r"
                                    "Note: any other changes will also be applied to all rooms."),
                     Buttons::OK, RecalculateCurrentRoom);
@@ -106,33 +104,19 @@ void LoadWorksheet::applyToCurrentRoom()
         return;
     }
     m_ui.PixDesign->hide();
-    const int slot = document().currentRoom();
-    const model::Room inputs = engine::roomWithEntries(document());
-    const model::Room edited = m_detailsEdit.appliedTo(slot, inputs);
-    // A value too large to be saved leaves the room as it was and the panel open for correcting.
-    if (refuseValueTooLarge(edited, true, RecalculateCurrentRoom)) {
+    const model::Room edited = m_detailsEdit.appliedTo(document().currentRoom(), typedRoom());
+    // A value too large to be saved, or one the engine cannot use, leaves the room as it was and
+    // the panel open for correcting: the edit stays, not applied.
+    if (refuseValueTooLarge(edited, true, RecalculateCurrentRoom) || !calculateRoom(edited)) {
         m_ui.PixDetail->show();
         m_ui.PixDetail->raise();
         return;
     }
-    // A value the engine cannot use leaves the room as it was and the panel open for correcting:
-    // the edit stays, not applied.
-    const model::Room before = document().room(slot);
-    const model::JobParts unsavedBefore = document().unsaved();
-    const bool typedBefore = document().roomTyped();
-    m_roomTyped = false;
-    document().setRoom(slot, edited);
-    if (!calculateRoom(true)) {
-        putBackRoom(slot, before, unsavedBefore);
-        document().setRoomTyped(typedBefore);
-        m_ui.PixDetail->show();
-        m_ui.PixDetail->raise();
-        return;
-    }
-    m_detailsEdit.clear();
+    const bool hydronic = m_changedConditions.contains(DesignCondition::HYDR);
+    forgetTyping();
     QString done = QStringLiteral("The current room has been recalculated to "
                                   "reflect your temperature\\condition changes.");
-    if (document().changedConditions().contains(DesignCondition::HYDR))
+    if (hydronic)
         done += QStringLiteral("\r\rNote that the total Hydronic Heat value "
                                "for the structure includes different pipe sizes.");
     showMessage(done, Buttons::OK, RecalculateCurrentRoom);

@@ -1,12 +1,13 @@
 #include "loadsheet/RoomDetailsPanel.h"
 
-#include "jobstore/RoomTableSchema.h"
+#include "model/RoomValues.h"
 #include "loadsheet/CalculatedValues.h"
 #include "loadsheet/RoomDetailsTable.h"
 #include "loadsheet/UFactorListPanel.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
+#include "shared/widgets/TextBox.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/ScrollingPanel.h"
@@ -23,15 +24,6 @@ namespace hk::loadsheet {
 
 namespace {
 constexpr int CalculatedValuesEnd = 4700; // twips the values panel scrolls
-
-// How many characters the room table keeps of the value in this column.
-int storedLength(const char *column)
-{
-    for (const jobstore::RoomColumn &stored : jobstore::roomColumns())
-        if (qstrcmp(stored.name, column) == 0)
-            return stored.size;
-    return 0;
-}
 } // namespace
 
 RoomDetailsPanel::RoomDetailsPanel(QWidget *parent) : PicturePanel(parent) {}
@@ -42,7 +34,7 @@ void RoomDetailsPanel::takeControls(model::JobDocument &document, const RoomDeta
     m_edit = &roomEdit;
     m_ui = {HK_CONTROL(this, UFactorListPanel, Picture9), HK_CONTROL(this, QLabel, lblGrandTotalLatent),
             HK_CONTROL(this, QLabel, lblGrandTotalSensible), HK_CONTROL(this, QLabel, lblGrandTotalHeatLoss)};
-    m_ui.Picture9->takeControls(document);
+    m_ui.Picture9->takeControls();
     for (const QString &name : resettableRowLabels())
         m_rowLabels.insert(name, control<QLabel>(this, name));
     for (const CalculatedRow &row : calculatedRows())
@@ -61,9 +53,9 @@ void RoomDetailsPanel::takeControls(model::JobDocument &document, const RoomDeta
                             : detail.tab == DetailTab::Conditions ? conditions
                                                                   : uFactorFocus;
         auto *edit = control<QLineEdit>(this, QLatin1String(detail.box));
-        // A box never takes more than the room table keeps of its value.
-        m_storedLengths << storedLength(detail.column);
-        edit->setMaxLength(m_storedLengths.back());
+        // A box never takes more typing than the room table keeps of its value.
+        const model::RoomValue *value = model::roomValue(QLatin1StringView(detail.column));
+        limitTyping(edit, value->storedWidth, QLatin1String(value->caption));
         m_detailBoxes << edit;
         focus->addBox(edit, QLatin1String(detail.prompt), QLatin1String(detail.checkTitle));
         edit->installEventFilter(this);
@@ -71,8 +63,11 @@ void RoomDetailsPanel::takeControls(model::JobDocument &document, const RoomDeta
                 [this, member = detail.member](const QString &text) { emit valueEdited(member, text); });
     }
     connect(m_ui.Picture9, &UFactorListPanel::picked, this, [this](QLineEdit *box) {
-        if (const qsizetype index = m_detailBoxes.indexOf(box); index >= 0)
-            emit valueEdited(detailBoxes()[static_cast<size_t>(index)].member, box->text());
+        if (const qsizetype index = m_detailBoxes.indexOf(box); index >= 0) {
+            const DetailBox &detail = detailBoxes()[static_cast<size_t>(index)];
+            emit conditionChanged(detail.flag);
+            emit valueEdited(detail.member, box->text());
+        }
     });
     new ScrollingPanel(control<QScrollBar>(this, QStringLiteral("VScroll1")),
                        control<QWidget>(this, QStringLiteral("pixDetails")), CalculatedValuesEnd, CalculatedRowStep);
@@ -143,9 +138,9 @@ void RoomDetailsPanel::showRoomValues(const model::Room &room)
 {
     for (size_t index = 0; index < detailBoxes().size(); ++index) {
         const QString &value = (room.numbers.*detailBoxes()[index].member).text();
-        const auto at = static_cast<qsizetype>(index);
-        if (m_detailBoxes[at]->text() != value)
-            setTextWhole(m_detailBoxes[at], value, m_storedLengths[at]);
+        QLineEdit *box = m_detailBoxes[static_cast<qsizetype>(index)];
+        if (box->text() != value)
+            box->setText(value);
     }
 }
 
@@ -187,10 +182,8 @@ bool RoomDetailsPanel::eventFilter(QObject *watched, QEvent *event)
     if (const qsizetype index = m_detailBoxes.indexOf(watched); index >= 0) {
         const DetailBox &detail = detailBoxes()[static_cast<size_t>(index)];
         const bool onRelease = detail.flagOn == FlagOn::KeyUp;
-        if ((type == QEvent::KeyRelease) == onRelease) {
-            m_document->setRoomTyped(true);
-            m_document->markConditionChanged(detail.flag);
-        }
+        if ((type == QEvent::KeyRelease) == onRelease)
+            emit conditionChanged(detail.flag);
     }
     return PicturePanel::eventFilter(watched, event);
 }

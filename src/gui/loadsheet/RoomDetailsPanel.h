@@ -2,13 +2,14 @@
 // The Room Details panel: four tabs of the current room's design values (temperatures,
 // U-factors, conditions) and its calculated values. It shows the current room of the job
 // document with the edit beside it, again whenever the document says the room changed or another
-// one is current; it marks the rows the room's parameters select, flags each value the user
-// changes and hands the edit on at once (valueEdited): the boxes only show the values, never keep
+// one is current; it marks the rows the room's parameters select, and hands each value the user
+// changes on at once (valueEdited, conditionChanged): the boxes only show the values, never keep
 // them. Opening, closing and applying the changes are the worksheet's.
 
 #include "platform/widgets/PicturePanel.h"
 #include "loadsheet/RoomDetailsEdit.h"
 #include "model/JobDocument.h"
+#include "shared/ChangedConditions.h"
 
 #include <QHash>
 #include <QList>
@@ -45,6 +46,9 @@ signals:
     void closeRequested(); // an OK \ Return to Worksheet button
     // The user typed in a design value box, or picked a U-factor from a list, for this value.
     void valueEdited(hk::loadsheet::RoomNumber member, const QString &text);
+    // A key in the box of this design condition (most on their press, the below-grade wall's on
+    // its release), or a U-factor picked for it: what Apply to All Rooms puts into every room.
+    void conditionChanged(hk::DesignCondition condition);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,7 +74,6 @@ private:
     };
     Controls m_ui{};
     QList<QLineEdit *> m_detailBoxes;     // in the order of detailBoxes()
-    QList<int> m_storedLengths;           // of each box's value in the room table, in that order
     QHash<QString, QLabel *> m_rowLabels; // the labels selections mark, by name
     QList<QLabel *> m_calculatedLabels;   // in the order of calculatedRows(), nullptr for a heading
 };

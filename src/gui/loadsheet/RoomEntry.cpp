@@ -7,6 +7,7 @@
 #include "engine/StorableValues.h"
 #include "loadsheet/WorksheetView.h"
 #include "engine/RoomInputs.h"
+#include "model/RoomValues.h"
 #include "shared/AppState.h"
 #include "shared/ValueRanges.h"
 #include "shared/widgets/Messages.h"
@@ -21,12 +22,9 @@ namespace hk::loadsheet {
 
 void LoadWorksheet::wireRoomInputs()
 {
-    m_inputs = new RoomInputBoxes(client(), m_fields, m_ui.lblpromptline, document(), this);
+    m_inputs = new RoomInputBoxes(std::span(m_fields.boxes).first(model::RoomInputCount), m_ui.lblpromptline, this);
     setTabOrder(m_inputs->last(), m_ui.Command1);
-    connect(m_inputs, &RoomInputBoxes::edited, this, [this] {
-        m_roomTyped = true;
-        updateCalculateOffer();
-    });
+    connect(m_inputs, &RoomInputBoxes::edited, this, &LoadWorksheet::updateCalculateOffer);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, &LoadWorksheet::calculate);
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &LoadWorksheet::calculateExplained);
 }
@@ -61,9 +59,8 @@ bool LoadWorksheet::calculateTypedRoom()
     }
     // What was typed since the room was shown is read here, once; every check and the
     // calculation take the numbers read.
-    const int slot = document().currentRoom();
-    const model::Room inputs = engine::roomWithEntries(document());
-    const model::Room edited = m_detailsEdit.appliedTo(slot, inputs);
+    const model::Room inputs = typedRoom();
+    const model::Room edited = m_detailsEdit.appliedTo(document().currentRoom(), inputs);
     if (refuseBadNumber(inputs))
         return false;
     if (refuseValueTooLarge(edited, !m_detailsEdit.isEmpty(), QStringLiteral("Calculate")))
@@ -71,30 +68,25 @@ bool LoadWorksheet::calculateTypedRoom()
     if (!openingsAccepted(inputs))
         return false;
     // The Room Details values edited and not applied are calculated with the room; a room the
-    // engine refused keeps what it had of them and stays due, so the user corrects it and
-    // calculates again.
-    m_roomTyped = false;
-    document().setRoom(slot, edited);
-    const bool calculated = calculateRoom(true);
+    // engine refuses changes nothing of the job, and the typing stays for the user to correct.
+    const bool calculated = calculateRoom(edited);
     if (calculated) {
-        m_detailsEdit.clear();
+        forgetTyping();
         calculatePair()->setPending(false);
-    } else {
-        document().setRoom(slot, inputs);
     }
     return calculated;
 }
 
-bool LoadWorksheet::roomTypedNotCalculated() const
+model::Room LoadWorksheet::typedRoom() const
 {
-    return m_inputs->anyTyped() && (m_roomTyped || document().roomTyped());
+    return model::withTypedInputs(document().room(document().currentRoom()), m_inputs->texts());
 }
 
 // What the user typed is never dropped by a save: the room goes into the job calculated, or the
 // save is refused with the reason Calculate gives.
 bool LoadWorksheet::takeValuesIntoJob()
 {
-    if (!roomTypedNotCalculated())
+    if (!roomTyped())
         return true;
     if (!roomInputsComplete() && m_inputs->requiredFilled()) {
         calculateExplained(); // the room's parameters are still to be chosen
@@ -107,16 +99,15 @@ namespace {
 
 struct TypedBoxes {
     QList<engine::TypedValue> values;
-    QList<const char *> names; // the values' names, as the job file's columns
     QList<QLineEdit *> boxes;
 };
 
 // The title of a box's own number check, else the command's.
 QString checkTitleOf(const QLineEdit *box, const QString &title)
 {
-    for (const RoomInput &input : roomInputs())
-        if (box->objectName() == QLatin1String(input.box) && *input.checkTitle)
-            return QLatin1String(input.checkTitle);
+    for (std::size_t index = 0; index < roomInputs().size(); ++index)
+        if (box->objectName() == QLatin1String(model::roomInputValues()[index].box) && *roomInputs()[index].checkTitle)
+            return QLatin1String(roomInputs()[index].checkTitle);
     for (const DetailBox &detail : detailBoxes())
         if (box->objectName() == QLatin1String(detail.box) && *detail.checkTitle)
             return QLatin1String(detail.checkTitle);
@@ -130,20 +121,17 @@ void refuseBox(const QString &message, QLineEdit *box, const QString &title)
     box->selectAll();
 }
 
-// The room's numbers as its boxes hold them, read once (`typed`: the room with the entries and,
-// with `details`, the Room Details values as edited, applied or not), each with its box.
+// The room's numbers as its boxes hold them, read once (`typed`: the room with the boxes' texts
+// and, with `details`, the Room Details values as edited, applied or not), each with its box.
 TypedBoxes typedBoxes(const ViewFields &fields, const model::Room &typed, bool details)
 {
     TypedBoxes boxes;
-#define HK_TYPED(member, name)                                                                     \
-    boxes.values << engine::TypedValue{&model::RoomNumbers::member, typed.numbers.member};         \
-    boxes.names << #member;                                                                        \
-    boxes.boxes << fields.name;
-    HK_ROOM_NUMBER_BOXES(HK_TYPED)
-    if (details) {
-        HK_ROOM_DETAIL_BOXES(HK_TYPED)
+    const std::size_t count = details ? model::roomValues().size() : std::size_t(model::RoomInputCount);
+    for (std::size_t index = 1; index < count; ++index) {
+        const model::RoomValue &value = model::roomValues()[index];
+        boxes.values << engine::TypedValue{value.member, typed.numbers.*value.member};
+        boxes.boxes << fields.boxes[index];
     }
-#undef HK_TYPED
     return boxes;
 }
 
@@ -152,12 +140,12 @@ TypedBoxes typedBoxes(const ViewFields &fields, const model::Room &typed, bool d
 bool LoadWorksheet::refuseBadNumber(const model::Room &typed)
 {
     // Pasted text passes the key filter, so a box may hold text that is no number.
-    const TypedBoxes boxes = typedBoxes(m_fields, typed, false);
-    for (qsizetype index = 0; index < boxes.values.size(); ++index) {
-        const model::TypedNumber &number = boxes.values[index].number;
+    for (std::size_t index = 1; index < std::size_t(model::RoomInputCount); ++index) {
+        const model::TypedNumber &number = typed.numbers.*model::roomValues()[index].member;
         if (!number.isBlank() && !number.readsStrictly()) {
-            showMessage(QStringLiteral("Please check input Value"), Buttons::OK, checkTitleOf(boxes.boxes[index], {}));
-            boxes.boxes[index]->setFocus();
+            QLineEdit *box = m_fields.boxes[index];
+            showMessage(QStringLiteral("Please check input Value"), Buttons::OK, checkTitleOf(box, {}));
+            box->setFocus();
             return true;
         }
     }
@@ -166,11 +154,11 @@ bool LoadWorksheet::refuseBadNumber(const model::Room &typed)
 
 bool LoadWorksheet::refuseValueOutOfRange(const model::Room &typed, bool details, const QString &title)
 {
-    const TypedBoxes boxes = typedBoxes(m_fields, typed, details);
-    for (qsizetype index = 0; index < boxes.values.size(); ++index) {
-        if (const std::optional<QString> refused =
-                roomValueOutOfRange(QLatin1StringView(boxes.names[index]), boxes.values[index].number)) {
-            refuseBox(*refused, boxes.boxes[index], title);
+    const std::size_t count = details ? model::roomValues().size() : std::size_t(model::RoomInputCount);
+    for (std::size_t index = 1; index < count; ++index) {
+        const model::RoomValue &value = model::roomValues()[index];
+        if (const std::optional<QString> refused = model::roomValueOutOfRange(value, typed.numbers.*value.member)) {
+            refuseBox(*refused, m_fields.boxes[index], title);
             return true;
         }
     }

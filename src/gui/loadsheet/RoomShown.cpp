@@ -12,11 +12,11 @@
 #include "shared/NumberText.h"
 #include "shared/widgets/NamedRoomList.h"
 #include "shared/widgets/ControlTable.h"
-#include "shared/widgets/EntryBoxes.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
 #include "loadsheet/LoadWorksheet.h"
+#include "loadsheet/RoomInputBoxes.h"
 #include "loadsheet/RoomDetailsPanel.h"
 #include "loadsheet/RoomParametersDialog.h"
 #include "loadsheet/WorksheetView.h"
@@ -31,14 +31,22 @@ namespace hk::loadsheet {
 
 ViewFields takeViewFields(const QWidget *client)
 {
-    return {
-#define HK_TAKE_BOX(member, name) HK_CONTROL(client, QLineEdit, name),
-        HK_ROOM_INPUT_BOXES(HK_TAKE_BOX) HK_ROOM_DETAIL_BOXES(HK_TAKE_BOX)
-#undef HK_TAKE_BOX
-#define HK_TAKE_LABEL(member, name) HK_CONTROL(client, QLabel, name),
-        HK_WORKSHEET_LABELS(HK_TAKE_LABEL)
+    ViewFields fields{};
+    for (std::size_t index = 0; index < fields.boxes.size(); ++index)
+        fields.boxes[index] = control<QLineEdit>(client, QLatin1String(model::roomValues()[index].box));
+    const auto boxOf = [&fields](const char *column) {
+        return fields.boxes[std::size_t(model::roomValue(QLatin1StringView(column)) - model::roomValues().data())];
+    };
+    fields.txtRoomName = boxOf("S");
+    fields.txtRoomLength = boxOf("A");
+    fields.txtRoomWidth = boxOf("B");
+    fields.txtWallHeight = boxOf("H");
+    fields.txtExposedLength = boxOf("L1");
+#define HK_TAKE_LABEL(member, name) fields.name = control<QLabel>(client, QStringLiteral(#name));
+    HK_WORKSHEET_LABELS(HK_TAKE_LABEL)
 #undef HK_TAKE_LABEL
-        HK_CONTROL(client, QPlainTextEdit, txtLoadNote)};
+    fields.txtLoadNote = control<QPlainTextEdit>(client, QStringLiteral("txtLoadNote"));
+    return fields;
 }
 
 namespace {
@@ -49,45 +57,13 @@ void setShown(QLabel *label, const QString &text)
         label->setText(text);
 }
 
-// A number of the room as its box shows it: as typed, and nothing for one that reads 0.
-QString shownNumber(const model::TypedNumber &number)
-{
-    return number.leading() == 0 ? QString() : number.text();
-}
-
-// The room's inputs as its boxes show them; the name of an emptied slot ("na") is none.
-RoomInputEntries entriesOf(const model::Room &room)
-{
-    RoomInputEntries entries;
-    entries.S = room.name == QLatin1String("na") ? QString() : room.name;
-#define HK_SHOW_NUMBER(member) entries.member = shownNumber(room.numbers.member);
-    HK_ROOM_INPUT_NUMBERS(HK_SHOW_NUMBER)
-#undef HK_SHOW_NUMBER
-    return entries;
-}
-
 bool sameInputs(const model::Room &one, const model::Room &other)
 {
     if (one.name != other.name)
         return false;
-#define HK_SAME_NUMBER(member)                                                                     \
-    if (!(one.numbers.member == other.numbers.member))                                             \
-        return false;
-    HK_ROOM_INPUT_NUMBERS(HK_SAME_NUMBER)
-#undef HK_SAME_NUMBER
-    return true;
-}
-
-// The entries as typed are what the room keeps: taken into it, they would change nothing.
-bool entriesHoldInputs(const RoomInputEntries &entries, const model::Room &room)
-{
-    if (entries.S != room.name)
-        return false;
-#define HK_HELD_NUMBER(member)                                                                     \
-    if (entries.member != room.numbers.member.text())                                             \
-        return false;
-    HK_ROOM_INPUT_NUMBERS(HK_HELD_NUMBER)
-#undef HK_HELD_NUMBER
+    for (const model::RoomValue &value : model::roomInputValues().subspan(1))
+        if (!(one.numbers.*value.member == other.numbers.*value.member))
+            return false;
     return true;
 }
 
@@ -104,18 +80,6 @@ bool hasResults(const model::Room &room)
 }
 
 } // namespace
-
-void LoadWorksheet::keepRoomEntries()
-{
-    keepEntriesInDocument<RoomInputEntries>(this, document(),
-                                            {
-#define HK_ENTRY_BOX(member, name) {m_fields.name, &RoomInputEntries::member},
-                                                HK_ROOM_INPUT_BOXES(HK_ENTRY_BOX)
-#undef HK_ENTRY_BOX
-                                            },
-                                            &model::JobDocument::roomEntries, &model::JobDocument::setRoomEntries,
-                                            &model::JobDocument::roomEntriesChanged);
-}
 
 void LoadWorksheet::observeDocument()
 {
@@ -151,17 +115,14 @@ void LoadWorksheet::displayRoom()
     m_blank = false;
     const model::Room &room = document().room(document().currentRoom());
     m_roomShown = room;
-    document().setRoomEntries(entriesOf(room));
+    m_inputs->show(room);
     showResults();
     showTotals();
     showParameterLine();
     showNote();
     showRoomList();
     m_parametersPair->setPending(false);
-    const RoomInputEntries &entries = document().roomEntries();
-    const bool due = !resultsShown() && engine::roomParametersChosen(room) && !entries.S.isEmpty()
-                     && !entries.A.isEmpty() && !entries.B.isEmpty() && !entries.H.isEmpty();
-    calculatePair()->setPending(due);
+    calculatePair()->setPending(!resultsShown() && engine::roomParametersChosen(room) && m_inputs->requiredFilled());
 }
 
 void LoadWorksheet::showChangedRoom(int number)
@@ -176,12 +137,13 @@ void LoadWorksheet::showChangedCurrentRoom()
 {
     const model::Room &room = document().room(document().currentRoom());
     const model::Room before = std::exchange(m_roomShown, room);
-    // Typing the boxes hold stays while the room keeps the inputs it had, or takes those typed.
-    if (!sameInputs(room, before) && !entriesHoldInputs(document().roomEntries(), room))
-        document().setRoomEntries(entriesOf(room));
     // A room calculated is shown, after a clearing too.
     if (room.loads != before.loads)
         m_blank = false;
+    // Typing the boxes hold stays while the room keeps the inputs it had, or takes those typed; a
+    // cleared worksheet shows none until a room is shown.
+    if (!m_blank && !sameInputs(room, before) && !m_inputs->hold(room))
+        m_inputs->show(room);
     showResults();
     if (!m_blank && !sameChoices(room, before))
         showParameterLine();
@@ -191,7 +153,7 @@ void LoadWorksheet::showChangedCurrentRoom()
 void LoadWorksheet::showResults()
 {
     const model::Room &room = document().room(document().currentRoom());
-    const bool shown = !m_blank && hasResults(room);
+    const bool shown = resultsShown();
     setShown(m_fields.lblRoomGain, shown ? num::format(room.loads->BTU, QStringLiteral("######,###")) : QString());
     setShown(m_fields.lblRoomLoss, shown ? num::format(room.loads->QW, QStringLiteral("######,###")) : QString());
     setShown(m_fields.LblRoomTons, shown ? num::format(room.loads->T, QStringLiteral("0.###")) : QString());
@@ -200,12 +162,22 @@ void LoadWorksheet::showResults()
 
 bool LoadWorksheet::resultsShown() const
 {
-    return !m_fields.lblRoomLoss->text().isEmpty();
+    return !m_blank && hasResults(document().room(document().currentRoom()));
 }
 
-bool LoadWorksheet::loadTotalShown() const
+model::Room LoadWorksheet::shownRoom() const
 {
-    return !m_fields.lblTotalLoss->text().isEmpty();
+    return m_blank ? model::Room() : document().room(document().currentRoom());
+}
+
+bool LoadWorksheet::roomTyped() const
+{
+    return roomChanged() || !m_inputs->hold(shownRoom());
+}
+
+bool LoadWorksheet::roomChanged() const
+{
+    return !m_detailsEdit.isEmpty() || !m_changedConditions.isEmpty() || !m_inputs->holdNumbers(shownRoom());
 }
 
 void LoadWorksheet::showTotals()
@@ -272,24 +244,19 @@ void LoadWorksheet::showRoomList()
     m_roomList.show(document().job());
 }
 
-void LoadWorksheet::putBackRoom(int slot, const model::Room &room, model::JobParts unsavedBefore)
-{
-    document().setRoom(slot, room);
-    if (!unsavedBefore.testFlag(model::JobPart::Rooms))
-        document().markSaved(model::JobPart::Rooms);
-}
-
 void LoadWorksheet::forgetTyping()
 {
-    m_roomTyped = false;
     m_detailsEdit.clear();
+    m_changedConditions.clear();
+    // Nothing is left to apply.
+    m_ui.PixDesign->hide();
 }
 
-bool LoadWorksheet::calculateRoom(bool sizing)
+bool LoadWorksheet::calculateRoom(const model::Room &typed)
 {
     Notices told;
-    const engine::CalculateOutcome outcome = engine::CalculateRoom(document(), told);
-    if (sizing && outcome != engine::CalculateOutcome::Stopped) {
+    const engine::CalculateOutcome outcome = engine::CalculateTypedRoom(document(), typed, told);
+    if (outcome != engine::CalculateOutcome::Stopped) {
         engine::DuctDesign design(appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder));
         engine::SizeDucts(document(), design, told);
     }

@@ -1,5 +1,6 @@
 // Moving between the job's rooms: New\Next and Previous Room, the room list, Delete Room; each
-// refused while the room on show waits for its calculation.
+// refused while the room on show waits for its calculation, or holds typing (its name too) that a
+// calculation is still to take into it: a step never drops what was typed.
 #include "loadsheet/LoadWorksheet.h"
 #include "loadsheet/RoomInputBoxes.h"
 #include "shared/AppState.h"
@@ -39,7 +40,7 @@ void LoadWorksheet::nextRoom()
         showMessage(QStringLiteral("Enter a name for this room"), Buttons::OK, RoomLoadCalculation);
         return;
     }
-    if (filledButNotCalculated() || document().roomTyped()) {
+    if (filledButNotCalculated() || roomTyped()) {
         showMessage(CalculateCurrentRoom, Buttons::OK, RoomLoadCalculation);
         return;
     }
@@ -55,7 +56,7 @@ void LoadWorksheet::nextRoom()
 
 void LoadWorksheet::previousRoom()
 {
-    if (document().roomTyped() || filledButNotCalculated()) {
+    if (roomTyped() || filledButNotCalculated()) {
         showMessage(CalculateCurrentRoom, Buttons::OK, RoomLoadCalculation);
         return;
     }
@@ -69,9 +70,8 @@ void LoadWorksheet::previousRoom()
 
 void LoadWorksheet::toggleRoomList()
 {
-    if (document().roomTyped()) {
-        showMessage(QStringLiteral("Calculate the current room before moving to another room."),
-                    Buttons::OK, QStringLiteral("Load Calculation Worksheet"));
+    if (roomTyped()) {
+        refuseRoomListStep();
         return;
     }
     QListWidget *list = roomList();
@@ -86,10 +86,20 @@ void LoadWorksheet::pickRoom(int row)
     QListWidgetItem *item = roomList()->item(row);
     if (!item)
         return;
+    // Typed while the list stood open: the list stays for the user to calculate first.
+    if (roomTyped()) {
+        refuseRoomListStep();
+        return;
+    }
     document().setCurrentRoom(item->data(Qt::UserRole).toInt());
     roomList()->hide();
-    document().setRoomTyped(false);
     showRoom();
+}
+
+void LoadWorksheet::refuseRoomListStep()
+{
+    showMessage(QStringLiteral("Calculate the current room before moving to another room."), Buttons::OK,
+                QStringLiteral("Load Calculation Worksheet"));
 }
 
 void LoadWorksheet::deleteRoom()

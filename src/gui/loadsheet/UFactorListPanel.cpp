@@ -17,9 +17,8 @@ namespace hk::loadsheet {
 
 UFactorListPanel::UFactorListPanel(QWidget *parent) : PicturePanel(parent) {}
 
-void UFactorListPanel::takeControls(model::JobDocument &document)
+void UFactorListPanel::takeControls()
 {
-    m_document = &document;
     m_ui = {HK_CONTROL(this, QTableWidget, GridUfactors), HK_CONTROL(this, QLabel, lblSelectUFactor)};
     for (size_t list = 0; list < m_boxes.size(); ++list)
         m_boxes[list] = control<QLineEdit>(this, QLatin1String(uFactorLists()[list].box));
@@ -61,11 +60,9 @@ void UFactorListPanel::pick(int row)
     for (size_t list = 0; list < m_boxes.size(); ++list) {
         if (title == QLatin1String(uFactorLists()[list].title)) {
             m_boxes[list]->setText(uFactor);
-            m_document->markConditionChanged(uFactorLists()[list].flag);
             emit picked(m_boxes[list]);
         }
     }
-    m_document->setRoomTyped(true);
 }
 
 } // namespace hk::loadsheet

@@ -5,7 +5,6 @@
 
 #include "platform/widgets/PicturePanel.h"
 #include "loadsheet/RoomDetailsTable.h"
-#include "model/JobDocument.h"
 
 #include <array>
 
@@ -20,14 +19,13 @@ class UFactorListPanel : public PicturePanel {
 public:
     explicit UFactorListPanel(QWidget *parent = nullptr);
 
-    // Takes its controls once the layout has built them into it; it works on the open job of
-    // `document`.
-    void takeControls(model::JobDocument &document);
+    // Takes its controls once the layout has built them into it.
+    void takeControls();
 
     QTableWidget *grid() const { return m_ui.GridUfactors; }
 
 signals:
-    // A U-factor picked from a list, now in this box.
+    // A U-factor picked from a list, now in this box: a change of its value as typing is.
     void picked(QLineEdit *box);
 
 public slots:
@@ -35,7 +33,6 @@ public slots:
     void highlightBox(QWidget *target);
 
 private:
-    model::JobDocument *m_document = nullptr;
     void showList(int list);
     void pick(int row);
 

@@ -2,6 +2,9 @@
 // The worksheet's controls that show the open job, taken once from the built window.
 
 #include "loadsheet/RoomBoxes.h"
+#include "model/RoomValues.h"
+
+#include <array>
 
 class QLabel;
 class QLineEdit;
@@ -15,13 +18,16 @@ namespace hk::loadsheet {
     X(, lbLloadCalcTitle) X(, lblRoomParameters) X(, lblRoomGain) X(, lblRoomLoss) X(, LblRoomTons) \
     X(, lblRoomHydronic) X(, lblTotalGain) X(, lblTotalLoss) X(, LblTotalTons) X(, lblTotalHydronic)
 
-// The controls, each member named like its control; taken once after building (takeViewFields),
-// in the order of the tables above.
+inline constexpr int RoomValueBoxCount = model::RoomInputCount + model::RoomDesignValueCount;
+
+// The controls, each label named like its control; taken once after building (takeViewFields).
 struct ViewFields {
-#define HK_DECLARE_BOX(member, name) QLineEdit *name;
-    HK_ROOM_INPUT_BOXES(HK_DECLARE_BOX)
-    HK_ROOM_DETAIL_BOXES(HK_DECLARE_BOX)
-#undef HK_DECLARE_BOX
+    // The box of every room value, in the order of model::roomValues(): the 21 room boxes, then
+    // the 37 of Room Details.
+    std::array<QLineEdit *, RoomValueBoxCount> boxes;
+    // The boxes the worksheet's own rules name: the room's name, the sizes a calculation needs and
+    // the walls its openings stand in.
+    QLineEdit *txtRoomName, *txtRoomLength, *txtRoomWidth, *txtWallHeight, *txtExposedLength;
 #define HK_DECLARE_LABEL(member, name) QLabel *name;
     HK_WORKSHEET_LABELS(HK_DECLARE_LABEL)
 #undef HK_DECLARE_LABEL

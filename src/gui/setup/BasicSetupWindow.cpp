@@ -17,6 +17,7 @@
 #include "shared/PictureFile.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/TextBox.h"
 #include "shared/widgets/PixBackground.h"
 
 #include <QCoreApplication>
@@ -125,15 +126,22 @@ const ControlSpec SetupControls[] = {
 struct SetupBox {
     const char *box;
     const char *field;
-    int maxLength; // 0: no limit
+    int maxLength;       // 0: no limit
+    const char *caption; // names the box when a text does not fit
 };
 constexpr SetupBox SetupBoxes[] = {
-    {"txtCoName", "CoName", 40},         {"TxtCoAddress", "CoAddress", 40},
-    {"TxtCoCity", "CoCity", 25},         {"TxtCoState", "CoState", 12},
-    {"TxtCoZip", "CoZip", 10},           {"TxtCoPhone", "CoPhone", 30},
-    {"TxtCoFax", "CoFax", 30},           {"TxtCoEmail", "CoEmail", 40},
-    {"TxtLicense", "CoLicenseNumber", 80}, {"TxtBackgroundName", "BackgroundPix", 0},
-    {"txtPictureName", "StartupPix", 0}, {"TxtNetworkPath", "NetworkPath", 60},
+    {"txtCoName", "CoName", 40, "Name"},
+    {"TxtCoAddress", "CoAddress", 40, "Address"},
+    {"TxtCoCity", "CoCity", 25, "City"},
+    {"TxtCoState", "CoState", 12, "State"},
+    {"TxtCoZip", "CoZip", 10, "Zip"},
+    {"TxtCoPhone", "CoPhone", 30, "Phone"},
+    {"TxtCoFax", "CoFax", 30, "Fax"},
+    {"TxtCoEmail", "CoEmail", 40, "Email"},
+    {"TxtLicense", "CoLicenseNumber", 80, "Contractor License #"},
+    {"TxtBackgroundName", "BackgroundPix", 0, "Background Name"},
+    {"txtPictureName", "StartupPix", 0, "Picture Name"},
+    {"TxtNetworkPath", "NetworkPath", 60, "Network Path"},
 };
 
 const QString None = QStringLiteral("None");
@@ -178,8 +186,7 @@ BasicSetupWindow::BasicSetupWindow(QWidget *parent)
             HK_CONTROL(this, PicturePanel, PixPreview)};
     for (const SetupBox &box : SetupBoxes) {
         auto *edit = control<QLineEdit>(this, QString::fromLatin1(box.box));
-        if (box.maxLength > 0)
-            edit->setMaxLength(box.maxLength);
+        limitTyping(edit, box.maxLength, QLatin1String(box.caption));
         m_setupBoxes.append(edit);
     }
 
@@ -218,7 +225,7 @@ void BasicSetupWindow::FillSetupScreen()
         const SetupBox &box = SetupBoxes[i];
         QLineEdit *edit = m_setupBoxes[i];
         const QString &text = settings::settingsMember(settings, QString::fromLatin1(box.field));
-        setTextWhole(edit, text, box.maxLength);
+        edit->setText(text);
     }
 }
 

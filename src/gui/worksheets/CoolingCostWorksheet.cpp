@@ -146,8 +146,8 @@ CoolingCostWorksheet::CoolingCostWorksheet(model::JobDocument &document, QWidget
     }
     takeInputs({box(B::HeatGain), box(B::Seer), box(B::ElecCost), box(B::Hours)});
     for (const InputRow &row : InputRows)
-        if (row.maxLength)
-            limitTyping(box(row.box), row.maxLength);
+        if (row.maxLength) // named by its caption without the dot leader
+            limitTyping(box(row.box), row.maxLength, QString::fromLatin1(row.caption).section(QStringLiteral(" .."), 0, 0));
     colourOnFocus(m_ui.txtNotes);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, [this] { calculate(); });
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &CoolingCostWorksheet::calculateExplained);

@@ -8,6 +8,7 @@
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/TextBox.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/NumericKeyFilter.h"
 
@@ -98,9 +99,9 @@ void CostWorksheet::takeNumber(float &value, const QString &text)
 
 void CostWorksheet::colourOnFocus(QWidget *box) { m_focus->addBox(box); }
 
-void CostWorksheet::limitTyping(QLineEdit *edit, int limit)
+void CostWorksheet::limitTyping(QLineEdit *edit, int limit, const QString &caption)
 {
-    hk::limitTyping(edit, limit);
+    hk::limitTyping(edit, limit, caption);
 }
 
 void CostWorksheet::showBoxText(QLineEdit *box, const QString &text)

@@ -52,8 +52,9 @@ protected:
     void takeInputs(std::initializer_list<QLineEdit *> editable);
     // A box that turns yellow while focused and white after, with no key rules (a notes box).
     void colourOnFocus(QWidget *box);
-    // Typing in the box stops at `limit` characters.
-    void limitTyping(QLineEdit *box, int limit);
+    // Typing in the box stops at `limit` characters; a text that does not fit is refused by the
+    // box's caption (TextBox).
+    void limitTyping(QLineEdit *box, int limit, const QString &caption);
     // A job's value shown in its box whole, however long: a text typed elsewhere may be longer
     // than the box takes when typed.
     void showBoxText(QLineEdit *box, const QString &text);

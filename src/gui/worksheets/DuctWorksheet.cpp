@@ -6,6 +6,7 @@
 #include "shared/ClassicColour.h"
 #include "shared/widgets/NamedRoomList.h"
 #include "shared/widgets/ControlProps.h"
+#include "shared/widgets/TextBox.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/FittedText.h"
 #include "shared/widgets/PendingActionPair.h"

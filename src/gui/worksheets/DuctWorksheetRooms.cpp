@@ -14,6 +14,7 @@
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/TextArea.h"
+#include "shared/widgets/TextBox.h"
 #include "shared/widgets/TypedKey.h"
 #include "worksheets/AdjustmentPanel.h"
 #include "worksheets/DuctWorksheet.h"
@@ -47,8 +48,8 @@ void DuctWorksheet::wireRoomCommands()
         for (const engine::NumericRoomBox &candidate : engine::numericRoomBoxes())
             if (ductInputBoxes()[size_t(index)].entry == candidate.entry)
                 numeric = &candidate;
-        // A stored size or name longer than that is shown whole, never cut to another value.
-        limitTyping(edit, numeric ? RoomNumberMaxLength : RoomNameMaxLength);
+        limitTyping(edit, numeric ? RoomNumberMaxLength : RoomNameMaxLength,
+                    numeric ? QLatin1String(numeric->checkTitle) : QStringLiteral("Room Name"));
         m_focus->addBox(edit, QString(), numeric ? QLatin1String(numeric->checkTitle) : QString());
         if (numeric)
             keyFilter->attach(edit);
@@ -255,9 +256,7 @@ void DuctWorksheet::deleteRoom()
 // of the job, one under a room without a name is kept without counting as one.
 void DuctWorksheet::storeNote()
 {
-    const model::JobParts unsavedBefore = document().unsaved();
-    if (!engine::StoreDuctNote(document(), noteOf(m_ui.txtNotes), typedRoom().name))
-        document().markSaved(document().unsaved() & ~unsavedBefore);
+    engine::StoreDuctNote(document(), noteOf(m_ui.txtNotes), typedRoom().name);
 }
 
 } // namespace hk::worksheets

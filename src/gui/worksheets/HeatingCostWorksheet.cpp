@@ -213,7 +213,7 @@ HeatingCostWorksheet::HeatingCostWorksheet(model::JobDocument &document, QWidget
     }
     takeInputs({box(B::HeatLoss), box(B::DegreeDays), box(B::ElecCost), box(B::HeatPumpCop), box(B::LpGasCost),
                 box(B::LpGasEff), box(B::NgasCost), box(B::NgasEff), box(B::FuelOilCost), box(B::FuelOilEff)});
-    limitTyping(box(B::DegreeDays), 6);
+    limitTyping(box(B::DegreeDays), 6, QStringLiteral("Length of Heating Season in Degree Days"));
     QList<QWidget *> tabOrder;
     for (engine::HeatingBox box : TabOrder)
         tabOrder << this->box(box);

@@ -6,6 +6,7 @@
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/NumericKeyFilter.h"
 #include "shared/widgets/PendingActionPair.h"
+#include "shared/widgets/TextBox.h"
 #include "engine/Payback.h"
 
 #include <QEvent>
@@ -145,8 +146,8 @@ PaybackWorksheet::PaybackWorksheet(model::JobDocument &document, QWidget *parent
     for (QLineEdit *box : {m_ui.txtStandardPrice, m_ui.txtStandardCoolingCost, m_ui.txtStandardHeatingCost,
                            m_ui.txtHiEFFPrice, m_ui.txtHiEFFCoolingCost, m_ui.txtHiEFFHeatingCost})
         filter->attach(box);
-    for (QLineEdit *name : {m_ui.txtStandardName, m_ui.txtHiEFFName})
-        name->setMaxLength(NameLength);
+    limitTyping(m_ui.txtStandardName, NameLength, QStringLiteral("Standard Equipment Manufacturer / Model"));
+    limitTyping(m_ui.txtHiEFFName, NameLength, QStringLiteral("High Eff. Equipment Manufacturer / Model"));
     for (QLineEdit *box : m_inputs) {
         box->installEventFilter(this);
         // A paste or cut by the mouse changes the readiness as a key does.
@@ -267,8 +268,7 @@ void PaybackWorksheet::showValues(const JobPayback &values)
 void PaybackWorksheet::showInput(qsizetype box, const QString &text)
 {
     // A stored name longer than typing takes is shown, and saved again, whole.
-    const bool name = m_inputs[box] == m_ui.txtStandardName || m_inputs[box] == m_ui.txtHiEFFName;
-    setTextWhole(m_inputs[box], text, name ? NameLength : 0);
+    m_inputs[box]->setText(text);
     // A name longer than its box shows its beginning, the make, not its end.
     m_inputs[box]->setCursorPosition(0);
 }

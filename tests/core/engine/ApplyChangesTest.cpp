@@ -94,29 +94,31 @@ class FlaggedValue : public ApplyAll, public ::testing::WithParamInterface<Flagg
 TEST_P(FlaggedValue, AndItsGroupAloneAreCopied)
 {
     const FlaggedCase &c = GetParam();
-    document.markConditionChanged(c.flag);
-    ApplyChangesToAllRooms(document, edited);
+    ChangedConditions changed;
+    changed.insert(c.flag);
+    ApplyChangesToAllRooms(document, edited, changed);
     EXPECT_EQ(applied(), c.expected) << *c.expected.begin();
-    EXPECT_TRUE(document.changedConditions().contains(c.flag));
 }
 INSTANTIATE_TEST_SUITE_P(ApplyAll, FlaggedValue, ::testing::ValuesIn(FlaggedCases));
 
 TEST_F(ApplyAll, NothingIsCopiedUnlessAConditionWasChanged)
 {
-    document.markConditionChanged(DesignCondition::TM);
-    document.clearChangedConditions();
-    ApplyChangesToAllRooms(document, edited);
+    ChangedConditions changed;
+    changed.insert(DesignCondition::TM);
+    changed.clear();
+    ApplyChangesToAllRooms(document, edited, changed);
     EXPECT_TRUE(applied().empty());
 }
 
 TEST_F(ApplyAll, AnEmptiedBoxIsCopiedAndASecondCallCopiesAgain)
 {
-    document.markConditionChanged(DesignCondition::SF);
+    ChangedConditions changed;
+    changed.insert(DesignCondition::SF);
     edited.numbers.SF = model::TypedNumber();
-    ApplyChangesToAllRooms(document, edited);
+    ApplyChangesToAllRooms(document, edited, changed);
     EXPECT_EQ(applied(), std::set<std::string>{"SF"});
     room(9).SF = "0.8";
-    ApplyChangesToAllRooms(document, edited);
+    ApplyChangesToAllRooms(document, edited, changed);
     EXPECT_EQ(room(9).SF, QString());
 }
 
@@ -169,10 +171,10 @@ protected:
     {
         model::Room edited = document.room(document.currentRoom());
         edited.numbers.*number = model::TypedNumber(QLatin1String(text));
-        document.markConditionChanged(flag);
-        ApplyChangesToAllRooms(document, edited);
-        return dialogs->telling(RecalculateAllRooms, document, design(),
-                                document.changedConditions().contains(DesignCondition::HCFM));
+        ChangedConditions changed;
+        changed.insert(flag);
+        ApplyChangesToAllRooms(document, edited, changed);
+        return dialogs->telling(RecalculateAllRooms, document, design(), changed.contains(DesignCondition::HCFM));
     }
     // What Calculate on the load worksheet gives each of the first three rooms as they stand now,
     // and sizing on the duct worksheet the hall.

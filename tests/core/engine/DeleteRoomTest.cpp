@@ -31,7 +31,6 @@ protected:
     void remove(int slot)
     {
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
-        document.setRoomTyped(true);
         dialogs->telling(DeleteRoom, document, design());
     }
     // The totals a job of exactly these rooms has when calculated afresh.
@@ -81,7 +80,6 @@ TEST_F(Deletion, TheRoomsAfterMoveUpAndTheFollowingRoomIsRecalculated)
     EXPECT_TRUE(room(5).S.isEmpty()); // what slot 6 held
     EXPECT_EQ(room(30).S, "na");
     EXPECT_EQ(document.currentRoom(), 3);
-    EXPECT_FALSE(document.roomTyped());
     EXPECT_EQ(document.room(document.currentRoom()).name, "Room 4");
     EXPECT_EQ(document.room(document.currentRoom()).name, "Room 4");
     EXPECT_EQ(namedRooms(document.job()).size(), 4);

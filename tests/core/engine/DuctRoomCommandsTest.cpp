@@ -201,10 +201,14 @@ TEST_F(DuctRoomCommands, PreviousRoomAndTheListRefuseAChangedRoomAndStopAtTheFir
 TEST_F(DuctRoomCommands, TheNoteIsStoredOnEveryKeyAndMarksTheJobOnlyUnderANamedRoom)
 {
     document.setCurrentRoom(4);
+    document.markSaved();
     const QString note = QStringLiteral("Undercut door\r\n");
     EXPECT_FALSE(StoreDuctNote(document, note, QString()));
     EXPECT_EQ(room(4).DUCTNOTE, "Undercut door\r\n");
-    EXPECT_TRUE(StoreDuctNote(document, note, QStringLiteral(" "))) << "a name typed in the box";
+    EXPECT_FALSE(document.isUnsaved()) << "a note under no name is kept, no change of the job";
+    EXPECT_TRUE(StoreDuctNote(document, note + QStringLiteral("Grille high"), QStringLiteral(" ")))
+        << "a name typed in the box";
+    EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Rooms));
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "engine/SizeDucts.h"
 #include "engine/ValueMessages.h"
 #include "shared/NumberText.h"
-#include "shared/RoomCaptions.h"
+#include "model/RoomValues.h"
 #include "support/TempDataFolder.h"
 
 #include <QRegularExpression>
@@ -318,7 +318,7 @@ protected:
     {
         for (const auto &info : RoomRecord::members()) {
             const QString member = QLatin1String(info.name);
-            const QString caption = roomValueCaption(member);
+            const QString caption = model::roomValueCaption(member);
             if (caption == name || (caption.isEmpty() && member == name))
                 return member;
         }
@@ -499,12 +499,12 @@ protected:
     void applyChanges()
     {
         stepName = "ApplyChangesToAllRooms";
-        document.clearChangedConditions();
+        ChangedConditions changed;
         const int changes = uniform(0, 4);
         for (int k = 0; k < changes; ++k) {
 #define HK_MAYBE_FLAG(name)                                                                        \
     if (chance(3))                                                                                 \
-        document.markConditionChanged(DesignCondition::name);
+        changed.insert(DesignCondition::name);
             HK_DESIGN_CONDITIONS(HK_MAYBE_FLAG)
 #undef HK_MAYBE_FLAG
         }
@@ -515,7 +515,7 @@ protected:
 #undef HK_BOX_VALUE
         const RoomList before = rooms();
         dialogs->clear();
-        ApplyChangesToAllRooms(document, edited);
+        ApplyChangesToAllRooms(document, edited, changed);
         ++seen["changes applied"];
         if (!dialogs->shown().isEmpty())
             ADD_FAILURE() << where() << ": applying changes showed " << dialogs->lastText().toStdString();
@@ -529,13 +529,13 @@ protected:
         stepName = "SaveRoomInputs " + std::to_string(slot);
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
         const RoomRecord r = room(slot);
-        RoomInputEntries entries;
-#define HK_BOX_INPUT(member) entries.member = chance(15) && &r.member != &r.S ? randomText() : r.member;
-        HK_ROOM_INPUTS(HK_BOX_INPUT)
-#undef HK_BOX_INPUT
-        document.setRoomEntries(entries);
+        model::RoomInputTexts typed;
+        for (std::size_t index = 0; index < typed.size(); ++index) {
+            const char *column = model::roomInputValues()[index].column;
+            typed[index] = chance(15) && index > 0 ? randomText() : member(r, column);
+        }
         const RoomList before = rooms();
-        SaveRoomInputs(document);
+        SaveRoomInputs(document, typed);
         ++seen["inputs saved"];
         afterStep(before);
     }

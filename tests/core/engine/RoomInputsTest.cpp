@@ -25,13 +25,13 @@ protected:
 
 TEST_F(RoomInputs, InputsAndDesignValuesGoIntoTheRoomUnchanged)
 {
-    RoomInputEntries entries;
-    entries.S = " Den ";
-    entries.A = "12.5";
-    entries.AL = "400";
-    document.setRoomEntries(entries);
+    model::RoomInputTexts typed;
+    typed[0] = " Den ";
+    typed[1] = "12.5";
+    typed[20] = "400";
     document.setCurrentRoom(3);
-    SaveRoomInputs(document);
+    SaveRoomInputs(document, typed);
+    EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Rooms)) << "the typing is an edit of the job";
     // Room Details puts its edits into the room the way the worksheet does.
     editRoomRecord(document, 3, [](RoomRecord &edited) {
         edited.TM = "95 ";

@@ -44,7 +44,6 @@ TEST_P(WorkedRoomLoad, GivesTheReferenceTexts)
     const WorkedRoom &worked = GetParam();
     SCOPED_TRACE(worked.label);
     putWorkedRoom(1, worked);
-    document.setRoomTyped(true);
     document.setStatus(model::JobStatus::New);
 
     const CalculateOutcome outcome = calculate(1);
@@ -54,7 +53,6 @@ TEST_P(WorkedRoomLoad, GivesTheReferenceTexts)
         for (const char *name : ResultNames)
             EXPECT_EQ(member(room(1), name), QString()) << name;
         EXPECT_FALSE(document.room(1).loads);
-        EXPECT_TRUE(document.roomTyped());
         EXPECT_EQ(document.status(), model::JobStatus::New);
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->lastText(), loadStopText(worked.stop));
@@ -66,7 +64,6 @@ TEST_P(WorkedRoomLoad, GivesTheReferenceTexts)
         EXPECT_EQ(member(room(1), ResultNames[i]), QString::fromUtf8(worked.results[i]))
             << ResultNames[i];
     EXPECT_EQ(roomHydronicText(document.room(1)), QString::fromUtf8(worked.roomLabels[3]));
-    EXPECT_FALSE(document.roomTyped());
     EXPECT_EQ(document.status(), model::JobStatus::None);
     EXPECT_EQ(namedRooms(document.job()), (QList<NamedRoom>{{room(1).S, 1}}));
 }
@@ -231,7 +228,6 @@ TEST_P(UnreadableValue, IsReportedAndNothingIsStored)
     const RoomList before = rooms();
     const QString totalBefore = jobstore::keptTotals(document.job()).gain;
     setMembers(room(2), c.members);
-    document.setRoomTyped(true);
 
     EXPECT_EQ(calculate(2), CalculateOutcome::Stopped);
 
@@ -243,7 +239,6 @@ TEST_P(UnreadableValue, IsReportedAndNothingIsStored)
         EXPECT_EQ(member(room(2), name), member(before[2], name)) << name;
     EXPECT_EQ(room(5).GTHG, before[5].GTHG);
     EXPECT_EQ(jobstore::keptTotals(document.job()).gain, totalBefore);
-    EXPECT_TRUE(document.roomTyped());
 }
 INSTANTIATE_TEST_SUITE_P(RoomLoad, UnreadableValue, ::testing::ValuesIn(UnreadableCases));
 

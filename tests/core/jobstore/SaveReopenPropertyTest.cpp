@@ -16,7 +16,7 @@
 #include "model/JobDocument.h"
 #include "platform/Database.h"
 #include "shared/NumberText.h"
-#include "shared/RoomCaptions.h"
+#include "model/RoomValues.h"
 #include "support/WindowNamed.h"
 
 #include <QDate>
@@ -249,8 +249,8 @@ protected:
                              : member == &RoomRecord::DefaultFloor       ? QStringLiteral("The below-floor choice")
                              : member == &RoomRecord::DefaultRoof        ? QStringLiteral("The above-ceiling choice")
                              : member == &RoomRecord::DefaultOutsideTemp ? QStringLiteral("The walls choice")
-                             : roomValueCaption(column).isEmpty()        ? QStringLiteral("The value ") + column
-                                                                         : QStringLiteral("The ") + roomValueCaption(column);
+                             : model::roomValueCaption(column).isEmpty()        ? QStringLiteral("The value ") + column
+                                                                         : QStringLiteral("The ") + model::roomValueCaption(column);
         QString reasons = what + QStringLiteral(" of room %1 has %2 characters; at most %3 fit.\r")
                                      .arg(slot)
                                      .arg(tooLong.size())

@@ -97,10 +97,31 @@ TEST(JobDocument, AFillChangesItsPartButNotWhatIsUnsaved)
     JobPayback p;
     p.PSTANDARDNAME = "Acme";
     document.setPayback(p, Change::Fill);
+    // The rooms alike: a room, its results and sizes, and the returns, each as a fill.
+    QSignalSpy rooms(&document, &JobDocument::roomChanged);
+    QSignalSpy returns(&document, &JobDocument::returnsChanged);
+    Room den = document.room(2);
+    den.name = "Den";
+    document.setRoom(2, den, Change::Fill);
+    RoomLoadResults loads;
+    loads.QW = 1200;
+    document.setRoomLoads(2, loads, Change::Fill);
+    RoomDuctSizing ducts;
+    ducts.roomCFM = 80;
+    document.setRoomDucts(2, ducts, Change::Fill);
+    ReturnSizing sized;
+    sized.allRoomsCFM = 80;
+    document.setReturns(sized, Change::Fill);
     EXPECT_EQ(document.job().conditions.TM, "95");
     EXPECT_EQ(document.job().bid.BIDTITLE, "Estimate");
     EXPECT_EQ(document.job().payback.PSTANDARDNAME, "Acme");
+    EXPECT_EQ(document.room(2).name, "Den");
+    EXPECT_EQ(document.room(2).loads->QW, 1200);
+    EXPECT_EQ(document.room(2).ducts->roomCFM, 80);
+    EXPECT_EQ(document.job().returns->allRoomsCFM, 80);
     EXPECT_EQ(conditions.count(), 1);
+    EXPECT_EQ(rooms.count(), 3);
+    EXPECT_EQ(returns.count(), 1);
     EXPECT_FALSE(document.isUnsaved());
     EXPECT_EQ(unsaved.count(), 0);
 
@@ -303,37 +324,16 @@ TEST(JobDocument, PartsMarkedUnsavedAndSavedSaySoOnce)
     EXPECT_EQ(unsaved[3][0].value<JobParts>(), JobParts());
 }
 
-TEST(JobDocument, StatusTypingAndChangedConditionsAreTypedAndSignalled)
+TEST(JobDocument, TheStatusIsTypedAndSignalled)
 {
     JobDocument document;
     QSignalSpy status(&document, &JobDocument::statusChanged);
-    QSignalSpy typed(&document, &JobDocument::roomTypedChanged);
-    QSignalSpy conditions(&document, &JobDocument::changedConditionsChanged);
     EXPECT_EQ(document.status(), JobStatus::None);
-    EXPECT_FALSE(document.roomTyped());
-    EXPECT_TRUE(document.changedConditions().isEmpty());
 
     document.setStatus(JobStatus::New);
     document.setStatus(JobStatus::New);
-    document.setRoomTyped(true);
-    document.setRoomTyped(true);
-    document.markConditionChanged(DesignCondition::HCFM);
-    document.markConditionChanged(DesignCondition::HCFM);
-    document.markConditionChanged(DesignCondition::TM);
     EXPECT_EQ(document.status(), JobStatus::New);
-    EXPECT_TRUE(document.roomTyped());
-    EXPECT_TRUE(document.changedConditions().contains(DesignCondition::HCFM));
-    EXPECT_TRUE(document.changedConditions().contains(DesignCondition::TM));
-    EXPECT_FALSE(document.changedConditions().contains(DesignCondition::HYDR));
-    EXPECT_EQ(document.changedConditions().size(), 2u);
     EXPECT_EQ(status.count(), 1);
-    EXPECT_EQ(typed.count(), 1);
-    EXPECT_EQ(conditions.count(), 2);
-
-    document.clearChangedConditions();
-    document.clearChangedConditions();
-    EXPECT_TRUE(document.changedConditions().isEmpty());
-    EXPECT_EQ(conditions.count(), 3);
     // None of it is a change of the job.
     EXPECT_FALSE(document.isUnsaved());
 }

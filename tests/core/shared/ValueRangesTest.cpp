@@ -1,10 +1,8 @@
-// The ranges of typed values: every kind through its limits, every room box bound to its kind and
-// refused by its caption, and windows and doors larger than the walls they stand in.
+// The ranges of typed values: every kind through its limits, and windows and doors larger than the
+// walls they stand in.
 
 #include "shared/NumberText.h"
-#include "shared/RoomCaptions.h"
 #include "shared/ValueRanges.h"
-#include "shared/RoomEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -57,54 +55,14 @@ TEST(ValueRanges, TheRefusalShowsTheRangeAsTheUserTypesIt)
     EXPECT_FALSE(outOfRange(ValueKind::Money, 9999999.99, {}));
 }
 
-// Every number box of the load worksheet and of Room Details, by the value it fills.
-struct RoomBox {
-    const char *name;
+// A room's values as typed: the openings question reads texts and typed numbers alike.
+struct TypedRoom {
+    QString L1, H, WN, WE, WW, W, WS, ED;
 };
-#define HK_ROOM_BOX(member) RoomBox{#member},
-const RoomBox RoomBoxes[] = {
-    // The load worksheet's room inputs.
-    HK_ROOM_BOX(A) HK_ROOM_BOX(B) HK_ROOM_BOX(H) HK_ROOM_BOX(L1) HK_ROOM_BOX(L2) HK_ROOM_BOX(WN)
-    HK_ROOM_BOX(WE) HK_ROOM_BOX(WW) HK_ROOM_BOX(W) HK_ROOM_BOX(WS) HK_ROOM_BOX(ED) HK_ROOM_BOX(ND)
-    HK_ROOM_BOX(NP) HK_ROOM_BOX(LW) HK_ROOM_BOX(LF) HK_ROOM_BOX(DL) HK_ROOM_BOX(NM) HK_ROOM_BOX(HP)
-    HK_ROOM_BOX(ASF) HK_ROOM_BOX(AL)
-    // Room Details: temperatures, U-factors, conditions.
-    HK_ROOM_BOX(TM) HK_ROOM_BOX(TMB) HK_ROOM_BOX(TI) HK_ROOM_BOX(IW) HK_ROOM_BOX(TN) HK_ROOM_BOX(A2W)
-    HK_ROOM_BOX(AW) HK_ROOM_BOX(AWB) HK_ROOM_BOX(TR) HK_ROOM_BOX(RW) HK_ROOM_BOX(TF) HK_ROOM_BOX(TF2)
-    HK_ROOM_BOX(TF4) HK_ROOM_BOX(FW) HK_ROOM_BOX(FW2) HK_ROOM_BOX(FW4) HK_ROOM_BOX(U1) HK_ROOM_BOX(U1B)
-    HK_ROOM_BOX(U2) HK_ROOM_BOX(UR) HK_ROOM_BOX(UF) HK_ROOM_BOX(UFB) HK_ROOM_BOX(UFC) HK_ROOM_BOX(UD)
-    HK_ROOM_BOX(UG) HK_ROOM_BOX(FS) HK_ROOM_BOX(FL) HK_ROOM_BOX(FI) HK_ROOM_BOX(DSF) HK_ROOM_BOX(DW)
-    HK_ROOM_BOX(HW) HK_ROOM_BOX(HS) HK_ROOM_BOX(CMP) HK_ROOM_BOX(ACF) HK_ROOM_BOX(SF) HK_ROOM_BOX(HCFM)
-    HK_ROOM_BOX(HYDR)};
-#undef HK_ROOM_BOX
-
-TEST(ValueRanges, EveryRoomBoxIsRefusedBeyondItsLimitsByTheCaptionTheWorksheetsShow)
-{
-    ASSERT_EQ(std::size(RoomBoxes), 20u + 37u);
-    for (const RoomBox &box : RoomBoxes) {
-        SCOPED_TRACE(box.name);
-        const std::optional<ValueKind> kind = roomValueKind(box.name);
-        ASSERT_TRUE(kind);
-        const ValueRange range = valueRange(*kind);
-        const QString caption = roomValueCaption(QLatin1String(box.name));
-        ASSERT_FALSE(caption.isEmpty());
-        EXPECT_FALSE(roomValueOutOfRange(box.name, text(range.low)));
-        EXPECT_FALSE(roomValueOutOfRange(box.name, text(range.high)));
-        EXPECT_FALSE(roomValueOutOfRange(box.name, QString())) << "an empty box is the worksheet's own matter";
-        for (const double beyond : {range.low - Step, range.high + Step})
-            EXPECT_EQ(roomValueOutOfRange(box.name, text(beyond)), rangeRefusal(*kind, caption)) << beyond;
-    }
-    EXPECT_EQ(roomValueOutOfRange("A", QStringLiteral("9999999")),
-              "Room Length must be between 0 and 500.");
-    EXPECT_EQ(roomValueOutOfRange("AW", QStringLiteral("99999999")),
-              "Outside Air (Above Grade) winter temperature must be between -60 and 70.");
-    EXPECT_FALSE(roomValueKind("S")) << "the name is no number";
-    EXPECT_FALSE(roomValueKind("BTU")) << "a result is never typed";
-}
 
 TEST(ValueRanges, WindowsAndDoorsLargerThanTheExposedWallsAreQuestioned)
 {
-    RoomInputEntries room;
+    TypedRoom room;
     room.L1 = QStringLiteral("30");
     room.H = QStringLiteral("8");
     room.WN = QStringLiteral("100");
@@ -116,7 +74,7 @@ TEST(ValueRanges, WindowsAndDoorsLargerThanTheExposedWallsAreQuestioned)
     EXPECT_EQ(*question, "The windows and doors of this room (500 sq. ft.) are larger than its exposed walls "
                          "(240 sq. ft.: Exposed Length by Wall Height).\r"
                          "Calculate the room with them all the same?");
-    RoomInputEntries inside; // no exposed wall, no glass
+    TypedRoom inside; // no exposed wall, no glass
     inside.H = QStringLiteral("8");
     EXPECT_FALSE(openingsLargerThanWalls(inside));
 }

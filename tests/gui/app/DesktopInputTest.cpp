@@ -235,7 +235,7 @@ TEST_F(DesktopInput, EscapeClosesWhatHasACloseOrCancelButtonOfItsOwn)
         QWidget *part = (this->*c.open)();
         ASSERT_NE(part, nullptr);
         ASSERT_TRUE(part->isVisible()) << shown();
-        const int roomChanged = test::jobDocument().roomTyped();
+        const bool roomChanged = loadSheet()->roomChanged();
         const QString roomLoss = text(WindowName::LoadWorksheet, "lblRoomLoss");
         const bool loadDue = loadSheet()->calculationDue();
         dialogs->clear();
@@ -245,7 +245,7 @@ TEST_F(DesktopInput, EscapeClosesWhatHasACloseOrCancelButtonOfItsOwn)
             EXPECT_FALSE(qobject_cast<FormWindow *>(part)->isLoaded());
         }
         EXPECT_EQ(shown(), "");
-        EXPECT_EQ(test::jobDocument().roomTyped(), c.dropsEdit ? false : roomChanged);
+        EXPECT_EQ(loadSheet()->roomChanged(), c.dropsEdit ? false : roomChanged);
         EXPECT_EQ(text(WindowName::LoadWorksheet, "lblRoomLoss"), roomLoss) << "nothing applied";
         EXPECT_EQ(loadSheet()->calculationDue(), loadDue);
         if (loadSheet()->isVisible()) {
@@ -283,7 +283,7 @@ TEST_F(DesktopInput, KeysThatChangeNoRoomBoxChangeNothingOfTheRoom)
         press(c.key, c.held);
         EXPECT_EQ(box->text() != before, c.changes);
         EXPECT_EQ(loadSheet()->calculationDue(), c.changes);
-        EXPECT_EQ(test::jobDocument().roomTyped(), c.changes ? 1 : 0);
+        EXPECT_EQ(loadSheet()->roomChanged(), c.changes);
     }
 }
 

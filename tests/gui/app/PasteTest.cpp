@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include "support/widgets/OpenDocument.h"
+#include "support/widgets/UserInput.h"
 
 namespace hk::test {
 
@@ -104,10 +105,23 @@ protected:
                 SCOPED_TRACE(box->objectName().toStdString() + ", " + clip.what);
                 clip.fill(QGuiApplication::clipboard());
                 box->setFocus();
+                auto *line = qobject_cast<QLineEdit *>(box);
+                const QString before = line ? line->text() : QString();
+                dialogs->clear();
                 paste(box);
-                if (auto *line = qobject_cast<QLineEdit *>(box)) {
+                if (line) {
+                    // A text longer than the box takes is refused whole and said, never cut.
+                    const int limit = typingLimit(line);
                     if (!line->isReadOnly() && !clip.text.contains(QLatin1Char('\n'))) {
-                        EXPECT_EQ(line->text(), clip.text.left(line->maxLength()));
+                        const bool fits = limit <= 0 || clip.text.size() <= std::max<qsizetype>(limit, before.size());
+                        EXPECT_EQ(line->text(), fits ? clip.text : before);
+                        EXPECT_EQ(dialogs->shown().size(), fits ? 0 : 1);
+                        if (!fits) {
+                            EXPECT_TRUE(dialogs->lastText().contains(QStringLiteral(" takes at most %1 characters.\rThe text would have %2;")
+                                                                         .arg(limit)
+                                                                         .arg(clip.text.size())))
+                                << dialogs->lastText().toStdString();
+                        }
                     }
                     if (!line->isReadOnly())
                         line->clear();

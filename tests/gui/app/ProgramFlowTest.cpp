@@ -308,6 +308,31 @@ protected:
 
     // The grey Save Job on the screen: nothing is left to save.
     bool saveJobShown() const { return sheet()->savePair()->grey()->isVisible(); }
+
+    // The ways out of the job on the load worksheet, and from the customer window once the
+    // worksheet's Customer showed it.
+    enum class WayOut { CloseBox, MainMenuBar, DuctBar, Customer, Exit, Quit,
+                     CustomerCloseBox, CustomerMainMenu, CustomerNew, CustomerSearch };
+    void leaveBy(WayOut way)
+    {
+        switch (way) {
+        case WayOut::CloseBox: EXPECT_FALSE(sheet()->close()); break;
+        case WayOut::MainMenuBar: menu(sheet(), "MainMenuBar"); break;
+        case WayOut::DuctBar: menu(sheet(), "DuctBar"); break;
+        case WayOut::Customer: click(sheet(), "cmdCustomerInfo"); break;
+        case WayOut::Exit: find<QAction>(mainMenu.get(), "ExitBar")->trigger(); break;
+        case WayOut::Quit: {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+            break;
+        }
+        case WayOut::CustomerCloseBox: EXPECT_FALSE(customer()->close()); break;
+        case WayOut::CustomerMainMenu: click(customer(), "cmdCancel"); break;
+        case WayOut::CustomerNew: click(customer(), "cmdNewJob"); break;
+        case WayOut::CustomerSearch: click(customer(), "cmdFindCustomer"); break;
+        }
+        settle();
+    }
 };
 
 } // namespace
@@ -663,8 +688,7 @@ TEST_F(ProgramFlow, TheProgramEndsAfterTheQuestionAboutTheOpenJob)
 // with the job still unsaved, the job stays open behind it.
 TEST_F(ProgramFlow, CancelAtTheUnsavedDataQuestionStaysInTheJob)
 {
-    enum class Way { CloseBox, MainMenuBar, DuctBar, Customer, Exit, Quit,
-                     CustomerCloseBox, CustomerMainMenu, CustomerNew, CustomerSearch };
+    using Way = WayOut;
     const Way ways[] = {Way::CloseBox, Way::MainMenuBar, Way::DuctBar, Way::Customer, Way::Exit, Way::Quit,
                         Way::CustomerCloseBox, Way::CustomerMainMenu, Way::CustomerNew, Way::CustomerSearch};
     startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
@@ -689,23 +713,7 @@ TEST_F(ProgramFlow, CancelAtTheUnsavedDataQuestionStaysInTheJob)
         }
         dialogs->clear();
         dialogs->answerNext(answer::Cancel);
-        switch (way) {
-        case Way::CloseBox: EXPECT_FALSE(sheet()->close()); break;
-        case Way::MainMenuBar: menu(sheet(), "MainMenuBar"); break;
-        case Way::DuctBar: menu(sheet(), "DuctBar"); break;
-        case Way::Customer: click(sheet(), "cmdCustomerInfo"); break;
-        case Way::Exit: find<QAction>(mainMenu.get(), "ExitBar")->trigger(); break;
-        case Way::Quit: {
-            QEvent quit(QEvent::Quit);
-            QCoreApplication::sendEvent(qApp, &quit);
-            break;
-        }
-        case Way::CustomerCloseBox: EXPECT_FALSE(customer()->close()); break;
-        case Way::CustomerMainMenu: click(customer(), "cmdCancel"); break;
-        case Way::CustomerNew: click(customer(), "cmdNewJob"); break;
-        case Way::CustomerSearch: click(customer(), "cmdFindCustomer"); break;
-        }
-        settle();
+        leaveBy(way);
         ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
         EXPECT_EQ(dialogs->shown().first().buttons, Buttons::YesNoCancel);
         EXPECT_EQ(programEnds, 0);
@@ -786,6 +794,81 @@ TEST_F(ProgramFlow, AStoredJobOpenedAndLookedThroughLeavesWithoutAQuestion)
         menu(shown, "MainMenuBar");
         EXPECT_EQ(boxes(), "") << "nothing unsaved, nothing asked";
         EXPECT_TRUE(mainMenu->isVisible());
+    }
+}
+
+// Typing on the load worksheet is the worksheet's until a calculation takes it into the room:
+// a stored job with nothing unsaved whose room name alone was retyped, or whose Room Details value
+// was changed and not applied, asks the three-answer question on every way out (Cancel keeps the
+// typing), no step to another room drops it, and Yes saves it.
+TEST_F(ProgramFlow, NothingTypedOnTheLoadWorksheetIsDroppedUnasked)
+{
+    startKitchenAndDen(QStringLiteral("Ainsworth"), QStringLiteral("2 Quay Street"), "optnNormal");
+    click(sheet(), "imgSave");
+    ASSERT_TRUE(saveJobShown());
+    const WayOut ways[] = {WayOut::CloseBox, WayOut::Exit,   WayOut::MainMenuBar,
+                           WayOut::Quit,     WayOut::DuctBar, WayOut::Customer};
+    // And the steps to another room.
+    const char *const steps[] = {"cmdPreviousRoom", "cmdNextRoom", "Command1"};
+    struct Typing {
+        const char *what, *box, *text;
+    };
+    for (const Typing &typing : {Typing{"the room's name", "txtRoomName", "Study"},
+                                 Typing{"a Room Details value", "txtInsideSummer", "72"}}) {
+        SCOPED_TRACE(typing.what);
+        ASSERT_EQ(test::jobDocument().currentRoom(), 2);
+        const model::Room den = test::jobDocument().room(2);
+        const bool details = QLatin1String(typing.box) == QLatin1String("txtInsideSummer");
+        if (details)
+            click(sheet(), "cmdDesignConditions");
+        replace(sheet(), typing.box, QLatin1String(typing.text));
+        if (details) {
+            click(sheet(), "cmdCloseConditions0");
+            ASSERT_TRUE(find<QWidget>(sheet(), "PixDesign")->isVisible()) << "the apply choice is offered";
+        }
+        for (std::size_t k = 0; k < std::size(ways) + std::size(steps); ++k) {
+            SCOPED_TRACE(k);
+            const bool step = k >= std::size(ways);
+            dialogs->clear();
+            if (step) {
+                click(sheet(), steps[k - std::size(ways)]);
+            } else {
+                dialogs->answerNext(answer::Cancel);
+                leaveBy(ways[k]);
+            }
+            ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+            if (step) {
+                EXPECT_TRUE(dialogs->shown().first().text.startsWith(QStringLiteral("Calculate the current room")))
+                    << boxes();
+            } else {
+                EXPECT_EQ(dialogs->shown().first().buttons, Buttons::YesNoCancel);
+            }
+            EXPECT_EQ(programEnds, 0);
+            EXPECT_TRUE(sheet()->isVisible());
+            EXPECT_TRUE(sheet()->isEnabled());
+            EXPECT_FALSE(find<QListWidget>(sheet(), "lstRoom")->isVisible());
+            EXPECT_EQ(CurrentWindow::name(), WindowName::LoadWorksheet);
+            EXPECT_EQ(test::jobDocument().currentRoom(), 2);
+            EXPECT_EQ(find<QLineEdit>(sheet(), typing.box)->text(), QLatin1String(typing.text)) << "still typed";
+            EXPECT_EQ(test::jobDocument().room(2), den) << "the room has not taken it yet";
+            EXPECT_FALSE(test::jobDocument().isUnsaved());
+        }
+        // Yes takes the typing into the room, calculated, and saves it.
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        menu(sheet(), "MainMenuBar");
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+        reopen(QStringLiteral("Ains"));
+        EXPECT_FALSE(find<QWidget>(sheet(), "PixDesign")->isVisible()) << "nothing left to apply";
+        click(sheet(), "cmdNextRoom");
+        const model::Room saved = test::jobDocument().room(2);
+        if (details) {
+            EXPECT_EQ(saved.numbers.TI.text(), QLatin1String(typing.text));
+            EXPECT_NE(saved.loads->BTU, den.loads->BTU) << "calculated with it";
+        } else {
+            EXPECT_EQ(saved.name, QLatin1String(typing.text));
+            EXPECT_EQ(saved.loads, den.loads);
+        }
     }
 }
 
@@ -3027,9 +3110,9 @@ TEST_F(ProgramFlow, TheJobDocumentKnowsWhatTheWindowsLeaveUnsaved)
     EXPECT_EQ(document.status(), model::JobStatus::New);
 
     typeRoom(kitchen());
-    EXPECT_TRUE(document.roomTyped());
+    EXPECT_TRUE(sheet()->roomChanged());
     click(sheet(), "ImgCalc");
-    EXPECT_FALSE(document.roomTyped());
+    EXPECT_FALSE(sheet()->roomChanged());
     EXPECT_EQ(document.status(), model::JobStatus::None);
     EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Rooms));
     EXPECT_EQ(document.room(1).name, QStringLiteral("Kitchen"));

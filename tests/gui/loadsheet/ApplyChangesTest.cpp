@@ -1,6 +1,7 @@
 #include "OpenJobFixture.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include "worksheets/DuctWorksheet.h"
 #include "support/widgets/OpenDocument.h"
@@ -130,6 +131,8 @@ TEST_F(ApplyChangesTest, TheAirHandlerCfmGoesToAllRoomsAndAHydronicChangeIsNoted
 TEST_F(ApplyChangesTest, ARoomThatCannotBeRecalculatedLeavesEveryRoomAsItWas)
 {
     const RoomList roomsBefore = test::jobRooms();
+    QSignalSpy unsaved(&test::jobDocument(), &model::JobDocument::unsavedChanged);
+    QSignalSpy rooms(&test::jobDocument(), &model::JobDocument::roomChanged);
     change("txtHydronicHeat", "abc"); // this box takes any text
     click("cmdApplyToAll");
     ASSERT_GE(dialogs->shown().size(), 2);
@@ -145,6 +148,27 @@ TEST_F(ApplyChangesTest, ARoomThatCannotBeRecalculatedLeavesEveryRoomAsItWas)
     EXPECT_TRUE(shown("PixDetail")) << "the panel is open again for the correction";
     EXPECT_EQ(text("txtHydronicHeat"), "abc");
     EXPECT_FALSE(saveJobWaiting());
+    EXPECT_EQ(unsaved.count(), 0) << "the job was never changed on the way";
+    EXPECT_EQ(rooms.count(), 0);
+}
+
+// The same for the current room alone: a value the engine cannot use leaves the room, and what of
+// the job is unsaved, as it was, never changed on the way and put back.
+TEST_F(ApplyChangesTest, ARoomThatCannotBeRecalculatedAloneStaysAsItWas)
+{
+    const model::Room before = test::jobDocument().room(2);
+    QSignalSpy unsaved(&test::jobDocument(), &model::JobDocument::unsavedChanged);
+    QSignalSpy rooms(&test::jobDocument(), &model::JobDocument::roomChanged);
+    change("txtHydronicHeat", "abc");
+    click("cmdThisRoomOnly");
+    EXPECT_TRUE(dialogs->lastText().contains(QStringLiteral("Nothing was stored for this room"))) << dialogs->lastText().toStdString();
+    EXPECT_EQ(test::jobDocument().room(2), before);
+    EXPECT_EQ(unsaved.count(), 0);
+    EXPECT_EQ(rooms.count(), 0);
+    EXPECT_FALSE(saveJobWaiting());
+    EXPECT_TRUE(shown("PixDetail")) << "the panel is open again for the correction";
+    EXPECT_EQ(text("txtHydronicHeat"), "abc");
+    EXPECT_TRUE(sheet->roomChanged()) << "the edit stays for the correction";
 }
 
 } // namespace

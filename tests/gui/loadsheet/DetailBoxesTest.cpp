@@ -20,8 +20,9 @@ protected:
     {
         WorksheetTest::SetUp();
         chooseParameters();
-        for (const char *name : {"txtRoomName", "txtRoomLength", "txtRoomWidth", "txtWallHeight"})
-            box(name)->setText(QStringLiteral("9"));
+        // A room of its name and size, shown.
+        for (QString RoomRecord::*member : {&RoomRecord::S, &RoomRecord::A, &RoomRecord::B, &RoomRecord::H})
+            jobRooms()[1].*member = QStringLiteral("9");
         click("cmdDesignConditions");
     }
     void page(int index) { qobject_cast<QTabWidget *>(widget("SSTabConditions"))->setCurrentIndex(index); }
@@ -65,10 +66,10 @@ TEST_F(DetailBoxesTest, KeysSetTheSharedFlagOfTheirValue)
     for (const Case &c : cases) {
         sheet->ResetChangeVariables();
         QTest::keyClick(box(c.box), Qt::Key_Left); // changes no text, still counts
-        EXPECT_TRUE(test::jobDocument().changedConditions().contains(c.flag)) << c.box;
-        EXPECT_TRUE(test::jobDocument().roomTyped());
+        EXPECT_TRUE(sheet->changedConditions().contains(c.flag)) << c.box;
+        EXPECT_TRUE(sheet->roomChanged());
     }
-    EXPECT_FALSE(test::jobDocument().changedConditions().contains(DesignCondition::FW)) << "reset by ResetChangeVariables";
+    EXPECT_FALSE(sheet->changedConditions().contains(DesignCondition::FW)) << "reset by ResetChangeVariables";
 }
 
 TEST_F(DetailBoxesTest, ClosingOffersTheApplyPanelOnlyAfterAKey)
@@ -93,8 +94,8 @@ TEST_F(DetailBoxesTest, EachBoxTakesWhatTheRoomTableKeepsOfItsValue)
             return qstrcmp(info.name, detail.column) == 0;
         });
         ASSERT_NE(stored, members.end()) << detail.column;
-        EXPECT_EQ(box(detail.box)->maxLength(), jobstore::storedLength(stored->member)) << detail.box;
-        EXPECT_GT(box(detail.box)->maxLength(), 0) << detail.box;
+        EXPECT_EQ(typingLimit(box(detail.box)), jobstore::storedLength(stored->member)) << detail.box;
+        EXPECT_GT(typingLimit(box(detail.box)), 0) << detail.box;
         model::Room room;
         room.numbers.*detail.member = model::TypedNumber(QStringLiteral("1"));
         EXPECT_EQ(jobstore::roomRecordOf(room).*(stored->member), "1") << detail.box << " names " << detail.column;

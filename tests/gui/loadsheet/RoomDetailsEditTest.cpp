@@ -84,7 +84,7 @@ TEST_F(RoomDetailsEditTest, AnEditCancelledAtTheApplyChoiceIsDroppedAndOneApplie
         ASSERT_EQ(text(c.box), c.value);
         closeWithoutApplying(c.tab);
         EXPECT_EQ(recRoomRecord().*c.member, before) << "nothing applied";
-        EXPECT_FALSE(test::jobDocument().roomTyped()) << "nothing left to calculate";
+        EXPECT_FALSE(sheet->roomChanged()) << "nothing left to calculate";
 
         openDetails(c.tab);
         EXPECT_EQ(text(c.box), before) << "the room's own value, not the cancelled edit";
@@ -135,7 +135,7 @@ TEST_F(RoomDetailsEditTest, ACalculateOrSaveAfterACancelledEditKeepsTheRoomsOwnV
         c.calculate();
         EXPECT_EQ(recRoomRecord().IW, inside);
         EXPECT_NE(recRoomRecord().QW, QString()) << "calculated";
-        EXPECT_FALSE(test::jobDocument().roomTyped());
+        EXPECT_FALSE(sheet->roomChanged());
         openDetails(0);
         EXPECT_EQ(text("txtInsideWinter"), inside);
         click("cmdCloseConditions0");
@@ -159,7 +159,7 @@ TEST_F(RoomDetailsEditTest, TheApplyChoiceShowsACancelThatDropsTheEdit)
     click("cmdCancelApply");
     EXPECT_FALSE(shown("PixDesign"));
     EXPECT_EQ(recRoomRecord().IW, inside) << "nothing applied";
-    EXPECT_FALSE(test::jobDocument().roomTyped());
+    EXPECT_FALSE(sheet->roomChanged());
     EXPECT_TRUE(dialogs->shown().isEmpty());
     openDetails(0);
     EXPECT_EQ(text("txtInsideWinter"), inside) << "the room's own value, not the cancelled edit";

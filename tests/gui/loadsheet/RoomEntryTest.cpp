@@ -25,7 +25,7 @@ TEST_F(RoomEntryTest, NumericBoxesTakeOnlyDigitsAndAPointUpToSixCharacters)
     EXPECT_EQ(text("txtRoomLength"), "12.567");
     type("txtRoomName", "Kitchen, 2nd-floor");
     EXPECT_EQ(text("txtRoomName"), "Kitchen, 2nd-floor");
-    EXPECT_EQ(box("txtRoomName")->maxLength(), 40);
+    EXPECT_EQ(typingLimit(box("txtRoomName")), 40);
 }
 
 // Each caption runs on under its box: the words, a dot leader, blanks and the unit right of the
@@ -79,17 +79,18 @@ TEST_F(RoomEntryTest, TabWalksTheBoxesInRecordOrderAndIsNoKeyOfTheBox)
                            "txtWattsIncendescent", "txtWattsFourescent", "txtDuctLength",
                            "txtNumberMotors", "txtMotorHorsepower", "txtApplianceSensible",
                            "txtApplianceLatent", "Command1"};
-    for (const char *name : {"txtRoomName", "txtRoomLength", "txtRoomWidth", "txtWallHeight"})
-        box(name)->setText(QStringLiteral("9"));
+    // A room of its name and size, shown.
+    for (QString RoomRecord::*member : {&RoomRecord::S, &RoomRecord::A, &RoomRecord::B, &RoomRecord::H})
+        jobRooms()[1].*member = QStringLiteral("9");
     chooseParameters();
     sheet->calculatePair()->setPending(false); // as after a calculation
     box("txtRoomName")->setFocus();
     for (size_t i = 0; i + 1 < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), widget(order[i + 1])) << "after " << order[i];
-        EXPECT_EQ(box(order[i])->maxLength(), i == 0 ? 40 : 6) << order[i];
+        EXPECT_EQ(typingLimit(box(order[i])), i == 0 ? 40 : 6) << order[i];
     }
-    EXPECT_FALSE(test::jobDocument().roomTyped());
+    EXPECT_FALSE(sheet->roomChanged());
     EXPECT_FALSE(sheet->calculationDue());
 }
 
@@ -221,7 +222,6 @@ TEST_F(RoomEntryTest, SteppingRefusesWhatIsNotCalculated)
          "Calculate the current room before moving to another room.", "Load Calculation Worksheet"},
     };
     for (const Case &c : cases) {
-        test::jobDocument().setRoomTyped(false);
         test::jobDocument().setCurrentRoom(1);
         sheet->ClearFields();
         dialogs->clear();
@@ -241,12 +241,12 @@ TEST_F(RoomEntryTest, NamePromptAndKeysInTheNameBoxMarkNothingChanged)
 {
     type("txtRoomName", "Hall");
     EXPECT_EQ(text("lblpromptline"), "Enter Room Name (Example: Kitchen)");
-    EXPECT_FALSE(test::jobDocument().roomTyped());
+    EXPECT_FALSE(sheet->roomChanged());
     type("txtRoomWidth", "x"); // dropped: the box and the room stay as they were
     EXPECT_EQ(text("txtRoomWidth"), "");
-    EXPECT_FALSE(test::jobDocument().roomTyped());
+    EXPECT_FALSE(sheet->roomChanged());
     type("txtRoomWidth", "9");
-    EXPECT_TRUE(test::jobDocument().roomTyped());
+    EXPECT_TRUE(sheet->roomChanged());
 }
 
 } // namespace

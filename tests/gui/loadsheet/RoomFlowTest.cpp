@@ -75,8 +75,10 @@ TEST_F(RoomFlowTest, NextRoomStopsAtThirty)
 {
     for (int slot = 1; slot <= 30; ++slot)
         test::jobRooms()[slot].S = QStringLiteral("Room %1").arg(slot);
-    test::jobDocument().setCurrentRoom(30);
-    box("txtRoomName")->setText(QStringLiteral("Room 30"));
+    click("Command1");
+    sheet->roomList()->scrollToBottom();
+    pickRow("lstRoom", 29);
+    ASSERT_EQ(test::jobDocument().currentRoom(), 30);
     click("cmdNextRoom");
     EXPECT_EQ(boxTexts(), QStringList{"Number of rooms is limited to 30"});
     EXPECT_EQ(dialogs->shown().back().title, "Room Load Sizing");

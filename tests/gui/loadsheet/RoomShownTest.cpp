@@ -74,8 +74,7 @@ TEST_F(RoomShownTest, AStoredSizeLongerThanItsBoxIsShownWhole)
     ASSERT_EQ(text("txtRoomName"), "Living");
     EXPECT_EQ(text("txtRoomWidth"), "1.780E+01");
     EXPECT_EQ(box("txtRoomWidth")->cursorPosition(), 0) << "its start shown";
-    EXPECT_EQ(jobDocument().roomEntries().B, "1.780E+01");
-    EXPECT_FALSE(jobDocument().roomTyped());
+    EXPECT_FALSE(sheet->roomTyped()) << "what the room keeps is no typing";
 
     replace("txtRoomWidth", QStringLiteral("12"));
     QTest::keyClicks(box("txtRoomWidth"), QStringLiteral("34567"));

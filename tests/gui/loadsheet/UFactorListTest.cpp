@@ -23,7 +23,7 @@ protected:
         qobject_cast<QTabWidget *>(widget("SSTabConditions"))->setCurrentIndex(1);
         ResetFlags();
     }
-    void ResetFlags() { sheet->ResetChangeVariables(); test::jobDocument().setRoomTyped(false); }
+    void ResetFlags() { sheet->ResetChangeVariables(); }
     QTableWidget *grid() { return sheet->roomDetails()->uFactors()->grid(); }
     void pickRow(int row)
     {
@@ -49,8 +49,8 @@ TEST_F(UFactorListTest, AWallListFillsTheGridAndAPickFillsItsBox)
 
     pickRow(1);
     EXPECT_EQ(text("txtUFactorExposedWallA"), ".09");
-    EXPECT_TRUE(test::jobDocument().changedConditions().contains(DesignCondition::U1));
-    EXPECT_TRUE(test::jobDocument().roomTyped());
+    EXPECT_TRUE(sheet->changedConditions().contains(DesignCondition::U1));
+    EXPECT_TRUE(sheet->roomChanged());
     pickRow(4);
     EXPECT_EQ(text("txtUFactorExposedWallA"), ".06") << "a second pick replaces the first";
 
@@ -61,7 +61,7 @@ TEST_F(UFactorListTest, AWallListFillsTheGridAndAPickFillsItsBox)
     QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {},
                        grid()->visualItemRect(grid()->item(1, 2)).center());
     EXPECT_EQ(grid()->findChild<QLineEdit *>(), nullptr) << "no editor opened";
-    EXPECT_FALSE(test::jobDocument().changedConditions().contains(DesignCondition::U1B));
+    EXPECT_FALSE(sheet->changedConditions().contains(DesignCondition::U1B));
 }
 
 TEST_F(UFactorListTest, TheTitleDecidesWhichOfTheBoxesSharingATableIsFilled)
@@ -84,8 +84,8 @@ TEST_F(UFactorListTest, TheTitleDecidesWhichOfTheBoxesSharingATableIsFilled)
         const QString expected = grid()->item(0, 2)->text().trimmed();
         EXPECT_FALSE(expected.isEmpty()) << c.button;
         EXPECT_EQ(text(c.box), expected) << c.button;
-        EXPECT_TRUE(test::jobDocument().changedConditions().contains(c.flag)) << c.button;
-        EXPECT_EQ(test::jobDocument().changedConditions().size(), 1u) << c.button;
+        EXPECT_TRUE(sheet->changedConditions().contains(c.flag)) << c.button;
+        EXPECT_EQ(sheet->changedConditions().size(), 1u) << c.button;
     }
 }
 
@@ -96,8 +96,8 @@ TEST_F(UFactorListTest, ARowWithoutAUFactorChangesNothing)
     const QString before = text("txtUFactorDoor");
     pickRow(0);
     EXPECT_EQ(text("txtUFactorDoor"), before);
-    EXPECT_FALSE(test::jobDocument().changedConditions().contains(DesignCondition::UD));
-    EXPECT_FALSE(test::jobDocument().roomTyped());
+    EXPECT_FALSE(sheet->changedConditions().contains(DesignCondition::UD));
+    EXPECT_FALSE(sheet->roomChanged());
 }
 
 TEST_F(UFactorListTest, FocusMovesTheYellowBetweenUFactorBoxesOnly)

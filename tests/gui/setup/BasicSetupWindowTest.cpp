@@ -92,7 +92,7 @@ TEST_F(BasicSetup, OpensAtTheMainMenuWithTheSettingsInItsBoxes)
     const std::pair<const char *, int> limits[] = {{"txtCoName", 40}, {"TxtCoCity", 25}, {"TxtCoState", 12},
                                                    {"TxtCoZip", 10},  {"TxtLicense", 80}, {"TxtNetworkPath", 60}};
     for (const auto &[name, limit] : limits)
-        EXPECT_EQ(box(name)->maxLength(), limit) << name;
+        EXPECT_EQ(test::typingLimit(box(name)), limit) << name;
     QStringList entries;
     for (QAction *entry : setup->findChildren<QMenuBar *>().first()->actions())
         entries << entry->text();
@@ -148,8 +148,8 @@ TEST_F(BasicSetup, APhoneAndFaxWithAreaCodeAndExtensionAreKeptWhole)
     type("TxtCoPhone", phone);
     type("TxtCoFax", fax);
     EXPECT_EQ(box("TxtCoPhone")->text(), phone);
-    EXPECT_GE(box("TxtCoPhone")->maxLength(), 30);
-    EXPECT_GE(box("TxtCoFax")->maxLength(), 30);
+    EXPECT_GE(test::typingLimit(box("TxtCoPhone")), 30);
+    EXPECT_GE(test::typingLimit(box("TxtCoFax")), 30);
     EXPECT_GE(box("TxtCoPhone")->width(), box("TxtCoPhone")->fontMetrics().horizontalAdvance(phone));
     menuEntry("ExitBar");
     EXPECT_TRUE(dialogs->shown().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));

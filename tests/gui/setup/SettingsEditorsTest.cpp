@@ -74,12 +74,20 @@ TEST_F(DuctSpecifications, OpensFromBasicSetupWithEachBandBoxOnItsOwnField)
     QSet<QString> shown;
     for (const settings::RowField &row : ductSpecBoxes()) {
         EXPECT_EQ(box(row.box)->text(), row.field + QLatin1Char('!')) << row.box.toStdString();
-        EXPECT_EQ(box(row.box)->maxLength(), 20);
+        EXPECT_EQ(test::typingLimit(box(row.box)), 20);
         EXPECT_TRUE(box(row.box)->isEnabled());
         shown.insert(box(row.box)->text());
     }
     EXPECT_EQ(shown.size(), 64);
     EXPECT_TRUE(dialogs->shown().isEmpty());
+    // A size too long for its field is refused whole, by its column and band.
+    const QString grille = box("txtSupplyGrill2")->text();
+    test::pasteOver(box("txtSupplyGrill2"), QStringLiteral("12 x 12 stamped steel louvre"));
+    EXPECT_EQ(box("txtSupplyGrill2")->text(), grille);
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->shown().back().text.startsWith(
+        "Supply Grills, 50 to 100 CFM takes at most 20 characters.\rThe text would have 28;"))
+        << dialogs->lastText().toStdString();
     EXPECT_TRUE(find<QLabel>(window, "lblSettingsFile")->text().endsWith(QDir::toNativeSeparators(data.settingsDatabase())));
 }
 

@@ -118,6 +118,7 @@ TEST_F(CoolingTypingTest, TheReportsReadTheBoxesAndAnUnloadedWorksheetKeepsNone)
 {
     sheet->showJob({.heatGain = "36000", .seer = "13", .elecCost = "0.11", .hours = "1000"},
                    QStringLiteral("Estimated Seasonal Cooling Costs for Ann Smith"), QStringLiteral("Cool note"));
+    QTest::keyClick(widget("txtCoolingHours"), Qt::Key_End); // a shown text starts at its beginning
     type("txtCoolingHours", QStringLiteral("5"));
     const CoolingEntries typed{.heatGain = "36000", .seer = "13", .elecCost = "0.11", .hours = "10005"};
     EXPECT_EQ(entries(), typed);

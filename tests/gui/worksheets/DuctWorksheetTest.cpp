@@ -206,8 +206,8 @@ TEST_F(DuctSheet, CalculateIsOfferedOnceTheFiveInputsHoldTextAndExplainsOtherwis
     // Letters never reach a numeric box.
     type("txtCoolingBTUH", QStringLiteral("x,5"));
     EXPECT_EQ(text("txtCoolingBTUH"), "05");
-    EXPECT_EQ(box("txtCoolingBTUH")->maxLength(), 6);
-    EXPECT_EQ(box("txtCurrentRoom")->maxLength(), 40);
+    EXPECT_EQ(typingLimit(box("txtCoolingBTUH")), 6);
+    EXPECT_EQ(typingLimit(box("txtCurrentRoom")), 40);
     // No more of a name than the room table keeps, or the job could not be saved.
     const QString longName = QStringLiteral("Master bedroom over the garage, north side, with the bay window");
     replace("txtCurrentRoom", longName);

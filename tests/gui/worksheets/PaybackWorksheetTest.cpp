@@ -95,8 +95,19 @@ TEST_F(PaybackWorksheetTest, NumberBoxesDropOtherKeysAndNameBoxesTakeFiftyCharac
     replace("txtHiEFFHeatingCost", QStringLiteral("$12"));
     EXPECT_EQ(text("txtHiEFFHeatingCost"), "12");
     const QString longName(60, QLatin1Char('x'));
+    dialogs->clear();
     replace("txtStandardName", longName);
     EXPECT_EQ(text("txtStandardName"), longName.left(50));
+    // Each key beyond the fiftieth is refused with a word, and a paste too long is refused whole.
+    ASSERT_EQ(dialogs->shown().size(), 10);
+    EXPECT_EQ(lastBox().text, "Standard Equipment Manufacturer / Model takes at most 50 characters.\r"
+                              "The text would have 51; the box keeps what it had.");
+    dialogs->clear();
+    pasteOver(box("txtHiEFFName"), longName);
+    EXPECT_EQ(text("txtHiEFFName"), "");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(lastBox().text.startsWith("High Eff. Equipment Manufacturer / Model takes at most 50 characters.\r"
+                                          "The text would have 60;"));
     replace("txtHiEFFName", QStringLiteral("Model 3, 95%"));
     EXPECT_EQ(text("txtHiEFFName"), "Model 3, 95%");
 }

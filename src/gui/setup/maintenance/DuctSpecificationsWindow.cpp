@@ -4,6 +4,7 @@
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/ScrollingPanel.h"
+#include "shared/widgets/TextBox.h"
 
 #include <QDir>
 #include <QLabel>
@@ -61,6 +62,29 @@ void addBand(ControlTable &table, const QString &captionLabel, const char *capti
                      .width = BoxWidth, .height = BoxHeight});
 }
 
+// The headings of the four columns of boxes.
+constexpr const char *SupplyDucts = "Branch Supply Ducts", *SupplyGrills = "Supply Grills",
+                     *ReturnDucts = "Return Air Ducts", *ReturnGrills = "Return Air Grills";
+
+// A box's caption, by which a text too long for it is refused: its column's heading and its
+// band ("Supply Grills, 50 to 100 CFM").
+QString boxCaption(const QString &box)
+{
+    struct Column {
+        const char *prefix, *heading;
+        const char *const *bands;
+    };
+    static constexpr Column columns[] = {{"txtSupplyDuct", SupplyDucts, SupplyCaptions},
+                                         {"txtSupplyGrill", SupplyGrills, SupplyCaptions},
+                                         {"txtReturnDuct", ReturnDucts, ReturnCaptions},
+                                         {"txtReturnGrill", ReturnGrills, ReturnCaptions}};
+    for (const Column &column : columns)
+        if (box.startsWith(QLatin1String(column.prefix)))
+            return QStringLiteral("%1, %2").arg(QLatin1String(column.heading),
+                                                QLatin1String(column.bands[box.mid(qstrlen(column.prefix)).toInt() - 1]));
+    return box;
+}
+
 ControlTable controls()
 {
     const QString strip = QStringLiteral("PixBackground");
@@ -92,14 +116,14 @@ ControlTable controls()
     };
     const QString panel = QStringLiteral("PixScroll");
     table.push_back(heading("lblCFMRange", "CFM Range", panel, CaptionLeft, 90, 1500, OneLine));
-    table.push_back(heading("Label3", "Branch Supply Ducts", panel, DuctLeft, 90, BoxWidth));
-    table.push_back(heading("Label5", "Supply Grills", panel, GrillLeft, 90, BoxWidth));
+    table.push_back(heading("Label3", SupplyDucts, panel, DuctLeft, 90, BoxWidth));
+    table.push_back(heading("Label5", SupplyGrills, panel, GrillLeft, 90, BoxWidth));
     for (int band = 1; band <= 9; ++band)
         addBand(table, QStringLiteral("LblDuctSize1_%1").arg(band - 1), SupplyCaptions[band - 1],
                 QStringLiteral("Label4_%1").arg(band - 1), QStringLiteral("txtSupplyDuct%1").arg(band),
                 QStringLiteral("txtSupplyGrill%1").arg(band), SupplyTop + RowStep * (band - 1));
-    table.push_back(heading("Label6", "Return Air Ducts", panel, DuctLeft, 2910, BoxWidth));
-    table.push_back(heading("Label9", "Return Air Grills", panel, GrillLeft, 2910, BoxWidth));
+    table.push_back(heading("Label6", ReturnDucts, panel, DuctLeft, 2910, BoxWidth));
+    table.push_back(heading("Label9", ReturnGrills, panel, GrillLeft, 2910, BoxWidth));
     for (int band = 1; band <= 23; ++band)
         addBand(table, QStringLiteral("lblReturnSize1_%1").arg(band - 1), ReturnCaptions[band - 1],
                 QStringLiteral("Label4_%1").arg(8 + band), QStringLiteral("txtReturnDuct%1").arg(band),
@@ -121,7 +145,7 @@ DuctSpecificationsWindow::DuctSpecificationsWindow(QWidget *parent)
     QList<SettingsRowEditor::Box> boxes;
     for (const settings::RowField &row : ductSpecBoxes()) {
         auto *box = control<QLineEdit>(client(), row.box);
-        box->setMaxLength(DuctSizeLength);
+        limitTyping(box, DuctSizeLength, boxCaption(row.box));
         m_boxes << box;
         boxes << SettingsRowEditor::Box{row, box};
     }

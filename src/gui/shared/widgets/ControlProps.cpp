@@ -10,8 +10,6 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include <algorithm>
-
 namespace hk {
 
 namespace {
@@ -72,39 +70,6 @@ void setForeColour(QWidget *control, std::uint32_t classic)
 QColor foreColour(const QWidget *control)
 {
     return control->palette().color(hasTextField(control) ? QPalette::Text : QPalette::WindowText);
-}
-
-void setTextWhole(QLineEdit *box, const QString &text, int typingLimit)
-{
-    const int length = std::max<int>(typingLimit, int(text.size()));
-    if (typingLimit > 0 && box->maxLength() != length)
-        box->setMaxLength(length);
-    box->setText(text);
-}
-
-namespace {
-const char *const TypingLimit = "typingLimit";
-} // namespace
-
-void limitTyping(QLineEdit *box, int limit)
-{
-    box->setProperty(TypingLimit, limit);
-    box->setMaxLength(limit);
-    // Setting the limit puts the text in again, which would send the cursor to the end: only
-    // when it changes.
-    QObject::connect(box, &QLineEdit::textEdited, box, [box, limit](const QString &text) {
-        if (text.size() <= limit && box->maxLength() != limit)
-            box->setMaxLength(limit);
-    });
-}
-
-void showTextWhole(QLineEdit *box, const QString &text)
-{
-    const int limit = box->property(TypingLimit).toInt();
-    setTextWhole(box, text, limit);
-    // A text longer than the box is made for shows its start, as it reads.
-    if (limit > 0 && text.size() > limit)
-        box->setCursorPosition(0);
 }
 
 } // namespace hk

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <cstdint>
 
-class QLineEdit;
 
 namespace hk {
 
@@ -33,14 +32,5 @@ QColor backColour(const QWidget *control);
 void setForeColour(QWidget *control, const QColor &colour);
 void setForeColour(QWidget *control, std::uint32_t classic);
 QColor foreColour(const QWidget *control);
-
-// Shows `text` whole in a box whose typing stops at `typingLimit` characters (0: no limit): a
-// stored text longer than that is not cut, so that working with it or saving it loses nothing.
-void setTextWhole(QLineEdit *box, const QString &text, int typingLimit);
-// Typing in the box stops at `limit` characters; a longer text shown whole (showTextWhole) keeps
-// its length until the user shortens it, and from then on typing stops at the limit again.
-void limitTyping(QLineEdit *box, int limit);
-// The box's text shown whole under the limit limitTyping gave it (none: as setText).
-void showTextWhole(QLineEdit *box, const QString &text);
 
 } // namespace hk

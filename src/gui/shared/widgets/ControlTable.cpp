@@ -4,6 +4,7 @@
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/PixBackground.h"
 #include "shared/widgets/TextArea.h"
+#include "shared/widgets/TextBox.h"
 #include "shared/widgets/TextGridModel.h"
 #include "shared/Twips.h"
 #include "shared/widgets/DotLeader.h"
@@ -22,7 +23,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <limits>
 
 namespace hk {
 
@@ -38,13 +38,9 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
-    case ControlKind::TextBox: {
+    case ControlKind::TextBox:
         // A box takes any stored text whole: a window limits typing where a field keeps less.
-        auto *box = new QLineEdit(parent);
-        box->setMaxLength(std::numeric_limits<int>::max());
-        box->setText(caption);
-        return box;
-    }
+        return new TextBox(caption, parent);
     case ControlKind::TextArea: {
         auto *area = new TextArea(caption, parent);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -41,11 +41,9 @@ void setFontSize(QFont &font, qreal size)
 
 } // namespace
 
-void setTextFitted(QLabel *label, const QString &text)
+QFont fittedFont(const QFont &own, const QString &text, qreal room)
 {
-    const QFont own = ownFont(label);
     QFont font = own;
-    const qreal room = textRoom(label);
     // The width does not shrink quite in proportion to the size (hinting): a step further down
     // while the text still does not fit.
     for (qreal width = QFontMetricsF(font).horizontalAdvance(text); width > room && fontSize(font) > 1;
@@ -53,6 +51,13 @@ void setTextFitted(QLabel *label, const QString &text)
         const qreal size = fontSize(font);
         setFontSize(font, std::max<qreal>(1, std::min(size - (font.pixelSize() > 0 ? 1 : 0.5), size * room / width)));
     }
+    return font;
+}
+
+void setTextFitted(QLabel *label, const QString &text)
+{
+    const QFont own = ownFont(label);
+    const QFont font = fittedFont(own, text, textRoom(label));
     if (label->font() != font)
         label->setFont(font);
     label->setToolTip(font == own ? QString() : text);

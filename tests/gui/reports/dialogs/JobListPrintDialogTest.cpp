@@ -242,7 +242,6 @@ TEST_F(JobListPrintDialogTest, PrintingAnotherJobLeavesTheOpenJobAndWhatIsUnsave
     document.setCurrentRoom(2);
     document.setStatus(model::JobStatus::Existing);
     document.markUnsaved(model::JobPart::Header | model::JobPart::Rooms);
-    document.setRoomTyped(true);
     const model::Job before = document.job();
 
     JobListPrintDialog &window = open();
@@ -266,7 +265,6 @@ TEST_F(JobListPrintDialogTest, PrintingAnotherJobLeavesTheOpenJobAndWhatIsUnsave
     EXPECT_EQ(document.currentRoom(), 2);
     EXPECT_EQ(document.status(), model::JobStatus::Existing);
     EXPECT_EQ(document.unsaved(), model::JobPart::Header | model::JobPart::Rooms);
-    EXPECT_TRUE(document.roomTyped());
 }
 
 TEST_F(JobListPrintDialogTest, ATickedBoxPrintsForTheJobChosenLaterEvenWhenItIsDisabledThere)

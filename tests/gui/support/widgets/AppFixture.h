@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 #include "support/widgets/OpenDocument.h"
+#include "support/widgets/UserInput.h"
 
 #include <QList>
 #include <QUrl>

@@ -1,6 +1,10 @@
 #pragma once
 // Keys as the user types them into a window's boxes.
 
+#include "shared/widgets/TextBox.h"
+
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -20,6 +24,22 @@ inline void replaceKeys(QLineEdit *box, const QString &keys)
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, keys);
+}
+
+// The most characters typing, pasting or dropping may put into a box of a control table (0: any).
+inline int typingLimit(const QLineEdit *box)
+{
+    const auto *textBox = qobject_cast<const TextBox *>(box);
+    return textBox ? textBox->typingLimit() : -1;
+}
+
+// `text` pasted over the box's whole text as the user does: Ctrl+A, Ctrl+V.
+inline void pasteOver(QLineEdit *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace hk::test
