@@ -73,6 +73,11 @@ void storeChange(Database &db, std::int64_t jobNumber, std::int64_t change)
                {FieldValue(static_cast<long long>(jobNumber)), FieldValue(static_cast<long long>(change))});
 }
 
+void moveChangeOn(Database &db, std::int64_t jobNumber)
+{
+    storeChange(db, jobNumber, storedChange(db, jobNumber) + 1);
+}
+
 std::optional<LayoutConversion> convertFromLayoutOne(const QString &path)
 {
     {

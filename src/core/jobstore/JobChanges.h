@@ -34,6 +34,9 @@ std::optional<StoredVersion> readStoredVersion(const Database &db, std::int64_t 
 std::int64_t storedChange(const Database &db, std::int64_t jobNumber);
 // Stores the job's change number. Throws AppError.
 void storeChange(Database &db, std::int64_t jobNumber, std::int64_t change);
+// Raises the job's change number by one, as every write of the job or its deletion does. Throws
+// AppError.
+void moveChangeOn(Database &db, std::int64_t jobNumber);
 
 // Brings a file of layout 1 to layout 2 where it lies: its dated copy (DatabaseMaintenance.h) under
 // a read lock, then the table and the layout number in one transaction under its write lock, so a

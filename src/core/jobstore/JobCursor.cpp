@@ -14,10 +14,10 @@ namespace {
 const QString ProjectsTable = QStringLiteral("Projects");
 
 // The searched column as text: a job number is matched by its decimal digits.
-QString searchedExpression(const SearchFieldInfo &info)
+QString searchedExpression(SearchField field)
 {
-    const QString column = sqlname::quoted(QLatin1StringView(info.column));
-    return info.field == SearchField::JobNumber ? QStringLiteral("CAST(%1 AS TEXT)").arg(column) : column;
+    const QString column = sqlname::quoted(searchColumn(field));
+    return field == SearchField::JobNumber ? QStringLiteral("CAST(%1 AS TEXT)").arg(column) : column;
 }
 
 } // namespace
@@ -49,15 +49,14 @@ void JobCursor::refresh()
     if (m_source != Source::Search)
         return; // all jobs: nothing lists them, a find reads the one asked for
 
-    const SearchFieldInfo &info = searchFieldInfo(m_field);
-    const QString column = sqlname::quoted(QLatin1StringView(info.column));
+    const QString column = sqlname::quoted(searchColumn(m_field));
     // The matches only, in stored order: their texts are read for the rows the list shows. The
     // value is read with them only where the exact check needs it.
     const bool check = m_pattern->needsExactCheck();
     const QString sql = QStringLiteral("SELECT rowid, %1, %2 <> ''%3 FROM %4 WHERE %5 LIKE ? ESCAPE '\\' ORDER BY rowid")
                             .arg(sqlname::quoted(QStringLiteral("JobNumber")), column,
                                  check ? QStringLiteral(", ") + column : QString(), sqlname::quoted(ProjectsTable),
-                                 searchedExpression(info));
+                                 searchedExpression(m_field));
 
     const Database db = openJobDatabase(m_database, OpenMode::ReadOnly);
     QList<JobMatch> matches;
@@ -79,12 +78,11 @@ void JobCursor::refresh()
 
 MatchTexts JobCursor::readMatchTexts(const QString &database, SearchField field, const JobMatch &match)
 {
-    const SearchFieldInfo &info = searchFieldInfo(field);
     MatchTexts texts;
     try {
         const Database db = openJobDatabase(database, OpenMode::ReadOnly);
         db.forEachRow(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE rowid = ? AND %6 = ?")
-                          .arg(sqlname::quoted(QLatin1StringView(info.column)),
+                          .arg(sqlname::quoted(searchColumn(field)),
                                sqlname::quoted(QStringLiteral("Customername")), sqlname::quoted(QStringLiteral("Address1")),
                                sqlname::quoted(QStringLiteral("JobDate")), sqlname::quoted(ProjectsTable),
                                sqlname::quoted(QStringLiteral("JobNumber"))),

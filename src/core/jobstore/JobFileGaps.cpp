@@ -153,7 +153,7 @@ void giveJobItsRooms(Database &db, std::int64_t jobNumber, const JobRecord &reco
                                + roomRowValues(room, slot));
     }
     // Another machine that read the job before reads it again before saving over it.
-    storeChange(db, jobNumber, storedChange(db, jobNumber) + 1);
+    moveChangeOn(db, jobNumber);
 }
 
 } // namespace

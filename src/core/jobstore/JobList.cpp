@@ -14,25 +14,47 @@
 
 namespace hk::jobstore {
 
+namespace {
+
+// The list's columns of Projects, and a record read from them.
+QString listedColumnsQuery()
+{
+    return QStringLiteral("SELECT rowid, %1, %2, %3 FROM %4")
+        .arg(sqlname::quoted(QStringLiteral("JobNumber")), sqlname::quoted(QStringLiteral("Customername")),
+             sqlname::quoted(QStringLiteral("JobDate")), sqlname::quoted(QStringLiteral("Projects")));
+}
+
+void readListed(const RowReader &row, ListedJob &job)
+{
+    job.rowid = row.integer(0);
+    const FieldValue number = row.value(1);
+    job.jobNumber = number.textOr(QString());
+    job.number = openableJobNumber(number);
+    job.named = !row.isNull(2);
+    job.customerName = row.value(2).textOr(QString());
+    job.jobDate = row.value(3).textOr(QString());
+}
+
+} // namespace
+
 QList<ListedJob> listJobs(const QString &jobsDatabase)
 {
     const Database db = openJobDatabase(jobsDatabase, OpenMode::ReadOnly);
-    const QString projects = sqlname::quoted(QStringLiteral("Projects"));
     QList<ListedJob> jobs;
-    jobs.reserve(db.openQuery(QStringLiteral("SELECT count(*) FROM ") + projects).field(0).integer());
-    db.readRows(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY rowid")
-                    .arg(sqlname::quoted(QStringLiteral("JobNumber")), sqlname::quoted(QStringLiteral("Customername")),
-                         sqlname::quoted(QStringLiteral("JobDate")), projects),
-                {}, [&](const RowReader &row) {
-                    ListedJob &job = jobs.emplace_back();
-                    const FieldValue number = row.value(0);
-                    job.jobNumber = number.textOr(QString());
-                    job.number = openableJobNumber(number);
-                    job.named = !row.isNull(1);
-                    job.customerName = row.value(1).textOr(QString());
-                    job.jobDate = row.value(2).textOr(QString());
-                });
+    jobs.reserve(db.openQuery(QStringLiteral("SELECT count(*) FROM ") + sqlname::quoted(QStringLiteral("Projects")))
+                     .field(0)
+                     .integer());
+    db.readRows(listedColumnsQuery() + QStringLiteral(" ORDER BY rowid"), {},
+                [&](const RowReader &row) { readListed(row, jobs.emplace_back()); });
     return jobs;
+}
+
+std::optional<ListedJob> listedJobAt(const Database &db, std::int64_t rowid)
+{
+    std::optional<ListedJob> job;
+    db.readRows(listedColumnsQuery() + QStringLiteral(" WHERE rowid = ?"), {FieldValue(static_cast<long long>(rowid))},
+                [&](const RowReader &row) { readListed(row, job.emplace()); });
+    return job;
 }
 
 namespace {

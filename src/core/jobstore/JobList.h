@@ -8,19 +8,31 @@
 #include <optional>
 #include <vector>
 
+namespace hk {
+class Database;
+}
+
 namespace hk::jobstore {
 
-// One saved job: its stored values as text, Null as "".
+// One saved job: its stored values as text, Null as "", and the record's place. Two records of
+// one number are told apart by their places, and a record is still the one listed while its
+// place holds these same values.
 struct ListedJob {
     QString jobNumber;
     std::optional<std::int64_t> number; // the stored number, when it opens the job (openableJobNumber)
     QString customerName;
     bool named = false;                 // the name holds a value, empty or not
     QString jobDate;
+    std::int64_t rowid = 0;
+
+    bool operator==(const ListedJob &) const = default;
 };
 
 // Every job of Projects in stored order. Throws AppError when the database cannot be read.
 QList<ListedJob> listJobs(const QString &jobsDatabase);
+// The record at that place as the list would show it now; none when no record is there. Throws
+// AppError.
+std::optional<ListedJob> listedJobAt(const Database &db, std::int64_t rowid);
 
 enum class JobListOrder {
     DateOldestFirst, // on opening

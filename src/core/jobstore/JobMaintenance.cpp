@@ -57,6 +57,31 @@ std::optional<std::int64_t> wholeNumber(const QString &text)
     return digits.toLongLong();
 }
 
+// Deletes the record at `rowid`, which holds `jobNumber`, and the number's rows of the room table
+// when no other record keeps the number; the number's change moves on. Within the caller's
+// transaction.
+DeletedJob deleteRecord(Database &db, std::int64_t rowid, std::int64_t jobNumber)
+{
+    DeletedJob deleted;
+    deleted.recordDeleted =
+        db.execute(QStringLiteral("DELETE FROM Projects WHERE rowid = ?"), {FieldValue(static_cast<long long>(rowid))}) > 0;
+    const bool numberKept =
+        db.openQuery(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Projects WHERE JobNumber = ?)"),
+                     {FieldValue(static_cast<long long>(jobNumber))})
+            .field(0)
+            .integer()
+        != 0;
+    if (!numberKept)
+        deleted.roomsDeleted = db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                              .arg(sqlname::quoted(QLatin1StringView(RoomsTable)),
+                                                   sqlname::quoted(QLatin1StringView(RoomsJobColumn))),
+                                          {FieldValue(static_cast<long long>(jobNumber))})
+                               > 0;
+    // A deletion is a change too: a number given out again later goes on counting from here.
+    moveChangeOn(db, jobNumber);
+    return deleted;
+}
+
 } // namespace
 
 NextJobNumber readNextJobNumber(const QString &jobsDatabase)
@@ -110,18 +135,35 @@ DeletedJob deleteJob(const QString &jobsDatabase, std::int64_t jobNumber)
 {
     Database db = openJobDatabase(jobsDatabase, OpenMode::Shared);
     Transaction transaction = db.transaction();
-    DeletedJob deleted;
-    deleted.recordDeleted =
-        db.execute(QStringLiteral("DELETE FROM Projects WHERE JobNumber = ?"), {FieldValue(static_cast<long long>(jobNumber))}) > 0;
-    if (!deleted.recordDeleted)
-        return deleted; // deleted meanwhile elsewhere, or never saved: its rooms are not this job's to delete
-    deleted.roomsDeleted = db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                          .arg(sqlname::quoted(QLatin1StringView(RoomsTable)),
-                                               sqlname::quoted(QLatin1StringView(RoomsJobColumn))),
-                                      {FieldValue(static_cast<long long>(jobNumber))})
-                           > 0;
-    // A deletion is a change too: a number given out again later goes on counting from here.
-    storeChange(db, jobNumber, storedChange(db, jobNumber) + 1);
+    QList<std::int64_t> places;
+    db.forEachRow(QStringLiteral("SELECT rowid FROM Projects WHERE JobNumber = ? ORDER BY rowid LIMIT 2"),
+                  {FieldValue(static_cast<long long>(jobNumber))},
+                  [&](const QList<FieldValue> &row) { places.append(row.at(0).integer()); });
+    if (places.size() != 1) {
+        // None: deleted meanwhile elsewhere, or never saved, and its rooms are not this job's to
+        // delete.
+        DeletedJob refused;
+        if (places.size() > 1)
+            refused.refused = DeletionRefusal::NumberShared;
+        return refused;
+    }
+    const DeletedJob deleted = deleteRecord(db, places.first(), jobNumber);
+    transaction.commit();
+    return deleted;
+}
+
+DeletedJob deleteJob(const QString &jobsDatabase, const ListedJob &job)
+{
+    if (!job.number)
+        return {};
+    Database db = openJobDatabase(jobsDatabase, OpenMode::Shared);
+    Transaction transaction = db.transaction();
+    if (listedJobAt(db, job.rowid) != job) {
+        DeletedJob refused;
+        refused.refused = DeletionRefusal::NotAsListed;
+        return refused;
+    }
+    const DeletedJob deleted = deleteRecord(db, job.rowid, *job.number);
     transaction.commit();
     return deleted;
 }
@@ -153,10 +195,10 @@ QList<RenumberedRecord> giveSharedNumberOwnNumbers(const QString &jobsDatabase, 
         db.execute(QStringLiteral("UPDATE Projects SET JobNumber = ? WHERE rowid = ?"),
                    {FieldValue(static_cast<long long>(number)), FieldValue(static_cast<long long>(records.at(i).rowid))});
         db.execute(copyRooms, {FieldValue(static_cast<long long>(number)), FieldValue(static_cast<long long>(jobNumber))});
-        storeChange(db, number, storedChange(db, number) + 1);
+        moveChangeOn(db, number);
         renumbered.append({records.at(i).customer, number});
     }
-    storeChange(db, jobNumber, storedChange(db, jobNumber) + 1);
+    moveChangeOn(db, jobNumber);
     transaction.commit();
     return renumbered;
 }

@@ -3,6 +3,8 @@
 // job (the list of saved jobs is JobList.h). Saving (JobWriter) gives a new job the counter's
 // number and moves the counter past it; these routines keep that number above every stored job.
 
+#include "jobstore/JobList.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -43,15 +45,33 @@ struct NextNumberResult {
 // AppError when the database cannot be read or written; the counter is then as it was.
 NextNumberResult setNextJobNumber(const QString &jobsDatabase, const QString &shownText, const QString &typedText);
 
-struct DeletedJob {
-    bool recordDeleted = false;    // false: no job of that number was stored (nothing changed)
-    bool roomsDeleted = false;  // false with a deleted record: the job had no rooms stored
+// Why nothing was deleted where a record is stored.
+enum class DeletionRefusal {
+    None,
+    NotAsListed,  // the record's place no longer holds it as it was listed: changed, moved or gone
+    NumberShared, // asked by number alone, and two records or more hold the number
 };
 
-// Deletes the job's Projects record and its rows of the room table in one transaction: both go,
-// or neither, and the job's change number moves on (JobChanges.h). Throws AppError; nothing is
-// then deleted.
+struct DeletedJob {
+    bool recordDeleted = false; // false: nothing changed
+    bool roomsDeleted = false;  // false with a deleted record: another record keeps the number, or
+                                // the job had no rooms stored
+    DeletionRefusal refused = DeletionRefusal::None;
+};
+
+// Deletes the record of a job number that one record holds, as the record listed below. A number
+// no record holds changes nothing; one two records share is refused (which record?). Throws
+// AppError; nothing is then deleted.
 DeletedJob deleteJob(const QString &jobsDatabase, std::int64_t jobNumber);
+
+// Deletes the record the job list showed, by its place, when the place still holds it as listed
+// (a compaction may move records, another program change them): that record alone, never another
+// record of its number. The rows of the room table go with the number's last record; while
+// another record keeps the number they stay, since both records showed them. One transaction:
+// all of it, or nothing; the number's change number moves on (JobChanges.h), so a program that
+// read either record asks before saving over it. A record without a whole number is not deleted
+// here. Throws AppError; nothing is then deleted.
+DeletedJob deleteJob(const QString &jobsDatabase, const ListedJob &job);
 
 struct RenumberedRecord {
     QString customer;         // as the record holds it

@@ -217,6 +217,18 @@ int stepBackup(sqlite3_backup *backup, int pages)
     const int code = stepCode != SQLITE_OK && stepCode != SQLITE_DONE ? stepCode : finishCode;
     throwSqliteError(target, code == SQLITE_OK ? SQLITE_ERROR : code, context);
 }
+
+// The file as stored, whatever the case of its name; a missing file or folder is named.
+QString existingFile(const QString &path)
+{
+    requireFolder(path);
+    const QString actual = findFileNoCase(path);
+    if (actual.isEmpty())
+        throw AppError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path),
+                       failureExplanation(err::FileNotFound, path));
+    return actual;
+}
+
 } // namespace
 
 void Database::setBusyTimeout(int milliseconds) { g_busyTimeout = milliseconds; }
@@ -243,11 +255,7 @@ void releaseKeptPages()
 
 Database Database::open(const QString &path, OpenMode mode)
 {
-    requireFolder(path);
-    const QString actual = findFileNoCase(path);
-    if (actual.isEmpty())
-        throw AppError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path),
-                       failureExplanation(err::FileNotFound, path));
+    const QString actual = existingFile(path);
 
     Database db;
     db.m_path = actual;
@@ -279,11 +287,7 @@ Database Database::create(const QString &path)
 
 Database Database::openPages(const QString &path)
 {
-    requireFolder(path);
-    const QString actual = findFileNoCase(path);
-    if (actual.isEmpty())
-        throw AppError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path),
-                       failureExplanation(err::FileNotFound, path));
+    const QString actual = existingFile(path);
     Database db;
     db.m_connection = openConnection(actual, SQLITE_OPEN_READONLY);
     db.m_path = actual;

@@ -15,8 +15,8 @@ public:
     // Reads the text: blank (nothing once trimmed) reads 0; any other text is a number when the
     // strict reading accepts it whole and it fits a single (NumberText's toSingle).
     explicit TypedNumber(const QString &text);
-    // A single's standard text (NumberText's singleText) with the number it stands for
-    // (singleTextValue): what reading the text gives, without reading it again.
+    // A single's standard text (NumberText's singleText) with the number it stands for: what
+    // reading the text gives, without reading it again.
     static TypedNumber ofStandardText(const QString &text, double read);
 
     const QString &text() const { return m_text; }

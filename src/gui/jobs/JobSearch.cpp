@@ -32,8 +32,8 @@ namespace hk::jobs {
 
 JobSearch::JobSearch(QWidget *window, jobstore::JobCursor &cursor) : QObject(window), m_window(window), m_cursor(cursor)
 {
-    for (const jobstore::SearchFieldInfo &info : jobstore::searchFields()) {
-        auto *box = control<QLineEdit>(window, QLatin1StringView(info.box));
+    for (const SearchBox &search : searchBoxes()) {
+        auto *box = control<QLineEdit>(window, QLatin1StringView(search.box));
         const auto at = m_boxes.size();
         m_boxes << box;
         m_changed << false;
@@ -164,13 +164,13 @@ void JobSearch::takeCriteria()
 {
     m_field.reset();
     m_value.clear();
-    for (size_t index = 0; index < jobstore::searchFields().size(); ++index) {
-        const jobstore::SearchFieldInfo &info = jobstore::searchFields()[index];
+    for (size_t index = 0; index < searchBoxes().size(); ++index) {
+        const SearchBox &box = searchBoxes()[index];
         const QString text = JobHeaderBoxes::text(m_boxes[static_cast<qsizetype>(index)]);
         if (text.isEmpty())
             continue;
-        m_field = info.field;
-        m_value = info.trimmed ? text.trimmed() : text;
+        m_field = box.field;
+        m_value = box.trimmed ? text.trimmed() : text;
         break;
     }
     if (m_field)
@@ -181,14 +181,14 @@ void JobSearch::run()
 {
     if (!m_field)
         return;
-    const jobstore::SearchFieldInfo &info = jobstore::searchFieldInfo(*m_field);
+    const SearchBox &box = searchBoxOf(*m_field);
     m_value = jobstore::cleanSearchText(m_value) + QLatin1Char('*');
 
     int matches = 0;
     try {
         if (m_cursor.database().isEmpty())
             m_cursor.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
-        m_cursor.setSearchSource(info.field, jobstore::SearchPattern(m_value));
+        m_cursor.setSearchSource(box.field, jobstore::SearchPattern(m_value));
         m_cursor.refresh();
         matches = static_cast<int>(m_cursor.matchCount());
     } catch (const AppError &error) {
@@ -208,8 +208,8 @@ void JobSearch::run()
         return;
     }
     tell(QString());
-    layOutList(info);
-    fillList(info);
+    layOutList(box);
+    fillList(box);
     m_list->show();
     m_list->raise();
 }
@@ -235,21 +235,21 @@ std::optional<jobstore::JobMatch> JobSearch::listedMatch(int row) const
     return m_listed[row];
 }
 
-void JobSearch::layOutList(const jobstore::SearchFieldInfo &info)
+void JobSearch::layOutList(const SearchBox &box)
 {
-    placeTwips(m_list, jobstore::ResultListLeft, info.listTop, jobstore::ResultListWidth, info.listHeight);
+    placeTwips(m_list, ResultListLeft, box.listTop, ResultListWidth, box.listHeight);
 }
 
-void JobSearch::fillList(const jobstore::SearchFieldInfo &info)
+void JobSearch::fillList(const SearchBox &box)
 {
     // The matches with a value to show, in their order, and a row for every match. The view asks
     // only for the rows it shows, and each row's texts are read once, when first shown.
     m_listed = m_cursor.matches();
     const auto shown = std::make_shared<QHash<int, jobstore::MatchTexts>>();
-    const auto columns = info.listColumns;
+    const auto columns = box.listColumns;
     m_listModel->setRows(
-        jobstore::resultListRows(static_cast<int>(m_cursor.matchCount())), static_cast<int>(columns.size()),
-        [listed = m_listed, shown, database = m_cursor.database(), field = info.field,
+        resultListRows(static_cast<int>(m_cursor.matchCount())), static_cast<int>(columns.size()),
+        [listed = m_listed, shown, database = m_cursor.database(), field = box.field,
          columns](int row, int column) -> QString {
             if (row >= listed.size() || column >= static_cast<int>(columns.size()))
                 return {};
@@ -257,15 +257,15 @@ void JobSearch::fillList(const jobstore::SearchFieldInfo &info)
             if (found == shown->cend())
                 found = shown->insert(row, jobstore::JobCursor::readMatchTexts(database, field, listed[row]));
             switch (columns[static_cast<size_t>(column)].part) {
-            case jobstore::MatchPart::Searched:
+            case MatchPart::Searched:
                 return found->value;
-            case jobstore::MatchPart::CustomerName:
+            case MatchPart::CustomerName:
                 return found->customerName;
-            case jobstore::MatchPart::JobNumber:
+            case MatchPart::JobNumber:
                 return QString::number(listed[row].jobNumber);
-            case jobstore::MatchPart::JobDate:
+            case MatchPart::JobDate:
                 return found->jobDate;
-            case jobstore::MatchPart::Address:
+            case MatchPart::Address:
                 return found->address;
             }
             return {};

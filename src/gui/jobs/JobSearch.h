@@ -6,7 +6,7 @@
 // list's highlighted row, Enter opens it as a click does.
 
 #include "jobstore/JobCursor.h"
-#include "jobstore/SearchFields.h"
+#include "jobs/SearchBoxes.h"
 
 #include <QList>
 #include <QObject>
@@ -68,14 +68,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void layOutList(const jobstore::SearchFieldInfo &info);
-    void fillList(const jobstore::SearchFieldInfo &info);
+    void layOutList(const SearchBox &box);
+    void fillList(const SearchBox &box);
     void tell(const QString &text);
     void highlightRow(int row);
 
     QWidget *m_window;
     jobstore::JobCursor &m_cursor;
-    QList<QWidget *> m_boxes; // in the order of searchFields()
+    QList<QWidget *> m_boxes; // in the order of searchBoxes()
     QList<bool> m_changed;    // each box's text changed by the user since last asked
     QTableView *m_list = nullptr;
     QLabel *m_notice = nullptr;

@@ -3,6 +3,7 @@
 // stops at them, each record opens by its own row, and a save never writes into the other record.
 #include "JobTestData.h"
 
+#include "jobstore/JobChanges.h"
 #include "jobstore/JobCursor.h"
 #include "jobstore/JobFile.h"
 #include "jobstore/JobList.h"
@@ -152,4 +153,56 @@ TEST_F(JobNumbers, ASharedNumbersLaterRecordsGetNumbersOfTheirOwnAndCanThenBeSav
 
     test::fillHeader(document, [](auto &part) { part.JobNumber = "2"; });
     EXPECT_TRUE(save().saved) << qPrintable(dialogs->lastText());
+}
+
+// Deleting one record of a shared number, as the job list shows it: that record goes, by its own
+// place, and no other; the rooms both records showed stay until the number's last record goes.
+// Every deletion moves the number's change on. A record no longer at its place as listed (moved by
+// a compaction, or changed) is not deleted, nor is a number two records share deleted by number.
+TEST_F(JobNumbers, DeletingARecordOfASharedNumberDeletesThatRecordAloneAndKeepsTheRooms)
+{
+    {
+        Database db = data.open();
+        db.execute("UPDATE Projects SET Customername = 'Smyth' WHERE Address1 = '7 Pine Court'");
+        for (int slot = 1; slot <= 3; ++slot)
+            db.execute("INSERT INTO Rooms (JobNumber, Slot, S) VALUES (2, ?, 'Hall')", {FieldValue(slot)});
+    }
+    const auto records = [&] {
+        QStringList held;
+        data.open().forEachRow("SELECT Customername, Address1 FROM Projects WHERE JobNumber = 2 ORDER BY rowid", {},
+                               [&](const QList<FieldValue> &row) { held << row.at(0).text() + "/" + row.at(1).text(); });
+        return held;
+    };
+    const auto roomsOf2 = [&] {
+        return data.open().openQuery("SELECT count(*) FROM Rooms WHERE JobNumber = 2").field(0).integer();
+    };
+    const auto change = [&] { return storedChange(data.open(), 2); };
+    QList<ListedJob> ofTwo;
+    for (const ListedJob &job : listJobs(jobDatabase))
+        if (job.number == 2)
+            ofTwo << job;
+    ASSERT_EQ(ofTwo.size(), 2);
+    ASSERT_NE(ofTwo[0].rowid, ofTwo[1].rowid);
+
+    EXPECT_FALSE(deleteJob(jobDatabase, 2).recordDeleted) << "by number alone: which record?";
+    ListedJob moved = ofTwo[1];
+    moved.customerName = QStringLiteral("Smith"); // the place as listed now holds another customer
+    EXPECT_FALSE(deleteJob(jobDatabase, moved).recordDeleted);
+    EXPECT_EQ(records(), (QStringList{"Smith/12 Elm Street", "Smyth/7 Pine Court"}));
+    EXPECT_EQ(change(), 0);
+
+    const DeletedJob second = deleteJob(jobDatabase, ofTwo[1]);
+    EXPECT_TRUE(second.recordDeleted);
+    EXPECT_FALSE(second.roomsDeleted);
+    EXPECT_EQ(records(), QStringList{"Smith/12 Elm Street"});
+    EXPECT_EQ(roomsOf2(), 3);
+    EXPECT_EQ(change(), 1);
+
+    const DeletedJob first = deleteJob(jobDatabase, ofTwo[0]);
+    EXPECT_TRUE(first.recordDeleted);
+    EXPECT_TRUE(first.roomsDeleted);
+    EXPECT_TRUE(records().isEmpty());
+    EXPECT_EQ(roomsOf2(), 0);
+    EXPECT_EQ(change(), 2);
+    EXPECT_EQ(listJobs(jobDatabase).size(), 3) << "the other jobs stay";
 }

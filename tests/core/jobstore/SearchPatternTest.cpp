@@ -81,18 +81,11 @@ TEST(SearchPattern, ExactMatchFollowsTheTypedSyntaxWithoutRegardToCase)
             << c.pattern << " ~ " << c.value;
 }
 
-TEST(SearchFields, ListLayoutAndRowCounts)
+TEST(SearchFields, EachFieldSearchesItsOwnColumn)
 {
-    const auto &fields = jobstore::searchFields();
-    EXPECT_STREQ(fields[0].column, "Customername");
-    EXPECT_STREQ(fields[1].column, "Phone1");
-    EXPECT_STREQ(fields[2].column, "JobNumber");
-    EXPECT_STREQ(fields[3].column, "Address1");
-    // The job number list ends 15 twips above its box (Top 2580).
-    const auto &job = jobstore::searchFieldInfo(jobstore::SearchField::JobNumber);
-    EXPECT_EQ(job.listTop + job.listHeight, 2580 - 15);
-
-    const std::pair<int, int> rows[] = {{0, 8}, {3, 8}, {5, 8}, {6, 7}, {7, 8}, {20, 21}};
-    for (auto [matches, expected] : rows)
-        EXPECT_EQ(jobstore::resultListRows(matches), expected) << matches;
+    using jobstore::SearchField;
+    EXPECT_EQ(jobstore::searchColumn(SearchField::CustomerName), QLatin1StringView("Customername"));
+    EXPECT_EQ(jobstore::searchColumn(SearchField::Phone1), QLatin1StringView("Phone1"));
+    EXPECT_EQ(jobstore::searchColumn(SearchField::JobNumber), QLatin1StringView("JobNumber"));
+    EXPECT_EQ(jobstore::searchColumn(SearchField::Address1), QLatin1StringView("Address1"));
 }

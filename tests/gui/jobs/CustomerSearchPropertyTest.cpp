@@ -6,7 +6,7 @@
 // to case.
 #include "jobs/CustomerWindowFixture.h"
 #include "support/RandomJobText.h"
-#include "jobstore/SearchFields.h"
+#include "jobs/SearchBoxes.h"
 #include "shared/AppState.h"
 
 #include <QLineEdit>
@@ -149,14 +149,14 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
 {
     test::RandomText r(Seed);
     for (int search = 0; search < Searches; ++search) {
-        const jobstore::SearchFieldInfo &info = jobstore::searchFields()[static_cast<size_t>(r.below(4))];
+        const jobs::SearchBox &info = jobs::searchBoxes()[static_cast<size_t>(r.below(4))];
         const QString typed = typedFor(r, info.field);
         SCOPED_TRACE(testing::Message() << "search " << search << " of seed " << Seed << " in " << info.box
                                         << " for '" << typed.toStdString() << "'");
 
         if (!window->inSearchMode())
             click(QStringLiteral("cmdFindCustomer"));
-        for (const jobstore::SearchFieldInfo &other : jobstore::searchFields())
+        for (const jobs::SearchBox &other : jobs::searchBoxes())
             box(QLatin1StringView(other.box))->setText(QString());
         QLineEdit *target = box(QLatin1StringView(info.box));
         fixture.dialogs->clear();
@@ -185,7 +185,7 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
         }
         ASSERT_TRUE(fixture.dialogs->shown().isEmpty()) << fixture.dialogs->lastText().toStdString();
         ASSERT_TRUE(list()->isVisible());
-        ASSERT_EQ(list()->model()->rowCount(), jobstore::resultListRows(matched));
+        ASSERT_EQ(list()->model()->rowCount(), jobs::resultListRows(matched));
         for (int row = 0; row < list()->model()->rowCount(); ++row) {
             const QString cell0 = cellText(row, 0);
             if (row >= static_cast<int>(listed.size())) {
@@ -197,10 +197,10 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
             ASSERT_FALSE(cell0.isEmpty()) << "row " << row;
             EXPECT_EQ(cell0.toStdString(), searched(job, info.field).text().toStdString()) << "row " << row;
             for (int c = 0; c < static_cast<int>(info.listColumns.size()); ++c) {
-                const jobstore::MatchPart part = info.listColumns[static_cast<size_t>(c)].part;
-                if (part == jobstore::MatchPart::CustomerName) {
+                const jobs::MatchPart part = info.listColumns[static_cast<size_t>(c)].part;
+                if (part == jobs::MatchPart::CustomerName) {
                     EXPECT_EQ(cellText(row, c).toStdString(), job.name.textOr(QString()).toStdString()) << "row " << row;
-                } else if (part == jobstore::MatchPart::JobNumber) {
+                } else if (part == jobs::MatchPart::JobNumber) {
                     EXPECT_EQ(cellText(row, c), QString::number(job.number)) << "row " << row;
                 }
             }

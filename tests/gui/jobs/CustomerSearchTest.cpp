@@ -1,6 +1,7 @@
 // Searching the job database from the customer window.
 #include "jobs/CustomerWindowFixture.h"
 
+#include "jobs/SearchBoxes.h"
 #include "jobstore/JobDatabase.h"
 #include "platform/Database.h"
 #include "support/DatabaseFileTools.h"
@@ -115,6 +116,18 @@ TEST_F(CustomerSearch, RowCountsFollowTheNumberOfMatches)
     EXPECT_EQ(list()->model()->rowCount(), 7); // six matches
     type(QStringLiteral("txtJobNumber"), QStringLiteral("5"));
     EXPECT_EQ(list()->model()->rowCount(), 8); // one match
+}
+
+TEST(SearchBoxes, ListLayoutAndRowCounts)
+{
+    // The job number list ends 15 twips above its box (Top 2580).
+    const SearchBox &job = searchBoxOf(jobstore::SearchField::JobNumber);
+    EXPECT_STREQ(job.box, "txtJobNumber");
+    EXPECT_EQ(job.listTop + job.listHeight, 2580 - 15);
+
+    const std::pair<int, int> rows[] = {{0, 8}, {3, 8}, {5, 8}, {6, 7}, {7, 8}, {20, 21}};
+    for (auto [matches, expected] : rows)
+        EXPECT_EQ(resultListRows(matches), expected) << matches;
 }
 
 TEST_F(CustomerSearch, AListOfThousandsShowsEachRowItsOwnJobAndPicksIt)

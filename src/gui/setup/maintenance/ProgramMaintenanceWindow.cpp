@@ -143,6 +143,12 @@ const QString RestoredNotice = QStringList{
     QStringLiteral("as needed for your location."),
 }.join(QLatin1Char('\r'));
 
+// A record as the user knows it: by its customer's name.
+QString recordName(const QString &customer)
+{
+    return customer.trimmed().isEmpty() ? QStringLiteral("no customer name") : customer.trimmed();
+}
+
 QString programFile(const QString &name)
 {
     return joinPath(appState().ProgramFolder, name);
@@ -243,8 +249,7 @@ void ProgramMaintenanceWindow::offerOwnNumbers()
     QMap<std::int64_t, QStringList> customers; // by number, in stored order
     for (const jobstore::ListedJob &job : m_jobs)
         if (job.number)
-            customers[*job.number] << (job.customerName.trimmed().isEmpty() ? QStringLiteral("no customer name")
-                                                                            : job.customerName.trimmed());
+            customers[*job.number] << recordName(job.customerName);
     bool renumbered = false;
     for (auto it = customers.cbegin(); it != customers.cend(); ++it) {
         if (it.value().size() < 2 || m_sharedAsked.contains(it.key()))
@@ -269,10 +274,7 @@ void ProgramMaintenanceWindow::offerOwnNumbers()
             HourglassCursor hourglass;
             QStringList told;
             for (const jobstore::RenumberedRecord &record : jobstore::giveSharedNumberOwnNumbers(jobDatabase(), it.key()))
-                told << QStringLiteral("The record of %1 is now job %2.")
-                            .arg(record.customer.trimmed().isEmpty() ? QStringLiteral("no customer name")
-                                                                     : record.customer.trimmed())
-                            .arg(record.number);
+                told << QStringLiteral("The record of %1 is now job %2.").arg(recordName(record.customer)).arg(record.number);
             restoreNormalPointer();
             showMessage(told.join(QLatin1Char('\r')), Buttons::OK, title);
             renumbered = true;
@@ -384,28 +386,46 @@ void ProgramMaintenanceWindow::confirmDelete()
     }
     if (!m_selectedRow)
         return;
-    const std::optional<int> jobNumber = jobstore::jobNumberFromText(m_jobs.at(*m_selectedRow).jobNumber);
-    if (!jobNumber)
+    const jobstore::ListedJob picked = m_jobs.at(*m_selectedRow);
+    const std::optional<int> jobNumber = jobstore::jobNumberFromText(picked.jobNumber);
+    if (!jobNumber || !picked.number)
         return; // a stored number that names no job table cannot be deleted from here
-    // A deletion cannot be undone: the user says so first, naming the job; Enter answers No.
-    const QString customer = m_jobs.at(*m_selectedRow).customerName.trimmed();
+    // A deletion cannot be undone: the user says so first, naming the job; Enter answers No. The
+    // rooms stay while another record keeps the number: both records showed them.
+    QStringList others;
+    for (const jobstore::ListedJob &job : m_jobs)
+        if (job.number == picked.number && job.rowid != picked.rowid)
+            others << recordName(job.customerName);
+    const QString customer = picked.customerName.trimmed();
     const QString job = customer.isEmpty() ? QStringLiteral("job %1").arg(*jobNumber)
                                            : QStringLiteral("job %1 (%2)").arg(QString::number(*jobNumber), customer);
-    if (showMessage(QStringLiteral("Delete %1?\rIts customer details and all of its rooms are removed from the job "
-                                   "database and cannot be brought back.")
-                        .arg(job),
-                    Buttons::YesNoDefaultNo, QStringLiteral("Delete Job"), Icon::Question)
-        != answer::Yes)
+    const QString question =
+        others.isEmpty()
+            ? QStringLiteral("Delete %1?\rIts customer details and all of its rooms are removed from the job database "
+                             "and cannot be brought back.")
+                  .arg(job)
+            : QStringLiteral("Delete %1?\rIts customer details are removed from the job database and cannot be brought "
+                             "back.\rThe rooms stored under job %2 stay, with the other %3 of that number (%4).")
+                  .arg(job, QString::number(*jobNumber), others.size() == 1 ? QStringLiteral("record") : QStringLiteral("records"),
+                       others.join(QStringLiteral("; ")));
+    if (showMessage(question, Buttons::YesNoDefaultNo, QStringLiteral("Delete Job"), Icon::Question) != answer::Yes)
         return;
+    bool notAsListed = false;
     try {
         HourglassCursor hourglass;
-        jobstore::deleteJob(jobDatabase(), *jobNumber);
+        notAsListed = jobstore::deleteJob(jobDatabase(), picked).refused == jobstore::DeletionRefusal::NotAsListed;
     } catch (const AppError &error) {
         showMessage(QStringLiteral("Error deleting project: ")
                     + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
                     + QStringLiteral("\rJob %1 was not deleted from %2.").arg(*jobNumber).arg(jobDatabase()));
     }
     fillJobList(true, QStringLiteral("Your project database contains no entries."), QStringLiteral("Delete Project"));
+    if (notAsListed)
+        showMessage(QStringLiteral("Nothing was deleted: %1 is no longer stored in %2 as the list showed it (another "
+                                   "program changed, moved or deleted it meanwhile).\rThe list now shows the job "
+                                   "database as it is; pick the job again to delete it.")
+                        .arg(job, jobDatabase()),
+                    Buttons::OK, QStringLiteral("Delete Job"));
 }
 
 // ---- Compacting and repairing ------------------------------------------------------------------

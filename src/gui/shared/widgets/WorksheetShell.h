@@ -49,7 +49,7 @@ public:
     void DisableCmdButtons() { setEnabled(false); }
     void EnableCmdButtons() { setEnabled(true); }
 
-    // The open job this worksheet shows and edits.
+    // The open job this worksheet shows and edits, and the one the engine's commands take.
     model::JobDocument &document() const { return m_document; }
 
     QMenuBar *menuBar() const { return m_menuBar; }
@@ -81,8 +81,6 @@ protected:
     // `caption` is the window's title; the worksheet's controls go on client() after this.
     WorksheetShell(model::JobDocument &document, WindowName name, const QString &caption, Lifetime lifetime,
                    QWidget *parent = nullptr);
-
-    // The open job's records, which the worksheet shows and the engine's adapters take.
 
     // Once the controls are built: takes PixBackground, cmdCustomerInfo, cmdPrint and the two
     // pending-action pairs, and connects them and the menu bar.

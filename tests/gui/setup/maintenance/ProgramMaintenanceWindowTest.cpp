@@ -709,6 +709,81 @@ TEST_F(ProgramMaintenance, ASharedJobNumberIsOfferedANumberOfItsOwn)
     EXPECT_TRUE(roomsStored(28));
 }
 
+// A number two records share, left shared: Confirm Delete deletes the record picked, never the
+// other customer of that number, and the rooms both showed stay while a record keeps the number.
+TEST_F(ProgramMaintenance, ConfirmDeleteOnASharedNumberDeletesOnlyTheRecordPicked)
+{
+    saveJobs();
+    {
+        Database db = Database::open(folder.jobsDatabase());
+        db.execute("CREATE TABLE Copied AS SELECT * FROM Projects");
+        db.execute("DROP TABLE Projects");
+        db.execute("ALTER TABLE Copied RENAME TO Projects");
+        db.execute("UPDATE Projects SET Customername = 'Whitfield, Dale & Karen' WHERE JobNumber = 26");
+        db.execute("INSERT INTO Projects (JobNumber, Customername, JobDate) VALUES (26, 'Second Record', '4/1/2026')");
+    }
+    const auto customersOf26 = [&] {
+        QStringList names;
+        Database::open(folder.jobsDatabase(), OpenMode::ReadOnly)
+            .forEachRow("SELECT Customername FROM Projects WHERE JobNumber = 26 ORDER BY rowid", {},
+                        [&](const QList<FieldValue> &row) { names << row.at(0).text(); });
+        return names;
+    };
+    const auto changeOf26 = [&] {
+        const Recordset change = Database::open(folder.jobsDatabase(), OpenMode::ReadOnly)
+                                     .openQuery("SELECT Change FROM JobChanges WHERE JobNumber = 26");
+        return change.eof() ? 0 : change.field(0).integer();
+    };
+    open(); // the offer of numbers of their own declined (No, the default)
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    ASSERT_EQ(listed().mid(0, 4), (QStringList{ThreeJobs[0], "26/Whitfield, Dale & Karen/3/6/2026", ThreeJobs[2],
+                                               "26/Second Record/4/1/2026"}));
+
+    // The question names the record picked and says the rooms stay, for the other record.
+    clickCell(1, 0);
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click("cmdConfirmDelete");
+    EXPECT_EQ(shownTexts(), QStringList{"Delete job 26 (Whitfield, Dale & Karen)?\rIts customer details are removed "
+                                        "from the job database and cannot be brought back.\rThe rooms stored under "
+                                        "job 26 stay, with the other record of that number (Second Record)."});
+    EXPECT_EQ(customersOf26(), QStringList{"Second Record"});
+    EXPECT_TRUE(roomsStored(26));
+    EXPECT_EQ(changeOf26(), 1) << "a deletion moves the number's change on";
+    EXPECT_EQ(listed().mid(0, 4), (QStringList{ThreeJobs[0], ThreeJobs[2], "26/Second Record/4/1/2026", "//"}));
+
+    // The last record of the number takes the rooms with it.
+    clickCell(2, 1);
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click("cmdConfirmDelete");
+    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg("26 (Second Record)")});
+    EXPECT_TRUE(customersOf26().isEmpty());
+    EXPECT_FALSE(roomsStored(26));
+    EXPECT_EQ(changeOf26(), 2);
+    EXPECT_TRUE(jobStored(25) && roomsStored(25) && jobStored(27) && roomsStored(27));
+}
+
+// A record another program changed after the list was read is not the one the user picked:
+// nothing is deleted, the user is told, and the list shows the file as it is.
+TEST_F(ProgramMaintenance, ARecordChangedSinceItWasListedIsNotDeleted)
+{
+    saveJobs();
+    open();
+    clickCell(1, 0);
+    Database::open(folder.jobsDatabase()).execute("UPDATE Projects SET Customername = 'Renamed' WHERE JobNumber = 26");
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click("cmdConfirmDelete");
+    ASSERT_EQ(dialogs->shown().size(), 2);
+    EXPECT_EQ(dialogs->shown()[1].text,
+              "Nothing was deleted: job 26 (Customer 26) is no longer stored in " + folder.jobsDatabase()
+                  + " as the list showed it (another program changed, moved or deleted it meanwhile).\rThe list now "
+                    "shows the job database as it is; pick the job again to delete it.");
+    EXPECT_TRUE(jobStored(26) && roomsStored(26));
+    EXPECT_EQ(listed().mid(0, 3), (QStringList{ThreeJobs[0], "26/Renamed/3/6/2026", ThreeJobs[2]}));
+}
+
 // ---- Menu bar and closing ----------------------------------------------------------------------
 
 TEST_F(ProgramMaintenance, TheMenuBarOpensTheOtherSetupWindowsAndExitSetupReturns)
