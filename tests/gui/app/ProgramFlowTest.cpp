@@ -1024,8 +1024,9 @@ TEST_F(ProgramFlow, ASecondNewJobGetsTheNextNumberAndLeavesTheFirstAlone)
 
     // Nothing of the first job is left in the customer window or on the worksheet.
     openLoadCalculation();
-    for (const char *box : {"txtCustomername", "txtAddress1", "txtJobNumber", "txtJobDate"})
+    for (const char *box : {"txtCustomername", "txtAddress1", "txtJobNumber"})
         EXPECT_EQ(find<QLineEdit>(customer(), box)->text().toStdString(), "") << box;
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtJobDate")->text(), model::newJob().header.JobDate) << "a new job's";
     EXPECT_TRUE(find<QRadioButton>(customer(), "optnNormal")->isChecked());
     EXPECT_TRUE(find<QRadioButton>(customer(), "optnBest")->isEnabled());
     type(customer(), "txtCustomername", QStringLiteral("Brennan"));
@@ -2786,11 +2787,15 @@ protected:
     }
     // From the worksheet through the customer window: a search begun and cancelled, then a new
     // customer's name typed and the job opened back on the worksheet.
-    void openAfterCancelledSearch(QWidget *worksheet, const QString &name)
+    // Customer, Open/Search, Cancel Find: back to the job open before the search, which New then
+    // leaves for another customer's.
+    void newJobAfterCancelledSearch(QWidget *worksheet, const QString &before, const QString &name)
     {
         click(worksheet, "cmdCustomerInfo");
         click(customer(), "cmdFindCustomer");
         click(customer(), "cmdCancelFind");
+        EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), before) << "the job open before";
+        click(customer(), "cmdNewJob");
         type(customer(), "txtCustomername", name);
         click(customer(), "ImgGotoWorksheet");
     }
@@ -2943,9 +2948,9 @@ TEST_F(PageFlow, ANewJobStartedFromTheBidWorksheetStartsWithAnEmptyBid)
     EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
 }
 
-// A search begun in the customer window drops the open job: a new customer typed after the
-// search was cancelled starts a new job, which shows nothing of the last job's payback or bid.
-TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
+// A search begun in the customer window drops the open job, and Cancel Find goes back to it; a
+// new job started after it shows nothing of the last job's payback or bid.
+TEST_F(PageFlow, ANewJobAfterACancelledSearchStartsWithAnEmptyPage)
 {
     startOn("Command5", QStringLiteral("LPaybak"), QStringLiteral("Marlow"));
     typeSystems();
@@ -2954,12 +2959,12 @@ TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
     click(payback(), "ImgSaveJob");
     ASSERT_EQ(boxes(), "Job 1 has been saved");
 
-    openAfterCancelledSearch(payback(), QStringLiteral("Brennan"));
+    newJobAfterCancelledSearch(payback(), QStringLiteral("Marlow"), QStringLiteral("Brennan"));
     ASSERT_TRUE(payback()->isEnabled());
     EXPECT_EQ(shownText(payback(), "lblCusName"), "Payback Analysis for Brennan");
     EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
     EXPECT_EQ(shownText(payback(), "txtHiEFFPrice"), "");
-    EXPECT_EQ(shownText(payback(), "lblStdAnnualCost"), "0.00");
+    EXPECT_EQ(shownText(payback(), "lblStdAnnualCost"), "");
 
     // Saved from there, the new job stores no payback of the first.
     dialogs->clear();
@@ -2972,7 +2977,7 @@ TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
     menu(payback(), "BidBar");
     ASSERT_TRUE(bid()->isEnabled());
     type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
-    openAfterCancelledSearch(bid(), QStringLiteral("Cole"));
+    newJobAfterCancelledSearch(bid(), QStringLiteral("Brennan"), QStringLiteral("Cole"));
     ASSERT_TRUE(bid()->isEnabled());
     EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Cole");
     EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "");
@@ -3243,7 +3248,7 @@ TEST_F(OpenJobFlow, AStoredJobIsOpenedWholeOnceAndKeepsItsBidThroughASaveElsewhe
 
     QSignalSpy replaced(&test::jobDocument(), &model::JobDocument::jobReplaced);
     reopen(QStringLiteral("Marl"));
-    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(replaced.count(), 2) << "the job dropped for the search, then the job opened";
     EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, "Acme 16") << "the bid came with the job";
     EXPECT_TRUE(test::openJob() == jobstore::readJob(folder.jobsDatabase(), 1));
     enterRoom(kitchen());
@@ -3255,7 +3260,7 @@ TEST_F(OpenJobFlow, AStoredJobIsOpenedWholeOnceAndKeepsItsBidThroughASaveElsewhe
 
     menu(sheet(), "MainMenuBar");
     reopen(QStringLiteral("Marl"));
-    EXPECT_EQ(replaced.count(), 2);
+    EXPECT_EQ(replaced.count(), 5) << "and the job dropped by Main Menu";
     EXPECT_EQ(test::openJob().room(1).name, "Kitchen");
 }
 
