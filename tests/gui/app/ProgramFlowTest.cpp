@@ -1051,6 +1051,76 @@ TEST_F(ProgramFlow, ASecondNewJobGetsTheNextNumberAndLeavesTheFirstAlone)
     EXPECT_EQ(find<QLineEdit>(customer(), "txtJobNumber")->text().toStdString(), "1");
 }
 
+// Two ways to start a new job give one job: New in the customer window, and a name typed after
+// Main Menu with the worksheet picture, each after a stored job with conditions of its own (TR2,
+// which the defaults do not set) was opened and left. Main Menu leaves a new, empty job.
+TEST_F(ProgramFlow, ANewJobIsTheSameJobWhetherStartedWithNewOrFromTheMainMenu)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    menu(sheet(), "MainMenuBar");
+    Database::open(folder.jobsDatabase(), OpenMode::Shared)
+        .execute(QStringLiteral("UPDATE Projects SET TR2 = '77', RW2 = '66' WHERE JobNumber = 1"));
+    EXPECT_TRUE(test::openJob() == model::newJob()) << "Main Menu leaves a new, empty job";
+    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
+    EXPECT_FALSE(test::jobDocument().storedVersion().has_value());
+
+    const auto leaveStoredJob = [this] {
+        reopen(QStringLiteral("Marl"));
+        ASSERT_EQ(test::openJob().conditions.TR2, QStringLiteral("77"));
+    };
+    const auto typedNewJob = [this] {
+        type(customer(), "txtCustomername", QStringLiteral("Brennan"));
+        click(customer(), "ImgGotoWorksheet");
+        EXPECT_TRUE(sheet()->isEnabled());
+        return test::openJob();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(leaveStoredJob());
+    menu(sheet(), "MainMenuBar");
+    openLoadCalculation();
+    const model::Job fromMainMenu = typedNewJob();
+    dialogs->answerNext(answer::No);
+    menu(sheet(), "MainMenuBar");
+
+    ASSERT_NO_FATAL_FAILURE(leaveStoredJob());
+    click(sheet(), "cmdCustomerInfo");
+    click(customer(), "cmdNewJob");
+    const model::Job withNew = typedNewJob();
+
+    EXPECT_TRUE(fromMainMenu == withNew);
+    for (const model::Job &job : {fromMainMenu, withNew}) {
+        EXPECT_EQ(job.conditions.TR2, QString()) << "nothing of the stored job";
+        EXPECT_EQ(job.conditions.RW2, QString());
+        EXPECT_EQ(job.conditions.TR, QStringLiteral("120")) << "the Normal defaults";
+    }
+}
+
+// Cancel Find goes back to the job that was open: its boxes, its rooms, and Worksheet opens it.
+TEST_F(ProgramFlow, CancelFindGoesBackToTheJobThatWasOpen)
+{
+    startKitchenAndDen(QStringLiteral("Whitfield"), QStringLiteral("2 Elm Court"), "optnNormal");
+    click(sheet(), "imgSave");
+    dialogs->clear();
+    click(sheet(), "cmdCustomerInfo");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Whi"));
+    click(customer(), "cmdCancelFind");
+    EXPECT_FALSE(customer()->inSearchMode());
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), QStringLiteral("Whitfield"));
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtJobNumber")->text(), QStringLiteral("1"));
+    EXPECT_EQ(test::openJob().room(2).name, QStringLiteral("Den"));
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+
+    click(customer(), "ImgGotoWorksheet");
+    EXPECT_EQ(boxes(), "") << "no customer name asked for";
+    EXPECT_FALSE(customer()->isVisible());
+    ASSERT_TRUE(sheet()->isEnabled());
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Kitchen"));
+    EXPECT_EQ(find<QLabel>(sheet(), "lbLloadCalcTitle")->text(), QStringLiteral("Load Calculation Worksheet for Whitfield"));
+}
+
 TEST_F(ProgramFlow, TheCustomerWindowGoesBackToTheMainMenuWithNothingSaved)
 {
     openLoadCalculation();
@@ -2785,8 +2855,6 @@ protected:
         ASSERT_TRUE(window->isEnabled());
         EXPECT_FALSE(customer()->isVisible());
     }
-    // From the worksheet through the customer window: a search begun and cancelled, then a new
-    // customer's name typed and the job opened back on the worksheet.
     // Customer, Open/Search, Cancel Find: back to the job open before the search, which New then
     // leaves for another customer's.
     void newJobAfterCancelledSearch(QWidget *worksheet, const QString &before, const QString &name)
@@ -2982,6 +3050,91 @@ TEST_F(PageFlow, ANewJobAfterACancelledSearchStartsWithAnEmptyPage)
     EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Cole");
     EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "");
     EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
+}
+
+// A new job started from the main menu after a stored job with a bid and a payback takes neither:
+// its bid page starts from Print Setup's introduction with empty prices, its payback page empty,
+// and its saves write none of the last job's (read back from the file).
+TEST_F(PageFlow, ANewJobAfterAStoredOneTakesNothingOfItsBidOrPayback)
+{
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    type(bid(), "txtPriceEquipment", QStringLiteral("12900"));
+    type(bid(), "txtPriceOther", QStringLiteral("2400"));
+    click(bid(), "ImgSaveJob");
+    menu(bid(), "PaybackBar");
+    typeSystems();
+    click(payback(), "ImgCalc");
+    click(payback(), "ImgSaveJob");
+    dialogs->clear();
+    menu(payback(), "MainMenuBar");
+    ASSERT_EQ(boxes(), "");
+    const model::Job first = jobstore::readJob(folder.jobsDatabase(), 1);
+    ASSERT_EQ(first.bid.BEQUIPMENTNAME, QStringLiteral("Acme 16"));
+    ASSERT_EQ(first.payback.PSTANDARDNAME, QStringLiteral("Acme 80"));
+
+    openLoadCalculation();
+    type(customer(), "txtCustomername", QStringLiteral("Brennan"));
+    click(customer(), "ImgGotoWorksheet");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    menu(sheet(), "BidBar");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Brennan");
+    for (const char *name : {"txtEquipmentName", "txtPriceEquipment", "txtPriceOther", "txtTotal"})
+        EXPECT_EQ(shownText(bid(), name), "") << name;
+    EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
+    type(bid(), "txtEquipmentType", QStringLiteral("Furnace"));
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 2 has been saved");
+
+    menu(bid(), "PaybackBar");
+    ASSERT_TRUE(payback()->isEnabled());
+    for (const char *name : {"txtStandardName", "txtHiEFFPrice", "lblStdAnnualCost", "lblPaybackPeriod"})
+        EXPECT_EQ(shownText(payback(), name), "") << name;
+    EXPECT_TRUE(payback()->savePair()->grey()->isVisible()) << "nothing of another job to save";
+
+    const model::Job second = jobstore::readJob(folder.jobsDatabase(), 2);
+    EXPECT_EQ(second.bid.BEQUIPMENTTYPE, QStringLiteral("Furnace"));
+    EXPECT_EQ(second.bid.BEQUIPMENTNAME, QString());
+    EXPECT_EQ(second.bid.BPRICEEQUIPMENT, QString());
+    EXPECT_EQ(second.bid.BPRICEOTHER, QString());
+    EXPECT_EQ(second.bid.BTOTAL, QString());
+    EXPECT_EQ(second.bid.BINTRO, FactoryBidNote);
+    EXPECT_EQ(second.payback.PSTANDARDNAME, QString());
+    EXPECT_EQ(second.payback.PHIEFFNAME, QString());
+    EXPECT_EQ(second.payback.PHIEFFPRICE, QString());
+    EXPECT_EQ(second.payback.STDANNUALCOST, QString());
+    EXPECT_TRUE(jobstore::readJob(folder.jobsDatabase(), 1) == first) << "the first job as it was";
+}
+
+// A page shows its part of the job and writes nothing into it as it loads or opens the job.
+TEST_F(PageFlow, OpeningABidOrPaybackPageWritesNothingIntoTheJob)
+{
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    click(bid(), "ImgSaveJob");
+    menu(bid(), "PaybackBar");
+    typeSystems();
+    click(payback(), "ImgCalc");
+    click(payback(), "ImgSaveJob");
+    menu(payback(), "MainMenuBar");
+    reopen(QStringLiteral("Marl"));
+
+    QSignalSpy bidChanged(&test::jobDocument(), &model::JobDocument::bidChanged);
+    QSignalSpy paybackChanged(&test::jobDocument(), &model::JobDocument::paybackChanged);
+    menu(sheet(), "BidBar");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "Acme 16");
+    menu(bid(), "PaybackBar");
+    ASSERT_TRUE(payback()->isEnabled());
+    EXPECT_EQ(shownText(payback(), "txtStandardName"), "Acme 80");
+    menu(payback(), "BidBar");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(bidChanged.count(), 0);
+    EXPECT_EQ(paybackChanged.count(), 0);
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
 }
 
 // The bid's title comes from Print Setup: the bid worksheet shows it, its save keeps it with the
