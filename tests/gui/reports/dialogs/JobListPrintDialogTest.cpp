@@ -517,3 +517,37 @@ TEST_F(JobListPrintDialogTest, ACostPagePricedOnOtherLoadsThanTheRoomsNowGiveSay
     const QString ford = coolingPage(1);
     EXPECT_FALSE(ford.contains(QStringLiteral("These costs were worked out"))) << ford.toStdString();
 }
+
+// Both cost pages of one run follow one rule: a cost saved before the loads changed prints the
+// figure it was priced on, with the note that the rooms now give another. The heating page once
+// priced the rooms' total without a word beside a cooling page that printed the saved figure.
+TEST_F(JobListPrintDialogTest, BothCostPagesOfOneRunPrintTheSavedLoadsWithTheNote)
+{
+    const Fields fields{{QStringLiteral("LoadDone"), FieldValue("Y")},   {QStringLiteral("CoolDone"), FieldValue("Y")},
+                        {QStringLiteral("HeatDone"), FieldValue("Y")},   {QStringLiteral("SEER"), FieldValue("13")},
+                        {QStringLiteral("OPHOURS"), FieldValue("1000")}, {QStringLiteral("ELECCOST"), FieldValue(0.11)},
+                        {QStringLiteral("DEGREEDAYS"), FieldValue(5000)}, {QStringLiteral("COOLBTUH"), FieldValue("40565")},
+                        {QStringLiteral("HEATBTUH"), FieldValue("43818")}};
+    addJob(7, "Eaton", "2/1/2026", fields);
+    addRooms(7, QStringLiteral("Den"),
+             {{QStringLiteral("BTU"), FieldValue("41000")}, {QStringLiteral("QW"), FieldValue("46417")},
+              {QStringLiteral("GTHG"), FieldValue("41,000")}, {QStringLiteral("GTHL"), FieldValue("46,417")}});
+    JobListPrintDialog &window = open();
+    choose(0);
+    tick(&window, "Check1");
+    tick(&window, "Check8");
+    tick(&window, "Check9");
+    clickPrint(window);
+    ASSERT_EQ(printers.documents.size(), 3);
+    const QString cooling = printers.firstPageTexts(1).join(QLatin1Char(' '));
+    const QString heating = printers.firstPageTexts(2).join(QLatin1Char(' '));
+    EXPECT_TRUE(cooling.contains(QStringLiteral("a total heat gain of 40,565 BTUH; the rooms of this job now give "
+                                                "41,000 BTUH.")))
+        << cooling.toStdString();
+    EXPECT_TRUE(heating.contains(QStringLiteral(" 43818 "))) << heating.toStdString();
+    EXPECT_FALSE(heating.contains(QStringLiteral(" 46417 "))) << heating.toStdString();
+    EXPECT_TRUE(heating.contains(QStringLiteral("a total heat loss of 43,818 BTUH; the rooms of this job now give "
+                                                "46,417 BTUH.")))
+        << heating.toStdString();
+    EXPECT_TRUE(heating.contains(QStringLiteral("Calculate the heating costs again"))) << heating.toStdString();
+}
