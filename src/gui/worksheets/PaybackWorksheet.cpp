@@ -284,8 +284,17 @@ void PaybackWorksheet::showJobPayback(bool whole)
             showInput(i, job.*member);
     }
     m_jobShown = job;
+    showResultLabels(job);
+}
+
+void PaybackWorksheet::showResultLabels(const JobPayback &job)
+{
+    // The widest figure the ranges allow is shown whole; the period in words where years are no
+    // answer.
     for (qsizetype i = 0; i < m_results.size(); ++i)
         setTextFitted(m_results[i], job.*PaybackFields[std::size_t(m_inputs.size() + i)].member);
+    setTextFitted(m_ui.lblPaybackPeriod,
+                  engine::paybackPeriodShown(job.PPAYBACKPERIOD, job.PPRICEDIFFERENCE, job.PANNUALSAVINGSAMOUNT));
 }
 
 JobPayback PaybackWorksheet::typedPayback() const
@@ -302,8 +311,8 @@ void PaybackWorksheet::showResults(const JobPayback &values, model::Change chang
     for (qsizetype i = 0; i < m_results.size(); ++i) {
         QString JobPayback::*const member = PaybackFields[std::size_t(m_inputs.size() + i)].member;
         job.*member = values.*member;
-        setTextFitted(m_results[i], job.*member); // the widest figure the ranges allow is shown whole
     }
+    showResultLabels(job);
     document().setPayback(job, change);
     m_jobShown = document().job().payback;
 }

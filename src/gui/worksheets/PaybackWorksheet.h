@@ -62,6 +62,8 @@ private:
     // The job's payback as it now stands, changed elsewhere or filled: the results, and the boxes
     // whose values it changed (`whole`: another job, every box).
     void showJobPayback(bool whole);
+    // The ten results of the job's payback onto their labels.
+    void showResultLabels(const JobPayback &job);
     // The ten results of `values` with the eight boxes into the job, and its results onto the page.
     void showResults(const JobPayback &values, model::Change change);
 

@@ -137,12 +137,21 @@ TEST_F(PaybackWorksheetTest, CalculateShowsTheAnalysisInItsFormatsAndLeavesItUns
     }
 
     // The formatted high-efficiency price still reads 3000 the next time; dearer high-efficiency
-    // running costs give negative savings and payback without a word.
+    // running costs give negative savings, and a price difference the savings never recover
+    // (shown as -10.00 years once). The job keeps the period's number, as files always had it.
     replace("txtHiEFFHeatingCost", QStringLiteral("700"));
     click("ImgCalc");
     EXPECT_TRUE(dialogs->shown().isEmpty());
-    EXPECT_EQ(resultTexts(), (QStringList{"$1,000.00", "$800.00", "$900.00", "-100.00", "-10.00", "-$100.00",
+    EXPECT_EQ(resultTexts(), (QStringList{"$1,000.00", "$800.00", "$900.00", "-100.00", "Never", "-$100.00",
                                           "-$500.00", "-$1,000.00", "-$1,500.00", "-$2,000.00"}));
+    EXPECT_EQ(test::openJob().payback.PPAYBACKPERIOD, "-10.00");
+    // A high-efficiency system cheaper to buy has nothing added to recover.
+    replace("txtHiEFFHeatingCost", QStringLiteral("350"));
+    replace("txtHiEFFPrice", QStringLiteral("1500"));
+    click("ImgCalc");
+    EXPECT_EQ(text("lblPriceDifference"), "-$500.00");
+    EXPECT_EQ(text("lblPaybackPeriod"), "At once");
+    EXPECT_EQ(test::openJob().payback.PPAYBACKPERIOD, "-2.00");
 }
 
 TEST_F(PaybackWorksheetTest, ACalculationThatFailsSaysWhyAndChangesNothing)
