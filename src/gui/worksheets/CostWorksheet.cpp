@@ -37,13 +37,6 @@ ButtonBar costButtonBar(int left, int top, const QString &calculateImage)
             .images = {.saveJob = QStringLiteral("imgSave"), .calculate = calculateImage}};
 }
 
-void CostWorksheet::explainCalculated()
-{
-    showMessage(QStringLiteral("The current input values have been calculated.\r"
-                               "If you make a change, you can recalculate."),
-                Buttons::OK, QStringLiteral("Calculate"));
-}
-
 CostWorksheet::CostWorksheet(model::JobDocument &document, WindowName name, const QString &caption, QWidget *parent)
     : WorksheetShell(document, name, caption, Lifetime::LoadedWhileUsed, parent)
 {

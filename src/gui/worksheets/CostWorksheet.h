@@ -84,8 +84,6 @@ protected:
     // A calculation or save that cannot run: the message under `title`, the focus in the box.
     void refuse(const QString &message, QLineEdit *box, const QString &title);
     void focusButtonBar();
-    // The grey Calculate once a table is shown.
-    void explainCalculated();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

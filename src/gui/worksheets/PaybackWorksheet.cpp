@@ -246,6 +246,16 @@ bool PaybackWorksheet::refuseValueOutOfRange()
 
 void PaybackWorksheet::calculateExplained()
 {
+    // The grey Calculate covers the image both while data is missing and once the results are
+    // worked out from the boxes as they stand (it said "Fill in all data" then too); complete
+    // boxes whose results are not shown (a calculation refused) are offered again.
+    if (engine::paybackInputsComplete(entries())) {
+        if (holdsCalculatedResult() && !holdsTypingNotInJob())
+            explainCalculated();
+        else
+            calculatePair()->setPending(true);
+        return;
+    }
     showMessage(QStringLiteral("Fill in all data.\rWhen all needed information has been supplied, "
                                "the Calculate Button will turn yellow and you can calculate."),
                 Buttons::OK, QStringLiteral("Calculate Payback"));

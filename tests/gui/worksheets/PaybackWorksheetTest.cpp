@@ -199,6 +199,25 @@ TEST_F(PaybackWorksheetTest, TheGreyCalculateSaysWhatIsMissing)
     EXPECT_EQ(lastBox().title, "Calculate Payback");
     EXPECT_EQ(lastBox().text, "Fill in all data.\rWhen all needed information has been supplied, "
                               "the Calculate Button will turn yellow and you can calculate.");
+
+    // Everything filled in and calculated: it said "Fill in all data" once.
+    typeSystems();
+    click("ImgCalc");
+    dialogs->clear();
+    click("cmdCalculate");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(lastBox().title, "Calculate");
+    EXPECT_EQ(lastBox().text, "The current input values have been calculated.\rIf you make a change, you can "
+                              "recalculate.");
+    EXPECT_FALSE(sheet->calculationDue());
+
+    // Filled in, but the calculation refused: Calculate is offered again.
+    replace("txtHiEFFHeatingCost", QStringLiteral("600"));
+    click("ImgCalc");
+    dialogs->clear();
+    click("cmdCalculate");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    EXPECT_TRUE(sheet->calculationDue());
 }
 
 // Shown saved once the save is written, as every worksheet (WorksheetShellTest).

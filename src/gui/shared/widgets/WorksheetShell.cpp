@@ -260,4 +260,11 @@ void WorksheetShell::applyNewJobDefaults()
     showNotices(told);
 }
 
+void WorksheetShell::explainCalculated()
+{
+    showMessage(QStringLiteral("The current input values have been calculated.\r"
+                               "If you make a change, you can recalculate."),
+                Buttons::OK, QStringLiteral("Calculate"));
+}
+
 } // namespace hk

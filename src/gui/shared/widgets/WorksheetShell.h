@@ -89,6 +89,8 @@ protected:
     // A new job opened here: the defaults of its construction quality applied to the job and its
     // rooms, and a table that could not be read told.
     void applyNewJobDefaults();
+    // The grey Calculate over results worked out from the inputs as they stand.
+    static void explainCalculated();
 
     // --- What a worksheet may change -------------------------------------------------------
     // Activation from the main menu, before any job is open: by default the window waits,
