@@ -128,13 +128,13 @@ TEST_F(RoomEntriesTest, ATextTooLongIsRefusedAndAStoredOneShownWhole)
     EXPECT_EQ(text("txtRoomName"), pasted.left(40)) << "what fits is taken";
     EXPECT_TRUE(boxTexts().isEmpty());
 
-    // A seventh character typed into a number box is refused and said.
+    // Typing stops at a number box's sixth character, without a word that would take the keys
+    // typed after it.
     type("txtRoomLength", QStringLiteral("123.45"));
     dialogs->clear();
     type("txtRoomLength", QStringLiteral("6"));
     EXPECT_EQ(text("txtRoomLength"), "123.45");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Room Length takes at most 6 characters.\r"
-                                                     "The text would have 7; the box keeps what it had.")});
+    EXPECT_TRUE(boxTexts().isEmpty());
 
     // A stored appliance heat of eight characters.
     enterAndCalculate(living());
@@ -153,7 +153,7 @@ TEST_F(RoomEntriesTest, ATextTooLongIsRefusedAndAStoredOneShownWhole)
     EXPECT_EQ(text("txtApplianceSensible"), "1200.255") << "edited within its length";
     QTest::keyClick(box("txtApplianceSensible"), Qt::Key_5);
     EXPECT_EQ(text("txtApplianceSensible"), "1200.255") << "never longer";
-    EXPECT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << "typing stops without a word";
     click("ImgCalc");
     EXPECT_EQ(jobRooms()[1].ASF, "1200.255") << "Calculate takes the value the box shows";
     replace("txtApplianceSensible", QStringLiteral("800"));

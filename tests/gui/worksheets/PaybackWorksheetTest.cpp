@@ -98,11 +98,15 @@ TEST_F(PaybackWorksheetTest, NumberBoxesDropOtherKeysAndNameBoxesTakeFiftyCharac
     dialogs->clear();
     replace("txtStandardName", longName);
     EXPECT_EQ(text("txtStandardName"), longName.left(50));
-    // Each key beyond the fiftieth is refused with a word, and a paste too long is refused whole.
-    ASSERT_EQ(dialogs->shown().size(), 10);
-    EXPECT_EQ(lastBox().text, "Standard Equipment Manufacturer / Model takes at most 50 characters.\r"
-                              "The text would have 51; the box keeps what it had.");
-    dialogs->clear();
+    // Typing stops at the fiftieth character without a word (a box once popped up at the 51st,
+    // mid-word, and took the keys typed after it).
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    QTest::keyClicks(box("txtStandardName"), QStringLiteral("more"));
+    replace("txtStandardPrice", QStringLiteral("1500"));
+    EXPECT_EQ(text("txtStandardName"), longName.left(50));
+    EXPECT_EQ(text("txtStandardPrice"), "1500");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    // A paste too long is refused whole, and said.
     pasteOver(box("txtHiEFFName"), longName);
     EXPECT_EQ(text("txtHiEFFName"), "");
     ASSERT_EQ(dialogs->shown().size(), 1);
