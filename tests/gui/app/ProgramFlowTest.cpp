@@ -1414,6 +1414,8 @@ TEST_F(ProgramFlow, AClickOnAWaitingWorksheetLeavesTheWorkingWindowInFront)
     click(roomParam(), "CmdOKParameters");
     ASSERT_TRUE(sheet()->isEnabled());
 
+    // The room typed and not calculated is asked about: printed as calculated.
+    dialogs->answerNext(1);
     click(sheet(), "cmdPrint");
     FormWindow *dialog = app::windows().loaded(WindowName::OpenJobPrint);
     ASSERT_TRUE(dialog && dialog->isVisible());
