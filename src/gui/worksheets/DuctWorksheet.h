@@ -129,6 +129,7 @@ private:
     // A key pressed in a room box since the room was shown, calculated or cleared: the room may
     // not be left until it is calculated.
     bool m_roomTyped = false;
+    bool m_keyPressedInRoom = false; // since the room was shown anew: a release there is typing
     // Hidden while the job changed: the room is shown once the worksheet comes up.
     bool m_behind = false;
     // Apply New CFM marks the CFM per ton adjusted until another room is shown.
