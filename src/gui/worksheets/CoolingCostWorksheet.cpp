@@ -210,7 +210,7 @@ void CoolingCostWorksheet::showJob(const CoolingEntries &entries, const QString 
 {
     showEntries(m_entryBoxes, entries);
     boxesTaken();
-    m_ui.lblCoolingCostTitle->setText(title);
+    showHeading(m_ui.lblCoolingCostTitle, title, InputRows[0].top);
     showNote(m_ui.txtNotes, note);
     resetTable();
     ValidateTextFields();

@@ -8,8 +8,10 @@
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/Twips.h"
 #include "shared/widgets/TextBox.h"
 #include "shared/widgets/FieldFocus.h"
+#include "shared/widgets/FittedText.h"
 #include "shared/widgets/NumericKeyFilter.h"
 
 #include <QEvent>
@@ -91,6 +93,12 @@ void CostWorksheet::takeNumber(float &value, const QString &text)
 }
 
 void CostWorksheet::colourOnFocus(QWidget *box) { m_focus->addBox(box); }
+
+void CostWorksheet::showHeading(QLabel *heading, const QString &text, int roomBottom)
+{
+    // The heading keeps its own left and width wherever it wraps (setHeadingFitted).
+    setHeadingFitted(heading, text, QRect(heading->x(), 0, heading->width(), twips(roomBottom)));
+}
 
 void CostWorksheet::limitTyping(QLineEdit *edit, int limit, const QString &caption)
 {

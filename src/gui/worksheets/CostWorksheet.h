@@ -11,6 +11,7 @@
 #include "shared/widgets/ShellLayout.h"
 #include "shared/widgets/WorksheetShell.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QStringList>
@@ -52,6 +53,10 @@ protected:
     void takeInputs(std::initializer_list<QLineEdit *> editable);
     // A box that turns yellow while focused and white after, with no key rules (a notes box).
     void colourOnFocus(QWidget *box);
+    // The heading with the customer's name, whole: on its line while it fits there, else wrapped
+    // over the heading's width down to `roomBottom` (twips), the first row below it, as every
+    // worksheet's heading.
+    static void showHeading(QLabel *heading, const QString &text, int roomBottom);
     // Typing in the box stops at `limit` characters; a text that does not fit is refused by the
     // box's caption (TextBox).
     void limitTyping(QLineEdit *box, int limit, const QString &caption);

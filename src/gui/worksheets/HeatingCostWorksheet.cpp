@@ -295,7 +295,7 @@ void HeatingCostWorksheet::showJob(const HeatingEntries &entries, const QString 
 {
     showEntries(m_entryBoxes, entries);
     boxesTaken();
-    m_ui.lblHeatingCostTitle->setText(title);
+    showHeading(m_ui.lblHeatingCostTitle, title, FirstRowTop);
     showNote(m_ui.txtNotes, note);
     resetTable();
     ValidateTextFields();

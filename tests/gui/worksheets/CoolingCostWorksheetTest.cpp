@@ -423,3 +423,16 @@ TEST_F(CoolingCostWorksheetTest, HoursBeyondAYearAreRefusedAtCalculateAndSaveJob
 
 } // namespace
 } // namespace hk::test
+
+namespace hk::test {
+namespace {
+
+// A customer name too long for the heading's line is wrapped whole above the first row, as on
+// every other worksheet: it was cut at both edges once.
+TEST_F(CoolingCostWorksheetTest, ALongCustomerNameIsShownWholeInTheHeading)
+{
+    expectLongNameWrapped("lblCoolingCostTitle", "Estimated Seasonal Cooling Costs for ", {"txtHeatGain", "txtSEER"});
+}
+
+} // namespace
+} // namespace hk::test
