@@ -93,8 +93,8 @@ TEST_F(JobListPrintDialogTest, OpensBesideTheMainMenuWithItsJobsOldestFirstAndNo
     while (expected.size() < 15)
         expected << QStringLiteral("|");
     EXPECT_EQ(listed(), expected);
-    EXPECT_EQ(grid()->model()->columnCount(), 2);
-    EXPECT_EQ(grid()->columnWidth(0), twips(1000));
+    EXPECT_EQ(grid()->model()->columnCount(), 3);
+    EXPECT_EQ(grid()->columnWidth(0), twips(600));
 
     EXPECT_EQ(window.chosenJob(), std::nullopt);
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());
@@ -169,6 +169,25 @@ TEST_F(JobListPrintDialogTest, TheListOrderGoesAlphabeticalThenNewestFirstAndLea
     EXPECT_EQ(job.dialogs->shown().back().title, QStringLiteral("Print Reports"));
     EXPECT_TRUE(printers.documents.isEmpty());
     EXPECT_EQ(printers.runs, 0);
+}
+
+// Two jobs of one customer are told apart by their addresses, as in the search list: the list
+// showed the number and the name alone once. The columns still fit without scrolling.
+TEST_F(JobListPrintDialogTest, TwoJobsOfOneCustomerShowTheirAddresses)
+{
+    addJob(4, "Smith", "1/5/2026", {{QStringLiteral("Address1"), FieldValue("12 Elm Street")}});
+    addJob(5, "Smith", "1/6/2026", {{QStringLiteral("Address1"), FieldValue("40 Lakeshore Road")}});
+    addJob(6, "Jones", "1/7/2026");
+    JobListPrintDialog &window = open();
+    EXPECT_EQ(cellText(0, 2), QStringLiteral("12 Elm Street"));
+    EXPECT_EQ(cellText(1, 2), QStringLiteral("40 Lakeshore Road"));
+    EXPECT_EQ(cellText(2, 2), QString());
+    EXPECT_GT(grid()->columnWidth(2), twips(1000));
+    choose(1);
+    EXPECT_EQ(grid()->horizontalScrollBar()->maximum(), 0);
+    click(&window, "cmdListOrder"); // alphabetical: Jones, then the two Smiths in stored order
+    EXPECT_EQ(cellText(0, 0) + cellText(0, 2), QStringLiteral("6"));
+    EXPECT_EQ(cellText(1, 2) + QLatin1Char('|') + cellText(2, 2), QStringLiteral("12 Elm Street|40 Lakeshore Road"));
 }
 
 TEST_F(JobListPrintDialogTest, ManyJobsGetOneRowEach)
