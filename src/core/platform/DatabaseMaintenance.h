@@ -78,6 +78,9 @@ std::uint32_t changeCounter(const Database &db);
 class CopyBeforeWrite {
 public:
     explicit CopyBeforeWrite(const QString &path);
+    // The copy of the file `reader` holds under a read transaction of the caller's, which has read
+    // the file already: the copy and the counter are the file as those reads found it.
+    explicit CopyBeforeWrite(const Database &reader);
     ~CopyBeforeWrite();
     CopyBeforeWrite(const CopyBeforeWrite &) = delete;
     CopyBeforeWrite &operator=(const CopyBeforeWrite &) = delete;
@@ -90,6 +93,8 @@ public:
     const QString &keep();
 
 private:
+    void copyUnderReadLock(const Database &reader);
+
     QString m_database;
     QString m_copy;
     std::uint32_t m_counter = 0;
