@@ -872,3 +872,28 @@ TEST_F(StartUp, ASettingsOrDesignDataFileLackingAPartIsOfferedItsRebuild)
     EXPECT_EQ(texts.size(), 4) << texts.join('|').toStdString();
     EXPECT_TRUE(missingParts(design, joinPath(QStringLiteral(HK_FACTORY_DIR), dbfile::designData())).complete());
 }
+namespace {
+
+// A settings file another program holds: the start names it held, and the message the start ends
+// with says why it found no record, naming the file.
+TEST_F(StartUp, ASettingsFileHeldByAnotherProgramIsNamedToTheEnd)
+{
+    const QString settings = joinPath(programFolder(), dbfile::settings());
+    auto holder = test::holdFileInChild(settings);
+    ASSERT_TRUE(holder);
+    dialogs->clear();
+    const int waited = Database::busyTimeout();
+    Database::setBusyTimeout(50); // the other program keeps it: waiting longer changes nothing
+    EXPECT_FALSE(readStartupSettings(appState()));
+    Database::setBusyTimeout(waited);
+    holder->closeWriteChannel();
+    EXPECT_TRUE(holder->waitForFinished(60000));
+    const QStringList shown = shownTexts();
+    ASSERT_EQ(shown.size(), 2) << qPrintable(shown.join(QLatin1Char('|')));
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Error loading program:  3045"))) << qPrintable(shown.first());
+    EXPECT_TRUE(shown.last().startsWith(NoRecords + QLatin1Char('\r'))) << qPrintable(shown.last());
+    EXPECT_TRUE(shown.last().contains(QStringLiteral("LINIFILE.MDB in %1").arg(QDir::toNativeSeparators(QDir::cleanPath(programFolder())))))
+        << qPrintable(shown.last());
+}
+
+} // namespace
