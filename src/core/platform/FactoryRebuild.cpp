@@ -464,6 +464,59 @@ RebuildReport rebuildFromFactory(const QString &path, const QString &factoryCopy
     }
 }
 
+namespace {
+
+// The factory rows a recovered table lacks, by their rowid: the rows the repair read stay as the
+// user left them, those it could not read come back as shipped. The number of rows given back.
+int fillFromFactory(Database &recovered, const Database &factory, const QString &table)
+{
+    const QString factoryTable = factory.findTable(table);
+    if (factoryTable.isEmpty())
+        return 0;
+    const QStringList columns = sharedColumns(columnNames(factory, factoryTable), columnNames(recovered, table));
+    if (columns.isEmpty())
+        return 0;
+    QStringList quoted, marks{QStringLiteral("?")};
+    for (const QString &column : columns) {
+        quoted << sqlname::quoted(column);
+        marks << QStringLiteral("?");
+    }
+    const QString insert = QStringLiteral("INSERT OR IGNORE INTO %1 (rowid, %2) VALUES (%3)")
+                               .arg(sqlname::quoted(table), quoted.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    const auto countRows = [&] {
+        int rows = 0;
+        recovered.forEachRow(QStringLiteral("SELECT COUNT(*) FROM %1").arg(sqlname::quoted(table)), {},
+                             [&](const QList<FieldValue> &row) { rows = static_cast<int>(row.front().integer()); });
+        return rows;
+    };
+    const int before = countRows();
+    factory.forEachRow(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(quoted.join(QLatin1String(", ")), sqlname::quoted(factoryTable)),
+                       {}, [&](const QList<FieldValue> &row) { recovered.execute(insert, row); });
+    return countRows() - before;
+}
+
+} // namespace
+
+RepairReport repairProgramData(const QString &path, const QStringList &positionalTables, const QString &factoryCopy)
+{
+    RecoveredCopy copy = recoverDatabase(path, positionalTables);
+    if (copy.needed() && !factoryCopy.isEmpty()) {
+        const Database factory = openFactoryCopy(factoryCopy);
+        Database recovered = Database::open(copy.recoveredFile(), OpenMode::Shared);
+        Transaction writing = recovered.transaction();
+        QStringList restored;
+        for (const TableRecovery &table : copy.report().tables) {
+            if (!table.lostRows())
+                continue;
+            if (const int rows = fillFromFactory(recovered, factory, table.table); rows > 0)
+                restored << QStringLiteral("%1: %2 rows it could not read, from the factory copy").arg(table.table).arg(rows);
+        }
+        writing.commit();
+        copy.nameRestored(restored);
+    }
+    return applyRecoveredCopy(std::move(copy));
+}
+
 QString missingPartsText(const QString &path, const MissingParts &missing)
 {
     const QFileInfo file(path);

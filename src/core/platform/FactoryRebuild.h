@@ -7,6 +7,7 @@
 // SQLite can open.
 
 #include "platform/Database.h"
+#include "platform/DatabaseMaintenance.h"
 
 #include <QList>
 #include <QString>
@@ -85,6 +86,13 @@ QString factoryCopyProblem(const QString &factoryCopy);
 // connection can hold, gives what its pages still give whole and is replaced by the new file,
 // with its permissions, renamed into its place. Throws AppError.
 RebuildReport rebuildFromFactory(const QString &path, const QString &factoryCopy);
+
+// A damaged settings or design-data file repaired where it lies (repairDatabase,
+// DatabaseMaintenance.h), and what the repair could not read of a table taken from the factory
+// copy, row by row where the rows it read lack theirs, as a rebuild takes it: the report names
+// what came back (`restored`) beside what was lost. No factory copy: the repair alone. Throws
+// AppError as repairDatabase does; a damaged or short factory copy is named as a rebuild names it.
+RepairReport repairProgramData(const QString &path, const QStringList &positionalTables, const QString &factoryCopy);
 
 // "LOADDATA.MDB in /home/ann/hestwick lacks the column N of DEFCONDITIONS, which the program
 // needs.": the file, its folder and what it lacks.

@@ -306,4 +306,28 @@ TEST_F(FactoryRebuild, AReadOnlyFileIsLeftAsItIsAndARebuiltOneKeepsItsPermission
     }
 }
 
+// A damaged design-data file repaired where it lies: the rows of a city table the repair cannot
+// read come back from the factory copy, the user's own rows it read stay, and the report says so.
+TEST_F(FactoryRebuild, ARepairTakesTheRowsItCannotReadFromTheFactoryCopy)
+{
+    run(design, "UPDATE INCITY SET City = 'Ann''s Town' WHERE rowid = (SELECT MIN(rowid) FROM INCITY)");
+    const QString factoryRows = valueAt(factoryCopy(dbfile::designData()), "SELECT COUNT(*) FROM ILCITY");
+    const QString inRows = valueAt(design, "SELECT COUNT(*) FROM INCITY");
+    Database::closeKeptConnections();
+    const QList<int> pages = test::pagesOf(design, QStringLiteral("ILCITY"));
+    ASSERT_FALSE(pages.isEmpty());
+    test::damagePage(design, pages.last());
+    Database::closeKeptConnections();
+    ASSERT_TRUE(checkProgramData(design).damaged);
+
+    const RepairReport report = repairProgramData(design, dbfile::positionalTables(), factoryCopy(dbfile::designData()));
+    EXPECT_TRUE(report.replaced);
+    EXPECT_TRUE(checkProgramData(design).sound());
+    EXPECT_EQ(valueAt(design, "SELECT COUNT(*) FROM ILCITY"), factoryRows);
+    EXPECT_EQ(valueAt(design, "SELECT COUNT(*) FROM INCITY"), inRows);
+    ASSERT_EQ(report.restored.size(), 1) << report.restored.join('|').toStdString();
+    EXPECT_TRUE(report.restored.first().startsWith(QStringLiteral("ILCITY: "))) << report.restored.first().toStdString();
+    EXPECT_EQ(valueAt(design, "SELECT City FROM INCITY ORDER BY rowid LIMIT 1"), "Ann's Town") << "the user's rows the repair read stay";
+}
+
 } // namespace
