@@ -68,6 +68,17 @@ void CheckedFiles::noteSound(const QString &path, const QByteArray &schema)
     if (stamp.isEmpty() || m_stamps.value(keyOf(path)) == stamp)
         return;
     m_stamps.insert(keyOf(path), stamp);
+    write();
+}
+
+void CheckedFiles::forget(const QString &path)
+{
+    if (m_stamps.remove(keyOf(path)) > 0)
+        write();
+}
+
+void CheckedFiles::write() const
+{
     QByteArray lines;
     for (auto it = m_stamps.cbegin(); it != m_stamps.cend(); ++it)
         if (QFileInfo::exists(it.key())) // a file gone (a data folder left) is forgotten
