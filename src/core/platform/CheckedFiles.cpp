@@ -70,12 +70,23 @@ void CheckedFiles::noteSound(const QString &path, const QByteArray &schema)
     if (stamp.isEmpty() || m_stamps.value(keyOf(path)) == stamp)
         return;
     m_stamps.insert(keyOf(path), stamp);
+    write(keyOf(path));
+}
+
+void CheckedFiles::forget(const QString &path)
+{
+    if (m_stamps.remove(keyOf(path)) > 0)
+        write();
+}
+
+void CheckedFiles::write(const QString &first) const
+{
     // The file just found sound first, then the others as long as the note stays one that is
     // read; a file gone (a data folder left) is forgotten.
     const auto line = [&](const QString &file) { return m_stamps.value(file).toUtf8() + '\t' + file.toUtf8() + '\n'; };
-    QByteArray lines = line(keyOf(path));
+    QByteArray lines = first.isEmpty() ? QByteArray() : line(first);
     for (auto it = m_stamps.cbegin(); it != m_stamps.cend(); ++it) {
-        if (it.key() == keyOf(path) || !QFileInfo::exists(it.key()))
+        if (it.key() == first || !QFileInfo::exists(it.key()))
             continue;
         const QByteArray more = line(it.key());
         if (lines.size() + more.size() <= MostNoteBytes)

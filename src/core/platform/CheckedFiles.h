@@ -23,9 +23,14 @@ public:
     // Notes the file as it lies now; the note is written at once.
     void noteSound(const QString &path, const QByteArray &schema = {});
 
+    // Forgets the file's note, so the next start checks it: a read of it failed where its stamp
+    // could not see the damage (written below the file system). The note is written at once.
+    void forget(const QString &path);
+
     static QString noteName() { return QStringLiteral("CHECKED.TXT"); }
 
 private:
+    void write(const QString &first = {}) const; // `first` heads the note
     QString m_note;
     QHash<QString, QString> m_stamps; // the file's absolute path: its stamp when found sound
 };

@@ -49,6 +49,7 @@ settings::FieldReader readerOf(const Recordset &row)
 // once.
 class NamedFiles {
 public:
+    explicit NamedFiles(CheckedFiles &checked) : m_checked(checked) {}
     void note(const QString &path) { m_named << path; }
     bool named(const QString &path) const
     {
@@ -63,6 +64,9 @@ public:
         if (named(path))
             return;
         note(path);
+        // Damage its note of a sound file could not see (its size and times unchanged): the
+        // next start checks the file again and offers its rebuild.
+        m_checked.forget(path);
         restoreNormalPointer();
         showMessage(QStringLiteral("Error loading program: ") + num::errorNumberText(err::NotADatabase)
                     + QLatin1Char('\r') + settings::damagedSettingsText(path));
@@ -77,6 +81,7 @@ public:
     }
 
 private:
+    CheckedFiles &m_checked;
     QStringList m_named;
 };
 
@@ -332,8 +337,8 @@ void startWithNewJob(model::JobDocument &document)
 bool readStartupSettings(AppState &state)
 {
     tellKilledAttempts();
-    NamedFiles named;
     CheckedFiles checked(state.ProgramFolder);
+    NamedFiles named(checked);
     const QString settingsFile = joinPath(state.ProgramFolder, dbfile::settings());
     // A settings or design-data file that is damaged or lacks a part the program reads is named
     // before anything reads it, with the offer to rebuild it; one left as it is fails where it is

@@ -578,6 +578,33 @@ TEST_F(StartUp, ASettingsDatabaseOfRandomBytesIsNamedAtStartAndRebuiltOnlyOnYes)
     EXPECT_EQ(state.PrintTopMargin, 180);
 }
 
+// A settings database damaged where the start's note of it cannot see (a page overwritten, its
+// size and times as they were): the read that meets the damage names the file with Repair Program
+// Data, and forgets the note, so that the next start checks the file and offers its rebuild.
+TEST_F(StartUp, DamageTheNoteOfASoundFileCannotSeeIsCheckedAgainAtTheNextStart)
+{
+    const QString settingsFile = joinPath(programFolder(), dbfile::settings());
+    const QList<int> pages = test::pagesOf(settingsFile, QStringLiteral("Table1"));
+    ASSERT_FALSE(pages.isEmpty());
+    test::damagePage(settingsFile, pages.first());
+    CheckedFiles(programFolder()).noteSound(settingsFile); // as a start found it before the damage
+    ASSERT_TRUE(CheckedFiles(programFolder()).unchangedSinceSound(settingsFile));
+
+    dialogs->clear();
+    EXPECT_FALSE(readStartupSettings(appState()));
+    ASSERT_EQ(shownTexts().size(), 1) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_TRUE(shownTexts()[0].startsWith(QStringLiteral("Error loading program:  3343\r")));
+    EXPECT_TRUE(shownTexts()[0].contains(QStringLiteral("Repair Program Data Database"))) << qPrintable(shownTexts()[0]);
+    EXPECT_FALSE(CheckedFiles(programFolder()).unchangedSinceSound(settingsFile));
+
+    dialogs->clear();
+    readStartupSettings(appState());
+    ASSERT_FALSE(shownTexts().isEmpty());
+    EXPECT_EQ(shownTexts()[0],
+              QStringLiteral("Error loading program:  3343\r")
+                  + rebuildQuestion(settingsFile, ProgramDataState{true, {}}, factoryCopyForRun(dbfile::settings())));
+}
+
 // A design-data file cut short half-way (its first pages whole) is named as damaged at start with
 // the offer of its rebuild: No leaves it byte for byte and the next start asks again; Yes
 // rebuilds it, the readable tables carried over, and the default tables read again.

@@ -668,8 +668,9 @@ TEST_F(ProgramMaintenance, RepairingTheJobsGivesBackWhatTheFileLacks)
     click("cmdRepairProject");
     const QString copy = datedCopyName(folder.jobsDatabase(), QDate::currentDate());
     EXPECT_EQ(shownTexts(),
-              QStringList{"Repair process complete.\rNo damage was found in " + folder.jobsDatabase()
-                          + ", but it lacked what this version needs:\rThe table JobChanges (the jobs' change numbers) "
+              QStringList{"Repair process complete.\r" + folder.jobsDatabase()
+                          + " reads whole, but what this version needs of it was missing or held wrongly:\rThe table "
+                            "JobChanges (the jobs' change numbers) "
                             "was missing: it was made again.\rJob 26 (Customer 26) had no rooms stored: it was given "
                             "its 30 rooms, empty, with the job's own design conditions, for its rooms to be entered "
                             "again.\rThe file as it was is kept as " + copy + "."});
