@@ -76,6 +76,7 @@ protected:
 TEST_F(Deletion, EachRoomChangedAndTheReturnsSaySoOnce)
 {
     job(4);
+    room(3).A = QStringLiteral("20"); // typed since its results were worked out: they change as it moves up
     document.setCurrentRoom(2);
     QSignalSpy roomsSaid(&document, &model::JobDocument::roomChanged);
     QSignalSpy returnsSaid(&document, &model::JobDocument::returnsChanged);
@@ -90,6 +91,7 @@ TEST_F(Deletion, EachRoomChangedAndTheReturnsSaySoOnce)
     EXPECT_EQ(returnsSaid.size(), 1);
     EXPECT_EQ(currentSaid.size(), 0) << "room 2 stays current";
     EXPECT_EQ(room(2).S, "Room 3");
+    EXPECT_EQ(room(2).A, "20");
 }
 
 TEST_F(Deletion, TheRoomsAfterMoveUpAndTheFollowingRoomIsRecalculated)
