@@ -125,7 +125,7 @@ struct TypedBoxes {
 QString checkTitleOf(const QLineEdit *box, const QString &title)
 {
     for (std::size_t index = 0; index < roomInputs().size(); ++index)
-        if (box->objectName() == QLatin1String(model::roomInputValues()[index].box) && *roomInputs()[index].checkTitle)
+        if (box->objectName() == QLatin1String(roomInputs()[index].box) && *roomInputs()[index].checkTitle)
             return QLatin1String(roomInputs()[index].checkTitle);
     for (const DetailBox &detail : detailBoxes())
         if (box->objectName() == QLatin1String(detail.box) && *detail.checkTitle)

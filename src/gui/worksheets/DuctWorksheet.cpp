@@ -1,7 +1,6 @@
 #include "worksheets/DuctWorksheet.h"
 
 #include "engine/NamedRooms.h"
-#include "jobstore/RoomTexts.h"
 #include "model/KeptTotals.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"

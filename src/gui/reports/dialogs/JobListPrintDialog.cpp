@@ -158,7 +158,7 @@ void JobListPrintDialog::FillGrid()
     grid->setCurrentIndex(QModelIndex());
     grid->scrollToTop();
     m_chosen.reset();
-    enableBoxes([](const ReportBox &) { return false; });
+    enableBoxes([](const Report &) { return false; });
 }
 
 void JobListPrintDialog::listOrderClicked()
@@ -174,7 +174,7 @@ void JobListPrintDialog::jobClicked(int row)
     const QString number = m_ui.GridJobs->model()->index(row, 0).data().toString();
     if (number.isEmpty()) {
         // An empty row chooses nothing new: the job chosen before stays chosen.
-        enableBoxes([](const ReportBox &) { return false; });
+        enableBoxes([](const Report &) { return false; });
         return;
     }
     jobstore::JobCursor cursor;
@@ -188,7 +188,7 @@ void JobListPrintDialog::jobClicked(int row)
     }
     // A job gone from the database since the list was filled is no job to print.
     const std::optional<JobAsSaved> &job = m_chosen;
-    enableBoxes([&job](const ReportBox &box) { return job && enabledForChosenJob(box, *job); });
+    enableBoxes([&job](const Report &each) { return job && enabledForChosenJob(each, *job); });
 }
 
 void JobListPrintDialog::printClicked()
@@ -202,7 +202,7 @@ void JobListPrintDialog::printClicked()
     ReportJob job{.fromJobList = true, .saved = m_chosen};
     // A stored total that is not the sum of its prices is asked about as the bid worksheet's Print
     // asks; the sum chosen is printed, the stored job left as it is.
-    if (tickedBoxes().contains(QStringLiteral("Check10")) && !totalSettledForPrint(job.saved->bid))
+    if (tickedReports().contains(ReportId::Proposal) && !totalSettledForPrint(job.saved->bid))
         return;
     job.jobRead = readChosenJob(jobstore::jobDatabasePath(appState().Company.NetworkPath), job.saved, job.job,
                                 job.totals);
