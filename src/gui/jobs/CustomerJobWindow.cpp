@@ -7,8 +7,6 @@
 #include "jobs/CustomerJobWindowControls.h"
 #include "jobs/ModuleLabels.h"
 #include "jobs/QualityChoice.h"
-#include "engine/JobDefaults.h"
-#include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
@@ -16,6 +14,7 @@
 #include "shared/widgets/DotLeader.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/Messages.h"
+#include "shared/widgets/NewJobDefaults.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/UnsavedDataQuestion.h"
 
@@ -278,9 +277,9 @@ bool CustomerJobWindow::mayDropTypedJob()
     return mayLeaveAfterAsking([this] {
         if (startsAsNewJob()) {
             m_document.setQuality(model::qualityOfWord(m_quality->chosen()));
-            Notices told;
-            engine::ApplyJobDefaults(m_document, settings::designDataPath(appState().ProgramFolder), told);
-            showNotices(told);
+            // A new job is never saved without its design values.
+            if (!applyNewJobDefaults(m_document))
+                return false;
             m_document.setStatus(model::JobStatus::None);
         }
         emit saveRequested();

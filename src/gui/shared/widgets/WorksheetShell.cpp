@@ -1,10 +1,9 @@
 #include "shared/widgets/WorksheetShell.h"
 
-#include "engine/JobDefaults.h"
-#include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "platform/widgets/HourglassCursor.h"
 #include "shared/widgets/Messages.h"
+#include "shared/widgets/NewJobDefaults.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/CurrentWindow.h"
@@ -274,9 +273,7 @@ void WorksheetShell::onUnload(bool &cancel)
 
 void WorksheetShell::applyNewJobDefaults()
 {
-    Notices told;
-    engine::ApplyJobDefaults(m_document, settings::designDataPath(appState().ProgramFolder), told);
-    showNotices(told);
+    hk::applyNewJobDefaults(m_document);
 }
 
 } // namespace hk
