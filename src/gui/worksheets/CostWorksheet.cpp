@@ -74,15 +74,19 @@ bool CostWorksheet::holdsTypingNotInJob() const { return inputTexts() != m_taken
 // what the worksheet shows on the way back, and what is left unsaved.
 void CostWorksheet::customerClicked()
 {
-    const JobConditions typed = typedConditions();
-    if (typed != document().job().conditions) {
-        document().setConditions(typed);
-        // Worked on, a new job keeps what was typed: its defaults are not applied again.
-        if (document().status() == model::JobStatus::New)
-            document().setStatus(model::JobStatus::None);
-    }
+    takeTyped(typedConditions());
     boxesTaken();
     WorksheetShell::customerClicked();
+}
+
+void CostWorksheet::takeTyped(const JobConditions &conditions)
+{
+    if (conditions == document().job().conditions)
+        return;
+    document().setConditions(conditions);
+    // Worked on, a new job keeps what was typed: its defaults are not applied again.
+    if (document().status() == model::JobStatus::New)
+        document().setStatus(model::JobStatus::None);
 }
 
 void CostWorksheet::takeNumber(float &value, const QString &text)
@@ -168,8 +172,21 @@ void CostWorksheet::saveJobExplained()
 void CostWorksheet::saveJobClicked()
 {
     const HourglassCursor wait;
-    if (takeValuesIntoJob())
-        requestSave();
+    WorksheetShell::saveJobClicked();
+}
+
+QString CostWorksheet::saveProblem(const QString &refusal)
+{
+    QString problem = refusal;
+    problem.remove(QLatin1Char('\r') + engine::JobNotSaved);
+    return problem;
+}
+
+void CostWorksheet::takeCalculated(const JobConditions &conditions)
+{
+    takeTyped(conditions);
+    // Calculated, the job's conditions are left to save even where no value changed.
+    document().markUnsaved(model::JobPart::Conditions);
 }
 
 } // namespace hk::worksheets

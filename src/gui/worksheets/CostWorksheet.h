@@ -113,7 +113,19 @@ protected:
     bool printAllowed() override;
     void saveJobExplained() override;
     void saveJobClicked() override;
+    // The table is never stored: a save takes the boxes as they stand, calculated or not.
+    bool savesOnlyCalculated() const override { return false; }
     void customerClicked() override;
+
+    // What the boxes hold, in the job as an edit: a new job so worked on keeps it.
+    void takeTyped(const JobConditions &conditions);
+    // A refusal of Save Job without its closing line: what the unsaved-data question says.
+    static QString saveProblem(const QString &refusal);
+
+    // The user's calculation: the values it was worked out with are the job's, as an edit left
+    // to save, whichever window saves it or is left without saving. The load total typed
+    // becomes the job's at Save Job.
+    void takeCalculated(const JobConditions &conditions);
 
 private:
     QStringList inputTexts() const;

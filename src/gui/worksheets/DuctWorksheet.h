@@ -73,6 +73,8 @@ protected:
     bool holdsTypingNotInJob() const override { return roomTypedNotCalculated(); }
     // A room typed and not calculated is calculated as Calculate would; false when refused.
     bool takeValuesIntoJob() override;
+    // The room as the job has it, in place of what was typed.
+    void dropTyping() override;
 
 private:
     // The current room of the document in the boxes, the note, the CFM per ton and the returns.

@@ -175,6 +175,12 @@ bool DuctWorksheet::takeValuesIntoJob()
     return !roomTypedNotCalculated() || calculate();
 }
 
+void DuctWorksheet::dropTyping()
+{
+    showRoom(true);
+    calculatePair()->setPending(false);
+}
+
 void DuctWorksheet::applyAdjustment()
 {
     const std::optional<int> cfmPerTon = m_adjustment->applicableCfm();

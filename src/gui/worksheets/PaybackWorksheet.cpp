@@ -205,7 +205,14 @@ void PaybackWorksheet::onWorksheetActivate()
 
 void PaybackWorksheet::customerClicked()
 {
-    emit customerShowRequested();
+    if (typingMayBeLeft())
+        emit customerShowRequested();
+}
+
+void PaybackWorksheet::dropTyping()
+{
+    showJobPayback(true);
+    calculatePair()->setPending(false);
 }
 
 bool PaybackWorksheet::eventFilter(QObject *watched, QEvent *event)
@@ -221,12 +228,12 @@ void PaybackWorksheet::calculateClicked()
     calculatePair()->setPending(false);
 }
 
-void PaybackWorksheet::calculate()
+bool PaybackWorksheet::calculate()
 {
     const engine::PaybackResult result = engine::calculatePayback(entries());
     if (!result.failure.isEmpty()) {
         showMessage(result.failure, Buttons::OK, engine::PaybackFailureTitle);
-        return;
+        return false;
     }
     // The results formatted once, into the job; the page shows the job's texts.
     JobPayback calculated = document().job().payback;
@@ -234,6 +241,7 @@ void PaybackWorksheet::calculate()
     m_ui.txtStandardPrice->setText(calculated.PSTANDARDPRICE);
     m_ui.txtHiEFFPrice->setText(calculated.PHIEFFPRICE);
     showResults(calculated, model::Change::Edit);
+    return true;
 }
 
 bool PaybackWorksheet::refuseValueOutOfRange()
@@ -328,10 +336,21 @@ void PaybackWorksheet::showResults(const JobPayback &values, model::Change chang
 }
 
 // The boxes are what the user types; the job has it once it is calculated, saved or printed.
+bool PaybackWorksheet::takeValuesIntoJob()
+{
+    if (!holdsTypingNotInJob() || !engine::paybackInputsComplete(entries()))
+        return PageWorksheet::takeValuesIntoJob();
+    if (refuseValueOutOfRange() || !calculate())
+        return false;
+    calculatePair()->setPending(false);
+    return true;
+}
+
+// Inputs that cannot be calculated yet go into the job without the results of the inputs before.
 void PaybackWorksheet::storeIntoJob()
 {
-    document().setPayback(typedPayback());
-    m_jobShown = document().job().payback;
+    if (holdsTypingNotInJob())
+        showResults(freshValues(), model::Change::Edit);
 }
 
 bool PaybackWorksheet::holdsTypingNotInJob() const
