@@ -2,6 +2,7 @@
 
 #include "settings/DesignData.h"
 #include "platform/AppError.h"
+#include "platform/ErrorExplanation.h"
 #include "shared/NumberText.h"
 
 namespace hk::engine {
@@ -77,9 +78,13 @@ bool ApplyJobDefaults(JobConditions &conditions, std::array<model::Room, model::
         copyDefaultsIntoRooms(conditions, rooms);
         return true;
     } catch (const settings::DefaultsError &error) {
-        told << Notice{QStringLiteral("The default table %1 could not be read: %2.\r\n"
+        // A damaged file is named with what to do, not left to be met again at every new job.
+        const QString damaged = error.fileDamaged()
+                                    ? failureExplanation(err::NotADatabase, designData) + QStringLiteral("\r\n")
+                                    : QString();
+        told << Notice{QStringLiteral("The default table %1 could not be read: %2.\r\n%3"
                                       "The new job has not been given its default design values.")
-                           .arg(error.table, error.detail),
+                           .arg(error.table, error.detail, damaged),
                        QStringLiteral("New Job Defaults"), Icon::Exclamation};
         return false;
     }

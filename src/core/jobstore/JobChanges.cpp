@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <optional>
 
 namespace hk::jobstore {
@@ -16,6 +17,49 @@ namespace {
 QString changesTable()
 {
     return sqlname::quoted(QLatin1StringView(JobChangesTable));
+}
+
+// The table's damage as the user reads it, with the way back: a change number that is not one
+// would otherwise end a save or an opening on a bare number, or take a job nobody changed for
+// one changed elsewhere.
+[[noreturn]] void throwDamagedChanges(const Database &db, const QString &what)
+{
+    const QString text =
+        QStringLiteral("The job database %1 holds a damaged table of change numbers (JobChanges): %2.\rNothing "
+                       "was written. Repair it (Setup, Program Maintenance: Repair Project Database): the change "
+                       "numbers are made again, after a dated copy of the file.")
+            .arg(QDir::toNativeSeparators(db.path()), what);
+    throw AppError(err::DatabaseFailure, text, text);
+}
+
+bool hasChangeColumn(const Database &db)
+{
+    const QList<FieldDef> fields = db.fields(QString::fromLatin1(JobChangesTable));
+    return std::any_of(fields.cbegin(), fields.cend(), [](const FieldDef &field) {
+        return field.name.compare(QLatin1String("Change"), Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The job's change number as the table keeps it: one row, a whole number.
+std::int64_t changeOf(const Database &db, std::int64_t jobNumber, std::int64_t rows, const FieldValue &change)
+{
+    if (rows > 1)
+        throwDamagedChanges(db, QStringLiteral("it lists job %1 %2 times").arg(jobNumber).arg(rows));
+    if (rows == 0)
+        return 0;
+    if (change.isNull())
+        throwDamagedChanges(db, QStringLiteral("it holds no change number for job %1").arg(jobNumber));
+    if (change.kind() != FieldValue::Kind::Integer)
+        throwDamagedChanges(db, QStringLiteral("the change number of job %1, \"%2\", is not a whole number")
+                                    .arg(jobNumber)
+                                    .arg(change.textOr(QString())));
+    return change.integer();
+}
+
+void requireChangeColumn(const Database &db)
+{
+    if (!hasChangeColumn(db))
+        throwDamagedChanges(db, QStringLiteral("it lacks its column Change"));
 }
 
 int fileLayout(const Database &db)
@@ -37,8 +81,10 @@ void addJobChangesTable(Database &db, const QString &schema)
 std::optional<StoredVersion> readStoredVersion(const Database &db, std::int64_t jobNumber,
                                                std::optional<std::int64_t> rowid)
 {
+    requireChangeColumn(db);
     const Recordset rows = db.openQuery(
-        QStringLiteral("SELECT *, (SELECT \"Change\" FROM %1 WHERE \"JobNumber\" = ?1) FROM \"Projects\" "
+        QStringLiteral("SELECT *, (SELECT count(*) FROM %1 WHERE \"JobNumber\" = ?1), "
+                       "(SELECT \"Change\" FROM %1 WHERE \"JobNumber\" = ?1) FROM \"Projects\" "
                        "WHERE \"JobNumber\" = ?1 AND (?2 IS NULL OR rowid = ?2) ORDER BY rowid LIMIT 1")
             .arg(changesTable()),
         {FieldValue(static_cast<long long>(jobNumber)),
@@ -48,34 +94,94 @@ std::optional<StoredVersion> readStoredVersion(const Database &db, std::int64_t 
     StoredVersion version;
     version.jobNumber = jobNumber;
     const QStringList names = rows.fieldNames();
-    const int changeColumn = int(names.size()) - 1;
-    for (int i = 0; i < changeColumn; ++i)
+    const int countColumn = int(names.size()) - 2;
+    for (int i = 0; i < countColumn; ++i)
         version.record.set(names[i], rows.field(i));
-    const FieldValue change = rows.field(changeColumn);
-    version.change = change.isNull() ? 0 : change.integer();
+    version.change = changeOf(db, jobNumber, rows.field(countColumn).integer(), rows.field(countColumn + 1));
     return version;
 }
 
 std::int64_t storedChange(const Database &db, std::int64_t jobNumber)
 {
-    std::int64_t change = 0;
-    db.forEachRow(QStringLiteral("SELECT \"Change\" FROM %1 WHERE \"JobNumber\" = ?").arg(changesTable()),
-                  {FieldValue(static_cast<long long>(jobNumber))},
-                  [&](const QList<FieldValue> &row) { change = row.at(0).integer(); });
-    return change;
+    requireChangeColumn(db);
+    std::int64_t rows = 0;
+    FieldValue change;
+    db.forEachRow(QStringLiteral("SELECT count(*), max(\"Change\") FROM %1 WHERE \"JobNumber\" = ?").arg(changesTable()),
+                  {FieldValue(static_cast<long long>(jobNumber))}, [&](const QList<FieldValue> &row) {
+                      rows = row.at(0).integer();
+                      change = row.at(1);
+                  });
+    return changeOf(db, jobNumber, rows, change);
 }
 
 void storeChange(Database &db, std::int64_t jobNumber, std::int64_t change)
 {
-    db.execute(QStringLiteral("INSERT INTO %1 (\"JobNumber\", \"Change\") VALUES (?1, ?2) "
-                              "ON CONFLICT (\"JobNumber\") DO UPDATE SET \"Change\" = excluded.\"Change\"")
-                   .arg(changesTable()),
-               {FieldValue(static_cast<long long>(jobNumber)), FieldValue(static_cast<long long>(change))});
+    // An update, else an insert: a table that lost its key (which the repair gives back) still
+    // takes a save, as it lists each job once.
+    const QList<FieldValue> values{FieldValue(static_cast<long long>(jobNumber)), FieldValue(static_cast<long long>(change))};
+    if (db.execute(QStringLiteral("UPDATE %1 SET \"Change\" = ?2 WHERE \"JobNumber\" = ?1").arg(changesTable()), values) == 0)
+        db.execute(QStringLiteral("INSERT INTO %1 (\"JobNumber\", \"Change\") VALUES (?1, ?2)").arg(changesTable()), values);
 }
 
 void moveChangeOn(Database &db, std::int64_t jobNumber)
 {
     storeChange(db, jobNumber, storedChange(db, jobNumber) + 1);
+}
+
+QStringList changeTableFaults(const Database &db)
+{
+    QStringList faults;
+    if (db.findTable(QString::fromLatin1(JobChangesTable)).isEmpty() || !hasChangeColumn(db))
+        return faults; // named as a missing part
+    bool keyed = false;
+    db.forEachRow(QStringLiteral("SELECT 1 FROM pragma_table_info(?1) WHERE name = 'JobNumber' COLLATE NOCASE AND pk = 1 "
+                                 "AND (SELECT count(*) FROM pragma_table_info(?1) WHERE pk > 0) = 1 "
+                                 "AND type = 'INTEGER' COLLATE NOCASE"),
+                  {FieldValue(QString::fromLatin1(JobChangesTable))}, [&](const QList<FieldValue> &) { keyed = true; });
+    if (!keyed) {
+        faults << QStringLiteral("it had lost its key");
+        db.forEachRow(QStringLiteral("SELECT \"JobNumber\", count(*) FROM %1 GROUP BY \"JobNumber\" HAVING count(*) > 1 "
+                                     "ORDER BY \"JobNumber\"")
+                          .arg(changesTable()),
+                      {}, [&](const QList<FieldValue> &row) {
+                          faults << QStringLiteral("it listed job %1 %2 times")
+                                        .arg(row.at(0).textOr(QString()))
+                                        .arg(row.at(1).integer());
+                      });
+    }
+    QStringList jobs;
+    db.forEachRow(QStringLiteral("SELECT \"JobNumber\" FROM %1 WHERE typeof(\"Change\") <> 'integer' OR "
+                                 "typeof(\"JobNumber\") <> 'integer' ORDER BY \"JobNumber\"")
+                      .arg(changesTable()),
+                  {}, [&](const QList<FieldValue> &row) { jobs << row.at(0).textOr(QStringLiteral("(none)")); });
+    if (!jobs.isEmpty())
+        faults << QStringLiteral("it held no whole change number for job%1 %2")
+                      .arg(jobs.size() == 1 ? QString() : QStringLiteral("s"), jobs.join(QStringLiteral(", ")));
+    return faults;
+}
+
+QString mendChangeTable(Database &db)
+{
+    const QStringList faults = changeTableFaults(db);
+    if (faults.isEmpty())
+        return {};
+    // Each job once with a whole number; a job whose number was not one, or was listed more than
+    // once, goes on from the highest it had, so another computer that read it before the repair
+    // reads it again before saving over it.
+    const QString mended = QStringLiteral("JobChanges_mended");
+    db.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(sqlname::quoted(mended)));
+    db.execute(QStringLiteral("CREATE TABLE %1 (\"JobNumber\" INTEGER PRIMARY KEY, \"Change\" INTEGER NOT NULL)")
+                   .arg(sqlname::quoted(mended)));
+    db.execute(QStringLiteral("INSERT INTO %1 (\"JobNumber\", \"Change\") SELECT CAST(\"JobNumber\" AS INTEGER) AS job, "
+                              "CASE WHEN count(*) = 1 AND typeof(max(\"Change\")) = 'integer' THEN max(\"Change\") "
+                              "ELSE coalesce(max(CASE WHEN typeof(\"Change\") = 'integer' THEN \"Change\" END), 0) + 1 END "
+                              "FROM %2 WHERE \"JobNumber\" IS NOT NULL AND CAST(\"JobNumber\" AS INTEGER) > 0 GROUP BY job")
+                   .arg(sqlname::quoted(mended), changesTable()));
+    db.execute(QStringLiteral("DROP TABLE %1").arg(changesTable()));
+    db.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(sqlname::quoted(mended), changesTable()));
+    return QStringLiteral("The table JobChanges (the jobs' change numbers) was damaged (%1): it was made again, "
+                          "one whole change number a job.")
+        .arg(faults.join(QStringLiteral("; ")));
 }
 
 std::optional<LayoutConversion> convertFromLayoutOne(const QString &path)

@@ -14,6 +14,7 @@
 #include "shared/StoredVersion.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -37,6 +38,20 @@ void storeChange(Database &db, std::int64_t jobNumber, std::int64_t change);
 // Raises the job's change number by one, as every write of the job or its deletion does. Throws
 // AppError.
 void moveChangeOn(Database &db, std::int64_t jobNumber);
+
+// A job's change number is one whole number in one row: a table that lacks its key or its column
+// Change, lists a job more than once or holds anything else for a change number is damaged, and
+// the reads above and storedChange name it (AppError DatabaseFailure, explained, with the repair)
+// rather than end on a bare number or take a job nobody changed for one changed elsewhere.
+
+// What is wrong with the table in an open job database, as lines for the user; none when it is
+// sound, or missing or without its column Change (named as missing parts, JobFileGaps.h). Throws
+// AppError.
+QStringList changeTableFaults(const Database &db);
+// Makes a damaged table again, inside the caller's transaction, with its key and one whole change
+// number a job (a job that had none, or more than one, goes on from the highest it had). Returns
+// the line the user is told; empty when the table was sound. Throws AppError.
+QString mendChangeTable(Database &db);
 
 // Brings a file of layout 1 to layout 2 where it lies: its dated copy (DatabaseMaintenance.h) under
 // a read lock, then the table and the layout number in one transaction under its write lock, so a

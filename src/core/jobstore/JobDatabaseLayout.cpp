@@ -47,12 +47,35 @@ JobLayout layoutFor(int version, bool hasJobList)
 
 const QString JobListTable = QStringLiteral("Projects");
 
-bool hasJobList(const Database &db, const QString &schema)
+bool hasTableIn(const Database &db, const QString &schema, const QString &table)
 {
     bool found = false;
     db.forEachRow(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE").arg(schema),
-                  {FieldValue(JobListTable)}, [&](const QList<FieldValue> &) { found = true; });
+                  {FieldValue(table)}, [&](const QList<FieldValue> &) { found = true; });
     return found;
+}
+
+bool hasJobList(const Database &db, const QString &schema)
+{
+    return hasTableIn(db, schema, JobListTable);
+}
+
+// A file of the earliest layout holding a table named as the one room table of the current layout
+// (another program's): converting it would meet that table. Named with what to do, and the file
+// left as it was. (A table of change numbers found there is taken as the file's own.)
+void refuseTakenRoomsName(const Database &db, const QString &schema, const QString &path)
+{
+    const QString name = QString::fromLatin1(RoomsTable);
+    if (!hasTableIn(db, schema, name))
+        return;
+    const QString text =
+        QStringLiteral("The job database %1 is of an earlier layout and holds a table named %2, which is not one of "
+                       "this program's: this version keeps the rooms of every job in a table of that name, so the "
+                       "file cannot be brought to its layout.\rIt has not been changed. Rename or remove that table "
+                       "with the program that made it (or keep the file elsewhere and start with a new job "
+                       "database), then start the program again.")
+            .arg(QDir::toNativeSeparators(path), name);
+    throw AppError(err::TableExists, text, text);
 }
 
 // What the conversion has to say of a file it leaves as it is; nullopt for one to convert.
@@ -383,6 +406,8 @@ LayoutConversion convertToCurrentLayout(const QString &path)
             result.outcome = *outcome;
             return result;
         }
+        if (result.fileLayout == 0)
+            refuseTakenRoomsName(converted, Earlier, result.database);
         // Nobody commits to the file while this read lock is held: its counter, its copy and the
         // rows read are the same file.
         counter = changeCounter(original);
@@ -577,6 +602,32 @@ CompactResult compactJobDatabase(const QString &path)
     return compactDatabase(path);
 }
 
+namespace {
+
+// A recovered file of the earliest layout brought to this one before it replaces the damaged file,
+// so that one repair also gives a job whose room table was lost its rooms (restoreJobFileGaps):
+// left in the earliest layout, its conversion at the next opening would leave that job without
+// rooms until a second repair. The line told; empty when it was not converted (it then stays as
+// it was recovered, and converts when next opened).
+QString convertedRecovery(const QString &recovered)
+{
+    try {
+        {
+            const Database db = Database::open(recovered, OpenMode::ReadOnly);
+            if (layoutOf(db) != JobLayout::Earlier || layoutVersion(db) != 0)
+                return {};
+        }
+        if (convertToCurrentLayout(recovered).outcome != LayoutConversion::Outcome::Converted)
+            return {};
+    } catch (const AppError &) {
+        return {};
+    }
+    return QStringLiteral("The file was of an earlier layout (a table of rooms a job): the repaired file has this "
+                          "version's layout, the rooms of every job in one table.");
+}
+
+} // namespace
+
 RepairReport repairJobDatabase(const QString &path, const QStringList &positionalTables)
 {
     if (const std::optional<AppError> refusal = unwritableLayout(path))
@@ -594,12 +645,15 @@ RepairReport repairJobDatabase(const QString &path, const QStringList &positiona
     const QList<TableRecovery> &tables = copy.report().tables;
     if (std::any_of(tables.cbegin(), tables.cend(), [](const TableRecovery &table) { return table.lostRows(); }))
         copy.nameLosses(lostJobsAndRooms(copy.report().database, copy.recoveredFile()));
+    QStringList restored;
+    if (const QString converted = convertedRecovery(copy.recoveredFile()); !converted.isEmpty())
+        restored << converted;
     {
         // What the recovered file lacks is given back in it, before it replaces the damaged one:
         // the damaged file's dated copy is the one copy.
         Database recovered = Database::open(copy.recoveredFile(), OpenMode::Shared);
         Transaction writing = recovered.transaction();
-        copy.nameRestored(restoreJobFileGaps(recovered));
+        copy.nameRestored(restored + restoreJobFileGaps(recovered));
         writing.commit();
     }
     return applyRecoveredCopy(std::move(copy));

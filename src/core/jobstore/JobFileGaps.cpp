@@ -216,6 +216,9 @@ QStringList restoreJobFileGaps(Database &db, JobFileGap gaps)
     for (auto it = columnsByTable.cbegin(); it != columnsByTable.cend(); ++it)
         if (const QString line = addColumns(db, layout, it.key(), it.value()); !line.isEmpty())
             lines << line;
+    if (layoutOf(db) == JobLayout::Current)
+        if (const QString mended = mendChangeTable(db); !mended.isEmpty())
+            lines << mended;
     if (gaps == JobFileGap::Parts || layoutOf(db) != JobLayout::Current || !db.hasTable(QString::fromLatin1(RoomsTable)))
         return lines;
     for (const std::int64_t job : jobsWithoutRooms(db)) {
@@ -239,7 +242,8 @@ RestoredJobFile restoreJobFile(const QString &path, JobFileGap gaps)
         const Database db = Database::open(path, OpenMode::ReadOnly);
         if (layoutOf(db) != JobLayout::Current)
             return result;
-        if (missingJobParts(db).complete() && (gaps == JobFileGap::Parts || jobsWithoutRooms(db).isEmpty()))
+        if (missingJobParts(db).complete() && changeTableFaults(db).isEmpty()
+            && (gaps == JobFileGap::Parts || jobsWithoutRooms(db).isEmpty()))
             return result;
     }
     CopyBeforeWrite copy(path);

@@ -2,8 +2,9 @@
 // The program data files the start found sound, each as it then lay on the disk: a file unchanged
 // since (the same file, of the same size and times, expected to have the same layout) is not
 // checked again, so the start reads no more of an unchanged file than the settings it needs. A
-// note in the program folder ("CHECKED.TXT", a line a file); a note that cannot be read or
-// written only means the files are checked again.
+// note in the program folder ("CHECKED.TXT", a line a file), read and written as a note
+// (NoteFile.h): one that cannot be read or written, larger than a note or not a file of its own
+// (a link), only means the files are checked again.
 
 #include <QByteArray>
 #include <QHash>
@@ -22,9 +23,14 @@ public:
     // Notes the file as it lies now; the note is written at once.
     void noteSound(const QString &path, const QByteArray &schema = {});
 
+    // Forgets the file's note, so the next start checks it: a read of it failed where its stamp
+    // could not see the damage (written below the file system). The note is written at once.
+    void forget(const QString &path);
+
     static QString noteName() { return QStringLiteral("CHECKED.TXT"); }
 
 private:
+    void write(const QString &first = {}) const; // `first` heads the note
     QString m_note;
     QHash<QString, QString> m_stamps; // the file's absolute path: its stamp when found sound
 };

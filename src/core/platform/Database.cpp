@@ -13,10 +13,13 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace hk {
@@ -575,13 +578,18 @@ void Database::copyTo(const QString &newFile, const QString &schema) const
 {
     const SqliteConnection &source = connection();
     requireFolder(newFile);
-    QFile placeholder(newFile);
-    if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (QFileInfo::exists(newFile))
+    const int placeholder = ::open(QFile::encodeName(newFile).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (placeholder < 0) {
+        const int error = errno;
+        if (error == EEXIST)
             throw AppError(err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(newFile));
+        // A disk without room for one more file is full, not forbidden.
+        if (error == ENOSPC || error == EDQUOT)
+            throw AppError(err::DatabaseFailure, QStringLiteral("Cannot write '%1': the disk is full.").arg(newFile),
+                           failureExplanation(err::DatabaseFailure, newFile, FailureCause::DiskFull));
         throw AppError(err::CannotOpen, QStringLiteral("Cannot write '%1'.").arg(newFile));
     }
-    placeholder.close();
+    ::close(placeholder);
     try {
         const auto target = openConnection(newFile, SQLITE_OPEN_READWRITE);
         sqlite3_backup *backup = sqlite3_backup_init(target->handle(), "main", source.handle(), schema.toUtf8().constData());

@@ -8,14 +8,17 @@
 #include "platform/SqlNames.h"
 #include "platform/Transaction.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <functional>
 #include <unistd.h>
 #include <utility>
@@ -57,16 +60,21 @@ QString incompleteCopyName(const QString &file, const QDate &day)
            + QStringLiteral("-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
-// The names in the file's folder of its dated copies of any day, whole ones and ones still being
-// written, without regard to case.
-QStringList copiesBeside(const QString &file, bool incomplete)
+QStringList namesBeside(const QString &file)
+{
+    return QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden);
+}
+
+// The names among `names` (the file's folder's) of the file's dated copies of any day, whole ones
+// and ones still being written, without regard to case.
+QStringList copiesBeside(const QString &file, bool incomplete, const QStringList &names)
 {
     const QFileInfo info(file);
     const QString start = info.completeBaseName() + QStringLiteral("-backup-");
     // Made only for a name that may be one: a folder without copies costs a listing, nothing more.
     std::optional<QRegularExpression> form;
     QStringList found;
-    for (const QString &name : info.dir().entryList(QDir::Files | QDir::Hidden)) {
+    for (const QString &name : names) {
         if (!name.startsWith(start, Qt::CaseInsensitive) || name.contains(IncompleteMark) != incomplete)
             continue;
         if (!form) {
@@ -97,12 +105,47 @@ bool sameBytesButCounters(QByteArray file, QByteArray copy, qint64 offset)
     return file == copy;
 }
 
-bool holdsTheFile(const Database &db, const QString &copy)
+// What a file holds, as a digest: its list of tables and indexes, its version numbers and every
+// row of every table in stored order. Free pages are not part of it: a write rolled back leaves
+// one with other bytes, and the file holds what it held. Throws AppError when it cannot be read.
+QByteArray contentsDigest(const Database &db)
 {
-    const qint64 size = db.fileSize();
-    QFile read(copy); // a dated copy no connection of this program has open
-    if (size == 0 || read.size() != size || !read.open(QIODevice::ReadOnly))
-        return false;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const auto add = [&](const QList<FieldValue> &row) {
+        for (const FieldValue &value : row) {
+            digest.addData(QByteArrayView(QByteArray::number(static_cast<int>(value.kind()))));
+            digest.addData(QByteArrayView(value.textOr(QString()).toUtf8()));
+            digest.addData(QByteArrayView("\x1f", 1));
+        }
+        digest.addData(QByteArrayView("\x1e", 1));
+    };
+    QStringList tables;
+    db.forEachRow(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"), {},
+                  [&](const QList<FieldValue> &row) {
+                      add(row);
+                      if (row.at(0).textOr(QString()) == QLatin1String("table"))
+                          tables << row.at(1).text();
+                  });
+    for (const QString &pragma : {QStringLiteral("user_version"), QStringLiteral("application_id")})
+        db.forEachRow(QStringLiteral("PRAGMA ") + pragma, {}, add);
+    for (const QString &table : tables)
+        db.forEachRow(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(sqlname::quoted(table)), {}, add);
+    return digest.result();
+}
+
+bool holdsTheSameRows(const Database &db, const QString &copy)
+{
+    try {
+        const QByteArray held = contentsDigest(db);
+        // A connection of its own, closed at once: the copy is read by its bytes again later.
+        return held == contentsDigest(Database::openPages(copy));
+    } catch (const AppError &) {
+        return false; // what cannot be read whole is compared by its bytes alone
+    }
+}
+
+bool sameBytes(const Database &db, QFile &read, qint64 size)
+{
     constexpr int Chunk = 1 << 20;
     for (qint64 offset = 0; offset < size; offset += Chunk) {
         const QByteArray bytes = db.fileBytes(offset, Chunk);
@@ -112,18 +155,51 @@ bool holdsTheFile(const Database &db, const QString &copy)
     return true;
 }
 
+// The copy holds the file: byte for byte but for the header's counters, or, for a file that
+// reads whole, the same tables and rows.
+bool holdsTheFile(const Database &db, const QString &copy)
+{
+    const qint64 size = db.fileSize();
+    QFile read(copy); // a dated copy no connection of this program has open
+    if (size == 0) // an empty file's copy is a database of no table, a page long
+        return holdsTheSameRows(db, copy);
+    if (read.size() != size || !read.open(QIODevice::ReadOnly))
+        return false;
+    if (sameBytes(db, read, size))
+        return true;
+    read.close();
+    return holdsTheSameRows(db, copy);
+}
+
 } // namespace
 
 void removeDeadPartCopies(const QString &file)
 {
-    // A copy a killed attempt of this machine was still writing is of no use to anyone.
-    for (const QString &copy : copiesBeside(file, true))
-        QFile::remove(copy);
+    removeDeadPartCopies(QStringList{file});
+}
+
+void removeDeadPartCopies(const QStringList &files)
+{
+    QHash<QString, QStringList> listed; // a folder's names
+    for (const QString &file : files) {
+        const QString folder = QDir::cleanPath(QFileInfo(file).absolutePath());
+        if (!listed.contains(folder))
+            listed.insert(folder, namesBeside(file));
+        const QStringList &names = listed[folder];
+        // A copy a killed attempt of this machine was still writing is of no use to anyone. One
+        // of another user is not the program's to remove, and a link goes itself, never what it
+        // points to.
+        for (const QString &copy : copiesBeside(file, true, names)) {
+            struct stat info {};
+            if (::lstat(QFile::encodeName(copy).constData(), &info) == 0 && info.st_uid == ::geteuid())
+                ::unlink(QFile::encodeName(copy).constData());
+        }
+    }
 }
 
 QString unchangedDatedCopy(const Database &db, const QString &file)
 {
-    for (const QString &copy : copiesBeside(file, false))
+    for (const QString &copy : copiesBeside(file, false, namesBeside(file)))
         if (holdsTheFile(db, copy))
             return copy;
     return {};
@@ -219,6 +295,16 @@ CopyBeforeWrite::CopyBeforeWrite(const QString &path)
     // commits meanwhile, so the copy is the file as the counter names it.
     Database reader = Database::open(path, OpenMode::ReadOnly);
     Transaction read = reader.transaction();
+    copyUnderReadLock(reader);
+}
+
+CopyBeforeWrite::CopyBeforeWrite(const Database &reader)
+{
+    copyUnderReadLock(reader);
+}
+
+void CopyBeforeWrite::copyUnderReadLock(const Database &reader)
+{
     m_database = reader.path();
     m_counter = changeCounter(reader);
     const DatedCopy copy = datedCopyOfUnchanged(reader, m_database);
@@ -247,6 +333,9 @@ const QString &CopyBeforeWrite::keep()
 
 std::uint32_t changeCounter(const Database &db)
 {
+    // An empty file has no header yet: its first write gives it a counter of 1.
+    if (db.fileSize() == 0)
+        return 0;
     const QByteArray counter = db.fileBytes(24, 4);
     if (counter.size() < 4)
         throw AppError(err::NotADatabase, QStringLiteral("Cannot read the header of '%1'.").arg(db.path()));

@@ -201,9 +201,50 @@ void carryFromPages(const QString &path, Database &rebuilt, RebuildReport &repor
     transaction.commit();
 }
 
+// A file whose permissions let nobody write it is left as it is, whoever runs the program (the
+// administrator too, whom SQLite would let write it): the user may have said to keep it so,
+// "nothing is saved in it until it may be written".
+void refuseReadOnly(const QString &file)
+{
+    if (QFile::permissions(file) & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther))
+        return;
+    throw AppError(err::ReadOnly, QStringLiteral("'%1' is read-only.").arg(file), failureExplanation(err::ReadOnly, file));
+}
+
+// "The factory copy /opt/hestwick/factory/LOADDATA.MDB is damaged...": a factory copy the program
+// cannot rebuild from, and what to do.
+QString factoryCopyText(const QString &factoryCopy, const ProgramDataState &state)
+{
+    const QString what = state.damaged ? QStringLiteral("is damaged") : QStringLiteral("lacks %1").arg(state.missing.description());
+    return QStringLiteral("The factory copy %1, installed with the program, %2: no file can be rebuilt from it.\r"
+                          "Reinstall the program to have a sound factory copy again, then try again.")
+        .arg(QDir::toNativeSeparators(factoryCopy), what);
+}
+
+// The factory copy, unless it is itself damaged or lacks a part of the layout the build wrote.
+Database openFactoryCopy(const QString &factoryCopy)
+{
+    if (const QString problem = factoryCopyProblem(factoryCopy); !problem.isEmpty())
+        throw AppError(err::NotADatabase, problem, problem);
+    return Database::open(factoryCopy, OpenMode::ReadOnly);
+}
+
+// The rebuilt file checked before it replaces anything: whole, and holding every table and column
+// the program expects of a file of its name.
+void checkRebuilt(const Database &rebuilt, const QString &path, const QString &factoryCopy)
+{
+    const QStringList problems = rebuilt.integrityProblems();
+    const MissingParts missing = missingParts(rebuilt);
+    if (problems.isEmpty() && missing.complete())
+        return;
+    const QString text = factoryCopyText(factoryCopy, ProgramDataState{!problems.isEmpty(), missing});
+    throw AppError(err::NotADatabase, QStringLiteral("The rebuilt copy of '%1' fails its check.").arg(path), text);
+}
+
 // A file that SQLite cannot open at all, which no connection can hold: the factory copy with what
 // its pages still give, written beside it under a name of its own and put in its place by a
-// rename, after the dated copy of its bytes.
+// rename, after the dated copy of its bytes (one already there holding them serves), with the
+// file's own permissions.
 RebuildReport rebuildInPlaceOfUnreadable(const QString &path, const QString &factoryCopy)
 {
     RebuildReport report;
@@ -211,28 +252,94 @@ RebuildReport rebuildInPlaceOfUnreadable(const QString &path, const QString &fac
     if (report.database.isEmpty())
         throw AppError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path),
                        failureExplanation(err::FileNotFound, path));
-    const Database factory = Database::open(factoryCopy, OpenMode::ReadOnly);
-    report.backup = makeDatedFileCopy(report.database);
+    refuseReadOnly(report.database);
+    const Database factory = openFactoryCopy(factoryCopy);
+    report.backup = unchangedDatedCopy(Database::openPages(report.database), report.database);
+    const bool copied = report.backup.isEmpty();
+    if (copied)
+        report.backup = makeDatedFileCopy(report.database);
     const QString newFile = incompleteFileBeside(report.database);
     try {
         factory.copyTo(newFile);
         {
             Database rebuilt = Database::open(newFile, OpenMode::Exclusive);
             carryFromPages(report.database, rebuilt, report);
-            if (!rebuilt.integrityProblems().isEmpty())
-                throw AppError(err::NotADatabase, QStringLiteral("The rebuilt copy of '%1' fails its check.").arg(path));
+            checkRebuilt(rebuilt, report.database, factoryCopy);
         }
-        if (!syncFileToDisk(newFile) || ::rename(QFile::encodeName(newFile).constData(),
-                                                 QFile::encodeName(report.database).constData()) != 0)
+        if (!QFile::setPermissions(newFile, QFile::permissions(report.database)) || !syncFileToDisk(newFile)
+            || ::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(report.database).constData()) != 0)
             throw AppError(err::CannotOpen, QStringLiteral("'%1' could not be put in place of '%2'.").arg(newFile, report.database),
                            failureExplanation(err::CannotOpen, report.database));
     } catch (const AppError &) {
         QFile::remove(newFile);
         QFile::remove(newFile + QStringLiteral("-journal"));
-        QFile::remove(report.backup); // the file is as it was
+        if (copied)
+            QFile::remove(report.backup); // the file is as it was
         throw;
     }
     syncFileToDisk(QFileInfo(report.database).absolutePath());
+    return report;
+}
+
+// A write by another program between the rebuild's reads and its own write.
+class ChangedMeanwhile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Tries enough for a few programs saving now and then; one that writes the file all the time
+// wins, and the rebuild is refused as a file in use.
+constexpr int MostRebuildAttempts = 3;
+
+// One rebuild: the old file read under one read lock, from its first read to its dated copy, so
+// that nobody commits meanwhile and the rows carried over and the copy kept are the file as it
+// stands then; the file overwritten under its write lock only while its change counter is still
+// the one read (CopyBeforeWrite), as a repair does.
+RebuildReport rebuildOnce(const QString &file, const Database &factory)
+{
+    RebuildReport report;
+    report.database = file;
+    const PrivateFolder folder(QStringLiteral("rebuild"), QStringLiteral("the rebuilt database"));
+    const QString newFile = folder.filePath(QFileInfo(file).fileName());
+    factory.copyTo(newFile);
+    Database rebuilt = Database::open(newFile, OpenMode::Exclusive);
+    std::optional<CopyBeforeWrite> copy;
+    {
+        Database old = Database::open(file, OpenMode::ReadOnly);
+        Transaction reading = old.transaction();
+        Transaction writing = rebuilt.transaction();
+        for (const QString &table : rebuilt.tableNames()) {
+            switch (carryTable(old, rebuilt, table)) {
+            case Carried::Whole:
+                report.carried << table;
+                break;
+            case Carried::ByPosition:
+                report.partlyCarried << table;
+                break;
+            case Carried::No:
+                report.fromFactory << table;
+                break;
+            }
+        }
+        writing.commit();
+        checkRebuilt(rebuilt, file, factory.path());
+        // A copy an earlier rebuild, cut short, made of the file as it still is serves this one.
+        copy.emplace(old);
+    }
+    Database target = Database::open(file, OpenMode::Shared);
+    bool changed = false;
+    target.overwriteWith(rebuilt, [&] {
+        try {
+            copy->checkUnchanged(target);
+        } catch (const AppError &) {
+            changed = true;
+        }
+        if (changed)
+            throw ChangedMeanwhile(QStringLiteral("'%1' was changed by another program while it was being rebuilt.")
+                                       .arg(file)
+                                       .toStdString());
+    });
+    report.backup = copy->keep();
     return report;
 }
 
@@ -326,54 +433,88 @@ ProgramDataState checkProgramData(const QString &path)
     return state;
 }
 
+QString factoryCopyProblem(const QString &factoryCopy)
+{
+    const ProgramDataState state = checkProgramData(factoryCopy);
+    return state.sound() ? QString() : factoryCopyText(factoryCopy, state);
+}
+
 RebuildReport rebuildFromFactory(const QString &path, const QString &factoryCopy)
 {
-    Database old;
+    QString file;
     try {
-        old = Database::open(path, OpenMode::Shared);
+        // Opened to find the file and whether SQLite can read it; the reads are a transaction's.
+        file = Database::open(path, OpenMode::ReadOnly).path();
     } catch (const AppError &error) {
         if (error.number() != err::NotADatabase)
             throw;
         return rebuildInPlaceOfUnreadable(path, factoryCopy);
     }
-    const Database factory = Database::open(factoryCopy, OpenMode::ReadOnly);
-    RebuildReport report;
-    report.database = old.path();
-
-    const PrivateFolder folder(QStringLiteral("rebuild"), QStringLiteral("the rebuilt database"));
-    const QString newFile = folder.filePath(QFileInfo(path).fileName());
-    factory.copyTo(newFile);
-    {
-        Database rebuilt = Database::open(newFile, OpenMode::Exclusive);
-        Transaction transaction = rebuilt.transaction();
-        for (const QString &table : rebuilt.tableNames()) {
-            switch (carryTable(old, rebuilt, table)) {
-            case Carried::Whole:
-                report.carried << table;
-                break;
-            case Carried::ByPosition:
-                report.partlyCarried << table;
-                break;
-            case Carried::No:
-                report.fromFactory << table;
-                break;
-            }
+    refuseReadOnly(file);
+    const Database factory = openFactoryCopy(factoryCopy);
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return rebuildOnce(file, factory);
+        } catch (const ChangedMeanwhile &changed) {
+            // Another program wrote the file after it was read: its write stays, and the
+            // rebuild starts again from the file as it is now.
+            if (attempt == MostRebuildAttempts)
+                throw AppError(err::FileInUse, QString::fromUtf8(changed.what()), failureExplanation(err::FileInUse, file));
         }
-        transaction.commit();
-        if (!rebuilt.integrityProblems().isEmpty())
-            throw AppError(err::NotADatabase, QStringLiteral("The rebuilt copy of '%1' fails its check.").arg(path));
-
-        // The dated copy is the file as it was read: a change by another program since then
-        // leaves the file alone, as a repair does.
-        const qint64 size = old.fileSize();
-        const QByteArray header = old.fileBytes(0, 100);
-        report.backup = makeDatedCopy(old, report.database);
-        old.overwriteWith(rebuilt, [&] {
-            if (old.fileSize() != size || old.fileBytes(0, 100) != header)
-                throw AppError(err::FileInUse, QStringLiteral("'%1' was changed by another program while it was being rebuilt.").arg(path));
-        });
     }
-    return report;
+}
+
+namespace {
+
+// The factory rows a recovered table lacks, by their rowid: the rows the repair read stay as the
+// user left them, those it could not read come back as shipped. The number of rows given back.
+int fillFromFactory(Database &recovered, const Database &factory, const QString &table)
+{
+    const QString factoryTable = factory.findTable(table);
+    if (factoryTable.isEmpty())
+        return 0;
+    const QStringList columns = sharedColumns(columnNames(factory, factoryTable), columnNames(recovered, table));
+    if (columns.isEmpty())
+        return 0;
+    QStringList quoted, marks{QStringLiteral("?")};
+    for (const QString &column : columns) {
+        quoted << sqlname::quoted(column);
+        marks << QStringLiteral("?");
+    }
+    const QString insert = QStringLiteral("INSERT OR IGNORE INTO %1 (rowid, %2) VALUES (%3)")
+                               .arg(sqlname::quoted(table), quoted.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    const auto countRows = [&] {
+        int rows = 0;
+        recovered.forEachRow(QStringLiteral("SELECT COUNT(*) FROM %1").arg(sqlname::quoted(table)), {},
+                             [&](const QList<FieldValue> &row) { rows = static_cast<int>(row.front().integer()); });
+        return rows;
+    };
+    const int before = countRows();
+    factory.forEachRow(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(quoted.join(QLatin1String(", ")), sqlname::quoted(factoryTable)),
+                       {}, [&](const QList<FieldValue> &row) { recovered.execute(insert, row); });
+    return countRows() - before;
+}
+
+} // namespace
+
+RepairReport repairProgramData(const QString &path, const QStringList &positionalTables, const QString &factoryCopy)
+{
+    RecoveredCopy copy = recoverDatabase(path, positionalTables);
+    if (copy.needed() && !factoryCopy.isEmpty()) {
+        const Database factory = openFactoryCopy(factoryCopy);
+        Database recovered = Database::open(copy.recoveredFile(), OpenMode::Shared);
+        Transaction writing = recovered.transaction();
+        QStringList restored;
+        for (const TableRecovery &table : copy.report().tables) {
+            if (!table.lostRows())
+                continue;
+            if (const int rows = fillFromFactory(recovered, factory, table.table); rows > 0)
+                restored << QStringLiteral("%1: %2 rows it could not read, from the factory copy").arg(table.table).arg(rows);
+        }
+        writing.commit();
+        copy.nameRestored(restored);
+    }
+    return applyRecoveredCopy(std::move(copy));
 }
 
 QString missingPartsText(const QString &path, const MissingParts &missing)

@@ -7,6 +7,7 @@
 // SQLite can open.
 
 #include "platform/Database.h"
+#include "platform/DatabaseMaintenance.h"
 
 #include <QList>
 #include <QString>
@@ -65,12 +66,33 @@ struct RebuildReport {
     QStringList fromFactory;      // tables the old file lacked or could not give: factory rows
 };
 
-// Rebuilds `path` from `factoryCopy` as said above. The file is changed in one transaction; a
-// failure leaves it as it was (and removes nothing but the private new file). A damaged file
-// gives the tables that still read whole. A file that cannot be read as a database at all (its
-// first page destroyed), which no connection can hold, gives nothing and is replaced by the new
-// file renamed into its place. Throws AppError.
+// Empty when the factory copy is sound; else what is wrong with it (damaged, or lacking a part of
+// the layout the build wrote) and what to do: no file can be rebuilt from it. Throws AppError
+// when it cannot be opened.
+QString factoryCopyProblem(const QString &factoryCopy);
+
+// Rebuilds `path` from `factoryCopy` as said above. Everything carried over and the dated copy are
+// read under one read lock, and the file is overwritten under its write lock only if nobody wrote
+// it since those reads; a write by another program meanwhile makes the rebuild start again from
+// the file as it is then (a few times, then FileInUse), so no other program's write is undone.
+// One dated copy a file, however often a rebuild is cut short or fails: one already there that
+// holds the file as it is serves, and one a failed rebuild made is removed again. The rebuilt
+// file must pass its check and hold the layout the program expects before it replaces anything;
+// a factory copy that is damaged or short is named as such (NotADatabase, its explanation saying
+// to reinstall). A file whose permissions forbid writing is left as it is (ReadOnly). The file is
+// changed in one transaction; a failure leaves it as it was (and removes nothing but the private
+// new file and a copy this rebuild made). A damaged file gives the tables that still read whole.
+// A file that cannot be read as a database at all (its first page destroyed), which no
+// connection can hold, gives what its pages still give whole and is replaced by the new file,
+// with its permissions, renamed into its place. Throws AppError.
 RebuildReport rebuildFromFactory(const QString &path, const QString &factoryCopy);
+
+// A damaged settings or design-data file repaired where it lies (repairDatabase,
+// DatabaseMaintenance.h), and what the repair could not read of a table taken from the factory
+// copy, row by row where the rows it read lack theirs, as a rebuild takes it: the report names
+// what came back (`restored`) beside what was lost. No factory copy: the repair alone. Throws
+// AppError as repairDatabase does; a damaged or short factory copy is named as a rebuild names it.
+RepairReport repairProgramData(const QString &path, const QStringList &positionalTables, const QString &factoryCopy);
 
 // "LOADDATA.MDB in /home/ann/hestwick lacks the column N of DEFCONDITIONS, which the program
 // needs.": the file, its folder and what it lacks.

@@ -36,8 +36,11 @@ std::optional<RefusedCell> firstRefusedCell(const DefaultTableLayout &table, con
         for (int column = 0; column < table.columnCount(); ++column) {
             const qsizetype cell = table.cellIndex(index, column);
             const std::optional<QString> stored = storedText(texts.value(cell), line.rule);
+            // A text, a sign the row keeps none of or a number beyond any range is refused as a
+            // number outside the range is: by the box's title and its range.
             if (!stored)
-                return RefusedCell{cell, boxTitle(table, line, column), {}};
+                return RefusedCell{cell, boxTitle(table, line, column),
+                                   line.kind() ? rangeRefusal(*line.kind(), boxTitle(table, line, column)) : QString()};
             // Every new job, its rooms and its operating costs start from these values.
             if (const std::optional<ValueKind> kind = line.kind())
                 if (std::optional<QString> refused = outOfRange(*kind, num::toDouble(*stored), boxTitle(table, line, column)))

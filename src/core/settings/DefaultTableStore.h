@@ -21,7 +21,7 @@ std::optional<QString> storedText(const QString &typed, ValueRule rule);
 struct RefusedCell {
     qsizetype cell; // in the order of CellTexts
     QString title;  // the cell as messages name it (boxTitle)
-    QString reason; // why, when not for being no number the row takes
+    QString reason; // why: the box's range (rangeRefusal), or the room's width; empty for a row of no range
 };
 
 // The first cell, in the order the table is written, whose text its row refuses: no number the

@@ -41,6 +41,11 @@ QString designDataPath(const QString &programFolder)
     return joinPath(programFolder, dbfile::designData());
 }
 
+bool DefaultsError::fileDamaged() const
+{
+    return error == err::NotADatabase;
+}
+
 QString withErrorNumber(const QString &text, const AppError &error)
 {
     return text + QStringLiteral(" (error%1)").arg(num::errorNumberText(error.number()));
@@ -60,7 +65,7 @@ Recordset openDefaultTable(const Database &db, const QString &table, int rows, c
     try {
         rs = db.openTable(table, kind);
     } catch (const AppError &error) {
-        throw DefaultsError{table, withErrorNumber(QStringLiteral("the table cannot be opened"), error)};
+        throw DefaultsError{table, withErrorNumber(QStringLiteral("the table cannot be opened"), error), error.number()};
     }
     if (rs.recordCount() < rows)
         throw DefaultsError{table, QStringLiteral("it has %1 rows where %2 are needed").arg(rs.recordCount()).arg(rows)};
@@ -155,13 +160,20 @@ DefaultTables readDefaultTables(const QString &databasePath, const QString &colu
         throw DefaultsError{QStringLiteral("DEFTEMPERATURE"),
                             withErrorNumber(QStringLiteral("the design-data database %1 cannot be opened")
                                                 .arg(databasePath),
-                                            error)};
+                                            error),
+                            error.number()};
     }
     DefaultTables tables;
-    readColumn(db, QStringLiteral("DEFTEMPERATURE"), column, {6, 13, 15, 16}, tables.temperatures);
-    readColumn(db, QStringLiteral("DEFUFACTORS"), column, {8}, tables.uFactors);
-    readColumn(db, QStringLiteral("DEFCONDITIONS"), column, {}, tables.conditions);
-    readColumn(db, QStringLiteral("DEFOPCOST"), QStringLiteral("VALUE"), {}, tables.operatingCosts);
+    QString table;
+    try {
+        readColumn(db, table = QStringLiteral("DEFTEMPERATURE"), column, {6, 13, 15, 16}, tables.temperatures);
+        readColumn(db, table = QStringLiteral("DEFUFACTORS"), column, {8}, tables.uFactors);
+        readColumn(db, table = QStringLiteral("DEFCONDITIONS"), column, {}, tables.conditions);
+        readColumn(db, table = QStringLiteral("DEFOPCOST"), QStringLiteral("VALUE"), {}, tables.operatingCosts);
+    } catch (const AppError &error) {
+        // A row that fails to read (a damaged page past the table's first) names its table too.
+        throw DefaultsError{table, withErrorNumber(QStringLiteral("its rows cannot be read"), error), error.number()};
+    }
     return tables;
 }
 

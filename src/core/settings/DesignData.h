@@ -32,6 +32,9 @@ struct DefaultTables {
 struct DefaultsError {
     QString table;
     QString detail;
+    int error = 0; // the database's failure (AppError's number); 0 for rows or columns it lacks
+    // The file could not be read: damaged where the check of its stamp could not see it.
+    bool fileDamaged() const;
 };
 
 // Reads the four tables from the design-data database; throws DefaultsError.

@@ -49,6 +49,7 @@ settings::FieldReader readerOf(const Recordset &row)
 // once.
 class NamedFiles {
 public:
+    explicit NamedFiles(CheckedFiles &checked) : m_checked(checked) {}
     void note(const QString &path) { m_named << path; }
     bool named(const QString &path) const
     {
@@ -63,6 +64,9 @@ public:
         if (named(path))
             return;
         note(path);
+        // Damage its note of a sound file could not see (its size and times unchanged): the
+        // next start checks the file again and offers its rebuild.
+        m_checked.forget(path);
         restoreNormalPointer();
         showMessage(QStringLiteral("Error loading program: ") + num::errorNumberText(err::NotADatabase)
                     + QLatin1Char('\r') + settings::damagedSettingsText(path));
@@ -77,6 +81,7 @@ public:
     }
 
 private:
+    CheckedFiles &m_checked;
     QStringList m_named;
 };
 
@@ -107,10 +112,10 @@ void checkProgramDataFile(const QString &path, CheckedFiles &checked, NamedFiles
 }
 
 // The settings record of the program folder's copy; false when there is none to read. A failure
-// to open the database or its table is reported once: everything after it would only fail again.
-// A damaged file is still read as far as it goes; nothing is written into it until it is repaired
-// or replaced.
-bool readSettings(AppState &state, NamedFiles &named)
+// to open the database or its table is reported once (its number given back in `failure`):
+// everything after it would only fail again. A damaged file is still read as far as it goes;
+// nothing is written into it until it is repaired or replaced.
+bool readSettings(AppState &state, NamedFiles &named, int &failure)
 {
     const QString file = joinPath(state.ProgramFolder, dbfile::settings());
     try {
@@ -123,6 +128,7 @@ bool readSettings(AppState &state, NamedFiles &named)
         settings::readSettingsRecord(readerOf(table1), state.ProgramFolder, state.Company, reportStartupError);
         return true;
     } catch (const AppError &error) {
+        failure = error.number();
         named.report(error, file);
         return false;
     }
@@ -228,8 +234,6 @@ void tellKilledAttempts()
 void bringJobDatabaseToCurrentLayout(const QString &dataFolder, CheckedFiles &checked)
 {
     const QString file = jobstore::jobDatabasePath(dataFolder);
-    // Copies killed attempts were still writing go whether or not anything is converted now.
-    removeDeadPartCopies(file);
     std::optional<jobstore::LayoutConversion> conversion;
     try {
         retryWhileBusy(file, QStringLiteral("Job Database"), [&] { conversion = jobstore::convertToCurrentLayout(file); });
@@ -333,17 +337,27 @@ void startWithNewJob(model::JobDocument &document)
 bool readStartupSettings(AppState &state)
 {
     tellKilledAttempts();
-    NamedFiles named;
     CheckedFiles checked(state.ProgramFolder);
+    NamedFiles named(checked);
     const QString settingsFile = joinPath(state.ProgramFolder, dbfile::settings());
     // A settings or design-data file that is damaged or lacks a part the program reads is named
     // before anything reads it, with the offer to rebuild it; one left as it is fails where it is
     // read, and only what it has not said already is said then.
     checkProgramDataFile(settingsFile, checked, named);
     checkProgramDataFile(joinPath(state.ProgramFolder, dbfile::designData()), checked, named);
-    if (!readSettings(state, named)) {
-        if (!named.named(settingsFile))
-            showMessage(QStringLiteral("No records in initialization table!"));
+    int failure = 0;
+    if (!readSettings(state, named, failure)) {
+        if (named.named(settingsFile))
+            return false;
+        QString message = QStringLiteral("No records in initialization table!");
+        // Held by another program, the file has its record still: the start ends for that alone.
+        if (failure == err::FileInUse)
+            message += QStringLiteral("\rThe settings record of %1 in %2 could not be read while another program or "
+                                      "computer holds the file: the program starts without its settings. Start it "
+                                      "again once the file is free.")
+                           .arg(QFileInfo(settingsFile).fileName(),
+                                QDir::toNativeSeparators(QFileInfo(settingsFile).absolutePath()));
+        showMessage(message);
         return false;
     }
     const auto readDuctSizes = [&] {
@@ -365,6 +379,10 @@ bool readStartupSettings(AppState &state)
         fallBackToLocalDatabases(state, error);
         startupStep(readDuctSizes);
     }
+    // Copies killed attempts were still writing go whether or not anything is converted, rebuilt
+    // or restored now, beside every database a start finds.
+    removeDeadPartCopies({settingsFile, joinPath(state.ProgramFolder, dbfile::designData()),
+                          state.dataFile(dbfile::settings()), jobstore::jobDatabasePath(state.Company.NetworkPath)});
     bringJobDatabaseToCurrentLayout(state.Company.NetworkPath, checked);
     state.PrintTopMargin = ReportTopMargin;
     return true;

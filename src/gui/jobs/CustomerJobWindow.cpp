@@ -7,9 +7,7 @@
 #include "jobs/CustomerJobWindowControls.h"
 #include "jobs/ModuleLabels.h"
 #include "jobs/QualityChoice.h"
-#include "engine/JobDefaults.h"
 #include "jobstore/StoredJob.h"
-#include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
@@ -17,6 +15,7 @@
 #include "shared/widgets/DotLeader.h"
 #include "shared/widgets/FieldFocus.h"
 #include "shared/widgets/Messages.h"
+#include "shared/widgets/NewJobDefaults.h"
 #include "shared/widgets/PendingActionPair.h"
 #include "shared/widgets/UnsavedDataQuestion.h"
 
@@ -264,23 +263,25 @@ bool CustomerJobWindow::mayDropOpenJob()
 
 // A customer typed here is work like any other: it is asked about before it is dropped. Yes saves
 // the job as a worksheet would have it on opening: a new job takes the defaults of the quality
-// chosen first. A job without a customer name cannot be saved: the user stays to name it.
+// chosen first. A job without a customer name cannot be saved: the question offers no Yes, and
+// Cancel leaves the user in the name box to name it.
 bool CustomerJobWindow::mayDropTypedJob()
 {
     if (m_mode == Mode::Searching || !m_document.unsaved().testFlag(model::JobPart::Header))
         return true;
-    return mayLeaveAfterAsking([this] {
-        if (!hasCustomerName()) {
-            showMessage(QStringLiteral("A Customer Name is required."), Buttons::OK,
-                        QStringLiteral("Customer Information"));
+    if (!hasCustomerName()) {
+        const bool leaving = askAboutUnsavedData(UnsavedDataWording::Short, QStringLiteral("A Customer Name is required."))
+                             == UnsavedDataAnswer::Leave;
+        if (!leaving)
             m_ui.txtCustomername->setFocus();
-            return false;
-        }
+        return leaving;
+    }
+    return mayLeaveAfterAsking([this] {
         if (startsAsNewJob()) {
             m_document.setQuality(model::qualityOfWord(m_quality->chosen()));
-            Notices told;
-            engine::ApplyJobDefaults(m_document, settings::designDataPath(appState().ProgramFolder), told);
-            showNotices(told);
+            // A new job is never saved without its design values.
+            if (!applyNewJobDefaults(m_document))
+                return false;
             m_document.setStatus(model::JobStatus::None);
         }
         emit saveRequested();

@@ -9,6 +9,7 @@
 #include "shared/AppState.h"
 #include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/Messages.h"
+#include "shared/widgets/NewJobDefaults.h"
 #include "shared/WindowName.h"
 #include "shared/widgets/PendingActionPair.h"
 
@@ -68,8 +69,16 @@ void CustomerJobWindow::GoToWorkSheet()
 
     const bool newJob = m_document.status() == model::JobStatus::New;
     // A new job gets the defaults of the quality chosen here, whichever worksheet it is opened on.
-    if (newJob)
+    // Defaults that cannot be read (a damaged design-data file, named with its way back) open no
+    // worksheet: nothing is calculated from design values the job does not have. The worksheet
+    // gives them again as it opens, the same values.
+    if (newJob) {
         m_document.setQuality(model::qualityOfWord(m_quality->chosen()));
+        if (!applyNewJobDefaults(m_document)) {
+            m_worksheetPair->setPending(true);
+            return;
+        }
+    }
     // The job as saved is its stored version's record, as read or last saved.
     const std::optional<StoredVersion> &stored = m_document.storedVersion();
     m_jobOpened = true;

@@ -6,6 +6,7 @@
 #include "engine/JobDefaults.h"
 #include "engine/SizeDucts.h"
 #include "platform/Database.h"
+#include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
 
 #include <QFile>
@@ -249,6 +250,36 @@ TEST_P(UnreadableDefaultTable, IsNamedAndNoDefaultIsApplied)
     EXPECT_EQ(room(7).DefaultFloor, "Crawl Space Below");
 }
 INSTANTIATE_TEST_SUITE_P(DefaultsFromDatabase, UnreadableDefaultTable, ::testing::ValuesIn(UnreadableTables));
+
+// A design-data file damaged where a page of a default table lies (below the file system, where
+// no stamp of its size and times sees it): the file is named damaged with what to do, and no
+// default is applied.
+TEST_F(DefaultsFromDatabase, ADamagedFileIsNamedWithWhatToDo)
+{
+    for (const char *table : {"DEFTEMPERATURE", "DEFOPCOST"}) {
+        SCOPED_TRACE(table);
+        TempDataFolder own;
+        programFolder = own.path();
+        dialogs->clear();
+        const QList<int> pages = pagesOf(own.designDatabase(), QLatin1String(table));
+        ASSERT_FALSE(pages.isEmpty());
+        damagePage(own.designDatabase(), pages.first());
+        quality = model::ConstructionQuality::Normal;
+        conditions.TM = "old TM";
+
+        EXPECT_FALSE(applyDefaults());
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        const QString text = dialogs->shown()[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The default table %1 could not be read: ").arg(QLatin1String(table))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("(error 3343)"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("LOADDATA.MDB")) && text.contains(QStringLiteral("damaged"))
+                    && text.contains(QStringLiteral("Repair Program Data")))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith("The new job has not been given its default design values."));
+        EXPECT_EQ(conditions.TM, "old TM");
+    }
+}
 
 TEST_F(DefaultsFromDatabase, UnreadRowsMayHoldNothing)
 {

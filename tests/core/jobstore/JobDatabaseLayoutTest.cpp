@@ -594,6 +594,10 @@ TEST_F(JobDatabaseLayout, ADamagedFileOfTheEarliestLayoutIsRepaired)
     const QList<int> pages = test::pagesOf(file(), "4L", "leaf");
     ASSERT_FALSE(pages.isEmpty());
     test::damagePage(file(), pages.first());
+    // Job 2's one room lies on one page: damaged, the job keeps no room at all.
+    const QList<int> jobTwo = test::pagesOf(file(), "2L");
+    ASSERT_EQ(jobTwo.size(), 1);
+    test::damagePage(file(), jobTwo.first());
 
     RepairReport report;
     ASSERT_NO_THROW(report = repairJobDatabase(file(), {}));
@@ -605,8 +609,42 @@ TEST_F(JobDatabaseLayout, ADamagedFileOfTheEarliestLayoutIsRepaired)
     EXPECT_TRUE(table->lostRows());
     EXPECT_TRUE(report.lost.isEmpty()) << report.lost.join('|').toStdString();
     EXPECT_EQ(backups().size(), 1);
-    // Whole again, it converts.
-    EXPECT_EQ(convertToCurrentLayout(file()).outcome, LayoutConversion::Outcome::Converted);
+    // Whole again, and in this layout: one repair is enough, the job that lost its rooms opens
+    // with its 30 rooms given back, and no second copy is made.
+    EXPECT_EQ(convertToCurrentLayout(file()).outcome, LayoutConversion::Outcome::AlreadyCurrent);
+    EXPECT_TRUE(report.restored.join('\n').contains("Job 2 ")) << report.restored.join('\n').toStdString();
+    EXPECT_NO_THROW(readJob(file(), 2));
+    EXPECT_NO_THROW(readJob(file(), 3));
+    EXPECT_TRUE(repairJobDatabase(file(), {}).restored.isEmpty());
+    EXPECT_EQ(backups().size(), 1);
+}
+
+// A file of the earliest layout that also holds a table named Rooms, made by another program, cannot be brought to this layout: the conversion, and so every opening and
+// the start, name the table and what to do, never a bare number; the file is left as it was, and
+// a repair, which finds it sound, changes nothing.
+TEST_F(JobDatabaseLayout, AnEarlierFileHoldingATableOfThisLayoutsNameIsNamed)
+{
+    for (const char *taken : {"Rooms", "rooms"}) {
+        SCOPED_TRACE(taken);
+        const test::TempDataFolder own;
+        const QString path = own.jobsDatabase();
+        makeEarlierLayout(path);
+        Database::open(path).execute(QStringLiteral("CREATE TABLE \"%1\" (Anything TEXT)").arg(QLatin1String(taken)));
+        const QByteArray before = test::fileBytes(path);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                openJobDatabase(path, OpenMode::Shared);
+                ADD_FAILURE() << "converted";
+            } catch (const AppError &error) {
+                EXPECT_EQ(error.number(), err::TableExists);
+                EXPECT_TRUE(error.explanation().contains(QStringLiteral("holds a table named Rooms")))
+                    << error.explanation().toStdString();
+                EXPECT_TRUE(error.explanation().contains(QDir::toNativeSeparators(path)));
+            }
+            EXPECT_EQ(test::fileBytes(path), before);
+            EXPECT_NO_THROW(repairJobDatabase(path, {}));
+        }
+    }
 }
 
 // A file of this layout without a table or column it needs (JobChanges dropped by another

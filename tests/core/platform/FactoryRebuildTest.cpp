@@ -16,7 +16,10 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace hk;
@@ -212,6 +215,119 @@ TEST_F(FactoryRebuild, ADamagedFileIsRebuiltWithWhatStillReadsAndItsBytesKept)
     EXPECT_EQ(bytesOf(replaced.backup), random);
     EXPECT_EQ(replaced.fromFactory, Database::open(factoryCopy(dbfile::settings()), OpenMode::ReadOnly).tableNames());
     EXPECT_EQ(test::filesIn(folder.path()).filter(".incomplete-"), QStringList());
+}
+
+// A factory copy that is itself damaged or lacks a table is named as such, with what to do, and
+// nothing is rebuilt from it: the file stays as it was, and no dated copy of it is left.
+TEST_F(FactoryRebuild, AFactoryCopyDamagedOrShortIsNamedAndNothingIsRebuiltFromIt)
+{
+    const QString settings = folder.settingsDatabase();
+    run(settings, "DROP TABLE DuctSpec");
+    const QByteArray before = bytesOf(settings);
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> spoil;
+        const char *said;
+    } cases[] = {
+        {"short", [](const QString &copy) { run(copy, "DROP TABLE DuctSpec"); }, "lacks the table DuctSpec"},
+        {"cut short", [](const QString &copy) { QFile::resize(copy, QFileInfo(copy).size() / 2); }, "is damaged"},
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        const QString factoryFolder = folder.file(QStringLiteral("factory%1").arg(++made));
+        ASSERT_TRUE(QDir().mkpath(factoryFolder));
+        const QString copy = joinPath(factoryFolder, dbfile::settings());
+        ASSERT_TRUE(QFile::copy(factoryCopy(dbfile::settings()), copy));
+        c.spoil(copy);
+        Database::closeKeptConnections();
+        const QString problem = factoryCopyProblem(copy);
+        EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(copy))) << c.name << ": " << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QLatin1String(c.said))) << c.name << ": " << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QLatin1String("Reinstall the program"))) << c.name;
+        QString explanation;
+        try {
+            rebuildFromFactory(settings, copy);
+        } catch (const AppError &error) {
+            explanation = error.explanation();
+        }
+        EXPECT_EQ(explanation, problem) << c.name;
+        EXPECT_EQ(bytesOf(settings), before) << c.name;
+        EXPECT_EQ(test::filesIn(folder.path()).filter(QStringLiteral("-backup-")), QStringList()) << c.name;
+    }
+    EXPECT_EQ(factoryCopyProblem(factoryCopy(dbfile::settings())), QString());
+}
+
+// A file whose permissions forbid writing is left as it is, however the rebuild would write it (the
+// user said to keep it so); one that may be written keeps its permissions.
+TEST_F(FactoryRebuild, AReadOnlyFileIsLeftAsItIsAndARebuiltOneKeepsItsPermissions)
+{
+    // The file's own permissions; those "for the user" are what the one running the tests may do.
+    const auto modeOf = [](const QString &file) {
+        return QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    const struct {
+        const char *name;
+        bool unreadable; // random bytes, else a file lacking a table
+        QFileDevice::Permissions permissions;
+        int refusal;
+    } cases[] = {
+        {"unreadable, read-only", true, readOnly, err::ReadOnly},
+        {"lacking a table, read-only", false, readOnly, err::ReadOnly},
+        {"unreadable, the owner's alone", true, ownerOnly, 0},
+        {"lacking a table, the owner's alone", false, ownerOnly, 0},
+    };
+    for (const auto &c : cases) {
+        test::TempDataFolder own;
+        const QString settings = own.settingsDatabase();
+        if (c.unreadable)
+            test::writeFileBytes(settings, test::randomBytes(32768, 11));
+        else
+            run(settings, "DROP TABLE DuctSpec");
+        Database::closeKeptConnections();
+        ASSERT_TRUE(QFile::setPermissions(settings, c.permissions));
+        const QByteArray before = bytesOf(settings);
+        int refusal = 0;
+        try {
+            rebuildFromFactory(settings, factoryCopy(dbfile::settings()));
+        } catch (const AppError &error) {
+            refusal = error.number();
+        }
+        EXPECT_EQ(refusal, c.refusal) << c.name;
+        EXPECT_EQ(modeOf(settings), c.permissions) << c.name;
+        if (c.refusal) {
+            EXPECT_EQ(bytesOf(settings), before) << c.name;
+            EXPECT_EQ(test::filesIn(own.path()).filter(QStringLiteral("-backup-")), QStringList()) << c.name;
+        } else {
+            EXPECT_TRUE(checkProgramData(settings).sound()) << c.name;
+        }
+        QFile::setPermissions(settings, ownerOnly);
+    }
+}
+
+// A damaged design-data file repaired where it lies: the rows of a city table the repair cannot
+// read come back from the factory copy, the user's own rows it read stay, and the report says so.
+TEST_F(FactoryRebuild, ARepairTakesTheRowsItCannotReadFromTheFactoryCopy)
+{
+    run(design, "UPDATE INCITY SET City = 'Ann''s Town' WHERE rowid = (SELECT MIN(rowid) FROM INCITY)");
+    const QString factoryRows = valueAt(factoryCopy(dbfile::designData()), "SELECT COUNT(*) FROM ILCITY");
+    const QString inRows = valueAt(design, "SELECT COUNT(*) FROM INCITY");
+    Database::closeKeptConnections();
+    const QList<int> pages = test::pagesOf(design, QStringLiteral("ILCITY"));
+    ASSERT_FALSE(pages.isEmpty());
+    test::damagePage(design, pages.last());
+    Database::closeKeptConnections();
+    ASSERT_TRUE(checkProgramData(design).damaged);
+
+    const RepairReport report = repairProgramData(design, dbfile::positionalTables(), factoryCopy(dbfile::designData()));
+    EXPECT_TRUE(report.replaced);
+    EXPECT_TRUE(checkProgramData(design).sound());
+    EXPECT_EQ(valueAt(design, "SELECT COUNT(*) FROM ILCITY"), factoryRows);
+    EXPECT_EQ(valueAt(design, "SELECT COUNT(*) FROM INCITY"), inRows);
+    ASSERT_EQ(report.restored.size(), 1) << report.restored.join('|').toStdString();
+    EXPECT_TRUE(report.restored.first().startsWith(QStringLiteral("ILCITY: "))) << report.restored.first().toStdString();
+    EXPECT_EQ(valueAt(design, "SELECT City FROM INCITY ORDER BY rowid LIMIT 1"), "Ann's Town") << "the user's rows the repair read stay";
 }
 
 } // namespace

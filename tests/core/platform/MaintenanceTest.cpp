@@ -426,3 +426,60 @@ TEST_F(Maintenance, AFailureAtAnyStepOfARepairLeavesTheDamagedFileOrTheRepairedO
 }
 
 } // namespace
+
+namespace {
+
+// The first page on the file's list of free pages that holds nothing (a leaf of the list).
+int freeLeafPage(const QString &file)
+{
+    const QByteArray bytes = test::fileBytes(file);
+    const auto number = [&](qsizetype at, int width) {
+        quint32 value = 0;
+        for (int i = 0; i < width; ++i)
+            value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+        return value;
+    };
+    const quint32 pageSize = number(16, 2);
+    const quint32 trunk = number(32, 4);
+    if (trunk == 0)
+        return 0;
+    const qsizetype start = static_cast<qsizetype>(trunk - 1) * pageSize;
+    return number(start + 4, 4) > 0 ? static_cast<int>(number(start + 8, 4)) : 0;
+}
+
+DatedCopy copyUnderReadLock(const QString &file)
+{
+    Database db = Database::open(file, OpenMode::ReadOnly);
+    Transaction reading = db.transaction();
+    return datedCopyOfUnchanged(db, file);
+}
+
+} // namespace
+
+// A write rolled back leaves the pages it took from the free list with its bytes in them: the
+// file holds what it held, and the copy made of it before still serves.
+TEST_F(Maintenance, AFreePageWithOtherBytesLeavesTheFileAsItsCopyHoldsIt)
+{
+    fillJobs();
+    const QString file = folder.jobsDatabase();
+    Database::closeKeptConnections();
+    const int page = freeLeafPage(file);
+    ASSERT_GT(page, 1) << "the file has free pages";
+    const DatedCopy first = copyUnderReadLock(file);
+    ASSERT_TRUE(first.made);
+
+    Database::closeKeptConnections();
+    QByteArray bytes = test::fileBytes(file);
+    const int pageSize = static_cast<unsigned char>(bytes.at(16)) << 8 | static_cast<unsigned char>(bytes.at(17));
+    bytes.replace(static_cast<qsizetype>(page - 1) * pageSize, pageSize, test::randomBytes(pageSize, 7));
+    test::writeFileBytes(file, bytes);
+    const DatedCopy second = copyUnderReadLock(file);
+    EXPECT_FALSE(second.made) << "a second copy of the same rows";
+    EXPECT_EQ(second.name, first.name);
+
+    // A row changed is a change.
+    Database::open(file).execute("UPDATE Projects SET Customername = 'Changed' WHERE JobNumber = 20");
+    const DatedCopy third = copyUnderReadLock(file);
+    EXPECT_TRUE(third.made);
+    EXPECT_NE(third.name, first.name);
+}

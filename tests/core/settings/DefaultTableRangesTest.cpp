@@ -97,5 +97,35 @@ TEST(DefaultTableRanges, ACustomWinterOfNinetyNineMillionDegreesIsRefused)
               "Cooling Season - Hours of Operation must be between 0 and 8,760.");
 }
 
+// What no box of any row takes (a text, no number, a number beyond every range, a sign on a row
+// that keeps none) is refused by the box's title and its range, as a number outside it is, never
+// by "Please check input Value" alone.
+TEST(DefaultTableRanges, WhatIsNoNumberOfTheRowIsRefusedWithTheBoxsRange)
+{
+    for (const DefaultTab tab : defaultTabs()) {
+        const DefaultTableLayout &table = defaultTableLayout(tab);
+        const CellTexts baseline = typicalTable(table);
+        for (qsizetype index = 0; index < qsizetype(table.lines.size()); ++index) {
+            const DefaultLine &line = table.lines[std::size_t(index)];
+            for (int column = 0; column < table.columnCount(); ++column) {
+                const qsizetype cell = table.cellIndex(index, column);
+                const QString title = boxTitle(table, line, column);
+                QStringList refusedTexts{"NaN", "1E+308", "-1E+308", "warm", "12 degrees", "Infinity"};
+                if (line.rule != ValueRule::SignAllowed)
+                    refusedTexts << "-0";
+                for (const QString &typed : refusedTexts) {
+                    SCOPED_TRACE((title + " " + typed).toStdString());
+                    CellTexts texts = baseline;
+                    texts[cell] = typed;
+                    const std::optional<RefusedCell> refused = firstRefusedCell(table, texts);
+                    ASSERT_TRUE(refused);
+                    EXPECT_EQ(refused->cell, cell);
+                    EXPECT_EQ(refused->reason, rangeRefusal(*line.kind(), title));
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace hk::settings

@@ -25,6 +25,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/DatabaseFileTools.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -577,6 +578,33 @@ TEST_F(StartUp, ASettingsDatabaseOfRandomBytesIsNamedAtStartAndRebuiltOnlyOnYes)
     EXPECT_EQ(state.PrintTopMargin, 180);
 }
 
+// A settings database damaged where the start's note of it cannot see (a page overwritten, its
+// size and times as they were): the read that meets the damage names the file with Repair Program
+// Data, and forgets the note, so that the next start checks the file and offers its rebuild.
+TEST_F(StartUp, DamageTheNoteOfASoundFileCannotSeeIsCheckedAgainAtTheNextStart)
+{
+    const QString settingsFile = joinPath(programFolder(), dbfile::settings());
+    const QList<int> pages = test::pagesOf(settingsFile, QStringLiteral("Table1"));
+    ASSERT_FALSE(pages.isEmpty());
+    test::damagePage(settingsFile, pages.first());
+    CheckedFiles(programFolder()).noteSound(settingsFile); // as a start found it before the damage
+    ASSERT_TRUE(CheckedFiles(programFolder()).unchangedSinceSound(settingsFile));
+
+    dialogs->clear();
+    EXPECT_FALSE(readStartupSettings(appState()));
+    ASSERT_EQ(shownTexts().size(), 1) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    EXPECT_TRUE(shownTexts()[0].startsWith(QStringLiteral("Error loading program:  3343\r")));
+    EXPECT_TRUE(shownTexts()[0].contains(QStringLiteral("Repair Program Data Database"))) << qPrintable(shownTexts()[0]);
+    EXPECT_FALSE(CheckedFiles(programFolder()).unchangedSinceSound(settingsFile));
+
+    dialogs->clear();
+    readStartupSettings(appState());
+    ASSERT_FALSE(shownTexts().isEmpty());
+    EXPECT_EQ(shownTexts()[0],
+              QStringLiteral("Error loading program:  3343\r")
+                  + rebuildQuestion(settingsFile, ProgramDataState{true, {}}, factoryCopyForRun(dbfile::settings())));
+}
+
 // A design-data file cut short half-way (its first pages whole) is named as damaged at start with
 // the offer of its rebuild: No leaves it byte for byte and the next start asks again; Yes
 // rebuilds it, the readable tables carried over, and the default tables read again.
@@ -656,6 +684,24 @@ TEST_F(StartUp, AConversionKilledAfterItsChangeIsNamedByTheNextStart)
     EXPECT_EQ(shownTexts(), QStringList{jobstore::killedConversionNotice({QStringLiteral("conversion"), jobFile(), copy}).text});
     EXPECT_TRUE(shownTexts().value(0).contains(QDir::toNativeSeparators(copy)));
     EXPECT_TRUE(QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Copies that killed attempts were still writing (a rebuild's or Restore Defaults' beside the
+// program data files, a save's or conversion's beside the job database) go at the next start
+// beside every database it finds.
+TEST_F(StartUp, KilledAttemptsPartCopiesGoBesideEveryDatabase)
+{
+    QStringList left;
+    for (const QString &file : dbfile::all()) {
+        left << QFileInfo(datedCopyName(joinPath(programFolder(), file), QDate(2026, 1, 2))).fileName()
+                    + QStringLiteral(".incomplete-") + attemptMark().section('-', 0, -2) + QStringLiteral("-99999999-0123abcd");
+        test::writeFileBytes(joinPath(programFolder(), left.last()), QByteArray(3000, 'x'));
+    }
+    dialogs->clear();
+    ASSERT_TRUE(readStartupSettings(appState()));
+    EXPECT_TRUE(shownTexts().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    for (const QString &name : left)
+        EXPECT_FALSE(QFileInfo::exists(joinPath(programFolder(), name))) << qPrintable(name);
 }
 
 // A program whose folder lacks a database, started for the first time: the message that ends it
@@ -872,3 +918,28 @@ TEST_F(StartUp, ASettingsOrDesignDataFileLackingAPartIsOfferedItsRebuild)
     EXPECT_EQ(texts.size(), 4) << texts.join('|').toStdString();
     EXPECT_TRUE(missingParts(design, joinPath(QStringLiteral(HK_FACTORY_DIR), dbfile::designData())).complete());
 }
+namespace {
+
+// A settings file another program holds: the start names it held, and the message the start ends
+// with says why it found no record, naming the file.
+TEST_F(StartUp, ASettingsFileHeldByAnotherProgramIsNamedToTheEnd)
+{
+    const QString settings = joinPath(programFolder(), dbfile::settings());
+    auto holder = test::holdFileInChild(settings);
+    ASSERT_TRUE(holder);
+    dialogs->clear();
+    const int waited = Database::busyTimeout();
+    Database::setBusyTimeout(50); // the other program keeps it: waiting longer changes nothing
+    EXPECT_FALSE(readStartupSettings(appState()));
+    Database::setBusyTimeout(waited);
+    holder->closeWriteChannel();
+    EXPECT_TRUE(holder->waitForFinished(60000));
+    const QStringList shown = shownTexts();
+    ASSERT_EQ(shown.size(), 2) << qPrintable(shown.join(QLatin1Char('|')));
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Error loading program:  3045"))) << qPrintable(shown.first());
+    EXPECT_TRUE(shown.last().startsWith(NoRecords + QLatin1Char('\r'))) << qPrintable(shown.last());
+    EXPECT_TRUE(shown.last().contains(QStringLiteral("LINIFILE.MDB in %1").arg(QDir::toNativeSeparators(QDir::cleanPath(programFolder())))))
+        << qPrintable(shown.last());
+}
+
+} // namespace

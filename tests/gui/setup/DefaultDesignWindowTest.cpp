@@ -10,7 +10,7 @@
 #include "settings/DefaultTableRows.h"
 #include "setup/defaults/DefaultTableBoxes.h"
 #include "setup/defaults/DefaultDesignDataWindow.h"
-#include "settings/UFactorReferenceLists.h"
+#include "setup/defaults/UFactorReferenceLists.h"
 #include "shared/Twips.h"
 #include "support/HeldFile.h"
 #include "support/DatabaseFileTools.h"
@@ -327,7 +327,8 @@ TEST_F(DefaultDesignWindow, AValueItsRowRefusesKeepsTheUserOnItsBox)
     typeInto("txtOutsideSummerC", QStringLiteral("-12"));
     clickTab(DefaultTab::UFactors);
     ASSERT_EQ(dialogs->shown().size(), 1);
-    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Please check input Value"));
+    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Outside Temperature (Above Ground), Summer, Custom must be "
+                                                       "between 50 and 125.\rPlease check input Value"));
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Outside Temperature (Above Ground), Summer, Custom"));
     EXPECT_EQ(tabs()->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), box("txtOutsideSummerC"));

@@ -138,7 +138,7 @@ QString repairedNotice(const RepairReport &report)
         return lines.join(Line);
     }
     if (report.sound()) {
-        lines << QStringLiteral("No damage was found in %1, but it lacked what this version needs:").arg(report.database)
+        lines << QStringLiteral("%1 reads whole, but what this version needs of it was missing or held wrongly:").arg(report.database)
               << firstLines(report.restored) << QStringLiteral("The file as it was is kept as %1.").arg(report.backup);
         return lines.join(Line);
     }

@@ -172,7 +172,7 @@ bool runAndTell(const QString &title, const std::function<QString()> &operation,
 }
 
 bool repair(const QString &database, const QString &title,
-            RepairReport (*repairs)(const QString &, const QStringList &) = &repairDatabase)
+            const std::function<RepairReport(const QString &, const QStringList &)> &repairs = &repairDatabase)
 {
     return runAndTell(
         title, [&] { return repairedNotice(repairs(database, dbfile::positionalTables())); },
@@ -465,13 +465,17 @@ void ProgramMaintenanceWindow::repairDefaults()
                 repair(file, title);
             continue;
         }
+        // What the repair cannot read of a program data file comes from its factory copy.
+        const auto repairs = [factory = factoryCopyForRun(name)](const QString &path, const QStringList &positional) {
+            return repairProgramData(path, positional, factory);
+        };
         if (state.damaged) {
-            if (!repair(file, title))
+            if (!repair(file, title, repairs))
                 offerFactoryRebuild(file, state, title);
         } else if (!state.missing.complete()) {
             offerFactoryRebuild(file, state, title);
         } else if (name == dbfile::designData()) {
-            repair(file, title);
+            repair(file, title, repairs);
         }
     }
 }

@@ -38,6 +38,19 @@ RebuildOffer offerFactoryRebuild(const QString &path, const ProgramDataState &st
         showMessage(lead + what, Buttons::OK, title, Icon::Exclamation);
         return RebuildOffer::LeftAsItWas;
     }
+    // A factory copy that is itself damaged or short cannot give a sound file: it is named with
+    // what to do, and no rebuild is offered while it stays so.
+    QString factoryProblem;
+    try {
+        factoryProblem = factoryCopyProblem(factory);
+    } catch (const AppError &error) {
+        factoryProblem = explainedFailure(error, factory).explanation();
+    }
+    if (!factoryProblem.isEmpty()) {
+        showMessage(lead + programDataStateText(path, state) + QLatin1Char('\r') + factoryProblem, Buttons::OK, title,
+                    Icon::Exclamation);
+        return RebuildOffer::LeftAsItWas;
+    }
     if (showMessage(lead + rebuildQuestion(path, state, factory), Buttons::YesNo, title, Icon::Question) != answer::Yes)
         return RebuildOffer::LeftAsItWas;
     try {

@@ -2,8 +2,8 @@
 // The way back for a settings or design-data database that is damaged, or lacks a table or
 // column the program reads: named with the file and its state, and rebuilt from the factory copy
 // installed with the program on the user's Yes (FactoryRebuild.h). Start-up and Program
-// Maintenance ask it. Without a factory copy the file is named with what to do instead, and no
-// rebuild is offered.
+// Maintenance ask it. Without a factory copy, or with one that is itself damaged or short, the
+// file is named with what to do instead, and no rebuild is offered.
 
 #include "platform/FactoryRebuild.h"
 #include "platform/ProgramFolder.h"

@@ -568,6 +568,33 @@ TEST_F(ProgramMaintenance, RepairingTheDesignDataRefusesToMoveDefaultRowsAndSays
                                         + "\rThe database " + design + " was left as it was."});
 }
 
+// A city table of the design data that the repair cannot read: Repair Program Data gives it its
+// factory rows and says so, and the next repair finds nothing to mend.
+TEST_F(ProgramMaintenance, RepairProgramDataTakesTheCityRowsItCannotReadFromTheFactoryCopy)
+{
+    open();
+    const QString design = folder.designDatabase();
+    const auto cities = [](const QString &file) {
+        qint64 rows = -1;
+        Database::open(file, OpenMode::ReadOnly).forEachRow("SELECT COUNT(*) FROM ILCITY", {},
+                                                            [&](const QList<FieldValue> &row) { rows = row.front().integer(); });
+        return rows;
+    };
+    const qint64 factoryRows = cities(factoryCopyForRun(dbfile::designData()));
+    ASSERT_GT(factoryRows, 0);
+    Database::closeKeptConnections();
+    test::damagePage(design, test::pagesOf(design, "ILCITY").last());
+    Database::closeKeptConnections();
+    dialogs->clear();
+    click("cmdRepairDefaults");
+    ASSERT_EQ(dialogs->shown().size(), 1) << shownTexts().join('|').toStdString();
+    const QString notice = shownTexts().first();
+    EXPECT_TRUE(notice.startsWith("Repair process complete.")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("\rMade again:\rILCITY: ")) << notice.toStdString();
+    EXPECT_EQ(cities(design), factoryRows);
+    EXPECT_TRUE(checkProgramData(design).sound());
+}
+
 // An emptied design-data file passes its check but lacks every table: Repair Program Data offers
 // the rebuild from the factory copy (No leaves it byte for byte), and Restore Defaults, which it
 // stops, offers the same and then restores.
@@ -668,8 +695,9 @@ TEST_F(ProgramMaintenance, RepairingTheJobsGivesBackWhatTheFileLacks)
     click("cmdRepairProject");
     const QString copy = datedCopyName(folder.jobsDatabase(), QDate::currentDate());
     EXPECT_EQ(shownTexts(),
-              QStringList{"Repair process complete.\rNo damage was found in " + folder.jobsDatabase()
-                          + ", but it lacked what this version needs:\rThe table JobChanges (the jobs' change numbers) "
+              QStringList{"Repair process complete.\r" + folder.jobsDatabase()
+                          + " reads whole, but what this version needs of it was missing or held wrongly:\rThe table "
+                            "JobChanges (the jobs' change numbers) "
                             "was missing: it was made again.\rJob 26 (Customer 26) had no rooms stored: it was given "
                             "its 30 rooms, empty, with the job's own design conditions, for its rooms to be entered "
                             "again.\rThe file as it was is kept as " + copy + "."});
