@@ -101,4 +101,21 @@ bool ApplyJobDefaults(model::JobDocument &document, const QString &designData, N
     return applied;
 }
 
+bool fillUnheldUFactors(model::Job &job, const QString &designData)
+{
+    JobConditions &c = job.conditions;
+    if (!c.U1B.isEmpty() && !c.UFB.isEmpty() && !c.UFC.isEmpty())
+        return true;
+    try {
+        const auto &u =
+            settings::readDefaultTables(designData, settings::qualityColumn(job.quality)).uFactors;
+        for (const auto &[member, row] : {std::pair{&c.U1B, std::size_t{6}}, {&c.UFB, std::size_t{8}}, {&c.UFC, std::size_t{9}}})
+            if (member->isEmpty())
+                *member = u[row];
+        return true;
+    } catch (const settings::DefaultsError &) {
+        return false;
+    }
+}
+
 } // namespace hk::engine

@@ -32,4 +32,9 @@ bool ApplyJobDefaults(JobConditions &conditions, std::array<model::Room, model::
 // starts, which leaves nothing unsaved.
 bool ApplyJobDefaults(model::JobDocument &document, const QString &designData, Notices &told);
 
+// A stored job whose record held no U1B, UFB or UFC (empty after reading, as those are written at
+// a job's first save only) takes those of the defaults of its quality, as a new job gets them.
+// When the tables cannot be read the job keeps them empty and false is returned.
+bool fillUnheldUFactors(model::Job &job, const QString &designData);
+
 } // namespace hk::engine

@@ -93,6 +93,13 @@ void loadJobConditions(const JobRecord &record, JobConditions &c)
     HK_LOAD_TEXT(HW) HK_LOAD_TEXT(HS) HK_LOAD_TEXT(CMP) HK_LOAD_TEXT(ACF) HK_LOAD_TEXT(SF)
     HK_LOAD_TEXT(HCFM) HK_LOAD_TEXT(HYDR)
 #undef HK_LOAD_TEXT
+    // Written at a job's first save only, these are the job's all the same: a record holding one
+    // gives it; one holding none leaves it for the design data defaults (engine::fillUnheldUFactors).
+    for (const auto &[name, member] : {std::pair{"U1B", &c.U1B}, {"UFB", &c.UFB}, {"UFC", &c.UFC}}) {
+        const QString field = QLatin1StringView(name);
+        if (!record.isNull(field))
+            *member = record.text(field);
+    }
 #define HK_LOAD_TYPED(name) loadTyped(record, #name, c.name);
     HK_JOB_TYPED_MEMBERS(HK_LOAD_TYPED)
 #undef HK_LOAD_TYPED

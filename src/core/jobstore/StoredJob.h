@@ -28,9 +28,9 @@ bool isDone(const JobRecord &record, const QString &field);
 void loadJobHeader(const JobRecord &record, JobHeader &header);
 
 // Copies the design and operating-cost fields into `conditions`: Null or missing fields give "0"
-// or 0; a number field that is not a number leaves its member as it was. The members that the
-// job record only keeps for its first save (U1B, URB, UFB, UFC and the three default choices)
-// are left alone.
+// or 0; a number field that is not a number leaves its member as it was. U1B, UFB and UFC, which
+// the record only writes at the job's first save, take the record's text and stay as they were
+// where it holds Null; URB and the three default choices are left alone.
 void loadJobConditions(const JobRecord &record, JobConditions &conditions);
 
 // The job a record keeps, as a stored job is opened with it (readJob): its header, conditions,

@@ -5,10 +5,13 @@
 #include "jobs/JobSearch.h"
 #include "jobs/CustomerJobWindow.h"
 #include "jobs/ModuleLabels.h"
+#include "engine/JobDefaults.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobFile.h"
 #include "jobstore/JobRooms.h"
 #include "platform/AppError.h"
+#include "settings/DesignData.h"
+#include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 
@@ -50,6 +53,7 @@ void CustomerJobWindow::openStoredJob(jobstore::JobRead read)
     // The job as the file keeps it, in place of whatever job was open: nothing of it is unsaved.
     // Its header, quality and module labels show as it comes in (showReplacedJob).
     m_jobBeforeFind.reset();
+    engine::fillUnheldUFactors(read.job, settings::designDataPath(appState().ProgramFolder));
     m_dataFind.standOn(read.version);
     m_document.replaceJob(std::move(read.job), model::JobStatus::Existing, std::move(read.version));
     m_ui.txtCustomername->setFocus();

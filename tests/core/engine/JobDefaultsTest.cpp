@@ -198,6 +198,25 @@ TEST_F(DefaultsFromDatabase, EachQualityFillsTheJobAndAllRoomsFromItsColumn)
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
+// A stored job whose record held none of the U-factors written at its first save takes those of
+// its quality's defaults; one it held stays; unreadable tables leave them empty.
+TEST_F(DefaultsFromDatabase, AStoredJobWithoutItsFirstSaveUFactorsTakesThoseOfItsQuality)
+{
+    change("UPDATE \"DEFUFACTORS\" SET P = 'P' || rowid, B = 'B' || rowid");
+    model::Job job;
+    job.quality = model::ConstructionQuality::Best;
+    job.conditions.UFB = QStringLiteral("0.3");
+    ASSERT_TRUE(fillUnheldUFactors(job, designData()));
+    EXPECT_EQ(job.conditions.U1B, QStringLiteral("B7"));
+    EXPECT_EQ(job.conditions.UFB, QStringLiteral("0.3"));
+    EXPECT_EQ(job.conditions.UFC, QStringLiteral("B10"));
+
+    model::Job unreadable;
+    QFile::remove(folder.designDatabase());
+    EXPECT_FALSE(fillUnheldUFactors(unreadable, designData()));
+    EXPECT_TRUE(unreadable.conditions.U1B.isEmpty());
+}
+
 struct UnreadableTable {
     const char *change; // SQL, or empty to remove the file
     const char *table;

@@ -56,6 +56,7 @@ TEST(StoredJob, ConditionsTakeEveryFieldAndZeroForNull)
     conditions.ELECCOST = 9.0f;
     conditions.NGASCOST = 7.5f;
     conditions.U1B = QStringLiteral("kept");
+    conditions.UFB = QStringLiteral("kept");
     const JobRecord record = recordWith({{"TM", FieldValue("95")},
                                          {"TR2", FieldValue::null()},
                                          {"hcfm", FieldValue("400")},
@@ -64,7 +65,9 @@ TEST(StoredJob, ConditionsTakeEveryFieldAndZeroForNull)
                                          {"NGASCOST", FieldValue("not a number")},
                                          {"DEGREEDAYS", FieldValue(4500.0)},
                                          {"HEATPUMPCOP", FieldValue("2.5")},
-                                         {"U1B", FieldValue("0.2")}});
+                                         {"U1B", FieldValue("0.2")},
+                                         {"UFB", FieldValue::null()},
+                                         {"UFC", FieldValue("0.35")}});
     jobstore::loadJobConditions(record, conditions);
     EXPECT_EQ(conditions.TM, QStringLiteral("95"));
     EXPECT_EQ(conditions.TR2, QStringLiteral("0"));
@@ -75,7 +78,10 @@ TEST(StoredJob, ConditionsTakeEveryFieldAndZeroForNull)
     EXPECT_EQ(conditions.NGASCOST, 7.5f); // not a number: kept
     EXPECT_EQ(conditions.DEGREEDAYS, 4500.0f);
     EXPECT_EQ(conditions.HEATPUMPCOP, 2.5f);
-    EXPECT_EQ(conditions.U1B, QStringLiteral("kept")); // kept only for the first save
+    // written at the first save only, yet the job's: the record's value, or none to fill from the defaults
+    EXPECT_EQ(conditions.U1B, QStringLiteral("0.2"));
+    EXPECT_EQ(conditions.UFC, QStringLiteral("0.35"));
+    EXPECT_EQ(conditions.UFB, QStringLiteral("kept"));
 }
 
 TEST(StoredJob, HeaderTakesTheThirteenBoxesAndTheFlags)

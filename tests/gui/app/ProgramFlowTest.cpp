@@ -1459,6 +1459,46 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     appState().Printers = nullptr;
 }
 
+// The U-factors a job's record writes at its first save only come back with the job when it is
+// opened again: its Design Criteria print them as they printed before it was left.
+TEST_F(ProgramFlow, AReopenedJobPrintsTheUFactorsItsRecordHolds)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    const auto printDesignCriteria = [&] {
+        click(sheet(), "cmdPrint");
+        FormWindow *forJob = app::windows().loaded(WindowName::OpenJobPrint);
+        EXPECT_NE(forJob, nullptr);
+        if (!forJob)
+            return QStringList();
+        click(forJob, "Check7");
+        click(forJob, "imgPrint");
+        forJob->close();
+        settle();
+        EXPECT_FALSE(printers.documents.isEmpty()) << boxes();
+        if (printers.documents.isEmpty())
+            return QStringList();
+        const QStringList texts = printers.firstPageTexts(printers.documents.size() - 1);
+        QStringList values;
+        for (const char *label : {"Exposed Walls (Below Ground) :", "Floor (Concrete slab) :",
+                                  "Floor (Between conditioned spaces) :"}) {
+            const qsizetype at = texts.indexOf(QLatin1StringView(label));
+            values << (at >= 0 && at + 1 < texts.size() ? texts.at(at + 1) : QString());
+        }
+        return values;
+    };
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
+    click(sheet(), "imgSave");
+    const QStringList asSaved = printDesignCriteria();
+    ASSERT_EQ(asSaved.size(), 3);
+    for (const QString &value : asSaved)
+        EXPECT_FALSE(value.isEmpty() || value.endsWith(QLatin1Char(':'))) << asSaved.join(QLatin1Char('|')).toStdString();
+    menu(sheet(), "MainMenuBar");
+    reopen(QStringLiteral("Marl"));
+    EXPECT_EQ(printDesignCriteria(), asSaved);
+    appState().Printers = nullptr;
+}
+
 // Printing a saved job from the main menu's job list reads that job's rooms for the print alone:
 // the job state in memory stays as the user left it. (The main menu shows only once the job is
 // left, its rooms dropped, so this is what there is to keep: the rooms and the current room.)
