@@ -1,16 +1,10 @@
 #include "reports/dialogs/OpenJobPrintDialog.h"
 
-#include "jobstore/JobCursor.h"
-#include "jobstore/JobDatabase.h"
-#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
 #include "model/KeptTotals.h"
 #include "jobstore/StoredJob.h"
-#include "platform/AppError.h"
-#include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/Messages.h"
-#include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/DialogFont.h"
@@ -70,24 +64,6 @@ ControlTable print2Controls()
     return table;
 }
 
-// The open job as its saved record in the data folder's job database keeps it, where saving
-// writes it; none for a job never saved or no longer there.
-std::optional<JobAsSaved> readSavedJob(const JobHeader &header)
-{
-    const QString number = header.JobNumber.trimmed();
-    if (number.isEmpty())
-        return std::nullopt;
-    jobstore::JobCursor cursor;
-    cursor.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
-    try {
-        if (cursor.findJob(std::int64_t(num::roundHalfEven(num::leadingNumber(number)))))
-            return jobstore::savedJobOf(cursor.current());
-    } catch (const AppError &failure) {
-        showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, cursor.database())));
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 OpenJobPrintDialog::OpenJobPrintDialog(model::JobDocument &document, QWidget *parent)
@@ -128,7 +104,9 @@ void OpenJobPrintDialog::onLoad()
 
 void OpenJobPrintDialog::onActivate()
 {
-    m_savedJob = readSavedJob(m_document.job().header);
+    // The job as saved is the one the document last read or saved: the file is not read again.
+    const std::optional<StoredVersion> &stored = m_document.storedVersion();
+    m_savedJob = stored ? std::optional(jobstore::savedJobOf(stored->record)) : std::nullopt;
     const std::optional<WindowName> current = CurrentWindow::name();
     enableBoxes([this, current](const Report &each) { return enabledForOpenJob(each, m_savedJob, current); });
     printPair()->setPending(!tickedBoxes().isEmpty());

@@ -42,7 +42,8 @@ public:
 
     // The worksheet the dialog serves; none when the current window was none of the six.
     const std::optional<WindowName> &worksheet() const { return m_worksheet; }
-    // The open job as saved, as the last activation read it; nullopt for a job not saved.
+    // The open job as saved, its stored version's record at the last activation; nullopt for a
+    // job not read nor saved here.
     const std::optional<JobAsSaved> &savedJob() const { return m_savedJob; }
 
 signals:

@@ -53,6 +53,18 @@ protected:
         return *dialog;
     }
 
+    // The open job as the document last read or saved it: its number and its record's fields.
+    static void standOnStored(std::int64_t number, std::initializer_list<std::pair<const char *, FieldValue>> fields)
+    {
+        StoredVersion version;
+        version.jobNumber = number;
+        version.record.set(QStringLiteral("JobNumber"), FieldValue(static_cast<long long>(number)));
+        for (const auto &[name, value] : fields)
+            version.record.set(QLatin1StringView(name), value);
+        test::jobDocument().setStoredVersion(std::move(version));
+        test::fillHeader(test::jobDocument(), [&](auto &part) { part.JobNumber = QString::number(number); });
+    }
+
     QHash<QString, bool> results;
     QHash<QString, TypedCostValues> worksheetEntries;
     std::unique_ptr<OpenJobPrintDialog> dialog;
@@ -80,9 +92,8 @@ TEST_F(OpenJobPrintDialogTest, OpensBesideItsWorksheetWhichWaits)
 
 TEST_F(OpenJobPrintDialogTest, TheSavedRecordsFlagsAndTheWorksheetEnableTheBoxes)
 {
-    job.addJob(5, {{QStringLiteral("Customername"), FieldValue("Open Customer")},
-                   {QStringLiteral("HeatDone"), FieldValue("Y")}, {QStringLiteral("LoadDone"), FieldValue("N")}});
-    test::fillHeader(test::jobDocument(), [&](auto &part) { part.JobNumber = QStringLiteral("5"); });
+    standOnStored(5, {{"Customername", FieldValue("Open Customer")}, {"HeatDone", FieldValue("Y")},
+                      {"LoadDone", FieldValue("N")}});
     OpenJobPrintDialog &window = open("LCool");
     EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check8"), QStringLiteral("Check9"),
                                                   QStringLiteral("Check11")}));
@@ -90,26 +101,25 @@ TEST_F(OpenJobPrintDialogTest, TheSavedRecordsFlagsAndTheWorksheetEnableTheBoxes
     EXPECT_EQ(window.savedJob()->header.JobNumber, QStringLiteral("5"));
 }
 
-TEST_F(OpenJobPrintDialogTest, AJobMissingFromTheDatabaseHasNoRecordToReadFrom)
-{
-    // Another customer's job under another number must not stand in for the open one.
-    job.addJob(1, {{QStringLiteral("Customername"), FieldValue("Another customer")},
-                   {QStringLiteral("LoadDone"), FieldValue("Y")}, {QStringLiteral("BidDone"), FieldValue("Y")}});
-    test::fillHeader(test::jobDocument(), [&](auto &part) { part.JobNumber = QStringLiteral("12"); });
-    OpenJobPrintDialog &window = open("LDuct");
-    EXPECT_EQ(window.savedJob(), std::nullopt);
-    EXPECT_EQ(enabledBoxes(&window), (QStringList{QStringLiteral("Check6"), QStringLiteral("Check11")}));
-}
-
-TEST_F(OpenJobPrintDialogTest, TheSavedRecordIsReadFromTheDataFolder)
+// The job as saved is the one the open job was read or last saved as, not whatever the file holds
+// now under its number: the dialog reads no file.
+TEST_F(OpenJobPrintDialogTest, TheSavedJobIsTheOpenJobsStoredVersionNotTheFilesRecord)
 {
     TempDataFolder programFolder;
     appState().ProgramFolder = programFolder.path();
-    job.addJob(3, {{QStringLiteral("BidDone"), FieldValue("Y")}});
+    job.addJob(3, {{QStringLiteral("LoadDone"), FieldValue("Y")}, {QStringLiteral("BidDone"), FieldValue("Y")}});
+
+    // A job with its number but never read nor saved here has no saved record.
     test::fillHeader(test::jobDocument(), [&](auto &part) { part.JobNumber = QStringLiteral("3"); });
+    EXPECT_EQ(open("LDuct").savedJob(), std::nullopt);
+    EXPECT_EQ(enabledBoxes(dialog.get()), (QStringList{QStringLiteral("Check6"), QStringLiteral("Check11")}));
+    dialog.reset();
+
+    standOnStored(3, {{"LoadDone", FieldValue("Y")}, {"BidDone", FieldValue("N")}});
     OpenJobPrintDialog &window = open("LoadCalc");
-    EXPECT_TRUE(window.savedJob().has_value());
-    EXPECT_TRUE(enabledBoxes(&window).contains(QStringLiteral("Check10")));
+    ASSERT_TRUE(window.savedJob().has_value());
+    EXPECT_EQ(window.savedJob()->header.BidDone, QStringLiteral("N"));
+    EXPECT_FALSE(enabledBoxes(&window).contains(QStringLiteral("Check10")));
 }
 
 TEST_F(OpenJobPrintDialogTest, NothingPrintsUntilTheWorksheetHoldsCalculatedData)
