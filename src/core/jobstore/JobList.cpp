@@ -133,12 +133,13 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
                                                          sqlname::quoted(QStringLiteral("Address1")));
     if (byDate)
         sql += QStringLiteral(", ") + sqlname::quoted(QStringLiteral("JobDate"));
-    sql += QStringLiteral(" FROM %1 ORDER BY rowid").arg(projects);
+    sql += QStringLiteral(", rowid FROM %1 ORDER BY rowid").arg(projects);
+    const int rowidColumn = byDate ? 4 : 3;
     db.readRows(sql, {}, [&](const RowReader &row) {
         const std::optional<std::int64_t> number = openableJobNumber(row.value(0));
         if (!number)
             return;
-        SortedJobList::Job job{*number, NoDate, list.m_names.size(), 0, 0,
+        SortedJobList::Job job{*number, row.value(rowidColumn).integer(), NoDate, list.m_names.size(), 0, 0,
                                std::uint32_t(list.m_jobs.size()), !row.isNull(1)};
         appendText(row, 1, list.m_names);
         job.nameLength = std::int32_t(list.m_names.size() - job.nameAt);

@@ -50,11 +50,14 @@ public:
     std::int64_t number(qsizetype at) const { return m_jobs[size_t(at)].number; }
     QString customerName(qsizetype at) const; // "" for Null
     QString address(qsizetype at) const;      // Address1, "" for Null
+    // The record's place, which tells two records of one job number apart.
+    std::int64_t rowid(qsizetype at) const { return m_jobs[size_t(at)].rowid; }
 
 private:
     friend SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order);
     struct Job {
         std::int64_t number;
+        std::int64_t rowid;      // the record's place
         std::int64_t day;        // the day of its date, for sorting by date
         qsizetype nameAt;        // in m_names, the address right after the name
         std::int32_t nameLength;

@@ -19,7 +19,7 @@ QString titleCustomerName(const ReportContext &context)
 }
 
 ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<JobAsSaved> &saved,
-                            model::Job &job, model::TotalValues &totals)
+                            model::Job &job, model::TotalValues &totals, std::optional<std::int64_t> rowid)
 {
     job = model::Job();
     totals = {};
@@ -28,7 +28,11 @@ ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<JobA
     if (!read.numbered)
         return read;
     try {
-        job = jobstore::readJob(jobDatabase, *saved->number, &totals);
+        std::optional<jobstore::JobRead> stored = jobstore::readJob(jobDatabase, *saved->number, rowid);
+        if (!stored)
+            throw AppError(err::NoCurrentRecord, QStringLiteral("Job %1 is not stored.").arg(*saved->number));
+        job = std::move(stored->job);
+        totals = stored->totals;
     } catch (const AppError &failure) {
         job = model::Job();
         read.failure = jobstore::explainedJobDatabaseFailure(failure, jobDatabase);

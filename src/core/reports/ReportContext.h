@@ -78,12 +78,14 @@ struct ReportContext {
 QString titleCustomerName(const ReportContext &context);
 QString customerName(bool fromJobList, const std::optional<JobAsSaved> &saved, const JobHeader &openJob);
 
-// Reads the job the job list chose, named by its saved record's number, into `job` (an empty job
+// Reads the job the job list chose, named by its saved record's number and the record's place
+// `rowid` (of two records of one number, the one chosen), into `job` (an empty job
 // first) from `jobDatabase`, the data folder's, through the job store, and the structure totals
 // its rows keep into `totals`. Nothing else is read or changed: the job open in the worksheets is
 // not touched.
 ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<JobAsSaved> &saved,
-                            model::Job &job, model::TotalValues &totals);
+                            model::Job &job, model::TotalValues &totals,
+                            std::optional<std::int64_t> rowid = std::nullopt);
 
 // What a report that prints the rooms tells of the chosen job's read from the job list: "Error
 // getting job data: " with the error number when the read failed (no room is printed then).

@@ -1,7 +1,8 @@
 #include "reports/dialogs/JobListPrintDialog.h"
 
-#include "jobstore/JobCursor.h"
+#include "jobstore/JobChanges.h"
 #include "jobstore/JobDatabase.h"
+#include "jobstore/JobFile.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/StoredJob.h"
@@ -137,6 +138,7 @@ void JobListPrintDialog::FillGrid()
     } catch (const AppError &failure) {
         showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, jobDatabase)));
     }
+    m_jobs = jobs;
     // The jobs from the first row on; each job's row is given as the list shows it.
     QTableView *grid = m_ui.GridJobs;
     // Each job's number, customer and address: two jobs of one customer are told apart by their
@@ -171,20 +173,28 @@ void JobListPrintDialog::listOrderClicked()
 
 void JobListPrintDialog::jobClicked(int row)
 {
-    const QString number = m_ui.GridJobs->model()->index(row, 0).data().toString();
-    if (number.isEmpty()) {
+    if (!m_jobs || row < 0 || row >= m_jobs->size()) {
         // An empty row chooses nothing new: the job chosen before stays chosen.
         enableBoxes([](const Report &) { return false; });
         return;
     }
-    jobstore::JobCursor cursor;
-    cursor.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
+    // The row picked is read by its place, as the customer window opens it: of two records of one
+    // job number, the one picked (the first of its number when its place holds it no more). Its
+    // rooms are read when it prints.
+    const QString jobDatabase = jobstore::jobDatabasePath(appState().Company.NetworkPath);
     m_chosen.reset();
     try {
-        if (cursor.findJob(number.toLongLong()))
-            m_chosen = jobstore::savedJobOf(cursor.current());
+        const Database db = jobstore::openJobDatabase(jobDatabase, OpenMode::ReadOnly);
+        const std::int64_t number = m_jobs->number(row);
+        std::optional<StoredVersion> version = jobstore::readStoredVersion(db, number, m_jobs->rowid(row));
+        if (!version)
+            version = jobstore::readStoredVersion(db, number);
+        if (version) {
+            m_chosen = jobstore::savedJobOf(version->record);
+            m_chosenRowid = m_jobs->rowid(row);
+        }
     } catch (const AppError &failure) {
-        showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, cursor.database())));
+        showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, jobDatabase)));
     }
     // A job gone from the database since the list was filled is no job to print.
     const std::optional<JobAsSaved> &job = m_chosen;
@@ -205,7 +215,7 @@ void JobListPrintDialog::printClicked()
     if (tickedReports().contains(ReportId::Proposal) && !totalSettledForPrint(job.saved->bid))
         return;
     job.jobRead = readChosenJob(jobstore::jobDatabasePath(appState().Company.NetworkPath), job.saved, job.job,
-                                job.totals);
+                                job.totals, m_chosenRowid);
     printTicked(std::move(job));
 }
 

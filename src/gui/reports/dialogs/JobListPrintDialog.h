@@ -8,6 +8,7 @@
 #include "shared/JobAsSaved.h"
 #include "reports/dialogs/ReportDialog.h"
 
+#include <memory>
 #include <optional>
 
 class QPushButton;
@@ -46,6 +47,8 @@ private:
     Controls m_ui{};
     jobstore::JobListOrder m_order = jobstore::JobListOrder::DateOldestFirst;
     std::optional<JobAsSaved> m_chosen;
+    std::int64_t m_chosenRowid = 0; // the chosen record's place
+    std::shared_ptr<const jobstore::SortedJobList> m_jobs; // as the grid shows them
 };
 
 } // namespace hk::reports

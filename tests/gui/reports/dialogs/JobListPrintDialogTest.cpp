@@ -301,6 +301,34 @@ TEST_F(JobListPrintDialogTest, ATickedBoxPrintsForTheJobChosenLaterEvenWhenItIsD
     EXPECT_TRUE(printers.firstPageTexts(0).contains(QStringLiteral("Heat Load Summary Report for Nothing done")));
 }
 
+// Of two records of one job number, the row picked is the job chosen and printed, each by its place.
+TEST_F(JobListPrintDialogTest, OfTwoRecordsOfOneJobNumberTheRowPickedPrints)
+{
+    addJob(5, "Ashford", "1/1/2026", LoadDone);
+    {
+        // As another program may leave the file: the records without the index that keeps numbers apart.
+        Database db = Database::open(job.folder.jobsDatabase());
+        db.execute(QStringLiteral("CREATE TABLE Copied AS SELECT * FROM Projects"));
+        db.execute(QStringLiteral("DROP TABLE Projects"));
+        db.execute(QStringLiteral("ALTER TABLE Copied RENAME TO Projects"));
+    }
+    addJob(5, "Brennan", "1/2/2026", LoadDone);
+    addRooms(5, QStringLiteral("Hall"), {});
+    JobListPrintDialog &window = open();
+    ASSERT_EQ(listed().mid(0, 2), (QStringList{QStringLiteral("5|Ashford"), QStringLiteral("5|Brennan")}));
+    for (const auto &[row, name] : {std::pair{1, "Brennan"}, {0, "Ashford"}}) {
+        SCOPED_TRACE(name);
+        choose(row);
+        ASSERT_TRUE(window.chosenJob().has_value());
+        EXPECT_EQ(window.chosenJob()->header.CustomerName, QLatin1StringView(name));
+        tick(&window, "Check1");
+        const qsizetype before = printers.documents.size();
+        clickPrint(window);
+        ASSERT_EQ(printers.documents.size(), before + 1);
+        EXPECT_TRUE(printers.firstPageTexts(before).contains(QStringLiteral("Heat Load Summary Report for ") + QLatin1StringView(name)));
+    }
+}
+
 TEST_F(JobListPrintDialogTest, AReportThatFailsIsNamedAndThePointerComesBack)
 {
     addJob(1, "Baker", "1/1/2026", LoadDone);
