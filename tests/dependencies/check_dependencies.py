@@ -14,6 +14,8 @@ The rules:
     settings and the engine on the model.
   - The core never calls the dialog layer (showMessage, or the installed layer of AppState): it
     hands what the user is to be told back to the window that called it (shared/Notice.h).
+  - The core names no control: a control's object name ("txtRoomName", "Check1") stands in the
+    windows' tables, which find a value's box by what the core names it (a member, an id).
   - The core folders of NO_APP_STATE never read the application state (appState()): they take the
     job and the settings they need as parameters. Their window folders (reports/dialogs) may.
   - The toolkit (TOOLKIT, bottom up) includes the core, itself and the toolkit below it.
@@ -65,6 +67,9 @@ INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 FORWARD = re.compile(r'^[ \t]*class[ \t]+(Q\w+)[ \t]*;', re.M)
 APP_STATE_CALL = re.compile(r'\bappState\s*\(')
 DIALOG_CALL = re.compile(r'\bshowMessage\s*\(|(?:\.|->)\s*Dialogs\b')
+# A control's object name as the windows give it: a lower-case kind, then a capital ("txtRoomName",
+# "lstUFactorFloor"), or a numbered check box.
+CONTROL_NAME = re.compile(r'"(?:(?:txt|lbl|lbk|cmd|opt|chk|cbo|lst|grd|img)[A-Z]|Check[0-9])')
 LINE_COMMENT = re.compile(r'//[^\n]*')
 NEWLINE = re.compile(r'\n')
 SOURCES = ('.h', '.cpp', '.inc')
@@ -89,6 +94,7 @@ class Scan:
         code = LINE_COMMENT.sub(lambda m: ' ' * len(m.group()), text)
         self.dialog_calls = [line(m) for m in DIALOG_CALL.finditer(code)]
         self.app_state_calls = [line(m) for m in APP_STATE_CALL.finditer(code)]
+        self.control_names = [line(m) for m in CONTROL_NAME.finditer(code)]
 
 
 _SCANS = {}
@@ -196,6 +202,8 @@ class Checker:
                 self.widget_use(shown, scan)
                 for at in scan.dialog_calls:
                     self.fault(f'{shown}:{at}', 'calls the dialog layer: the core hands its notices back to the window')
+                for at in scan.control_names:
+                    self.fault(f'{shown}:{at}', 'names a control: the windows\' tables name their controls')
                 if mine in NO_APP_STATE:
                     for at in scan.app_state_calls:
                         self.fault(f'{shown}:{at}', f'reads the application state: the core folder {mine} takes the '

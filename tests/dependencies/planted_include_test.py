@@ -64,6 +64,8 @@ PLANTED = [
      'reads the application state: the core folder settings'),
     ('src/core/engine/CalculateRoom.cpp', 'auto room() { return hk::appState().CurrentRoom; }',
      'reads the application state: the core folder engine'),
+    ('src/core/model/RoomValues.cpp', 'const char *const NameBox = "txtRoomName";', 'names a control'),
+    ('src/core/reports/ReportCatalogue.cpp', 'const char *const First = "Check1";', 'names a control'),
 ]
 
 # A file in a folder the check does not know, or on the side its folder is not on.

@@ -20,7 +20,7 @@ class ReportSamples : public ReportTest {
 protected:
     // The ticked reports of the open job printed as the print dialog's run prints them, their
     // documents painted into one file: the one the environment variable names, or `fallback`.
-    void printIntoFile(const QStringList &ticked, const JobRecord &saved, const char *variable, const QString &fallback)
+    void printIntoFile(const QList<reports::ReportId> &ticked, const JobRecord &saved, const char *variable, const QString &fallback)
     {
         const QString file = qEnvironmentVariableIsEmpty(variable) ? fallback : qEnvironmentVariable(variable);
         RecordingPrintService service;
@@ -64,7 +64,7 @@ TEST_F(ReportSamples, LoadAndDuctReportsOfTheWorkedJob)
         "grille goes high on the inside wall, clear of the door swing.");
     const JobRecord saved = workedJobRecord(job);
 
-    printIntoFile({QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check7"), QStringLiteral("Check6")},
+    printIntoFile({reports::ReportId::LoadSummary, reports::ReportId::LoadDetail, reports::ReportId::DesignCriteria, reports::ReportId::DuctSizing},
                   saved, "HK_REPORTS_FILE", QStringLiteral("reports.pdf"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(ReportSamples, TheCustomersPagesOfABidWithLongTextsAndEmptyParts)
                   {QStringLiteral("PSAVINGSAMOUNT20"), FieldValue(QStringLiteral("$10,085.00"))}};
     const JobRecord saved = jobRecord(fields);
 
-    printIntoFile({QStringLiteral("Check5"), QStringLiteral("Check10"), QStringLiteral("Check11")}, saved,
+    printIntoFile({reports::ReportId::Payback, reports::ReportId::Proposal, reports::ReportId::CoverSheet}, saved,
                   "HK_PROPOSAL_FILE", QStringLiteral("proposal.pdf"));
 }
 

@@ -44,6 +44,8 @@ void recalculate(model::JobDocument &document, Notices &told)
 
 void DeleteRoom(model::JobDocument &document, DuctDesign &design, Notices &told)
 {
+    // The shift, the calculation and the sizing change the job in steps; views see it once.
+    const model::JobDocument::Hold held(document);
     // Each room after the deleted one moves up whole; the job's returns stay the job's.
     const int deleted = document.currentRoom();
     for (int slot = deleted; slot < model::Job::MaxRooms; ++slot)

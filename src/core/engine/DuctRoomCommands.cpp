@@ -104,6 +104,8 @@ DuctSizingResult CalculateDuctRoom(model::JobDocument &document, const TypedDuct
 {
     if (const NumericRoomBox *bad = refuseUnreadableBox(document, typed, told))
         return {DuctSizingResult::Outcome::Refused, bad};
+    // The room typed, its ducts and the job's returns: one change to the views.
+    const model::JobDocument::Hold held(document);
     SaveDuctRoom(document, typed);
     const bool sized = SizeDucts(document, design, told);
     return {sized ? DuctSizingResult::Outcome::Sized : DuctSizingResult::Outcome::NotSized, nullptr};

@@ -63,7 +63,7 @@ const NumericRoomBox *refuseUnreadableBox(const model::JobDocument &document, co
 // The five typed values into the current room.
 void SaveDuctRoom(model::JobDocument &document, const TypedDuctRoom &typed);
 // Calculate: checks the four numeric values, stores the five into the current room and sizes its
-// ducts and the job's returns.
+// ducts and the job's returns, under a hold: the room and the returns say so once.
 DuctSizingResult CalculateDuctRoom(model::JobDocument &document, const TypedDuctRoom &typed, DuctDesign &design,
                                    Notices &told);
 // A key released in the note box: the note goes into the current room, a change of the job when

@@ -127,6 +127,28 @@ PaybackResult calculatePayback(const PaybackEntries &entries)
     return result;
 }
 
+namespace {
+
+// The sign of a stored money or number text ("-$1,000.00", "-100.00"); 0 for zero or a text
+// that is no number.
+int storedSign(const QString &text)
+{
+    const double value = num::tryToDouble(QString(text).remove(QLatin1Char('$'))).value_or(0.0);
+    return value < 0 ? -1 : (value > 0 ? 1 : 0);
+}
+
+} // namespace
+
+QString paybackPeriodShown(const QString &period, const QString &priceDifference, const QString &annualSavings)
+{
+    const int difference = storedSign(priceDifference);
+    if (difference < 0)
+        return PaybackRecoveredAtOnce;
+    if (difference > 0 && storedSign(annualSavings) < 0)
+        return PaybackNeverRecovered;
+    return period;
+}
+
 void storePaybackResults(const PaybackResults &r, JobPayback &payback)
 {
     const QString money = QStringLiteral("$###,##0.00");

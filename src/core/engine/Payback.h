@@ -55,6 +55,15 @@ struct PaybackResult {
 // read them.
 void storePaybackResults(const PaybackResults &results, JobPayback &payback);
 
+// The payback period as the page and the reports show it. Years are no answer where the
+// high-efficiency system costs less to buy (nothing added to recover: "At once") or costs more
+// to run while it costs more to buy (the savings never recover it: "Never"); the stored period
+// keeps its number either way. Otherwise the stored text as it stands. Read from the stored
+// texts of the price difference and the annual savings, so a job saved before says so too.
+inline const QString PaybackRecoveredAtOnce = QStringLiteral("At once");
+inline const QString PaybackNeverRecovered = QStringLiteral("Never");
+QString paybackPeriodShown(const QString &period, const QString &priceDifference, const QString &annualSavings);
+
 // Worked out in double from the texts as typed, each step kept to the digits its terms are known
 // to, so that every result shown and printed is the exact one to the cent for every price and
 // cost in the range of money (a single's seven digits get cents wrong at realistic prices too).

@@ -4,12 +4,6 @@
 
 namespace hk::engine {
 
-void SaveRoomInputs(model::JobDocument &document, const model::RoomInputTexts &typed)
-{
-    const int current = document.currentRoom();
-    document.setRoom(current, model::withTypedInputs(document.room(current), typed));
-}
-
 void takeChoicesOfRoomBefore(model::JobDocument &document)
 {
     takeChoicesOfRoomBefore(document, document.currentRoom());

@@ -1,15 +1,11 @@
 #pragma once
-// The load worksheet's room, as typed, into the open job's current room; and what a room shown
-// there takes of the room before it.
+// What a room shown on the load worksheet takes of the room before it, and what its parameter
+// line and results show of it.
 
 #include "model/JobDocument.h"
-#include "model/RoomValues.h"
 
 namespace hk::engine {
 
-// The texts typed for the current room's name and inputs (the load worksheet's room boxes, as the
-// window read them) into the room, each read once (model::withTypedInputs): an edit of the job.
-void SaveRoomInputs(model::JobDocument &document, const model::RoomInputTexts &typed);
 // A room whose below-floor choice is not made takes the three choices of the room before it, as it
 // is shown: a fill, so stepping through the rooms leaves nothing to save. The current room, or
 // room `slot` before it becomes current.

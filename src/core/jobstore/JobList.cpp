@@ -103,6 +103,12 @@ QString SortedJobList::customerName(qsizetype at) const
     return nameOf(m_jobs[size_t(at)]).toString();
 }
 
+QString SortedJobList::address(qsizetype at) const
+{
+    const Job &job = m_jobs[size_t(at)];
+    return QStringView(m_names).mid(job.nameAt + job.nameLength, job.addressLength).toString();
+}
+
 SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
 {
     const Database db = openJobDatabase(jobsDatabase, OpenMode::ReadOnly);
@@ -118,12 +124,13 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
         db.openQuery(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM ") + projects).field(0).integer(), 0,
         MostReserved);
     list.m_jobs.reserve(size_t(lastPlace));
-    list.m_names.reserve(qsizetype(lastPlace) * 16);
+    list.m_names.reserve(qsizetype(lastPlace) * 32); // a name and an address a job
     num::ShortDateReader dates;
     // Only the columns the list needs, read where SQLite holds them: no value copied a job but
-    // its name, into the one buffer.
-    QString sql = QStringLiteral("SELECT %1, %2").arg(sqlname::quoted(QStringLiteral("JobNumber")),
-                                                     sqlname::quoted(QStringLiteral("Customername")));
+    // its name and address, into the one buffer.
+    QString sql = QStringLiteral("SELECT %1, %2, %3").arg(sqlname::quoted(QStringLiteral("JobNumber")),
+                                                         sqlname::quoted(QStringLiteral("Customername")),
+                                                         sqlname::quoted(QStringLiteral("Address1")));
     if (byDate)
         sql += QStringLiteral(", ") + sqlname::quoted(QStringLiteral("JobDate"));
     sql += QStringLiteral(" FROM %1 ORDER BY rowid").arg(projects);
@@ -131,12 +138,14 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
         const std::optional<std::int64_t> number = openableJobNumber(row.value(0));
         if (!number)
             return;
-        SortedJobList::Job job{*number, NoDate, list.m_names.size(), 0,
+        SortedJobList::Job job{*number, NoDate, list.m_names.size(), 0, 0,
                                std::uint32_t(list.m_jobs.size()), !row.isNull(1)};
         appendText(row, 1, list.m_names);
         job.nameLength = std::int32_t(list.m_names.size() - job.nameAt);
+        appendText(row, 2, list.m_names);
+        job.addressLength = std::int32_t(list.m_names.size() - job.nameAt - job.nameLength);
         if (byDate)
-            job.day = dayOf(row, 2, dates);
+            job.day = dayOf(row, 3, dates);
         list.m_jobs.push_back(job);
     });
     // Equal keys keep the stored order, the order the jobs were read in: a job's place breaks

@@ -40,22 +40,25 @@ enum class JobListOrder {
     DateNewestFirst, // "List by Date"
 };
 
-// The print dialog's jobs in their order: each job's number and customer name, all the names in
-// one buffer, so that a list of 100,000 jobs is a few allocations, not three a job.
+// The print dialog's jobs in their order: each job's number, customer name and address (which
+// tells two jobs of one customer apart, as the search list does), all the texts in one buffer,
+// so that a list of 100,000 jobs is a few allocations, not three a job.
 class SortedJobList {
 public:
     qsizetype size() const { return qsizetype(m_jobs.size()); }
     bool isEmpty() const { return m_jobs.empty(); }
     std::int64_t number(qsizetype at) const { return m_jobs[size_t(at)].number; }
     QString customerName(qsizetype at) const; // "" for Null
+    QString address(qsizetype at) const;      // Address1, "" for Null
 
 private:
     friend SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order);
     struct Job {
         std::int64_t number;
         std::int64_t day;        // the day of its date, for sorting by date
-        qsizetype nameAt;        // in m_names
+        qsizetype nameAt;        // in m_names, the address right after the name
         std::int32_t nameLength;
+        std::int32_t addressLength;
         std::uint32_t place;     // in stored order
         bool named;              // the name holds a value, empty or not
     };

@@ -27,6 +27,7 @@ JobDocument::JobDocument(QObject *parent)
 void JobDocument::replaceJob(Job job)
 {
     m_job = std::move(job);
+    m_headerKept = m_job.header;
     m_storedVersion.reset();
     m_currentRoom = 1;
     const bool wasUnsaved = isUnsaved();
@@ -98,7 +99,13 @@ void JobDocument::setHeader(const JobHeader &header, Change change)
     if (!replaced(m_job.header, header))
         return;
     emit headerChanged();
+    if (change == Change::Edit && header == m_headerKept) {
+        markSaved(JobPart::Header);
+        return;
+    }
     changed(JobPart::Header, change);
+    if (!m_unsaved.testFlag(JobPart::Header))
+        m_headerKept = header;
 }
 
 void JobDocument::setConditions(const JobConditions &conditions, Change change)
@@ -179,6 +186,7 @@ void JobDocument::clearRooms()
 
 void JobDocument::markSaved()
 {
+    m_headerKept = m_job.header;
     if (!isUnsaved())
         return;
     m_unsaved = {};
@@ -195,6 +203,8 @@ void JobDocument::markUnsaved(JobParts parts)
 
 void JobDocument::markSaved(JobParts parts)
 {
+    if (parts.testFlag(JobPart::Header))
+        m_headerKept = m_job.header;
     if (!(m_unsaved & parts))
         return;
     m_unsaved &= ~parts;

@@ -63,7 +63,8 @@ public:
     void setCurrentRoom(int number);
 
     // Edits: each part in place of the one held. An edit that leaves a part as it was changes
-    // nothing and says nothing.
+    // nothing and says nothing. A header typed back to the one the job came or was last saved
+    // with leaves nothing of it unsaved: nothing would be lost.
     void setHeader(const JobHeader &header, Change change = Change::Edit);
     void setConditions(const JobConditions &conditions, Change change = Change::Edit);
     void setBid(const JobBid &bid, Change change = Change::Edit);
@@ -137,6 +138,8 @@ private:
     JobParts m_unsaved;
     JobStatus m_status = JobStatus::None;
     std::optional<StoredVersion> m_storedVersion;
+    // The header as the job came, was last saved or filled with nothing of it unsaved.
+    JobHeader m_headerKept;
     // What a hold keeps back: how many holds last, the current room as they began, the rooms
     // changed (bit n-1 for room n) and whether the returns did.
     int m_holds = 0;

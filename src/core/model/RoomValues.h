@@ -2,9 +2,9 @@
 // The values a user types for a room, one table: the room's name and the 20 numbers of the load
 // worksheet's boxes, then the 37 design values of its Room Details. Each row is all the program
 // knows of the value: the room's member, the job file's column (which names the member), the
-// words the windows and messages name it by, the range a real house gives it, how many characters
-// the room table keeps of it and the box that shows it. The captions of a room's results are here
-// too, for the messages that name one.
+// words the windows and messages name it by, the range a real house gives it and how many
+// characters the room table keeps of it; the windows find the box that shows it by its member.
+// The captions of a room's results are here too, for the messages that name one.
 
 #include "model/Room.h"
 #include "shared/ValueRanges.h"
@@ -31,7 +31,6 @@ struct RoomValue {
     const char *caption;              // "Room Length"
     std::optional<ValueKind> kind;    // its range; none for the name
     int storedWidth;                  // characters the room table keeps
-    const char *box;                  // the load worksheet's (or its Room Details') box
 };
 
 // The room's name and its 20 inputs, in the order of the load worksheet's boxes (and of the job
@@ -42,7 +41,6 @@ inline constexpr int RoomDesignValueCount = 37;
 // Every value a user types for a room: the inputs, then the design values.
 std::span<const RoomValue> roomValues();
 std::span<const RoomValue> roomInputValues();
-std::span<const RoomValue> roomDesignValues();
 // The row of a value by its column ("HCFM"); nullptr for a value no user types (a result).
 const RoomValue *roomValue(QAnyStringView column);
 

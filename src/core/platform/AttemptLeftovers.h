@@ -8,6 +8,11 @@
 // A name is chosen over a lock held while running because the copies lie in the data folder,
 // where the program holds no lock of its own beside SQLite's, and any descriptor of a database
 // file the program opened and closed there would drop SQLite's locks with it.
+// A private folder is removed only as what an attempt leaves: a real folder of this user (a link
+// under such a name is never followed, at most left), holding nothing but this user's real files
+// under the names an attempt writes (its note, its database files and their journals), each
+// removed by its name in the folder as it was looked at. Anything else under such a name, as
+// another user of a shared temporary folder could plant, is left as it is.
 
 #include <QList>
 #include <QString>
@@ -28,7 +33,7 @@ bool isDeadAttemptOfThisMachine(const QString &mark);
 bool isPrivateFolderName(const QString &name);
 
 // A folder of its own under the temporary folder for one attempt ("conversion", "repair"),
-// removed with everything in it when the attempt ends. Making it first removes what killed
+// removed with what the attempt wrote in it when the attempt ends. Making it first removes what killed
 // attempts of the same kind on this machine left. Throws AppError CannotOpen naming the
 // temporary folder when none can be made.
 class PrivateFolder {
@@ -38,6 +43,8 @@ public:
     PrivateFolder(const PrivateFolder &) = delete;
     PrivateFolder &operator=(const PrivateFolder &) = delete;
 
+    // A file of the attempt in the folder: its database ("converted.db", "LOADDATA.MDB"), with the
+    // journals SQLite keeps beside it; nothing else is removed with the folder.
     QString filePath(const QString &name) const;
 
     // Notes in the folder which file the attempt is about to change and the dated copy it kept of

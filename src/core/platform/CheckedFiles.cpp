@@ -2,10 +2,10 @@
 
 #include "platform/FactoryLayout.h"
 #include "platform/FilePaths.h"
+#include "platform/NoteFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <sys/stat.h>
 
 namespace hk {
@@ -57,10 +57,12 @@ QString unusableStamp(const QString &path, const QString &factoryCopy)
 
 CheckedFiles::CheckedFiles(const QString &programFolder) : m_note(joinPath(programFolder, noteName()))
 {
-    QFile note(m_note);
-    if (!note.open(QIODevice::ReadOnly))
+    // Whatever else lies under the name, larger than a note or not a file of its own, counts as
+    // no stamps: every file is checked again, and the next note written replaces it.
+    const std::optional<QByteArray> note = readNote(m_note);
+    if (!note)
         return;
-    for (const QByteArray &line : note.readAll().split('\n')) {
+    for (const QByteArray &line : note->split('\n')) {
         const qsizetype tab = line.indexOf('\t');
         if (tab > 0)
             m_stamps.insert(QString::fromUtf8(line.mid(tab + 1)), QString::fromUtf8(line.left(tab)));
@@ -97,7 +99,7 @@ void CheckedFiles::note(const QString &path, const QString &stamp)
     if (stamp.isEmpty() || holds(path, stamp))
         return;
     m_stamps.insert(keyOf(path), stamp);
-    write();
+    write(keyOf(path));
 }
 
 void CheckedFiles::forget(const QString &path)
@@ -106,17 +108,20 @@ void CheckedFiles::forget(const QString &path)
         write();
 }
 
-void CheckedFiles::write() const
+void CheckedFiles::write(const QString &first) const
 {
-    QByteArray lines;
-    for (auto it = m_stamps.cbegin(); it != m_stamps.cend(); ++it)
-        if (QFileInfo::exists(it.key())) // a file gone (a data folder left) is forgotten
-            lines += it.value().toUtf8() + '\t' + it.key().toUtf8() + '\n';
-    QSaveFile note(m_note);
-    if (note.open(QIODevice::WriteOnly)) {
-        note.write(lines);
-        note.commit();
+    // The file just found sound first, then the others as long as the note stays one that is
+    // read; a file gone (a data folder left) is forgotten.
+    const auto line = [&](const QString &file) { return m_stamps.value(file).toUtf8() + '\t' + file.toUtf8() + '\n'; };
+    QByteArray lines = first.isEmpty() ? QByteArray() : line(first);
+    for (auto it = m_stamps.cbegin(); it != m_stamps.cend(); ++it) {
+        if (it.key() == first || !QFileInfo::exists(it.key()))
+            continue;
+        const QByteArray more = line(it.key());
+        if (lines.size() + more.size() <= MostNoteBytes)
+            lines += more;
     }
+    writeNote(m_note, lines);
 }
 
 } // namespace hk

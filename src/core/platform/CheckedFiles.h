@@ -2,8 +2,9 @@
 // The program data files the start found sound, each as it then lay on the disk: a file unchanged
 // since (the same file, of the same size and times, expected to have the same layout) is not
 // checked again, so the start reads no more of an unchanged file than the settings it needs. A
-// note in the program folder ("CHECKED.TXT", a line a file); a note that cannot be read or
-// written only means the files are checked again.
+// note in the program folder ("CHECKED.TXT", a line a file), read and written as a note
+// (NoteFile.h): one that cannot be read or written, larger than a note or not a file of its own
+// (a link), only means the files are checked again.
 
 #include <QByteArray>
 #include <QHash>
@@ -38,7 +39,7 @@ public:
 private:
     bool holds(const QString &path, const QString &stamp) const;
     void note(const QString &path, const QString &stamp);
-    void write() const;
+    void write(const QString &first = {}) const; // `first` heads the note
     QString m_note;
     QHash<QString, QString> m_stamps; // the file's absolute path: its stamp when found sound, or
                                       // with its unusable factory copy's

@@ -12,11 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <functional>
 #include <unistd.h>
 #include <utility>
@@ -58,16 +60,21 @@ QString incompleteCopyName(const QString &file, const QDate &day)
            + QStringLiteral("-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
-// The names in the file's folder of its dated copies of any day, whole ones and ones still being
-// written, without regard to case.
-QStringList copiesBeside(const QString &file, bool incomplete)
+QStringList namesBeside(const QString &file)
+{
+    return QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden);
+}
+
+// The names among `names` (the file's folder's) of the file's dated copies of any day, whole ones
+// and ones still being written, without regard to case.
+QStringList copiesBeside(const QString &file, bool incomplete, const QStringList &names)
 {
     const QFileInfo info(file);
     const QString start = info.completeBaseName() + QStringLiteral("-backup-");
     // Made only for a name that may be one: a folder without copies costs a listing, nothing more.
     std::optional<QRegularExpression> form;
     QStringList found;
-    for (const QString &name : info.dir().entryList(QDir::Files | QDir::Hidden)) {
+    for (const QString &name : names) {
         if (!name.startsWith(start, Qt::CaseInsensitive) || name.contains(IncompleteMark) != incomplete)
             continue;
         if (!form) {
@@ -169,14 +176,31 @@ bool holdsTheBytes(const Database &db, const QString &copy)
 
 void removeDeadPartCopies(const QString &file)
 {
-    // A copy a killed attempt of this machine was still writing is of no use to anyone.
-    for (const QString &copy : copiesBeside(file, true))
-        QFile::remove(copy);
+    removeDeadPartCopies(QStringList{file});
+}
+
+void removeDeadPartCopies(const QStringList &files)
+{
+    QHash<QString, QStringList> listed; // a folder's names
+    for (const QString &file : files) {
+        const QString folder = QDir::cleanPath(QFileInfo(file).absolutePath());
+        if (!listed.contains(folder))
+            listed.insert(folder, namesBeside(file));
+        const QStringList &names = listed[folder];
+        // A copy a killed attempt of this machine was still writing is of no use to anyone. One
+        // of another user is not the program's to remove, and a link goes itself, never what it
+        // points to.
+        for (const QString &copy : copiesBeside(file, true, names)) {
+            struct stat info {};
+            if (::lstat(QFile::encodeName(copy).constData(), &info) == 0 && info.st_uid == ::geteuid())
+                ::unlink(QFile::encodeName(copy).constData());
+        }
+    }
 }
 
 QString unchangedDatedCopy(const Database &db, const QString &file)
 {
-    for (const QString &copy : copiesBeside(file, false))
+    for (const QString &copy : copiesBeside(file, false, namesBeside(file)))
         if (holdsTheFile(db, copy))
             return copy;
     return {};

@@ -30,8 +30,12 @@ bool syncFileToDisk(const QString &path);
 QString incompleteFileBeside(const QString &database);
 
 // Removes the copies beside the file that attempts of this machine, since ended, were still
-// writing ("...MDB.incomplete-<machine>-<process>-..."); another machine's are left alone.
+// writing ("...MDB.incomplete-<machine>-<process>-..."), those of this user; another machine's
+// are left alone, and a link under such a name is removed itself, never followed.
 void removeDeadPartCopies(const QString &file);
+// The same beside each of the files, each folder listed once (the start's, beside the program data
+// files and the job database).
+void removeDeadPartCopies(const QStringList &files);
 
 // The dated copy's name beside a database: "LPROJECTS-backup-2025-03-14.MDB", and for further
 // copies of that day "LPROJECTS-backup-2025-03-14-2.MDB" and on.

@@ -3,12 +3,12 @@
 #include "platform/AppError.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
+#include "platform/NoteFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace hk {
@@ -155,10 +155,10 @@ const QStringList ReasonWords = {QStringLiteral("writable"), QStringLiteral("ins
 
 StandInNote readStandInNote(const QString &perUserFolder)
 {
-    QFile file(joinPath(perUserFolder, NoteName));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const std::optional<QByteArray> note = readNote(joinPath(perUserFolder, NoteName));
+    if (!note)
         return {};
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(*note).split(QLatin1Char('\n'));
     const qsizetype reason = ReasonWords.indexOf(lines.value(1).trimmed());
     if (lines.value(0).isEmpty() || reason < 0)
         return {};
@@ -172,11 +172,7 @@ void writeStandInNote(const QString &perUserFolder, const StandInNote &note)
         QFile::remove(path);
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    file.write((note.executableFolder + QLatin1Char('\n') + ReasonWords.at(static_cast<int>(note.reason)) + QLatin1Char('\n')).toUtf8());
-    file.commit();
+    writeNote(path, (note.executableFolder + QLatin1Char('\n') + ReasonWords.at(static_cast<int>(note.reason)) + QLatin1Char('\n')).toUtf8());
 }
 
 } // namespace hk

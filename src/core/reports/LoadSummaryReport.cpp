@@ -1,7 +1,6 @@
 #include "reports/LoadSummaryReport.h"
 
 #include "model/KeptTotals.h"
-#include "jobstore/RoomTexts.h"
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"

@@ -16,57 +16,67 @@ namespace hk::reports {
 
 namespace {
 
-constexpr std::array<ReportBox, 9> Boxes = {{
-    {"Check1", "Load Calculation Summary Report", &JobHeader::LoadDone, WindowName::LoadWorksheet, 0, PrintLoadSummary},
-    {"Check2", "Load Calculation Detail Report", &JobHeader::LoadDone, WindowName::LoadWorksheet, 300, PrintLoadDetail},
-    {"Check7", "Design Criteria Used in Performing Calculations ", &JobHeader::LoadDone, WindowName::LoadWorksheet, 570,
-     PrintDesignCriteria},
-    {"Check6", "Duct Sizing", &JobHeader::DuctDone, WindowName::DuctWorksheet, 840, PrintDuctSizing},
-    {"Check8", "Cooling Operating Costs", &JobHeader::CoolDone, WindowName::CoolingCostWorksheet, 1110, PrintCoolingCost},
-    {"Check9", "Heating Operating Costs", &JobHeader::HeatDone, WindowName::HeatingCostWorksheet, 1380, PrintHeatingCost},
-    {"Check5", "Payback Analysis", &JobHeader::PayBackDone, WindowName::PaybackWorksheet, 1650, PrintPayback},
-    {"Check10", "Proposal", &JobHeader::BidDone, WindowName::BidWorksheet, 1920, PrintProposal},
-    {"Check11", "Cover Sheet", nullptr, std::nullopt, 2190, PrintCoverSheet},
+using R = ReportId;
+
+// In the order of ReportId.
+constexpr std::array<Report, 9> Reports = {{
+    {R::LoadSummary, "Load Calculation Summary Report", &JobHeader::LoadDone, WindowName::LoadWorksheet, PrintLoadSummary},
+    {R::LoadDetail, "Load Calculation Detail Report", &JobHeader::LoadDone, WindowName::LoadWorksheet, PrintLoadDetail},
+    {R::DesignCriteria, "Design Criteria Used in Performing Calculations ", &JobHeader::LoadDone,
+     WindowName::LoadWorksheet, PrintDesignCriteria},
+    {R::DuctSizing, "Duct Sizing", &JobHeader::DuctDone, WindowName::DuctWorksheet, PrintDuctSizing},
+    {R::CoolingCost, "Cooling Operating Costs", &JobHeader::CoolDone, WindowName::CoolingCostWorksheet, PrintCoolingCost},
+    {R::HeatingCost, "Heating Operating Costs", &JobHeader::HeatDone, WindowName::HeatingCostWorksheet, PrintHeatingCost},
+    {R::Payback, "Payback Analysis", &JobHeader::PayBackDone, WindowName::PaybackWorksheet, PrintPayback},
+    {R::Proposal, "Proposal", &JobHeader::BidDone, WindowName::BidWorksheet, PrintProposal},
+    {R::CoverSheet, "Cover Sheet", nullptr, std::nullopt, PrintCoverSheet},
 }};
 
-constexpr std::array<const char *, 9> PrintingOrder = {"Check1", "Check2", "Check5",  "Check7", "Check6",
-                                                       "Check8", "Check9", "Check10", "Check11"};
+constexpr bool inIdOrder()
+{
+    for (std::size_t index = 0; index < Reports.size(); ++index)
+        if (Reports[index].id != ReportId(index))
+            return false;
+    return true;
+}
+static_assert(inIdOrder());
+
+constexpr std::array<ReportId, 9> PrintingOrder = {R::LoadSummary, R::LoadDetail,  R::Payback,
+                                                   R::DesignCriteria, R::DuctSizing, R::CoolingCost,
+                                                   R::HeatingCost, R::Proposal,    R::CoverSheet};
 
 } // namespace
 
-std::span<const ReportBox> reportBoxes()
+std::span<const Report> reportCatalogue()
 {
-    return Boxes;
+    return Reports;
 }
 
-const ReportBox &reportBox(const QString &name)
+const Report &report(ReportId id)
 {
-    for (const ReportBox &box : Boxes)
-        if (name == QLatin1StringView(box.name))
-            return box;
-    qFatal("No report box is named \"%s\"", qPrintable(name));
+    return Reports.at(std::size_t(id));
 }
 
-std::span<const char *const> printingOrder()
+std::span<const ReportId> printingOrder()
 {
     return PrintingOrder;
 }
 
-bool enabledForChosenJob(const ReportBox &box, const JobAsSaved &job)
+bool enabledForChosenJob(const Report &report, const JobAsSaved &job)
 {
-    if (!box.doneFlag)
+    if (!report.doneFlag)
         return true;
-    return job.header.*box.doneFlag == QLatin1String("Y");
+    return job.header.*report.doneFlag == QLatin1String("Y");
 }
 
-bool enabledForOpenJob(const ReportBox &box, const std::optional<JobAsSaved> &saved,
+bool enabledForOpenJob(const Report &report, const std::optional<JobAsSaved> &saved,
                        std::optional<WindowName> printedFrom)
 {
-    if (!box.doneFlag)
+    if (!report.doneFlag)
         return true;
-    if (box.worksheet && printedFrom == *box.worksheet)
+    if (report.worksheet && printedFrom == *report.worksheet)
         return true;
-    return saved && enabledForChosenJob(box, *saved);
+    return saved && enabledForChosenJob(report, *saved);
 }
 
 } // namespace hk::reports

@@ -1,6 +1,7 @@
 #pragma once
-// The reports the print dialogs offer: their check boxes, the printing order, which boxes a job
-// enables, and the procedure that prints each report.
+// The reports the print dialogs offer: each by its id, the words that name it, the printing
+// order, which reports a job allows, and the procedure that prints each. The dialogs' check boxes
+// are the windows' own, each naming the report it ticks by its id.
 
 #include "shared/JobAsSaved.h"
 #include "shared/WindowName.h"
@@ -14,29 +15,39 @@ namespace hk::reports {
 
 using ReportProcedure = void (*)(ReportContext &);
 
-struct ReportBox {
-    const char *name;      // the check box: "Check1" ...
-    const char *caption;
-    QString JobHeader::*doneFlag; // the saved job's flag that enables the box; none for the cover sheet
-    std::optional<WindowName> worksheet; // the worksheet whose Print button enables the box too; none likewise
-    int top;               // in the check-box panel, twips
-    ReportProcedure print; // prints the box's report
+enum class ReportId {
+    LoadSummary,
+    LoadDetail,
+    DesignCriteria,
+    DuctSizing,
+    CoolingCost,
+    HeatingCost,
+    Payback,
+    Proposal,
+    CoverSheet,
 };
 
-// The nine boxes, top to bottom, the same in both print dialogs.
-std::span<const ReportBox> reportBoxes();
-// The box of that name; a name no box has stops the program (qFatal).
-const ReportBox &reportBox(const QString &name);
-// The boxes in the order their reports print.
-std::span<const char *const> printingOrder();
+struct Report {
+    ReportId id;
+    const char *caption;
+    QString JobHeader::*doneFlag; // the saved job's flag that allows the report; none for the cover sheet
+    std::optional<WindowName> worksheet; // the worksheet whose Print button allows it too; none likewise
+    ReportProcedure print;
+};
 
-// Whether the box may be ticked for a job chosen from the job list: the cover sheet always, the
+// The nine reports, in the order both print dialogs list them.
+std::span<const Report> reportCatalogue();
+const Report &report(ReportId id);
+// The reports in the order they print.
+std::span<const ReportId> printingOrder();
+
+// Whether the report may be ticked for a job chosen from the job list: the cover sheet always, the
 // others when the job's done flag is exactly "Y".
-bool enabledForChosenJob(const ReportBox &box, const JobAsSaved &job);
-// Whether the box may be ticked for the job open in the worksheets: by the saved job's done flag
-// (when the job has a saved record), or because the dialog was opened from the box's worksheet
+bool enabledForChosenJob(const Report &report, const JobAsSaved &job);
+// Whether the report may be ticked for the job open in the worksheets: by the saved job's done flag
+// (when the job has a saved record), or because the dialog was opened from the report's worksheet
 // `printedFrom`; the cover sheet always.
-bool enabledForOpenJob(const ReportBox &box, const std::optional<JobAsSaved> &saved,
+bool enabledForOpenJob(const Report &report, const std::optional<JobAsSaved> &saved,
                        std::optional<WindowName> printedFrom);
 
 } // namespace hk::reports

@@ -3,7 +3,6 @@
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
 #include "jobstore/JobFile.h"
-#include "jobstore/RoomTexts.h"
 
 namespace hk::reports {
 

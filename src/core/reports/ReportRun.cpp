@@ -52,17 +52,12 @@ ReportRan runReport(ReportProcedure print, PrintTarget &target, const ReportJob 
 
 } // namespace
 
-QList<ScheduledReport> scheduleReports(const QStringList &tickedBoxes)
+QList<ScheduledReport> scheduleReports(const QList<ReportId> &ticked)
 {
-    // A ticked name no box has is a slip in the dialog, not a report to leave out.
-    for (const QString &ticked : tickedBoxes)
-        reportBox(ticked);
     QList<ScheduledReport> reports;
-    for (const char *name : printingOrder()) {
-        const ReportBox &box = reportBox(QLatin1StringView(name));
-        if (tickedBoxes.contains(QLatin1StringView(name)))
-            reports.append({QString::fromLatin1(box.caption).trimmed(), box.print});
-    }
+    for (const ReportId id : printingOrder())
+        if (ticked.contains(id))
+            reports.append({QString::fromLatin1(report(id).caption).trimmed(), report(id).print});
     return reports;
 }
 

@@ -35,8 +35,8 @@ struct ScheduledReport {
     ReportProcedure print;
 };
 
-// The reports of the ticked boxes in printing order. A ticked name no box has stops the program.
-QList<ScheduledReport> scheduleReports(const QStringList &tickedBoxes);
+// The reports ticked, in printing order.
+QList<ScheduledReport> scheduleReports(const QList<ReportId> &ticked);
 
 // Runs the reports one after the other (the print dialog shows the hourglass meanwhile). What a
 // report has to say is told through `tell` when it is done, before the next one starts. A report

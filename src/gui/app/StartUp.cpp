@@ -244,8 +244,6 @@ void tellKilledAttempts()
 void bringJobDatabaseToCurrentLayout(const QString &dataFolder, CheckedFiles &checked)
 {
     const QString file = jobstore::jobDatabasePath(dataFolder);
-    // Copies killed attempts were still writing go whether or not anything is converted now.
-    removeDeadPartCopies(file);
     std::optional<jobstore::LayoutConversion> conversion;
     try {
         retryWhileBusy(file, QStringLiteral("Job Database"), [&] { conversion = jobstore::convertToCurrentLayout(file); });
@@ -392,6 +390,10 @@ bool readStartupSettings(AppState &state)
         fallBackToLocalDatabases(state, error);
         startupStep(readDuctSizes);
     }
+    // Copies killed attempts were still writing go whether or not anything is converted, rebuilt
+    // or restored now, beside every database a start finds.
+    removeDeadPartCopies({settingsFile, joinPath(state.ProgramFolder, dbfile::designData()),
+                          state.dataFile(dbfile::settings()), jobstore::jobDatabasePath(state.Company.NetworkPath)});
     bringJobDatabaseToCurrentLayout(state.Company.NetworkPath, checked);
     state.PrintTopMargin = ReportTopMargin;
     return true;

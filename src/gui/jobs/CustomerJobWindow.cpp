@@ -261,18 +261,20 @@ bool CustomerJobWindow::mayDropOpenJob()
 
 // A customer typed here is work like any other: it is asked about before it is dropped. Yes saves
 // the job as a worksheet would have it on opening: a new job takes the defaults of the quality
-// chosen first. A job without a customer name cannot be saved: the user stays to name it.
+// chosen first. A job without a customer name cannot be saved: the question offers no Yes, and
+// Cancel leaves the user in the name box to name it.
 bool CustomerJobWindow::mayDropTypedJob()
 {
     if (m_mode == Mode::Searching || !m_document.unsaved().testFlag(model::JobPart::Header))
         return true;
-    return mayLeaveAfterAsking([this] {
-        if (!hasCustomerName()) {
-            showMessage(QStringLiteral("A Customer Name is required."), Buttons::OK,
-                        QStringLiteral("Customer Information"));
+    if (!hasCustomerName()) {
+        const bool leaving = askAboutUnsavedData(UnsavedDataWording::Short, QStringLiteral("A Customer Name is required."))
+                             == UnsavedDataAnswer::Leave;
+        if (!leaving)
             m_ui.txtCustomername->setFocus();
-            return false;
-        }
+        return leaving;
+    }
+    return mayLeaveAfterAsking([this] {
         if (startsAsNewJob()) {
             m_document.setQuality(model::qualityOfWord(m_quality->chosen()));
             // A new job is never saved without its design values.

@@ -94,6 +94,9 @@ protected:
     bool holdsTypingNotInJob() const override { return roomTyped(); }
     // A room typed and not calculated is calculated as Calculate would; false when it cannot be.
     bool takeValuesIntoJob() override;
+    // A room typed and not calculated: calculated first, printed as calculated, or not printed,
+    // as the user answers.
+    bool printAllowed() override;
 
 private:
     // Showing the open job (RoomShown.cpp).

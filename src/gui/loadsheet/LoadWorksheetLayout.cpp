@@ -39,7 +39,7 @@ void addRoomInputs(ControlTable &table)
         const int width = tail.unit.isEmpty() ? boxAt - DotsGap : unitAt + UnitWidth;
         table.push_back(layoutRow(label, ControlKind::Label, QString::fromLatin1(input.words), {}, captionX,
                          input.top, width, RowHeight, DefaultColour, DefaultColour, DotLeader, tail));
-        const QString box = QString::fromLatin1(model::roomInputValues()[index].box);
+        const QString box = QString::fromLatin1(input.box);
         table.push_back(layoutRow(box, ControlKind::TextBox, {}, {}, input.left, input.top, input.width, RoomBoxHeight,
                                   DefaultColour, colour::White));
         if (separateUnit)

@@ -96,6 +96,24 @@ bool LoadWorksheet::takeValuesIntoJob()
     return calculateTypedRoom();
 }
 
+// A room typed and not calculated is asked about before a print, as a typed total is: the
+// reports print the job as calculated, so Print once left typing (a people count) out without a
+// word.
+bool LoadWorksheet::printAllowed()
+{
+    if (!roomTyped())
+        return true;
+    const int chosen =
+        showChoice(QStringLiteral("Room \"%1\" has changes that are not calculated yet.\r"
+                                  "Calculate the room and print, or print the job as last calculated?")
+                       .arg(m_fields.txtRoomName->text()),
+                   QStringLiteral("Print"),
+                   {QStringLiteral("Calculate and Print"), QStringLiteral("Print as Calculated"), QStringLiteral("Cancel")});
+    if (chosen == 0)
+        return takeValuesIntoJob();
+    return chosen == 1;
+}
+
 namespace {
 
 struct TypedBoxes {
@@ -107,7 +125,7 @@ struct TypedBoxes {
 QString checkTitleOf(const QLineEdit *box, const QString &title)
 {
     for (std::size_t index = 0; index < roomInputs().size(); ++index)
-        if (box->objectName() == QLatin1String(model::roomInputValues()[index].box) && *roomInputs()[index].checkTitle)
+        if (box->objectName() == QLatin1String(roomInputs()[index].box) && *roomInputs()[index].checkTitle)
             return QLatin1String(roomInputs()[index].checkTitle);
     for (const DetailBox &detail : detailBoxes())
         if (box->objectName() == QLatin1String(detail.box) && *detail.checkTitle)

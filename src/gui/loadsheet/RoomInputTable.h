@@ -1,7 +1,7 @@
 #pragma once
 // The 21 room input boxes of the load worksheet as the worksheet lays them out, in tab order: the
 // order of the room's inputs in the room value table (model::roomInputValues(), 0 the name, 1 to
-// 20 A to AL), which gives each its box and caption.
+// 20 A to AL), each the box of the room value of its member.
 
 #include "model/RoomValues.h"
 
@@ -10,6 +10,8 @@
 namespace hk::loadsheet {
 
 struct RoomInput {
+    model::TypedNumber model::RoomNumbers::*member; // the room value it shows; nullptr for the name
+    const char *box;
     const char *label;      // objectName of the caption label
     const char *words;      // the caption's words (a dot leader and the unit follow)
     const char *unit;       // the unit written after the dots; empty when it stands apart

@@ -6,7 +6,6 @@
 #include "engine/NamedRooms.h"
 #include "engine/RoomInputs.h"
 #include "engine/SizeDucts.h"
-#include "jobstore/RoomTexts.h"
 #include "model/KeptTotals.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
@@ -20,6 +19,7 @@
 #include "loadsheet/RoomInputBoxes.h"
 #include "loadsheet/RoomDetailsPanel.h"
 #include "loadsheet/RoomParametersDialog.h"
+#include "loadsheet/RoomValueBoxes.h"
 #include "loadsheet/WorksheetView.h"
 
 #include <QLabel>
@@ -34,7 +34,7 @@ ViewFields takeViewFields(const QWidget *client)
 {
     ViewFields fields{};
     for (std::size_t index = 0; index < fields.boxes.size(); ++index)
-        fields.boxes[index] = control<QLineEdit>(client, QLatin1String(model::roomValues()[index].box));
+        fields.boxes[index] = control<QLineEdit>(client, QLatin1String(roomValueBox(model::roomValues()[index])));
     const auto boxOf = [&fields](const char *column) {
         return fields.boxes[std::size_t(model::roomValue(QLatin1StringView(column)) - model::roomValues().data())];
     };
@@ -267,10 +267,16 @@ void LoadWorksheet::forgetTyping()
 bool LoadWorksheet::calculateRoom(const model::Room &typed)
 {
     Notices told;
-    const engine::CalculateOutcome outcome = engine::CalculateTypedRoom(document(), typed, told);
-    if (outcome != engine::CalculateOutcome::Stopped) {
-        engine::DuctDesign design(appState().DuctSizes, m_quality, settings::designDataPath(appState().ProgramFolder));
-        engine::SizeDucts(document(), design, told);
+    engine::CalculateOutcome outcome;
+    {
+        // The room typed, its results, its ducts and the job's returns: one change to the views.
+        const model::JobDocument::Hold held(document());
+        outcome = engine::CalculateTypedRoom(document(), typed, told);
+        if (outcome != engine::CalculateOutcome::Stopped) {
+            engine::DuctDesign design(appState().DuctSizes, m_quality,
+                                      settings::designDataPath(appState().ProgramFolder));
+            engine::SizeDucts(document(), design, told);
+        }
     }
     showNotices(told);
     if (outcome == engine::CalculateOutcome::Calculated)

@@ -210,7 +210,7 @@ void CoolingCostWorksheet::showJob(const CoolingEntries &entries, const QString 
 {
     showEntries(m_entryBoxes, entries);
     boxesTaken();
-    m_ui.lblCoolingCostTitle->setText(title);
+    showHeading(m_ui.lblCoolingCostTitle, title, InputRows[0].top);
     showNote(m_ui.txtNotes, note);
     resetTable();
     ValidateTextFields();
@@ -239,10 +239,12 @@ bool CoolingCostWorksheet::calculate(model::Change change)
     }
     setTableCalculated(true);
     calculatePair()->setPending(false);
-    // The values worked out with become the job's at Save Job: until then the job's conditions
-    // are what is left to save.
-    if (change == model::Change::Edit)
-        document().markUnsaved(model::JobPart::Conditions);
+    if (change == model::Change::Edit) {
+        // The cost values are the job's; the heat gain becomes the job's at Save Job.
+        JobConditions conditions = typedConditions();
+        conditions.COOLBTUH = document().job().conditions.COOLBTUH;
+        takeCalculated(conditions);
+    }
     return true;
 }
 
@@ -288,6 +290,12 @@ bool CoolingCostWorksheet::takeValuesIntoJob()
     document().setConditions(job);
     boxesTaken();
     return true;
+}
+
+QString CoolingCostWorksheet::whySaveCannotWork() const
+{
+    const auto read = engine::readCoolingInputs(entries(), engine::BoxUse::Save);
+    return read.refusal ? saveProblem(read.refusal->message) : QString();
 }
 
 } // namespace hk::worksheets

@@ -34,6 +34,7 @@ public:
 protected:
     void onWorksheetActivate() override;
     bool takeValuesIntoJob() override;
+    QString whySaveCannotWork() const override;
     JobConditions typedConditions() const override;
 
 private:

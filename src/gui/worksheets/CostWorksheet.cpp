@@ -8,8 +8,10 @@
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/Twips.h"
 #include "shared/widgets/TextBox.h"
 #include "shared/widgets/FieldFocus.h"
+#include "shared/widgets/FittedText.h"
 #include "shared/widgets/NumericKeyFilter.h"
 
 #include <QEvent>
@@ -35,13 +37,6 @@ ButtonBar costButtonBar(int left, int top, const QString &calculateImage)
             .print = {4980, 1635},
             .customerCaption = QStringLiteral("Customer/Job Info"),
             .images = {.saveJob = QStringLiteral("imgSave"), .calculate = calculateImage}};
-}
-
-void CostWorksheet::explainCalculated()
-{
-    showMessage(QStringLiteral("The current input values have been calculated.\r"
-                               "If you make a change, you can recalculate."),
-                Buttons::OK, QStringLiteral("Calculate"));
 }
 
 CostWorksheet::CostWorksheet(model::JobDocument &document, WindowName name, const QString &caption, QWidget *parent)
@@ -79,15 +74,19 @@ bool CostWorksheet::holdsTypingNotInJob() const { return inputTexts() != m_taken
 // what the worksheet shows on the way back, and what is left unsaved.
 void CostWorksheet::customerClicked()
 {
-    const JobConditions typed = typedConditions();
-    if (typed != document().job().conditions) {
-        document().setConditions(typed);
-        // Worked on, a new job keeps what was typed: its defaults are not applied again.
-        if (document().status() == model::JobStatus::New)
-            document().setStatus(model::JobStatus::None);
-    }
+    takeTyped(typedConditions());
     boxesTaken();
     WorksheetShell::customerClicked();
+}
+
+void CostWorksheet::takeTyped(const JobConditions &conditions)
+{
+    if (conditions == document().job().conditions)
+        return;
+    document().setConditions(conditions);
+    // Worked on, a new job keeps what was typed: its defaults are not applied again.
+    if (document().status() == model::JobStatus::New)
+        document().setStatus(model::JobStatus::None);
 }
 
 void CostWorksheet::takeNumber(float &value, const QString &text)
@@ -98,6 +97,12 @@ void CostWorksheet::takeNumber(float &value, const QString &text)
 }
 
 void CostWorksheet::colourOnFocus(QWidget *box) { m_focus->addBox(box); }
+
+void CostWorksheet::showHeading(QLabel *heading, const QString &text, int roomBottom)
+{
+    // The heading keeps its own left and width wherever it wraps (setHeadingFitted).
+    setHeadingFitted(heading, text, QRect(heading->x(), 0, heading->width(), twips(roomBottom)));
+}
 
 void CostWorksheet::limitTyping(QLineEdit *edit, int limit, const QString &caption)
 {
@@ -167,8 +172,21 @@ void CostWorksheet::saveJobExplained()
 void CostWorksheet::saveJobClicked()
 {
     const HourglassCursor wait;
-    if (takeValuesIntoJob())
-        requestSave();
+    WorksheetShell::saveJobClicked();
+}
+
+QString CostWorksheet::saveProblem(const QString &refusal)
+{
+    QString problem = refusal;
+    problem.remove(QLatin1Char('\r') + engine::JobNotSaved);
+    return problem;
+}
+
+void CostWorksheet::takeCalculated(const JobConditions &conditions)
+{
+    takeTyped(conditions);
+    // Calculated, the job's conditions are left to save even where no value changed.
+    document().markUnsaved(model::JobPart::Conditions);
 }
 
 } // namespace hk::worksheets

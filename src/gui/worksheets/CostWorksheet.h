@@ -11,6 +11,7 @@
 #include "shared/widgets/ShellLayout.h"
 #include "shared/widgets/WorksheetShell.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QStringList>
@@ -52,6 +53,10 @@ protected:
     void takeInputs(std::initializer_list<QLineEdit *> editable);
     // A box that turns yellow while focused and white after, with no key rules (a notes box).
     void colourOnFocus(QWidget *box);
+    // The heading with the customer's name, whole: on its line while it fits there, else wrapped
+    // over the heading's width down to `roomBottom` (twips), the first row below it, as every
+    // worksheet's heading.
+    static void showHeading(QLabel *heading, const QString &text, int roomBottom);
     // Typing in the box stops at `limit` characters; a text that does not fit is refused by the
     // box's caption (TextBox).
     void limitTyping(QLineEdit *box, int limit, const QString &caption);
@@ -84,8 +89,6 @@ protected:
     // A calculation or save that cannot run: the message under `title`, the focus in the box.
     void refuse(const QString &message, QLineEdit *box, const QString &title);
     void focusButtonBar();
-    // The grey Calculate once a table is shown.
-    void explainCalculated();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -110,7 +113,19 @@ protected:
     bool printAllowed() override;
     void saveJobExplained() override;
     void saveJobClicked() override;
+    // The table is never stored: a save takes the boxes as they stand, calculated or not.
+    bool savesOnlyCalculated() const override { return false; }
     void customerClicked() override;
+
+    // What the boxes hold, in the job as an edit: a new job so worked on keeps it.
+    void takeTyped(const JobConditions &conditions);
+    // A refusal of Save Job without its closing line: what the unsaved-data question says.
+    static QString saveProblem(const QString &refusal);
+
+    // The user's calculation: the values it was worked out with are the job's, as an edit left
+    // to save, whichever window saves it or is left without saving. The load total typed
+    // becomes the job's at Save Job.
+    void takeCalculated(const JobConditions &conditions);
 
 private:
     QStringList inputTexts() const;

@@ -1,7 +1,6 @@
 #include "worksheets/DuctWorksheet.h"
 
 #include "engine/NamedRooms.h"
-#include "jobstore/RoomTexts.h"
 #include "model/KeptTotals.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
@@ -94,9 +93,11 @@ void DuctWorksheet::watchDocument()
 void DuctWorksheet::showRoom(bool freshEntries)
 {
     if (freshEntries) {
-        // A room shown anew takes its values: what was typed for the room before goes with it.
+        // A room shown anew takes its values: what was typed for the room before goes with it,
+        // and so does its offer to calculate.
         m_entriesSlot = 0;
-        m_roomTyped = false;
+        m_roomTyped = m_keyPressedInRoom = false;
+        calculatePair()->setPending(false);
     }
     // Shown once the command is done, or once the worksheet comes up again: a hidden worksheet
     // does nothing for rooms stepped through on another one.

@@ -73,6 +73,8 @@ protected:
     bool holdsTypingNotInJob() const override { return roomTypedNotCalculated(); }
     // A room typed and not calculated is calculated as Calculate would; false when refused.
     bool takeValuesIntoJob() override;
+    // The room as the job has it, in place of what was typed.
+    void dropTyping() override;
 
 private:
     // The current room of the document in the boxes, the note, the CFM per ton and the returns.
@@ -129,6 +131,7 @@ private:
     // A key pressed in a room box since the room was shown, calculated or cleared: the room may
     // not be left until it is calculated.
     bool m_roomTyped = false;
+    bool m_keyPressedInRoom = false; // since the room was shown anew: a release there is typing
     // Hidden while the job changed: the room is shown once the worksheet comes up.
     bool m_behind = false;
     // Apply New CFM marks the CFM per ton adjusted until another room is shown.

@@ -92,9 +92,11 @@ bool DuctWorksheet::eventFilter(QObject *watched, QEvent *event)
     // released in the box being entered, and neither counts; nor do Escape and access keys.
     if (isWindowKey(static_cast<QKeyEvent *>(event)))
         return WorksheetShell::eventFilter(watched, event);
+    // A release whose key was pressed elsewhere (Enter in the customer window that opened the
+    // job, the focus then moved here) is no typing of the room's.
     if (type == QEvent::KeyPress)
-        m_roomTyped = true;
-    else
+        m_roomTyped = m_keyPressedInRoom = true;
+    else if (m_keyPressedInRoom)
         calculatePair()->setPending(engine::calculationOffered(typedRoom(), edit == m_ui.txtCoolingBTUH));
     return WorksheetShell::eventFilter(watched, event);
 }
@@ -171,6 +173,12 @@ bool DuctWorksheet::roomTypedNotCalculated() const
 bool DuctWorksheet::takeValuesIntoJob()
 {
     return !roomTypedNotCalculated() || calculate();
+}
+
+void DuctWorksheet::dropTyping()
+{
+    showRoom(true);
+    calculatePair()->setPending(false);
 }
 
 void DuctWorksheet::applyAdjustment()

@@ -295,7 +295,7 @@ void HeatingCostWorksheet::showJob(const HeatingEntries &entries, const QString 
 {
     showEntries(m_entryBoxes, entries);
     boxesTaken();
-    m_ui.lblHeatingCostTitle->setText(title);
+    showHeading(m_ui.lblHeatingCostTitle, title, FirstRowTop);
     showNote(m_ui.txtNotes, note);
     resetTable();
     ValidateTextFields();
@@ -351,10 +351,12 @@ bool HeatingCostWorksheet::calculate(model::Change change)
     conditions.NGASEFF = v.NGASEFF;
     conditions.FUELOILCOST = v.FUELOILCOST;
     conditions.FUELOILEFF = v.FUELOILEFF;
-    document().setConditions(conditions, change);
+    if (change == model::Change::Edit) {
+        takeCalculated(conditions);
+    } else {
+        document().setConditions(conditions, change);
+    }
     calculatePair()->setPending(false);
-    if (change == model::Change::Edit)
-        document().markUnsaved(model::JobPart::Conditions);
     return true;
 }
 void HeatingCostWorksheet::calculateExplained()
@@ -395,6 +397,12 @@ bool HeatingCostWorksheet::takeValuesIntoJob()
     document().setConditions(job);
     boxesTaken();
     return true;
+}
+
+QString HeatingCostWorksheet::whySaveCannotWork() const
+{
+    const auto read = engine::readHeatingInputs(entries(), engine::BoxUse::Save);
+    return read.refusal ? saveProblem(read.refusal->message) : QString();
 }
 
 } // namespace hk::worksheets

@@ -38,6 +38,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void onWorksheetActivate() override { ValidateTextFields(); }
     bool takeValuesIntoJob() override;
+    QString whySaveCannotWork() const override;
     JobConditions typedConditions() const override;
 
 private:

@@ -47,8 +47,7 @@ void PageWorksheet::showForJob(const QString &title)
 void PageWorksheet::savePage()
 {
     const HourglassCursor wait;
-    if (takeValuesIntoJob())
-        requestSave();
+    saveWithTyping();
 }
 
 void PageWorksheet::onLoad()

@@ -40,6 +40,9 @@ protected:
     void onLoad() override;
     void saveJobClicked() override { savePage(); }
     bool takeValuesIntoJob() override;
+    // A page settles its results as it takes its values: the payback calculates, the bid asks
+    // about a typed total.
+    bool savesOnlyCalculated() const override { return false; }
 
 private:
     // The page, its scroll bar, the letterhead's lines and the title.

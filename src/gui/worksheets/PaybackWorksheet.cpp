@@ -205,7 +205,14 @@ void PaybackWorksheet::onWorksheetActivate()
 
 void PaybackWorksheet::customerClicked()
 {
-    emit customerShowRequested();
+    if (typingMayBeLeft())
+        emit customerShowRequested();
+}
+
+void PaybackWorksheet::dropTyping()
+{
+    showJobPayback(true);
+    calculatePair()->setPending(false);
 }
 
 bool PaybackWorksheet::eventFilter(QObject *watched, QEvent *event)
@@ -221,12 +228,12 @@ void PaybackWorksheet::calculateClicked()
     calculatePair()->setPending(false);
 }
 
-void PaybackWorksheet::calculate()
+bool PaybackWorksheet::calculate()
 {
     const engine::PaybackResult result = engine::calculatePayback(entries());
     if (!result.failure.isEmpty()) {
         showMessage(result.failure, Buttons::OK, engine::PaybackFailureTitle);
-        return;
+        return false;
     }
     // The results formatted once, into the job; the page shows the job's texts.
     JobPayback calculated = document().job().payback;
@@ -234,6 +241,7 @@ void PaybackWorksheet::calculate()
     m_ui.txtStandardPrice->setText(calculated.PSTANDARDPRICE);
     m_ui.txtHiEFFPrice->setText(calculated.PHIEFFPRICE);
     showResults(calculated, model::Change::Edit);
+    return true;
 }
 
 bool PaybackWorksheet::refuseValueOutOfRange()
@@ -246,6 +254,16 @@ bool PaybackWorksheet::refuseValueOutOfRange()
 
 void PaybackWorksheet::calculateExplained()
 {
+    // The grey Calculate covers the image both while data is missing and once the results are
+    // worked out from the boxes as they stand (it said "Fill in all data" then too); complete
+    // boxes whose results are not shown (a calculation refused) are offered again.
+    if (engine::paybackInputsComplete(entries())) {
+        if (holdsCalculatedResult() && !holdsTypingNotInJob())
+            explainCalculated();
+        else
+            calculatePair()->setPending(true);
+        return;
+    }
     showMessage(QStringLiteral("Fill in all data.\rWhen all needed information has been supplied, "
                                "the Calculate Button will turn yellow and you can calculate."),
                 Buttons::OK, QStringLiteral("Calculate Payback"));
@@ -284,8 +302,17 @@ void PaybackWorksheet::showJobPayback(bool whole)
             showInput(i, job.*member);
     }
     m_jobShown = job;
+    showResultLabels(job);
+}
+
+void PaybackWorksheet::showResultLabels(const JobPayback &job)
+{
+    // The widest figure the ranges allow is shown whole; the period in words where years are no
+    // answer.
     for (qsizetype i = 0; i < m_results.size(); ++i)
         setTextFitted(m_results[i], job.*PaybackFields[std::size_t(m_inputs.size() + i)].member);
+    setTextFitted(m_ui.lblPaybackPeriod,
+                  engine::paybackPeriodShown(job.PPAYBACKPERIOD, job.PPRICEDIFFERENCE, job.PANNUALSAVINGSAMOUNT));
 }
 
 JobPayback PaybackWorksheet::typedPayback() const
@@ -302,17 +329,28 @@ void PaybackWorksheet::showResults(const JobPayback &values, model::Change chang
     for (qsizetype i = 0; i < m_results.size(); ++i) {
         QString JobPayback::*const member = PaybackFields[std::size_t(m_inputs.size() + i)].member;
         job.*member = values.*member;
-        setTextFitted(m_results[i], job.*member); // the widest figure the ranges allow is shown whole
     }
+    showResultLabels(job);
     document().setPayback(job, change);
     m_jobShown = document().job().payback;
 }
 
 // The boxes are what the user types; the job has it once it is calculated, saved or printed.
+bool PaybackWorksheet::takeValuesIntoJob()
+{
+    if (!holdsTypingNotInJob() || !engine::paybackInputsComplete(entries()))
+        return PageWorksheet::takeValuesIntoJob();
+    if (refuseValueOutOfRange() || !calculate())
+        return false;
+    calculatePair()->setPending(false);
+    return true;
+}
+
+// Inputs that cannot be calculated yet go into the job without the results of the inputs before.
 void PaybackWorksheet::storeIntoJob()
 {
-    document().setPayback(typedPayback());
-    m_jobShown = document().job().payback;
+    if (holdsTypingNotInJob())
+        showResults(freshValues(), model::Change::Edit);
 }
 
 bool PaybackWorksheet::holdsTypingNotInJob() const

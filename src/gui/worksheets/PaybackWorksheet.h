@@ -32,23 +32,28 @@ public:
 
 protected:
     void showFreshPage() override;
-    // The eight boxes into the job's payback, as an edit.
+    // The eight boxes into the job's payback, as an edit; results of other inputs cleared.
     void storeIntoJob() override;
+    // Typed inputs complete are calculated first, as Calculate would (false when it refuses,
+    // said why): the job never keeps results beside inputs they were not worked out from.
+    bool takeValuesIntoJob() override;
     bool refuseValueOutOfRange() override;
     // A box typed in whose text the job's payback does not have: typing is taken into the job by
     // Calculate, Save Job and Print.
     bool holdsTypingNotInJob() const override;
     bool printAllowed() override { return takeValuesIntoJob(); }
     void onWorksheetActivate() override;
-    // The customer window comes up over the payback window, which stays enabled.
+    // The customer window comes up over the payback window, which stays enabled; typing the
+    // job does not have is asked about first.
     void customerClicked() override;
+    void dropTyping() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The yellow Calculate: the analysis, then the grey Calculate back on top.
     void calculateClicked();
-    // Nothing is changed when it fails (said why).
-    void calculate();
+    // Nothing is changed when it fails (said why): false.
+    bool calculate();
     void calculateExplained();
     // The eight boxes as they stand.
     engine::PaybackEntries entries() const;
@@ -62,6 +67,8 @@ private:
     // The job's payback as it now stands, changed elsewhere or filled: the results, and the boxes
     // whose values it changed (`whole`: another job, every box).
     void showJobPayback(bool whole);
+    // The ten results of the job's payback onto their labels.
+    void showResultLabels(const JobPayback &job);
     // The ten results of `values` with the eight boxes into the job, and its results onto the page.
     void showResults(const JobPayback &values, model::Change change);
 

@@ -7,6 +7,9 @@
 #include "engine/SizeDucts.h"
 #include "shared/NumberText.h"
 
+#include <QSet>
+#include <QSignalSpy>
+
 using namespace hk;
 using namespace hk::engine;
 using namespace hk::test;
@@ -67,6 +70,29 @@ protected:
         }
     }
 };
+
+// The shift, the calculation of the room then current and its sizing change the job in steps; the
+// views hear of each room changed once, and of the returns once.
+TEST_F(Deletion, EachRoomChangedAndTheReturnsSaySoOnce)
+{
+    job(4);
+    room(3).A = QStringLiteral("20"); // typed since its results were worked out: they change as it moves up
+    document.setCurrentRoom(2);
+    QSignalSpy roomsSaid(&document, &model::JobDocument::roomChanged);
+    QSignalSpy returnsSaid(&document, &model::JobDocument::returnsChanged);
+    QSignalSpy currentSaid(&document, &model::JobDocument::currentRoomChanged);
+    dialogs->telling(DeleteRoom, document, design());
+    QList<int> said;
+    for (const QList<QVariant> &arguments : roomsSaid)
+        said << arguments.at(0).toInt();
+    EXPECT_EQ(QSet<int>(said.begin(), said.end()).size(), said.size()) << "each room once";
+    for (const int moved : {2, 3, 4})
+        EXPECT_TRUE(said.contains(moved)) << moved;
+    EXPECT_EQ(returnsSaid.size(), 1);
+    EXPECT_EQ(currentSaid.size(), 0) << "room 2 stays current";
+    EXPECT_EQ(room(2).S, "Room 3");
+    EXPECT_EQ(room(2).A, "20");
+}
 
 TEST_F(Deletion, TheRoomsAfterMoveUpAndTheFollowingRoomIsRecalculated)
 {

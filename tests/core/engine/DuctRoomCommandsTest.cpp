@@ -4,6 +4,8 @@
 #include "engine/EngineFixture.h"
 #include "engine/DuctRoomCommands.h"
 
+#include <QSignalSpy>
+
 using namespace hk;
 using namespace hk::engine;
 using namespace hk::test;
@@ -88,6 +90,23 @@ TEST_F(DuctRoomCommands, CalculateStoresTheInputsAsTypedAndSizesTheRoom)
     EXPECT_EQ(dialogs->telling(CalculateDuctRoom, document, ductBoxes, design()).outcome,
               DuctSizingResult::Outcome::NotSized);
     EXPECT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(room(1).ROOMCFM, "300");
+}
+
+// The room typed, its ducts and the job's returns go into the job in steps; the views hear of the
+// room once and of the returns once.
+TEST_F(DuctRoomCommands, CalculateSaysTheRoomAndTheReturnsOnce)
+{
+    namedRoom(1, "Den", "6000");
+    showRoom(1);
+    type("Den", "14", "11.5", "8", "9000");
+    QSignalSpy roomsSaid(&document, &model::JobDocument::roomChanged);
+    QSignalSpy returnsSaid(&document, &model::JobDocument::returnsChanged);
+    ASSERT_EQ(dialogs->telling(CalculateDuctRoom, document, ductBoxes, design()).outcome,
+              DuctSizingResult::Outcome::Sized);
+    ASSERT_EQ(roomsSaid.size(), 1);
+    EXPECT_EQ(roomsSaid.front().at(0).toInt(), 1);
+    EXPECT_EQ(returnsSaid.size(), 1);
     EXPECT_EQ(room(1).ROOMCFM, "300");
 }
 

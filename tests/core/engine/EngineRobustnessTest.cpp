@@ -526,7 +526,7 @@ protected:
     void editRoom()
     {
         const int slot = uniform(1, std::max(namedCount(), 1));
-        stepName = "SaveRoomInputs " + std::to_string(slot);
+        stepName = "typed inputs " + std::to_string(slot);
         document.setCurrentRoom(static_cast<std::int16_t>(slot));
         const RoomRecord r = room(slot);
         model::RoomInputTexts typed;
@@ -535,7 +535,7 @@ protected:
             typed[index] = chance(15) && index > 0 ? randomText() : member(r, column);
         }
         const RoomList before = rooms();
-        SaveRoomInputs(document, typed);
+        document.setRoom(slot, model::withTypedInputs(document.room(slot), typed));
         ++seen["inputs saved"];
         afterStep(before);
     }

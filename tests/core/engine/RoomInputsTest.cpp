@@ -1,5 +1,4 @@
-// What the worksheets type goes into the open job's rooms, what a room takes of the room before
-// it, and which rooms the room lists offer.
+// What a room takes of the room before it, and which rooms the room lists offer.
 
 #include "EngineFixture.h"
 #include "engine/NamedRooms.h"
@@ -22,34 +21,6 @@ protected:
                                 {"DefaultOutsideTemp", "Exposed Walls Above Grade"}});
     }
 };
-
-TEST_F(RoomInputs, InputsAndDesignValuesGoIntoTheRoomUnchanged)
-{
-    model::RoomInputTexts typed;
-    typed[0] = " Den ";
-    typed[1] = "12.5";
-    typed[20] = "400";
-    document.setCurrentRoom(3);
-    SaveRoomInputs(document, typed);
-    EXPECT_TRUE(document.unsaved().testFlag(model::JobPart::Rooms)) << "the typing is an edit of the job";
-    // Room Details puts its edits into the room the way the worksheet does.
-    editRoomRecord(document, 3, [](RoomRecord &edited) {
-        edited.TM = "95 ";
-        edited.UFB = "abc";
-        edited.HYDR = "550";
-    });
-    EXPECT_EQ(room(3).S, " Den ");
-    EXPECT_EQ(room(3).A, "12.5");
-    EXPECT_EQ(room(3).AL, "400");
-    EXPECT_EQ(room(3).W, QString());
-    EXPECT_EQ(room(3).TM, "95 ");
-    EXPECT_EQ(room(3).UFB, "abc");
-    EXPECT_EQ(room(3).HYDR, "550");
-    // The typed texts stay as typed for the worksheets to show.
-    EXPECT_EQ(document.room(3).numbers.TM.text(), "95 ");
-    EXPECT_EQ(document.room(3).numbers.UFB.text(), "abc");
-    EXPECT_EQ(document.room(3).numbers.A.text(), "12.5");
-}
 
 TEST_F(RoomInputs, ARoomWithoutChoicesTakesThoseOfTheRoomJustBefore)
 {

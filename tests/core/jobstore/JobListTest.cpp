@@ -56,6 +56,27 @@ TEST_F(JobListTest, NamesSortWithoutRegardToCaseAJobWithoutANameFirst)
     EXPECT_EQ(jobs.customerName(1), QStringLiteral("Adams"));
 }
 
+// Each job keeps its own name and address whichever order sorts them (a Null address is empty).
+TEST_F(JobListTest, EachJobKeepsItsAddressBesideItsName)
+{
+    job.addJob(1, {{QStringLiteral("Customername"), FieldValue("Smith")}, {QStringLiteral("JobDate"), FieldValue("2/1/2026")},
+                   {QStringLiteral("Address1"), FieldValue("12 Elm Street")}});
+    job.addJob(2, {{QStringLiteral("Customername"), FieldValue("Adams")}, {QStringLiteral("JobDate"), FieldValue("3/1/2026")},
+                   {QStringLiteral("Address1"), FieldValue::null()}});
+    job.addJob(3, {{QStringLiteral("Customername"), FieldValue("Smith")}, {QStringLiteral("JobDate"), FieldValue("1/1/2026")},
+                   {QStringLiteral("Address1"), FieldValue("40 Lakeshore Road")}});
+    for (const JobListOrder order : {JobListOrder::DateOldestFirst, JobListOrder::Alphabetical}) {
+        const SortedJobList jobs = listJobs(job.folder.jobsDatabase(), order);
+        QStringList rows;
+        for (qsizetype at = 0; at < jobs.size(); ++at)
+            rows << QString::number(jobs.number(at)) + QLatin1Char('|') + jobs.customerName(at) + QLatin1Char('|') +
+                        jobs.address(at);
+        rows.sort();
+        EXPECT_EQ(rows, (QStringList{QStringLiteral("1|Smith|12 Elm Street"), QStringLiteral("2|Adams|"),
+                                     QStringLiteral("3|Smith|40 Lakeshore Road")}));
+    }
+}
+
 TEST_F(JobListTest, NamesShowAsStoredAndDatesWrittenOtherwiseStillSortByTheirDay)
 {
     // Names beyond ASCII, dates with blanks around them or longer than a written date: each read

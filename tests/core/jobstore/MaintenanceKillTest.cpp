@@ -60,9 +60,12 @@ void runOperation(const QString &operation, const QString &folder)
 }
 
 // Child: waits for a line on its input, then says it starts, runs the operation named first on the
-// data folder given second and, once finished, says how many microseconds it took.
+// data folder given second and, once finished, says how many microseconds it took. A third
+// argument names the temporary folder its attempt works in, in place of its own.
 int operateInChild(const QStringList &arguments)
 {
+    if (arguments.size() > 2)
+        qputenv("TMPDIR", QFile::encodeName(arguments.at(2)));
     test::ScriptedDialogs dialogs;
     char go[8];
     if (!std::fgets(go, sizeof go, stdin))
@@ -327,7 +330,9 @@ protected:
 
     // Conversions killed one after another, nothing cleared between them, cost one copy of the file
     // beside it and one private folder at most: each attempt removes what the killed ones left, and a
-    // whole copy of the unchanged file serves again.
+    // whole copy of the unchanged file serves again. The children's attempts work in the one
+    // temporary folder this test looks in, which also holds each child's own temporary folder
+    // (support/ChildProcess.h), no conversion's.
     void killConversionsInARow()
     {
         constexpr int KillsInARow = 8;
@@ -340,7 +345,10 @@ protected:
             copies.removeIf([](const QString &name) { return !name.startsWith("LPROJECTS-backup-") || name.endsWith("-journal"); });
             return copies;
         };
-        const auto privateFolders = [&] { return QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
+        const auto privateFolders = [&] {
+            return QDir(temporary).entryList({PrivateFolder::namePrefix(QStringLiteral("conversion")) + '*'},
+                                             QDir::Dirs | QDir::NoDotAndDotDot);
+        };
         const auto leftAtMostOne = [&] {
             EXPECT_LE(copiesBeside().size(), 1) << copiesBeside().join(' ').toStdString();
             EXPECT_LE(privateFolders().size(), 1) << privateFolders().join(' ').toStdString();
@@ -351,7 +359,7 @@ protected:
         for (int run = 0; kills < KillsInARow && run < KillsInARow * 4; ++run) {
             SCOPED_TRACE(run);
             const std::unique_ptr<QProcess> child =
-                test::startChild(QStringLiteral("operate"), {QLatin1String(Conversion), folder.path()});
+                test::startChild(QStringLiteral("operate"), {QLatin1String(Conversion), folder.path(), temporary});
             if (killDuring(*child, usual)) {
                 ++kills;
                 // A kill once the file was converted: the next start names the copy the attempt

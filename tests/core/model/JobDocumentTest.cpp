@@ -182,6 +182,42 @@ TEST(JobDocument, AnEditThatLeavesAPartAsItWasChangesNothing)
     EXPECT_FALSE(document.isUnsaved());
 }
 
+// A header typed back to the one the job came or was last saved with leaves nothing to save: no
+// question would be about anything to lose. Typed over a fill, the fill is what it comes back to.
+TEST(JobDocument, AHeaderTypedBackToItsKeptFormIsNotUnsaved)
+{
+    JobDocument document;
+    document.replaceJob(jobNamed("Baker"));
+    JobHeader typed = document.job().header;
+    typed.CustomerName = QStringLiteral("Bakers");
+    document.setHeader(typed);
+    ASSERT_TRUE(document.unsaved().testFlag(JobPart::Header));
+    document.markUnsaved(JobPart::Bid);
+    QSignalSpy unsaved(&document, &JobDocument::unsavedChanged);
+    typed.CustomerName = QStringLiteral("Baker");
+    document.setHeader(typed);
+    EXPECT_EQ(document.unsaved(), JobParts(JobPart::Bid));
+    EXPECT_EQ(unsaved.count(), 1);
+
+    // Saved as "Bakers", "Bakers" is the header kept; a fill with nothing unsaved moves it on.
+    typed.CustomerName = QStringLiteral("Bakers");
+    document.setHeader(typed);
+    document.markSaved();
+    typed.CustomerName = QStringLiteral("Baker");
+    document.setHeader(typed);
+    EXPECT_TRUE(document.isUnsaved());
+    typed.CustomerName = QStringLiteral("Bakers");
+    document.setHeader(typed);
+    EXPECT_FALSE(document.isUnsaved());
+    typed.Address1 = QStringLiteral("1 Mill Road");
+    document.setHeader(typed, Change::Fill);
+    typed.CustomerName = QStringLiteral("Baxter");
+    document.setHeader(typed);
+    typed.CustomerName = QStringLiteral("Bakers");
+    document.setHeader(typed);
+    EXPECT_FALSE(document.isUnsaved());
+}
+
 // A room's results or sizes set alone say so as setRoom does, and nothing when they are as they were.
 TEST(JobDocument, ResultsAndSizesSetAloneChangeTheRoomAsSetRoomDoes)
 {

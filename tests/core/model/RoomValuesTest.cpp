@@ -5,7 +5,6 @@
 #include "model/RoomValues.h"
 #include "shared/NumberText.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
 
 namespace hk {
@@ -64,17 +63,13 @@ TEST(RoomValues, EveryRoomBoxIsRefusedBeyondItsLimitsByTheCaptionTheWorksheetsSh
     EXPECT_FALSE(model::roomValueKind("BTU")) << "a result is never typed";
 }
 
-TEST(RoomValues, EveryValueTakesNoMoreThanItsColumnKeepsAndShowsInItsOwnBox)
+TEST(RoomValues, EveryValueTakesNoMoreThanItsColumnKeeps)
 {
-    QSet<QString> boxes;
     for (const model::RoomValue &value : model::roomValues()) {
         SCOPED_TRACE(value.column);
         EXPECT_EQ(value.storedWidth, jobstore::storedLength(QLatin1StringView(value.column)));
-        EXPECT_TRUE(QLatin1StringView(value.box).startsWith(QLatin1StringView("txt")));
-        boxes.insert(QLatin1StringView(value.box));
         EXPECT_EQ(model::roomValue(QLatin1StringView(value.column)), &value);
     }
-    EXPECT_EQ(boxes.size(), model::RoomInputCount + model::RoomDesignValueCount) << "a box for each value";
     EXPECT_EQ(model::roomInputValues().front().member, nullptr) << "the name first";
     EXPECT_EQ(QLatin1StringView(model::roomInputValues().back().column), QLatin1StringView("AL"));
     EXPECT_EQ(model::roomValue("BTU"), nullptr);

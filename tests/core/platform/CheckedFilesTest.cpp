@@ -2,11 +2,15 @@
 // sound: the note of those files, kept in the program folder, and what counts as a change.
 #include "platform/CheckedFiles.h"
 #include "platform/Database.h"
+#include "platform/NoteFile.h"
 #include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <functional>
+#include <sys/stat.h>
 
 using namespace hk;
 
@@ -99,6 +103,58 @@ TEST(CheckedFiles, AnUnusableFactoryCopyIsNotedUntilItOrTheFileChanges)
         test::writeFileBytes(c.changed, test::fileBytes(c.changed) + QByteArray(512, '\0'));
         EXPECT_FALSE(CheckedFiles(folder.path()).unusableFactoryNoted(design, factory)) << c.name;
     }
+}
+
+// The note is read only as a note: whatever else lies under its name (larger than a note, a link,
+// a pipe that would keep the start waiting) counts as no stamps, however sound the lines in it.
+TEST(CheckedFiles, WhatIsNoNoteUnderItsNameCountsAsNoStamps)
+{
+    test::TempDataFolder folder;
+    const QString design = folder.designDatabase();
+    const QString note = folder.file(CheckedFiles::noteName());
+    CheckedFiles(folder.path()).noteSound(design);
+    const QByteArray sound = test::fileBytes(note);
+    ASSERT_TRUE(CheckedFiles(folder.path()).unchangedSinceSound(design));
+
+    const QString elsewhere = folder.file("elsewhere.txt");
+    const struct {
+        const char *what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"larger than a note", [&] { test::writeFileBytes(note, sound + QByteArray(MostNoteBytes, '\n')); }},
+        {"a link",
+         [&] {
+             test::writeFileBytes(elsewhere, sound);
+             QFile::remove(note);
+             ASSERT_TRUE(QFile::link(elsewhere, note));
+         }},
+        {"a pipe",
+         [&] {
+             QFile::remove(note);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(note).constData(), 0600), 0);
+         }},
+    };
+    for (const auto &planted : cases) {
+        planted.plant();
+        EXPECT_FALSE(CheckedFiles(folder.path()).unchangedSinceSound(design)) << planted.what;
+        QFile::remove(note);
+    }
+}
+
+// The note is written as a new file that then takes its name: a link there is replaced, never
+// written through into the file it points to.
+TEST(CheckedFiles, TheNoteReplacesALinkUnderItsName)
+{
+    test::TempDataFolder folder;
+    const QString note = folder.file(CheckedFiles::noteName());
+    const QString elsewhere = folder.file("elsewhere.txt");
+    test::writeFileBytes(elsewhere, "someone else's");
+    ASSERT_TRUE(QFile::link(elsewhere, note));
+    CheckedFiles(folder.path()).noteSound(folder.designDatabase());
+    EXPECT_EQ(test::fileBytes(elsewhere), "someone else's");
+    EXPECT_FALSE(QFileInfo(note).isSymLink());
+    EXPECT_TRUE(CheckedFiles(folder.path()).unchangedSinceSound(folder.designDatabase()));
+    EXPECT_EQ(test::filesIn(folder.path()).filter(CheckedFiles::noteName()), QStringList{CheckedFiles::noteName()});
 }
 
 } // namespace

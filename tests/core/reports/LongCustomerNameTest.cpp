@@ -38,20 +38,21 @@ TEST_F(LongCustomerNameTest, EveryFramedReportWrapsTheTitleWithinTheSheetAndStar
 {
     printedFrom = WindowName::MainMenu;
     const struct {
-        const char *box, *title;
+        ReportId id;
+        const char *title;
     } reports[] = {
-        {"Check1", "Heat Load Summary Report for "},
-        {"Check2", "Heat Load Detail Report for "},
-        {"Check7", "Project Default Calculation Values for "},
-        {"Check6", "Duct Sizing Report for "},
-        {"Check8", "Cooling Operating Cost for "},
-        {"Check9", "Heating Operating Costs for "},
-        {"Check5", "Payback Analysis for "},
+        {ReportId::LoadSummary, "Heat Load Summary Report for "},
+        {ReportId::LoadDetail, "Heat Load Detail Report for "},
+        {ReportId::DesignCriteria, "Project Default Calculation Values for "},
+        {ReportId::DuctSizing, "Duct Sizing Report for "},
+        {ReportId::CoolingCost, "Cooling Operating Cost for "},
+        {ReportId::HeatingCost, "Heating Operating Costs for "},
+        {ReportId::Payback, "Payback Analysis for "},
     };
     for (const auto &report : reports) {
-        SCOPED_TRACE(report.box);
+        SCOPED_TRACE(report.title);
         RecordingPrintService printers;
-        ASSERT_EQ(printReports(scheduleReports({QLatin1String(report.box)}), printers, reportJob(true, &saved),
+        ASSERT_EQ(printReports(scheduleReports({report.id}), printers, reportJob(true, &saved),
                                job.dialogs->tell())
                       .printed,
                   1)

@@ -6,7 +6,6 @@
 #include "platform/Printer.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportRun.h"
-#include "support/ChildProcess.h"
 #include "support/RecordingPrintService.h"
 
 #include <QCursor>
@@ -23,13 +22,6 @@ bool hourglassShown()
 {
     return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
 }
-
-// In a child: the reports of the boxes the arguments name, scheduled.
-int scheduleInChild(const QStringList &boxes)
-{
-    return scheduleReports(boxes).size() == boxes.size() ? 0 : 1;
-}
-const ChildRoutineName ScheduleInChild("schedule-reports", &scheduleInChild);
 
 // What the reports below saw while they ran.
 QStringList ran;
@@ -87,54 +79,30 @@ protected:
 
 TEST_F(ReportRunTest, TickedBoxesPrintInTheFixedOrder)
 {
-    const QStringList order{QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check5"),
-                            QStringLiteral("Check7"), QStringLiteral("Check6"), QStringLiteral("Check8"),
-                            QStringLiteral("Check9"), QStringLiteral("Check10"), QStringLiteral("Check11")};
-    QStringList catalogueOrder;
-    for (const char *box : printingOrder())
-        catalogueOrder << QLatin1StringView(box);
-    EXPECT_EQ(catalogueOrder, order);
+    using R = ReportId;
+    const QList<ReportId> order{R::LoadSummary, R::LoadDetail,  R::Payback,  R::DesignCriteria, R::DuctSizing,
+                                R::CoolingCost, R::HeatingCost, R::Proposal, R::CoverSheet};
+    EXPECT_EQ(QList<ReportId>(printingOrder().begin(), printingOrder().end()), order);
 
     const QList<ScheduledReport> scheduled =
-        scheduleReports({QStringLiteral("Check11"), QStringLiteral("Check6"), QStringLiteral("Check1")});
+        scheduleReports({ReportId::CoverSheet, ReportId::DuctSizing, ReportId::LoadSummary});
     ASSERT_EQ(scheduled.size(), 3);
     EXPECT_EQ(scheduled[0].name, QStringLiteral("Load Calculation Summary Report"));
     EXPECT_EQ(scheduled[1].name, QStringLiteral("Duct Sizing"));
     EXPECT_EQ(scheduled[2].name, QStringLiteral("Cover Sheet"));
 }
 
-// Every box has its report, and a ticked name no box has is a slip that stops the program.
-TEST_F(ReportRunTest, EveryBoxPrintsItsReportAndAMisspeltBoxStopsTheProgram)
+// Every report has its procedure, and each is scheduled once.
+TEST_F(ReportRunTest, EveryReportPrintsItsReport)
 {
-    QStringList all;
-    for (const ReportBox &box : reportBoxes()) {
-        EXPECT_NE(box.print, nullptr) << box.name;
-        all << QLatin1StringView(box.name);
+    QList<ReportId> all;
+    for (const Report &each : reportCatalogue()) {
+        EXPECT_NE(each.print, nullptr) << each.caption;
+        EXPECT_EQ(&report(each.id), &each);
+        all << each.id;
     }
     EXPECT_EQ(scheduleReports(all).size(), 9);
-
-    const struct {
-        QStringList boxes;
-        bool stops;
-    } cases[] = {
-        {{QStringLiteral("Check1"), QStringLiteral("Check11")}, false},
-        {{QStringLiteral("Check1"), QStringLiteral("Check12")}, true},
-        {{QStringLiteral("check1")}, true},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.boxes.join(QLatin1Char(' ')).toStdString());
-        const auto child = startChild(QStringLiteral("schedule-reports"), c.boxes);
-        ASSERT_TRUE(child->waitForFinished(60000));
-        const QString said = QString::fromLocal8Bit(child->readAllStandardError());
-        if (c.stops) {
-            EXPECT_EQ(child->exitStatus(), QProcess::CrashExit);
-            EXPECT_TRUE(said.contains(QStringLiteral("No report box is named \"") + c.boxes.last() + '"'))
-                << said.toStdString();
-        } else {
-            EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(child->exitCode(), 0) << said.toStdString();
-        }
-    }
+    EXPECT_EQ(scheduleReports(all + all).size(), 9);
 }
 
 TEST_F(ReportRunTest, AFailingReportIsNamedOnceAndTheRunGoesOn)
@@ -189,13 +157,13 @@ TEST_F(ReportRunTest, TheLoadSummaryPrintsAsOneDocument)
 {
     openJob.rooms[1].S = QStringLiteral("Den");
     openJob.header.CustomerName = QStringLiteral("Smith");
-    EXPECT_EQ(printReports(scheduleReports({QStringLiteral("Check1")}), printers, reportJob(), job.dialogs->tell()).printed, 1);
+    EXPECT_EQ(printReports(scheduleReports({ReportId::LoadSummary}), printers, reportJob(), job.dialogs->tell()).printed, 1);
     ASSERT_EQ(printers.documents.size(), 1);
     EXPECT_TRUE(printers.firstPageTexts(0).contains(QStringLiteral("Heat Load Summary Report for Smith")));
 
     // A value that is no number does not stop the report: its cell shows "--".
     openJob.rooms[1].QW = QStringLiteral("abc");
-    EXPECT_EQ(printReports(scheduleReports({QStringLiteral("Check1")}), printers, reportJob(), job.dialogs->tell()).printed, 1);
+    EXPECT_EQ(printReports(scheduleReports({ReportId::LoadSummary}), printers, reportJob(), job.dialogs->tell()).printed, 1);
     ASSERT_EQ(printers.documents.size(), 2);
     EXPECT_TRUE(printers.firstPageTexts(1).contains(QStringLiteral("--")));
     EXPECT_TRUE(job.dialogs->shown().isEmpty());

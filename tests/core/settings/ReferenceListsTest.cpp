@@ -1,10 +1,9 @@
-// The city design temperatures and the U-factor reference lists: which table a state code or a
-// list entry selects, and that every table the window can show is in the factory database.
+// The city design temperatures and the reference tables: which table a state code selects, and
+// that every table the window can show is in the factory database.
 
 #include "settings/DesignData.h"
 #include "platform/Database.h"
 #include "settings/CityTables.h"
-#include "settings/UFactorReferenceLists.h"
 #include "support/TempDataFolder.h"
 
 #include <QSet>
@@ -84,24 +83,6 @@ TEST(ReferenceTables, RowsComeInStoredOrderAsText)
               (QList<QStringList>{{"z", "2", ""}, {"a", "1", " .05 "}}));
     EXPECT_TRUE(readReferenceTable(folder.designDatabase(), QStringLiteral("EMPTYLIST")).isEmpty());
     EXPECT_THROW(readReferenceTable(folder.designDatabase(), QStringLiteral("NOLIST")), AppError);
-}
-
-TEST(UFactorReferenceLists, FiveListsWithTheirTitlesAndTables)
-{
-    const std::span<const UFactorReferenceList> lists = uFactorReferenceLists();
-    ASSERT_EQ(lists.size(), 5u);
-    const char *const titles[] = {"U-factors for Exposed Walls", "U-factors for Ceriling", "U-factors for Floor",
-                                  "U-factors for Doors", "U-factors for Windows"};
-    const char *const captions[] = {"Walls", "Ceilings", "Floors", "Doors", "Windows"};
-    TempDataFolder folder;
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        EXPECT_STREQ(lists[i].title, titles[i]);
-        EXPECT_STREQ(lists[i].caption, captions[i]);
-        const QList<QStringList> rows = readReferenceTable(folder.designDatabase(), QLatin1String(lists[i].table));
-        EXPECT_FALSE(rows.isEmpty()) << lists[i].table;
-        for (const QStringList &row : rows)
-            EXPECT_EQ(row.size(), 3) << lists[i].table; // insulation, construction type, U-factor
-    }
 }
 
 } // namespace

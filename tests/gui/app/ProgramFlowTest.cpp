@@ -926,7 +926,8 @@ TEST_F(ProgramFlow, YesToTheUnsavedDataQuestionKeepsARoomTypedButNotCalculated)
 }
 
 // Save Job never drops what is typed: a room typed but not calculated is refused with the box it
-// lacks named, its boxes kept; once complete it goes into the job calculated, then saved.
+// lacks named, its boxes kept; once complete it goes into the job calculated, then saved, as Yes
+// to the unsaved-data question does.
 TEST_F(ProgramFlow, SaveJobKeepsARoomTypedButNotCalculated)
 {
     startNewJob(QStringLiteral("Okafor"), QStringLiteral("3 Mill Road"), "optnNormal");
@@ -951,17 +952,15 @@ TEST_F(ProgramFlow, SaveJobKeepsARoomTypedButNotCalculated)
     EXPECT_EQ(sheet()->focusWidget(), find<QLineEdit>(sheet(), "txtRoomWidth"));
     EXPECT_FALSE(saveJobShown()) << "nothing saved";
 
-    // Complete, it is due: Save Job asks for Calculate first, the boxes kept.
+    // Complete, it is due: Save Job calculates it first, as Calculate would, then saves.
     type(sheet(), "txtRoomWidth", QStringLiteral("6"));
     type(sheet(), "txtWallHeight", QStringLiteral("8"));
-    dialogs->clear();
-    click(sheet(), "imgSave");
-    EXPECT_TRUE(boxes().starts_with("You have made changes or added new data but have not"));
-    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomWidth")->text(), QStringLiteral("6"));
-    click(sheet(), "ImgCalc");
+    ASSERT_TRUE(sheet()->calculationDue());
     dialogs->clear();
     click(sheet(), "imgSave");
     EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_FALSE(sheet()->calculationDue());
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomWidth")->text(), QStringLiteral("6"));
     EXPECT_EQ(test::jobRooms()[2].S, QStringLiteral("Bath"));
     EXPECT_FALSE(find<QLabel>(sheet(), "lblRoomLoss")->text().isEmpty());
 }
@@ -1154,6 +1153,50 @@ TEST_F(ProgramFlow, ACustomerTypedInTheCustomerWindowIsAskedAboutBeforeItIsDropp
     settle();
     EXPECT_FALSE(boxes().starts_with("You have unsaved data")) << boxes();
     EXPECT_TRUE(mainMenu->isVisible());
+}
+
+// A customer typed and emptied again is no work to lose: the customer window goes without a word.
+// One typed without a name cannot be saved: asked about without Yes.
+TEST_F(ProgramFlow, ACustomerTypedAndEmptiedAgainIsLetGoUnaskedAndANamelessOneWithoutYes)
+{
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Main Menu");
+        openLoadCalculation();
+        type(customer(), "txtCustomername", QStringLiteral("Dun"));
+        auto *name = find<QLineEdit>(customer(), "txtCustomername");
+        for (int key = 0; key < 3; ++key)
+            QTest::keyClick(name, Qt::Key_Backspace);
+        settle();
+        ASSERT_EQ(name->text(), QString());
+        dialogs->clear();
+        if (closeBox)
+            customer()->close();
+        else
+            click(customer(), "cmdCancel");
+        settle();
+        EXPECT_EQ(boxes(), "");
+        EXPECT_TRUE(mainMenu->isVisible());
+        EXPECT_FALSE(customer()->isVisible());
+    }
+
+    // An address without a name cannot be saved: the question offers no Yes that must fail.
+    openLoadCalculation();
+    type(customer(), "txtAddress1", QStringLiteral("8 Elm Row"));
+    for (const int chosen : {1, 0}) {
+        SCOPED_TRACE(chosen);
+        dialogs->clear();
+        dialogs->answerNext(chosen);
+        click(customer(), "cmdCancel");
+        ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+        EXPECT_EQ(dialogs->shown().first().text, "You have unsaved data, which cannot be saved yet:\r"
+                                                 "A Customer Name is required.\r"
+                                                 "Click on NO to continue without saving.\r"
+                                                 "Click on CANCEL to stay in the job and complete it.");
+        EXPECT_EQ(dialogs->shown().first().choices, (QStringList{"No", "Cancel"}));
+        EXPECT_EQ(customer()->isVisible(), chosen == 1);
+        EXPECT_EQ(mainMenu->isVisible(), chosen == 0);
+    }
+    EXPECT_TRUE(storedJobs().isEmpty());
 }
 
 // A search that finds nothing says so in the window, where no box takes the keys typed next:
@@ -1414,6 +1457,8 @@ TEST_F(ProgramFlow, AClickOnAWaitingWorksheetLeavesTheWorkingWindowInFront)
     click(roomParam(), "CmdOKParameters");
     ASSERT_TRUE(sheet()->isEnabled());
 
+    // The room typed and not calculated is asked about: printed as calculated.
+    dialogs->answerNext(1);
     click(sheet(), "cmdPrint");
     FormWindow *dialog = app::windows().loaded(WindowName::OpenJobPrint);
     ASSERT_TRUE(dialog && dialog->isVisible());
@@ -1797,30 +1842,91 @@ TEST_F(TypingFlow, TypingOnAnyWorksheetIsAskedAboutOnEveryWayOut)
     }
 }
 
-// A value typed on a cost worksheet that Save Job refuses keeps the user there, as Save Job
-// would; No leaves without it.
-TEST_F(TypingFlow, YesRefusedForATypedValueOutOfItsRangeStaysOnItsBox)
+// A value typed on a cost worksheet that Save Job would refuse is asked about without a Yes that
+// must fail: the question names it; Cancel keeps the user there with it, No leaves without it.
+TEST_F(TypingFlow, AValueTypedOutOfItsRangeIsAskedAboutWithoutYes)
 {
     FormWindow *cool = openStoredOn("Command3", WindowName::CoolingCostWorksheet);
     replace(cool, "txtHeatGain", QStringLiteral("24000"));
     replace(cool, "txtCoolingHours", QStringLiteral("99999"));
+    const std::string question = "You have unsaved data, which cannot be saved yet:\r"
+                                 "Hours of Operation must be between 0 and 8,760.\r"
+                                 "Click on NO to continue without saving.\r"
+                                 "Click on CANCEL to stay in the job and complete it.";
     dialogs->clear();
-    dialogs->answerNext(answer::Yes);
+    dialogs->answerNext(1);
     cool->close();
     settle();
-    ASSERT_EQ(dialogs->shown().size(), 2) << boxes();
-    EXPECT_EQ(dialogs->shown().first().text.toStdString(), UnsavedQuestion);
-    EXPECT_EQ(dialogs->shown().back().title, "Save Job");
+    ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+    EXPECT_EQ(boxes(), question);
+    EXPECT_EQ(dialogs->shown().first().choices, (QStringList{"No", "Cancel"}));
     EXPECT_TRUE(cool->isVisible());
-    EXPECT_EQ(cool->focusWidget(), find<QLineEdit>(cool, "txtCoolingHours"));
+    EXPECT_EQ(find<QLineEdit>(cool, "txtCoolingHours")->text(), "99999");
     EXPECT_NE(storedField(1, "OPHOURS"), "99999");
 
     dialogs->clear();
-    dialogs->answerNext(answer::No);
+    dialogs->answerNext(0);
     menu(cool, "MainMenuBar");
-    EXPECT_EQ(boxes(), UnsavedQuestion);
+    EXPECT_EQ(boxes(), question);
     EXPECT_TRUE(mainMenu->isVisible());
     EXPECT_NE(storedField(1, "OPHOURS"), "99999");
+}
+
+// The Customer button asks about typing the job does not have, as every way out does: Cancel
+// stays with it, No shows the job's value again behind the customer window, Yes saves it.
+TEST_F(TypingFlow, TheCustomerButtonAsksAboutTypingTheJobDoesNotHave)
+{
+    const struct {
+        WindowName worksheet;
+        const char *command, *box, *typed, *field; // the field it is saved in; none: room 1's cooling load
+    } cases[] = {
+        {WindowName::DuctWorksheet, "Command2", "txtCoolingBTUH", "4000", nullptr},
+        {WindowName::PaybackWorksheet, "Command5", "txtStandardPrice", "2500", "PSTANDARDPRICE"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        FormWindow *window = openStoredOn(c.command, c.worksheet);
+        ASSERT_TRUE(window->isVisible() && window->isEnabled()) << boxes();
+        const QString shown = find<QLineEdit>(window, c.box)->text();
+        const auto stored = [&] {
+            if (c.field)
+                return storedField(1, c.field);
+            const model::Room room = jobstore::readJob(folder.jobsDatabase(), 1).room(1);
+            return room.loads ? QString::number(room.loads->BTU.single()) : room.typedCoolingLoad.text();
+        };
+        const QString before = stored();
+        replace(window, c.box, QLatin1String(c.typed));
+
+        dialogs->clear();
+        dialogs->answerNext(answer::Cancel);
+        click(window, "cmdCustomerInfo");
+        EXPECT_EQ(boxes(), UnsavedQuestion);
+        EXPECT_FALSE(customer()->isVisible());
+        EXPECT_EQ(find<QLineEdit>(window, c.box)->text(), QLatin1String(c.typed));
+
+        dialogs->clear();
+        dialogs->answerNext(answer::No);
+        click(window, "cmdCustomerInfo");
+        EXPECT_EQ(boxes(), UnsavedQuestion);
+        EXPECT_TRUE(customer()->isVisible());
+        EXPECT_EQ(find<QLineEdit>(window, c.box)->text(), shown) << "the job's value again";
+        click(customer(), "ImgGotoWorksheet");
+        EXPECT_EQ(find<QLineEdit>(window, c.box)->text(), shown);
+        EXPECT_EQ(stored(), before);
+
+        replace(window, c.box, QLatin1String(c.typed));
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes);
+        click(window, "cmdCustomerInfo");
+        EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+        EXPECT_TRUE(customer()->isVisible());
+        EXPECT_NE(stored(), before);
+        EXPECT_EQ(stored().toFloat(), QString(QLatin1String(c.typed)).toFloat()) << stored().toStdString();
+        dialogs->clear();
+        click(customer(), "cmdCancel");
+        EXPECT_EQ(boxes(), "") << "nothing left unsaved";
+        ASSERT_TRUE(mainMenu->isVisible());
+    }
 }
 
 // Print on the duct worksheet prints the duct sizing report once the room on screen has its air
@@ -1981,6 +2087,30 @@ protected:
     {
         return dynamic_cast<WorksheetShell *>(window)->calculationDue();
     }
+    // Job 1, "Okafor", a new job's cooling cost worked out with a heat gain typed, saved.
+    void startCoolingJob()
+    {
+        click(mainMenu.get(), "Command3");
+        type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+        click(customer(), "ImgGotoWorksheet");
+        type(cool(), "txtHeatGain", QStringLiteral("24000"));
+        click(cool(), "ImgCalc");
+        click(cool(), "imgSave");
+    }
+    // Job 1, "Okafor", its heating cost worked out too with a heat loss typed, saved, on the cooling worksheet.
+    void startCostJob()
+    {
+        startCoolingJob();
+        menu(cool(), "HeatBar");
+        type(heat(), "txtHeatLoss", QStringLiteral("34000"));
+        click(heat(), "imgCalculate");
+        dialogs->clear();
+        click(heat(), "imgSave");
+        ASSERT_EQ(boxes(), "Job 1 has been saved");
+        menu(heat(), "CoolingBar");
+        ASSERT_TRUE(cool()->isVisible());
+        ASSERT_TRUE(costSaveJobShown(cool()));
+    }
     // The job 1 without a calculated room, as a new job: no slot keeps totals, and Save Job on
     // the worksheet stores the cost worksheets' loads as 0.
     void expectNoTotalsKeptAndSavedWith(QWidget *worksheet, const char *saveJob)
@@ -2064,16 +2194,93 @@ TEST_F(CostFlow, ACoolingCostIsSavedReopenedAndTheJobMovesToTheHeatingWorksheet)
     EXPECT_EQ(differences(worked, shownOn(cool())), "");
 }
 
+// Save Job saves what is typed as Yes to the question would, calculated or not: on a saved job
+// with nothing unsaved, a value typed and not calculated is written, not "no changes to save".
+TEST_F(CostFlow, SaveJobWritesAValueTypedAndNotCalculated)
+{
+    startCostJob();
+    const struct {
+        const char *bar, *box, *typed, *field;
+    } cases[] = {{"CoolingBar", "txtCoolingHours", "1100", "OPHOURS"}, {"HeatBar", "txtDegreeDays", "4700", "DEGREEDAYS"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        FormWindow *window = QLatin1String(c.bar) == QLatin1String("HeatBar") ? heat() : cool();
+        if (!window->isVisible())
+            menu(QLatin1String(c.bar) == QLatin1String("HeatBar") ? cool() : heat(), c.bar);
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_TRUE(costSaveJobShown(window)) << "nothing unsaved";
+        replace(window, c.box, QLatin1String(c.typed));
+        dialogs->clear();
+        click(window, "cmdSaveJob");
+        EXPECT_EQ(boxes(), "Job 1 has been saved");
+        EXPECT_EQ(storedField(1, c.field).toFloat(), QString(QLatin1String(c.typed)).toFloat());
+        dialogs->clear();
+        menu(window, "MainMenuBar");
+        EXPECT_EQ(boxes(), "") << "nothing left to ask about";
+        click(mainMenu.get(), "Command3");
+        click(customer(), "cmdFindCustomer");
+        type(customer(), "txtCustomername", QStringLiteral("Oka"));
+        pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+        click(customer(), "ImgGotoWorksheet");
+    }
+}
+
+// A cooling cost calculated is the job's change like a heating cost: declined on the way to
+// another worksheet, it stays in the job unsaved, and the save from there writes it.
+TEST_F(CostFlow, ACalculatedCoolingChangeDeclinedStaysInTheJobToSave)
+{
+    startCostJob();
+    replace(cool(), "txtSEER", QStringLiteral("16"));
+    click(cool(), "ImgCalc");
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    menu(cool(), "BidBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+    auto *bid = &app::windows().form(WindowName::BidWorksheet);
+    ASSERT_TRUE(bid->isVisible());
+    EXPECT_EQ(test::openJob().conditions.SEER.text(), "16");
+    dialogs->clear();
+    click(bid, "ImgSaveJob");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "SEER"), "16");
+    menu(bid, "CoolingBar");
+    EXPECT_EQ(find<QLineEdit>(cool(), "txtSEER")->text(), "16");
+    EXPECT_TRUE(costSaveJobShown(cool()));
+}
+
+// A new job started from the heating worksheet has no heat loss to save with: the question
+// offers no Yes that must fail, but says why and lets the user leave without saving or stay.
+TEST_F(CostFlow, AJobThatCannotBeSavedYetIsAskedAboutWithoutYes)
+{
+    click(mainMenu.get(), "Command4");
+    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(heat()->isEnabled());
+    ASSERT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
+    for (const int chosen : {1, 0}) {
+        SCOPED_TRACE(chosen);
+        dialogs->clear();
+        dialogs->answerNext(chosen);
+        menu(heat(), "MainMenuBar");
+        ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+        const ShownBox asked = dialogs->shown().first();
+        EXPECT_EQ(asked.text, "You have unsaved data, which cannot be saved yet:\r"
+                              "Total Heat Loss for Building is empty.\r"
+                              "Click on NO to continue without saving.\r"
+                              "Click on CANCEL to stay in the job and complete it.");
+        EXPECT_EQ(asked.title, "Save Data");
+        EXPECT_EQ(asked.choices, (QStringList{"No", "Cancel"}));
+        EXPECT_EQ(heat()->isVisible(), chosen == 1);
+        EXPECT_EQ(mainMenu->isVisible(), chosen == 0);
+    }
+    EXPECT_TRUE(storedJobs().isEmpty());
+}
+
 // A change typed in the customer window stays unsaved however often the user goes between the
 // customer window and the worksheet: leaving asks, and Yes saves it.
 TEST_F(CostFlow, ACustomerChangeStaysUnsavedWhenTheCustomerWindowComesUpAgain)
 {
-    click(mainMenu.get(), "Command3");
-    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
-    click(customer(), "ImgGotoWorksheet");
-    type(cool(), "txtHeatGain", QStringLiteral("24000"));
-    click(cool(), "ImgCalc");
-    click(cool(), "imgSave");
+    startCoolingJob();
     menu(cool(), "MainMenuBar");
     click(mainMenu.get(), "Command3");
     click(customer(), "cmdFindCustomer");
@@ -2169,12 +2376,14 @@ TEST_F(CostFlow, ValuesTypedOnACostWorksheetOfANewJobOutliveTheCustomerWindow)
         const char *command, *calculate;
         WindowName worksheet;
         std::vector<std::pair<const char *, const char *>> typed;
+        const char *unsavable = nullptr; // why the job cannot be saved yet: the question has no Yes
     };
     const Case cases[] = {
         {"Command3", "ImgCalc", WindowName::CoolingCostWorksheet, {{"txtSEER", "16"}, {"txtHeatGain", "24000"}}},
         {"Command4", "imgCalculate", WindowName::HeatingCostWorksheet, {{"txtDegreeDays", "6200"}, {"txtHeatLoss", "34000"}}},
         {"Command3", nullptr, WindowName::CoolingCostWorksheet, {{"txtKWHCost", "0.12"}, {"txtHeatGain", "18000"}}},
-        {"Command4", nullptr, WindowName::HeatingCostWorksheet, {{"txtNaturalGasCost", "0.9"}}},
+        {"Command4", nullptr, WindowName::HeatingCostWorksheet, {{"txtNaturalGasCost", "0.9"}},
+         "Total Heat Loss for Building is empty."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.command);
@@ -2201,9 +2410,12 @@ TEST_F(CostFlow, ValuesTypedOnACostWorksheetOfANewJobOutliveTheCustomerWindow)
         EXPECT_FALSE(costSaveJobShown(worksheet)) << "the typed values are still to save";
 
         dialogs->clear();
-        dialogs->answerNext(answer::No);
+        dialogs->answerNext(c.unsavable ? 0 : answer::No);
         menu(worksheet, "MainMenuBar");
-        EXPECT_EQ(boxes(), UnsavedQuestion);
+        EXPECT_EQ(boxes(), c.unsavable ? "You have unsaved data, which cannot be saved yet:\r" + std::string(c.unsavable)
+                                             + "\rClick on NO to continue without saving.\r"
+                                               "Click on CANCEL to stay in the job and complete it."
+                                       : UnsavedQuestion);
         ASSERT_TRUE(mainMenu->isVisible());
     }
 }
@@ -2263,7 +2475,7 @@ TEST_F(CostFlow, ALoadWorksheetFirstShownAfterTheQualityWasChosenSizesWithIt)
     ASSERT_TRUE(cool()->isEnabled());
     ASSERT_EQ(app::windows().made(WindowName::LoadWorksheet), nullptr);
 
-    dialogs->answerNext(answer::No);
+    dialogs->answerNext(0); // No: without a heat gain the new job cannot be saved yet
     menu(cool(), "LoadBar");
     ASSERT_TRUE(sheet()->isVisible());
     enterRoom(kitchen());
@@ -2794,6 +3006,24 @@ protected:
         type(customer(), "txtCustomername", name);
         click(customer(), "ImgGotoWorksheet");
     }
+    // Print on the page, its report ticked in the in-job print dialog (the user clicks its short
+    // caption, at the box's left) and printed: the texts of the first page; none when nothing printed.
+    QStringList printFrom(QWidget *page, const char *check)
+    {
+        RecordingPrintService printers;
+        appState().Printers = &printers;
+        click(page, "cmdPrint");
+        if (FormWindow *dialog = app::windows().loaded(WindowName::OpenJobPrint)) {
+            auto *report = find<QCheckBox>(dialog, check);
+            QTest::mouseClick(report, Qt::LeftButton, {}, QPoint(8, report->height() / 2));
+            settle();
+            click(dialog, "imgPrint");
+            click(dialog, "Command1");
+        }
+        appState().Printers = nullptr;
+        EXPECT_EQ(printers.documents.size(), 1) << boxes();
+        return printers.documents.size() == 1 ? printers.firstPageTexts(0) : QStringList();
+    }
     void typeSystems()
     {
         const std::pair<const char *, const char *> typed[] = {
@@ -2848,19 +3078,7 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     EXPECT_EQ(shownText(bid(), "txtTotal"), "5050.5");
 
     // Printed before it is saved, the proposal shows the page as it stands.
-    RecordingPrintService printers;
-    appState().Printers = &printers;
-    click(bid(), "cmdPrint");
-    FormWindow *dialog = app::windows().loaded(WindowName::OpenJobPrint);
-    ASSERT_NE(dialog, nullptr);
-    auto *proposal = find<QCheckBox>(dialog, "Check10");
-    QTest::mouseClick(proposal, Qt::LeftButton, {}, QPoint(8, proposal->height() / 2));
-    settle();
-    click(dialog, "imgPrint");
-    click(dialog, "Command1");
-    appState().Printers = nullptr;
-    ASSERT_EQ(printers.documents.size(), 1) << boxes();
-    const QStringList printed = printers.firstPageTexts(0);
+    const QStringList printed = printFrom(bid(), "Check10");
     for (const char *text : {"Dear Mr Marlow,", "as discussed:", "3 ton, Acme 16"})
         EXPECT_TRUE(printed.contains(QLatin1StringView(text))) << text << " in " << printed.join(" | ").toStdString();
     EXPECT_TRUE(bid()->isEnabled());
@@ -2905,6 +3123,73 @@ TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReo
     EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "3 ton, Acme 16");
     EXPECT_EQ(shownText(bid(), "txtTotal"), "5050.5");
     EXPECT_FALSE(bid()->savePair()->isPending());
+}
+
+// A saved payback is a calculated one: Yes to the question, Save Job and Print take typed inputs
+// into the job calculated, never beside the results of the inputs before.
+TEST_F(PageFlow, APaybackIsSavedAndPrintedOnlyAsCalculated)
+{
+    startOn("Command5", QStringLiteral("LPaybak"), QStringLiteral("Marlow"));
+    const std::pair<const char *, const char *> typed[] = {
+        {"txtStandardName", "Acme 80"},     {"txtStandardPrice", "5000"}, {"txtStandardCoolingCost", "600"},
+        {"txtStandardHeatingCost", "1200"}, {"txtHiEFFName", "Acme 95"},  {"txtHiEFFPrice", "7520"},
+        {"txtHiEFFCoolingCost", "600"},     {"txtHiEFFHeatingCost", "1031.2"}};
+    for (const auto &[name, keys] : typed)
+        type(payback(), name, QLatin1String(keys));
+    click(payback(), "ImgCalc");
+    click(payback(), "ImgSaveJob");
+    ASSERT_EQ(storedField(1, "PPAYBACKPERIOD"), "14.93");
+
+    // Typed and not calculated, Yes at the close box saves it calculated.
+    replace(payback(), "txtHiEFFHeatingCost", QStringLiteral("1000"));
+    ASSERT_TRUE(payback()->calculationDue());
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    payback()->close();
+    settle();
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "PPAYBACKPERIOD"), "12.60");
+    EXPECT_EQ(storedField(1, "PHIANNUALCOST"), "$1,600.00");
+    ASSERT_TRUE(mainMenu->isVisible());
+
+    // Reopened, the page shows it so; the grey Save Job saves typing too, calculated.
+    click(mainMenu.get(), "Command5");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Marl"));
+    pickCell(find<QTableView>(customer(), "GridCustomer"), 0, 0);
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(payback()->isEnabled());
+    EXPECT_EQ(shownText(payback(), "lblPaybackPeriod"), "12.60");
+    EXPECT_EQ(shownText(payback(), "lblHiAnnualCost"), "$1,600.00");
+    replace(payback(), "txtStandardName", QStringLiteral("Acme 81"));
+    replace(payback(), "txtHiEFFHeatingCost", QStringLiteral("1100"));
+    dialogs->clear();
+    click(payback(), "cmdSaveJob");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "PSTANDARDNAME"), "Acme 81");
+    EXPECT_EQ(storedField(1, "PPAYBACKPERIOD"), "25.20");
+    EXPECT_EQ(shownText(payback(), "lblPaybackPeriod"), "25.20");
+
+    // Printed with a value typed, the report is of the inputs typed, calculated.
+    replace(payback(), "txtHiEFFHeatingCost", QStringLiteral("1000"));
+    const QStringList printed = printFrom(payback(), "Check5");
+    EXPECT_TRUE(printed.contains(QStringLiteral("12.60"))) << printed.join(" | ").toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("25.20"))) << printed.join(" | ").toStdString();
+}
+
+// A payback typed whole on a saved job is saved by the grey Save Job, calculated.
+TEST_F(PageFlow, SaveJobSavesAPaybackTypedWholeCalculated)
+{
+    startOn("Command5", QStringLiteral("LPaybak"), QStringLiteral("Marlow"));
+    click(payback(), "ImgSaveJob");
+    ASSERT_FALSE(payback()->savePair()->isPending());
+    typeSystems();
+    dialogs->clear();
+    click(payback(), "cmdSaveJob");
+    EXPECT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "PSTANDARDNAME"), "Acme 80");
+    EXPECT_EQ(storedField(1, "PPAYBACKPERIOD"), "4.00");
+    EXPECT_EQ(shownText(payback(), "lblPaybackPeriod"), "4.00");
 }
 
 // A new job started in the customer window while the bid worksheet waits behind it starts with

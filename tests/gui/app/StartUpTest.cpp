@@ -25,6 +25,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/DatabaseFileTools.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -683,6 +684,24 @@ TEST_F(StartUp, AConversionKilledAfterItsChangeIsNamedByTheNextStart)
     EXPECT_EQ(shownTexts(), QStringList{jobstore::killedConversionNotice({QStringLiteral("conversion"), jobFile(), copy}).text});
     EXPECT_TRUE(shownTexts().value(0).contains(QDir::toNativeSeparators(copy)));
     EXPECT_TRUE(QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Copies that killed attempts were still writing (a rebuild's or Restore Defaults' beside the
+// program data files, a save's or conversion's beside the job database) go at the next start
+// beside every database it finds.
+TEST_F(StartUp, KilledAttemptsPartCopiesGoBesideEveryDatabase)
+{
+    QStringList left;
+    for (const QString &file : dbfile::all()) {
+        left << QFileInfo(datedCopyName(joinPath(programFolder(), file), QDate(2026, 1, 2))).fileName()
+                    + QStringLiteral(".incomplete-") + attemptMark().section('-', 0, -2) + QStringLiteral("-99999999-0123abcd");
+        test::writeFileBytes(joinPath(programFolder(), left.last()), QByteArray(3000, 'x'));
+    }
+    dialogs->clear();
+    ASSERT_TRUE(readStartupSettings(appState()));
+    EXPECT_TRUE(shownTexts().isEmpty()) << qPrintable(shownTexts().join(QLatin1Char('|')));
+    for (const QString &name : left)
+        EXPECT_FALSE(QFileInfo::exists(joinPath(programFolder(), name))) << qPrintable(name);
 }
 
 // A program whose folder lacks a database, started for the first time: the message that ends it

@@ -308,6 +308,7 @@ TEST_F(CustomerSearch, OneCriterionAtATimeAndNoQueryOutsideASearch)
     EXPECT_FALSE(list()->isVisible());
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
 
+    fixture.dialogs->answerNext(0); // No: a customer without a name cannot be saved
     search(QStringLiteral("txtCustomername"), QStringLiteral("Jo"));
     type(QStringLiteral("txtPhone1"), QStringLiteral("7"));
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
@@ -318,6 +319,7 @@ TEST_F(CustomerSearch, OpenSearchEmptiesTheWindowAndTheJob)
 {
     test::jobRooms()[1].S = QStringLiteral("Kitchen");
     box(QStringLiteral("txtCity"))->setText(QStringLiteral("Dover"));
+    fixture.dialogs->answerNext(0); // No: a customer without a name cannot be saved
     click(QStringLiteral("cmdFindCustomer"));
     EXPECT_EQ(test::jobDocument().status(), model::JobStatus::Existing);
     EXPECT_EQ(test::jobRooms()[1].S, QString());

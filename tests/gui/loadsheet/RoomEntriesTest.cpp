@@ -128,13 +128,13 @@ TEST_F(RoomEntriesTest, ATextTooLongIsRefusedAndAStoredOneShownWhole)
     EXPECT_EQ(text("txtRoomName"), pasted.left(40)) << "what fits is taken";
     EXPECT_TRUE(boxTexts().isEmpty());
 
-    // A seventh character typed into a number box is refused and said.
+    // Typing stops at a number box's sixth character, without a word that would take the keys
+    // typed after it.
     type("txtRoomLength", QStringLiteral("123.45"));
     dialogs->clear();
     type("txtRoomLength", QStringLiteral("6"));
     EXPECT_EQ(text("txtRoomLength"), "123.45");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Room Length takes at most 6 characters.\r"
-                                                     "The text would have 7; the box keeps what it had.")});
+    EXPECT_TRUE(boxTexts().isEmpty());
 
     // A stored appliance heat of eight characters.
     enterAndCalculate(living());
@@ -153,11 +153,61 @@ TEST_F(RoomEntriesTest, ATextTooLongIsRefusedAndAStoredOneShownWhole)
     EXPECT_EQ(text("txtApplianceSensible"), "1200.255") << "edited within its length";
     QTest::keyClick(box("txtApplianceSensible"), Qt::Key_5);
     EXPECT_EQ(text("txtApplianceSensible"), "1200.255") << "never longer";
-    EXPECT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << "typing stops without a word";
     click("ImgCalc");
     EXPECT_EQ(jobRooms()[1].ASF, "1200.255") << "Calculate takes the value the box shows";
     replace("txtApplianceSensible", QStringLiteral("800"));
     EXPECT_EQ(box("txtApplianceSensible")->font(), box("txtApplianceLatent")->font()) << "its own type again";
+}
+
+} // namespace
+} // namespace hk::test
+
+namespace hk::test {
+namespace {
+
+// Print with a room typed and not calculated asks, as a typed total does: the reports print the
+// job as calculated, and a typed people count was left out of the print without a word once.
+TEST_F(RoomEntriesTest, PrintAsksAboutARoomTypedAndNotCalculated)
+{
+    enterAndCalculate(living());
+    const QString people = jobDocument().room(1).numbers.NP.text();
+    replace("txtNumberPeople", QStringLiteral("5"));
+    ASSERT_TRUE(sheet->roomTyped());
+
+    // Cancel: nothing printed, the typing kept.
+    dialogs->clear();
+    log.clear();
+    dialogs->answerNext(2);
+    click("cmdPrint");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown().back().title, "Print");
+    EXPECT_EQ(dialogs->shown().back().text, "Room \"Living\" has changes that are not calculated yet.\r"
+                                            "Calculate the room and print, or print the job as last calculated?");
+    EXPECT_EQ(dialogs->shown().back().choices,
+              (QStringList{"Calculate and Print", "Print as Calculated", "Cancel"}));
+    EXPECT_FALSE(log.contains(QStringLiteral("print")));
+    EXPECT_EQ(text("txtNumberPeople"), "5");
+
+    // Print as calculated: the room as it was, the typing still in its box.
+    dialogs->answerNext(1);
+    click("cmdPrint");
+    EXPECT_EQ(log.count(QStringLiteral("print")), 1);
+    EXPECT_EQ(jobDocument().room(1).numbers.NP.text(), people);
+    EXPECT_EQ(text("txtNumberPeople"), "5");
+
+    // Calculate and print: the room calculated with the five people first.
+    dialogs->answerNext(0);
+    click("cmdPrint");
+    EXPECT_EQ(log.count(QStringLiteral("print")), 2);
+    EXPECT_EQ(jobDocument().room(1).numbers.NP.text(), "5");
+    EXPECT_FALSE(sheet->roomTyped());
+
+    // Nothing typed: no question.
+    dialogs->clear();
+    click("cmdPrint");
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_EQ(log.count(QStringLiteral("print")), 3);
 }
 
 } // namespace

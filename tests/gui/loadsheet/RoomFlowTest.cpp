@@ -1,6 +1,8 @@
 #include "OpenJobFixture.h"
 #include "support/widgets/OpenDocument.h"
 
+#include <QSignalSpy>
+
 namespace hk::test {
 namespace {
 
@@ -69,6 +71,23 @@ TEST_F(RoomFlowTest, ThreeRoomsEnteredSteppedThroughAndTheMiddleOneDeleted)
     EXPECT_EQ(test::jobRooms()[3].S, "") << "the empty slot after the rooms moved up";
     EXPECT_EQ(test::jobRooms()[30].S, "na");
     EXPECT_TRUE(saveJobWaiting());
+}
+
+// Calculate puts the room typed, its results, its ducts and the job's returns into the job in
+// steps; the views hear of the room once and of the returns once.
+TEST_F(RoomFlowTest, CalculateSaysTheRoomAndTheReturnsOnce)
+{
+    enter(living());
+    ASSERT_TRUE(sheet->calculationDue());
+    QSignalSpy roomsSaid(&test::jobDocument(), &model::JobDocument::roomChanged);
+    QSignalSpy returnsSaid(&test::jobDocument(), &model::JobDocument::returnsChanged);
+    click("ImgCalc");
+    ASSERT_FALSE(sheet->calculationDue()) << boxTexts().join(" / ").toStdString();
+    ASSERT_EQ(roomsSaid.size(), 1);
+    EXPECT_EQ(roomsSaid.front().at(0).toInt(), 1);
+    EXPECT_EQ(returnsSaid.size(), 1);
+    EXPECT_EQ(results(), QStringList({"10,544", "10,970", "0.879", "19.95"}));
+    ASSERT_FALSE(test::jobRooms()[1].TOTALCFM.isEmpty()) << "sized";
 }
 
 TEST_F(RoomFlowTest, NextRoomStopsAtThirty)

@@ -10,7 +10,7 @@
 #include "settings/DefaultTableRows.h"
 #include "setup/defaults/DefaultTableBoxes.h"
 #include "setup/defaults/DefaultDesignDataWindow.h"
-#include "settings/UFactorReferenceLists.h"
+#include "setup/defaults/UFactorReferenceLists.h"
 #include "shared/Twips.h"
 #include "support/HeldFile.h"
 #include "support/DatabaseFileTools.h"

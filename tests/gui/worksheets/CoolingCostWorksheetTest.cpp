@@ -190,14 +190,14 @@ TEST_F(CoolingCostWorksheetTest, SaveJobRefusesAnEmptyOrUnreadableBoxNamingItAnd
         });
         typeNewJob();
         click("ImgCalc");
+        const JobConditions calculated = test::openJob().conditions; // what Calculate took
         replace(c.box, QLatin1String(c.typed));
         dialogs->clear();
         click("imgSave");
         EXPECT_EQ(saves, 0);
         EXPECT_EQ(lastBox().title, "Save Job");
         EXPECT_EQ(lastBox().text, QLatin1String(c.message));
-        EXPECT_EQ(test::openJob().conditions.ELECCOST, 0.07f);
-        EXPECT_EQ(test::openJob().conditions.SEER.text(), "12");
+        EXPECT_EQ(test::openJob().conditions, calculated);
         EXPECT_TRUE(saveJobWaiting());
         EXPECT_EQ(QApplication::focusWidget(), box(c.box));
     }
@@ -216,8 +216,9 @@ TEST_F(CoolingCostWorksheetTest, YesToTheUnsavedDataQuestionTakesTheBoxesOverBef
     EXPECT_EQ(opened, QStringList{"LHeat"});
 }
 
-// A refused save keeps the user on the worksheet with what was typed, on every way out.
-TEST_F(CoolingCostWorksheetTest, YesWithABoxThatCannotBeSavedKeepsTheWorksheetOpen)
+// A box that cannot be saved is asked about without Yes, on every way out: Cancel keeps the user
+// on the worksheet with what was typed.
+TEST_F(CoolingCostWorksheetTest, ABoxThatCannotBeSavedIsAskedAboutWithoutYes)
 {
     for (const char *entry : {"HeatBar", "MainMenuBar"}) {
         SCOPED_TRACE(entry);
@@ -225,10 +226,14 @@ TEST_F(CoolingCostWorksheetTest, YesWithABoxThatCannotBeSavedKeepsTheWorksheetOp
         click("ImgCalc");
         replace("txtSEER", QString());
         dialogs->clear();
-        dialogs->answerNext(answer::Yes);
+        dialogs->answerNext(1);
         choose(entry);
-        ASSERT_EQ(dialogs->shown().size(), 2);
-        EXPECT_EQ(lastBox().text, "S.E.E.R. for Cooling System is empty.\rThe job has not been saved.");
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(lastBox().text, "You have unsaved data, which cannot be saved yet:\r"
+                                  "S.E.E.R. for Cooling System is empty.\r"
+                                  "Click on NO to continue without saving.\r"
+                                  "Click on CANCEL to stay in the job and complete it.");
+        EXPECT_EQ(lastBox().choices, (QStringList{"No", "Cancel"}));
         EXPECT_EQ(saves, 0);
         EXPECT_TRUE(opened.isEmpty());
         EXPECT_TRUE(sheet->isLoaded());
@@ -419,6 +424,19 @@ TEST_F(CoolingCostWorksheetTest, HoursBeyondAYearAreRefusedAtCalculateAndSaveJob
     click("ImgCalc");
     EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
     EXPECT_EQ(text("lblH6"), "8760");
+}
+
+} // namespace
+} // namespace hk::test
+
+namespace hk::test {
+namespace {
+
+// A customer name too long for the heading's line is wrapped whole above the first row, as on
+// every other worksheet: it was cut at both edges once.
+TEST_F(CoolingCostWorksheetTest, ALongCustomerNameIsShownWholeInTheHeading)
+{
+    expectLongNameWrapped("lblCoolingCostTitle", "Estimated Seasonal Cooling Costs for ", {"txtHeatGain", "txtSEER"});
 }
 
 } // namespace

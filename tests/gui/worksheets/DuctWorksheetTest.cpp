@@ -747,3 +747,29 @@ TEST_F(DuctSheet, WhatIsTypedInTheRoomBoxesOutlastsANote)
 
 } // namespace
 } // namespace hk::test
+
+namespace hk::test {
+namespace {
+
+// A job only opened offers no calculation: the key that opened it (Enter in the customer
+// window) is released in the room box the focus moved to, and that release once turned
+// Calculate yellow; nor does the offer of the room typed before the job was opened stay.
+TEST_F(DuctSheet, AJobOnlyOpenedOffersNoCalculation)
+{
+    newJob();
+    threeRooms();
+    replace("txtCoolingBTUH", "1900");
+    ASSERT_TRUE(sheet->calculationDue());
+    sheet->openJob(JobOpening{.newJob = false, .customerName = QStringLiteral("Smith")});
+    QApplication::processEvents();
+    EXPECT_EQ(text("txtCurrentRoom"), "Living");
+    EXPECT_FALSE(sheet->calculationDue());
+    QTest::keyRelease(box("txtCurrentRoom"), Qt::Key_Return);
+    EXPECT_FALSE(sheet->calculationDue());
+    // A key pressed and released in the box is typing, and offers it.
+    QTest::keyClick(box("txtCurrentRoom"), Qt::Key_End);
+    EXPECT_TRUE(sheet->calculationDue());
+}
+
+} // namespace
+} // namespace hk::test

@@ -372,3 +372,16 @@ TEST_F(HeatingCostWorksheetTest, CalculateRefusesABoxBeyondItsRangeNamingItsCapt
 
 } // namespace
 } // namespace hk::test
+
+namespace hk::test {
+namespace {
+
+// A customer name too long for the heading's line is wrapped whole above the first row, as on
+// every other worksheet: it was cut at both edges once.
+TEST_F(HeatingCostWorksheetTest, ALongCustomerNameIsShownWholeInTheHeading)
+{
+    expectLongNameWrapped("lblHeatingCostTitle", "Estimated Seasonal Heating Costs for ", {"txtHeatLoss", "txtLPOutput"});
+}
+
+} // namespace
+} // namespace hk::test

@@ -10,6 +10,7 @@
 #include "shared/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
 #include "support/TempDataFolder.h"
+#include "support/widgets/TextFits.h"
 #include "support/widgets/WorksheetShellFixture.h"
 
 #include <utility>
@@ -62,6 +63,25 @@ protected:
         for (const auto &[name, value] : fields)
             record.set(QLatin1String(name), value);
         open(false, changed, &record);
+    }
+    // A stored job opened under a customer name too long for the heading's line: the heading
+    // `title` shows it whole, wrapped clear of the boxes `below` it; a short name is on its line
+    // in the heading's own place again.
+    void expectLongNameWrapped(const char *title, const char *opening, std::initializer_list<const char *> below)
+    {
+        const QString name = QStringLiteral("Whitfield-Okonkwo, Dale Alexander & Karen Elizabeth, Trustees of the "
+                                            "Whitfield Family Living Trust of Montgomery County");
+        auto *heading = this->label(title);
+        const QRect ownPlace = heading->geometry();
+        openJob({.newJob = false, .customerName = name});
+        for (const char *other : below) {
+            SCOPED_TRACE(other);
+            EXPECT_TRUE(headingWhole(heading, QLatin1String(opening) + name, {this->widget(other)}));
+        }
+        openJob({.newJob = false, .customerName = QStringLiteral("Hale")});
+        EXPECT_EQ(heading->text(), QLatin1String(opening) + QStringLiteral("Hale"));
+        EXPECT_FALSE(heading->wordWrap());
+        EXPECT_EQ(heading->geometry(), ownPlace);
     }
     // The user comes back to the worksheet from another window of the program.
     void comeBack()

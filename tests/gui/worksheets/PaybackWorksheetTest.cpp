@@ -98,11 +98,15 @@ TEST_F(PaybackWorksheetTest, NumberBoxesDropOtherKeysAndNameBoxesTakeFiftyCharac
     dialogs->clear();
     replace("txtStandardName", longName);
     EXPECT_EQ(text("txtStandardName"), longName.left(50));
-    // Each key beyond the fiftieth is refused with a word, and a paste too long is refused whole.
-    ASSERT_EQ(dialogs->shown().size(), 10);
-    EXPECT_EQ(lastBox().text, "Standard Equipment Manufacturer / Model takes at most 50 characters.\r"
-                              "The text would have 51; the box keeps what it had.");
-    dialogs->clear();
+    // Typing stops at the fiftieth character without a word (a box once popped up at the 51st,
+    // mid-word, and took the keys typed after it).
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    QTest::keyClicks(box("txtStandardName"), QStringLiteral("more"));
+    replace("txtStandardPrice", QStringLiteral("1500"));
+    EXPECT_EQ(text("txtStandardName"), longName.left(50));
+    EXPECT_EQ(text("txtStandardPrice"), "1500");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    // A paste too long is refused whole, and said.
     pasteOver(box("txtHiEFFName"), longName);
     EXPECT_EQ(text("txtHiEFFName"), "");
     ASSERT_EQ(dialogs->shown().size(), 1);
@@ -137,12 +141,21 @@ TEST_F(PaybackWorksheetTest, CalculateShowsTheAnalysisInItsFormatsAndLeavesItUns
     }
 
     // The formatted high-efficiency price still reads 3000 the next time; dearer high-efficiency
-    // running costs give negative savings and payback without a word.
+    // running costs give negative savings, and a price difference the savings never recover
+    // (shown as -10.00 years once). The job keeps the period's number, as files always had it.
     replace("txtHiEFFHeatingCost", QStringLiteral("700"));
     click("ImgCalc");
     EXPECT_TRUE(dialogs->shown().isEmpty());
-    EXPECT_EQ(resultTexts(), (QStringList{"$1,000.00", "$800.00", "$900.00", "-100.00", "-10.00", "-$100.00",
+    EXPECT_EQ(resultTexts(), (QStringList{"$1,000.00", "$800.00", "$900.00", "-100.00", "Never", "-$100.00",
                                           "-$500.00", "-$1,000.00", "-$1,500.00", "-$2,000.00"}));
+    EXPECT_EQ(test::openJob().payback.PPAYBACKPERIOD, "-10.00");
+    // A high-efficiency system cheaper to buy has nothing added to recover.
+    replace("txtHiEFFHeatingCost", QStringLiteral("350"));
+    replace("txtHiEFFPrice", QStringLiteral("1500"));
+    click("ImgCalc");
+    EXPECT_EQ(text("lblPriceDifference"), "-$500.00");
+    EXPECT_EQ(text("lblPaybackPeriod"), "At once");
+    EXPECT_EQ(test::openJob().payback.PPAYBACKPERIOD, "-2.00");
 }
 
 TEST_F(PaybackWorksheetTest, ACalculationThatFailsSaysWhyAndChangesNothing)
@@ -190,6 +203,25 @@ TEST_F(PaybackWorksheetTest, TheGreyCalculateSaysWhatIsMissing)
     EXPECT_EQ(lastBox().title, "Calculate Payback");
     EXPECT_EQ(lastBox().text, "Fill in all data.\rWhen all needed information has been supplied, "
                               "the Calculate Button will turn yellow and you can calculate.");
+
+    // Everything filled in and calculated: it said "Fill in all data" once.
+    typeSystems();
+    click("ImgCalc");
+    dialogs->clear();
+    click("cmdCalculate");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(lastBox().title, "Calculate");
+    EXPECT_EQ(lastBox().text, "The current input values have been calculated.\rIf you make a change, you can "
+                              "recalculate.");
+    EXPECT_FALSE(sheet->calculationDue());
+
+    // Filled in, but the calculation refused: Calculate is offered again.
+    replace("txtHiEFFHeatingCost", QStringLiteral("600"));
+    click("ImgCalc");
+    dialogs->clear();
+    click("cmdCalculate");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << lastBox().text.toStdString();
+    EXPECT_TRUE(sheet->calculationDue());
 }
 
 // Shown saved once the save is written, as every worksheet (WorksheetShellTest).

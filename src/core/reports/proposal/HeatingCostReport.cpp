@@ -36,24 +36,24 @@ HeatingReportInputs jobValues(const JobConditions &job)
     return in;
 }
 
-// The total heat loss of a job chosen in the job list: the job total as its rows keep it. The job is named by its saved record's number, never by what
-// a list shows.
-double savedHeatLoss(const ReportContext &context)
+// The heat loss a job's heating costs were worked out from: the kept value, or the rooms' total
+// when it kept none. The same rule for the open job and a job chosen in the job list, and the
+// cooling page's: a cost kept before the loads changed is printed as it was worked out, with the
+// note that the rooms now give another load.
+double pricedHeatLoss(const TypedNumber &kept, const ReportContext &context)
+{
+    return engine::isPresent(kept) ? kept.number() : context.totals.loss.value_or(0.0);
+}
+
+// A job chosen in the job list, named by its saved record's number, never by what a list shows.
+double savedHeatLoss(const ReportContext &context, const JobConditions &saved)
 {
     const ChosenJobRead &read = context.jobRead;
     if (!read.numbered)
         throw AppError(err::NoCurrentRecord, QStringLiteral("No job chosen"));
     if (read.failure)
         throw *read.failure;
-    return context.totals.loss.value_or(0.0);
-}
-
-// The heat loss the open job's heating costs were worked out from: the heating worksheet's kept
-// value, or the room loads' total when it kept none.
-double openJobHeatLoss(const ReportContext &context)
-{
-    const TypedNumber &kept = context.job.conditions.HEATBTUH;
-    return engine::isPresent(kept) ? kept.number() : context.totals.loss.value_or(0.0);
+    return pricedHeatLoss(saved.HEATBTUH, context);
 }
 
 QString money(float value)
@@ -90,7 +90,7 @@ HeatingReportInputs heatingReportInputs(const ReportContext &context)
         const JobConditions saved = savedConditions(context.saved);
         HeatingReportInputs in = jobValues(saved);
         in.degreeDays = num::toInt16(saved.DEGREEDAYS);
-        in.heatLoss = savedHeatLoss(context);
+        in.heatLoss = savedHeatLoss(context, saved);
         return in;
     }
     const model::Job &job = context.job;
@@ -101,7 +101,7 @@ HeatingReportInputs heatingReportInputs(const ReportContext &context)
         in.heatLoss = TypedNumber(boxes->heatLoss).number();
         in.degreeDays = num::toInt16(TypedNumber(boxes->degreeDays).number());
     } else {
-        in.heatLoss = openJobHeatLoss(context);
+        in.heatLoss = pricedHeatLoss(job.conditions.HEATBTUH, context);
         in.degreeDays = num::toInt16(job.conditions.DEGREEDAYS);
     }
     return in;

@@ -1,5 +1,6 @@
 #include "reports/proposal/PaybackReport.h"
 
+#include "engine/Payback.h"
 #include "platform/Printer.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFrame.h"
@@ -33,6 +34,9 @@ constexpr double LabelGap = 120;
 
 constexpr std::array<const char *, 3> AsHeld{nullptr, nullptr, nullptr};
 constexpr std::array<const char *, 3> Grouped{"##,###.00", "##,###.00", "##,###.00"};
+// Every money line is grouped by thousands; from the worksheet these two keep their 0 before the
+// point.
+constexpr std::array<const char *, 3> GroupedFromWorksheet{"##,###.00", "##,###0.00", "##,###.00"};
 
 const std::array<PaybackRow, 18> Rows = {{
     {"Standard Equipment Manufacturer / Model :", 2680, 7740, &JobPayback::PSTANDARDNAME, false, AsHeld},
@@ -40,11 +44,11 @@ const std::array<PaybackRow, 18> Rows = {{
      {"##,###0.00", "##,###0.00", "##,###.00"}},
     {"Standard Equipment Seasonal Cooling Cost :", 2680, 7740, &JobPayback::PSTANDARDCOOLINGCOST, true, Grouped},
     {"Standard Equipment Seasonal Heating Cost :", 2680, 7740, &JobPayback::PSTANDARDHEATINGCOST, true,
-     {"##,###.00", "####0.00", "##,###.00"}},
+     GroupedFromWorksheet},
     {"High Efficiency Equipment Manufacturer / Model :", 2680, 7740, &JobPayback::PHIEFFNAME, false, AsHeld},
     {"High Efficiency Equipment Purchase Price :", 2680, 7740, &JobPayback::PHIEFFPRICE, true, Grouped},
     {"High Efficiency Equipment Seasonal Cooling Cost :", 2680, 7740, &JobPayback::PHIEFFCOOLINGCOST, true,
-     {"##,###.00", "####0.00", "##,###.00"}},
+     GroupedFromWorksheet},
     {"High Efficiency Equipment Seasonal Heating Cost :", 2680, 7740, &JobPayback::PHIEFFHEATINGCOST, true, Grouped},
     {"Standard Equipment Estimated Annual Operating Cost :", 1960, 8640, &JobPayback::STDANNUALCOST, false, AsHeld},
     {"High Efficiency Equipment Estimated Annual Operating Cost :", 1960, 8640,
@@ -94,7 +98,7 @@ public:
             return;
         }
         const char *pattern = row.patterns[static_cast<std::size_t>(m_source)];
-        const QString shown = pattern ? num::format(*held, QLatin1StringView(pattern)) : *held;
+        const QString shown = pattern ? num::format(*held, QLatin1StringView(pattern)) : periodShown(row, *held);
         if (row.dollar)
             m_printer.printOnLine(QStringLiteral("$"));
         // A value wider than the room left to the band's edge (a long equipment description)
@@ -118,6 +122,16 @@ private:
                 x = std::max(x, m_columns.left() + other.labelX + m_printer.textWidth(QLatin1StringView(other.label)) +
                                     LabelGap);
         return x;
+    }
+
+    // The payback period in words where years are no answer, as the worksheet shows it; any other
+    // value as held.
+    QString periodShown(const PaybackRow &row, const QString &held) const
+    {
+        if (row.member != &JobPayback::PPAYBACKPERIOD)
+            return held;
+        return engine::paybackPeriodShown(held, value(Rows[10]).value_or(QString()),
+                                          value(Rows[11]).value_or(QString()));
     }
 
     // The value as the source holds it: from inside the job the open job's, saved or not; nullopt

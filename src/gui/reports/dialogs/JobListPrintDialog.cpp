@@ -63,6 +63,11 @@ ControlTable printControls()
     return table;
 }
 
+// The job list's columns: the number (six digits), the customer's name and the address.
+constexpr int ListColumns = 3;
+constexpr int NumberWidth = 600;
+constexpr int NameWidth = 1300;
+
 // The proposal's total, asked about when it is not the sum of the prices: false on Cancel.
 bool totalSettledForPrint(JobBid &bid)
 {
@@ -87,11 +92,7 @@ JobListPrintDialog::JobListPrintDialog(QWidget *parent) : ReportDialog(nameOf(Wi
     takeSharedControls();
 
     QTableView *grid = m_ui.GridJobs;
-    grid->setColumnWidth(0, twips(1000));
-    grid->setColumnWidth(1, twips(2300));
     grid->horizontalHeader()->hide();
-    // The names take what the list's scroll bar leaves them: the job number never scrolls away.
-    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(twips(240)); // a grid row's standard height
@@ -138,16 +139,26 @@ void JobListPrintDialog::FillGrid()
     }
     // The jobs from the first row on; each job's row is given as the list shows it.
     QTableView *grid = m_ui.GridJobs;
-    textGridModel(grid)->setRows(jobstore::jobListRows(jobs->size()), [jobs](int row, int column) -> QString {
-        if (row < 0 || row >= jobs->size())
-            return {};
-        return column == 0 ? QString::number(jobs->number(row)) : jobs->customerName(row);
-    });
+    // Each job's number, customer and address: two jobs of one customer are told apart by their
+    // addresses, as in the customer window's search list.
+    textGridModel(grid)->setRows(jobstore::jobListRows(jobs->size()), ListColumns,
+                                 [jobs](int row, int column) -> QString {
+                                     if (row < 0 || row >= jobs->size())
+                                         return {};
+                                     if (column == 0)
+                                         return QString::number(jobs->number(row));
+                                     return column == 1 ? jobs->customerName(row) : jobs->address(row);
+                                 });
+    grid->setColumnWidth(0, twips(NumberWidth));
+    grid->setColumnWidth(1, twips(NameWidth));
+    // The addresses take what the list's scroll bar leaves them: the job number never scrolls
+    // away. A cell too narrow for its text shows it whole as its tip.
+    grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     grid->clearSelection();
     grid->setCurrentIndex(QModelIndex());
     grid->scrollToTop();
     m_chosen.reset();
-    enableBoxes([](const ReportBox &) { return false; });
+    enableBoxes([](const Report &) { return false; });
 }
 
 void JobListPrintDialog::listOrderClicked()
@@ -163,7 +174,7 @@ void JobListPrintDialog::jobClicked(int row)
     const QString number = m_ui.GridJobs->model()->index(row, 0).data().toString();
     if (number.isEmpty()) {
         // An empty row chooses nothing new: the job chosen before stays chosen.
-        enableBoxes([](const ReportBox &) { return false; });
+        enableBoxes([](const Report &) { return false; });
         return;
     }
     jobstore::JobCursor cursor;
@@ -177,7 +188,7 @@ void JobListPrintDialog::jobClicked(int row)
     }
     // A job gone from the database since the list was filled is no job to print.
     const std::optional<JobAsSaved> &job = m_chosen;
-    enableBoxes([&job](const ReportBox &box) { return job && enabledForChosenJob(box, *job); });
+    enableBoxes([&job](const Report &each) { return job && enabledForChosenJob(each, *job); });
 }
 
 void JobListPrintDialog::printClicked()
@@ -191,7 +202,7 @@ void JobListPrintDialog::printClicked()
     ReportJob job{.fromJobList = true, .saved = m_chosen};
     // A stored total that is not the sum of its prices is asked about as the bid worksheet's Print
     // asks; the sum chosen is printed, the stored job left as it is.
-    if (tickedBoxes().contains(QStringLiteral("Check10")) && !totalSettledForPrint(job.saved->bid))
+    if (tickedReports().contains(ReportId::Proposal) && !totalSettledForPrint(job.saved->bid))
         return;
     job.jobRead = readChosenJob(jobstore::jobDatabasePath(appState().Company.NetworkPath), job.saved, job.job,
                                 job.totals);

@@ -4,7 +4,6 @@
 #include "jobstore/JobDatabase.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRooms.h"
-#include "jobstore/RoomTexts.h"
 #include "model/KeptTotals.h"
 #include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
@@ -131,7 +130,7 @@ void OpenJobPrintDialog::onActivate()
 {
     m_savedJob = readSavedJob(m_document.job().header);
     const std::optional<WindowName> current = CurrentWindow::name();
-    enableBoxes([this, current](const ReportBox &box) { return enabledForOpenJob(box, m_savedJob, current); });
+    enableBoxes([this, current](const Report &each) { return enabledForOpenJob(each, m_savedJob, current); });
     printPair()->setPending(!tickedBoxes().isEmpty());
 }
 

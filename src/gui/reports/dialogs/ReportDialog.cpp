@@ -28,7 +28,7 @@ void ReportDialog::addReportBoxes(ControlTable &table)
     for (const ReportBox &box : reportBoxes())
         table.push_back({.name = QLatin1StringView(box.name),
                          .kind = ControlKind::CheckBox,
-                         .caption = QLatin1StringView(box.caption),
+                         .caption = QLatin1StringView(report(box.report).caption),
                          .parent = QStringLiteral("Picture2"),
                          .left = 120,
                          .top = box.top,
@@ -86,11 +86,20 @@ QStringList ReportDialog::tickedBoxes() const
     return ticked;
 }
 
-void ReportDialog::enableBoxes(const std::function<bool(const ReportBox &)> &allowed)
+QList<ReportId> ReportDialog::tickedReports() const
+{
+    QList<ReportId> ticked;
+    for (size_t i = 0; i < m_boxes.size(); ++i)
+        if (m_boxes[i]->isChecked())
+            ticked << reportBoxes()[i].report;
+    return ticked;
+}
+
+void ReportDialog::enableBoxes(const std::function<bool(const Report &)> &allowed)
 {
     const std::span<const ReportBox> boxes = reportBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)
-        m_boxes[i]->setEnabled(allowed(boxes[i]));
+        m_boxes[i]->setEnabled(allowed(report(boxes[i].report)));
 }
 
 QStringList ReportDialog::missingConnections() const
@@ -160,7 +169,7 @@ void ReportDialog::printTicked(ReportJob job)
     PrintOutcome outcome;
     {
         const HourglassCursor hourglass; // what a report says is shown with the normal pointer
-        outcome = printReports(scheduleReports(tickedBoxes()), *printers, job, withNormalPointer(showNotice));
+        outcome = printReports(scheduleReports(tickedReports()), *printers, job, withNormalPointer(showNotice));
     }
     if (outcome.cancelled)
         return;

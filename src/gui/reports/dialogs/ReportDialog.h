@@ -5,6 +5,7 @@
 
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportRun.h"
+#include "reports/dialogs/ReportBoxes.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/FormWindow.h"
 
@@ -55,7 +56,9 @@ protected:
     void placeBeside(WindowName window, int right, int down);
 
     // Every box disabled, then those the test allows enabled.
-    void enableBoxes(const std::function<bool(const ReportBox &)> &allowed);
+    void enableBoxes(const std::function<bool(const Report &)> &allowed);
+    // The reports of the ticked boxes.
+    QList<ReportId> tickedReports() const;
     // The ticked reports printed with the settings in memory, then every box unticked.
     void printTicked(ReportJob job);
 

@@ -7,7 +7,7 @@
 #include "settings/DesignData.h"
 #include "setup/defaults/DefaultDesignDataWindowLayout.h"
 #include "setup/defaults/DefaultTableBoxes.h"
-#include "settings/UFactorReferenceLists.h"
+#include "setup/defaults/UFactorReferenceLists.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/BusyDatabase.h"
@@ -91,7 +91,7 @@ DefaultDesignDataWindow::DefaultDesignDataWindow(QWidget *parent)
     // A click takes the user on to the cities; the arrow keys keep browsing the list.
     connect(m_ui.lstState, &QListWidget::itemClicked, this, [this] { m_ui.GridTemp->setFocus(); });
     int index = 0;
-    for (const settings::UFactorReferenceList &list : settings::uFactorReferenceLists()) {
+    for (const UFactorReferenceList &list : uFactorReferenceLists()) {
         connect(control<QPushButton>(client(), QLatin1String(list.button)), &QPushButton::clicked, this, [this, index] {
             if (!readDesignData([this, index](const Database *db) { showUFactorList(index, db); }))
                 showReferenceRows(m_ui.GridUfactors, {});
@@ -258,7 +258,7 @@ void DefaultDesignDataWindow::showCities(const Database *designDatabase)
 
 void DefaultDesignDataWindow::showUFactorList(int index, const Database *designDatabase)
 {
-    const settings::UFactorReferenceList &list = settings::uFactorReferenceLists()[static_cast<size_t>(index)];
+    const UFactorReferenceList &list = uFactorReferenceLists()[static_cast<size_t>(index)];
     m_ui.lblSelectUFactor->setText(QLatin1String(list.title));
     const QString what = QStringLiteral("U-factor list"), title = QStringLiteral("U-Factors");
     Notices told;

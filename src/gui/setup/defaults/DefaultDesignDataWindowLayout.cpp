@@ -1,7 +1,7 @@
 #include "setup/defaults/DefaultDesignDataWindowLayout.h"
 
 #include "setup/defaults/DefaultTableBoxes.h"
-#include "settings/UFactorReferenceLists.h"
+#include "setup/defaults/UFactorReferenceLists.h"
 #include "shared/ClassicColour.h"
 
 namespace hk::setup {
@@ -146,7 +146,7 @@ void addUFactors(ControlTable &t)
     t.push_back(onTab(tab, {.name = QStringLiteral("GridUfactors"), .kind = ControlKind::Grid, .left = 3270,
                             .top = 780, .width = 5565, .height = 3405, .backColour = colour::LightYellow}));
     int left = 3780;
-    for (const settings::UFactorReferenceList &list : settings::uFactorReferenceLists()) {
+    for (const UFactorReferenceList &list : uFactorReferenceLists()) {
         t.push_back(onTab(tab, {.name = QLatin1String(list.button), .kind = ControlKind::CommandButton,
                                 .caption = QLatin1String(list.caption), .left = left, .top = 4230, .width = 885,
                                 .height = 285}));

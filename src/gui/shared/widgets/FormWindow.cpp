@@ -3,6 +3,7 @@
 #include "shared/Help.h"
 #include "shared/Twips.h"
 #include "shared/widgets/AccessKeys.h"
+#include "shared/widgets/ClickGuard.h"
 #include "shared/widgets/Messages.h"
 
 #include <QAbstractButton>
@@ -39,6 +40,7 @@ FormWindow::FormWindow(const QString &name, QWidget *parent)
 {
     setObjectName(name);
     keepAccessKeysOutOfBoxes();
+    keepClicksForTheirWindow();
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &FormWindow::showHelp);

@@ -4,6 +4,7 @@
 #include "shared/widgets/Messages.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -54,6 +55,14 @@ bool editsText(QEvent::Type type)
     }
 }
 
+// A key typed, not a paste by key (Ctrl+V, Shift+Insert).
+bool isTyping(QEvent *event)
+{
+    if (event->type() == QEvent::InputMethod)
+        return true;
+    return event->type() == QEvent::KeyPress && !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste);
+}
+
 } // namespace
 
 TextBox::TextBox(const QString &text, QWidget *parent)
@@ -91,7 +100,9 @@ bool TextBox::event(QEvent *event)
         m_allowed = m_limit;
     if (m_ownFont)
         fitFont();
-    if (const qsizetype refused = std::exchange(m_refusedLength, 0))
+    // Typing stops at the limit without a word, as in any box: a box popping up mid-word would
+    // take the keys typed after it. A paste or a drop refused whole is told.
+    if (const qsizetype refused = std::exchange(m_refusedLength, 0); refused && !isTyping(event))
         showMessage(textTooLongText(m_caption, m_limit, refused), Buttons::OK, m_caption);
     return handled;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A one-line box of a control table. It shows any text the program puts in it whole, however
 // long: only what the user types, pastes or drops is held to the box's limit, where the field
-// behind it keeps less. An edit that would make the text longer than the limit is refused whole,
-// and the user is told which box and how long the text would have been; the box keeps what it
-// had, never a cut text the user did not see. A longer text the program put there may be edited
+// behind it keeps less. An edit that would make the text longer than the limit is refused whole:
+// typing stops there without a word, and of a paste or a drop the user is told which box and how
+// long the text would have been; the box keeps what it had, never a cut text the user did not
+// see. A longer text the program put there may be edited
 // within its own length until the user shortens it to the limit.
 
 #include <QFont>

@@ -4,8 +4,16 @@
 
 namespace hk {
 
-UnsavedDataAnswer askAboutUnsavedData(UnsavedDataWording wording)
+UnsavedDataAnswer askAboutUnsavedData(UnsavedDataWording wording, const QString &unsavable)
 {
+    if (!unsavable.isEmpty()) {
+        const QString text = QStringLiteral("You have unsaved data, which cannot be saved yet:\r") + unsavable
+                             + QStringLiteral("\rClick on NO to continue without saving.\r"
+                                              "Click on CANCEL to stay in the job and complete it.");
+        const int chosen = showChoice(text, QStringLiteral("Save Data"),
+                                      {QStringLiteral("No"), QStringLiteral("Cancel")});
+        return chosen == 0 ? UnsavedDataAnswer::Leave : UnsavedDataAnswer::Stay;
+    }
     const QString text = wording == UnsavedDataWording::Long
         ? QStringLiteral("You have unsaved data. To prevent the loss of some or all of that data, "
                          "click on YES to save it.\rClick on NO to continue without saving.\r"
@@ -23,9 +31,9 @@ UnsavedDataAnswer askAboutUnsavedData(UnsavedDataWording wording)
     }
 }
 
-bool mayLeaveAfterAsking(const std::function<bool()> &save, UnsavedDataWording wording)
+bool mayLeaveAfterAsking(const std::function<bool()> &save, UnsavedDataWording wording, const QString &unsavable)
 {
-    switch (askAboutUnsavedData(wording)) {
+    switch (askAboutUnsavedData(wording, unsavable)) {
     case UnsavedDataAnswer::Stay:
         return false;
     case UnsavedDataAnswer::Leave:

@@ -3,6 +3,8 @@
 // worksheets' menu bars, close boxes and Customer, the customer window's Main Menu, close box,
 // New and Open/Search, and the program's end.
 
+#include <QString>
+
 #include <functional>
 
 namespace hk {
@@ -16,11 +18,15 @@ enum class UnsavedDataAnswer {
 // The load worksheet's Customer button words the question longer; every other way out the same.
 enum class UnsavedDataWording { Short, Long };
 
-UnsavedDataAnswer askAboutUnsavedData(UnsavedDataWording wording = UnsavedDataWording::Short);
+// A save that cannot work yet (`unsavable`: why, as the save would say it) offers no Yes: the
+// question says why and is answered No (leave without saving) or Cancel (stay to complete it).
+UnsavedDataAnswer askAboutUnsavedData(UnsavedDataWording wording = UnsavedDataWording::Short,
+                                      const QString &unsavable = QString());
 
 // The question asked and answered: true to leave (No, or Yes once `save` saved), false to stay
 // (Cancel, or Yes and `save` refused or failed, having said why).
 bool mayLeaveAfterAsking(const std::function<bool()> &save,
-                         UnsavedDataWording wording = UnsavedDataWording::Short);
+                         UnsavedDataWording wording = UnsavedDataWording::Short,
+                         const QString &unsavable = QString());
 
 } // namespace hk

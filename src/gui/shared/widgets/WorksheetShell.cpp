@@ -53,7 +53,13 @@ void WorksheetShell::finishShell(const ShellImages &images)
         if (printAllowed())
             emit printRequested();
     });
-    connect(m_savePair, &PendingActionPair::greyClicked, this, &WorksheetShell::saveJobExplained);
+    // Typing not yet in the job leaves Save Job grey, and is saved all the same, as Yes saves it.
+    connect(m_savePair, &PendingActionPair::greyClicked, this, [this] {
+        if (holdsTypingNotInJob())
+            saveJobClicked();
+        else
+            saveJobExplained();
+    });
     connect(m_savePair, &PendingActionPair::yellowClicked, this, &WorksheetShell::saveJobClicked);
     // Save Job writes the whole job: it waits while any part of it is unsaved, whichever window
     // or command changed it, and goes grey once a save leaves nothing unsaved.
@@ -136,35 +142,48 @@ void WorksheetShell::waitForJob()
 
 void WorksheetShell::customerClicked()
 {
+    if (!typingMayBeLeft())
+        return;
     DisableCmdButtons();
     emit customerShowRequested();
 }
 
-void WorksheetShell::saveJobClicked()
+bool WorksheetShell::typingMayBeLeft()
 {
-    if (!calculationDue()) {
-        // What is typed and not yet in the job goes in first, or the save is refused with the
-        // reason, as Yes to the unsaved-data question does.
-        if (takeValuesIntoJob())
-            requestSave();
-        return;
+    if (!holdsTypingNotInJob())
+        return true;
+    if (!unsavedDataPrompt())
+        return false;
+    // Saved, the typing is the job's; declined, it goes, and nothing asks about it again.
+    if (holdsTypingNotInJob())
+        dropTyping();
+    return true;
+}
+
+void WorksheetShell::saveJobClicked() { saveWithTyping(); }
+
+bool WorksheetShell::saveWithTyping()
+{
+    // What is typed and not yet in the job goes in first, calculated where its results are
+    // stored, or the save is refused with the reason.
+    if (!takeValuesIntoJob())
+        return false;
+    if (savesOnlyCalculated() && calculationDue()) {
+        showMessage(QStringLiteral("You have made changes or added new data but have not "
+                                   "calculated the results.\rClick on CALCUATE to update your "
+                                   "totals and then click on SAVE JOB."),
+                    Buttons::OK, QStringLiteral("Save Data"));
+        return false;
     }
-    showMessage(QStringLiteral("You have made changes or added new data but have not "
-                               "calculated the results.\rClick on CALCUATE to update your "
-                               "totals and then click on SAVE JOB."),
-                Buttons::OK, QStringLiteral("Save Data"));
+    requestSave();
+    // A save that failed leaves the document unsaved, and the user in the job.
+    return !m_document.isUnsaved();
 }
 
 bool WorksheetShell::unsavedDataPrompt()
 {
-    return mayLeaveAfterAsking([this] {
-        // Saying Yes saves what the window shows, as its own Save Job does.
-        if (!takeValuesIntoJob())
-            return false;
-        // A save that failed leaves the document unsaved, and the user in the job.
-        requestSave();
-        return !m_document.isUnsaved();
-    });
+    // Saying Yes saves what the window shows, as its own Save Job does.
+    return mayLeaveAfterAsking([this] { return saveWithTyping(); }, UnsavedDataWording::Short, whySaveCannotWork());
 }
 
 bool WorksheetShell::leavingLosesData() const
@@ -255,6 +274,13 @@ void WorksheetShell::onUnload(bool &cancel)
 void WorksheetShell::applyNewJobDefaults()
 {
     hk::applyNewJobDefaults(m_document);
+}
+
+void WorksheetShell::explainCalculated()
+{
+    showMessage(QStringLiteral("The current input values have been calculated.\r"
+                               "If you make a change, you can recalculate."),
+                Buttons::OK, QStringLiteral("Calculate"));
 }
 
 } // namespace hk

@@ -89,6 +89,8 @@ protected:
     // A new job opened here: the defaults of its construction quality applied to the job and its
     // rooms, and a table that could not be read told.
     void applyNewJobDefaults();
+    // The grey Calculate over results worked out from the inputs as they stand.
+    static void explainCalculated();
 
     // --- What a worksheet may change -------------------------------------------------------
     // Activation from the main menu, before any job is open: by default the window waits,
@@ -96,20 +98,31 @@ protected:
     virtual void waitForJob();
     // The worksheet's own step of each activation.
     virtual void onWorksheetActivate() {}
-    // Customer: by default the window is disabled and the customer window shown.
+    // Customer: by default typing the job does not have is asked about (No drops it), then the
+    // window is disabled and the customer window shown.
     virtual void customerClicked();
+    // No at the question before the customer window: the window shows the job again, without
+    // what was typed. Nothing by default.
+    virtual void dropTyping() {}
     // Print: false keeps the print dialog closed (the worksheet has said why).
     virtual bool printAllowed() { return true; }
-    // The grey Save Job: nothing by default.
+    // The grey Save Job, nothing typed either: nothing by default.
     virtual void saveJobExplained() {}
-    // The yellow Save Job: by default saves unless a calculation is due, which it explains.
+    // The yellow Save Job, or the grey one while typing waits: saves as Yes does (saveWithTyping).
     virtual void saveJobClicked();
+    // Whether a save waits while Calculate is due, said why: the results it would store belong
+    // to other inputs. The cost worksheets store no results, and the pages settle theirs as they
+    // take their values (the payback calculates, the bid asks about its typed total).
+    virtual bool savesOnlyCalculated() const { return true; }
     // Typing the worksheet holds and the job does not have yet (a room typed and not
     // calculated), which leaving would lose besides what the document has unsaved.
     virtual bool holdsTypingNotInJob() const { return false; }
     // The window's typed values into the job before any save of it; false refuses the save (the
     // worksheet has said why). Nothing to take by default.
     virtual bool takeValuesIntoJob() { return true; }
+    // Why a save of what the window holds cannot work yet, as the save would say it; empty when
+    // it can. The unsaved-data question then offers no Yes.
+    virtual QString whySaveCannotWork() const { return {}; }
     // What the save needs to know of this worksheet.
     virtual jobstore::SaveRequest saveRequest() const { return {}; }
     // Just before GoToWorkSheet opens the job in `target` (a switch from this window).
@@ -124,6 +137,13 @@ protected:
     // saving, Cancel stays. False on Cancel, or when the worksheet refused to save what it shows
     // (it has said why), or the save failed (the save has said why): the user stays in the job.
     bool unsavedDataPrompt();
+    // Save Job and Yes alike: the typing into the job (calculated, or refused with the reason),
+    // no results beside inputs they were not worked out from, then the save. True once the job
+    // is saved.
+    bool saveWithTyping();
+    // Typing the job does not have, which the customer window would lose sight of, asked about
+    // first; false to stay (Cancel, or Yes refused).
+    bool typingMayBeLeft();
     // Whether leaving would lose data: the job's unsaved parts as the document knows them, or
     // typing not yet in the job. Opening, showing and stepping through a job never count.
     bool leavingLosesData() const;

@@ -1,5 +1,6 @@
 // The heating operating cost report: the factors and the thirteen rows of every worked case, from
-// the heating cost worksheet, from the job list (the heat loss from the chosen job's room table)
+// the heating cost worksheet, from the job list (the heat loss the chosen job's costs were saved
+// with, or its room table's total when it kept none)
 // and from another worksheet (the job in memory); "--" where a cost would divide by zero; no
 // window opened and no job value changed by printing.
 
@@ -45,13 +46,14 @@ protected:
         open.DEGREEDAYS = num::toSingle(num::startingNumber(c.degreeDays));
     }
     // The case as job 25's saved record, and its room table holding the job's total heat loss.
-    JobRecord saveJob(const HeatingReportCase &c)
+    JobRecord saveJob(const HeatingReportCase &c, const Fields &kept = {})
     {
-        Fields fields{{QStringLiteral("JobNumber"), FieldValue(25)},
+        Fields fields = kept;
+        fields.insert({{QStringLiteral("JobNumber"), FieldValue(25)},
                       {QStringLiteral("CustomerName"), FieldValue(QStringLiteral("Jones"))},
                       {QStringLiteral("AW"), FieldValue(QString::fromUtf8(c.AW))},
                       {QStringLiteral("IW"), FieldValue(QString::fromUtf8(c.IW))},
-                      {QStringLiteral("DEGREEDAYS"), FieldValue(num::startingNumber(c.degreeDays))}};
+                      {QStringLiteral("DEGREEDAYS"), FieldValue(num::startingNumber(c.degreeDays))}});
         for (std::size_t i = 0; i < c.singles.size(); ++i)
             fields.insert(QLatin1StringView(Singles[i]), FieldValue(c.singles[i]));
         job.addJob(25, fields);
@@ -233,6 +235,23 @@ TEST_F(HeatingReportMends, FromTheJobListTheJobIsTheOneTheRecordNumbers)
     EXPECT_EQ(errorNumberOf([&] { printFromJobList(PrintHeatingCost, nullptr); }), err::NoCurrentRecord);
     const JobRecord tableless = jobRecord({{QStringLiteral("JobNumber"), FieldValue(9)}});
     EXPECT_NE(errorNumberOf([&] { printFromJobList(PrintHeatingCost, &tableless); }), 0);
+}
+
+// A job chosen in the job list whose heating costs were saved before its loads changed prints
+// the heat loss they were worked out from, with the note, as the cooling page does: the rooms'
+// total was priced once without a word.
+TEST_F(HeatingReportMends, FromTheJobListTheSavedHeatLossWithTheNoteWhenTheRoomsGiveAnother)
+{
+    HeatingReportCase changed = HeatingReportCases[0];
+    changed.heatLoss = "60000"; // what the rooms give now
+    const JobRecord record = saveJob(changed, {{QStringLiteral("HEATBTUH"), FieldValue(QStringLiteral("50000"))}});
+    printFromJobList(PrintHeatingCost, &record);
+    EXPECT_EQ(textAt(FactorsY, 1), QStringLiteral(" 50000 "));
+    EXPECT_EQ(textAt(HeadsY + 2 * Line10 + 90, 1), QStringLiteral("$1250.00"));
+    EXPECT_TRUE(textList().join(QLatin1Char(' ')).contains(
+        QStringLiteral("These costs were worked out for a total heat loss of 50,000 BTUH; the rooms of this job now "
+                       "give 60,000 BTUH.")))
+        << textList().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

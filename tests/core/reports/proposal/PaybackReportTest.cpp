@@ -157,8 +157,7 @@ protected:
     }
 };
 
-// The six money inputs through each source's patterns: rows 4 and 7 run their digits together
-// from the worksheet.
+// The six money inputs through each source's patterns, each grouped by thousands.
 const std::array<QString, 18> FromTheRecord = {
     QStringLiteral("Acme 80 Furnace"), QStringLiteral("2,000.00"),  QStringLiteral("1,300.00"),
     QStringLiteral("1,234.50"),        QStringLiteral("Acme 95 Furnace"), QStringLiteral("3,000.00"),
@@ -172,10 +171,46 @@ TEST_F(PaybackReportTest, FromThePaybackWorksheetItsValuesAsTheyStand)
     openOnWorksheet();
     const JobRecord other = jobRecord({{QStringLiteral("PSTANDARDNAME"), FieldValue(QStringLiteral("Other"))}});
     printInJob(PrintPayback, QStringLiteral("LPaybak"), &other);
-    std::array<QString, 18> values = FromTheRecord;
-    values[3] = QStringLiteral("1234.50");
-    values[6] = QStringLiteral("1050.25");
-    expectReport(QStringLiteral("Smith"), values);
+    // Rows 4 and 7 ran their digits together from the worksheet once, "$9999999.99" under
+    // "$9,999,999.99".
+    expectReport(QStringLiteral("Smith"), FromTheRecord);
+}
+
+// Years are no answer where the high-efficiency system costs less to buy or costs more to run:
+// the period is printed in words, from every source, as the worksheet shows it; it printed as
+// -10.00 once. The stored period keeps its number.
+TEST_F(PaybackReportTest, APeriodThatIsNoNumberOfYearsIsPrintedInWords)
+{
+    struct Case {
+        const char *difference, *savings, *period, *printed;
+    };
+    const Case cases[] = {
+        {"$1,000.00", "-100.00", "-10.00", "Never"},   // dearer to buy and to run
+        {"-$500.00", "250.00", "-2.00", "At once"},   // cheaper to buy, cheaper to run
+        {"-$500.00", "-250.00", "2.00", "At once"},   // cheaper to buy, dearer to run
+        {"$0.00", "250.00", "0.00", "0.00"},          // the same price
+        {"$1,000.00", "250.00", "4.00", "4.00"},
+    };
+    const std::array<double, 18> y = rowYs();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.period);
+        Fields fields{{QStringLiteral("JobNumber"), FieldValue(25)},
+                      {QStringLiteral("PPRICEDIFFERENCE"), FieldValue(QString::fromUtf8(c.difference))},
+                      {QStringLiteral("PANNUALSAVINGSAMOUNT"), FieldValue(QString::fromUtf8(c.savings))},
+                      {QStringLiteral("PPAYBACKPERIOD"), FieldValue(QString::fromUtf8(c.period))}};
+        const JobRecord record = jobRecord(fields);
+        openOnWorksheet();
+        openJob.payback.PPRICEDIFFERENCE = QString::fromUtf8(c.difference);
+        openJob.payback.PANNUALSAVINGSAMOUNT = QString::fromUtf8(c.savings);
+        openJob.payback.PPAYBACKPERIOD = QString::fromUtf8(c.period);
+        printer = RecordingPrinter(12240);
+        printFromJobList(PrintPayback, &record);
+        EXPECT_EQ(textAt(y[12], 1), QString::fromUtf8(c.printed));
+        printer = RecordingPrinter(12240);
+        printInJob(PrintPayback, QStringLiteral("LPaybak"), nullptr);
+        EXPECT_EQ(textAt(y[12], 1), QString::fromUtf8(c.printed));
+        EXPECT_EQ(openJob.payback.PPAYBACKPERIOD, QString::fromUtf8(c.period));
+    }
 }
 
 TEST_F(PaybackReportTest, FromTheJobListTheChosenJobsRecord)

@@ -31,8 +31,8 @@ TEST_F(ProposalReportTest, TickedBoxesPrintTheirReportsInThePrintingOrder)
                                         {QStringLiteral("CustomerName"), FieldValue(QStringLiteral("Jones"))}});
     printedFrom = WindowName::MainMenu;
     const QList<ScheduledReport> reports =
-        scheduleReports({QStringLiteral("Check11"), QStringLiteral("Check10"), QStringLiteral("Check9"),
-                         QStringLiteral("Check8"), QStringLiteral("Check5")});
+        scheduleReports({ReportId::CoverSheet, ReportId::Proposal, ReportId::HeatingCost,
+                         ReportId::CoolingCost, ReportId::Payback});
     QStringList names;
     for (const ScheduledReport &report : reports)
         names << report.name;

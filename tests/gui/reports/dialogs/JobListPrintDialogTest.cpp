@@ -93,8 +93,8 @@ TEST_F(JobListPrintDialogTest, OpensBesideTheMainMenuWithItsJobsOldestFirstAndNo
     while (expected.size() < 15)
         expected << QStringLiteral("|");
     EXPECT_EQ(listed(), expected);
-    EXPECT_EQ(grid()->model()->columnCount(), 2);
-    EXPECT_EQ(grid()->columnWidth(0), twips(1000));
+    EXPECT_EQ(grid()->model()->columnCount(), 3);
+    EXPECT_EQ(grid()->columnWidth(0), twips(600));
 
     EXPECT_EQ(window.chosenJob(), std::nullopt);
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());
@@ -169,6 +169,25 @@ TEST_F(JobListPrintDialogTest, TheListOrderGoesAlphabeticalThenNewestFirstAndLea
     EXPECT_EQ(job.dialogs->shown().back().title, QStringLiteral("Print Reports"));
     EXPECT_TRUE(printers.documents.isEmpty());
     EXPECT_EQ(printers.runs, 0);
+}
+
+// Two jobs of one customer are told apart by their addresses, as in the search list: the list
+// showed the number and the name alone once. The columns still fit without scrolling.
+TEST_F(JobListPrintDialogTest, TwoJobsOfOneCustomerShowTheirAddresses)
+{
+    addJob(4, "Smith", "1/5/2026", {{QStringLiteral("Address1"), FieldValue("12 Elm Street")}});
+    addJob(5, "Smith", "1/6/2026", {{QStringLiteral("Address1"), FieldValue("40 Lakeshore Road")}});
+    addJob(6, "Jones", "1/7/2026");
+    JobListPrintDialog &window = open();
+    EXPECT_EQ(cellText(0, 2), QStringLiteral("12 Elm Street"));
+    EXPECT_EQ(cellText(1, 2), QStringLiteral("40 Lakeshore Road"));
+    EXPECT_EQ(cellText(2, 2), QString());
+    EXPECT_GT(grid()->columnWidth(2), twips(1000));
+    choose(1);
+    EXPECT_EQ(grid()->horizontalScrollBar()->maximum(), 0);
+    click(&window, "cmdListOrder"); // alphabetical: Jones, then the two Smiths in stored order
+    EXPECT_EQ(cellText(0, 0) + cellText(0, 2), QStringLiteral("6"));
+    EXPECT_EQ(cellText(1, 2) + QLatin1Char('|') + cellText(2, 2), QStringLiteral("12 Elm Street|40 Lakeshore Road"));
 }
 
 TEST_F(JobListPrintDialogTest, ManyJobsGetOneRowEach)
@@ -516,4 +535,38 @@ TEST_F(JobListPrintDialogTest, ACostPagePricedOnOtherLoadsThanTheRoomsNowGiveSay
     EXPECT_TRUE(eaton.contains(QStringLiteral("Calculate the cooling costs again"))) << eaton.toStdString();
     const QString ford = coolingPage(1);
     EXPECT_FALSE(ford.contains(QStringLiteral("These costs were worked out"))) << ford.toStdString();
+}
+
+// Both cost pages of one run follow one rule: a cost saved before the loads changed prints the
+// figure it was priced on, with the note that the rooms now give another. The heating page once
+// priced the rooms' total without a word beside a cooling page that printed the saved figure.
+TEST_F(JobListPrintDialogTest, BothCostPagesOfOneRunPrintTheSavedLoadsWithTheNote)
+{
+    const Fields fields{{QStringLiteral("LoadDone"), FieldValue("Y")},   {QStringLiteral("CoolDone"), FieldValue("Y")},
+                        {QStringLiteral("HeatDone"), FieldValue("Y")},   {QStringLiteral("SEER"), FieldValue("13")},
+                        {QStringLiteral("OPHOURS"), FieldValue("1000")}, {QStringLiteral("ELECCOST"), FieldValue(0.11)},
+                        {QStringLiteral("DEGREEDAYS"), FieldValue(5000)}, {QStringLiteral("COOLBTUH"), FieldValue("40565")},
+                        {QStringLiteral("HEATBTUH"), FieldValue("43818")}};
+    addJob(7, "Eaton", "2/1/2026", fields);
+    addRooms(7, QStringLiteral("Den"),
+             {{QStringLiteral("BTU"), FieldValue("41000")}, {QStringLiteral("QW"), FieldValue("46417")},
+              {QStringLiteral("GTHG"), FieldValue("41,000")}, {QStringLiteral("GTHL"), FieldValue("46,417")}});
+    JobListPrintDialog &window = open();
+    choose(0);
+    tick(&window, "Check1");
+    tick(&window, "Check8");
+    tick(&window, "Check9");
+    clickPrint(window);
+    ASSERT_EQ(printers.documents.size(), 3);
+    const QString cooling = printers.firstPageTexts(1).join(QLatin1Char(' '));
+    const QString heating = printers.firstPageTexts(2).join(QLatin1Char(' '));
+    EXPECT_TRUE(cooling.contains(QStringLiteral("a total heat gain of 40,565 BTUH; the rooms of this job now give "
+                                                "41,000 BTUH.")))
+        << cooling.toStdString();
+    EXPECT_TRUE(heating.contains(QStringLiteral(" 43818 "))) << heating.toStdString();
+    EXPECT_FALSE(heating.contains(QStringLiteral(" 46417 "))) << heating.toStdString();
+    EXPECT_TRUE(heating.contains(QStringLiteral("a total heat loss of 43,818 BTUH; the rooms of this job now give "
+                                                "46,417 BTUH.")))
+        << heating.toStdString();
+    EXPECT_TRUE(heating.contains(QStringLiteral("Calculate the heating costs again"))) << heating.toStdString();
 }

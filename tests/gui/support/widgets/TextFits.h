@@ -3,6 +3,7 @@
 // against the room the control gives its text.
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -38,6 +39,20 @@ template <class Control>
 bool fitsWhole(const Control *control, const QString &text)
 {
     return textWidth(control, text) <= textRoom(control);
+}
+
+// A heading shown whole: wrapped between words where it needs more than its line, every line
+// inside the label, the label inside its window and clear of the controls `below` it.
+inline bool headingWhole(const QLabel *heading, const QString &whole, std::initializer_list<const QWidget *> below)
+{
+    const QRectF room = heading->contentsRect();
+    const QRectF needed =
+        QFontMetricsF(heading->font()).boundingRect(room, int(heading->alignment()) | Qt::TextWordWrap, whole);
+    bool clear = heading->geometry().top() >= 0;
+    for (const QWidget *other : below)
+        clear = clear && !heading->geometry().intersects(other->geometry());
+    return heading->text() == whole && heading->wordWrap() && needed.width() <= room.width() &&
+           needed.height() <= room.height() && clear;
 }
 
 } // namespace hk::test

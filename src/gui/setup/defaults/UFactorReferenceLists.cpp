@@ -1,6 +1,6 @@
-#include "settings/UFactorReferenceLists.h"
+#include "setup/defaults/UFactorReferenceLists.h"
 
-namespace hk::settings {
+namespace hk::setup {
 
 namespace {
 
@@ -19,4 +19,4 @@ std::span<const UFactorReferenceList> uFactorReferenceLists()
     return Lists;
 }
 
-} // namespace hk::settings
+} // namespace hk::setup

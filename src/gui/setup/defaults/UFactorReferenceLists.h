@@ -4,7 +4,7 @@
 
 #include <span>
 
-namespace hk::settings {
+namespace hk::setup {
 
 struct UFactorReferenceList {
     const char *button;  // "lstUfactorExposedWalls"
@@ -16,4 +16,4 @@ struct UFactorReferenceList {
 // Walls first: every activation of the window shows it.
 std::span<const UFactorReferenceList> uFactorReferenceLists();
 
-} // namespace hk::settings
+} // namespace hk::setup
