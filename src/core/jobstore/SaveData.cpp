@@ -47,8 +47,7 @@ bool tookSavedJob(model::JobDocument &document, const QString &jobDatabase, int 
     if (!read)
         return false;
     const int room = document.currentRoom();
-    document.replaceJob(std::move(read->job));
-    document.setStoredVersion(std::move(read->version));
+    document.replaceJob(std::move(read->job), model::JobStatus::Existing, std::move(read->version));
     document.setCurrentRoom(room);
     return true;
 }
@@ -121,8 +120,9 @@ SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const 
     }
     tell({QStringLiteral("Job ") + document.job().header.JobNumber + QStringLiteral(" has been saved"), SaveJobTitle});
     document.setStatus(model::JobStatus::Existing);
-    emit jobSaves().saved(result);
     document.markSaved(written);
+    // Those told of the save find the job saved: nothing it wrote is left unsaved.
+    emit jobSaves().saved(result);
     return result;
 }
 

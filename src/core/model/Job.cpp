@@ -1,5 +1,9 @@
 #include "model/Job.h"
 
+#include "shared/NumberText.h"
+
+#include <QDate>
+
 namespace hk::model {
 
 std::uint64_t &JobCopies::counted()
@@ -29,6 +33,14 @@ StructureTotals Job::structureTotals() const
     X(TF3) X(TF4) X(FW) X(FW2) X(FW3) X(FW4) X(UFC) X(U1) X(U1B) X(U2) X(UR) X(URB) X(UF) X(UFB)   \
     X(UD) X(UG) X(UC) X(UW) X(FS) X(FL) X(FI) X(DSF) X(DW) X(HW) X(HS) X(CMP) X(ACF) X(SF)         \
     X(HCFM) X(HYDR)
+
+Job newJob()
+{
+    Job job;
+    job.header.JobDate = num::shortDate(QDate::currentDate());
+    job.header.OptnButton = QStringLiteral("Normal");
+    return job;
+}
 
 void copyConditionsIntoRooms(const JobConditions &c, std::array<Room, Job::MaxRooms> &rooms)
 {

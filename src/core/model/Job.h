@@ -89,6 +89,10 @@ struct Job {
     bool hasLoads() const;
 };
 
+// A new job as it starts, whichever way it is started (New, or a job dropped for the next one):
+// dated today, of Normal quality, with nothing else; its defaults come where it is first opened.
+Job newJob();
+
 // Copies the job's design values into rooms 1 to 30 and clears their room parameter choices:
 // the rooms a job starts with, a new job from its defaults, a stored job given its rooms again.
 void copyConditionsIntoRooms(const JobConditions &conditions, std::array<Room, Job::MaxRooms> &rooms);

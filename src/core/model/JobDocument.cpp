@@ -24,11 +24,12 @@ JobDocument::JobDocument(QObject *parent)
 {
 }
 
-void JobDocument::replaceJob(Job job)
+void JobDocument::replaceJob(Job job, JobStatus status, std::optional<StoredVersion> version)
 {
     m_job = std::move(job);
     m_headerKept = m_job.header;
-    m_storedVersion.reset();
+    m_storedVersion = std::move(version);
+    m_status = status;
     m_currentRoom = 1;
     const bool wasUnsaved = isUnsaved();
     m_unsaved = {};
@@ -36,8 +37,8 @@ void JobDocument::replaceJob(Job job)
     m_currentRoomHeld = m_currentRoom;
     m_roomsHeld = 0;
     m_returnsHeld = false;
+    // Its views show the whole job, its current room among it, on this one signal.
     emit jobReplaced();
-    emit currentRoomChanged(currentRoom());
     if (wasUnsaved)
         emit unsavedChanged(m_unsaved);
 }
@@ -177,11 +178,6 @@ void JobDocument::loadRooms(const std::array<Room, Job::MaxRooms> &rooms, const 
             roomSaysChanged(number);
     if (replaced(m_job.returns, returns))
         returnsSayChanged();
-}
-
-void JobDocument::clearRooms()
-{
-    loadRooms({}, std::nullopt);
 }
 
 void JobDocument::markSaved()

@@ -57,8 +57,10 @@ public:
     JobParts unsaved() const { return m_unsaved; }
     bool isUnsaved() const { return m_unsaved != JobParts(); }
 
-    // Another job in place of this one (opened, or a new job): room 1 current, nothing unsaved.
-    void replaceJob(Job job);
+    // Another job in place of this one, whole: a stored job opened or saved as a new one, a new
+    // job, or the empty new job a job is dropped for. Room 1 current, nothing unsaved, the status
+    // and stored version it comes with; one jobReplaced says so, the current room with it.
+    void replaceJob(Job job, JobStatus status = JobStatus::None, std::optional<StoredVersion> version = std::nullopt);
     // A room number outside 1 to 30 is a programming error (std::out_of_range); nothing changes.
     void setCurrentRoom(int number);
 
@@ -96,7 +98,6 @@ public:
     // The rooms and returns of a job as it was read, or none (emptied): each room that differs says
     // so, but nothing of them is unsaved.
     void loadRooms(const std::array<Room, Job::MaxRooms> &rooms, const std::optional<ReturnSizing> &returns);
-    void clearRooms();
 
     // The job was written whole: nothing is unsaved.
     void markSaved();

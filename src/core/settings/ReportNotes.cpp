@@ -63,4 +63,18 @@ std::optional<QString> readPrintText(const QString &settingsFile, const QString 
     }
 }
 
+JobBid PrintSetupBid::shown(JobBid bid) const
+{
+    if (bid.BINTRO.trimmed().isEmpty())
+        bid.BINTRO = introduction;
+    bid.BIDTITLE = title;
+    return bid;
+}
+
+PrintSetupBid readPrintSetupBid(const QString &settingsFile)
+{
+    return {readPrintText(settingsFile, QStringLiteral("BidTitle")).value_or(QString()),
+            readPrintText(settingsFile, QStringLiteral("BidNote")).value_or(QString())};
+}
+
 } // namespace hk::settings

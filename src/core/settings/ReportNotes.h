@@ -4,6 +4,7 @@
 // file (AppState::dataFile of LINIFILE.MDB) every reader is given. The reports break them into
 // printed lines with reports/TextWrap.h.
 
+#include "shared/JobRecords.h"
 #include "shared/Notice.h"
 
 #include <QString>
@@ -22,5 +23,16 @@ QString GetReportNote(const QString &settingsFile, const QString &key, Notices &
 // edits and the reports print, read without a word; nullopt when it cannot be read, the empty text
 // for a field holding no value.
 std::optional<QString> readPrintText(const QString &settingsFile, const QString &field);
+
+// What Print Setup gives every bid page: the title (BidTitle) and the introduction (BidNote) a
+// bid without one of its own starts from. A field that cannot be read is empty, without a word.
+struct PrintSetupBid {
+    QString title;
+    QString introduction;
+    // The bid as a page shows it: Print Setup's title, and its introduction where the bid has
+    // none of its own.
+    JobBid shown(JobBid bid) const;
+};
+PrintSetupBid readPrintSetupBid(const QString &settingsFile);
 
 } // namespace hk::settings

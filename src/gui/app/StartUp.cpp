@@ -341,8 +341,7 @@ QString settleProgramFolder(const QString &executableFolder, const QString &perU
 
 void startWithNewJob(model::JobDocument &document)
 {
-    document.setStatus(model::JobStatus::New);
-    document.setCurrentRoom(1);
+    document.replaceJob(model::newJob(), model::JobStatus::New);
 }
 
 bool readStartupSettings(AppState &state)

@@ -54,7 +54,6 @@ void connectShell(WorksheetShell &sheet, WindowRegistry &registry)
     QObject::connect(&sheet, &WorksheetShell::mainMenuShowRequested, [] { returnToMainMenu(); });
     QObject::connect(&sheet, &WorksheetShell::customerShowRequested, &customer, &CustomerJobWindow::showForm);
     QObject::connect(&sheet, &WorksheetShell::customerHideRequested, &customer, &CustomerJobWindow::hide);
-    QObject::connect(&sheet, &WorksheetShell::customerClearRequested, &customer, &CustomerJobWindow::ClearFields);
     QObject::connect(&sheet, &WorksheetShell::jobCursorReleaseRequested, &customer, &CustomerJobWindow::releaseJobCursor);
     QObject::connect(&sheet, &WorksheetShell::goToWorkSheetRequested, &customer, &CustomerJobWindow::GoToWorkSheet);
     sheet.setWindowPlaces(&registry);
@@ -77,15 +76,13 @@ void connectLoadWorksheet(loadsheet::LoadWorksheet &sheet, WindowRegistry &regis
                 work(*duct);
         };
     };
-    QObject::connect(&sheet, &loadsheet::LoadWorksheet::ductWorksheetClearRequested, &sheet,
-                     ductWorksheet([](worksheets::DuctWorksheet &duct) { duct.ClearFields(); }));
     QObject::connect(&sheet, &loadsheet::LoadWorksheet::ductWorksheetHideRequested, &sheet,
                      ductWorksheet([](worksheets::DuctWorksheet &duct) { duct.hide(); }));
     sheet.setQualityOptions(registry.as<CustomerJobWindow>(WindowName::CustomerJob).qualityOptions());
 }
 
-// Leaving the job for the main menu from the duct worksheet clears and hides the load worksheet,
-// once it is made: one not made yet shows nothing.
+// Leaving the job for the main menu from the duct worksheet hides the load worksheet, once it is
+// made: one not made yet shows nothing.
 void connectDuct(worksheets::DuctWorksheet &duct, WindowRegistry &registry)
 {
     connectShell(duct, registry);
@@ -95,8 +92,6 @@ void connectDuct(worksheets::DuctWorksheet &duct, WindowRegistry &registry)
                 work(*sheet);
         };
     };
-    QObject::connect(&duct, &worksheets::DuctWorksheet::loadWorksheetClearRequested, &duct,
-                     loadWorksheet([](loadsheet::LoadWorksheet &sheet) { sheet.ClearFields(); }));
     QObject::connect(&duct, &worksheets::DuctWorksheet::loadWorksheetHideRequested, &duct,
                      loadWorksheet([](loadsheet::LoadWorksheet &sheet) { sheet.hide(); }));
     duct.setQualityOptions(registry.as<CustomerJobWindow>(WindowName::CustomerJob).qualityOptions());
@@ -118,7 +113,8 @@ private:
 };
 
 // The customer window reaches the load and duct worksheets only once they are made: one not
-// made yet shows nothing to clear or hide, and takes the quality options when it is made.
+// made yet shows nothing to hide, and takes the quality options when it is made. The job coming
+// and leaving each window sees for itself (JobDocument::jobReplaced).
 void connectCustomer(CustomerJobWindow &customer, WindowRegistry &registry)
 {
     const auto roomWorksheets = [&registry](auto work) {
@@ -136,8 +132,6 @@ void connectCustomer(CustomerJobWindow &customer, WindowRegistry &registry)
         else
             menu.setVisible(true);
     });
-    QObject::connect(&customer, &CustomerJobWindow::roomWorksheetsClearRequested, &customer,
-                     [roomWorksheets] { roomWorksheets([](auto &sheet) { sheet.ClearFields(); }); });
     QObject::connect(&customer, &CustomerJobWindow::roomWorksheetsHideRequested, &customer,
                      [roomWorksheets] { roomWorksheets([](auto &sheet) { sheet.hide(); }); });
     QObject::connect(&customer, &CustomerJobWindow::otherWorksheetsUnloadRequested, &customer, [&registry] {
@@ -149,14 +143,6 @@ void connectCustomer(CustomerJobWindow &customer, WindowRegistry &registry)
                      [&registry](WindowName worksheet, const JobOpening &opening) {
                          registry.as<OpenedWorksheet>(worksheet).openJob(opening);
                      });
-    // A job started after New, or after a search was begun, while the bid or payback worksheet
-    // waits behind the customer window starts there with nothing of the last job's.
-    QObject::connect(&customer, &CustomerJobWindow::openJobDropped, &customer, [&registry] {
-        if (auto *payback = registry.loadedAs<worksheets::PaybackWorksheet>(WindowName::PaybackWorksheet))
-            payback->startNewJob();
-        if (auto *bid = registry.loadedAs<worksheets::BidWorksheet>(WindowName::BidWorksheet))
-            bid->startNewJob();
-    });
     QObject::connect(&customer, &CustomerJobWindow::qualityOptionsChanged, &customer,
                      [roomWorksheets](const QualityOptions &options) {
                          roomWorksheets([&options](auto &sheet) { sheet.setQualityOptions(options); });

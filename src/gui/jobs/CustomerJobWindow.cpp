@@ -7,6 +7,7 @@
 #include "jobs/CustomerJobWindowControls.h"
 #include "jobs/ModuleLabels.h"
 #include "jobs/QualityChoice.h"
+#include "jobstore/StoredJob.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/ControlProps.h"
@@ -91,6 +92,7 @@ CustomerJobWindow::CustomerJobWindow(model::JobDocument &document, QWidget *pare
             chooseOption(word);
         emit qualityOptionsChanged(qualityOptions());
     });
+    connect(&m_document, &model::JobDocument::jobReplaced, this, &CustomerJobWindow::showReplacedJob);
 }
 
 CustomerJobWindow::~CustomerJobWindow() = default;
@@ -213,11 +215,8 @@ void CustomerJobWindow::onActivate()
     }
     m_quality->enable(m_newPair->isPending());
 
-    if (m_dataFind.hasRecordSource() && named) {
+    if (m_dataFind.hasRecordSource() && named)
         m_dataFind.clearRecordSource(); // no refresh: the current record stays
-        if (m_dataFind.hasCurrent())
-            m_modules->showDone(m_dataFind.current());
-    }
     raise();
     activateWindow();
 }
@@ -228,21 +227,30 @@ void CustomerJobWindow::onUnload(bool &cancel)
     if (cancel)
         return;
     emit mainMenuShowRequested(false);
-    m_document.clearRooms();
-    ClearFields();
-    emit roomWorksheetsClearRequested();
+    dropJob();
 }
 
-// --- Emptying and leaving the job -----------------------------------------------------------
+// --- The job coming and leaving ---------------------------------------------------------------
 
-void CustomerJobWindow::ClearFields()
+void CustomerJobWindow::showReplacedJob()
 {
     m_jobOpened = false;
-    m_header->clear();
-    m_document.markSaved(model::JobPart::Header); // what was typed goes with the job
-    m_quality->choose(QStringLiteral("Normal"));
-    m_modules->grey();
-    m_document.clearRooms();
+    m_header->show(m_document.job().header);
+    if (const std::optional<StoredVersion> &stored = m_document.storedVersion()) {
+        const jobstore::StoredQuality quality = jobstore::storedQuality(stored->record);
+        m_quality->choose(quality.option);
+        m_quality->enableOption(quality.option, quality.enabled);
+        m_modules->showDone(stored->record);
+    } else {
+        m_quality->choose(QStringLiteral("Normal"));
+        m_modules->grey();
+    }
+}
+
+void CustomerJobWindow::dropJob()
+{
+    m_jobBeforeFind.reset();
+    m_document.replaceJob(model::newJob(), model::JobStatus::New);
     m_dataFind.clearRecordSource();
     m_dataFind.refresh();
 }
@@ -250,13 +258,7 @@ void CustomerJobWindow::ClearFields()
 bool CustomerJobWindow::mayDropOpenJob()
 {
     JobWorksheet *sheet = m_jobOpened && m_worksheets ? m_worksheets->currentWorksheet() : nullptr;
-    if (!sheet)
-        return mayDropTypedJob();
-    if (!sheet->mayDropJob())
-        return false;
-    // Declined or saved: the job about to go leaves nothing unsaved behind.
-    m_document.markSaved(model::WorksheetParts);
-    return true;
+    return sheet ? sheet->mayDropJob() : mayDropTypedJob();
 }
 
 // A customer typed here is work like any other: it is asked about before it is dropped. Yes saves
@@ -295,9 +297,7 @@ void CustomerJobWindow::mainMenuClicked()
     hide();
     emit roomWorksheetsHideRequested();
     emit otherWorksheetsUnloadRequested();
-    ClearFields();
-    m_dataFind.clearRecordSource();
-    m_dataFind.refresh();
+    dropJob();
 }
 
 } // namespace hk::jobs

@@ -55,8 +55,6 @@ public:
     void setOpenJobWorksheets(std::unique_ptr<OpenJobWorksheets> worksheets);
     QStringList missingConnections() const override;
 
-    // Empties the boxes and Rooms, sets "Normal", greys the module labels and unbinds DataFind.
-    void ClearFields();
     // Opens the open job in the current window, a job worksheet; from the main menu, hides this
     // window. Any other current window is a programming error (std::logic_error).
     void GoToWorkSheet();
@@ -84,13 +82,9 @@ public:
 
 signals:
     void mainMenuShowRequested(bool toFront);
-    // The load and duct worksheets, which stay loaded, emptied of the job or hidden.
-    void roomWorksheetsClearRequested();
+    // The load and duct worksheets, which stay loaded, hidden.
     void roomWorksheetsHideRequested();
     void otherWorksheetsUnloadRequested(); // HeatingCostWorksheet, CoolingCostWorksheet, BidWorksheet, PaybackWorksheet
-    // New or a search let go of the open job: the worksheets that wait behind this window drop
-    // its values, so that whatever job comes next starts without them.
-    void openJobDropped();
     // Opens the job in the worksheet of that name, which fills and shows itself (OpenedWorksheet).
     void worksheetOpenRequested(hk::WindowName worksheet, const hk::JobOpening &opening);
     // Every change of the construction quality options, for duct sizing on the load worksheet.
@@ -110,6 +104,13 @@ private:
     // The quality option of that word (or none, for the empty word) as the job's.
     void chooseOption(const QString &word);
 
+    // The open job as it comes in (JobDocument::jobReplaced): its header, and its quality and
+    // module labels as its stored version keeps them; a job never stored of the quality it was
+    // started with, no module done.
+    void showReplacedJob();
+    // The open job dropped: an empty new job in its place, the search's cursor let go.
+    void dropJob();
+
     // Window handlers.
     void newJobClicked();
     void newJobImageClicked();
@@ -117,7 +118,8 @@ private:
     void worksheetButtonClicked();
     void mainMenuClicked();
     // Before the close box, Main Menu, New or Find drops a job opened in a worksheet: that
-    // worksheet's question about unsaved data. False keeps the user in the job.
+    // worksheet's question about unsaved data. False keeps the user in the job; true, the job
+    // may go (saved, or its changes declined: the job dropped takes them with it).
     bool mayDropOpenJob();
     // The same question for a job not opened in a worksheet, whose header was typed or changed
     // here; Yes saves it from here. False keeps the user in the window.
@@ -161,6 +163,17 @@ private:
     std::unique_ptr<OpenJobWorksheets> m_worksheets;
     // The job in the boxes has been opened in a worksheet (and not dropped since).
     bool m_jobOpened = false;
+    // The job open when a search began, which Cancel Find goes back to: the job as it stood,
+    // what of it was unsaved and how the window showed it.
+    struct JobAside {
+        model::Job job;
+        model::JobStatus status;
+        std::optional<StoredVersion> version;
+        model::JobParts unsaved;
+        bool opened;
+        bool newPending;
+    };
+    std::optional<JobAside> m_jobBeforeFind;
     jobstore::JobCursor m_dataFind;
     FieldFocus *m_focus = nullptr;
     PendingActionPair *m_newPair = nullptr;

@@ -10,18 +10,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace hk::jobs {
 
 void CustomerJobWindow::findCustomerClicked()
 {
     if (!mayDropOpenJob())
         return;
+    // The job open is dropped for the search, but kept aside: Cancel Find goes back to it.
+    JobAside aside{m_document.job(), m_document.status(), m_document.storedVersion(),
+                   m_document.unsaved(), m_jobOpened, m_newPair->isPending()};
     m_newPair->setPending(false);
-    m_document.setStatus(model::JobStatus::Existing);
     m_ui.txtCustomername->setReadOnly(false);
+    dropJob();
+    m_jobBeforeFind = std::move(aside);
     m_dataFind.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
-    ClearFields();
-    emit openJobDropped();
     setMode(Mode::Searching);
     m_search->begin();
     m_quality->clear();
@@ -33,13 +37,21 @@ void CustomerJobWindow::cancelFindClicked()
 {
     setMode(Mode::Entering);
     m_search->clearBoxes();
-    ClearFields();
     m_search->hideList();
     m_dataFind.clearRecordSource();
     m_dataFind.refresh();
-    m_quality->enable(true);
-    m_quality->choose(QStringLiteral("Normal"));
-    m_newPair->setPending(true);
+    if (std::optional<JobAside> aside = std::exchange(m_jobBeforeFind, std::nullopt)) {
+        // The job as it was when the search began, with what of it was unsaved.
+        m_document.replaceJob(std::move(aside->job), aside->status, std::move(aside->version));
+        m_document.markUnsaved(aside->unsaved);
+        m_jobOpened = aside->opened;
+        m_newPair->setPending(aside->newPending);
+    } else {
+        m_document.replaceJob(model::newJob(), model::JobStatus::New);
+        m_newPair->setPending(true);
+    }
+    m_quality->enable(m_newPair->isPending());
+    m_worksheetPair->setPending(hasCustomerName());
     m_ui.txtCustomername->setFocus();
 }
 

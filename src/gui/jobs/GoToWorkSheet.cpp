@@ -79,16 +79,13 @@ void CustomerJobWindow::GoToWorkSheet()
             return;
         }
     }
-    // The saved values come from the job's own record, also after the cursor's record source
-    // was emptied on the way back through this window.
-    const QString jobNumber = m_document.job().header.JobNumber.trimmed();
-    const bool onOpenJob = !newJob && !jobNumber.isEmpty() && m_dataFind.hasCurrent()
-                           && m_dataFind.current().text(QStringLiteral("JobNumber")).trimmed() == jobNumber;
+    // The job as saved is its stored version's record, as read or last saved.
+    const std::optional<StoredVersion> &stored = m_document.storedVersion();
     m_jobOpened = true;
     emit worksheetOpenRequested(
         *form, JobOpening{.newJob = newJob,
                           .customerName = customer,
-                          .saved = onOpenJob ? std::optional(jobstore::savedJobOf(m_dataFind.current())) : std::nullopt});
+                          .saved = !newJob && stored ? std::optional(jobstore::savedJobOf(stored->record)) : std::nullopt});
 }
 
 } // namespace hk::jobs

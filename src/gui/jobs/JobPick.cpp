@@ -5,14 +5,10 @@
 #include "jobs/JobSearch.h"
 #include "jobs/CustomerJobWindow.h"
 #include "jobs/ModuleLabels.h"
-#include "jobs/QualityChoice.h"
-#include "jobstore/JobDatabase.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobFile.h"
 #include "jobstore/JobRooms.h"
-#include "jobstore/StoredJob.h"
 #include "platform/AppError.h"
-#include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
 #include "shared/widgets/PendingActionPair.h"
 
@@ -52,38 +48,26 @@ void CustomerJobWindow::resultListClicked(int row)
 void CustomerJobWindow::openStoredJob(jobstore::JobRead read)
 {
     // The job as the file keeps it, in place of whatever job was open: nothing of it is unsaved.
+    // Its header, quality and module labels show as it comes in (showReplacedJob).
+    m_jobBeforeFind.reset();
     m_dataFind.standOn(read.version);
-    m_document.replaceJob(std::move(read.job));
-    m_document.setStoredVersion(std::move(read.version));
-    m_header->show(m_document.job().header);
+    m_document.replaceJob(std::move(read.job), model::JobStatus::Existing, std::move(read.version));
     m_ui.txtCustomername->setFocus();
     m_worksheetPair->setPending(true);
-
-    const JobRecord &record = m_dataFind.current();
-    const jobstore::StoredQuality quality = jobstore::storedQuality(record);
-    m_quality->choose(quality.option);
-    m_quality->enableOption(quality.option, quality.enabled);
-    m_modules->showDone(record);
     m_ui.Pix2->setFocus();
     showNotices(read.told);
 }
 
+// The job as the save left it: its number and date, and its module labels as the stored version
+// the save keeps has them; nothing is read again.
 void CustomerJobWindow::showSavedJob()
 {
     m_header->show(m_document.job().header);
     m_newPair->setPending(false);
-    const QString jobNumber = m_document.job().header.JobNumber;
-    m_search->standOnJob(jobNumber);
-    bool whole = false;
-    const qlonglong job = jobNumber.toLongLong(&whole);
-    m_dataFind.setDatabase(jobstore::jobDatabasePath(appState().Company.NetworkPath));
-    m_dataFind.setAllJobsSource();
-    m_dataFind.refresh();
-    try {
-        if (whole)
-            m_dataFind.findJob(job);
-    } catch (const AppError &) {
-        // the job is saved; only the window's copy of its record stays as it was
+    m_search->standOnJob(m_document.job().header.JobNumber);
+    if (const std::optional<StoredVersion> &stored = m_document.storedVersion()) {
+        m_dataFind.standOn(*stored);
+        m_modules->showDone(stored->record);
     }
 }
 

@@ -1,15 +1,10 @@
 // New: another job in place of the open one, new and of Normal quality until another is chosen,
 // and the yellow New that says so.
-#include "jobs/JobHeaderBoxes.h"
 #include "jobs/CustomerJobWindow.h"
-#include "jobs/ModuleLabels.h"
 #include "jobs/QualityChoice.h"
-#include "shared/AppState.h"
 #include "shared/widgets/Messages.h"
-#include "shared/NumberText.h"
 #include "shared/widgets/PendingActionPair.h"
 
-#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,22 +15,12 @@ void CustomerJobWindow::newJobClicked()
     if (!mayDropOpenJob())
         return;
     m_ui.cmdFindCustomer->show();
-    ClearFields();
-    // Another job in place of the one dropped: new, dated today, of the quality chosen here (its
-    // defaults applied where it is first opened), nothing of the one before.
-    model::Job job;
-    job.header.JobDate = num::shortDate(QDate::currentDate());
-    job.header.OptnButton = QStringLiteral("Normal");
-    m_document.replaceJob(std::move(job));
-    m_document.setStatus(model::JobStatus::New);
-    emit roomWorksheetsClearRequested();
-    emit openJobDropped();
+    // Another job in place of the one dropped: new, of the quality chosen here (its defaults
+    // applied where it is first opened), nothing of the one before.
+    dropJob();
     QLineEdit *name = m_ui.txtCustomername;
     name->setReadOnly(false);
-    m_header->show(m_document.job().header);
     m_quality->enable(true);
-    m_quality->choose(QStringLiteral("Normal"));
-    m_modules->grey();
     name->setFocus();
     m_worksheetPair->setPending(false);
     m_newPair->setPending(true);

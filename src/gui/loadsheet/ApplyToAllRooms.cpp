@@ -32,9 +32,8 @@ void LoadWorksheet::applyToAllRooms()
     // The changes are worked out on a copy of the job and become the job's only when every room
     // took them: a room the engine refuses leaves the job as it was, nothing of it unsaved anew.
     model::JobDocument &trial = m_trialJob;
-    trial.replaceJob(document().job());
+    trial.replaceJob(document().job(), document().status());
     trial.setCurrentRoom(remembered);
-    trial.setStatus(document().status());
     int failed = 0;
     Notices told;
     {

@@ -93,10 +93,4 @@ void LoadWorksheet::onWorksheetActivate()
     m_ui.PixDetail->hide();
 }
 
-void LoadWorksheet::clearJobFields()
-{
-    emit ductWorksheetClearRequested();
-    ClearFields();
-}
-
 } // namespace hk::loadsheet

@@ -76,9 +76,8 @@ public:
     bool holdsCalculatedResult() const override { return resultsShown(); }
 
 signals:
-    // The duct worksheet goes out of sight as this one comes to the front, and is cleared with it.
+    // The duct worksheet goes out of sight as this one comes to the front.
     void ductWorksheetHideRequested();
-    void ductWorksheetClearRequested();
 
 public slots:
     // The customer window's construction quality, which sets the CFM per ton of duct sizing.
@@ -90,7 +89,6 @@ protected:
     void onWorksheetActivate() override;
     void customerClicked() override;
     void saveJobExplained() override;
-    void clearJobFields() override;
     bool holdsTypingNotInJob() const override { return roomTyped(); }
     // A room typed and not calculated is calculated as Calculate would; false when it cannot be.
     bool takeValuesIntoJob() override;

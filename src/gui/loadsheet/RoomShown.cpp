@@ -88,6 +88,9 @@ void LoadWorksheet::observeDocument()
     connect(&doc, &model::JobDocument::jobReplaced, this, [this] {
         forgetTyping();
         followCurrentRoom();
+        // A job dropped for an empty new one leaves the worksheet blank until a room is shown.
+        if (document().status() == model::JobStatus::New)
+            ClearFields();
     });
     connect(&doc, &model::JobDocument::currentRoomChanged, this, &LoadWorksheet::followCurrentRoom);
     connect(&doc, &model::JobDocument::roomChanged, this, &LoadWorksheet::showChangedRoom);

@@ -136,23 +136,12 @@ void BidWorksheet::openJob(const JobOpening &opening)
 {
     if (opening.newJob)
         applyNewJobDefaults();
-    // The settings' introduction and title; either one unreadable is left empty without a word.
-    const QString settingsFile = appState().dataFile(dbfile::settings());
-    const QString note = settings::readPrintText(settingsFile, QStringLiteral("BidNote")).value_or(QString());
-    const QString title = settings::readPrintText(settingsFile, QStringLiteral("BidTitle")).value_or(QString());
-    // A stored job's bid as the open job has it, taken before a load shows the fresh page: as the
-    // job was read with it or as it was typed since, saved or not. A new job keeps what the page
-    // shows. The job's own introduction once it has one; until then the settings' introduction.
-    const JobBid stored = document().job().bid;
+    // The page shows the job's bid as read or as typed since, saved or not, under Print Setup's
+    // title and, until the bid has its own, introduction; the job takes them with its first edit.
+    m_printSetup = settings::readPrintSetupBid(appState().dataFile(dbfile::settings()));
     load();
-    JobBid values = opening.newJob ? document().job().bid : stored;
-    if (values.BINTRO.trimmed().isEmpty())
-        values.BINTRO = note;
-    showValues(values);
-    JobBid titled = document().job().bid;
-    titled.BIDTITLE = title;
-    document().setBid(titled, model::Change::Fill);
-    showForJob(title + QStringLiteral(" for ") + opening.customerName);
+    showJobBid();
+    showForJob(m_printSetup.title + QStringLiteral(" for ") + opening.customerName);
     showForm();
 }
 
@@ -233,13 +222,12 @@ void BidWorksheet::showValues(const JobBid &values)
     m_pricesShown = prices();
     m_totalChosen.reset();
     showTotalState();
-    storeIntoJob();
 }
 
 void BidWorksheet::showJobBid()
 {
     // The page's own changes are the job's already.
-    const JobBid job = document().job().bid;
+    const JobBid job = m_printSetup.shown(document().job().bid);
     if (!m_filling && shownBid() != job)
         showValues(job);
 }
@@ -303,7 +291,7 @@ void BidWorksheet::openingWorksheet(WindowName target)
 
 JobBid BidWorksheet::shownBid() const
 {
-    JobBid bid = document().job().bid;
+    JobBid bid = m_printSetup.shown(document().job().bid);
     for (qsizetype i = 0; i < m_boxes.size(); ++i)
         bid.*BidFields[std::size_t(i)].member = boxText(m_boxes[i]);
     return bid;
@@ -311,7 +299,7 @@ JobBid BidWorksheet::shownBid() const
 
 bool BidWorksheet::holdsTypingNotInJob() const
 {
-    return shownBid() != document().job().bid;
+    return shownBid() != m_printSetup.shown(document().job().bid);
 }
 
 // Every change of a box is in the job already (boxChanged).
@@ -322,7 +310,9 @@ void BidWorksheet::storeIntoJob()
 
 void BidWorksheet::boxChanged()
 {
-    document().setBid(shownBid(), m_filling ? model::Change::Fill : model::Change::Edit);
+    // Boxes filled from the job are the job's already.
+    if (!m_filling)
+        document().setBid(shownBid());
 }
 
 } // namespace hk::worksheets

@@ -5,6 +5,7 @@
 // entered, unloaded when left; the page scrolls under the heading.
 
 #include "engine/BidTotal.h"
+#include "settings/ReportNotes.h"
 #include "shared/JobRecords.h"
 #include "worksheets/PageWorksheet.h"
 
@@ -24,13 +25,14 @@ class BidWorksheet : public PageWorksheet {
 public:
     explicit BidWorksheet(model::JobDocument &document, QWidget *parent = nullptr);
 
-    // OpenedWorksheet: the introduction, the job's saved bid, the letterhead and the title.
+    // OpenedWorksheet: the job's bid (a new job's as Print Setup starts it), the letterhead and
+    // the title.
     void openJob(const JobOpening &opening) override;
     // PrintedWorksheet: the job's bid total the page shows; none means nothing to print.
     bool holdsCalculatedResult() const override;
 
 protected:
-    void showFreshPage() override { showValues({}); }
+    void showJobPart() override { showJobBid(); }
     void storeIntoJob() override;
     // Typing on the page is the job's at once, as an edit (boxChanged): whether any is not.
     bool holdsTypingNotInJob() const override;
@@ -75,6 +77,8 @@ private:
     QList<QWidget *> m_boxes;       // in the order of the job's bid fields
     bool m_filling = false;         // the window itself is writing the boxes
     engine::BidPrices m_pricesShown; // the prices before the change now made
+    // Print Setup's title and introduction, read as the job is opened here.
+    settings::PrintSetupBid m_printSetup;
     // The total and prices whose typed total the user chose to keep.
     std::optional<QStringList> m_totalChosen;
 };

@@ -75,6 +75,9 @@ void DuctWorksheet::watchDocument()
     connect(&job, &model::JobDocument::jobReplaced, this, [this] {
         m_justAdjusted = false;
         showRoom(true);
+        // A job dropped for an empty new one leaves the worksheet blank until a room is shown.
+        if (document().status() == model::JobStatus::New)
+            ClearFields();
     });
     connect(&job, &model::JobDocument::currentRoomChanged, this, [this] {
         m_justAdjusted = false;
@@ -216,12 +219,6 @@ void DuctWorksheet::onWorksheetActivate()
 jobstore::SaveRequest DuctWorksheet::saveRequest() const
 {
     return {.loadTotalShown = !model::keptTotals(document().job()).loss.isEmpty()};
-}
-
-void DuctWorksheet::clearJobFields()
-{
-    ClearFields();
-    emit loadWorksheetClearRequested();
 }
 
 void DuctWorksheet::hideOtherJobWindows()

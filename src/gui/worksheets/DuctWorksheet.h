@@ -57,8 +57,7 @@ public slots:
     void setQualityOptions(const hk::QualityOptions &options) { m_quality = options; }
 
 signals:
-    // Leaving the job for the main menu drops it from the load worksheet's boxes too, and hides it.
-    void loadWorksheetClearRequested();
+    // Leaving the job for the main menu hides the load worksheet too.
     void loadWorksheetHideRequested();
 
 protected:
@@ -68,7 +67,6 @@ protected:
     // The shell's hooks.
     void onWorksheetActivate() override;
     jobstore::SaveRequest saveRequest() const override;
-    void clearJobFields() override;
     void hideOtherJobWindows() override;
     bool holdsTypingNotInJob() const override { return roomTypedNotCalculated(); }
     // A room typed and not calculated is calculated as Calculate would; false when refused.

@@ -25,12 +25,6 @@ PageWorksheet::PageWorksheet(model::JobDocument &document, WindowName name, cons
     new ScrollingPanel(m_ui.VScroll1, m_ui.PixScrollBox, range, design.page.line, this);
 }
 
-void PageWorksheet::startNewJob()
-{
-    showFreshPage();
-    calculatePair()->setPending(false);
-}
-
 void PageWorksheet::showForJob(const QString &title)
 {
     emit customerHideRequested();
@@ -54,7 +48,8 @@ void PageWorksheet::onLoad()
 {
     m_ui.VScroll1->setValue(0);
     m_ui.PixScrollBox->move(0, 0);
-    startNewJob();
+    showJobPart();
+    calculatePair()->setPending(false);
     WorksheetShell::onLoad();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the bid and payback worksheets share on top of the shell: their page under the letterhead,
-// moved by its scroll bar; the page as freshly loaded whenever the window loads or a new job is
-// started behind it; the page's values kept in the open job, which the save and the reports
-// read; and Save Job, which saves the page as it stands.
+// moved by its scroll bar; the page showing its part of the open job, whenever the window loads
+// or another job comes, writing nothing into it; the page's values kept in the open job, which
+// the save and the reports read; and Save Job, which saves the page as it stands.
 
 #include "shared/JobWorksheet.h"
 #include "worksheets/PageLayout.h"
@@ -15,17 +15,12 @@ namespace hk::worksheets {
 
 class PageWorksheet : public WorksheetShell, public OpenedWorksheet, public PrintedWorksheet {
     Q_OBJECT
-public:
-    // A new job was started in the customer window while this one waits behind it: the page as
-    // freshly loaded, nothing to calculate.
-    void startNewJob();
-
 protected:
     // Builds the design's controls and finishes the shell.
     PageWorksheet(model::JobDocument &document, WindowName name, const QString &caption, const PageDesign &design, QWidget *parent = nullptr);
 
-    // The values a freshly loaded page shows.
-    virtual void showFreshPage() = 0;
+    // The page as the open job has its part, all of it: nothing is written into the job.
+    virtual void showJobPart() = 0;
     // The page's values into the open job.
     virtual void storeIntoJob() = 0;
     // Refuses (and says so) a typed number outside its range before the page is stored; true

@@ -102,7 +102,7 @@ const PageDesign &design()
     return design;
 }
 
-// What a freshly loaded page shows: empty boxes, "0.00" in the results and a payback period of 0.
+// Results cleared: "0.00" in the money, a payback period of 0.
 constexpr std::size_t InputFields = 8; // the first payback fields are the inputs, the rest the results
 
 JobPayback freshValues()
@@ -162,24 +162,16 @@ PaybackWorksheet::PaybackWorksheet(model::JobDocument &document, QWidget *parent
     connect(&document, &model::JobDocument::jobReplaced, this, [this] { showJobPayback(true); });
 }
 
-void PaybackWorksheet::showFreshPage()
-{
-    showValues(freshValues());
-}
-
 void PaybackWorksheet::openJob(const JobOpening &opening)
 {
-    // The open job's analysis, taken before a load shows the fresh page: as the job was read with
-    // it or as it was worked on since. Its results belong to its inputs: nothing is due.
-    const JobPayback payback = document().job().payback;
+    // The open job's analysis as the job was read with it or as it was worked on since; a new
+    // job's is empty. Its results belong to its inputs: nothing is due.
     load();
     showForJob(QStringLiteral("Payback Analysis for ") + opening.customerName);
-    if (opening.newJob) {
+    if (opening.newJob)
         applyNewJobDefaults();
-    } else {
-        showValues(payback);
-        calculatePair()->setPending(false);
-    }
+    showJobPart();
+    calculatePair()->setPending(false);
     showForm();
 }
 
@@ -274,13 +266,6 @@ engine::PaybackEntries PaybackWorksheet::entries() const
     return {m_ui.txtStandardName->text(), m_ui.txtStandardPrice->text(), m_ui.txtStandardCoolingCost->text(),
             m_ui.txtStandardHeatingCost->text(), m_ui.txtHiEFFName->text(), m_ui.txtHiEFFPrice->text(),
             m_ui.txtHiEFFCoolingCost->text(), m_ui.txtHiEFFHeatingCost->text()};
-}
-
-void PaybackWorksheet::showValues(const JobPayback &values)
-{
-    for (qsizetype i = 0; i < m_inputs.size(); ++i)
-        showInput(i, values.*PaybackFields[std::size_t(i)].member);
-    showResults(values, model::Change::Fill);
 }
 
 void PaybackWorksheet::showInput(qsizetype box, const QString &text)

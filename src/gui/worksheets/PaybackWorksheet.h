@@ -31,7 +31,7 @@ public:
     bool holdsCalculatedResult() const override;
 
 protected:
-    void showFreshPage() override;
+    void showJobPart() override { showJobPayback(true); }
     // The eight boxes into the job's payback, as an edit; results of other inputs cleared.
     void storeIntoJob() override;
     // Typed inputs complete are calculated first, as Calculate would (false when it refuses,
@@ -57,9 +57,6 @@ private:
     void calculateExplained();
     // The eight boxes as they stand.
     engine::PaybackEntries entries() const;
-    // The 18 values onto the page and into the job as it keeps them, in the order of the job's
-    // payback fields.
-    void showValues(const JobPayback &values);
     // The job's payback with the eight boxes' texts.
     JobPayback typedPayback() const;
     // A box of the page showing a value of the job.

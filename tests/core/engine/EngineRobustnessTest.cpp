@@ -195,7 +195,7 @@ protected:
 
     void makeJob(int count)
     {
-        document.clearRooms();
+        document.loadRooms({}, std::nullopt);
         for (int slot = 1; slot <= count; ++slot) {
             DocumentRoom r(document, slot);
             r = calculable;

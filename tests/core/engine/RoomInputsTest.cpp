@@ -61,7 +61,7 @@ TEST_F(RoomInputs, RoomListsStopAtTheFirstEmptySlot)
         {"", {{"Kitchen", 1}}},
     };
     for (const Case &c : cases) {
-        document.clearRooms();
+        document.loadRooms({}, std::nullopt);
         room(1).S = "Kitchen";
         room(2).S = c.second;
         room(3).S = "Hall";

@@ -94,7 +94,7 @@ TEST_F(RoomLoad, WarningsHaveTheirExactTextsTitleAndIcon)
         ASSERT_NE(worked, std::end(kWorkedRooms));
         SCOPED_TRACE(worked->label);
         dialogs->clear();
-        document.clearRooms();
+        document.loadRooms({}, std::nullopt);
         putWorkedRoom(1, *worked);
         EXPECT_EQ(calculate(1), CalculateOutcome::Stopped);
         ASSERT_EQ(dialogs->shown().size(), 1);
@@ -182,7 +182,7 @@ TEST_F(RoomLoad, ARoomWithoutBelowFloorChoiceOrNameIsNotReady)
     } cases[] = {{"Den", ""}, {"Den", "na"}, {"Den", "0"}, {"Den", "Sla"}, {"", "Concrete Slab Below"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.name) + "/" + c.floor);
-        document.clearRooms();
+        document.loadRooms({}, std::nullopt);
         putWorkedRoom(1, kWorkedRooms[0]);
         putWorkedRoom(2, kWorkedRooms[1]);
         setMembers(room(2), {{"S", c.name}, {"DefaultFloor", c.floor}});

@@ -293,20 +293,35 @@ TEST(JobDocument, AnotherJobStartsAtRoomOneWithNothingUnsaved)
     document.setBid(b);
     ASSERT_TRUE(document.isUnsaved());
 
+    document.setStatus(JobStatus::None);
+    document.setStoredVersion(StoredVersion{.jobNumber = 4, .change = 2, .record = {}});
+
     QSignalSpy replaced(&document, &JobDocument::jobReplaced);
     QSignalSpy current(&document, &JobDocument::currentRoomChanged);
+    QSignalSpy status(&document, &JobDocument::statusChanged);
     QSignalSpy unsaved(&document, &JobDocument::unsavedChanged);
-    document.replaceJob(jobNamed("Carter"));
+    // The job comes whole, with its status and its stored version, and says so once: the
+    // current room is part of the job replaced, not a second event.
+    document.replaceJob(jobNamed("Carter"), JobStatus::Existing, StoredVersion{.jobNumber = 9, .change = 5, .record = {}});
 
     EXPECT_EQ(document.job().header.CustomerName, "Carter");
     EXPECT_EQ(document.job().bid.BNOTES, "");
     EXPECT_EQ(document.currentRoom(), 1);
     EXPECT_FALSE(document.isUnsaved());
+    EXPECT_EQ(document.status(), JobStatus::Existing);
+    ASSERT_TRUE(document.storedVersion().has_value());
+    EXPECT_EQ(document.storedVersion()->jobNumber, 9);
     EXPECT_EQ(replaced.count(), 1);
-    ASSERT_EQ(current.count(), 1);
-    EXPECT_EQ(current[0][0].toInt(), 1);
+    EXPECT_EQ(current.count(), 0);
+    EXPECT_EQ(status.count(), 0);
     ASSERT_EQ(unsaved.count(), 1);
     EXPECT_EQ(unsaved[0][0].value<JobParts>(), JobParts());
+
+    // A job dropped is an empty new job in its place: nothing of the one before, no stored version.
+    document.replaceJob(newJob(), JobStatus::New);
+    EXPECT_EQ(document.job(), newJob());
+    EXPECT_EQ(document.status(), JobStatus::New);
+    EXPECT_FALSE(document.storedVersion().has_value());
 }
 
 TEST(JobDocument, TheCurrentRoomIsOneOfTheThirty)
@@ -335,7 +350,7 @@ TEST(JobDocument, RoomsAsReadSayWhichChangedAndLeaveNothingUnsaved)
     EXPECT_EQ(changedRooms.front().front().toInt(), 2);
     EXPECT_EQ(document.room(2).name, "Den");
     EXPECT_FALSE(document.isUnsaved());
-    document.clearRooms();
+    document.loadRooms({}, std::nullopt);
     EXPECT_TRUE(document.room(2).name.isEmpty());
     EXPECT_FALSE(document.isUnsaved());
 }

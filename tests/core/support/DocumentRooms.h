@@ -81,7 +81,7 @@ public:
         test::storeRoomRecords(m_document, records);
         return *this;
     }
-    void erase() const { m_document.clearRooms(); }
+    void erase() const { m_document.loadRooms({}, std::nullopt); }
 
 private:
     model::JobDocument &m_document;

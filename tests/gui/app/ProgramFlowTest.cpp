@@ -1023,8 +1023,9 @@ TEST_F(ProgramFlow, ASecondNewJobGetsTheNextNumberAndLeavesTheFirstAlone)
 
     // Nothing of the first job is left in the customer window or on the worksheet.
     openLoadCalculation();
-    for (const char *box : {"txtCustomername", "txtAddress1", "txtJobNumber", "txtJobDate"})
+    for (const char *box : {"txtCustomername", "txtAddress1", "txtJobNumber"})
         EXPECT_EQ(find<QLineEdit>(customer(), box)->text().toStdString(), "") << box;
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtJobDate")->text(), model::newJob().header.JobDate) << "a new job's";
     EXPECT_TRUE(find<QRadioButton>(customer(), "optnNormal")->isChecked());
     EXPECT_TRUE(find<QRadioButton>(customer(), "optnBest")->isEnabled());
     type(customer(), "txtCustomername", QStringLiteral("Brennan"));
@@ -1047,6 +1048,76 @@ TEST_F(ProgramFlow, ASecondNewJobGetsTheNextNumberAndLeavesTheFirstAlone)
     reopen(QStringLiteral("Marl"));
     EXPECT_EQ(differences(first, shownOnSheet()), "");
     EXPECT_EQ(find<QLineEdit>(customer(), "txtJobNumber")->text().toStdString(), "1");
+}
+
+// Two ways to start a new job give one job: New in the customer window, and a name typed after
+// Main Menu with the worksheet picture, each after a stored job with conditions of its own (TR2,
+// which the defaults do not set) was opened and left. Main Menu leaves a new, empty job.
+TEST_F(ProgramFlow, ANewJobIsTheSameJobWhetherStartedWithNewOrFromTheMainMenu)
+{
+    startNewJob(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    menu(sheet(), "MainMenuBar");
+    Database::open(folder.jobsDatabase(), OpenMode::Shared)
+        .execute(QStringLiteral("UPDATE Projects SET TR2 = '77', RW2 = '66' WHERE JobNumber = 1"));
+    EXPECT_TRUE(test::openJob() == model::newJob()) << "Main Menu leaves a new, empty job";
+    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
+    EXPECT_FALSE(test::jobDocument().storedVersion().has_value());
+
+    const auto leaveStoredJob = [this] {
+        reopen(QStringLiteral("Marl"));
+        ASSERT_EQ(test::openJob().conditions.TR2, QStringLiteral("77"));
+    };
+    const auto typedNewJob = [this] {
+        type(customer(), "txtCustomername", QStringLiteral("Brennan"));
+        click(customer(), "ImgGotoWorksheet");
+        EXPECT_TRUE(sheet()->isEnabled());
+        return test::openJob();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(leaveStoredJob());
+    menu(sheet(), "MainMenuBar");
+    openLoadCalculation();
+    const model::Job fromMainMenu = typedNewJob();
+    dialogs->answerNext(answer::No);
+    menu(sheet(), "MainMenuBar");
+
+    ASSERT_NO_FATAL_FAILURE(leaveStoredJob());
+    click(sheet(), "cmdCustomerInfo");
+    click(customer(), "cmdNewJob");
+    const model::Job withNew = typedNewJob();
+
+    EXPECT_TRUE(fromMainMenu == withNew);
+    for (const model::Job &job : {fromMainMenu, withNew}) {
+        EXPECT_EQ(job.conditions.TR2, QString()) << "nothing of the stored job";
+        EXPECT_EQ(job.conditions.RW2, QString());
+        EXPECT_EQ(job.conditions.TR, QStringLiteral("120")) << "the Normal defaults";
+    }
+}
+
+// Cancel Find goes back to the job that was open: its boxes, its rooms, and Worksheet opens it.
+TEST_F(ProgramFlow, CancelFindGoesBackToTheJobThatWasOpen)
+{
+    startKitchenAndDen(QStringLiteral("Whitfield"), QStringLiteral("2 Elm Court"), "optnNormal");
+    click(sheet(), "imgSave");
+    dialogs->clear();
+    click(sheet(), "cmdCustomerInfo");
+    click(customer(), "cmdFindCustomer");
+    type(customer(), "txtCustomername", QStringLiteral("Whi"));
+    click(customer(), "cmdCancelFind");
+    EXPECT_FALSE(customer()->inSearchMode());
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), QStringLiteral("Whitfield"));
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtJobNumber")->text(), QStringLiteral("1"));
+    EXPECT_EQ(test::openJob().room(2).name, QStringLiteral("Den"));
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+
+    click(customer(), "ImgGotoWorksheet");
+    EXPECT_EQ(boxes(), "") << "no customer name asked for";
+    EXPECT_FALSE(customer()->isVisible());
+    ASSERT_TRUE(sheet()->isEnabled());
+    EXPECT_EQ(find<QLineEdit>(sheet(), "txtRoomName")->text(), QStringLiteral("Kitchen"));
+    EXPECT_EQ(find<QLabel>(sheet(), "lbLloadCalcTitle")->text(), QStringLiteral("Load Calculation Worksheet for Whitfield"));
 }
 
 TEST_F(ProgramFlow, TheCustomerWindowGoesBackToTheMainMenuWithNothingSaved)
@@ -2996,13 +3067,15 @@ protected:
         ASSERT_TRUE(window->isEnabled());
         EXPECT_FALSE(customer()->isVisible());
     }
-    // From the worksheet through the customer window: a search begun and cancelled, then a new
-    // customer's name typed and the job opened back on the worksheet.
-    void openAfterCancelledSearch(QWidget *worksheet, const QString &name)
+    // Customer, Open/Search, Cancel Find: back to the job open before the search, which New then
+    // leaves for another customer's.
+    void newJobAfterCancelledSearch(QWidget *worksheet, const QString &before, const QString &name)
     {
         click(worksheet, "cmdCustomerInfo");
         click(customer(), "cmdFindCustomer");
         click(customer(), "cmdCancelFind");
+        EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), before) << "the job open before";
+        click(customer(), "cmdNewJob");
         type(customer(), "txtCustomername", name);
         click(customer(), "ImgGotoWorksheet");
     }
@@ -3228,9 +3301,9 @@ TEST_F(PageFlow, ANewJobStartedFromTheBidWorksheetStartsWithAnEmptyBid)
     EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
 }
 
-// A search begun in the customer window drops the open job: a new customer typed after the
-// search was cancelled starts a new job, which shows nothing of the last job's payback or bid.
-TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
+// A search begun in the customer window drops the open job, and Cancel Find goes back to it; a
+// new job started after it shows nothing of the last job's payback or bid.
+TEST_F(PageFlow, ANewJobAfterACancelledSearchStartsWithAnEmptyPage)
 {
     startOn("Command5", QStringLiteral("LPaybak"), QStringLiteral("Marlow"));
     typeSystems();
@@ -3239,12 +3312,12 @@ TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
     click(payback(), "ImgSaveJob");
     ASSERT_EQ(boxes(), "Job 1 has been saved");
 
-    openAfterCancelledSearch(payback(), QStringLiteral("Brennan"));
+    newJobAfterCancelledSearch(payback(), QStringLiteral("Marlow"), QStringLiteral("Brennan"));
     ASSERT_TRUE(payback()->isEnabled());
     EXPECT_EQ(shownText(payback(), "lblCusName"), "Payback Analysis for Brennan");
     EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
     EXPECT_EQ(shownText(payback(), "txtHiEFFPrice"), "");
-    EXPECT_EQ(shownText(payback(), "lblStdAnnualCost"), "0.00");
+    EXPECT_EQ(shownText(payback(), "lblStdAnnualCost"), "");
 
     // Saved from there, the new job stores no payback of the first.
     dialogs->clear();
@@ -3257,11 +3330,96 @@ TEST_F(PageFlow, ANewJobTypedAfterACancelledSearchStartsWithAnEmptyPage)
     menu(payback(), "BidBar");
     ASSERT_TRUE(bid()->isEnabled());
     type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
-    openAfterCancelledSearch(bid(), QStringLiteral("Cole"));
+    newJobAfterCancelledSearch(bid(), QStringLiteral("Brennan"), QStringLiteral("Cole"));
     ASSERT_TRUE(bid()->isEnabled());
     EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Cole");
     EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "");
     EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
+}
+
+// A new job started from the main menu after a stored job with a bid and a payback takes neither:
+// its bid page starts from Print Setup's introduction with empty prices, its payback page empty,
+// and its saves write none of the last job's (read back from the file).
+TEST_F(PageFlow, ANewJobAfterAStoredOneTakesNothingOfItsBidOrPayback)
+{
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    type(bid(), "txtPriceEquipment", QStringLiteral("12900"));
+    type(bid(), "txtPriceOther", QStringLiteral("2400"));
+    click(bid(), "ImgSaveJob");
+    menu(bid(), "PaybackBar");
+    typeSystems();
+    click(payback(), "ImgCalc");
+    click(payback(), "ImgSaveJob");
+    dialogs->clear();
+    menu(payback(), "MainMenuBar");
+    ASSERT_EQ(boxes(), "");
+    const model::Job first = jobstore::readJob(folder.jobsDatabase(), 1);
+    ASSERT_EQ(first.bid.BEQUIPMENTNAME, QStringLiteral("Acme 16"));
+    ASSERT_EQ(first.payback.PSTANDARDNAME, QStringLiteral("Acme 80"));
+
+    openLoadCalculation();
+    type(customer(), "txtCustomername", QStringLiteral("Brennan"));
+    click(customer(), "ImgGotoWorksheet");
+    enterRoom(kitchen());
+    click(sheet(), "imgSave");
+    menu(sheet(), "BidBar");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "lblCusName"), "Proposal for Brennan");
+    for (const char *name : {"txtEquipmentName", "txtPriceEquipment", "txtPriceOther", "txtTotal"})
+        EXPECT_EQ(shownText(bid(), name), "") << name;
+    EXPECT_EQ(shownText(bid(), "txtIntro"), FactoryBidNote);
+    type(bid(), "txtEquipmentType", QStringLiteral("Furnace"));
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 2 has been saved");
+
+    menu(bid(), "PaybackBar");
+    ASSERT_TRUE(payback()->isEnabled());
+    for (const char *name : {"txtStandardName", "txtHiEFFPrice", "lblStdAnnualCost", "lblPaybackPeriod"})
+        EXPECT_EQ(shownText(payback(), name), "") << name;
+    EXPECT_TRUE(payback()->savePair()->grey()->isVisible()) << "nothing of another job to save";
+
+    const model::Job second = jobstore::readJob(folder.jobsDatabase(), 2);
+    EXPECT_EQ(second.bid.BEQUIPMENTTYPE, QStringLiteral("Furnace"));
+    EXPECT_EQ(second.bid.BEQUIPMENTNAME, QString());
+    EXPECT_EQ(second.bid.BPRICEEQUIPMENT, QString());
+    EXPECT_EQ(second.bid.BPRICEOTHER, QString());
+    EXPECT_EQ(second.bid.BTOTAL, QString());
+    EXPECT_EQ(second.bid.BINTRO, FactoryBidNote);
+    EXPECT_EQ(second.payback.PSTANDARDNAME, QString());
+    EXPECT_EQ(second.payback.PHIEFFNAME, QString());
+    EXPECT_EQ(second.payback.PHIEFFPRICE, QString());
+    EXPECT_EQ(second.payback.STDANNUALCOST, QString());
+    EXPECT_TRUE(jobstore::readJob(folder.jobsDatabase(), 1) == first) << "the first job as it was";
+}
+
+// A page shows its part of the job and writes nothing into it as it loads or opens the job.
+TEST_F(PageFlow, OpeningABidOrPaybackPageWritesNothingIntoTheJob)
+{
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    type(bid(), "txtEquipmentName", QStringLiteral("Acme 16"));
+    click(bid(), "ImgSaveJob");
+    menu(bid(), "PaybackBar");
+    typeSystems();
+    click(payback(), "ImgCalc");
+    click(payback(), "ImgSaveJob");
+    menu(payback(), "MainMenuBar");
+    reopen(QStringLiteral("Marl"));
+
+    QSignalSpy bidChanged(&test::jobDocument(), &model::JobDocument::bidChanged);
+    QSignalSpy paybackChanged(&test::jobDocument(), &model::JobDocument::paybackChanged);
+    menu(sheet(), "BidBar");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "txtEquipmentName"), "Acme 16");
+    menu(bid(), "PaybackBar");
+    ASSERT_TRUE(payback()->isEnabled());
+    EXPECT_EQ(shownText(payback(), "txtStandardName"), "Acme 80");
+    menu(payback(), "BidBar");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(bidChanged.count(), 0);
+    EXPECT_EQ(paybackChanged.count(), 0);
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
 }
 
 // The bid's title comes from Print Setup: the bid worksheet shows it, its save keeps it with the
@@ -3528,7 +3686,7 @@ TEST_F(OpenJobFlow, AStoredJobIsOpenedWholeOnceAndKeepsItsBidThroughASaveElsewhe
 
     QSignalSpy replaced(&test::jobDocument(), &model::JobDocument::jobReplaced);
     reopen(QStringLiteral("Marl"));
-    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(replaced.count(), 2) << "the job dropped for the search, then the job opened";
     EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, "Acme 16") << "the bid came with the job";
     EXPECT_TRUE(test::openJob() == jobstore::readJob(folder.jobsDatabase(), 1));
     enterRoom(kitchen());
@@ -3540,7 +3698,7 @@ TEST_F(OpenJobFlow, AStoredJobIsOpenedWholeOnceAndKeepsItsBidThroughASaveElsewhe
 
     menu(sheet(), "MainMenuBar");
     reopen(QStringLiteral("Marl"));
-    EXPECT_EQ(replaced.count(), 2);
+    EXPECT_EQ(replaced.count(), 5) << "and the job dropped by Main Menu";
     EXPECT_EQ(test::openJob().room(1).name, "Kitchen");
 }
 

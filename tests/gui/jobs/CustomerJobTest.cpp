@@ -241,7 +241,7 @@ TEST_F(CustomerJob, GoingToTheMainMenuDropsTheJob)
     openJob(QStringLiteral("Smith"));
     calls.clear();
     click(QStringLiteral("cmdCancel"));
-    EXPECT_EQ(calls, (QStringList{"main menu in front", "room worksheets hidden", "unload others"}));
+    EXPECT_EQ(calls, (QStringList{"main menu in front", "room worksheets hidden", "unload others", "job dropped"}));
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(test::jobRooms()[1].S, QString());
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
@@ -278,7 +278,7 @@ TEST_F(CustomerJob, NewStartsAnEmptyJobOfNormalQuality)
     calls.clear();
     click(QStringLiteral("cmdNewJob"));
     EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New);
-    EXPECT_EQ(calls, QStringList{QStringLiteral("room worksheets cleared")});
+    EXPECT_EQ(calls, QStringList{QStringLiteral("job dropped")});
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
     EXPECT_EQ(text(QStringLiteral("txtJobNumber")), QString());
     EXPECT_EQ(text(QStringLiteral("txtJobDate")), num::shortDate(QDate::currentDate()));
@@ -329,7 +329,7 @@ TEST_F(CustomerJob, TheCloseBoxEmptiesTheWindowForItsNextShow)
     calls.clear();
     window->close();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(calls, (QStringList{"main menu shown", "room worksheets cleared"}));
+    EXPECT_EQ(calls, (QStringList{"main menu shown", "job dropped"}));
     EXPECT_EQ(test::jobRooms()[1].S, QString());
     showFrom(QStringLiteral("LoadCalc"));
     EXPECT_EQ(window->widthTwips(), 6300);

@@ -321,7 +321,7 @@ TEST_F(CustomerSearch, OpenSearchEmptiesTheWindowAndTheJob)
     box(QStringLiteral("txtCity"))->setText(QStringLiteral("Dover"));
     fixture.dialogs->answerNext(0); // No: a customer without a name cannot be saved
     click(QStringLiteral("cmdFindCustomer"));
-    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::Existing);
+    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::New) << "the job dropped for an empty new one";
     EXPECT_EQ(test::jobRooms()[1].S, QString());
     EXPECT_EQ(text(QStringLiteral("txtCity")), QString());
     EXPECT_TRUE(window->inSearchMode());
@@ -358,6 +358,7 @@ TEST_F(CustomerSearch, TypingASearchIsNoEditOfTheJob)
 
 TEST_F(CustomerSearch, CancelFindLeavesTheWindowReadyForANewJob)
 {
+    const model::JobStatus before = test::jobDocument().status();
     search(QStringLiteral("txtCustomername"), QStringLiteral("S"));
     click(QStringLiteral("cmdCancelFind"));
     EXPECT_FALSE(window->inSearchMode());
@@ -373,7 +374,7 @@ TEST_F(CustomerSearch, CancelFindLeavesTheWindowReadyForANewJob)
     EXPECT_TRUE(button(QStringLiteral("cmdNewJob"))->isHidden());
     EXPECT_TRUE(box(QStringLiteral("txtCustomername"))->hasFocus());
     EXPECT_FALSE(window->dataFind().hasRecordSource());
-    EXPECT_EQ(test::jobDocument().status(), model::JobStatus::Existing);
+    EXPECT_EQ(test::jobDocument().status(), before) << "the job open before the search, as it was";
 }
 
 // A job database spoiled while the program runs, or one it cannot convert, is named with what

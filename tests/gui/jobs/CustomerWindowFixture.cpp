@@ -23,8 +23,10 @@ void CustomerWindowTest::SetUp()
     jobs::CustomerJobWindow *customer = window.get();
     QObject::connect(customer, &jobs::CustomerJobWindow::mainMenuShowRequested,
                      [this](bool front) { calls << (front ? "main menu in front" : "main menu shown"); });
-    QObject::connect(customer, &jobs::CustomerJobWindow::roomWorksheetsClearRequested,
-                     [this] { calls << QStringLiteral("room worksheets cleared"); });
+    QObject::connect(&test::jobDocument(), &model::JobDocument::jobReplaced, customer, [this] {
+        if (test::jobDocument().status() == model::JobStatus::New && test::jobDocument().job() == model::newJob())
+            calls << QStringLiteral("job dropped");
+    });
     QObject::connect(customer, &jobs::CustomerJobWindow::roomWorksheetsHideRequested,
                      [this] { calls << QStringLiteral("room worksheets hidden"); });
     QObject::connect(customer, &jobs::CustomerJobWindow::otherWorksheetsUnloadRequested,

@@ -165,7 +165,7 @@ TEST_F(StoredJobOpening, TheDocumentIsTheJobTheJobStoreReadsAndAnotherJobOnceAPi
         fixture.dialogs->clear();
         openJob(QLatin1String(name));
         ++opened;
-        EXPECT_EQ(replaced.count(), opened) << "once for each job opened";
+        EXPECT_EQ(replaced.count(), 2 * opened) << "the job dropped for the search, then the job opened";
         expectTheStoredJob(number);
         EXPECT_TRUE(window->findChild<QWidget *>(QStringLiteral("ImgGotoWorksheet"))->isVisibleTo(window.get()));
     }
@@ -185,7 +185,7 @@ TEST_F(StoredJobOpening, TheDocumentIsTheJobTheJobStoreReadsAndAnotherJobOnceAPi
 
     // New is another job too: empty, of Normal quality.
     click(QStringLiteral("cmdNewJob"));
-    EXPECT_EQ(replaced.count(), opened + 2);
+    EXPECT_EQ(replaced.count(), 2 * opened + 3);
     EXPECT_EQ(test::openJob().bid, JobBid());
     EXPECT_EQ(test::openJob().room(1), model::Room());
     EXPECT_EQ(jobDocument().status(), model::JobStatus::New);
@@ -202,7 +202,7 @@ TEST_F(StoredJobOpening, JobsOfAConvertedEarlierLayoutOpenAsTheJobStoreReadsThem
         openJob(QLatin1String(name));
         expectTheStoredJob(number);
     }
-    EXPECT_EQ(replaced.count(), 2);
+    EXPECT_EQ(replaced.count(), 4) << "each job opened after the one before was dropped for the search";
     openJob(QStringLiteral("Dunn"));
     EXPECT_EQ(test::openJob().room(2).name, QStringLiteral("na"));
     EXPECT_EQ(test::openJob().room(3).name, QStringLiteral("Bath"));
@@ -222,13 +222,14 @@ TEST_F(StoredJobOpening, AJobThatCannotBeReadWholeIsNotOpened)
     ASSERT_EQ(fixture.dialogs->shown().size(), 1);
     EXPECT_TRUE(fixture.dialogs->lastText().startsWith(QStringLiteral("Error getting job data:  3021")))
         << qPrintable(fixture.dialogs->lastText());
-    EXPECT_EQ(replaced.count(), 0);
+    EXPECT_EQ(replaced.count(), 1) << "only the job dropped for the search";
     EXPECT_TRUE(window->inSearchMode()) << "another job can be picked";
     EXPECT_FALSE(window->findChild<QWidget *>(QStringLiteral("ImgGotoWorksheet"))->isVisibleTo(window.get()));
     EXPECT_NE(test::openJob().conditions.TM, QStringLiteral("99")) << "nothing of the job was taken";
     EXPECT_NE(test::openJob().header.JobNumber, QStringLiteral("5"));
 
     click(QStringLiteral("cmdCancelFind"));
+    EXPECT_EQ(test::openJob().header.CustomerName, QStringLiteral("Baird")) << "back to the job open before";
     click(QStringLiteral("cmdNewJob"));
     EXPECT_EQ(jobDocument().status(), model::JobStatus::New);
 }

@@ -322,7 +322,7 @@ TEST_F(BidWorksheetTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
     EXPECT_EQ(text("txtIntro"), FactoryNote);
     EXPECT_EQ(text("lblCusName"), "Proposal for Ann Smith");
     EXPECT_EQ(test::openJob().conditions.TR, "120") << "the Normal defaults";
-    EXPECT_EQ(test::openJob().bid.BINTRO, FactoryNote);
+    EXPECT_EQ(test::openJob().bid.BINTRO, "") << "shown, and the job's with its first edit";
     EXPECT_FALSE(saveJobWaiting());
 
     // The same new job back from the customer window keeps what was typed...
@@ -335,7 +335,7 @@ TEST_F(BidWorksheetTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
     EXPECT_TRUE(saveJobWaiting());
 
     // ...another one started there does not.
-    sheet->startNewJob();
+    test::jobDocument().replaceJob(model::newJob(), model::JobStatus::New); // another job started
     setNote("BidTitle", FieldValue::null());
     openJob({.newJob = true, .customerName = QStringLiteral("Bo Lund")});
     for (const char *name : SevenBoxes)
@@ -345,7 +345,7 @@ TEST_F(BidWorksheetTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
     EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, "");
 
     // Settings that cannot be read leave a new job's introduction empty, without a word.
-    sheet->startNewJob();
+    test::jobDocument().replaceJob(model::newJob(), model::JobStatus::New); // another job started
     QFile::remove(folder.settingsDatabase());
     dialogs->clear();
     openJob({.newJob = true, .customerName = QStringLiteral("Bo Lund")});

@@ -24,7 +24,11 @@ protected:
     }
     void connectInterfaces(DuctWorksheet &window) override
     {
-        QObject::connect(&window, &DuctWorksheet::loadWorksheetClearRequested, [this] { ++loadCleared; });
+        // The job dropped for an empty new one, which the load worksheet shows as the duct one does.
+        QObject::connect(&jobDocument(), &model::JobDocument::jobReplaced, &window, [this] {
+            if (jobDocument().status() == model::JobStatus::New && jobDocument().job() == model::newJob())
+                ++loadCleared;
+        });
         QObject::connect(&window, &DuctWorksheet::loadWorksheetHideRequested, [this] { ++loadHidden; });
     }
     // The job in memory before the worksheet first comes to the front.

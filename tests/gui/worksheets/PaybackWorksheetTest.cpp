@@ -56,8 +56,10 @@ TEST_F(PaybackWorksheetTest, LoadsAsAnEmptyPageUnderItsHeadingWithNothingToCalcu
     EXPECT_EQ(text("lblCoPhone"), "Phone  Fax");
     for (const char *name : Inputs)
         EXPECT_EQ(text(name), "") << name;
-    EXPECT_EQ(resultTexts(), (QStringList{"0.00", "0.00", "0.00", "0.00", "0", "0.00", "0.00", "0.00", "0.00", "0.00"}));
-    EXPECT_FALSE(sheet->holdsCalculatedResult()) << "0.00 is nothing calculated";
+    // The page shows the job's payback, which a job without one has empty: loading writes nothing.
+    EXPECT_EQ(resultTexts(), QStringList(10, QString()));
+    EXPECT_EQ(test::openJob().payback, JobPayback());
+    EXPECT_FALSE(sheet->holdsCalculatedResult());
     EXPECT_FALSE(sheet->calculationDue());
     EXPECT_FALSE(saveJobWaiting());
     EXPECT_EQ(qobject_cast<QPushButton *>(widget("cmdCustomerInfo"))->text(), "Customer");
@@ -342,15 +344,15 @@ TEST_F(PaybackWorksheetTest, ANewJobTakesTheDefaultsUnderItsTitleAndAStartedOneC
     EXPECT_TRUE(saveJobWaiting());
 
     // ...and go once another new job is started in the customer window.
-    sheet->startNewJob();
+    test::jobDocument().replaceJob(model::newJob(), model::JobStatus::New); // another job started
     typeCustomerNote();
     openJob({.newJob = true, .customerName = QStringLiteral("Bo Lund")});
     for (const char *name : Inputs)
         EXPECT_EQ(text(name), "") << name;
-    EXPECT_EQ(text("lblPaybackPeriod"), "0");
-    EXPECT_EQ(text("lblSavingsAmount20"), "0.00");
+    EXPECT_EQ(text("lblPaybackPeriod"), "");
+    EXPECT_EQ(text("lblSavingsAmount20"), "");
     EXPECT_EQ(test::openJob().payback.PSTANDARDNAME, "");
-    EXPECT_EQ(test::openJob().payback.STDANNUALCOST, "0.00");
+    EXPECT_EQ(test::openJob().payback.STDANNUALCOST, "");
     EXPECT_FALSE(sheet->calculationDue());
 }
 
@@ -462,7 +464,7 @@ TEST_F(PaybackWorksheetTest, APriceBeyondTheRangeOfMoneyIsRefusedAtCalculateAndS
     click("ImgCalc");
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(lastBox().text, "Purchase Price of High Efficiency Equipment must be between 0 and 9,999,999.99.");
-    EXPECT_EQ(text("lblStdAnnualCost"), "0.00");
+    EXPECT_EQ(text("lblStdAnnualCost"), "") << "nothing worked out";
     dialogs->clear();
     sheet->SavePayback(); // as Save Job does
     EXPECT_EQ(saves, 0);

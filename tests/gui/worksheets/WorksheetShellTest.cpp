@@ -100,7 +100,7 @@ TEST_F(WorksheetShell, MainMenuAsksThenDropsTheJobAndHidesTheWorksheetLoaded)
         EXPECT_EQ(boxTexts(), QStringList{UnsavedQuestion});
         EXPECT_EQ(saves, reply == answer::Yes ? 1 : 0);
         EXPECT_TRUE(test::jobRooms()[1].S.isEmpty());
-        EXPECT_EQ(log, QStringList({"customer cleared", "main menu shown", "customer hidden", "job cursor released"}));
+        EXPECT_EQ(log, QStringList({"job dropped", "main menu shown", "customer hidden", "job cursor released"}));
         EXPECT_FALSE(sheet->isVisible());
         EXPECT_TRUE(sheet->isLoaded());
     }

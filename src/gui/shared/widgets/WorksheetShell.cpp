@@ -244,11 +244,9 @@ void WorksheetShell::mainMenu()
 
 void WorksheetShell::dropJobAndShowMainMenu()
 {
-    // What the worksheets left unsaved goes with the job.
-    m_document.markSaved(model::WorksheetParts);
-    m_document.clearRooms();
-    emit customerClearRequested();
-    clearJobFields();
+    // The job leaves as it came, whole: an empty new job in its place, which every window shows,
+    // with nothing of the one before, what it left unsaved among it.
+    m_document.replaceJob(model::newJob(), model::JobStatus::New);
     emit mainMenuShowRequested();
     emit customerHideRequested();
     emit jobCursorReleaseRequested();

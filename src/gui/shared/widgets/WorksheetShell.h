@@ -71,7 +71,6 @@ signals:
     void mainMenuShowRequested();     // made visible and brought to the front
     void customerShowRequested();     // CustomerJobWindow shown in front
     void customerHideRequested();
-    void customerClearRequested();    // CustomerJobWindow.ClearFields
     void jobCursorReleaseRequested(); // CustomerJobWindow.DataFind emptied and refreshed
     void goToWorkSheetRequested();    // CustomerJobWindow.GoToWorkSheet, for the worksheet now current
     void printRequested();            // OpenJobPrintDialog
@@ -127,9 +126,7 @@ protected:
     virtual jobstore::SaveRequest saveRequest() const { return {}; }
     // Just before GoToWorkSheet opens the job in `target` (a switch from this window).
     virtual void openingWorksheet(WindowName target) { (void)target; }
-    // The room worksheets' fields when the job is dropped, and the other room worksheet hidden
-    // on the way to the main menu.
-    virtual void clearJobFields() {}
+    // The other room worksheet hidden on the way to the main menu.
     virtual void hideOtherJobWindows() {}
 
     // --- The shell's steps, for a worksheet's own handlers ------------------------------------

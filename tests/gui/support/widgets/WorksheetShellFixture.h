@@ -53,7 +53,10 @@ protected:
         QObject::connect(window, &Sheet::goToWorkSheetRequested, [this] { opened << nameOf(CurrentWindow::name().value()); });
         QObject::connect(window, &Sheet::customerShowRequested, [this] { log << QStringLiteral("customer shown"); });
         QObject::connect(window, &Sheet::customerHideRequested, [this] { log << QStringLiteral("customer hidden"); });
-        QObject::connect(window, &Sheet::customerClearRequested, [this] { log << QStringLiteral("customer cleared"); });
+        QObject::connect(&jobDocument(), &model::JobDocument::jobReplaced, window, [this] {
+            if (jobDocument().status() == model::JobStatus::New && jobDocument().job() == model::newJob())
+                log << QStringLiteral("job dropped");
+        });
         QObject::connect(window, &Sheet::jobCursorReleaseRequested,
                          [this] { log << QStringLiteral("job cursor released"); });
         QObject::connect(window, &Sheet::mainMenuShowRequested, [this] { log << QStringLiteral("main menu shown"); });
@@ -153,7 +156,7 @@ protected:
     bool savesWritten = true;
     QStringList opened;        // the current window at each request to open the job in a worksheet
     // What it asked of the customer window, the main menu and the print dialog, in order:
-    // "customer shown", "customer hidden", "customer cleared", "job cursor released", "main menu
+    // "customer shown", "customer hidden", "job dropped", "job cursor released", "main menu
     // shown", "print".
     QStringList log;
 };
