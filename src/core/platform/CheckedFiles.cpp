@@ -42,6 +42,17 @@ QString keyOf(const QString &path)
     return QFileInfo(path).absoluteFilePath();
 }
 
+// The file and its factory copy as they lie: never the stamp of a sound file. Empty when either
+// cannot be looked at.
+QString unusableStamp(const QString &path, const QString &factoryCopy)
+{
+    const QString file = stampOf(path, {});
+    const QString factory = stampOf(factoryCopy, {});
+    if (file.isEmpty() || factory.isEmpty())
+        return {};
+    return QStringLiteral("unusable-factory:%1;%2").arg(factory, file);
+}
+
 } // namespace
 
 CheckedFiles::CheckedFiles(const QString &programFolder) : m_note(joinPath(programFolder, noteName()))
@@ -60,14 +71,32 @@ CheckedFiles::CheckedFiles(const QString &programFolder) : m_note(joinPath(progr
 
 bool CheckedFiles::unchangedSinceSound(const QString &path, const QByteArray &schema) const
 {
-    const QString stamp = stampOf(path, schema);
-    return !stamp.isEmpty() && m_stamps.value(keyOf(path)) == stamp;
+    return holds(path, stampOf(path, schema));
 }
 
 void CheckedFiles::noteSound(const QString &path, const QByteArray &schema)
 {
-    const QString stamp = stampOf(path, schema);
-    if (stamp.isEmpty() || m_stamps.value(keyOf(path)) == stamp)
+    note(path, stampOf(path, schema));
+}
+
+bool CheckedFiles::unusableFactoryNoted(const QString &path, const QString &factoryCopy) const
+{
+    return holds(path, unusableStamp(path, factoryCopy));
+}
+
+void CheckedFiles::noteUnusableFactory(const QString &path, const QString &factoryCopy)
+{
+    note(path, unusableStamp(path, factoryCopy));
+}
+
+bool CheckedFiles::holds(const QString &path, const QString &stamp) const
+{
+    return !stamp.isEmpty() && m_stamps.value(keyOf(path)) == stamp;
+}
+
+void CheckedFiles::note(const QString &path, const QString &stamp)
+{
+    if (stamp.isEmpty() || holds(path, stamp))
         return;
     m_stamps.insert(keyOf(path), stamp);
     write(keyOf(path));

@@ -23,6 +23,13 @@ public:
     // Notes the file as it lies now; the note is written at once.
     void noteSound(const QString &path, const QByteArray &schema = {});
 
+    // A damaged file, or one lacking a part, that cannot be rebuilt from its factory copy (itself
+    // damaged or short): noted with both as they lie now, so that what to do is said once, and
+    // again only when either changes (a new copy installed, the file mended or replaced). Looked
+    // at by their stamps alone. The note is written at once.
+    bool unusableFactoryNoted(const QString &path, const QString &factoryCopy) const;
+    void noteUnusableFactory(const QString &path, const QString &factoryCopy);
+
     // Forgets the file's note, so the next start checks it: a read of it failed where its stamp
     // could not see the damage (written below the file system). The note is written at once.
     void forget(const QString &path);
@@ -30,9 +37,12 @@ public:
     static QString noteName() { return QStringLiteral("CHECKED.TXT"); }
 
 private:
+    bool holds(const QString &path, const QString &stamp) const;
+    void note(const QString &path, const QString &stamp);
     void write(const QString &first = {}) const; // `first` heads the note
     QString m_note;
-    QHash<QString, QString> m_stamps; // the file's absolute path: its stamp when found sound
+    QHash<QString, QString> m_stamps; // the file's absolute path: its stamp when found sound, or
+                                      // with its unusable factory copy's
 };
 
 } // namespace hk

@@ -644,7 +644,65 @@ sqlite3_file *openFileOf(sqlite3 *db)
         throw AppError(err::CannotOpen, QStringLiteral("The database file is not open."));
     return file;
 }
+
+// SQLite's exclusive lock on a file its pager cannot open, taken through its own file as the
+// pager takes it (shared, reserved, exclusive), waiting for other holders as a statement would.
+// The pager of that connection, finding it held, writes under it and lets it go when it commits.
+class ExclusiveFileLock {
+public:
+    explicit ExclusiveFileLock(sqlite3_file *file) : m_file(file)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        for (const int lock : {SQLITE_LOCK_SHARED, SQLITE_LOCK_RESERVED, SQLITE_LOCK_EXCLUSIVE}) {
+            int rc = SQLITE_BUSY;
+            while ((rc = m_file->pMethods->xLock(m_file, lock)) == SQLITE_BUSY && waited.elapsed() < g_busyTimeout.load())
+                sqlite3_sleep(20);
+            if (rc != SQLITE_OK) {
+                m_file->pMethods->xUnlock(m_file, SQLITE_LOCK_NONE);
+                throw AppError(rc == SQLITE_BUSY ? err::FileInUse : err::CannotOpen,
+                               QStringLiteral("The file could not be locked (SQLite error %1).").arg(rc));
+            }
+        }
+    }
+    ~ExclusiveFileLock() { m_file->pMethods->xUnlock(m_file, SQLITE_LOCK_NONE); }
+    ExclusiveFileLock(const ExclusiveFileLock &) = delete;
+    ExclusiveFileLock &operator=(const ExclusiveFileLock &) = delete;
+
+private:
+    sqlite3_file *m_file;
+};
 } // namespace
+
+void Database::overwriteUnreadable(const QString &path, const Database &source,
+                                   const std::function<void(const Database &file)> &whileLocked)
+{
+    const SqliteConnection &from = source.connection();
+    SqliteStatement pages(from, QStringLiteral("PRAGMA page_count"));
+    if (!pages.step() || pages.column(0).integer() < 1)
+        throw AppError(err::NotADatabase, QStringLiteral("There is nothing to copy from '%1'.").arg(source.path()));
+
+    // A connection of its own that has run nothing: its pager has read no byte of the file yet.
+    Database target;
+    target.m_path = existingFile(path);
+    target.m_connection = openConnection(target.m_path, SQLITE_OPEN_READWRITE);
+    sqlite3 *handle = target.m_connection->handle();
+    sqlite3_file *file = openFileOf(handle);
+    const ExclusiveFileLock lock(file);
+    if (whileLocked)
+        whileLocked(target);
+    // Emptied, the file is a database of no table that the backup's transaction can open; a
+    // crash in that transaction rolls back to the empty file.
+    if (file->pMethods->xTruncate(file, 0) != SQLITE_OK || file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) != SQLITE_OK)
+        throw AppError(err::CannotOpen, QStringLiteral("'%1' could not be emptied.").arg(target.m_path));
+    sqlite3_backup *backup = sqlite3_backup_init(handle, "main", from.handle(), "main");
+    if (!backup)
+        throwSqliteError(handle, sqlite3_errcode(handle), QStringLiteral("Replacing the database"));
+    const int stepped = stepBackup(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+        throwBackupError(handle, stepped, finished, QStringLiteral("Replacing the database"));
+}
 
 qint64 Database::fileSize() const
 {

@@ -192,6 +192,14 @@ public:
     // renamed or removed. `whileLocked` runs once the lock is held and before anything is
     // written; its throw abandons the copy and leaves the file as it was.
     void overwriteWith(const Database &source, const std::function<void()> &whileLocked = {});
+    // The same for a file SQLite cannot read as a database at all (its header destroyed), which no
+    // transaction can open: its exclusive lock is taken as SQLite takes it, so other programs'
+    // connections wait; `whileLocked` then gets a connection that reads its bytes (fileBytes) and
+    // may throw to leave it as it was; then the file is emptied and written with the source's pages
+    // in one transaction still under that lock. Same file, owner and permissions. A failure after
+    // `whileLocked` leaves it empty (a database of no table), never half written.
+    static void overwriteUnreadable(const QString &path, const Database &source,
+                                    const std::function<void(const Database &file)> &whileLocked = {});
 
     // The file's bytes as they lie on disk, read through this connection's own open file: no other
     // descriptor of a database file is ever opened while SQLite has it open, since closing one

@@ -160,18 +160,19 @@ bool sameBytes(const Database &db, QFile &read, qint64 size)
 bool holdsTheFile(const Database &db, const QString &copy)
 {
     const qint64 size = db.fileSize();
-    QFile read(copy); // a dated copy no connection of this program has open
     if (size == 0) // an empty file's copy is a database of no table, a page long
         return holdsTheSameRows(db, copy);
-    if (read.size() != size || !read.open(QIODevice::ReadOnly))
-        return false;
-    if (sameBytes(db, read, size))
-        return true;
-    read.close();
-    return holdsTheSameRows(db, copy);
+    return QFileInfo(copy).size() == size && (holdsTheBytes(db, copy) || holdsTheSameRows(db, copy));
 }
 
 } // namespace
+
+bool holdsTheBytes(const Database &db, const QString &copy)
+{
+    const qint64 size = db.fileSize();
+    QFile read(copy); // a dated copy no connection of this program has open
+    return read.size() == size && read.open(QIODevice::ReadOnly) && sameBytes(db, read, size);
+}
 
 void removeDeadPartCopies(const QString &file)
 {

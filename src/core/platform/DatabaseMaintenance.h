@@ -60,6 +60,9 @@ QString makeDatedFileCopy(const QString &file);
 // copy left. Empty text when there is none. Under a read transaction the file cannot change while
 // it is compared.
 QString unchangedDatedCopy(const Database &db, const QString &file);
+// Whether the copy holds the bytes of the file `db` has open (but for the header's counters),
+// read through that connection's own file and running no statement: for a file SQLite cannot read.
+bool holdsTheBytes(const Database &db, const QString &copy);
 
 struct DatedCopy {
     QString name;

@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <cstdio>
 #include <algorithm>
 #include <optional>
 
@@ -241,10 +240,10 @@ void checkRebuilt(const Database &rebuilt, const QString &path, const QString &f
     throw AppError(err::NotADatabase, QStringLiteral("The rebuilt copy of '%1' fails its check.").arg(path), text);
 }
 
-// A file that SQLite cannot open at all, which no connection can hold: the factory copy with what
-// its pages still give, written beside it under a name of its own and put in its place by a
-// rename, after the dated copy of its bytes (one already there holding them serves), with the
-// file's own permissions.
+// A file that SQLite cannot open at all: the factory copy with what its pages still give, made in
+// a private folder, then written over the file through SQLite under its exclusive lock, after the
+// dated copy of its bytes (one already there holding them serves): the same file, owner and
+// permissions, and other programs' connections wait for the write as for any other.
 RebuildReport rebuildInPlaceOfUnreadable(const QString &path, const QString &factoryCopy)
 {
     RebuildReport report;
@@ -258,26 +257,27 @@ RebuildReport rebuildInPlaceOfUnreadable(const QString &path, const QString &fac
     const bool copied = report.backup.isEmpty();
     if (copied)
         report.backup = makeDatedFileCopy(report.database);
-    const QString newFile = incompleteFileBeside(report.database);
+    bool emptied = false;
     try {
+        const PrivateFolder folder(QStringLiteral("rebuild"), QStringLiteral("the rebuilt database"));
+        const QString newFile = folder.filePath(QFileInfo(report.database).fileName());
         factory.copyTo(newFile);
-        {
-            Database rebuilt = Database::open(newFile, OpenMode::Exclusive);
-            carryFromPages(report.database, rebuilt, report);
-            checkRebuilt(rebuilt, report.database, factoryCopy);
-        }
-        if (!QFile::setPermissions(newFile, QFile::permissions(report.database)) || !syncFileToDisk(newFile)
-            || ::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(report.database).constData()) != 0)
-            throw AppError(err::CannotOpen, QStringLiteral("'%1' could not be put in place of '%2'.").arg(newFile, report.database),
-                           failureExplanation(err::CannotOpen, report.database));
+        Database rebuilt = Database::open(newFile, OpenMode::Exclusive);
+        carryFromPages(report.database, rebuilt, report);
+        checkRebuilt(rebuilt, report.database, factoryCopy);
+        Database::overwriteUnreadable(report.database, rebuilt, [&](const Database &file) {
+            // Rebuilt from the bytes the dated copy holds; others put there meanwhile stay.
+            if (!holdsTheBytes(file, report.backup))
+                throw AppError(err::FileInUse,
+                               QStringLiteral("'%1' was changed by another program while it was being rebuilt.").arg(report.database),
+                               failureExplanation(err::FileInUse, report.database));
+            emptied = true;
+        });
     } catch (const AppError &) {
-        QFile::remove(newFile);
-        QFile::remove(newFile + QStringLiteral("-journal"));
-        if (copied)
+        if (copied && !emptied)
             QFile::remove(report.backup); // the file is as it was
         throw;
     }
-    syncFileToDisk(QFileInfo(report.database).absolutePath());
     return report;
 }
 

@@ -3,8 +3,7 @@
 // hand-edited, cut short by another program) is put right from its factory copy, installed with
 // the program: a new file made from the factory copy, the user's rows carried into it wherever
 // the old file still gives them, then copied over the old file under its write lock, as a repair
-// does, after a dated copy of the old file beside it. Nothing here renames a database file that
-// SQLite can open.
+// does, after a dated copy of the old file beside it. Nothing here renames a database file.
 
 #include "platform/Database.h"
 #include "platform/DatabaseMaintenance.h"
@@ -82,9 +81,10 @@ QString factoryCopyProblem(const QString &factoryCopy);
 // to reinstall). A file whose permissions forbid writing is left as it is (ReadOnly). The file is
 // changed in one transaction; a failure leaves it as it was (and removes nothing but the private
 // new file and a copy this rebuild made). A damaged file gives the tables that still read whole.
-// A file that cannot be read as a database at all (its first page destroyed), which no
-// connection can hold, gives what its pages still give whole and is replaced by the new file,
-// with its permissions, renamed into its place. Throws AppError.
+// A file that cannot be read as a database at all (its first page destroyed) gives what its
+// pages still give whole and is overwritten with the new file through SQLite under its exclusive
+// lock (Database::overwriteUnreadable): the same file, with its owner and permissions, never
+// renamed. Throws AppError.
 RebuildReport rebuildFromFactory(const QString &path, const QString &factoryCopy);
 
 // A damaged settings or design-data file repaired where it lies (repairDatabase,

@@ -7,6 +7,7 @@
 #include "jobstore/JobFileGaps.h"
 #include "platform/AttemptLeftovers.h"
 #include "platform/CheckedFiles.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
@@ -88,11 +89,17 @@ private:
 // A settings or design-data file checked before anything reads it, unless it is unchanged since
 // a start found it sound: a damaged one, or one lacking a part, is named with the offer of its
 // rebuild from the factory copy. One left as it was is noted, so that what fails on it later in
-// the start is not said again.
+// the start is not said again. One whose factory copy is itself damaged or short is named once,
+// and again only when the file or its factory copy changes: no start could do more.
 void checkProgramDataFile(const QString &path, CheckedFiles &checked, NamedFiles &named)
 {
     if (checked.unchangedSinceSound(path))
         return;
+    const QString factory = factoryCopyForRun(QFileInfo(path).fileName());
+    if (!factory.isEmpty() && checked.unusableFactoryNoted(path, factory)) {
+        named.note(path);
+        return;
+    }
     ProgramDataState state;
     try {
         state = checkProgramData(path);
@@ -103,7 +110,10 @@ void checkProgramDataFile(const QString &path, CheckedFiles &checked, NamedFiles
         const QString lead = state.damaged ? QStringLiteral("Error loading program: ")
                                                  + num::errorNumberText(err::NotADatabase) + QLatin1Char('\r')
                                            : QString();
-        if (offerFactoryRebuild(path, state, ProgramDataTitle, lead) != RebuildOffer::Rebuilt) {
+        const RebuildOffer offer = offerFactoryRebuild(path, state, ProgramDataTitle, lead);
+        if (offer == RebuildOffer::FactoryCopyUnusable)
+            checked.noteUnusableFactory(path, factory);
+        if (offer != RebuildOffer::Rebuilt) {
             named.note(path);
             return;
         }

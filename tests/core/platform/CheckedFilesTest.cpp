@@ -73,6 +73,38 @@ TEST(CheckedFiles, AFileKeptByItsTablesCountsAsChangedOnlyWhenTheyChange)
 
 namespace {
 
+// A file that cannot be rebuilt from its factory copy (the copy damaged or short) is named once:
+// the note holds while neither changes, at later starts too, and not for another file; a new
+// factory copy, or the file written, makes it said again.
+TEST(CheckedFiles, AnUnusableFactoryCopyIsNotedUntilItOrTheFileChanges)
+{
+    test::TempDataFolder folder;
+    const QString design = folder.designDatabase();
+    const QString factory = folder.file(QStringLiteral("FACTORY.MDB"));
+    ASSERT_TRUE(QFile::copy(design, factory));
+    test::writeFileBytes(design, test::randomBytes(4096, 3));
+    {
+        CheckedFiles checked(folder.path());
+        EXPECT_FALSE(checked.unusableFactoryNoted(design, factory));
+        checked.noteUnusableFactory(design, factory);
+        EXPECT_TRUE(checked.unusableFactoryNoted(design, factory));
+        EXPECT_FALSE(checked.unchangedSinceSound(design)) << "never a note of a sound file";
+    }
+    EXPECT_TRUE(CheckedFiles(folder.path()).unusableFactoryNoted(design, factory)) << "the next start";
+    EXPECT_FALSE(CheckedFiles(folder.path()).unusableFactoryNoted(folder.settingsDatabase(), factory));
+
+    const struct {
+        const char *name;
+        QString changed;
+    } cases[] = {{"a new factory copy", factory}, {"the file written", design}};
+    for (const auto &c : cases) {
+        CheckedFiles(folder.path()).noteUnusableFactory(design, factory);
+        ASSERT_TRUE(CheckedFiles(folder.path()).unusableFactoryNoted(design, factory)) << c.name;
+        test::writeFileBytes(c.changed, test::fileBytes(c.changed) + QByteArray(512, '\0'));
+        EXPECT_FALSE(CheckedFiles(folder.path()).unusableFactoryNoted(design, factory)) << c.name;
+    }
+}
+
 // The note is read only as a note: whatever else lies under its name (larger than a note, a link,
 // a pipe that would keep the start waiting) counts as no stamps, however sound the lines in it.
 TEST(CheckedFiles, WhatIsNoNoteUnderItsNameCountsAsNoStamps)

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace hk;
 
@@ -214,6 +215,37 @@ TEST_F(FactoryRebuild, ADamagedFileIsRebuiltWithWhatStillReadsAndItsBytesKept)
     EXPECT_TRUE(checkProgramData(settings).sound());
     EXPECT_EQ(bytesOf(replaced.backup), random);
     EXPECT_EQ(replaced.fromFactory, Database::open(factoryCopy(dbfile::settings()), OpenMode::ReadOnly).tableNames());
+    EXPECT_EQ(test::filesIn(folder.path()).filter(".incomplete-"), QStringList());
+}
+
+// A design-data file SQLite cannot open at all is written over through SQLite, never replaced by
+// another file: the same inode, its mode kept, sound and holding the factory rows; a connection
+// another program kept open on it reads the rebuilt file.
+TEST_F(FactoryRebuild, AnUnopenableFileIsRebuiltInPlaceKeepingItsInodeAndMode)
+{
+    const QString factory = factoryCopy(dbfile::designData());
+    test::writeFileBytes(design, test::randomBytes(40960, 57));
+    ASSERT_EQ(::chmod(QFile::encodeName(design).constData(), 0640), 0);
+    Database::closeKeptConnections();
+    const auto statOf = [](const QString &file) {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+        return info;
+    };
+    const struct stat before = statOf(design);
+    Database held = Database::openPages(design); // another holder of the file, as a program keeps one
+
+    rebuildFromFactory(design, factory);
+    const struct stat after = statOf(design);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, not another renamed into its place";
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    Database::closeKeptConnections();
+    EXPECT_TRUE(checkProgramData(design).sound());
+    for (const char *table : {"ILCITY", "DEFCONDITIONS"}) {
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table));
+        EXPECT_EQ(valueAt(design, count), valueAt(factory, count)) << table;
+    }
+    EXPECT_EQ(held.fileBytes(0, 16), QByteArray("SQLite format 3", 16)) << "the holder's file is the rebuilt one";
     EXPECT_EQ(test::filesIn(folder.path()).filter(".incomplete-"), QStringList());
 }
 

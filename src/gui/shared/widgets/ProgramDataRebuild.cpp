@@ -49,7 +49,7 @@ RebuildOffer offerFactoryRebuild(const QString &path, const ProgramDataState &st
     if (!factoryProblem.isEmpty()) {
         showMessage(lead + programDataStateText(path, state) + QLatin1Char('\r') + factoryProblem, Buttons::OK, title,
                     Icon::Exclamation);
-        return RebuildOffer::LeftAsItWas;
+        return RebuildOffer::FactoryCopyUnusable;
     }
     if (showMessage(lead + rebuildQuestion(path, state, factory), Buttons::YesNo, title, Icon::Question) != answer::Yes)
         return RebuildOffer::LeftAsItWas;

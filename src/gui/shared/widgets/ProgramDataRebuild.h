@@ -16,6 +16,7 @@ enum class RebuildOffer {
     NotNeeded,   // the file is sound (or cannot be opened at all: its absence is named elsewhere)
     Rebuilt,
     LeftAsItWas, // the user said No, there is no factory copy, or the rebuild failed; each was said
+    FactoryCopyUnusable, // left as it was: the factory copy is damaged or short, which was said
 };
 
 // Checks the file (FactoryRebuild.h: checkProgramData) and, unless it is sound, names it under

@@ -20,8 +20,9 @@ TEST(ReportBoxes, EachReportHasOneBoxTopToBottom)
         EXPECT_EQ(boxes[index].report, catalogue[index].id);
         EXPECT_TRUE(QLatin1StringView(boxes[index].name).startsWith(QLatin1StringView("Check")));
         names.insert(QLatin1StringView(boxes[index].name));
-        if (index > 0)
+        if (index > 0) {
             EXPECT_GT(boxes[index].top, boxes[index - 1].top);
+        }
     }
     EXPECT_EQ(names.size(), qsizetype(boxes.size())) << "a box of its own for each report";
 }
