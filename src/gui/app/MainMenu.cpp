@@ -7,7 +7,7 @@
 #include "app/StartUp.h"
 #include "app/WebSite.h"
 #include "app/WindowRegistry.h"
-#include "shared/JobWorksheet.h"
+#include "shared/widgets/JobWorksheet.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "platform/widgets/HourglassCursor.h"

@@ -14,7 +14,7 @@
 #include "jobstore/JobCursor.h"
 #include "jobstore/JobFile.h"
 #include "model/JobDocument.h"
-#include "shared/JobWorksheet.h"
+#include "shared/widgets/JobWorksheet.h"
 #include "shared/QualityOptions.h"
 #include "shared/widgets/FormWindow.h"
 #include "shared/widgets/WindowPlaces.h"

@@ -5,7 +5,7 @@
 #include "loadsheet/RoomDetailsEdit.h"
 #include "loadsheet/WorksheetView.h"
 #include "shared/ChangedConditions.h"
-#include "shared/JobWorksheet.h"
+#include "shared/widgets/JobWorksheet.h"
 #include "shared/QualityOptions.h"
 #include "shared/widgets/NamedRoomList.h"
 #include "shared/widgets/WorksheetShell.h"

@@ -6,7 +6,7 @@
 // stays loaded for the whole run: shown and hidden, never unloaded.
 
 #include "engine/DuctRoomCommands.h"
-#include "shared/JobWorksheet.h"
+#include "shared/widgets/JobWorksheet.h"
 #include "shared/Notice.h"
 #include "shared/QualityOptions.h"
 #include "shared/widgets/NamedRoomList.h"

@@ -4,7 +4,7 @@
 // or another job comes, writing nothing into it; the page's values kept in the open job, which
 // the save and the reports read; and Save Job, which saves the page as it stands.
 
-#include "shared/JobWorksheet.h"
+#include "shared/widgets/JobWorksheet.h"
 #include "worksheets/PageLayout.h"
 #include "shared/widgets/WorksheetShell.h"
 

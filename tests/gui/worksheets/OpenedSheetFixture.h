@@ -7,7 +7,7 @@
 #include "jobstore/StoredJob.h"
 #include "platform/Database.h"
 #include "shared/JobRecord.h"
-#include "shared/JobWorksheet.h"
+#include "shared/widgets/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
 #include "support/TempDataFolder.h"
 #include "support/widgets/TextFits.h"

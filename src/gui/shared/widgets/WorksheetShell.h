@@ -11,7 +11,7 @@
 
 #include "jobstore/SaveData.h"
 #include "model/JobDocument.h"
-#include "shared/JobWorksheet.h"
+#include "shared/widgets/JobWorksheet.h"
 #include "shared/widgets/FormWindow.h"
 #include "shared/widgets/WindowPlaces.h"
 

@@ -3,7 +3,7 @@
 // load when the real one does. A job opened in it leaves it where it is.
 
 #include "shared/AppState.h"
-#include "shared/JobWorksheet.h"
+#include "shared/widgets/JobWorksheet.h"
 #include "shared/widgets/CurrentWindow.h"
 #include "shared/widgets/FormWindow.h"
 #include "support/WindowNamed.h"
