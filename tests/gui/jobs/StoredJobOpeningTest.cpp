@@ -6,6 +6,8 @@
 
 #include "engine/CalculateRoom.h"
 #include "engine/EngineFixture.h"
+#include "engine/JobDefaults.h"
+#include "settings/DesignData.h"
 #include "jobstore/JobChanges.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobFile.h"
@@ -33,11 +35,13 @@ class StoredJobOpening : public CustomerWindowTest {
 protected:
     QString jobs() const { return fixture.folder.jobsDatabase(); }
 
-    // The document holds the job as readJob gives it, and nothing of it is unsaved.
+    // The document holds the job as readJob gives it (the U-factors its record holds none of those
+    // of its quality's defaults), and nothing of it is unsaved.
     void expectTheStoredJob(std::int64_t number)
     {
-        const std::optional<jobstore::JobRead> read = jobstore::readJob(jobs(), number, std::nullopt);
+        std::optional<jobstore::JobRead> read = jobstore::readJob(jobs(), number, std::nullopt);
         ASSERT_TRUE(read.has_value()) << number;
+        engine::fillUnheldUFactors(read->job, settings::designDataPath(appState().ProgramFolder));
         const model::JobDocument &document = jobDocument();
         const model::Job &job = document.job();
         EXPECT_EQ(job.header, read->job.header);
