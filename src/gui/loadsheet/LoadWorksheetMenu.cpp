@@ -11,14 +11,10 @@ namespace hk::loadsheet {
 // The load worksheet asks before the customer window opens, in longer words.
 void LoadWorksheet::customerClicked()
 {
-    const auto save = [this] {
-        // A room that cannot be calculated keeps the user here to put it right.
-        if (!takeValuesIntoJob())
-            return false;
-        requestSave();
-        return true;
-    };
-    if (leavingLosesData() && !mayLeaveAfterAsking(save, UnsavedDataWording::Long))
+    // Yes saves as Save Job does; a room that cannot be calculated, or a save that fails, keeps
+    // the user here.
+    const auto save = [this] { return saveWithTyping(); };
+    if (leavingLosesData() && !mayLeaveAfterAsking(save, UnsavedDataWording::Long, whySaveCannotWork()))
         return;
     emit customerShowRequested();
     DisableCmdButtons();

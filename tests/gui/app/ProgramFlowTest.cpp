@@ -405,6 +405,25 @@ TEST_F(ProgramFlow, ASaveAsksBeforeWritingOverAnotherComputersSaveOrDeletion)
     EXPECT_TRUE(saveJobShown());
 }
 
+// Yes to the Customer button's question saves as Save Job does: a save that does not happen (the
+// other computer's save, Cancel) keeps the user on the worksheet with the job unsaved.
+TEST_F(ProgramFlow, TheCustomerButtonsYesLeavesOnlyOnceTheJobIsSaved)
+{
+    startKitchenAndDen(QStringLiteral("Whitfield"), QStringLiteral("14 Birch Lane"), "optnNormal");
+    click(sheet(), "imgSave");
+    anotherComputerSaves(folder.jobsDatabase(), 1);
+    replace(sheet(), "txtRoomWidth", QStringLiteral("13"));
+    click(sheet(), "ImgCalc");
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes); // the conflict question unanswered: Escape, Cancel
+    click(sheet(), "cmdCustomerInfo");
+    ASSERT_EQ(dialogs->shown().size(), 2) << boxes();
+    EXPECT_TRUE(dialogs->shown().last().text.startsWith("Job 1 (Whitfield) was changed on another program"));
+    EXPECT_TRUE(sheet()->isVisible());
+    EXPECT_FALSE(customer()->isVisible());
+    EXPECT_TRUE(jobDocument().isUnsaved());
+}
+
 TEST_F(ProgramFlow, ANewJobIsSavedReopenedChangedAndSavedAgainOnTheWayOut)
 {
     startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
