@@ -470,7 +470,8 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
     writeRecord(db, plan, values,
                 written.mode == SaveMode::Edit ? std::optional<std::int64_t>(records.firstRowid) : std::nullopt);
     writeRoomRows(db, written.jobNumber, *job.rows);
-    storeChange(db, written.jobNumber, change + 1);
+    const std::int64_t next = nextChange(change);
+    storeChange(db, written.jobNumber, next);
     // The job as stored now, known without reading it back where the record was the one this
     // program knew, or a new one of nothing but what was written.
     const bool knownBefore = written.mode == SaveMode::Edit && known && change == known->change;
@@ -478,7 +479,7 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
         if (knownBefore)
             written.version = *known;
         written.version.jobNumber = written.jobNumber;
-        written.version.change = change + 1;
+        written.version.change = next;
         for (size_t i = 0; i < values.size(); ++i)
             written.version.record.set(plan.keys().at(static_cast<qsizetype>(i)), values[i]);
     } else {

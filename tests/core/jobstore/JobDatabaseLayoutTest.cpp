@@ -10,6 +10,7 @@
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
+#include "platform/AttemptLeftovers.h"
 #include "platform/Database.h"
 #include "platform/DatabaseDump.h"
 #include "platform/DatabaseMaintenance.h"
@@ -17,6 +18,8 @@
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 #include "shared/ShortDateReader.h"
+#include "support/ChildProcess.h"
+#include "support/FaultyFileSystem.h"
 #include "support/HeldFile.h"
 #include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
@@ -119,6 +122,57 @@ std::optional<QList<QStringList>> earlierRooms(const Database &db, int job)
                   });
     return rooms;
 }
+
+// A file of the earliest layout with two room tables damaged: job 4's first leaf, and job 2's one
+// page, which leaves that job no room at all.
+void damageEarliestLayout(const QString &path)
+{
+    makeEarlierLayout(path);
+    const QList<int> pages = test::pagesOf(path, "4L", "leaf");
+    ASSERT_FALSE(pages.isEmpty());
+    test::damagePage(path, pages.first());
+    const QList<int> jobTwo = test::pagesOf(path, "2L");
+    ASSERT_EQ(jobTwo.size(), 1);
+    test::damagePage(path, jobTwo.first());
+}
+
+// A small file of the earliest layout, three jobs of two rooms, with job 2's room table damaged:
+// few enough file operations to fail or kill at each in turn.
+void makeSmallDamagedEarliestLayout(const QString &path)
+{
+    {
+        Database db = Database::open(path);
+        Transaction transaction = db.transaction();
+        db.dropTable(QString::fromLatin1(RoomsTable));
+        db.dropTable(QString::fromLatin1(JobChangesTable));
+        db.execute(QStringLiteral("PRAGMA user_version = 0"));
+        for (int job = 1; job <= 3; ++job) {
+            db.execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername) VALUES (?, ?)"),
+                       {FieldValue(job), QStringLiteral("Customer %1").arg(job)});
+            const QString table = sqlname::roomTableName(QString::number(job));
+            db.createTable(table, roomFieldDefs());
+            for (int slot = 1; slot <= 2; ++slot)
+                db.execute(QStringLiteral("INSERT INTO \"%1\" (RRnum, S) VALUES (?, ?)").arg(table),
+                           {FieldValue(slot), QStringLiteral("Room %1").arg(slot)});
+        }
+        transaction.commit();
+    }
+    Database::closeKeptConnections();
+    const QList<int> pages = test::pagesOf(path, "2L");
+    ASSERT_EQ(pages.size(), 1);
+    test::damagePage(path, pages.first());
+}
+
+// Child: the repair of the job database of the data folder given first, in the temporary folder
+// given second, killed at the step given last.
+int repairKilledInChild(const QStringList &arguments)
+{
+    return test::runKilledAtStep(arguments, [](const QStringList &given) {
+        qputenv("TMPDIR", QFile::encodeName(given.value(1)));
+        repairJobDatabase(QDir(given.value(0)).filePath(QStringLiteral("LPROJECTS.MDB")), {});
+    });
+}
+const test::ChildRoutineName RepairKilledInChild("repair-killed", &repairKilledInChild);
 
 class JobDatabaseLayout : public ::testing::Test {
 protected:
@@ -590,17 +644,16 @@ TEST_F(JobDatabaseLayout, ARepairNamesTheJobsAndRoomsItCouldNotRecover)
 // layout does not have.
 TEST_F(JobDatabaseLayout, ADamagedFileOfTheEarliestLayoutIsRepaired)
 {
-    makeEarlierLayout(file());
-    const QList<int> pages = test::pagesOf(file(), "4L", "leaf");
-    ASSERT_FALSE(pages.isEmpty());
-    test::damagePage(file(), pages.first());
-    // Job 2's one room lies on one page: damaged, the job keeps no room at all.
-    const QList<int> jobTwo = test::pagesOf(file(), "2L");
-    ASSERT_EQ(jobTwo.size(), 1);
-    test::damagePage(file(), jobTwo.first());
+    damageEarliestLayout(file());
+    // The recovered file is converted in the repair's private folder, which is left as found.
+    const QString temporary = folder.file("tmp");
+    QDir().mkpath(temporary);
+    const test::TemporaryFolderNamed named(temporary);
 
     RepairReport report;
     ASSERT_NO_THROW(report = repairJobDatabase(file(), {}));
+    EXPECT_EQ(test::filesIn(temporary), QStringList());
+    EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     EXPECT_TRUE(report.replaced);
     EXPECT_TRUE(report.stillFound.isEmpty());
     const auto table = std::find_if(report.tables.cbegin(), report.tables.cend(),
@@ -617,6 +670,44 @@ TEST_F(JobDatabaseLayout, ADamagedFileOfTheEarliestLayoutIsRepaired)
     EXPECT_NO_THROW(readJob(file(), 3));
     EXPECT_TRUE(repairJobDatabase(file(), {}).restored.isEmpty());
     EXPECT_EQ(backups().size(), 1);
+}
+
+// The repair of a file of the earliest layout makes a private folder, and converts the recovered
+// file there: failed at any file operation, or killed at any, the temporary folder is as found,
+// once the next start has removed what a killed one left; the file is its damaged self or repaired.
+TEST_F(JobDatabaseLayout, ARepairOfTheEarliestLayoutLeavesTheTemporaryFolderAsFoundFailedOrKilled)
+{
+    makeSmallDamagedEarliestLayout(file());
+    const QByteArray damaged = test::fileBytes(file());
+    const QString temporary = folder.file("tmp");
+    QDir().mkpath(temporary);
+    const test::TemporaryFolderNamed named(temporary);
+    const auto reset = [&] {
+        for (const QString &name : test::filesIn(folder.path()))
+            if (name.startsWith(QLatin1String("LPROJECTS-backup-")))
+                QFile::remove(folder.file(name));
+        test::writeFileBytes(file(), damaged);
+    };
+    const auto asFound = [&](int step) {
+        EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
+            << "step " << step;
+        // Repaired, in this layout or (its conversion failed) the earliest, or as it was.
+        const Database db = Database::open(file()); // rolls a cut-short write back
+        if (test::fileBytes(file()) != damaged) {
+            EXPECT_TRUE(db.integrityProblems().isEmpty()) << "step " << step;
+            EXPECT_EQ(listJobs(file()).size(), 3) << "step " << step;
+        }
+    };
+    {
+        test::FaultyFileSystem files;
+        for (const bool lasting : {false, true})
+            test::failEachStep(files, reset, [&] { repairJobDatabase(file(), {}); },
+                               [&](bool, int step) { asFound(step); }, lasting);
+    }
+    test::killEachStep(QStringLiteral("repair-killed"), {folder.path(), temporary}, reset, [&](bool, int step) {
+        removeDeadLeftovers(); // what the next start does
+        asFound(step);
+    });
 }
 
 // A file of the earliest layout that also holds a table named Rooms, made by another program, cannot be brought to this layout: the conversion, and so every opening and
