@@ -543,6 +543,10 @@ void tellConversionsBy(Tell tell)
 
 Database openJobDatabase(const QString &path, OpenMode mode)
 {
+    // A file found damaged is written by nothing but its repair: a save, a deletion or a new
+    // number would spread the damage, and the repair's copy would no longer be the file as found.
+    if (mode != OpenMode::ReadOnly)
+        refuseWritingIfKnownDamaged(path);
     Database db = Database::open(path, mode);
     const int version = layoutVersion(db);
     switch (layoutFor(version, hasJobList(db, QStringLiteral("main")))) {

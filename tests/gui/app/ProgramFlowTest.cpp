@@ -612,6 +612,24 @@ TEST_F(ProgramFlow, SaveJobOnAJobFileSpoiledMeanwhileNamesTheFileAndWritesNothin
                         "changed. Repair it (Setup, Program Maintenance: Repair Project Database) or replace it "
                         "with a sound copy.")
              .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
+        // A page of another job's rooms damaged, which opening that job met: the new job is not
+        // written into the damaged file, though its own pages would take it.
+        {"a room page damaged and met",
+         [&] {
+             {
+                 Database db = Database::open(file);
+                 db.execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername) VALUES (90, 'Older')"));
+                 for (int slot = 1; slot <= 30; ++slot)
+                     db.execute(QStringLiteral("INSERT INTO Rooms (JobNumber, Slot, RRnum, S, ROOMNOTE) VALUES (90, ?, ?, 'Den', ?)"),
+                                {FieldValue(slot), FieldValue(slot), QString(3000, 'n')});
+             }
+             test::damagePage(file, test::pagesOf(file, "Rooms", "leaf").first());
+             EXPECT_THROW(jobstore::readJob(file, 90), AppError);
+         },
+         QStringLiteral("Error saving data:  3343\rThe database LPROJECTS.MDB in %1 is damaged.\rIt has not been "
+                        "changed. Repair it (Setup, Program Maintenance: Repair Project Database) or replace it "
+                        "with a sound copy.")
+             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
         {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 3")); },
          QStringLiteral("Error saving data:  3041\rThe job database %1 was written by a later version of Hestwick "
                         "Kelvoran (layout 3; this version knows layout 2 and earlier).\rIt has not been changed. Use "
