@@ -47,6 +47,19 @@ protected:
         }
     }
 
+    // A write into the file fails, and the job store names the damage as the user reads it.
+    void refusedNamingTheDamage(const std::function<void()> &write)
+    {
+        try {
+            write();
+            ADD_FAILURE() << "written into the damaged file";
+        } catch (const AppError &error) {
+            const AppError told = explainedJobDatabaseFailure(error, jobDatabase);
+            EXPECT_EQ(told.number(), err::NotADatabase);
+            EXPECT_EQ(told.explanation(), damageWords());
+        }
+    }
+
     // A new customer typed in, as the customer window starts a job.
     void startNewJob()
     {
@@ -84,17 +97,8 @@ TEST_F(DamagedJobFile, OnceADamagedPageIsReadNoSaveDeletionOrNumberWritesIntoThe
     EXPECT_TRUE(data.fileBytes() == damaged);
 
     // A deletion and a new next number, in the words a compaction has for the damage.
-    for (const auto &write : {std::function<void()>([&] { deleteJob(jobDatabase, 25); }),
-                              std::function<void()>([&] { setNextJobNumber(jobDatabase, "26", "40"); })}) {
-        try {
-            write();
-            ADD_FAILURE() << "written into the damaged file";
-        } catch (const AppError &error) {
-            const AppError told = explainedJobDatabaseFailure(error, jobDatabase);
-            EXPECT_EQ(told.number(), err::NotADatabase);
-            EXPECT_EQ(told.explanation(), damageWords());
-        }
-    }
+    refusedNamingTheDamage([&] { deleteJob(jobDatabase, 25); });
+    refusedNamingTheDamage([&] { setNextJobNumber(jobDatabase, "26", "40"); });
     EXPECT_TRUE(data.fileBytes() == damaged);
 
     // The repair mends it: the next save writes.
@@ -109,14 +113,7 @@ TEST_F(DamagedJobFile, OnceADamagedPageIsReadNoSaveDeletionOrNumberWritesIntoThe
 TEST_F(DamagedJobFile, ADeletionThatMeetsTheDamageNamesIt)
 {
     const QByteArray damaged = data.fileBytes();
-    try {
-        deleteJob(jobDatabase, 25);
-        ADD_FAILURE() << "the job's damaged rooms were deleted";
-    } catch (const AppError &error) {
-        const AppError told = explainedJobDatabaseFailure(error, jobDatabase);
-        EXPECT_EQ(told.number(), err::NotADatabase);
-        EXPECT_EQ(told.explanation(), damageWords());
-    }
+    refusedNamingTheDamage([&] { deleteJob(jobDatabase, 25); });
     EXPECT_TRUE(data.fileBytes() == damaged);
     EXPECT_TRUE(knownDamaged(jobDatabase));
 }
