@@ -136,9 +136,9 @@ void damageEarliestLayout(const QString &path)
     test::damagePage(path, jobTwo.first());
 }
 
-// A small file of the earliest layout, three jobs of two rooms, with job 2's room table damaged:
-// few enough file operations to fail or kill at each in turn.
-void makeSmallDamagedEarliestLayout(const QString &path)
+// A small file of the earliest layout, three jobs of two rooms, with job 2's room table damaged
+// when asked: few enough file operations to fail or kill at each in turn.
+void makeSmallEarliestLayout(const QString &path, bool damaged)
 {
     {
         Database db = Database::open(path);
@@ -158,21 +158,35 @@ void makeSmallDamagedEarliestLayout(const QString &path)
         transaction.commit();
     }
     Database::closeKeptConnections();
+    if (!damaged)
+        return;
     const QList<int> pages = test::pagesOf(path, "2L");
     ASSERT_EQ(pages.size(), 1);
     test::damagePage(path, pages.first());
 }
 
-// Child: the repair of the job database of the data folder given first, in the temporary folder
-// given second, killed at the step given last.
-int repairKilledInChild(const QStringList &arguments)
+// The operations on a file of the earliest layout that work in a private folder.
+const QString Repair = QStringLiteral("repair");
+const QString Conversion = QStringLiteral("conversion");
+
+void runInPrivateFolder(const QString &operation, const QString &file)
+{
+    if (operation == Repair)
+        repairJobDatabase(file, {});
+    else
+        convertToCurrentLayout(file);
+}
+
+// Child: the operation named first on the job database of the data folder given second, in the
+// temporary folder given third, killed at the step given last.
+int killedInChild(const QStringList &arguments)
 {
     return test::runKilledAtStep(arguments, [](const QStringList &given) {
-        qputenv("TMPDIR", QFile::encodeName(given.value(1)));
-        repairJobDatabase(QDir(given.value(0)).filePath(QStringLiteral("LPROJECTS.MDB")), {});
+        qputenv("TMPDIR", QFile::encodeName(given.value(2)));
+        runInPrivateFolder(given.value(0), QDir(given.value(1)).filePath(QStringLiteral("LPROJECTS.MDB")));
     });
 }
-const test::ChildRoutineName RepairKilledInChild("repair-killed", &repairKilledInChild);
+const test::ChildRoutineName KilledInChild("private-folder-killed", &killedInChild);
 
 class JobDatabaseLayout : public ::testing::Test {
 protected:
@@ -673,41 +687,48 @@ TEST_F(JobDatabaseLayout, ADamagedFileOfTheEarliestLayoutIsRepaired)
 }
 
 // The repair of a file of the earliest layout makes a private folder, and converts the recovered
-// file there: failed at any file operation, or killed at any, the temporary folder is as found,
-// once the next start has removed what a killed one left; the file is its damaged self or repaired.
-TEST_F(JobDatabaseLayout, ARepairOfTheEarliestLayoutLeavesTheTemporaryFolderAsFoundFailedOrKilled)
+// file there; the conversion makes one to build the new layout in. Failed at any file operation,
+// or killed at any, the temporary folder is as found (once the next start has removed what a
+// killed one left), and the file is as it was or whole: repaired, or converted.
+TEST_F(JobDatabaseLayout, TheRepairAndTheConversionLeaveTheTemporaryFolderAsFoundFailedOrKilled)
 {
-    makeSmallDamagedEarliestLayout(file());
-    const QByteArray damaged = test::fileBytes(file());
-    const QString temporary = folder.file("tmp");
-    QDir().mkpath(temporary);
-    const test::TemporaryFolderNamed named(temporary);
-    const auto reset = [&] {
-        for (const QString &name : test::filesIn(folder.path()))
-            if (name.startsWith(QLatin1String("LPROJECTS-backup-")))
-                QFile::remove(folder.file(name));
-        test::writeFileBytes(file(), damaged);
-    };
-    const auto asFound = [&](int step) {
-        EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
-            << "step " << step;
-        // Repaired, in this layout or (its conversion failed) the earliest, or as it was.
-        const Database db = Database::open(file()); // rolls a cut-short write back
-        if (test::fileBytes(file()) != damaged) {
-            EXPECT_TRUE(db.integrityProblems().isEmpty()) << "step " << step;
-            EXPECT_EQ(listJobs(file()).size(), 3) << "step " << step;
+    for (const QString &operation : {Repair, Conversion}) {
+        SCOPED_TRACE(operation.toStdString());
+        const test::TempDataFolder own;
+        const QString path = own.jobsDatabase();
+        makeSmallEarliestLayout(path, operation == Repair);
+        const QByteArray before = test::fileBytes(path);
+        const QString temporary = own.file("tmp");
+        QDir().mkpath(temporary);
+        const test::TemporaryFolderNamed named(temporary);
+        const auto reset = [&] {
+            for (const QString &name : test::filesIn(own.path()))
+                if (name.startsWith(QLatin1String("LPROJECTS-backup-")))
+                    QFile::remove(own.file(name));
+            test::writeFileBytes(path, before);
+        };
+        const auto asFound = [&](int step) {
+            EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
+                << "step " << step;
+            // Whole (repaired in this layout or, its conversion failed, the earliest; converted), or as it was.
+            const Database db = Database::open(path); // rolls a cut-short write back
+            if (test::fileBytes(path) != before) {
+                EXPECT_TRUE(db.integrityProblems().isEmpty()) << "step " << step;
+                EXPECT_EQ(listJobs(path).size(), 3) << "step " << step;
+            }
+        };
+        {
+            test::FaultyFileSystem files;
+            for (const bool lasting : {false, true})
+                test::failEachStep(files, reset, [&] { runInPrivateFolder(operation, path); },
+                                   [&](bool, int step) { asFound(step); }, lasting);
         }
-    };
-    {
-        test::FaultyFileSystem files;
-        for (const bool lasting : {false, true})
-            test::failEachStep(files, reset, [&] { repairJobDatabase(file(), {}); },
-                               [&](bool, int step) { asFound(step); }, lasting);
+        test::killEachStep(QStringLiteral("private-folder-killed"), {operation, own.path(), temporary}, reset,
+                           [&](bool, int step) {
+                               removeDeadLeftovers(); // what the next start does
+                               asFound(step);
+                           });
     }
-    test::killEachStep(QStringLiteral("repair-killed"), {folder.path(), temporary}, reset, [&](bool, int step) {
-        removeDeadLeftovers(); // what the next start does
-        asFound(step);
-    });
 }
 
 // A file of the earliest layout that also holds a table named Rooms, made by another program, cannot be brought to this layout: the conversion, and so every opening and
