@@ -99,6 +99,11 @@ void noteDamaged(const QString &path)
 
 bool knownDamaged(const QString &path)
 {
+    {
+        const std::lock_guard lock(g_lock);
+        if (g_damaged.isEmpty())
+            return false;
+    }
     const QString key = keyOf(path);
     const std::optional<FileIdentity> now = identityOf(path);
     {
