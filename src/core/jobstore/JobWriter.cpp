@@ -362,17 +362,20 @@ std::vector<ProjectField> wholeRecordFields(const JobRecord &known, const Record
     return fields;
 }
 
-void markCompleted(JobHeader &header, SaveMode mode, std::optional<WindowName> currentForm, bool loadTotalShown)
+void markCompleted(JobToWrite &job, SaveMode mode)
 {
+    JobHeader &header = job.header;
     static const QList<std::pair<QString, QString JobHeader::*>> flags = {
         {"LoadDone", &JobHeader::LoadDone}, {"DuctDone", &JobHeader::DuctDone},
         {"BidDone", &JobHeader::BidDone},   {"HeatDone", &JobHeader::HeatDone},
         {"CoolDone", &JobHeader::CoolDone}, {"PayBackDone", &JobHeader::PayBackDone},
     };
-    const QStringList set = completionFlags(mode, currentForm, loadTotalShown);
+    const QStringList set = completionFlags(mode, job.currentForm, job.loadTotalShown, job.job.bid);
     for (const auto &[name, member] : flags)
         if (set.contains(name))
             header.*member = QStringLiteral("Y");
+    if (clearsBidDone(job.currentForm, job.parts, job.job.bid))
+        header.BidDone.clear();
     if (mode == SaveMode::AddNew)
         header.Saved = QStringLiteral("Yes");
 }
@@ -487,7 +490,7 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
     }
 
     transaction.commit();
-    markCompleted(job.header, fieldsMode, job.currentForm, job.loadTotalShown);
+    markCompleted(job, fieldsMode);
     if (whole)
         job.header.Saved = QStringLiteral("Yes");
     return written;

@@ -3471,6 +3471,99 @@ TEST_F(PageFlow, ANewJobAfterAStoredOneTakesNothingOfItsBidOrPayback)
     EXPECT_TRUE(jobstore::readJob(folder.jobsDatabase(), 1) == first) << "the first job as it was";
 }
 
+// The bid's introduction is what the user typed, the empty text included: Print Setup's fills a
+// new job's bid once, and never comes back over what the user emptied, as it is typed, saved or
+// reopened.
+TEST_F(PageFlow, TheBidsIntroductionIsWhatTheUserTypedEvenEmpty)
+{
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    auto *intro = find<QPlainTextEdit>(bid(), "txtIntro");
+    EXPECT_EQ(intro->toPlainText(), FactoryBidNote);
+    const auto emptyIntroduction = [&] {
+        intro->setFocus();
+        QTest::keyClick(intro, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(intro, Qt::Key_Delete);
+        settle();
+    };
+    emptyIntroduction();
+    EXPECT_EQ(intro->toPlainText(), "");
+    EXPECT_EQ(test::openJob().bid.BINTRO, "");
+    typeArea(bid(), "txtIntro", QStringLiteral("Hello"));
+    EXPECT_EQ(intro->toPlainText(), "Hello");
+    type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BINTRO"), "Hello");
+    EXPECT_EQ(intro->toPlainText(), "Hello");
+
+    emptyIntroduction();
+    EXPECT_EQ(intro->toPlainText(), "");
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BINTRO"), "");
+    EXPECT_EQ(intro->toPlainText(), "");
+
+    // Through the customer window and back, and reopened from the main menu: still empty.
+    click(bid(), "cmdCustomerInfo");
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "txtIntro"), "");
+    menu(bid(), "MainMenuBar");
+    reopen(QStringLiteral("Marl"));
+    menu(sheet(), "BidBar");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "txtIntro"), "");
+    EXPECT_EQ(shownText(bid(), "txtPriceEquipment"), "4200");
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+}
+
+// A bid that offers nothing (no equipment, price or total) is not done, however it was saved:
+// the print dialogs offer no proposal of it. One that offers something is, until it is emptied.
+TEST_F(PageFlow, ABidThatOffersNothingIsNotDone)
+{
+    const auto proposalOffered = [this](QWidget *page) {
+        click(page, "cmdPrint");
+        FormWindow *dialog = app::windows().loaded(WindowName::OpenJobPrint);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return false;
+        const bool offered = find<QCheckBox>(dialog, "Check10")->isEnabled();
+        click(dialog, "Command1");
+        return offered;
+    };
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(bid(), "PaybackBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    ASSERT_TRUE(payback()->isEnabled());
+    EXPECT_EQ(storedField(1, "BidDone"), "<Null>");
+    EXPECT_FALSE(proposalOffered(payback()));
+
+    menu(payback(), "BidBar");
+    ASSERT_TRUE(bid()->isEnabled());
+    type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BidDone"), "Y");
+    menu(bid(), "PaybackBar");
+    EXPECT_TRUE(proposalOffered(payback()));
+
+    menu(payback(), "BidBar");
+    replace(bid(), "txtPriceEquipment", QString());
+    replace(bid(), "txtTotal", QString());
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BidDone"), "<Null>");
+    EXPECT_EQ(storedField(1, "BPRICEEQUIPMENT"), "");
+    menu(bid(), "PaybackBar");
+    EXPECT_FALSE(proposalOffered(payback()));
+}
+
 // A page shows its part of the job and writes nothing into it as it loads or opens the job.
 TEST_F(PageFlow, OpeningABidOrPaybackPageWritesNothingIntoTheJob)
 {
