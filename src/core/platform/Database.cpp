@@ -814,11 +814,14 @@ void Database::writeOverUnreadable(const QString &path, const Database &source,
         throw AppError(err::CannotOpen, QStringLiteral("The database file is not open."));
     const char *journalName = sqlite3_filename_journal(sqlite3_db_filename(handle, "main"));
     const ExclusiveFileLock lock(file);
-    // A journal another program left is its to play back, never this program's to overwrite.
+    // A journal that would play back (its first byte not zero) is left for SQLite's next open to
+    // play back, never overwritten; one that would not (empty: a write killed as it made it) is
+    // nothing, and goes, as SQLite's next write would take its name.
     int journalThere = 0;
     if (vfs->xAccess(vfs, journalName, SQLITE_ACCESS_EXISTS, &journalThere) != SQLITE_OK || journalThere)
         throw AppError(err::FileInUse, QStringLiteral("'%1' has a rollback journal beside it.").arg(target.m_path),
                        failureExplanation(err::FileInUse, target.m_path));
+    vfs->xDelete(vfs, journalName, 0);
     if (whileLocked)
         whileLocked(target);
     sqlite3_int64 oldSize = 0;

@@ -17,6 +17,7 @@
 #include "platform/FilePaths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace hk;
@@ -43,7 +44,7 @@ void run(const QString &path, const QString &sql)
 // The operations a child runs, on the file named first.
 void rebuild(const QStringList &arguments)
 {
-    rebuildFromFactory(arguments.value(0), factoryCopy(dbfile::designData()));
+    rebuildFromFactory(arguments.value(0), factoryCopy(QFileInfo(arguments.value(0)).fileName()));
 }
 void repair(const QStringList &arguments)
 {
@@ -70,12 +71,15 @@ protected:
     void SetUp() override
     {
         const bool jobs = GetParam() == Damage::DamagedIndex;
-        const QString file = jobs ? folder.jobsDatabase() : folder.designDatabase();
+        // The smallest file of each kind: every write is tried.
+        const QString file = jobs                                    ? folder.jobsDatabase()
+                             : GetParam() == Damage::MissingTable ? folder.settingsDatabase()
+                                                                   : folder.designDatabase();
         QStringList rows;
         if (jobs) {
             Database db = Database::open(file);
             Transaction filling = db.transaction();
-            for (int job = 1; job <= 60; ++job)
+            for (int job = 1; job <= 30; ++job)
                 db.execute("INSERT INTO Projects (JobNumber, Customername, Note) VALUES (?, ?, ?)",
                            {FieldValue(job), QStringLiteral("Customer %1").arg(job), QString(900, QChar('a' + job % 26))});
             filling.commit();
@@ -84,11 +88,12 @@ protected:
             test::damagePage(file, test::pagesOf(file, "sqlite_autoindex_Projects_1").first());
         } else {
             // The user's own rows, which an uninterrupted rebuild carries over.
-            run(file, "UPDATE DEFCONDITIONS SET C = '91' WHERE rowid = 1");
-            run(file, "UPDATE ALCITY SET City = 'Renamed by the user' WHERE rowid = 1");
             if (GetParam() == Damage::MissingTable) {
-                run(file, "DROP TABLE DEFOPCOST");
+                run(file, "UPDATE Table1 SET CoName = 'The user''s company'");
+                run(file, "DROP TABLE DuctSpec");
             } else {
+                run(file, "UPDATE DEFCONDITIONS SET C = '91' WHERE rowid = 1");
+                run(file, "UPDATE ALCITY SET City = 'Renamed by the user' WHERE rowid = 1");
                 QByteArray bytes = test::fileBytes(file);
                 bytes.replace(0, 16, QByteArray(16, 'x'));
                 test::writeFileBytes(file, bytes);
@@ -114,8 +119,11 @@ protected:
         } else {
             replacement.operation = [file] { rebuild({file}); };
             replacement.childRoutine = QStringLiteral("replacement-rebuild");
-            replacement.holdsNew = [file] {
+            const bool settings = GetParam() == Damage::MissingTable;
+            replacement.holdsNew = [file, settings] {
                 try {
+                    if (settings)
+                        return checkProgramData(file).sound() && valueAt(file, "SELECT CoName FROM Table1") == "The user's company";
                     return checkProgramData(file).sound() && valueAt(file, "SELECT C FROM DEFCONDITIONS WHERE rowid = 1") == "91"
                            && valueAt(file, "SELECT City FROM ALCITY WHERE rowid = 1") == "Renamed by the user";
                 } catch (const AppError &) {

@@ -171,7 +171,11 @@ int killedInChild(const QStringList &arguments, const std::function<void(const Q
     FaultyFileSystem files; // fails nothing: it counts and kills
     int seen = 0;
     files.watch([&](FileOperation what, const QString &path) {
-        if (what == kind && QFileInfo(path).absolutePath() == folder && ++seen == dieAt)
+        // The file and its journal: the writing of a dated copy is tried by its own test, and each
+        // child costs a start of the program.
+        const QFileInfo file(path);
+        if (what == kind && file.absolutePath() == folder && !file.fileName().contains(QLatin1String("-backup-"))
+            && ++seen == dieAt)
             std::raise(SIGKILL);
     });
     try {
