@@ -14,6 +14,8 @@
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
+#include "platform/FactoryRebuild.h"
+#include "platform/FilePaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace hk;
 
@@ -491,3 +494,64 @@ TEST_F(Maintenance, AFreePageWithOtherBytesLeavesTheFileAsItsCopyHoldsIt)
     EXPECT_TRUE(third.made);
     EXPECT_NE(third.name, first.name);
 }
+
+namespace {
+
+// A name planted under the dated copy's name is never taken for the copy: a link (hard or
+// symbolic) to the file itself, or to another file with the same bytes. The copy is made under
+// the next name, and what the planted name leads to is left as it was.
+TEST(DatedCopies, ALinkUnderTheDatedNameIsNeverTakenForTheCopy)
+{
+    test::TempDataFolder folder;
+    const QString file = folder.jobsDatabase();
+    const QString dated = datedCopyName(file, QDate::currentDate());
+    const QString usersFile = folder.file("users-own.bin");
+    const struct {
+        const char *name;
+        std::function<bool()> plant;
+    } cases[] = {
+        {"a hard link of the file", [&] { return ::link(QFile::encodeName(file), QFile::encodeName(dated)) == 0; }},
+        {"a symbolic link to the file", [&] { return QFile::link(file, dated); }},
+        {"a symbolic link to a user's file with its bytes",
+         [&] { return QFile::copy(file, usersFile) && QFile::link(usersFile, dated); }},
+        {"a hard link of a user's file with its bytes",
+         [&] { return QFile::copy(file, usersFile) && ::link(QFile::encodeName(usersFile), QFile::encodeName(dated)) == 0; }},
+    };
+    for (const auto &planted : cases) {
+        SCOPED_TRACE(planted.name);
+        for (const QString &name : test::filesIn(folder.path()))
+            if (!dbfile::all().contains(name))
+                QFile::remove(folder.file(name));
+        ASSERT_TRUE(planted.plant());
+        const QByteArray before = test::fileBytes(file);
+        Database db = Database::open(file, OpenMode::ReadOnly);
+        Transaction reading = db.transaction();
+        EXPECT_EQ(unchangedDatedCopy(db, file), QString());
+        const DatedCopy copy = datedCopyOfUnchanged(db, file);
+        EXPECT_TRUE(copy.made);
+        EXPECT_EQ(copy.name, datedCopyName(file, QDate::currentDate(), 2));
+        EXPECT_EQ(unchangedDatedCopy(db, file), copy.name) << "the program's own copy serves again";
+        EXPECT_EQ(test::fileBytes(file), before);
+    }
+}
+
+// A rebuild of a file SQLite cannot read, with a hard link of the file itself under the dated name:
+// the old bytes go to a copy of the program's own, never into the planted name's file.
+TEST(DatedCopies, ARebuildKeepsTheOldBytesInACopyOfItsOwnBesideAPlantedLink)
+{
+    test::TempDataFolder folder;
+    const QString file = folder.designDatabase();
+    QByteArray old = test::fileBytes(file);
+    old.replace(0, 16, QByteArray(16, 'x'));
+    test::writeFileBytes(file, old);
+    const QString dated = datedCopyName(file, QDate::currentDate());
+    ASSERT_EQ(::link(QFile::encodeName(file), QFile::encodeName(dated)), 0);
+    Database::closeKeptConnections();
+    const RebuildReport report =
+        rebuildFromFactory(file, joinPath(QStringLiteral(HK_FACTORY_DIR), dbfile::designData()));
+    EXPECT_EQ(report.backup, datedCopyName(file, QDate::currentDate(), 2));
+    EXPECT_EQ(test::fileBytes(report.backup), old) << "no file holds the old bytes";
+    EXPECT_TRUE(checkProgramData(file).sound());
+}
+
+} // namespace
