@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/AttemptLeftovers.h"
+#include "platform/ContentsReplacement.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/SqlNames.h"
 
@@ -200,26 +201,20 @@ std::optional<LayoutConversion> convertFromLayoutOne(const QString &path)
         if (fileLayout(reader) != 1)
             return std::nullopt;
     }
-    // A copy an attempt cut short left of the file as it is now serves again: repeated kills
-    // cost one copy, not one each.
-    CopyBeforeWrite copy(path);
+    // The change numbers added where the file lies (replaceContents: a copy an attempt cut short
+    // left of the file as it is now serves again, and a kill once the file is converted leaves the
+    // note that names the copy).
     LayoutConversion result;
-    result.database = copy.database();
-    // A kill once the file is converted leaves the note that names the copy; without a temporary
-    // folder the conversion goes on all the same.
-    std::optional<PrivateFolder> noted;
-    try {
-        noted.emplace(QStringLiteral("conversion"), QStringLiteral("the conversion's note"));
-        noted->noteChange(result.database, copy.name());
-    } catch (const AppError &) {
-    }
-    Database db = Database::open(path, OpenMode::Shared);
-    Transaction transaction = db.transaction();
-    copy.checkUnchanged(db);
-    addJobChangesTable(db);
-    db.execute(QStringLiteral("PRAGMA user_version = %1").arg(CurrentJobLayout));
-    transaction.commit();
-    result.backup = copy.keep();
+    ContentsChange change;
+    change.kind = QStringLiteral("conversion");
+    change.purpose = QStringLiteral("the conversion's note");
+    change.edit = [](Database &db) {
+        addJobChangesTable(db);
+        db.execute(QStringLiteral("PRAGMA user_version = %1").arg(CurrentJobLayout));
+    };
+    const ReplacedContents replaced = replaceContents(path, change).value();
+    result.database = replaced.database;
+    result.backup = replaced.backup;
     result.outcome = LayoutConversion::Outcome::Converted;
     result.fileLayout = 1;
     return result;

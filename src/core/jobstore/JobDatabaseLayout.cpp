@@ -9,6 +9,7 @@
 #include "platform/AttemptLeftovers.h"
 #include "platform/DamagedDatabase.h"
 #include "platform/ErrorExplanation.h"
+#include "platform/ContentsReplacement.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/SqlNames.h"
 
@@ -140,30 +141,6 @@ public:
 private:
     Database &m_db;
     bool m_open = false;
-};
-
-// The dated copy of an unchanged file would only be in the way. One that was there already (an
-// attempt cut short made it) stays: another may have named it.
-class CopyKeptOnSuccess {
-public:
-    CopyKeptOnSuccess(QString copy, bool made) : m_copy(std::move(copy)), m_kept(!made) {}
-    ~CopyKeptOnSuccess()
-    {
-        if (!m_kept)
-            QFile::remove(m_copy);
-    }
-    const QString &name() const { return m_copy; }
-    const QString &keep()
-    {
-        m_kept = true;
-        return m_copy;
-    }
-    CopyKeptOnSuccess(const CopyKeptOnSuccess &) = delete;
-    CopyKeptOnSuccess &operator=(const CopyKeptOnSuccess &) = delete;
-
-private:
-    QString m_copy;
-    bool m_kept = false;
 };
 
 const QString Earlier = QStringLiteral("earlier");
@@ -441,59 +418,52 @@ JobLayout layoutOf(const Database &db)
 LayoutConversion convertToCurrentLayout(const QString &path)
 {
     LayoutConversion result;
-    const Database original = Database::open(path, OpenMode::Shared);
-    result.database = original.path();
-    // Only a file to convert needs the private folder: one that needs nothing is read without it.
-    result.fileLayout = layoutVersion(original);
-    if (const auto outcome = outcomeUnconverted(layoutFor(result.fileLayout, hasJobList(original, QStringLiteral("main"))))) {
-        result.outcome = *outcome;
-        return result;
+    {
+        const Database original = Database::open(path, OpenMode::Shared);
+        result.database = original.path();
+        // Only a file to convert needs the private folder: one that needs nothing is read without it.
+        result.fileLayout = layoutVersion(original);
+        if (const auto outcome = outcomeUnconverted(layoutFor(result.fileLayout, hasJobList(original, QStringLiteral("main"))))) {
+            result.outcome = *outcome;
+            return result;
+        }
     }
     // Layout 1 only lacks the change numbers, which are added where the file lies.
     if (std::optional<LayoutConversion> fromLayoutOne = convertFromLayoutOne(path))
         return *fromLayoutOne;
-    // The file in the new layout is made in a private folder, through a connection of its own to
-    // which the file of the earlier layout is attached, and copied over it whole at the end.
-    const PrivateFolder folder(QStringLiteral("conversion"), QStringLiteral("the converted job database"));
-    Database converted = Database::create(folder.filePath(QStringLiteral("converted.db")));
-    const EarlierAttached earlier(converted, result.database);
-
-    std::uint32_t counter = 0;
-    std::optional<CopyKeptOnSuccess> backup;
-    {
+    // The file in the new layout is made in the replacement's private folder, through a connection
+    // of its own to which the file of the earlier layout is attached, and replaces its contents
+    // whole at the end (replaceContents: the dated copy, the read lock, the write).
+    ContentsChange change;
+    change.kind = QStringLiteral("conversion");
+    change.purpose = QStringLiteral("the converted job database");
+    change.build = [&](const Database &, const PrivateFolder &folder) -> std::optional<Database> {
+        Database converted = Database::create(folder.filePath(QStringLiteral("converted.db")));
+        {
+        // Detached before the file is handed back, so nothing of the earlier file stays attached.
+        const EarlierAttached earlier(converted, result.database);
         ConversionTransaction transaction(converted);
         // Read again under the lock: another program may have changed the file meanwhile.
         converted.forEachRow(QStringLiteral("PRAGMA %1.user_version").arg(Earlier), {},
                              [&](const QList<FieldValue> &row) { result.fileLayout = int(row.at(0).integer()); });
         if (const auto outcome = outcomeUnconverted(layoutFor(result.fileLayout, hasJobList(converted, Earlier)))) {
             result.outcome = *outcome;
-            return result;
+            return std::nullopt;
         }
         if (result.fileLayout == 0)
             refuseTakenRoomsName(converted, Earlier, result.database);
-        // Nobody commits to the file while this read lock is held: its counter, its copy and the
-        // rows read are the same file.
-        counter = changeCounter(original);
-        const QString kept = unchangedDatedCopy(original, result.database);
-        backup.emplace(kept.isEmpty() ? makeDatedCopy(converted, result.database, Earlier) : kept, kept.isEmpty());
         if (!fillCurrentLayout(converted, result))
-            return result;
+            return std::nullopt;
         transaction.commit();
         result.jobsWithoutRooms = jobsWithoutRooms(converted);
-    }
-
-    // The file is replaced in one transaction under its write lock, unless someone wrote to it
-    // since it was read. A kill once it is replaced leaves the note that names the copy.
-    folder.noteChange(result.database, backup->name());
-    Database target = Database::open(result.database, OpenMode::Shared);
-    const QString file = result.database;
-    target.overwriteWith(converted, [&] {
-        if (changeCounter(target) != counter)
-            throw AppError(err::FileInUse,
-                           QStringLiteral("'%1' was changed by another user while it was being converted.").arg(file));
-    });
+        }
+        return converted;
+    };
+    const std::optional<ReplacedContents> replaced = replaceContents(result.database, change);
+    if (!replaced)
+        return result;
     result.outcome = LayoutConversion::Outcome::Converted;
-    result.backup = backup->keep();
+    result.backup = replaced->backup;
     return result;
 }
 
@@ -692,31 +662,28 @@ RepairReport repairJobDatabase(const QString &path, const QStringList &positiona
 {
     if (const std::optional<AppError> refusal = unwritableLayout(path))
         throw *refusal;
-    RecoveredCopy copy = recoverDatabase(path, positionalTables);
-    if (!copy.needed()) {
+    RepairReport report = repairDatabase(path, positionalTables, [](const QString &recoveredFile, RepairReport &repair) {
+        const QList<TableRecovery> &tables = repair.tables;
+        if (std::any_of(tables.cbegin(), tables.cend(), [](const TableRecovery &table) { return table.lostRows(); }))
+            repair.lost = lostJobsAndRooms(repair.database, recoveredFile);
+        QStringList restored;
+        if (const QString converted = convertedRecovery(recoveredFile); !converted.isEmpty())
+            restored << converted;
+        // What the recovered file lacks is given back in it, before it replaces the damaged one:
+        // the damaged file's dated copy is the one copy.
+        Database recovered = Database::open(recoveredFile, OpenMode::Shared);
+        Transaction writing = recovered.transaction();
+        repair.restored = restored + restoreJobFileGaps(recovered);
+        writing.commit();
+    });
+    if (report.sound()) {
         // A sound file may still lack a part of its layout, or a job its rooms: given back where
         // the file lies, after its dated copy.
-        RepairReport report = copy.report();
         const RestoredJobFile restored = restoreJobFile(report.database);
         report.restored = restored.restored;
         report.backup = restored.backup;
-        return report;
     }
-    const QList<TableRecovery> &tables = copy.report().tables;
-    if (std::any_of(tables.cbegin(), tables.cend(), [](const TableRecovery &table) { return table.lostRows(); }))
-        copy.nameLosses(lostJobsAndRooms(copy.report().database, copy.recoveredFile()));
-    QStringList restored;
-    if (const QString converted = convertedRecovery(copy.recoveredFile()); !converted.isEmpty())
-        restored << converted;
-    {
-        // What the recovered file lacks is given back in it, before it replaces the damaged one:
-        // the damaged file's dated copy is the one copy.
-        Database recovered = Database::open(copy.recoveredFile(), OpenMode::Shared);
-        Transaction writing = recovered.transaction();
-        copy.nameRestored(restored + restoreJobFileGaps(recovered));
-        writing.commit();
-    }
-    return applyRecoveredCopy(std::move(copy));
+    return report;
 }
 
 AppError explainedJobDatabaseFailure(const AppError &error, const QString &path)

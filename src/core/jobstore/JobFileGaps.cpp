@@ -11,6 +11,7 @@
 #include "model/Job.h"
 #include "platform/AppError.h"
 #include "platform/DatabaseFiles.h"
+#include "platform/ContentsReplacement.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/FactoryLayout.h"
 #include "platform/SqlNames.h"
@@ -261,13 +262,11 @@ RestoredJobFile restoreJobFile(const QString &path, JobFileGap gaps)
             && (gaps == JobFileGap::Parts || jobsWithoutRooms(db).isEmpty()))
             return result;
     }
-    CopyBeforeWrite copy(path);
-    Database db = Database::open(path, OpenMode::Shared);
-    Transaction transaction = db.transaction();
-    copy.checkUnchanged(db);
-    result.restored = restoreJobFileGaps(db, gaps);
-    transaction.commit();
-    result.backup = copy.keep();
+    ContentsChange change;
+    change.kind = QStringLiteral("mending");
+    change.purpose = QStringLiteral("the mending's note");
+    change.edit = [&](Database &db) { result.restored = restoreJobFileGaps(db, gaps); };
+    result.backup = replaceContents(path, change).value().backup;
     return result;
 }
 

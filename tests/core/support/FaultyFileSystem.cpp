@@ -23,6 +23,8 @@ std::atomic<int> g_failAt{0};
 std::atomic<int> g_killAt{0};
 std::atomic<bool> g_lasting{false};
 std::atomic<bool> g_failed{false};
+std::atomic<int> g_kind{-1}; // the kind of operation counted; -1: every kind
+QString g_countedFolder;     // empty: every file
 QStringList g_protected;
 FaultyFileSystem::Watcher g_watcher;
 
@@ -41,8 +43,12 @@ void tell(FileOperation operation, const char *name)
         g_watcher(operation, name ? QString::fromUtf8(name) : QString());
 }
 
-bool failNow()
+bool failNow(FileOperation operation, const char *name)
 {
+    if (g_kind.load() >= 0 && g_kind.load() != static_cast<int>(operation))
+        return false;
+    if (!g_countedFolder.isEmpty() && (!name || QFileInfo(QString::fromUtf8(name)).absolutePath() != g_countedFolder))
+        return false;
     const int n = ++g_count;
     if (n == g_killAt.load())
         std::_Exit(KilledExitCode); // as a kill: nothing of the operation after this goes on
@@ -58,22 +64,22 @@ int fileClose(sqlite3_file *file) { return real(file)->pMethods->xClose(real(fil
 int fileRead(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
 {
     tell(FileOperation::Read, faulty(file)->name);
-    return failNow() ? SQLITE_IOERR_READ : real(file)->pMethods->xRead(real(file), buffer, amount, offset);
+    return failNow(FileOperation::Read, faulty(file)->name) ? SQLITE_IOERR_READ : real(file)->pMethods->xRead(real(file), buffer, amount, offset);
 }
 int fileWrite(sqlite3_file *file, const void *buffer, int amount, sqlite3_int64 offset)
 {
     tell(FileOperation::Write, faulty(file)->name);
-    return failNow() ? SQLITE_IOERR_WRITE : real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
+    return failNow(FileOperation::Write, faulty(file)->name) ? SQLITE_IOERR_WRITE : real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
 }
 int fileTruncate(sqlite3_file *file, sqlite3_int64 size)
 {
     tell(FileOperation::Truncate, faulty(file)->name);
-    return failNow() ? SQLITE_IOERR_TRUNCATE : real(file)->pMethods->xTruncate(real(file), size);
+    return failNow(FileOperation::Truncate, faulty(file)->name) ? SQLITE_IOERR_TRUNCATE : real(file)->pMethods->xTruncate(real(file), size);
 }
 int fileSync(sqlite3_file *file, int flags)
 {
     tell(FileOperation::Sync, faulty(file)->name);
-    return failNow() ? SQLITE_IOERR_FSYNC : real(file)->pMethods->xSync(real(file), flags);
+    return failNow(FileOperation::Sync, faulty(file)->name) ? SQLITE_IOERR_FSYNC : real(file)->pMethods->xSync(real(file), flags);
 }
 int fileSize(sqlite3_file *file, sqlite3_int64 *size) { return real(file)->pMethods->xFileSize(real(file), size); }
 int fileLock(sqlite3_file *file, int lock) { return real(file)->pMethods->xLock(real(file), lock); }
@@ -97,7 +103,7 @@ int vfsOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags,
     wrapper->base.pMethods = nullptr;
     wrapper->name = name;
     tell(FileOperation::Open, name);
-    if (failNow())
+    if (failNow(FileOperation::Open, name))
         return SQLITE_CANTOPEN;
     if ((flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE) && isProtected(name))
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
@@ -110,7 +116,7 @@ int vfsOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags,
 int vfsDelete(sqlite3_vfs *, const char *name, int syncDir)
 {
     tell(FileOperation::Delete, name);
-    return failNow() ? SQLITE_IOERR_DELETE : g_real->xDelete(g_real, name, syncDir);
+    return failNow(FileOperation::Delete, name) ? SQLITE_IOERR_DELETE : g_real->xDelete(g_real, name, syncDir);
 }
 int vfsAccess(sqlite3_vfs *, const char *name, int flags, int *out) { return g_real->xAccess(g_real, name, flags, out); }
 int vfsFullPathname(sqlite3_vfs *, const char *name, int size, char *out)
@@ -174,6 +180,8 @@ FaultyFileSystem::FaultyFileSystem()
     g_failAt = 0;
     g_killAt = 0;
     g_count = 0;
+    g_kind = -1;
+    g_countedFolder.clear();
     g_failed = false;
     g_protected.clear();
     install();
@@ -182,6 +190,7 @@ FaultyFileSystem::FaultyFileSystem()
 FaultyFileSystem::~FaultyFileSystem()
 {
     g_watcher = nullptr;
+    g_countedFolder.clear();
     sqlite3_vfs_unregister(&g_faulty);
     sqlite3_vfs_register(g_real, 1);
     g_protected.clear();
@@ -189,10 +198,22 @@ FaultyFileSystem::~FaultyFileSystem()
 
 void FaultyFileSystem::failAt(int operation, bool lasting)
 {
+    g_kind = -1;
     g_count = 0;
     g_failed = false;
     g_lasting = lasting;
     g_failAt = operation;
+}
+
+void FaultyFileSystem::failAt(FileOperation kind, int operation, bool lasting)
+{
+    failAt(operation, lasting);
+    g_kind = static_cast<int>(kind);
+}
+
+void FaultyFileSystem::countOnlyIn(const QString &folder)
+{
+    g_countedFolder = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
 }
 
 void FaultyFileSystem::heal() { g_failAt = 0; }

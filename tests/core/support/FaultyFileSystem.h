@@ -33,12 +33,17 @@ public:
     // Counting starts again; the n-th operation from now (1 is the next) fails: an open, read,
     // write, truncate, sync or delete. `lasting` fails every one after it too, as a disk gone away.
     void failAt(int operation, bool lasting = false);
+    // The same, counting only operations of one kind (the n-th write, sync or truncate from now).
+    void failAt(FileOperation kind, int operation, bool lasting = false);
+    // Only operations on files in this folder (a data folder: the file replaced, its journal and its
+    // dated copy) are counted and failed; an empty text counts every file again.
+    void countOnlyIn(const QString &folder);
     // No more failures; counting goes on.
     void heal();
     // Counting starts again; at the n-th operation from now the process ends at once, as a kill
     // would end it (exit code KilledExitCode), before the operation is done.
     void killAt(int operation);
-    // Operations since the last failAt.
+    // Operations since the last failAt or killAt (of its kind, when it named one).
     int count() const;
     // Whether a failure was handed out since the last failAt.
     bool hasFailed() const;

@@ -3,6 +3,7 @@
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRepairLosses.h"
 
+#include "platform/ContentsReplacement.h"
 #include "platform/ErrorExplanation.h"
 
 #include "platform/SqlNames.h"
@@ -184,7 +185,8 @@ QString repairFailedNotice(const QString &database, const AppError &error)
             lines << QStringLiteral("Found in %1:").arg(database) << firstLines(findings(refused->report().problems));
         lines << QStringLiteral("The repair would not keep it whole:") << firstLines(refused->reasons());
     }
-    lines << leftAsItWas(database);
+    // Said only when seen; otherwise the copy that holds the file as it was is named.
+    lines << howTheFileWasLeft(error, database);
     return lines.join(Line);
 }
 

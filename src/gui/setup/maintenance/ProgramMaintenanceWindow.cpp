@@ -172,7 +172,8 @@ bool runAndTell(const QString &title, const std::function<QString()> &operation,
 }
 
 bool repair(const QString &database, const QString &title,
-            const std::function<RepairReport(const QString &, const QStringList &)> &repairs = &repairDatabase)
+            const std::function<RepairReport(const QString &, const QStringList &)> &repairs =
+                [](const QString &path, const QStringList &positional) { return repairDatabase(path, positional); })
 {
     return runAndTell(
         title, [&] { return repairedNotice(repairs(database, dbfile::positionalTables())); },
