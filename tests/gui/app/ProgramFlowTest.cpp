@@ -1,5 +1,6 @@
 // A contractor's day with the program, window by window: the real windows of the program from the
 // main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
+#include "support/ChildProcess.h"
 #include "support/DatabaseFileTools.h"
 #include "support/QtPrinters.h"
 #include "support/widgets/AppFixture.h"
@@ -7,6 +8,7 @@
 #include "support/widgets/TextFits.h"
 #include "support/widgets/UserInput.h"
 
+#include "app/ProgramEndRequests.h"
 #include "jobs/CustomerJobWindow.h"
 #include "jobstore/JobChanges.h"
 #include "jobstore/JobFile.h"
@@ -51,6 +53,9 @@
 #include <utility>
 
 #include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
 #include "support/widgets/OpenDocument.h"
 #include "support/WindowNamed.h"
 
@@ -699,6 +704,161 @@ TEST_F(ProgramFlow, TheProgramEndsAfterTheQuestionAboutTheOpenJob)
     exit->trigger();
     EXPECT_EQ(boxes(), UnsavedQuestion);
     EXPECT_EQ(programEnds, 2);
+}
+
+namespace {
+
+// In a child: the program on the parent's program folder (the first argument), with a new job
+// for the customer named second saved, then its den's people changed from 3 to 5 and calculated,
+// unsaved, on the load worksheet; the end signals taken as main() takes them. Each unsaved-data
+// question is answered by the next of the answers that follow and told on the standard output
+// ("asked"); while the first is up, the same signal (the third argument) comes once more. "ready"
+// once a signal may come, "stayed" when the program goes on after its end was asked for.
+class SignalledProgram : public ProgramFlow {
+public:
+    void TestBody() override {}
+    int run(const QStringList &arguments)
+    {
+        appState().ProgramFolder = arguments.value(0);
+        SetUp();
+        const int signal = arguments.value(2).toInt();
+        for (const QString &answer : arguments.mid(3))
+            dialogs->answerNext(answer.toInt());
+        startKitchenAndDen(arguments.value(1), QStringLiteral("2 Quay Street"), "optnNormal");
+        click(sheet(), "imgSave");
+        replace(sheet(), "txtNumberPeople", QStringLiteral("5"));
+        click(sheet(), "ImgCalc");
+        if (!test::jobDocument().isUnsaved() || sheet()->calculationDue())
+            return 3;
+        int asked = 0;
+        dialogs->whenShown([&](const ShownBox &box) {
+            if (!box.text.startsWith(QLatin1String("You have unsaved data")))
+                return;
+            tell("asked");
+            if (++asked == 1) {
+                ::kill(::getpid(), signal);
+                settle();
+            }
+        });
+        mainMenu->setProgramEnd([] { QCoreApplication::exit(0); });
+        const app::ProgramEndSignals endSignals([this] {
+            if (!mainMenu->endProgram())
+                tell("stayed");
+        });
+        tell("ready");
+        return QApplication::exec();
+    }
+
+private:
+    static void tell(const char *what)
+    {
+        std::printf("%s\n", what);
+        std::fflush(stdout);
+    }
+};
+
+int endBySignal(const QStringList &arguments)
+{
+    SignalledProgram program;
+    return program.run(arguments);
+}
+const ChildRoutineName EndBySignal("end-by-signal", &endBySignal);
+
+} // namespace
+
+// Ended from outside (a logout's or shutdown's SIGTERM, a closed terminal's SIGHUP, Ctrl+C), the
+// program asks about the open job as Exit does: Yes saves the calculated change and ends, No ends
+// without it, Cancel keeps the program running with it. The same signal while the question is up
+// neither ends the program nor asks again.
+TEST_F(ProgramFlow, ASignalToEndTheProgramAsksAboutTheOpenJobAsExitDoes)
+{
+    const struct {
+        int signal;
+        QStringList answers;
+        const char *told;
+        const char *people; // the den's, stored
+    } cases[] = {
+        {SIGTERM, {"6"}, "ready asked", "5"},
+        {SIGHUP, {"7"}, "ready asked", "3"},
+        {SIGINT, {"2", "7"}, "ready asked stayed asked", "3"},
+        {SIGTERM, {"2", "6"}, "ready asked stayed asked", "5"},
+    };
+    qint64 job = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.signal << ' ' << c.answers.join(' ').toStdString());
+        ++job;
+        const QString customer = QStringLiteral("Customer %1").arg(job);
+        const auto child = startChild(QStringLiteral("end-by-signal"),
+                                      QStringList{folder.path(), customer, QString::number(c.signal)} + c.answers);
+        QStringList told;
+        // Each line the child tells, waited for; a signal once it is ready and after each "stayed".
+        while (child->state() == QProcess::Running || child->canReadLine()) {
+            if (!child->canReadLine() && !child->waitForReadyRead(60000))
+                break;
+            while (child->canReadLine()) {
+                told << QString::fromLatin1(child->readLine()).trimmed();
+                if (told.back() == QLatin1String("ready") || told.back() == QLatin1String("stayed"))
+                    ::kill(pid_t(child->processId()), c.signal);
+            }
+        }
+        ASSERT_TRUE(child->state() == QProcess::NotRunning || child->waitForFinished(60000));
+        told << QString::fromLatin1(child->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(told.join(' ').toStdString(), c.told) << child->readAllStandardError().toStdString();
+        EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child->exitCode(), 0);
+        const model::Job stored = jobstore::readJob(folder.jobsDatabase(), job);
+        EXPECT_EQ(stored.header.CustomerName, customer);
+        EXPECT_EQ(stored.room(2).numbers.NP.text().toStdString(), c.people);
+    }
+}
+
+// The session manager's request to save before a logout asks what Exit asks, where the session
+// lets the program ask: Cancel cancels the logout, Yes saves, No lets the change go; the program
+// ends only when the session ends it. With nothing unsaved nothing is asked, not even the session.
+TEST_F(ProgramFlow, TheSessionsRequestToSaveBeforeALogoutAsksAsExitDoes)
+{
+    startKitchenAndDen(QStringLiteral("Brennan"), QStringLiteral("2 Quay Street"), "optnNormal");
+    click(sheet(), "imgSave");
+    int interactions = 0;
+    const auto session = [&interactions](bool allowsInteraction) {
+        return [&interactions, allowsInteraction] {
+            ++interactions;
+            return allowsInteraction;
+        };
+    };
+    dialogs->clear();
+    EXPECT_TRUE(app::mayLogOut(*mainMenu, session(true)));
+    EXPECT_EQ(interactions, 0);
+    EXPECT_EQ(boxes(), "");
+
+    replace(sheet(), "txtNumberPeople", QStringLiteral("5"));
+    click(sheet(), "ImgCalc");
+    const struct {
+        bool allowsInteraction;
+        int answer;
+        bool logsOut;
+        std::string told;
+        const char *people; // the den's, stored
+    } cases[] = {
+        {true, answer::Cancel, false, UnsavedQuestion, "3"},
+        {false, 0, true, "", "3"}, // nobody to ask: nothing asked, nothing saved
+        {true, answer::No, true, UnsavedQuestion, "3"},
+        {true, answer::Yes, true, UnsavedQuestion + " | Job 1 has been saved", "5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.allowsInteraction << ' ' << c.answer);
+        ASSERT_TRUE(test::jobDocument().isUnsaved());
+        interactions = 0;
+        dialogs->clear();
+        if (c.allowsInteraction)
+            dialogs->answerNext(c.answer);
+        EXPECT_EQ(app::mayLogOut(*mainMenu, session(c.allowsInteraction)), c.logsOut);
+        EXPECT_EQ(interactions, 1);
+        EXPECT_EQ(boxes(), c.told);
+        EXPECT_EQ(programEnds, 0);
+        EXPECT_TRUE(sheet()->isVisible());
+        EXPECT_EQ(jobstore::readJob(folder.jobsDatabase(), 1).room(2).numbers.NP.text().toStdString(), c.people);
+    }
 }
 
 // Cancel at the unsaved-data question (Escape, or the box's close box) keeps the user in the job
@@ -2406,6 +2566,47 @@ TEST_F(CostFlow, AJobThatCannotBeSavedYetIsAskedAboutWithoutYes)
     EXPECT_TRUE(storedJobs().isEmpty());
 }
 
+// A value that cannot be saved, typed on a stored job, is asked about once on the way out: No lets
+// it go, and the steps after ask nothing more of the same job (the worksheet shown next, or the
+// customer window's Open/Search on the way to Cancel Find).
+TEST_F(CostFlow, TypingDeclinedOnTheWayOutIsNotAskedAboutAgain)
+{
+    const std::string question = "You have unsaved data, which cannot be saved yet:\r"
+                                 "Length of Heating Season in Degree Days must be between 0 and 20,000.\r"
+                                 "Click on NO to continue without saving.\r"
+                                 "Click on CANCEL to stay in the job and complete it.";
+    startCostJob();
+    for (const bool toPayback : {true, false}) {
+        SCOPED_TRACE(toPayback ? "Payback Analysis" : "Customer, Open/Search");
+        menu(cool(), "HeatBar");
+        ASSERT_TRUE(heat()->isVisible());
+        replace(heat(), "txtDegreeDays", QStringLiteral("99999"));
+        dialogs->clear();
+        dialogs->answerNext(0);
+        dialogs->answerNext(0);
+        if (toPayback) {
+            menu(heat(), "PaybackBar");
+            EXPECT_TRUE(app::windows().form(WindowName::PaybackWorksheet).isVisible());
+        } else {
+            click(heat(), "cmdCustomerInfo");
+            ASSERT_TRUE(customer()->isVisible());
+            click(customer(), "cmdFindCustomer");
+            ASSERT_TRUE(customer()->inSearchMode());
+            click(customer(), "cmdCancelFind");
+            EXPECT_FALSE(customer()->inSearchMode());
+        }
+        EXPECT_EQ(boxes(), question);
+        EXPECT_NE(storedField(1, "DEGREEDAYS"), "99999");
+        if (toPayback)
+            menu(&app::windows().form(WindowName::PaybackWorksheet), "CoolingBar");
+        else
+            click(customer(), "ImgGotoWorksheet");
+        ASSERT_TRUE(cool()->isVisible() || heat()->isVisible()) << boxes();
+        if (heat()->isVisible())
+            menu(heat(), "CoolingBar");
+    }
+}
+
 // A change typed in the customer window stays unsaved however often the user goes between the
 // customer window and the worksheet: leaving asks, and Yes saves it.
 TEST_F(CostFlow, ACustomerChangeStaysUnsavedWhenTheCustomerWindowComesUpAgain)
@@ -2964,7 +3165,7 @@ public:
         });
         return box.exec() == QMessageBox::Yes ? answer::Yes : answer::OK;
     }
-    int choose(const QString &, const QString &, const QStringList &, Icon) override { return 0; }
+    int choose(const QString &, const QString &, const QStringList &, Icon, int) override { return 0; }
     QStringList inFront; // the active window while each box was open
 
 private:
