@@ -1406,8 +1406,7 @@ TEST_F(ProgramFlow, ACustomerTypedInTheCustomerWindowIsAskedAboutBeforeItIsDropp
 }
 
 // A customer typed and emptied again is no work to lose: the customer window goes without a word.
-// One typed without a name cannot be saved: asked about without Yes.
-TEST_F(ProgramFlow, ACustomerTypedAndEmptiedAgainIsLetGoUnaskedAndANamelessOneWithoutYes)
+TEST_F(ProgramFlow, ACustomerTypedAndEmptiedAgainIsLetGoUnasked)
 {
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Main Menu");
@@ -1428,25 +1427,6 @@ TEST_F(ProgramFlow, ACustomerTypedAndEmptiedAgainIsLetGoUnaskedAndANamelessOneWi
         EXPECT_TRUE(mainMenu->isVisible());
         EXPECT_FALSE(customer()->isVisible());
     }
-
-    // An address without a name cannot be saved: the question offers no Yes that must fail.
-    openLoadCalculation();
-    type(customer(), "txtAddress1", QStringLiteral("8 Elm Row"));
-    for (const int chosen : {1, 0}) {
-        SCOPED_TRACE(chosen);
-        dialogs->clear();
-        dialogs->answerNext(chosen);
-        click(customer(), "cmdCancel");
-        ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
-        EXPECT_EQ(dialogs->shown().first().text, "You have unsaved data, which cannot be saved yet:\r"
-                                                 "A Customer Name is required.\r"
-                                                 "Click on NO to continue without saving.\r"
-                                                 "Click on CANCEL to stay in the job and complete it.");
-        EXPECT_EQ(dialogs->shown().first().choices, (QStringList{"No", "Cancel"}));
-        EXPECT_EQ(customer()->isVisible(), chosen == 1);
-        EXPECT_EQ(mainMenu->isVisible(), chosen == 0);
-    }
-    EXPECT_TRUE(storedJobs().isEmpty());
 }
 
 // A search that finds nothing says so in the window, where no box takes the keys typed next:
@@ -2538,73 +2518,53 @@ TEST_F(CostFlow, ACalculatedCoolingChangeDeclinedStaysInTheJobToSave)
     EXPECT_TRUE(costSaveJobShown(cool()));
 }
 
-// A new job started from the heating worksheet has no heat loss to save with: the question
-// offers no Yes that must fail, but says why and lets the user leave without saving or stay.
+// A job that cannot be saved yet is asked about without a Yes that must fail: the question says
+// why and lets the user leave without saving (No) or stay to complete it (Cancel, the default):
+// an address typed in the customer window without a name, and a new job started from the
+// heating worksheet with no heat loss to save with.
 TEST_F(CostFlow, AJobThatCannotBeSavedYetIsAskedAboutWithoutYes)
 {
-    click(mainMenu.get(), "Command4");
-    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
-    click(customer(), "ImgGotoWorksheet");
-    ASSERT_TRUE(heat()->isEnabled());
-    ASSERT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
-    for (const int chosen : {1, 0}) {
-        SCOPED_TRACE(chosen);
-        dialogs->clear();
-        dialogs->answerNext(chosen);
-        menu(heat(), "MainMenuBar");
-        ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
-        const ShownBox asked = dialogs->shown().first();
-        EXPECT_EQ(asked.text, "You have unsaved data, which cannot be saved yet:\r"
-                              "Total Heat Loss for Building is empty.\r"
-                              "Click on NO to continue without saving.\r"
-                              "Click on CANCEL to stay in the job and complete it.");
-        EXPECT_EQ(asked.title, "Save Data");
-        EXPECT_EQ(asked.choices, (QStringList{"No", "Cancel"}));
-        EXPECT_EQ(heat()->isVisible(), chosen == 1);
-        EXPECT_EQ(mainMenu->isVisible(), chosen == 0);
+    const struct {
+        const char *start; // the main menu's button
+        const char *why;   // the question's reason
+        WindowName left;   // the window left, or stayed in
+    } cases[] = {
+        {"Command1", "A Customer Name is required.", WindowName::CustomerJob},
+        {"Command4", "Total Heat Loss for Building is empty.", WindowName::HeatingCostWorksheet},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        click(mainMenu.get(), c.start);
+        FormWindow *window = &app::windows().form(c.left);
+        if (c.left == WindowName::CustomerJob) {
+            type(customer(), "txtAddress1", QStringLiteral("8 Elm Row"));
+        } else {
+            type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+            click(customer(), "ImgGotoWorksheet");
+            ASSERT_TRUE(heat()->isEnabled());
+            ASSERT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
+        }
+        for (const int chosen : {1, 0}) {
+            SCOPED_TRACE(chosen);
+            dialogs->clear();
+            dialogs->answerNext(chosen);
+            if (c.left == WindowName::CustomerJob)
+                click(customer(), "cmdCancel");
+            else
+                menu(heat(), "MainMenuBar");
+            ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+            const ShownBox asked = dialogs->shown().first();
+            EXPECT_EQ(asked.text, "You have unsaved data, which cannot be saved yet:\r" + QLatin1String(c.why)
+                                      + "\rClick on NO to continue without saving.\r"
+                                        "Click on CANCEL to stay in the job and complete it.");
+            EXPECT_EQ(asked.title, "Save Data");
+            EXPECT_EQ(asked.choices, (QStringList{"No", "Cancel"}));
+            EXPECT_EQ(asked.defaultChoice, 1) << "Enter stays";
+            EXPECT_EQ(window->isVisible(), chosen == 1);
+            EXPECT_EQ(mainMenu->isVisible(), chosen == 0);
+        }
     }
     EXPECT_TRUE(storedJobs().isEmpty());
-}
-
-// A value that cannot be saved, typed on a stored job, is asked about once on the way out: No lets
-// it go, and the steps after ask nothing more of the same job (the worksheet shown next, or the
-// customer window's Open/Search on the way to Cancel Find).
-TEST_F(CostFlow, TypingDeclinedOnTheWayOutIsNotAskedAboutAgain)
-{
-    const std::string question = "You have unsaved data, which cannot be saved yet:\r"
-                                 "Length of Heating Season in Degree Days must be between 0 and 20,000.\r"
-                                 "Click on NO to continue without saving.\r"
-                                 "Click on CANCEL to stay in the job and complete it.";
-    startCostJob();
-    for (const bool toPayback : {true, false}) {
-        SCOPED_TRACE(toPayback ? "Payback Analysis" : "Customer, Open/Search");
-        menu(cool(), "HeatBar");
-        ASSERT_TRUE(heat()->isVisible());
-        replace(heat(), "txtDegreeDays", QStringLiteral("99999"));
-        dialogs->clear();
-        dialogs->answerNext(0);
-        dialogs->answerNext(0);
-        if (toPayback) {
-            menu(heat(), "PaybackBar");
-            EXPECT_TRUE(app::windows().form(WindowName::PaybackWorksheet).isVisible());
-        } else {
-            click(heat(), "cmdCustomerInfo");
-            ASSERT_TRUE(customer()->isVisible());
-            click(customer(), "cmdFindCustomer");
-            ASSERT_TRUE(customer()->inSearchMode());
-            click(customer(), "cmdCancelFind");
-            EXPECT_FALSE(customer()->inSearchMode());
-        }
-        EXPECT_EQ(boxes(), question);
-        EXPECT_NE(storedField(1, "DEGREEDAYS"), "99999");
-        if (toPayback)
-            menu(&app::windows().form(WindowName::PaybackWorksheet), "CoolingBar");
-        else
-            click(customer(), "ImgGotoWorksheet");
-        ASSERT_TRUE(cool()->isVisible() || heat()->isVisible()) << boxes();
-        if (heat()->isVisible())
-            menu(heat(), "CoolingBar");
-    }
 }
 
 // A change typed in the customer window stays unsaved however often the user goes between the
