@@ -24,10 +24,11 @@ public:
     virtual ~DialogLayer() = default;
     // Lines of text are separated by CR or CR LF. An empty title shows no title.
     virtual int show(const QString &text, const QString &title, Buttons buttons, Icon icon) = 0;
-    // A question answered by one of its buttons, captioned in order: the first is the default,
-    // the last answers Escape and the close box (the one that changes nothing). Returns the index
-    // of the button chosen.
-    virtual int choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon) = 0;
+    // A question answered by one of its buttons, captioned in order: `defaultButton` (an index)
+    // answers Enter, the last answers Escape and the close box (the one that changes nothing).
+    // Returns the index of the button chosen.
+    virtual int choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon,
+                       int defaultButton) = 0;
 };
 
 } // namespace hk

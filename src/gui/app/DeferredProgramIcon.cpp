@@ -72,10 +72,11 @@ int DeferredProgramIcon::show(const QString &text, const QString &title, Buttons
     return m_dialogs.show(text, title, buttons, icon);
 }
 
-int DeferredProgramIcon::choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon)
+int DeferredProgramIcon::choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon,
+                                int defaultButton)
 {
     apply();
-    return m_dialogs.choose(text, title, buttons, icon);
+    return m_dialogs.choose(text, title, buttons, icon, defaultButton);
 }
 
 } // namespace hk::app

@@ -28,7 +28,8 @@ public:
     void applyAfterFirstPaint(QWidget *window, std::function<void()> then = {});
 
     int show(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
-    int choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon) override;
+    int choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon,
+               int defaultButton) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

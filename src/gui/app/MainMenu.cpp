@@ -248,16 +248,45 @@ void MainMenu::openModule(WindowName name, bool hideMenu)
 
 bool MainMenu::endProgram()
 {
-    // Ending drops the open job as any way out of it does: its worksheet asks first.
-    for (const WindowName name : jobWorksheets()) {
-        FormWindow *window = windows().loaded(name);
-        auto *sheet = dynamic_cast<JobWorksheet *>(window);
-        if (sheet && window->isVisible() && !sheet->mayDropJob())
-            return false;
-    }
+    if (!mayEndProgram())
+        return false;
     if (m_endProgram)
         m_endProgram();
     return true;
+}
+
+namespace {
+
+// The job worksheets on the screen, which ask about the open job before the program ends.
+QList<JobWorksheet *> worksheetsOnScreen()
+{
+    QList<JobWorksheet *> shown;
+    for (const WindowName name : jobWorksheets()) {
+        FormWindow *window = windows().loaded(name);
+        auto *sheet = dynamic_cast<JobWorksheet *>(window);
+        if (sheet && window->isVisible())
+            shown << sheet;
+    }
+    return shown;
+}
+
+} // namespace
+
+bool MainMenu::mayEndProgram()
+{
+    // Ending drops the open job as any way out of it does: its worksheet asks first.
+    for (JobWorksheet *sheet : worksheetsOnScreen())
+        if (!sheet->mayDropJob())
+            return false;
+    return true;
+}
+
+bool MainMenu::endLosesWork() const
+{
+    for (const JobWorksheet *sheet : worksheetsOnScreen())
+        if (sheet->leavingLosesData())
+            return true;
+    return false;
 }
 
 FormWindow &mainMenu()

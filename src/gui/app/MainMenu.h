@@ -25,6 +25,14 @@ public:
     // How the program ends (Exit, ExitBar, the close box). The program quits its event loop;
     // tests count the calls instead.
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
+    // Ends the program, once a worksheet on the screen with unsaved data has asked about it;
+    // false when the user stays.
+    bool endProgram();
+    // That question alone: true when nothing is left to ask or the user lets the job go (Yes
+    // saved it, or No), false when the user stays.
+    bool mayEndProgram();
+    // Whether ending now would ask: a job worksheet on the screen holds work that would be lost.
+    bool endLosesWork() const;
 
 public slots:
     // Basic Setup's new picture settings: with a background, both pictures read again (an
@@ -44,9 +52,6 @@ private:
     void startUp();
     void openJobWorksheet(WindowName name);
     void openModule(WindowName name, bool hideMenu);
-    // Ends the program, once a worksheet on the screen with unsaved data has asked about it;
-    // false when the user stays.
-    bool endProgram();
 
     // The controls the menu works with, taken once from the built window (HK_CONTROL).
     struct Controls {

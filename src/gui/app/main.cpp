@@ -2,6 +2,7 @@
 #include "app/DeferredProgramIcon.h"
 #include "app/GuardedApplication.h"
 #include "app/MainMenu.h"
+#include "app/ProgramEndRequests.h"
 #include "app/StartUp.h"
 #include "app/StartUpThreads.h"
 #include "app/WindowRegistry.h"
@@ -14,6 +15,7 @@
 #include "shared/ProgramPictures.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <algorithm>
@@ -61,6 +63,15 @@ int main(int argc, char *argv[])
     auto *mainMenu = new hk::app::MainMenu;
     windows.adopt(hk::WindowName::MainMenu, mainMenu);
     mainMenu->load();
+    // Ended from outside (a logout, a shutdown, a closed terminal), the program leaves as Exit
+    // does: the question about the open job first, and Cancel keeps it running where the
+    // session lets the user answer.
+    const hk::app::ProgramEndSignals endSignals([mainMenu] { mainMenu->endProgram(); });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, mainMenu, [mainMenu](QSessionManager &session) {
+        if (!hk::app::mayLogOut(*mainMenu, [&session] { return session.allowsInteraction(); }))
+            session.cancel();
+        session.release();
+    });
     // --check-start: an installation check. The program starts as usual, says whether the main
     // menu is shown, where its program folder is and which icon sizes it has, and ends.
     std::function<void()> checkStart;

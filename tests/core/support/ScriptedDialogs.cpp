@@ -29,9 +29,10 @@ int ScriptedDialogs::show(const QString &text, const QString &title, Buttons but
     return next;
 }
 
-int ScriptedDialogs::choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon)
+int ScriptedDialogs::choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon,
+                            int defaultButton)
 {
-    m_shown.push_back({text, title, Buttons::OK, icon, buttons});
+    m_shown.push_back({text, title, Buttons::OK, icon, buttons, defaultButton});
     if (m_whenShown)
         m_whenShown(m_shown.back());
     if (m_answers.empty())

@@ -19,6 +19,7 @@ struct ShownBox {
     Buttons buttons;
     Icon icon;
     QStringList choices; // the buttons of a choice, in order; empty for a box of standard buttons
+    int defaultChoice = 0; // the button of a choice Enter answers
 };
 
 class ScriptedDialogs : public DialogLayer {
@@ -33,7 +34,8 @@ public:
     // Runs as each box is shown, before it is answered: the moment a user would act elsewhere.
     void whenShown(std::function<void(const ShownBox &)> action) { m_whenShown = std::move(action); }
     int show(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
-    int choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon) override;
+    int choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon,
+               int defaultButton) override;
 
     // What a core routine hands back, shown as the window that called it shows it: an OK box a
     // notice, in order.

@@ -1,5 +1,6 @@
 // A contractor's day with the program, window by window: the real windows of the program from the
 // main menu on, driven by clicks and keys on their controls, on fresh copies of the databases.
+#include "support/ChildProcess.h"
 #include "support/DatabaseFileTools.h"
 #include "support/QtPrinters.h"
 #include "support/widgets/AppFixture.h"
@@ -7,6 +8,7 @@
 #include "support/widgets/TextFits.h"
 #include "support/widgets/UserInput.h"
 
+#include "app/ProgramEndRequests.h"
 #include "jobs/CustomerJobWindow.h"
 #include "jobstore/JobChanges.h"
 #include "jobstore/JobFile.h"
@@ -51,6 +53,9 @@
 #include <utility>
 
 #include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
 #include "support/widgets/OpenDocument.h"
 #include "support/WindowNamed.h"
 
@@ -719,6 +724,161 @@ TEST_F(ProgramFlow, TheProgramEndsAfterTheQuestionAboutTheOpenJob)
     EXPECT_EQ(programEnds, 2);
 }
 
+namespace {
+
+// In a child: the program on the parent's program folder (the first argument), with a new job
+// for the customer named second saved, then its den's people changed from 3 to 5 and calculated,
+// unsaved, on the load worksheet; the end signals taken as main() takes them. Each unsaved-data
+// question is answered by the next of the answers that follow and told on the standard output
+// ("asked"); while the first is up, the same signal (the third argument) comes once more. "ready"
+// once a signal may come, "stayed" when the program goes on after its end was asked for.
+class SignalledProgram : public ProgramFlow {
+public:
+    void TestBody() override {}
+    int run(const QStringList &arguments)
+    {
+        appState().ProgramFolder = arguments.value(0);
+        SetUp();
+        const int signal = arguments.value(2).toInt();
+        for (const QString &answer : arguments.mid(3))
+            dialogs->answerNext(answer.toInt());
+        startKitchenAndDen(arguments.value(1), QStringLiteral("2 Quay Street"), "optnNormal");
+        click(sheet(), "imgSave");
+        replace(sheet(), "txtNumberPeople", QStringLiteral("5"));
+        click(sheet(), "ImgCalc");
+        if (!test::jobDocument().isUnsaved() || sheet()->calculationDue())
+            return 3;
+        int asked = 0;
+        dialogs->whenShown([&](const ShownBox &box) {
+            if (!box.text.startsWith(QLatin1String("You have unsaved data")))
+                return;
+            tell("asked");
+            if (++asked == 1) {
+                ::kill(::getpid(), signal);
+                settle();
+            }
+        });
+        mainMenu->setProgramEnd([] { QCoreApplication::exit(0); });
+        const app::ProgramEndSignals endSignals([this] {
+            if (!mainMenu->endProgram())
+                tell("stayed");
+        });
+        tell("ready");
+        return QApplication::exec();
+    }
+
+private:
+    static void tell(const char *what)
+    {
+        std::printf("%s\n", what);
+        std::fflush(stdout);
+    }
+};
+
+int endBySignal(const QStringList &arguments)
+{
+    SignalledProgram program;
+    return program.run(arguments);
+}
+const ChildRoutineName EndBySignal("end-by-signal", &endBySignal);
+
+} // namespace
+
+// Ended from outside (a logout's or shutdown's SIGTERM, a closed terminal's SIGHUP, Ctrl+C), the
+// program asks about the open job as Exit does: Yes saves the calculated change and ends, No ends
+// without it, Cancel keeps the program running with it. The same signal while the question is up
+// neither ends the program nor asks again.
+TEST_F(ProgramFlow, ASignalToEndTheProgramAsksAboutTheOpenJobAsExitDoes)
+{
+    const struct {
+        int signal;
+        QStringList answers;
+        const char *told;
+        const char *people; // the den's, stored
+    } cases[] = {
+        {SIGTERM, {"6"}, "ready asked", "5"},
+        {SIGHUP, {"7"}, "ready asked", "3"},
+        {SIGINT, {"2", "7"}, "ready asked stayed asked", "3"},
+        {SIGTERM, {"2", "6"}, "ready asked stayed asked", "5"},
+    };
+    qint64 job = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.signal << ' ' << c.answers.join(' ').toStdString());
+        ++job;
+        const QString customer = QStringLiteral("Customer %1").arg(job);
+        const auto child = startChild(QStringLiteral("end-by-signal"),
+                                      QStringList{folder.path(), customer, QString::number(c.signal)} + c.answers);
+        QStringList told;
+        // Each line the child tells, waited for; a signal once it is ready and after each "stayed".
+        while (child->state() == QProcess::Running || child->canReadLine()) {
+            if (!child->canReadLine() && !child->waitForReadyRead(60000))
+                break;
+            while (child->canReadLine()) {
+                told << QString::fromLatin1(child->readLine()).trimmed();
+                if (told.back() == QLatin1String("ready") || told.back() == QLatin1String("stayed"))
+                    ::kill(pid_t(child->processId()), c.signal);
+            }
+        }
+        ASSERT_TRUE(child->state() == QProcess::NotRunning || child->waitForFinished(60000));
+        told << QString::fromLatin1(child->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(told.join(' ').toStdString(), c.told) << child->readAllStandardError().toStdString();
+        EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child->exitCode(), 0);
+        const model::Job stored = jobstore::readJob(folder.jobsDatabase(), job);
+        EXPECT_EQ(stored.header.CustomerName, customer);
+        EXPECT_EQ(stored.room(2).numbers.NP.text().toStdString(), c.people);
+    }
+}
+
+// The session manager's request to save before a logout asks what Exit asks, where the session
+// lets the program ask: Cancel cancels the logout, Yes saves, No lets the change go; the program
+// ends only when the session ends it. With nothing unsaved nothing is asked, not even the session.
+TEST_F(ProgramFlow, TheSessionsRequestToSaveBeforeALogoutAsksAsExitDoes)
+{
+    startKitchenAndDen(QStringLiteral("Brennan"), QStringLiteral("2 Quay Street"), "optnNormal");
+    click(sheet(), "imgSave");
+    int interactions = 0;
+    const auto session = [&interactions](bool allowsInteraction) {
+        return [&interactions, allowsInteraction] {
+            ++interactions;
+            return allowsInteraction;
+        };
+    };
+    dialogs->clear();
+    EXPECT_TRUE(app::mayLogOut(*mainMenu, session(true)));
+    EXPECT_EQ(interactions, 0);
+    EXPECT_EQ(boxes(), "");
+
+    replace(sheet(), "txtNumberPeople", QStringLiteral("5"));
+    click(sheet(), "ImgCalc");
+    const struct {
+        bool allowsInteraction;
+        int answer;
+        bool logsOut;
+        std::string told;
+        const char *people; // the den's, stored
+    } cases[] = {
+        {true, answer::Cancel, false, UnsavedQuestion, "3"},
+        {false, 0, true, "", "3"}, // nobody to ask: nothing asked, nothing saved
+        {true, answer::No, true, UnsavedQuestion, "3"},
+        {true, answer::Yes, true, UnsavedQuestion + " | Job 1 has been saved", "5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.allowsInteraction << ' ' << c.answer);
+        ASSERT_TRUE(test::jobDocument().isUnsaved());
+        interactions = 0;
+        dialogs->clear();
+        if (c.allowsInteraction)
+            dialogs->answerNext(c.answer);
+        EXPECT_EQ(app::mayLogOut(*mainMenu, session(c.allowsInteraction)), c.logsOut);
+        EXPECT_EQ(interactions, 1);
+        EXPECT_EQ(boxes(), c.told);
+        EXPECT_EQ(programEnds, 0);
+        EXPECT_TRUE(sheet()->isVisible());
+        EXPECT_EQ(jobstore::readJob(folder.jobsDatabase(), 1).room(2).numbers.NP.text().toStdString(), c.people);
+    }
+}
+
 // Cancel at the unsaved-data question (Escape, or the box's close box) keeps the user in the job
 // whichever way out was taken: nothing saved, nothing dropped, what was typed still there. On the
 // worksheet the room typed and not calculated stays in its boxes; in the customer window, reached
@@ -1264,8 +1424,7 @@ TEST_F(ProgramFlow, ACustomerTypedInTheCustomerWindowIsAskedAboutBeforeItIsDropp
 }
 
 // A customer typed and emptied again is no work to lose: the customer window goes without a word.
-// One typed without a name cannot be saved: asked about without Yes.
-TEST_F(ProgramFlow, ACustomerTypedAndEmptiedAgainIsLetGoUnaskedAndANamelessOneWithoutYes)
+TEST_F(ProgramFlow, ACustomerTypedAndEmptiedAgainIsLetGoUnasked)
 {
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Main Menu");
@@ -1286,25 +1445,6 @@ TEST_F(ProgramFlow, ACustomerTypedAndEmptiedAgainIsLetGoUnaskedAndANamelessOneWi
         EXPECT_TRUE(mainMenu->isVisible());
         EXPECT_FALSE(customer()->isVisible());
     }
-
-    // An address without a name cannot be saved: the question offers no Yes that must fail.
-    openLoadCalculation();
-    type(customer(), "txtAddress1", QStringLiteral("8 Elm Row"));
-    for (const int chosen : {1, 0}) {
-        SCOPED_TRACE(chosen);
-        dialogs->clear();
-        dialogs->answerNext(chosen);
-        click(customer(), "cmdCancel");
-        ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
-        EXPECT_EQ(dialogs->shown().first().text, "You have unsaved data, which cannot be saved yet:\r"
-                                                 "A Customer Name is required.\r"
-                                                 "Click on NO to continue without saving.\r"
-                                                 "Click on CANCEL to stay in the job and complete it.");
-        EXPECT_EQ(dialogs->shown().first().choices, (QStringList{"No", "Cancel"}));
-        EXPECT_EQ(customer()->isVisible(), chosen == 1);
-        EXPECT_EQ(mainMenu->isVisible(), chosen == 0);
-    }
-    EXPECT_TRUE(storedJobs().isEmpty());
 }
 
 // A search that finds nothing says so in the window, where no box takes the keys typed next:
@@ -2396,30 +2536,51 @@ TEST_F(CostFlow, ACalculatedCoolingChangeDeclinedStaysInTheJobToSave)
     EXPECT_TRUE(costSaveJobShown(cool()));
 }
 
-// A new job started from the heating worksheet has no heat loss to save with: the question
-// offers no Yes that must fail, but says why and lets the user leave without saving or stay.
+// A job that cannot be saved yet is asked about without a Yes that must fail: the question says
+// why and lets the user leave without saving (No) or stay to complete it (Cancel, the default):
+// an address typed in the customer window without a name, and a new job started from the
+// heating worksheet with no heat loss to save with.
 TEST_F(CostFlow, AJobThatCannotBeSavedYetIsAskedAboutWithoutYes)
 {
-    click(mainMenu.get(), "Command4");
-    type(customer(), "txtCustomername", QStringLiteral("Okafor"));
-    click(customer(), "ImgGotoWorksheet");
-    ASSERT_TRUE(heat()->isEnabled());
-    ASSERT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
-    for (const int chosen : {1, 0}) {
-        SCOPED_TRACE(chosen);
-        dialogs->clear();
-        dialogs->answerNext(chosen);
-        menu(heat(), "MainMenuBar");
-        ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
-        const ShownBox asked = dialogs->shown().first();
-        EXPECT_EQ(asked.text, "You have unsaved data, which cannot be saved yet:\r"
-                              "Total Heat Loss for Building is empty.\r"
-                              "Click on NO to continue without saving.\r"
-                              "Click on CANCEL to stay in the job and complete it.");
-        EXPECT_EQ(asked.title, "Save Data");
-        EXPECT_EQ(asked.choices, (QStringList{"No", "Cancel"}));
-        EXPECT_EQ(heat()->isVisible(), chosen == 1);
-        EXPECT_EQ(mainMenu->isVisible(), chosen == 0);
+    const struct {
+        const char *start; // the main menu's button
+        const char *why;   // the question's reason
+        WindowName left;   // the window left, or stayed in
+    } cases[] = {
+        {"Command1", "A Customer Name is required.", WindowName::CustomerJob},
+        {"Command4", "Total Heat Loss for Building is empty.", WindowName::HeatingCostWorksheet},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        click(mainMenu.get(), c.start);
+        FormWindow *window = &app::windows().form(c.left);
+        if (c.left == WindowName::CustomerJob) {
+            type(customer(), "txtAddress1", QStringLiteral("8 Elm Row"));
+        } else {
+            type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+            click(customer(), "ImgGotoWorksheet");
+            ASSERT_TRUE(heat()->isEnabled());
+            ASSERT_EQ(find<QLineEdit>(heat(), "txtHeatLoss")->text(), "");
+        }
+        for (const int chosen : {1, 0}) {
+            SCOPED_TRACE(chosen);
+            dialogs->clear();
+            dialogs->answerNext(chosen);
+            if (c.left == WindowName::CustomerJob)
+                click(customer(), "cmdCancel");
+            else
+                menu(heat(), "MainMenuBar");
+            ASSERT_EQ(dialogs->shown().size(), 1) << boxes();
+            const ShownBox asked = dialogs->shown().first();
+            EXPECT_EQ(asked.text, "You have unsaved data, which cannot be saved yet:\r" + QLatin1String(c.why)
+                                      + "\rClick on NO to continue without saving.\r"
+                                        "Click on CANCEL to stay in the job and complete it.");
+            EXPECT_EQ(asked.title, "Save Data");
+            EXPECT_EQ(asked.choices, (QStringList{"No", "Cancel"}));
+            EXPECT_EQ(asked.defaultChoice, 1) << "Enter stays";
+            EXPECT_EQ(window->isVisible(), chosen == 1);
+            EXPECT_EQ(mainMenu->isVisible(), chosen == 0);
+        }
     }
     EXPECT_TRUE(storedJobs().isEmpty());
 }
@@ -2982,7 +3143,7 @@ public:
         });
         return box.exec() == QMessageBox::Yes ? answer::Yes : answer::OK;
     }
-    int choose(const QString &, const QString &, const QStringList &, Icon) override { return 0; }
+    int choose(const QString &, const QString &, const QStringList &, Icon, int) override { return 0; }
     QStringList inFront; // the active window while each box was open
 
 private:

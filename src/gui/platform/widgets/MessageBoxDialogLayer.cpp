@@ -47,7 +47,8 @@ int MessageBoxDialogLayer::show(const QString &text, const QString &title, Butto
     return answer::OK;
 }
 
-int MessageBoxDialogLayer::choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon)
+int MessageBoxDialogLayer::choose(const QString &text, const QString &title, const QStringList &buttons, Icon icon,
+                                  int defaultButton)
 {
     QMessageBox box(QApplication::activeWindow());
     prepare(box, text, title, icon);
@@ -58,7 +59,7 @@ int MessageBoxDialogLayer::choose(const QString &text, const QString &title, con
     }
     if (made.isEmpty())
         return -1;
-    box.setDefaultButton(qobject_cast<QPushButton *>(made.front()));
+    box.setDefaultButton(qobject_cast<QPushButton *>(made.value(defaultButton, made.front())));
     box.setEscapeButton(made.back());
     box.exec();
     const qsizetype chosen = made.indexOf(box.clickedButton());

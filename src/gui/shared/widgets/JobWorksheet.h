@@ -21,6 +21,8 @@ public:
     // yet, the unsaved-data question; Yes saves. False keeps the user in the job: the save was
     // refused (the worksheet has said why) or failed.
     virtual bool mayDropJob() = 0;
+    // Whether that question would be asked: dropping the job now would lose work.
+    virtual bool leavingLosesData() const = 0;
 };
 
 // The worksheet the open job is worked on, for a window that can drop the job without being a

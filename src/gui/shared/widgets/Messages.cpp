@@ -15,12 +15,12 @@ int showMessage(const QString &text, Buttons buttons, const QString &title, Icon
     return layer->show(text, title, buttons, icon);
 }
 
-int showChoice(const QString &text, const QString &title, const QStringList &buttons, Icon icon)
+int showChoice(const QString &text, const QString &title, const QStringList &buttons, Icon icon, int defaultButton)
 {
     DialogLayer *layer = appState().Dialogs;
     if (!layer)
         return int(buttons.size()) - 1;
-    return layer->choose(text, title, buttons, icon);
+    return layer->choose(text, title, buttons, icon, defaultButton);
 }
 
 void showNotice(const Notice &notice)

@@ -13,10 +13,11 @@ namespace hk {
 int showMessage(const QString &text, Buttons buttons = Buttons::OK, const QString &title = QString(),
                 Icon icon = Icon::None);
 
-// A question answered by one of its captioned buttons (DialogLayer::choose): the index of the
-// button chosen; without a dialog layer, nobody can answer, so the last (the one that changes
-// nothing) answers.
-int showChoice(const QString &text, const QString &title, const QStringList &buttons, Icon icon = Icon::Question);
+// A question answered by one of its captioned buttons (DialogLayer::choose), Enter answering
+// `defaultButton`: the index of the button chosen; without a dialog layer, nobody can answer, so
+// the last (the one that changes nothing) answers.
+int showChoice(const QString &text, const QString &title, const QStringList &buttons, Icon icon = Icon::Question,
+               int defaultButton = 0);
 
 // An OK box for each notice, in order.
 void showNotice(const Notice &notice);

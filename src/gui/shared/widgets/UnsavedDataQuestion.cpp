@@ -10,8 +10,9 @@ UnsavedDataAnswer askAboutUnsavedData(UnsavedDataWording wording, const QString 
         const QString text = QStringLiteral("You have unsaved data, which cannot be saved yet:\r") + unsavable
                              + QStringLiteral("\rClick on NO to continue without saving.\r"
                                               "Click on CANCEL to stay in the job and complete it.");
+        // Cancel is the default: Enter keeps the work, never drops it unsaved.
         const int chosen = showChoice(text, QStringLiteral("Save Data"),
-                                      {QStringLiteral("No"), QStringLiteral("Cancel")});
+                                      {QStringLiteral("No"), QStringLiteral("Cancel")}, Icon::Question, 1);
         return chosen == 0 ? UnsavedDataAnswer::Leave : UnsavedDataAnswer::Stay;
     }
     const QString text = wording == UnsavedDataWording::Long

@@ -19,7 +19,8 @@ enum class UnsavedDataAnswer {
 enum class UnsavedDataWording { Short, Long };
 
 // A save that cannot work yet (`unsavable`: why, as the save would say it) offers no Yes: the
-// question says why and is answered No (leave without saving) or Cancel (stay to complete it).
+// question says why and is answered No (leave without saving) or Cancel (stay to complete it),
+// Cancel the default.
 UnsavedDataAnswer askAboutUnsavedData(UnsavedDataWording wording = UnsavedDataWording::Short,
                                       const QString &unsavable = QString());
 

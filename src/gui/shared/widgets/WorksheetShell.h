@@ -62,6 +62,9 @@ public:
     bool calculationDue() const;
 
     bool mayDropJob() override;
+    // Whether leaving would lose data: the job's unsaved parts as the document knows them, or
+    // typing not yet in the job. Opening, showing and stepping through a job never count.
+    bool leavingLosesData() const override;
 
 public slots:
     // Basic Setup changed the background picture.
@@ -141,9 +144,6 @@ protected:
     // Typing the job does not have, which the customer window would lose sight of, asked about
     // first; false to stay (Cancel, or Yes refused).
     bool typingMayBeLeft();
-    // Whether leaving would lose data: the job's unsaved parts as the document knows them, or
-    // typing not yet in the job. Opening, showing and stepping through a job never count.
-    bool leavingLosesData() const;
     // A menu entry to another job worksheet.
     void switchWorksheet(WindowName target);
     // "Main Menu".

@@ -21,6 +21,7 @@ public:
         resize(200, 100);
     }
     bool mayDropJob() override { return true; }
+    bool leavingLosesData() const override { return false; }
     void openJob(const JobOpening &) override {}
 
     std::optional<WindowName> currentAtActivation; // the current window when it was activated
