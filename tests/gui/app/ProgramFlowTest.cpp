@@ -3793,4 +3793,45 @@ TEST_F(OpenJobFlow, AProposalPrintedFromInsideTheJobIsTheOpenJobsBidSavedOrNot)
     menu(payback(), "MainMenuBar");
 }
 
+// The print dialog of a saved job opened from the payback page after its Customer button, the
+// customer window then brought forward as a window manager brings it (raised, activated, the
+// window system's activation event) and its Worksheet clicked: the dialog is modal to the whole
+// program, so the click opens nothing, no worksheet comes back enabled over the dialog, the dialog
+// is given the keys back, and Exit Print is within reach. A double-click on Print opens one dialog.
+TEST_F(PageFlow, NoWorksheetComesOverThePrintDialogThroughTheCustomerWindow)
+{
+    startOn("Command5", QStringLiteral("LPaybak"), QStringLiteral("Marlow"));
+    typeSystems();
+    click(payback(), "ImgCalc");
+    click(payback(), "ImgSaveJob");
+    click(payback(), "cmdCustomerInfo");
+    ASSERT_TRUE(customer()->isVisible());
+    ASSERT_TRUE(payback()->isEnabled()) << "the payback page stays usable beside the customer window";
+
+    FormWindow &dialog = app::windows().form(WindowName::OpenJobPrint);
+    QSignalSpy openings(&dialog, &FormWindow::activated);
+    QTest::mouseDClick(find<QWidget>(payback(), "cmdPrint"), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(openings.count(), 1) << "one dialog, opened once";
+    EXPECT_TRUE(dialog.isModal());
+    EXPECT_FALSE(payback()->isEnabled());
+
+    customer()->raise();
+    customer()->activateWindow();
+    settle();
+    EXPECT_EQ(activeName(), "LPrint2") << "the dialog takes the activation back";
+    auto *worksheet = find<QWidget>(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(worksheet->isVisible() && worksheet->isEnabled());
+    QTest::mouseClick(worksheet, Qt::LeftButton, {}, worksheet->rect().center());
+    settle();
+    EXPECT_FALSE(payback()->isEnabled()) << "the worksheet waits behind the dialog";
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(activeName(), "LPrint2");
+
+    click(&dialog, "Command1");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(payback()->isEnabled());
+}
+
 } // namespace hk::test
