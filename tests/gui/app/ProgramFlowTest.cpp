@@ -46,6 +46,7 @@
 #include <vector>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -3810,9 +3811,12 @@ TEST_F(PageFlow, NoWorksheetComesOverThePrintDialogThroughTheCustomerWindow)
 
     FormWindow &dialog = app::windows().form(WindowName::OpenJobPrint);
     QSignalSpy openings(&dialog, &FormWindow::activated);
-    QTest::mouseDClick(find<QWidget>(payback(), "cmdPrint"), Qt::LeftButton);
+    // A double-click: the second press reaches the window system after the first click opened the dialog.
+    auto *print = find<QWidget>(payback(), "cmdPrint");
+    QTest::mouseClick(print, Qt::LeftButton, {}, print->rect().center());
+    QTest::mouseDClick(print, Qt::LeftButton, {}, print->rect().center());
     settle();
-    ASSERT_TRUE(dialog.isVisible());
+    ASSERT_TRUE(dialog.isVisible()) << boxes();
     EXPECT_EQ(openings.count(), 1) << "one dialog, opened once";
     EXPECT_TRUE(dialog.isModal());
     EXPECT_FALSE(payback()->isEnabled());
@@ -3823,7 +3827,9 @@ TEST_F(PageFlow, NoWorksheetComesOverThePrintDialogThroughTheCustomerWindow)
     EXPECT_EQ(activeName(), "LPrint2") << "the dialog takes the activation back";
     auto *worksheet = find<QWidget>(customer(), "ImgGotoWorksheet");
     ASSERT_TRUE(worksheet->isVisible() && worksheet->isEnabled());
-    QTest::mouseClick(worksheet, Qt::LeftButton, {}, worksheet->rect().center());
+    // Clicked through the window system, which hands a click to the window it lands on.
+    QTest::mouseClick(customer()->windowHandle(), Qt::LeftButton, {},
+                      worksheet->mapTo(customer(), worksheet->rect().center()));
     settle();
     EXPECT_FALSE(payback()->isEnabled()) << "the worksheet waits behind the dialog";
     EXPECT_TRUE(dialog.isVisible());
