@@ -28,6 +28,12 @@ protected:
         if (!desktop() || !desktop()->running())
             GTEST_SKIP() << "no desktop for the windows: " << (desktop() ? desktop()->missing() : QString()).toStdString();
         startMainMenu();
+        // A window manager just started may not yet frame the first window mapped: the main
+        // menu shown again is.
+        if (!comesTrue([this] { return framed(mainMenu.get()); })) {
+            mainMenu->hide();
+            mainMenu->showForm();
+        }
     }
 
     static FormWindow *form(WindowName name) { return &app::windows().form(name); }
@@ -153,7 +159,9 @@ TEST_F(WindowsOnTheDesktop, TheJobsPrintDialogStaysOverTheWindowsItHoldsUp)
     type(customer, "txtCustomername", QStringLiteral("Marlow"));
     userClick(customer, "ImgGotoWorksheet");
     ASSERT_TRUE(comesTrue([&] { return framed(payback) && payback->isEnabled() && !customer->isVisible(); }))
-        << shownTexts().join(QStringLiteral(" | ")).toStdString();
+        << shownTexts().join(QStringLiteral(" | ")).toStdString() << " customer " << customer->isVisible()
+        << " payback " << framed(payback) << payback->isEnabled() << " image "
+        << customer->findChild<QWidget *>(QStringLiteral("ImgGotoWorksheet"))->isVisible();
     const std::pair<const char *, const char *> typed[] = {
         {"txtStandardName", "Acme 80"},    {"txtStandardPrice", "2000"}, {"txtStandardCoolingCost", "300"},
         {"txtStandardHeatingCost", "500"}, {"txtHiEFFName", "Acme 95"},  {"txtHiEFFPrice", "3000"},
