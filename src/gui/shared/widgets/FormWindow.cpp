@@ -244,15 +244,16 @@ QMargins FormWindow::ownFrame() const
 QMargins FormWindow::frameExtents() const
 {
     const QMargins own = ownFrame();
-    return own.isNull() ? lastFrameSeen() : own;
+    return m_frameKnown || !own.isNull() ? own : lastFrameSeen();
 }
 
 void FormWindow::settleFrame()
 {
+    // Once on the screen, the window's own frame is the one it has, none included.
+    m_frameKnown = true;
     const QMargins own = ownFrame();
-    if (own.isNull())
-        return;
-    lastFrameSeen() = own;
+    if (!own.isNull())
+        lastFrameSeen() = own;
     if (own == m_frameSetFor)
         return;
     if (m_setSizePixels.isValid())

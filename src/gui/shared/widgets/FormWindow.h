@@ -106,8 +106,8 @@ private:
     void activate();
     QWidget *windowTakingInput() const;
     static void bringToFront(QWidget *window);
-    // The frame the window system gives the window: its own once it has one, until then the one
-    // last seen on a window of the program.
+    // The frame the window system gives the window: its own once it has shown it, until then the
+    // one last seen on a window of the program.
     QMargins frameExtents() const;
     QMargins ownFrame() const;
     // The outer window's top left corner at `at`, in pixels.
@@ -139,6 +139,8 @@ private:
     bool m_centred = false;
     // The frame the place and size were last set for.
     QMargins m_frameSetFor;
+    // Whether the window system has shown the window, so that its own frame is known.
+    bool m_frameKnown = false;
 };
 
 } // namespace hk
