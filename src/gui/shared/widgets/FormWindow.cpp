@@ -140,8 +140,11 @@ void FormWindow::setVisible(bool visible)
     const bool appears = visible && isHidden();
     QWidget::setVisible(visible);
     // Its frame comes when the window system shows it (QEvent::Expose).
-    if (QWindow *shown = windowHandle())
+    if (QWindow *shown = windowHandle()) {
         shown->installEventFilter(this);
+        if (shown->isExposed()) // a window system that shows it at once
+            settleFrame();
+    }
     if (appears && isVisible()) {
         m_activationEchoDue = true;
         activate();
