@@ -158,7 +158,7 @@ public:
     test::ScriptedDialogs dialogs;
     QString designData;
     model::JobDocument document;
-    QWidget home;
+    FormWindow home{QStringLiteral("MainMenu")};
     loadsheet::LoadWorksheet load;
     worksheets::DuctWorksheet duct;
 };

@@ -57,10 +57,11 @@ SIDES = ('core', 'gui')
 NO_APP_STATE = ['model', 'engine', 'jobstore', 'settings', 'reports']
 
 # Test folders beside the mirrors of src/ (tests/core/, tests/gui/): the test support, its core part
-# and its widget part, each on its side; and at the top of tests/, the tools run by hand, the installed
-# program's test and this check.
+# and its widget part, each on its side, with the windows' tests on a desktop of their own (Xvfb and a
+# window manager); and at the top of tests/, the tools run by hand, the installed program's test and
+# this check.
 TEST_CORE = ['support']
-TEST_GUI = ['support/widgets']
+TEST_GUI = ['support/widgets', 'desktop']
 TEST_TOOLS = ['tools', 'install', 'dependencies']
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)

@@ -164,7 +164,15 @@ void MainMenu::onLoad()
     if (state.Company.StartupPix != QLatin1String("None"))
         showStartupPicture([this] { showMainMenuPicture(); }, state.Company.StartupPix, unreadable);
     m_ui.PixBackground->lower();
+    // Of its size and in its place before the window system first shows it.
+    placeCentred();
     showForm();
+}
+
+void MainMenu::placeCentred()
+{
+    resizeTwips(MainWidthTwips, MainHeightTwips);
+    centreOnScreen();
 }
 
 // The start makes no window but this one: every other is made when first shown.
@@ -210,8 +218,7 @@ void MainMenu::showMainMenuPicture()
 
 void MainMenu::onActivate()
 {
-    resizeTwips(MainWidthTwips, MainHeightTwips);
-    centreOnScreen();
+    placeCentred();
     CurrentWindow::set(WindowName::MainMenu);
     m_ui.PixBackground2->setFocus();
 }

@@ -50,6 +50,8 @@ private:
     void showBackgroundPicture();   // CompanySettings.BackgroundPix
     void showMainMenuPicture();     // CompanySettings.StartupPix
     void startUp();
+    // The main menu's size, in the middle of the screen.
+    void placeCentred();
     void openJobWorksheet(WindowName name);
     void openModule(WindowName name, bool hideMenu);
 

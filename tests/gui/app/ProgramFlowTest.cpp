@@ -48,6 +48,7 @@
 #include <vector>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -4063,6 +4064,52 @@ TEST_F(OpenJobFlow, AProposalPrintedFromInsideTheJobIsTheOpenJobsBidSavedOrNot)
     EXPECT_TRUE(page.contains(QStringLiteral("Quotation for :")));
     dialogs->answerNext(answer::No);
     menu(payback(), "MainMenuBar");
+}
+
+// The print dialog of a saved job opened from the payback page after its Customer button, the
+// customer window then brought forward as a window manager brings it (raised, activated, the
+// window system's activation event) and its Worksheet clicked: the dialog is modal to the whole
+// program, so the click opens nothing, no worksheet comes back enabled over the dialog, the dialog
+// is given the keys back, and Exit Print is within reach. A double-click on Print opens one dialog.
+TEST_F(PageFlow, NoWorksheetComesOverThePrintDialogThroughTheCustomerWindow)
+{
+    startOn("Command5", QStringLiteral("LPaybak"), QStringLiteral("Marlow"));
+    typeSystems();
+    click(payback(), "ImgCalc");
+    click(payback(), "ImgSaveJob");
+    click(payback(), "cmdCustomerInfo");
+    ASSERT_TRUE(customer()->isVisible());
+    ASSERT_TRUE(payback()->isEnabled()) << "the payback page stays usable beside the customer window";
+
+    FormWindow &dialog = app::windows().form(WindowName::OpenJobPrint);
+    QSignalSpy openings(&dialog, &FormWindow::activated);
+    // A double-click: the second press reaches the window system after the first click opened the dialog.
+    auto *print = find<QWidget>(payback(), "cmdPrint");
+    QTest::mouseClick(print, Qt::LeftButton, {}, print->rect().center());
+    QTest::mouseDClick(print, Qt::LeftButton, {}, print->rect().center());
+    settle();
+    ASSERT_TRUE(dialog.isVisible()) << boxes();
+    EXPECT_EQ(openings.count(), 1) << "one dialog, opened once";
+    EXPECT_TRUE(dialog.isModal());
+    EXPECT_FALSE(payback()->isEnabled());
+
+    customer()->raise();
+    customer()->activateWindow();
+    settle();
+    EXPECT_EQ(activeName(), "LPrint2") << "the dialog takes the activation back";
+    auto *worksheet = find<QWidget>(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(worksheet->isVisible() && worksheet->isEnabled());
+    // Clicked through the window system, which hands a click to the window it lands on.
+    QTest::mouseClick(customer()->windowHandle(), Qt::LeftButton, {},
+                      worksheet->mapTo(customer(), worksheet->rect().center()));
+    settle();
+    EXPECT_FALSE(payback()->isEnabled()) << "the worksheet waits behind the dialog";
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(activeName(), "LPrint2");
+
+    click(&dialog, "Command1");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(payback()->isEnabled());
 }
 
 } // namespace hk::test

@@ -5,6 +5,9 @@
 #include "support/WindowNamed.h"
 #include "shared/widgets/FormWindow.h"
 
+#include <QApplication>
+#include <QMap>
+
 using namespace hk;
 using namespace hk::app;
 
@@ -108,6 +111,60 @@ TEST_F(WindowCatalogueTest, AConnectionToAWindowOfAnotherTypeIsRefused)
     windows().load(WindowName::AboutBox);
     EXPECT_THROW(windows().loadedAs<AskingWindow>(WindowName::AboutBox), std::logic_error);
     EXPECT_EQ(windows().loadedAs<FormWindow>(WindowName::JobListPrint), nullptr) << "not loaded";
+}
+
+// What each window of the program asks of the window system as it shows it.
+class ShownWindows : public QObject {
+public:
+    struct Shown {
+        QString name;
+        QSize minimum, maximum;
+    };
+    QList<Shown> shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The show event comes before the window system maps the window.
+        if (event->type() == QEvent::Show)
+            if (auto *window = qobject_cast<FormWindow *>(watched); window && window->isWindow())
+                shown.push_back({window->objectName(), window->minimumSize(), window->maximumSize()});
+        return false;
+    }
+};
+
+// Every window is of a fixed size already when the window system first shows it (a window manager
+// that sees a window it may resize offers it a maximise, which then does nothing), asks for no
+// maximise button, and shows at the same size every time.
+TEST_F(WindowCatalogueTest, EveryWindowIsOfAFixedSizeWhenShownAndAsksForNoMaximise)
+{
+    ShownWindows watch;
+    qApp->installEventFilter(&watch);
+    startMainMenu();
+    for (int time = 1; time <= 2; ++time) {
+        for (const WindowName name : allWindowNames()) {
+            SCOPED_TRACE(nameOf(name).toStdString());
+            FormWindow &window = windows().form(name);
+            EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+            EXPECT_TRUE(window.windowFlags().testFlag(Qt::CustomizeWindowHint)) << "the frame shows only the buttons asked for";
+            if (name != WindowName::MainMenu && !window.isVisible())
+                window.showForm();
+        }
+        for (const WindowName name : allWindowNames())
+            if (name != WindowName::MainMenu)
+                if (FormWindow *window = windows().loaded(name))
+                    window->hide();
+    }
+    qApp->removeEventFilter(&watch);
+    QMap<QString, QSize> sizes;
+    for (const ShownWindows::Shown &each : watch.shown) {
+        EXPECT_EQ(each.minimum, each.maximum) << each.name.toStdString() << " can be resized as it shows";
+        EXPECT_FALSE(each.minimum.isEmpty()) << each.name.toStdString();
+        EXPECT_EQ(sizes.value(each.name, each.minimum), each.minimum) << each.name.toStdString() << " changed size";
+        sizes.insert(each.name, each.minimum);
+    }
+    EXPECT_TRUE(sizes.contains(nameOf(WindowName::MainMenu)));
+    EXPECT_GE(sizes.size(), 10);
 }
 
 } // namespace

@@ -70,6 +70,10 @@ OpenJobPrintDialog::OpenJobPrintDialog(model::JobDocument &document, QWidget *pa
     : ReportDialog(nameOf(WindowName::OpenJobPrint), parent), m_document(document)
 {
     setFixedSize(twips(5865), twips(5235));
+    // While it is open the job stays as it is printed: no other window of the program takes
+    // input (a worksheet brought forward through the customer window would lie over it, with
+    // Exit Print out of reach), and the window system keeps it over them.
+    setWindowModality(Qt::ApplicationModal);
     const ControlTable table = print2Controls();
     buildControls(this, table);
     takeSharedControls();

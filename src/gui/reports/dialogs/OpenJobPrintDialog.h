@@ -1,6 +1,7 @@
 #pragma once
 // OpenJobPrintDialog: the print dialog of the job open in the worksheets, opened by a worksheet's Print
-// button. The worksheet waits, disabled, until the dialog closes, however it is closed. The
+// button. The worksheet waits, disabled, until the dialog closes, however it is closed; the dialog
+// is modal to the whole program meanwhile. The
 // boxes are enabled by the done flags of the job as saved and by the worksheet the dialog
 // was opened from; before printing, that worksheet must hold calculated results.
 

@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 namespace hk {
 
@@ -25,6 +26,13 @@ QPointer<FormWindow> &lastActivated()
 {
     static QPointer<FormWindow> window;
     return window;
+}
+
+// The frame the window system gave the last window of the program it framed.
+QMargins &lastFrameSeen()
+{
+    static QMargins frame;
+    return frame;
 }
 
 } // namespace
@@ -130,11 +138,13 @@ void FormWindow::setVisible(bool visible)
     if (visible && !m_loaded)
         load(); // its load handler may show the window itself
     const bool appears = visible && isHidden();
-    const bool created = testAttribute(Qt::WA_WState_Created);
     QWidget::setVisible(visible);
-    // The frame's size is known once the window exists: the outer size set before is kept.
-    if (!created && m_setSizePixels.isValid())
-        resizeTwips(m_setSizeTwips.width(), m_setSizeTwips.height());
+    // Its frame comes when the window system shows it (QEvent::Expose).
+    if (QWindow *shown = windowHandle()) {
+        shown->installEventFilter(this);
+        if (shown->isExposed()) // a window system that shows it at once
+            settleFrame();
+    }
     if (appears && isVisible()) {
         m_activationEchoDue = true;
         activate();
@@ -157,6 +167,13 @@ void FormWindow::activate()
     lastActivated() = this;
     onActivate();
     emit activated();
+}
+
+bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        settleFrame();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool FormWindow::event(QEvent *event)
@@ -217,7 +234,7 @@ QStringList FormWindow::missingConnections() const
     return missing;
 }
 
-QMargins FormWindow::frameExtents() const
+QMargins FormWindow::ownFrame() const
 {
     if (!testAttribute(Qt::WA_WState_Created))
         return {};
@@ -225,6 +242,52 @@ QMargins FormWindow::frameExtents() const
     const QRect inner = geometry();
     return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
             frame.bottom() - inner.bottom()};
+}
+
+QMargins FormWindow::frameExtents() const
+{
+    const QMargins own = ownFrame();
+    return m_frameKnown || !own.isNull() ? own : lastFrameSeen();
+}
+
+void FormWindow::settleFrame()
+{
+    // Once on the screen, the window's own frame is the one it has, none included.
+    m_frameKnown = true;
+    const QMargins own = ownFrame();
+    if (!own.isNull())
+        lastFrameSeen() = own;
+    if (own == m_frameSetFor)
+        return;
+    if (m_setSizePixels.isValid())
+        resizeTwips(m_setSizeTwips.width(), m_setSizeTwips.height());
+    if (m_centred)
+        centreOnScreen();
+    else if (m_setPosPixels != QPoint(-1, -1))
+        moveTwips(m_setPosTwips.x(), m_setPosTwips.y());
+    m_frameSetFor = own;
+}
+
+QPoint FormWindow::outerTopLeft() const
+{
+    // Before the window exists, its position is the outer one (QWidget::move); once it has its own
+    // frame, the window system says where that stands.
+    if (!testAttribute(Qt::WA_WState_Created) || !ownFrame().isNull())
+        return pos();
+    const QMargins frame = frameExtents();
+    return geometry().topLeft() - QPoint(frame.left(), frame.top());
+}
+
+void FormWindow::placeOuterAt(QPoint at)
+{
+    m_frameSetFor = frameExtents();
+    if (!testAttribute(Qt::WA_WState_Created)) {
+        // The window system puts the frame there when it shows the window, whatever frame it is.
+        move(at);
+        return;
+    }
+    if (outerTopLeft() != at)
+        setGeometry(QRect(at + QPoint(m_frameSetFor.left(), m_frameSetFor.top()), size()));
 }
 
 void FormWindow::setGeometryTwips(int left, int top, int width, int height)
@@ -235,29 +298,31 @@ void FormWindow::setGeometryTwips(int left, int top, int width, int height)
 
 void FormWindow::moveTwips(int left, int top)
 {
-    move(twips(left), twips(top));
+    m_centred = false;
+    placeOuterAt({twips(left), twips(top)});
     m_setPosTwips = {left, top};
-    m_setPosPixels = frameGeometry().topLeft();
+    m_setPosPixels = outerTopLeft();
 }
 
 void FormWindow::resizeTwips(int width, int height)
 {
     const QMargins frame = frameExtents();
+    m_frameSetFor = frame;
     setFixedSize(qMax(0, twips(width) - frame.left() - frame.right()),
                  qMax(0, twips(height) - frame.top() - frame.bottom()));
     m_setSizeTwips = {width, height};
-    m_setSizePixels = frameGeometry().size();
+    m_setSizePixels = size().grownBy(frame);
 }
 
 QPoint FormWindow::positionTwips() const
 {
-    const QPoint at = frameGeometry().topLeft();
+    const QPoint at = outerTopLeft();
     return at == m_setPosPixels ? m_setPosTwips : QPoint(pixelsToTwips(at.x()), pixelsToTwips(at.y()));
 }
 
 QSize FormWindow::sizeTwips() const
 {
-    const QSize size = frameGeometry().size();
+    const QSize size = this->size().grownBy(frameExtents());
     return size == m_setSizePixels ? m_setSizeTwips : QSize(pixelsToTwips(size.width()), pixelsToTwips(size.height()));
 }
 
@@ -267,8 +332,9 @@ void FormWindow::centreOnScreen()
     if (!shownOn)
         return;
     const QRect area = shownOn->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+    const QSize outer = size().grownBy(frameExtents());
+    placeOuterAt({area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2});
+    m_centred = true;
 }
 
 } // namespace hk

@@ -12,6 +12,12 @@
 // Every window is of a fixed size: its controls stand where the program puts them, so the frame
 // offers no maximise button and no edge to drag, and a maximise asked another way (a window
 // manager's key) leaves the window as it was.
+//
+// Its place and size in twips are those of the outer window, frame included, as the user sees it.
+// The window system gives a window its frame only once it is on the screen: until then the frame
+// is taken to be the one last seen on a window of the program (they all have the same), and when
+// the window's own frame turns out otherwise its place and size are set again. So a window opens
+// at the same place and size every time, the first time too.
 
 #include <QPointer>
 #include <QStringList>
@@ -44,7 +50,7 @@ public:
     void showForm();
     void setVisible(bool visible) override;
 
-    // Outer geometry in twips, as Top, Left, Width and Height of the window.
+    // Outer geometry in twips, as Top, Left, Width and Height of the window, frame included.
     void setGeometryTwips(int left, int top, int width, int height);
     void moveTwips(int left, int top);
     void resizeTwips(int width, int height);
@@ -52,7 +58,10 @@ public:
     int topTwips() const { return positionTwips().y(); }
     int widthTwips() const { return sizeTwips().width(); }
     int heightTwips() const { return sizeTwips().height(); }
+    // The outer window in the middle of its screen's free area.
     void centreOnScreen();
+    // Where the outer window's top left corner stands, in pixels.
+    QPoint outerTopLeft() const;
 
     // The help topic (an anchor of the help page) that F1 and the Help entries open; by default
     // the window's name.
@@ -88,6 +97,7 @@ protected:
     bool closedByUser() const { return m_closedByUser; }
 
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -96,7 +106,15 @@ private:
     void activate();
     QWidget *windowTakingInput() const;
     static void bringToFront(QWidget *window);
+    // The frame the window system gives the window: its own once it has shown it, until then the
+    // one last seen on a window of the program.
     QMargins frameExtents() const;
+    QMargins ownFrame() const;
+    // The outer window's top left corner at `at`, in pixels.
+    void placeOuterAt(QPoint at);
+    // The window is on the screen with its own frame: its place and size set again when they were
+    // set for another frame.
+    void settleFrame();
     QPoint positionTwips() const;
     QSize sizeTwips() const;
 
@@ -117,6 +135,12 @@ private:
     // positions that are not whole pixels read back as they were set.
     QPoint m_setPosTwips, m_setPosPixels{-1, -1};
     QSize m_setSizeTwips, m_setSizePixels{-1, -1};
+    // Whether the window was last placed in the middle of its screen rather than at a place.
+    bool m_centred = false;
+    // The frame the place and size were last set for.
+    QMargins m_frameSetFor;
+    // Whether the window system has shown the window, so that its own frame is known.
+    bool m_frameKnown = false;
 };
 
 } // namespace hk

@@ -99,7 +99,7 @@ void WorksheetShell::placeAtHome()
 {
     resizeTwips(MainWidthTwips, MainHeightTwips);
     if (m_home)
-        move(m_home->pos());
+        moveTwips(m_home->leftTwips(), m_home->topTwips());
 }
 
 void WorksheetShell::showBackgroundPicture()

@@ -40,7 +40,7 @@ class WorksheetShell : public FormWindow, public virtual JobWorksheet {
     Q_OBJECT
 public:
     // The window it opens at and returns to: the main menu.
-    void setHomeWindow(const QWidget *home) { m_home = home; }
+    void setHomeWindow(const FormWindow *home) { m_home = home; }
     // Where the other windows stand: whether the worksheet switched to came up.
     void setWindowPlaces(const WindowPlaces *places) { m_places = places; }
     QStringList missingConnections() const override;
@@ -168,7 +168,7 @@ private:
     model::JobDocument &m_document;
     WindowName m_name;
     Lifetime m_lifetime;
-    QPointer<const QWidget> m_home;
+    QPointer<const FormWindow> m_home;
     const WindowPlaces *m_places = nullptr;
     QMenuBar *m_menuBar = nullptr;
     QWidget *m_client = nullptr;

@@ -146,7 +146,7 @@ protected:
     };
 
     std::unique_ptr<ScriptedDialogs> dialogs;
-    QWidget home; // the main menu, where the worksheet opens
+    FormWindow home{QStringLiteral("MainMenu")}; // the main menu, where the worksheet opens
     Places places;
     std::unique_ptr<Sheet> sheet;
     // Saves asked for, and whether each told that the load worksheet shows a total. Each is

@@ -1,0 +1,202 @@
+#include "desktop/DesktopSession.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace hk::test {
+
+namespace {
+
+const DesktopSession *&session()
+{
+    static const DesktopSession *current = nullptr;
+    return current;
+}
+
+// The first of the programs found on PATH.
+QString firstFound(const QStringList &programs)
+{
+    for (const QString &program : programs)
+        if (!QStandardPaths::findExecutable(program).isEmpty())
+            return program;
+    return {};
+}
+
+// Starts the program with its output to nothing, `fd` (when not -1) as its descriptor 3 and
+// DISPLAY set when given; 0 when it cannot start.
+pid_t spawn(const QStringList &command, int fd = -1, const QByteArray &display = {})
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (fd != -1)
+        posix_spawn_file_actions_adddup2(&actions, fd, 3);
+    std::vector<QByteArray> texts;
+    for (const QString &part : command)
+        texts.push_back(part.toLocal8Bit());
+    std::vector<char *> arguments;
+    for (QByteArray &text : texts)
+        arguments.push_back(text.data());
+    arguments.push_back(nullptr);
+    std::vector<QByteArray> environment;
+    for (char **each = environ; *each; ++each)
+        if (!QByteArray(*each).startsWith("DISPLAY="))
+            environment.emplace_back(*each);
+    if (!display.isEmpty())
+        environment.push_back("DISPLAY=" + display);
+    std::vector<char *> variables;
+    for (QByteArray &variable : environment)
+        variables.push_back(variable.data());
+    variables.push_back(nullptr);
+    // The program starts with no signal blocked or ignored, whatever this one does with them.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t child = 0;
+    const int failed = posix_spawnp(&child, arguments[0], &actions, &attributes, arguments.data(), variables.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? 0 : child;
+}
+
+void stop(pid_t &child)
+{
+    if (child <= 0)
+        return;
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    child = 0;
+}
+
+// The display number the server writes once it takes clients; empty when it does not within the
+// bound (a server that cannot start at all).
+QString readDisplayNumber(int fd)
+{
+    QByteArray number;
+    const QDeadlineTimer bound(20'000);
+    while (!number.endsWith('\n') && !bound.hasExpired()) {
+        pollfd waiting{fd, POLLIN, 0};
+        if (poll(&waiting, 1, static_cast<int>(bound.remainingTime())) <= 0)
+            break;
+        char buffer[16];
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        number.append(buffer, got);
+    }
+    return number.endsWith('\n') ? QStringLiteral(":") + QString::fromLatin1(number.trimmed()) : QString();
+}
+
+// Whether a window manager manages the display's screen (it names its check window on the root).
+bool windowManagerRuns(const QByteArray &display)
+{
+    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    bool runs = false;
+    if (atom) {
+        xcb_get_property_reply_t *property = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        runs = property && xcb_get_property_value_length(property) > 0;
+        free(property);
+        free(atom);
+    }
+    xcb_disconnect(connection);
+    return runs;
+}
+
+} // namespace
+
+DesktopSession::DesktopSession()
+{
+    const QString server = firstFound({QStringLiteral("Xvfb")});
+    m_windowManager = firstFound({QStringLiteral("openbox"), QStringLiteral("icewm")});
+    QStringList lacking;
+    if (server.isEmpty())
+        lacking << QStringLiteral("Xvfb");
+    if (m_windowManager.isEmpty())
+        lacking << QStringLiteral("a window manager (openbox or icewm)");
+    if (firstFound({QStringLiteral("xdotool")}).isEmpty())
+        lacking << QStringLiteral("xdotool");
+    if (!lacking.isEmpty()) {
+        m_missing = lacking.join(QStringLiteral(", ")) + QStringLiteral(" not installed");
+        return;
+    }
+    int channel[2];
+    if (pipe2(channel, O_CLOEXEC) != 0) {
+        m_missing = QStringLiteral("no pipe to the X server");
+        return;
+    }
+    // -noreset: a look at the display before the window manager came would start the server afresh.
+    m_server = spawn({server, QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("1280x1024x24")},
+                     channel[1]);
+    close(channel[1]);
+    const QString display = m_server ? readDisplayNumber(channel[0]) : QString();
+    close(channel[0]);
+    if (display.isEmpty()) {
+        stop(m_server);
+        m_missing = QStringLiteral("Xvfb did not start");
+        return;
+    }
+    m_manager = spawn({m_windowManager}, -1, display.toLocal8Bit());
+    const QDeadlineTimer bound(20'000);
+    while (m_manager && !windowManagerRuns(display.toLocal8Bit()) && !bound.hasExpired())
+        QThread::msleep(20);
+    if (!m_manager || !windowManagerRuns(display.toLocal8Bit())) {
+        stop(m_manager);
+        stop(m_server);
+        m_missing = m_windowManager + QStringLiteral(" did not start");
+        return;
+    }
+    m_display = display;
+}
+
+DesktopSession::~DesktopSession()
+{
+    stop(m_manager);
+    stop(m_server);
+}
+
+const DesktopSession *desktop() { return session(); }
+
+void setDesktop(const DesktopSession *current) { session() = current; }
+
+bool xdotool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    return tool.waitForFinished(20'000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+} // namespace hk::test

@@ -1,0 +1,43 @@
+#pragma once
+// A desktop of the tests' own: a virtual X server (Xvfb) on a free display, with a window manager
+// on it that frames, places and activates the program's windows as on a user's desktop. The
+// program's windows then run on it (the xcb platform), and xdotool moves the real pointer, clicks
+// and activates windows as a user or a task bar does. Without Xvfb, a window manager or xdotool
+// there is no desktop, and the tests that need one skip, saying what is missing.
+
+#include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
+
+namespace hk::test {
+
+class DesktopSession {
+public:
+    // Starts the server and the window manager; the desktop's display, or why there is none.
+    DesktopSession();
+    ~DesktopSession();
+    DesktopSession(const DesktopSession &) = delete;
+    DesktopSession &operator=(const DesktopSession &) = delete;
+
+    bool running() const { return !m_display.isEmpty(); }
+    const QString &display() const { return m_display; }
+    const QString &missing() const { return m_missing; }
+    const QString &windowManager() const { return m_windowManager; }
+
+private:
+    QString m_display;
+    QString m_missing;
+    QString m_windowManager;
+    pid_t m_server = 0;
+    pid_t m_manager = 0;
+};
+
+// The desktop the test program runs on; nullptr before main made it.
+const DesktopSession *desktop();
+void setDesktop(const DesktopSession *session);
+
+// xdotool with those arguments; true when it ran and succeeded.
+bool xdotool(const QStringList &arguments);
+
+} // namespace hk::test

@@ -1,0 +1,200 @@
+// The program's windows as a user sees them on a desktop with a window manager: each opens at the
+// same place and size every time, the first time too, and the in-job print dialog stays over the
+// windows it holds up however another window of the program is brought forward. Clicks and
+// activations are real ones, through the window system (xdotool), landing on whatever lies there.
+#include "desktop/DesktopSession.h"
+#include "support/widgets/AppFixture.h"
+
+#include "shared/Twips.h"
+#include "shared/widgets/FormWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+namespace hk::test {
+
+namespace {
+
+class WindowsOnTheDesktop : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        if (!desktop() || !desktop()->running())
+            GTEST_SKIP() << "no desktop for the windows: " << (desktop() ? desktop()->missing() : QString()).toStdString();
+        startMainMenu();
+        // A window manager just started may not yet frame the first window mapped: the main
+        // menu shown again is.
+        if (!comesTrue([this] { return framed(mainMenu.get()); })) {
+            mainMenu->hide();
+            mainMenu->showForm();
+        }
+    }
+
+    static FormWindow *form(WindowName name) { return &app::windows().form(name); }
+
+    // Whether the condition comes true while the window system's events are handled (the
+    // window manager frames, places and activates the windows in its own time).
+    static bool comesTrue(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 10'000); }
+
+    // A wait that only shortens when the condition comes true early: the outcome that follows
+    // holds either way, in a sound program.
+    static void waitAWhileFor(const std::function<bool()> &condition) { (void)QTest::qWaitFor(condition, 3'000); }
+
+    // On the screen in the frame the window manager gave it.
+    static bool framed(const QWidget *window)
+    {
+        return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed()
+               && window->frameGeometry() != window->geometry();
+    }
+    static std::string shown(const QRect &outer)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height()).toStdString();
+    }
+
+    // The window framed and standing as `outer`, frame included; false (and said) when it does not.
+    static ::testing::AssertionResult standsAs(const QWidget *window, const QRect &outer)
+    {
+        if (comesTrue([&] { return framed(window) && window->frameGeometry() == outer; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << window->objectName().toStdString() << " stands at "
+                                             << shown(window->frameGeometry()) << ", not " << shown(outer)
+                                             << (window->isVisible() ? "" : ", hidden")
+                                             << (window->windowHandle() && window->windowHandle()->isExposed() ? "" : ", not exposed")
+                                             << (window->frameGeometry() != window->geometry() ? "" : ", without a frame");
+    }
+
+    // The user's click at the middle of the control, on the screen, once the window is in front
+    // (the active one) as the user sees it, unless the click is meant for a window behind.
+    enum class Window { InFront, AnyWhere };
+    static void userClick(const QWidget *window, const char *name, Window where = Window::InFront)
+    {
+        const auto *control = window->findChild<QWidget *>(QLatin1StringView(name));
+        ASSERT_NE(control, nullptr) << name;
+        ASSERT_TRUE(comesTrue([window, where] {
+            return framed(window) && (where == Window::AnyWhere || activeOnTheDesktop(window));
+        })) << name;
+        const QPoint at = control->mapToGlobal(control->rect().center());
+        ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        QTest::qWait(0);
+    }
+
+    // The window the window manager made the active one.
+    static bool activeOnTheDesktop(const QWidget *window)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+        return tool.waitForFinished(10'000)
+               && tool.readAllStandardOutput().trimmed() == QByteArray::number(static_cast<qulonglong>(window->winId()));
+    }
+    static void type(QWidget *window, const char *name, const QString &keys)
+    {
+        auto *box = window->findChild<QLineEdit *>(QLatin1StringView(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->setFocus();
+        QTest::keyClicks(box, keys);
+    }
+
+    // The window where the main menu stands: the main windows' size, in the middle of the screen.
+    QRect homePlace() const
+    {
+        const QRect area = mainMenu->screen()->availableGeometry();
+        const QSize outer(twips(FormWindow::MainWidthTwips), twips(FormWindow::MainHeightTwips));
+        return {QPoint(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2),
+                outer};
+    }
+};
+
+} // namespace
+
+// Residential Load Calculation and Branch Duct Sizing opened and left again and again: the main
+// menu, the worksheets and the customer window stand at the same place and size every time, the
+// main windows 640 x 480 with their frames, where the main menu is.
+TEST_F(WindowsOnTheDesktop, EachWindowOpensAtTheSamePlaceAndSizeEveryTime)
+{
+    const QRect home = homePlace();
+    ASSERT_TRUE(standsAs(mainMenu.get(), home)) << "at start";
+    FormWindow *customer = form(WindowName::CustomerJob);
+    QRect customerPlace;
+    for (int time = 1; time <= 3; ++time) {
+        for (const auto &[command, worksheet] : {std::pair("Command1", WindowName::LoadWorksheet),
+                                                 std::pair("Command2", WindowName::DuctWorksheet)}) {
+            userClick(mainMenu.get(), command);
+            EXPECT_TRUE(standsAs(form(worksheet), home)) << nameOf(worksheet).toStdString() << " opening " << time;
+            ASSERT_TRUE(comesTrue([&] { return framed(customer); })) << time;
+            if (customerPlace.isNull()) {
+                customerPlace = customer->frameGeometry();
+                EXPECT_EQ(customerPlace.size(), QSize(twips(6300), twips(4755)))
+                    << shown(customerPlace);
+            }
+            EXPECT_TRUE(standsAs(customer, customerPlace)) << "opening " << time;
+            userClick(customer, "cmdCancel"); // Main Menu
+            EXPECT_TRUE(standsAs(mainMenu.get(), home)) << "back from " << nameOf(worksheet).toStdString() << " " << time;
+        }
+    }
+}
+
+// A saved job's payback page, its Customer button, then its Print: the print dialog opens over the
+// customer window. The customer window brought forward as a task bar brings it (the window
+// manager asked to activate it) and its Worksheet clicked: no worksheet comes back enabled or over
+// the dialog, whose Exit Print the next click reaches.
+TEST_F(WindowsOnTheDesktop, TheJobsPrintDialogStaysOverTheWindowsItHoldsUp)
+{
+    userClick(mainMenu.get(), "Command5"); // Payback Analysis
+    FormWindow *customer = form(WindowName::CustomerJob);
+    FormWindow *payback = form(WindowName::PaybackWorksheet);
+    // Where the customer window stands once placed beside the worksheet.
+    const auto customerInPlace = [&] {
+        return framed(customer) && customer->isActiveWindow()
+               && customer->frameGeometry().topLeft()
+                      == QPoint(twips(payback->leftTwips() + 1675), twips(payback->topTwips() + 825));
+    };
+    ASSERT_TRUE(comesTrue(customerInPlace)) << shown(customer->frameGeometry());
+    type(customer, "txtCustomername", QStringLiteral("Marlow"));
+    userClick(customer, "ImgGotoWorksheet");
+    ASSERT_TRUE(comesTrue([&] { return framed(payback) && payback->isEnabled() && !customer->isVisible(); }))
+        << shownTexts().join(QStringLiteral(" | ")).toStdString() << " customer " << customer->isVisible()
+        << " payback " << framed(payback) << payback->isEnabled() << " image "
+        << customer->findChild<QWidget *>(QStringLiteral("ImgGotoWorksheet"))->isVisible();
+    const std::pair<const char *, const char *> typed[] = {
+        {"txtStandardName", "Acme 80"},    {"txtStandardPrice", "2000"}, {"txtStandardCoolingCost", "300"},
+        {"txtStandardHeatingCost", "500"}, {"txtHiEFFName", "Acme 95"},  {"txtHiEFFPrice", "3000"},
+        {"txtHiEFFCoolingCost", "200"},    {"txtHiEFFHeatingCost", "350"}};
+    for (const auto &[name, keys] : typed)
+        type(payback, name, QLatin1String(keys));
+    userClick(payback, "ImgCalc");
+    userClick(payback, "ImgSaveJob");
+    ASSERT_TRUE(comesTrue([] { return !app::windows().document().isUnsaved(); })) << "the job saved";
+
+    userClick(payback, "cmdCustomerInfo");
+    ASSERT_TRUE(comesTrue(customerInPlace));
+    // The payback page in front again, as a click on its free part brings it, and its Print.
+    ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(payback->winId())}));
+    ASSERT_TRUE(comesTrue([&] { return payback->isActiveWindow(); }));
+    userClick(payback, "cmdPrint");
+    FormWindow *dialog = form(WindowName::OpenJobPrint);
+    ASSERT_TRUE(comesTrue([&] { return framed(dialog) && dialog->isActiveWindow(); }));
+    ASSERT_FALSE(payback->isEnabled());
+
+    // The customer window asked forward: the window manager may give it the activation for a
+    // moment, or give it to the dialog at once; either way the click that follows finds the
+    // dialog over the job's windows, or the customer window taking no click.
+    ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QString::number(customer->winId())}));
+    waitAWhileFor([&] { return activeOnTheDesktop(customer); });
+    userClick(customer, "ImgGotoWorksheet", Window::AnyWhere);
+    waitAWhileFor([&] { return activeOnTheDesktop(dialog); });
+    EXPECT_FALSE(payback->isEnabled()) << "the worksheet waits for the dialog";
+    EXPECT_TRUE(dialog->isVisible());
+
+    userClick(dialog, "Command1", Window::AnyWhere); // Exit Print
+    EXPECT_TRUE(comesTrue([&] { return !dialog->isVisible() && payback->isEnabled(); }))
+        << "Exit Print was out of reach";
+}
+
+} // namespace hk::test
