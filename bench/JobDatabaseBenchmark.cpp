@@ -93,7 +93,7 @@ void ReadJob(benchmark::State &state)
     const QString path = jobsFile(jobs);
     Database::open(path, OpenMode::Shared).hasTable(QStringLiteral("Projects")); // the first open, not timed
     for (auto _ : state) {
-        const std::optional<jobstore::JobRead> read = jobstore::readJob(path, chosenJob(jobs), std::nullopt);
+        const std::optional<jobstore::JobRead> read = jobstore::readJob(path, chosenJob(jobs), std::nullopt, {});
         if (!read)
             state.SkipWithError("the job is not there");
         else if (read->job.room(1).isEmptySlot())
