@@ -197,7 +197,7 @@ TEST_F(JobListPrintDialogTest, JobsOfOneCustomerAreToldApartByNumberDateAndQuali
 
     // As wide as the view asks for the texts it shows: nothing cut.
     for (const int column : {0, 2, 3})
-        EXPECT_LE(grid()->sizeHintForColumn(column), grid()->columnWidth(column)) << column;
+        EXPECT_LE(static_cast<QAbstractItemView *>(grid())->sizeHintForColumn(column), grid()->columnWidth(column)) << column;
     int shown = 0;
     for (int column = 0; column < 4; ++column)
         shown += grid()->columnWidth(column);

@@ -233,7 +233,7 @@ TEST_F(ProgramMaintenance, JobsOfOneCustomerAreToldApartByNumberDateAndQuality)
     EXPECT_EQ(grid()->item(2, 3)->text(), "Normal") << "the quality the job opens with";
     // As wide as the view asks for the texts it shows: nothing cut.
     for (const int column : {0, 2, 3})
-        EXPECT_LE(grid()->sizeHintForColumn(column), grid()->columnWidth(column)) << column;
+        EXPECT_LE(static_cast<QAbstractItemView *>(grid())->sizeHintForColumn(column), grid()->columnWidth(column)) << column;
     int right = 0;
     for (int column = 0; column < 4; ++column)
         right += grid()->columnWidth(column);
