@@ -26,10 +26,22 @@
 #include <QTableView>
 #include <algorithm>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace hk::reports {
 
 namespace {
+
+// Freed memory stays with the process until the allocator is asked to give it back: the sort's
+// keys of every job, and a closed dialog's list, would otherwise stay as the next opening's.
+void giveBackFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 const QString Instructions = QStringLiteral(
     "To print, click on a job to select it. Then click on the check boxes to select the items you want to "
@@ -139,6 +151,7 @@ void JobListPrintDialog::onUnload(bool &cancel)
     m_jobs.reset();
     m_chosen.reset();
     textGridModel(m_ui.GridJobs)->clear();
+    giveBackFreedMemory();
     emit mainMenuEnabledRequested(true);
 }
 
@@ -161,6 +174,7 @@ void JobListPrintDialog::FillGrid()
         showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, jobDatabase)));
     }
     m_jobs = jobs;
+    giveBackFreedMemory();
     // The jobs from the first row on. The list keeps each job's number and place; a row's texts
     // are read when the view first shows it, and kept while the list is.
     QTableView *grid = m_ui.GridJobs;
