@@ -2,12 +2,14 @@
 
 #include "platform/AppError.h"
 #include "platform/AttemptLeftovers.h"
+#include "platform/ContentsReplacement.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/SqlNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace hk::jobstore {
@@ -123,9 +125,17 @@ void storeChange(Database &db, std::int64_t jobNumber, std::int64_t change)
         db.execute(QStringLiteral("INSERT INTO %1 (\"JobNumber\", \"Change\") VALUES (?1, ?2)").arg(changesTable()), values);
 }
 
+std::int64_t nextChange(std::int64_t change)
+{
+    // The number after the largest is the smallest: every number the job held since it last was
+    // is behind it, so no reader holds it (this program counts up from 0, and never stores a
+    // number below 0 but here).
+    return change == std::numeric_limits<std::int64_t>::max() ? std::numeric_limits<std::int64_t>::min() : change + 1;
+}
+
 void moveChangeOn(Database &db, std::int64_t jobNumber)
 {
-    storeChange(db, jobNumber, storedChange(db, jobNumber) + 1);
+    storeChange(db, jobNumber, nextChange(storedChange(db, jobNumber)));
 }
 
 QStringList changeTableFaults(const Database &db)
@@ -191,26 +201,20 @@ std::optional<LayoutConversion> convertFromLayoutOne(const QString &path)
         if (fileLayout(reader) != 1)
             return std::nullopt;
     }
-    // A copy an attempt cut short left of the file as it is now serves again: repeated kills
-    // cost one copy, not one each.
-    CopyBeforeWrite copy(path);
+    // The change numbers added where the file lies (replaceContents: a copy an attempt cut short
+    // left of the file as it is now serves again, and a kill once the file is converted leaves the
+    // note that names the copy).
     LayoutConversion result;
-    result.database = copy.database();
-    // A kill once the file is converted leaves the note that names the copy; without a temporary
-    // folder the conversion goes on all the same.
-    std::optional<PrivateFolder> noted;
-    try {
-        noted.emplace(QStringLiteral("conversion"), QStringLiteral("the conversion's note"));
-        noted->noteChange(result.database, copy.name());
-    } catch (const AppError &) {
-    }
-    Database db = Database::open(path, OpenMode::Shared);
-    Transaction transaction = db.transaction();
-    copy.checkUnchanged(db);
-    addJobChangesTable(db);
-    db.execute(QStringLiteral("PRAGMA user_version = %1").arg(CurrentJobLayout));
-    transaction.commit();
-    result.backup = copy.keep();
+    ContentsChange change;
+    change.kind = QStringLiteral("conversion");
+    change.purpose = QStringLiteral("the conversion's note");
+    change.edit = [](Database &db) {
+        addJobChangesTable(db);
+        db.execute(QStringLiteral("PRAGMA user_version = %1").arg(CurrentJobLayout));
+    };
+    const ReplacedContents replaced = replaceContents(path, change).value();
+    result.database = replaced.database;
+    result.backup = replaced.backup;
     result.outcome = LayoutConversion::Outcome::Converted;
     result.fileLayout = 1;
     return result;

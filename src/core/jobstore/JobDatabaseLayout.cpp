@@ -9,6 +9,7 @@
 #include "platform/AttemptLeftovers.h"
 #include "platform/DamagedDatabase.h"
 #include "platform/ErrorExplanation.h"
+#include "platform/ContentsReplacement.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/SqlNames.h"
 
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <stdio.h>
 
 namespace hk::jobstore {
 
@@ -139,30 +141,6 @@ public:
 private:
     Database &m_db;
     bool m_open = false;
-};
-
-// The dated copy of an unchanged file would only be in the way. One that was there already (an
-// attempt cut short made it) stays: another may have named it.
-class CopyKeptOnSuccess {
-public:
-    CopyKeptOnSuccess(QString copy, bool made) : m_copy(std::move(copy)), m_kept(!made) {}
-    ~CopyKeptOnSuccess()
-    {
-        if (!m_kept)
-            QFile::remove(m_copy);
-    }
-    const QString &name() const { return m_copy; }
-    const QString &keep()
-    {
-        m_kept = true;
-        return m_copy;
-    }
-    CopyKeptOnSuccess(const CopyKeptOnSuccess &) = delete;
-    CopyKeptOnSuccess &operator=(const CopyKeptOnSuccess &) = delete;
-
-private:
-    QString m_copy;
-    bool m_kept = false;
 };
 
 const QString Earlier = QStringLiteral("earlier");
@@ -358,6 +336,78 @@ std::optional<AppError> unwritableLayout(const QString &path)
     return std::nullopt;
 }
 
+// The file of the earlier layout attached to the new file's connection as `earlier`, for as long
+// as this lives.
+class EarlierAttached {
+public:
+    EarlierAttached(Database &db, const QString &file) : m_db(db)
+    {
+        m_db.execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(Earlier), {FieldValue(file)});
+    }
+    ~EarlierAttached()
+    {
+        try {
+            m_db.execute(QStringLiteral("DETACH DATABASE %1").arg(Earlier));
+        } catch (const AppError &) {
+        }
+    }
+    EarlierAttached(const EarlierAttached &) = delete;
+    EarlierAttached &operator=(const EarlierAttached &) = delete;
+
+private:
+    Database &m_db;
+};
+
+// The new file (main) made from the attached file of the earliest layout, inside the caller's
+// transaction: its other tables as they are, every job's rooms moved into the room table and read
+// back, the change numbers' table and the layout. False when a job's rooms stopped it (damaged, or
+// read back differently), which `result` then says.
+bool fillCurrentLayout(Database &converted, LayoutConversion &result)
+{
+    converted.forEachRow(QStringLiteral("PRAGMA %1.page_size").arg(Earlier), {}, [&](const QList<FieldValue> &row) {
+        converted.execute(QStringLiteral("PRAGMA main.page_size = %1").arg(row.at(0).integer()));
+    });
+
+    QList<std::pair<QString, std::int64_t>> tables;
+    converted.forEachRow(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY rowid").arg(Earlier),
+                         {}, [&](const QList<FieldValue> &row) {
+                             if (const std::optional<std::int64_t> job = roomTableJob(row.at(0).text()))
+                                 tables.append({row.at(0).text(), *job});
+                         });
+    copyOtherTables(converted);
+    converted.execute(roomsTableDefinition());
+    for (const auto &[table, job] : tables) {
+        bool readDifferently = false;
+        const bool stopped = stoppedByDamage(result, job, [&] {
+            const EarlierRooms rooms = earlierRooms(converted, table);
+            moveRooms(converted, table, rooms, job);
+            readDifferently = roomsReadDifferently(converted, table, rooms, job) != 0;
+        });
+        if (stopped)
+            return false;
+        if (readDifferently) {
+            result.outcome = LayoutConversion::Outcome::ReadDifferently;
+            result.damagedJob = QString::number(job);
+            return false;
+        }
+    }
+    addJobChangesTable(converted);
+    converted.execute(QStringLiteral("PRAGMA main.user_version = %1").arg(CurrentJobLayout));
+    result.jobs = tables.size();
+    return true;
+}
+
+// The converted file's jobs that have no room.
+QStringList jobsWithoutRooms(const Database &converted)
+{
+    QStringList jobs;
+    converted.forEachRow(QStringLiteral("SELECT JobNumber FROM main.Projects WHERE JobNumber IS NOT NULL AND JobNumber "
+                                        "NOT IN (SELECT %1 FROM main.%2) ORDER BY JobNumber")
+                             .arg(quotedColumn(RoomsJobColumn), quotedColumn(RoomsTable)),
+                         {}, [&](const QList<FieldValue> &row) { jobs << row.at(0).text(); });
+    return jobs;
+}
+
 } // namespace
 
 JobLayout layoutOf(const Database &db)
@@ -368,100 +418,52 @@ JobLayout layoutOf(const Database &db)
 LayoutConversion convertToCurrentLayout(const QString &path)
 {
     LayoutConversion result;
-    const Database original = Database::open(path, OpenMode::Shared);
-    result.database = original.path();
-    // Only a file to convert needs the private folder: one that needs nothing is read without it.
-    result.fileLayout = layoutVersion(original);
-    if (const auto outcome = outcomeUnconverted(layoutFor(result.fileLayout, hasJobList(original, QStringLiteral("main"))))) {
-        result.outcome = *outcome;
-        return result;
+    {
+        const Database original = Database::open(path, OpenMode::Shared);
+        result.database = original.path();
+        // Only a file to convert needs the private folder: one that needs nothing is read without it.
+        result.fileLayout = layoutVersion(original);
+        if (const auto outcome = outcomeUnconverted(layoutFor(result.fileLayout, hasJobList(original, QStringLiteral("main"))))) {
+            result.outcome = *outcome;
+            return result;
+        }
     }
     // Layout 1 only lacks the change numbers, which are added where the file lies.
     if (std::optional<LayoutConversion> fromLayoutOne = convertFromLayoutOne(path))
         return *fromLayoutOne;
-    // The file in the new layout is made in a private folder, through a connection of its own to
-    // which the file of the earlier layout is attached, and copied over it whole at the end.
-    const PrivateFolder folder(QStringLiteral("conversion"), QStringLiteral("the converted job database"));
-    Database converted = Database::create(folder.filePath(QStringLiteral("converted.db")));
-    converted.execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(Earlier), {FieldValue(result.database)});
-    struct Detach {
-        Database &db;
-        ~Detach()
+    // The file in the new layout is made in the replacement's private folder, through a connection
+    // of its own to which the file of the earlier layout is attached, and replaces its contents
+    // whole at the end (replaceContents: the dated copy, the read lock, the write).
+    ContentsChange change;
+    change.kind = QStringLiteral("conversion");
+    change.purpose = QStringLiteral("the converted job database");
+    change.build = [&](const Database &, const PrivateFolder &folder) -> std::optional<Database> {
+        Database converted = Database::create(folder.filePath(QStringLiteral("converted.db")));
         {
-            try {
-                db.execute(QStringLiteral("DETACH DATABASE %1").arg(Earlier));
-            } catch (const AppError &) {
-            }
-        }
-    } detach{converted};
-
-    std::uint32_t counter = 0;
-    std::optional<CopyKeptOnSuccess> backup;
-    {
+        // Detached before the file is handed back, so nothing of the earlier file stays attached.
+        const EarlierAttached earlier(converted, result.database);
         ConversionTransaction transaction(converted);
         // Read again under the lock: another program may have changed the file meanwhile.
         converted.forEachRow(QStringLiteral("PRAGMA %1.user_version").arg(Earlier), {},
                              [&](const QList<FieldValue> &row) { result.fileLayout = int(row.at(0).integer()); });
         if (const auto outcome = outcomeUnconverted(layoutFor(result.fileLayout, hasJobList(converted, Earlier)))) {
             result.outcome = *outcome;
-            return result;
+            return std::nullopt;
         }
         if (result.fileLayout == 0)
             refuseTakenRoomsName(converted, Earlier, result.database);
-        // Nobody commits to the file while this read lock is held: its counter, its copy and the
-        // rows read are the same file.
-        counter = changeCounter(original);
-        const QString kept = unchangedDatedCopy(original, result.database);
-        backup.emplace(kept.isEmpty() ? makeDatedCopy(converted, result.database, Earlier) : kept, kept.isEmpty());
-        converted.forEachRow(QStringLiteral("PRAGMA %1.page_size").arg(Earlier), {}, [&](const QList<FieldValue> &row) {
-            converted.execute(QStringLiteral("PRAGMA main.page_size = %1").arg(row.at(0).integer()));
-        });
-
-        QList<std::pair<QString, std::int64_t>> tables;
-        converted.forEachRow(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY rowid").arg(Earlier),
-                             {}, [&](const QList<FieldValue> &row) {
-                                 if (const std::optional<std::int64_t> job = roomTableJob(row.at(0).text()))
-                                     tables.append({row.at(0).text(), *job});
-                             });
-        copyOtherTables(converted);
-        converted.execute(roomsTableDefinition());
-        for (const auto &[table, job] : tables) {
-            bool readDifferently = false;
-            const bool stopped = stoppedByDamage(result, job, [&] {
-                const EarlierRooms rooms = earlierRooms(converted, table);
-                moveRooms(converted, table, rooms, job);
-                readDifferently = roomsReadDifferently(converted, table, rooms, job) != 0;
-            });
-            if (stopped)
-                return result;
-            if (readDifferently) {
-                result.outcome = LayoutConversion::Outcome::ReadDifferently;
-                result.damagedJob = QString::number(job);
-                return result;
-            }
-        }
-        addJobChangesTable(converted);
-        converted.execute(QStringLiteral("PRAGMA main.user_version = %1").arg(CurrentJobLayout));
+        if (!fillCurrentLayout(converted, result))
+            return std::nullopt;
         transaction.commit();
-        result.jobs = tables.size();
-        converted.forEachRow(QStringLiteral("SELECT JobNumber FROM main.Projects WHERE JobNumber IS NOT NULL AND JobNumber "
-                                            "NOT IN (SELECT %1 FROM main.%2) ORDER BY JobNumber")
-                                 .arg(quotedColumn(RoomsJobColumn), quotedColumn(RoomsTable)),
-                             {}, [&](const QList<FieldValue> &row) { result.jobsWithoutRooms << row.at(0).text(); });
-    }
-
-    // The file is replaced in one transaction under its write lock, unless someone wrote to it
-    // since it was read. A kill once it is replaced leaves the note that names the copy.
-    folder.noteChange(result.database, backup->name());
-    Database target = Database::open(result.database, OpenMode::Shared);
-    const QString file = result.database;
-    target.overwriteWith(converted, [&] {
-        if (changeCounter(target) != counter)
-            throw AppError(err::FileInUse,
-                           QStringLiteral("'%1' was changed by another user while it was being converted.").arg(file));
-    });
+        result.jobsWithoutRooms = jobsWithoutRooms(converted);
+        }
+        return converted;
+    };
+    const std::optional<ReplacedContents> replaced = replaceContents(result.database, change);
+    if (!replaced)
+        return result;
     result.outcome = LayoutConversion::Outcome::Converted;
-    result.backup = backup->keep();
+    result.backup = replaced->backup;
     return result;
 }
 
@@ -511,6 +513,10 @@ void tellConversionsBy(Tell tell)
 
 Database openJobDatabase(const QString &path, OpenMode mode)
 {
+    // A file found damaged is written by nothing but its repair: a save, a deletion or a new
+    // number would spread the damage, and the repair's copy would no longer be the file as found.
+    if (mode != OpenMode::ReadOnly)
+        refuseWritingIfKnownDamaged(path);
     Database db = Database::open(path, mode);
     const int version = layoutVersion(db);
     switch (layoutFor(version, hasJobList(db, QStringLiteral("main")))) {
@@ -609,17 +615,41 @@ namespace {
 // left in the earliest layout, its conversion at the next opening would leave that job without
 // rooms until a second repair. The line told; empty when it was not converted (it then stays as
 // it was recovered, and converts when next opened).
+// The recovered file is the repair's own, in its private folder, and no other program knows it: it
+// gets no dated copy, no private folder or note of its own. The new layout is made beside it, under
+// a name the folder's removal knows (PrivateFolder::filePath), and then takes its name, so the
+// folder holds one copy of the jobs when the repair replaces the file and is left as found after.
 QString convertedRecovery(const QString &recovered)
 {
+    const QString converted = QFileInfo(recovered).dir().filePath(QStringLiteral("converted.db"));
+    const auto removeConverted = [&] {
+        QFile::remove(converted + QStringLiteral("-journal"));
+        QFile::remove(converted);
+    };
     try {
         {
             const Database db = Database::open(recovered, OpenMode::ReadOnly);
             if (layoutOf(db) != JobLayout::Earlier || layoutVersion(db) != 0)
                 return {};
         }
-        if (convertToCurrentLayout(recovered).outcome != LayoutConversion::Outcome::Converted)
+        LayoutConversion result;
+        result.database = recovered;
+        bool filled = false;
+        {
+            Database db = Database::create(converted);
+            const EarlierAttached earlier(db, recovered);
+            ConversionTransaction transaction(db);
+            refuseTakenRoomsName(db, Earlier, recovered);
+            filled = fillCurrentLayout(db, result);
+            if (filled)
+                transaction.commit();
+        }
+        if (!filled || ::rename(QFile::encodeName(converted).constData(), QFile::encodeName(recovered).constData()) != 0) {
+            removeConverted();
             return {};
+        }
     } catch (const AppError &) {
+        removeConverted();
         return {};
     }
     return QStringLiteral("The file was of an earlier layout (a table of rooms a job): the repaired file has this "
@@ -632,31 +662,28 @@ RepairReport repairJobDatabase(const QString &path, const QStringList &positiona
 {
     if (const std::optional<AppError> refusal = unwritableLayout(path))
         throw *refusal;
-    RecoveredCopy copy = recoverDatabase(path, positionalTables);
-    if (!copy.needed()) {
+    RepairReport report = repairDatabase(path, positionalTables, [](const QString &recoveredFile, RepairReport &repair) {
+        const QList<TableRecovery> &tables = repair.tables;
+        if (std::any_of(tables.cbegin(), tables.cend(), [](const TableRecovery &table) { return table.lostRows(); }))
+            repair.lost = lostJobsAndRooms(repair.database, recoveredFile);
+        QStringList restored;
+        if (const QString converted = convertedRecovery(recoveredFile); !converted.isEmpty())
+            restored << converted;
+        // What the recovered file lacks is given back in it, before it replaces the damaged one:
+        // the damaged file's dated copy is the one copy.
+        Database recovered = Database::open(recoveredFile, OpenMode::Shared);
+        Transaction writing = recovered.transaction();
+        repair.restored = restored + restoreJobFileGaps(recovered);
+        writing.commit();
+    });
+    if (report.sound()) {
         // A sound file may still lack a part of its layout, or a job its rooms: given back where
         // the file lies, after its dated copy.
-        RepairReport report = copy.report();
         const RestoredJobFile restored = restoreJobFile(report.database);
         report.restored = restored.restored;
         report.backup = restored.backup;
-        return report;
     }
-    const QList<TableRecovery> &tables = copy.report().tables;
-    if (std::any_of(tables.cbegin(), tables.cend(), [](const TableRecovery &table) { return table.lostRows(); }))
-        copy.nameLosses(lostJobsAndRooms(copy.report().database, copy.recoveredFile()));
-    QStringList restored;
-    if (const QString converted = convertedRecovery(copy.recoveredFile()); !converted.isEmpty())
-        restored << converted;
-    {
-        // What the recovered file lacks is given back in it, before it replaces the damaged one:
-        // the damaged file's dated copy is the one copy.
-        Database recovered = Database::open(copy.recoveredFile(), OpenMode::Shared);
-        Transaction writing = recovered.transaction();
-        copy.nameRestored(restored + restoreJobFileGaps(recovered));
-        writing.commit();
-    }
-    return applyRecoveredCopy(std::move(copy));
+    return report;
 }
 
 AppError explainedJobDatabaseFailure(const AppError &error, const QString &path)

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -629,7 +630,7 @@ void Database::copyTo(const QString &newFile, const QString &schema) const
     }
 }
 
-void Database::overwriteWith(const Database &source, const std::function<void()> &whileLocked)
+void Database::writeContentsOf(const Database &source, const std::function<void()> &whileLocked)
 {
     const SqliteConnection &target = connection();
     refuseWriteIfReadOnly(true);
@@ -697,12 +698,130 @@ private:
 };
 } // namespace
 
-void Database::overwriteUnreadable(const QString &path, const Database &source,
+namespace {
+
+constexpr int JournalPageSize = 512;
+constexpr qint64 PendingByte = 0x40000000; // SQLite never writes the page that holds it
+// Bytes a write: few writes, and no more than SQLite's own file layer writes at once (a page).
+constexpr int WriteChunk = 64 * 1024;
+
+void putBigEndian(char *at, std::uint32_t value)
+{
+    at[0] = static_cast<char>(value >> 24);
+    at[1] = static_cast<char>(value >> 16);
+    at[2] = static_cast<char>(value >> 8);
+    at[3] = static_cast<char>(value);
+}
+
+// SQLite's check of a journal page: its nonce and every 200th byte from the end.
+std::uint32_t journalChecksum(std::uint32_t nonce, const char *page)
+{
+    std::uint32_t sum = nonce;
+    for (int i = JournalPageSize - 200; i > 0; i -= 200)
+        sum += static_cast<unsigned char>(page[i]);
+    return sum;
+}
+
+[[noreturn]] void throwWriteFailure(int rc, const QString &what)
+{
+    throwSqliteError(nullptr, rc, what);
+}
+
+// A file SQLite's file layer has open for the journal, closed when it goes.
+class JournalFile {
+public:
+    JournalFile(sqlite3_vfs *vfs, const char *name) : m_vfs(vfs), m_storage(static_cast<size_t>(vfs->szOsFile))
+    {
+        m_file = reinterpret_cast<sqlite3_file *>(m_storage.data());
+        int flags = 0;
+        const int rc = vfs->xOpen(vfs, name, m_file,
+                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_MAIN_JOURNAL,
+                                  &flags);
+        if (rc != SQLITE_OK || !m_file->pMethods) {
+            m_file->pMethods = nullptr;
+            throwWriteFailure(rc == SQLITE_OK ? SQLITE_CANTOPEN : rc, QStringLiteral("Making the rollback journal"));
+        }
+    }
+    ~JournalFile() { close(); }
+    void close()
+    {
+        if (m_file->pMethods)
+            m_file->pMethods->xClose(m_file);
+        m_file->pMethods = nullptr;
+    }
+    sqlite3_file *get() const { return m_file; }
+    JournalFile(const JournalFile &) = delete;
+    JournalFile &operator=(const JournalFile &) = delete;
+
+private:
+    sqlite3_vfs *m_vfs;
+    std::vector<char> m_storage;
+    sqlite3_file *m_file = nullptr;
+};
+
+void writeOrThrow(sqlite3_file *file, const QByteArray &bytes, qint64 offset, const QString &what)
+{
+    const int rc = file->pMethods->xWrite(file, bytes.constData(), static_cast<int>(bytes.size()), offset);
+    if (rc != SQLITE_OK)
+        throwWriteFailure(rc, what);
+}
+
+QByteArray readOrThrow(sqlite3_file *file, qint64 offset, int length, const QString &what)
+{
+    QByteArray bytes(length, '\0');
+    const int rc = file->pMethods->xRead(file, bytes.data(), length, offset);
+    // A read past the end fills with zeros and says so: the last page's padding.
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+        throwWriteFailure(rc, what);
+    return bytes;
+}
+
+// The rollback journal of SQLite's own form that gives the file back its `size` bytes: a header,
+// then each 512-byte page with its number and check. Written, then synced with its folder.
+void writeJournalOf(sqlite3_file *file, qint64 size, sqlite3_file *journal)
+{
+    const std::uint32_t pages = static_cast<std::uint32_t>((size + JournalPageSize - 1) / JournalPageSize);
+    std::uint32_t nonce = 0;
+    sqlite3_randomness(sizeof nonce, &nonce);
+    QByteArray header(JournalPageSize, '\0');
+    static const unsigned char magic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    std::memcpy(header.data(), magic, sizeof magic);
+    putBigEndian(header.data() + 8, pages);   // records that follow
+    putBigEndian(header.data() + 12, nonce);
+    putBigEndian(header.data() + 16, pages);  // the file's length, in pages
+    putBigEndian(header.data() + 20, JournalPageSize); // sector
+    putBigEndian(header.data() + 24, JournalPageSize); // page
+    const QString what = QStringLiteral("Writing the rollback journal");
+    writeOrThrow(journal, header, 0, what);
+    constexpr int Record = 4 + JournalPageSize + 4;
+    constexpr std::uint32_t PagesAWrite = WriteChunk / JournalPageSize;
+    qint64 at = JournalPageSize;
+    for (std::uint32_t first = 1; first <= pages; first += PagesAWrite) {
+        const std::uint32_t count = std::min(PagesAWrite, pages - first + 1);
+        const QByteArray old = readOrThrow(file, qint64(first - 1) * JournalPageSize,
+                                           static_cast<int>(count * JournalPageSize), QStringLiteral("Reading the file"));
+        QByteArray records(static_cast<qsizetype>(count) * Record, '\0');
+        for (std::uint32_t i = 0; i < count; ++i) {
+            char *record = records.data() + qsizetype(i) * Record;
+            const char *page = old.constData() + qsizetype(i) * JournalPageSize;
+            putBigEndian(record, first + i);
+            std::memcpy(record + 4, page, JournalPageSize);
+            putBigEndian(record + 4 + JournalPageSize, journalChecksum(nonce, page));
+        }
+        writeOrThrow(journal, records, at, what);
+        at += records.size();
+    }
+    if (const int rc = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL); rc != SQLITE_OK)
+        throwWriteFailure(rc, what);
+}
+
+} // namespace
+
+void Database::writeOverUnreadable(const QString &path, const Database &source,
                                    const std::function<void(const Database &file)> &whileLocked)
 {
-    const SqliteConnection &from = source.connection();
-    SqliteStatement pages(from, QStringLiteral("PRAGMA page_count"));
-    if (!pages.step() || pages.column(0).integer() < 1)
+    const qint64 newSize = source.fileSize();
+    if (newSize < 512)
         throw AppError(err::NotADatabase, QStringLiteral("There is nothing to copy from '%1'.").arg(source.path()));
 
     // A connection of its own that has run nothing: its pager has read no byte of the file yet.
@@ -710,21 +829,53 @@ void Database::overwriteUnreadable(const QString &path, const Database &source,
     target.m_path = existingFile(path);
     target.m_connection = openConnection(target.m_path, SQLITE_OPEN_READWRITE);
     sqlite3 *handle = target.m_connection->handle();
+    if (sqlite3_db_readonly(handle, "main") == 1)
+        throw AppError(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     sqlite3_file *file = openFileOf(handle);
+    sqlite3_vfs *vfs = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_VFS_POINTER, &vfs) != SQLITE_OK || !vfs)
+        throw AppError(err::CannotOpen, QStringLiteral("The database file is not open."));
+    const char *journalName = sqlite3_filename_journal(sqlite3_db_filename(handle, "main"));
     const ExclusiveFileLock lock(file);
+    // A journal that would play back (its first byte not zero) is left for SQLite's next open to
+    // play back, never overwritten; one that would not (empty: a write killed as it made it) is
+    // nothing, and goes, as SQLite's next write would take its name.
+    int journalThere = 0;
+    if (vfs->xAccess(vfs, journalName, SQLITE_ACCESS_EXISTS, &journalThere) != SQLITE_OK || journalThere)
+        throw AppError(err::FileInUse, QStringLiteral("'%1' has a rollback journal beside it.").arg(target.m_path),
+                       failureExplanation(err::FileInUse, target.m_path));
+    vfs->xDelete(vfs, journalName, 0);
     if (whileLocked)
         whileLocked(target);
-    // Emptied, the file is a database of no table that the backup's transaction can open; a
-    // crash in that transaction rolls back to the empty file.
-    if (file->pMethods->xTruncate(file, 0) != SQLITE_OK || file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) != SQLITE_OK)
-        throw AppError(err::CannotOpen, QStringLiteral("'%1' could not be emptied.").arg(target.m_path));
-    sqlite3_backup *backup = sqlite3_backup_init(handle, "main", from.handle(), "main");
-    if (!backup)
-        throwSqliteError(handle, sqlite3_errcode(handle), QStringLiteral("Replacing the database"));
-    const int stepped = stepBackup(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
-        throwBackupError(handle, stepped, finished, QStringLiteral("Replacing the database"));
+    sqlite3_int64 oldSize = 0;
+    if (const int rc = file->pMethods->xFileSize(file, &oldSize); rc != SQLITE_OK)
+        throwWriteFailure(rc, QStringLiteral("Reading the size of '%1'").arg(target.m_path));
+    if (oldSize >= PendingByte || newSize >= PendingByte)
+        throw AppError(err::CannotOpen, QStringLiteral("'%1' is too large to be written over in place.").arg(target.m_path));
+
+    JournalFile journal(vfs, journalName);
+    try {
+        writeJournalOf(file, oldSize, journal.get());
+    } catch (const AppError &) {
+        // Nothing of the file was written: the journal would only give back what is there.
+        journal.close();
+        vfs->xDelete(vfs, journalName, 0);
+        throw;
+    }
+    // From here a failure leaves the journal, which the next open of the file plays back.
+    const QString what = QStringLiteral("Writing '%1'").arg(target.m_path);
+    for (qint64 at = 0; at < newSize; at += WriteChunk)
+        writeOrThrow(file, source.fileBytes(at, static_cast<int>(std::min<qint64>(WriteChunk, newSize - at))), at, what);
+    if (oldSize > newSize) {
+        if (const int rc = file->pMethods->xTruncate(file, newSize); rc != SQLITE_OK)
+            throwWriteFailure(rc, what);
+    }
+    if (const int rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL); rc != SQLITE_OK)
+        throwWriteFailure(rc, what);
+    journal.close();
+    // Deleting the journal is the commit, as it is SQLite's.
+    if (const int rc = vfs->xDelete(vfs, journalName, 1); rc != SQLITE_OK)
+        throwWriteFailure(rc, what);
 }
 
 qint64 Database::fileSize() const

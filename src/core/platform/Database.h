@@ -192,20 +192,6 @@ public:
     // there): a consistent snapshot taken under a read lock with SQLite's backup API. A copy that
     // fails is removed again; one cut short by a crash rolls back to an empty file.
     void copyTo(const QString &newFile, const QString &schema = QStringLiteral("main")) const;
-    // Overwrites this database with the pages of another in one transaction under this file's
-    // write lock, so other connections keep their handles and see the new contents: no file is
-    // renamed or removed. `whileLocked` runs once the lock is held and before anything is
-    // written; its throw abandons the copy and leaves the file as it was.
-    void overwriteWith(const Database &source, const std::function<void()> &whileLocked = {});
-    // The same for a file SQLite cannot read as a database at all (its header destroyed), which no
-    // transaction can open: its exclusive lock is taken as SQLite takes it, so other programs'
-    // connections wait; `whileLocked` then gets a connection that reads its bytes (fileBytes) and
-    // may throw to leave it as it was; then the file is emptied and written with the source's pages
-    // in one transaction still under that lock. Same file, owner and permissions. A failure after
-    // `whileLocked` leaves it empty (a database of no table), never half written.
-    static void overwriteUnreadable(const QString &path, const Database &source,
-                                    const std::function<void(const Database &file)> &whileLocked = {});
-
     // The file's bytes as they lie on disk, read through this connection's own open file: no other
     // descriptor of a database file is ever opened while SQLite has it open, since closing one
     // would drop every lock this process holds on the file. Fewer bytes come back at the end of
@@ -214,6 +200,22 @@ public:
     qint64 fileSize() const;
 
 private:
+    // The two ways the file's contents are written over, for ContentsReplacement.h alone, which
+    // makes the dated copy, checks and names the outcome. `whileLocked` runs once this file's
+    // exclusive lock is held and before anything is written; its throw leaves the file as it was.
+    // A file SQLite reads: the source's pages in one SQLite transaction under its rollback journal.
+    void writeContentsOf(const Database &source, const std::function<void()> &whileLocked);
+    // A file SQLite cannot read as a database (its header destroyed, cut short): its exclusive lock
+    // taken as SQLite takes it; a rollback journal of SQLite's own form holding its every byte is
+    // written and synced, then the source's pages over the old ones, the file cut to their length
+    // and synced, and the journal deleted. A failure or a kill before that deletion leaves the
+    // journal, which SQLite's next open of the file plays back: the old bytes come back (a length
+    // not a whole number of 512-byte sectors with zeros to the next one). Same file, owner and
+    // permissions, never emptied.
+    static void writeOverUnreadable(const QString &path, const Database &source,
+                                    const std::function<void(const Database &file)> &whileLocked);
+    friend class ContentsWriter;
+
     const SqliteConnection &connection() const;
     // A statement of this database; one that would write through a read-only open throws
     // ReadOnly (3027).

@@ -1,6 +1,7 @@
 #include "platform/DatabaseMaintenance.h"
 
 #include "platform/AttemptLeftovers.h"
+#include "platform/ContentsReplacement.h"
 #include "platform/Database.h"
 #include "platform/ErrorExplanation.h"
 #include "platform/FilePaths.h"
@@ -162,16 +163,23 @@ bool holdsTheFile(const Database &db, const QString &copy)
     const qint64 size = db.fileSize();
     if (size == 0) // an empty file's copy is a database of no table, a page long
         return holdsTheSameRows(db, copy);
-    return QFileInfo(copy).size() == size && (holdsTheBytes(db, copy) || holdsTheSameRows(db, copy));
+    return holdsTheBytes(db, copy) || (QFileInfo(copy).size() == size && holdsTheSameRows(db, copy));
 }
 
 } // namespace
 
-bool holdsTheBytes(const Database &db, const QString &copy)
+bool holdsTheBytes(const Database &db, const QString &copy, BytesCompared compared)
 {
     const qint64 size = db.fileSize();
     QFile read(copy); // a dated copy no connection of this program has open
-    return read.size() == size && read.open(QIODevice::ReadOnly) && sameBytes(db, read, size);
+    const qint64 copySize = read.size();
+    const qint64 padded = (copySize + 511) / 512 * 512;
+    if (size != copySize && (compared == BytesCompared::Exactly || size != padded))
+        return false;
+    if (!read.open(QIODevice::ReadOnly) || !sameBytes(db, read, copySize))
+        return false;
+    const QByteArray tail = db.fileBytes(copySize, static_cast<int>(size - copySize));
+    return tail.size() == size - copySize && tail.count('\0') == tail.size();
 }
 
 void removeDeadPartCopies(const QString &file)
@@ -198,10 +206,26 @@ void removeDeadPartCopies(const QStringList &files)
     }
 }
 
+namespace {
+
+// A copy as the program makes one: a regular file of this user with no other name (its dated name
+// was given to the file it wrote), so neither a link nor another name of the data file itself.
+bool isProgramCopy(const QString &copy, const QString &file)
+{
+    struct stat info {}, data {};
+    if (::lstat(QFile::encodeName(copy).constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1
+        || info.st_uid != ::geteuid())
+        return false;
+    return ::stat(QFile::encodeName(file).constData(), &data) != 0 || data.st_dev != info.st_dev
+           || data.st_ino != info.st_ino;
+}
+
+} // namespace
+
 QString unchangedDatedCopy(const Database &db, const QString &file)
 {
     for (const QString &copy : copiesBeside(file, false, namesBeside(file)))
-        if (holdsTheFile(db, copy))
+        if (isProgramCopy(copy, file) && holdsTheFile(db, copy))
             return copy;
     return {};
 }
@@ -288,48 +312,6 @@ QString incompleteFileBeside(const QString &file)
 bool syncFileToDisk(const QString &path)
 {
     return syncToDisk(path, QFileInfo(path).isDir() ? O_RDONLY | O_DIRECTORY : O_RDONLY);
-}
-
-CopyBeforeWrite::CopyBeforeWrite(const QString &path)
-{
-    // The copy under a read lock (SQLite copies from no connection that is writing): nobody
-    // commits meanwhile, so the copy is the file as the counter names it.
-    Database reader = Database::open(path, OpenMode::ReadOnly);
-    Transaction read = reader.transaction();
-    copyUnderReadLock(reader);
-}
-
-CopyBeforeWrite::CopyBeforeWrite(const Database &reader)
-{
-    copyUnderReadLock(reader);
-}
-
-void CopyBeforeWrite::copyUnderReadLock(const Database &reader)
-{
-    m_database = reader.path();
-    m_counter = changeCounter(reader);
-    const DatedCopy copy = datedCopyOfUnchanged(reader, m_database);
-    m_copy = copy.name;
-    m_made = copy.made;
-}
-
-CopyBeforeWrite::~CopyBeforeWrite()
-{
-    if (m_made && !m_kept)
-        QFile::remove(m_copy); // the file is as it was: its copy would only be in the way
-}
-
-void CopyBeforeWrite::checkUnchanged(const Database &db) const
-{
-    if (changeCounter(db) != m_counter)
-        throw AppError(err::FileInUse, QStringLiteral("'%1' was changed by another program meanwhile.").arg(m_database),
-                       failureExplanation(err::FileInUse, m_database));
-}
-
-const QString &CopyBeforeWrite::keep()
-{
-    m_kept = true;
-    return m_copy;
 }
 
 std::uint32_t changeCounter(const Database &db)
@@ -549,51 +531,14 @@ RepairRefused::RepairRefused(RepairReport report, QStringList reasons)
 {
 }
 
-RecoveredCopy::RecoveredCopy() = default;
-RecoveredCopy::~RecoveredCopy()
-{
-    if (!m_backup.isEmpty())
-        QFile::remove(m_backup); // never applied: the database was not touched
-}
-RecoveredCopy::RecoveredCopy(RecoveredCopy &&other) noexcept
-    : m_report(std::move(other.m_report)), m_folder(std::move(other.m_folder)), m_recovered(std::move(other.m_recovered)),
-      m_backup(std::exchange(other.m_backup, QString())), m_keptBackup(std::move(other.m_keptBackup)),
-      m_changeCounter(other.m_changeCounter)
-{
-}
-RecoveredCopy &RecoveredCopy::operator=(RecoveredCopy &&other) noexcept
-{
-    if (this != &other) {
-        if (!m_backup.isEmpty())
-            QFile::remove(m_backup);
-        m_report = std::move(other.m_report);
-        m_folder = std::move(other.m_folder);
-        m_recovered = std::move(other.m_recovered);
-        m_backup = std::exchange(other.m_backup, QString());
-        m_keptBackup = std::move(other.m_keptBackup);
-        m_changeCounter = other.m_changeCounter;
-    }
-    return *this;
-}
+namespace {
 
-RecoveredCopy recoverDatabase(const QString &path, const QStringList &positionalTables)
+// Every row the damaged file's pages still give, recovered into the new file `recovered` and
+// checked; throws RepairRefused when the recovered file must not replace the damaged one.
+void recoverInto(const Database &damaged, const QString &recovered, const QStringList &positionalTables,
+                 RepairReport &report)
 {
-    RecoveredCopy copy;
-    copy.m_report.database = existingFile(path);
-    const QString file = copy.m_report.database;
-    Database damaged = Database::open(file, OpenMode::Shared);
-    // A read transaction for the whole recovery: nobody commits to the file while it is read, so
-    // the recovered rows and the dated copy hold it as it stands. (A write lock would keep the
-    // backup API from reading it.)
-    damaged.execute(QStringLiteral("BEGIN"));
-    copy.m_report.problems = damaged.integrityProblems();
-    if (copy.m_report.sound())
-        return copy;
-    copy.m_changeCounter = changeCounter(damaged);
-
-    copy.m_folder = std::make_unique<PrivateFolder>(QStringLiteral("repair"), QStringLiteral("the recovered copy"));
-    copy.m_recovered = copy.m_folder->filePath(QStringLiteral("recovered.db"));
-    Database fresh = Database::create(copy.m_recovered);
+    Database fresh = Database::create(recovered);
     // The new file takes the old one's page size before it holds anything.
     damaged.forEachRow(QStringLiteral("PRAGMA page_size"), {}, [&](const QList<FieldValue> &row) {
         fresh.execute(QStringLiteral("PRAGMA page_size = %1").arg(row.at(0).integer()));
@@ -612,7 +557,7 @@ RecoveredCopy recoverDatabase(const QString &path, const QStringList &positional
             reasons << QStringLiteral("The table %1 cannot be made again.").arg(object.name);
             continue;
         }
-        copy.m_report.tables << recoverTable(pages, fresh, object.name, object.rootPage);
+        report.tables << recoverTable(pages, fresh, object.name, object.rootPage);
     }
     // Indexes after the rows, so they are built from what was recovered.
     for (const SchemaObject &object : schema) {
@@ -628,59 +573,38 @@ RecoveredCopy recoverDatabase(const QString &path, const QStringList &positional
         fresh.execute(QStringLiteral("PRAGMA user_version = %1").arg(row.at(0).integer()));
     });
     writing.commit();
-    reasons << checkRecovered(damaged, fresh, copy.m_report.tables, positionalTables);
+    reasons << checkRecovered(damaged, fresh, report.tables, positionalTables);
     if (!reasons.isEmpty())
-        throw RepairRefused(copy.m_report, reasons);
-
-    // A copy an earlier repair cut short made of the file as it still is serves this one too, and
-    // stays whatever becomes of this one.
-    const DatedCopy backup = datedCopyOfUnchanged(damaged, file);
-    copy.m_backup = backup.made ? backup.name : QString();
-    copy.m_keptBackup = backup.made ? QString() : backup.name;
-    return copy;
+        throw RepairRefused(report, reasons);
 }
 
-RepairReport applyRecoveredCopy(RecoveredCopy &&copy)
+} // namespace
+
+RepairReport repairDatabase(const QString &path, const QStringList &positionalTables, const RecoveryAmendment &amend)
 {
-    RepairReport report = copy.m_report;
-    if (report.sound())
+    RepairReport report;
+    // Something SQLite cannot read as a database at all is no file a repair can read rows from.
+    report.database = Database::open(existingFile(path), OpenMode::Shared).path();
+    ContentsChange change;
+    change.kind = QStringLiteral("repair");
+    change.purpose = QStringLiteral("the recovered copy");
+    change.build = [&](const Database &damaged, const PrivateFolder &folder) -> std::optional<Database> {
+        report.problems = damaged.integrityProblems();
+        if (report.sound())
+            return std::nullopt;
+        const QString recovered = folder.filePath(QStringLiteral("recovered.db"));
+        recoverInto(damaged, recovered, positionalTables, report);
+        if (amend)
+            amend(recovered, report);
+        return Database::open(recovered, OpenMode::ReadOnly);
+    };
+    const std::optional<ReplacedContents> replaced = replaceContents(report.database, change);
+    if (!replaced)
         return report;
-    const Database recovered = Database::open(copy.m_recovered, OpenMode::ReadOnly);
-    Database target = Database::open(report.database, OpenMode::Shared);
-    const std::uint32_t counter = copy.m_changeCounter;
-    const QString file = report.database;
-    bool writing = false;
-    try {
-        target.overwriteWith(recovered, [&] {
-            if (changeCounter(target) != counter)
-                throw AppError(err::FileInUse,
-                               QStringLiteral("'%1' was changed by another user while it was being repaired.").arg(file));
-            writing = true;
-        });
-    } catch (const AppError &) {
-        // Once the file may have been written, its damaged state is kept: the copy stays, unless
-        // the file is seen to be unchanged.
-        if (writing) {
-            bool unchanged = false;
-            try {
-                unchanged = changeCounter(target) == counter;
-            } catch (const AppError &) {
-            }
-            if (!unchanged)
-                copy.m_backup.clear();
-        }
-        throw;
-    }
-    // From here on the copy of the damaged file is the user's to keep.
-    report.backup = copy.m_backup.isEmpty() ? copy.m_keptBackup : std::exchange(copy.m_backup, QString());
+    report.backup = replaced->backup;
     report.replaced = true;
-    report.stillFound = target.integrityProblems();
+    report.stillFound = Database::open(report.database, OpenMode::Shared).integrityProblems();
     return report;
-}
-
-RepairReport repairDatabase(const QString &path, const QStringList &positionalTables)
-{
-    return applyRecoveredCopy(recoverDatabase(path, positionalTables));
 }
 
 } // namespace hk

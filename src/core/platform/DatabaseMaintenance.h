@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace hk {
@@ -57,12 +58,21 @@ QString makeDatedFileCopy(const QString &file);
 
 // A dated copy beside the file (of any day) that holds the file as `db`, its own connection, reads
 // it now, byte for byte but for the header's counters: what an attempt cut short after its
-// copy left. Empty text when there is none. Under a read transaction the file cannot change while
-// it is compared.
+// copy left. Only a copy the program made counts: a regular file of this user under a dated name,
+// not a link, no other name of the same file (the file itself or any other), so a name planted
+// beside the file never stands for its copy. Empty text when there is none. Under a read
+// transaction the file cannot change while it is compared.
 QString unchangedDatedCopy(const Database &db, const QString &file);
+
+enum class BytesCompared {
+    Exactly,
+    // A journal gives back whole 512-byte sectors: a file of another length comes back with zeros
+    // to the next one, and still holds its copy.
+    UpToSectorPadding,
+};
 // Whether the copy holds the bytes of the file `db` has open (but for the header's counters),
 // read through that connection's own file and running no statement: for a file SQLite cannot read.
-bool holdsTheBytes(const Database &db, const QString &copy);
+bool holdsTheBytes(const Database &db, const QString &copy, BytesCompared compared = BytesCompared::UpToSectorPadding);
 
 struct DatedCopy {
     QString name;
@@ -76,38 +86,6 @@ DatedCopy datedCopyOfUnchanged(const Database &db, const QString &file, const QS
 // The file change counter of the database header, which every committed write moves on, read
 // through the connection's own open file. Throws AppError.
 std::uint32_t changeCounter(const Database &db);
-
-// The dated copy of a file made before a write to it: under a read lock, with the file's change
-// counter then, which the write checks under its write lock (checkUnchanged), so the copy is the
-// file as the write found it. A copy made here is removed again unless kept; one that was there
-// already holding the file unchanged (datedCopyOfUnchanged) serves instead and is never removed.
-// Throws AppError as makeDatedCopy does.
-class CopyBeforeWrite {
-public:
-    explicit CopyBeforeWrite(const QString &path);
-    // The copy of the file `reader` holds under a read transaction of the caller's, which has read
-    // the file already: the copy and the counter are the file as those reads found it.
-    explicit CopyBeforeWrite(const Database &reader);
-    ~CopyBeforeWrite();
-    CopyBeforeWrite(const CopyBeforeWrite &) = delete;
-    CopyBeforeWrite &operator=(const CopyBeforeWrite &) = delete;
-
-    const QString &database() const { return m_database; } // the file, as found
-    const QString &name() const { return m_copy; }
-    // Throws FileInUse when the file was changed since the copy: the write must not go on.
-    void checkUnchanged(const Database &db) const;
-    // The write is done: the copy stays.
-    const QString &keep();
-
-private:
-    void copyUnderReadLock(const Database &reader);
-
-    QString m_database;
-    QString m_copy;
-    std::uint32_t m_counter = 0;
-    bool m_made = false;
-    bool m_kept = false;
-};
 
 struct CompactResult {
     QString database; // the file compacted
@@ -172,48 +150,21 @@ private:
     QStringList m_reasons;
 };
 
-// A damaged file's rows recovered into a new private file, checked and ready to be copied over
-// the damaged one. Holds the file and a dated copy of the damaged one until it is applied or
-// dropped (dropping it removes both: the database was not touched).
-class RecoveredCopy {
-public:
-    RecoveredCopy();
-    ~RecoveredCopy();
-    RecoveredCopy(RecoveredCopy &&) noexcept;
-    RecoveredCopy &operator=(RecoveredCopy &&) noexcept;
-
-    const RepairReport &report() const { return m_report; }
-    bool needed() const { return !m_report.sound(); }
-    // The recovered file, for the file's own routine to name what it lacks (RepairReport::lost).
-    const QString &recoveredFile() const { return m_recovered; }
-    void nameLosses(QStringList lost) { m_report.lost = std::move(lost); }
-    void nameRestored(QStringList restored) { m_report.restored = std::move(restored); }
-
-private:
-    friend RecoveredCopy recoverDatabase(const QString &, const QStringList &);
-    friend RepairReport applyRecoveredCopy(RecoveredCopy &&);
-
-    RepairReport m_report;
-    std::unique_ptr<PrivateFolder> m_folder;
-    QString m_recovered;
-    QString m_backup;     // made by this repair: removed unless applied
-    QString m_keptBackup; // there already, holding the file as it is: never removed
-    std::uint32_t m_changeCounter = 0; // the damaged file's, when it was read
-};
+// What the file's own routine does to the recovered file (`recovered`, in the repair's private
+// folder) before it replaces the damaged one: what it gives back in it, and what it names in the
+// report as lost or restored (RepairReport::lost, ::restored). The damaged file's dated copy stays
+// the one copy.
+using RecoveryAmendment = std::function<void(const QString &recovered, RepairReport &report)>;
 
 // Repairs a file in place: an integrity check first; a sound file is left untouched. A damaged
 // one has every row that can still be read recovered into a new file, page by page with each page
 // read once (PageRecovery.h), so the recovery ends whatever the damage. The new file is checked
 // (its own integrity check, and the `positionalTables` present, whose rows mean what they mean by
-// their place, with the same rows in the same order as before); a dated copy of the damaged file is
-// made; then the recovered file is copied over it with SQLite's backup API under its write lock.
-// The recovery holds a read lock on the file and the copy its write lock from start to end, so
-// another program's save waits for them (or gives up, and is then not stored). A file that
-// someone changed between the two is left alone (FileInUse). Throws AppError (RepairRefused after
-// a failed check), and then the file is as it was.
-RepairReport repairDatabase(const QString &path, const QStringList &positionalTables);
-// The two halves of repairDatabase.
-RecoveredCopy recoverDatabase(const QString &path, const QStringList &positionalTables);
-RepairReport applyRecoveredCopy(RecoveredCopy &&copy);
+// their place, with the same rows in the same order as before), amended (`amend`), and then
+// replaces the damaged file's contents (replaceContents, ContentsReplacement.h: the dated copy,
+// the read lock from the recovery to the copy, the write under the write lock only while the file
+// is still the one read). Throws AppError (RepairRefused after a failed check; ReplacementFailed
+// once the copy is made).
+RepairReport repairDatabase(const QString &path, const QStringList &positionalTables, const RecoveryAmendment &amend = {});
 
 } // namespace hk

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/AttemptLeftovers.h"
+#include "platform/ContentsReplacement.h"
 #include "platform/DamagedDatabase.h"
 #include "platform/Database.h"
 #include "platform/DatabaseMaintenance.h"
@@ -163,14 +164,12 @@ Carried carryTable(const Database &old, Database &rebuilt, const QString &table)
 // What of a file SQLite cannot read (its list of tables broken, a file cut short) its pages still
 // give: each table of the factory layout that they give whole, defined as the factory defines it,
 // takes the old rows in place of the factory's (PageRecovery.h). The rest stay the factory's.
-void carryFromPages(const QString &path, Database &rebuilt, RebuildReport &report)
+void carryFromPages(const Database &oldBytes, Database &rebuilt, RebuildReport &report)
 {
     QList<SchemaObject> tables;
-    std::optional<Database> file;
     std::optional<PageReader> pages;
     try {
-        file.emplace(Database::openPages(path));
-        pages.emplace(*file);
+        pages.emplace(oldBytes);
         tables = readableSchema(*pages);
     } catch (const AppError &) {
         // Not even a page size: nothing to carry.
@@ -240,73 +239,22 @@ void checkRebuilt(const Database &rebuilt, const QString &path, const QString &f
     throw AppError(err::NotADatabase, QStringLiteral("The rebuilt copy of '%1' fails its check.").arg(path), text);
 }
 
-// A file that SQLite cannot open at all: the factory copy with what its pages still give, made in
-// a private folder, then written over the file through SQLite under its exclusive lock, after the
-// dated copy of its bytes (one already there holding them serves): the same file, owner and
-// permissions, and other programs' connections wait for the write as for any other.
-RebuildReport rebuildInPlaceOfUnreadable(const QString &path, const QString &factoryCopy)
-{
-    RebuildReport report;
-    report.database = findFileNoCase(path);
-    if (report.database.isEmpty())
-        throw AppError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path),
-                       failureExplanation(err::FileNotFound, path));
-    refuseReadOnly(report.database);
-    const Database factory = openFactoryCopy(factoryCopy);
-    report.backup = unchangedDatedCopy(Database::openPages(report.database), report.database);
-    const bool copied = report.backup.isEmpty();
-    if (copied)
-        report.backup = makeDatedFileCopy(report.database);
-    bool emptied = false;
-    try {
-        const PrivateFolder folder(QStringLiteral("rebuild"), QStringLiteral("the rebuilt database"));
-        const QString newFile = folder.filePath(QFileInfo(report.database).fileName());
-        factory.copyTo(newFile);
-        Database rebuilt = Database::open(newFile, OpenMode::Exclusive);
-        carryFromPages(report.database, rebuilt, report);
-        checkRebuilt(rebuilt, report.database, factoryCopy);
-        Database::overwriteUnreadable(report.database, rebuilt, [&](const Database &file) {
-            // Rebuilt from the bytes the dated copy holds; others put there meanwhile stay.
-            if (!holdsTheBytes(file, report.backup))
-                throw AppError(err::FileInUse,
-                               QStringLiteral("'%1' was changed by another program while it was being rebuilt.").arg(report.database),
-                               failureExplanation(err::FileInUse, report.database));
-            emptied = true;
-        });
-    } catch (const AppError &) {
-        if (copied && !emptied)
-            QFile::remove(report.backup); // the file is as it was
-        throw;
-    }
-    return report;
-}
-
-// A write by another program between the rebuild's reads and its own write.
-class ChangedMeanwhile : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Tries enough for a few programs saving now and then; one that writes the file all the time
 // wins, and the rebuild is refused as a file in use.
 constexpr int MostRebuildAttempts = 3;
 
-// One rebuild: the old file read under one read lock, from its first read to its dated copy, so
-// that nobody commits meanwhile and the rows carried over and the copy kept are the file as it
-// stands then; the file overwritten under its write lock only while its change counter is still
-// the one read (CopyBeforeWrite), as a repair does.
-RebuildReport rebuildOnce(const QString &file, const Database &factory)
+// The rebuilt file, made in the replacement's private folder from the factory copy with the rows
+// `old` still gives: read through SQLite where it reads the file, else from its pages.
+Database rebuiltFrom(const Database &old, bool readable, const Database &factory, const PrivateFolder &folder,
+                     const QString &file, RebuildReport &report)
 {
-    RebuildReport report;
-    report.database = file;
-    const PrivateFolder folder(QStringLiteral("rebuild"), QStringLiteral("the rebuilt database"));
+    report = RebuildReport{file, {}, {}, {}, {}};
     const QString newFile = folder.filePath(QFileInfo(file).fileName());
     factory.copyTo(newFile);
     Database rebuilt = Database::open(newFile, OpenMode::Exclusive);
-    std::optional<CopyBeforeWrite> copy;
-    {
-        Database old = Database::open(file, OpenMode::ReadOnly);
-        Transaction reading = old.transaction();
+    if (!readable) {
+        carryFromPages(old, rebuilt, report);
+    } else {
         Transaction writing = rebuilt.transaction();
         for (const QString &table : rebuilt.tableNames()) {
             switch (carryTable(old, rebuilt, table)) {
@@ -322,25 +270,9 @@ RebuildReport rebuildOnce(const QString &file, const Database &factory)
             }
         }
         writing.commit();
-        checkRebuilt(rebuilt, file, factory.path());
-        // A copy an earlier rebuild, cut short, made of the file as it still is serves this one.
-        copy.emplace(old);
     }
-    Database target = Database::open(file, OpenMode::Shared);
-    bool changed = false;
-    target.overwriteWith(rebuilt, [&] {
-        try {
-            copy->checkUnchanged(target);
-        } catch (const AppError &) {
-            changed = true;
-        }
-        if (changed)
-            throw ChangedMeanwhile(QStringLiteral("'%1' was changed by another program while it was being rebuilt.")
-                                       .arg(file)
-                                       .toStdString());
-    });
-    report.backup = copy->keep();
-    return report;
+    checkRebuilt(rebuilt, file, factory.path());
+    return rebuilt;
 }
 
 } // namespace
@@ -441,27 +373,32 @@ QString factoryCopyProblem(const QString &factoryCopy)
 
 RebuildReport rebuildFromFactory(const QString &path, const QString &factoryCopy)
 {
-    QString file;
+    QString file = findFileNoCase(path);
     try {
-        // Opened to find the file and whether SQLite can read it; the reads are a transaction's.
-        file = Database::open(path, OpenMode::ReadOnly).path();
+        // Opened to find the file and whether SQLite can read it (a journal a killed write left is
+        // played back first).
+        file = Database::open(path, OpenMode::Shared).path();
     } catch (const AppError &error) {
         if (error.number() != err::NotADatabase)
             throw;
-        return rebuildInPlaceOfUnreadable(path, factoryCopy);
     }
+    if (file.isEmpty())
+        throw AppError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path),
+                       failureExplanation(err::FileNotFound, path));
     refuseReadOnly(file);
     const Database factory = openFactoryCopy(factoryCopy);
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return rebuildOnce(file, factory);
-        } catch (const ChangedMeanwhile &changed) {
-            // Another program wrote the file after it was read: its write stays, and the
-            // rebuild starts again from the file as it is now.
-            if (attempt == MostRebuildAttempts)
-                throw AppError(err::FileInUse, QString::fromUtf8(changed.what()), failureExplanation(err::FileInUse, file));
-        }
-    }
+    RebuildReport report;
+    ContentsChange change;
+    change.kind = QStringLiteral("rebuild");
+    change.purpose = QStringLiteral("the rebuilt database");
+    change.attempts = MostRebuildAttempts;
+    change.build = [&](const Database &old, const PrivateFolder &folder) -> std::optional<Database> {
+        // A file SQLite cannot read comes as its dated copy's bytes, which no statement reads.
+        const bool readsAsDatabase = old.path() == file;
+        return rebuiltFrom(old, readsAsDatabase, factory, folder, file, report);
+    };
+    report.backup = replaceContents(file, change).value().backup;
+    return report;
 }
 
 namespace {
@@ -499,22 +436,20 @@ int fillFromFactory(Database &recovered, const Database &factory, const QString 
 
 RepairReport repairProgramData(const QString &path, const QStringList &positionalTables, const QString &factoryCopy)
 {
-    RecoveredCopy copy = recoverDatabase(path, positionalTables);
-    if (copy.needed() && !factoryCopy.isEmpty()) {
+    if (factoryCopy.isEmpty())
+        return repairDatabase(path, positionalTables);
+    return repairDatabase(path, positionalTables, [&](const QString &recoveredFile, RepairReport &report) {
         const Database factory = openFactoryCopy(factoryCopy);
-        Database recovered = Database::open(copy.recoveredFile(), OpenMode::Shared);
+        Database recovered = Database::open(recoveredFile, OpenMode::Shared);
         Transaction writing = recovered.transaction();
-        QStringList restored;
-        for (const TableRecovery &table : copy.report().tables) {
+        for (const TableRecovery &table : report.tables) {
             if (!table.lostRows())
                 continue;
             if (const int rows = fillFromFactory(recovered, factory, table.table); rows > 0)
-                restored << QStringLiteral("%1: %2 rows it could not read, from the factory copy").arg(table.table).arg(rows);
+                report.restored << QStringLiteral("%1: %2 rows it could not read, from the factory copy").arg(table.table).arg(rows);
         }
         writing.commit();
-        copy.nameRestored(restored);
-    }
-    return applyRecoveredCopy(std::move(copy));
+    });
 }
 
 QString missingPartsText(const QString &path, const MissingParts &missing)

@@ -79,12 +79,13 @@ QString factoryCopyProblem(const QString &factoryCopy);
 // file must pass its check and hold the layout the program expects before it replaces anything;
 // a factory copy that is damaged or short is named as such (NotADatabase, its explanation saying
 // to reinstall). A file whose permissions forbid writing is left as it is (ReadOnly). The file is
-// changed in one transaction; a failure leaves it as it was (and removes nothing but the private
-// new file and a copy this rebuild made). A damaged file gives the tables that still read whole.
-// A file that cannot be read as a database at all (its first page destroyed) gives what its
-// pages still give whole and is overwritten with the new file through SQLite under its exclusive
-// lock (Database::overwriteUnreadable): the same file, with its owner and permissions, never
-// renamed. Throws AppError.
+// changed through replaceContents (ContentsReplacement.h): old bytes or the whole rebuilt file at
+// every moment, failed or killed; a failure says so only when the file is seen as it was, and
+// otherwise names the dated copy (ReplacementFailed). A damaged file gives the tables that still
+// read whole. A file that cannot be read as a database at all (its first page destroyed) gives
+// what its dated copy's pages still give whole, and is written over under its exclusive lock and
+// a rollback journal of its old bytes: the same file, with its owner and permissions, never
+// emptied, never renamed. Throws AppError.
 RebuildReport rebuildFromFactory(const QString &path, const QString &factoryCopy);
 
 // A damaged settings or design-data file repaired where it lies (repairDatabase,

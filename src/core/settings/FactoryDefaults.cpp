@@ -1,6 +1,7 @@
 #include "settings/FactoryDefaults.h"
 
 #include "platform/AppError.h"
+#include "platform/ContentsReplacement.h"
 #include "platform/Database.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/SqlNames.h"
@@ -127,57 +128,62 @@ RestoredDefaults restoreFactoryDefaults(const QString &settingsDatabase, const Q
     restored.designDatabase = working.path();
     const QString designFile = fileName(working.path());
     try {
-        // The contractor's own defaults are kept first: the restore's way back.
-        CopyBeforeWrite copy(working.path());
-        // The write lock first, so the rows paired are the rows written.
-        Transaction transaction = working.transaction();
-        copy.checkUnchanged(working);
-        QList<std::pair<TableRows, TableRows>> pairs;
-        for (const RestoredTable &table : restoredTables()) {
-            std::optional<TableRows> from = readRows(factory, table, reasons);
-            std::optional<TableRows> to = readRows(working, table, reasons);
-            if (from && to)
-                pairs.append({*from, *to});
-        }
-        if (!reasons.isEmpty())
-            throw DefaultsNotRestored(reasons, 0);
-
-        for (const auto &[from, to] : pairs) {
-            QStringList assignments;
-            for (const QString &column : to.columns)
-                assignments << column + QStringLiteral(" = ?");
-            const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                       .arg(sqlname::quoted(to.table), assignments.join(QLatin1String(", ")));
-            const QString readBack = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                         .arg(to.columns.join(QLatin1String(", ")), sqlname::quoted(to.table));
-            for (qsizetype row = 0; row < from.values.size(); ++row) {
-                working.execute(update, from.values.at(row) + QList<FieldValue>{to.rowids.at(row)});
-                // Success means every row holds its factory values, so each is read back.
-                bool holds = false;
-                working.forEachRow(readBack, {to.rowids.at(row)}, [&](const QList<FieldValue> &written) {
-                    holds = std::equal(written.begin(), written.end(), from.values.at(row).begin(), from.values.at(row).end(),
-                                       [](const FieldValue &a, const FieldValue &b) { return comparable(a) == comparable(b); });
-                });
-                if (!holds)
-                    reasons << QStringLiteral("%1: row %2 of %3 does not hold its factory values.")
-                                   .arg(designFile)
-                                   .arg(row + 1)
-                                   .arg(to.table);
-                restored.rows += 1;
-                restored.values += static_cast<int>(to.columns.size());
+        // The contractor's own defaults are kept first, the restore's way back, and the rows
+        // paired under the write lock are the rows written (replaceContents).
+        ContentsChange change;
+        change.kind = QStringLiteral("restore");
+        change.purpose = QStringLiteral("the restore's note");
+        change.edit = [&](Database &file) {
+            QList<std::pair<TableRows, TableRows>> pairs;
+            for (const RestoredTable &table : restoredTables()) {
+                std::optional<TableRows> from = readRows(factory, table, reasons);
+                std::optional<TableRows> to = readRows(file, table, reasons);
+                if (from && to)
+                    pairs.append({*from, *to});
             }
-        }
-        if (!reasons.isEmpty())
-            throw DefaultsNotRestored(reasons, 0);
-        transaction.commit();
-        restored.backup = copy.keep();
+            if (!reasons.isEmpty())
+                throw DefaultsNotRestored(reasons, 0);
+
+            for (const auto &[from, to] : pairs) {
+                QStringList assignments;
+                for (const QString &column : to.columns)
+                    assignments << column + QStringLiteral(" = ?");
+                const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                           .arg(sqlname::quoted(to.table), assignments.join(QLatin1String(", ")));
+                const QString readBack = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                             .arg(to.columns.join(QLatin1String(", ")), sqlname::quoted(to.table));
+                for (qsizetype row = 0; row < from.values.size(); ++row) {
+                    file.execute(update, from.values.at(row) + QList<FieldValue>{to.rowids.at(row)});
+                    // Success means every row holds its factory values, so each is read back.
+                    bool holds = false;
+                    file.forEachRow(readBack, {to.rowids.at(row)}, [&](const QList<FieldValue> &written) {
+                        holds = std::equal(written.begin(), written.end(), from.values.at(row).begin(),
+                                           from.values.at(row).end(),
+                                           [](const FieldValue &a, const FieldValue &b) { return comparable(a) == comparable(b); });
+                    });
+                    if (!holds)
+                        reasons << QStringLiteral("%1: row %2 of %3 does not hold its factory values.")
+                                       .arg(designFile)
+                                       .arg(row + 1)
+                                       .arg(to.table);
+                    restored.rows += 1;
+                    restored.values += static_cast<int>(to.columns.size());
+                }
+            }
+            if (!reasons.isEmpty())
+                throw DefaultsNotRestored(reasons, 0);
+        };
+        restored.backup = replaceContents(working.path(), change).value().backup;
     } catch (const AppError &error) {
         const QString reason =
             error.number() == err::ReadOnly
                 ? QStringLiteral("%1 cannot be written (error%2).").arg(working.path(), num::errorNumberText(error.number()))
                 : QStringLiteral("The factory defaults cannot be copied from %1 into %2 (error%3).")
                       .arg(factory.path(), working.path(), num::errorNumberText(error));
-        throw DefaultsNotRestored({reason}, error.number());
+        const auto *failed = dynamic_cast<const ReplacementFailed *>(&error);
+        throw DefaultsNotRestored(failed && !failed->leftAsItWas() ? QStringList{reason, howTheFileWasLeft(error, working.path())}
+                                                                   : QStringList{reason},
+                                  error.number());
     }
     return restored;
 }

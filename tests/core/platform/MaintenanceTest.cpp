@@ -9,9 +9,13 @@
 #include "support/TempDataFolder.h"
 
 #include "platform/AppError.h"
+#include "platform/AttemptLeftovers.h"
+#include "platform/ContentsReplacement.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
+#include "platform/FactoryRebuild.h"
+#include "platform/FilePaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +23,9 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace hk;
 
@@ -299,22 +305,24 @@ TEST_F(Maintenance, ARepairThatWouldMoveOrLoseAPositionalRowIsRefused)
     EXPECT_EQ(test::dumpDatabase(design).filter(QRegularExpression("^DEF")), defaults);
 }
 
-TEST_F(Maintenance, AFileChangedWhileItIsRecoveredIsNotReplaced)
+TEST_F(Maintenance, AnotherProgramCannotSaveWhileAFileIsRepaired)
 {
     fillJobs(10);
     test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "sqlite_autoindex_Projects_1").first());
-    RecoveredCopy copy = recoverDatabase(folder.jobsDatabase(), dbfile::positionalTables());
-    ASSERT_TRUE(copy.needed());
-    {
-        // Another machine saves meanwhile.
-        Database other = Database::open(folder.jobsDatabase());
-        other.execute("UPDATE JobNumber SET JobNumber = 500");
-    }
-    const QByteArray changed = test::fileBytes(folder.jobsDatabase());
-    EXPECT_EQ(errorNumberOf([&] { applyRecoveredCopy(std::move(copy)); }), err::FileInUse);
-    EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), changed);
-    copy = RecoveredCopy();
-    EXPECT_EQ(test::filesIn(folder.path()), databaseFilesOnly());
+    const int saved = Database::busyTimeout();
+    Database::setBusyTimeout(50);
+    int otherSave = 0;
+    const RepairReport report =
+        repairDatabase(folder.jobsDatabase(), dbfile::positionalTables(), [&](const QString &, RepairReport &) {
+            // Another machine saves between the recovery and the write: it waits, then gives up.
+            Database other = Database::open(folder.jobsDatabase());
+            otherSave = errorNumberOf([&] { other.execute("UPDATE JobNumber SET JobNumber = 500"); });
+        });
+    Database::setBusyTimeout(saved);
+    EXPECT_EQ(otherSave, err::FileInUse);
+    EXPECT_TRUE(report.replaced);
+    Database db = Database::open(folder.jobsDatabase());
+    EXPECT_NE(db.openQuery("SELECT JobNumber FROM JobNumber").field(0).integer(), 500);
 }
 
 TEST_F(Maintenance, RepairingWhileAnotherHolderHasTheFileWaitsAndGivesUp)
@@ -328,50 +336,53 @@ TEST_F(Maintenance, RepairingWhileAnotherHolderHasTheFileWaitsAndGivesUp)
     // Between the recovery and the copy: the copy waits for a reader, then gives up.
     test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "sqlite_autoindex_Projects_1").first());
     const QByteArray damaged = test::fileBytes(folder.jobsDatabase());
-    RecoveredCopy copy = recoverDatabase(folder.jobsDatabase(), {});
-    {
-        Database reader = Database::open(folder.jobsDatabase());
-        Transaction reading = reader.transaction();
-        EXPECT_EQ(errorNumberOf([&] { applyRecoveredCopy(std::move(copy)); }), err::FileInUse);
-    }
+    std::optional<Database> reader;
+    std::optional<Transaction> reading;
+    EXPECT_EQ(errorNumberOf([&] {
+                  repairDatabase(folder.jobsDatabase(), {}, [&](const QString &, RepairReport &) {
+                      reader = Database::open(folder.jobsDatabase());
+                      reading.emplace(reader->transaction());
+                  });
+              }),
+              err::FileInUse);
+    reading.reset();
+    reader.reset();
     Database::setBusyTimeout(saved);
     EXPECT_EQ(test::fileBytes(folder.jobsDatabase()), damaged);
+    EXPECT_EQ(databaseFilesIn(folder.path()), databaseFilesOnly()) << "a copy of a file left as it was stays";
 }
 
-TEST_F(Maintenance, OverwritingHoldsTheWriteLockBeforeItWritesAnythingAndKeepsTheFile)
+TEST_F(Maintenance, ReplacingContentsKeepsTheFileAndWritesNothingFromAnEmptySource)
 {
     fillJobs(4);
-    const QString other = folder.file("OTHER.MDB");
-    {
-        Database source = Database::open(folder.jobsDatabase(), OpenMode::ReadOnly);
-        source.copyTo(other);
-    }
     Database::create(folder.file("EMPTY.MDB"));
     const std::uint64_t identity = test::fileIdentity(folder.designDatabase());
     const QStringList jobs = test::dumpDatabase(folder.jobsDatabase());
-    const int saved = Database::busyTimeout();
-    Database::setBusyTimeout(50);
-    {
-        Database target = Database::open(folder.designDatabase());
-        const Database source = Database::open(other, OpenMode::ReadOnly);
-        // A file without a page would leave nothing behind.
-        EXPECT_EQ(errorNumberOf([&] { target.overwriteWith(Database::open(folder.file("EMPTY.MDB"))); }), err::NotADatabase);
-        // While the callback runs nobody else may even read, and its throw leaves the file alone.
-        const QStringList design = test::dumpDatabase(folder.designDatabase());
-        EXPECT_EQ(errorNumberOf([&] {
-                      target.overwriteWith(source, [&] {
-                          EXPECT_EQ(errorNumberOf([&] { test::dumpDatabase(folder.designDatabase()); }), err::FileInUse);
-                          throw AppError(err::FileInUse, "changed meanwhile");
-                      });
-                  }),
-                  err::FileInUse);
-        EXPECT_EQ(test::dumpDatabase(folder.designDatabase()), design);
-        target.overwriteWith(source);
+    const QStringList design = test::dumpDatabase(folder.designDatabase());
+    const auto replaceWith = [&](const QString &source) {
+        ContentsChange change;
+        change.kind = "test";
+        change.purpose = "a test";
+        change.build = [&](const Database &, const PrivateFolder &) -> std::optional<Database> {
+            return Database::open(source, OpenMode::ReadOnly);
+        };
+        return replaceContents(folder.designDatabase(), change);
+    };
+    // A file without a page would leave nothing behind: refused, the file as it was, no copy.
+    try {
+        replaceWith(folder.file("EMPTY.MDB"));
+        ADD_FAILURE() << "an empty source was written";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.number(), err::NotADatabase);
+        EXPECT_EQ(howTheFileWasLeft(error, "LOADDATA.MDB"), "The database LOADDATA.MDB was left as it was.");
     }
-    Database::setBusyTimeout(saved);
+    EXPECT_EQ(test::dumpDatabase(folder.designDatabase()), design);
+    EXPECT_EQ(test::filesIn(folder.path()), (QStringList{"EMPTY.MDB", "LINIFILE.MDB", "LOADDATA.MDB", "LPROJECTS.MDB"}));
+    const std::optional<ReplacedContents> replaced = replaceWith(folder.jobsDatabase());
+    ASSERT_TRUE(replaced);
     EXPECT_EQ(test::dumpDatabase(folder.designDatabase()), jobs);
     EXPECT_EQ(test::fileIdentity(folder.designDatabase()), identity);
-    EXPECT_EQ(errorNumberOf([&] { Database::open(other).copyTo(other); }), err::DatabaseExists);
+    EXPECT_EQ(test::dumpDatabase(replaced->backup), design);
 }
 
 TEST_F(Maintenance, RepairingSomethingThatIsNoDatabaseLeavesItAlone)
@@ -483,3 +494,64 @@ TEST_F(Maintenance, AFreePageWithOtherBytesLeavesTheFileAsItsCopyHoldsIt)
     EXPECT_TRUE(third.made);
     EXPECT_NE(third.name, first.name);
 }
+
+namespace {
+
+// A name planted under the dated copy's name is never taken for the copy: a link (hard or
+// symbolic) to the file itself, or to another file with the same bytes. The copy is made under
+// the next name, and what the planted name leads to is left as it was.
+TEST(DatedCopies, ALinkUnderTheDatedNameIsNeverTakenForTheCopy)
+{
+    test::TempDataFolder folder;
+    const QString file = folder.jobsDatabase();
+    const QString dated = datedCopyName(file, QDate::currentDate());
+    const QString usersFile = folder.file("users-own.bin");
+    const struct {
+        const char *name;
+        std::function<bool()> plant;
+    } cases[] = {
+        {"a hard link of the file", [&] { return ::link(QFile::encodeName(file), QFile::encodeName(dated)) == 0; }},
+        {"a symbolic link to the file", [&] { return QFile::link(file, dated); }},
+        {"a symbolic link to a user's file with its bytes",
+         [&] { return QFile::copy(file, usersFile) && QFile::link(usersFile, dated); }},
+        {"a hard link of a user's file with its bytes",
+         [&] { return QFile::copy(file, usersFile) && ::link(QFile::encodeName(usersFile), QFile::encodeName(dated)) == 0; }},
+    };
+    for (const auto &planted : cases) {
+        SCOPED_TRACE(planted.name);
+        for (const QString &name : test::filesIn(folder.path()))
+            if (!dbfile::all().contains(name))
+                QFile::remove(folder.file(name));
+        ASSERT_TRUE(planted.plant());
+        const QByteArray before = test::fileBytes(file);
+        Database db = Database::open(file, OpenMode::ReadOnly);
+        Transaction reading = db.transaction();
+        EXPECT_EQ(unchangedDatedCopy(db, file), QString());
+        const DatedCopy copy = datedCopyOfUnchanged(db, file);
+        EXPECT_TRUE(copy.made);
+        EXPECT_EQ(copy.name, datedCopyName(file, QDate::currentDate(), 2));
+        EXPECT_EQ(unchangedDatedCopy(db, file), copy.name) << "the program's own copy serves again";
+        EXPECT_EQ(test::fileBytes(file), before);
+    }
+}
+
+// A rebuild of a file SQLite cannot read, with a hard link of the file itself under the dated name:
+// the old bytes go to a copy of the program's own, never into the planted name's file.
+TEST(DatedCopies, ARebuildKeepsTheOldBytesInACopyOfItsOwnBesideAPlantedLink)
+{
+    test::TempDataFolder folder;
+    const QString file = folder.designDatabase();
+    QByteArray old = test::fileBytes(file);
+    old.replace(0, 16, QByteArray(16, 'x'));
+    test::writeFileBytes(file, old);
+    const QString dated = datedCopyName(file, QDate::currentDate());
+    ASSERT_EQ(::link(QFile::encodeName(file), QFile::encodeName(dated)), 0);
+    Database::closeKeptConnections();
+    const RebuildReport report =
+        rebuildFromFactory(file, joinPath(QStringLiteral(HK_FACTORY_DIR), dbfile::designData()));
+    EXPECT_EQ(report.backup, datedCopyName(file, QDate::currentDate(), 2));
+    EXPECT_EQ(test::fileBytes(report.backup), old) << "no file holds the old bytes";
+    EXPECT_TRUE(checkProgramData(file).sound());
+}
+
+} // namespace

@@ -1,10 +1,12 @@
 #include "support/FaultyFileSystem.h"
 
 #include "platform/AppError.h"
+#include "support/ChildProcess.h"
 
 #include <QFileInfo>
 #include <QStringList>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,8 +20,11 @@ sqlite3_vfs g_faulty;
 sqlite3_io_methods g_methods;
 std::atomic<int> g_count{0};
 std::atomic<int> g_failAt{0};
+std::atomic<int> g_killAt{0};
 std::atomic<bool> g_lasting{false};
 std::atomic<bool> g_failed{false};
+std::atomic<int> g_kind{-1}; // the kind of operation counted; -1: every kind
+QString g_countedFolder;     // empty: every file
 QStringList g_protected;
 FaultyFileSystem::Watcher g_watcher;
 
@@ -38,9 +43,15 @@ void tell(FileOperation operation, const char *name)
         g_watcher(operation, name ? QString::fromUtf8(name) : QString());
 }
 
-bool failNow()
+bool failNow(FileOperation operation, const char *name)
 {
+    if (g_kind.load() >= 0 && g_kind.load() != static_cast<int>(operation))
+        return false;
+    if (!g_countedFolder.isEmpty() && (!name || QFileInfo(QString::fromUtf8(name)).absolutePath() != g_countedFolder))
+        return false;
     const int n = ++g_count;
+    if (n == g_killAt.load())
+        std::_Exit(KilledExitCode); // as a kill: nothing of the operation after this goes on
     const int at = g_failAt.load();
     if (at > 0 && (n == at || (g_lasting && n > at))) {
         g_failed = true;
@@ -53,22 +64,22 @@ int fileClose(sqlite3_file *file) { return real(file)->pMethods->xClose(real(fil
 int fileRead(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
 {
     tell(FileOperation::Read, faulty(file)->name);
-    return failNow() ? SQLITE_IOERR_READ : real(file)->pMethods->xRead(real(file), buffer, amount, offset);
+    return failNow(FileOperation::Read, faulty(file)->name) ? SQLITE_IOERR_READ : real(file)->pMethods->xRead(real(file), buffer, amount, offset);
 }
 int fileWrite(sqlite3_file *file, const void *buffer, int amount, sqlite3_int64 offset)
 {
     tell(FileOperation::Write, faulty(file)->name);
-    return failNow() ? SQLITE_IOERR_WRITE : real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
+    return failNow(FileOperation::Write, faulty(file)->name) ? SQLITE_IOERR_WRITE : real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
 }
 int fileTruncate(sqlite3_file *file, sqlite3_int64 size)
 {
     tell(FileOperation::Truncate, faulty(file)->name);
-    return failNow() ? SQLITE_IOERR_TRUNCATE : real(file)->pMethods->xTruncate(real(file), size);
+    return failNow(FileOperation::Truncate, faulty(file)->name) ? SQLITE_IOERR_TRUNCATE : real(file)->pMethods->xTruncate(real(file), size);
 }
 int fileSync(sqlite3_file *file, int flags)
 {
     tell(FileOperation::Sync, faulty(file)->name);
-    return failNow() ? SQLITE_IOERR_FSYNC : real(file)->pMethods->xSync(real(file), flags);
+    return failNow(FileOperation::Sync, faulty(file)->name) ? SQLITE_IOERR_FSYNC : real(file)->pMethods->xSync(real(file), flags);
 }
 int fileSize(sqlite3_file *file, sqlite3_int64 *size) { return real(file)->pMethods->xFileSize(real(file), size); }
 int fileLock(sqlite3_file *file, int lock) { return real(file)->pMethods->xLock(real(file), lock); }
@@ -92,7 +103,7 @@ int vfsOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags,
     wrapper->base.pMethods = nullptr;
     wrapper->name = name;
     tell(FileOperation::Open, name);
-    if (failNow())
+    if (failNow(FileOperation::Open, name))
         return SQLITE_CANTOPEN;
     if ((flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE) && isProtected(name))
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
@@ -105,7 +116,7 @@ int vfsOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags,
 int vfsDelete(sqlite3_vfs *, const char *name, int syncDir)
 {
     tell(FileOperation::Delete, name);
-    return failNow() ? SQLITE_IOERR_DELETE : g_real->xDelete(g_real, name, syncDir);
+    return failNow(FileOperation::Delete, name) ? SQLITE_IOERR_DELETE : g_real->xDelete(g_real, name, syncDir);
 }
 int vfsAccess(sqlite3_vfs *, const char *name, int flags, int *out) { return g_real->xAccess(g_real, name, flags, out); }
 int vfsFullPathname(sqlite3_vfs *, const char *name, int size, char *out)
@@ -167,7 +178,10 @@ void install()
 FaultyFileSystem::FaultyFileSystem()
 {
     g_failAt = 0;
+    g_killAt = 0;
     g_count = 0;
+    g_kind = -1;
+    g_countedFolder.clear();
     g_failed = false;
     g_protected.clear();
     install();
@@ -176,6 +190,7 @@ FaultyFileSystem::FaultyFileSystem()
 FaultyFileSystem::~FaultyFileSystem()
 {
     g_watcher = nullptr;
+    g_countedFolder.clear();
     sqlite3_vfs_unregister(&g_faulty);
     sqlite3_vfs_register(g_real, 1);
     g_protected.clear();
@@ -183,13 +198,31 @@ FaultyFileSystem::~FaultyFileSystem()
 
 void FaultyFileSystem::failAt(int operation, bool lasting)
 {
+    g_kind = -1;
     g_count = 0;
     g_failed = false;
     g_lasting = lasting;
     g_failAt = operation;
 }
 
+void FaultyFileSystem::failAt(FileOperation kind, int operation, bool lasting)
+{
+    failAt(operation, lasting);
+    g_kind = static_cast<int>(kind);
+}
+
+void FaultyFileSystem::countOnlyIn(const QString &folder)
+{
+    g_countedFolder = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
+}
+
 void FaultyFileSystem::heal() { g_failAt = 0; }
+
+void FaultyFileSystem::killAt(int operation)
+{
+    g_count = 0;
+    g_killAt = operation;
+}
 int FaultyFileSystem::count() const { return g_count.load(); }
 bool FaultyFileSystem::hasFailed() const { return g_failed.load(); }
 
@@ -226,6 +259,48 @@ void failEachStep(FaultyFileSystem &files, const std::function<void()> &reset, c
             steps = n;
     }
     EXPECT_GT(steps, 5) << "the operation never ran through, or took hardly a step";
+}
+
+void killEachStep(const QString &routine, const QStringList &arguments, const std::function<void()> &reset,
+                  const std::function<void(bool finished, int step)> &check)
+{
+    constexpr int MostSteps = 5000;
+    constexpr int ChildTimeoutMs = 120000;
+    int steps = 0;
+    for (int n = 1; n < MostSteps && steps == 0; ++n) {
+        reset();
+        bool killed = true;
+        int exitCode = 0;
+        {
+            // Gone, with its own temporary folder, before the check.
+            const std::unique_ptr<QProcess> child = startChild(routine, arguments + QStringList{QString::number(n)});
+            EXPECT_TRUE(child->waitForFinished(ChildTimeoutMs)) << "step " << n;
+            exitCode = child->exitCode();
+            killed = child->exitStatus() != QProcess::NormalExit || exitCode == KilledExitCode;
+        }
+        if (!killed) {
+            EXPECT_EQ(exitCode, 0) << "the operation failed on its own at step " << n;
+            steps = n;
+        }
+        check(!killed, n);
+    }
+    EXPECT_GT(steps, 5) << "the operation never ran through, or took hardly a step";
+}
+
+int runKilledAtStep(const QStringList &arguments, const std::function<void(const QStringList &)> &operation)
+{
+    bool read = false;
+    const int step = arguments.value(arguments.size() - 1).toInt(&read);
+    if (!read)
+        return 3;
+    FaultyFileSystem files;
+    files.killAt(step);
+    try {
+        operation(arguments.mid(0, arguments.size() - 1));
+    } catch (...) {
+        return 2;
+    }
+    return 0;
 }
 
 } // namespace hk::test

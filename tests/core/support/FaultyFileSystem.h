@@ -13,11 +13,15 @@
 //     }
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace hk::test {
 
 enum class FileOperation { Open, Read, Write, Truncate, Sync, Delete };
+
+// The exit code of a process FaultyFileSystem::killAt ended.
+inline constexpr int KilledExitCode = 137;
 
 class FaultyFileSystem {
 public:
@@ -29,9 +33,17 @@ public:
     // Counting starts again; the n-th operation from now (1 is the next) fails: an open, read,
     // write, truncate, sync or delete. `lasting` fails every one after it too, as a disk gone away.
     void failAt(int operation, bool lasting = false);
+    // The same, counting only operations of one kind (the n-th write, sync or truncate from now).
+    void failAt(FileOperation kind, int operation, bool lasting = false);
+    // Only operations on files in this folder (a data folder: the file replaced, its journal and its
+    // dated copy) are counted and failed; an empty text counts every file again.
+    void countOnlyIn(const QString &folder);
     // No more failures; counting goes on.
     void heal();
-    // Operations since the last failAt.
+    // Counting starts again; at the n-th operation from now the process ends at once, as a kill
+    // would end it (exit code KilledExitCode), before the operation is done.
+    void killAt(int operation);
+    // Operations since the last failAt or killAt (of its kind, when it named one).
     int count() const;
     // Whether a failure was handed out since the last failAt.
     bool hasFailed() const;
@@ -53,5 +65,15 @@ public:
 // the step that failed. Expects the operation to take more than a few steps.
 void failEachStep(FaultyFileSystem &files, const std::function<void()> &reset, const std::function<void()> &operation,
                   const std::function<void(bool succeeded, int step)> &check, bool lasting);
+
+// Runs the child routine (support/ChildProcess.h) once killed at each of its file operations in
+// turn, the step given as its last argument, until it runs through. Before each run `reset` puts
+// the files back; after it `check` gets whether the child ran through and the step it was killed
+// at. The routine calls runKilledAtStep.
+void killEachStep(const QString &routine, const QStringList &arguments, const std::function<void()> &reset,
+                  const std::function<void(bool finished, int step)> &check);
+// In the child: runs `operation` with the arguments but the last, its process ended at the step
+// the last one names. Returns the child's exit code: 0 when it ran through, 2 when it failed.
+int runKilledAtStep(const QStringList &arguments, const std::function<void(const QStringList &)> &operation);
 
 } // namespace hk::test

@@ -179,7 +179,8 @@ bool runAndTell(const QString &title, const std::function<QString()> &operation,
 }
 
 bool repair(const QString &database, const QString &title,
-            const std::function<RepairReport(const QString &, const QStringList &)> &repairs = &repairDatabase)
+            const std::function<RepairReport(const QString &, const QStringList &)> &repairs =
+                [](const QString &path, const QStringList &positional) { return repairDatabase(path, positional); })
 {
     return runAndTell(
         title, [&] { return repairedNotice(repairs(database, dbfile::positionalTables())); },
@@ -229,6 +230,7 @@ void ProgramMaintenanceWindow::onLoad()
     m_ui.txtJobNumber->clear();
     m_shownJobNumber.reset();
     m_sharedAsked.clear();
+    m_damageTold = false;
     openFrame(); // a background picture that cannot be read is left out
 }
 
@@ -247,9 +249,21 @@ void ProgramMaintenanceWindow::saveOnUnload()
 
 void ProgramMaintenanceWindow::onActivate()
 {
+    tellKnownDamage();
     fillJobNumber();
     if (fillJobList(false, NoEntries, DatabaseManagement))
         offerOwnNumbers();
+}
+
+void ProgramMaintenanceWindow::tellKnownDamage()
+{
+    if (m_damageTold || !knownDamaged(jobDatabase()))
+        return;
+    m_damageTold = true;
+    showMessage(damagedFileText(jobDatabase())
+                    + QStringLiteral("\rNothing is saved, deleted or numbered in it until it is repaired: click REPAIR "
+                                     "PROJECT DATABASE (or replace it with a sound copy)."),
+                Buttons::OK, DatabaseManagement, Icon::Exclamation);
 }
 
 void ProgramMaintenanceWindow::offerOwnNumbers()
@@ -443,9 +457,7 @@ void ProgramMaintenanceWindow::confirmDelete()
         HourglassCursor hourglass;
         notAsListed = jobstore::deleteJob(jobDatabase(), picked).refused == jobstore::DeletionRefusal::NotAsListed;
     } catch (const AppError &error) {
-        showMessage(QStringLiteral("Error deleting project: ")
-                    + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
-                    + QStringLiteral("\rJob %1 was not deleted from %2.").arg(*jobNumber).arg(jobDatabase()));
+        showMessage(deleteFailedNotice(jobDatabase(), *jobNumber, error));
     }
     fillJobList(true, QStringLiteral("Your project database contains no entries."), QStringLiteral("Delete Project"));
     if (notAsListed)

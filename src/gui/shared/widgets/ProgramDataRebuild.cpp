@@ -1,5 +1,6 @@
 #include "shared/widgets/ProgramDataRebuild.h"
 
+#include "platform/ContentsReplacement.h"
 #include "platform/AppError.h"
 #include "platform/ErrorExplanation.h"
 #include "platform/widgets/HourglassCursor.h"
@@ -61,7 +62,7 @@ RebuildOffer offerFactoryRebuild(const QString &path, const ProgramDataState &st
     } catch (const AppError &error) {
         restoreNormalPointer();
         showMessage(QStringLiteral("Error rebuilding database: ") + num::errorNumberText(explainedFailure(error, path))
-                        + QStringLiteral("\rThe database %1 was left as it was.").arg(QDir::toNativeSeparators(path)),
+                        + QLatin1Char('\r') + howTheFileWasLeft(error, path),
                     Buttons::OK, title);
         return RebuildOffer::LeftAsItWas;
     }

@@ -1,0 +1,222 @@
+#include "platform/ContentsReplacement.h"
+
+#include "platform/AttemptLeftovers.h"
+#include "platform/Database.h"
+#include "platform/DatabaseMaintenance.h"
+#include "platform/ErrorExplanation.h"
+#include "platform/FilePaths.h"
+#include "platform/Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+
+namespace hk {
+
+// The only caller of Database's two ways of writing a file over.
+class ContentsWriter {
+public:
+    static void write(Database &target, const Database &source, const std::function<void()> &whileLocked)
+    {
+        target.writeContentsOf(source, whileLocked);
+    }
+    static void writeOverUnreadable(const QString &path, const Database &source,
+                                    const std::function<void(const Database &)> &whileLocked)
+    {
+        Database::writeOverUnreadable(path, source, whileLocked);
+    }
+};
+
+ReplacementFailed::ReplacementFailed(const AppError &cause, QString database, QString backup, bool unchanged)
+    : AppError(cause.number(), QString::fromUtf8(cause.what()), cause.explanation()), m_database(std::move(database)),
+      m_backup(std::move(backup)), m_unchanged(unchanged)
+{
+}
+
+QString howTheFileWasLeft(const std::exception &error, const QString &path)
+{
+    const auto *failed = dynamic_cast<const ReplacementFailed *>(&error);
+    if (!failed || failed->leftAsItWas() || failed->backup().isEmpty())
+        return QStringLiteral("The database %1 was left as it was.").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("The database %1 may have been changed before the failure: the file as it was is kept as %2.")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(failed->backup()));
+}
+
+namespace {
+
+// Another program wrote the file between this attempt's read and its write: nothing was written.
+class ChangedMeanwhile : public AppError {
+public:
+    explicit ChangedMeanwhile(const QString &file)
+        : AppError(err::FileInUse, QStringLiteral("'%1' was changed by another program meanwhile.").arg(file),
+                   failureExplanation(err::FileInUse, file))
+    {
+    }
+};
+
+// Whether SQLite reads the file as a database. Opened for writing, so a journal that a write
+// killed part-way left beside it is played back first, by SQLite, as any other program would.
+bool readableBySqlite(const QString &file)
+{
+    try {
+        Database::open(file, OpenMode::Shared);
+        return true;
+    } catch (const AppError &error) {
+        if (error.number() != err::NotADatabase)
+            throw;
+        return false;
+    }
+}
+
+// The failure being handled, once the attempt's copy is made: a file seen unchanged loses a copy
+// this attempt made and the failure goes on as it was; otherwise the copy stays and is named.
+[[noreturn]] void fail(const QString &file, const DatedCopy &copy, const std::function<bool()> &unchanged)
+{
+    const std::exception_ptr cause = std::current_exception();
+    bool same = false;
+    try {
+        same = unchanged();
+    } catch (...) {
+        // What cannot be read is not seen unchanged.
+    }
+    if (same) {
+        if (copy.made)
+            QFile::remove(copy.name);
+        std::rethrow_exception(cause);
+    }
+    try {
+        std::rethrow_exception(cause);
+    } catch (const AppError &error) {
+        throw ReplacementFailed(error, file, copy.name, false);
+    } catch (const std::exception &error) {
+        throw ReplacementFailed(AppError(err::DatabaseFailure, QString::fromUtf8(error.what())), file, copy.name, false);
+    }
+}
+
+// A change whose write found the file changed by another program: nothing was written, and a copy
+// made of the file as it was read would only be in the way.
+void dropCopy(const DatedCopy &copy)
+{
+    if (copy.made)
+        QFile::remove(copy.name);
+}
+
+std::optional<ReplacedContents> replaceReadable(const QString &file, const ContentsChange &change)
+{
+    std::optional<PrivateFolder> folder;
+    if (change.build) {
+        folder.emplace(change.kind, change.purpose);
+    } else {
+        // The note alone: without a temporary folder the change goes on all the same.
+        try {
+            folder.emplace(change.kind, change.purpose);
+        } catch (const AppError &) {
+        }
+    }
+    std::optional<Database> fresh;
+    std::uint32_t counter = 0;
+    DatedCopy copy;
+    {
+        // One read lock from the first read to the copy: nobody commits meanwhile, so what is read,
+        // the counter and the copy are the same file.
+        Database old = Database::open(file, OpenMode::ReadOnly);
+        Transaction reading = old.transaction();
+        if (change.build) {
+            fresh = change.build(old, *folder);
+            if (!fresh)
+                return std::nullopt;
+        }
+        counter = changeCounter(old);
+        copy = datedCopyOfUnchanged(old, file);
+    }
+    if (folder)
+        folder->noteChange(file, copy.name);
+    try {
+        Database target = Database::open(file, OpenMode::Shared);
+        const auto stillTheFileRead = [&] {
+            if (changeCounter(target) != counter)
+                throw ChangedMeanwhile(file);
+        };
+        if (fresh) {
+            ContentsWriter::write(target, *fresh, stillTheFileRead);
+        } else {
+            Transaction writing = target.transaction();
+            stillTheFileRead();
+            change.edit(target);
+            writing.commit();
+        }
+    } catch (const ChangedMeanwhile &) {
+        dropCopy(copy);
+        throw;
+    } catch (...) {
+        fail(file, copy, [&] { return changeCounter(Database::open(file, OpenMode::Shared)) == counter; });
+    }
+    return ReplacedContents{file, copy.name};
+}
+
+std::optional<ReplacedContents> replaceUnreadable(const QString &file, const ContentsChange &change)
+{
+    if (!change.build)
+        throw AppError(err::NotADatabase, QStringLiteral("'%1' cannot be read as a database.").arg(file),
+                       failureExplanation(err::NotADatabase, file));
+    const PrivateFolder folder(change.kind, change.purpose);
+    DatedCopy copy;
+    {
+        const Database pages = Database::openPages(file);
+        const QString kept = unchangedDatedCopy(pages, file);
+        copy = kept.isEmpty() ? DatedCopy{makeDatedFileCopy(file), true} : DatedCopy{kept, false};
+    }
+    std::optional<Database> fresh;
+    try {
+        // Made from the copy, which nobody else writes: the write checks, under the file's
+        // exclusive lock, that the file still holds its bytes.
+        fresh = change.build(Database::openPages(copy.name), folder);
+    } catch (...) {
+        dropCopy(copy);
+        throw;
+    }
+    if (!fresh) {
+        dropCopy(copy);
+        return std::nullopt;
+    }
+    folder.noteChange(file, copy.name);
+    try {
+        ContentsWriter::writeOverUnreadable(file, *fresh, [&](const Database &locked) {
+            if (!holdsTheBytes(locked, copy.name))
+                throw ChangedMeanwhile(file);
+        });
+    } catch (const ChangedMeanwhile &) {
+        dropCopy(copy);
+        throw;
+    } catch (...) {
+        fail(file, copy, [&] {
+            return !readableBySqlite(file) && holdsTheBytes(Database::openPages(file), copy.name, BytesCompared::Exactly);
+        });
+    }
+    return ReplacedContents{file, copy.name};
+}
+
+} // namespace
+
+std::optional<ReplacedContents> replaceContents(const QString &path, const ContentsChange &change)
+{
+    QString file = findFileNoCase(path);
+    if (file.isEmpty()) {
+        Database::open(path, OpenMode::ReadOnly); // names the missing file or folder
+        file = path;
+    }
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return readableBySqlite(file) ? replaceReadable(file, change) : replaceUnreadable(file, change);
+        } catch (const ChangedMeanwhile &) {
+            // Its write stays, and the change starts again from the file as it is now.
+            if (attempt >= change.attempts)
+                throw AppError(err::FileInUse,
+                               QStringLiteral("'%1' was changed by another program while it was being written.").arg(file),
+                               failureExplanation(err::FileInUse, file));
+        }
+    }
+}
+
+} // namespace hk
