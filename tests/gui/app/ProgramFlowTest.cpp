@@ -625,7 +625,7 @@ TEST_F(ProgramFlow, SaveJobOnAJobFileSpoiledMeanwhileNamesTheFileAndWritesNothin
                                 {FieldValue(slot), FieldValue(slot), QString(3000, 'n')});
              }
              test::damagePage(file, test::pagesOf(file, "Rooms", "leaf").first());
-             EXPECT_THROW(jobstore::readJob(file, 90), AppError);
+             EXPECT_THROW(jobstore::readJob(file, 90, {}), AppError);
          },
          QStringLiteral("Error saving data:  3343\rThe database LPROJECTS.MDB in %1 is damaged.\rIt has not been "
                         "changed. Repair it (Setup, Program Maintenance: Repair Project Database) or replace it "

@@ -465,7 +465,7 @@ TEST_F(ProgramMaintenance, AJobFileFoundDamagedIsNamedOnOpeningAndNothingIsDelet
 {
     saveJobs();
     test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "Rooms", "leaf").at(30)); // job 26's first room
-    EXPECT_THROW(jobstore::readJob(folder.jobsDatabase(), 26), AppError);
+    EXPECT_THROW(jobstore::readJob(folder.jobsDatabase(), 26, {}), AppError);
     const QByteArray damaged = test::fileBytes(folder.jobsDatabase());
     dialogs->clear();
     open();
