@@ -17,25 +17,15 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <memory>
 
-namespace {
+using hk::bench::residentKb;
 
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
+namespace {
 
 double megabytes(long kb)
 {
