@@ -44,6 +44,8 @@ using hk::bench::jobsFile;
 using hk::jobstore::RoomList;
 using hk::jobstore::RoomRecord;
 
+using hk::bench::residentKb;
+
 namespace {
 
 void sizes(benchmark::internal::Benchmark *b)
@@ -93,7 +95,7 @@ void ReadJob(benchmark::State &state)
     const QString path = jobsFile(jobs);
     Database::open(path, OpenMode::Shared).hasTable(QStringLiteral("Projects")); // the first open, not timed
     for (auto _ : state) {
-        const std::optional<jobstore::JobRead> read = jobstore::readJob(path, chosenJob(jobs), std::nullopt);
+        const std::optional<jobstore::JobRead> read = jobstore::readJob(path, chosenJob(jobs), std::nullopt, {});
         if (!read)
             state.SkipWithError("the job is not there");
         else if (read->job.room(1).isEmptySlot())
@@ -153,17 +155,6 @@ void PrintReportsList(benchmark::State &state)
     }
 }
 BENCHMARK(PrintReportsList)->Apply(sizes)->Unit(benchmark::kMillisecond);
-
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
 
 // Resident memory after opening the job database, listing every job (`listEvery`, which returns
 // false when jobs are missing) and saving one, against an empty job database (argument 0): run

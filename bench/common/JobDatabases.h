@@ -33,6 +33,9 @@ void openBenchJob(model::JobDocument &document, const QString &folder, int numbe
 // The customer name job `number` is stored with: one of 30 surnames and the number.
 QString benchCustomerName(int number);
 
+// The process's resident memory now, in KiB (VmRSS); 0 when it cannot be read.
+long residentKb();
+
 // Binds a value to a statement of SQLite's own interface, as the database layer binds it.
 void bindValue(sqlite3_stmt *statement, int index, const FieldValue &value);
 

@@ -21,6 +21,18 @@ float costValue(const QString &text, int row)
     }
 }
 
+// A default table that could not be read, named with what is left without it. A damaged file is
+// named with what to do, not left to be met again at every job.
+Notice defaultsFailure(const settings::DefaultsError &error, const QString &designData, const QString &consequence,
+                       const QString &title)
+{
+    const QString damaged = error.fileDamaged() ? failureExplanation(err::NotADatabase, designData) + QStringLiteral("\r\n")
+                                                : QString();
+    return {QStringLiteral("The default table %1 could not be read: %2.\r\n%3%4")
+                .arg(error.table, error.detail, damaged, consequence),
+            title, Icon::Exclamation};
+}
+
 } // namespace
 
 JobConditions conditionsFromDefaults(const settings::DefaultTables &tables, JobConditions c)
@@ -78,14 +90,9 @@ bool ApplyJobDefaults(JobConditions &conditions, std::array<model::Room, model::
         copyDefaultsIntoRooms(conditions, rooms);
         return true;
     } catch (const settings::DefaultsError &error) {
-        // A damaged file is named with what to do, not left to be met again at every new job.
-        const QString damaged = error.fileDamaged()
-                                    ? failureExplanation(err::NotADatabase, designData) + QStringLiteral("\r\n")
-                                    : QString();
-        told << Notice{QStringLiteral("The default table %1 could not be read: %2.\r\n%3"
-                                      "The new job has not been given its default design values.")
-                           .arg(error.table, error.detail, damaged),
-                       QStringLiteral("New Job Defaults"), Icon::Exclamation};
+        told << defaultsFailure(error, designData,
+                                QStringLiteral("The new job has not been given its default design values."),
+                                QStringLiteral("New Job Defaults"));
         return false;
     }
 }
@@ -101,21 +108,21 @@ bool ApplyJobDefaults(model::JobDocument &document, const QString &designData, N
     return applied;
 }
 
-bool fillUnheldUFactors(model::Job &job, const QString &designData)
+model::UFactorDefaults designUFactorDefaults(const QString &designData)
 {
-    JobConditions &c = job.conditions;
-    if (!c.U1B.isEmpty() && !c.UFB.isEmpty() && !c.UFC.isEmpty())
-        return true;
-    try {
-        const auto &u =
-            settings::readDefaultTables(designData, settings::qualityColumn(job.quality)).uFactors;
-        for (const auto &[member, row] : {std::pair{&c.U1B, std::size_t{6}}, {&c.UFB, std::size_t{8}}, {&c.UFC, std::size_t{9}}})
-            if (member->isEmpty())
-                *member = u[row];
-        return true;
-    } catch (const settings::DefaultsError &) {
-        return false;
-    }
+    return [designData](model::ConstructionQuality quality, Notices &told) -> std::optional<model::UnheldUFactors> {
+        try {
+            const auto &u = settings::readDefaultTables(designData, settings::qualityColumn(quality)).uFactors;
+            return model::UnheldUFactors{u[6], u[8], u[9]};
+        } catch (const settings::DefaultsError &error) {
+            told << defaultsFailure(error, designData,
+                                    QStringLiteral("The job's U-factors of walls below ground, slab floors and floors "
+                                                   "between conditioned spaces, which its record does not hold, are "
+                                                   "left empty."),
+                                    QStringLiteral("Job Defaults"));
+            return std::nullopt;
+        }
+    };
 }
 
 } // namespace hk::engine

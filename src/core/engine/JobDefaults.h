@@ -8,6 +8,7 @@
 #include "shared/Notice.h"
 #include "model/JobDocument.h"
 #include "model/Job.h"
+#include "model/UFactorDefaults.h"
 
 #include <array>
 
@@ -32,9 +33,9 @@ bool ApplyJobDefaults(JobConditions &conditions, std::array<model::Room, model::
 // starts, which leaves nothing unsaved.
 bool ApplyJobDefaults(model::JobDocument &document, const QString &designData, Notices &told);
 
-// A stored job whose record held no U1B, UFB or UFC (empty after reading, as those are written at
-// a job's first save only) takes those of the defaults of its quality, as a new job gets them.
-// When the tables cannot be read the job keeps them empty and false is returned.
-bool fillUnheldUFactors(model::Job &job, const QString &designData);
+// The U-factors a stored job's record may hold none of (U1B, UFB, UFC), from the default tables of
+// the design data at `designData`, for the job store's reading of a job (jobstore::readJob). A
+// table that cannot be read gives none and is named to the user, with what the job is left without.
+model::UFactorDefaults designUFactorDefaults(const QString &designData);
 
 } // namespace hk::engine

@@ -3,6 +3,7 @@
 #include "jobstore/JobChanges.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobNumbers.h"
+#include "model/ConstructionQuality.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/SqlNames.h"
@@ -81,14 +82,15 @@ MatchTexts JobCursor::readMatchTexts(const QString &database, SearchField field,
     MatchTexts texts;
     try {
         const Database db = openJobDatabase(database, OpenMode::ReadOnly);
-        db.forEachRow(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE rowid = ? AND %6 = ?")
+        db.forEachRow(QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE rowid = ? AND %7 = ?")
                           .arg(sqlname::quoted(searchColumn(field)),
                                sqlname::quoted(QStringLiteral("Customername")), sqlname::quoted(QStringLiteral("Address1")),
-                               sqlname::quoted(QStringLiteral("JobDate")), sqlname::quoted(ProjectsTable),
-                               sqlname::quoted(QStringLiteral("JobNumber"))),
+                               sqlname::quoted(QStringLiteral("JobDate")), sqlname::quoted(QStringLiteral("OptnButton")),
+                               sqlname::quoted(ProjectsTable), sqlname::quoted(QStringLiteral("JobNumber"))),
                       {FieldValue(match.rowid), FieldValue(match.jobNumber)}, [&](const QList<FieldValue> &row) {
                           texts = {row.at(0).textOr(QString()), row.at(1).textOr(QString()),
-                                   row.at(2).textOr(QString()), row.at(3).textOr(QString())};
+                                   row.at(2).textOr(QString()), row.at(3).textOr(QString()),
+                                   model::qualityWord(model::qualityOfWord(row.at(4).textOr(QString())))};
                       });
     } catch (const AppError &) {
         // the row shows empty; picking it reads the job again and says so if it is gone
@@ -111,13 +113,6 @@ bool JobCursor::readRecord(std::int64_t jobNumber, std::optional<std::int64_t> r
     m_currentJob = jobNumber;
     m_currentChange = found->change;
     return true;
-}
-
-void JobCursor::standOn(const StoredVersion &version)
-{
-    m_current = version.record;
-    m_currentJob = version.jobNumber;
-    m_currentChange = version.change;
 }
 
 std::optional<StoredVersion> JobCursor::currentVersion() const

@@ -31,6 +31,7 @@ struct MatchTexts {
     QString customerName; // empty for a Null name
     QString address;      // Address1
     QString jobDate;
+    QString quality;      // the construction quality the job opens with
 };
 
 class JobCursor {
@@ -57,8 +58,6 @@ public:
     // Moves onto the first job with that number in stored order and reads its whole record;
     // false when there is none (the current record is then unchanged). Throws AppError.
     bool findJob(std::int64_t jobNumber);
-    // Stands on a record read elsewhere (the job read whole), as a find that read it would.
-    void standOn(const StoredVersion &version);
     bool hasCurrent() const { return m_current.has_value(); }
     // The current record; an empty record when there is none.
     const JobRecord &current() const;

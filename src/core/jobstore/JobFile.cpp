@@ -10,7 +10,8 @@
 
 namespace hk::jobstore {
 
-std::optional<JobRead> readJob(const QString &jobDatabase, std::int64_t jobNumber, std::optional<std::int64_t> rowid)
+std::optional<JobRead> readJob(const QString &jobDatabase, std::int64_t jobNumber, std::optional<std::int64_t> rowid,
+                               const model::UFactorDefaults &defaults)
 {
     Database db = openJobDatabase(jobDatabase, OpenMode::ReadOnly);
     // The record and its rows as one state of the file: another machine's save lands before or after.
@@ -31,6 +32,7 @@ std::optional<JobRead> readJob(const QString &jobDatabase, std::int64_t jobNumbe
     read.job = recordJob(read.version.record);
     read.totals = keptTotalValues(stored);
     read.told = unreadableRoomNotices(stored);
+    fillUnheldUFactors(read.job, defaults, read.told);
     // The file keeps "na" as the name of every slot without a room, which the room table reader
     // gives as the empty name; the job keeps it as the file does.
     for (int slot = 1; slot <= RoomList::MaxRooms; ++slot)
@@ -40,9 +42,10 @@ std::optional<JobRead> readJob(const QString &jobDatabase, std::int64_t jobNumbe
     return read;
 }
 
-model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, TotalValues *totals)
+model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, const model::UFactorDefaults &defaults,
+                   TotalValues *totals)
 {
-    std::optional<JobRead> read = readJob(jobDatabase, jobNumber, std::nullopt);
+    std::optional<JobRead> read = readJob(jobDatabase, jobNumber, std::nullopt, defaults);
     if (!read)
         throw AppError(err::NoCurrentRecord, QStringLiteral("Job %1 is not stored.").arg(jobNumber));
     if (totals)

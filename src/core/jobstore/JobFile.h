@@ -6,6 +6,7 @@
 #include "jobstore/JobWriter.h"
 #include "jobstore/StoredTotals.h"
 #include "model/Job.h"
+#include "model/UFactorDefaults.h"
 #include "shared/Notice.h"
 #include "shared/StoredVersion.h"
 
@@ -32,15 +33,20 @@ struct JobRead {
 // (with its title) and payback as the record keeps them, its construction quality the stored
 // option's, its rooms and returns from its rows (RoomTexts' roomOf, returnsOf), a slot without a
 // room named "na" as the file keeps it (Room::isEmptySlot), so that its structure totals are
-// added up over the slots the file's were and a save writes it back as it was. None when no
+// added up over the slots the file's were and a save writes it back as it was. The U-factors its
+// record holds none of (U1B, UFB, UFC) it takes from `defaults` for its quality, a failure to
+// give them told in `told` (fillUnheldUFactors): opened, printed or read back after a save, a
+// stored job has the same values. None when no
 // record has that number. Throws AppError when the database cannot be read or the job's rooms
 // cannot be read (none stored, too many, damaged): the job is not half read.
-std::optional<JobRead> readJob(const QString &jobDatabase, std::int64_t jobNumber, std::optional<std::int64_t> rowid);
+std::optional<JobRead> readJob(const QString &jobDatabase, std::int64_t jobNumber, std::optional<std::int64_t> rowid,
+                               const model::UFactorDefaults &defaults);
 
 // The job `jobNumber`, read as above; `totals`, when given, takes the structure totals its rows
 // keep (keptTotalValues), for what only a row holds: the totals a row written otherwise keeps.
-// Throws AppError NoCurrentRecord when no record has that number.
-model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, TotalValues *totals = nullptr);
+// What the read has to tell is dropped. Throws AppError NoCurrentRecord when no record has that number.
+model::Job readJob(const QString &jobDatabase, std::int64_t jobNumber, const model::UFactorDefaults &defaults,
+                   TotalValues *totals = nullptr);
 
 // Where a save comes from: the current window, whose worksheet sets its done flags, whether
 // the load worksheet shows a total, and the short date a new job is given; what the saving

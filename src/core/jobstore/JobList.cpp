@@ -3,6 +3,7 @@
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobNumbers.h"
 #include "platform/Database.h"
+#include "model/ConstructionQuality.h"
 #include "platform/SqlNames.h"
 #include "shared/ShortDateReader.h"
 
@@ -19,9 +20,10 @@ namespace {
 // The list's columns of Projects, and a record read from them.
 QString listedColumnsQuery()
 {
-    return QStringLiteral("SELECT rowid, %1, %2, %3 FROM %4")
+    return QStringLiteral("SELECT rowid, %1, %2, %3, %4 FROM %5")
         .arg(sqlname::quoted(QStringLiteral("JobNumber")), sqlname::quoted(QStringLiteral("Customername")),
-             sqlname::quoted(QStringLiteral("JobDate")), sqlname::quoted(QStringLiteral("Projects")));
+             sqlname::quoted(QStringLiteral("JobDate")), sqlname::quoted(QStringLiteral("OptnButton")),
+             sqlname::quoted(QStringLiteral("Projects")));
 }
 
 void readListed(const RowReader &row, ListedJob &job)
@@ -33,6 +35,7 @@ void readListed(const RowReader &row, ListedJob &job)
     job.named = !row.isNull(2);
     job.customerName = row.value(2).textOr(QString());
     job.jobDate = row.value(3).textOr(QString());
+    job.quality = model::qualityWord(model::qualityOfWord(row.value(4).textOr(QString())));
 }
 
 } // namespace
@@ -98,68 +101,61 @@ std::int64_t dayOf(const RowReader &row, int column, num::ShortDateReader &dates
 
 } // namespace
 
-QString SortedJobList::customerName(qsizetype at) const
-{
-    return nameOf(m_jobs[size_t(at)]).toString();
-}
-
-QString SortedJobList::address(qsizetype at) const
-{
-    const Job &job = m_jobs[size_t(at)];
-    return QStringView(m_names).mid(job.nameAt + job.nameLength, job.addressLength).toString();
-}
-
 SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
 {
     const Database db = openJobDatabase(jobsDatabase, OpenMode::ReadOnly);
     const QString projects = sqlname::quoted(QStringLiteral("Projects"));
     const bool byDate = order != JobListOrder::Alphabetical;
+    // What the sort reads of a job, while it sorts: its key (the day of its date, or its name in
+    // `names`) and its place in stored order, which breaks a tie.
+    struct Keyed {
+        JobMatch job;
+        std::int64_t day;  // byDate
+        qsizetype nameAt;  // in names, otherwise
+        std::int32_t nameLength;
+        std::uint32_t place;
+        bool named;        // the name holds a value, empty or not
+    };
     // Room made for the jobs once, from the last record's place (a few pages, all of them pages
-    // the list reads anyway): a count would read the job number index, 1.3 MB of pages at 100,000
-    // jobs kept in the connection's cache for nothing, and growing the list touches fresh memory
-    // again and again.
-    SortedJobList list;
+    // the list reads anyway): a count would read the job number index for nothing, and growing the
+    // list touches fresh memory again and again.
     constexpr std::int64_t MostReserved = 1 << 22;
     const std::int64_t lastPlace = std::clamp<std::int64_t>(
         db.openQuery(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM ") + projects).field(0).integer(), 0,
         MostReserved);
-    list.m_jobs.reserve(size_t(lastPlace));
-    list.m_names.reserve(qsizetype(lastPlace) * 32); // a name and an address a job
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(lastPlace));
+    QString names;
+    if (!byDate)
+        names.reserve(qsizetype(lastPlace) * 16);
     num::ShortDateReader dates;
-    // Only the columns the list needs, read where SQLite holds them: no value copied a job but
-    // its name and address, into the one buffer.
-    QString sql = QStringLiteral("SELECT %1, %2, %3").arg(sqlname::quoted(QStringLiteral("JobNumber")),
-                                                         sqlname::quoted(QStringLiteral("Customername")),
-                                                         sqlname::quoted(QStringLiteral("Address1")));
-    if (byDate)
-        sql += QStringLiteral(", ") + sqlname::quoted(QStringLiteral("JobDate"));
-    sql += QStringLiteral(", rowid FROM %1 ORDER BY rowid").arg(projects);
-    const int rowidColumn = byDate ? 4 : 3;
-    db.readRows(sql, {}, [&](const RowReader &row) {
+    // Only the columns the sort needs, read where SQLite holds them.
+    const QString sql = QStringLiteral("SELECT %1, %2, rowid FROM %3 ORDER BY rowid")
+                            .arg(sqlname::quoted(QStringLiteral("JobNumber")),
+                                 sqlname::quoted(byDate ? QStringLiteral("JobDate") : QStringLiteral("Customername")),
+                                 projects);
+    db.readRowsPassingThrough(sql, {}, [&](const RowReader &row) {
         const std::optional<std::int64_t> number = openableJobNumber(row.value(0));
         if (!number)
             return;
-        SortedJobList::Job job{*number, row.value(rowidColumn).integer(), NoDate, list.m_names.size(), 0, 0,
-                               std::uint32_t(list.m_jobs.size()), !row.isNull(1)};
-        appendText(row, 1, list.m_names);
-        job.nameLength = std::int32_t(list.m_names.size() - job.nameAt);
-        appendText(row, 2, list.m_names);
-        job.addressLength = std::int32_t(list.m_names.size() - job.nameAt - job.nameLength);
-        if (byDate)
-            job.day = dayOf(row, 3, dates);
-        list.m_jobs.push_back(job);
+        Keyed job{{*number, row.integer(2)}, NoDate, names.size(), 0, std::uint32_t(keyed.size()), !row.isNull(1)};
+        if (byDate) {
+            job.day = dayOf(row, 1, dates);
+        } else {
+            appendText(row, 1, names);
+            job.nameLength = std::int32_t(names.size() - job.nameAt);
+        }
+        keyed.push_back(job);
     });
-    // Equal keys keep the stored order, the order the jobs were read in: a job's place breaks
-    // the tie, so the sort needs no buffer of its own. Jobs are mostly saved in the order of
-    // their dates: a list already in order is left as it is.
-    using Job = SortedJobList::Job;
-    const auto sortBy = [&jobs = list.m_jobs](const auto &before) {
-        if (!std::is_sorted(jobs.begin(), jobs.end(), before))
-            std::sort(jobs.begin(), jobs.end(), before);
+    const auto nameOf = [&names](const Keyed &job) { return QStringView(names).mid(job.nameAt, job.nameLength); };
+    // Jobs are mostly saved in the order of their dates: a list already in order is left as it is.
+    const auto sortBy = [&keyed](const auto &before) {
+        if (!std::is_sorted(keyed.begin(), keyed.end(), before))
+            std::sort(keyed.begin(), keyed.end(), before);
     };
     if (byDate) {
         const bool newestFirst = order == JobListOrder::DateNewestFirst;
-        sortBy([newestFirst](const Job &x, const Job &y) {
+        sortBy([newestFirst](const Keyed &x, const Keyed &y) {
             if ((x.day == NoDate) != (y.day == NoDate))
                 return x.day != NoDate;
             if (x.day != y.day)
@@ -167,13 +163,17 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
             return x.place < y.place;
         });
     } else {
-        sortBy([&list](const Job &x, const Job &y) {
+        sortBy([&nameOf](const Keyed &x, const Keyed &y) {
             if (x.named != y.named)
                 return !x.named;
-            const int names = list.nameOf(x).compare(list.nameOf(y), Qt::CaseInsensitive);
-            return names != 0 ? names < 0 : x.place < y.place;
+            const int compared = nameOf(x).compare(nameOf(y), Qt::CaseInsensitive);
+            return compared != 0 ? compared < 0 : x.place < y.place;
         });
     }
+    SortedJobList list;
+    list.m_jobs.reserve(keyed.size());
+    for (const Keyed &job : keyed)
+        list.m_jobs.push_back(job.job);
     return list;
 }
 

@@ -2,6 +2,8 @@
 // The job list: the saved jobs of a job database as Projects holds them, in stored order for
 // program maintenance, or by job date or customer name for the main menu's print dialog.
 
+#include "jobstore/JobCursor.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -23,6 +25,7 @@ struct ListedJob {
     QString customerName;
     bool named = false;                 // the name holds a value, empty or not
     QString jobDate;
+    QString quality;                    // the construction quality the job opens with
     std::int64_t rowid = 0;
 
     bool operator==(const ListedJob &) const = default;
@@ -40,41 +43,30 @@ enum class JobListOrder {
     DateNewestFirst, // "List by Date"
 };
 
-// The print dialog's jobs in their order: each job's number, customer name and address (which
-// tells two jobs of one customer apart, as the search list does), all the texts in one buffer,
-// so that a list of 100,000 jobs is a few allocations, not three a job.
+// The print dialog's jobs in their order: each job's number and its record's place alone, 16
+// bytes a job (1.6 MB at 100,000 jobs), as the customer search keeps its matches. What a row
+// shows is read when the list shows it (JobCursor::readMatchTexts): a list of every job keeps no
+// job's texts.
 class SortedJobList {
 public:
     qsizetype size() const { return qsizetype(m_jobs.size()); }
     bool isEmpty() const { return m_jobs.empty(); }
-    std::int64_t number(qsizetype at) const { return m_jobs[size_t(at)].number; }
-    QString customerName(qsizetype at) const; // "" for Null
-    QString address(qsizetype at) const;      // Address1, "" for Null
+    const JobMatch &job(qsizetype at) const { return m_jobs[size_t(at)]; }
+    std::int64_t number(qsizetype at) const { return job(at).jobNumber; }
     // The record's place, which tells two records of one job number apart.
-    std::int64_t rowid(qsizetype at) const { return m_jobs[size_t(at)].rowid; }
+    std::int64_t rowid(qsizetype at) const { return job(at).rowid; }
 
 private:
     friend SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order);
-    struct Job {
-        std::int64_t number;
-        std::int64_t rowid;      // the record's place
-        std::int64_t day;        // the day of its date, for sorting by date
-        qsizetype nameAt;        // in m_names, the address right after the name
-        std::int32_t nameLength;
-        std::int32_t addressLength;
-        std::uint32_t place;     // in stored order
-        bool named;              // the name holds a value, empty or not
-    };
-    QStringView nameOf(const Job &job) const { return QStringView(m_names).mid(job.nameAt, job.nameLength); }
-
-    std::vector<Job> m_jobs;
-    QString m_names;
+    std::vector<JobMatch> m_jobs;
 };
 
 // The jobs in the order asked. Dates sort by the day they stand for, not as text; jobs whose
 // date cannot be read come after the dated ones. Names sort without regard to case, a job
 // without a name first. Equal keys keep the stored order. A job without a whole number cannot be
-// chosen and is not listed. Throws AppError when the database cannot be read.
+// chosen and is not listed. The names and dates are read for the sort alone, and the job
+// database's pages pass through a small cache: the list leaves nothing of the records behind.
+// Throws AppError when the database cannot be read.
 SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order);
 
 // The print dialog's grid rows, the first job in row 0: 15 while the jobs fit (the panel's rows),

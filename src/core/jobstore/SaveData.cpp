@@ -37,15 +37,17 @@ const QStringList ConflictButtons = {QStringLiteral("Save as New Job"), QStringL
 
 // A job saved as a new one is another job: read back whole as any stored job is opened, on the
 // room the user was on. False when it cannot be read: the job as saved stays.
-bool tookSavedJob(model::JobDocument &document, const QString &jobDatabase, int jobNumber)
+bool tookSavedJob(model::JobDocument &document, const SavePlace &place, int jobNumber, const Tell &tell)
 {
     std::optional<JobRead> read;
     try {
-        read = readJob(jobDatabase, jobNumber, std::nullopt);
+        read = readJob(place.jobDatabase, jobNumber, std::nullopt, place.uFactorDefaults);
     } catch (const AppError &) {
     }
     if (!read)
         return false;
+    for (const Notice &notice : read->told)
+        tell(notice);
     const int room = document.currentRoom();
     document.replaceJob(std::move(read->job), model::JobStatus::Existing, std::move(read->version));
     document.setCurrentRoom(room);
@@ -113,7 +115,7 @@ SaveResult SaveData(model::JobDocument &document, const SavePlace &place, const 
         return result;
     }
 
-    if (!(request.answer == SaveAnswer::SaveAsNew && tookSavedJob(document, place.jobDatabase, result.jobNumber))) {
+    if (!(request.answer == SaveAnswer::SaveAsNew && tookSavedJob(document, place, result.jobNumber, tell))) {
         document.setHeader(job.header, model::Change::Fill);
         document.setStoredVersion(std::move(stored));
         document.loadRooms(job.rooms, job.returns);

@@ -5,6 +5,7 @@
 
 #include "jobstore/JobWriter.h"
 #include "model/JobDocument.h"
+#include "model/UFactorDefaults.h"
 #include "shared/Notice.h"
 #include "shared/WindowName.h"
 
@@ -19,6 +20,8 @@ struct SavePlace {
     // The window current when the save was asked, none before any was: it decides the job's done
     // flags, never which of the job's values are written. Its name is not stored.
     std::optional<WindowName> form;
+    // The defaults a job saved as a new one takes, read back, for U-factors its record lacks (readJob).
+    model::UFactorDefaults uFactorDefaults = {};
 };
 
 // What the calling worksheet knows that the application state does not.

@@ -94,7 +94,7 @@ void loadJobConditions(const JobRecord &record, JobConditions &c)
     HK_LOAD_TEXT(HCFM) HK_LOAD_TEXT(HYDR)
 #undef HK_LOAD_TEXT
     // Written at a job's first save only, these are the job's all the same: a record holding one
-    // gives it; one holding none leaves it for the design data defaults (engine::fillUnheldUFactors).
+    // gives it; one holding none leaves it for the design data defaults (fillUnheldUFactors).
     for (const auto &[name, member] : {std::pair{"U1B", &c.U1B}, {"UFB", &c.UFB}, {"UFC", &c.UFC}}) {
         const QString field = QLatin1StringView(name);
         if (!record.isNull(field))
@@ -106,6 +106,21 @@ void loadJobConditions(const JobRecord &record, JobConditions &c)
 #define HK_LOAD_SINGLE(name) loadSingle(record, #name, c.name);
     HK_JOB_SINGLE_MEMBERS(HK_LOAD_SINGLE)
 #undef HK_LOAD_SINGLE
+}
+
+void fillUnheldUFactors(model::Job &job, const model::UFactorDefaults &defaults, Notices &told)
+{
+    JobConditions &c = job.conditions;
+    if (!c.U1B.isEmpty() && !c.UFB.isEmpty() && !c.UFC.isEmpty())
+        return;
+    if (!defaults)
+        return;
+    const std::optional<model::UnheldUFactors> given = defaults(job.quality, told);
+    if (!given)
+        return;
+    for (const auto &[member, value] : {std::pair{&c.U1B, &given->U1B}, {&c.UFB, &given->UFB}, {&c.UFC, &given->UFC}})
+        if (member->isEmpty())
+            *member = *value;
 }
 
 model::Job recordJob(const JobRecord &record)

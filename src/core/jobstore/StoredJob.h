@@ -4,6 +4,7 @@
 // saved job the reports print.
 
 #include "model/Job.h"
+#include "model/UFactorDefaults.h"
 #include "shared/JobAsSaved.h"
 #include "shared/JobRecord.h"
 #include "shared/JobConditions.h"
@@ -32,6 +33,12 @@ void loadJobHeader(const JobRecord &record, JobHeader &header);
 // the record only writes at the job's first save, take the record's text and stay as they were
 // where it holds Null; URB and the three default choices are left alone.
 void loadJobConditions(const JobRecord &record, JobConditions &conditions);
+
+// Gives the job the U-factors of `defaults` for its quality where its record held none of U1B, UFB
+// and UFC (empty after loadJobConditions); asks nothing when it held all three. When the defaults
+// cannot be given, the three stay empty and `told` says why (the defaults tell it). Without
+// defaults (a test, a tool reading the record alone) they stay empty.
+void fillUnheldUFactors(model::Job &job, const model::UFactorDefaults &defaults, Notices &told);
 
 // The job a record keeps, as a stored job is opened with it (readJob): its header, conditions,
 // bid with its title, payback and the quality of its option; no rooms, which its rows keep.

@@ -543,6 +543,29 @@ void Database::readRows(const QString &sql, const QList<FieldValue> &values,
         row(reader);
 }
 
+void Database::readRowsPassingThrough(const QString &sql, const QList<FieldValue> &values,
+                                      const std::function<void(const RowReader &)> &row) const
+{
+    std::int64_t kept = 0;
+    readRows(QStringLiteral("PRAGMA cache_size"), {}, [&kept](const RowReader &size) { kept = size.integer(0); });
+    // A smaller cache gives back the pages beyond it at once; SQLite's default is 2 MiB.
+    constexpr int PassingCacheKiB = 2048;
+    connection().run(QStringLiteral("PRAGMA cache_size = -%1").arg(PassingCacheKiB));
+    struct Restore {
+        const SqliteConnection &db;
+        std::int64_t size;
+        ~Restore()
+        {
+            try {
+                db.run(QStringLiteral("PRAGMA cache_size = %1").arg(size));
+            } catch (...) {
+                // the connection keeps the small cache: slower reads, nothing lost
+            }
+        }
+    } restore{connection(), kept};
+    readRows(sql, values, row);
+}
+
 void Database::forEachRow(const QString &sql, const QList<FieldValue> &values,
                           const std::function<void(const QList<FieldValue> &)> &row) const
 {

@@ -178,6 +178,11 @@ public:
     // The same, each row's values read only as `row` asks for them: for queries of many rows.
     void readRows(const QString &sql, const QList<FieldValue> &values,
                   const std::function<void(const RowReader &)> &row) const;
+    // The same for a read of a whole table that nothing reads again soon: the file's pages pass
+    // through a cache of SQLite's own default size (2 MiB), and the pages the connection kept
+    // beyond it before are given back; the connection keeps its cache size for the reads after.
+    void readRowsPassingThrough(const QString &sql, const QList<FieldValue> &values,
+                                const std::function<void(const RowReader &)> &row) const;
     // What SQLite's integrity check of a schema ("main", or an attached one) finds, at most
     // `limit` lines; empty when the file is sound. Damage that stops the check is one line; a
     // failure to read (an I/O error, a lock) throws.

@@ -131,12 +131,15 @@ QString sizedCfmPerTon(const model::Job &job, const QString &design)
 
 void PrintDesignCriteria(ReportContext &context)
 {
-    // The chosen job's values as saved; from inside the job the open job's, saved or not.
+    // The chosen job's values as the job store reads it, as opening the job gives them (the
+    // U-factors its record lacks from the defaults among them); from inside the job the open
+    // job's, saved or not. A chosen job whose rooms could not be read prints its record's values.
     if (!context.saved && context.fromJobList) {
         context.told << noDataToPrint();
         return;
     }
-    JobConditions printed = context.fromJobList ? context.saved->conditions : context.job.conditions;
+    const bool readWhole = context.jobRead.numbered && !context.jobRead.failure;
+    JobConditions printed = context.fromJobList && !readWhole ? context.saved->conditions : context.job.conditions;
     printed.HCFM = sizedCfmPerTon(context.job, printed.HCFM);
 
     Printer &printer = context.printer;

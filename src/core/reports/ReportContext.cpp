@@ -19,7 +19,8 @@ QString titleCustomerName(const ReportContext &context)
 }
 
 ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<JobAsSaved> &saved,
-                            model::Job &job, model::TotalValues &totals, std::optional<std::int64_t> rowid)
+                            model::Job &job, model::TotalValues &totals, const model::UFactorDefaults &defaults,
+                            std::optional<std::int64_t> rowid)
 {
     job = model::Job();
     totals = {};
@@ -28,11 +29,12 @@ ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<JobA
     if (!read.numbered)
         return read;
     try {
-        std::optional<jobstore::JobRead> stored = jobstore::readJob(jobDatabase, *saved->number, rowid);
+        std::optional<jobstore::JobRead> stored = jobstore::readJob(jobDatabase, *saved->number, rowid, defaults);
         if (!stored)
             throw AppError(err::NoCurrentRecord, QStringLiteral("Job %1 is not stored.").arg(*saved->number));
         job = std::move(stored->job);
         totals = stored->totals;
+        read.told = std::move(stored->told);
     } catch (const AppError &failure) {
         job = model::Job();
         read.failure = jobstore::explainedJobDatabaseFailure(failure, jobDatabase);

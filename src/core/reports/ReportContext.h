@@ -6,6 +6,7 @@
 
 #include "model/KeptTotals.h"
 #include "model/Job.h"
+#include "model/UFactorDefaults.h"
 #include "shared/JobAsSaved.h"
 #include "platform/AppError.h"
 #include "shared/CompanySettings.h"
@@ -38,6 +39,7 @@ struct ReportSettings {
 struct ChosenJobRead {
     bool numbered = true;            // the saved record names its job by a number
     std::optional<AppError> failure; // why it could not be read: the job prints without rooms
+    Notices told;                    // what the read had to tell (defaults it could not give)
 };
 
 struct ReportContext {
@@ -81,10 +83,10 @@ QString customerName(bool fromJobList, const std::optional<JobAsSaved> &saved, c
 // Reads the job the job list chose, named by its saved record's number and the record's place
 // `rowid` (of two records of one number, the one chosen), into `job` (an empty job
 // first) from `jobDatabase`, the data folder's, through the job store, and the structure totals
-// its rows keep into `totals`. Nothing else is read or changed: the job open in the worksheets is
-// not touched.
+// its rows keep into `totals`, the U-factors its record lacks from `defaults` as opening it
+// gives them. Nothing else is read or changed: the job open in the worksheets is not touched.
 ChosenJobRead readChosenJob(const QString &jobDatabase, const std::optional<JobAsSaved> &saved,
-                            model::Job &job, model::TotalValues &totals,
+                            model::Job &job, model::TotalValues &totals, const model::UFactorDefaults &defaults,
                             std::optional<std::int64_t> rowid = std::nullopt);
 
 // What a report that prints the rooms tells of the chosen job's read from the job list: "Error

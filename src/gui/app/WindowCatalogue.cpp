@@ -13,9 +13,11 @@
 #include "app/MainMenu.h"
 #include "app/WindowRegistry.h"
 #include "jobs/CustomerJobWindow.h"
+#include "engine/JobDefaults.h"
 #include "jobstore/JobSaves.h"
 #include "jobstore/SaveData.h"
 #include "platform/DatabaseFiles.h"
+#include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "loadsheet/LoadWorksheet.h"
 #include "loadsheet/RoomParametersDialog.h"
@@ -42,7 +44,10 @@ using setup::BasicSetupWindow;
 // A job changed or deleted on another computer meanwhile is asked about first.
 void saveOpenJob(model::JobDocument &document, std::optional<WindowName> form, const jobstore::SaveRequest &request)
 {
-    saveAskingOnConflict(document, {appState().dataFile(dbfile::jobs()), form}, request, showNotice);
+    saveAskingOnConflict(document,
+                         {appState().dataFile(dbfile::jobs()), form,
+                          engine::designUFactorDefaults(settings::designDataPath(appState().ProgramFolder))},
+                         request, showNotice);
 }
 
 // What every job worksheet asks of the others through its shell: the main menu, the customer

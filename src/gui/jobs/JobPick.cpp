@@ -1,6 +1,6 @@
-// The job the window's cursor stands on: one picked from the result list, read whole by the job
-// store and put in place of the open job, shown with its quality and module labels; one a save has
-// just written; and letting go of it.
+// The job picked from the result list, read whole by the job store and put in place of the open
+// job, shown with its quality and module labels; one a save has just written; and letting go of the
+// search's cursor. The document keeps the job as saved; the cursor holds no job.
 #include "jobs/JobHeaderBoxes.h"
 #include "jobs/JobSearch.h"
 #include "jobs/CustomerJobWindow.h"
@@ -31,7 +31,8 @@ void CustomerJobWindow::resultListClicked(int row)
 
     std::optional<jobstore::JobRead> read;
     try {
-        read = jobstore::readJob(m_dataFind.database(), match->jobNumber, match->rowid);
+        read = jobstore::readJob(m_dataFind.database(), match->jobNumber, match->rowid,
+                                 engine::designUFactorDefaults(settings::designDataPath(appState().ProgramFolder)));
     } catch (const AppError &failure) {
         // A file or a job that cannot be read whole is told as such, not as a job that is gone,
         // and nothing of it is opened: the search stays, for another job, New, or the repair the
@@ -53,8 +54,6 @@ void CustomerJobWindow::openStoredJob(jobstore::JobRead read)
     // The job as the file keeps it, in place of whatever job was open: nothing of it is unsaved.
     // Its header, quality and module labels show as it comes in (showReplacedJob).
     m_jobBeforeFind.reset();
-    engine::fillUnheldUFactors(read.job, settings::designDataPath(appState().ProgramFolder));
-    m_dataFind.standOn(read.version);
     m_document.replaceJob(std::move(read.job), model::JobStatus::Existing, std::move(read.version));
     m_ui.txtCustomername->setFocus();
     m_worksheetPair->setPending(true);
@@ -69,10 +68,8 @@ void CustomerJobWindow::showSavedJob()
     m_header->show(m_document.job().header);
     m_newPair->setPending(false);
     m_search->standOnJob(m_document.job().header.JobNumber);
-    if (const std::optional<StoredVersion> &stored = m_document.storedVersion()) {
-        m_dataFind.standOn(*stored);
+    if (const std::optional<StoredVersion> &stored = m_document.storedVersion())
         m_modules->showDone(stored->record);
-    }
 }
 
 void CustomerJobWindow::releaseJobCursor()

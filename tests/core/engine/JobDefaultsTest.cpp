@@ -198,23 +198,29 @@ TEST_F(DefaultsFromDatabase, EachQualityFillsTheJobAndAllRoomsFromItsColumn)
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
-// A stored job whose record held none of the U-factors written at its first save takes those of
-// its quality's defaults; one it held stays; unreadable tables leave them empty.
-TEST_F(DefaultsFromDatabase, AStoredJobWithoutItsFirstSaveUFactorsTakesThoseOfItsQuality)
+// The U-factors a stored job's record may lack are those of the quality's column; tables that
+// cannot be read give none, and the user is told which table and what the job is left without.
+TEST_F(DefaultsFromDatabase, TheUFactorsAStoredJobMayLackAreThoseOfItsQuality)
 {
     change("UPDATE \"DEFUFACTORS\" SET P = 'P' || rowid, B = 'B' || rowid");
-    model::Job job;
-    job.quality = model::ConstructionQuality::Best;
-    job.conditions.UFB = QStringLiteral("0.3");
-    ASSERT_TRUE(fillUnheldUFactors(job, designData()));
-    EXPECT_EQ(job.conditions.U1B, QStringLiteral("B7"));
-    EXPECT_EQ(job.conditions.UFB, QStringLiteral("0.3"));
-    EXPECT_EQ(job.conditions.UFC, QStringLiteral("B10"));
+    const model::UFactorDefaults defaults = designUFactorDefaults(designData());
+    Notices told;
+    const std::optional<model::UnheldUFactors> best = defaults(model::ConstructionQuality::Best, told);
+    ASSERT_TRUE(best.has_value());
+    EXPECT_EQ(best->U1B, QStringLiteral("B7"));
+    EXPECT_EQ(best->UFB, QStringLiteral("B9"));
+    EXPECT_EQ(best->UFC, QStringLiteral("B10"));
+    EXPECT_EQ(defaults(model::ConstructionQuality::Poor, told)->UFC, QStringLiteral("P10"));
+    EXPECT_TRUE(told.isEmpty());
 
-    model::Job unreadable;
-    QFile::remove(folder.designDatabase());
-    EXPECT_FALSE(fillUnheldUFactors(unreadable, designData()));
-    EXPECT_TRUE(unreadable.conditions.U1B.isEmpty());
+    change("DELETE FROM \"DEFUFACTORS\" WHERE rowid = 10");
+    EXPECT_FALSE(defaults(model::ConstructionQuality::Best, told).has_value());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text, QStringLiteral("The default table DEFUFACTORS could not be read: it has 9 rows where 10 "
+                                           "are needed.\r\nThe job's U-factors of walls below ground, slab floors "
+                                           "and floors between conditioned spaces, which its record does not hold, "
+                                           "are left empty."));
+    EXPECT_EQ(told[0].title, QStringLiteral("Job Defaults"));
 }
 
 struct UnreadableTable {

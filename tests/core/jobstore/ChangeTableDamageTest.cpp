@@ -69,7 +69,7 @@ protected:
     void savesAndOpensAgain()
     {
         std::optional<JobRead> read;
-        ASSERT_NO_THROW(read = readJob(jobDatabase, 25, std::nullopt));
+        ASSERT_NO_THROW(read = readJob(jobDatabase, 25, std::nullopt, {}));
         ASSERT_TRUE(read.has_value());
         document.replaceJob(read->job);
         document.setStoredVersion(read->version);
@@ -83,7 +83,7 @@ protected:
         model::JobDocument other;
         test::fillOpenJob(other);
         EXPECT_TRUE(SaveData(other, {jobDatabase, form}, {}, dialogs->tell()).saved) << dialogs->lastText().toStdString();
-        EXPECT_NO_THROW(readJob(jobDatabase, 25, std::nullopt));
+        EXPECT_NO_THROW(readJob(jobDatabase, 25, std::nullopt, {}));
         EXPECT_TRUE(changeTableFaults(data.open()).isEmpty());
     }
 };
@@ -92,7 +92,7 @@ TEST_P(ChangeTableDamage, IsNamedBySavesAndOpeningsAndMendedByTheRepair)
 {
     damage();
     try {
-        readJob(jobDatabase, 25, std::nullopt);
+        readJob(jobDatabase, 25, std::nullopt, {});
         ADD_FAILURE() << "the job opened";
     } catch (const AppError &error) {
         named(error);
@@ -139,7 +139,7 @@ TEST_F(ChangeColumnMadeAgain, EveryJobHasAWholeChangeNumberAfterwards)
     const SaveResult again = save();
     EXPECT_TRUE(again.saved) << dialogs->lastText().toStdString();
     EXPECT_FALSE(again.conflict.has_value());
-    EXPECT_NO_THROW(readJob(jobDatabase, 25, std::nullopt));
+    EXPECT_NO_THROW(readJob(jobDatabase, 25, std::nullopt, {}));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
     // The other machine opens job 25, changes it and saves it through its own connection.
     void otherMachineSaves(const std::function<void(model::Job &)> &change)
     {
-        model::Job job = readJob(jobDatabase, 25);
+        model::Job job = readJob(jobDatabase, 25, {});
         const std::optional<StoredVersion> read = readStoredVersion(*other, 25);
         ASSERT_TRUE(read.has_value());
         change(job);
@@ -163,7 +163,7 @@ TEST_F(TwoMachines, SaveAsNewKeepsBothJobs)
     EXPECT_EQ(document.currentRoom(), room);
     EXPECT_FALSE(document.isUnsaved());
     EXPECT_EQ(document.job().bid.BINTRO, "Thank you") << "the record it was saved from keeps it";
-    EXPECT_TRUE(document.job() == readJob(jobDatabase, 26));
+    EXPECT_TRUE(document.job() == readJob(jobDatabase, 26, {}));
     // The other machine's job 25 as it saved it.
     EXPECT_EQ(data.record(25), others);
     EXPECT_EQ(data.storedRooms(25).size(), othersRows.size());

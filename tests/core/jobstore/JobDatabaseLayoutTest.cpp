@@ -680,8 +680,8 @@ TEST_F(JobDatabaseLayout, ADamagedFileOfTheEarliestLayoutIsRepaired)
     // with its 30 rooms given back, and no second copy is made.
     EXPECT_EQ(convertToCurrentLayout(file()).outcome, LayoutConversion::Outcome::AlreadyCurrent);
     EXPECT_TRUE(report.restored.join('\n').contains("Job 2 ")) << report.restored.join('\n').toStdString();
-    EXPECT_NO_THROW(readJob(file(), 2));
-    EXPECT_NO_THROW(readJob(file(), 3));
+    EXPECT_NO_THROW(readJob(file(), 2, {}));
+    EXPECT_NO_THROW(readJob(file(), 3, {}));
     EXPECT_TRUE(repairJobDatabase(file(), {}).restored.isEmpty());
     EXPECT_EQ(backups().size(), 1);
 }
@@ -841,7 +841,7 @@ TEST_F(JobDatabaseLayout, AJobWithoutRoomsIsGivenItsThirtyRoomsByTheRepair)
         EXPECT_EQ(rooms[slot].HCFM, "400");
     }
     // The job opens as any job does, and a job with rooms of its own is left as it was.
-    EXPECT_NO_THROW(readJob(file(), 7));
+    EXPECT_NO_THROW(readJob(file(), 7, {}));
     EXPECT_EQ(readRoomTable(file(), 8, rooms).slotsFilled, 1);
 }
 

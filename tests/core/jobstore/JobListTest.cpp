@@ -27,6 +27,11 @@ protected:
             list << listed.number(at);
         return list;
     }
+    // What the list shows of the job at `at`, read as the list reads it when it shows the row.
+    MatchTexts shown(const SortedJobList &list, qsizetype at) const
+    {
+        return JobCursor::readMatchTexts(job.folder.jobsDatabase(), SearchField::CustomerName, list.job(at));
+    }
 };
 
 TEST_F(JobListTest, DatesSortByTheDayTheyStandFor)
@@ -52,11 +57,12 @@ TEST_F(JobListTest, NamesSortWithoutRegardToCaseAJobWithoutANameFirst)
     const SortedJobList jobs = listJobs(job.folder.jobsDatabase(), JobListOrder::Alphabetical);
     ASSERT_EQ(jobs.size(), 5);
     EXPECT_EQ(numbers(JobListOrder::Alphabetical), (QList<std::int64_t>{3, 2, 4, 5, 1}));
-    EXPECT_EQ(jobs.customerName(0), QString());
-    EXPECT_EQ(jobs.customerName(1), QStringLiteral("Adams"));
+    EXPECT_EQ(shown(jobs, 0).customerName, QString());
+    EXPECT_EQ(shown(jobs, 1).customerName, QStringLiteral("Adams"));
 }
 
-// Each job keeps its own name and address whichever order sorts them (a Null address is empty).
+// Each row shows its own job's name, address, date and quality whichever order sorts them (a Null
+// address is empty, a quality no option shows Normal, as the job opens).
 TEST_F(JobListTest, EachJobKeepsItsAddressBesideItsName)
 {
     job.addJob(1, {{QStringLiteral("Customername"), FieldValue("Smith")}, {QStringLiteral("JobDate"), FieldValue("2/1/2026")},
@@ -64,16 +70,18 @@ TEST_F(JobListTest, EachJobKeepsItsAddressBesideItsName)
     job.addJob(2, {{QStringLiteral("Customername"), FieldValue("Adams")}, {QStringLiteral("JobDate"), FieldValue("3/1/2026")},
                    {QStringLiteral("Address1"), FieldValue::null()}});
     job.addJob(3, {{QStringLiteral("Customername"), FieldValue("Smith")}, {QStringLiteral("JobDate"), FieldValue("1/1/2026")},
-                   {QStringLiteral("Address1"), FieldValue("40 Lakeshore Road")}});
+                   {QStringLiteral("Address1"), FieldValue("40 Lakeshore Road")}, {QStringLiteral("OptnButton"), FieldValue("Best")}});
     for (const JobListOrder order : {JobListOrder::DateOldestFirst, JobListOrder::Alphabetical}) {
         const SortedJobList jobs = listJobs(job.folder.jobsDatabase(), order);
         QStringList rows;
         for (qsizetype at = 0; at < jobs.size(); ++at)
-            rows << QString::number(jobs.number(at)) + QLatin1Char('|') + jobs.customerName(at) + QLatin1Char('|') +
-                        jobs.address(at);
+            rows << QString::number(jobs.number(at)) + QLatin1Char('|') + shown(jobs, at).customerName + QLatin1Char('|')
+                        + shown(jobs, at).address + QLatin1Char('|') + shown(jobs, at).jobDate + QLatin1Char('|')
+                        + shown(jobs, at).quality;
         rows.sort();
-        EXPECT_EQ(rows, (QStringList{QStringLiteral("1|Smith|12 Elm Street"), QStringLiteral("2|Adams|"),
-                                     QStringLiteral("3|Smith|40 Lakeshore Road")}));
+        EXPECT_EQ(rows, (QStringList{QStringLiteral("1|Smith|12 Elm Street|2/1/2026|Normal"),
+                                     QStringLiteral("2|Adams||3/1/2026|Normal"),
+                                     QStringLiteral("3|Smith|40 Lakeshore Road|1/1/2026|Best")}));
     }
 }
 
@@ -92,8 +100,9 @@ TEST_F(JobListTest, NamesShowAsStoredAndDatesWrittenOtherwiseStillSortByTheirDay
     EXPECT_EQ(numbers(JobListOrder::DateNewestFirst), (QList<std::int64_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(numbers(JobListOrder::Alphabetical), (QList<std::int64_t>{5, 3, 2, 1, 4}));
     const SortedJobList jobs = listJobs(job.folder.jobsDatabase(), JobListOrder::Alphabetical);
-    const QStringList names{jobs.customerName(0), jobs.customerName(1), jobs.customerName(2), jobs.customerName(3),
-                            jobs.customerName(4)};
+    QStringList names;
+    for (qsizetype at = 0; at < jobs.size(); ++at)
+        names << shown(jobs, at).customerName;
     EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("adams"), QStringLiteral("M\u00FCller & Sons"),
                                   QStringLiteral("Zo\u00EB"), QStringLiteral("\u00C9mile")}));
 }

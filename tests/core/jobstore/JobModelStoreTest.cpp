@@ -330,7 +330,7 @@ protected:
         EXPECT_EQ(job.header.JobNumber, "25");
         EXPECT_EQ(job.header, document.job().header) << "the same number, date and done flags";
         // Either save leaves the job as reading it back gives it.
-        const model::Job reread = readJob(modelData.jobDatabasePath(), 25);
+        const model::Job reread = readJob(modelData.jobDatabasePath(), 25, {});
         for (int slot = 1; slot <= model::Job::MaxRooms; ++slot) {
             EXPECT_TRUE(job.room(slot) == reread.room(slot)) << slot;
             EXPECT_TRUE(document.room(slot) == reread.room(slot)) << slot;
@@ -356,7 +356,7 @@ TEST_P(JobModelStore, SavesTheRowsTheOpenJobsSaveWritesAndReadsThemBackUnchanged
     EXPECT_EQ(firstDifference(projectRecord(recordData, 25), projectRecord(modelData, 25)), std::string());
 
     const QStringList record = projectRecord(recordData, 25);
-    model::Job reread = readJob(recordData.jobDatabasePath(), 25);
+    model::Job reread = readJob(recordData.jobDatabasePath(), 25, {});
     const WrittenJob rewritten = saveJob(recordData.jobDatabasePath(), reread, {WindowName::LoadWorksheet, false, Today});
     EXPECT_EQ(rewritten.mode, SaveMode::Edit);
     EXPECT_EQ(firstDifference(recordRows, roomRows(recordData.jobDatabasePath(), 25)), std::string());
@@ -397,7 +397,7 @@ TEST(ReadJob, GivesTheStoredJobAsValues)
     ASSERT_TRUE(SaveData(document, {data.jobDatabasePath(), WindowName::BidWorksheet}, {}, [&](const Notice &n) { told << n; })
                     .saved);
 
-    const model::Job job = readJob(data.jobDatabasePath(), 7);
+    const model::Job job = readJob(data.jobDatabasePath(), 7, {});
     EXPECT_EQ(job.header.CustomerName, "Ann Smith");
     EXPECT_EQ(job.header.JobNumber, "7");
     EXPECT_EQ(job.bid.BIDTITLE, "Estimate");
@@ -456,7 +456,7 @@ TEST(ReadJob, ANumberStoredInAnotherFormIsReadByItsNumberAndWrittenBackAsStored)
                                   "WHERE JobNumber = 7 AND Slot = 2"));
         db.execute(QStringLiteral("UPDATE Rooms SET WQ = 'lots' WHERE JobNumber = 7 AND Slot = 3"));
     }
-    model::Job read = readJob(data.jobDatabasePath(), 7);
+    model::Job read = readJob(data.jobDatabasePath(), 7, {});
     const RoomList rows = storedRows(data.jobDatabasePath(), 7);
     const model::Room &living = read.room(1);
     ASSERT_TRUE(living.loads);
@@ -529,7 +529,7 @@ TEST(ReadJob, RefusesAJobThatIsNotStored)
 {
     test::JobDataFolder data;
     try {
-        readJob(data.jobDatabasePath(), 424242);
+        readJob(data.jobDatabasePath(), 424242, {});
         FAIL() << "no job 424242";
     } catch (const AppError &error) {
         EXPECT_EQ(error.number(), err::NoCurrentRecord);
@@ -639,7 +639,7 @@ TEST(JobModelStoreProperty, EitherSaveWritesTheSameRowsAndAReadJobWritesThemAgai
         ASSERT_EQ(firstDifference(projectRecord(recordData, number), projectRecord(modelData, number)), std::string());
 
         const QStringList record = projectRecord(recordData, number);
-        model::Job reread = readJob(recordData.jobDatabasePath(), number);
+        model::Job reread = readJob(recordData.jobDatabasePath(), number, {});
         saveJob(recordData.jobDatabasePath(), reread, {form, false, Today});
         ASSERT_EQ(firstDifference(rows, roomRows(recordData.jobDatabasePath(), number)), std::string());
         ASSERT_EQ(firstDifference(record, projectRecord(recordData, number)), std::string());
@@ -685,7 +685,7 @@ TEST(SaveData, ARoomWhoseStoredResultsDoNotReadKeepsThemInTheFile)
         db.execute(QStringLiteral("UPDATE Rooms SET NUMSUPPLYRUNS = 'two', DUCTSIZE = '6\"' WHERE JobNumber = 7 AND Slot = 3"));
     }
     const RoomList before = storedRows(data.jobDatabasePath(), 7);
-    std::optional<JobRead> read = readJob(data.jobDatabasePath(), 7, std::nullopt);
+    std::optional<JobRead> read = readJob(data.jobDatabasePath(), 7, std::nullopt, {});
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(read->told.size(), 1);
     EXPECT_EQ(read->told[0].text, "The stored results or duct sizes of these rooms could not be read:\r"

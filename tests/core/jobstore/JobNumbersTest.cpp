@@ -63,7 +63,7 @@ TEST_F(JobNumbers, ARecordWithoutAWholeNumberIsLeftOutOfEveryListAndStopsNoSearc
         const SortedJobList list = listJobs(jobDatabase, order);
         ASSERT_EQ(list.size(), 3);
         for (qsizetype at = 0; at < list.size(); ++at)
-            EXPECT_NE(list.customerName(at), "Jarvis");
+            EXPECT_NE(JobCursor::readMatchTexts(jobDatabase, SearchField::CustomerName, list.job(at)).customerName, "Jarvis");
     }
     for (const ListedJob &job : listJobs(jobDatabase))
         EXPECT_EQ(job.number.has_value(), job.customerName != "Jarvis" && job.customerName != "Jansen")
@@ -98,7 +98,7 @@ TEST_F(JobNumbers, TwoRecordsOfOneNumberAreNamedAndEachOpensByItsRow)
     for (const JobMatch &match : cursor.matches()) {
         const MatchTexts texts = JobCursor::readMatchTexts(jobDatabase, SearchField::CustomerName, match);
         addresses << texts.address;
-        const std::optional<JobRead> read = readJob(jobDatabase, match.jobNumber, match.rowid);
+        const std::optional<JobRead> read = readJob(jobDatabase, match.jobNumber, match.rowid, {});
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(read->job.header.Address1, texts.address);
         EXPECT_EQ(read->job.header.JobDate, texts.jobDate);

@@ -88,13 +88,13 @@ TEST(RoomTableReader, AJobIsReadWithItsRoomsOrItsFailureIsTold)
     fixture.addRooms(5, {roomRow(1, QStringLiteral("Hall")), roomRow(2, QStringLiteral("na"))});
     const QString jobs = fixture.folder.jobsDatabase();
 
-    const std::optional<jobstore::JobRead> read = jobstore::readJob(jobs, 5, std::nullopt);
+    const std::optional<jobstore::JobRead> read = jobstore::readJob(jobs, 5, std::nullopt, {});
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->job.room(1).name, QStringLiteral("Hall"));
     EXPECT_EQ(read->job.room(2).name, QStringLiteral("na"));
     EXPECT_EQ(read->job.room(3).name, QString());
     EXPECT_TRUE(read->told.isEmpty());
-    EXPECT_FALSE(jobstore::readJob(jobs, 8, std::nullopt).has_value()) << "no record: no job";
+    EXPECT_FALSE(jobstore::readJob(jobs, 8, std::nullopt, {}).has_value()) << "no record: no job";
 
     QList<Fields> many;
     for (int slot = 1; slot <= 35; ++slot)
@@ -102,7 +102,7 @@ TEST(RoomTableReader, AJobIsReadWithItsRoomsOrItsFailureIsTold)
     fixture.addRooms(7, many);
     for (const int job : {7, 6}) { // more rows than slots; no rows at all
         try {
-            jobstore::readJob(jobs, job, std::nullopt);
+            jobstore::readJob(jobs, job, std::nullopt, {});
             ADD_FAILURE() << "job " << job << " read";
         } catch (const AppError &failure) {
             const Notice told = jobstore::jobDataFailure(failure);
@@ -110,4 +110,45 @@ TEST(RoomTableReader, AJobIsReadWithItsRoomsOrItsFailureIsTold)
             EXPECT_EQ(told.title, QStringLiteral("Database Error"));
         }
     }
+}
+
+// The U-factors a record holds none of (written at a job's first save only) come from the defaults
+// of the job's quality, which are asked only then; those it holds stay. Defaults that cannot be
+// read leave them empty, and what they tell is told with the job.
+TEST(RoomTableReader, TheUFactorsARecordLacksComeFromTheDefaultsOfItsQuality)
+{
+    test::JobDatabaseFiles fixture;
+    fixture.addJob(5, {{"Customername", FieldValue("Held")}, {"OptnButton", FieldValue("Best")},
+                       {"U1B", FieldValue("0.1")}, {"UFB", FieldValue("0.2")}, {"UFC", FieldValue("0.3")}});
+    fixture.addJob(6, {{"Customername", FieldValue("Lacking")}, {"OptnButton", FieldValue("Poor")},
+                       {"UFB", FieldValue("0.25")}});
+    for (const int job : {5, 6})
+        fixture.addRooms(job, {roomRow(1, QStringLiteral("Hall"))});
+    const QString jobs = fixture.folder.jobsDatabase();
+    QList<model::ConstructionQuality> asked;
+    const model::UFactorDefaults defaults = [&asked](model::ConstructionQuality quality, Notices &) {
+        asked << quality;
+        return std::optional(model::UnheldUFactors{QStringLiteral("0.07"), QStringLiteral("0.09"), QStringLiteral("0.1")});
+    };
+    const auto uFactors = [](const model::Job &job) {
+        return QStringList{job.conditions.U1B, job.conditions.UFB, job.conditions.UFC};
+    };
+
+    EXPECT_EQ(uFactors(readJob(jobs, 5, defaults)), (QStringList{"0.1", "0.2", "0.3"}));
+    EXPECT_TRUE(asked.isEmpty()) << "a record holding all three asks for nothing";
+    const std::optional<JobRead> lacking = readJob(jobs, 6, std::nullopt, defaults);
+    ASSERT_TRUE(lacking.has_value());
+    EXPECT_EQ(uFactors(lacking->job), (QStringList{"0.07", "0.25", "0.1"}));
+    EXPECT_EQ(asked, QList<model::ConstructionQuality>{model::ConstructionQuality::Poor});
+    EXPECT_TRUE(lacking->told.isEmpty());
+
+    const model::UFactorDefaults unreadable = [](model::ConstructionQuality, Notices &told) {
+        told << Notice{QStringLiteral("The default table DEFUFACTORS could not be read."), QStringLiteral("Job Defaults")};
+        return std::optional<model::UnheldUFactors>();
+    };
+    const std::optional<JobRead> named = readJob(jobs, 6, std::nullopt, unreadable);
+    ASSERT_TRUE(named.has_value());
+    EXPECT_EQ(uFactors(named->job), (QStringList{"", "0.25", ""}));
+    ASSERT_EQ(named->told.size(), 1);
+    EXPECT_EQ(named->told[0].title, QStringLiteral("Job Defaults"));
 }

@@ -124,7 +124,7 @@ TEST_F(SaveDataTest, FirstSaveNumbersTheJobAndWritesRecordTableAndRows)
     EXPECT_EQ(jobRooms()[3].DUCTCFM, "400");
     EXPECT_EQ(jobRooms()[3].L1, "0");
     EXPECT_EQ(jobRooms()[3].ROOMNOTE, "na");
-    const model::Job reread = readJob(jobDatabase, 25);
+    const model::Job reread = readJob(jobDatabase, 25, {});
     for (int slot = 1; slot <= 30; ++slot) {
         EXPECT_TRUE(document.room(slot) == reread.room(slot)) << slot;
         if (slot > 3) {

@@ -79,6 +79,31 @@ TEST_F(KeptConnections, WhileOneHolderHasTheFileAnotherOpenHasAConnectionOfItsOw
     Database::setBusyTimeout(saved);
 }
 
+// A read of a whole table that nothing reads again soon (the print dialog's job list) leaves no
+// more than SQLite's default cache of its pages behind, and gives back those kept before it; the
+// connection's own cache size stays for the reads after it.
+TEST_F(KeptConnections, ARowsReadPassingThroughKeepsAFewOfItsPagesAtMost)
+{
+    constexpr sqlite3_int64 MiB = 1024 * 1024;
+    {
+        OtherConnection other(folder.jobsDatabase());
+        ASSERT_EQ(other.run("CREATE TABLE Wide (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                            "WHERE i < 4000) INSERT INTO Wide SELECT randomblob(2000) FROM n"),
+                  SQLITE_OK);
+    }
+    Database db = Database::open(folder.jobsDatabase(), OpenMode::ReadOnly);
+    const auto cacheSize = [&db] { return db.openQuery("PRAGMA cache_size").field(0).integer(); };
+    const std::int64_t kept = cacheSize();
+    const sqlite3_int64 before = sqlite3_memory_used();
+    std::int64_t rows = 0;
+    db.readRows("SELECT x FROM Wide", {}, [&rows](const RowReader &) { ++rows; });
+    EXPECT_GT(sqlite3_memory_used() - before, 6 * MiB) << "an ordinary read keeps its pages";
+    db.readRowsPassingThrough("SELECT x FROM Wide", {}, [&rows](const RowReader &) { ++rows; });
+    EXPECT_EQ(rows, 8000);
+    EXPECT_LT(sqlite3_memory_used() - before, 3 * MiB);
+    EXPECT_EQ(cacheSize(), kept);
+}
+
 TEST_F(KeptConnections, AnotherConnectionsRowsTablesAndColumnsAreSeenAtTheNextOpen)
 {
     {

@@ -4,6 +4,7 @@
 // top margin of 180), US dates, and a recording printer on a page 12240 twips wide. Widths and line heights are those of the Liberation fonts
 // (print_metrics_reference.py).
 
+#include "engine/JobDefaults.h"
 #include "jobstore/RoomTexts.h"
 #include "jobstore/StoredJob.h"
 #include "platform/Database.h"
@@ -102,7 +103,8 @@ protected:
                                .typedOnWorksheet = worksheet,
                                .settings = settings};
         if (fromJobList) {
-            run.jobRead = reports::readChosenJob(job.folder.jobsDatabase(), run.saved, run.job, run.totals);
+            run.jobRead = reports::readChosenJob(job.folder.jobsDatabase(), run.saved, run.job, run.totals,
+                                                 engine::designUFactorDefaults(job.folder.designDatabase()));
         } else {
             run.job.header = openJob.header;
             run.job.conditions = openJob.conditions;

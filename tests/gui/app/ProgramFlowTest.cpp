@@ -15,6 +15,7 @@
 #include "jobstore/JobMaintenance.h"
 #include "jobstore/RoomTexts.h"
 #include "platform/Recordset.h"
+#include "settings/DesignData.h"
 #include "platform/widgets/ImageButton.h"
 #include "shared/NumberText.h"
 #include "shared/widgets/PendingActionPair.h"
@@ -348,7 +349,7 @@ protected:
 void anotherComputerSaves(const QString &jobDatabase, int jobNumber)
 {
     Database other = Database::open(jobDatabase, OpenMode::Shared);
-    model::Job job = jobstore::readJob(jobDatabase, jobNumber);
+    model::Job job = jobstore::readJob(jobDatabase, jobNumber, {});
     const std::optional<StoredVersion> read = jobstore::readStoredVersion(other, jobNumber);
     ASSERT_TRUE(read.has_value());
     job.header.Note = QStringLiteral("Changed on the other computer");
@@ -630,7 +631,7 @@ TEST_F(ProgramFlow, SaveJobOnAJobFileSpoiledMeanwhileNamesTheFileAndWritesNothin
                                 {FieldValue(slot), FieldValue(slot), QString(3000, 'n')});
              }
              test::damagePage(file, test::pagesOf(file, "Rooms", "leaf").first());
-             EXPECT_THROW(jobstore::readJob(file, 90), AppError);
+             EXPECT_THROW(jobstore::readJob(file, 90, {}), AppError);
          },
          QStringLiteral("Error saving data:  3343\rThe database LPROJECTS.MDB in %1 is damaged.\rIt has not been "
                         "changed. Repair it (Setup, Program Maintenance: Repair Project Database) or replace it "
@@ -1637,6 +1638,22 @@ TEST_F(ProgramFlow, AJobIsPrintedFromItsWorksheetAndAgainFromTheMainMenu)
     appState().Printers = nullptr;
 }
 
+// The three U-factors Design Criteria prints, from the last document printed.
+static QStringList printedUFactors(const RecordingPrintService &printers)
+{
+    EXPECT_FALSE(printers.documents.isEmpty());
+    if (printers.documents.isEmpty())
+        return {};
+    const QStringList texts = printers.firstPageTexts(printers.documents.size() - 1);
+    QStringList values;
+    for (const char *label : {"Exposed Walls (Below Ground) :", "Floor (Concrete slab) :",
+                              "Floor (Between conditioned spaces) :"}) {
+        const qsizetype at = texts.indexOf(QLatin1StringView(label));
+        values << (at >= 0 && at + 1 < texts.size() ? texts.at(at + 1) : QString());
+    }
+    return values;
+}
+
 // The U-factors a job's record writes at its first save only come back with the job when it is
 // opened again: its Design Criteria print them as they printed before it was left.
 TEST_F(ProgramFlow, AReopenedJobPrintsTheUFactorsItsRecordHolds)
@@ -1653,17 +1670,7 @@ TEST_F(ProgramFlow, AReopenedJobPrintsTheUFactorsItsRecordHolds)
         click(forJob, "imgPrint");
         forJob->close();
         settle();
-        EXPECT_FALSE(printers.documents.isEmpty()) << boxes();
-        if (printers.documents.isEmpty())
-            return QStringList();
-        const QStringList texts = printers.firstPageTexts(printers.documents.size() - 1);
-        QStringList values;
-        for (const char *label : {"Exposed Walls (Below Ground) :", "Floor (Concrete slab) :",
-                                  "Floor (Between conditioned spaces) :"}) {
-            const qsizetype at = texts.indexOf(QLatin1StringView(label));
-            values << (at >= 0 && at + 1 < texts.size() ? texts.at(at + 1) : QString());
-        }
-        return values;
+        return printedUFactors(printers);
     };
     startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
     click(sheet(), "imgSave");
@@ -1674,6 +1681,47 @@ TEST_F(ProgramFlow, AReopenedJobPrintsTheUFactorsItsRecordHolds)
     menu(sheet(), "MainMenuBar");
     reopen(QStringLiteral("Marl"));
     EXPECT_EQ(printDesignCriteria(), asSaved);
+    appState().Printers = nullptr;
+}
+
+// A record that holds none of those U-factors is read one way wherever it is read: opened from
+// Find and printed from inside the job, or printed from the main menu's job list, its Design
+// Criteria print its quality's defaults.
+TEST_F(ProgramFlow, ARecordWithoutItsUFactorsPrintsTheSameFromInsideTheJobAndFromTheJobList)
+{
+    RecordingPrintService printers;
+    appState().Printers = &printers;
+    startKitchenAndDen(QStringLiteral("Marlow"), QStringLiteral("14 Birch Lane"), "optnBest");
+    click(sheet(), "imgSave");
+    menu(sheet(), "MainMenuBar");
+    Database::open(folder.jobsDatabase(), OpenMode::Shared)
+        .execute(QStringLiteral("UPDATE Projects SET U1B = NULL, UFB = NULL, UFC = NULL WHERE JobNumber = 1"));
+    const settings::DefaultTables best = settings::readDefaultTables(folder.designDatabase(), QStringLiteral("B"));
+    const QStringList defaults{best.uFactors[6], best.uFactors[8], best.uFactors[9]};
+    ASSERT_FALSE(defaults.contains(QString()));
+
+    dialogs->clear();
+    reopen(QStringLiteral("Marl"));
+    click(sheet(), "cmdPrint");
+    FormWindow *forJob = app::windows().loaded(WindowName::OpenJobPrint);
+    ASSERT_NE(forJob, nullptr);
+    click(forJob, "Check7");
+    click(forJob, "imgPrint");
+    forJob->close();
+    settle();
+    EXPECT_EQ(printedUFactors(printers), defaults) << "inside the job";
+
+    menu(sheet(), "MainMenuBar");
+    click(mainMenu.get(), "Command7");
+    FormWindow *withList = app::windows().loaded(WindowName::JobListPrint);
+    ASSERT_NE(withList, nullptr);
+    pickCell(find<QTableView>(withList, "GridJobs"), 0, 1);
+    click(withList, "Check7");
+    click(withList, "imgPrint");
+    EXPECT_EQ(printers.documents.size(), 2) << boxes();
+    EXPECT_EQ(printedUFactors(printers), defaults) << "from the job list";
+    click(withList, "Command1");
+    EXPECT_TRUE(shownTexts().isEmpty()) << boxes();
     appState().Printers = nullptr;
 }
 
@@ -2112,7 +2160,7 @@ TEST_F(TypingFlow, TypingOnAnyWorksheetIsAskedAboutOnEveryWayOut)
             leave(window, way);
             EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
             const QString stored = c.field ? storedField(1, c.field)
-                                           : jobstore::readJob(folder.jobsDatabase(), 1).room(1).numbers.A.text();
+                                           : jobstore::readJob(folder.jobsDatabase(), 1, {}).room(1).numbers.A.text();
             bool number = false;
             const float typedNumber = typed.toFloat(&number);
             if (number) // a cost kept as a single-precision number
@@ -2180,7 +2228,7 @@ TEST_F(TypingFlow, TheCustomerButtonAsksAboutTypingTheJobDoesNotHave)
         const auto stored = [&] {
             if (c.field)
                 return storedField(1, c.field);
-            const model::Room room = jobstore::readJob(folder.jobsDatabase(), 1).room(1);
+            const model::Room room = jobstore::readJob(folder.jobsDatabase(), 1, {}).room(1);
             return room.loads ? QString::number(room.loads->BTU.single()) : room.typedCoolingLoad.text();
         };
         const QString before = stored();
@@ -3593,7 +3641,7 @@ TEST_F(PageFlow, ANewJobAfterAStoredOneTakesNothingOfItsBidOrPayback)
     dialogs->clear();
     menu(payback(), "MainMenuBar");
     ASSERT_EQ(boxes(), "");
-    const model::Job first = jobstore::readJob(folder.jobsDatabase(), 1);
+    const model::Job first = jobstore::readJob(folder.jobsDatabase(), 1, {});
     ASSERT_EQ(first.bid.BEQUIPMENTNAME, QStringLiteral("Acme 16"));
     ASSERT_EQ(first.payback.PSTANDARDNAME, QStringLiteral("Acme 80"));
 
@@ -3619,7 +3667,7 @@ TEST_F(PageFlow, ANewJobAfterAStoredOneTakesNothingOfItsBidOrPayback)
         EXPECT_EQ(shownText(payback(), name), "") << name;
     EXPECT_TRUE(payback()->savePair()->grey()->isVisible()) << "nothing of another job to save";
 
-    const model::Job second = jobstore::readJob(folder.jobsDatabase(), 2);
+    const model::Job second = jobstore::readJob(folder.jobsDatabase(), 2, {});
     EXPECT_EQ(second.bid.BEQUIPMENTTYPE, QStringLiteral("Furnace"));
     EXPECT_EQ(second.bid.BEQUIPMENTNAME, QString());
     EXPECT_EQ(second.bid.BPRICEEQUIPMENT, QString());
@@ -3630,7 +3678,7 @@ TEST_F(PageFlow, ANewJobAfterAStoredOneTakesNothingOfItsBidOrPayback)
     EXPECT_EQ(second.payback.PHIEFFNAME, QString());
     EXPECT_EQ(second.payback.PHIEFFPRICE, QString());
     EXPECT_EQ(second.payback.STDANNUALCOST, QString());
-    EXPECT_TRUE(jobstore::readJob(folder.jobsDatabase(), 1) == first) << "the first job as it was";
+    EXPECT_TRUE(jobstore::readJob(folder.jobsDatabase(), 1, {}) == first) << "the first job as it was";
 }
 
 // The bid's introduction is what the user typed, the empty text included: Print Setup's fills a
@@ -4020,7 +4068,7 @@ TEST_F(OpenJobFlow, AStoredJobIsOpenedWholeOnceAndKeepsItsBidThroughASaveElsewhe
     reopen(QStringLiteral("Marl"));
     EXPECT_EQ(replaced.count(), 2) << "the job dropped for the search, then the job opened";
     EXPECT_EQ(test::openJob().bid.BEQUIPMENTNAME, "Acme 16") << "the bid came with the job";
-    EXPECT_TRUE(test::openJob() == jobstore::readJob(folder.jobsDatabase(), 1));
+    EXPECT_TRUE(test::openJob() == jobstore::readJob(folder.jobsDatabase(), 1, {}));
     enterRoom(kitchen());
     dialogs->clear();
     click(sheet(), "imgSave");

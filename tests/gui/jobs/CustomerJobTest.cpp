@@ -245,7 +245,6 @@ TEST_F(CustomerJob, GoingToTheMainMenuDropsTheJob)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(test::jobRooms()[1].S, QString());
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
-    EXPECT_FALSE(window->dataFind().hasCurrent());
     EXPECT_TRUE(fixture.dialogs->shown().isEmpty());
 }
 
@@ -259,7 +258,6 @@ TEST_F(CustomerJob, ActivationPlacesTheWindowAndShowsTheBoundJobsFlags)
     EXPECT_EQ(window->leftTwips(), 2875);
     EXPECT_EQ(window->topTwips(), 1425);
     EXPECT_FALSE(window->dataFind().hasRecordSource());
-    EXPECT_TRUE(window->dataFind().hasCurrent());
     EXPECT_EQ(labelColour("LblLoad"), Black);
     // A stored job's quality cannot be changed.
     for (const char *name : {"optnCustom", "optnNormal", "optnPoor", "optnBest"})
@@ -334,7 +332,6 @@ TEST_F(CustomerJob, TheCloseBoxEmptiesTheWindowForItsNextShow)
     showFrom(QStringLiteral("LoadCalc"));
     EXPECT_EQ(window->widthTwips(), 6300);
     EXPECT_EQ(text(QStringLiteral("txtCustomername")), QString());
-    EXPECT_FALSE(window->dataFind().hasCurrent());
     EXPECT_TRUE(option(QStringLiteral("optnNormal"))->isChecked());
 }
 

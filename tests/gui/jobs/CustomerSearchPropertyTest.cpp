@@ -222,8 +222,6 @@ TEST_F(CustomerSearchProperty, ListsExactlyTheMatchingJobsAndOpensThePickedOne)
         EXPECT_EQ(test::openJob().header.Address1.toStdString(), job.address.textOr(QString()).toStdString());
         EXPECT_EQ(test::openJob().header.Phone1.toStdString(), job.phone.textOr(QString()).toStdString());
         EXPECT_EQ(test::openJob().header.Note.toStdString(), job.note.toStdString());
-        ASSERT_TRUE(window->dataFind().hasCurrent());
-        EXPECT_EQ(window->dataFind().current().value(QStringLiteral("JobNumber")).integer(), job.number);
         if (HasFailure())
             return;
     }

@@ -39,9 +39,9 @@ protected:
     // of its quality's defaults), and nothing of it is unsaved.
     void expectTheStoredJob(std::int64_t number)
     {
-        std::optional<jobstore::JobRead> read = jobstore::readJob(jobs(), number, std::nullopt);
+        std::optional<jobstore::JobRead> read = jobstore::readJob(
+            jobs(), number, std::nullopt, engine::designUFactorDefaults(settings::designDataPath(appState().ProgramFolder)));
         ASSERT_TRUE(read.has_value()) << number;
-        engine::fillUnheldUFactors(read->job, settings::designDataPath(appState().ProgramFolder));
         const model::JobDocument &document = jobDocument();
         const model::Job &job = document.job();
         EXPECT_EQ(job.header, read->job.header);

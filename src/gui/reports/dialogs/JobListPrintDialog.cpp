@@ -1,5 +1,6 @@
 #include "reports/dialogs/JobListPrintDialog.h"
 
+#include "engine/JobDefaults.h"
 #include "jobstore/JobChanges.h"
 #include "jobstore/JobDatabase.h"
 #include "jobstore/JobFile.h"
@@ -8,6 +9,7 @@
 #include "jobstore/StoredJob.h"
 #include "reports/ReportContext.h"
 #include "platform/AppError.h"
+#include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/Messages.h"
@@ -16,14 +18,30 @@
 #include "shared/widgets/TextGridModel.h"
 #include "shared/widgets/TypedTotalQuestion.h"
 
+#include "shared/widgets/FittingColumns.h"
+
+#include <QHash>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace hk::reports {
 
 namespace {
+
+// Freed memory stays with the process until the allocator is asked to give it back: the sort's
+// keys of every job, and a closed dialog's list, would otherwise stay as the next opening's.
+void giveBackFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 const QString Instructions = QStringLiteral(
     "To print, click on a job to select it. Then click on the check boxes to select the items you want to "
@@ -64,10 +82,19 @@ ControlTable printControls()
     return table;
 }
 
-// The job list's columns: the number (six digits), the customer's name and the address.
-constexpr int ListColumns = 3;
-constexpr int NumberWidth = 600;
-constexpr int NameWidth = 1300;
+// The job list's columns: what tells two jobs of one customer apart (the number, the date and
+// the construction quality) beside the customer's name and the address.
+enum ListColumn { NumberColumn, NameColumn, DateColumn, QualityColumn, AddressColumn, ListColumns };
+constexpr int MinimumNameWidth = 600;
+constexpr int AddressWidth = 2400;
+
+std::int64_t largestNumber(const jobstore::SortedJobList &jobs)
+{
+    std::int64_t largest = 0;
+    for (qsizetype at = 0; at < jobs.size(); ++at)
+        largest = std::max(largest, jobs.number(at));
+    return largest;
+}
 
 // The proposal's total, asked about when it is not the sum of the prices: false on Cancel.
 bool totalSettledForPrint(JobBid &bid)
@@ -94,7 +121,7 @@ JobListPrintDialog::JobListPrintDialog(QWidget *parent) : ReportDialog(nameOf(Wi
 
     QTableView *grid = m_ui.GridJobs;
     grid->horizontalHeader()->hide();
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(twips(240)); // a grid row's standard height
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -120,6 +147,11 @@ void JobListPrintDialog::onLoad()
 void JobListPrintDialog::onUnload(bool &cancel)
 {
     (void)cancel;
+    // The list is made again at the next opening: closed, the dialog keeps none of it.
+    m_jobs.reset();
+    m_chosen.reset();
+    textGridModel(m_ui.GridJobs)->clear();
+    giveBackFreedMemory();
     emit mainMenuEnabledRequested(true);
 }
 
@@ -131,6 +163,9 @@ void JobListPrintDialog::showListOrder()
 
 void JobListPrintDialog::FillGrid()
 {
+    // The list shown before goes first: two lists are never kept at once.
+    textGridModel(m_ui.GridJobs)->clear();
+    m_jobs.reset();
     auto jobs = std::make_shared<jobstore::SortedJobList>();
     const QString jobDatabase = jobstore::jobDatabasePath(appState().Company.NetworkPath);
     try {
@@ -139,23 +174,44 @@ void JobListPrintDialog::FillGrid()
         showNotice(jobstore::jobDataFailure(jobstore::explainedJobDatabaseFailure(failure, jobDatabase)));
     }
     m_jobs = jobs;
-    // The jobs from the first row on; each job's row is given as the list shows it.
+    giveBackFreedMemory();
+    // The jobs from the first row on. The list keeps each job's number and place; a row's texts
+    // are read when the view first shows it, and kept while the list is.
     QTableView *grid = m_ui.GridJobs;
-    // Each job's number, customer and address: two jobs of one customer are told apart by their
-    // addresses, as in the customer window's search list.
-    textGridModel(grid)->setRows(jobstore::jobListRows(jobs->size()), ListColumns,
-                                 [jobs](int row, int column) -> QString {
-                                     if (row < 0 || row >= jobs->size())
-                                         return {};
-                                     if (column == 0)
-                                         return QString::number(jobs->number(row));
-                                     return column == 1 ? jobs->customerName(row) : jobs->address(row);
-                                 });
-    grid->setColumnWidth(0, twips(NumberWidth));
-    grid->setColumnWidth(1, twips(NameWidth));
-    // The addresses take what the list's scroll bar leaves them: the job number never scrolls
-    // away. A cell too narrow for its text shows it whole as its tip.
-    grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    const auto shown = std::make_shared<QHash<int, jobstore::MatchTexts>>();
+    textGridModel(grid)->setRows(
+        jobstore::jobListRows(jobs->size()), ListColumns,
+        [jobs, shown, jobDatabase](int row, int column) -> QString {
+            if (row < 0 || row >= jobs->size())
+                return {};
+            if (column == NumberColumn)
+                return QString::number(jobs->number(row));
+            auto texts = shown->constFind(row);
+            if (texts == shown->cend())
+                texts = shown->insert(row, jobstore::JobCursor::readMatchTexts(
+                                               jobDatabase, jobstore::SearchField::CustomerName, jobs->job(row)));
+            switch (column) {
+            case NameColumn:
+                return texts->customerName;
+            case DateColumn:
+                return texts->jobDate;
+            case QualityColumn:
+                return texts->quality;
+            default:
+                return texts->address;
+            }
+        });
+    // The number, date and quality are never cut, and the name takes what they leave of the
+    // list's width; a name or an address too long for its column shows whole as its tip, and the
+    // list scrolls across to the address.
+    const int number = widthFitting(grid, {QString::number(jobs->isEmpty() ? 0 : largestNumber(*jobs))});
+    const int date = widthFitting(grid, writtenDates());
+    const int quality = widthFitting(grid, qualityWords());
+    grid->setColumnWidth(NumberColumn, number);
+    grid->setColumnWidth(NameColumn, std::max(widthLeft(grid, number + date + quality), twips(MinimumNameWidth)));
+    grid->setColumnWidth(DateColumn, date);
+    grid->setColumnWidth(QualityColumn, quality);
+    grid->setColumnWidth(AddressColumn, twips(AddressWidth));
     grid->clearSelection();
     grid->setCurrentIndex(QModelIndex());
     grid->scrollToTop();
@@ -215,7 +271,10 @@ void JobListPrintDialog::printClicked()
     if (tickedReports().contains(ReportId::Proposal) && !totalSettledForPrint(job.saved->bid))
         return;
     job.jobRead = readChosenJob(jobstore::jobDatabasePath(appState().Company.NetworkPath), job.saved, job.job,
-                                job.totals, m_chosenRowid);
+                                job.totals,
+                                engine::designUFactorDefaults(settings::designDataPath(appState().ProgramFolder)),
+                                m_chosenRowid);
+    showNotices(job.jobRead.told);
     printTicked(std::move(job));
 }
 

@@ -15,11 +15,13 @@
 #include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/FittingColumns.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobWriter.h"
 
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMap>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,9 +44,12 @@ constexpr SetupMenuEntry MenuEntries[] = {
 const QString DatabaseManagement = QStringLiteral("Database Management");
 const QString NoEntries = QStringLiteral("The project database contains no entries.");
 
-// The job list's columns (twips) and the empty rows below the jobs. The date column is as wide as
-// a date of ten characters ("12/31/2026") in the window's type, the customer column gives way.
-constexpr int ColumnWidths[] = {1000, 4000, 1000};
+// The job list's columns and the empty rows below the jobs: the number (twips), the customer,
+// and what tells two jobs of one customer apart beside the number, the date and the
+// construction quality, each as wide as its texts; the customer column takes what is left, a
+// name too long for it shown whole as the cell's tip.
+enum JobColumn { NumberColumn, CustomerColumn, DateColumn, QualityColumn, JobColumns };
+constexpr int NumberWidth = 1000;
 constexpr int EmptyRowsBelow = 7;
 constexpr int GridRowHeight = 240;
 
@@ -94,7 +99,9 @@ const ControlTable &maintenanceControls()
          .height = 225, .bold = true},
         {.name = "lblCustomername", .kind = K::Label, .caption = "Customer", .left = 4230, .top = 1980, .width = 1500,
          .height = 225, .bold = true},
-        {.name = "lblDate", .kind = K::Label, .caption = "Date", .left = 6930, .top = 1980, .width = 800,
+        {.name = "lblDate", .kind = K::Label, .caption = "Date", .left = 5730, .top = 1980, .width = 800,
+         .height = 225, .bold = true},
+        {.name = "lblQuality", .kind = K::Label, .caption = "Quality", .left = 6930, .top = 1980, .width = 800,
          .height = 225, .bold = true},
         {.name = "GridDelete", .kind = K::Grid, .left = 1560, .top = 2220, .width = 6255, .height = 1425,
          .backColour = colour::White},
@@ -189,7 +196,8 @@ ProgramMaintenanceWindow::ProgramMaintenanceWindow(QWidget *parent)
     m_ui = {HK_CONTROL(this, QLineEdit, txtJobNumber),
             HK_CONTROL(this, QTableWidget, GridDelete),         HK_CONTROL(this, QPushButton, cmdConfirmDelete),
             HK_CONTROL(this, QPushButton, cmdRepairProject),    HK_CONTROL(this, QPushButton, cmdRepairDefaults),
-            HK_CONTROL(this, QPushButton, cmdCompactProject),   HK_CONTROL(this, QPushButton, CmdRestoreDefaults)};
+            HK_CONTROL(this, QPushButton, cmdCompactProject),   HK_CONTROL(this, QPushButton, CmdRestoreDefaults),
+            HK_CONTROL(this, QLabel, lblDate),                  HK_CONTROL(this, QLabel, lblQuality)};
 
     QTableWidget *grid = m_ui.GridDelete;
     grid->horizontalHeader()->hide();
@@ -343,21 +351,41 @@ bool ProgramMaintenanceWindow::fillJobList(bool keepRows, const QString &emptyTe
         showMessage(emptyText, Buttons::OK, emptyTitle);
         return true;
     }
-    grid->setColumnCount(static_cast<int>(std::size(ColumnWidths)));
-    for (int column = 0; column < grid->columnCount(); ++column)
-        grid->setColumnWidth(column, twips(ColumnWidths[column]));
+    grid->setColumnCount(JobColumns);
     const int rows = static_cast<int>(m_jobs.size()) + EmptyRowsBelow;
     grid->setRowCount(keepRows ? std::max(grid->rowCount(), rows) : rows);
+    QStringList dates = writtenDates();
     for (int row = 0; row < m_jobs.size(); ++row) {
         const jobstore::ListedJob &job = m_jobs.at(row);
-        const QString cells[] = {job.jobNumber, job.customerName, job.jobDate};
-        for (int column = 0; column < 3; ++column) {
+        dates << job.jobDate;
+        const QString cells[] = {job.jobNumber, job.customerName, job.jobDate, job.quality};
+        for (int column = 0; column < JobColumns; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             grid->setItem(row, column, item);
         }
     }
+    fitColumns(dates);
     return true;
+}
+
+void ProgramMaintenanceWindow::fitColumns(const QStringList &dates)
+{
+    QTableWidget *grid = m_ui.GridDelete;
+    const int date = widthFitting(grid, dates);
+    const int quality = widthFitting(grid, qualityWords());
+    const int customer = std::max(twips(NumberWidth), widthLeft(grid, twips(NumberWidth) + date + quality));
+    const int widths[JobColumns] = {twips(NumberWidth), customer, date, quality};
+    int left = grid->x() + grid->frameWidth();
+    for (int column = 0; column < JobColumns; ++column) {
+        grid->setColumnWidth(column, widths[column]);
+        // Each heading of a fitted column stands over it.
+        if (column == DateColumn)
+            m_ui.lblDate->move(left, m_ui.lblDate->y());
+        if (column == QualityColumn)
+            m_ui.lblQuality->move(left, m_ui.lblQuality->y());
+        left += widths[column];
+    }
 }
 
 void ProgramMaintenanceWindow::jobClicked(int row)

@@ -47,6 +47,8 @@ private:
     // Reads the jobs into the list; with `keepRows` the grid keeps at least the rows it has.
     // Shows `emptyText` (with its title) when there is no job. False when the list could not be read.
     bool fillJobList(bool keepRows, const QString &emptyText, const QString &emptyTitle);
+    // The columns as wide as the dates and qualities listed, the customer taking the rest.
+    void fitColumns(const QStringList &dates);
     // A job number two records share cannot be saved under: the user is offered, once a visit,
     // to give every record of it but the first a number of its own.
     void offerOwnNumbers();
@@ -67,6 +69,8 @@ private:
         QPushButton *cmdRepairDefaults;
         QPushButton *cmdCompactProject;
         QPushButton *CmdRestoreDefaults;
+        QLabel *lblDate;
+        QLabel *lblQuality;
     } m_ui{};
 
     QList<jobstore::ListedJob> m_jobs;  // as the grid lists them

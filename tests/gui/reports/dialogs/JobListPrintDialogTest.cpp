@@ -93,8 +93,7 @@ TEST_F(JobListPrintDialogTest, OpensBesideTheMainMenuWithItsJobsOldestFirstAndNo
     while (expected.size() < 15)
         expected << QStringLiteral("|");
     EXPECT_EQ(listed(), expected);
-    EXPECT_EQ(grid()->model()->columnCount(), 3);
-    EXPECT_EQ(grid()->columnWidth(0), twips(600));
+    EXPECT_EQ(grid()->model()->columnCount(), 5);
 
     EXPECT_EQ(window.chosenJob(), std::nullopt);
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());
@@ -104,9 +103,8 @@ TEST_F(JobListPrintDialogTest, OpensBesideTheMainMenuWithItsJobsOldestFirstAndNo
     EXPECT_EQ(control<QCheckBox>(&window, QStringLiteral("Check7"))->text(),
               QStringLiteral("Design Criteria Used in Performing Calculations "));
 
-    // The columns fit: a click on a name never scrolls the job number out of sight.
+    // The columns in sight fit: a click on a name never scrolls the job number out of sight.
     choose(1);
-    EXPECT_EQ(grid()->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(grid()->horizontalScrollBar()->value(), 0);
 }
 
@@ -171,23 +169,47 @@ TEST_F(JobListPrintDialogTest, TheListOrderGoesAlphabeticalThenNewestFirstAndLea
     EXPECT_EQ(printers.runs, 0);
 }
 
-// Two jobs of one customer are told apart by their addresses, as in the search list: the list
-// showed the number and the name alone once. The columns still fit without scrolling.
-TEST_F(JobListPrintDialogTest, TwoJobsOfOneCustomerShowTheirAddresses)
+// A Normal and a Best quote for one house, and a job of the same customer at another address:
+// each row shows its number, date and quality whole beside the name, which takes the rest of the
+// list's width (shown whole as its tip), and the address is across, as in the search list.
+TEST_F(JobListPrintDialogTest, JobsOfOneCustomerAreToldApartByNumberDateAndQuality)
 {
-    addJob(4, "Smith", "1/5/2026", {{QStringLiteral("Address1"), FieldValue("12 Elm Street")}});
-    addJob(5, "Smith", "1/6/2026", {{QStringLiteral("Address1"), FieldValue("40 Lakeshore Road")}});
-    addJob(6, "Jones", "1/7/2026");
+    const char *name = "Whitfield, Dale & Karen";
+    const Fields elm{{QStringLiteral("Address1"), FieldValue("6215 Brandywine Court")}};
+    Fields normal = elm;
+    normal.insert(QStringLiteral("OptnButton"), FieldValue("Normal"));
+    Fields best = elm;
+    best.insert(QStringLiteral("OptnButton"), FieldValue("Best"));
+    addJob(104, name, "12/15/2026", normal);
+    addJob(105, name, "12/15/2026", best);
+    addJob(6, "Jones", "1/7/2026", {{QStringLiteral("Address1"), FieldValue("40 Lakeshore Road")}});
     JobListPrintDialog &window = open();
-    EXPECT_EQ(cellText(0, 2), QStringLiteral("12 Elm Street"));
-    EXPECT_EQ(cellText(1, 2), QStringLiteral("40 Lakeshore Road"));
-    EXPECT_EQ(cellText(2, 2), QString());
-    EXPECT_GT(grid()->columnWidth(2), twips(1000));
-    choose(1);
-    EXPECT_EQ(grid()->horizontalScrollBar()->maximum(), 0);
-    click(&window, "cmdListOrder"); // alphabetical: Jones, then the two Smiths in stored order
-    EXPECT_EQ(cellText(0, 0) + cellText(0, 2), QStringLiteral("6"));
-    EXPECT_EQ(cellText(1, 2) + QLatin1Char('|') + cellText(2, 2), QStringLiteral("12 Elm Street|40 Lakeshore Road"));
+    const auto row = [this](int at) {
+        QStringList cells;
+        for (int column = 0; column < 5; ++column)
+            cells << cellText(at, column);
+        return cells.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(row(0), QStringLiteral("6|Jones|1/7/2026|Normal|40 Lakeshore Road"));
+    EXPECT_EQ(row(1), QStringLiteral("104|Whitfield, Dale & Karen|12/15/2026|Normal|6215 Brandywine Court"));
+    EXPECT_EQ(row(2), QStringLiteral("105|Whitfield, Dale & Karen|12/15/2026|Best|6215 Brandywine Court"));
+    EXPECT_EQ(grid()->model()->index(1, 1).data(Qt::ToolTipRole).toString(), QString::fromLatin1(name));
+
+    // As wide as the view asks for the texts it shows: nothing cut.
+    for (const int column : {0, 2, 3})
+        EXPECT_LE(static_cast<QAbstractItemView *>(grid())->sizeHintForColumn(column), grid()->columnWidth(column)) << column;
+    int shown = 0;
+    for (int column = 0; column < 4; ++column)
+        shown += grid()->columnWidth(column);
+    EXPECT_LE(shown, grid()->viewport()->width()) << "the number, name, date and quality in sight";
+    EXPECT_GT(grid()->columnWidth(1), twips(600));
+    EXPECT_GT(grid()->horizontalScrollBar()->maximum(), 0) << "the address is across";
+
+    choose(2);
+    ASSERT_TRUE(window.chosenJob().has_value());
+    EXPECT_EQ(window.chosenJob()->header.OptnButton, QStringLiteral("Best"));
+    click(&window, "cmdListOrder"); // alphabetical: Jones, then the two quotes in stored order
+    EXPECT_EQ(row(1).section(QLatin1Char('|'), 0, 0) + row(2).section(QLatin1Char('|'), 3, 3), QStringLiteral("104Best"));
 }
 
 TEST_F(JobListPrintDialogTest, ManyJobsGetOneRowEach)
@@ -413,6 +435,7 @@ TEST_F(JobListPrintDialogTest, ReopenedItStartsAfresh)
     choose(0);
     tick(&window, "Check1");
     click(&window, "Command1");
+    EXPECT_EQ(grid()->model()->rowCount(), 0) << "closed, it keeps no list";
     window.load();
     EXPECT_TRUE(window.tickedBoxes().isEmpty());
     EXPECT_TRUE(enabledBoxes(&window).isEmpty());

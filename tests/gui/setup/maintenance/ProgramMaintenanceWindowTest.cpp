@@ -14,6 +14,7 @@
 #include "platform/DatabaseFiles.h"
 #include "platform/FilePaths.h"
 #include "shared/AppState.h"
+#include "shared/NumberText.h"
 #include "shared/Twips.h"
 #include "support/DatabaseFileTools.h"
 #include "support/FaultyFileSystem.h"
@@ -31,11 +32,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 using namespace hk;
 using namespace hk::setup;
@@ -119,12 +122,13 @@ protected:
         numberBox()->clear();
         QTest::keyClicks(numberBox(), text);
     }
+    // Each row's number, customer and date (the quality beside them is tested on its own).
     QStringList listed() const
     {
         QStringList rows;
         for (int row = 0; row < grid()->rowCount(); ++row) {
             QStringList cells;
-            for (int column = 0; column < grid()->columnCount(); ++column)
+            for (int column = 0; column < std::min(grid()->columnCount(), 3); ++column)
                 cells << (grid()->item(row, column) ? grid()->item(row, column)->text() : QString());
             rows << cells.join(QLatin1Char('/'));
         }
@@ -191,10 +195,8 @@ TEST_F(ProgramMaintenance, OpensAtTheMainMenusPlaceWithTheNextNumberAndTheJobs)
     EXPECT_TRUE(dialogs->shown().isEmpty());
 
     EXPECT_EQ(numberBox()->text(), "28");
-    ASSERT_EQ(grid()->columnCount(), 3);
+    ASSERT_EQ(grid()->columnCount(), 4);
     EXPECT_EQ(grid()->columnWidth(0), twips(1000));
-    EXPECT_EQ(grid()->columnWidth(1), twips(4000));
-    EXPECT_EQ(grid()->columnWidth(2), twips(1000));
     EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
     EXPECT_TRUE(grid()->selectedItems().isEmpty());
 
@@ -209,6 +211,41 @@ TEST_F(ProgramMaintenance, OpensAtTheMainMenusPlaceWithTheNextNumberAndTheJobs)
     EXPECT_EQ(find<QPushButton>("cmdRepairDefaults")->text(), "Repair Program Data Database");
     EXPECT_EQ(find<QPushButton>("cmdCompactProject")->text(), "Compact Project Database");
     EXPECT_EQ(find<QPushButton>("CmdRestoreDefaults")->text(), "Restore Defaults");
+}
+
+// A Normal and a Best quote for one house: each row shows its number, date and quality whole,
+// the headings over their columns, the customer taking the rest of the grid; a date written
+// otherwise than today's (a long month name) widens its column.
+TEST_F(ProgramMaintenance, JobsOfOneCustomerAreToldApartByNumberDateAndQuality)
+{
+    {
+        Database db = Database::open(folder.jobsDatabase());
+        const QString name = QStringLiteral("Whitfield, Dale & Karen Whitfield-Brandstetter");
+        const QString longDate = QLocale().toString(QDate(2026, 9, 28), QStringLiteral("d MMMM yyyy"));
+        for (const auto &[number, quality, date] : {std::tuple{40, "Normal", num::shortDate(QDate(2026, 12, 15))},
+                                                    std::tuple{41, "Best", num::shortDate(QDate(2026, 12, 15))},
+                                                    std::tuple{42, "Oddly", longDate}})
+            db.execute("INSERT INTO Projects (JobNumber, Customername, JobDate, OptnButton) VALUES (?, ?, ?, ?)",
+                       {FieldValue(number), FieldValue(name), FieldValue(date), FieldValue(quality)});
+    }
+    open();
+    ASSERT_EQ(grid()->columnCount(), 4);
+    EXPECT_EQ(grid()->item(0, 3)->text(), "Normal");
+    EXPECT_EQ(grid()->item(1, 3)->text(), "Best");
+    EXPECT_EQ(grid()->item(2, 3)->text(), "Normal") << "the quality the job opens with";
+    // As wide as the view asks for the texts it shows: nothing cut.
+    for (const int column : {0, 2, 3})
+        EXPECT_LE(static_cast<QAbstractItemView *>(grid())->sizeHintForColumn(column), grid()->columnWidth(column)) << column;
+    int right = 0;
+    for (int column = 0; column < 4; ++column)
+        right += grid()->columnWidth(column);
+    EXPECT_LE(right, grid()->viewport()->width()) << "nothing to scroll across to";
+    EXPECT_GT(grid()->columnWidth(1), twips(2000));
+    EXPECT_EQ(grid()->horizontalScrollBar()->maximum(), 0);
+    for (const auto &[heading, column] : {std::pair{"lblDate", 2}, {"lblQuality", 3}}) {
+        const QPoint columnLeft = grid()->viewport()->mapTo(window.get(), QPoint(grid()->columnViewportPosition(column), 0));
+        EXPECT_EQ(find<QLabel>(heading)->mapTo(window.get(), QPoint()).x(), columnLeft.x()) << heading;
+    }
 }
 
 TEST_F(ProgramMaintenance, NoJobSavedYetIsSaidAndTheNumberIsStillShown)
@@ -428,7 +465,7 @@ TEST_F(ProgramMaintenance, AJobFileFoundDamagedIsNamedOnOpeningAndNothingIsDelet
 {
     saveJobs();
     test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "Rooms", "leaf").at(30)); // job 26's first room
-    EXPECT_THROW(jobstore::readJob(folder.jobsDatabase(), 26), AppError);
+    EXPECT_THROW(jobstore::readJob(folder.jobsDatabase(), 26, {}), AppError);
     const QByteArray damaged = test::fileBytes(folder.jobsDatabase());
     dialogs->clear();
     open();
