@@ -1,6 +1,7 @@
 #include "platform/DatabaseMaintenance.h"
 
 #include "platform/AttemptLeftovers.h"
+#include "platform/DamagedDatabase.h"
 #include "platform/Database.h"
 #include "platform/ErrorExplanation.h"
 #include "platform/FilePaths.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -274,6 +276,11 @@ QString makeDatedFileCopy(const QString &file)
             throw AppError(err::DatabaseExists, QStringLiteral("'%1' already exists.").arg(name));
         if (!QFile::copy(file, name)) {
             QFile::remove(name);
+            // A disk without room for the copy is full, whatever else the failure could be.
+            const qint64 room = QStorageInfo(QFileInfo(name).absolutePath()).bytesAvailable();
+            if (room >= 0 && room < QFileInfo(file).size())
+                throw AppError(err::DatabaseFailure, QStringLiteral("The copy '%1' could not be written: the disk is full.").arg(name),
+                               failureExplanation(err::DatabaseFailure, file, FailureCause::DiskFull));
             throw AppError(err::CannotOpen, QStringLiteral("The copy '%1' could not be written.").arg(name),
                            failureExplanation(err::CannotOpen, file));
         }
@@ -581,7 +588,16 @@ RecoveredCopy recoverDatabase(const QString &path, const QStringList &positional
     RecoveredCopy copy;
     copy.m_report.database = existingFile(path);
     const QString file = copy.m_report.database;
-    Database damaged = Database::open(file, OpenMode::Shared);
+    Database damaged;
+    try {
+        damaged = Database::open(file, OpenMode::Shared);
+    } catch (const AppError &error) {
+        if (error.number() != err::NotADatabase)
+            throw;
+        // SQLite cannot read even its list of tables: no row of it can be recovered here.
+        copy.m_report.problems = {damageFound(file)};
+        throw RepairRefused(copy.m_report, {QStringLiteral("No row of it can be recovered: its list of tables cannot be read.")});
+    }
     // A read transaction for the whole recovery: nobody commits to the file while it is read, so
     // the recovered rows and the dated copy hold it as it stands. (A write lock would keep the
     // backup API from reading it.)

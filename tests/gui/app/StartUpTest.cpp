@@ -20,7 +20,9 @@
 #include "jobstore/JobFileGaps.h"
 #include "settings/DesignData.h"
 #include "shared/ProgramPictures.h"
+#include "support/FaultyFileSystem.h"
 #include "support/HeldFile.h"
+#include "support/PipeWatch.h"
 #include "support/TempDataFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/DatabaseFileTools.h"
@@ -684,6 +686,35 @@ TEST_F(StartUp, AConversionKilledAfterItsChangeIsNamedByTheNextStart)
     EXPECT_EQ(shownTexts(), QStringList{jobstore::killedConversionNotice({QStringLiteral("conversion"), jobFile(), copy}).text});
     EXPECT_TRUE(shownTexts().value(0).contains(QDir::toNativeSeparators(copy)));
     EXPECT_TRUE(QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A named pipe under the job database's name (made by the user, or one the user may not write,
+// whose open would wait for good) is named at start with what it is and what to do, and never
+// opened: nor by the notice of a dead conversion whose note names it.
+TEST_F(StartUp, APipeUnderTheJobDatabasesNameIsNamedAndNeverOpened)
+{
+    const QString temporary = joinPath(programFolder(), QStringLiteral("tmp"));
+    QDir().mkpath(temporary);
+    const test::TemporaryFolderNamed named(temporary);
+    const QString copy = makeDatedCopy(Database::open(jobFile(), OpenMode::ReadOnly), jobFile());
+    const QString left = PrivateFolder::namePrefix(QStringLiteral("conversion")) + attemptMark().section('-', 0, -2)
+                         + QStringLiteral("-99999999-Ab12Cd");
+    QDir(temporary).mkpath(left);
+    test::writeFileBytes(QDir(temporary).filePath(left + QStringLiteral("/CHANGE.TXT")), (jobFile() + "\n" + copy + "\n").toUtf8());
+    Database::closeKeptConnections();
+    test::makePipe(jobFile());
+    for (const bool writable : {false, true}) {
+        test::FaultyFileSystem files;
+        if (!writable)
+            files.writeProtect(jobFile()); // opened read-only, as by a user who may not write it
+        test::PipeWatch watch({jobFile()});
+        dialogs->clear();
+        readStartupSettings(appState());
+        EXPECT_FALSE(watch.stop()) << "the start waited on the pipe";
+        EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error loading program:  3051\r") + notAFileText(jobFile(), FileKind::Pipe)})
+            << qPrintable(shownTexts().join(QLatin1Char('|')));
+        EXPECT_EQ(fileKindOf(jobFile()), FileKind::Pipe);
+    }
 }
 
 // Copies that killed attempts were still writing (a rebuild's or Restore Defaults' beside the
