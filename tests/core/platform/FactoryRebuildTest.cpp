@@ -7,6 +7,7 @@
 #include "support/TempDataFolder.h"
 
 #include "platform/AppError.h"
+#include "platform/AttemptLeftovers.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
@@ -427,6 +428,10 @@ TEST_F(FactoryRebuild, ARebuiltCopyThatCannotBeWrittenFailsTheRebuildNeverDropsT
             const bool readOnly = files.readWriteOpens() >= open;
             files.openReadOnlyAt(0, {});
             Database::closeKeptConnections();
+            EXPECT_EQ(QDir(QDir::tempPath()).entryList({PrivateFolder::namePrefix("rebuild") + attemptMark() + "*"},
+                                                       QDir::AllEntries | QDir::System),
+                      QStringList())
+                << c.name << ", open " << open << ": the private folder is left";
             if (report) {
                 EXPECT_EQ(valueAt(file, "SELECT City FROM ALCITY WHERE rowid = 1"), userCity) << c.name << ", open " << open;
                 EXPECT_TRUE(report->carried.contains("ALCITY")) << c.name << ", open " << open;

@@ -717,6 +717,27 @@ TEST_F(StartUp, APipeUnderTheJobDatabasesNameIsNamedAndNeverOpened)
     }
 }
 
+// A design-data or settings file that is a link to /dev/null is named at start by its own name,
+// once, never taken for an empty file to be rebuilt (which would write into the device).
+TEST_F(StartUp, ALinkToADeviceUnderAProgramDataFilesNameIsNamedOnce)
+{
+    for (const QString &name : {dbfile::designData(), dbfile::settings()}) {
+        const QString file = joinPath(programFolder(), name);
+        const QString kept = file + QStringLiteral(".kept");
+        ASSERT_TRUE(QFile::rename(file, kept));
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), file));
+        Database::closeKeptConnections();
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes); // to a rebuild, were one offered
+        readStartupSettings(appState());
+        EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error loading program:  3051\r") + notAFileText(file, FileKind::Device)})
+            << qPrintable(shownTexts().join(QLatin1Char('|')));
+        EXPECT_FALSE(shownTexts().value(0).contains(QLatin1String("null in"))) << qPrintable(shownTexts().value(0));
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::rename(kept, file));
+    }
+}
+
 // Copies that killed attempts were still writing (a rebuild's or Restore Defaults' beside the
 // program data files, a save's or conversion's beside the job database) go at the next start
 // beside every database it finds.
