@@ -38,6 +38,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 using namespace hk;
 using namespace hk::app;
@@ -139,6 +140,23 @@ protected:
     {
         onSettings(QStringLiteral("UPDATE Table1 SET NetworkPath = ?"), {path});
     }
+    // A conversion of the job file killed once it had changed the file: its private folder, in a
+    // temporary folder of the test's own, with its note of the file and of the dated copy it kept,
+    // which is returned.
+    QString leaveKilledConversion()
+    {
+        QDir().mkpath(temporaryFolder());
+        namedTemporary.emplace(temporaryFolder());
+        const QString copy = makeDatedCopy(Database::open(jobFile(), OpenMode::ReadOnly), jobFile());
+        const QString left = PrivateFolder::namePrefix(QStringLiteral("conversion")) + attemptMark().section('-', 0, -2)
+                             + QStringLiteral("-99999999-Ab12Cd");
+        QDir(temporaryFolder()).mkpath(left);
+        test::writeFileBytes(QDir(temporaryFolder()).filePath(left + QStringLiteral("/CHANGE.TXT")),
+                             (jobFile() + "\n" + copy + "\n").toUtf8());
+        return copy;
+    }
+    QString temporaryFolder() const { return joinPath(programFolder(), QStringLiteral("tmp")); }
+    std::optional<test::TemporaryFolderNamed> namedTemporary;
 };
 
 } // namespace
@@ -673,19 +691,12 @@ TEST_F(StartUp, AJobFileLackingAPartIsNamedAndGetsItBackOnYes)
 // the copy it kept named.
 TEST_F(StartUp, AConversionKilledAfterItsChangeIsNamedByTheNextStart)
 {
-    const QString temporary = joinPath(programFolder(), QStringLiteral("tmp"));
-    QDir().mkpath(temporary);
-    const test::TemporaryFolderNamed named(temporary);
-    const QString copy = makeDatedCopy(Database::open(jobFile(), OpenMode::ReadOnly), jobFile());
-    const QString left = PrivateFolder::namePrefix(QStringLiteral("conversion")) + attemptMark().section('-', 0, -2)
-                         + QStringLiteral("-99999999-Ab12Cd");
-    QDir(temporary).mkpath(left);
-    test::writeFileBytes(QDir(temporary).filePath(left + QStringLiteral("/CHANGE.TXT")), (jobFile() + "\n" + copy + "\n").toUtf8());
+    const QString copy = leaveKilledConversion();
     dialogs->clear();
     ASSERT_TRUE(readStartupSettings(appState()));
     EXPECT_EQ(shownTexts(), QStringList{jobstore::killedConversionNotice({QStringLiteral("conversion"), jobFile(), copy}).text});
     EXPECT_TRUE(shownTexts().value(0).contains(QDir::toNativeSeparators(copy)));
-    EXPECT_TRUE(QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(QDir(temporaryFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // A named pipe under the job database's name (made by the user, or one the user may not write,
@@ -693,14 +704,7 @@ TEST_F(StartUp, AConversionKilledAfterItsChangeIsNamedByTheNextStart)
 // opened: nor by the notice of a dead conversion whose note names it.
 TEST_F(StartUp, APipeUnderTheJobDatabasesNameIsNamedAndNeverOpened)
 {
-    const QString temporary = joinPath(programFolder(), QStringLiteral("tmp"));
-    QDir().mkpath(temporary);
-    const test::TemporaryFolderNamed named(temporary);
-    const QString copy = makeDatedCopy(Database::open(jobFile(), OpenMode::ReadOnly), jobFile());
-    const QString left = PrivateFolder::namePrefix(QStringLiteral("conversion")) + attemptMark().section('-', 0, -2)
-                         + QStringLiteral("-99999999-Ab12Cd");
-    QDir(temporary).mkpath(left);
-    test::writeFileBytes(QDir(temporary).filePath(left + QStringLiteral("/CHANGE.TXT")), (jobFile() + "\n" + copy + "\n").toUtf8());
+    leaveKilledConversion();
     Database::closeKeptConnections();
     test::makePipe(jobFile());
     for (const bool writable : {false, true}) {
