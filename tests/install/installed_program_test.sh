@@ -7,7 +7,9 @@
 set -euo pipefail
 cmake=$1
 build=$2
-work=$(mktemp -d)
+# As the folder really lies: the temporary folder may be named through a link (the suite's is),
+# and the program names its folder as it lies.
+work=$(cd "$(mktemp -d)" && pwd -P)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -35,22 +35,17 @@ model::Job atDesignAirFlow(const model::Job &job, const QString &design)
     return copy;
 }
 
-// The system the load calculation calls for at the job's design CFM per ton: the total heat gain
-// the job keeps, or, once its rooms were given another CFM per ton, the one they give with the
-// design's. So an adjustment never starts from an earlier one.
-std::optional<double> calculatedSystemSize(const model::JobDocument &document)
-{
-    return model::keptTotalValues(atDesignAirFlow(document.job(), designCfmPerTon(document))).gain;
-}
-
 } // namespace
 
-QString designCfmPerTon(const model::JobDocument &document)
+std::optional<QString> designCfmPerTon(const model::JobDocument &document, DuctDesign &design, Notices &told)
 {
-    const QString &design = document.job().conditions.HCFM;
-    if (num::leadingNumber(design) != 0)
-        return design;
-    return document.room(document.currentRoom()).numbers.HCFM.text();
+    const QString &kept = document.job().conditions.HCFM;
+    if (num::leadingNumber(kept) != 0)
+        return kept;
+    const std::optional<std::int16_t> byDefault = design.defaultCfmPerTon(told);
+    if (!byDefault)
+        return std::nullopt;
+    return QString::number(*byDefault);
 }
 
 AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, std::optional<double> system,
@@ -76,14 +71,16 @@ AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, std::optional<double
     return result;
 }
 
-std::optional<double> calculatedSystemBTUH(const model::JobDocument &document)
+// The total heat gain the job keeps, or, once its rooms were given another CFM per ton, the one
+// they give with the design's. So an adjustment never starts from an earlier one.
+std::optional<double> calculatedSystemBTUH(const model::JobDocument &document, const QString &designCfmPerTon)
 {
-    return calculatedSystemSize(document);
+    return model::keptTotalValues(atDesignAirFlow(document.job(), designCfmPerTon)).gain;
 }
 
-QString calculatedSystemBTUHText(const model::JobDocument &document)
+QString calculatedSystemBTUHText(const model::JobDocument &document, const QString &designCfmPerTon)
 {
-    return model::keptTotals(atDesignAirFlow(document.job(), designCfmPerTon(document))).gain;
+    return model::keptTotals(atDesignAirFlow(document.job(), designCfmPerTon)).gain;
 }
 
 DuctSizingResult ApplyNewCfm(model::JobDocument &document, const TypedDuctRoom &typed, int cfmPerTon,

@@ -7,6 +7,7 @@
 
 #include "model/JobDocument.h"
 #include "engine/DuctRoomCommands.h"
+#include "engine/SizeDucts.h"
 
 #include <optional>
 
@@ -27,8 +28,10 @@ struct AdjustedCfm {
 
 // The job's design CFM per ton, which every adjustment starts from: the one its rooms were given
 // before any adjustment, its conditions' HCFM (which Apply New CFM leaves, and Apply to All Rooms
-// sets); the current room's for a job whose conditions keep none.
-QString designCfmPerTon(const model::JobDocument &document);
+// sets). A job whose conditions keep none (empty, or 0) takes the design data's default, the one
+// a room keeping none is sized with; never a room's own, which Apply New CFM changes. None when
+// that default cannot be read (its notice added to `told`).
+std::optional<QString> designCfmPerTon(const model::JobDocument &document, DuctDesign &design, Notices &told);
 
 // default CFM per ton x installed BTUH / calculated BTUH in single precision, the quotient first,
 // rounded to a whole number with halves to the even neighbour. The installed size and the
@@ -39,11 +42,11 @@ QString designCfmPerTon(const model::JobDocument &document);
 AdjustedCfm adjustedCfmPerTon(const QString &installedBTUH, std::optional<double> calculatedSystemBTUH,
                               const QString &defaultCfmPerTon);
 
-// The system the load calculation calls for at the job's design CFM per ton, which the panel
-// shows and the adjustment starts from: as a number (none or 0 before a load was calculated) and
-// as the job keeps the total.
-std::optional<double> calculatedSystemBTUH(const model::JobDocument &document);
-QString calculatedSystemBTUHText(const model::JobDocument &document);
+// The system the load calculation calls for at the job's design CFM per ton (designCfmPerTon),
+// which the panel shows and the adjustment starts from: as a number (none or 0 before a load was
+// calculated) and as the job keeps the total.
+std::optional<double> calculatedSystemBTUH(const model::JobDocument &document, const QString &designCfmPerTon);
+QString calculatedSystemBTUHText(const model::JobDocument &document, const QString &designCfmPerTon);
 // "Apply New CFM", with a CFM per ton the panel has calculated for the
 // installed size in its box (1 to 32767; the panel refuses any other, and a room value that cannot
 // be read, before this): the values typed in the duct worksheet's room boxes into the current

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace hk::jobstore {
@@ -123,9 +124,17 @@ void storeChange(Database &db, std::int64_t jobNumber, std::int64_t change)
         db.execute(QStringLiteral("INSERT INTO %1 (\"JobNumber\", \"Change\") VALUES (?1, ?2)").arg(changesTable()), values);
 }
 
+std::int64_t nextChange(std::int64_t change)
+{
+    // The number after the largest is the smallest: every number the job held since it last was
+    // is behind it, so no reader holds it (this program counts up from 0, and never stores a
+    // number below 0 but here).
+    return change == std::numeric_limits<std::int64_t>::max() ? std::numeric_limits<std::int64_t>::min() : change + 1;
+}
+
 void moveChangeOn(Database &db, std::int64_t jobNumber)
 {
-    storeChange(db, jobNumber, storedChange(db, jobNumber) + 1);
+    storeChange(db, jobNumber, nextChange(storedChange(db, jobNumber)));
 }
 
 QStringList changeTableFaults(const Database &db)

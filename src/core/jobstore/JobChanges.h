@@ -35,8 +35,11 @@ std::optional<StoredVersion> readStoredVersion(const Database &db, std::int64_t 
 std::int64_t storedChange(const Database &db, std::int64_t jobNumber);
 // Stores the job's change number. Throws AppError.
 void storeChange(Database &db, std::int64_t jobNumber, std::int64_t change);
-// Raises the job's change number by one, as every write of the job or its deletion does. Throws
-// AppError.
+// The change number after `change`: one more, and after the largest a whole number can be, the
+// smallest, so the step is defined and still differs from every number a reader may hold.
+std::int64_t nextChange(std::int64_t change);
+// Raises the job's change number to the next (nextChange), as every write of the job or its
+// deletion does. Throws AppError.
 void moveChangeOn(Database &db, std::int64_t jobNumber);
 
 // A job's change number is one whole number in one row: a table that lacks its key or its column

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <stdio.h>
 
 namespace hk::jobstore {
 
@@ -358,6 +359,78 @@ std::optional<AppError> unwritableLayout(const QString &path)
     return std::nullopt;
 }
 
+// The file of the earlier layout attached to the new file's connection as `earlier`, for as long
+// as this lives.
+class EarlierAttached {
+public:
+    EarlierAttached(Database &db, const QString &file) : m_db(db)
+    {
+        m_db.execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(Earlier), {FieldValue(file)});
+    }
+    ~EarlierAttached()
+    {
+        try {
+            m_db.execute(QStringLiteral("DETACH DATABASE %1").arg(Earlier));
+        } catch (const AppError &) {
+        }
+    }
+    EarlierAttached(const EarlierAttached &) = delete;
+    EarlierAttached &operator=(const EarlierAttached &) = delete;
+
+private:
+    Database &m_db;
+};
+
+// The new file (main) made from the attached file of the earliest layout, inside the caller's
+// transaction: its other tables as they are, every job's rooms moved into the room table and read
+// back, the change numbers' table and the layout. False when a job's rooms stopped it (damaged, or
+// read back differently), which `result` then says.
+bool fillCurrentLayout(Database &converted, LayoutConversion &result)
+{
+    converted.forEachRow(QStringLiteral("PRAGMA %1.page_size").arg(Earlier), {}, [&](const QList<FieldValue> &row) {
+        converted.execute(QStringLiteral("PRAGMA main.page_size = %1").arg(row.at(0).integer()));
+    });
+
+    QList<std::pair<QString, std::int64_t>> tables;
+    converted.forEachRow(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY rowid").arg(Earlier),
+                         {}, [&](const QList<FieldValue> &row) {
+                             if (const std::optional<std::int64_t> job = roomTableJob(row.at(0).text()))
+                                 tables.append({row.at(0).text(), *job});
+                         });
+    copyOtherTables(converted);
+    converted.execute(roomsTableDefinition());
+    for (const auto &[table, job] : tables) {
+        bool readDifferently = false;
+        const bool stopped = stoppedByDamage(result, job, [&] {
+            const EarlierRooms rooms = earlierRooms(converted, table);
+            moveRooms(converted, table, rooms, job);
+            readDifferently = roomsReadDifferently(converted, table, rooms, job) != 0;
+        });
+        if (stopped)
+            return false;
+        if (readDifferently) {
+            result.outcome = LayoutConversion::Outcome::ReadDifferently;
+            result.damagedJob = QString::number(job);
+            return false;
+        }
+    }
+    addJobChangesTable(converted);
+    converted.execute(QStringLiteral("PRAGMA main.user_version = %1").arg(CurrentJobLayout));
+    result.jobs = tables.size();
+    return true;
+}
+
+// The converted file's jobs that have no room.
+QStringList jobsWithoutRooms(const Database &converted)
+{
+    QStringList jobs;
+    converted.forEachRow(QStringLiteral("SELECT JobNumber FROM main.Projects WHERE JobNumber IS NOT NULL AND JobNumber "
+                                        "NOT IN (SELECT %1 FROM main.%2) ORDER BY JobNumber")
+                             .arg(quotedColumn(RoomsJobColumn), quotedColumn(RoomsTable)),
+                         {}, [&](const QList<FieldValue> &row) { jobs << row.at(0).text(); });
+    return jobs;
+}
+
 } // namespace
 
 JobLayout layoutOf(const Database &db)
@@ -383,17 +456,7 @@ LayoutConversion convertToCurrentLayout(const QString &path)
     // which the file of the earlier layout is attached, and copied over it whole at the end.
     const PrivateFolder folder(QStringLiteral("conversion"), QStringLiteral("the converted job database"));
     Database converted = Database::create(folder.filePath(QStringLiteral("converted.db")));
-    converted.execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(Earlier), {FieldValue(result.database)});
-    struct Detach {
-        Database &db;
-        ~Detach()
-        {
-            try {
-                db.execute(QStringLiteral("DETACH DATABASE %1").arg(Earlier));
-            } catch (const AppError &) {
-            }
-        }
-    } detach{converted};
+    const EarlierAttached earlier(converted, result.database);
 
     std::uint32_t counter = 0;
     std::optional<CopyKeptOnSuccess> backup;
@@ -413,41 +476,10 @@ LayoutConversion convertToCurrentLayout(const QString &path)
         counter = changeCounter(original);
         const QString kept = unchangedDatedCopy(original, result.database);
         backup.emplace(kept.isEmpty() ? makeDatedCopy(converted, result.database, Earlier) : kept, kept.isEmpty());
-        converted.forEachRow(QStringLiteral("PRAGMA %1.page_size").arg(Earlier), {}, [&](const QList<FieldValue> &row) {
-            converted.execute(QStringLiteral("PRAGMA main.page_size = %1").arg(row.at(0).integer()));
-        });
-
-        QList<std::pair<QString, std::int64_t>> tables;
-        converted.forEachRow(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY rowid").arg(Earlier),
-                             {}, [&](const QList<FieldValue> &row) {
-                                 if (const std::optional<std::int64_t> job = roomTableJob(row.at(0).text()))
-                                     tables.append({row.at(0).text(), *job});
-                             });
-        copyOtherTables(converted);
-        converted.execute(roomsTableDefinition());
-        for (const auto &[table, job] : tables) {
-            bool readDifferently = false;
-            const bool stopped = stoppedByDamage(result, job, [&] {
-                const EarlierRooms rooms = earlierRooms(converted, table);
-                moveRooms(converted, table, rooms, job);
-                readDifferently = roomsReadDifferently(converted, table, rooms, job) != 0;
-            });
-            if (stopped)
-                return result;
-            if (readDifferently) {
-                result.outcome = LayoutConversion::Outcome::ReadDifferently;
-                result.damagedJob = QString::number(job);
-                return result;
-            }
-        }
-        addJobChangesTable(converted);
-        converted.execute(QStringLiteral("PRAGMA main.user_version = %1").arg(CurrentJobLayout));
+        if (!fillCurrentLayout(converted, result))
+            return result;
         transaction.commit();
-        result.jobs = tables.size();
-        converted.forEachRow(QStringLiteral("SELECT JobNumber FROM main.Projects WHERE JobNumber IS NOT NULL AND JobNumber "
-                                            "NOT IN (SELECT %1 FROM main.%2) ORDER BY JobNumber")
-                                 .arg(quotedColumn(RoomsJobColumn), quotedColumn(RoomsTable)),
-                             {}, [&](const QList<FieldValue> &row) { result.jobsWithoutRooms << row.at(0).text(); });
+        result.jobsWithoutRooms = jobsWithoutRooms(converted);
     }
 
     // The file is replaced in one transaction under its write lock, unless someone wrote to it
@@ -511,6 +543,10 @@ void tellConversionsBy(Tell tell)
 
 Database openJobDatabase(const QString &path, OpenMode mode)
 {
+    // A file found damaged is written by nothing but its repair: a save, a deletion or a new
+    // number would spread the damage, and the repair's copy would no longer be the file as found.
+    if (mode != OpenMode::ReadOnly)
+        refuseWritingIfKnownDamaged(path);
     Database db = Database::open(path, mode);
     const int version = layoutVersion(db);
     switch (layoutFor(version, hasJobList(db, QStringLiteral("main")))) {
@@ -609,17 +645,41 @@ namespace {
 // left in the earliest layout, its conversion at the next opening would leave that job without
 // rooms until a second repair. The line told; empty when it was not converted (it then stays as
 // it was recovered, and converts when next opened).
+// The recovered file is the repair's own, in its private folder, and no other program knows it: it
+// gets no dated copy, no private folder or note of its own. The new layout is made beside it, under
+// a name the folder's removal knows (PrivateFolder::filePath), and then takes its name, so the
+// folder holds one copy of the jobs when the repair replaces the file and is left as found after.
 QString convertedRecovery(const QString &recovered)
 {
+    const QString converted = QFileInfo(recovered).dir().filePath(QStringLiteral("converted.db"));
+    const auto removeConverted = [&] {
+        QFile::remove(converted + QStringLiteral("-journal"));
+        QFile::remove(converted);
+    };
     try {
         {
             const Database db = Database::open(recovered, OpenMode::ReadOnly);
             if (layoutOf(db) != JobLayout::Earlier || layoutVersion(db) != 0)
                 return {};
         }
-        if (convertToCurrentLayout(recovered).outcome != LayoutConversion::Outcome::Converted)
+        LayoutConversion result;
+        result.database = recovered;
+        bool filled = false;
+        {
+            Database db = Database::create(converted);
+            const EarlierAttached earlier(db, recovered);
+            ConversionTransaction transaction(db);
+            refuseTakenRoomsName(db, Earlier, recovered);
+            filled = fillCurrentLayout(db, result);
+            if (filled)
+                transaction.commit();
+        }
+        if (!filled || ::rename(QFile::encodeName(converted).constData(), QFile::encodeName(recovered).constData()) != 0) {
+            removeConverted();
             return {};
+        }
     } catch (const AppError &) {
+        removeConverted();
         return {};
     }
     return QStringLiteral("The file was of an earlier layout (a table of rooms a job): the repaired file has this "

@@ -90,7 +90,9 @@ CompactResult compactJobDatabase(const QString &path);
 RepairReport repairJobDatabase(const QString &path, const QStringList &positionalTables);
 
 // Opens the job database for a job routine, converting a file of the earlier layout first (its
-// notice told through tellConversionsBy). Throws AppError: the layer's own failures; explained
+// notice told through tellConversionsBy). A routine that writes (any mode but ReadOnly) is refused
+// a file known damaged (DamagedDatabase.h: found so by any read) with NotADatabase, before anything
+// is written; a repair or a sound copy in its place ends that. Throws AppError: the layer's own failures; explained
 // (AppError::explanation) with what the user is to read: OtherVersion for a file of a later
 // layout, ObjectNotFound for one without the job list, NotADatabase for one whose conversion
 // stopped at a damaged room table, DatabaseFailure for one whose conversion stopped at a job that

@@ -213,12 +213,27 @@ QStringList restoreJobFileGaps(Database &db, JobFileGap gaps)
     QMap<QString, QStringList> columnsByTable;
     for (const QString &column : missing.columns)
         columnsByTable[column.section(QLatin1Char('.'), 0, 0)] << column.section(QLatin1Char('.'), 1);
-    for (auto it = columnsByTable.cbegin(); it != columnsByTable.cend(); ++it)
-        if (const QString line = addColumns(db, layout, it.key(), it.value()); !line.isEmpty())
+    // The change numbers' column comes back empty, and the mending then gives every job the first
+    // number: one line says both, as they leave the table.
+    qsizetype changeColumnLine = -1;
+    for (auto it = columnsByTable.cbegin(); it != columnsByTable.cend(); ++it) {
+        if (const QString line = addColumns(db, layout, it.key(), it.value()); !line.isEmpty()) {
+            if (it.key().compare(QLatin1String(JobChangesTable), Qt::CaseInsensitive) == 0
+                && it.value().contains(QStringLiteral("Change"), Qt::CaseInsensitive))
+                changeColumnLine = lines.size();
             lines << line;
-    if (layoutOf(db) == JobLayout::Current)
-        if (const QString mended = mendChangeTable(db); !mended.isEmpty())
+        }
+    }
+    if (layoutOf(db) == JobLayout::Current) {
+        const QString mended = mendChangeTable(db);
+        if (!mended.isEmpty() && changeColumnLine >= 0) {
+            lines[changeColumnLine] = QStringLiteral("%1 lacked the column Change: the table was made again with it, "
+                                                     "every job it lists at change number 1.")
+                                          .arg(upperFirst(namedTable(QLatin1String(JobChangesTable))));
+        } else if (!mended.isEmpty()) {
             lines << mended;
+        }
+    }
     if (gaps == JobFileGap::Parts || layoutOf(db) != JobLayout::Current || !db.hasTable(QString::fromLatin1(RoomsTable)))
         return lines;
     for (const std::int64_t job : jobsWithoutRooms(db)) {

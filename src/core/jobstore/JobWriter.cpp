@@ -362,17 +362,20 @@ std::vector<ProjectField> wholeRecordFields(const JobRecord &known, const Record
     return fields;
 }
 
-void markCompleted(JobHeader &header, SaveMode mode, std::optional<WindowName> currentForm, bool loadTotalShown)
+void markCompleted(JobToWrite &job, SaveMode mode)
 {
+    JobHeader &header = job.header;
     static const QList<std::pair<QString, QString JobHeader::*>> flags = {
         {"LoadDone", &JobHeader::LoadDone}, {"DuctDone", &JobHeader::DuctDone},
         {"BidDone", &JobHeader::BidDone},   {"HeatDone", &JobHeader::HeatDone},
         {"CoolDone", &JobHeader::CoolDone}, {"PayBackDone", &JobHeader::PayBackDone},
     };
-    const QStringList set = completionFlags(mode, currentForm, loadTotalShown);
+    const QStringList set = completionFlags(mode, job.currentForm, job.loadTotalShown, job.job.bid);
     for (const auto &[name, member] : flags)
         if (set.contains(name))
             header.*member = QStringLiteral("Y");
+    if (clearsBidDone(job.currentForm, job.parts, job.job.bid))
+        header.BidDone.clear();
     if (mode == SaveMode::AddNew)
         header.Saved = QStringLiteral("Yes");
 }
@@ -470,7 +473,8 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
     writeRecord(db, plan, values,
                 written.mode == SaveMode::Edit ? std::optional<std::int64_t>(records.firstRowid) : std::nullopt);
     writeRoomRows(db, written.jobNumber, *job.rows);
-    storeChange(db, written.jobNumber, change + 1);
+    const std::int64_t next = nextChange(change);
+    storeChange(db, written.jobNumber, next);
     // The job as stored now, known without reading it back where the record was the one this
     // program knew, or a new one of nothing but what was written.
     const bool knownBefore = written.mode == SaveMode::Edit && known && change == known->change;
@@ -478,7 +482,7 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
         if (knownBefore)
             written.version = *known;
         written.version.jobNumber = written.jobNumber;
-        written.version.change = change + 1;
+        written.version.change = next;
         for (size_t i = 0; i < values.size(); ++i)
             written.version.record.set(plan.keys().at(static_cast<qsizetype>(i)), values[i]);
     } else {
@@ -486,7 +490,7 @@ WrittenJob writeJob(Database &db, JobToWrite &job)
     }
 
     transaction.commit();
-    markCompleted(job.header, fieldsMode, job.currentForm, job.loadTotalShown);
+    markCompleted(job, fieldsMode);
     if (whole)
         job.header.Saved = QStringLiteral("Yes");
     return written;

@@ -117,7 +117,8 @@ void addTexts(FieldList &f, const Record &values, const std::array<RecordField<R
 
 } // namespace
 
-QStringList completionFlags(SaveMode mode, std::optional<WindowName> currentForm, bool loadTotalShown)
+QStringList completionFlags(SaveMode mode, std::optional<WindowName> currentForm, bool loadTotalShown,
+                            const JobBid &bid)
 {
     if (currentForm == WindowName::LoadWorksheet)
         return {QStringLiteral("LoadDone"), QStringLiteral("DuctDone")};
@@ -128,7 +129,7 @@ QStringList completionFlags(SaveMode mode, std::optional<WindowName> currentForm
         return {QStringLiteral("DuctDone")};
     }
     if (currentForm == WindowName::BidWorksheet)
-        return {QStringLiteral("BidDone")};
+        return bidOffersSomething(bid) ? QStringList{QStringLiteral("BidDone")} : QStringList{};
     if (currentForm == WindowName::HeatingCostWorksheet)
         return {QStringLiteral("HeatDone")};
     if (currentForm == WindowName::CoolingCostWorksheet)
@@ -138,12 +139,19 @@ QStringList completionFlags(SaveMode mode, std::optional<WindowName> currentForm
     return {};
 }
 
+bool clearsBidDone(std::optional<WindowName> currentForm, model::JobParts parts, const JobBid &bid)
+{
+    return (currentForm == WindowName::BidWorksheet || parts.testFlag(model::JobPart::Bid)) && !bidOffersSomething(bid);
+}
+
 std::vector<ProjectField> projectFields(SaveMode mode, ProjectSource &source)
 {
     FieldList f(mode);
     addHeader(f, source.header, source.jobNumber);
-    for (const QString &flag : completionFlags(mode, source.currentForm, source.loadTotalShown))
+    for (const QString &flag : completionFlags(mode, source.currentForm, source.loadTotalShown, source.bid))
         f.both(flag.toLatin1().constData(), FieldValue(Y));
+    if (clearsBidDone(source.currentForm, source.parts, source.bid))
+        f.both("BidDone", FieldValue::null());
     const JobConditions &c = source.conditions;
     addConditions(f, c);
     addCosts(f, c);

@@ -45,8 +45,13 @@ struct ProjectSource {
 // The fields in the order the record is written.
 std::vector<ProjectField> projectFields(SaveMode mode, ProjectSource &source);
 
-// The completion flags a save from this window sets to "Y": none but from a job worksheet.
-QStringList completionFlags(SaveMode mode, std::optional<WindowName> currentForm, bool loadTotalShown);
+// The completion flags a save from this window sets to "Y": none but from a job worksheet; the
+// bid's only for a bid that offers something (bidOffersSomething).
+QStringList completionFlags(SaveMode mode, std::optional<WindowName> currentForm, bool loadTotalShown,
+                            const JobBid &bid);
+// A save that writes the bid, or is made from the bid worksheet, with a bid that offers nothing
+// leaves it not done, whatever an earlier save marked: the print dialogs offer no proposal of it.
+bool clearsBidDone(std::optional<WindowName> currentForm, model::JobParts parts, const JobBid &bid);
 
 // Leading and trailing blanks removed, as bid and payback texts are stored; other white space stays.
 QString trimBlanks(const QString &text);

@@ -146,6 +146,7 @@ JobAsSaved savedJobOf(const JobRecord &record)
     const QString bidTitle = QStringLiteral("BIDTITLE");
     saved.bid.BIDTITLE = record.text(bidTitle);
     saved.bidTitleHeld = !record.isNull(bidTitle);
+    saved.bidIntroductionHeld = !record.isNull(QStringLiteral("BINTRO"));
     saved.payback = savedPayback(&record);
     for (const RecordField<JobPayback> &field : PaybackFields)
         if (record.isNull(QLatin1StringView(field.field)))

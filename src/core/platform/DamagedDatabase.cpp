@@ -4,15 +4,23 @@
 #include "platform/Database.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <cstdint>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
 
 namespace hk {
 
 bool isDamaged(const Database &db)
 {
     try {
-        return !db.integrityProblems().isEmpty();
+        if (db.integrityProblems().isEmpty())
+            return false;
+        noteDamaged(db.path());
+        return true;
     } catch (const AppError &error) {
         if (error.number() == err::NotADatabase)
             return true;
@@ -71,6 +79,89 @@ void refuseWritingIfDamaged(const Database &db)
 {
     if (isDamaged(db))
         throw AppError(err::NotADatabase, damagedFileText(db.path()));
+}
+
+namespace {
+
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const FileIdentity &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+               && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec
+               && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+std::optional<FileIdentity> identityOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+// The files known damaged, by their canonical path.
+std::mutex g_lock;
+QHash<QString, FileIdentity> g_damaged;
+
+QString keyOf(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+} // namespace
+
+void noteDamaged(const QString &path)
+{
+    const std::optional<FileIdentity> identity = identityOf(path);
+    if (!identity)
+        return;
+    const QString key = keyOf(path);
+    const std::lock_guard lock(g_lock);
+    g_damaged.insert(key, *identity);
+}
+
+bool knownDamaged(const QString &path)
+{
+    {
+        const std::lock_guard lock(g_lock);
+        if (g_damaged.isEmpty())
+            return false;
+    }
+    const QString key = keyOf(path);
+    const std::optional<FileIdentity> now = identityOf(path);
+    {
+        const std::lock_guard lock(g_lock);
+        const auto noted = g_damaged.constFind(key);
+        if (noted == g_damaged.cend())
+            return false;
+        if (now && *noted == *now)
+            return true;
+        g_damaged.remove(key);
+    }
+    if (!now)
+        return false; // gone: what opens it says so
+    // Changed since: checked again, and noted again when still damaged.
+    try {
+        if (!isDamaged(path))
+            return false;
+    } catch (const AppError &) {
+        return false; // held or unreadable: the write meets that itself
+    }
+    noteDamaged(path);
+    return true;
+}
+
+void refuseWritingIfKnownDamaged(const QString &path)
+{
+    if (knownDamaged(path))
+        throw AppError(err::NotADatabase, damagedFileText(path));
 }
 
 } // namespace hk

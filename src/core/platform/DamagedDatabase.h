@@ -27,4 +27,16 @@ QString damagedFileText(const QString &path);
 // the write's transaction, before the first write.
 void refuseWritingIfDamaged(const Database &db);
 
+// Damage known in use. Wherever SQLite finds a file damaged (any read, the start's check), the
+// database layer notes it here, with the file's identity then (device, inode, size, times). The
+// file stays known as damaged while that identity holds; once it changes (its repair wrote it, a
+// sound copy was put in its place, another program wrote it), the next question checks it again
+// and goes by what the check finds. So nothing needs to forget a file: its repair does it.
+void noteDamaged(const QString &path);
+// Whether the file was found damaged in use and is still so. Cheap while nothing was noted.
+bool knownDamaged(const QString &path);
+// Throws AppError(NotADatabase) with damagedFileText when the file is known damaged: for a routine
+// that is about to write into it, before it opens a transaction.
+void refuseWritingIfKnownDamaged(const QString &path);
+
 } // namespace hk

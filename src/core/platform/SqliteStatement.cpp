@@ -1,6 +1,7 @@
 #include "platform/SqliteStatement.h"
 
 #include "platform/AppError.h"
+#include "platform/DamagedDatabase.h"
 #include "platform/ErrorExplanation.h"
 #include "platform/SqlNames.h"
 #include "platform/Utf8Texts.h"
@@ -90,6 +91,9 @@ void throwSqliteError(sqlite3 *db, int code, const QString &context)
     // it is to the user, and a busy one is asked about before it is ever shown.
     const char *file = db ? sqlite3_db_filename(db, "main") : nullptr;
     const FailureCause cause = ((extended ? extended : code) & 0xff) == SQLITE_FULL ? FailureCause::DiskFull : FailureCause::Unspecified;
+    // Damage met in use is known from now on: nothing but the repair writes into the file.
+    if (number == err::NotADatabase && file && *file)
+        noteDamaged(QString::fromUtf8(file));
     const QString explanation = number == err::NotADatabase || !file
                                     ? QString()
                                     : failureExplanation(number, QString::fromUtf8(file), cause, missing.item);

@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
+#include "platform/ErrorExplanation.h"
 #include "platform/FilePaths.h"
 #include "shared/NumberText.h"
 
@@ -97,14 +98,17 @@ QList<QStringList> readReferenceTable(const Database &db, const QString &table)
 }
 
 namespace {
-QList<QStringList> referenceListOrNotice(const std::function<QList<QStringList>()> &read, const QString &table,
-                                         const QString &what, const QString &title, Notices &told)
+QList<QStringList> referenceListOrNotice(const std::function<QList<QStringList>()> &read, const QString &designData,
+                                         const QString &table, const QString &what, const QString &title,
+                                         Notices &told)
 {
     try {
         return read();
     } catch (const AppError &error) {
-        // The list stays empty; the boxes beside it can still be typed into.
-        told << Notice{QStringLiteral("Error reading the %1 %2:%3").arg(what, table, num::errorNumberText(error)),
+        // The list stays empty; the boxes beside it can still be typed into. The failure is named
+        // with its file and what to do, as every message about that file names it.
+        told << Notice{QStringLiteral("Error reading the %1 %2:%3")
+                           .arg(what, table, num::errorNumberText(explainedFailure(error, designData, table))),
                        title};
         return {};
     }
@@ -114,14 +118,15 @@ QList<QStringList> referenceListOrNotice(const std::function<QList<QStringList>(
 QList<QStringList> readReferenceList(const QString &designData, const QString &table, const QString &what,
                                      const QString &title, Notices &told)
 {
-    return referenceListOrNotice([&] { return readReferenceTable(designData, table); }, table, what, title,
-                                 told);
+    return referenceListOrNotice([&] { return readReferenceTable(designData, table); }, designData, table, what,
+                                 title, told);
 }
 
 QList<QStringList> readReferenceList(const Database &db, const QString &table, const QString &what,
                                      const QString &title, Notices &told)
 {
-    return referenceListOrNotice([&] { return readReferenceTable(db, table); }, table, what, title, told);
+    return referenceListOrNotice([&] { return readReferenceTable(db, table); }, db.path(), table, what, title,
+                                 told);
 }
 
 QString qualityColumn(model::ConstructionQuality quality)

@@ -65,8 +65,6 @@ std::optional<QString> readPrintText(const QString &settingsFile, const QString 
 
 JobBid PrintSetupBid::shown(JobBid bid) const
 {
-    if (bid.BINTRO.trimmed().isEmpty())
-        bid.BINTRO = introduction;
     bid.BIDTITLE = title;
     return bid;
 }

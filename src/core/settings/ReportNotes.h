@@ -25,12 +25,13 @@ QString GetReportNote(const QString &settingsFile, const QString &key, Notices &
 std::optional<QString> readPrintText(const QString &settingsFile, const QString &field);
 
 // What Print Setup gives every bid page: the title (BidTitle) and the introduction (BidNote) a
-// bid without one of its own starts from. A field that cannot be read is empty, without a word.
+// bid without one of its own starts from, once. A field that cannot be read is empty, without a
+// word.
 struct PrintSetupBid {
     QString title;
     QString introduction;
-    // The bid as a page shows it: Print Setup's title, and its introduction where the bid has
-    // none of its own.
+    // The bid as a page shows it: under Print Setup's title. Its introduction is its own, empty
+    // or not.
     JobBid shown(JobBid bid) const;
 };
 PrintSetupBid readPrintSetupBid(const QString &settingsFile);

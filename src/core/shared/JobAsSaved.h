@@ -22,9 +22,11 @@ struct JobAsSaved {
     JobConditions conditions; // a number field that is not a number is 0
     JobBid bid;
     JobPayback payback;
-    // The two places a page tells a field holding no value from an empty one: the proposal's
-    // title, and the payback's values, which print "--".
+    // The places a page tells a field holding no value from an empty one: the proposal's title,
+    // the bid's introduction (one emptied by the user is kept; none at all is Print Setup's), and
+    // the payback's values, which print "--".
     bool bidTitleHeld = false;
+    bool bidIntroductionHeld = false;
     std::vector<QString JobPayback::*> paybackHeldNothing;
 
     // The bid's title; none when the record holds no value for it.

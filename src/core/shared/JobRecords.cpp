@@ -18,6 +18,15 @@ Record savedValues(const JobRecord *record, const std::array<RecordField<Record>
 
 } // namespace
 
+bool bidOffersSomething(const JobBid &bid)
+{
+    for (const QString *offered : {&bid.BEQUIPMENTNAME, &bid.BEQUIPMENTTYPE, &bid.BSEER, &bid.BPRICEEQUIPMENT,
+                                   &bid.BPRICEOTHER, &bid.BTOTAL})
+        if (!offered->trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 JobBid savedBid(const JobRecord *record)
 {
     return savedValues(record, BidFields);

@@ -54,6 +54,10 @@ inline constexpr std::array<RecordField<JobBid>, 8> BidFields = {{
     {"BNOTES", &JobBid::BNOTES},
 }};
 
+// The bid offers something: equipment (its name, type or S.E.E.R.), a price or a total, each
+// holding more than blanks. An introduction and notes alone offer nothing: a bid of them is not done.
+bool bidOffersSomething(const JobBid &bid);
+
 // The payback fields: the eight inputs in tab order, then the ten results in the order a
 // calculation writes them.
 inline constexpr std::array<RecordField<JobPayback>, 18> PaybackFields = {{

@@ -20,9 +20,10 @@ AdjustmentPanel::AdjustmentPanel(QWidget *parent) : PicturePanel(parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
 }
 
-void AdjustmentPanel::takeControls(model::JobDocument &document)
+void AdjustmentPanel::takeControls(model::JobDocument &document, std::function<engine::DuctDesign()> design)
 {
     m_document = &document;
+    m_design = std::move(design);
     m_ui = {HK_CONTROL(this, QLabel, lblCalculatedSystemSize),
             HK_CONTROL(this, QLabel, lblDefaultCFM),
             HK_CONTROL(this, QLabel, lblNewCFM),
@@ -54,14 +55,21 @@ void AdjustmentPanel::toggle()
     m_ui.txtUserSystemBTUH->clear();
     m_ui.lblNewCFM->clear();
     const model::JobDocument &document = *m_document;
-    const std::optional<double> system = engine::calculatedSystemBTUH(document);
+    Notices told;
+    engine::DuctDesign ductDesign = m_design();
+    const std::optional<QString> design = engine::designCfmPerTon(document, ductDesign, told);
+    if (!design) {
+        showNotices(told);
+        return;
+    }
+    const std::optional<double> system = engine::calculatedSystemBTUH(document, *design);
     if (!system || *system == 0) {
         showNotice({QStringLiteral("System Size cannot be adjusted until load has been calculated"),
                     QStringLiteral("Adjust System Size")});
         return;
     }
-    m_ui.lblCalculatedSystemSize->setText(engine::calculatedSystemBTUHText(document));
-    m_ui.lblDefaultCFM->setText(engine::designCfmPerTon(document));
+    m_ui.lblCalculatedSystemSize->setText(engine::calculatedSystemBTUHText(document, *design));
+    m_ui.lblDefaultCFM->setText(*design);
     if (!isHidden()) {
         hide();
         return;
@@ -76,8 +84,9 @@ std::optional<int> AdjustmentPanel::applicableCfm() const
     const QString offered = m_ui.lblNewCFM->text();
     if (offered.isEmpty())
         return std::nullopt;
+    const QString design = m_ui.lblDefaultCFM->text();
     const engine::AdjustedCfm now = engine::adjustedCfmPerTon(
-        m_ui.txtUserSystemBTUH->text(), engine::calculatedSystemBTUH(*m_document), m_ui.lblDefaultCFM->text());
+        m_ui.txtUserSystemBTUH->text(), engine::calculatedSystemBTUH(*m_document, design), design);
     if (now.outcome != engine::AdjustedCfm::Outcome::Calculated || now.cfmPerTon < 1
         || QString::number(now.cfmPerTon) != offered)
         return std::nullopt;
@@ -103,9 +112,9 @@ void AdjustmentPanel::calculate()
         m_ui.txtUserSystemBTUH->selectAll();
         return;
     }
-    const engine::AdjustedCfm adjusted =
-        engine::adjustedCfmPerTon(m_ui.txtUserSystemBTUH->text(), engine::calculatedSystemBTUH(*m_document),
-                                  m_ui.lblDefaultCFM->text());
+    const QString design = m_ui.lblDefaultCFM->text();
+    const engine::AdjustedCfm adjusted = engine::adjustedCfmPerTon(
+        m_ui.txtUserSystemBTUH->text(), engine::calculatedSystemBTUH(*m_document, design), design);
     switch (adjusted.outcome) {
     case engine::AdjustedCfm::Outcome::LoadNotCalculated:
         m_calculatePair->setPending(false);

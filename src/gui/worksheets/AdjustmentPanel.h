@@ -7,6 +7,7 @@
 #include "engine/AirFlowAdjustment.h"
 #include "model/JobDocument.h"
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -25,8 +26,8 @@ public:
     explicit AdjustmentPanel(QWidget *parent = nullptr);
 
     // Takes its controls once the layout has built them into it; it works on the open job of
-    // `document`.
-    void takeControls(model::JobDocument &document);
+    // `document`, with the design data `design` gives as the worksheet sizes with it.
+    void takeControls(model::JobDocument &document, std::function<engine::DuctDesign()> design);
 
     // "Adjust System Size": opened over the worksheet's columns with the job's calculated system
     // size and design CFM per ton, or closed when open; refused while no load is calculated. Either
@@ -45,6 +46,7 @@ protected:
 
 private:
     model::JobDocument *m_document = nullptr;
+    std::function<engine::DuctDesign()> m_design;
     // The panel's yellow Calculate: the adjusted CFM per ton for the installed size.
     void calculate();
     void refuseCalculation(const Notice &notice);

@@ -137,12 +137,27 @@ void BidWorksheet::openJob(const JobOpening &opening)
     if (opening.newJob)
         applyNewJobDefaults();
     // The page shows the job's bid as read or as typed since, saved or not, under Print Setup's
-    // title and, until the bid has its own, introduction; the job takes them with its first edit.
+    // title; the job takes the title with its first edit.
     m_printSetup = settings::readPrintSetupBid(appState().dataFile(dbfile::settings()));
     load();
+    giveIntroduction(opening);
     showJobBid();
     showForJob(m_printSetup.title + QStringLiteral(" for ") + opening.customerName);
     showForm();
+}
+
+void BidWorksheet::giveIntroduction(const JobOpening &opening)
+{
+    // A new job's bid, or a stored one whose record holds no introduction, starts from Print
+    // Setup's, once: an introduction typed, emptied or saved is the bid's own from then on, and
+    // is never filled again.
+    const bool held = !opening.newJob && opening.saved && opening.saved->bidIntroductionHeld;
+    const model::JobDocument &job = document();
+    if (held || job.unsaved().testFlag(model::JobPart::Bid) || !job.job().bid.BINTRO.isEmpty())
+        return;
+    JobBid bid = job.job().bid;
+    bid.BINTRO = m_printSetup.introduction;
+    document().setBid(bid, model::Change::Fill);
 }
 
 bool BidWorksheet::holdsCalculatedResult() const

@@ -45,6 +45,8 @@ protected:
     void openingWorksheet(WindowName target) override;
 
 private:
+    // Print Setup's introduction into a bid that has none of its own yet.
+    void giveIntroduction(const JobOpening &opening);
     // The yellow Calculate: the total of the two prices.
     void calculateTotal();
     void calculateExplained();

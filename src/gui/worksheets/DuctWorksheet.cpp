@@ -52,7 +52,7 @@ DuctWorksheet::DuctWorksheet(model::JobDocument &document, QWidget *parent)
     }
     m_roomList = NamedRoomList(m_ui.lstDuctRoom);
     m_adjustment = control<AdjustmentPanel>(root, QStringLiteral("PixAdjustment"));
-    m_adjustment->takeControls(document);
+    m_adjustment->takeControls(document, [this] { return ductDesign(); });
     finishShell({.saveJob = QStringLiteral("imgSaveDuct"), .calculate = QStringLiteral("imgCalculateDuct")});
     wireRoomCommands();
     watchDocument();

@@ -11,6 +11,9 @@
 #include "model/KeptTotals.h"
 #include "engine/WorkedRoom.h"
 #include "shared/NumberText.h"
+#include "support/TempDataFolder.h"
+
+#include <QFile>
 
 using namespace hk;
 using namespace hk::engine;
@@ -38,7 +41,7 @@ struct JobReturns {
 struct AdjustmentCase {
     const char *label, *hcfm;
     const char *design;     // the job's design CFM per ton
-    const char *defaultCFM; // what the adjustment starts from: the design, else the room's
+    const char *defaultCFM; // what the adjustment starts from: the design, else the design data's
     RoomLoads loads;
     const char *gthg; // the job's total heat gain as the panel shows it
     const char *installed;
@@ -61,6 +64,25 @@ const QString Recalculated = QStringLiteral("All rooms have been recalculated to
 
 class AirFlowAdjustment : public EngineTest {
 protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        // The design data a job keeping no design CFM per ton of its own adjusts from: the
+        // factory's, of Normal quality.
+        programFolder = folder.path();
+        options.optnNormal = true;
+    }
+    // The design CFM per ton the panel shows and starts from; "<none>" when it cannot be read.
+    QString jobDesign()
+    {
+        Notices told;
+        const std::optional<QString> design = designCfmPerTon(document, this->design(), told);
+        EXPECT_EQ(design.has_value(), told.isEmpty());
+        return design.value_or(QStringLiteral("<none>"));
+    }
+    std::optional<double> calculatedSystem() { return calculatedSystemBTUH(document, jobDesign()); }
+    QString calculatedSystemText() { return calculatedSystemBTUHText(document, jobDesign()); }
+
     // The job of the reference: the rooms before the first empty slot hold their loads as `loads`
     // says; they have no choices, so a recalculation leaves them, and each is sized by the load the
     // reference gives it. The porch's load was typed on the duct worksheet, and its air flow is
@@ -114,9 +136,9 @@ protected:
     }
     // The adjusted CFM per ton for the installed size, from the job's design CFM per ton and the
     // system its load calls for, as the panel's Calculate asks for it.
-    AdjustedCfm calculate(const QString &installed) const
+    AdjustedCfm calculate(const QString &installed)
     {
-        return adjustedCfmPerTon(installed, calculatedSystemBTUH(document), designCfmPerTon(document));
+        return adjustedCfmPerTon(installed, calculatedSystem(), jobDesign());
     }
     // As the window applies a CFM per ton the panel calculated: the rooms as they now stand, then
     // the notices, then that all rooms were recalculated.
@@ -158,6 +180,8 @@ protected:
         document.setCurrentRoom(1);
         showDuctRoom();
     }
+
+    TempDataFolder folder;
 };
 
 class WorkedAdjustment : public AirFlowAdjustment, public ::testing::WithParamInterface<AdjustmentCase> {};
@@ -170,11 +194,11 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
     const model::Room staleRoom = document.room(6);
 
     const bool loadCalculated = c.outcome != Outcome::LoadNotCalculated;
-    const std::optional<double> system = calculatedSystemBTUH(document);
+    const std::optional<double> system = calculatedSystem();
     EXPECT_EQ(system && *system != 0, loadCalculated);
     if (loadCalculated) {
-        EXPECT_EQ(calculatedSystemBTUHText(document), c.gthg);
-        EXPECT_EQ(designCfmPerTon(document), c.defaultCFM);
+        EXPECT_EQ(calculatedSystemText(), c.gthg);
+        EXPECT_EQ(jobDesign(), c.defaultCFM);
     }
     const AdjustedCfm adjusted = adjustedCfmPerTon(c.installed, system, c.defaultCFM);
     EXPECT_EQ(adjusted.outcome, c.outcome);
@@ -232,15 +256,41 @@ TEST_P(WorkedAdjustment, CalculatesAndAppliesAsWorkedOut)
 INSTANTIATE_TEST_SUITE_P(AirFlowAdjustment, WorkedAdjustment, ::testing::ValuesIn(kAdjustmentCases));
 
 // Every adjustment starts from the job's design CFM per ton, which Apply New CFM leaves as it was:
-// the same installed size entered again gives the same CFM per ton, never a compounded one.
+// the same installed size entered again gives the same CFM per ton, never a compounded one. A job
+// keeping none of its own takes the design data's, which Apply leaves too, not a room's.
 TEST_F(AirFlowAdjustment, ASecondAdjustmentStartsFromTheJobsDesignCfmPerTon)
 {
+    for (const char *kept : {"400", "", "0"}) {
+        SCOPED_TRACE(std::string("kept: ") + kept);
+        job("400", RoomLoads::Calculated, kept);
+        for (int time = 1; time <= 3; ++time) {
+            SCOPED_TRACE(time);
+            EXPECT_EQ(jobDesign(), "400");
+            ASSERT_EQ(calculate(QStringLiteral("31200")).cfmPerTon, 480);
+            ASSERT_EQ(adjust(QStringLiteral("31200")), DuctSizingResult::Outcome::Sized);
+            EXPECT_EQ(document.job().conditions.HCFM, QLatin1String(kept));
+            EXPECT_EQ(room(1).HCFM, "480");
+        }
+        EXPECT_EQ(calculate(QStringLiteral("20800")).cfmPerTon, 320);
+    }
+}
+
+// A job keeping no design CFM per ton of its own, whose design data cannot be read, is not
+// adjusted from a room's: the failure is named, and nothing is calculated.
+TEST_F(AirFlowAdjustment, NoDesignCfmPerTonWithoutTheDesignData)
+{
+    job("400", RoomLoads::Calculated, "");
+    QFile::remove(designData());
+    Notices told;
+    EXPECT_EQ(designCfmPerTon(document, design(), told), std::nullopt);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().text.startsWith("The default CFM per ton could not be read from the table DEFCONDITIONS"))
+        << told.first().text.toStdString();
+    // A job keeping its own needs no design data.
     job("400");
-    ASSERT_EQ(adjust(QStringLiteral("31200")), DuctSizingResult::Outcome::Sized);
-    EXPECT_EQ(document.job().conditions.HCFM, "400");
-    EXPECT_EQ(designCfmPerTon(document), "400");
-    EXPECT_EQ(calculate(QStringLiteral("31200")).cfmPerTon, 480);
-    EXPECT_EQ(calculate(QStringLiteral("20800")).cfmPerTon, 320);
+    told.clear();
+    EXPECT_EQ(designCfmPerTon(document, design(), told), QStringLiteral("400"));
+    EXPECT_TRUE(told.isEmpty());
 }
 
 // A room of the load worksheet gains more in its ducts with more air: Apply calculates its loads
@@ -285,8 +335,8 @@ TEST_F(AirFlowAdjustment, TheSameInstalledSizeEnteredAgainLeavesTheJobAsItWas)
 
     for (int time = 1; time <= 2; ++time) {
         SCOPED_TRACE(time);
-        EXPECT_EQ(calculatedSystemBTUHText(document), "16,544");
-        EXPECT_EQ(designCfmPerTon(document), "400");
+        EXPECT_EQ(calculatedSystemText(), "16,544");
+        EXPECT_EQ(jobDesign(), "400");
         const AdjustedCfm again = calculate(QStringLiteral("24816"));
         EXPECT_EQ(again.cfmPerTon, 600);
         ASSERT_EQ(apply(again.cfmPerTon), DuctSizingResult::Outcome::Sized);
@@ -304,13 +354,13 @@ TEST_F(AirFlowAdjustment, TheSystemSizeIsTheJobsTotalGainAtItsDesignCfmPerTon)
         kitchen.loads->BTU = kitchen.loads->BTU.single() + 5500;
         document.setRoom(kCurrentRoom, kitchen);
     }
-    EXPECT_EQ(calculatedSystemBTUHText(document), "31,500");
-    EXPECT_EQ(calculatedSystemBTUH(document), 31500);
-    EXPECT_EQ(designCfmPerTon(document), "400"); // the job's design, not the kitchen's own
+    EXPECT_EQ(calculatedSystemText(), "31,500");
+    EXPECT_EQ(calculatedSystem(), 31500);
+    EXPECT_EQ(jobDesign(), "400"); // the job's design, not the kitchen's own
 
     // Without a calculated load there is no system size to adjust.
     job("400", RoomLoads::Typed);
-    const std::optional<double> none = calculatedSystemBTUH(document);
+    const std::optional<double> none = calculatedSystem();
     EXPECT_TRUE(!none || *none == 0);
 }
 

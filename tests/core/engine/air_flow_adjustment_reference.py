@@ -11,8 +11,8 @@ Calculate shows and what "Apply New CFM" leaves in the room records, by hand-fol
   ratio    = installed BTUH (its leading number) / calculated system BTUH, stored into a single;
   adjusted = default CFM per ton (leading number) x ratio, stored into a single; the default is
              the job's design CFM per ton (the one its rooms had before any adjustment), the
-             current room's when the job keeps none (its leading number 0), so rooms adjusted
-             earlier never compound;
+             design data's default when the job keeps none (its leading number 0), never a
+             room's, so rooms adjusted earlier never compound;
   new CFM per ton = adjusted rounded to a whole number, halves to the even neighbour; it is
              applied only from 1 to 32767.
 
@@ -67,6 +67,9 @@ ROOMS = [
     (6, 'Porch', '10', '8', '8', '6000', '150'),
 ]
 FIRST_EMPTY = 5
+# The factory design data's air-handler CFM per ton (DEFCONDITIONS row 11, every quality): what a
+# job keeping no design CFM per ton of its own adjusts from, never a room's, which Apply changes.
+DESIGN_DATA_CFM_PER_TON = '400'
 SIZED = [r for r in ROOMS if r[0] < FIRST_EMPTY]
 CURRENT = 2  # the room the worksheet shows while the adjustment is applied
 
@@ -100,8 +103,8 @@ CASES = [
     ('rooms adjusted before: the same size again', '480', 'Calculated', '31200', '400'),
     ('rooms adjusted before: a smaller size', '480', 'Calculated', '20800', '400'),
     ('rooms adjusted below the design', '320', 'Calculated', '41000', '400'),
-    ('a job keeping no design takes the room', '350', 'Calculated', '31200', ''),
-    ('a design of 0 takes the room', '350', 'Calculated', '31200', '0'),
+    ('a job keeping no design takes the design data\'s', '350', 'Calculated', '31200', ''),
+    ('a design of 0 takes the design data\'s', '350', 'Calculated', '31200', '0'),
 ]
 
 
@@ -208,7 +211,7 @@ def main():
     print('static const AdjustmentCase kAdjustmentCases[] = {')
     for label, hcfm, loads, installed, *job_design in CASES:
         design = job_design[0] if job_design else hcfm
-        default = design if leading_number(design) != 0 else hcfm
+        default = design if leading_number(design) != 0 else DESIGN_DATA_CFM_PER_TON
         gain = kept_gain(loads)
         outcome, new = adjust(default, gain, installed)
         applies = new is not None and new >= 1

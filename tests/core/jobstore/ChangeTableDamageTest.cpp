@@ -129,7 +129,11 @@ TEST_F(ChangeColumnMadeAgain, EveryJobHasAWholeChangeNumberAfterwards)
     ASSERT_TRUE(save().saved);
     data.open().execute("ALTER TABLE JobChanges DROP COLUMN Change");
     const RestoredJobFile restored = restoreJobFile(jobDatabase, JobFileGap::Parts);
-    EXPECT_FALSE(restored.restored.isEmpty());
+    // Said as it leaves the table: the column back, and every job at change number 1.
+    EXPECT_EQ(restored.restored, QStringList{"The table JobChanges (the jobs' change numbers) lacked the column Change: "
+                                             "the table was made again with it, every job it lists at change number 1."});
+    EXPECT_EQ(data.open().openQuery("SELECT count(*), min(Change), max(Change) FROM JobChanges").field(0).integer(), 1);
+    EXPECT_EQ(data.open().openQuery("SELECT Change FROM JobChanges").field(0).integer(), 1);
     EXPECT_TRUE(changeTableFaults(data.open()).isEmpty());
     dialogs->clear();
     const SaveResult again = save();

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <functional>
+#include <limits>
 #include <optional>
 
 using namespace hk;
@@ -220,4 +221,42 @@ TEST_F(TwoMachines, AJobNumberGivenOutAgainIsNotTakenForTheJobRead)
     const SaveResult result = changeAndSave();
     ASSERT_TRUE(result.conflict.has_value());
     EXPECT_EQ(result.conflict->kind, SaveConflict::Kind::Changed);
+}
+
+// A change number at the largest a whole number can be steps on to the smallest, by a save and by a
+// deletion alike: a defined number, and still not the one the other machine read, which is asked.
+TEST_F(TwoMachines, AChangeNumberAtItsLimitStepsOnToANumberNoReaderHolds)
+{
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Smallest = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(nextChange(Largest), Smallest);
+    EXPECT_EQ(nextChange(Smallest), Smallest + 1);
+    EXPECT_EQ(nextChange(0), 1);
+
+    data.open().execute("UPDATE JobChanges SET Change = ? WHERE JobNumber = 25", {FieldValue(static_cast<long long>(Largest))});
+    JobCursor cursor;
+    cursor.setDatabase(jobDatabase);
+    ASSERT_TRUE(cursor.findJob(25));
+    document.setStoredVersion(cursor.currentVersion());
+    const std::optional<StoredVersion> otherRead = readStoredVersion(*other, 25);
+    ASSERT_TRUE(otherRead.has_value());
+    ASSERT_EQ(otherRead->change, Largest);
+
+    ASSERT_TRUE(changeAndSave().saved);
+    EXPECT_EQ(storedChange(*other, 25), Smallest);
+    model::Job job = readJob(jobDatabase, 25);
+    JobToWrite toWrite{job.header, job, WindowName::LoadWorksheet, false, Today, &*otherRead, SaveAnswer::Check, nullptr};
+    prepareRooms(toWrite);
+    const WrittenJob written = writeJob(*other, toWrite);
+    ASSERT_TRUE(written.conflict.has_value());
+    EXPECT_EQ(written.conflict->kind, SaveConflict::Kind::Changed);
+    // This machine knows what it wrote: its next save asks nothing.
+    jobRooms()[1].NP = "7";
+    const SaveResult again = save();
+    EXPECT_TRUE(again.saved);
+    EXPECT_EQ(storedChange(*other, 25), Smallest + 1);
+
+    data.open().execute("UPDATE JobChanges SET Change = ? WHERE JobNumber = 25", {FieldValue(static_cast<long long>(Largest))});
+    ASSERT_TRUE(deleteJob(jobDatabase, 25).recordDeleted);
+    EXPECT_EQ(storedChange(*other, 25), Smallest);
 }

@@ -10,6 +10,7 @@
 #include "jobstore/RoomTableReader.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
+#include "platform/AttemptLeftovers.h"
 #include "platform/Database.h"
 #include "platform/DatabaseDump.h"
 #include "platform/DatabaseMaintenance.h"
@@ -17,6 +18,8 @@
 #include "shared/AppState.h"
 #include "shared/NumberText.h"
 #include "shared/ShortDateReader.h"
+#include "support/ChildProcess.h"
+#include "support/FaultyFileSystem.h"
 #include "support/HeldFile.h"
 #include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
@@ -119,6 +122,71 @@ std::optional<QList<QStringList>> earlierRooms(const Database &db, int job)
                   });
     return rooms;
 }
+
+// A file of the earliest layout with two room tables damaged: job 4's first leaf, and job 2's one
+// page, which leaves that job no room at all.
+void damageEarliestLayout(const QString &path)
+{
+    makeEarlierLayout(path);
+    const QList<int> pages = test::pagesOf(path, "4L", "leaf");
+    ASSERT_FALSE(pages.isEmpty());
+    test::damagePage(path, pages.first());
+    const QList<int> jobTwo = test::pagesOf(path, "2L");
+    ASSERT_EQ(jobTwo.size(), 1);
+    test::damagePage(path, jobTwo.first());
+}
+
+// A small file of the earliest layout, three jobs of two rooms, with job 2's room table damaged
+// when asked: few enough file operations to fail or kill at each in turn.
+void makeSmallEarliestLayout(const QString &path, bool damaged)
+{
+    {
+        Database db = Database::open(path);
+        Transaction transaction = db.transaction();
+        db.dropTable(QString::fromLatin1(RoomsTable));
+        db.dropTable(QString::fromLatin1(JobChangesTable));
+        db.execute(QStringLiteral("PRAGMA user_version = 0"));
+        for (int job = 1; job <= 3; ++job) {
+            db.execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername) VALUES (?, ?)"),
+                       {FieldValue(job), QStringLiteral("Customer %1").arg(job)});
+            const QString table = sqlname::roomTableName(QString::number(job));
+            db.createTable(table, roomFieldDefs());
+            for (int slot = 1; slot <= 2; ++slot)
+                db.execute(QStringLiteral("INSERT INTO \"%1\" (RRnum, S) VALUES (?, ?)").arg(table),
+                           {FieldValue(slot), QStringLiteral("Room %1").arg(slot)});
+        }
+        transaction.commit();
+    }
+    Database::closeKeptConnections();
+    if (!damaged)
+        return;
+    const QList<int> pages = test::pagesOf(path, "2L");
+    ASSERT_EQ(pages.size(), 1);
+    test::damagePage(path, pages.first());
+}
+
+// The operations on a file of the earliest layout that work in a private folder.
+const QString Repair = QStringLiteral("repair");
+const QString Conversion = QStringLiteral("conversion");
+
+void runInPrivateFolder(const QString &operation, const QString &file)
+{
+    if (operation == Repair)
+        repairJobDatabase(file, {});
+    else
+        convertToCurrentLayout(file);
+}
+
+// Child: the operation named first on the job database of the data folder given second, in the
+// temporary folder given third, killed at the step given last.
+int killedInChild(const QStringList &arguments)
+{
+    return test::runKilledAtStep(arguments, [](const QStringList &given) {
+        qputenv("TMPDIR", QFile::encodeName(given.value(2)));
+        runInPrivateFolder(given.value(0), QDir(given.value(1)).filePath(QStringLiteral("LPROJECTS.MDB")));
+    });
+}
+const test::ChildRoutineName KilledInChild("private-folder-killed", &killedInChild);
 
 class JobDatabaseLayout : public ::testing::Test {
 protected:
@@ -590,17 +658,16 @@ TEST_F(JobDatabaseLayout, ARepairNamesTheJobsAndRoomsItCouldNotRecover)
 // layout does not have.
 TEST_F(JobDatabaseLayout, ADamagedFileOfTheEarliestLayoutIsRepaired)
 {
-    makeEarlierLayout(file());
-    const QList<int> pages = test::pagesOf(file(), "4L", "leaf");
-    ASSERT_FALSE(pages.isEmpty());
-    test::damagePage(file(), pages.first());
-    // Job 2's one room lies on one page: damaged, the job keeps no room at all.
-    const QList<int> jobTwo = test::pagesOf(file(), "2L");
-    ASSERT_EQ(jobTwo.size(), 1);
-    test::damagePage(file(), jobTwo.first());
+    damageEarliestLayout(file());
+    // The recovered file is converted in the repair's private folder, which is left as found.
+    const QString temporary = folder.file("tmp");
+    QDir().mkpath(temporary);
+    const test::TemporaryFolderNamed named(temporary);
 
     RepairReport report;
     ASSERT_NO_THROW(report = repairJobDatabase(file(), {}));
+    EXPECT_EQ(test::filesIn(temporary), QStringList());
+    EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     EXPECT_TRUE(report.replaced);
     EXPECT_TRUE(report.stillFound.isEmpty());
     const auto table = std::find_if(report.tables.cbegin(), report.tables.cend(),
@@ -617,6 +684,51 @@ TEST_F(JobDatabaseLayout, ADamagedFileOfTheEarliestLayoutIsRepaired)
     EXPECT_NO_THROW(readJob(file(), 3));
     EXPECT_TRUE(repairJobDatabase(file(), {}).restored.isEmpty());
     EXPECT_EQ(backups().size(), 1);
+}
+
+// The repair of a file of the earliest layout makes a private folder, and converts the recovered
+// file there; the conversion makes one to build the new layout in. Failed at any file operation,
+// or killed at any, the temporary folder is as found (once the next start has removed what a
+// killed one left), and the file is as it was or whole: repaired, or converted.
+TEST_F(JobDatabaseLayout, TheRepairAndTheConversionLeaveTheTemporaryFolderAsFoundFailedOrKilled)
+{
+    for (const QString &operation : {Repair, Conversion}) {
+        SCOPED_TRACE(operation.toStdString());
+        const test::TempDataFolder own;
+        const QString path = own.jobsDatabase();
+        makeSmallEarliestLayout(path, operation == Repair);
+        const QByteArray before = test::fileBytes(path);
+        const QString temporary = own.file("tmp");
+        QDir().mkpath(temporary);
+        const test::TemporaryFolderNamed named(temporary);
+        const auto reset = [&] {
+            for (const QString &name : test::filesIn(own.path()))
+                if (name.startsWith(QLatin1String("LPROJECTS-backup-")))
+                    QFile::remove(own.file(name));
+            test::writeFileBytes(path, before);
+        };
+        const auto asFound = [&](int step) {
+            EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
+                << "step " << step;
+            // Whole (repaired in this layout or, its conversion failed, the earliest; converted), or as it was.
+            const Database db = Database::open(path); // rolls a cut-short write back
+            if (test::fileBytes(path) != before) {
+                EXPECT_TRUE(db.integrityProblems().isEmpty()) << "step " << step;
+                EXPECT_EQ(listJobs(path).size(), 3) << "step " << step;
+            }
+        };
+        {
+            test::FaultyFileSystem files;
+            for (const bool lasting : {false, true})
+                test::failEachStep(files, reset, [&] { runInPrivateFolder(operation, path); },
+                                   [&](bool, int step) { asFound(step); }, lasting);
+        }
+        test::killEachStep(QStringLiteral("private-folder-killed"), {operation, own.path(), temporary}, reset,
+                           [&](bool, int step) {
+                               removeDeadLeftovers(); // what the next start does
+                               asFound(step);
+                           });
+    }
 }
 
 // A file of the earliest layout that also holds a table named Rooms, made by another program, cannot be brought to this layout: the conversion, and so every opening and

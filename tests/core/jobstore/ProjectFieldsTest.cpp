@@ -65,6 +65,8 @@ TEST(ProjectFields, InsertWritesTheFirstSaveFieldsUpdateLeavesThem)
 
 TEST(ProjectFields, CompletionFlagsByWorksheet)
 {
+    JobBid offer;
+    offer.BPRICEEQUIPMENT = "4200";
     struct Case {
         std::optional<WindowName> form;
         SaveMode mode;
@@ -87,13 +89,61 @@ TEST(ProjectFields, CompletionFlagsByWorksheet)
     const QStringList all = {"LoadDone", "DuctDone", "BidDone", "HeatDone", "CoolDone", "PayBackDone"};
     for (const Case &c : cases) {
         const std::string form = c.form ? nameOf(*c.form).toStdString() : "none";
-        EXPECT_EQ(completionFlags(c.mode, c.form, c.loadTotal), c.flags) << form;
+        EXPECT_EQ(completionFlags(c.mode, c.form, c.loadTotal, offer), c.flags) << form;
         Job job;
+        job.bid = offer;
         auto fields = job.fields(c.mode, c.form, c.loadTotal);
         for (const QString &flag : all)
             EXPECT_EQ(fields.count(flag), c.flags.contains(flag) ? 1u : 0u) << form << flag.toStdString();
         for (const QString &flag : c.flags)
             EXPECT_EQ(fields[flag], "Y");
+    }
+}
+
+// A bid done is one that offers something: equipment, a price or a total. A save of a bid that
+// offers nothing, from the bid worksheet or writing the bid from another, leaves it not done.
+TEST(ProjectFields, ABidThatOffersNothingIsNotDone)
+{
+    struct Case {
+        const char *label;
+        QString JobBid::*member;
+        const char *text;
+        bool offers;
+    } cases[] = {
+        {"nothing", nullptr, "", false},
+        {"an introduction alone", &JobBid::BINTRO, "Thank you for the opportunity.", false},
+        {"notes alone", &JobBid::BNOTES, "Permit included.", false},
+        {"a price of blanks", &JobBid::BPRICEEQUIPMENT, "  \t ", false},
+        {"equipment named", &JobBid::BEQUIPMENTNAME, "3 ton, Acme 16", true},
+        {"its type", &JobBid::BEQUIPMENTTYPE, "Furnace", true},
+        {"its S.E.E.R.", &JobBid::BSEER, "16", true},
+        {"a price", &JobBid::BPRICEEQUIPMENT, "4200", true},
+        {"another price", &JobBid::BPRICEOTHER, "850.5", true},
+        {"a total", &JobBid::BTOTAL, "5050.5", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Job job;
+        job.header.BidDone = "Y"; // an earlier save's
+        if (c.member)
+            job.bid.*c.member = QString::fromUtf8(c.text);
+        EXPECT_EQ(bidOffersSomething(job.bid), c.offers);
+        const QStringList done = c.offers ? QStringList{"BidDone"} : QStringList{};
+        EXPECT_EQ(completionFlags(SaveMode::AddNew, WindowName::BidWorksheet, false, job.bid), done);
+        const FieldValue flag = c.offers ? FieldValue("Y") : FieldValue::null();
+        for (const SaveMode mode : {SaveMode::AddNew, SaveMode::Edit}) {
+            auto fromBid = job.fields(mode, WindowName::BidWorksheet);
+            ASSERT_EQ(fromBid.count("BidDone"), 1u);
+            EXPECT_EQ(fromBid["BidDone"], flag);
+            // Written from another worksheet, the bid is cleared when it offers nothing and
+            // otherwise left as it was marked.
+            auto written = job.fields(mode, WindowName::PaybackWorksheet, false, model::JobPart::Bid);
+            EXPECT_EQ(written.count("BidDone"), c.offers ? 0u : 1u);
+            if (!c.offers) {
+                EXPECT_EQ(written["BidDone"], FieldValue::null());
+            }
+            EXPECT_EQ(job.fields(mode, WindowName::PaybackWorksheet).count("BidDone"), 0u) << "the bid not written";
+        }
     }
 }
 

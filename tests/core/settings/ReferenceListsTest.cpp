@@ -4,7 +4,12 @@
 #include "settings/DesignData.h"
 #include "platform/Database.h"
 #include "settings/CityTables.h"
+#include "support/DatabaseFileTools.h"
 #include "support/TempDataFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -83,6 +88,43 @@ TEST(ReferenceTables, RowsComeInStoredOrderAsText)
               (QList<QStringList>{{"z", "2", ""}, {"a", "1", " .05 "}}));
     EXPECT_TRUE(readReferenceTable(folder.designDatabase(), QStringLiteral("EMPTYLIST")).isEmpty());
     EXPECT_THROW(readReferenceTable(folder.designDatabase(), QStringLiteral("NOLIST")), AppError);
+}
+
+// A list that cannot be read is named with its file and what to do about it, as every other
+// message about that file names it, whichever way the window reads it.
+TEST(ReferenceTables, AListThatCannotBeReadIsNamedWithItsFileAndWhatToDo)
+{
+    struct Case {
+        const char *label;
+        std::function<void(const QString &)> spoil;
+        QString words;
+    };
+    const QString lead = QStringLiteral("Error reading the U-factor list UCWALL1: ");
+    const Case cases[] = {
+        {"a damaged page", [](const QString &file) { test::damagePage(file, test::pagesOf(file, "UCWALL1", "leaf").first()); },
+         QStringLiteral("3343\rThe database LOADDATA.MDB in %1 is damaged.\rNothing is written into it until it is "
+                        "repaired (Setup, Program Maintenance: Repair Program Data Database) or replaced by a sound copy.")},
+        {"a table gone", [](const QString &file) { Database::open(file).execute(QStringLiteral("DROP TABLE UCWALL1")); },
+         QStringLiteral("3078\rLOADDATA.MDB in %1 lacks its table UCWALL1.\r")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDataFolder folder;
+        c.spoil(folder.designDatabase());
+        const QString words = lead + c.words.arg(QDir::toNativeSeparators(QFileInfo(folder.designDatabase()).absolutePath()));
+        Notices told;
+        EXPECT_TRUE(readReferenceList(folder.designDatabase(), QStringLiteral("UCWALL1"), QStringLiteral("U-factor list"),
+                                      QStringLiteral("U-Factors"), told)
+                        .isEmpty());
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.first().text.startsWith(words)) << told.first().text.toStdString();
+        EXPECT_EQ(told.first().title, "U-Factors");
+        told.clear();
+        const Database db = Database::open(folder.designDatabase(), OpenMode::ReadOnly);
+        readReferenceList(db, QStringLiteral("UCWALL1"), QStringLiteral("U-factor list"), QStringLiteral("U-Factors"), told);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.first().text.startsWith(words)) << told.first().text.toStdString();
+    }
 }
 
 } // namespace

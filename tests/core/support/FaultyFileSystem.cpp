@@ -1,10 +1,12 @@
 #include "support/FaultyFileSystem.h"
 
 #include "platform/AppError.h"
+#include "support/ChildProcess.h"
 
 #include <QFileInfo>
 #include <QStringList>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,6 +20,7 @@ sqlite3_vfs g_faulty;
 sqlite3_io_methods g_methods;
 std::atomic<int> g_count{0};
 std::atomic<int> g_failAt{0};
+std::atomic<int> g_killAt{0};
 std::atomic<bool> g_lasting{false};
 std::atomic<bool> g_failed{false};
 QStringList g_protected;
@@ -44,6 +47,8 @@ void tell(FileOperation operation, const char *name)
 bool failNow()
 {
     const int n = ++g_count;
+    if (n == g_killAt.load())
+        std::_Exit(KilledExitCode); // as a kill: nothing of the operation after this goes on
     const int at = g_failAt.load();
     if (at > 0 && (n == at || (g_lasting && n > at))) {
         g_failed = true;
@@ -178,6 +183,7 @@ void install()
 FaultyFileSystem::FaultyFileSystem()
 {
     g_failAt = 0;
+    g_killAt = 0;
     g_count = 0;
     g_failed = false;
     g_protected.clear();
@@ -205,6 +211,12 @@ void FaultyFileSystem::failAt(int operation, bool lasting)
 }
 
 void FaultyFileSystem::heal() { g_failAt = 0; }
+
+void FaultyFileSystem::killAt(int operation)
+{
+    g_count = 0;
+    g_killAt = operation;
+}
 int FaultyFileSystem::count() const { return g_count.load(); }
 bool FaultyFileSystem::hasFailed() const { return g_failed.load(); }
 
@@ -250,6 +262,48 @@ void failEachStep(FaultyFileSystem &files, const std::function<void()> &reset, c
             steps = n;
     }
     EXPECT_GT(steps, 5) << "the operation never ran through, or took hardly a step";
+}
+
+void killEachStep(const QString &routine, const QStringList &arguments, const std::function<void()> &reset,
+                  const std::function<void(bool finished, int step)> &check)
+{
+    constexpr int MostSteps = 5000;
+    constexpr int ChildTimeoutMs = 120000;
+    int steps = 0;
+    for (int n = 1; n < MostSteps && steps == 0; ++n) {
+        reset();
+        bool killed = true;
+        int exitCode = 0;
+        {
+            // Gone, with its own temporary folder, before the check.
+            const std::unique_ptr<QProcess> child = startChild(routine, arguments + QStringList{QString::number(n)});
+            EXPECT_TRUE(child->waitForFinished(ChildTimeoutMs)) << "step " << n;
+            exitCode = child->exitCode();
+            killed = child->exitStatus() != QProcess::NormalExit || exitCode == KilledExitCode;
+        }
+        if (!killed) {
+            EXPECT_EQ(exitCode, 0) << "the operation failed on its own at step " << n;
+            steps = n;
+        }
+        check(!killed, n);
+    }
+    EXPECT_GT(steps, 5) << "the operation never ran through, or took hardly a step";
+}
+
+int runKilledAtStep(const QStringList &arguments, const std::function<void(const QStringList &)> &operation)
+{
+    bool read = false;
+    const int step = arguments.value(arguments.size() - 1).toInt(&read);
+    if (!read)
+        return 3;
+    FaultyFileSystem files;
+    files.killAt(step);
+    try {
+        operation(arguments.mid(0, arguments.size() - 1));
+    } catch (...) {
+        return 2;
+    }
+    return 0;
 }
 
 } // namespace hk::test

@@ -13,11 +13,15 @@
 //     }
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace hk::test {
 
 enum class FileOperation { Open, Read, Write, Truncate, Sync, Delete };
+
+// The exit code of a process FaultyFileSystem::killAt ended.
+inline constexpr int KilledExitCode = 137;
 
 class FaultyFileSystem {
 public:
@@ -31,6 +35,9 @@ public:
     void failAt(int operation, bool lasting = false);
     // No more failures; counting goes on.
     void heal();
+    // Counting starts again; at the n-th operation from now the process ends at once, as a kill
+    // would end it (exit code KilledExitCode), before the operation is done.
+    void killAt(int operation);
     // Operations since the last failAt.
     int count() const;
     // Whether a failure was handed out since the last failAt.
@@ -61,5 +68,15 @@ public:
 // the step that failed. Expects the operation to take more than a few steps.
 void failEachStep(FaultyFileSystem &files, const std::function<void()> &reset, const std::function<void()> &operation,
                   const std::function<void(bool succeeded, int step)> &check, bool lasting);
+
+// Runs the child routine (support/ChildProcess.h) once killed at each of its file operations in
+// turn, the step given as its last argument, until it runs through. Before each run `reset` puts
+// the files back; after it `check` gets whether the child ran through and the step it was killed
+// at. The routine calls runKilledAtStep.
+void killEachStep(const QString &routine, const QStringList &arguments, const std::function<void()> &reset,
+                  const std::function<void(bool finished, int step)> &check);
+// In the child: runs `operation` with the arguments but the last, its process ended at the step
+// the last one names. Returns the child's exit code: 0 when it ran through, 2 when it failed.
+int runKilledAtStep(const QStringList &arguments, const std::function<void(const QStringList &)> &operation);
 
 } // namespace hk::test

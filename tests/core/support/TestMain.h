@@ -6,6 +6,7 @@
 
 #include "support/ChildProcess.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
@@ -15,15 +16,22 @@
 namespace hk::test {
 
 // The tests' data folders go to memory where the machine keeps a roomy folder there, unless the
-// caller chose a temporary folder. The tests stop processes, never the machine, so a database's
-// sync to disk proves nothing there, and the syncs took most of the suite's time.
+// caller chose a temporary folder (ctest names the suite's own, tests/suite_temporary_folder.py).
+// The tests stop processes, never the machine, so a database's sync to disk proves nothing there,
+// and the syncs took most of the suite's time. A chosen folder is named as it really lies (the
+// suite's is a link into memory), so the paths the tests compare are the files' own.
 inline void temporaryFilesInMemory()
 {
+    if (qEnvironmentVariableIsSet("TMPDIR")) {
+        const QString chosen = QFileInfo(qEnvironmentVariable("TMPDIR")).canonicalFilePath();
+        if (!chosen.isEmpty())
+            qputenv("TMPDIR", QFile::encodeName(chosen));
+        return;
+    }
     const QString memory = QStringLiteral("/dev/shm");
     constexpr qint64 Room = 512LL * 1024 * 1024;
     const QFileInfo folder(memory);
-    if (qEnvironmentVariableIsSet("TMPDIR") || !folder.isDir() || !folder.isWritable() ||
-        QStorageInfo(memory).bytesAvailable() < Room)
+    if (!folder.isDir() || !folder.isWritable() || QStorageInfo(memory).bytesAvailable() < Room)
         return;
     qputenv("TMPDIR", memory.toLocal8Bit());
 }

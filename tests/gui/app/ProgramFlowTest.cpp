@@ -612,6 +612,24 @@ TEST_F(ProgramFlow, SaveJobOnAJobFileSpoiledMeanwhileNamesTheFileAndWritesNothin
                         "changed. Repair it (Setup, Program Maintenance: Repair Project Database) or replace it "
                         "with a sound copy.")
              .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
+        // A page of another job's rooms damaged, which opening that job met: the new job is not
+        // written into the damaged file, though its own pages would take it.
+        {"a room page damaged and met",
+         [&] {
+             {
+                 Database db = Database::open(file);
+                 db.execute(QStringLiteral("INSERT INTO Projects (JobNumber, Customername) VALUES (90, 'Older')"));
+                 for (int slot = 1; slot <= 30; ++slot)
+                     db.execute(QStringLiteral("INSERT INTO Rooms (JobNumber, Slot, RRnum, S, ROOMNOTE) VALUES (90, ?, ?, 'Den', ?)"),
+                                {FieldValue(slot), FieldValue(slot), QString(3000, 'n')});
+             }
+             test::damagePage(file, test::pagesOf(file, "Rooms", "leaf").first());
+             EXPECT_THROW(jobstore::readJob(file, 90), AppError);
+         },
+         QStringLiteral("Error saving data:  3343\rThe database LPROJECTS.MDB in %1 is damaged.\rIt has not been "
+                        "changed. Repair it (Setup, Program Maintenance: Repair Project Database) or replace it "
+                        "with a sound copy.")
+             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))},
         {"a later layout", [&] { Database::open(file).execute(QStringLiteral("PRAGMA user_version = 3")); },
          QStringLiteral("Error saving data:  3041\rThe job database %1 was written by a later version of Hestwick "
                         "Kelvoran (layout 3; this version knows layout 2 and earlier).\rIt has not been changed. Use "
@@ -3451,6 +3469,99 @@ TEST_F(PageFlow, ANewJobAfterAStoredOneTakesNothingOfItsBidOrPayback)
     EXPECT_EQ(second.payback.PHIEFFPRICE, QString());
     EXPECT_EQ(second.payback.STDANNUALCOST, QString());
     EXPECT_TRUE(jobstore::readJob(folder.jobsDatabase(), 1) == first) << "the first job as it was";
+}
+
+// The bid's introduction is what the user typed, the empty text included: Print Setup's fills a
+// new job's bid once, and never comes back over what the user emptied, as it is typed, saved or
+// reopened.
+TEST_F(PageFlow, TheBidsIntroductionIsWhatTheUserTypedEvenEmpty)
+{
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    auto *intro = find<QPlainTextEdit>(bid(), "txtIntro");
+    EXPECT_EQ(intro->toPlainText(), FactoryBidNote);
+    const auto emptyIntroduction = [&] {
+        intro->setFocus();
+        QTest::keyClick(intro, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(intro, Qt::Key_Delete);
+        settle();
+    };
+    emptyIntroduction();
+    EXPECT_EQ(intro->toPlainText(), "");
+    EXPECT_EQ(test::openJob().bid.BINTRO, "");
+    typeArea(bid(), "txtIntro", QStringLiteral("Hello"));
+    EXPECT_EQ(intro->toPlainText(), "Hello");
+    type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BINTRO"), "Hello");
+    EXPECT_EQ(intro->toPlainText(), "Hello");
+
+    emptyIntroduction();
+    EXPECT_EQ(intro->toPlainText(), "");
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BINTRO"), "");
+    EXPECT_EQ(intro->toPlainText(), "");
+
+    // Through the customer window and back, and reopened from the main menu: still empty.
+    click(bid(), "cmdCustomerInfo");
+    click(customer(), "ImgGotoWorksheet");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "txtIntro"), "");
+    menu(bid(), "MainMenuBar");
+    reopen(QStringLiteral("Marl"));
+    menu(sheet(), "BidBar");
+    ASSERT_TRUE(bid()->isEnabled());
+    EXPECT_EQ(shownText(bid(), "txtIntro"), "");
+    EXPECT_EQ(shownText(bid(), "txtPriceEquipment"), "4200");
+    EXPECT_FALSE(test::jobDocument().isUnsaved());
+}
+
+// A bid that offers nothing (no equipment, price or total) is not done, however it was saved:
+// the print dialogs offer no proposal of it. One that offers something is, until it is emptied.
+TEST_F(PageFlow, ABidThatOffersNothingIsNotDone)
+{
+    const auto proposalOffered = [this](QWidget *page) {
+        click(page, "cmdPrint");
+        FormWindow *dialog = app::windows().loaded(WindowName::OpenJobPrint);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return false;
+        const bool offered = find<QCheckBox>(dialog, "Check10")->isEnabled();
+        click(dialog, "Command1");
+        return offered;
+    };
+    startOn("Command6", QStringLiteral("LBid"), QStringLiteral("Marlow"));
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    menu(bid(), "PaybackBar");
+    EXPECT_EQ(boxes(), UnsavedQuestion + " | Job 1 has been saved");
+    ASSERT_TRUE(payback()->isEnabled());
+    EXPECT_EQ(storedField(1, "BidDone"), "<Null>");
+    EXPECT_FALSE(proposalOffered(payback()));
+
+    menu(payback(), "BidBar");
+    ASSERT_TRUE(bid()->isEnabled());
+    type(bid(), "txtPriceEquipment", QStringLiteral("4200"));
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BidDone"), "Y");
+    menu(bid(), "PaybackBar");
+    EXPECT_TRUE(proposalOffered(payback()));
+
+    menu(payback(), "BidBar");
+    replace(bid(), "txtPriceEquipment", QString());
+    replace(bid(), "txtTotal", QString());
+    dialogs->clear();
+    click(bid(), "ImgSaveJob");
+    ASSERT_EQ(boxes(), "Job 1 has been saved");
+    EXPECT_EQ(storedField(1, "BidDone"), "<Null>");
+    EXPECT_EQ(storedField(1, "BPRICEEQUIPMENT"), "");
+    menu(bid(), "PaybackBar");
+    EXPECT_FALSE(proposalOffered(payback()));
 }
 
 // A page shows its part of the job and writes nothing into it as it loads or opens the job.

@@ -322,7 +322,7 @@ TEST_F(BidWorksheetTest, ANewJobShowsTheIntroductionAndTitleOfTheSettings)
     EXPECT_EQ(text("txtIntro"), FactoryNote);
     EXPECT_EQ(text("lblCusName"), "Proposal for Ann Smith");
     EXPECT_EQ(test::openJob().conditions.TR, "120") << "the Normal defaults";
-    EXPECT_EQ(test::openJob().bid.BINTRO, "") << "shown, and the job's with its first edit";
+    EXPECT_EQ(test::openJob().bid.BINTRO, FactoryNote) << "the job's, filled";
     EXPECT_FALSE(saveJobWaiting());
 
     // The same new job back from the customer window keeps what was typed...
@@ -376,18 +376,59 @@ TEST_F(BidWorksheetTest, AStoredJobShowsItsSavedBidAndItsOwnIntroduction)
     EXPECT_FALSE(sheet->calculationDue()) << "a stored bid opens under the grey Calculate";
     EXPECT_TRUE(saveJobWaiting()) << "the notes typed before stay marked";
 
-    // Without an introduction of its own, or never saved, it starts from the settings' one.
-    for (const FieldValue &intro : {FieldValue(""), FieldValue("   "), FieldValue::null()}) {
+    // Without an introduction of its own, or never saved, it starts from the settings' one; one
+    // the user emptied stays empty.
+    const std::pair<FieldValue, QString> intros[] = {
+        {FieldValue::null(), FactoryNote}, {FieldValue(""), ""}, {FieldValue("   "), "   "}};
+    for (const auto &[intro, shown] : intros) {
+        test::jobDocument().markSaved();
         openStored({{"BINTRO", intro}, {"BEQUIPMENTNAME", "Acme"}}, true);
-        EXPECT_EQ(text("txtIntro"), FactoryNote);
+        EXPECT_EQ(text("txtIntro"), shown);
+        EXPECT_EQ(test::openJob().bid.BINTRO, shown);
         EXPECT_EQ(text("txtEquipmentName"), "Acme");
         EXPECT_EQ(text("txtBidNotes"), "");
+        EXPECT_FALSE(test::jobDocument().unsaved().testFlag(model::JobPart::Bid));
     }
     test::jobDocument().replaceJob(model::Job()); // a job never saved, as New leaves it
     openJob({.customerName = QStringLiteral("Ann Smith")});
     EXPECT_EQ(text("txtIntro"), FactoryNote);
     for (const char *name : SevenBoxes)
         EXPECT_EQ(text(name), "") << name;
+}
+
+// What the user types into the introduction is what the page shows and the job keeps, the empty
+// text included: Print Setup's introduction fills a new job's bid once, never on a later change.
+TEST_F(BidWorksheetTest, AnEmptiedIntroductionStaysEmpty)
+{
+    openJob({.newJob = true, .customerName = QStringLiteral("Ann Smith")});
+    ASSERT_EQ(text("txtIntro"), FactoryNote);
+    QWidget *intro = widget("txtIntro");
+    intro->setFocus();
+    QTest::keyClick(intro, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(intro, Qt::Key_Delete);
+    EXPECT_EQ(text("txtIntro"), "");
+    EXPECT_EQ(test::openJob().bid.BINTRO, "");
+    EXPECT_TRUE(saveJobWaiting());
+    typeInto("txtIntro", QStringLiteral("Hello"));
+    EXPECT_EQ(text("txtIntro"), "Hello");
+    EXPECT_EQ(test::openJob().bid.BINTRO, "Hello");
+    click("ImgSaveJob");
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(test::openJob().bid.BINTRO, "Hello");
+
+    // Emptied, the job back from the customer window still unsaved: empty still.
+    intro->setFocus();
+    QTest::keyClick(intro, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(intro, Qt::Key_Delete);
+    openJob({.newJob = true, .customerName = QStringLiteral("Ann Smith")});
+    EXPECT_EQ(text("txtIntro"), "");
+    EXPECT_EQ(test::openJob().bid.BINTRO, "");
+    // The bid changed elsewhere keeps the page's empty introduction.
+    JobBid bid = test::openJob().bid;
+    bid.BNOTES = QStringLiteral("Permit included.");
+    test::jobDocument().setBid(bid);
+    EXPECT_EQ(text("txtIntro"), "");
+    EXPECT_EQ(text("txtBidNotes"), "Permit included.");
 }
 
 // A 15-digit price gave a total shown cut off: a price is refused by its caption beyond the range

@@ -15,6 +15,7 @@
 #include "engine/WorkedRoom.h"
 #include "shared/Twips.h"
 #include "support/widgets/LongNote.h"
+#include "support/TempDataFolder.h"
 #include "support/widgets/OpenDocument.h"
 
 namespace hk::test {
@@ -451,6 +452,45 @@ TEST_F(DuctSheet, TheAdjustmentGivesEveryRoomTheInstalledSystemsAirFlow)
     EXPECT_EQ(room(1).HCFM, "631");
     click("CmdAdjustCancel");
     EXPECT_FALSE(panel->isVisible());
+}
+
+// A job keeping no design CFM per ton of its own (its HCFM empty or 0) adjusts from the design
+// data's, which Apply leaves: the same installed size entered again gives the same air flow,
+// never one compounded from the rooms an earlier Apply changed.
+TEST_F(DuctSheet, TheSameInstalledSizeGivesTheSameAirFlowOnAJobKeepingNoDesign)
+{
+    TempDataFolder folder;
+    appState().ProgramFolder = folder.path();
+    QualityOptions normal;
+    normal.optnNormal = true;
+    sheet->setQualityOptions(normal);
+    for (const char *kept : {"", "0"}) {
+        SCOPED_TRACE(std::string("kept: ") + kept);
+        JobConditions conditions = test::jobDocument().job().conditions;
+        conditions.HCFM = QLatin1String(kept);
+        test::jobDocument().setConditions(conditions, model::Change::Fill);
+        for (int slot = 1; slot <= RoomList::MaxRooms; ++slot) {
+            DocumentRoom held(test::jobDocument(), slot);
+            setMembers(held.record(), {{"HCFM", "400"}, {"DUCTCFM", "400"}});
+        }
+        if (*kept == '\0')
+            threeRooms();
+        calculateDen(4);
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE(time);
+            click("CmdShowAdjustWindow");
+            ASSERT_TRUE(sheet->adjustmentPanel()->isVisible()) << boxTexts().join('|').toStdString();
+            EXPECT_EQ(text("lblDefaultCFM"), "400");
+            type("txtUserSystemBTUH", QStringLiteral("50550"));
+            click("imgCalculate");
+            EXPECT_EQ(text("lblNewCFM"), "631");
+            dialogs->clear();
+            click("CmdApplyAdjust");
+            EXPECT_EQ(boxTexts(), QStringList{"All rooms have been recalculated to reflect your changes."});
+            EXPECT_EQ(room(1).HCFM, "631");
+            EXPECT_EQ(room(4).BTU, "10551.39");
+        }
+    }
 }
 
 // A room the load rules give a heat gain below 0 (a cool slab under conditioned space) is

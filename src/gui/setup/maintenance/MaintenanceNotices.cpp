@@ -1,5 +1,6 @@
 #include "setup/maintenance/MaintenanceNotices.h"
 
+#include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobRepairLosses.h"
 
 #include "platform/ErrorExplanation.h"
@@ -73,6 +74,9 @@ bool refusedForItsState(const AppError &error)
                || number == err::FieldNotFound);
 }
 
+// A job file found damaged, by an operation or by a read before it, is said in one way.
+const QString RepairFirst = QStringLiteral("It is damaged: click REPAIR PROJECT DATABASE first.");
+
 QString leftAsItWas(const QString &database)
 {
     return QStringLiteral("The database %1 was left as it was.").arg(database);
@@ -126,8 +130,17 @@ QString compactFailedNotice(const QString &database, const AppError &error)
     QStringList lines{QStringLiteral("Error compacting database: ") + numberWithWords(error, database),
                       leftAsItWas(database)};
     if (error.number() == err::NotADatabase)
-        lines << QStringLiteral("It is damaged: click REPAIR PROJECT DATABASE first.");
+        lines << RepairFirst;
     return lines.join(Line);
+}
+
+QString deleteFailedNotice(const QString &database, std::int64_t jobNumber, const AppError &error)
+{
+    const QString lead = QStringLiteral("Error deleting project: ");
+    const QString notDeleted = QStringLiteral("Job %1 was not deleted from %2.").arg(jobNumber).arg(database);
+    if (error.number() == err::NotADatabase && error.explanation().isEmpty())
+        return QStringList{lead + num::errorNumberText(error.number()), notDeleted, RepairFirst}.join(Line);
+    return lead + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, database)) + Line + notDeleted;
 }
 
 QString repairedNotice(const RepairReport &report)

@@ -16,6 +16,8 @@ QString nextJobNumberRefusal(const jobstore::NextNumberResult &result, const QSt
 
 QString compactedNotice(const CompactResult &result);
 QString compactFailedNotice(const QString &database, const AppError &error);
+// A deletion that failed: damage in the words a compaction has for it.
+QString deleteFailedNotice(const QString &database, std::int64_t jobNumber, const AppError &error);
 
 // "Repair process complete." and what the check found, what was recovered or lost, and where the
 // damaged file was kept.

@@ -221,6 +221,7 @@ void ProgramMaintenanceWindow::onLoad()
     m_ui.txtJobNumber->clear();
     m_shownJobNumber.reset();
     m_sharedAsked.clear();
+    m_damageTold = false;
     openFrame(); // a background picture that cannot be read is left out
 }
 
@@ -239,9 +240,21 @@ void ProgramMaintenanceWindow::saveOnUnload()
 
 void ProgramMaintenanceWindow::onActivate()
 {
+    tellKnownDamage();
     fillJobNumber();
     if (fillJobList(false, NoEntries, DatabaseManagement))
         offerOwnNumbers();
+}
+
+void ProgramMaintenanceWindow::tellKnownDamage()
+{
+    if (m_damageTold || !knownDamaged(jobDatabase()))
+        return;
+    m_damageTold = true;
+    showMessage(damagedFileText(jobDatabase())
+                    + QStringLiteral("\rNothing is saved, deleted or numbered in it until it is repaired: click REPAIR "
+                                     "PROJECT DATABASE (or replace it with a sound copy)."),
+                Buttons::OK, DatabaseManagement, Icon::Exclamation);
 }
 
 void ProgramMaintenanceWindow::offerOwnNumbers()
@@ -415,9 +428,7 @@ void ProgramMaintenanceWindow::confirmDelete()
         HourglassCursor hourglass;
         notAsListed = jobstore::deleteJob(jobDatabase(), picked).refused == jobstore::DeletionRefusal::NotAsListed;
     } catch (const AppError &error) {
-        showMessage(QStringLiteral("Error deleting project: ")
-                    + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
-                    + QStringLiteral("\rJob %1 was not deleted from %2.").arg(*jobNumber).arg(jobDatabase()));
+        showMessage(deleteFailedNotice(jobDatabase(), *jobNumber, error));
     }
     fillJobList(true, QStringLiteral("Your project database contains no entries."), QStringLiteral("Delete Project"));
     if (notAsListed)

@@ -40,6 +40,9 @@ protected:
 
 private:
 
+    // A job database found damaged in use is named once a visit, with the way back: nothing
+    // writes into it until it is repaired.
+    void tellKnownDamage();
     void fillJobNumber();
     // Reads the jobs into the list; with `keepRows` the grid keeps at least the rows it has.
     // Shows `emptyText` (with its title) when there is no job. False when the list could not be read.
@@ -70,6 +73,7 @@ private:
     std::optional<int> m_selectedRow;   // the row clicked since the last fill
     std::optional<QString> m_shownJobNumber; // the number the box was given; none when it could not be read
     QSet<std::int64_t> m_sharedAsked;        // shared job numbers offered their own numbers this visit
+    bool m_damageTold = false;               // the job database's known damage named this visit
 };
 
 } // namespace hk::setup

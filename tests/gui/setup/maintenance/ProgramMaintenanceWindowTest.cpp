@@ -2,9 +2,11 @@
 // compacting and repairing, restoring the defaults, the menu bar and closing.
 #include "setup/maintenance/ProgramMaintenanceWindow.h"
 
+#include "jobstore/JobFile.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/DatabaseDump.h"
+#include "platform/DamagedDatabase.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/ErrorExplanation.h"
 #include "platform/FactoryRebuild.h"
@@ -418,6 +420,46 @@ TEST_F(ProgramMaintenance, ADeletionThatFailsSaysSoAndDeletesNothing)
                   + "\rJob 27 was not deleted from " + folder.jobsDatabase() + ".");
     EXPECT_TRUE(jobStored(27) && roomsStored(27));
     EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
+}
+
+// A job file found damaged by a read (opening a job) is named as Program Maintenance opens, with the
+// way back; a deletion there is refused in the words of a compaction, and nothing is written.
+TEST_F(ProgramMaintenance, AJobFileFoundDamagedIsNamedOnOpeningAndNothingIsDeletedFromIt)
+{
+    saveJobs();
+    test::damagePage(folder.jobsDatabase(), test::pagesOf(folder.jobsDatabase(), "Rooms", "leaf").at(30)); // job 26's first room
+    EXPECT_THROW(jobstore::readJob(folder.jobsDatabase(), 26), AppError);
+    const QByteArray damaged = test::fileBytes(folder.jobsDatabase());
+    dialogs->clear();
+    open();
+    ASSERT_FALSE(dialogs->shown().isEmpty());
+    EXPECT_EQ(dialogs->shown().first().text,
+              damagedFileText(folder.jobsDatabase())
+                  + "\rNothing is saved, deleted or numbered in it until it is repaired: click REPAIR PROJECT DATABASE "
+                    "(or replace it with a sound copy).");
+    EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
+
+    clickCell(1, 0);
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click("cmdConfirmDelete");
+    ASSERT_EQ(dialogs->shown().size(), 2);
+    EXPECT_EQ(dialogs->shown().last().text,
+              "Error deleting project:  3343\rJob 26 was not deleted from " + folder.jobsDatabase()
+                  + ".\rIt is damaged: click REPAIR PROJECT DATABASE first.");
+    EXPECT_TRUE(test::fileBytes(folder.jobsDatabase()) == damaged);
+    dialogs->clear();
+    click("cmdCompactProject");
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->shown().first().text.endsWith("\rIt is damaged: click REPAIR PROJECT DATABASE first."))
+        << dialogs->shown().first().text.toStdString();
+
+    // Opened again once repaired, it names nothing.
+    click("cmdRepairProject");
+    window.reset();
+    dialogs->clear();
+    open();
+    EXPECT_EQ(shownTexts(), QStringList());
 }
 
 // A job file of a later version is named in both messages of the opening, and nothing is written
