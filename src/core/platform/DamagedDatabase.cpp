@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
@@ -36,6 +37,35 @@ bool isDamaged(const QString &path)
             return true;
         throw;
     }
+}
+
+namespace {
+
+std::uint64_t bigEndian(const QByteArray &bytes, int at, int length)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < length; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+} // namespace
+
+QString damageFound(const QString &path)
+{
+    const Database file = Database::openPages(path);
+    const QByteArray header = file.fileBytes(0, 100);
+    if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return QStringLiteral("It does not begin as a database does: its first bytes were written over.");
+    // The header's page count holds while the counter beside it is that of its last change.
+    const std::uint64_t pageSize = bigEndian(header, 16, 2) == 1 ? 65536 : bigEndian(header, 16, 2);
+    const std::uint64_t pages = header.mid(24, 4) == header.mid(92, 4) ? bigEndian(header, 28, 4) : 0;
+    const std::uint64_t size = static_cast<std::uint64_t>(file.fileSize());
+    if (pages * pageSize > size)
+        return QStringLiteral("It is cut short: it ends after %1 KiB, where its header says %2 KiB.")
+            .arg(size / 1024)
+            .arg(pages * pageSize / 1024);
+    return QStringLiteral("Its list of tables cannot be read.");
 }
 
 QString damagedFileText(const QString &path)

@@ -15,6 +15,11 @@ class Database;
 bool isDamaged(const QString &path);
 bool isDamaged(const Database &db);
 
+// What a look at the bytes of a file SQLite cannot read as a database finds: "It is cut short: it
+// ends after 160 KiB, where its header says 312 KiB.", its header written over, or its list of
+// tables unreadable. Throws AppError when the file cannot be opened.
+QString damageFound(const QString &path);
+
 // "The database LINIFILE.MDB in /home/user/hestwick is damaged.": the file and its folder.
 QString damagedFileText(const QString &path);
 

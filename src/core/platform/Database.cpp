@@ -149,6 +149,16 @@ bool cannotWrite(const SqliteConnection &connection)
     return sqlite3_db_readonly(connection.handle(), "main") == 1;
 }
 
+// SQLite opens a file read-only without a word when its read-write open fails (the file or its
+// folder read-only, an I/O error, a full disk at that moment): a connection that is to write is
+// refused then, before any write of it fails and is taken for something else.
+void requireWritable(const SqliteConnection &connection, const QString &path)
+{
+    if (cannotWrite(connection))
+        throw AppError(err::ReadOnly, QStringLiteral("'%1' could be opened only to read.").arg(path),
+                       failureExplanation(err::ReadOnly, path));
+}
+
 // The database's share of its file's kept connection: made on the file's first open, and again
 // for a file put in its place, for another file layer, or for a writer when the kept one could
 // only read. While the kept connection is in use, an open gets a connection of its own, so two
@@ -222,14 +232,18 @@ int stepBackup(sqlite3_backup *backup, int pages)
     throwSqliteError(target, code == SQLITE_OK ? SQLITE_ERROR : code, context);
 }
 
-// The file as stored, whatever the case of its name; a missing file or folder is named.
+// The file as stored, whatever the case of its name; a missing file or folder is named, and so is
+// anything but a file under the name (a pipe, whose open would wait for good; a device).
 QString existingFile(const QString &path)
 {
     requireFolder(path);
     const QString actual = findFileNoCase(path);
-    if (actual.isEmpty())
+    if (actual.isEmpty()) {
+        refuseAnythingButAFile(path); // a folder under the name is no missing file
         throw AppError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path),
                        failureExplanation(err::FileNotFound, path));
+    }
+    refuseAnythingButAFile(actual);
     return actual;
 }
 
@@ -263,12 +277,14 @@ Database Database::open(const QString &path, OpenMode mode)
 
     Database db;
     db.m_path = actual;
-    if (mode != OpenMode::Exclusive) {
+    if (mode == OpenMode::Shared || mode == OpenMode::ReadOnly) {
         db.m_connection = keptConnection(actual, mode == OpenMode::Shared);
         db.m_readOnly = mode == OpenMode::ReadOnly;
         return db;
     }
     db.m_connection = openChecked(actual);
+    if (mode == OpenMode::Writing)
+        requireWritable(*db.m_connection, actual);
     // The lock is taken by a write transaction that is rolled back: committing it would write
     // the header of a file that could not be read (an empty one grows a first page).
     db.m_connection->run(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
@@ -284,6 +300,7 @@ Database Database::create(const QString &path)
         throw AppError(err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(path));
     Database db;
     db.m_connection = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    requireWritable(*db.m_connection, path);
     db.m_path = path;
     db.m_connection->run(QStringLiteral("PRAGMA journal_mode=DELETE"));
     return db;
@@ -616,6 +633,7 @@ void Database::copyTo(const QString &newFile, const QString &schema) const
     ::close(placeholder);
     try {
         const auto target = openConnection(newFile, SQLITE_OPEN_READWRITE);
+        requireWritable(*target, newFile);
         sqlite3_backup *backup = sqlite3_backup_init(target->handle(), "main", source.handle(), schema.toUtf8().constData());
         if (!backup)
             throwSqliteError(target->handle(), sqlite3_errcode(target->handle()), QStringLiteral("Copying the database"));

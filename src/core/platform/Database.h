@@ -60,6 +60,10 @@ enum class OpenMode {
     Shared,    // read and write, others may too
     Exclusive, // read and write, nobody else until closed
     ReadOnly,
+    // As Exclusive, for a file the caller goes on to write (a new copy it fills): refused with
+    // ReadOnly (3027) when SQLite could open it only to read, never a connection whose every
+    // write fails.
+    Writing,
 };
 
 enum class RecordsetKind {
@@ -99,7 +103,8 @@ public:
     // FileInUse (3045) when another holder has it locked, NotADatabase (3343). The file name is
     // found without regard to case.
     static Database open(const QString &path, OpenMode mode = OpenMode::Shared);
-    // A new, empty database file. Throws DatabaseExists (3204) when the file is there already.
+    // A new, empty database file. Throws DatabaseExists (3204) when the file is there already,
+    // ReadOnly (3027) when it could be opened only to read.
     static Database create(const QString &path);
     // A read-only connection of its own to a file whose list of tables SQLite cannot read, for
     // reading its bytes (fileBytes, PageRecovery.h) and nothing else: no statement is run on it.

@@ -2,6 +2,7 @@
 
 #include "platform/AttemptLeftovers.h"
 #include "platform/ContentsReplacement.h"
+#include "platform/DamagedDatabase.h"
 #include "platform/Database.h"
 #include "platform/ErrorExplanation.h"
 #include "platform/FilePaths.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -298,6 +300,11 @@ QString makeDatedFileCopy(const QString &file)
             throw AppError(err::DatabaseExists, QStringLiteral("'%1' already exists.").arg(name));
         if (!QFile::copy(file, name)) {
             QFile::remove(name);
+            // A disk without room for the copy is full, whatever else the failure could be.
+            const qint64 room = QStorageInfo(QFileInfo(name).absolutePath()).bytesAvailable();
+            if (room >= 0 && room < QFileInfo(file).size())
+                throw AppError(err::DatabaseFailure, QStringLiteral("The copy '%1' could not be written: the disk is full.").arg(name),
+                               failureExplanation(err::DatabaseFailure, file, FailureCause::DiskFull));
             throw AppError(err::CannotOpen, QStringLiteral("The copy '%1' could not be written.").arg(name),
                            failureExplanation(err::CannotOpen, file));
         }
@@ -583,8 +590,17 @@ void recoverInto(const Database &damaged, const QString &recovered, const QStrin
 RepairReport repairDatabase(const QString &path, const QStringList &positionalTables, const RecoveryAmendment &amend)
 {
     RepairReport report;
-    // Something SQLite cannot read as a database at all is no file a repair can read rows from.
-    report.database = Database::open(existingFile(path), OpenMode::Shared).path();
+    // Something SQLite cannot read as a database at all is no file a repair can read rows from:
+    // named with what was found of it.
+    report.database = existingFile(path);
+    try {
+        report.database = Database::open(report.database, OpenMode::Shared).path();
+    } catch (const AppError &error) {
+        if (error.number() != err::NotADatabase)
+            throw;
+        report.problems = {damageFound(report.database)};
+        throw RepairRefused(report, {QStringLiteral("No row of it can be recovered: its list of tables cannot be read.")});
+    }
     ContentsChange change;
     change.kind = QStringLiteral("repair");
     change.purpose = QStringLiteral("the recovered copy");

@@ -107,7 +107,58 @@ QString temporaryFolderExplanation(int number, const QString &temporary, Failure
         .arg(shown);
 }
 
+// What lies there, in words: "a named pipe (FIFO)".
+QString kindText(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Folder:
+        return QStringLiteral("a folder");
+    case FileKind::Pipe:
+        return QStringLiteral("a named pipe (FIFO)");
+    case FileKind::Device:
+        return QStringLiteral("a device");
+    case FileKind::Socket:
+        return QStringLiteral("a socket");
+    case FileKind::DanglingLink:
+    case FileKind::Missing:
+    case FileKind::Regular:
+        break;
+    }
+    return QStringLiteral("no file");
+}
+
 } // namespace
+
+QString notAFileWhat(const QString &path, FileKind kind)
+{
+    const QString target = QDir::toNativeSeparators(linkTarget(path));
+    if (target.isEmpty())
+        return QStringLiteral("is %1, not a database file").arg(kindText(kind));
+    if (kind == FileKind::DanglingLink)
+        return QStringLiteral("is a link to %1, where there is no file").arg(target);
+    return QStringLiteral("is a link to %1, %2, not a database file").arg(target, kindText(kind));
+}
+
+QString notAFileText(const QString &path, FileKind kind)
+{
+    const QString step = named(path, dbfile::jobs())
+                             ? QStringLiteral("Put the job database itself there in its place (from a backup), or "
+                                              "choose the folder that holds it in Basic Setup (Network Path), then try "
+                                              "again.")
+                             : QStringLiteral("Put the database file itself there in its place (from a backup), then "
+                                              "try again.");
+    return QStringLiteral("%1 in %2 %3: the program has not opened it.\r%4")
+        .arg(shownName(path), folderOf(path), notAFileWhat(path, kind), step);
+}
+
+void refuseAnythingButAFile(const QString &path)
+{
+    const FileKind kind = fileKindOf(path);
+    if (kind == FileKind::Regular || kind == FileKind::Missing)
+        return;
+    const QString text = notAFileText(path, kind);
+    throw AppError(err::CannotOpen, QStringLiteral("'%1' is not a file.").arg(path), text);
+}
 
 QString noFactoryCopyText(const QString &name)
 {

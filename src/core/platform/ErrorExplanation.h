@@ -6,6 +6,7 @@
 // they are, so that a user who reports a message still names its cause by the number.
 
 #include "platform/AppError.h"
+#include "platform/FilePaths.h"
 
 #include <QString>
 
@@ -29,6 +30,18 @@ QString failureExplanation(int number, const QString &path, FailureCause cause =
 // "No factory copy of LOADDATA.MDB was found beside the program to rebuild it from: ...": what a
 // settings or design-data file that needs its rebuild is told when the program has no factory copy.
 QString noFactoryCopyText(const QString &name);
+
+// "is a named pipe (FIFO), not a database file", "is a link to /dev/null, a device, not a database
+// file": what lies under the name of a database in place of the file (FilePaths.h's kind of it),
+// a link named as such.
+QString notAFileWhat(const QString &path, FileKind kind);
+// "LOADDATA.MDB in /home/ann/hestwick is a named pipe (FIFO), not a database file: ...": the
+// file by its own name and folder, what lies there, and what to do.
+QString notAFileText(const QString &path, FileKind kind);
+
+// Throws AppError(CannotOpen) with notAFileText unless a file (or a link to one) lies under the
+// path, as a look at it finds it without opening it. Missing: nothing is thrown.
+void refuseAnythingButAFile(const QString &path);
 
 // The error with the explanation for `path` added, unless it has one already.
 AppError explainedFailure(const AppError &error, const QString &path, const QString &item = {});

@@ -66,6 +66,24 @@ QString shownFolder(const QString &path)
     return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
 }
 
+// Rows the factory table refuses (a key twice, a value of another type or too long). Any other
+// failure of a write into the new copy (an I/O error, a full disk, a copy that could be opened
+// only to read) is the rebuild's own, and fails it: never a table left as shipped in silence.
+bool refusesRows(const AppError &error)
+{
+    const int number = error.number();
+    return number == err::DuplicateKey || number == err::TypeMismatch || number == err::ValueTooLong;
+}
+
+// A failure of the disk or the file system while the old file is read (an I/O error, a file that
+// cannot be opened or locked), as against damage or a table it cannot give: it fails the rebuild.
+bool failureOfTheFiles(const AppError &error)
+{
+    const int number = error.number();
+    return number == err::DatabaseFailure || number == err::CannotOpen || number == err::FileInUse
+           || number == err::ReadOnly;
+}
+
 // Every row of the columns named, or nothing when the table cannot be read whole: rows half read
 // would put a positional table's meanings in the wrong places.
 std::optional<QList<QList<FieldValue>>> readWhole(const Database &db, const QString &table, const QStringList &columns)
@@ -77,7 +95,9 @@ std::optional<QList<QList<FieldValue>>> readWhole(const Database &db, const QStr
     try {
         db.forEachRow(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(quoted.join(QLatin1String(", ")), sqlname::quoted(table)),
                       {}, [&](const QList<FieldValue> &row) { rows << row; });
-    } catch (const AppError &) {
+    } catch (const AppError &error) {
+        if (failureOfTheFiles(error))
+            throw;
         return std::nullopt;
     }
     return rows;
@@ -106,27 +126,38 @@ QStringList sharedColumns(const QStringList &factoryColumns, const QStringList &
 
 enum class Carried { Whole, ByPosition, No };
 
+struct CarriedTable {
+    Carried how = Carried::No;
+    QStringList leftColumns; // the old table's columns the factory table has no place for
+};
+
 // One table of the new file takes the old file's rows: all of them when the old table has every
 // column (the user's own cities and defaults as they were), else the columns it has, row by row
 // in stored order over the factory rows (a default table means its values by their place).
-Carried carryTable(const Database &old, Database &rebuilt, const QString &table)
+CarriedTable carryTable(const Database &old, Database &rebuilt, const QString &table)
 {
     const QString oldTable = old.findTable(table);
     if (oldTable.isEmpty())
-        return Carried::No;
+        return {};
     const QStringList factoryColumns = columnNames(rebuilt, table);
     QStringList oldColumns;
     try {
         oldColumns = columnNames(old, oldTable);
-    } catch (const AppError &) {
-        return Carried::No;
+    } catch (const AppError &error) {
+        if (failureOfTheFiles(error))
+            throw;
+        return {};
     }
     const QStringList shared = sharedColumns(factoryColumns, oldColumns);
     if (shared.isEmpty())
-        return Carried::No;
+        return {};
     const std::optional<QList<QList<FieldValue>>> rows = readWhole(old, oldTable, shared);
     if (!rows)
-        return Carried::No;
+        return {};
+    CarriedTable carried;
+    for (const QString &column : oldColumns)
+        if (!factoryColumns.contains(column, Qt::CaseInsensitive))
+            carried.leftColumns << table + QLatin1Char('.') + column;
     rebuilt.execute(QStringLiteral("SAVEPOINT carry"));
     try {
         if (shared.size() == factoryColumns.size()) {
@@ -152,13 +183,27 @@ Carried carryTable(const Database &old, Database &rebuilt, const QString &table)
             }
         }
         rebuilt.execute(QStringLiteral("RELEASE carry"));
-    } catch (const AppError &) {
-        // Rows the factory table refuses (a key twice, a value too long) leave it as shipped.
+    } catch (const AppError &error) {
+        if (!refusesRows(error))
+            throw; // the rebuild's transaction is rolled back whole
+        // Rows the factory table refuses leave it as shipped.
         rebuilt.execute(QStringLiteral("ROLLBACK TO carry"));
         rebuilt.execute(QStringLiteral("RELEASE carry"));
-        return Carried::No;
+        return {};
     }
-    return shared.size() == factoryColumns.size() ? Carried::Whole : Carried::ByPosition;
+    carried.how = shared.size() == factoryColumns.size() ? Carried::Whole : Carried::ByPosition;
+    return carried;
+}
+
+// The old file's tables the factory layout has no place for (the user's own): named as not
+// carried over, kept in the dated copy.
+QStringList tablesOfTheirOwn(const QStringList &oldTables, const Database &rebuilt)
+{
+    QStringList own;
+    for (const QString &table : oldTables)
+        if (rebuilt.findTable(table).isEmpty())
+            own << table;
+    return own;
 }
 
 // What of a file SQLite cannot read (its list of tables broken, a file cut short) its pages still
@@ -188,7 +233,9 @@ void carryFromPages(const Database &oldBytes, Database &rebuilt, RebuildReport &
             try {
                 rebuilt.execute(QStringLiteral("DELETE FROM %1").arg(sqlname::quoted(table)));
                 carried = !recoverTable(*pages, rebuilt, table, old->rootPage).lostRows();
-            } catch (const AppError &) {
+            } catch (const AppError &error) {
+                if (!refusesRows(error))
+                    throw; // the transaction is rolled back whole: the rebuild fails
             }
             if (!carried)
                 rebuilt.execute(QStringLiteral("ROLLBACK TO carry"));
@@ -196,6 +243,11 @@ void carryFromPages(const Database &oldBytes, Database &rebuilt, RebuildReport &
         }
         (carried ? report.carried : report.fromFactory) << table;
     }
+    QStringList oldTables;
+    for (const SchemaObject &object : tables)
+        if (object.type == QLatin1String("table"))
+            oldTables << object.name;
+    report.notCarried.tables = tablesOfTheirOwn(oldTables, rebuilt);
     transaction.commit();
 }
 
@@ -210,20 +262,27 @@ void refuseReadOnly(const QString &file)
 }
 
 // "The factory copy /opt/hestwick/factory/LOADDATA.MDB is damaged...": a factory copy the program
-// cannot rebuild from, and what to do.
-QString factoryCopyText(const QString &factoryCopy, const ProgramDataState &state)
+// cannot rebuild from (`what` of it), and what to do.
+QString factoryCopyText(const QString &factoryCopy, const QString &what)
 {
-    const QString what = state.damaged ? QStringLiteral("is damaged") : QStringLiteral("lacks %1").arg(state.missing.description());
     return QStringLiteral("The factory copy %1, installed with the program, %2: no file can be rebuilt from it.\r"
                           "Reinstall the program to have a sound factory copy again, then try again.")
         .arg(QDir::toNativeSeparators(factoryCopy), what);
 }
 
-// The factory copy, unless it is itself damaged or lacks a part of the layout the build wrote.
+QString factoryCopyText(const QString &factoryCopy, const ProgramDataState &state)
+{
+    return factoryCopyText(factoryCopy, state.damaged         ? QStringLiteral("is damaged")
+                                        : state.missing.empty ? QStringLiteral("holds no table at all")
+                                                              : QStringLiteral("lacks %1").arg(state.missing.description()));
+}
+
+// The factory copy, unless it is no file (a pipe, a device), is itself damaged or lacks a part of
+// the layout the build wrote.
 Database openFactoryCopy(const QString &factoryCopy)
 {
     if (const QString problem = factoryCopyProblem(factoryCopy); !problem.isEmpty())
-        throw AppError(err::NotADatabase, problem, problem);
+        throw AppError(fileKindOf(factoryCopy) == FileKind::Regular ? err::NotADatabase : err::CannotOpen, problem, problem);
     return Database::open(factoryCopy, OpenMode::ReadOnly);
 }
 
@@ -251,13 +310,16 @@ Database rebuiltFrom(const Database &old, bool readable, const Database &factory
     report = RebuildReport{file, {}, {}, {}, {}};
     const QString newFile = folder.filePath(QFileInfo(file).fileName());
     factory.copyTo(newFile);
-    Database rebuilt = Database::open(newFile, OpenMode::Exclusive);
+    Database rebuilt = Database::open(newFile, OpenMode::Writing);
     if (!readable) {
         carryFromPages(old, rebuilt, report);
     } else {
         Transaction writing = rebuilt.transaction();
+        report.notCarried.tables = tablesOfTheirOwn(old.tableNames(), rebuilt);
         for (const QString &table : rebuilt.tableNames()) {
-            switch (carryTable(old, rebuilt, table)) {
+            const CarriedTable carried = carryTable(old, rebuilt, table);
+            report.notCarried.columns << carried.leftColumns;
+            switch (carried.how) {
             case Carried::Whole:
                 report.carried << table;
                 break;
@@ -280,7 +342,7 @@ Database rebuiltFrom(const Database &old, bool readable, const Database &factory
 QString MissingParts::description() const
 {
     if (empty)
-        return QStringLiteral("no table at all");
+        return QStringLiteral("every table");
     QStringList parts;
     if (!tables.isEmpty())
         parts << (tables.size() == 1 ? QStringLiteral("the table ") : QStringLiteral("the tables "))
@@ -367,6 +429,9 @@ ProgramDataState checkProgramData(const QString &path)
 
 QString factoryCopyProblem(const QString &factoryCopy)
 {
+    // Named as a factory copy, without a look inside: a pipe would hold the program for good.
+    if (const FileKind kind = fileKindOf(factoryCopy); kind != FileKind::Regular && kind != FileKind::Missing)
+        return factoryCopyText(factoryCopy, notAFileWhat(factoryCopy, kind));
     const ProgramDataState state = checkProgramData(factoryCopy);
     return state.sound() ? QString() : factoryCopyText(factoryCopy, state);
 }
@@ -440,7 +505,7 @@ RepairReport repairProgramData(const QString &path, const QStringList &positiona
         return repairDatabase(path, positionalTables);
     return repairDatabase(path, positionalTables, [&](const QString &recoveredFile, RepairReport &report) {
         const Database factory = openFactoryCopy(factoryCopy);
-        Database recovered = Database::open(recoveredFile, OpenMode::Shared);
+        Database recovered = Database::open(recoveredFile, OpenMode::Writing);
         Transaction writing = recovered.transaction();
         for (const TableRecovery &table : report.tables) {
             if (!table.lostRows())
@@ -496,7 +561,14 @@ QString rebuiltNotice(const RebuildReport &report)
         lines << QStringLiteral("Your values were carried over where the columns were still there: %1.").arg(tablesText(report.partlyCarried));
     if (!report.fromFactory.isEmpty())
         lines << QStringLiteral("Taken from the factory copy as shipped: %1.").arg(tablesText(report.fromFactory));
-    lines << QStringLiteral("The file as it was is kept as %1.").arg(QDir::toNativeSeparators(report.backup));
+    const QString backup = QDir::toNativeSeparators(report.backup);
+    if (report.notCarried.complete()) {
+        lines << QStringLiteral("The file as it was is kept as %1.").arg(backup);
+    } else {
+        lines << QStringLiteral("Not carried over, as the factory copy has no place for them: %1.")
+                     .arg(report.notCarried.description())
+              << QStringLiteral("They are in the file as it was, kept as %1.").arg(backup);
+    }
     return lines.join(QLatin1Char('\r'));
 }
 

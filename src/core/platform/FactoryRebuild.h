@@ -22,7 +22,8 @@ struct MissingParts {
     QStringList columns;
     bool complete() const { return !empty && tables.isEmpty() && columns.isEmpty(); }
     bool operator==(const MissingParts &) const = default;
-    // "the tables DEFOPCOST and DEFUFACTORS", "the column N of DEFCONDITIONS", or "no table at all".
+    // "the tables DEFOPCOST and DEFUFACTORS", "the column N of DEFCONDITIONS", or "every table"
+    // for a file that holds none.
     QString description() const;
 };
 
@@ -63,11 +64,14 @@ struct RebuildReport {
     QStringList carried;          // tables whose rows came from the old file
     QStringList partlyCarried;    // tables whose readable columns came from it, by row position
     QStringList fromFactory;      // tables the old file lacked or could not give: factory rows
+    MissingParts notCarried;      // what the new file lacks of the old one: the user's own
+                                  // tables ("MYCITIES") and columns ("ILCITY.Notes"), which the
+                                  // factory layout has no place for, kept in the dated copy only
 };
 
-// Empty when the factory copy is sound; else what is wrong with it (damaged, or lacking a part of
-// the layout the build wrote) and what to do: no file can be rebuilt from it. Throws AppError
-// when it cannot be opened.
+// Empty when the factory copy is sound; else what is wrong with it (no file but a pipe or a device
+// under its name, damaged, or lacking a part of the layout the build wrote) and what to do: no
+// file can be rebuilt from it. Throws AppError when it cannot be opened.
 QString factoryCopyProblem(const QString &factoryCopy);
 
 // Rebuilds `path` from `factoryCopy` as said above. Everything carried over and the dated copy are
@@ -109,7 +113,8 @@ QString rebuildQuestion(const QString &path, const ProgramDataState &state, cons
 QString rebuildQuestion(const QString &path, const MissingParts &missing, const QString &factoryCopy);
 
 // "LOADDATA.MDB was rebuilt from the factory copy..." what a rebuild did: what was carried over,
-// what is factory rows now, and where the old file is kept.
+// what is factory rows now, what of the old file it had no place for, and where the old file is
+// kept.
 QString rebuiltNotice(const RebuildReport &report);
 
 } // namespace hk

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace hk {
@@ -43,6 +44,28 @@ QString findFileNoCase(const QString &path)
             return folder.filePath(entry);
     }
     return {};
+}
+
+FileKind fileKindOf(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return ::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode) ? FileKind::DanglingLink : FileKind::Missing;
+    if (S_ISREG(info.st_mode))
+        return FileKind::Regular;
+    if (S_ISDIR(info.st_mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(info.st_mode))
+        return FileKind::Pipe;
+    if (S_ISSOCK(info.st_mode))
+        return FileKind::Socket;
+    return FileKind::Device;
+}
+
+QString linkTarget(const QString &path)
+{
+    return QFileInfo(path).symLinkTarget();
 }
 
 bool isSameFile(const QString &first, const QString &second)

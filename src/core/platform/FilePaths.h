@@ -16,6 +16,21 @@ QString joinPath(const QString &folder, const QString &name);
 // The existing file whose name matches the path's file name without regard to case, in the
 // path's folder (taken as it is written); empty text when there is none.
 QString findFileNoCase(const QString &path);
+// What lies under a path, a link followed, as a look at it finds it without opening it: opening
+// a pipe waits for its other end, for good.
+enum class FileKind {
+    Missing,      // nothing there
+    Regular,      // a file (or a link to one): the only kind the program opens as a database
+    Folder,
+    Pipe,         // a named pipe (FIFO)
+    Device,       // a character or block device (/dev/null)
+    Socket,
+    DanglingLink, // a link to nothing
+};
+FileKind fileKindOf(const QString &path);
+// Where a link leads, as the link says it; empty for anything but a link.
+QString linkTarget(const QString &path);
+
 // True when both paths name one existing file, however they are spelled (letter case of the
 // file name, a link, "..", a closing separator on the folder); false when either is missing.
 bool isSameFile(const QString &first, const QString &second);

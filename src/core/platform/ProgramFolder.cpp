@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/DatabaseFiles.h"
+#include "platform/ErrorExplanation.h"
 #include "platform/FilePaths.h"
 #include "platform/NoteFile.h"
 
@@ -90,6 +91,11 @@ QString fillPerUserFolder(const QString &factoryFolder, const QString &perUserFo
         if (factory.isEmpty())
             throw AppError(err::FileNotFound, QStringLiteral("The database %1 was not found in %2.")
                                                   .arg(name, shown(factoryFolder)));
+        // A copy reads the file: a pipe under the name would hold the start for good.
+        if (const FileKind kind = fileKindOf(factory); kind != FileKind::Regular) {
+            const QString text = notAFileText(factory, kind);
+            throw AppError(err::CannotOpen, text, text);
+        }
         copies.append({factory, joinPath(perUserFolder, name), joinPath(perUserFolder, name + QStringLiteral(".incomplete"))});
     }
     if (copies.isEmpty())
@@ -141,7 +147,8 @@ FolderChoice chooseProgramFolder(const QString &executableFolder, WritableTest w
         return {FolderReason::FolderReadOnly, QDir::cleanPath(executableFolder)};
     for (const QString &name : dbfile::all()) {
         const QString file = findFileNoCase(joinPath(executableFolder, name));
-        if (!writable(file))
+        // Anything but a file under the name is no read-only file: it is named where it is opened.
+        if (fileKindOf(file) == FileKind::Regular && !writable(file))
             return {FolderReason::FileReadOnly, file};
     }
     return {FolderReason::Executable, {}};

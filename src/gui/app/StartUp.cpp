@@ -54,8 +54,9 @@ public:
     void note(const QString &path) { m_named << path; }
     bool named(const QString &path) const
     {
+        // By its path too: what is no file (a link to a device) is no file isSameFile finds.
         for (const QString &named : m_named)
-            if (isSameFile(named, path))
+            if (QDir::cleanPath(named) == QDir::cleanPath(path) || isSameFile(named, path))
                 return true;
         return false;
     }
@@ -103,8 +104,14 @@ void checkProgramDataFile(const QString &path, CheckedFiles &checked, NamedFiles
     ProgramDataState state;
     try {
         state = checkProgramData(path);
-    } catch (const AppError &) {
-        return; // missing, unreachable or held: named where it is read
+    } catch (const AppError &error) {
+        // Anything but a file under the name (a pipe, a link to a device) is named now, once;
+        // missing, unreachable or held: named where it is read.
+        if (const FileKind kind = fileKindOf(path); kind != FileKind::Regular && kind != FileKind::Missing) {
+            named.report(error, path);
+            named.note(path);
+        }
+        return;
     }
     if (!state.sound()) {
         const QString lead = state.damaged ? QStringLiteral("Error loading program: ")

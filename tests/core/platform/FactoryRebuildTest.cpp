@@ -3,12 +3,15 @@
 // under a dated name.
 
 #include "support/DatabaseFileTools.h"
+#include "support/FaultyFileSystem.h"
 #include "support/TempDataFolder.h"
 
 #include "platform/AppError.h"
+#include "platform/AttemptLeftovers.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
+#include "platform/ErrorExplanation.h"
 #include "platform/FactoryRebuild.h"
 #include "platform/FilePaths.h"
 #include "platform/ProgramFolder.h"
@@ -19,8 +22,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 using namespace hk;
@@ -263,6 +270,7 @@ TEST_F(FactoryRebuild, AFactoryCopyDamagedOrShortIsNamedAndNothingIsRebuiltFromI
     } cases[] = {
         {"short", [](const QString &copy) { run(copy, "DROP TABLE DuctSpec"); }, "lacks the table DuctSpec"},
         {"cut short", [](const QString &copy) { QFile::resize(copy, QFileInfo(copy).size() / 2); }, "is damaged"},
+        {"emptied", [](const QString &copy) { QFile::resize(copy, 0); }, ", installed with the program, holds no table at all: "},
     };
     int made = 0;
     for (const auto &c : cases) {
@@ -287,6 +295,45 @@ TEST_F(FactoryRebuild, AFactoryCopyDamagedOrShortIsNamedAndNothingIsRebuiltFromI
         EXPECT_EQ(test::filesIn(folder.path()).filter(QStringLiteral("-backup-")), QStringList()) << c.name;
     }
     EXPECT_EQ(factoryCopyProblem(factoryCopy(dbfile::settings())), QString());
+}
+
+// The user's own table and column, which the factory layout has no place for, are not carried
+// over: the notice names them and the dated copy that holds them, whether SQLite can open the
+// file or only its pages still give it.
+TEST_F(FactoryRebuild, TheUsersOwnTablesAndColumnsAreNamedAsLeftInTheDatedCopy)
+{
+    run(design, "CREATE TABLE MYCITIES (City TEXT, Winter TEXT)");
+    run(design, "INSERT INTO MYCITIES VALUES ('Ann''s Town', '-5')");
+    run(design, "ALTER TABLE ILCITY ADD COLUMN Notes TEXT");
+    run(design, "UPDATE ILCITY SET Notes = 'windy' WHERE rowid = 1");
+    run(design, "ALTER TABLE DEFCONDITIONS DROP COLUMN N");
+    const QByteArray readable = bytesOf(design);
+    QByteArray unreadable = readable;
+    unreadable.replace(0, 16, QByteArray(16, 'x'));
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QStringList columns; // only a table SQLite reads is carried without a column of its own
+    } cases[] = {
+        {"readable", readable, {"ILCITY.Notes"}},
+        {"unreadable", unreadable, {}},
+    };
+    for (const auto &c : cases) {
+        test::writeFileBytes(design, c.bytes);
+        Database::closeKeptConnections();
+        const RebuildReport report = rebuildFromFactory(design, factoryCopy(dbfile::designData()));
+        EXPECT_EQ(report.notCarried.tables, QStringList{"MYCITIES"}) << c.name;
+        EXPECT_EQ(report.notCarried.columns, c.columns) << c.name;
+        const QString notice = rebuiltNotice(report);
+        const QString what = c.columns.isEmpty() ? QStringLiteral("the table MYCITIES")
+                                                 : QStringLiteral("the table MYCITIES and the column Notes of ILCITY");
+        EXPECT_TRUE(notice.contains(QStringLiteral("\rNot carried over, as the factory copy has no place for them: %1.\r"
+                                                   "They are in the file as it was, kept as %2.")
+                                        .arg(what, QDir::toNativeSeparators(report.backup))))
+            << c.name << ": " << notice.toStdString();
+        EXPECT_TRUE(bytesOf(report.backup).startsWith(c.bytes.left(16))) << c.name;
+        QFile::remove(report.backup);
+    }
 }
 
 // A file whose permissions forbid writing is left as it is, however the rebuild would write it (the
@@ -335,6 +382,151 @@ TEST_F(FactoryRebuild, AReadOnlyFileIsLeftAsItIsAndARebuiltOneKeepsItsPermission
             EXPECT_TRUE(checkProgramData(settings).sound()) << c.name;
         }
         QFile::setPermissions(settings, ownerOnly);
+    }
+}
+
+// The rebuilt copy in the rebuild's private folder opened read-only where it was to be written (its
+// read-write open failed once, and SQLite's file layer fell back without a word): the rebuild fails
+// and says so, the file as it was, never a rebuild that "succeeds" with every row the factory's.
+// For a file SQLite cannot open and for a readable one lacking a column, each open of the copy in
+// turn.
+TEST_F(FactoryRebuild, ARebuiltCopyThatCannotBeWrittenFailsTheRebuildNeverDropsTheRows)
+{
+    const QString userCity = QStringLiteral("Ann's Town");
+    run(design, "UPDATE ALCITY SET City = 'Ann''s Town' WHERE rowid = 1");
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> spoil;
+    } cases[] = {
+        {"unreadable", [](const QString &file) {
+             QByteArray bytes = test::fileBytes(file);
+             bytes.replace(0, 16, QByteArray(16, 'x'));
+             test::writeFileBytes(file, bytes);
+         }},
+        {"lacking a column", [](const QString &file) { run(file, "ALTER TABLE DEFCONDITIONS DROP COLUMN N"); }},
+    };
+    const auto inRebuildFolder = [](const QString &file) { return file.contains(QLatin1String("/hestwick-rebuild-")); };
+    for (const auto &c : cases) {
+        test::TempDataFolder own;
+        const QString file = own.designDatabase();
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::copy(design, file));
+        c.spoil(file);
+        const QByteArray before = test::fileBytes(file);
+        test::FaultyFileSystem files;
+        for (int open = 1;; ++open) {
+            test::writeFileBytes(file, before);
+            Database::closeKeptConnections();
+            files.openReadOnlyAt(open, inRebuildFolder);
+            std::optional<RebuildReport> report;
+            QString explanation;
+            try {
+                report = rebuildFromFactory(file, factoryCopy(dbfile::designData()));
+            } catch (const AppError &error) {
+                explanation = error.explanation();
+            }
+            const bool readOnly = files.readWriteOpens() >= open;
+            files.openReadOnlyAt(0, {});
+            Database::closeKeptConnections();
+            EXPECT_EQ(QDir(QDir::tempPath()).entryList({PrivateFolder::namePrefix("rebuild") + attemptMark() + "*"},
+                                                       QDir::AllEntries | QDir::System),
+                      QStringList())
+                << c.name << ", open " << open << ": the private folder is left";
+            if (report) {
+                EXPECT_EQ(valueAt(file, "SELECT City FROM ALCITY WHERE rowid = 1"), userCity) << c.name << ", open " << open;
+                EXPECT_TRUE(report->carried.contains("ALCITY")) << c.name << ", open " << open;
+                for (const QString &copy : test::filesIn(own.path()).filter(QStringLiteral("-backup-")))
+                    QFile::remove(own.file(copy));
+            } else {
+                EXPECT_TRUE(readOnly) << c.name << ": " << explanation.toStdString();
+                EXPECT_FALSE(explanation.isEmpty()) << c.name << ", open " << open;
+                EXPECT_EQ(test::fileBytes(file), before) << c.name << ", open " << open;
+                EXPECT_EQ(test::filesIn(own.path()).filter(QStringLiteral("-backup-")), QStringList()) << c.name << ", open " << open;
+            }
+            if (!readOnly) {
+                EXPECT_GT(open, 2) << c.name << ": the copy is opened to be written and to be filled";
+                break;
+            }
+        }
+    }
+}
+
+// A disk of the test's own with little room (a tmpfs, which only an administrator may make: where
+// none can be made, the cases that need one are skipped), gone with the object.
+class SmallDisk {
+public:
+    explicit SmallDisk(qint64 bytes)
+    {
+        const QByteArray options = QByteArray("size=") + QByteArray::number(bytes);
+        m_mounted = ::mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString file(const QString &name) const { return joinPath(m_folder.path(), name); }
+    // Fills the disk but for `room` bytes.
+    void leave(qint64 room) const
+    {
+        QFile filler(file(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray page(4096, 'f');
+        while (QStorageInfo(m_folder.path()).bytesAvailable() > room && filler.write(page) == page.size() && filler.flush()) {
+        }
+    }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_mounted = false;
+};
+
+// A rebuild on a disk without room names the full disk, as a save does, whichever of its writes
+// meets it first: never a folder the user may not use. With no room at all it fails at its first
+// write, the dated copy, and the file is as it was.
+TEST(FactoryRebuildOnAFullDisk, TheFullDiskIsNamed)
+{
+    const struct {
+        const char *name;
+        bool unreadable; // else lacking a column
+        qint64 room;
+    } cases[] = {
+        {"unreadable, no room", true, 0},
+        {"lacking a column, no room", false, 0},
+        {"unreadable, 200 KiB", true, 200 * 1024},
+        {"lacking a column, 200 KiB", false, 200 * 1024},
+    };
+    for (const auto &c : cases) {
+        SmallDisk disk(2 * 1024 * 1024);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no disk of the test's own can be made here";
+        const QString file = disk.file(dbfile::designData());
+        ASSERT_TRUE(QFile::copy(factoryCopy(dbfile::designData()), file));
+        if (c.unreadable)
+            test::writeFileBytes(file, QByteArray(16, 'x') + bytesOf(file).mid(16));
+        else
+            run(file, "ALTER TABLE DEFCONDITIONS DROP COLUMN N");
+        Database::closeKeptConnections();
+        const QByteArray before = bytesOf(file);
+        disk.leave(c.room);
+        int number = 0;
+        QString explanation;
+        try {
+            rebuildFromFactory(file, factoryCopy(dbfile::designData()));
+        } catch (const AppError &error) {
+            number = error.number();
+            explanation = error.explanation();
+        }
+        EXPECT_EQ(number, err::DatabaseFailure) << c.name;
+        EXPECT_EQ(explanation, failureExplanation(err::DatabaseFailure, file, FailureCause::DiskFull)) << c.name;
+        if (c.room == 0) {
+            EXPECT_EQ(bytesOf(file), before) << c.name;
+        }
+        Database::closeKeptConnections();
     }
 }
 

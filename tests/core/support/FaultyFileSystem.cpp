@@ -26,6 +26,9 @@ std::atomic<bool> g_failed{false};
 std::atomic<int> g_kind{-1}; // the kind of operation counted; -1: every kind
 QString g_countedFolder;     // empty: every file
 QStringList g_protected;
+FaultyFileSystem::FileFilter g_readOnlyFilter;
+int g_readOnlyAt = 0;
+std::atomic<int> g_readWriteOpens{0};
 FaultyFileSystem::Watcher g_watcher;
 
 struct FaultyFile {
@@ -97,6 +100,14 @@ bool isProtected(const char *name)
     return !canonical.isEmpty() && g_protected.contains(canonical);
 }
 
+// The read-write open of a database file the test chose, opened read-only in its place.
+bool opensReadOnly(const char *name)
+{
+    if (!name || !g_readOnlyFilter || !g_readOnlyFilter(QString::fromUtf8(name)))
+        return false;
+    return ++g_readWriteOpens == g_readOnlyAt;
+}
+
 int vfsOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags, int *outFlags)
 {
     FaultyFile *wrapper = faulty(file);
@@ -105,7 +116,7 @@ int vfsOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags,
     tell(FileOperation::Open, name);
     if (failNow(FileOperation::Open, name))
         return SQLITE_CANTOPEN;
-    if ((flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE) && isProtected(name))
+    if ((flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE) && (isProtected(name) || opensReadOnly(name)))
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int rc = g_real->xOpen(g_real, name, wrapper->real(), flags, outFlags);
     if (wrapper->real()->pMethods)
@@ -184,6 +195,9 @@ FaultyFileSystem::FaultyFileSystem()
     g_countedFolder.clear();
     g_failed = false;
     g_protected.clear();
+    g_readOnlyFilter = nullptr;
+    g_readOnlyAt = 0;
+    g_readWriteOpens = 0;
     install();
 }
 
@@ -191,6 +205,7 @@ FaultyFileSystem::~FaultyFileSystem()
 {
     g_watcher = nullptr;
     g_countedFolder.clear();
+    g_readOnlyFilter = nullptr;
     sqlite3_vfs_unregister(&g_faulty);
     sqlite3_vfs_register(g_real, 1);
     g_protected.clear();
@@ -230,6 +245,15 @@ void FaultyFileSystem::writeProtect(const QString &path)
 {
     g_protected << QFileInfo(path).canonicalFilePath();
 }
+
+void FaultyFileSystem::openReadOnlyAt(int n, FileFilter which)
+{
+    g_readWriteOpens = 0;
+    g_readOnlyAt = n;
+    g_readOnlyFilter = std::move(which);
+}
+
+int FaultyFileSystem::readWriteOpens() const { return g_readWriteOpens.load(); }
 
 void FaultyFileSystem::watch(Watcher watcher)
 {

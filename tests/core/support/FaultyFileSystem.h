@@ -52,6 +52,14 @@ public:
     // file's permissions mean nothing).
     void writeProtect(const QString &path);
 
+    // The `n`-th read-write open from now of a database file `which` accepts opens it read-only,
+    // without a word, as SQLite's own file layer does when the read-write open fails (an I/O
+    // error or a full disk at that moment). Once; how many such opens there were since is
+    // counted (readWriteOpens).
+    using FileFilter = std::function<bool(const QString &file)>;
+    void openReadOnlyAt(int n, FileFilter which);
+    int readWriteOpens() const;
+
     // Runs before each file operation from now on, with the file's path, so a test can act at a
     // chosen moment of an operation (another process tries the file, say). An empty function
     // stops it.

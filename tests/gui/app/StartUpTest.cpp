@@ -20,7 +20,9 @@
 #include "jobstore/JobFileGaps.h"
 #include "settings/DesignData.h"
 #include "shared/ProgramPictures.h"
+#include "support/FaultyFileSystem.h"
 #include "support/HeldFile.h"
+#include "support/PipeWatch.h"
 #include "support/TempDataFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/DatabaseFileTools.h"
@@ -36,6 +38,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 using namespace hk;
 using namespace hk::app;
@@ -137,6 +140,23 @@ protected:
     {
         onSettings(QStringLiteral("UPDATE Table1 SET NetworkPath = ?"), {path});
     }
+    // A conversion of the job file killed once it had changed the file: its private folder, in a
+    // temporary folder of the test's own, with its note of the file and of the dated copy it kept,
+    // which is returned.
+    QString leaveKilledConversion()
+    {
+        QDir().mkpath(temporaryFolder());
+        namedTemporary.emplace(temporaryFolder());
+        const QString copy = makeDatedCopy(Database::open(jobFile(), OpenMode::ReadOnly), jobFile());
+        const QString left = PrivateFolder::namePrefix(QStringLiteral("conversion")) + attemptMark().section('-', 0, -2)
+                             + QStringLiteral("-99999999-Ab12Cd");
+        QDir(temporaryFolder()).mkpath(left);
+        test::writeFileBytes(QDir(temporaryFolder()).filePath(left + QStringLiteral("/CHANGE.TXT")),
+                             (jobFile() + "\n" + copy + "\n").toUtf8());
+        return copy;
+    }
+    QString temporaryFolder() const { return joinPath(programFolder(), QStringLiteral("tmp")); }
+    std::optional<test::TemporaryFolderNamed> namedTemporary;
 };
 
 } // namespace
@@ -671,19 +691,55 @@ TEST_F(StartUp, AJobFileLackingAPartIsNamedAndGetsItBackOnYes)
 // the copy it kept named.
 TEST_F(StartUp, AConversionKilledAfterItsChangeIsNamedByTheNextStart)
 {
-    const QString temporary = joinPath(programFolder(), QStringLiteral("tmp"));
-    QDir().mkpath(temporary);
-    const test::TemporaryFolderNamed named(temporary);
-    const QString copy = makeDatedCopy(Database::open(jobFile(), OpenMode::ReadOnly), jobFile());
-    const QString left = PrivateFolder::namePrefix(QStringLiteral("conversion")) + attemptMark().section('-', 0, -2)
-                         + QStringLiteral("-99999999-Ab12Cd");
-    QDir(temporary).mkpath(left);
-    test::writeFileBytes(QDir(temporary).filePath(left + QStringLiteral("/CHANGE.TXT")), (jobFile() + "\n" + copy + "\n").toUtf8());
+    const QString copy = leaveKilledConversion();
     dialogs->clear();
     ASSERT_TRUE(readStartupSettings(appState()));
     EXPECT_EQ(shownTexts(), QStringList{jobstore::killedConversionNotice({QStringLiteral("conversion"), jobFile(), copy}).text});
     EXPECT_TRUE(shownTexts().value(0).contains(QDir::toNativeSeparators(copy)));
-    EXPECT_TRUE(QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(QDir(temporaryFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A named pipe under the job database's name (made by the user, or one the user may not write,
+// whose open would wait for good) is named at start with what it is and what to do, and never
+// opened: nor by the notice of a dead conversion whose note names it.
+TEST_F(StartUp, APipeUnderTheJobDatabasesNameIsNamedAndNeverOpened)
+{
+    leaveKilledConversion();
+    Database::closeKeptConnections();
+    test::makePipe(jobFile());
+    for (const bool writable : {false, true}) {
+        test::FaultyFileSystem files;
+        if (!writable)
+            files.writeProtect(jobFile()); // opened read-only, as by a user who may not write it
+        test::PipeWatch watch({jobFile()});
+        dialogs->clear();
+        readStartupSettings(appState());
+        EXPECT_FALSE(watch.stop()) << "the start waited on the pipe";
+        EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error loading program:  3051\r") + notAFileText(jobFile(), FileKind::Pipe)})
+            << qPrintable(shownTexts().join(QLatin1Char('|')));
+        EXPECT_EQ(fileKindOf(jobFile()), FileKind::Pipe);
+    }
+}
+
+// A design-data or settings file that is a link to /dev/null is named at start by its own name,
+// once, never taken for an empty file to be rebuilt (which would write into the device).
+TEST_F(StartUp, ALinkToADeviceUnderAProgramDataFilesNameIsNamedOnce)
+{
+    for (const QString &name : {dbfile::designData(), dbfile::settings()}) {
+        const QString file = joinPath(programFolder(), name);
+        const QString kept = file + QStringLiteral(".kept");
+        ASSERT_TRUE(QFile::rename(file, kept));
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), file));
+        Database::closeKeptConnections();
+        dialogs->clear();
+        dialogs->answerNext(answer::Yes); // to a rebuild, were one offered
+        readStartupSettings(appState());
+        EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error loading program:  3051\r") + notAFileText(file, FileKind::Device)})
+            << qPrintable(shownTexts().join(QLatin1Char('|')));
+        EXPECT_FALSE(shownTexts().value(0).contains(QLatin1String("null in"))) << qPrintable(shownTexts().value(0));
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::rename(kept, file));
+    }
 }
 
 // Copies that killed attempts were still writing (a rebuild's or Restore Defaults' beside the

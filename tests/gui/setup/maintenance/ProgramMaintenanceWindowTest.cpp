@@ -647,6 +647,30 @@ TEST_F(ProgramMaintenance, RepairingTheDesignDataRefusesToMoveDefaultRowsAndSays
                                         + "\rThe database " + design + " was left as it was."});
 }
 
+// A design-data file cut short, whose list of tables SQLite cannot read: the repair says what it
+// found and why it can recover nothing, then offers the rebuild, which carries what the pages
+// still give.
+TEST_F(ProgramMaintenance, RepairingADesignDataFileCutShortSaysWhatItFound)
+{
+    open();
+    const QString design = folder.designDatabase();
+    const qint64 whole = QFileInfo(design).size();
+    QFile::resize(design, 160 * 1024);
+    Database::closeKeptConnections();
+    const QByteArray cut = test::fileBytes(design);
+    dialogs->clear();
+    click("cmdRepairDefaults");
+    ASSERT_EQ(dialogs->shown().size(), 2) << shownTexts().join('|').toStdString();
+    EXPECT_EQ(shownTexts()[0], QStringLiteral("Error repairing database:  3343\rFound in %1:\rIt is cut short: it ends "
+                                              "after 160 KiB, where its header says %2 KiB.\rThe repair would not keep it "
+                                              "whole:\rNo row of it can be recovered: its list of tables cannot be "
+                                              "read.\rThe database %1 was left as it was.")
+                                   .arg(design)
+                                   .arg(whole / 1024));
+    EXPECT_EQ(shownTexts()[1], rebuildQuestion(design, ProgramDataState{true, {}}, factoryCopyForRun(dbfile::designData())));
+    EXPECT_TRUE(test::fileBytes(design) == cut);
+}
+
 // A city table of the design data that the repair cannot read: Repair Program Data gives it its
 // factory rows and says so, and the next repair finds nothing to mend.
 TEST_F(ProgramMaintenance, RepairProgramDataTakesTheCityRowsItCannotReadFromTheFactoryCopy)
