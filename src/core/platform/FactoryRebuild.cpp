@@ -307,7 +307,8 @@ constexpr int MostRebuildAttempts = 3;
 Database rebuiltFrom(const Database &old, bool readable, const Database &factory, const PrivateFolder &folder,
                      const QString &file, RebuildReport &report)
 {
-    report = RebuildReport{file, {}, {}, {}, {}};
+    report = RebuildReport{};
+    report.database = file;
     const QString newFile = folder.filePath(QFileInfo(file).fileName());
     factory.copyTo(newFile);
     Database rebuilt = Database::open(newFile, OpenMode::Writing);

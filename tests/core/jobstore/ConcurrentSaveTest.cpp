@@ -244,7 +244,7 @@ TEST_F(TwoMachines, AChangeNumberAtItsLimitStepsOnToANumberNoReaderHolds)
 
     ASSERT_TRUE(changeAndSave().saved);
     EXPECT_EQ(storedChange(*other, 25), Smallest);
-    model::Job job = readJob(jobDatabase, 25);
+    model::Job job = readJob(jobDatabase, 25, {});
     JobToWrite toWrite{job.header, job, WindowName::LoadWorksheet, false, Today, &*otherRead, SaveAnswer::Check, nullptr};
     prepareRooms(toWrite);
     const WrittenJob written = writeJob(*other, toWrite);

@@ -40,7 +40,7 @@ protected:
     void readTheDamage()
     {
         try {
-            readJob(jobDatabase, 25);
+            readJob(jobDatabase, 25, {});
             ADD_FAILURE() << "the damaged room table read";
         } catch (const AppError &error) {
             EXPECT_EQ(error.number(), err::NotADatabase);

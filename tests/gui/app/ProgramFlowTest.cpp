@@ -826,7 +826,7 @@ TEST_F(ProgramFlow, ASignalToEndTheProgramAsksAboutTheOpenJobAsExitDoes)
         EXPECT_EQ(told.join(' ').toStdString(), c.told) << child->readAllStandardError().toStdString();
         EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child->exitCode(), 0);
-        const model::Job stored = jobstore::readJob(folder.jobsDatabase(), job);
+        const model::Job stored = jobstore::readJob(folder.jobsDatabase(), job, {});
         EXPECT_EQ(stored.header.CustomerName, customer);
         EXPECT_EQ(stored.room(2).numbers.NP.text().toStdString(), c.people);
     }
@@ -877,7 +877,7 @@ TEST_F(ProgramFlow, TheSessionsRequestToSaveBeforeALogoutAsksAsExitDoes)
         EXPECT_EQ(boxes(), c.told);
         EXPECT_EQ(programEnds, 0);
         EXPECT_TRUE(sheet()->isVisible());
-        EXPECT_EQ(jobstore::readJob(folder.jobsDatabase(), 1).room(2).numbers.NP.text().toStdString(), c.people);
+        EXPECT_EQ(jobstore::readJob(folder.jobsDatabase(), 1, {}).room(2).numbers.NP.text().toStdString(), c.people);
     }
 }
 

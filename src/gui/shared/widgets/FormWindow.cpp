@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QHash>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
@@ -28,11 +29,12 @@ QPointer<FormWindow> &lastActivated()
     return window;
 }
 
-// The frame the window system gave the last window of the program it framed.
-QMargins &lastFrameSeen()
+// The frame the window system gave the last window of the program it framed, by the window's
+// flags: a window manager frames a dialog and a main window each its own way, alike for its kind.
+QHash<int, QMargins> &framesSeen()
 {
-    static QMargins frame;
-    return frame;
+    static QHash<int, QMargins> frames;
+    return frames;
 }
 
 } // namespace
@@ -247,7 +249,7 @@ QMargins FormWindow::ownFrame() const
 QMargins FormWindow::frameExtents() const
 {
     const QMargins own = ownFrame();
-    return m_frameKnown || !own.isNull() ? own : lastFrameSeen();
+    return m_frameKnown || !own.isNull() ? own : framesSeen().value(int(windowFlags()));
 }
 
 void FormWindow::settleFrame()
@@ -256,7 +258,7 @@ void FormWindow::settleFrame()
     m_frameKnown = true;
     const QMargins own = ownFrame();
     if (!own.isNull())
-        lastFrameSeen() = own;
+        framesSeen().insert(int(windowFlags()), own);
     if (own == m_frameSetFor)
         return;
     if (m_setSizePixels.isValid())
