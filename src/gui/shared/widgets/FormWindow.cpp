@@ -144,7 +144,8 @@ void FormWindow::setVisible(bool visible)
     // Its frame comes when the window system shows it (QEvent::Expose).
     if (QWindow *shown = windowHandle()) {
         shown->installEventFilter(this);
-        if (shown->isExposed()) // a window system that shows it at once
+        // A window system that shows it at once, or frames it as it is made, gives its frame now.
+        if (shown->isExposed() || !ownFrame().isNull())
             settleFrame();
     }
     if (appears && isVisible()) {
@@ -173,7 +174,11 @@ void FormWindow::activate()
 
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+    // The window manager may frame the window after it is first shown (the frame then moves or
+    // resizes the window): the place and size set are the outer ones, so they are set again.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) && watched == windowHandle()
+        && windowHandle()->isExposed())
         settleFrame();
     return QWidget::eventFilter(watched, event);
 }
@@ -259,10 +264,14 @@ void FormWindow::settleFrame()
     const QMargins own = ownFrame();
     if (!own.isNull())
         framesSeen().insert(int(windowFlags()), own);
+    // The size is checked against the frame the window has now whatever frame it was last placed
+    // for: a place set while the frame was known does not make a size set before it right.
+    if (m_setSizePixels.isValid()
+        && size().grownBy(own) != QSize(twips(m_setSizeTwips.width()), twips(m_setSizeTwips.height())))
+        resizeTwips(m_setSizeTwips.width(), m_setSizeTwips.height());
+    // The place only when the frame changed: a window the user moved stays where it was put.
     if (own == m_frameSetFor)
         return;
-    if (m_setSizePixels.isValid())
-        resizeTwips(m_setSizeTwips.width(), m_setSizeTwips.height());
     if (m_centred)
         centreOnScreen();
     else if (m_setPosPixels != QPoint(-1, -1))
@@ -309,7 +318,6 @@ void FormWindow::moveTwips(int left, int top)
 void FormWindow::resizeTwips(int width, int height)
 {
     const QMargins frame = frameExtents();
-    m_frameSetFor = frame;
     setFixedSize(qMax(0, twips(width) - frame.left() - frame.right()),
                  qMax(0, twips(height) - frame.top() - frame.bottom()));
     m_setSizeTwips = {width, height};

@@ -137,7 +137,7 @@ private:
     QSize m_setSizeTwips, m_setSizePixels{-1, -1};
     // Whether the window was last placed in the middle of its screen rather than at a place.
     bool m_centred = false;
-    // The frame the place and size were last set for.
+    // The frame the place was last set for (the size is checked against the frame it has).
     QMargins m_frameSetFor;
     // Whether the window system has shown the window, so that its own frame is known.
     bool m_frameKnown = false;
