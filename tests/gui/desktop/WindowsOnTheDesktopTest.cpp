@@ -80,6 +80,9 @@ protected:
             return framed(window) && (where == Window::AnyWhere || activeOnTheDesktop(window));
         })) << name;
         const QPoint at = control->mapToGlobal(control->rect().center());
+        // A user's clicks on two controls are two clicks: a click within the double-click
+        // interval of the one before is its second click, which a window just shown refuses.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
         ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
                              QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}));
         QTest::qWait(0);
