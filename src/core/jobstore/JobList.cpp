@@ -105,6 +105,24 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
 {
     const Database db = openJobDatabase(jobsDatabase, OpenMode::ReadOnly);
     const QString projects = sqlname::quoted(QStringLiteral("Projects"));
+    // Room made for the jobs once, from the last record's place (a few pages, all of them pages
+    // the list reads anyway): a count would read the job number index for nothing, and growing the
+    // list touches fresh memory again and again.
+    constexpr std::int64_t MostReserved = 1 << 22;
+    const std::int64_t lastPlace = std::clamp<std::int64_t>(
+        db.openQuery(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM ") + projects).field(0).integer(), 0,
+        MostReserved);
+    SortedJobList list;
+    if (order == JobListOrder::Stored) {
+        // Nothing to sort: no key is read.
+        list.m_jobs.reserve(size_t(lastPlace));
+        db.readRowsPassingThrough(QStringLiteral("SELECT %1, rowid FROM %2 ORDER BY rowid")
+                                      .arg(sqlname::quoted(QStringLiteral("JobNumber")), projects),
+                                  {}, [&](const RowReader &row) {
+                                      list.m_jobs.push_back({openableJobNumber(row.value(0)).value_or(0), row.integer(1)});
+                                  });
+        return list;
+    }
     const bool byDate = order != JobListOrder::Alphabetical;
     // What the sort reads of a job, while it sorts: its key (the day of its date, or its name in
     // `names`) and its place in stored order, which breaks a tie.
@@ -116,13 +134,6 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
         std::uint32_t place;
         bool named;        // the name holds a value, empty or not
     };
-    // Room made for the jobs once, from the last record's place (a few pages, all of them pages
-    // the list reads anyway): a count would read the job number index for nothing, and growing the
-    // list touches fresh memory again and again.
-    constexpr std::int64_t MostReserved = 1 << 22;
-    const std::int64_t lastPlace = std::clamp<std::int64_t>(
-        db.openQuery(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM ") + projects).field(0).integer(), 0,
-        MostReserved);
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(lastPlace));
     QString names;
@@ -170,11 +181,20 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
             return compared != 0 ? compared < 0 : x.place < y.place;
         });
     }
-    SortedJobList list;
     list.m_jobs.reserve(keyed.size());
     for (const Keyed &job : keyed)
         list.m_jobs.push_back(job.job);
     return list;
+}
+
+QStringList storedJobDates(const QString &jobsDatabase)
+{
+    const Database db = openJobDatabase(jobsDatabase, OpenMode::ReadOnly);
+    QStringList dates;
+    db.readRowsPassingThrough(QStringLiteral("SELECT DISTINCT %1 FROM %2")
+                                  .arg(sqlname::quoted(QStringLiteral("JobDate")), sqlname::quoted(QStringLiteral("Projects"))),
+                              {}, [&](const RowReader &row) { dates << row.value(0).textOr(QString()); });
+    return dates;
 }
 
 int jobListRows(qsizetype jobs)

@@ -78,10 +78,11 @@ JobNumberFaults findJobNumberFaults(const QString &jobsDatabase)
     for (const std::int64_t job : shared) {
         JobNumberFaults::Shared &entry = faults.shared.emplace_back();
         entry.number = job;
-        db.forEachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid").arg(name, projects, number),
+        db.forEachRow(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 = ? ORDER BY rowid").arg(name, projects, number),
                       {FieldValue(static_cast<long long>(job))}, [&](const QList<FieldValue> &row) {
                           ++entry.records;
-                          entry.customers << row.at(0).textOr(QString());
+                          entry.places << row.at(0).integer();
+                          entry.customers << row.at(1).textOr(QString());
                       });
     }
     return faults;

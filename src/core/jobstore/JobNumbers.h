@@ -21,6 +21,7 @@ struct JobNumberFaults {
         std::int64_t number = 0;
         int records = 0;
         QStringList customers; // each record's customer name, in stored order
+        QList<std::int64_t> places; // each record's place, in the same order
     };
     struct Unopenable {
         QString stored; // the number as the file holds it
