@@ -38,11 +38,13 @@ QList<ListedJob> listJobs(const QString &jobsDatabase);
 std::optional<ListedJob> listedJobAt(const Database &db, std::int64_t rowid);
 
 enum class JobListOrder {
-    DateOldestFirst, // the print dialog on opening
+    DateOldestFirst, // on opening
     Alphabetical,    // "List Alphabetically"
     DateNewestFirst, // "List by Date"
-    Stored,          // program maintenance: every record, one without a whole number too
 };
+
+struct StoredJobList;
+StoredJobList listStoredJobs(const QString &jobsDatabase);
 
 // The jobs of a list in their order: each job's number and its record's place alone, 16 bytes a
 // job (1.6 MB at 100,000 jobs), as the customer search keeps its matches. What a row shows is
@@ -53,29 +55,35 @@ public:
     qsizetype size() const { return qsizetype(m_jobs.size()); }
     bool isEmpty() const { return m_jobs.empty(); }
     const JobMatch &job(qsizetype at) const { return m_jobs[size_t(at)]; }
-    // The job's number; 0 for a record without a whole number, which only the stored order lists.
+    // The job's number; 0 for a record without a whole number, which only program maintenance's
+    // list holds (listStoredJobs).
     std::int64_t number(qsizetype at) const { return job(at).jobNumber; }
     // The record's place, which tells two records of one job number apart.
     std::int64_t rowid(qsizetype at) const { return job(at).rowid; }
 
 private:
     friend SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order);
+    friend StoredJobList listStoredJobs(const QString &jobsDatabase);
     std::vector<JobMatch> m_jobs;
 };
 
 // The jobs in the order asked. Dates sort by the day they stand for, not as text; jobs whose
 // date cannot be read come after the dated ones. Names sort without regard to case, a job
 // without a name first. Equal keys keep the stored order. A job without a whole number cannot be
-// chosen and is not listed, but in the stored order, which lists every record as Projects holds
-// them. The names and dates are read for the sort alone, and the job database's pages pass
-// through a small cache: the list leaves nothing of the records behind. Throws AppError when the
-// database cannot be read.
+// chosen and is not listed. The names and dates are read for the sort alone, and the job
+// database's pages pass through a small cache: the list leaves nothing of the records behind.
+// Throws AppError when the database cannot be read.
 SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order);
 
-// Each job date text the records hold, once however many records hold it (Null as ""): what a
-// date column must show whole, a date written in another way than today's among them. Read as
-// the list is, through a small cache. Throws AppError.
-QStringList storedJobDates(const QString &jobsDatabase);
+// Program maintenance's list: every record in stored order, one without a whole number too, and
+// each job date text the records hold, once however many hold it (a Null none): what its date
+// column must show whole, a date written otherwise than today's among them. One read of the
+// records, through a small cache as listJobs reads them. Throws AppError.
+struct StoredJobList {
+    SortedJobList jobs;
+    QStringList dates;
+};
+StoredJobList listStoredJobs(const QString &jobsDatabase);
 
 // The print dialog's grid rows, the first job in row 0: 15 while the jobs fit (the panel's rows),
 // otherwise one a job.

@@ -35,6 +35,9 @@ struct JobNumberFaults {
 // The job database's records that cannot be opened by their number. Reads the job number index
 // only, and the records found. Throws AppError when the database cannot be read.
 JobNumberFaults findJobNumberFaults(const QString &jobsDatabase);
+// Its numbers two records or more share alone (JobNumberFaults::shared), by number. Throws
+// AppError.
+QList<JobNumberFaults::Shared> findSharedJobNumbers(const QString &jobsDatabase);
 
 // What the user reads of them, in a few lines: the shared numbers, and each job without a whole
 // number with its customer (it is listed nowhere else); empty for none.

@@ -366,10 +366,10 @@ bool ProgramMaintenanceWindow::fillJobList(bool keepRows, const QString &emptyTe
     auto jobs = std::make_shared<jobstore::SortedJobList>();
     QStringList dates = writtenDates();
     try {
-        *jobs = jobstore::listJobs(database, jobstore::JobListOrder::Stored);
-        m_shared = jobstore::findJobNumberFaults(database).shared;
-        if (!jobs->isEmpty())
-            dates << jobstore::storedJobDates(database);
+        jobstore::StoredJobList stored = jobstore::listStoredJobs(database);
+        *jobs = std::move(stored.jobs);
+        dates << stored.dates;
+        m_shared = jobstore::findSharedJobNumbers(database);
     } catch (const AppError &error) {
         m_shared.clear();
         showMessage(QStringLiteral("Error reading the job list: ")
