@@ -40,6 +40,9 @@
 #include <gtest/gtest.h>
 #ifdef __GLIBC__
 #include <malloc.h>
+#if __GLIBC_PREREQ(2, 33)
+#define HK_HEAP_IN_USE 1 // mallinfo2
+#endif
 #endif
 #include <memory>
 #include <tuple>
@@ -261,8 +264,8 @@ TEST_F(ProgramMaintenance, JobsOfOneCustomerAreToldApartByNumberDateAndQuality)
 // window keeps none of it. The job at the bottom shows and deletes as the first does.
 TEST_F(ProgramMaintenance, AListOfManyJobsCostsAFewBytesAJobAndNothingOnceClosed)
 {
-#ifndef __GLIBC__
-    GTEST_SKIP() << "the heap in use is read from glibc";
+#ifndef HK_HEAP_IN_USE
+    GTEST_SKIP() << "the heap in use is read from glibc 2.33 or later";
 #else
     constexpr int Jobs = 20000;
     saveJobs();
