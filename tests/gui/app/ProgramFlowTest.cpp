@@ -3689,6 +3689,32 @@ TEST_F(PageFlow, ANewJobStartedFromTheBidWorksheetStartsWithAnEmptyBid)
     EXPECT_EQ(shownText(payback(), "txtStandardName"), "");
 }
 
+// Typing on the payback page of an unsaved job, declined at Customer, goes with that No: the job
+// left as the No leaves it is not asked about again at Open/Search or, after Cancel Find, at the
+// customer window's Main Menu.
+TEST_F(PageFlow, ThePaybackTypingDeclinedAtCustomerIsNotAskedAboutAgain)
+{
+    startOn("Command5", QStringLiteral("LPaybak"), QStringLiteral("Marlow"));
+    ASSERT_TRUE(test::jobDocument().isUnsaved()) << "the customer typed in";
+    type(payback(), "txtStandardName", QStringLiteral("Acme 80"));
+    dialogs->clear();
+    dialogs->answerNext(answer::No);
+    click(payback(), "cmdCustomerInfo");
+    EXPECT_EQ(boxes(), UnsavedQuestion);
+    ASSERT_TRUE(customer()->isVisible());
+    EXPECT_EQ(shownText(payback(), "txtStandardName"), "") << "the typing dropped";
+
+    dialogs->clear();
+    click(customer(), "cmdFindCustomer");
+    EXPECT_EQ(boxes(), "");
+    click(customer(), "cmdCancelFind");
+    EXPECT_EQ(find<QLineEdit>(customer(), "txtCustomername")->text(), "Marlow");
+    click(customer(), "cmdCancel");
+    EXPECT_EQ(boxes(), "");
+    EXPECT_TRUE(mainMenu->isVisible());
+    EXPECT_TRUE(storedJobs().isEmpty());
+}
+
 // A search begun in the customer window drops the open job, and Cancel Find goes back to it; a
 // new job started after it shows nothing of the last job's payback or bid.
 TEST_F(PageFlow, ANewJobAfterACancelledSearchStartsWithAnEmptyPage)
