@@ -44,6 +44,11 @@ CostReading<CoolingBox, CoolingInputs> readCoolingInputs(const CoolingEntries &e
     return readCostBoxes(entries, use == BoxUse::Save ? SaveOrder : CalculateOrder, use);
 }
 
+bool coolingEntriesFit(const CoolingEntries &entries)
+{
+    return !readCostBoxes(entries, SaveOrder, BoxUse::Calculate).refusal;
+}
+
 float coolingValueUsed(float value)
 {
     return value > 0.0f ? value : Substitute;

@@ -36,6 +36,8 @@ struct CoolingInputs {
 };
 // Reads the entries for Calculate or Save Job; Save Job refuses an empty box.
 CostReading<CoolingBox, CoolingInputs> readCoolingInputs(const CoolingEntries &entries, BoxUse use);
+// Whether the job can take what the four boxes hold: each a number within its range, or blank.
+bool coolingEntriesFit(const CoolingEntries &entries);
 
 struct CoolingCostRow {
     QString hours; // "####0"

@@ -54,6 +54,11 @@ CostReading<HeatingBox, HeatingInputs> readHeatingInputs(const HeatingEntries &e
     return use == BoxUse::Save ? readCostBoxes(entries, SaveOrder, use) : readCostBoxes(entries, CalculateOrder, use);
 }
 
+bool heatingEntriesFit(const HeatingEntries &entries)
+{
+    return !readCostBoxes(entries, SaveOrder, BoxUse::Calculate).refusal;
+}
+
 int baseTemperature(int thermostat)
 {
     return BaseTemperatureSum - thermostat;

@@ -54,6 +54,8 @@ struct HeatingInputs : HeatingCostValues {
 
 // Reads the entries for Calculate (eleven boxes) or Save Job (the ten that can be edited).
 CostReading<HeatingBox, HeatingInputs> readHeatingInputs(const HeatingEntries &entries, BoxUse use);
+// Whether the job can take what the ten editable boxes hold: each a number within its range, or blank.
+bool heatingEntriesFit(const HeatingEntries &entries);
 
 struct HeatingCostRow {
     int thermostat = 0;

@@ -151,11 +151,6 @@ CoolingCostWorksheet::CoolingCostWorksheet(model::JobDocument &document, QWidget
     colourOnFocus(m_ui.txtNotes);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, [this] { calculate(); });
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &CoolingCostWorksheet::calculateExplained);
-    // Unloaded, the worksheet keeps nothing of the job.
-    connect(this, &FormWindow::unloaded, this, [this] {
-        showEntries(m_entryBoxes, {});
-        boxesTaken();
-    });
 }
 
 QLineEdit *CoolingCostWorksheet::box(engine::CoolingBox box) const
@@ -296,6 +291,16 @@ QString CoolingCostWorksheet::whySaveCannotWork() const
 {
     const auto read = engine::readCoolingInputs(entries(), engine::BoxUse::Save);
     return read.refusal ? saveProblem(read.refusal->message) : QString();
+}
+
+bool CoolingCostWorksheet::typingFitsJob() const
+{
+    return engine::coolingEntriesFit(entries());
+}
+
+void CoolingCostWorksheet::showNoJob()
+{
+    showJob({}, QStringLiteral("Estimated Seasonal Cooling Costs"), QString());
 }
 
 } // namespace hk::worksheets

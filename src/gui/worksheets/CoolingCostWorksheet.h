@@ -36,6 +36,8 @@ protected:
     bool takeValuesIntoJob() override;
     QString whySaveCannotWork() const override;
     JobConditions typedConditions() const override;
+    bool typingFitsJob() const override;
+    void showNoJob() override;
 
 private:
     void calculateExplained();

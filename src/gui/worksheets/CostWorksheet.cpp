@@ -42,6 +42,13 @@ ButtonBar costButtonBar(int left, int top, const QString &calculateImage)
 CostWorksheet::CostWorksheet(model::JobDocument &document, WindowName name, const QString &caption, QWidget *parent)
     : WorksheetShell(document, name, caption, Lifetime::LoadedWhileUsed, parent)
 {
+    // The window shows the open job or none: it may wait for a job, loaded again or behind the
+    // customer window, where its heading and costs would show another customer's.
+    connect(this, &FormWindow::unloaded, this, [this] { showNoJob(); });
+    connect(&document, &model::JobDocument::jobReplaced, this, [this] {
+        if (!isEnabled())
+            showNoJob();
+    });
 }
 
 void CostWorksheet::takeInputs(std::initializer_list<QLineEdit *> editable)
@@ -71,12 +78,22 @@ void CostWorksheet::boxesTaken() { m_taken = inputTexts(); }
 bool CostWorksheet::holdsTypingNotInJob() const { return inputTexts() != m_taken; }
 
 // Values typed here become the job's as the worksheet is left for the customer window: they are
-// what the worksheet shows on the way back, and what is left unsaved.
+// what the worksheet shows on the way back, and what is left unsaved. A value the job cannot take
+// is never counted as taken: it stays typing not in the job, which the shell asks about.
 void CostWorksheet::customerClicked()
 {
-    takeTyped(typedConditions());
-    boxesTaken();
+    if (typingFitsJob()) {
+        takeTyped(typedConditions());
+        boxesTaken();
+    }
     WorksheetShell::customerClicked();
+}
+
+void CostWorksheet::dropTyping()
+{
+    for (qsizetype i = 0; i < m_inputs.size(); ++i)
+        showBoxText(m_inputs[i], m_taken[i]);
+    ValidateTextFields();
 }
 
 void CostWorksheet::takeTyped(const JobConditions &conditions)

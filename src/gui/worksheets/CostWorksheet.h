@@ -115,7 +115,16 @@ protected:
     void saveJobClicked() override;
     // The table is never stored: a save takes the boxes as they stand, calculated or not.
     bool savesOnlyCalculated() const override { return false; }
+    // Typing the job can take goes into it on the way to the customer window; typing it cannot
+    // (a value out of its range) is asked about there, as on every way out.
     void customerClicked() override;
+    // No at that question: the boxes as the job has them again.
+    void dropTyping() override;
+    // Whether the job can take every value the boxes hold: each a number within its range, or blank.
+    virtual bool typingFitsJob() const = 0;
+    // No job's values, heading or costs: what the window shows unloaded, or waiting for a job
+    // once another has taken the place of the one it showed.
+    virtual void showNoJob() = 0;
 
     // What the boxes hold, in the job as an edit: a new job so worked on keeps it.
     void takeTyped(const JobConditions &conditions);

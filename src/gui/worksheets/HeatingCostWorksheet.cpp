@@ -224,11 +224,6 @@ HeatingCostWorksheet::HeatingCostWorksheet(model::JobDocument &document, QWidget
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     connect(calculatePair(), &PendingActionPair::yellowClicked, this, [this] { calculate(); });
     connect(calculatePair(), &PendingActionPair::greyClicked, this, &HeatingCostWorksheet::calculateExplained);
-    // Unloaded, the worksheet keeps nothing of the job.
-    connect(this, &FormWindow::unloaded, this, [this] {
-        showEntries(m_entryBoxes, {});
-        boxesTaken();
-    });
 }
 
 QLineEdit *HeatingCostWorksheet::box(engine::HeatingBox box) const
@@ -403,6 +398,16 @@ QString HeatingCostWorksheet::whySaveCannotWork() const
 {
     const auto read = engine::readHeatingInputs(entries(), engine::BoxUse::Save);
     return read.refusal ? saveProblem(read.refusal->message) : QString();
+}
+
+bool HeatingCostWorksheet::typingFitsJob() const
+{
+    return engine::heatingEntriesFit(entries());
+}
+
+void HeatingCostWorksheet::showNoJob()
+{
+    showJob({}, QStringLiteral("Estimated Seasonal Heating Costs"), QString());
 }
 
 } // namespace hk::worksheets

@@ -2367,6 +2367,85 @@ TEST_F(TypingFlow, TheCustomerButtonAsksAboutTypingTheJobDoesNotHave)
     }
 }
 
+// A value typed out of its range cannot be taken into the job: the Customer button asks about it
+// as the worksheet's other ways out do, never counting it as taken. The cost worksheets ask the
+// question without Yes: Cancel stays with the typing, No shows the job's values again and leaves
+// them stored as they were. The payback page asks with Yes, which refuses the value by its range
+// and stays.
+TEST_F(TypingFlow, AValueTypedOutOfItsRangeIsAskedAboutAtTheCustomerButton)
+{
+    const std::string cannotSave = "You have unsaved data, which cannot be saved yet:\r%1\r"
+                                   "Click on NO to continue without saving.\r"
+                                   "Click on CANCEL to stay in the job and complete it.";
+    const struct {
+        WindowName worksheet;
+        const char *command;
+        const char *loadBox, *load; // a load the save needs, typed first; none on the payback page
+        const char *box, *typed, *field;
+        const char *problem; // the range the value is out of
+        int cancel, no;      // the answers of the question asked
+    } cases[] = {
+        {WindowName::HeatingCostWorksheet, "Command4", "txtHeatLoss", "34000", "txtDegreeDays", "99999", "DEGREEDAYS",
+         "Length of Heating Season in Degree Days must be between 0 and 25,000.", 1, 0},
+        {WindowName::HeatingCostWorksheet, "Command4", "txtHeatLoss", "34000", "txtNaturalGasEFF", "250", "NGASEFF",
+         "Natural Gas Appliance Efficiency must be between 0 and 100.", 1, 0},
+        {WindowName::HeatingCostWorksheet, "Command4", "txtHeatLoss", "34000", "txtEFFHeatPump", "12", "HEATPUMPCOP",
+         "Heat Pump Efficiency in C.O.P. must be between 0 and 10.", 1, 0},
+        {WindowName::CoolingCostWorksheet, "Command3", "txtHeatGain", "24000", "txtCoolingHours", "99999", "OPHOURS",
+         "Hours of Operation must be between 0 and 8,760.", 1, 0},
+        {WindowName::PaybackWorksheet, "Command5", nullptr, nullptr, "txtStandardPrice", "12345678", "PSTANDARDPRICE",
+         nullptr, answer::Cancel, answer::No},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        FormWindow *window = openStoredOn(c.command, c.worksheet);
+        ASSERT_TRUE(window->isVisible() && window->isEnabled()) << boxes();
+        const QString before = storedField(1, c.field);
+        if (c.loadBox)
+            replace(window, c.loadBox, QLatin1String(c.load));
+        const QString shown = find<QLineEdit>(window, c.box)->text();
+        replace(window, c.box, QLatin1String(c.typed));
+        const std::string question =
+            c.problem ? QString::fromStdString(cannotSave).arg(QLatin1String(c.problem)).toStdString() : UnsavedQuestion;
+
+        dialogs->clear();
+        dialogs->answerNext(c.cancel);
+        click(window, "cmdCustomerInfo");
+        EXPECT_EQ(boxes(), question);
+        EXPECT_FALSE(customer()->isVisible());
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_EQ(find<QLineEdit>(window, c.box)->text(), QLatin1String(c.typed)) << "kept to complete";
+        if (!c.problem) {
+            // Yes: the save refuses the value by its range, and the user stays with it.
+            dialogs->clear();
+            dialogs->answerNext(answer::Yes);
+            click(window, "cmdCustomerInfo");
+            EXPECT_EQ(dialogs->shown().size(), 2) << boxes();
+            EXPECT_NE(boxes().find("must be between 0 and 9,999,999.99"), std::string::npos) << boxes();
+            EXPECT_FALSE(customer()->isVisible());
+            EXPECT_EQ(find<QLineEdit>(window, c.box)->text(), QLatin1String(c.typed));
+        }
+
+        dialogs->clear();
+        dialogs->answerNext(c.no);
+        click(window, "cmdCustomerInfo");
+        EXPECT_EQ(boxes(), question);
+        EXPECT_TRUE(customer()->isVisible());
+        EXPECT_NE(jobDocument().job().conditions.DEGREEDAYS, 99999.0f) << "nothing out of range taken";
+        EXPECT_NE(jobDocument().job().conditions.OPHOURS.text(), "99999");
+        // No asked once for the whole way out: the customer window's Worksheet shows the job's value.
+        dialogs->clear();
+        click(customer(), "ImgGotoWorksheet");
+        EXPECT_EQ(boxes(), "");
+        ASSERT_TRUE(window->isVisible() && window->isEnabled()) << boxes();
+        EXPECT_EQ(find<QLineEdit>(window, c.box)->text(), shown) << "the job's value again";
+        menu(window, "MainMenuBar");
+        EXPECT_EQ(boxes(), "") << "nothing left unsaved";
+        ASSERT_TRUE(mainMenu->isVisible());
+        EXPECT_EQ(storedField(1, c.field), before);
+    }
+}
+
 // Print on the duct worksheet prints the duct sizing report once the room on screen has its air
 // flow; a room without one has nothing to print.
 TEST_F(DuctFlow, TheDuctWorksheetPrintsOnceTheRoomHasItsAirFlow)
@@ -2876,6 +2955,58 @@ TEST_F(CostFlow, ValuesTypedOnACostWorksheetOfANewJobOutliveTheCustomerWindow)
                                                "Click on CANCEL to stay in the job and complete it."
                                        : UnsavedQuestion);
         ASSERT_TRUE(mainMenu->isVisible());
+    }
+}
+
+// A cost worksheet waiting for a job shows none: its heading lies above the customer window and
+// its costs beside it, so whatever the window showed of the job before would be read as the job
+// now started. Another job in the customer window's place (New) or the window loaded again
+// for the next job shows what it showed when first loaded.
+TEST_F(CostFlow, ACostWorksheetWaitingForAJobShowsNothingOfTheJobBefore)
+{
+    enum class Way { New, LoadedAgain };
+    const struct {
+        const char *command, *calculate, *load;
+        WindowName worksheet;
+    } cases[] = {
+        {"Command4", "imgCalculate", "txtHeatLoss", WindowName::HeatingCostWorksheet},
+        {"Command3", "ImgCalc", "txtHeatGain", WindowName::CoolingCostWorksheet},
+    };
+    for (const auto &c : cases) {
+        for (const Way way : {Way::New, Way::LoadedAgain}) {
+            SCOPED_TRACE(testing::Message() << c.command << ' ' << static_cast<int>(way));
+            click(mainMenu.get(), c.command);
+            FormWindow *worksheet = &app::windows().form(c.worksheet);
+            const Texts waiting = shownOn(worksheet);
+            type(customer(), "txtCustomername", QStringLiteral("Okafor"));
+            click(customer(), "ImgGotoWorksheet");
+            ASSERT_TRUE(worksheet->isEnabled());
+            replace(worksheet, c.load, QStringLiteral("34000"));
+            click(worksheet, c.calculate);
+            ASSERT_FALSE(costCalculationDue(worksheet));
+            click(worksheet, "imgSave");
+            dialogs->clear();
+            click(worksheet, "cmdCustomerInfo");
+            ASSERT_TRUE(customer()->isVisible()) << boxes();
+            ASSERT_NE(differences(waiting, shownOn(worksheet)), "") << "the job's costs behind its customer";
+
+            switch (way) {
+            case Way::New: click(customer(), "cmdNewJob"); break;
+            case Way::LoadedAgain:
+                click(customer(), "cmdCancel");
+                ASSERT_TRUE(mainMenu->isVisible());
+                click(mainMenu.get(), c.command);
+                break;
+            }
+            EXPECT_EQ(boxes(), "");
+            ASSERT_TRUE(customer()->isVisible());
+            EXPECT_TRUE(worksheet->isVisible());
+            EXPECT_EQ(differences(waiting, shownOn(worksheet)), "");
+
+            dialogs->clear();
+            click(customer(), "cmdCancel");
+            ASSERT_TRUE(mainMenu->isVisible()) << boxes();
+        }
     }
 }
 
