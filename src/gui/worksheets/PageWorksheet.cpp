@@ -23,6 +23,14 @@ PageWorksheet::PageWorksheet(model::JobDocument &document, WindowName name, cons
             HK_CONTROL(client(), QLabel, lblCoLicense),   HK_CONTROL(client(), QLabel, lblCusName)};
     const int range = design.page.scrollRange();
     new ScrollingPanel(m_ui.VScroll1, m_ui.PixScrollBox, range, design.page.line, this);
+    // The title names the open job's customer or none: a job without a name in place of the one
+    // shown (New, Open/Search, the main menu) leaves the page naming nobody while it waits behind
+    // the customer window, above which its title lies.
+    const QString noCustomer = QLatin1String(design.letterhead.titleCaption);
+    connect(&document, &model::JobDocument::jobReplaced, this, [this, noCustomer] {
+        if (this->document().job().header.CustomerName.trimmed().isEmpty())
+            m_ui.lblCusName->setText(noCustomer);
+    });
 }
 
 void PageWorksheet::showForJob(const QString &title)

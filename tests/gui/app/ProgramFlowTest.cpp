@@ -3629,6 +3629,41 @@ protected:
 
 } // namespace
 
+// A page waiting behind the customer window names the open job's customer or none: its title lies
+// above the customer window, where the customer before would be read as the job now searched for
+// or started.
+TEST_F(PageFlow, APageWaitingForAJobNamesNoCustomerOfTheJobBefore)
+{
+    const struct {
+        const char *command, *worksheet, *title;
+    } cases[] = {
+        {"Command5", "LPaybak", "Payback Analysis for "},
+        {"Command6", "LBid", "Proposal for "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.worksheet);
+        startOn(c.command, QLatin1String(c.worksheet), QStringLiteral("Marlow"));
+        QWidget *page = &app::windows().form(windowNamed(QLatin1String(c.worksheet)));
+        EXPECT_EQ(shownText(page, "lblCusName").toStdString(), c.title + std::string("Marlow"));
+        dialogs->clear();
+        click(page, "cmdCustomerInfo");
+        click(customer(), "cmdFindCustomer");
+        EXPECT_EQ(shownText(page, "lblCusName").toStdString(), c.title + std::string("Customer Name")) << "searching";
+        click(customer(), "cmdCancelFind");
+        click(customer(), "ImgGotoWorksheet");
+        EXPECT_EQ(shownText(page, "lblCusName").toStdString(), c.title + std::string("Marlow")) << "back to it";
+
+        dialogs->answerNext(answer::No);
+        menu(page, "MainMenuBar");
+        ASSERT_TRUE(mainMenu->isVisible()) << boxes();
+        click(mainMenu.get(), c.command);
+        ASSERT_TRUE(page->isVisible());
+        EXPECT_EQ(shownText(page, "lblCusName").toStdString(), c.title + std::string("Customer Name")) << "loaded again";
+        click(customer(), "cmdCancel");
+        ASSERT_TRUE(mainMenu->isVisible()) << boxes();
+    }
+}
+
 // A payback analysis worked out and saved on a new job, a bid written and saved on the way back
 // to it, the job reopened through the customer window and again from the main menu.
 TEST_F(PageFlow, ThePaybackAndTheBidAreSavedWithTheJobAndShownAsSavedWhenItIsReopened)
