@@ -14,14 +14,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <csignal>
-#include <cstdio>
 
 namespace hk::test {
 
 namespace {
 
-constexpr int ChildTimeoutMs = 60000;
 constexpr int MostOperations = 2000;
 
 const char *kindName(FileOperation kind)
@@ -82,7 +79,7 @@ void expectOldOrNew(const ReplacementCase &replacement, bool succeeded, const QS
     for (const QString &copy : copies)
         EXPECT_TRUE(replacement.copyHoldsOld(copy)) << copy.toStdString();
     if (!said.isEmpty()) {
-        if (said.contains(QLatin1String("was left as it was"))) {
+        if (said.contains(QLatin1String("was left as it was")) || said.contains(QLatin1String("Nothing was changed"))) {
             EXPECT_TRUE(old) << "said to be left as it was: " << said.toStdString();
             EXPECT_TRUE(copies.isEmpty()) << "a copy of a file left as it was stays";
         } else {
@@ -112,7 +109,7 @@ void failEachOperation(const ReplacementCase &replacement, FileOperation kind, b
             replacement.operation();
         } catch (const std::exception &error) {
             succeeded = false;
-            said = howTheFileWasLeft(error, replacement.file);
+            said = replacement.said ? replacement.said(error) : howTheFileWasLeft(error, replacement.file);
         }
         const bool failed = files.hasFailed();
         files.heal();
@@ -131,24 +128,16 @@ void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
 {
     QTemporaryDir temporary;
     const TemporaryFolderNamed named(temporary.path());
-    const QString folder = QFileInfo(replacement.file).absolutePath();
-    for (int n = 1; n < MostOperations; ++n) {
-        SCOPED_TRACE(testing::Message() << "killed at " << kindName(kind) << " " << n);
-        replacement.reset();
-        const auto child = startChild(replacement.childRoutine,
-                                      QStringList{QString::number(static_cast<int>(kind)), QString::number(n), folder,
-                                                  temporary.path()}
-                                          + replacement.childArguments);
-        EXPECT_TRUE(child->waitForFinished(ChildTimeoutMs));
-        const bool killed = child->exitStatus() != QProcess::NormalExit;
-        if (!killed) {
-            EXPECT_EQ(child->exitCode(), 0) << child->readAllStandardOutput().toStdString();
-        }
+    // The file and its journal: the writing of a dated copy is tried by its own test, and each
+    // child costs a start of the program.
+    const KilledSteps counted{kind, QFileInfo(replacement.file).absolutePath(), false, temporary.path()};
+    SCOPED_TRACE(testing::Message() << "killed at each " << kindName(kind));
+    killEachStep(replacement.childRoutine, replacement.childArguments, counted, replacement.reset, [&](bool finished, int) {
         // The next start: what the dead attempt left in the temporary folder goes, then the file.
         removeDeadLeftovers();
-        expectOldOrNew(replacement, !killed, QString(), temporary.path());
-        if (!killed)
-            return; // ran past its last operation of the kind
+        expectOldOrNew(replacement, finished, QString(), temporary.path());
+        if (finished)
+            return;
         // The next attempt ends with the new contents and the one copy.
         try {
             replacement.operation();
@@ -156,36 +145,7 @@ void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
             ADD_FAILURE() << "the next attempt failed: " << error.what();
         }
         expectOldOrNew(replacement, true, QString(), temporary.path());
-        if (testing::Test::HasFatalFailure())
-            return;
-    }
-    ADD_FAILURE() << "the replacement never ran through";
-}
-
-int killedInChild(const QStringList &arguments, const std::function<void(const QStringList &rest)> &operation)
-{
-    const auto kind = static_cast<FileOperation>(arguments.value(0).toInt());
-    const int dieAt = arguments.value(1).toInt();
-    const QString folder = QFileInfo(arguments.value(2)).canonicalFilePath();
-    qputenv("TMPDIR", QFile::encodeName(arguments.value(3)));
-    FaultyFileSystem files; // fails nothing: it counts and kills
-    int seen = 0;
-    files.watch([&](FileOperation what, const QString &path) {
-        // The file and its journal: the writing of a dated copy is tried by its own test, and each
-        // child costs a start of the program.
-        const QFileInfo file(path);
-        if (what == kind && file.absolutePath() == folder && !file.fileName().contains(QLatin1String("-backup-"))
-            && ++seen == dieAt)
-            std::raise(SIGKILL);
     });
-    try {
-        operation(arguments.mid(4));
-    } catch (const std::exception &error) {
-        std::printf("%s\n", error.what());
-        return 2;
-    }
-    files.watch(nullptr);
-    return 0;
 }
 
 } // namespace hk::test
