@@ -181,11 +181,12 @@ const Case Cases[] = {
      false,
      [](const std::exception &failure, const QString &) {
          // The notice of a restore not made (MaintenanceNotices.h): its reasons, and that nothing
-         // was changed unless a reason names the copy.
+         // was changed unless the refusal keeps a copy.
          const auto *refused = dynamic_cast<const settings::DefaultsNotRestored *>(&failure);
          if (!refused)
              return QStringLiteral("not a refusal of the restore: ") + QString::fromUtf8(failure.what());
-         return refused->reasons().join(QLatin1Char(' ')) + QStringLiteral(" Nothing was changed.");
+         return refused->reasons().join(QLatin1Char(' '))
+                + (refused->backup().isEmpty() ? QStringLiteral(" Nothing was changed.") : QString());
      }},
     {"MendingOfAJobFilesGaps", &test::TempDataFolder::jobsDatabase,
      [](const QString &file) {
