@@ -23,6 +23,7 @@
 #include "platform/FactoryRebuild.h"
 #include "platform/FilePaths.h"
 #include "settings/FactoryDefaults.h"
+#include "shared/NumberText.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +113,15 @@ void rebuild(const QString &file)
     rebuildFromFactory(file, factoryCopy(QFileInfo(file).fileName()));
 }
 
+// A job routine's failure as the start and the job windows tell it.
+QString toldOfTheJobFile(const std::exception &failure, const QString &file)
+{
+    const auto *error = dynamic_cast<const AppError *>(&failure);
+    if (!error)
+        return QStringLiteral("not an error of the job database: ") + QString::fromUtf8(failure.what());
+    return num::errorNumberText(jobstore::explainedJobDatabaseFailure(*error, file));
+}
+
 const Case Cases[] = {
     {"RebuildOfAFileSqliteCannotRead", &test::TempDataFolder::designDatabase,
      [](const QString &file) {
@@ -159,7 +169,7 @@ const Case Cases[] = {
      }},
     {"ConversionOfTheEarliestJobLayout", &test::TempDataFolder::jobsDatabase,
      [](const QString &file) { test::makeSmallEarliestLayout(file); },
-     [](const QString &file) { jobstore::convertToCurrentLayout(file); }, &smallJobsKept},
+     [](const QString &file) { jobstore::convertToCurrentLayout(file); }, &smallJobsKept, false, &toldOfTheJobFile},
     {"ConversionOfTheJobLayoutWithoutChangeNumbers", &test::TempDataFolder::jobsDatabase,
      [](const QString &file) {
          addSmallJobs(file);
@@ -167,7 +177,8 @@ const Case Cases[] = {
          run(file, "PRAGMA user_version = 1");
      },
      [](const QString &file) { jobstore::convertToCurrentLayout(file); },
-     [](const QString &file) { return smallJobsKept(file) && valueAt(file, "SELECT count(*) FROM JobChanges") == "0"; }},
+     [](const QString &file) { return smallJobsKept(file) && valueAt(file, "SELECT count(*) FROM JobChanges") == "0"; },
+     false, &toldOfTheJobFile},
     {"RestoreOfTheDefaults", &test::TempDataFolder::designDatabase,
      [](const QString &file) {
          run(file, "UPDATE DEFTEMPERATURE SET C = 'user', P = 'user' WHERE rowid = 1");
@@ -199,7 +210,8 @@ const Case Cases[] = {
      [](const QString &file) {
          return smallJobsKept(file) && jobstore::missingJobParts(file).complete()
                 && valueAt(file, "SELECT count(*) FROM Rooms WHERE JobNumber = 4") == "30";
-     }},
+     },
+     false, &toldOfTheJobFile},
 };
 
 const Case &caseNamed(const QString &name)

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace hk::test {
 
@@ -60,9 +61,10 @@ void settle(const QString &file)
     Database::closeKeptConnections();
 }
 
-// What every run leaves, as the next start finds it. `said` is what the failure said of the file;
-// empty after a success or a kill.
-void expectOldOrNew(const ReplacementCase &replacement, bool succeeded, const QString &said, const QString &temporary)
+// What every run leaves, as the next start finds it. `said` is what the failure told of the file;
+// none after a success or a kill.
+void expectOldOrNew(const ReplacementCase &replacement, bool succeeded, const std::optional<QString> &said,
+                    const QString &temporary)
 {
     settle(replacement.file);
     const bool old = fileBytes(replacement.file) == replacement.old;
@@ -78,14 +80,18 @@ void expectOldOrNew(const ReplacementCase &replacement, bool succeeded, const QS
     }
     for (const QString &copy : copies)
         EXPECT_TRUE(replacement.copyHoldsOld(copy)) << copy.toStdString();
-    if (!said.isEmpty()) {
-        if (said.contains(QLatin1String("was left as it was")) || said.contains(QLatin1String("Nothing was changed"))) {
-            EXPECT_TRUE(old) << "said to be left as it was: " << said.toStdString();
-            EXPECT_TRUE(copies.isEmpty()) << "a copy of a file left as it was stays";
-        } else {
-            ASSERT_EQ(copies.size(), 1) << said.toStdString();
-            EXPECT_TRUE(said.contains(QDir::toNativeSeparators(copies.first()))) << said.toStdString();
+    if (said) {
+        // A failure names the copy that holds the file as it was, or the file is as it was: said
+        // so, or nothing said of a change.
+        const bool namesTheCopy = copies.size() == 1 && said->contains(QDir::toNativeSeparators(copies.first()));
+        const bool saysUnchanged =
+            said->contains(QLatin1String("was left as it was")) || said->contains(QLatin1String("Nothing was changed"));
+        if (saysUnchanged || !namesTheCopy) {
+            EXPECT_TRUE(old) << "told: " << said->toStdString();
+            EXPECT_TRUE(copies.isEmpty()) << "a copy the failure does not name stays; told: " << said->toStdString();
+            EXPECT_FALSE(said->contains(QLatin1String("may have been changed"))) << said->toStdString();
         }
+        EXPECT_FALSE(saysUnchanged && namesTheCopy) << said->toStdString();
     }
     EXPECT_EQ(filesIn(temporary), QStringList()) << "the temporary folder is not as it was";
 }
@@ -104,7 +110,7 @@ void failEachOperation(const ReplacementCase &replacement, FileOperation kind, b
         replacement.reset();
         files.failAt(kind, n, lasting);
         bool succeeded = true;
-        QString said;
+        std::optional<QString> said;
         try {
             replacement.operation();
         } catch (const std::exception &error) {
@@ -135,7 +141,7 @@ void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
     killEachStep(replacement.childRoutine, replacement.childArguments, counted, replacement.reset, [&](bool finished, int) {
         // The next start: what the dead attempt left in the temporary folder goes, then the file.
         removeDeadLeftovers();
-        expectOldOrNew(replacement, finished, QString(), temporary.path());
+        expectOldOrNew(replacement, finished, std::nullopt, temporary.path());
         if (finished)
             return;
         // The next attempt ends with the new contents and the one copy.
@@ -144,7 +150,7 @@ void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
         } catch (const std::exception &error) {
             ADD_FAILURE() << "the next attempt failed: " << error.what();
         }
-        expectOldOrNew(replacement, true, QString(), temporary.path());
+        expectOldOrNew(replacement, true, std::nullopt, temporary.path());
     });
 }
 
