@@ -96,7 +96,7 @@ struct Case {
     const char *name;
     QString (test::TempDataFolder::*file)() const;
     void (*prepare)(const QString &file);
-    void (*operation)(const QString &file);
+    QString (*operation)(const QString &file); // returns the dated copy its outcome names
     bool (*kept)(const QString &file);
     bool unreadable = false; // SQLite cannot read the file: its dated copy is its bytes
     // What a failure tells of the file; howTheFileWasLeft when none.
@@ -108,9 +108,9 @@ void PrintTo(const Case &replacement, std::ostream *out)
     *out << replacement.name;
 }
 
-void rebuild(const QString &file)
+QString rebuild(const QString &file)
 {
-    rebuildFromFactory(file, factoryCopy(QFileInfo(file).fileName()));
+    return rebuildFromFactory(file, factoryCopy(QFileInfo(file).fileName())).backup;
 }
 
 // A job routine's failure as the start and the job windows tell it.
@@ -160,7 +160,7 @@ const Case Cases[] = {
          Database::closeKeptConnections();
          test::damagePage(file, test::pagesOf(file, "sqlite_autoindex_Projects_1").first());
      },
-     [](const QString &file) { repairDatabase(file, dbfile::positionalTables()); },
+     [](const QString &file) { return repairDatabase(file, dbfile::positionalTables()).backup; },
      [](const QString &file) {
          // Each of the 30 jobs with its customer and its note of 900 of one letter.
          return valueAt(file, "SELECT count(*) FROM Projects WHERE Customername = 'Customer ' || JobNumber AND "
@@ -169,14 +169,15 @@ const Case Cases[] = {
      }},
     {"ConversionOfTheEarliestJobLayout", &test::TempDataFolder::jobsDatabase,
      [](const QString &file) { test::makeSmallEarliestLayout(file); },
-     [](const QString &file) { jobstore::convertToCurrentLayout(file); }, &smallJobsKept, false, &toldOfTheJobFile},
+     [](const QString &file) { return jobstore::convertToCurrentLayout(file).backup; }, &smallJobsKept, false,
+     &toldOfTheJobFile},
     {"ConversionOfTheJobLayoutWithoutChangeNumbers", &test::TempDataFolder::jobsDatabase,
      [](const QString &file) {
          addSmallJobs(file);
          run(file, "DROP TABLE JobChanges");
          run(file, "PRAGMA user_version = 1");
      },
-     [](const QString &file) { jobstore::convertToCurrentLayout(file); },
+     [](const QString &file) { return jobstore::convertToCurrentLayout(file).backup; },
      [](const QString &file) { return smallJobsKept(file) && valueAt(file, "SELECT count(*) FROM JobChanges") == "0"; },
      false, &toldOfTheJobFile},
     {"RestoreOfTheDefaults", &test::TempDataFolder::designDatabase,
@@ -184,7 +185,9 @@ const Case Cases[] = {
          run(file, "UPDATE DEFTEMPERATURE SET C = 'user', P = 'user' WHERE rowid = 1");
          run(file, "UPDATE ALCITY SET City = 'Renamed by the user' WHERE rowid = 1");
      },
-     [](const QString &file) { settings::restoreFactoryDefaults(QFileInfo(file).dir().filePath(dbfile::settings()), file); },
+     [](const QString &file) {
+         return settings::restoreFactoryDefaults(QFileInfo(file).dir().filePath(dbfile::settings()), file).backup;
+     },
      [](const QString &file) {
          return valueAt(file, "SELECT count(*) FROM DEFTEMPERATURE WHERE rowid = 1 AND 'user' IN (C, P)") == "0"
                 && valueAt(file, "SELECT City FROM ALCITY WHERE rowid = 1") == "Renamed by the user";
@@ -206,7 +209,7 @@ const Case Cases[] = {
          run(file, "DROP TABLE JobChanges");
          run(file, "ALTER TABLE Rooms DROP COLUMN DUCTNOTE");
      },
-     [](const QString &file) { jobstore::restoreJobFile(file); },
+     [](const QString &file) { return jobstore::restoreJobFile(file).backup; },
      [](const QString &file) {
          return smallJobsKept(file) && jobstore::missingJobParts(file).complete()
                 && valueAt(file, "SELECT count(*) FROM Rooms WHERE JobNumber = 4") == "30";
@@ -257,7 +260,7 @@ protected:
         const QStringList replaced = contents(file);
         replacement.reset();
 
-        replacement.operation = [file, operation = row.operation] { operation(file); };
+        replacement.operation = [file, operation = row.operation] { return operation(file); };
         replacement.childRoutine = QStringLiteral("replacement-killed");
         replacement.childArguments = QStringList{QString::fromLatin1(row.name), file};
         replacement.holdsNew = [file, replaced] {

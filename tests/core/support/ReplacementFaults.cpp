@@ -61,8 +61,8 @@ void settle(const QString &file)
     Database::closeKeptConnections();
 }
 
-// What every run leaves, as the next start finds it. `said` is what the failure told of the file;
-// none after a success or a kill.
+// What every run leaves, as the next start finds it. `said` is what the run told of the file: the
+// copy a success names, or what the failure says; none after a kill.
 void expectOldOrNew(const ReplacementCase &replacement, bool succeeded, const std::optional<QString> &said,
                     const QString &temporary)
 {
@@ -81,8 +81,8 @@ void expectOldOrNew(const ReplacementCase &replacement, bool succeeded, const st
     for (const QString &copy : copies)
         EXPECT_TRUE(replacement.copyHoldsOld(copy)) << copy.toStdString();
     if (said) {
-        // A failure names the copy that holds the file as it was, or the file is as it was: said
-        // so, or nothing said of a change.
+        // The copy that holds the file as it was is named, or the file is as it was: said so, or
+        // nothing said of a change.
         const bool namesTheCopy = copies.size() == 1 && said->contains(QDir::toNativeSeparators(copies.first()));
         const bool saysUnchanged =
             said->contains(QLatin1String("was left as it was")) || said->contains(QLatin1String("Nothing was changed"));
@@ -112,7 +112,7 @@ void failEachOperation(const ReplacementCase &replacement, FileOperation kind, b
         bool succeeded = true;
         std::optional<QString> said;
         try {
-            replacement.operation();
+            said = replacement.operation();
         } catch (const std::exception &error) {
             succeeded = false;
             said = replacement.said ? replacement.said(error) : howTheFileWasLeft(error, replacement.file);
@@ -139,18 +139,31 @@ void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
     const KilledSteps counted{kind, QFileInfo(replacement.file).absolutePath(), false, temporary.path()};
     SCOPED_TRACE(testing::Message() << "killed at each " << kindName(kind));
     killEachStep(replacement.childRoutine, replacement.childArguments, counted, replacement.reset, [&](bool finished, int) {
-        // The next start: what the dead attempt left in the temporary folder goes, then the file.
-        removeDeadLeftovers();
+        // The next start: what the dead attempt left in the temporary folder goes, and what it
+        // noted of its change is what that start can tell; then the file.
+        QStringList noted;
+        for (const KilledAttempt &attempt : removeDeadLeftovers())
+            noted << QFileInfo(attempt.copy).canonicalFilePath();
         expectOldOrNew(replacement, finished, std::nullopt, temporary.path());
         if (finished)
             return;
-        // The next attempt ends with the new contents and the one copy.
+        const bool changed = fileBytes(replacement.file) != replacement.old;
+        if (changed) {
+            const QStringList copies = datedCopiesBeside(replacement.file);
+            EXPECT_TRUE(copies.size() == 1 && noted.contains(QFileInfo(copies.first()).canonicalFilePath()))
+                << "changed, and its copy not noted for the next start: " << noted.join(QLatin1Char(' ')).toStdString();
+        }
+        // The next attempt ends with the new contents and the one copy, which it names unless the
+        // killed one had made the change.
+        std::optional<QString> copyNamed;
         try {
-            replacement.operation();
+            const QString copy = replacement.operation();
+            if (!changed)
+                copyNamed = copy;
         } catch (const std::exception &error) {
             ADD_FAILURE() << "the next attempt failed: " << error.what();
         }
-        expectOldOrNew(replacement, true, std::nullopt, temporary.path());
+        expectOldOrNew(replacement, true, copyNamed, temporary.path());
     });
 }
 

@@ -25,14 +25,15 @@ struct ReplacementCase {
     QString file;                    // the data file replaced
     QByteArray old;                  // its bytes before, as `reset` puts them back
     std::function<void()> reset;     // the file as it was, nothing else in its folder but the databases
-    std::function<void()> operation; // the replacement, in this process; throws when it fails
+    // The replacement, in this process: returns the dated copy its outcome names; throws when it fails.
+    std::function<QString()> operation;
     QString childRoutine;            // the name under which runKilledAtStep runs the same operation
     QStringList childArguments;      // its arguments (after those runKilledAtStep reads)
     // The file holds the whole new contents, with the user's rows.
     std::function<bool()> holdsNew;
     // A dated copy holds the file as it was.
     std::function<bool(const QString &copy)> copyHoldsOld;
-    // What the failure tells of the file; howTheFileWasLeft when none is given.
+    // What a failure tells of the file; howTheFileWasLeft when none is given.
     std::function<QString(const std::exception &failure)> said;
 };
 
