@@ -131,7 +131,7 @@ std::optional<ReplacedContents> replaceReadable(const QString &file, const Conte
         copy = datedCopyOfUnchanged(old, file);
     }
     if (folder)
-        folder->noteChange(file, copy.name);
+        folder->noteChange(file, copy.name, copy.made);
     try {
         Database target = Database::open(file, OpenMode::Shared);
         const auto stillTheFileRead = [&] {
@@ -180,7 +180,7 @@ std::optional<ReplacedContents> replaceUnreadable(const QString &file, const Con
         dropCopy(copy);
         return std::nullopt;
     }
-    folder.noteChange(file, copy.name);
+    folder.noteChange(file, copy.name, copy.made);
     try {
         ContentsWriter::writeOverUnreadable(file, *fresh, [&](const Database &locked) {
             if (!holdsTheBytes(locked, copy.name))
@@ -197,7 +197,51 @@ std::optional<ReplacedContents> replaceUnreadable(const QString &file, const Con
     return ReplacedContents{file, copy.name};
 }
 
+// What each kind of change did to a file, as its killed attempt is told.
+QString whatWasDone(const QString &kind, const QString &file)
+{
+    const QString name = QDir::toNativeSeparators(file);
+    if (kind == QLatin1String("conversion"))
+        return QStringLiteral("The job database %1 was brought to this version's layout").arg(name);
+    if (kind == QLatin1String("mending"))
+        return QStringLiteral("The job database %1 was given what this version needs again").arg(name);
+    if (kind == QLatin1String("rebuild"))
+        return QStringLiteral("The database %1 was rebuilt from its factory copy").arg(name);
+    if (kind == QLatin1String("repair"))
+        return QStringLiteral("The database %1 was repaired").arg(name);
+    if (kind == QLatin1String("restore"))
+        return QStringLiteral("The database %1 was given the factory defaults again").arg(name);
+    return QStringLiteral("The database %1 was changed").arg(name);
+}
+
 } // namespace
+
+QString settleKilledAttempt(const KilledAttempt &attempt)
+{
+    if (!QFileInfo::exists(attempt.copy) || attempt.database.isEmpty())
+        return {};
+    bool unchanged = false;
+    try {
+        // Opened for writing first: a write the kill cut short is played back from its journal.
+        // Byte for byte: a repair may give an index back and leave every row as it was. An empty
+        // file's copy is a database of no table.
+        const Database file = readableBySqlite(attempt.database) ? Database::open(attempt.database, OpenMode::ReadOnly)
+                                                                 : Database::openPages(attempt.database);
+        unchanged = holdsTheBytes(file, attempt.copy) || (file.fileSize() == 0 && holdsTheFile(file, attempt.copy));
+    } catch (const AppError &) {
+        return {}; // a file gone, held or not a file is named where it is used
+    }
+    if (unchanged) {
+        // The change never came: the copy this attempt made holds nothing the file does not.
+        if (attempt.copyMade && isProgramCopy(attempt.copy, attempt.database))
+            QFile::remove(attempt.copy);
+        return {};
+    }
+    return whatWasDone(attempt.kind, attempt.database)
+           + QStringLiteral(" by a run of the program that was stopped before it could say so.\rThe file as it was is "
+                            "kept as %1.")
+                 .arg(QDir::toNativeSeparators(attempt.copy));
+}
 
 std::optional<ReplacedContents> replaceContents(const QString &path, const ContentsChange &change)
 {

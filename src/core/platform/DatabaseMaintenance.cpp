@@ -158,8 +158,8 @@ bool sameBytes(const Database &db, QFile &read, qint64 size)
     return true;
 }
 
-// The copy holds the file: byte for byte but for the header's counters, or, for a file that
-// reads whole, the same tables and rows.
+} // namespace
+
 bool holdsTheFile(const Database &db, const QString &copy)
 {
     const qint64 size = db.fileSize();
@@ -167,8 +167,6 @@ bool holdsTheFile(const Database &db, const QString &copy)
         return holdsTheSameRows(db, copy);
     return holdsTheBytes(db, copy) || (QFileInfo(copy).size() == size && holdsTheSameRows(db, copy));
 }
-
-} // namespace
 
 bool holdsTheBytes(const Database &db, const QString &copy, BytesCompared compared)
 {
@@ -208,10 +206,6 @@ void removeDeadPartCopies(const QStringList &files)
     }
 }
 
-namespace {
-
-// A copy as the program makes one: a regular file of this user with no other name (its dated name
-// was given to the file it wrote), so neither a link nor another name of the data file itself.
 bool isProgramCopy(const QString &copy, const QString &file)
 {
     struct stat info {}, data {};
@@ -221,8 +215,6 @@ bool isProgramCopy(const QString &copy, const QString &file)
     return ::stat(QFile::encodeName(file).constData(), &data) != 0 || data.st_dev != info.st_dev
            || data.st_ino != info.st_ino;
 }
-
-} // namespace
 
 QString unchangedDatedCopy(const Database &db, const QString &file)
 {

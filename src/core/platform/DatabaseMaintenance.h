@@ -64,6 +64,10 @@ QString makeDatedFileCopy(const QString &file);
 // transaction the file cannot change while it is compared.
 QString unchangedDatedCopy(const Database &db, const QString &file);
 
+// A copy of `file` as the program makes one: a regular file of this user with no other name (its
+// dated name was given to the file it wrote), so neither a link nor another name of the file.
+bool isProgramCopy(const QString &copy, const QString &file);
+
 enum class BytesCompared {
     Exactly,
     // A journal gives back whole 512-byte sectors: a file of another length comes back with zeros
@@ -73,6 +77,10 @@ enum class BytesCompared {
 // Whether the copy holds the bytes of the file `db` has open (but for the header's counters),
 // read through that connection's own file and running no statement: for a file SQLite cannot read.
 bool holdsTheBytes(const Database &db, const QString &copy, BytesCompared compared = BytesCompared::UpToSectorPadding);
+
+// Whether the copy holds the file `db` has open: byte for byte but for the header's counters, or,
+// for a file that reads whole, the same tables and rows.
+bool holdsTheFile(const Database &db, const QString &copy);
 
 struct DatedCopy {
     QString name;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace hk::test {
 
@@ -60,8 +61,13 @@ bool failNow(FileOperation operation, const char *name)
             return false;
     }
     const int n = ++g_count;
-    if (n == g_killAt.load())
+    if (n == g_killAt.load()) {
+        // A journal's deletion is the commit of the write it kept: killed just after it, the write
+        // is whole and nothing has said so yet.
+        if (operation == FileOperation::Delete && name)
+            ::unlink(name);
         std::_Exit(KilledExitCode); // as a kill: nothing of the operation after this goes on
+    }
     const int at = g_failAt.load();
     if (at > 0 && (n == at || (g_lasting && n > at))) {
         g_failed = true;

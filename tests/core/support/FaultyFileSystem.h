@@ -43,8 +43,8 @@ public:
     // No more failures; counting goes on.
     void heal();
     // Counting starts again; at the n-th operation from now (of the kind, when one is named) the
-    // process ends at once, as a kill would end it (exit code KilledExitCode), before the
-    // operation is done.
+    // process ends at once, as a kill would end it (exit code KilledExitCode): before the
+    // operation is done, or just after a deletion.
     void killAt(int operation);
     void killAt(FileOperation kind, int operation);
     // Operations since the last failAt or killAt (of its kind, when it named one).

@@ -31,6 +31,8 @@ const char *kindName(FileOperation kind)
         return "sync";
     case FileOperation::Truncate:
         return "truncate";
+    case FileOperation::Delete:
+        return "delete";
     default:
         return "other";
     }
@@ -139,27 +141,21 @@ void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
     const KilledSteps counted{kind, QFileInfo(replacement.file).absolutePath(), false, temporary.path()};
     SCOPED_TRACE(testing::Message() << "killed at each " << kindName(kind));
     killEachStep(replacement.childRoutine, replacement.childArguments, counted, replacement.reset, [&](bool finished, int) {
-        // The next start: what the dead attempt left in the temporary folder goes, and what it
-        // noted of its change is what that start can tell; then the file.
-        QStringList noted;
+        // The next start: what the dead attempt left in the temporary folder goes, a change it
+        // made is told with the copy it kept, and one it never made loses the copy it made.
+        QString told;
         for (const KilledAttempt &attempt : removeDeadLeftovers())
-            noted << QFileInfo(attempt.copy).canonicalFilePath();
-        expectOldOrNew(replacement, finished, std::nullopt, temporary.path());
-        if (finished)
-            return;
-        const bool changed = fileBytes(replacement.file) != replacement.old;
-        if (changed) {
-            const QStringList copies = datedCopiesBeside(replacement.file);
-            EXPECT_TRUE(copies.size() == 1 && noted.contains(QFileInfo(copies.first()).canonicalFilePath()))
-                << "changed, and its copy not noted for the next start: " << noted.join(QLatin1Char(' ')).toStdString();
+            told += settleKilledAttempt(attempt);
+        expectOldOrNew(replacement, finished, told.isEmpty() ? std::nullopt : std::optional<QString>(told), temporary.path());
+        if (!finished && told.isEmpty()) {
+            EXPECT_TRUE(fileBytes(replacement.file) == replacement.old) << "a change the next start does not tell";
         }
-        // The next attempt ends with the new contents and the one copy, which it names unless the
-        // killed one had made the change.
+        if (finished || !told.isEmpty())
+            return; // ran past its last operation of the kind, or killed once its change was whole
+        // The next attempt ends with the new contents and the one copy, which it names.
         std::optional<QString> copyNamed;
         try {
-            const QString copy = replacement.operation();
-            if (!changed)
-                copyNamed = copy;
+            copyNamed = replacement.operation();
         } catch (const std::exception &error) {
             ADD_FAILURE() << "the next attempt failed: " << error.what();
         }
