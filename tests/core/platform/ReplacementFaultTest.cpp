@@ -1,7 +1,8 @@
 // Every operation that replaces a database file's contents, failed and killed at each write, sync
-// and truncate of the data folder in turn (support/ReplacementFaults.h): the file holds its old
-// bytes or the whole new contents with the user's rows, one dated copy at most, every message
-// true, the temporary folder as found. The rebuild from the factory copy (of a file SQLite reads
+// and truncate of the data folder in turn, and killed just after each deletion
+// (support/ReplacementFaults.h): the file holds its old bytes or the whole new contents with the
+// user's rows, one dated copy at most and it holds the old bytes, every message and outcome true,
+// the temporary folder as found. The rebuild from the factory copy (of a file SQLite reads
 // and of one it cannot read), the repair, the conversion of the earliest job layout and of the
 // layout without change numbers, Restore Defaults and the mending of a job file's gaps.
 
