@@ -21,10 +21,10 @@ public:
     {
         target.writeContentsOf(source, whileLocked);
     }
-    static void writeOverUnreadable(const QString &path, const Database &source,
-                                    const std::function<void(const Database &)> &whileLocked)
+    static bool writeOverUnreadable(const QString &path,
+                                    const std::function<std::optional<Database>(const Database &)> &source)
     {
-        Database::writeOverUnreadable(path, source, whileLocked);
+        return Database::writeOverUnreadable(path, source);
     }
 };
 
@@ -114,26 +114,29 @@ std::optional<ReplacedContents> replaceReadable(const QString &file, const Conte
         } catch (const AppError &) {
         }
     }
+    // The file's write lock from the first read to the last write: others read on meanwhile, and
+    // nobody writes between what is read, its copy and what is written. A file in use, read-only
+    // or missing is refused here, before anything is copied.
+    Database target = Database::open(file, OpenMode::Holding);
     std::optional<Database> fresh;
     std::uint32_t counter = 0;
     DatedCopy copy;
     {
-        // One read lock from the first read to the copy: nobody commits meanwhile, so what is read,
-        // the counter and the copy are the same file.
-        Database old = Database::open(file, OpenMode::ReadOnly);
-        Transaction reading = old.transaction();
-        if (change.build) {
-            fresh = change.build(old, *folder);
-            if (!fresh)
-                return std::nullopt;
-        }
-        counter = changeCounter(old);
-        copy = datedCopyOfUnchanged(old, file);
+        // Taken by a transaction that writes nothing, and kept once it ends: a copy of the file
+        // cannot be made through a connection while its own write transaction is open.
+        Transaction locking = target.transaction();
     }
+    if (change.build) {
+        fresh = change.build(target, *folder);
+        if (!fresh)
+            return std::nullopt;
+    }
+    counter = changeCounter(target);
+    copy = datedCopyOfUnchanged(target, file);
     if (folder)
         folder->noteChange(file, copy.name, copy.made);
     try {
-        Database target = Database::open(file, OpenMode::Shared);
+        // The counter once more: the lock is SQLite's, and a program that ignores it is caught.
         const auto stillTheFileRead = [&] {
             if (changeCounter(target) != counter)
                 throw ChangedMeanwhile(file);
@@ -150,6 +153,7 @@ std::optional<ReplacedContents> replaceReadable(const QString &file, const Conte
         dropCopy(copy);
         throw;
     } catch (...) {
+        target.close();
         fail(file, copy, [&] { return changeCounter(Database::open(file, OpenMode::Shared)) == counter; });
     }
     return ReplacedContents{file, copy.name};
@@ -162,34 +166,29 @@ std::optional<ReplacedContents> replaceUnreadable(const QString &file, const Con
                        failureExplanation(err::NotADatabase, file));
     const PrivateFolder folder(change.kind, change.purpose);
     DatedCopy copy;
-    {
-        const Database pages = Database::openPages(file);
-        const QString kept = unchangedDatedCopy(pages, file);
-        copy = kept.isEmpty() ? DatedCopy{makeDatedFileCopy(file), true} : DatedCopy{kept, false};
-    }
-    std::optional<Database> fresh;
+    bool writing = false;
     try {
-        // Made from the copy, which nobody else writes: the write checks, under the file's
-        // exclusive lock, that the file still holds its bytes.
-        fresh = change.build(Database::openPages(copy.name), folder);
-    } catch (...) {
-        dropCopy(copy);
-        throw;
-    }
-    if (!fresh) {
-        dropCopy(copy);
-        return std::nullopt;
-    }
-    folder.noteChange(file, copy.name, copy.made);
-    try {
-        ContentsWriter::writeOverUnreadable(file, *fresh, [&](const Database &locked) {
-            if (!holdsTheBytes(locked, copy.name))
-                throw ChangedMeanwhile(file);
+        // Under the file's exclusive lock from its first read to its last write: its copy is made
+        // of its bytes as the lock holds them, and the new contents from the copy.
+        const bool written = ContentsWriter::writeOverUnreadable(file, [&](const Database &locked) -> std::optional<Database> {
+            const QString kept = unchangedDatedCopy(locked, file);
+            copy = kept.isEmpty() ? DatedCopy{makeDatedByteCopy(locked, file), true} : DatedCopy{kept, false};
+            std::optional<Database> fresh = change.build(Database::openPages(copy.name), folder);
+            if (fresh) {
+                folder.noteChange(file, copy.name, copy.made);
+                writing = true;
+            }
+            return fresh;
         });
-    } catch (const ChangedMeanwhile &) {
-        dropCopy(copy);
-        throw;
+        if (!written) {
+            dropCopy(copy);
+            return std::nullopt;
+        }
     } catch (...) {
+        if (!writing) {
+            dropCopy(copy);
+            throw;
+        }
         fail(file, copy, [&] {
             return !readableBySqlite(file) && holdsTheBytes(Database::openPages(file), copy.name, BytesCompared::Exactly);
         });

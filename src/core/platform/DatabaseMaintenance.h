@@ -53,8 +53,9 @@ class Database;
 // Copies a killed attempt of this machine was still writing ("...MDB.incomplete-<machine>-<process>-
 // ...") are removed first (AttemptLeftovers.h).
 QString makeDatedCopy(const Database &db, const QString &file, const QString &schema = QStringLiteral("main"));
-// The same of a file SQLite cannot read (its bytes copied as they are).
-QString makeDatedFileCopy(const QString &file);
+// The same of a file SQLite cannot read: its bytes as `db` reads them through its own open file
+// (Database::fileBytes), so a lock its connection holds stays held.
+QString makeDatedByteCopy(const Database &db, const QString &file);
 
 // A dated copy beside the file (of any day) that holds the file as `db`, its own connection, reads
 // it now, byte for byte but for the header's counters: what an attempt cut short after its
