@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -110,6 +111,29 @@ QString readDisplayNumber(int fd)
     return number.endsWith('\n') ? QStringLiteral(":") + QString::fromLatin1(number.trimmed()) : QString();
 }
 
+quint32 atomNamed(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(strlen(name)), name), nullptr);
+    const quint32 found = atom ? atom->atom : quint32(XCB_ATOM_NONE);
+    free(atom);
+    return found;
+}
+
+// The 32-bit values of the window's property, as many as it has up to `count`.
+std::vector<quint32> property(xcb_connection_t *connection, quint32 window, quint32 name, quint32 type, quint32 count)
+{
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, count), nullptr);
+    std::vector<quint32> values;
+    if (reply && reply->format == 32) {
+        const auto *data = static_cast<const quint32 *>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return values;
+}
+
 // Whether a window manager manages the display's screen (it names its check window on the root).
 bool windowManagerRuns(const QByteArray &display)
 {
@@ -179,11 +203,59 @@ DesktopSession::DesktopSession()
         m_missing = m_windowManager + QStringLiteral(" did not start");
         return;
     }
+    m_connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(m_connection)) {
+        stop(m_manager);
+        stop(m_server);
+        m_missing = QStringLiteral("no connection to Xvfb");
+        return;
+    }
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    m_frameExtents = atomNamed(m_connection, "_NET_FRAME_EXTENTS");
+    m_activeWindow = atomNamed(m_connection, "_NET_ACTIVE_WINDOW");
     m_display = display;
+}
+
+DesktopSession::Seen DesktopSession::seen(WId window) const
+{
+    Seen seen;
+    if (!m_connection)
+        return seen;
+    const auto id = static_cast<xcb_window_t>(window);
+    xcb_get_window_attributes_reply_t *attributes =
+        xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, id), nullptr);
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, id), nullptr);
+    xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, id, m_root, 0, 0), nullptr);
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, id), nullptr);
+    if (attributes && geometry && at && tree) {
+        seen.inFrame = tree->parent != m_root;
+        seen.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        seen.inside = QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+        // Left, right, top, bottom.
+        const std::vector<quint32> extents = property(m_connection, id, m_frameExtents, XCB_ATOM_CARDINAL, 4);
+        if (extents.size() == 4)
+            seen.frame = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+    }
+    free(attributes);
+    free(geometry);
+    free(at);
+    free(tree);
+    return seen;
+}
+
+WId DesktopSession::activeWindow() const
+{
+    if (!m_connection)
+        return 0;
+    const std::vector<quint32> active = property(m_connection, m_root, m_activeWindow, XCB_ATOM_WINDOW, 1);
+    return active.empty() ? 0 : WId(active.front());
 }
 
 DesktopSession::~DesktopSession()
 {
+    if (m_connection)
+        xcb_disconnect(m_connection);
     stop(m_manager);
     stop(m_server);
 }

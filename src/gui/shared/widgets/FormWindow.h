@@ -106,8 +106,10 @@ private:
     void activate();
     QWidget *windowTakingInput() const;
     static void bringToFront(QWidget *window);
-    // The frame the window system gives the window: its own once it has shown it, until then the
-    // one last seen on a window of the program.
+    // Shown by the window system (mapped, under a window manager framed).
+    bool onScreen() const;
+    // The frame the window system gives the window: its own while it shows, otherwise the one
+    // last seen on a window of its kind.
     QMargins frameExtents() const;
     QMargins ownFrame() const;
     // The outer window's top left corner at `at`, in pixels.
@@ -139,8 +141,8 @@ private:
     bool m_centred = false;
     // The frame the place was last set for (the size is checked against the frame it has).
     QMargins m_frameSetFor;
-    // Whether the window system has shown the window, so that its own frame is known.
-    bool m_frameKnown = false;
+    // Whether the window has appeared since its place and size were last set for its own frame.
+    bool m_placeDue = false;
 };
 
 } // namespace hk
