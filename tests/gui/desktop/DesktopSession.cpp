@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <xcb/xcb.h>
+#include <xcb/xproto.h>
 
 #include <cerrno>
 #include <cstring>
@@ -213,6 +214,11 @@ DesktopSession::DesktopSession()
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
     m_frameExtents = atomNamed(m_connection, "_NET_FRAME_EXTENTS");
     m_activeWindow = atomNamed(m_connection, "_NET_ACTIVE_WINDOW");
+    m_motifHints = atomNamed(m_connection, "_MOTIF_WM_HINTS");
+    m_allowedActions = atomNamed(m_connection, "_NET_WM_ALLOWED_ACTIONS");
+    m_state = atomNamed(m_connection, "_NET_WM_STATE");
+    m_maximisedAcross = atomNamed(m_connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    m_maximisedDown = atomNamed(m_connection, "_NET_WM_STATE_MAXIMIZED_VERT");
     m_display = display;
 }
 
@@ -250,6 +256,56 @@ WId DesktopSession::activeWindow() const
         return 0;
     const std::vector<quint32> active = property(m_connection, m_root, m_activeWindow, XCB_ATOM_WINDOW, 1);
     return active.empty() ? 0 : WId(active.front());
+}
+
+DesktopSession::Hints DesktopSession::hints(WId window) const
+{
+    Hints hints;
+    if (!m_connection)
+        return hints;
+    const auto id = static_cast<xcb_window_t>(window);
+    // flags, x, y, width, height, min width, min height, max width, max height, ...
+    const std::vector<quint32> normal = property(m_connection, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 18);
+    constexpr quint32 MinimumSize = 1U << 4, MaximumSize = 1U << 5;
+    if (normal.size() >= 9) {
+        if (normal[0] & MinimumSize)
+            hints.least = QSize(int(normal[5]), int(normal[6]));
+        if (normal[0] & MaximumSize)
+            hints.largest = QSize(int(normal[7]), int(normal[8]));
+    }
+    // flags, functions, decorations, ...: a maximise asked unless the flags name the functions and
+    // decorations and neither holds maximise (nor "all", which inverts them).
+    const std::vector<quint32> motif = property(m_connection, id, m_motifHints, m_motifHints, 5);
+    constexpr quint32 Functions = 1, Decorations = 2, All = 1, FunctionMaximise = 0x10, DecorationMaximise = 0x40;
+    if (motif.size() >= 3 && (motif[0] & Functions) && (motif[0] & Decorations))
+        hints.motifMaximise = (motif[1] & (All | FunctionMaximise)) || (motif[2] & (All | DecorationMaximise));
+    for (const quint32 action : property(m_connection, id, m_allowedActions, XCB_ATOM_ATOM, 64)) {
+        xcb_get_atom_name_reply_t *name =
+            xcb_get_atom_name_reply(m_connection, xcb_get_atom_name(m_connection, action), nullptr);
+        if (name)
+            hints.allowed << QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
+        free(name);
+    }
+    return hints;
+}
+
+void DesktopSession::askToMaximise(WId window) const
+{
+    if (!m_connection)
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window);
+    message.type = m_state;
+    message.data.data32[0] = 1; // add
+    message.data.data32[1] = m_maximisedAcross;
+    message.data.data32[2] = m_maximisedDown;
+    message.data.data32[3] = 2; // asked by the user (a pager, a key)
+    xcb_send_event(m_connection, 0, m_root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
 }
 
 DesktopSession::~DesktopSession()

@@ -7,6 +7,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWindow>
@@ -45,6 +46,19 @@ public:
     // The window the window manager made the active one.
     WId activeWindow() const;
 
+    // What a window manager reads of the window's size and frame buttons: the least and largest
+    // size of its WM_NORMAL_HINTS (empty when it names none), whether its _MOTIF_WM_HINTS ask for
+    // a maximise function or button, and the actions the window manager allows it
+    // (_NET_WM_ALLOWED_ACTIONS, by name).
+    struct Hints {
+        QSize least, largest;
+        bool motifMaximise = true;
+        QStringList allowed;
+    };
+    Hints hints(WId window) const;
+    // Asks the window manager to maximise the window, as its key or the maximise button does.
+    void askToMaximise(WId window) const;
+
 private:
     QString m_display;
     QString m_missing;
@@ -56,6 +70,11 @@ private:
     quint32 m_root = 0;
     quint32 m_frameExtents = 0;
     quint32 m_activeWindow = 0;
+    quint32 m_motifHints = 0;
+    quint32 m_allowedActions = 0;
+    quint32 m_state = 0;
+    quint32 m_maximisedAcross = 0;
+    quint32 m_maximisedDown = 0;
 };
 
 // The desktop the test program runs on; nullptr before main made it.

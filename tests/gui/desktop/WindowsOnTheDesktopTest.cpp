@@ -128,23 +128,40 @@ TEST_F(WindowsOnTheDesktop, EachWindowOpensAtTheSamePlaceAndSizeEveryTime)
     const QRect home = homePlace();
     ASSERT_TRUE(standsAs(mainMenu.get(), home)) << "at start";
     FormWindow *customer = form(WindowName::CustomerJob);
-    QRect customerPlace;
+    // Beside the worksheet, of its own size.
+    const QRect customerPlace(home.topLeft() + QPoint(twips(1675), twips(825)), QSize(twips(6300), twips(4755)));
     for (int time = 1; time <= 3; ++time) {
         for (const auto &[command, worksheet] : {std::pair("Command1", WindowName::LoadWorksheet),
                                                  std::pair("Command2", WindowName::DuctWorksheet)}) {
             userClick(mainMenu.get(), command);
             EXPECT_TRUE(standsAs(form(worksheet), home)) << nameOf(worksheet).toStdString() << " opening " << time;
-            ASSERT_TRUE(comesTrue([&] { return framed(customer); })) << time;
-            if (customerPlace.isNull()) {
-                customerPlace = outside(customer);
-                EXPECT_EQ(customerPlace.size(), QSize(twips(6300), twips(4755)))
-                    << shown(customerPlace);
-            }
             EXPECT_TRUE(standsAs(customer, customerPlace)) << "opening " << time;
             userClick(customer, "cmdCancel"); // Main Menu
             EXPECT_TRUE(standsAs(mainMenu.get(), home)) << "back from " << nameOf(worksheet).toStdString() << " " << time;
         }
     }
+}
+
+// A window of a fixed size offers no maximise: what a window manager reads says its least and
+// largest size are its size and asks for no maximise function or button, and the window manager
+// allows it none. Asked to maximise anyway (a window manager's key, a pager), it keeps its place
+// and size. (Openbox still draws a maximise button on every window of a fixed size, whatever
+// the window asks; it does nothing there.)
+TEST_F(WindowsOnTheDesktop, AWindowOfAFixedSizeOffersNoMaximise)
+{
+    const QRect home = homePlace();
+    ASSERT_TRUE(standsAs(mainMenu.get(), home));
+    const DesktopSession::Hints hints = desktop()->hints(mainMenu->winId());
+    EXPECT_EQ(hints.least, mainMenu->size());
+    EXPECT_EQ(hints.largest, mainMenu->size());
+    EXPECT_FALSE(hints.motifMaximise);
+    for (const char *action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        EXPECT_FALSE(hints.allowed.contains(QLatin1String(action))) << action << " allowed by " << desktop()->windowManager().toStdString();
+    desktop()->askToMaximise(mainMenu->winId());
+    // The window manager answers the request (or refuses it) before it answers a later one.
+    ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(mainMenu->winId())}));
+    EXPECT_TRUE(standsAs(mainMenu.get(), home)) << "asked to maximise";
+    EXPECT_FALSE(mainMenu->isMaximized());
 }
 
 // A window hidden and shown again stands where it was put, frame included, whether it was put
