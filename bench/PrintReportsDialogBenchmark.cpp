@@ -1,18 +1,21 @@
-// Print Reports, the main menu's print dialog, over a job database of 1,000, 10,000 and 100,000
-// saved jobs: the time one opening takes, and the resident memory its list costs, measured
-// through the dialog as the user opens and closes it. The argument is the number of jobs.
+// The two windows that list every saved job, Print Reports (the main menu's print dialog) and
+// Program Maintenance (its delete list), over a job database of 1,000, 10,000 and 100,000 saved
+// jobs: the time one opening takes, and the resident memory its list costs, measured through the
+// window as the user opens and closes it. The argument is the number of jobs.
 //
-// ResidentThroughDialog is one process's story: run each size alone in a process of its own
-// (bench/compare.py runs every Resident benchmark so). Its counters: `rss_menu_mb` before the
-// first opening, `first_mb` what the first opening adds, `open_mb` what each later opening
-// stands at over the first (the largest of five), and `closed_mb` what is left over the menu
-// once the dialog is closed the sixth time.
+// ResidentThroughDialog and ResidentThroughMaintenance are each one process's story: run each
+// size alone in a process of its own (bench/compare.py runs every Resident benchmark so). Their
+// counters: `rss_menu_mb` before the first opening, `first_mb` what the first opening adds,
+// `open_mb` what each later opening stands at over the first (the largest of five), and
+// `closed_mb` what is left over the menu once the window is closed the sixth time.
 #include "common/JobDatabases.h"
 #include "jobstore/JobDatabase.h"
 #include "platform/Database.h"
 #include "reports/dialogs/JobListPrintDialog.h"
+#include "setup/maintenance/ProgramMaintenanceWindow.h"
 #include "shared/AppState.h"
 #include "shared/widgets/CurrentWindow.h"
+#include "shared/widgets/WindowPlaces.h"
 #include "support/widgets/BenchmarkMain.h"
 #include "support/ScriptedDialogs.h"
 
@@ -33,41 +36,83 @@ double megabytes(long kb)
 }
 
 // The application as the main menu leaves it: the data folder of that many jobs, its job
-// database opened once (the start checks it), and the print dialog made but never shown.
-struct DialogSetup {
-    explicit DialogSetup(int jobs)
+// database opened once (the start checks it), and the window made but never shown.
+struct MenuState {
+    explicit MenuState(int jobs)
     {
         hk::resetAppState();
         hk::appState().Dialogs = &dialogs;
         hk::appState().Company.NetworkPath = hk::bench::jobDatabaseFolder(jobs);
+        hk::appState().ProgramFolder = hk::appState().Company.NetworkPath;
+        hk::appState().Company.BackgroundPix = QStringLiteral("None");
         hk::Database::open(hk::jobstore::jobDatabasePath(hk::appState().Company.NetworkPath), hk::OpenMode::Shared)
             .hasTable(QStringLiteral("Projects"));
         hk::CurrentWindow::set(hk::WindowName::MainMenu);
-        dialog = std::make_unique<hk::reports::JobListPrintDialog>();
     }
 
-    // Opens the dialog as the main menu's Print Reports does and lets it paint its list; false
-    // when it lists fewer jobs than the database holds or said anything.
+    // Whether the window lists at least `jobs` rows in its grid and said nothing.
+    bool listed(const QWidget &window, const char *grid, int jobs) const
+    {
+        QApplication::processEvents();
+        const auto *view = window.findChild<QTableView *>(QLatin1StringView(grid));
+        return view && view->model()->rowCount() >= jobs && dialogs.shown().isEmpty();
+    }
+
+    hk::test::ScriptedDialogs dialogs;
+};
+
+// Print Reports, opened as the main menu's entry opens it and closed by Exit Print.
+struct PrintReports : MenuState {
+    explicit PrintReports(int jobs) : MenuState(jobs), dialog(std::make_unique<hk::reports::JobListPrintDialog>()) {}
+
+    // Opens the dialog and lets it paint its list; false when it lists fewer jobs than the
+    // database holds or said anything.
     bool open(int jobs)
     {
         dialog->load();
         QApplication::processEvents();
         dialog->repaint();
-        auto *grid = dialog->findChild<QTableView *>(QStringLiteral("GridJobs"));
-        return grid && grid->model()->rowCount() >= jobs && dialogs.shown().isEmpty();
+        return listed(*dialog, "GridJobs", jobs);
     }
-    // Exit Print, as the user closes it.
     void close()
     {
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         QApplication::processEvents();
     }
 
-    hk::test::ScriptedDialogs dialogs;
     std::unique_ptr<hk::reports::JobListPrintDialog> dialog;
 };
 
-std::unique_ptr<DialogSetup> g_setup;
+// Program Maintenance, opened as the setup menu opens it (at the main menu's place) and closed by
+// its close box.
+struct ProgramMaintenance : MenuState {
+    struct AtTheMenu : hk::WindowPlaces {
+        std::optional<QPoint> placeTwips(hk::WindowName) const override { return QPoint(1200, 600); }
+        bool isShown(hk::WindowName) const override { return false; }
+    };
+
+    explicit ProgramMaintenance(int jobs)
+        : MenuState(jobs), window(std::make_unique<hk::setup::ProgramMaintenanceWindow>())
+    {
+        window->setWindowPlaces(&places);
+    }
+
+    bool open(int jobs)
+    {
+        window->load();
+        QApplication::processEvents();
+        window->repaint();
+        return listed(*window, "GridDelete", jobs);
+    }
+    void close()
+    {
+        window->close();
+        QApplication::processEvents();
+    }
+
+    AtTheMenu places;
+    std::unique_ptr<hk::setup::ProgramMaintenanceWindow> window;
+};
 
 void sizes(benchmark::internal::Benchmark *b)
 {
@@ -75,41 +120,41 @@ void sizes(benchmark::internal::Benchmark *b)
         b->Arg(jobs);
 }
 
-// One opening of the dialog with its list painted; closing it is not timed.
-void OpenPrintReports(benchmark::State &state)
+// One opening of the window with its list painted; closing it is not timed.
+template <class Window>
+void openWindow(benchmark::State &state)
 {
     const int jobs = int(state.range(0));
-    g_setup = std::make_unique<DialogSetup>(jobs);
+    Window window(jobs);
     for (auto _ : state) {
-        if (!g_setup->open(jobs))
-            state.SkipWithError("the dialog did not list every job");
+        if (!window.open(jobs))
+            state.SkipWithError("the window did not list every job");
         state.PauseTiming();
-        g_setup->close();
+        window.close();
         state.ResumeTiming();
     }
-    g_setup.reset();
 }
-BENCHMARK(OpenPrintReports)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 // The first opening, then five more, each closed again.
-void ResidentThroughDialog(benchmark::State &state)
+template <class Window>
+void residentThrough(benchmark::State &state)
 {
     const int jobs = int(state.range(0));
-    g_setup = std::make_unique<DialogSetup>(jobs);
+    Window window(jobs);
     const long menu = residentKb();
     long first = 0;
     long later = 0;
     long closed = 0;
     for (auto _ : state) {
-        if (!g_setup->open(jobs))
-            state.SkipWithError("the dialog did not list every job");
+        if (!window.open(jobs))
+            state.SkipWithError("the window did not list every job");
         first = residentKb();
-        g_setup->close();
+        window.close();
         for (int opening = 0; opening < 5; ++opening) {
-            if (!g_setup->open(jobs))
-                state.SkipWithError("the dialog did not list every job");
+            if (!window.open(jobs))
+                state.SkipWithError("the window did not list every job");
             later = std::max(later, residentKb());
-            g_setup->close();
+            window.close();
         }
         closed = residentKb();
     }
@@ -117,13 +162,35 @@ void ResidentThroughDialog(benchmark::State &state)
     state.counters["first_mb"] = megabytes(first - menu);
     state.counters["open_mb"] = megabytes(later - first);
     state.counters["closed_mb"] = megabytes(closed - menu);
-    g_setup.reset();
+}
+
+void OpenPrintReports(benchmark::State &state)
+{
+    openWindow<PrintReports>(state);
+}
+BENCHMARK(OpenPrintReports)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void ResidentThroughDialog(benchmark::State &state)
+{
+    residentThrough<PrintReports>(state);
 }
 BENCHMARK(ResidentThroughDialog)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void OpenProgramMaintenance(benchmark::State &state)
+{
+    openWindow<ProgramMaintenance>(state);
+}
+BENCHMARK(OpenProgramMaintenance)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void ResidentThroughMaintenance(benchmark::State &state)
+{
+    residentThrough<ProgramMaintenance>(state);
+}
+BENCHMARK(ResidentThroughMaintenance)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return hk::test::runBenchmarks(argc, argv, [] { g_setup.reset(); });
+    return hk::test::runBenchmarks(argc, argv);
 }

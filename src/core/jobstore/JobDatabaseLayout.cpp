@@ -696,21 +696,4 @@ AppError explainedJobDatabaseFailure(const AppError &error, const QString &path)
                                          "Project Database) or replace it with a sound copy."));
 }
 
-Notice killedConversionNotice(const KilledAttempt &attempt)
-{
-    if (attempt.kind != QLatin1String("conversion") || !QFileInfo::exists(attempt.copy))
-        return {QString(), Title};
-    try {
-        const Database db = Database::open(attempt.database, OpenMode::ReadOnly);
-        if (layoutOf(db) != JobLayout::Current)
-            return {QString(), Title};
-    } catch (const AppError &) {
-        return {QString(), Title}; // a file gone or held is named where it is used
-    }
-    return {QStringLiteral("The job database %1 was brought to this version's layout by a run of the program that "
-                           "was stopped before it could say so.\rThe file as it was is kept as %2.")
-                .arg(QDir::toNativeSeparators(attempt.database), QDir::toNativeSeparators(attempt.copy)),
-            Title, Icon::Information};
-}
-
 } // namespace hk::jobstore

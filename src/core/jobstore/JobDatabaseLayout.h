@@ -103,10 +103,4 @@ Database openJobDatabase(const QString &path, OpenMode mode);
 // file (NotADatabase) named, with what to do, unless the failure was explained already.
 AppError explainedJobDatabaseFailure(const AppError &error, const QString &path);
 
-// What the start tells of a conversion killed after it had changed the file, before it could say
-// so (its note, AttemptLeftovers.h): the file in this version's layout and the dated copy of it
-// as it was. An empty text when the file is not in this version's layout (the start converts it
-// again, and names the copy then) or the copy is gone.
-Notice killedConversionNotice(const KilledAttempt &attempt);
-
 } // namespace hk::jobstore

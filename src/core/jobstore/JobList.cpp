@@ -9,6 +9,7 @@
 
 #include <QByteArrayView>
 #include <QDate>
+#include <QSet>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -99,7 +100,48 @@ std::int64_t dayOf(const RowReader &row, int column, num::ShortDateReader &dates
     return date ? date->toJulianDay() : NoDate;
 }
 
+// Room made for the jobs once, from the last record's place (a few pages, all of them pages the
+// list reads anyway): a count would read the job number index for nothing, and growing the list
+// touches fresh memory again and again.
+size_t placesToReserve(const Database &db, const QString &projects)
+{
+    constexpr std::int64_t MostReserved = 1 << 22;
+    return size_t(std::clamp<std::int64_t>(
+        db.openQuery(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM ") + projects).field(0).integer(), 0,
+        MostReserved));
+}
+
 } // namespace
+
+StoredJobList listStoredJobs(const QString &jobsDatabase)
+{
+    const Database db = openJobDatabase(jobsDatabase, OpenMode::ReadOnly);
+    const QString projects = sqlname::quoted(QStringLiteral("Projects"));
+    StoredJobList list;
+    list.jobs.m_jobs.reserve(placesToReserve(db, projects));
+    // A date text is kept the first time it comes; looked up where SQLite holds it.
+    QSet<QByteArray> seen;
+    const auto addDate = [&](QByteArrayView bytes, const auto &text) {
+        if (!seen.contains(QByteArray::fromRawData(bytes.data(), bytes.size()))) {
+            seen.insert(bytes.toByteArray());
+            list.dates << text();
+        }
+    };
+    db.readRowsPassingThrough(QStringLiteral("SELECT %1, rowid, %2 FROM %3 ORDER BY rowid")
+                                  .arg(sqlname::quoted(QStringLiteral("JobNumber")),
+                                       sqlname::quoted(QStringLiteral("JobDate")), projects),
+                              {}, [&](const RowReader &row) {
+                                  list.jobs.m_jobs.push_back(
+                                      {openableJobNumber(row.value(0)).value_or(0), row.integer(1)});
+                                  if (const std::optional<QByteArrayView> bytes = row.textBytes(2)) {
+                                      addDate(*bytes, [&] { return QString::fromUtf8(*bytes); });
+                                  } else if (!row.isNull(2)) {
+                                      const QString text = row.value(2).textOr(QString());
+                                      addDate(text.toUtf8(), [&] { return text; });
+                                  }
+                              });
+    return list;
+}
 
 SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
 {
@@ -116,15 +158,9 @@ SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order)
         std::uint32_t place;
         bool named;        // the name holds a value, empty or not
     };
-    // Room made for the jobs once, from the last record's place (a few pages, all of them pages
-    // the list reads anyway): a count would read the job number index for nothing, and growing the
-    // list touches fresh memory again and again.
-    constexpr std::int64_t MostReserved = 1 << 22;
-    const std::int64_t lastPlace = std::clamp<std::int64_t>(
-        db.openQuery(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM ") + projects).field(0).integer(), 0,
-        MostReserved);
+    const size_t lastPlace = placesToReserve(db, projects);
     std::vector<Keyed> keyed;
-    keyed.reserve(size_t(lastPlace));
+    keyed.reserve(lastPlace);
     QString names;
     if (!byDate)
         names.reserve(qsizetype(lastPlace) * 16);

@@ -43,21 +43,27 @@ enum class JobListOrder {
     DateNewestFirst, // "List by Date"
 };
 
-// The print dialog's jobs in their order: each job's number and its record's place alone, 16
-// bytes a job (1.6 MB at 100,000 jobs), as the customer search keeps its matches. What a row
-// shows is read when the list shows it (JobCursor::readMatchTexts): a list of every job keeps no
-// job's texts.
+struct StoredJobList;
+StoredJobList listStoredJobs(const QString &jobsDatabase);
+
+// The jobs of a list in their order: each job's number and its record's place alone, 16 bytes a
+// job (1.6 MB at 100,000 jobs), as the customer search keeps its matches. What a row shows is
+// read when the list shows it (JobCursor::readMatchTexts for the print dialog; listedJobAt, by
+// the place, for program maintenance): a list of every job keeps no job's texts.
 class SortedJobList {
 public:
     qsizetype size() const { return qsizetype(m_jobs.size()); }
     bool isEmpty() const { return m_jobs.empty(); }
     const JobMatch &job(qsizetype at) const { return m_jobs[size_t(at)]; }
+    // The job's number; 0 for a record without a whole number, which only program maintenance's
+    // list holds (listStoredJobs).
     std::int64_t number(qsizetype at) const { return job(at).jobNumber; }
     // The record's place, which tells two records of one job number apart.
     std::int64_t rowid(qsizetype at) const { return job(at).rowid; }
 
 private:
     friend SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order);
+    friend StoredJobList listStoredJobs(const QString &jobsDatabase);
     std::vector<JobMatch> m_jobs;
 };
 
@@ -68,6 +74,16 @@ private:
 // database's pages pass through a small cache: the list leaves nothing of the records behind.
 // Throws AppError when the database cannot be read.
 SortedJobList listJobs(const QString &jobsDatabase, JobListOrder order);
+
+// Program maintenance's list: every record in stored order, one without a whole number too, and
+// each job date text the records hold, once however many hold it (a Null none): what its date
+// column must show whole, a date written otherwise than today's among them. One read of the
+// records, through a small cache as listJobs reads them. Throws AppError.
+struct StoredJobList {
+    SortedJobList jobs;
+    QStringList dates;
+};
+StoredJobList listStoredJobs(const QString &jobsDatabase);
 
 // The print dialog's grid rows, the first job in row 0: 15 while the jobs fit (the panel's rows),
 // otherwise one a job.

@@ -36,6 +36,51 @@ std::optional<std::int64_t> openableJobNumber(const FieldValue &stored)
     return static_cast<std::int64_t>(value);
 }
 
+namespace {
+
+QList<JobNumberFaults::Shared> sharedJobNumbers(const Database &db)
+{
+    const QString projects = sqlname::quoted(ProjectsTable);
+    const QString number = sqlname::quoted(JobNumberColumn);
+    const QString name = sqlname::quoted(NameColumn);
+    QList<JobNumberFaults::Shared> sharedNumbers;
+    // A unique index on the job number, as this program's layout has, keeps every number single.
+    const bool single = db.openQuery(QStringLiteral("SELECT count(*) FROM pragma_index_list(?) AS list "
+                                                    "WHERE list.\"unique\" AND (SELECT group_concat(name) FROM "
+                                                    "pragma_index_info(list.name)) = ?"),
+                                     {FieldValue(ProjectsTable), FieldValue(JobNumberColumn)})
+                            .field(0)
+                            .integer()
+        > 0;
+    if (single)
+        return sharedNumbers;
+    QList<std::int64_t> shared;
+    db.readRows(QStringLiteral("SELECT %1 FROM %2 WHERE %1 < '' GROUP BY %1 HAVING count(*) > 1 ORDER BY %1")
+                    .arg(number, projects),
+                {}, [&](const RowReader &row) {
+                    if (const std::optional<std::int64_t> whole = openableJobNumber(row.value(0)))
+                        shared.append(*whole);
+                });
+    for (const std::int64_t job : shared) {
+        JobNumberFaults::Shared &entry = sharedNumbers.emplace_back();
+        entry.number = job;
+        db.forEachRow(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 = ? ORDER BY rowid").arg(name, projects, number),
+                      {FieldValue(static_cast<long long>(job))}, [&](const QList<FieldValue> &row) {
+                          ++entry.records;
+                          entry.places << row.at(0).integer();
+                          entry.customers << row.at(1).textOr(QString());
+                      });
+    }
+    return sharedNumbers;
+}
+
+} // namespace
+
+QList<JobNumberFaults::Shared> findSharedJobNumbers(const QString &jobsDatabase)
+{
+    return sharedJobNumbers(openJobDatabase(jobsDatabase, OpenMode::ReadOnly));
+}
+
 JobNumberFaults findJobNumberFaults(const QString &jobsDatabase)
 {
     const Database db = openJobDatabase(jobsDatabase, OpenMode::ReadOnly);
@@ -58,32 +103,7 @@ JobNumberFaults findJobNumberFaults(const QString &jobsDatabase)
     for (const auto &[place, job] : unopenable)
         faults.unopenable.append(job);
 
-    // A unique index on the job number, as this program's layout has, keeps every number single.
-    const bool single = db.openQuery(QStringLiteral("SELECT count(*) FROM pragma_index_list(?) AS list "
-                                                    "WHERE list.\"unique\" AND (SELECT group_concat(name) FROM "
-                                                    "pragma_index_info(list.name)) = ?"),
-                                     {FieldValue(ProjectsTable), FieldValue(JobNumberColumn)})
-                            .field(0)
-                            .integer()
-        > 0;
-    if (single)
-        return faults;
-    QList<std::int64_t> shared;
-    db.readRows(QStringLiteral("SELECT %1 FROM %2 WHERE %1 < '' GROUP BY %1 HAVING count(*) > 1 ORDER BY %1")
-                    .arg(number, projects),
-                {}, [&](const RowReader &row) {
-                    if (const std::optional<std::int64_t> whole = openableJobNumber(row.value(0)))
-                        shared.append(*whole);
-                });
-    for (const std::int64_t job : shared) {
-        JobNumberFaults::Shared &entry = faults.shared.emplace_back();
-        entry.number = job;
-        db.forEachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid").arg(name, projects, number),
-                      {FieldValue(static_cast<long long>(job))}, [&](const QList<FieldValue> &row) {
-                          ++entry.records;
-                          entry.customers << row.at(0).textOr(QString());
-                      });
-    }
+    faults.shared = sharedJobNumbers(db);
     return faults;
 }
 

@@ -21,6 +21,7 @@ struct JobNumberFaults {
         std::int64_t number = 0;
         int records = 0;
         QStringList customers; // each record's customer name, in stored order
+        QList<std::int64_t> places; // each record's place, in the same order
     };
     struct Unopenable {
         QString stored; // the number as the file holds it
@@ -34,6 +35,9 @@ struct JobNumberFaults {
 // The job database's records that cannot be opened by their number. Reads the job number index
 // only, and the records found. Throws AppError when the database cannot be read.
 JobNumberFaults findJobNumberFaults(const QString &jobsDatabase);
+// Its numbers two records or more share alone (JobNumberFaults::shared), by number. Throws
+// AppError.
+QList<JobNumberFaults::Shared> findSharedJobNumbers(const QString &jobsDatabase);
 
 // What the user reads of them, in a few lines: the shared numbers, and each job without a whole
 // number with its customer (it is listed nowhere else); empty for none.

@@ -188,7 +188,7 @@ QList<KilledAttempt> removeDeadFolders(const QString &temporary, const QString &
             continue;
         const QStringList lines = QString::fromUtf8(note.value_or(QByteArray())).split(QLatin1Char('\n'));
         if (lines.size() >= 2 && !lines.at(0).isEmpty())
-            noted.append({match.captured(1), lines.at(0), lines.at(1)});
+            noted.append({match.captured(1), lines.at(0), lines.at(1), lines.value(2) == QLatin1String("made")});
     }
     return noted;
 }
@@ -202,9 +202,11 @@ QList<KilledAttempt> removeDeadLeftovers()
     return removeDeadFolders(QDir::tempPath(), QStringLiteral("hestwick-"));
 }
 
-void PrivateFolder::noteChange(const QString &database, const QString &copy) const
+void PrivateFolder::noteChange(const QString &database, const QString &copy, bool copyMade) const
 {
-    writeNote(filePath(NoteName), (database + QLatin1Char('\n') + copy + QLatin1Char('\n')).toUtf8());
+    writeNote(filePath(NoteName), (database + QLatin1Char('\n') + copy + QLatin1Char('\n')
+                                   + (copyMade ? QStringLiteral("made") : QStringLiteral("found")) + QLatin1Char('\n'))
+                                      .toUtf8());
 }
 
 bool isPrivateFolderName(const QString &name)

@@ -50,8 +50,8 @@ public:
     // Notes in the folder which file the attempt is about to change and the dated copy it kept of
     // it: an attempt killed after its change, and before it could say so, is named by the next
     // start from this note (removeDeadLeftovers). Best effort: a note that cannot be written only
-    // leaves the copy unnamed.
-    void noteChange(const QString &database, const QString &copy) const;
+    // leaves the copy unnamed. `copyMade`: the attempt made the copy, rather than finding it there.
+    void noteChange(const QString &database, const QString &copy, bool copyMade) const;
 
     // The prefix of the folders of a kind: "hestwick-conversion-".
     static QString namePrefix(const QString &kind);
@@ -65,6 +65,7 @@ struct KilledAttempt {
     QString kind;     // "conversion", "repair", ...
     QString database; // the file it was about to change
     QString copy;     // the dated copy it kept of the file as it was
+    bool copyMade = false; // it made the copy; one it found there stays whatever becomes of the file
 };
 
 // Removes the private folders that attempts of this machine, since ended, left under the

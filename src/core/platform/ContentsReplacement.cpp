@@ -21,10 +21,10 @@ public:
     {
         target.writeContentsOf(source, whileLocked);
     }
-    static void writeOverUnreadable(const QString &path, const Database &source,
-                                    const std::function<void(const Database &)> &whileLocked)
+    static bool writeOverUnreadable(const QString &path,
+                                    const std::function<std::optional<Database>(const Database &)> &source)
     {
-        Database::writeOverUnreadable(path, source, whileLocked);
+        return Database::writeOverUnreadable(path, source);
     }
 };
 
@@ -114,26 +114,29 @@ std::optional<ReplacedContents> replaceReadable(const QString &file, const Conte
         } catch (const AppError &) {
         }
     }
+    // The file's write lock from the first read to the last write: others read on meanwhile, and
+    // nobody writes between what is read, its copy and what is written. A file in use, read-only
+    // or missing is refused here, before anything is copied.
+    Database target = Database::open(file, OpenMode::Holding);
     std::optional<Database> fresh;
     std::uint32_t counter = 0;
     DatedCopy copy;
     {
-        // One read lock from the first read to the copy: nobody commits meanwhile, so what is read,
-        // the counter and the copy are the same file.
-        Database old = Database::open(file, OpenMode::ReadOnly);
-        Transaction reading = old.transaction();
-        if (change.build) {
-            fresh = change.build(old, *folder);
-            if (!fresh)
-                return std::nullopt;
-        }
-        counter = changeCounter(old);
-        copy = datedCopyOfUnchanged(old, file);
+        // Taken by a transaction that writes nothing, and kept once it ends: a copy of the file
+        // cannot be made through a connection while its own write transaction is open.
+        Transaction locking = target.transaction();
     }
+    if (change.build) {
+        fresh = change.build(target, *folder);
+        if (!fresh)
+            return std::nullopt;
+    }
+    counter = changeCounter(target);
+    copy = datedCopyOfUnchanged(target, file);
     if (folder)
-        folder->noteChange(file, copy.name);
+        folder->noteChange(file, copy.name, copy.made);
     try {
-        Database target = Database::open(file, OpenMode::Shared);
+        // The counter once more: the lock is SQLite's, and a program that ignores it is caught.
         const auto stillTheFileRead = [&] {
             if (changeCounter(target) != counter)
                 throw ChangedMeanwhile(file);
@@ -150,6 +153,7 @@ std::optional<ReplacedContents> replaceReadable(const QString &file, const Conte
         dropCopy(copy);
         throw;
     } catch (...) {
+        target.close();
         fail(file, copy, [&] { return changeCounter(Database::open(file, OpenMode::Shared)) == counter; });
     }
     return ReplacedContents{file, copy.name};
@@ -162,34 +166,29 @@ std::optional<ReplacedContents> replaceUnreadable(const QString &file, const Con
                        failureExplanation(err::NotADatabase, file));
     const PrivateFolder folder(change.kind, change.purpose);
     DatedCopy copy;
-    {
-        const Database pages = Database::openPages(file);
-        const QString kept = unchangedDatedCopy(pages, file);
-        copy = kept.isEmpty() ? DatedCopy{makeDatedFileCopy(file), true} : DatedCopy{kept, false};
-    }
-    std::optional<Database> fresh;
+    bool writing = false;
     try {
-        // Made from the copy, which nobody else writes: the write checks, under the file's
-        // exclusive lock, that the file still holds its bytes.
-        fresh = change.build(Database::openPages(copy.name), folder);
-    } catch (...) {
-        dropCopy(copy);
-        throw;
-    }
-    if (!fresh) {
-        dropCopy(copy);
-        return std::nullopt;
-    }
-    folder.noteChange(file, copy.name);
-    try {
-        ContentsWriter::writeOverUnreadable(file, *fresh, [&](const Database &locked) {
-            if (!holdsTheBytes(locked, copy.name))
-                throw ChangedMeanwhile(file);
+        // Under the file's exclusive lock from its first read to its last write: its copy is made
+        // of its bytes as the lock holds them, and the new contents from the copy.
+        const bool written = ContentsWriter::writeOverUnreadable(file, [&](const Database &locked) -> std::optional<Database> {
+            const QString kept = unchangedDatedCopy(locked, file);
+            copy = kept.isEmpty() ? DatedCopy{makeDatedByteCopy(locked, file), true} : DatedCopy{kept, false};
+            std::optional<Database> fresh = change.build(Database::openPages(copy.name), folder);
+            if (fresh) {
+                folder.noteChange(file, copy.name, copy.made);
+                writing = true;
+            }
+            return fresh;
         });
-    } catch (const ChangedMeanwhile &) {
-        dropCopy(copy);
-        throw;
+        if (!written) {
+            dropCopy(copy);
+            return std::nullopt;
+        }
     } catch (...) {
+        if (!writing) {
+            dropCopy(copy);
+            throw;
+        }
         fail(file, copy, [&] {
             return !readableBySqlite(file) && holdsTheBytes(Database::openPages(file), copy.name, BytesCompared::Exactly);
         });
@@ -197,7 +196,51 @@ std::optional<ReplacedContents> replaceUnreadable(const QString &file, const Con
     return ReplacedContents{file, copy.name};
 }
 
+// What each kind of change did to a file, as its killed attempt is told.
+QString whatWasDone(const QString &kind, const QString &file)
+{
+    const QString name = QDir::toNativeSeparators(file);
+    if (kind == QLatin1String("conversion"))
+        return QStringLiteral("The job database %1 was brought to this version's layout").arg(name);
+    if (kind == QLatin1String("mending"))
+        return QStringLiteral("The job database %1 was given what this version needs again").arg(name);
+    if (kind == QLatin1String("rebuild"))
+        return QStringLiteral("The database %1 was rebuilt from its factory copy").arg(name);
+    if (kind == QLatin1String("repair"))
+        return QStringLiteral("The database %1 was repaired").arg(name);
+    if (kind == QLatin1String("restore"))
+        return QStringLiteral("The database %1 was given the factory defaults again").arg(name);
+    return QStringLiteral("The database %1 was changed").arg(name);
+}
+
 } // namespace
+
+QString settleKilledAttempt(const KilledAttempt &attempt)
+{
+    if (!QFileInfo::exists(attempt.copy) || attempt.database.isEmpty())
+        return {};
+    bool unchanged = false;
+    try {
+        // Opened for writing first: a write the kill cut short is played back from its journal.
+        // Byte for byte: a repair may give an index back and leave every row as it was. An empty
+        // file's copy is a database of no table.
+        const Database file = readableBySqlite(attempt.database) ? Database::open(attempt.database, OpenMode::ReadOnly)
+                                                                 : Database::openPages(attempt.database);
+        unchanged = holdsTheBytes(file, attempt.copy) || (file.fileSize() == 0 && holdsTheFile(file, attempt.copy));
+    } catch (const AppError &) {
+        return {}; // a file gone, held or not a file is named where it is used
+    }
+    if (unchanged) {
+        // The change never came: the copy this attempt made holds nothing the file does not.
+        if (attempt.copyMade && isProgramCopy(attempt.copy, attempt.database))
+            QFile::remove(attempt.copy);
+        return {};
+    }
+    return whatWasDone(attempt.kind, attempt.database)
+           + QStringLiteral(" by a run of the program that was stopped before it could say so.\rThe file as it was is "
+                            "kept as %1.")
+                 .arg(QDir::toNativeSeparators(attempt.copy));
+}
 
 std::optional<ReplacedContents> replaceContents(const QString &path, const ContentsChange &change)
 {

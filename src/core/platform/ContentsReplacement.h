@@ -5,16 +5,16 @@
 // It owns, for every one of them:
 // - the dated copy: the program's own (ProgramCopies: a regular file it made, not a link, not the
 //   file itself), made of the file as it is read, or one already there holding the file unchanged;
-// - the lock: the file is read under one read lock, its change counter (or, for a file SQLite
-//   cannot read, its bytes) noted with the copy, and written only under its write lock while it is
-//   still the file read, so no other program's write is undone;
+// - the lock: held from the first read of the file to the last write, so no other program's write
+//   comes between and is undone: SQLite's write lock for a file it reads (others read on), its
+//   exclusive lock for one it cannot read, whose copy is made of its bytes under that lock;
 // - the write: in one SQLite transaction under its rollback journal (a file SQLite cannot read:
 //   under a journal of SQLite's own form holding its old bytes, Database::writeOverUnreadable), so
 //   at every moment, failed or killed, the file holds its old bytes or the whole new contents, and
 //   the next open of the file, by this program or any other, plays a killed write back;
 // - the outcome: a failure says the file was left as it was only once that is seen, and otherwise
-//   names the dated copy that holds it; an attempt killed after its write is named by the next
-//   start from the note in its private folder (AttemptLeftovers.h).
+//   names the dated copy that holds it; an attempt killed after its note is settled by the next
+//   start from the note in its private folder (settleKilledAttempt).
 
 #include "platform/AppError.h"
 
@@ -57,14 +57,14 @@ struct ContentsChange {
     QString kind;
     // What its private folder is for, as a message about a temporary folder names it.
     QString purpose;
-    // The new contents, made under the read lock from `old`, the file as it stands (or, for a file
+    // The new contents, made under the lock from `old`, the file as it stands (or, for a file
     // SQLite cannot read, its dated copy, opened for its bytes alone: Database::openPages) in a file
     // of `folder`, and returned open. nullopt: nothing to write (no copy is kept).
     std::function<std::optional<Database>(const Database &old, const PrivateFolder &folder)> build;
     // Or the change written in the file's own write transaction, where it lies.
     std::function<void(Database &file)> edit;
-    // How often a write by another program between the read and the write starts it again before
-    // it is refused as a file in use (FileInUse).
+    // How often a write by another program between the read and the write (one that ignores the
+    // lock) starts it again before it is refused as a file in use (FileInUse).
     int attempts = 1;
 };
 
@@ -72,5 +72,13 @@ struct ContentsChange {
 // (the file missing, held, read-only: it was not touched) or when `build` refuses, and
 // ReplacementFailed once a dated copy was made.
 std::optional<ReplacedContents> replaceContents(const QString &path, const ContentsChange &change);
+
+struct KilledAttempt;
+
+// What the next start makes of an attempt killed once it had noted its change (removeDeadLeftovers):
+// a file that still holds its dated copy's bytes (the write never came, or its journal took it
+// back) loses the copy the attempt made, and nothing is told; a file the attempt changed is named,
+// with the copy that holds it as it was. Empty text when there is nothing to tell.
+QString settleKilledAttempt(const KilledAttempt &attempt);
 
 } // namespace hk

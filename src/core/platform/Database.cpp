@@ -283,6 +283,10 @@ Database Database::open(const QString &path, OpenMode mode)
         return db;
     }
     db.m_connection = openChecked(actual);
+    if (mode == OpenMode::Holding) {
+        db.m_connection->run(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+        return db;
+    }
     if (mode == OpenMode::Writing)
         requireWritable(*db.m_connection, actual);
     // The lock is taken by a write transaction that is rolled back: committing it would write
@@ -835,13 +839,9 @@ void writeJournalOf(sqlite3_file *file, qint64 size, sqlite3_file *journal)
 
 } // namespace
 
-void Database::writeOverUnreadable(const QString &path, const Database &source,
-                                   const std::function<void(const Database &file)> &whileLocked)
+bool Database::writeOverUnreadable(const QString &path,
+                                   const std::function<std::optional<Database>(const Database &file)> &makeSource)
 {
-    const qint64 newSize = source.fileSize();
-    if (newSize < 512)
-        throw AppError(err::NotADatabase, QStringLiteral("There is nothing to copy from '%1'.").arg(source.path()));
-
     // A connection of its own that has run nothing: its pager has read no byte of the file yet.
     Database target;
     target.m_path = existingFile(path);
@@ -863,8 +863,13 @@ void Database::writeOverUnreadable(const QString &path, const Database &source,
         throw AppError(err::FileInUse, QStringLiteral("'%1' has a rollback journal beside it.").arg(target.m_path),
                        failureExplanation(err::FileInUse, target.m_path));
     vfs->xDelete(vfs, journalName, 0);
-    if (whileLocked)
-        whileLocked(target);
+    const std::optional<Database> made = makeSource(target);
+    if (!made)
+        return false;
+    const Database &source = *made;
+    const qint64 newSize = source.fileSize();
+    if (newSize < 512)
+        throw AppError(err::NotADatabase, QStringLiteral("There is nothing to copy from '%1'.").arg(source.path()));
     sqlite3_int64 oldSize = 0;
     if (const int rc = file->pMethods->xFileSize(file, &oldSize); rc != SQLITE_OK)
         throwWriteFailure(rc, QStringLiteral("Reading the size of '%1'").arg(target.m_path));
@@ -894,6 +899,7 @@ void Database::writeOverUnreadable(const QString &path, const Database &source,
     // Deleting the journal is the commit, as it is SQLite's.
     if (const int rc = vfs->xDelete(vfs, journalName, 1); rc != SQLITE_OK)
         throwWriteFailure(rc, what);
+    return true;
 }
 
 qint64 Database::fileSize() const

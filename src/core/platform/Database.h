@@ -64,6 +64,10 @@ enum class OpenMode {
     // ReadOnly (3027) when SQLite could open it only to read, never a connection whose every
     // write fails.
     Writing,
+    // Read and write, through a connection of its own that keeps each lock it takes until it is
+    // closed: a transaction's write lock, ended without a write, still keeps every other writer
+    // out while others read, so what was read is what is written over.
+    Holding,
 };
 
 enum class RecordsetKind {
@@ -217,8 +221,11 @@ private:
     // journal, which SQLite's next open of the file plays back: the old bytes come back (a length
     // not a whole number of 512-byte sectors with zeros to the next one). Same file, owner and
     // permissions, never emptied.
-    static void writeOverUnreadable(const QString &path, const Database &source,
-                                    const std::function<void(const Database &file)> &whileLocked);
+    // `source` runs once the lock is held and before anything is written, with this file open
+    // (its bytes to read, fileBytes; no statement reads it), and gives the contents to write, or
+    // nothing, which leaves the file as it was: its throw too. False when nothing was written.
+    static bool writeOverUnreadable(const QString &path,
+                                    const std::function<std::optional<Database>(const Database &file)> &source);
     friend class ContentsWriter;
 
     const SqliteConnection &connection() const;

@@ -19,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -158,8 +159,8 @@ bool sameBytes(const Database &db, QFile &read, qint64 size)
     return true;
 }
 
-// The copy holds the file: byte for byte but for the header's counters, or, for a file that
-// reads whole, the same tables and rows.
+} // namespace
+
 bool holdsTheFile(const Database &db, const QString &copy)
 {
     const qint64 size = db.fileSize();
@@ -167,8 +168,6 @@ bool holdsTheFile(const Database &db, const QString &copy)
         return holdsTheSameRows(db, copy);
     return holdsTheBytes(db, copy) || (QFileInfo(copy).size() == size && holdsTheSameRows(db, copy));
 }
-
-} // namespace
 
 bool holdsTheBytes(const Database &db, const QString &copy, BytesCompared compared)
 {
@@ -208,10 +207,6 @@ void removeDeadPartCopies(const QStringList &files)
     }
 }
 
-namespace {
-
-// A copy as the program makes one: a regular file of this user with no other name (its dated name
-// was given to the file it wrote), so neither a link nor another name of the data file itself.
 bool isProgramCopy(const QString &copy, const QString &file)
 {
     struct stat info {}, data {};
@@ -221,8 +216,6 @@ bool isProgramCopy(const QString &copy, const QString &file)
     return ::stat(QFile::encodeName(file).constData(), &data) != 0 || data.st_dev != info.st_dev
            || data.st_ino != info.st_ino;
 }
-
-} // namespace
 
 QString unchangedDatedCopy(const Database &db, const QString &file)
 {
@@ -293,21 +286,49 @@ QString makeDatedCopy(const Database &db, const QString &file, const QString &sc
     return placeDatedCopy(file, [&](const QString &name) { db.copyTo(name, schema); });
 }
 
-QString makeDatedFileCopy(const QString &file)
+QString makeDatedByteCopy(const Database &db, const QString &file)
 {
     return placeDatedCopy(file, [&](const QString &name) {
-        if (QFileInfo::exists(name))
+        // Written through a descriptor of its own: opening and closing the data file itself
+        // would drop the locks this process holds on it.
+        const int copy = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        int failure = copy < 0 ? errno : 0;
+        if (failure == EEXIST)
             throw AppError(err::DatabaseExists, QStringLiteral("'%1' already exists.").arg(name));
-        if (!QFile::copy(file, name)) {
-            QFile::remove(name);
-            // A disk without room for the copy is full, whatever else the failure could be.
-            const qint64 room = QStorageInfo(QFileInfo(name).absolutePath()).bytesAvailable();
-            if (room >= 0 && room < QFileInfo(file).size())
-                throw AppError(err::DatabaseFailure, QStringLiteral("The copy '%1' could not be written: the disk is full.").arg(name),
-                               failureExplanation(err::DatabaseFailure, file, FailureCause::DiskFull));
-            throw AppError(err::CannotOpen, QStringLiteral("The copy '%1' could not be written.").arg(name),
-                           failureExplanation(err::CannotOpen, file));
+        qint64 size = 0;
+        try {
+            size = db.fileSize();
+            constexpr int Chunk = 1 << 20;
+            for (qint64 at = 0; failure == 0 && at < size; at += Chunk) {
+                const QByteArray bytes = db.fileBytes(at, static_cast<int>(std::min<qint64>(Chunk, size - at)));
+                for (qsizetype done = 0; failure == 0 && done < bytes.size();) {
+                    const ssize_t wrote = ::write(copy, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+                    if (wrote > 0)
+                        done += wrote;
+                    else
+                        failure = wrote < 0 ? errno : ENOSPC;
+                }
+            }
+        } catch (...) {
+            if (copy >= 0) {
+                ::close(copy);
+                ::unlink(QFile::encodeName(name).constData());
+            }
+            throw;
         }
+        if (copy >= 0 && ::close(copy) != 0 && failure == 0)
+            failure = errno;
+        if (failure == 0)
+            return;
+        if (copy >= 0)
+            ::unlink(QFile::encodeName(name).constData());
+        // A disk without room for the copy is full, whatever else the failure could be.
+        const qint64 room = QStorageInfo(QFileInfo(name).absolutePath()).bytesAvailable();
+        if (failure == ENOSPC || failure == EDQUOT || (room >= 0 && room < size))
+            throw AppError(err::DatabaseFailure, QStringLiteral("The copy '%1' could not be written: the disk is full.").arg(name),
+                           failureExplanation(err::DatabaseFailure, file, FailureCause::DiskFull));
+        throw AppError(err::CannotOpen, QStringLiteral("The copy '%1' could not be written.").arg(name),
+                       failureExplanation(err::CannotOpen, file));
     });
 }
 

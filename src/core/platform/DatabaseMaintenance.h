@@ -53,8 +53,9 @@ class Database;
 // Copies a killed attempt of this machine was still writing ("...MDB.incomplete-<machine>-<process>-
 // ...") are removed first (AttemptLeftovers.h).
 QString makeDatedCopy(const Database &db, const QString &file, const QString &schema = QStringLiteral("main"));
-// The same of a file SQLite cannot read (its bytes copied as they are).
-QString makeDatedFileCopy(const QString &file);
+// The same of a file SQLite cannot read: its bytes as `db` reads them through its own open file
+// (Database::fileBytes), so a lock its connection holds stays held.
+QString makeDatedByteCopy(const Database &db, const QString &file);
 
 // A dated copy beside the file (of any day) that holds the file as `db`, its own connection, reads
 // it now, byte for byte but for the header's counters: what an attempt cut short after its
@@ -63,6 +64,10 @@ QString makeDatedFileCopy(const QString &file);
 // beside the file never stands for its copy. Empty text when there is none. Under a read
 // transaction the file cannot change while it is compared.
 QString unchangedDatedCopy(const Database &db, const QString &file);
+
+// A copy of `file` as the program makes one: a regular file of this user with no other name (its
+// dated name was given to the file it wrote), so neither a link nor another name of the file.
+bool isProgramCopy(const QString &copy, const QString &file);
 
 enum class BytesCompared {
     Exactly,
@@ -73,6 +78,10 @@ enum class BytesCompared {
 // Whether the copy holds the bytes of the file `db` has open (but for the header's counters),
 // read through that connection's own file and running no statement: for a file SQLite cannot read.
 bool holdsTheBytes(const Database &db, const QString &copy, BytesCompared compared = BytesCompared::UpToSectorPadding);
+
+// Whether the copy holds the file `db` has open: byte for byte but for the header's counters, or,
+// for a file that reads whole, the same tables and rows.
+bool holdsTheFile(const Database &db, const QString &copy);
 
 struct DatedCopy {
     QString name;

@@ -6,6 +6,7 @@
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobFileGaps.h"
 #include "platform/AttemptLeftovers.h"
+#include "platform/ContentsReplacement.h"
 #include "platform/CheckedFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Database.h"
@@ -232,16 +233,17 @@ void offerMissingJobParts(const QString &file, CheckedFiles &checked)
 }
 
 // What attempts of this machine that were killed left is removed at every start, whatever it then
-// converts or repairs; a conversion killed once it had changed the file, before it could say so,
-// is told now with the dated copy it kept.
+// converts or repairs; a rebuild, repair, conversion or restore killed once it had changed the
+// file, before it could say so, is told now with the dated copy it kept.
 void tellKilledAttempts()
 {
     for (const KilledAttempt &attempt : removeDeadLeftovers()) {
-        const Notice notice = jobstore::killedConversionNotice(attempt);
-        if (notice.text.isEmpty())
+        const QString told = settleKilledAttempt(attempt);
+        if (told.isEmpty())
             continue;
+        const bool jobs = QFileInfo(attempt.database).fileName().compare(dbfile::jobs(), Qt::CaseInsensitive) == 0;
         restoreNormalPointer();
-        showNotice(notice);
+        showNotice({told, jobs ? QStringLiteral("Job Database") : ProgramDataTitle, Icon::Information});
     }
 }
 

@@ -16,9 +16,9 @@
 #include "shared/Twips.h"
 #include "shared/widgets/ControlProps.h"
 #include "shared/widgets/ControlTable.h"
+#include "shared/widgets/ShownRows.h"
 #include "shared/widgets/TextGridModel.h"
 
-#include <QHash>
 #include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -245,28 +245,28 @@ void JobSearch::fillList(const SearchBox &box)
     // The matches with a value to show, in their order, and a row for every match. The view asks
     // only for the rows it shows, and each row's texts are read once, when first shown.
     m_listed = m_cursor.matches();
-    const auto shown = std::make_shared<QHash<int, jobstore::MatchTexts>>();
+    const auto shown = std::make_shared<ShownRows<jobstore::MatchTexts>>(
+        [listed = m_listed, database = m_cursor.database(), field = box.field](int row) {
+            return jobstore::JobCursor::readMatchTexts(database, field, listed[row]);
+        });
     const auto columns = box.listColumns;
     m_listModel->setRows(
         resultListRows(static_cast<int>(m_cursor.matchCount())), static_cast<int>(columns.size()),
-        [listed = m_listed, shown, database = m_cursor.database(), field = box.field,
-         columns](int row, int column) -> QString {
+        [listed = m_listed, shown, columns](int row, int column) -> QString {
             if (row >= listed.size() || column >= static_cast<int>(columns.size()))
                 return {};
-            auto found = shown->constFind(row);
-            if (found == shown->cend())
-                found = shown->insert(row, jobstore::JobCursor::readMatchTexts(database, field, listed[row]));
+            const jobstore::MatchTexts &found = shown->at(row);
             switch (columns[static_cast<size_t>(column)].part) {
             case MatchPart::Searched:
-                return found->value;
+                return found.value;
             case MatchPart::CustomerName:
-                return found->customerName;
+                return found.customerName;
             case MatchPart::JobNumber:
                 return QString::number(listed[row].jobNumber);
             case MatchPart::JobDate:
-                return found->jobDate;
+                return found.jobDate;
             case MatchPart::Address:
-                return found->address;
+                return found.address;
             }
             return {};
         });

@@ -11,6 +11,7 @@
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
 #include "platform/AttemptLeftovers.h"
+#include "platform/ContentsReplacement.h"
 #include "platform/Database.h"
 #include "platform/DatabaseDump.h"
 #include "platform/DatabaseMaintenance.h"
@@ -846,21 +847,29 @@ TEST_F(JobDatabaseLayout, AJobWithoutRoomsIsGivenItsThirtyRoomsByTheRepair)
 }
 
 // A conversion killed once it had changed the file, before it could say so, is named by the next
-// start from the note it left: the file in this layout, the copy of it as it was.
-TEST_F(JobDatabaseLayout, AConversionKilledAfterItsChangeIsNamedByTheNextStart)
+// start from the note it left: the file in this layout, the copy of it as it was. One killed before
+// its change leaves the file as it was, and no copy of its own.
+TEST_F(JobDatabaseLayout, AConversionKilledIsNamedByTheNextStartOnceItChangedTheFileAndLeavesNoCopyBefore)
 {
     makeEarlierLayout(file());
-    const QString copy = makeDatedCopy(Database::open(file(), OpenMode::ReadOnly), file());
-    const KilledAttempt attempt{"conversion", file(), copy};
-    EXPECT_TRUE(killedConversionNotice(attempt).text.isEmpty()) << "not converted: the start converts it and names the copy then";
+    const auto copyNow = [&] { return makeDatedCopy(Database::open(file(), OpenMode::ReadOnly), file()); };
+    const QString made = copyNow();
+    EXPECT_TRUE(settleKilledAttempt({"conversion", file(), made, true}).isEmpty());
+    EXPECT_FALSE(QFile::exists(made)) << "the copy of a file the attempt never changed";
+
+    const QString found = copyNow();
+    EXPECT_TRUE(settleKilledAttempt({"conversion", file(), found, false}).isEmpty());
+    EXPECT_TRUE(QFile::exists(found)) << "a copy the attempt found there is not its own";
+
     convertToCurrentLayout(file());
-    const Notice notice = killedConversionNotice(attempt);
-    EXPECT_EQ(notice.text, QStringLiteral("The job database %1 was brought to this version's layout by a run of the "
-                                          "program that was stopped before it could say so.\rThe file as it was is "
-                                          "kept as %2.")
-                               .arg(QDir::toNativeSeparators(file()), QDir::toNativeSeparators(copy)));
-    QFile::remove(copy);
-    EXPECT_TRUE(killedConversionNotice(attempt).text.isEmpty());
+    const KilledAttempt attempt{"conversion", file(), found, true};
+    EXPECT_EQ(settleKilledAttempt(attempt),
+              QStringLiteral("The job database %1 was brought to this version's layout by a run of the program that "
+                             "was stopped before it could say so.\rThe file as it was is kept as %2.")
+                  .arg(QDir::toNativeSeparators(file()), QDir::toNativeSeparators(found)));
+    EXPECT_TRUE(QFile::exists(found));
+    QFile::remove(found);
+    EXPECT_TRUE(settleKilledAttempt(attempt).isEmpty());
 }
 
 TEST(ShortDateReader, ReadsWhatTheLocaleReads)

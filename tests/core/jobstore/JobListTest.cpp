@@ -121,8 +121,32 @@ TEST_F(JobListTest, AJobWithoutANumberIsNotListedAndAMissingDatabaseIsAnError)
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored[1].customerName, QStringLiteral("No number"));
     EXPECT_EQ(stored[1].number, std::nullopt);
+    // Its list keeps the places alone, the row's record read by its place.
+    const SortedJobList places = listStoredJobs(job.folder.jobsDatabase()).jobs;
+    ASSERT_EQ(places.size(), 2);
+    for (qsizetype at = 0; at < places.size(); ++at) {
+        const Database db = Database::open(job.folder.jobsDatabase(), OpenMode::ReadOnly);
+        EXPECT_EQ(listedJobAt(db, places.rowid(at)), stored[at]) << at;
+    }
+    EXPECT_EQ(places.number(0), 1);
     EXPECT_EQ(errorNumberOf([&] { listJobs(job.folder.file(QStringLiteral("NONE.MDB")), JobListOrder::Alphabetical); }),
               err::FileNotFound);
+}
+
+// Each date text once, however many jobs hold it: what a date column must show whole.
+TEST_F(JobListTest, TheStoredDatesAreEachDateTextOnce)
+{
+    EXPECT_TRUE(listStoredJobs(job.folder.jobsDatabase()).dates.isEmpty());
+    add(1, FieldValue("A"), FieldValue("1/1/2026"));
+    add(2, FieldValue("B"), FieldValue("28 September 2026"));
+    add(3, FieldValue("C"), FieldValue("1/1/2026"));
+    add(4, FieldValue("D"), FieldValue::null());
+    add(5, FieldValue("E"), FieldValue(QStringLiteral("28 M\u00E4rz 2026")));
+    add(6, FieldValue("F"), FieldValue(20260101));
+    const StoredJobList stored = listStoredJobs(job.folder.jobsDatabase());
+    EXPECT_EQ(stored.jobs.size(), 6);
+    EXPECT_EQ(stored.dates, (QStringList{QStringLiteral("1/1/2026"), QStringLiteral("28 September 2026"),
+                                         QStringLiteral("28 M\u00E4rz 2026"), QStringLiteral("20260101")}));
 }
 
 TEST_F(JobListTest, TheGridHasFifteenRowsUntilTheJobsNeedMore)

@@ -86,6 +86,11 @@ TEST_F(JobNumbers, TwoRecordsOfOneNumberAreNamedAndEachOpensByItsRow)
     EXPECT_EQ(faults.shared[0].number, 2);
     EXPECT_EQ(faults.shared[0].records, 2);
     EXPECT_EQ(faults.shared[0].customers, (QStringList{"Smith", "Smith"}));
+    // Each record by its place, in stored order.
+    ASSERT_EQ(faults.shared[0].places.size(), 2);
+    EXPECT_LT(faults.shared[0].places[0], faults.shared[0].places[1]);
+    for (const std::int64_t place : faults.shared[0].places)
+        EXPECT_EQ(listedJobAt(Database::open(jobDatabase, OpenMode::ReadOnly), place).value().number, 2);
     EXPECT_TRUE(jobNumberFaultsText(faults).startsWith("Job 2 is stored 2 times: each record opens as picked"));
 
     JobCursor cursor;

@@ -7,6 +7,7 @@
 #include "jobstore/JobMaintenance.h"
 #include "jobstore/RoomTableSchema.h"
 #include "platform/AppError.h"
+#include "platform/ContentsReplacement.h"
 #include "platform/Database.h"
 #include "platform/DatabaseDump.h"
 #include "platform/DatabaseFiles.h"
@@ -370,7 +371,7 @@ protected:
                     leftAtMostOne();
                     int copiesNamed = 0;
                     for (const KilledAttempt &attempt : removeDeadLeftovers()) {
-                        const QString told = jobstore::killedConversionNotice(attempt).text;
+                        const QString told = settleKilledAttempt(attempt);
                         EXPECT_TRUE(told.contains(QDir::toNativeSeparators(attempt.copy))) << told.toStdString();
                         EXPECT_TRUE(QFile::exists(attempt.copy));
                         copiesNamed += told.isEmpty() ? 0 : 1;

@@ -151,7 +151,7 @@ TEST_F(AttemptLeftovers, TheStartRemovesEveryDeadAttemptsFolderAndHandsOverWhatI
         QDir(temporary).mkpath(name);
     const QString copy = folder.file("LPROJECTS-backup-2026-03-14.MDB");
     test::writeFileBytes(QDir(temporary).filePath(deadConversion + "/CHANGE.TXT"),
-                         (folder.jobsDatabase() + "\n" + copy + "\n").toUtf8());
+                         (folder.jobsDatabase() + "\n" + copy + "\nmade\n").toUtf8());
     test::writeFileBytes(QDir(temporary).filePath(running + "/CHANGE.TXT"), (folder.jobsDatabase() + "\nx\n").toUtf8());
 
     const QList<KilledAttempt> killed = removeDeadLeftovers();
@@ -159,6 +159,7 @@ TEST_F(AttemptLeftovers, TheStartRemovesEveryDeadAttemptsFolderAndHandsOverWhatI
     EXPECT_EQ(killed[0].kind, "conversion");
     EXPECT_EQ(killed[0].database, folder.jobsDatabase());
     EXPECT_EQ(killed[0].copy, copy);
+    EXPECT_TRUE(killed[0].copyMade);
     QStringList left = QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     left.sort();
     QStringList kept{running, elsewhere};
@@ -168,7 +169,7 @@ TEST_F(AttemptLeftovers, TheStartRemovesEveryDeadAttemptsFolderAndHandsOverWhatI
     // An attempt's own note, while it runs, is nobody's to hand over.
     {
         const PrivateFolder own("conversion", "the test");
-        own.noteChange(folder.jobsDatabase(), copy);
+        own.noteChange(folder.jobsDatabase(), copy, true);
         EXPECT_TRUE(removeDeadLeftovers().isEmpty());
         EXPECT_TRUE(QFile::exists(own.filePath("CHANGE.TXT")));
     }
@@ -222,7 +223,7 @@ TEST_F(AttemptLeftovers, OnlyWhatAnAttemptLeftIsRemovedAndNoLinkIsFollowed)
     {
         const PrivateFolder own("repair", "the test");
         test::writeFileBytes(own.filePath("recovered.db"), QByteArray(1000, 'x'));
-        own.noteChange(folder.jobsDatabase(), folder.file("LPROJECTS-backup-2026-03-14.MDB"));
+        own.noteChange(folder.jobsDatabase(), folder.file("LPROJECTS-backup-2026-03-14.MDB"), true);
     }
     EXPECT_EQ(QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System).size(), planted.size());
     EXPECT_EQ(test::fileBytes(documents + "/letter.txt"), "keep");

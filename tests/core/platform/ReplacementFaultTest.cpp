@@ -154,9 +154,12 @@ TEST_P(ReplacementFaults, ADiskGoneAtAnyWriteSyncOrTruncateLeavesTheFileOldOrWho
         test::failEachOperation(replacement, kind, true);
 }
 
+// Killed just after a deletion too: the journal's, which is the write's commit, so the next start
+// tells of a change no one was told of.
 TEST_P(ReplacementFaults, AKillAtAnyWriteSyncOrTruncateLeavesTheFileOldOrWholeAndTheNextAttemptEndsIt)
 {
-    for (const test::FileOperation kind : {test::FileOperation::Write, test::FileOperation::Sync, test::FileOperation::Truncate})
+    for (const test::FileOperation kind :
+         {test::FileOperation::Write, test::FileOperation::Sync, test::FileOperation::Truncate, test::FileOperation::Delete})
         test::killAtEachOperation(replacement, kind);
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 namespace hk::test {
 
@@ -33,6 +34,8 @@ const char *kindName(FileOperation kind)
         return "sync";
     case FileOperation::Truncate:
         return "truncate";
+    case FileOperation::Delete:
+        return "delete";
     default:
         return "other";
     }
@@ -144,11 +147,19 @@ void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind)
         if (!killed) {
             EXPECT_EQ(child->exitCode(), 0) << child->readAllStandardOutput().toStdString();
         }
-        // The next start: what the dead attempt left in the temporary folder goes, then the file.
-        removeDeadLeftovers();
-        expectOldOrNew(replacement, !killed, QString(), temporary.path());
+        // The next start: what the dead attempt left in the temporary folder goes, a change it
+        // made is told with the copy it kept, and one it never made loses the copy it made.
+        QString told;
+        for (const KilledAttempt &attempt : removeDeadLeftovers())
+            told += settleKilledAttempt(attempt);
+        expectOldOrNew(replacement, !killed, told, temporary.path());
+        if (killed && told.isEmpty()) {
+            EXPECT_TRUE(fileBytes(replacement.file) == replacement.old) << "a change the next start does not tell";
+        }
         if (!killed)
             return; // ran past its last operation of the kind
+        if (!told.isEmpty())
+            continue; // killed once its change was whole: nothing is left to do
         // The next attempt ends with the new contents and the one copy.
         try {
             replacement.operation();
@@ -175,8 +186,13 @@ int killedInChild(const QStringList &arguments, const std::function<void(const Q
         // child costs a start of the program.
         const QFileInfo file(path);
         if (what == kind && file.absolutePath() == folder && !file.fileName().contains(QLatin1String("-backup-"))
-            && ++seen == dieAt)
+            && ++seen == dieAt) {
+            // A journal's deletion is the commit of the write it kept: killed just after it, the
+            // write is whole and nothing has said so yet.
+            if (what == FileOperation::Delete)
+                ::unlink(QFile::encodeName(path).constData());
             std::raise(SIGKILL);
+        }
     });
     try {
         operation(arguments.mid(4));

@@ -36,7 +36,7 @@ struct ReplacementCase {
 // Fails each operation of the kind in turn (`lasting`: that one and every one after it, as a disk
 // gone away), in this process.
 void failEachOperation(const ReplacementCase &replacement, FileOperation kind, bool lasting);
-// Kills a child at each operation of the kind in turn.
+// Kills a child at each operation of the kind in turn: before it, or, for a delete, just after it.
 void killAtEachOperation(const ReplacementCase &replacement, FileOperation kind);
 
 // For a child routine: reads what killAtEachOperation passes first (the kind, the operation to die

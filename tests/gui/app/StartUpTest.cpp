@@ -143,16 +143,25 @@ protected:
     // A conversion of the job file killed once it had changed the file: its private folder, in a
     // temporary folder of the test's own, with its note of the file and of the dated copy it kept,
     // which is returned.
-    QString leaveKilledConversion()
+    // What an attempt of `kind` killed after it had run `change` on `file`, before it could say so,
+    // leaves: its note in its private folder, and the copy it made. A conversion of the job file
+    // unless said.
+    QString leaveKilledAttempt(const QString &kind = QStringLiteral("conversion"), QString file = QString(),
+                               const QString &change = QStringLiteral("INSERT INTO Projects (JobNumber, Customername) "
+                                                                      "VALUES (77, 'Changed')"))
     {
+        if (file.isEmpty())
+            file = jobFile();
         QDir().mkpath(temporaryFolder());
         namedTemporary.emplace(temporaryFolder());
-        const QString copy = makeDatedCopy(Database::open(jobFile(), OpenMode::ReadOnly), jobFile());
-        const QString left = PrivateFolder::namePrefix(QStringLiteral("conversion")) + attemptMark().section('-', 0, -2)
+        const QString copy = makeDatedCopy(Database::open(file, OpenMode::ReadOnly), file);
+        Database::open(file).execute(change);
+        Database::closeKeptConnections();
+        const QString left = PrivateFolder::namePrefix(kind) + attemptMark().section('-', 0, -2)
                              + QStringLiteral("-99999999-Ab12Cd");
         QDir(temporaryFolder()).mkpath(left);
         test::writeFileBytes(QDir(temporaryFolder()).filePath(left + QStringLiteral("/CHANGE.TXT")),
-                             (jobFile() + "\n" + copy + "\n").toUtf8());
+                             (file + "\n" + copy + "\nmade\n").toUtf8());
         return copy;
     }
     QString temporaryFolder() const { return joinPath(programFolder(), QStringLiteral("tmp")); }
@@ -687,16 +696,32 @@ TEST_F(StartUp, AJobFileLackingAPartIsNamedAndGetsItBackOnYes)
     EXPECT_EQ(Database::open(jobFile(), OpenMode::ReadOnly).openQuery(QStringLiteral("SELECT count(*) FROM Rooms")).field(0).integer(), 0);
 }
 
-// What a conversion killed after it had changed the file left is removed by the next start, and
-// the copy it kept named.
-TEST_F(StartUp, AConversionKilledAfterItsChangeIsNamedByTheNextStart)
+// What an attempt killed after it had changed the file left is removed by the next start, and the
+// copy it kept named: a conversion of the job file, a rebuild of the design data.
+TEST_F(StartUp, AnAttemptKilledAfterItsChangeIsNamedByTheNextStart)
 {
-    const QString copy = leaveKilledConversion();
-    dialogs->clear();
-    ASSERT_TRUE(readStartupSettings(appState()));
-    EXPECT_EQ(shownTexts(), QStringList{jobstore::killedConversionNotice({QStringLiteral("conversion"), jobFile(), copy}).text});
-    EXPECT_TRUE(shownTexts().value(0).contains(QDir::toNativeSeparators(copy)));
-    EXPECT_TRUE(QDir(temporaryFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    const QString designFile = joinPath(programFolder(), dbfile::designData());
+    struct Case {
+        QString kind, file, change, told, title;
+    } cases[] = {
+        {"conversion", jobFile(), "INSERT INTO Projects (JobNumber, Customername) VALUES (77, 'Changed')",
+         "The job database %1 was brought to this version's layout", "Job Database"},
+        {"rebuild", designFile, "UPDATE DEFCONDITIONS SET C = '91' WHERE rowid = 1",
+         "The database %1 was rebuilt from its factory copy", "Program Data"},
+    };
+    for (const Case &attempt : cases) {
+        SCOPED_TRACE(attempt.kind.toStdString());
+        const QString copy = leaveKilledAttempt(attempt.kind, attempt.file, attempt.change);
+        dialogs->clear();
+        ASSERT_TRUE(readStartupSettings(appState()));
+        EXPECT_EQ(shownTexts(), QStringList{attempt.told.arg(QDir::toNativeSeparators(attempt.file))
+                                            + QStringLiteral(" by a run of the program that was stopped before it "
+                                                             "could say so.\rThe file as it was is kept as %1.")
+                                                  .arg(QDir::toNativeSeparators(copy))});
+        EXPECT_EQ(dialogs->shown().value(0).title, attempt.title);
+        EXPECT_TRUE(QDir(temporaryFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        QFile::remove(copy);
+    }
 }
 
 // A named pipe under the job database's name (made by the user, or one the user may not write,
@@ -704,7 +729,7 @@ TEST_F(StartUp, AConversionKilledAfterItsChangeIsNamedByTheNextStart)
 // opened: nor by the notice of a dead conversion whose note names it.
 TEST_F(StartUp, APipeUnderTheJobDatabasesNameIsNamedAndNeverOpened)
 {
-    leaveKilledConversion();
+    leaveKilledAttempt();
     Database::closeKeptConnections();
     test::makePipe(jobFile());
     for (const bool writable : {false, true}) {

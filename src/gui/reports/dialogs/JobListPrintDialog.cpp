@@ -9,39 +9,28 @@
 #include "jobstore/StoredJob.h"
 #include "reports/ReportContext.h"
 #include "platform/AppError.h"
+#include "platform/FreedMemory.h"
 #include "settings/DesignData.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
 #include "shared/widgets/Messages.h"
 #include "shared/Twips.h"
 #include "shared/widgets/DialogFont.h"
+#include "shared/widgets/ShownRows.h"
 #include "shared/widgets/TextGridModel.h"
 #include "shared/widgets/TypedTotalQuestion.h"
 
 #include "shared/widgets/FittingColumns.h"
 
-#include <QHash>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <algorithm>
 #include <memory>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace hk::reports {
 
 namespace {
-
-// Freed memory stays with the process until the allocator is asked to give it back: the sort's
-// keys of every job, and a closed dialog's list, would otherwise stay as the next opening's.
-void giveBackFreedMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 const QString Instructions = QStringLiteral(
     "To print, click on a job to select it. Then click on the check boxes to select the items you want to "
@@ -178,27 +167,25 @@ void JobListPrintDialog::FillGrid()
     // The jobs from the first row on. The list keeps each job's number and place; a row's texts
     // are read when the view first shows it, and kept while the list is.
     QTableView *grid = m_ui.GridJobs;
-    const auto shown = std::make_shared<QHash<int, jobstore::MatchTexts>>();
+    const auto shown = std::make_shared<ShownRows<jobstore::MatchTexts>>([jobs, jobDatabase](int row) {
+        return jobstore::JobCursor::readMatchTexts(jobDatabase, jobstore::SearchField::CustomerName, jobs->job(row));
+    });
     textGridModel(grid)->setRows(
-        jobstore::jobListRows(jobs->size()), ListColumns,
-        [jobs, shown, jobDatabase](int row, int column) -> QString {
+        jobstore::jobListRows(jobs->size()), ListColumns, [jobs, shown](int row, int column) -> QString {
             if (row < 0 || row >= jobs->size())
                 return {};
             if (column == NumberColumn)
                 return QString::number(jobs->number(row));
-            auto texts = shown->constFind(row);
-            if (texts == shown->cend())
-                texts = shown->insert(row, jobstore::JobCursor::readMatchTexts(
-                                               jobDatabase, jobstore::SearchField::CustomerName, jobs->job(row)));
+            const jobstore::MatchTexts &texts = shown->at(row);
             switch (column) {
             case NameColumn:
-                return texts->customerName;
+                return texts.customerName;
             case DateColumn:
-                return texts->jobDate;
+                return texts.jobDate;
             case QualityColumn:
-                return texts->quality;
+                return texts.quality;
             default:
-                return texts->address;
+                return texts.address;
             }
         });
     // The number, date and quality are never cut, and the name takes what they leave of the

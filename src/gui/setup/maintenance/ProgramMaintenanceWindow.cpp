@@ -6,6 +6,7 @@
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabaseMaintenance.h"
 #include "platform/FilePaths.h"
+#include "platform/FreedMemory.h"
 #include "setup/maintenance/MaintenanceNotices.h"
 #include "shared/AppState.h"
 #include "shared/ClassicColour.h"
@@ -16,16 +17,16 @@
 #include "shared/Twips.h"
 #include "shared/widgets/ControlTable.h"
 #include "shared/widgets/FittingColumns.h"
+#include "shared/widgets/TextGridModel.h"
 #include "jobstore/JobDatabaseLayout.h"
 #include "jobstore/JobWriter.h"
 
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMap>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <functional>
 
 namespace hk::setup {
@@ -50,6 +51,7 @@ const QString NoEntries = QStringLiteral("The project database contains no entri
 // name too long for it shown whole as the cell's tip.
 enum JobColumn { NumberColumn, CustomerColumn, DateColumn, QualityColumn, JobColumns };
 constexpr int NumberWidth = 1000;
+constexpr int DesignedRows = 2, DesignedColumns = 2; // before the first fill
 constexpr int EmptyRowsBelow = 7;
 constexpr int GridRowHeight = 240;
 
@@ -103,7 +105,7 @@ const ControlTable &maintenanceControls()
          .height = 225, .bold = true},
         {.name = "lblQuality", .kind = K::Label, .caption = "Quality", .left = 6930, .top = 1980, .width = 800,
          .height = 225, .bold = true},
-        {.name = "GridDelete", .kind = K::Grid, .left = 1560, .top = 2220, .width = 6255, .height = 1425,
+        {.name = "GridDelete", .kind = K::TextGrid, .left = 1560, .top = 2220, .width = 6255, .height = 1425,
          .backColour = colour::White},
         button("cmdConfirmDelete", "Confirm Delete", 3840, 3720, 1545),
 
@@ -156,6 +158,22 @@ QString recordName(const QString &customer)
     return customer.trimmed().isEmpty() ? QStringLiteral("no customer name") : customer.trimmed();
 }
 
+// The record at a place as the job list shows it; an empty one of that place when it cannot be
+// read (gone meanwhile, or the file unreadable): its row shows empty and deletes nothing.
+jobstore::ListedJob listedRecord(const QString &jobsDatabase, std::int64_t rowid)
+{
+    try {
+        if (std::optional<jobstore::ListedJob> job =
+                jobstore::listedJobAt(jobstore::openJobDatabase(jobsDatabase, OpenMode::ReadOnly), rowid))
+            return *job;
+    } catch (const AppError &) {
+        // the row shows empty
+    }
+    jobstore::ListedJob none;
+    none.rowid = rowid;
+    return none;
+}
+
 QString programFile(const QString &name)
 {
     return joinPath(appState().ProgramFolder, name);
@@ -194,12 +212,12 @@ ProgramMaintenanceWindow::ProgramMaintenanceWindow(QWidget *parent)
 {
     buildControls(client(), maintenanceControls());
     m_ui = {HK_CONTROL(this, QLineEdit, txtJobNumber),
-            HK_CONTROL(this, QTableWidget, GridDelete),         HK_CONTROL(this, QPushButton, cmdConfirmDelete),
+            HK_CONTROL(this, QTableView, GridDelete),         HK_CONTROL(this, QPushButton, cmdConfirmDelete),
             HK_CONTROL(this, QPushButton, cmdRepairProject),    HK_CONTROL(this, QPushButton, cmdRepairDefaults),
             HK_CONTROL(this, QPushButton, cmdCompactProject),   HK_CONTROL(this, QPushButton, CmdRestoreDefaults),
             HK_CONTROL(this, QLabel, lblDate),                  HK_CONTROL(this, QLabel, lblQuality)};
 
-    QTableWidget *grid = m_ui.GridDelete;
+    QTableView *grid = m_ui.GridDelete;
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(twips(GridRowHeight));
@@ -207,9 +225,8 @@ ProgramMaintenanceWindow::ProgramMaintenanceWindow(QWidget *parent)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setRowCount(2);
-    grid->setColumnCount(2);
-    connect(grid, &QTableWidget::cellClicked, this, [this](int row) { jobClicked(row); });
+    textGridModel(grid)->setRows(DesignedRows, DesignedColumns, {});
+    connect(grid, &QTableView::clicked, this, [this](const QModelIndex &cell) { jobClicked(cell.row()); });
 
     connect(m_ui.cmdConfirmDelete, &QPushButton::clicked, this, &ProgramMaintenanceWindow::confirmDelete);
     connect(m_ui.cmdCompactProject, &QPushButton::clicked, this, &ProgramMaintenanceWindow::compactProject);
@@ -245,6 +262,16 @@ void ProgramMaintenanceWindow::saveOnUnload()
     saveJobNumber(); // closing is never refused: a number that cannot be kept is said so
 }
 
+void ProgramMaintenanceWindow::onUnload(bool &cancel)
+{
+    SetupWindow::onUnload(cancel);
+    // The list is read again at the next opening: closed, the window keeps none of it, nor a row
+    // for each job.
+    clearJobList();
+    textGridModel(m_ui.GridDelete)->setRows(DesignedRows, DesignedColumns, {});
+    giveBackFreedMemory();
+}
+
 // ---- Job list and next job number --------------------------------------------------------------
 
 void ProgramMaintenanceWindow::onActivate()
@@ -268,34 +295,34 @@ void ProgramMaintenanceWindow::tellKnownDamage()
 
 void ProgramMaintenanceWindow::offerOwnNumbers()
 {
-    QMap<std::int64_t, QStringList> customers; // by number, in stored order
-    for (const jobstore::ListedJob &job : m_jobs)
-        if (job.number)
-            customers[*job.number] << recordName(job.customerName);
     bool renumbered = false;
-    for (auto it = customers.cbegin(); it != customers.cend(); ++it) {
-        if (it.value().size() < 2 || m_sharedAsked.contains(it.key()))
+    const QList<jobstore::JobNumberFaults::Shared> sharedNumbers = m_shared; // by number
+    for (const jobstore::JobNumberFaults::Shared &shared : sharedNumbers) {
+        if (m_sharedAsked.contains(shared.number))
             continue;
-        m_sharedAsked.insert(it.key());
-        const QStringList others = it.value().mid(1);
+        m_sharedAsked.insert(shared.number);
+        QStringList customers; // in stored order
+        for (const QString &customer : shared.customers)
+            customers << recordName(customer);
+        const QStringList others = customers.mid(1);
         const QString question =
             QStringLiteral("Job %1 is stored %2 times in the job database (%3): none of these records can be saved "
                            "while they share the number.\r\rGive %4 a job number of its own?\rEach is given the next "
                            "free job number, with a copy of the rooms stored under job %1; the first record (%5) "
                            "keeps job %1.\rNo leaves them as they are.")
-                .arg(it.key())
-                .arg(it.value().size())
-                .arg(it.value().join(QStringLiteral("; ")))
+                .arg(shared.number)
+                .arg(customers.size())
+                .arg(customers.join(QStringLiteral("; ")))
                 .arg(others.size() == 1 ? QStringLiteral("the record of %1").arg(others.first())
                                         : QStringLiteral("the records of %1").arg(others.join(QStringLiteral("; "))))
-                .arg(it.value().first());
+                .arg(customers.first());
         const QString title = QStringLiteral("Program Maintenance");
         if (showMessage(question, Buttons::YesNoDefaultNo, title, Icon::Question) != answer::Yes)
             continue;
         try {
             HourglassCursor hourglass;
             QStringList told;
-            for (const jobstore::RenumberedRecord &record : jobstore::giveSharedNumberOwnNumbers(jobDatabase(), it.key()))
+            for (const jobstore::RenumberedRecord &record : jobstore::giveSharedNumberOwnNumbers(jobDatabase(), shared.number))
                 told << QStringLiteral("The record of %1 is now job %2.").arg(recordName(record.customer)).arg(record.number);
             restoreNormalPointer();
             showMessage(told.join(QLatin1Char('\r')), Buttons::OK, title);
@@ -304,7 +331,7 @@ void ProgramMaintenanceWindow::offerOwnNumbers()
             restoreNormalPointer();
             showMessage(QStringLiteral("Error giving job numbers: ")
                             + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
-                            + QStringLiteral("\rJob %1 was left as it was in %2.").arg(it.key()).arg(jobDatabase()),
+                            + QStringLiteral("\rJob %1 was left as it was in %2.").arg(shared.number).arg(jobDatabase()),
                         Buttons::OK, title);
         }
     }
@@ -332,46 +359,76 @@ void ProgramMaintenanceWindow::fillJobNumber()
 
 bool ProgramMaintenanceWindow::fillJobList(bool keepRows, const QString &emptyText, const QString &emptyTitle)
 {
-    QTableWidget *grid = m_ui.GridDelete;
-    m_selectedRow.reset();
-    grid->clearSelection();
+    // The list shown before goes first: two lists are never kept at once.
+    clearJobList();
+    m_ui.GridDelete->clearSelection();
+    const QString database = jobDatabase();
+    auto jobs = std::make_shared<jobstore::SortedJobList>();
+    QStringList dates = writtenDates();
     try {
-        m_jobs = jobstore::listJobs(jobDatabase());
+        jobstore::StoredJobList stored = jobstore::listStoredJobs(database);
+        *jobs = std::move(stored.jobs);
+        dates << stored.dates;
+        m_shared = jobstore::findSharedJobNumbers(database);
     } catch (const AppError &error) {
-        m_jobs.clear();
-        grid->clearContents();
+        m_shared.clear();
         showMessage(QStringLiteral("Error reading the job list: ")
-                        + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, jobDatabase()))
-                        + QStringLiteral("\rJob database: ") + jobDatabase(),
+                        + num::errorNumberText(jobstore::explainedJobDatabaseFailure(error, database))
+                        + QStringLiteral("\rJob database: ") + database,
                     Buttons::OK, DatabaseManagement);
         return false;
     }
-    grid->clearContents();
-    if (m_jobs.isEmpty()) {
+    giveBackFreedMemory();
+    if (jobs->isEmpty()) {
         showMessage(emptyText, Buttons::OK, emptyTitle);
         return true;
     }
-    grid->setColumnCount(JobColumns);
-    const int rows = static_cast<int>(m_jobs.size()) + EmptyRowsBelow;
-    grid->setRowCount(keepRows ? std::max(grid->rowCount(), rows) : rows);
-    QStringList dates = writtenDates();
-    for (int row = 0; row < m_jobs.size(); ++row) {
-        const jobstore::ListedJob &job = m_jobs.at(row);
-        dates << job.jobDate;
-        const QString cells[] = {job.jobNumber, job.customerName, job.jobDate, job.quality};
-        for (int column = 0; column < JobColumns; ++column) {
-            auto *item = new QTableWidgetItem(cells[column]);
-            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            grid->setItem(row, column, item);
-        }
-    }
+    // Each job from the first row on, the empty rows below them. A row's record is read when the
+    // grid first shows it, or when it is clicked.
+    m_jobs = jobs;
+    m_shown = std::make_shared<ShownRows<jobstore::ListedJob>>(
+        [jobs, database](int row) { return listedRecord(database, jobs->rowid(row)); });
+    TextGridModel *model = textGridModel(m_ui.GridDelete);
+    const int rows = static_cast<int>(jobs->size()) + EmptyRowsBelow;
+    model->setRows(keepRows ? std::max(model->rowCount(), rows) : rows, JobColumns,
+                   [jobs, shown = m_shown](int row, int column) -> QString {
+                       if (row < 0 || row >= jobs->size())
+                           return {};
+                       const jobstore::ListedJob &job = shown->at(row);
+                       switch (column) {
+                       case NumberColumn:
+                           return job.jobNumber;
+                       case CustomerColumn:
+                           return job.customerName;
+                       case DateColumn:
+                           return job.jobDate;
+                       default:
+                           return job.quality;
+                       }
+                   });
     fitColumns(dates);
     return true;
 }
 
+void ProgramMaintenanceWindow::clearJobList()
+{
+    m_selectedRow.reset();
+    m_jobs.reset();
+    m_shown.reset();
+    TextGridModel *model = textGridModel(m_ui.GridDelete);
+    model->setRows(model->rowCount(), model->columnCount(), {});
+}
+
+const jobstore::ListedJob *ProgramMaintenanceWindow::listedAt(int row) const
+{
+    if (!m_jobs || row < 0 || row >= m_jobs->size())
+        return nullptr;
+    return &m_shown->at(row);
+}
+
 void ProgramMaintenanceWindow::fitColumns(const QStringList &dates)
 {
-    QTableWidget *grid = m_ui.GridDelete;
+    QTableView *grid = m_ui.GridDelete;
     const int date = widthFitting(grid, dates);
     const int quality = widthFitting(grid, qualityWords());
     const int customer = std::max(twips(NumberWidth), widthLeft(grid, twips(NumberWidth) + date + quality));
@@ -390,7 +447,8 @@ void ProgramMaintenanceWindow::fitColumns(const QStringList &dates)
 
 void ProgramMaintenanceWindow::jobClicked(int row)
 {
-    if (row >= 0 && row < m_jobs.size())
+    // The record as the row shows it: the one a deletion takes, when its place still holds it so.
+    if (listedAt(row))
         m_selectedRow = row;
     else
         m_selectedRow.reset();
@@ -426,18 +484,21 @@ void ProgramMaintenanceWindow::confirmDelete()
         showMessage(QStringLiteral("Projects can only be deleted on the machine where your networked files are stored"));
         return;
     }
-    if (!m_selectedRow)
+    const jobstore::ListedJob *shown = m_selectedRow ? listedAt(*m_selectedRow) : nullptr;
+    if (!shown)
         return;
-    const jobstore::ListedJob picked = m_jobs.at(*m_selectedRow);
+    const jobstore::ListedJob picked = *shown;
     const std::optional<int> jobNumber = jobstore::jobNumberFromText(picked.jobNumber);
     if (!jobNumber || !picked.number)
         return; // a stored number that names no job table cannot be deleted from here
     // A deletion cannot be undone: the user says so first, naming the job; Enter answers No. The
     // rooms stay while another record keeps the number: both records showed them.
     QStringList others;
-    for (const jobstore::ListedJob &job : m_jobs)
-        if (job.number == picked.number && job.rowid != picked.rowid)
-            others << recordName(job.customerName);
+    for (const jobstore::JobNumberFaults::Shared &shared : m_shared)
+        if (shared.number == *picked.number)
+            for (qsizetype at = 0; at < shared.customers.size(); ++at)
+                if (shared.places.value(at) != picked.rowid)
+                    others << recordName(shared.customers.at(at));
     const QString customer = picked.customerName.trimmed();
     const QString job = customer.isEmpty() ? QStringLiteral("job %1").arg(*jobNumber)
                                            : QStringLiteral("job %1 (%2)").arg(QString::number(*jobNumber), customer);

@@ -8,17 +8,20 @@
 
 #include "jobstore/JobList.h"
 #include "jobstore/JobMaintenance.h"
+#include "jobstore/JobNumbers.h"
 #include "setup/SetupWindow.h"
+#include "shared/widgets/ShownRows.h"
 
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace hk::setup {
 
@@ -36,6 +39,7 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    void onUnload(bool &cancel) override;
     void saveOnUnload() override;
 
 private:
@@ -47,8 +51,12 @@ private:
     // Reads the jobs into the list; with `keepRows` the grid keeps at least the rows it has.
     // Shows `emptyText` (with its title) when there is no job. False when the list could not be read.
     bool fillJobList(bool keepRows, const QString &emptyText, const QString &emptyTitle);
+    // Empties the grid's cells, its rows and columns left as they are, and drops the list.
+    void clearJobList();
     // The columns as wide as the dates and qualities listed, the customer taking the rest.
     void fitColumns(const QStringList &dates);
+    // The record a row shows, as it was shown; none for an empty row.
+    const jobstore::ListedJob *listedAt(int row) const;
     // A job number two records share cannot be saved under: the user is offered, once a visit,
     // to give every record of it but the first a number of its own.
     void offerOwnNumbers();
@@ -63,7 +71,7 @@ private:
 
     struct Controls {
         QLineEdit *txtJobNumber;
-        QTableWidget *GridDelete;
+        QTableView *GridDelete;
         QPushButton *cmdConfirmDelete;
         QPushButton *cmdRepairProject;
         QPushButton *cmdRepairDefaults;
@@ -73,7 +81,11 @@ private:
         QLabel *lblQuality;
     } m_ui{};
 
-    QList<jobstore::ListedJob> m_jobs;  // as the grid lists them
+    // The records listed, each by its place alone; a row's record is read when the grid first
+    // shows it, and kept as shown while the list is (the record a deletion is checked against).
+    std::shared_ptr<const jobstore::SortedJobList> m_jobs;
+    std::shared_ptr<ShownRows<jobstore::ListedJob>> m_shown;
+    QList<jobstore::JobNumberFaults::Shared> m_shared; // the numbers several records share, as listed
     std::optional<int> m_selectedRow;   // the row clicked since the last fill
     std::optional<QString> m_shownJobNumber; // the number the box was given; none when it could not be read
     QSet<std::int64_t> m_sharedAsked;        // shared job numbers offered their own numbers this visit

@@ -24,6 +24,7 @@
 #include "shared/widgets/CurrentWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -33,10 +34,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#if __GLIBC_PREREQ(2, 33)
+#define HK_HEAP_IN_USE 1 // mallinfo2
+#endif
+#endif
 #include <memory>
 #include <tuple>
 
@@ -109,13 +116,17 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QTableWidget *grid() const { return find<QTableWidget>("GridDelete"); }
+    QTableView *grid() const { return find<QTableView>("GridDelete"); }
+    int gridRows() const { return grid()->model()->rowCount(); }
+    int gridColumns() const { return grid()->model()->columnCount(); }
+    QString cell(int row, int column) const { return grid()->model()->index(row, column).data().toString(); }
     QLineEdit *numberBox() const { return find<QLineEdit>("txtJobNumber"); }
     void click(const char *button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     void clickCell(int row, int column) const
     {
-        const QRect cell = grid()->visualRect(grid()->model()->index(row, column));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        grid()->scrollTo(grid()->model()->index(row, column));
+        const QRect place = grid()->visualRect(grid()->model()->index(row, column));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, place.center());
     }
     void typeNumber(const QString &text) const
     {
@@ -126,10 +137,10 @@ protected:
     QStringList listed() const
     {
         QStringList rows;
-        for (int row = 0; row < grid()->rowCount(); ++row) {
+        for (int row = 0; row < gridRows(); ++row) {
             QStringList cells;
-            for (int column = 0; column < std::min(grid()->columnCount(), 3); ++column)
-                cells << (grid()->item(row, column) ? grid()->item(row, column)->text() : QString());
+            for (int column = 0; column < std::min(gridColumns(), 3); ++column)
+                cells << cell(row, column);
             rows << cells.join(QLatin1Char('/'));
         }
         return rows;
@@ -195,10 +206,10 @@ TEST_F(ProgramMaintenance, OpensAtTheMainMenusPlaceWithTheNextNumberAndTheJobs)
     EXPECT_TRUE(dialogs->shown().isEmpty());
 
     EXPECT_EQ(numberBox()->text(), "28");
-    ASSERT_EQ(grid()->columnCount(), 4);
+    ASSERT_EQ(gridColumns(), 4);
     EXPECT_EQ(grid()->columnWidth(0), twips(1000));
     EXPECT_EQ(listed(), withEmptyRows(ThreeJobs, 7));
-    EXPECT_TRUE(grid()->selectedItems().isEmpty());
+    EXPECT_TRUE(grid()->selectionModel()->selectedIndexes().isEmpty());
 
     // The texts as they stand.
     EXPECT_TRUE(find<QLabel>("lblDeleteText")->text().endsWith("jobs can only be deleted on at a time."));
@@ -229,10 +240,10 @@ TEST_F(ProgramMaintenance, JobsOfOneCustomerAreToldApartByNumberDateAndQuality)
                        {FieldValue(number), FieldValue(name), FieldValue(date), FieldValue(quality)});
     }
     open();
-    ASSERT_EQ(grid()->columnCount(), 4);
-    EXPECT_EQ(grid()->item(0, 3)->text(), "Normal");
-    EXPECT_EQ(grid()->item(1, 3)->text(), "Best");
-    EXPECT_EQ(grid()->item(2, 3)->text(), "Normal") << "the quality the job opens with";
+    ASSERT_EQ(gridColumns(), 4);
+    EXPECT_EQ(cell(0, 3), "Normal");
+    EXPECT_EQ(cell(1, 3), "Best");
+    EXPECT_EQ(cell(2, 3), "Normal") << "the quality the job opens with";
     // As wide as the view asks for the texts it shows: nothing cut.
     for (const int column : {0, 2, 3})
         EXPECT_LE(static_cast<QAbstractItemView *>(grid())->sizeHintForColumn(column), grid()->columnWidth(column)) << column;
@@ -248,14 +259,62 @@ TEST_F(ProgramMaintenance, JobsOfOneCustomerAreToldApartByNumberDateAndQuality)
     }
 }
 
+// A job file of many years: the list keeps each job's place and reads what a row shows when the
+// row is shown, so it costs a few bytes a job, not the texts and cells of every job; closed, the
+// window keeps none of it. The job at the bottom shows and deletes as the first does.
+TEST_F(ProgramMaintenance, AListOfManyJobsCostsAFewBytesAJobAndNothingOnceClosed)
+{
+#ifndef HK_HEAP_IN_USE
+    GTEST_SKIP() << "the heap in use is read from glibc 2.33 or later";
+#else
+    constexpr int Jobs = 20000;
+    saveJobs();
+    open(); // the window made and shown once, as the user first opens it
+    window->close();
+    Database::open(folder.jobsDatabase())
+        .execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                 "INSERT INTO Projects (JobNumber, Customername, JobDate, OptnButton) "
+                 "SELECT 100 + i, 'Whitfield, Dale & Karen ' || i, '12/15/2026', 'Best' FROM n",
+                 {FieldValue(Jobs)});
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<qint64>(heap.uordblks + heap.hblkhd);
+    };
+    const qint64 menu = heapInUse();
+    window->load();
+    QApplication::processEvents(); // painted
+    const qint64 opened = heapInUse() - menu;
+    ASSERT_EQ(gridRows(), 3 + Jobs + 7);
+    EXPECT_LT(opened, qint64(Jobs) * 64) << "bytes a job: " << opened / Jobs;
+    window->close();
+    const qint64 closed = heapInUse() - menu;
+    EXPECT_LT(closed, qint64(Jobs) * 4) << "bytes a job kept: " << closed / Jobs;
+
+    window->load();
+    const int last = 3 + Jobs - 1;
+    EXPECT_EQ(cell(last, 0), QString::number(100 + Jobs));
+    EXPECT_EQ(cell(last, 1), QStringLiteral("Whitfield, Dale & Karen %1").arg(Jobs));
+    EXPECT_EQ(cell(last, 3), "Best");
+    clickCell(last, 1);
+    dialogs->clear();
+    dialogs->answerNext(answer::Yes);
+    click("cmdConfirmDelete");
+    EXPECT_EQ(shownTexts(), QStringList{DeleteQuestion.arg(QStringLiteral("%1 (Whitfield, Dale & Karen %2)").arg(100 + Jobs).arg(Jobs))});
+    EXPECT_FALSE(jobStored(100 + Jobs));
+    EXPECT_TRUE(jobStored(100 + Jobs - 1));
+    EXPECT_EQ(cell(last - 1, 0), QString::number(100 + Jobs - 1));
+    EXPECT_EQ(cell(last, 0), QString());
+#endif
+}
+
 TEST_F(ProgramMaintenance, NoJobSavedYetIsSaidAndTheNumberIsStillShown)
 {
     open();
     EXPECT_EQ(shownTexts(), QStringList{"The project database contains no entries."});
     EXPECT_EQ(dialogs->shown().first().title, "Database Management");
     EXPECT_EQ(numberBox()->text(), "1");
-    EXPECT_EQ(grid()->rowCount(), 2);
-    EXPECT_EQ(grid()->columnCount(), 2);
+    EXPECT_EQ(gridRows(), 2);
+    EXPECT_EQ(gridColumns(), 2);
 }
 
 TEST_F(ProgramMaintenance, TheNextNumberIsWrittenOnClosingOnlyWhenChangedAndAboveEveryJob)
