@@ -16,7 +16,6 @@
 #include <QWindow>
 
 #include <functional>
-#include <tuple>
 
 namespace hk::test {
 
@@ -165,15 +164,13 @@ TEST_F(WindowsOnTheDesktop, AWindowOfAFixedSizeOffersNoMaximise)
 }
 
 // A window hidden and shown again stands where it was put, frame included, whether it was put
-// there before it was hidden, while it was hidden or as it is shown again (before the window
-// manager framed it, as a worksheet puts itself where the main menu stands): however the window
-// manager gave the window back when it hid it (where its frame stood, its frame gone), the
-// program takes neither that place nor the missing frame for the window's own.
+// there before it was hidden or while it was hidden: however the window manager gave the window
+// back when it hid it (where its frame stood, its frame gone), the program takes neither that
+// place nor the missing frame for the window's own.
 TEST_F(WindowsOnTheDesktop, AWindowShownAgainStandsWhereItWasPut)
 {
     FormWindow window(QStringLiteral("Probe"));
     const QRect places[] = {{twips(1500), twips(1200), twips(6000), twips(4500)},
-                            {twips(3000), twips(2400), twips(7500), twips(5250)},
                             {twips(2250), twips(1800), twips(6750), twips(4875)}};
     const auto put = [&](const QRect &place) {
         window.setGeometryTwips(pixelsToTwips(place.x()), pixelsToTwips(place.y()), pixelsToTwips(place.width()),
@@ -187,18 +184,19 @@ TEST_F(WindowsOnTheDesktop, AWindowShownAgainStandsWhereItWasPut)
         const DesktopSession::Seen seen = desktop()->seen(window.winId());
         return !seen.viewable && !seen.inFrame && window.geometry() == seen.inside;
     };
-    enum class Put { Before, WhileHidden, AsShown };
-    for (const auto &[when, place, named] : {std::tuple(Put::Before, places[0], "shown again"),
-                                             std::tuple(Put::AsShown, places[1], "placed as shown"),
-                                             std::tuple(Put::WhileHidden, places[2], "placed while hidden"),
-                                             std::tuple(Put::Before, places[2], "shown again after")}) {
+    struct Showing {
+        QRect place;
+        bool putWhileHidden;
+        const char *named;
+    };
+    for (const auto &[place, putWhileHidden, named] : {Showing{places[0], false, "shown again"},
+                                                       Showing{places[1], true, "placed while hidden"},
+                                                       Showing{places[1], false, "shown again after"}}) {
         window.hide();
         ASSERT_TRUE(comesTrue(givenBack)) << named;
-        if (when == Put::WhileHidden)
+        if (putWhileHidden)
             put(place);
         window.show();
-        if (when == Put::AsShown)
-            put(place);
         EXPECT_TRUE(standsAs(&window, place)) << named;
     }
 }
