@@ -148,8 +148,8 @@ void FormWindow::setVisible(bool visible)
     // Its frame comes when the window system shows it (QEvent::Expose).
     if (QWindow *shown = windowHandle())
         shown->installEventFilter(this);
-    // A window system that shows it at once gives its frame now.
-    if (onScreen())
+    // A window system that shows it at once, or frames it as it is made, gives its frame now.
+    if (onScreen() || !ownFrame().isNull())
         settleFrame();
     if (appears && isVisible()) {
         m_activationEchoDue = true;
@@ -262,8 +262,10 @@ QMargins FormWindow::ownFrame() const
 QMargins FormWindow::frameExtents() const
 {
     // On the screen the window has its own frame, none included; hidden or not yet shown, a
-    // window manager gives it none, and it is placed for the one it will have.
-    return onScreen() ? ownFrame() : framesSeen().value(int(windowFlags()));
+    // window manager gives it none, and it is placed for the one it will have, unless the window
+    // system framed it as it made it.
+    const QMargins own = ownFrame();
+    return onScreen() || !own.isNull() ? own : framesSeen().value(int(windowFlags()));
 }
 
 void FormWindow::settleFrame()
