@@ -14,10 +14,11 @@
 // manager's key) leaves the window as it was.
 //
 // Its place and size in twips are those of the outer window, frame included, as the user sees it.
-// The window system gives a window its frame only once it is on the screen: until then the frame
-// is taken to be the one last seen on a window of the program (they all have the same), and when
-// the window's own frame turns out otherwise its place and size are set again. So a window opens
-// at the same place and size every time, the first time too.
+// A window manager gives a window its frame only while it is on the screen: until then, and while
+// it is hidden, the frame is taken to be the one last seen on a window of its kind. Each time the
+// window appears, and when its own frame turns out otherwise, its place and size are set again.
+// So a window opens at the same place and size every time, the first time too, wherever the
+// window manager gave it back when it hid it.
 
 #include <QPointer>
 #include <QStringList>
